@@ -1,0 +1,35 @@
+# Helpers shared by every module's CMakeLists.txt.
+#
+#   lf_library(NAME SOURCES a.cpp b.cpp DEPS other_lib ...)
+#     a static library; the project root is the include root ("platform/value/value.h").
+#   lf_test(NAME SOURCES t.cpp DEPS lib ...)
+#     a GoogleTest executable registered with CTest (tests are discovered one by one).
+
+set(LF_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+
+add_library(lf_options INTERFACE)
+target_compile_options(lf_options INTERFACE ${LF_WARNINGS})
+if(LF_WERROR)
+  target_compile_options(lf_options INTERFACE -Werror)
+endif()
+target_include_directories(lf_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(LF_SANITIZE)
+  target_compile_options(lf_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(lf_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+function(lf_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC lf_options ${ARG_DEPS})
+endfunction()
+
+include(GoogleTest)
+function(lf_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE lf_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "LF_SOURCE_DIR=${PROJECT_SOURCE_DIR};LF_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared")
+endfunction()

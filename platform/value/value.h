@@ -1,0 +1,227 @@
+// The game's dynamic value: what records, dynamic clip properties and stored files hold.
+//
+// Conversions follow the game's script language (ECMAScript-style): numbers print without a
+// trailing ".0", NaN prints "NaN", text converts to numbers with surrounding white space
+// ignored, and truthiness is the script's. Array and Object are reference types: copying a
+// Value that holds one copies the reference, so one record object can be shared by several
+// owners and a change through any of them is seen by all.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace lf {
+
+class Value;
+class Array;
+class Object;
+struct ByteArray;
+
+using ArrayPtr = std::shared_ptr<Array>;
+using ObjectPtr = std::shared_ptr<Object>;
+using ByteArrayPtr = std::shared_ptr<ByteArray>;
+
+// A date: milliseconds since 1970 UTC (may be NaN for an invalid date).
+struct Date {
+  double ms = 0;
+  bool operator==(const Date&) const = default;
+};
+
+// XML carried as its text (both AMF XML kinds decode to this).
+struct XmlText {
+  std::string text;
+  bool legacy = false;  // written with the older XMLDocument marker
+  bool operator==(const XmlText&) const = default;
+};
+
+enum class ValueType {
+  Undefined,
+  Null,
+  Boolean,
+  Int,     // 32-bit signed
+  UInt,    // 32-bit unsigned
+  Number,  // 64-bit IEEE double
+  String,
+  Array,
+  Object,
+  ByteArray,
+  Date,
+  Xml,
+};
+
+const char* typeName(ValueType t);
+
+class Value {
+ public:
+  struct UndefinedTag {};
+  struct NullTag {};
+
+  Value() = default;  // undefined
+  Value(NullTag) : v_(NullTag{}) {}
+  Value(bool b) : v_(b) {}
+  Value(int32_t i) : v_(i) {}
+  Value(uint32_t u) : v_(u) {}
+  Value(double d) : v_(d) {}
+  Value(const char* s) : v_(std::string(s)) {}
+  Value(std::string s) : v_(std::move(s)) {}
+  Value(std::string_view s) : v_(std::string(s)) {}
+  Value(ArrayPtr a);
+  Value(ObjectPtr o);
+  Value(ByteArrayPtr b);
+  Value(Date d) : v_(d) {}
+  Value(XmlText x) : v_(std::move(x)) {}
+
+  // Avoid accidental conversions of other integer widths to bool.
+  Value(int64_t) = delete;
+  Value(long long) = delete;
+
+  static Value undefined() { return Value(); }
+  static Value null() { return Value(NullTag{}); }
+  // An integral double in int32 range becomes Int, anything else stays Number.
+  static Value number(double d);
+
+  ValueType type() const;
+  bool isUndefined() const { return type() == ValueType::Undefined; }
+  bool isNull() const { return type() == ValueType::Null; }
+  bool isNullish() const { return isUndefined() || isNull(); }
+  bool isBool() const { return type() == ValueType::Boolean; }
+  bool isInt() const { return type() == ValueType::Int; }
+  bool isUInt() const { return type() == ValueType::UInt; }
+  bool isDouble() const { return type() == ValueType::Number; }
+  bool isNumeric() const { return isInt() || isUInt() || isDouble(); }  // int, uint or Number
+  bool isString() const { return type() == ValueType::String; }
+  bool isArray() const { return type() == ValueType::Array; }
+  bool isObject() const { return type() == ValueType::Object; }
+  bool isByteArray() const { return type() == ValueType::ByteArray; }
+  bool isDate() const { return type() == ValueType::Date; }
+  bool isXml() const { return type() == ValueType::Xml; }
+
+  // Script conversions.
+  bool toBoolean() const;
+  double toNumber() const;
+  int32_t toInt() const;    // ToInt32: NaN and infinities give 0, wraps modulo 2^32
+  uint32_t toUInt() const;  // ToUint32
+  std::string toString() const;  // "undefined", "null", "true", "1.5", "NaN", "[object Object]"...
+
+  // Direct access; the caller has checked the type. Mismatch returns an empty / zero value.
+  bool asBool() const;
+  const std::string& asString() const;  // empty string for non-strings
+  ArrayPtr asArray() const;             // nullptr for non-arrays
+  ObjectPtr asObject() const;           // nullptr for non-objects
+  ByteArrayPtr asByteArray() const;
+  Date asDate() const;
+  const XmlText& asXml() const;
+
+  // Convenience: member / element access that never throws. Reading a missing key, or a key
+  // of a non-container, gives undefined.
+  Value get(std::string_view key) const;
+  Value at(size_t index) const;
+
+  // Strict identity: same type and same primitive value; containers compare by reference
+  // (NaN is not equal to itself, as in the script).
+  bool strictEquals(const Value& other) const;
+  // Loose equality of the script (==): number vs text converts the text, null == undefined,
+  // booleans convert to numbers.
+  bool looseEquals(const Value& other) const;
+
+  // Deep structural equality for tests: containers compare member by member, NaN == NaN.
+  bool deepEquals(const Value& other) const;
+
+  // Debug form, JSON-like, with cycles cut.
+  std::string debugString() const;
+
+ private:
+  using Storage = std::variant<UndefinedTag, NullTag, bool, int32_t, uint32_t, double,
+                               std::string, ArrayPtr, ObjectPtr, ByteArrayPtr, Date, XmlText>;
+  Storage v_;
+};
+
+// Number-to-text exactly as the script prints numbers.
+std::string numberToString(double d);
+// Text-to-number as the script's Number(text): "" and white space give 0, bad text NaN.
+double stringToNumber(std::string_view s);
+
+// Dynamic object: keys in insertion order; deleting a key removes it from the order.
+class Object {
+ public:
+  Object() = default;
+  Object(std::initializer_list<std::pair<std::string, Value>> init);
+  static ObjectPtr make() { return std::make_shared<Object>(); }
+  static ObjectPtr make(std::initializer_list<std::pair<std::string, Value>> init) {
+    return std::make_shared<Object>(init);
+  }
+
+  bool has(std::string_view key) const;
+  Value get(std::string_view key) const;  // undefined when absent
+  void set(std::string_view key, Value v);
+  bool remove(std::string_view key);
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  void clear();
+  // Keys in insertion order.
+  std::vector<std::string> keys() const;
+  // Entries in insertion order.
+  const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
+
+ private:
+  std::vector<std::pair<std::string, Value>> entries_;
+  std::map<std::string, size_t, std::less<>> index_;
+};
+
+// Script array: a dense part (index 0..length-1, holes are undefined) and an associative part
+// of named members in insertion order. Setting an index past the end grows the array with holes.
+class Array {
+ public:
+  Array() = default;
+  Array(std::initializer_list<Value> init);
+  static ArrayPtr make() { return std::make_shared<Array>(); }
+  static ArrayPtr make(std::initializer_list<Value> init) { return std::make_shared<Array>(init); }
+
+  size_t length() const { return dense_.size(); }
+  void setLength(size_t n);
+  Value get(size_t index) const;  // undefined past the end or in a hole
+  void set(size_t index, Value v);
+  void push(Value v);
+  Value pop();
+  Value shift();
+  void unshift(Value v);
+  // Removes `count` elements at `start` and inserts `items` there, as the script's splice.
+  std::vector<Value> splice(size_t start, size_t count, std::vector<Value> items = {});
+  // First index of a strictly equal element, or -1.
+  int64_t indexOf(const Value& v, size_t from = 0) const;
+  bool contains(const Value& v) const { return indexOf(v) >= 0; }
+  // Whether an index holds a value that was set (as opposed to a hole).
+  bool hasIndex(size_t index) const;
+
+  // Named (associative) members.
+  bool hasKey(std::string_view key) const;
+  Value getKey(std::string_view key) const;
+  void setKey(std::string_view key, Value v);
+  bool removeKey(std::string_view key);
+  const std::vector<std::pair<std::string, Value>>& associative() const { return assoc_; }
+
+  const std::vector<Value>& dense() const { return dense_; }
+  std::vector<Value>& dense() { return dense_; }
+
+ private:
+  std::vector<Value> dense_;
+  std::vector<std::pair<std::string, Value>> assoc_;
+};
+
+struct ByteArray {
+  std::vector<uint8_t> bytes;
+};
+
+// Convenience builders.
+inline ArrayPtr makeArray() { return Array::make(); }
+inline ObjectPtr makeObject() { return Object::make(); }
+
+}  // namespace lf
