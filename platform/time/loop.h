@@ -76,6 +76,8 @@ class Loop {
   TaskId setInterval(double periodMs, std::function<void()> fn);
   bool cancel(TaskId id);  // false when the task already ran or was cancelled
   bool isPending(TaskId id) const;
+  size_t pendingTaskCount() const;               // armed and not cancelled, all owners
+  size_t pendingTaskCount(OwnerId owner) const;  // the same for one owner
 
   // ---- owners ----
   OwnerId newOwner(std::string name);
@@ -100,6 +102,8 @@ class Loop {
   double frameRate() const;
   void setFrameRate(double fps);
   int addFrameHandler(FramePhase phase, std::function<void()> fn);  // returns a handle
+  // A handler that runs with `owner` current and is removed when that owner is dropped.
+  int addFrameHandler(FramePhase phase, std::function<void()> fn, OwnerId owner);
   void removeFrameHandler(int handle);
 
   // ---- results from other threads ----
@@ -112,6 +116,7 @@ class Loop {
   // ---- driving ----
   // Runs everything due within the next ms of virtual time, then leaves now() at now()+ms.
   void advance(double ms);
+  void advanceTo(double virtualMs);  // the same, up to an absolute virtual time
   // Advances in frame-sized steps until pred() holds or maxVirtualMs passed. While waiting on
   // other threads (HTTP), it also sleeps for real, up to realTimeoutMs in all. True when pred
   // held.

@@ -1,0 +1,179 @@
+#include "platform/sound/sdl_mixer_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/sound/tone.h"
+#include "platform/trace/trace.h"
+
+namespace lf {
+
+namespace {
+
+constexpr int kToneRate = 22050;    // placeholder tones; SDL_mixer converts to the device's
+constexpr int kFirstChannels = 16;  // grown on demand: every effect gets a channel of its own
+constexpr int kMaxChannels = 256;
+
+int mixVolume(double v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+struct SdlMixerBackend::State {
+  Loop* loop = nullptr;
+  SdlMixerBackend* owner = nullptr;
+  std::unordered_map<std::string, Mix_Chunk*> chunks;  // by class name, file and length
+  std::unordered_map<VoiceId, int> voiceChannel;
+  std::vector<VoiceId> channelVoice;  // 0 = free
+  VoiceId nextVoice = 1;
+};
+
+namespace {
+std::mutex g_mutex;  // guards SdlMixerBackend::open_
+}  // namespace
+
+std::weak_ptr<SdlMixerBackend::State> SdlMixerBackend::open_;
+
+// Runs on the audio thread (or inside Mix_HaltChannel): hand the news to the loop.
+void SdlMixerBackend::onChannelFinished(int channel) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  auto state = open_.lock();
+  if (!state) return;
+  std::weak_ptr<State> weak = state;
+  state->loop->post(
+      [weak, channel] {
+        if (auto s = weak.lock()) s->owner->channelFinished(channel);
+      },
+      0);
+}
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(Loop& loop) {
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!open_.expired()) {
+      traceWarn("sound", "the audio device is open already");
+      return nullptr;
+    }
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    traceWarn("sound", std::string("no audio: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    traceWarn("sound", std::string("cannot open the audio device: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  auto state = std::make_shared<State>();
+  state->loop = &loop;
+  state->channelVoice.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+  std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend(state));
+  state->owner = backend.get();
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    open_ = state;
+  }
+  Mix_ChannelFinished(onChannelFinished);
+  return backend;
+}
+
+SdlMixerBackend::SdlMixerBackend(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+SdlMixerBackend::~SdlMixerBackend() {
+  Mix_ChannelFinished(nullptr);
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    open_.reset();
+  }
+  Mix_HaltChannel(-1);
+  for (auto& [name, chunk] : state_->chunks) Mix_FreeChunk(chunk);
+  state_->chunks.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+VoiceId SdlMixerBackend::start(const SoundAsset& asset, int plays, double volume) {
+  State& s = *state_;
+  const std::string key =
+      asset.className + '\n' + asset.filePath + '\n' + std::to_string(asset.durationMs);
+  Mix_Chunk*& chunk = s.chunks[key];
+  if (chunk == nullptr && !asset.filePath.empty()) {
+    chunk = Mix_LoadWAV(asset.filePath.c_str());
+    if (chunk == nullptr) {
+      traceWarn("sound", "cannot load '" + asset.filePath + "' (" + Mix_GetError() +
+                             "); playing the placeholder tone");
+    }
+  }
+  if (chunk == nullptr) {
+    const std::vector<uint8_t> wav =
+        toneWav(placeholderTone(asset.className, asset.durationMs), kToneRate);
+    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (chunk == nullptr) {
+      traceWarn("sound", std::string("cannot make a tone: ") + Mix_GetError());
+      s.chunks.erase(key);
+      return 0;
+    }
+  }
+  // A channel none of our voices holds. One that ended but whose end is still on its way to
+  // the loop stays held, so that the end is matched to the right voice.
+  auto freeIt = std::find(s.channelVoice.begin(), s.channelVoice.end(), VoiceId{0});
+  if (freeIt == s.channelVoice.end()) {
+    const int have = static_cast<int>(s.channelVoice.size());
+    if (have >= kMaxChannels) {
+      traceWarn("sound", "all mixer channels are busy");
+      return 0;
+    }
+    s.channelVoice.resize(
+        static_cast<size_t>(Mix_AllocateChannels(std::min(have * 2, kMaxChannels))), 0);
+    freeIt = s.channelVoice.begin() + have;
+  }
+  const int channel = static_cast<int>(freeIt - s.channelVoice.begin());
+  Mix_Volume(channel, mixVolume(volume));
+  if (Mix_PlayChannel(channel, chunk, plays == 0 ? -1 : plays - 1) < 0) {
+    traceWarn("sound", std::string("cannot play '") + asset.className + "': " + Mix_GetError());
+    return 0;
+  }
+  const VoiceId voice = s.nextVoice++;
+  s.channelVoice[static_cast<size_t>(channel)] = voice;
+  s.voiceChannel[voice] = channel;
+  return voice;
+}
+
+void SdlMixerBackend::stop(VoiceId voice) {
+  State& s = *state_;
+  auto it = s.voiceChannel.find(voice);
+  if (it == s.voiceChannel.end()) return;
+  const int channel = it->second;
+  s.voiceChannel.erase(it);
+  s.channelVoice[static_cast<size_t>(channel)] = 0;
+  Mix_HaltChannel(channel);  // its finished notice finds the channel free and is ignored
+}
+
+void SdlMixerBackend::setVolume(VoiceId voice, double volume) {
+  auto it = state_->voiceChannel.find(voice);
+  if (it != state_->voiceChannel.end()) Mix_Volume(it->second, mixVolume(volume));
+}
+
+size_t SdlMixerBackend::activeCount() const { return state_->voiceChannel.size(); }
+
+void SdlMixerBackend::channelFinished(int channel) {
+  State& s = *state_;
+  if (channel < 0 || static_cast<size_t>(channel) >= s.channelVoice.size()) return;
+  const VoiceId voice = s.channelVoice[static_cast<size_t>(channel)];
+  // A notice for a voice we stopped, or for a channel that a newer voice plays on now.
+  if (voice == 0 || Mix_Playing(channel) != 0) return;
+  s.channelVoice[static_cast<size_t>(channel)] = 0;
+  s.voiceChannel.erase(voice);
+  reportEnded(voice);
+}
+
+}  // namespace lf

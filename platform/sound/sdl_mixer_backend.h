@@ -1,0 +1,36 @@
+// The audio-device backend: plays each sound through SDL_mixer on its own mixer channel, with
+// loops and a per-channel volume. A sound without a recording plays its placeholder tone.
+// SDL_mixer is process-wide, so one of these can be open at a time.
+#pragma once
+
+#include <memory>
+
+#include "platform/sound/sound.h"
+#include "platform/time/loop.h"
+
+namespace lf {
+
+class SdlMixerBackend : public SoundBackend {
+ public:
+  // Opens the audio device; null, with a warning, when there is none or one is open already.
+  static std::unique_ptr<SdlMixerBackend> open(Loop& loop);
+  ~SdlMixerBackend() override;
+  SdlMixerBackend(const SdlMixerBackend&) = delete;
+  SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
+
+  VoiceId start(const SoundAsset& asset, int plays, double volume) override;
+  void stop(VoiceId voice) override;
+  void setVolume(VoiceId voice, double volume) override;
+
+  size_t activeCount() const;
+
+ private:
+  struct State;
+  explicit SdlMixerBackend(std::shared_ptr<State> state);
+  static void onChannelFinished(int channel);  // SDL_mixer's callback (audio thread)
+  void channelFinished(int channel);           // the same news, on the loop
+  static std::weak_ptr<State> open_;           // the open backend, for the callback
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace lf
