@@ -201,7 +201,8 @@ class Array {
   // Whether an index holds a value that was set (as opposed to a hole).
   bool hasIndex(size_t index) const;
 
-  // Named (associative) members.
+  // Named (associative) members. A key that names an index ("3", not "03") addresses the
+  // dense part, as a["3"] is a[3] in the script; removing one leaves a hole.
   bool hasKey(std::string_view key) const;
   Value getKey(std::string_view key) const;
   void setKey(std::string_view key, Value v);

@@ -1,0 +1,647 @@
+#include "platform/amf/amf3.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/trace/trace.h"
+
+namespace lf::amf {
+namespace {
+
+enum Marker : uint8_t {
+  kUndefined = 0x00,
+  kNull = 0x01,
+  kFalse = 0x02,
+  kTrue = 0x03,
+  kInteger = 0x04,
+  kDouble = 0x05,
+  kString = 0x06,
+  kXmlDoc = 0x07,
+  kDate = 0x08,
+  kArray = 0x09,
+  kObject = 0x0A,
+  kXml = 0x0B,
+  kByteArray = 0x0C,
+  kVectorInt = 0x0D,
+  kVectorUInt = 0x0E,
+  kVectorDouble = 0x0F,
+  kVectorObject = 0x10,
+  kDictionary = 0x11,
+};
+
+constexpr uint32_t kU29Max = 0x1FFFFFFF;
+constexpr int32_t kIntMin = -(1 << 28);
+constexpr int32_t kIntMax = (1 << 28) - 1;
+// Largest length or count an inline U29 header ((n << 1) | 1) can carry.
+constexpr size_t kMaxInlineLength = kU29Max >> 1;
+
+// ---------------------------------------------------------------------------------------------
+// Encoder
+
+class Encoder {
+ public:
+  std::vector<uint8_t> out;
+
+  void value(const Value& v) {
+    switch (v.type()) {
+      case ValueType::Undefined:
+        out.push_back(kUndefined);
+        return;
+      case ValueType::Null:
+        out.push_back(kNull);
+        return;
+      case ValueType::Boolean:
+        out.push_back(v.asBool() ? kTrue : kFalse);
+        return;
+      case ValueType::Int: {
+        const int32_t i = v.toInt();
+        if (i >= kIntMin && i <= kIntMax) {
+          out.push_back(kInteger);
+          u29(static_cast<uint32_t>(i) & kU29Max);
+        } else {
+          dbl(i);
+        }
+        return;
+      }
+      case ValueType::UInt: {
+        const uint32_t u = v.toUInt();
+        if (u <= static_cast<uint32_t>(kIntMax)) {
+          out.push_back(kInteger);
+          u29(u);
+        } else {
+          dbl(u);
+        }
+        return;
+      }
+      case ValueType::Number:
+        dbl(v.toNumber());
+        return;
+      case ValueType::String:
+        out.push_back(kString);
+        str(v.asString());
+        return;
+      case ValueType::Array:
+        array(*v.asArray());
+        return;
+      case ValueType::Object:
+        object(*v.asObject());
+        return;
+      case ValueType::ByteArray:
+        byteArray(*v.asByteArray());
+        return;
+      case ValueType::Date:
+        out.push_back(kDate);
+        ++objectCount_;  // a date takes a slot in the object table
+        u29(1);
+        rawDouble(v.asDate().ms);
+        return;
+      case ValueType::Xml: {
+        const XmlText& x = v.asXml();
+        out.push_back(x.legacy ? kXmlDoc : kXml);
+        ++objectCount_;
+        bytes(x.text, "XML text");
+        return;
+      }
+    }
+  }
+
+ private:
+  std::unordered_map<std::string, uint32_t> strings_;
+  std::unordered_map<const void*, uint32_t> objects_;
+  uint32_t objectCount_ = 0;
+  bool anonymousTraitWritten_ = false;  // the only trait this encoder writes, always index 0
+
+  void u29(uint32_t v) {
+    v &= kU29Max;
+    if (v < 0x80) {
+      out.push_back(static_cast<uint8_t>(v));
+    } else if (v < 0x4000) {
+      out.push_back(static_cast<uint8_t>((v >> 7) | 0x80));
+      out.push_back(static_cast<uint8_t>(v & 0x7F));
+    } else if (v < 0x200000) {
+      out.push_back(static_cast<uint8_t>((v >> 14) | 0x80));
+      out.push_back(static_cast<uint8_t>(((v >> 7) & 0x7F) | 0x80));
+      out.push_back(static_cast<uint8_t>(v & 0x7F));
+    } else {
+      out.push_back(static_cast<uint8_t>((v >> 22) | 0x80));
+      out.push_back(static_cast<uint8_t>(((v >> 15) & 0x7F) | 0x80));
+      out.push_back(static_cast<uint8_t>(((v >> 8) & 0x7F) | 0x80));
+      out.push_back(static_cast<uint8_t>(v & 0xFF));
+    }
+  }
+
+  void rawDouble(double d) {
+    const auto bits = std::bit_cast<uint64_t>(d);
+    for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(bits >> shift));
+  }
+
+  void dbl(double d) {
+    out.push_back(kDouble);
+    rawDouble(d);
+  }
+
+  // Inline length-prefixed bytes with no reference table (XML, byte arrays).
+  void bytes(std::string_view s, const char* what) {
+    if (s.size() > kMaxInlineLength) {
+      traceError("amf", std::string(what) + " too long for AMF3; written empty");
+      s = {};
+    }
+    u29((static_cast<uint32_t>(s.size()) << 1) | 1);
+    out.insert(out.end(), s.begin(), s.end());
+  }
+
+  // A string body (after the marker, or as a key), through the string table.
+  void str(std::string_view s) {
+    if (s.empty()) {
+      out.push_back(0x01);
+      return;
+    }
+    if (s.size() > kMaxInlineLength) {
+      traceError("amf", "string too long for AMF3; written empty");
+      out.push_back(0x01);
+      return;
+    }
+    const std::string key(s);
+    const auto it = strings_.find(key);
+    if (it != strings_.end()) {
+      u29(it->second << 1);
+      return;
+    }
+    const auto index = static_cast<uint32_t>(strings_.size());
+    if (index <= kMaxInlineLength) strings_.emplace(key, index);
+    bytes(s, "string");
+  }
+
+  // Writes a reference if the container was written before; otherwise registers it.
+  bool reference(const void* p) {
+    const auto it = objects_.find(p);
+    if (it != objects_.end()) {
+      u29(it->second << 1);
+      return true;
+    }
+    if (objectCount_ <= kMaxInlineLength) objects_.emplace(p, objectCount_);
+    ++objectCount_;
+    return false;
+  }
+
+  // Named members; an empty name cannot be written (it ends the member list).
+  void members(const std::vector<std::pair<std::string, Value>>& entries) {
+    for (const auto& [k, e] : entries) {
+      if (k.empty()) {
+        traceWarn("amf", "member with an empty name skipped: AMF3 cannot write it");
+        continue;
+      }
+      str(k);
+      value(e);
+    }
+    out.push_back(0x01);
+  }
+
+  void array(const Array& a) {
+    out.push_back(kArray);
+    if (reference(&a)) return;
+    size_t n = a.length();
+    if (n > kMaxInlineLength) {
+      traceError("amf", "array too long for AMF3; dense part cut");
+      n = kMaxInlineLength;
+    }
+    u29((static_cast<uint32_t>(n) << 1) | 1);
+    members(a.associative());
+    for (size_t i = 0; i < n; ++i) value(a.dense()[i]);  // holes are undefined
+  }
+
+  void object(const Object& o) {
+    out.push_back(kObject);
+    if (reference(&o)) return;
+    if (anonymousTraitWritten_) {
+      u29((0 << 2) | 1);  // trait reference 0
+    } else {
+      anonymousTraitWritten_ = true;
+      u29(0x0B);            // inline object, inline traits, dynamic, no sealed members
+      out.push_back(0x01);  // empty class name
+    }
+    members(o.entries());
+  }
+
+  void byteArray(const ByteArray& b) {
+    out.push_back(kByteArray);
+    if (reference(&b)) return;
+    const std::string_view view(reinterpret_cast<const char*>(b.bytes.data()), b.bytes.size());
+    bytes(view, "byte array");
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Decoder
+
+struct DecodeError {
+  std::string message;
+};
+
+struct Traits {
+  std::string className;
+  std::vector<std::string> sealed;
+  size_t sealedBytes = 0;  // total length of the sealed names
+  bool dynamic = false;
+};
+
+struct ObjectSlot {
+  Value value;
+  bool open = false;  // still being decoded: a reference to it would make a cycle
+};
+
+class Decoder {
+ public:
+  Decoder(std::span<const uint8_t> in, DecodeLimits limits) : in_(in), limits_(limits) {
+    // Budgets that keep memory proportional to the input: copies of referenced strings, and
+    // holes created by sparse entries past the dense part.
+    const size_t n = std::min(in.size(), std::numeric_limits<size_t>::max() >> 8);
+    stringCopyBudget_ = n * 128 + (size_t{32} << 20);
+    holeBudget_ = n * 4 + 4096;
+  }
+
+  size_t pos() const { return pos_; }
+
+  Value value(size_t depth) {
+    const size_t at = pos_;
+    const uint8_t m = byte("marker");
+    switch (m) {
+      case kUndefined:
+        return Value();
+      case kNull:
+        return Value::null();
+      case kFalse:
+        return Value(false);
+      case kTrue:
+        return Value(true);
+      case kInteger: {
+        uint32_t u = u29("integer");
+        if (u & 0x10000000) u |= 0xE0000000;  // sign-extend 29 bits
+        return Value(static_cast<int32_t>(u));
+      }
+      case kDouble:
+        return Value(rawDouble("double"));
+      case kString:
+        return Value(str("string"));
+      case kXmlDoc:
+      case kXml:
+        return xml(m == kXmlDoc);
+      case kDate:
+        return date();
+      case kArray:
+        return array(depth + 1);
+      case kObject:
+        return object(depth + 1);
+      case kByteArray:
+        return byteArray();
+      case kVectorInt:
+      case kVectorUInt:
+      case kVectorDouble:
+        return numberVector(m);
+      case kVectorObject:
+        return objectVector(depth + 1);
+      case kDictionary:
+        fail(at, "dictionary (marker 0x11) is not supported");
+      default:
+        fail(at, "unknown marker 0x" + hex(m));
+    }
+  }
+
+ private:
+  std::span<const uint8_t> in_;
+  DecodeLimits limits_;
+  size_t pos_ = 0;
+  std::vector<std::string> strings_;
+  std::vector<ObjectSlot> objects_;
+  std::vector<Traits> traits_;
+  size_t stringCopyBudget_ = 0;
+  size_t holeBudget_ = 0;
+
+  static std::string hex(unsigned v) {
+    static const char* digits = "0123456789abcdef";
+    std::string s;
+    s += digits[(v >> 4) & 0xF];
+    s += digits[v & 0xF];
+    return s;
+  }
+
+  [[noreturn]] static void fail(size_t at, const std::string& what) {
+    throw DecodeError{"at byte " + std::to_string(at) + ": " + what};
+  }
+
+  size_t left() const { return in_.size() - pos_; }
+
+  void need(size_t n, const char* what) {
+    if (n > left()) {
+      fail(pos_, std::string("truncated: ") + what + " needs " + std::to_string(n) + " bytes, " +
+                     std::to_string(left()) + " left");
+    }
+  }
+
+  uint8_t byte(const char* what) {
+    need(1, what);
+    return in_[pos_++];
+  }
+
+  uint32_t u29(const char* what) {
+    uint32_t v = 0;
+    for (int i = 0; i < 3; ++i) {
+      const uint8_t b = byte(what);
+      if ((b & 0x80) == 0) return (v << 7) | b;
+      v = (v << 7) | (b & 0x7F);
+    }
+    return (v << 8) | byte(what);
+  }
+
+  double rawDouble(const char* what) {
+    need(8, what);
+    uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits = (bits << 8) | in_[pos_++];
+    return std::bit_cast<double>(bits);
+  }
+
+  void checkDepth(size_t depth, size_t at) {
+    if (depth > limits_.maxDepth) {
+      fail(at, "nesting deeper than " + std::to_string(limits_.maxDepth));
+    }
+  }
+
+  std::string_view take(size_t n, const char* what) {
+    need(n, what);
+    const std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), n);
+    pos_ += n;
+    return s;
+  }
+
+  std::string str(const char* what) {
+    const size_t at = pos_;
+    const uint32_t u = u29(what);
+    if ((u & 1) == 0) {
+      const size_t index = u >> 1;
+      if (index >= strings_.size()) {
+        fail(at, std::string(what) + " reference " + std::to_string(index) +
+                     " outside the string table (" + std::to_string(strings_.size()) + " entries)");
+      }
+      const std::string& s = strings_[index];
+      if (s.size() > stringCopyBudget_) fail(at, "too many bytes through string references");
+      stringCopyBudget_ -= s.size();
+      return s;
+    }
+    std::string s(take(u >> 1, what));
+    if (!s.empty()) strings_.push_back(s);
+    return s;
+  }
+
+  // Reads the U29 header of a referencable value. Returns the referenced value, or nullopt with
+  // `inlineBits` set to the header's value bits for an inline value.
+  std::optional<Value> refOrInline(const char* what, ValueType expected, uint32_t& inlineBits) {
+    const size_t at = pos_;
+    const uint32_t u = u29(what);
+    if (u & 1) {
+      inlineBits = u >> 1;
+      return std::nullopt;
+    }
+    const size_t index = u >> 1;
+    if (index >= objects_.size()) {
+      fail(at, std::string(what) + " reference " + std::to_string(index) +
+                   " outside the object table (" + std::to_string(objects_.size()) + " entries)");
+    }
+    const ObjectSlot& slot = objects_[index];
+    if (slot.open) {
+      fail(at, std::string(what) + " reference " + std::to_string(index) +
+                   " points to a value still being decoded (a cycle)");
+    }
+    if (slot.value.type() != expected) {
+      fail(at, std::string(what) + " reference " + std::to_string(index) +
+                   " points to a value of type " + typeName(slot.value.type()));
+    }
+    return slot.value;
+  }
+
+  size_t openSlot(Value v) {
+    objects_.push_back({std::move(v), true});
+    return objects_.size() - 1;
+  }
+
+  Value xml(bool legacy) {
+    uint32_t len = 0;
+    if (auto r = refOrInline("XML", ValueType::Xml, len)) return *r;
+    Value v(XmlText{std::string(take(len, "XML text")), legacy});
+    objects_.push_back({v, false});
+    return v;
+  }
+
+  Value date() {
+    uint32_t bits = 0;
+    if (auto r = refOrInline("date", ValueType::Date, bits)) return *r;
+    Value v(Date{rawDouble("date")});
+    objects_.push_back({v, false});
+    return v;
+  }
+
+  Value byteArray() {
+    uint32_t len = 0;
+    if (auto r = refOrInline("byte array", ValueType::ByteArray, len)) return *r;
+    const std::string_view s = take(len, "byte array");
+    auto b = std::make_shared<ByteArray>();
+    b->bytes.assign(s.begin(), s.end());
+    Value v(b);
+    objects_.push_back({v, false});
+    return v;
+  }
+
+  // Checks a count of elements against the input: each element needs at least `minBytes`.
+  void checkCount(size_t count, size_t minBytes, size_t at, const char* what) {
+    if (count > left() / minBytes) {
+      fail(at, std::string(what) + " count " + std::to_string(count) + " larger than the " +
+                   std::to_string(left()) + " bytes left allow");
+    }
+  }
+
+  Value array(size_t depth) {
+    const size_t at = pos_ - 1;
+    checkDepth(depth, at);
+    uint32_t denseCount = 0;
+    if (auto r = refOrInline("array", ValueType::Array, denseCount)) return *r;
+    auto a = std::make_shared<Array>();
+    const size_t slot = openSlot(Value(a));
+    // Sparse entries: a key naming an index goes to the dense part once it is read.
+    std::vector<std::pair<size_t, Value>> indexed;
+    for (;;) {
+      std::string key = str("array key");
+      if (key.empty()) break;
+      Value v = value(depth);
+      size_t index = 0;
+      if (isIndexKey(key, index)) {
+        // An index inside the dense part is overwritten by it, as when read in order.
+        if (index >= denseCount) indexed.emplace_back(index, std::move(v));
+        continue;
+      }
+      a->setKey(key, std::move(v));
+    }
+    checkCount(denseCount, 1, at, "array dense");
+    a->dense().reserve(denseCount);
+    for (uint32_t i = 0; i < denseCount; ++i) a->dense().push_back(value(depth));
+    for (auto& [index, v] : indexed) {
+      if (index >= a->length()) {
+        const size_t growth = index + 1 - a->length();
+        if (growth > holeBudget_) {
+          fail(at, "sparse array index " + std::to_string(index) + " too far past its end");
+        }
+        holeBudget_ -= growth;
+      }
+      a->set(index, std::move(v));
+    }
+    objects_[slot].open = false;
+    return Value(a);
+  }
+
+  static bool isIndexKey(const std::string& key, size_t& index) {
+    if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0')) return false;
+    uint64_t v = 0;
+    for (const char c : key) {
+      if (c < '0' || c > '9') return false;
+      v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (v >= 4294967295ULL) return false;
+    index = static_cast<size_t>(v);
+    return true;
+  }
+
+  // Reads inline traits or a trait reference; returns the trait's index in the table.
+  size_t traits(uint32_t bits, size_t at) {
+    // bits: the object header without its inline-object bit.
+    if ((bits & 1) == 0) {
+      const size_t index = bits >> 1;
+      if (index >= traits_.size()) {
+        fail(at, "trait reference " + std::to_string(index) + " outside the trait table (" +
+                     std::to_string(traits_.size()) + " entries)");
+      }
+      return index;
+    }
+    Traits t;
+    const bool externalizable = (bits & 2) != 0;
+    t.dynamic = (bits & 4) != 0;
+    const size_t sealedCount = bits >> 3;
+    t.className = str("class name");
+    if (externalizable) {
+      fail(at, "externalizable object of class '" + t.className + "' cannot be read");
+    }
+    checkCount(sealedCount, 1, at, "sealed member");
+    t.sealed.reserve(sealedCount);
+    for (size_t i = 0; i < sealedCount; ++i) {
+      t.sealed.push_back(str("sealed member name"));
+      t.sealedBytes += t.sealed.back().size();
+    }
+    traits_.push_back(std::move(t));
+    return traits_.size() - 1;
+  }
+
+  Value object(size_t depth) {
+    const size_t at = pos_ - 1;
+    checkDepth(depth, at);
+    uint32_t bits = 0;
+    if (auto r = refOrInline("object", ValueType::Object, bits)) return *r;
+    const size_t ti = traits(bits, at);
+    // Index, not reference: reading members may add traits and move the table.
+    const size_t sealedCount = traits_[ti].sealed.size();
+    const bool dynamic = traits_[ti].dynamic;
+    checkCount(sealedCount, 1, at, "sealed member value");
+    // Every object copies its trait's member names.
+    if (traits_[ti].sealedBytes > stringCopyBudget_) {
+      fail(at, "too many bytes through trait references");
+    }
+    stringCopyBudget_ -= traits_[ti].sealedBytes;
+    auto o = std::make_shared<Object>();
+    const size_t slot = openSlot(Value(o));
+    for (size_t i = 0; i < sealedCount; ++i) {
+      Value v = value(depth);
+      // A member with an empty name cannot be addressed or written back: dropped.
+      if (!traits_[ti].sealed[i].empty()) o->set(traits_[ti].sealed[i], std::move(v));
+    }
+    if (dynamic) {
+      for (;;) {
+        std::string key = str("member name");
+        if (key.empty()) break;
+        o->set(key, value(depth));
+      }
+    }
+    objects_[slot].open = false;
+    return Value(o);
+  }
+
+  Value numberVector(uint8_t m) {
+    const size_t at = pos_ - 1;
+    uint32_t count = 0;
+    if (auto r = refOrInline("vector", ValueType::Array, count)) return *r;
+    byte("vector fixed flag");
+    const size_t width = m == kVectorDouble ? 8 : 4;
+    checkCount(count, width, at, "vector element");
+    auto a = std::make_shared<Array>();
+    a->dense().reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+      if (m == kVectorDouble) {
+        a->push(Value(rawDouble("vector element")));
+        continue;
+      }
+      uint32_t u = 0;
+      for (int k = 0; k < 4; ++k) u = (u << 8) | in_[pos_++];  // counted above
+      if (m == kVectorInt)
+        a->push(Value(static_cast<int32_t>(u)));
+      else
+        a->push(Value(u));
+    }
+    Value v(a);
+    objects_.push_back({v, false});
+    return v;
+  }
+
+  Value objectVector(size_t depth) {
+    const size_t at = pos_ - 1;
+    checkDepth(depth, at);
+    uint32_t count = 0;
+    if (auto r = refOrInline("vector", ValueType::Array, count)) return *r;
+    byte("vector fixed flag");
+    str("vector type name");
+    checkCount(count, 1, at, "vector element");
+    auto a = std::make_shared<Array>();
+    const size_t slot = openSlot(Value(a));
+    a->dense().reserve(count);
+    for (uint32_t i = 0; i < count; ++i) a->push(value(depth));
+    objects_[slot].open = false;
+    return Value(a);
+  }
+};
+
+}  // namespace
+
+std::vector<uint8_t> encode(const Value& v) {
+  Encoder e;
+  e.value(v);
+  return std::move(e.out);
+}
+
+DecodeResult decode(std::span<const uint8_t> bytes, DecodeLimits limits, bool allowTrailing) {
+  DecodeResult r;
+  Decoder d(bytes, limits);
+  try {
+    Value v = d.value(0);
+    if (!allowTrailing && d.pos() != bytes.size()) {
+      r.error = "at byte " + std::to_string(d.pos()) + ": " +
+                std::to_string(bytes.size() - d.pos()) + " trailing bytes after the value";
+      return r;
+    }
+    r.ok = true;
+    r.value = std::move(v);
+    r.consumed = d.pos();
+  } catch (const DecodeError& e) {
+    r.error = e.message;
+  }
+  return r;
+}
+
+}  // namespace lf::amf

@@ -1,0 +1,469 @@
+#include "platform/net/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/trace/trace.h"
+
+namespace lf {
+
+namespace detail {
+
+// What the loop and the worker share about one request. The worker only reads `ended`
+// and writes the progress counters; everything else is touched on the loop thread alone.
+struct HttpRequestShared {
+  std::string url;
+  OwnerId owner = 0;
+  std::weak_ptr<Http::Worker> worker;
+
+  // loop thread only
+  HttpHandlers handlers;
+  HttpRequestState state = HttpRequestState::Pending;
+  bool progressReported = false;
+  uint64_t lastLoaded = 0;
+
+  // shared with the worker
+  std::atomic<bool> ended{false};  // set once the loop side is done with it
+  std::atomic<uint64_t> loaded{0};
+  std::atomic<uint64_t> total{0};
+  std::atomic<bool> progressQueued{false};
+};
+
+}  // namespace detail
+
+using detail::HttpRequestShared;
+
+namespace {
+
+constexpr std::string_view kTag = "net.http";
+
+void ensureCurlGlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Ends a request on the loop thread: later events of it are dropped.
+void endRequest(HttpRequestShared& st, HttpRequestState state) {
+  st.state = state;
+  st.ended.store(true);
+  st.handlers = {};
+}
+
+void reportProgress(const std::shared_ptr<HttpRequestShared>& st, uint64_t loaded, uint64_t total) {
+  st->progressReported = true;
+  st->lastLoaded = loaded;
+  // A copy: the handler may cancel the request, which clears the stored handlers.
+  auto fn = st->handlers.onProgress;
+  if (fn) fn(loaded, total);
+}
+
+void deliverProgress(const std::shared_ptr<HttpRequestShared>& st) {
+  st->progressQueued.store(false);
+  if (st->state != HttpRequestState::Pending) return;
+  const uint64_t loaded = st->loaded.load();
+  const uint64_t total = st->total.load();
+  if (st->progressReported && loaded == st->lastLoaded) return;
+  reportProgress(st, loaded, total);
+}
+
+void deliverComplete(const std::shared_ptr<HttpRequestShared>& st, const HttpResponse& resp) {
+  if (st->state != HttpRequestState::Pending) return;
+  // The last progress report always shows the whole body.
+  if (!st->progressReported || st->lastLoaded != resp.body.size()) {
+    reportProgress(st, resp.body.size(), st->total.load());
+    if (st->state != HttpRequestState::Pending) return;
+  }
+  auto fn = std::move(st->handlers.onComplete);
+  endRequest(*st, HttpRequestState::Complete);
+  if (fn) fn(resp);
+}
+
+void deliverError(const std::shared_ptr<HttpRequestShared>& st, const HttpError& err) {
+  if (st->state != HttpRequestState::Pending) return;
+  auto fn = std::move(st->handlers.onError);
+  endRequest(*st, HttpRequestState::Failed);
+  traceInfo(kTag, std::string(httpErrorKindName(err.kind)) + ": " + err.message);
+  if (fn) fn(err);
+}
+
+// Only http and https may be fetched; anything else is refused before a transfer exists.
+bool schemeAllowed(const std::string& url, std::string& why) {
+  CURLU* u = curl_url();
+  if (u == nullptr) {
+    why = "out of memory";
+    return false;
+  }
+  bool ok = false;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    why = "malformed address";
+  } else {
+    char* scheme = nullptr;
+    if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && scheme != nullptr) {
+      std::string s(scheme);
+      std::transform(s.begin(), s.end(), s.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      ok = s == "http" || s == "https";
+      if (!ok) why = "scheme not allowed: " + s;
+      curl_free(scheme);
+    } else {
+      why = "address without a scheme";
+    }
+  }
+  curl_url_cleanup(u);
+  return ok;
+}
+
+std::string noProxyList() {
+  // Loopback never goes through a proxy; the user's own list is kept.
+  std::string list = "localhost,127.0.0.1,::1";
+  for (const char* name : {"no_proxy", "NO_PROXY"}) {
+    if (const char* v = std::getenv(name); v != nullptr && *v != '\0') {
+      list += ",";
+      list += v;
+      break;
+    }
+  }
+  return list;
+}
+
+}  // namespace
+
+std::string_view httpErrorKindName(HttpErrorKind kind) {
+  switch (kind) {
+    case HttpErrorKind::Unreachable:
+      return "unreachable";
+    case HttpErrorKind::Timeout:
+      return "timeout";
+    case HttpErrorKind::HttpStatus:
+      return "http status";
+    case HttpErrorKind::Truncated:
+      return "truncated";
+    case HttpErrorKind::TooLarge:
+      return "too large";
+    case HttpErrorKind::Cancelled:
+      return "cancelled";
+    case HttpErrorKind::UnsupportedUrl:
+      return "unsupported address";
+    case HttpErrorKind::Network:
+      return "network";
+  }
+  return "?";
+}
+
+// ---- worker ----
+
+namespace {
+
+struct Transfer {
+  std::shared_ptr<HttpRequestShared> st;
+  Loop* loop = nullptr;
+  CURL* easy = nullptr;
+  HttpOptions opts;
+  std::vector<uint8_t> body;
+  bool tooLarge = false;
+  std::string noProxy;
+  char errbuf[CURL_ERROR_SIZE] = {};
+
+  Transfer() = default;
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+  ~Transfer() {
+    if (easy != nullptr) curl_easy_cleanup(easy);
+  }
+
+  long responseCode() const {
+    long code = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    return code;
+  }
+  int64_t statedLength() const {
+    curl_off_t cl = -1;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &cl);
+    return static_cast<int64_t>(cl);
+  }
+};
+
+bool is2xx(long code) { return code >= 200 && code < 300; }
+
+size_t onWrite(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t len = size * count;
+  if (t->st->ended.load()) return 0;  // aborts the transfer
+  // The body of an error answer is never handed out: it is neither kept nor reported.
+  if (!is2xx(t->responseCode())) return len;
+  const int64_t stated = t->statedLength();
+  if ((stated > 0 && static_cast<uint64_t>(stated) > t->opts.maxBytes) ||
+      t->body.size() + len > t->opts.maxBytes) {
+    t->tooLarge = true;
+    return 0;
+  }
+  t->body.insert(t->body.end(), reinterpret_cast<uint8_t*>(data),
+                 reinterpret_cast<uint8_t*>(data) + len);
+  t->st->total.store(stated > 0 ? static_cast<uint64_t>(stated) : 0);
+  t->st->loaded.store(t->body.size());
+  // At most one progress report waits on the loop; it reads the newest counters when it runs.
+  if (!t->st->progressQueued.exchange(true)) {
+    auto st = t->st;
+    t->loop->post([st] { deliverProgress(st); }, st->owner);
+  }
+  return len;
+}
+
+HttpError errorFromCurl(CURLcode rc, const char* errbuf) {
+  HttpError e;
+  switch (rc) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      e.kind = HttpErrorKind::Unreachable;
+      break;
+    case CURLE_OPERATION_TIMEDOUT:
+      e.kind = HttpErrorKind::Timeout;
+      break;
+    case CURLE_PARTIAL_FILE:
+      e.kind = HttpErrorKind::Truncated;
+      break;
+    case CURLE_FILESIZE_EXCEEDED:
+      e.kind = HttpErrorKind::TooLarge;
+      break;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+      e.kind = HttpErrorKind::UnsupportedUrl;
+      break;
+    default:
+      e.kind = HttpErrorKind::Network;
+      break;
+  }
+  e.message = (errbuf != nullptr && errbuf[0] != '\0') ? errbuf : curl_easy_strerror(rc);
+  return e;
+}
+
+}  // namespace
+
+struct Http::Worker {
+  Loop& loop;
+  CURLM* multi = nullptr;
+  std::mutex mu;
+  std::vector<std::unique_ptr<Transfer>> incoming;  // guarded by mu
+  bool stopping = false;                            // guarded by mu
+  std::thread thread;
+
+  explicit Worker(Loop& l) : loop(l) {
+    multi = curl_multi_init();
+    thread = std::thread([this] { run(); });
+  }
+  ~Worker() {
+    {
+      std::lock_guard<std::mutex> lk(mu);
+      stopping = true;
+    }
+    wake();
+    if (thread.joinable()) thread.join();
+    incoming.clear();
+    if (multi != nullptr) curl_multi_cleanup(multi);
+  }
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+
+  void wake() {
+    if (multi != nullptr) curl_multi_wakeup(multi);
+  }
+
+  void submit(std::unique_ptr<Transfer> t) {
+    {
+      std::lock_guard<std::mutex> lk(mu);
+      incoming.push_back(std::move(t));
+    }
+    wake();
+  }
+
+  void finish(Transfer& t, CURLcode rc) {
+    if (t.st->ended.load()) return;
+    const long code = t.responseCode();
+    const int64_t stated = t.statedLength();
+    auto st = t.st;
+    auto fail = [&](HttpError e) {
+      e.status = static_cast<int>(code);
+      t.loop->post([st, e] { deliverError(st, e); }, st->owner);
+    };
+    if (code != 0 && !is2xx(code)) {
+      fail({HttpErrorKind::HttpStatus, 0, "status " + std::to_string(code)});
+    } else if (t.tooLarge) {
+      fail({HttpErrorKind::TooLarge, 0,
+            "body larger than " + std::to_string(t.opts.maxBytes) + " bytes"});
+    } else if (rc != CURLE_OK) {
+      fail(errorFromCurl(rc, t.errbuf));
+    } else if (code == 0) {
+      fail({HttpErrorKind::Network, 0, "no status received"});
+    } else if (!t.opts.headOnly && stated >= 0 && static_cast<uint64_t>(stated) != t.body.size()) {
+      fail({HttpErrorKind::Truncated, 0,
+            "received " + std::to_string(t.body.size()) + " of " + std::to_string(stated) +
+                " bytes"});
+    } else {
+      auto resp = std::make_shared<HttpResponse>();
+      resp->status = static_cast<int>(code);
+      resp->body = std::move(t.body);
+      t.loop->post([st, resp] { deliverComplete(st, *resp); }, st->owner);
+    }
+  }
+
+  void run() {
+    std::vector<std::unique_ptr<Transfer>> active;
+    for (;;) {
+      std::vector<std::unique_ptr<Transfer>> adds;
+      {
+        std::lock_guard<std::mutex> lk(mu);
+        if (stopping) break;
+        adds.swap(incoming);
+      }
+      for (auto& t : adds) {
+        if (t->st->ended.load()) continue;
+        curl_multi_add_handle(multi, t->easy);
+        active.push_back(std::move(t));
+      }
+      for (auto it = active.begin(); it != active.end();) {
+        if ((*it)->st->ended.load()) {
+          curl_multi_remove_handle(multi, (*it)->easy);
+          it = active.erase(it);
+        } else {
+          ++it;
+        }
+      }
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      int left = 0;
+      while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
+        if (m->msg != CURLMSG_DONE) continue;
+        CURL* easy = m->easy_handle;
+        const CURLcode rc = m->data.result;
+        auto it = std::find_if(active.begin(), active.end(),
+                               [easy](const auto& t) { return t->easy == easy; });
+        curl_multi_remove_handle(multi, easy);
+        if (it == active.end()) continue;
+        finish(**it, rc);
+        active.erase(it);
+      }
+      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& t : active) curl_multi_remove_handle(multi, t->easy);
+  }
+};
+
+// ---- HttpRequest ----
+
+void HttpRequest::cancel() {
+  if (!state_ || state_->state != HttpRequestState::Pending) return;
+  endRequest(*state_, HttpRequestState::Cancelled);
+  if (auto w = state_->worker.lock()) w->wake();
+}
+
+HttpRequestState HttpRequest::state() const {
+  return state_ ? state_->state : HttpRequestState::Empty;
+}
+
+const std::string& HttpRequest::url() const {
+  static const std::string empty;
+  return state_ ? state_->url : empty;
+}
+
+// ---- Http ----
+
+Http::Http(Loop& loop) : loop_(loop) {
+  ensureCurlGlobalInit();
+  worker_ = std::make_shared<Worker>(loop);
+  ownerListener_ = loop_.addOwnerDroppedListener([this](OwnerId o) { onOwnerDropped(o); });
+}
+
+Http::~Http() {
+  loop_.removeOwnerDroppedListener(ownerListener_);
+  for (auto& w : live_) {
+    if (auto st = w.lock(); st && st->state == HttpRequestState::Pending) {
+      endRequest(*st, HttpRequestState::Cancelled);
+    }
+  }
+  worker_.reset();  // joins the thread; posted results find their request ended
+}
+
+void Http::pruneLive() {
+  std::erase_if(live_, [](const std::weak_ptr<HttpRequestShared>& w) {
+    auto st = w.lock();
+    return !st || st->state != HttpRequestState::Pending;
+  });
+}
+
+size_t Http::activeCount() const {
+  size_t n = 0;
+  for (const auto& w : live_) {
+    if (auto st = w.lock(); st && st->state == HttpRequestState::Pending) ++n;
+  }
+  return n;
+}
+
+void Http::onOwnerDropped(OwnerId owner) {
+  bool any = false;
+  for (auto& w : live_) {
+    if (auto st = w.lock(); st && st->owner == owner && st->state == HttpRequestState::Pending) {
+      endRequest(*st, HttpRequestState::Cancelled);
+      any = true;
+    }
+  }
+  if (any) worker_->wake();
+  pruneLive();
+}
+
+HttpRequest Http::get(std::string url, HttpHandlers handlers, HttpOptions options) {
+  pruneLive();
+  auto st = std::make_shared<HttpRequestShared>();
+  st->url = std::move(url);
+  st->owner = loop_.currentOwner();
+  st->worker = worker_;
+  st->handlers = std::move(handlers);
+  live_.push_back(st);
+
+  std::string why;
+  if (!schemeAllowed(st->url, why)) {
+    HttpError e{HttpErrorKind::UnsupportedUrl, 0, why};
+    loop_.post([st, e] { deliverError(st, e); }, st->owner);
+    return HttpRequest(st);
+  }
+
+  auto t = std::make_unique<Transfer>();
+  t->st = st;
+  t->loop = &loop_;
+  t->opts = options;
+  t->noProxy = noProxyList();
+  t->easy = curl_easy_init();
+  if (t->easy == nullptr) {
+    HttpError e{HttpErrorKind::Network, 0, "cannot create a transfer"};
+    loop_.post([st, e] { deliverError(st, e); }, st->owner);
+    return HttpRequest(st);
+  }
+  CURL* c = t->easy;
+  curl_easy_setopt(c, CURLOPT_URL, st->url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_NOPROXY, t->noProxy.c_str());
+  curl_easy_setopt(c, CURLOPT_USERAGENT, "lanternfold");
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, t->errbuf);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &onWrite);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, t.get());
+  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0, options.timeoutMs)));
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(std::max(0, options.connectTimeoutMs)));
+  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+  if (options.headOnly) curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+  worker_->submit(std::move(t));
+  return HttpRequest(st);
+}
+
+}  // namespace lf
