@@ -1,0 +1,548 @@
+#include "platform/storage/storage.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <exception>
+#include <system_error>
+#include <utility>
+
+#include "platform/amf/amf3.h"
+#include "platform/trace/trace.h"
+
+namespace lf {
+namespace {
+
+constexpr std::string_view kTag = "storage";
+constexpr size_t kMaxNameBytes = 200;  // leaves room for the suffixes within NAME_MAX
+constexpr int kMaxAsideCopies = 1000;
+
+std::string errnoText(int e) { return std::error_code(e, std::generic_category()).message(); }
+
+// Built by appending: "x" + std::string trips a false -Wrestrict in GCC 12 at -O3.
+std::string wrap(std::string_view before, std::string_view name, std::string_view after) {
+  std::string s;
+  s.reserve(before.size() + name.size() + after.size());
+  s.append(before).append(name).append(after);
+  return s;
+}
+
+std::string inQuotes(std::string_view name) { return wrap("'", name, "'"); }
+
+int64_t toNs(const timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; }
+
+// An fd closed on every path.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now, reporting the error close gives (a write error may only show here).
+  int closeNow() {
+    int rc = ::close(fd_);
+    fd_ = -1;
+    return rc == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+struct FileRead {
+  enum class Status { Ok, Missing, Failed } status = Status::Failed;
+  std::vector<uint8_t> bytes;
+  struct stat st {};
+  std::string error;
+};
+
+FileRead readWholeFile(const std::filesystem::path& path) {
+  FileRead r;
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) {
+    int e = errno;
+    r.status = e == ENOENT ? FileRead::Status::Missing : FileRead::Status::Failed;
+    r.error = "cannot open: " + errnoText(e);
+    return r;
+  }
+  if (::fstat(fd.get(), &r.st) != 0) {
+    r.error = "cannot stat: " + errnoText(errno);
+    return r;
+  }
+  if (!S_ISREG(r.st.st_mode)) {
+    r.error = "not a regular file";
+    return r;
+  }
+  r.bytes.reserve(static_cast<size_t>(r.st.st_size));
+  uint8_t buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd.get(), buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      r.error = "read error: " + errnoText(errno);
+      r.bytes.clear();
+      return r;
+    }
+    if (n == 0) break;
+    r.bytes.insert(r.bytes.end(), buf, buf + n);
+  }
+  r.status = FileRead::Status::Ok;
+  return r;
+}
+
+void unlinkQuietly(const std::filesystem::path& path) { ::unlink(path.c_str()); }
+
+// Writes the bytes to a file and fsyncs it. Empty string on success, else the reason. With
+// `exclusive` the file must not exist yet (*openErrno tells EEXIST apart), and a file it
+// created but could not fill is removed again.
+std::string writeDurable(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                         bool exclusive, int* openErrno = nullptr) {
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC);
+  Fd fd(::open(path.c_str(), flags, 0644));
+  if (!fd.valid()) {
+    int e = errno;
+    if (openErrno != nullptr) *openErrno = e;
+    return "cannot create " + inQuotes(path.filename().string()) + ": " + errnoText(e);
+  }
+  std::string why;
+  size_t done = 0;
+  while (why.empty() && done < bytes.size()) {
+    ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      why = "write error: " + errnoText(errno);
+    } else {
+      done += static_cast<size_t>(n);
+    }
+  }
+  if (why.empty() && ::fsync(fd.get()) != 0) why = "fsync error: " + errnoText(errno);
+  if (int e = fd.closeNow(); why.empty() && e != 0) why = "close error: " + errnoText(e);
+  if (!why.empty() && exclusive) unlinkQuietly(path);
+  return why;
+}
+
+// Makes the folder's entries (renames, new files) durable.
+std::string fsyncDir(const std::filesystem::path& dir) {
+  Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) return "cannot open folder: " + errnoText(errno);
+  if (::fsync(fd.get()) != 0 && errno != EINVAL) return "folder fsync error: " + errnoText(errno);
+  return {};
+}
+
+std::string tempName(std::string_view name) { return wrap(".", name, ".tmp"); }
+std::string backupName(std::string_view name) { return wrap("", name, ".bak"); }
+std::string backupTempName(std::string_view name) { return wrap(".", name, ".bak.tmp"); }
+
+// Decodes a stored value; empty string when good, else what is wrong with it.
+std::string judge(std::span<const uint8_t> bytes, bool wantObject, Value* out) {
+  amf::DecodeResult dec;
+  try {
+    dec = amf::decode(bytes);
+  } catch (const std::exception& e) {
+    return std::string("cannot decode: ") + e.what();
+  }
+  if (!dec.ok) return dec.error.empty() ? "cannot decode" : dec.error;
+  if (wantObject && !dec.value.isObject()) {
+    return std::string("holds ") + typeName(dec.value.type()) + " where an object is expected";
+  }
+  *out = std::move(dec.value);
+  return {};
+}
+
+}  // namespace
+
+std::filesystem::path defaultStorageDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / "lanternfold";
+  const char* home = std::getenv("HOME");
+  std::string homeDir = home != nullptr ? home : "";
+  if (homeDir.empty()) {
+    if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) {
+      homeDir = pw->pw_dir;
+    }
+  }
+  if (homeDir.empty()) return std::filesystem::path("lanternfold");
+  return std::filesystem::path(homeDir) / ".local" / "share" / "lanternfold";
+}
+
+const char* toString(ReadStatus s) {
+  switch (s) {
+    case ReadStatus::Ok:
+      return "ok";
+    case ReadStatus::Empty:
+      return "empty";
+    case ReadStatus::Missing:
+      return "missing";
+    case ReadStatus::RecoveredFromBackup:
+      return "recovered from backup";
+    case ReadStatus::Damaged:
+      return "damaged";
+    case ReadStatus::Failed:
+      return "failed";
+  }
+  return "?";
+}
+
+Storage::Storage(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+std::optional<std::string> Storage::checkName(std::string_view name) {
+  if (name.empty()) return "empty name";
+  if (name.size() > kMaxNameBytes) return "name longer than 200 bytes";
+  if (name.find('\0') != std::string_view::npos) return "name contains NUL";
+  if (name.find('/') != std::string_view::npos) return "name contains '/'";
+  if (name.find('\\') != std::string_view::npos) return "name contains '\\'";
+  if (name.find("..") != std::string_view::npos) return "name contains '..'";
+  if (name.front() == '.') return "name starts with '.'";
+  if (name.ends_with(".bak") || name.find(".damaged-") != std::string_view::npos) {
+    return "name is reserved for backups and damaged copies";
+  }
+  return std::nullopt;
+}
+
+namespace {
+// Checks a name, tracing a refusal.
+std::optional<std::string> refuse(std::string_view op, std::string_view name) {
+  auto why = Storage::checkName(name);
+  if (why) {
+    // The name may hold anything: print only its length.
+    traceError(kTag, std::string(op) + ": refused a name of " + std::to_string(name.size()) +
+                         " bytes: " + *why);
+  }
+  return why;
+}
+}  // namespace
+
+std::filesystem::path Storage::pathOf(std::string_view name) const {
+  if (refuse("pathOf", name)) return {};
+  return dir_ / std::string(name);
+}
+
+bool Storage::exists(std::string_view name) const {
+  if (refuse("exists", name)) return false;
+  struct stat st {};
+  return ::stat((dir_ / std::string(name)).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<uint64_t> Storage::size(std::string_view name) const {
+  if (refuse("size", name)) return std::nullopt;
+  struct stat st {};
+  if (::stat((dir_ / std::string(name)).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    return std::nullopt;
+  }
+  return static_cast<uint64_t>(st.st_size);
+}
+
+void Storage::cleanTemps(std::string_view name) {
+  unlinkQuietly(dir_ / tempName(name));
+  unlinkQuietly(dir_ / backupTempName(name));
+}
+
+// Copies damaged bytes to the first free "<name>.damaged-<n>". Returns that name, or empty
+// with *err set.
+std::string Storage::setAside(std::string_view name, std::span<const uint8_t> bytes,
+                              std::string* err) {
+  for (int n = 1; n <= kMaxAsideCopies; ++n) {
+    std::string aside = std::string(name) + ".damaged-" + std::to_string(n);
+    int openErrno = 0;
+    std::string why = writeDurable(dir_ / aside, bytes, /*exclusive=*/true, &openErrno);
+    if (why.empty()) {
+      if (std::string d = fsyncDir(dir_); !d.empty()) traceWarn(kTag, inQuotes(aside) + ": " + d);
+      return aside;
+    }
+    if (openErrno != EEXIST) {  // not a number already taken: a real failure
+      *err = "cannot set the damaged file aside: " + why;
+      return {};
+    }
+  }
+  *err = "cannot set the damaged file aside: too many damaged copies";
+  return {};
+}
+
+// Before the main file is replaced: a good one becomes the backup, a damaged one is copied
+// aside. The backup is linked under a temp name and renamed into place, so "<name>.bak" is
+// always either the previous backup or the whole previous main file. Failing to keep the
+// backup does not stop the write (the new content is still saved whole); it is reported in
+// *warning. Returns false only when the write must not go on: a damaged file that cannot be
+// copied aside would be lost by the rename.
+bool Storage::keepBackup(std::string_view name, Kind kind, std::string* warning) {
+  const std::filesystem::path mainPath = dir_ / std::string(name);
+  struct stat st {};
+  if (::stat(mainPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return true;
+
+  if (kind != Kind::Bytes) {
+    FileId id{st.st_dev, st.st_ino, st.st_size, toNs(st.st_mtim), toNs(st.st_ctim)};
+    auto known = knownGood_.find(name);
+    if (known == knownGood_.end() || !(known->second == id)) {
+      FileRead prev = readWholeFile(mainPath);
+      if (prev.status != FileRead::Status::Ok) {
+        *warning = "cannot read the previous file to keep it: " + prev.error;
+        return true;
+      }
+      Value ignored;
+      if (std::string bad = judge(prev.bytes, /*wantObject=*/false, &ignored); !bad.empty()) {
+        std::string aside = setAside(name, prev.bytes, warning);
+        if (aside.empty()) return false;
+        traceWarn(kTag, inQuotes(name) + ": the file being replaced was damaged (" + bad +
+                            "), copied aside to " + inQuotes(aside));
+        return true;
+      }
+    }
+  }
+
+  const std::filesystem::path bakTemp = dir_ / backupTempName(name);
+  unlinkQuietly(bakTemp);
+  if (::link(mainPath.c_str(), bakTemp.c_str()) != 0) {
+    int e = errno;
+    if (e != EPERM && e != EOPNOTSUPP && e != EXDEV && e != EMLINK) {
+      *warning = "cannot keep the backup: link: " + errnoText(e);
+      return true;
+    }
+    // No hard links on this file system: copy.
+    FileRead prev = readWholeFile(mainPath);
+    std::string why = prev.status == FileRead::Status::Ok
+                          ? writeDurable(bakTemp, prev.bytes, /*exclusive=*/false)
+                          : prev.error;
+    if (!why.empty()) {
+      unlinkQuietly(bakTemp);
+      *warning = "cannot keep the backup: " + why;
+      return true;
+    }
+  }
+  if (::rename(bakTemp.c_str(), (dir_ / backupName(name)).c_str()) != 0) {
+    int e = errno;
+    *warning = "cannot keep the backup: rename: " + errnoText(e);
+    unlinkQuietly(bakTemp);
+  }
+  return true;
+}
+
+StorageResult Storage::replace(std::string_view name, std::span<const uint8_t> bytes, Kind kind) {
+  auto fail = [&](std::string why) {
+    why = "write " + inQuotes(name) + " failed: " + why;
+    traceError(kTag, why);
+    return StorageResult{false, std::move(why)};
+  };
+  if (auto why = refuse("write", name)) return StorageResult{false, *why};
+
+  std::error_code ec;
+  std::filesystem::create_directories(dir_, ec);
+  if (ec) return fail("cannot create the storage folder: " + ec.message());
+
+  // 1. The new content, whole and on disk, under a hidden temp name.
+  const std::filesystem::path temp = dir_ / tempName(name);
+  if (std::string why = writeDurable(temp, bytes, /*exclusive=*/false); !why.empty()) {
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlinkQuietly(temp);
+    return fail(why);
+  }
+
+  // 2. The previous good content becomes the backup.
+  std::string warning;
+  if (!keepBackup(name, kind, &warning)) {
+    unlinkQuietly(temp);
+    return fail(warning);
+  }
+  if (!warning.empty()) traceWarn(kTag, inQuotes(name) + ": " + warning);
+
+  // 3. The switch: one rename, atomic.
+  const std::filesystem::path mainPath = dir_ / std::string(name);
+  if (::rename(temp.c_str(), mainPath.c_str()) != 0) {
+    int e = errno;
+    unlinkQuietly(temp);
+    return fail("rename: " + errnoText(e));
+  }
+  if (std::string why = fsyncDir(dir_); !why.empty()) traceWarn(kTag, inQuotes(name) + ": " + why);
+
+  struct stat st {};
+  if (kind != Kind::Bytes && !bytes.empty() && ::stat(mainPath.c_str(), &st) == 0) {
+    knownGood_[std::string(name)] =
+        FileId{st.st_dev, st.st_ino, st.st_size, toNs(st.st_mtim), toNs(st.st_ctim)};
+  } else {
+    knownGood_.erase(std::string(name));
+  }
+  return StorageResult{true, {}};
+}
+
+StorageResult Storage::createOrEmpty(std::string_view name) {
+  return replace(name, {}, Kind::Value);
+}
+
+StorageResult Storage::writeValue(std::string_view name, const Value& value) {
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = amf::encode(value);
+  } catch (const std::exception& e) {
+    std::string why = "write " + inQuotes(name) + " failed: cannot encode: " + e.what();
+    traceError(kTag, why);
+    return StorageResult{false, why};
+  }
+  return replace(name, bytes, Kind::Value);
+}
+
+StorageResult Storage::writeBytes(std::string_view name, std::span<const uint8_t> bytes) {
+  return replace(name, bytes, Kind::Bytes);
+}
+
+ReadResult Storage::readValue(std::string_view name) { return readDecoded(name, Kind::Value); }
+ReadResult Storage::readObject(std::string_view name) {
+  return readDecoded(name, Kind::ObjectValue);
+}
+
+ReadResult Storage::readDecoded(std::string_view name, Kind kind) {
+  ReadResult r;
+  if (auto why = refuse("read", name)) {
+    r.error = *why;
+    return r;
+  }
+  cleanTemps(name);
+  const bool wantObject = kind == Kind::ObjectValue;
+  const std::filesystem::path mainPath = dir_ / std::string(name);
+
+  FileRead main = readWholeFile(mainPath);
+  if (main.status == FileRead::Status::Missing) {
+    r.status = ReadStatus::Missing;
+    return r;
+  }
+  if (main.status == FileRead::Status::Failed) {
+    r.error = "read " + inQuotes(name) + " failed: " + main.error;
+    traceError(kTag, r.error);
+    return r;
+  }
+  if (main.bytes.empty()) {
+    r.status = ReadStatus::Empty;
+    return r;
+  }
+  std::string mainErr = judge(main.bytes, wantObject, &r.value);
+  if (mainErr.empty()) {
+    r.status = ReadStatus::Ok;
+    knownGood_[std::string(name)] = FileId{main.st.st_dev, main.st.st_ino, main.st.st_size,
+                                           toNs(main.st.st_mtim), toNs(main.st.st_ctim)};
+    return r;
+  }
+  knownGood_.erase(std::string(name));
+  r.error = inQuotes(name) + " is damaged: " + mainErr;
+
+  // The damaged bytes are kept before anything replaces them.
+  std::string asideErr;
+  std::string aside = setAside(name, main.bytes, &asideErr);
+  if (!aside.empty()) r.movedAside.push_back(aside);
+
+  const std::filesystem::path bakPath = dir_ / backupName(name);
+  FileRead bak = readWholeFile(bakPath);
+  std::string bakErr;
+  if (bak.status == FileRead::Status::Missing) {
+    bakErr = "no backup";
+  } else if (bak.status == FileRead::Status::Failed) {
+    bakErr = "backup unreadable: " + bak.error;
+  } else if (bak.bytes.empty()) {
+    bakErr = "backup is empty";
+  } else if (std::string e = judge(bak.bytes, wantObject, &r.value); !e.empty()) {
+    bakErr = "backup is damaged: " + e;
+  }
+
+  if (bakErr.empty()) {
+    r.status = ReadStatus::RecoveredFromBackup;
+    if (aside.empty()) {
+      // The damaged file cannot be kept aside, so it stays where it is.
+      r.error += "; " + asideErr;
+      traceWarn(kTag, r.error + "; using the backup");
+      return r;
+    }
+    // The backup's content becomes the main file again (atomically; the backup stays).
+    const std::filesystem::path temp = dir_ / tempName(name);
+    std::string why = writeDurable(temp, bak.bytes, /*exclusive=*/false);
+    if (why.empty() && ::rename(temp.c_str(), mainPath.c_str()) != 0) {
+      int e = errno;
+      why = "rename: " + errnoText(e);
+    }
+    if (!why.empty()) {
+      unlinkQuietly(temp);
+      traceWarn(kTag, inQuotes(name) + ": cannot restore the main file from the backup: " + why);
+    } else {
+      fsyncDir(dir_);
+      struct stat st {};
+      if (::stat(mainPath.c_str(), &st) == 0) {
+        knownGood_[std::string(name)] =
+            FileId{st.st_dev, st.st_ino, st.st_size, toNs(st.st_mtim), toNs(st.st_ctim)};
+      }
+    }
+    traceWarn(kTag,
+              r.error + "; copied aside to " + inQuotes(aside) + ", recovered from the backup");
+    return r;
+  }
+
+  r.status = ReadStatus::Damaged;
+  r.value = Value();
+  r.error += "; " + bakErr;
+  if (aside.empty()) {
+    r.error += "; " + asideErr;
+  } else {
+    unlinkQuietly(mainPath);
+    if (bak.status == FileRead::Status::Ok && !bak.bytes.empty()) {
+      // A damaged backup is set aside too, so that a later write starts a fresh one.
+      std::string bakAsideErr;
+      std::string bakAside = setAside(name, bak.bytes, &bakAsideErr);
+      if (!bakAside.empty()) {
+        r.movedAside.push_back(bakAside);
+        unlinkQuietly(bakPath);
+      }
+    }
+    fsyncDir(dir_);
+    r.error += "; set aside as";
+    for (const std::string& a : r.movedAside) r.error += " " + inQuotes(a);
+  }
+  traceError(kTag, r.error);
+  return r;
+}
+
+BytesResult Storage::readBytes(std::string_view name) {
+  BytesResult r;
+  if (auto why = refuse("read", name)) {
+    r.error = *why;
+    return r;
+  }
+  cleanTemps(name);
+  FileRead f = readWholeFile(dir_ / std::string(name));
+  switch (f.status) {
+    case FileRead::Status::Missing:
+      r.status = ReadStatus::Missing;
+      break;
+    case FileRead::Status::Failed:
+      r.error = "read " + inQuotes(name) + " failed: " + f.error;
+      traceError(kTag, r.error);
+      break;
+    case FileRead::Status::Ok:
+      r.status = f.bytes.empty() ? ReadStatus::Empty : ReadStatus::Ok;
+      r.bytes = std::move(f.bytes);
+      break;
+  }
+  return r;
+}
+
+StorageResult Storage::remove(std::string_view name) {
+  if (auto why = refuse("remove", name)) return StorageResult{false, *why};
+  knownGood_.erase(std::string(name));
+  cleanTemps(name);
+  // The backup goes first: a crash in between leaves the main file, never a lone backup.
+  for (const std::string& f : {backupName(name), std::string(name)}) {
+    if (::unlink((dir_ / f).c_str()) != 0 && errno != ENOENT) {
+      int e = errno;
+      std::string why = "remove " + inQuotes(f) + " failed: " + errnoText(e);
+      traceError(kTag, why);
+      return StorageResult{false, why};
+    }
+  }
+  struct stat st {};
+  if (::stat(dir_.c_str(), &st) == 0) fsyncDir(dir_);
+  return StorageResult{true, {}};
+}
+
+}  // namespace lf

@@ -1,0 +1,134 @@
+// The app's storage folder: whole-value files (one AMF3 value each), raw byte files, and the
+// bookkeeping that keeps them safe across crashes.
+//
+// Every replacement is atomic: the new content goes to a temp file in the same folder, is
+// fsynced and renamed over the old file, and the folder is fsynced. Before a good file is
+// replaced it is kept as "<name>.bak" (hard link, renamed into place), so at every instant
+// either the old or the new content is readable through the main file or its backup. A file
+// that fails to decode is never deleted: it is copied aside to "<name>.damaged-<n>" and the
+// backup is used in its place when that decodes.
+//
+// Names are plain file names only. Refused: empty, containing "/", "\", NUL or "..", starting
+// with ".", longer than 200 bytes, and the names this layer reserves for itself (ending in
+// ".bak" or containing ".damaged-"). Temp files are hidden (".<name>.tmp"), so they can never
+// collide with a stored name; a stale one left by a crash is ignored and removed.
+//
+// Nothing here throws; every failure comes back as a result with a reason and is traced.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/value/value.h"
+
+namespace lf {
+
+// $XDG_DATA_HOME/lanternfold, or ~/.local/share/lanternfold. Not created here.
+std::filesystem::path defaultStorageDir();
+
+enum class ReadStatus {
+  Ok,                   // the main file decoded
+  Empty,                // the main file has length 0 (a normal state: created, never written)
+  Missing,              // no main file
+  RecoveredFromBackup,  // the main file was damaged and set aside; the backup decoded and now
+                        // is the main file again
+  Damaged,              // neither the main file nor a backup decoded; both were set aside
+  Failed,               // the read could not be made (refused name, I/O error); nothing moved
+};
+const char* toString(ReadStatus s);
+
+struct ReadResult {
+  ReadStatus status = ReadStatus::Failed;
+  Value value;                          // set for Ok and RecoveredFromBackup
+  std::string error;                    // why, for RecoveredFromBackup, Damaged and Failed
+  std::vector<std::string> movedAside;  // names the damaged files were copied to
+
+  bool hasValue() const {
+    return status == ReadStatus::Ok || status == ReadStatus::RecoveredFromBackup;
+  }
+};
+
+struct BytesResult {
+  ReadStatus status = ReadStatus::Failed;  // Ok, Empty, Missing or Failed
+  std::vector<uint8_t> bytes;
+  std::string error;
+};
+
+struct StorageResult {
+  bool ok = false;
+  std::string error;  // the reason when !ok
+  explicit operator bool() const { return ok; }
+};
+
+class Storage {
+ public:
+  // The folder is created on demand by the first write.
+  explicit Storage(std::filesystem::path dir);
+
+  const std::filesystem::path& dir() const { return dir_; }
+
+  // Null when the name is acceptable, else the reason it is refused.
+  static std::optional<std::string> checkName(std::string_view name);
+
+  // Full path of a stored file, for code that must hand a path on (empty for a refused name).
+  std::filesystem::path pathOf(std::string_view name) const;
+
+  // Whether the main file exists (false for a refused name).
+  bool exists(std::string_view name) const;
+  // Length of the main file; nullopt when missing or refused.
+  std::optional<uint64_t> size(std::string_view name) const;
+
+  // Leaves the file at length 0 (created when missing), atomically. A good previous value is
+  // kept as the backup, a damaged one is set aside.
+  StorageResult createOrEmpty(std::string_view name);
+
+  // Reads and decodes the one value the file holds. readObject does the same but also counts
+  // a value that is not an object as damage.
+  ReadResult readValue(std::string_view name);
+  ReadResult readObject(std::string_view name);
+
+  // Encodes the value and replaces the file atomically, keeping the previous good value as
+  // the backup.
+  StorageResult writeValue(std::string_view name, const Value& value);
+
+  // Raw files (no decoding, so no damage check and no recovery; the backup is kept the same
+  // way when a non-empty file is replaced).
+  BytesResult readBytes(std::string_view name);
+  StorageResult writeBytes(std::string_view name, std::span<const uint8_t> bytes);
+
+  // Deletes the file and its backup (a missing file is no error). Files set aside as damaged
+  // stay.
+  StorageResult remove(std::string_view name);
+
+ private:
+  enum class Kind { Value, ObjectValue, Bytes };
+  struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    int64_t mtimeNs = 0;
+    int64_t ctimeNs = 0;
+    bool operator==(const FileId&) const = default;
+  };
+
+  StorageResult replace(std::string_view name, std::span<const uint8_t> bytes, Kind kind);
+  ReadResult readDecoded(std::string_view name, Kind kind);
+  std::string setAside(std::string_view name, std::span<const uint8_t> bytes, std::string* err);
+  bool keepBackup(std::string_view name, Kind kind, std::string* warning);
+  void cleanTemps(std::string_view name);
+
+  std::filesystem::path dir_;
+  // Identity of main files this instance wrote or read as good: such a file need not be
+  // decoded again to know it may become the backup.
+  std::map<std::string, FileId, std::less<>> knownGood_;
+};
+
+}  // namespace lf

@@ -1,0 +1,545 @@
+#include "platform/storage/storage.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/amf/amf3.h"
+#include "platform/storage/tests/storage_test_util.h"
+#include "platform/trace/trace.h"
+
+namespace lf {
+namespace {
+
+using test::listDir;
+using test::readRaw;
+using test::TempDir;
+using test::writeRaw;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// Collects trace lines while alive.
+class TraceCapture {
+ public:
+  TraceCapture() {
+    prev_ = setTraceSink([this](TraceLevel level, std::string_view tag, std::string_view msg) {
+      if (level >= TraceLevel::Warn) lines.push_back(std::string(tag) + ": " + std::string(msg));
+    });
+  }
+  ~TraceCapture() { setTraceSink(std::move(prev_)); }
+  std::string all() const {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+  }
+  std::vector<std::string> lines;
+
+ private:
+  TraceSink prev_;
+};
+
+Value sampleRecord(int coins) {
+  ObjectPtr completed = Object::make({{"Game3", true}, {"Rew3", true}});
+  ArrayPtr stars = Array::make({"", 0, 3, 2});
+  ArrayPtr rows = Array::make({"", Array::make({"", "", "", "", "", "", ""})});
+  return Value(Object::make({{"tcoin", coins},
+                             {"languge", "english"},
+                             {"bgsoundoff", true},
+                             {"lastVer", 1.25},
+                             {"completed", completed},
+                             {"StarArray", stars},
+                             {"arrPuzzleEnabled", rows},
+                             {"levels_completed_totally", "1"}}));
+}
+
+std::vector<uint8_t> decodeFileOrDie(const std::filesystem::path& p, Value* out) {
+  std::vector<uint8_t> bytes = readRaw(p);
+  amf::DecodeResult d = amf::decode(bytes);
+  EXPECT_TRUE(d.ok) << p << ": " << d.error;
+  *out = d.value;
+  return bytes;
+}
+
+class StorageTest : public ::testing::Test {
+ protected:
+  TempDir tmp_;
+  std::filesystem::path dir_ = tmp_.path() / "store";
+  Storage store_{dir_};
+};
+using storage_round_trip = StorageTest;
+using storage_empty = StorageTest;
+using storage_missing = StorageTest;
+using storage_read = StorageTest;
+using storage_damage = StorageTest;
+using storage_names = StorageTest;
+using storage_write_failure = StorageTest;
+
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(storage_round_trip, value_and_object) {
+  Value rec = sampleRecord(50);
+  ASSERT_TRUE(store_.writeValue("Orvandel51Games.conf", rec));
+  EXPECT_TRUE(store_.exists("Orvandel51Games.conf"));
+  EXPECT_EQ(store_.size("Orvandel51Games.conf"), amf::encode(rec).size());
+
+  ReadResult r = store_.readValue("Orvandel51Games.conf");
+  ASSERT_EQ(r.status, ReadStatus::Ok) << r.error;
+  EXPECT_TRUE(r.value.deepEquals(rec)) << r.value.debugString();
+
+  // A fresh instance reads the same file (no state is needed beyond the folder).
+  Storage other(dir_);
+  ReadResult o = other.readObject("Orvandel51Games.conf");
+  ASSERT_EQ(o.status, ReadStatus::Ok) << o.error;
+  EXPECT_TRUE(o.value.deepEquals(rec));
+  EXPECT_THAT(listDir(dir_), ElementsAre("Orvandel51Games.conf"));
+}
+
+TEST_F(storage_round_trip, each_write_keeps_the_previous_as_backup) {
+  for (int coins : {1, 2, 3}) ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(coins)));
+  Value main, bak;
+  decodeFileOrDie(dir_ / "Main.conf", &main);
+  decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
+  EXPECT_EQ(main.get("tcoin").toInt(), 3);
+  EXPECT_EQ(bak.get("tcoin").toInt(), 2);
+  // No temp file is left behind.
+  EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.bak"));
+}
+
+TEST_F(storage_round_trip, bytes) {
+  std::vector<uint8_t> a = {0, 1, 2, 0, 255, 10, 13};
+  std::vector<uint8_t> b(70000);
+  for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(i * 7);
+  ASSERT_TRUE(store_.writeBytes("Game30.bundle", a));
+  ASSERT_TRUE(store_.writeBytes("Game30.bundle", b));
+  BytesResult r = store_.readBytes("Game30.bundle");
+  ASSERT_EQ(r.status, ReadStatus::Ok) << r.error;
+  EXPECT_EQ(r.bytes, b);
+  EXPECT_EQ(readRaw(dir_ / "Game30.bundle.bak"), a);
+  EXPECT_EQ(store_.size("Game30.bundle"), b.size());
+
+  ASSERT_TRUE(store_.writeBytes("Game30.bundle", {}));
+  EXPECT_EQ(store_.readBytes("Game30.bundle").status, ReadStatus::Empty);
+  EXPECT_EQ(readRaw(dir_ / "Game30.bundle.bak"), b);
+}
+
+TEST_F(storage_round_trip, folder_is_created_on_demand) {
+  Storage deep(dir_ / "a" / "b");
+  EXPECT_FALSE(deep.exists("x.conf"));
+  EXPECT_EQ(deep.readValue("x.conf").status, ReadStatus::Missing);
+  EXPECT_FALSE(std::filesystem::exists(dir_));
+  ASSERT_TRUE(deep.writeValue("x.conf", Value(7)));
+  EXPECT_EQ(deep.readValue("x.conf").value.toInt(), 7);
+}
+
+TEST_F(storage_round_trip, remove_takes_main_and_backup_only) {
+  ASSERT_TRUE(store_.writeValue("A.conf", Value(1)));
+  ASSERT_TRUE(store_.writeValue("A.conf", Value(2)));
+  ASSERT_TRUE(store_.writeValue("B.conf", Value(3)));
+  writeRaw(dir_ / "A.conf.damaged-1", {0x42});
+
+  ASSERT_TRUE(store_.remove("A.conf"));
+  EXPECT_FALSE(store_.exists("A.conf"));
+  EXPECT_EQ(store_.readValue("A.conf").status, ReadStatus::Missing);
+  EXPECT_THAT(listDir(dir_), ElementsAre("A.conf.damaged-1", "B.conf"));
+  EXPECT_TRUE(store_.remove("A.conf")) << "removing a missing file is no error";
+  EXPECT_TRUE(store_.remove("Never.conf"));
+}
+
+TEST_F(storage_round_trip, stale_temps_from_a_crash_are_ignored_and_cleaned) {
+  ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(9)));
+  writeRaw(dir_ / ".Main.conf.tmp", {0x0A, 0x0B});  // a write cut short
+  writeRaw(dir_ / ".Main.conf.bak.tmp", {0x06});
+
+  Storage fresh(dir_);
+  ReadResult r = fresh.readObject("Main.conf");
+  ASSERT_EQ(r.status, ReadStatus::Ok) << r.error;
+  EXPECT_EQ(r.value.get("tcoin").toInt(), 9);
+  EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf"));
+
+  writeRaw(dir_ / ".Main.conf.tmp", std::vector<uint8_t>(5000, 0xEE));
+  ASSERT_TRUE(fresh.writeValue("Main.conf", sampleRecord(10)));
+  EXPECT_EQ(fresh.readObject("Main.conf").value.get("tcoin").toInt(), 10);
+  EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.bak"));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(storage_empty, file_is_a_normal_state) {
+  ASSERT_TRUE(store_.createOrEmpty("File1to20.conf"));
+  EXPECT_TRUE(store_.exists("File1to20.conf"));
+  EXPECT_EQ(store_.size("File1to20.conf"), 0u);
+  TraceCapture trace;
+  EXPECT_EQ(store_.readValue("File1to20.conf").status, ReadStatus::Empty);
+  ReadResult o = store_.readObject("File1to20.conf");
+  EXPECT_EQ(o.status, ReadStatus::Empty);
+  EXPECT_TRUE(o.error.empty());
+  EXPECT_TRUE(trace.lines.empty()) << trace.all();
+  EXPECT_THAT(listDir(dir_), ElementsAre("File1to20.conf"));
+}
+
+TEST_F(storage_empty, emptying_a_good_file_keeps_it_as_backup) {
+  ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(5)));
+  ASSERT_TRUE(store_.createOrEmpty("Main.conf"));
+  EXPECT_EQ(store_.readValue("Main.conf").status, ReadStatus::Empty);
+  Value bak;
+  decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
+  EXPECT_EQ(bak.get("tcoin").toInt(), 5);
+
+  // An empty file never becomes the backup: the good copy stays.
+  ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(6)));
+  decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
+  EXPECT_EQ(bak.get("tcoin").toInt(), 5);
+  EXPECT_EQ(store_.readValue("Main.conf").value.get("tcoin").toInt(), 6);
+}
+
+TEST_F(storage_missing, file) {
+  EXPECT_FALSE(store_.exists("Orvandel51Games.conf"));
+  EXPECT_EQ(store_.size("Orvandel51Games.conf"), std::nullopt);
+  ReadResult r = store_.readValue("Orvandel51Games.conf");
+  EXPECT_EQ(r.status, ReadStatus::Missing);
+  EXPECT_FALSE(r.hasValue());
+  EXPECT_EQ(store_.readObject("Orvandel51Games.conf").status, ReadStatus::Missing);
+  EXPECT_EQ(store_.readBytes("Game40.bundle").status, ReadStatus::Missing);
+  EXPECT_FALSE(std::filesystem::exists(dir_)) << "reading creates nothing";
+}
+
+TEST_F(storage_missing, main_is_missing_even_with_a_backup) {
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(1)));
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(2)));
+  std::filesystem::remove(dir_ / "Main.conf");
+  EXPECT_EQ(store_.readValue("Main.conf").status, ReadStatus::Missing);
+}
+
+TEST_F(storage_read, keeps_a_value_of_any_kind) {
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value("just text")));
+  ReadResult r = store_.readValue("Main.conf");
+  ASSERT_EQ(r.status, ReadStatus::Ok);
+  EXPECT_EQ(r.value.asString(), "just text");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Damage: the main file is spoilt after two good writes, so the backup holds the first.
+
+struct DamageCase {
+  const char* label;
+  std::vector<uint8_t> (*spoil)(const std::vector<uint8_t>& good);
+  bool objectOnly;  // damage that only readObject sees
+};
+
+std::vector<uint8_t> truncatedHalf(const std::vector<uint8_t>& g) {
+  return {g.begin(), g.begin() + static_cast<std::ptrdiff_t>(g.size() / 2)};
+}
+std::vector<uint8_t> markerOnly(const std::vector<uint8_t>& g) { return {g.front()}; }
+std::vector<uint8_t> randomBytes(const std::vector<uint8_t>&) {
+  std::mt19937 rng(1234);
+  std::vector<uint8_t> b(3000);
+  for (auto& x : b) x = static_cast<uint8_t>(rng());
+  b[0] = 0x0A;  // starts like an object, so the decoder has to look further
+  return b;
+}
+std::vector<uint8_t> stringLengthPastEnd(const std::vector<uint8_t>&) {
+  // A string claiming 1000 bytes with 4 present.
+  return {0x06, 0x8F, 0x51, 'a', 'b', 'c', 'd'};
+}
+std::vector<uint8_t> keyLengthPastEnd(const std::vector<uint8_t>&) {
+  // An anonymous object whose first key claims 200 bytes.
+  return {0x0A, 0x0B, 0x01, 0x83, 0x11, 't', 'c', 'o', 'i', 'n'};
+}
+std::vector<uint8_t> arrayCountPastEnd(const std::vector<uint8_t>&) {
+  // An array claiming 100000 dense entries, with two present.
+  return {0x09, 0x8C, 0x9A, 0x41, 0x01, 0x04, 0x01, 0x04, 0x02};
+}
+std::vector<uint8_t> trailingGarbage(const std::vector<uint8_t>& g) {
+  std::vector<uint8_t> b = g;
+  b.push_back(0x00);
+  return b;
+}
+std::vector<uint8_t> holdsText(const std::vector<uint8_t>&) {
+  return amf::encode(Value("a text, not a record"));
+}
+std::vector<uint8_t> holdsArray(const std::vector<uint8_t>&) {
+  return amf::encode(Value(Array::make({1, 2, 3})));
+}
+
+const DamageCase kDamageCases[] = {
+    {"truncated to half", truncatedHalf, false},
+    {"truncated to the marker", markerOnly, false},
+    {"random bytes", randomBytes, false},
+    {"string length past the end", stringLengthPastEnd, false},
+    {"object key length past the end", keyLengthPastEnd, false},
+    {"array count past the end", arrayCountPastEnd, false},
+    {"trailing bytes", trailingGarbage, false},
+    {"text where an object is expected", holdsText, true},
+    {"array where an object is expected", holdsArray, true},
+};
+
+TEST_F(storage_damage, table_recovers_from_backup) {
+  for (const DamageCase& c : kDamageCases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all(dir_);
+    Storage s(dir_);
+    const Value v1 = sampleRecord(100), v2 = sampleRecord(200), other = sampleRecord(7);
+    ASSERT_TRUE(s.writeValue("Other.conf", other));
+    ASSERT_TRUE(s.writeValue("Main.conf", v1));
+    ASSERT_TRUE(s.writeValue("Main.conf", v2));
+    const std::vector<uint8_t> spoilt = c.spoil(amf::encode(v2));
+    writeRaw(dir_ / "Main.conf", spoilt);
+
+    if (c.objectOnly) {
+      // Storage itself hands back whatever decodes; only the object read calls it damage.
+      EXPECT_EQ(s.readValue("Main.conf").status, ReadStatus::Ok);
+    }
+    TraceCapture trace;
+    ReadResult r = s.readObject("Main.conf");
+    ASSERT_EQ(r.status, ReadStatus::RecoveredFromBackup) << r.error;
+    EXPECT_TRUE(r.value.deepEquals(v1)) << r.value.debugString();
+    EXPECT_THAT(r.error, HasSubstr("'Main.conf' is damaged: "));
+    EXPECT_GT(r.error.size(), std::string("'Main.conf' is damaged: ").size()) << "a reason";
+    if (c.objectOnly) {
+      EXPECT_THAT(r.error, HasSubstr("where an object is expected"));
+    }
+    EXPECT_THAT(r.movedAside, ElementsAre("Main.conf.damaged-1"));
+    EXPECT_THAT(trace.all(), HasSubstr("'Main.conf' is damaged"));
+
+    // The damaged bytes are kept, the main file holds the backup again, nothing else is lost.
+    EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1"), spoilt);
+    EXPECT_THAT(listDir(dir_),
+                ElementsAre("Main.conf", "Main.conf.bak", "Main.conf.damaged-1", "Other.conf"));
+    Storage fresh(dir_);
+    ReadResult again = fresh.readObject("Main.conf");
+    ASSERT_EQ(again.status, ReadStatus::Ok) << again.error;
+    EXPECT_TRUE(again.value.deepEquals(v1));
+    EXPECT_TRUE(fresh.readObject("Other.conf").value.deepEquals(other));
+  }
+}
+
+TEST_F(storage_damage, each_damaged_copy_gets_its_own_number) {
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(1)));
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(2)));
+  writeRaw(dir_ / "Main.conf", {0x06, 0x09});
+  EXPECT_EQ(store_.readValue("Main.conf").status, ReadStatus::RecoveredFromBackup);
+  writeRaw(dir_ / "Main.conf", {0x06, 0x0B});
+  ReadResult r = store_.readValue("Main.conf");
+  EXPECT_EQ(r.status, ReadStatus::RecoveredFromBackup);
+  EXPECT_THAT(r.movedAside, ElementsAre("Main.conf.damaged-2"));
+  EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1"), (std::vector<uint8_t>{0x06, 0x09}));
+  EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-2"), (std::vector<uint8_t>{0x06, 0x0B}));
+  EXPECT_EQ(r.value.toInt(), 1);
+}
+
+TEST_F(storage_damage, without_a_good_backup_is_damaged) {
+  struct Case {
+    const char* label;
+    bool withBackup;
+  };
+  for (Case c : {Case{"no backup", false}, Case{"damaged backup", true}}) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all(dir_);
+    Storage s(dir_);
+    ASSERT_TRUE(s.writeValue("Other.conf", Value(5)));
+    ASSERT_TRUE(s.writeValue("Main.conf", Value(1)));
+    const std::vector<uint8_t> badMain = {0x0A, 0x0B, 0x01, 0x09};
+    const std::vector<uint8_t> badBak = {0x09, 0x05};
+    writeRaw(dir_ / "Main.conf", badMain);
+    if (c.withBackup) writeRaw(dir_ / "Main.conf.bak", badBak);
+
+    TraceCapture trace;
+    ReadResult r = s.readValue("Main.conf");
+    ASSERT_EQ(r.status, ReadStatus::Damaged);
+    EXPECT_FALSE(r.hasValue());
+    EXPECT_THAT(r.error, HasSubstr("'Main.conf' is damaged"));
+    EXPECT_THAT(r.error, HasSubstr(c.withBackup ? "backup is damaged" : "no backup"));
+    EXPECT_FALSE(trace.lines.empty());
+    EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1"), badMain);
+    if (c.withBackup) {
+      EXPECT_THAT(r.movedAside, ElementsAre("Main.conf.damaged-1", "Main.conf.damaged-2"));
+      EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-2"), badBak);
+    } else {
+      EXPECT_THAT(r.movedAside, ElementsAre("Main.conf.damaged-1"));
+    }
+    // The caller decides what comes next: the name is free, the next write starts afresh.
+    EXPECT_FALSE(s.exists("Main.conf"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "Main.conf.bak"));
+    ASSERT_TRUE(s.writeValue("Main.conf", Value(3)));
+    EXPECT_EQ(s.readValue("Main.conf").value.toInt(), 3);
+    EXPECT_EQ(s.readValue("Other.conf").value.toInt(), 5);
+  }
+}
+
+TEST_F(storage_damage, a_damaged_file_is_never_made_the_backup) {
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(1)));
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(2)));
+  writeRaw(dir_ / "Main.conf", {0x06, 0x21});
+  // A new run writes before it reads: the damaged file is kept aside, the good backup stays.
+  Storage next(dir_);
+  TraceCapture trace;
+  ASSERT_TRUE(next.writeValue("Main.conf", Value(3)));
+  EXPECT_THAT(trace.all(), HasSubstr("damaged"));
+  EXPECT_EQ(next.readValue("Main.conf").value.toInt(), 3);
+  Value bak;
+  decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
+  EXPECT_EQ(bak.toInt(), 1);
+  EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1"), (std::vector<uint8_t>{0x06, 0x21}));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(storage_names, refused) {
+  const std::string_view bad[] = {
+      "",
+      ".",
+      "..",
+      "../up.conf",
+      "a/b.conf",
+      "/abs.conf",
+      ".hidden",
+      ".Main.conf.tmp",
+      std::string_view("nul\0byte.conf", 13),
+      "back\\slash",
+      "a..b",
+      "Main.conf.bak",
+      "Main.conf.damaged-1",
+  };
+  const std::string tooLong(201, 'x');
+  std::vector<std::string_view> names(std::begin(bad), std::end(bad));
+  names.push_back(tooLong);
+
+  ASSERT_TRUE(store_.writeValue("Keep.conf", Value(1)));
+  for (std::string_view name : names) {
+    SCOPED_TRACE(testing::PrintToString(std::string(name)));
+    TraceCapture trace;
+    EXPECT_TRUE(Storage::checkName(name).has_value());
+    StorageResult w = store_.writeValue(name, Value(2));
+    EXPECT_FALSE(w.ok);
+    EXPECT_FALSE(w.error.empty());
+    EXPECT_FALSE(store_.writeBytes(name, std::vector<uint8_t>{1}).ok);
+    EXPECT_FALSE(store_.createOrEmpty(name).ok);
+    EXPECT_FALSE(store_.remove(name).ok);
+    EXPECT_FALSE(store_.exists(name));
+    EXPECT_EQ(store_.size(name), std::nullopt);
+    ReadResult r = store_.readValue(name);
+    EXPECT_EQ(r.status, ReadStatus::Failed);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(store_.readBytes(name).status, ReadStatus::Failed);
+    EXPECT_TRUE(store_.pathOf(name).empty());
+    EXPECT_GE(trace.lines.size(), 9u) << "every refusal is traced";
+  }
+  EXPECT_THAT(listDir(dir_), ElementsAre("Keep.conf"));
+  EXPECT_THAT(listDir(tmp_.path()), ElementsAre("store"));
+}
+
+TEST_F(storage_names, accepted) {
+  for (std::string_view name : {"Orvandel51Games.conf", "File253to256.conf", "Game7.bundle",
+                                "analytics.jsonl", "with space",
+                                "\xC3\xBC"
+                                "ber.conf",
+                                "x.bak.conf", "v1.2"}) {
+    SCOPED_TRACE(std::string(name));
+    EXPECT_EQ(Storage::checkName(name), std::nullopt);
+    ASSERT_TRUE(store_.writeValue(name, Value(name)));
+    EXPECT_EQ(store_.readValue(name).value.asString(), name);
+    EXPECT_EQ(store_.pathOf(name), dir_ / std::string(name));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Failing writes: each fails in a way root hits too, and the old content stays.
+
+TEST_F(storage_write_failure, temp_path_is_a_directory) {
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(1)));
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(2)));
+  std::filesystem::create_directory(dir_ / ".Main.conf.tmp");
+
+  TraceCapture trace;
+  StorageResult w = store_.writeValue("Main.conf", Value(3));
+  EXPECT_FALSE(w.ok);
+  EXPECT_THAT(w.error, HasSubstr(".Main.conf.tmp"));
+  EXPECT_THAT(trace.all(), HasSubstr(w.error));
+  EXPECT_FALSE(store_.writeBytes("Main.conf", std::vector<uint8_t>{1, 2}).ok);
+  EXPECT_FALSE(store_.createOrEmpty("Main.conf").ok);
+
+  EXPECT_EQ(store_.readValue("Main.conf").value.toInt(), 2);
+  Value bak;
+  decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
+  EXPECT_EQ(bak.toInt(), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / ".Main.conf.tmp")) << "not ours to delete";
+
+  std::filesystem::remove(dir_ / ".Main.conf.tmp");
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(3)));
+  EXPECT_EQ(store_.readValue("Main.conf").value.toInt(), 3);
+}
+
+TEST_F(storage_write_failure, main_path_is_a_directory) {
+  std::filesystem::create_directories(dir_ / "Main.conf");
+  TraceCapture trace;
+  StorageResult w = store_.writeValue("Main.conf", Value(1));
+  EXPECT_FALSE(w.ok);
+  EXPECT_THAT(w.error, HasSubstr("rename"));
+  EXPECT_FALSE(trace.lines.empty());
+  EXPECT_FALSE(store_.exists("Main.conf"));
+  EXPECT_EQ(store_.readValue("Main.conf").status, ReadStatus::Failed);
+  EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf")) << "the temp file is cleaned up";
+}
+
+TEST_F(storage_write_failure, folder_gone) {
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(1)));
+  // The folder is removed and a plain file takes its place: it cannot be created again.
+  std::filesystem::remove_all(dir_);
+  writeRaw(dir_, {1});
+  TraceCapture trace;
+  StorageResult w = store_.writeValue("Main.conf", Value(2));
+  EXPECT_FALSE(w.ok);
+  EXPECT_THAT(w.error, HasSubstr("storage folder"));
+  EXPECT_FALSE(trace.lines.empty());
+  EXPECT_FALSE(store_.writeBytes("Main.conf", std::vector<uint8_t>{1}).ok);
+  EXPECT_EQ(store_.readValue("Main.conf").status, ReadStatus::Failed);
+  EXPECT_EQ(readRaw(dir_), (std::vector<uint8_t>{1}));
+}
+
+TEST_F(storage_write_failure, of_the_backup_still_saves) {
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(1)));
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(2)));
+  // Something that is neither unlinked nor replaced sits where the backup is prepared.
+  std::filesystem::create_directories(dir_ / ".Main.conf.bak.tmp" / "x");
+  TraceCapture trace;
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(3)));
+  EXPECT_THAT(trace.all(), HasSubstr("cannot keep the backup"));
+  EXPECT_EQ(store_.readValue("Main.conf").value.toInt(), 3);
+  Value bak;
+  decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
+  EXPECT_EQ(bak.toInt(), 1) << "the older backup stays whole";
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(storage_default_dir, follows_xdg_data_home_then_home) {
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const char* oldHome = std::getenv("HOME");
+  std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+
+  ::setenv("XDG_DATA_HOME", "/data/x", 1);
+  ::setenv("HOME", "/home/p", 1);
+  EXPECT_EQ(defaultStorageDir(), std::filesystem::path("/data/x/lanternfold"));
+  ::setenv("XDG_DATA_HOME", "", 1);  // empty or relative values are ignored
+  EXPECT_EQ(defaultStorageDir(), std::filesystem::path("/home/p/.local/share/lanternfold"));
+  ::setenv("XDG_DATA_HOME", "rel", 1);
+  EXPECT_EQ(defaultStorageDir(), std::filesystem::path("/home/p/.local/share/lanternfold"));
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(defaultStorageDir(), std::filesystem::path("/home/p/.local/share/lanternfold"));
+
+  if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  if (oldHome)
+    ::setenv("HOME", savedHome.c_str(), 1);
+  else
+    ::unsetenv("HOME");
+}
+
+}  // namespace
+}  // namespace lf
