@@ -1,0 +1,465 @@
+#include "platform/display/display.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/stage.h"
+#include "platform/trace/trace.h"
+
+namespace lf {
+
+namespace {
+constexpr const char* kTag = "display";
+
+// Objects about to join or leave the stage: the object and its descendants, parents first.
+void collectSubtree(const DisplayObjectPtr& o, std::vector<DisplayObjectPtr>& out) {
+  out.push_back(o);
+  if (auto c = dynamic_cast<DisplayObjectContainer*>(o.get()))
+    for (const auto& ch : c->children()) collectSubtree(ch, out);
+}
+
+void dispatchStageEvent(const DisplayObjectPtr& o, const char* type) {
+  std::vector<DisplayObjectPtr> all;
+  collectSubtree(o, all);
+  for (auto& d : all) {
+    Event e(type, false);
+    d->dispatchEvent(e);
+  }
+}
+}  // namespace
+
+// ---------------------------------------------------------------- SymbolInfo
+
+int SymbolInfo::frameOf(std::string_view label) const {
+  for (const auto& l : labels)
+    if (l.name == label) return l.frame;
+  return 0;
+}
+
+std::string SymbolInfo::labelAt(int frame) const {
+  for (const auto& l : labels)
+    if (l.frame == frame) return l.name;
+  return {};
+}
+
+bool SymbolInfo::stopsAt(int frame) const {
+  return std::find(stops.begin(), stops.end(), frame) != stops.end();
+}
+
+// ---------------------------------------------------------------- DisplayObject
+
+DisplayObject::DisplayObject() {
+  if (Loop* l = Loop::currentOrNull()) owner_ = l->currentOwner();
+}
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setRotation(double deg) {
+  if (!std::isfinite(deg)) return;
+  double r = std::fmod(deg, 360.0);
+  if (r > 180) r -= 360;
+  if (r <= -180) r += 360;
+  rotation_ = r;
+}
+
+Matrix DisplayObject::matrix() const {
+  return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_);
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+  Matrix m = matrix();
+  for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->matrix() * m;
+  return m;
+}
+
+void DisplayObject::addContentBounds(const Matrix& m, Rect& r) const {
+  if (!placeholder_.empty()) r = r.united(m.applyBounds(placeholder_));
+}
+
+Rect DisplayObject::getBounds(const DisplayObject* space) const {
+  Matrix toSpace = concatenatedMatrix();
+  if (space) toSpace = space->concatenatedMatrix().inverted() * toSpace;
+  Rect r;
+  addContentBounds(toSpace, r);
+  if (r.empty()) {
+    Point o = toSpace.apply({0, 0});
+    return {o.x, o.y, 0, 0};
+  }
+  return r;
+}
+
+double DisplayObject::width() const {
+  Rect r;
+  addContentBounds(matrix(), r);
+  return r.empty() ? 0 : r.width;
+}
+
+double DisplayObject::height() const {
+  Rect r;
+  addContentBounds(matrix(), r);
+  return r.empty() ? 0 : r.height;
+}
+
+void DisplayObject::setWidth(double w) {
+  double cur = width();
+  if (cur > 0 && std::isfinite(w)) scaleX_ *= w / cur;
+}
+
+void DisplayObject::setHeight(double h) {
+  double cur = height();
+  if (cur > 0 && std::isfinite(h)) scaleY_ *= h / cur;
+}
+
+DisplayObject* DisplayObject::root() {
+  DisplayObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+const DisplayObject* DisplayObject::root() const {
+  const DisplayObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+Stage* DisplayObject::stage() const {
+  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root()));
+}
+
+bool DisplayObject::visibleOnStage() const {
+  const DisplayObject* o = this;
+  for (; o->parent_; o = o->parent_)
+    if (!o->visible_) return false;
+  return dynamic_cast<const Stage*>(o) != nullptr && o->visible_;
+}
+
+void DisplayObject::removeFromParent() {
+  if (parent_) parent_->removeChild(this);
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+
+Point DisplayObject::globalToLocal(Point p) const {
+  return concatenatedMatrix().inverted().apply(p);
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+  return stageBounds().intersects(other.stageBounds());
+}
+
+namespace {
+bool shapeHit(const DisplayObject& o, const Matrix& m, Point p, bool checkVisible) {
+  if (checkVisible && !o.visible()) return false;
+  if (!o.placeholder().empty()) {
+    Point l = m.inverted().apply(p);
+    if (o.placeholder().contains(l.x, l.y)) return true;
+  }
+  if (auto c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    for (const auto& ch : c->children())
+      if (shapeHit(*ch, m * ch->matrix(), p, true)) return true;
+  return false;
+}
+}  // namespace
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
+  if (!shapeFlag) return stageBounds().contains(stageX, stageY);
+  return shapeHit(*this, concatenatedMatrix(), {stageX, stageY}, false);
+}
+
+Point DisplayObject::mousePosition() const {
+  Stage* s = stage();
+  if (!s) s = Stage::current();
+  return globalToLocal(s ? s->pointer() : Point{});
+}
+
+Value DisplayObject::prop(std::string_view key) const {
+  auto it = props_.find(key);
+  return it == props_.end() ? Value() : it->second;
+}
+
+void DisplayObject::setProp(std::string_view key, Value v) {
+  auto it = props_.find(key);
+  if (it == props_.end())
+    props_.emplace(std::string(key), std::move(v));
+  else
+    it->second = std::move(v);
+}
+
+bool DisplayObject::hasProp(std::string_view key) const { return props_.find(key) != props_.end(); }
+
+bool DisplayObject::removeProp(std::string_view key) {
+  auto it = props_.find(key);
+  if (it == props_.end()) return false;
+  props_.erase(it);
+  return true;
+}
+
+double DisplayObject::numberProperty(std::string_view key) const {
+  if (key == "x") return x_;
+  if (key == "y") return y_;
+  if (key == "scaleX") return scaleX_;
+  if (key == "scaleY") return scaleY_;
+  if (key == "rotation") return rotation_;
+  if (key == "alpha") return alpha_;
+  if (key == "width") return width();
+  if (key == "height") return height();
+  return prop(key).toNumber();
+}
+
+void DisplayObject::setNumberProperty(std::string_view key, double v) {
+  if (key == "x")
+    x_ = v;
+  else if (key == "y")
+    y_ = v;
+  else if (key == "scaleX")
+    scaleX_ = v;
+  else if (key == "scaleY")
+    scaleY_ = v;
+  else if (key == "rotation")
+    setRotation(v);
+  else if (key == "alpha")
+    alpha_ = v;
+  else if (key == "width")
+    setWidth(v);
+  else if (key == "height")
+    setHeight(v);
+  else
+    setProp(key, Value::number(v));
+}
+
+std::string DisplayObject::path() const {
+  std::vector<const DisplayObject*> chain;
+  for (const DisplayObject* o = this; o->parent_; o = o->parent_) chain.push_back(o);
+  std::string s;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!s.empty()) s.push_back('.');
+    s += (*it)->name_.empty() ? std::string("?") : (*it)->name_;
+  }
+  return s;
+}
+
+std::string DisplayObject::describe() const {
+  std::string s(1, '\'');
+  s += path();
+  s += "'<";
+  s += symbolName_.empty() ? kindName() : symbolName_;
+  s += ">";
+  if (!onStage()) s += discarded_ ? " (discarded)" : " (off stage)";
+  return s;
+}
+
+EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
+
+void DisplayObject::markDiscarded(bool d) {
+  discarded_ = d;
+  if (auto c = dynamic_cast<DisplayObjectContainer*>(this))
+    for (const auto& ch : c->children()) ch->markDiscarded(d);
+}
+
+// ---------------------------------------------------------------- DisplayObjectContainer
+
+DisplayObjectContainer::DisplayObjectContainer() = default;
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (auto& c : children_) {
+    c->parent_ = nullptr;
+    c->placedIn_ = nullptr;
+  }
+}
+
+void DisplayObjectContainer::addContentBounds(const Matrix& m, Rect& r) const {
+  DisplayObject::addContentBounds(m, r);
+  for (const auto& c : children_) c->addContentBounds(m * c->matrix(), r);
+}
+
+DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
+  if (child && child->parent_ == this) {
+    setChildIndex(child.get(), numChildren() - 1);
+    return child;
+  }
+  return addChildAt(std::move(child), numChildren());
+}
+
+DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
+  if (!child) {
+    traceWarn(kTag, "addChild of a null object on " + describe());
+    return nullptr;
+  }
+  if (child.get() == this) {
+    traceWarn(kTag, "cannot add " + describe() + " to itself");
+    return child;
+  }
+  if (auto cc = dynamic_cast<DisplayObjectContainer*>(child.get()); cc && cc->contains(this)) {
+    traceWarn(kTag, "cannot add " + child->describe() + " inside its own content");
+    return child;
+  }
+  if (child->parent_ == this) {
+    setChildIndex(child.get(), index);
+    return child;
+  }
+  if (child->parent_) child->parent_->removeChild(child.get());
+  if (child->parent_) return child;                    // a removal handler put it somewhere else
+  if (child->discarded_) child->markDiscarded(false);  // explicitly re-used by code
+  index = std::clamp(index, 0, numChildren());
+  insertChild(child, index);
+  {
+    Event e(ev::Added, true);
+    child->dispatchEvent(e);
+  }
+  if (onStage() && child->parent_ == this) dispatchStageEvent(child, ev::AddedToStage);
+  if (auto mc = dynamic_cast<MovieClip*>(child.get()); mc && !mc->constructed()) mc->construct();
+  return child;
+}
+
+void DisplayObjectContainer::insertChild(DisplayObjectPtr child, int index) {
+  child->parent_ = this;
+  if (child->placedIn_ != this) child->placedIn_ = nullptr;
+  children_.insert(children_.begin() + index, std::move(child));
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObject* child) {
+  int idx = getChildIndex(child);
+  if (idx < 0) {
+    traceDebug(kTag, "removeChild: not a child of " + describe());
+    return nullptr;
+  }
+  DisplayObjectPtr keep = children_[static_cast<size_t>(idx)];
+  {
+    Event e(ev::Removed, true);
+    keep->dispatchEvent(e);
+  }
+  if (onStage() && keep->parent_ == this) dispatchStageEvent(keep, ev::RemovedFromStage);
+  idx = getChildIndex(keep.get());
+  if (idx < 0) return keep;  // a handler moved it already
+  children_.erase(children_.begin() + idx);
+  keep->parent_ = nullptr;
+  return keep;
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
+  auto c = getChildAt(index);
+  if (!c) return nullptr;
+  return removeChild(c.get());
+}
+
+void DisplayObjectContainer::removeChildren() {
+  while (!children_.empty()) {
+    size_t before = children_.size();
+    removeChild(children_.back().get());
+    if (children_.size() >= before) break;  // a handler keeps re-adding
+  }
+}
+
+DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {
+  if (index < 0 || index >= numChildren()) {
+    traceDebug(kTag, "getChildAt(" + std::to_string(index) + ") out of range on " + describe());
+    return nullptr;
+  }
+  return children_[static_cast<size_t>(index)];
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i].get() == child) return static_cast<int>(i);
+  return -1;
+}
+
+void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
+  int cur = getChildIndex(child);
+  if (cur < 0) {
+    traceDebug(kTag, "setChildIndex: not a child of " + describe());
+    return;
+  }
+  index = std::clamp(index, 0, numChildren() - 1);
+  if (index == cur) return;
+  DisplayObjectPtr c = children_[static_cast<size_t>(cur)];
+  children_.erase(children_.begin() + cur);
+  children_.insert(children_.begin() + index, std::move(c));
+}
+
+void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
+  int i = getChildIndex(a), j = getChildIndex(b);
+  if (i < 0 || j < 0) {
+    traceDebug(kTag, "swapChildren: not a child of " + describe());
+    return;
+  }
+  swapChildrenAt(i, j);
+}
+
+void DisplayObjectContainer::swapChildrenAt(int i, int j) {
+  if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren()) {
+    traceDebug(kTag, "swapChildrenAt out of range on " + describe());
+    return;
+  }
+  std::swap(children_[static_cast<size_t>(i)], children_[static_cast<size_t>(j)]);
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* o) const {
+  for (; o; o = o->parent_)
+    if (o == this) return true;
+  return false;
+}
+
+DisplayObjectPtr DisplayObjectContainer::getChildByName(std::string_view name) const {
+  for (const auto& c : children_)
+    if (c->name() == name) return c;
+  return nullptr;
+}
+
+DisplayObjectPtr DisplayObjectContainer::lookup(std::string_view path) const {
+  return lookupFor(path, "DisplayObject", true, &detail::isA<DisplayObject>);
+}
+
+DisplayObjectPtr DisplayObjectContainer::lookupFor(std::string_view path, const char* wanted,
+                                                   bool quiet,
+                                                   bool (*typeOk)(const DisplayObject*)) const {
+  const DisplayObjectContainer* cur = this;
+  DisplayObjectPtr found;
+  size_t pos = 0;
+  while (true) {
+    size_t dot = path.find('.', pos);
+    std::string_view step = path.substr(pos, dot == std::string_view::npos ? path.npos : dot - pos);
+    bool last = dot == std::string_view::npos;
+    found = cur ? cur->getChildByName(step) : nullptr;
+    if (!found || step.empty()) {
+      if (!quiet) detail::traceMissing(this, path, step, wanted, false);
+      return nullptr;
+    }
+    if (last) break;
+    cur = dynamic_cast<const DisplayObjectContainer*>(found.get());
+    if (!cur) {
+      if (!quiet) detail::traceMissing(this, path, step, "container", true);
+      return nullptr;
+    }
+    pos = dot + 1;
+  }
+  if (!typeOk(found.get())) {
+    if (!quiet) detail::traceMissing(this, path, path, wanted, true);
+    return nullptr;
+  }
+  return found;
+}
+
+void detail::traceMissing(const DisplayObject* parent, std::string_view path, std::string_view step,
+                          const char* wanted, bool wrongType) {
+  std::string msg;
+  if (!parent) {
+    msg = "lookup of '" + std::string(path) + "' on a null parent";
+  } else if (wrongType) {
+    msg = parent->describe() + ": '" + std::string(step) + "' is not a " + wanted;
+    if (step != path) msg += " (path '" + std::string(path) + "')";
+  } else {
+    msg = parent->describe() + ": no child '" + std::string(step) + "'";
+    if (step != path) msg += " (path '" + std::string(path) + "')";
+  }
+  traceWarn(kTag, msg);
+}
+
+// ---------------------------------------------------------------- Sprite, TextField
+
+Sprite::Sprite() = default;
+Sprite::~Sprite() = default;
+
+TextField::TextField() = default;
+TextField::~TextField() = default;
+
+}  // namespace lf

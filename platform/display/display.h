@@ -1,0 +1,519 @@
+// The display tree: DisplayObject, DisplayObjectContainer, Sprite, MovieClip, TextField.
+//
+// Objects are shared: always create them with std::make_shared (or lf::make / a Library).
+// A parent holds its children; a child only points back. An object removed from the tree stays
+// valid while referenced; acting on it changes nothing on screen.
+//
+// Timelines (MovieClip): frames 1..N with labels. A child placed on the timeline exists only on
+// the frames of its placement: entering a frame creates the children placed there (their class
+// constructed, their frame 1 built and its script run), leaving their span removes and discards
+// them, coming back makes new instances; an instance whose span holds both frames keeps its
+// identity. A discarded clip ignores jumps and play/stop.
+//
+// Jumps (gotoAndStop, gotoAndPlay, nextFrame, prevFrame):
+//  - from a handler, timer, tween or load result they are synchronous: when the call returns,
+//    the new frame's children exist and their frame-1 scripts and the clip's own frame script
+//    have run;
+//  - from inside a frame script the playhead and children change at once, but the scripts are
+//    queued and run, in order, right after the running script returns;
+//  - a jump to the frame the clip stands on runs nothing (gotoAndPlay then just plays);
+//  - nextFrame on the last frame stays; playing past the last frame wraps to frame 1.
+// Only clips on the stage step and get enter-frame events (see stage.h).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/display/event.h"
+#include "platform/display/geometry.h"
+#include "platform/display/symbol.h"
+#include "platform/value/value.h"
+
+namespace lf {
+
+class DisplayObjectContainer;
+class MovieClip;
+class Stage;
+
+struct GlowFilter {
+  uint32_t color = 0xFF0000;  // 0xRRGGBB
+  double alpha = 1;
+  double blurX = 6;
+  double blurY = 6;
+  double strength = 2;
+  bool inner = false;
+  bool knockout = false;
+  bool operator==(const GlowFilter&) const = default;
+};
+
+class DisplayObject : public EventDispatcher {
+ public:
+  DisplayObject();
+  ~DisplayObject() override;
+
+  std::shared_ptr<DisplayObject> self() {
+    return std::static_pointer_cast<DisplayObject>(shared_from_this());
+  }
+  std::shared_ptr<const DisplayObject> self() const {
+    return std::static_pointer_cast<const DisplayObject>(shared_from_this());
+  }
+
+  // ---- identity ----
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  // Library symbol (class) name; "" for objects made in code.
+  const std::string& symbolName() const { return symbolName_; }
+  void setSymbolName(std::string s) { symbolName_ = std::move(s); }
+
+  // ---- transform (relative to the parent) ----
+  double x() const { return x_; }
+  double y() const { return y_; }
+  void setX(double v) { x_ = v; }
+  void setY(double v) { y_ = v; }
+  void setPosition(double px, double py) {
+    x_ = px;
+    y_ = py;
+  }
+  double scaleX() const { return scaleX_; }
+  double scaleY() const { return scaleY_; }
+  void setScaleX(double v) { scaleX_ = v; }
+  void setScaleY(double v) { scaleY_ = v; }
+  void setScale(double v) { scaleX_ = scaleY_ = v; }
+  double rotation() const { return rotation_; }  // degrees
+  void setRotation(double deg);                  // kept in (-180, 180]
+  double alpha() const { return alpha_; }
+  void setAlpha(double v) { alpha_ = v; }
+  bool visible() const { return visible_; }
+  void setVisible(bool v) { visible_ = v; }
+  // Size of the bounds in the parent's coordinates; setting one changes the scale.
+  double width() const;
+  double height() const;
+  void setWidth(double w);
+  void setHeight(double h);
+  Matrix matrix() const;  // own coordinates -> parent's
+  // Own coordinates -> the root's (the stage's when on stage).
+  Matrix concatenatedMatrix() const;
+
+  // ---- tree ----
+  DisplayObjectContainer* parent() const { return parent_; }
+  template <class T = MovieClip>
+  T* parentAs() const;
+  // The top of this object's tree (itself when it has no parent).
+  DisplayObject* root();
+  const DisplayObject* root() const;
+  Stage* stage() const;  // nullptr when not on the stage
+  bool onStage() const { return stage() != nullptr; }
+  // Visible itself and every ancestor (and on the stage).
+  bool visibleOnStage() const;
+  // Removed by its parent's timeline when it left its frame span. Jumps on it do nothing.
+  bool discarded() const { return discarded_; }
+  // Takes the object out of its parent (no effect without one).
+  void removeFromParent();
+
+  // ---- geometry ----
+  // Placeholder content: a rectangle in own coordinates (empty: none). Clips from a movie get
+  // their symbol's bounds; text fields their box.
+  const Rect& placeholder() const { return placeholder_; }
+  void setPlaceholder(Rect r) { placeholder_ = r; }
+  // Bounds of the content (own placeholder and all children, hidden ones too) in the
+  // coordinates of `space`; nullptr means the root's (stage) coordinates.
+  Rect getBounds(const DisplayObject* space) const;
+  Rect localBounds() const { return getBounds(this); }
+  Rect stageBounds() const { return getBounds(nullptr); }
+  Point localToGlobal(Point p) const;
+  Point globalToLocal(Point p) const;
+  // Bounding boxes in stage coordinates overlap.
+  bool hitTestObject(const DisplayObject& other) const;
+  bool hitTestObject(const std::shared_ptr<DisplayObject>& other) const {
+    return other && hitTestObject(*other);
+  }
+  // The stage point lies inside the stage bounds; with shapeFlag, inside the placeholder of
+  // this object or of a visible descendant.
+  bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+  // The pointer's position in this object's coordinates.
+  Point mousePosition() const;
+  double mouseX() const { return mousePosition().x; }
+  double mouseY() const { return mousePosition().y; }
+
+  // ---- filters ----
+  const std::vector<GlowFilter>& filters() const { return filters_; }
+  void setFilters(std::vector<GlowFilter> f) { filters_ = std::move(f); }
+  void setGlow(const GlowFilter& g) { filters_ = {g}; }
+  void clearFilters() { filters_.clear(); }
+
+  // ---- input ----
+  // Off: the object is not a target; presses fall through to what lies beneath, or go to an
+  // enabled ancestor. A plain switch: the last call wins.
+  bool mouseEnabled() const { return mouseEnabled_; }
+  void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+
+  // ---- dynamic properties ----
+  Value prop(std::string_view key) const;  // undefined when unset
+  void setProp(std::string_view key, Value v);
+  bool hasProp(std::string_view key) const;
+  bool removeProp(std::string_view key);
+
+  // Numeric properties by name (for tweens): "x", "y", "scaleX", "scaleY", "rotation",
+  // "alpha", "width", "height"; any other name is the dynamic property read as a number
+  // (NaN when unset).
+  double numberProperty(std::string_view key) const;
+  void setNumberProperty(std::string_view key, double v);
+
+  // The loop owner current when the object was made: its frame scripts run with it, so what
+  // they arm belongs to the same owner.
+  OwnerId owner() const { return owner_; }
+
+  // A short description for traces: "name<Symbol>" with the path from the root.
+  std::string describe() const;
+  std::string path() const;  // instance names from below the root, joined by '.'
+
+  // Casts (nullptr when the object is not a T).
+  template <class T>
+  std::shared_ptr<T> as() {
+    return std::dynamic_pointer_cast<T>(self());
+  }
+
+ protected:
+  EventDispatcher* bubbleParent() const override;
+  virtual const char* kindName() const { return "DisplayObject"; }
+  // Adds this object's own content bounds (in the coordinates given by m) to r.
+  virtual void addContentBounds(const Matrix& m, Rect& r) const;
+
+ private:
+  friend class DisplayObjectContainer;
+  friend class MovieClip;
+  friend class Stage;
+  void markDiscarded(bool d);
+
+  std::string name_;
+  std::string symbolName_;
+  double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+  bool visible_ = true;
+  bool mouseEnabled_ = true;
+  bool discarded_ = false;
+  Rect placeholder_;
+  std::vector<GlowFilter> filters_;
+  std::map<std::string, Value, std::less<>> props_;
+  DisplayObjectContainer* parent_ = nullptr;
+  OwnerId owner_ = 0;
+  // Set for timeline children: the clip that placed it and the placement's index there.
+  const DisplayObjectContainer* placedIn_ = nullptr;
+  size_t placement_ = 0;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+class DisplayObjectContainer : public DisplayObject {
+ public:
+  DisplayObjectContainer();
+  ~DisplayObjectContainer() override;
+
+  // Adds on top. A child of another parent leaves it first; a child of this container moves
+  // to the top. Adding the container itself or one of its ancestors is refused (traced).
+  // Returns the child. An unbuilt clip builds its frame 1 when added.
+  DisplayObjectPtr addChild(DisplayObjectPtr child);
+  // index is clamped to 0..numChildren.
+  DisplayObjectPtr addChildAt(DisplayObjectPtr child, int index);
+  // Not a child: nullptr and a trace line.
+  DisplayObjectPtr removeChild(const DisplayObject* child);
+  DisplayObjectPtr removeChild(const DisplayObjectPtr& child) { return removeChild(child.get()); }
+  DisplayObjectPtr removeChildAt(int index);
+  void removeChildren();
+
+  int numChildren() const { return static_cast<int>(children_.size()); }
+  const std::vector<DisplayObjectPtr>& children() const { return children_; }
+  DisplayObjectPtr getChildAt(int index) const;         // nullptr when out of range
+  int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
+  int getChildIndex(const DisplayObjectPtr& child) const { return getChildIndex(child.get()); }
+  void setChildIndex(const DisplayObject* child, int index);  // index clamped
+  void setChildIndex(const DisplayObjectPtr& child, int index) {
+    setChildIndex(child.get(), index);
+  }
+  void swapChildren(const DisplayObject* a, const DisplayObject* b);
+  void swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b) {
+    swapChildren(a.get(), b.get());
+  }
+  void swapChildrenAt(int i, int j);
+  // Self or a descendant.
+  bool contains(const DisplayObject* o) const;
+
+  // ---- lookup by name ----
+  // First child of that name, or nullptr. Quiet: for existence tests.
+  DisplayObjectPtr getChildByName(std::string_view name) const;
+  // Child of that name as a T; nullptr and one trace line when missing or of another type.
+  template <class T = MovieClip>
+  std::shared_ptr<T> child(std::string_view name) const;
+  // Path of instance names "a.b.c" below this container; nullptr and one trace line when a
+  // step is missing.
+  template <class T = MovieClip>
+  std::shared_ptr<T> find(std::string_view path) const;
+  // As find(), but throws MissingChild, which ends the running listener or frame script
+  // quietly with a trace line: for chains like must("titlemove.TotalLevel")->gotoAndStop(2).
+  template <class T = MovieClip>
+  std::shared_ptr<T> must(std::string_view path) const;
+  // Quiet path lookup (nullptr when missing).
+  DisplayObjectPtr lookup(std::string_view path) const;
+
+  // Off: no descendant is a target; the container takes the presses on its content.
+  bool mouseChildren() const { return mouseChildren_; }
+  void setMouseChildren(bool v) { mouseChildren_ = v; }
+
+ protected:
+  const char* kindName() const override { return "DisplayObjectContainer"; }
+  void addContentBounds(const Matrix& m, Rect& r) const override;
+  // Inserts without the "already a child" and ancestor checks (the caller made them).
+  void insertChild(DisplayObjectPtr child, int index);
+
+ private:
+  friend class MovieClip;
+  friend class Stage;
+  DisplayObjectPtr lookupFor(std::string_view path, const char* wanted, bool quiet,
+                             bool (*typeOk)(const DisplayObject*)) const;
+  std::vector<DisplayObjectPtr> children_;
+  bool mouseChildren_ = true;
+};
+
+class Sprite : public DisplayObjectContainer {
+ public:
+  Sprite();
+  ~Sprite() override;
+
+  // The hand cursor shows over the sprite when both are on.
+  bool buttonMode() const { return buttonMode_; }
+  void setButtonMode(bool v) { buttonMode_ = v; }
+  bool useHandCursor() const { return useHandCursor_; }
+  void setUseHandCursor(bool v) { useHandCursor_ = v; }
+
+  // The sprite follows the pointer until stopDrag(): it keeps its offset from the pointer, or
+  // with lockCenter puts its origin on the pointer; bounds (in the parent's coordinates) limit
+  // its position. Only one object is dragged at a time.
+  void startDrag(bool lockCenter = false, std::optional<Rect> bounds = std::nullopt);
+  void stopDrag();
+  // After a drag: the innermost visible object under the pointer when it stopped (not the
+  // dragged sprite or its content); nullptr when none.
+  DisplayObjectPtr dropTarget() const { return dropTarget_.lock(); }
+
+ protected:
+  const char* kindName() const override { return "Sprite"; }
+
+ private:
+  friend class Stage;
+  bool buttonMode_ = false;
+  bool useHandCursor_ = true;
+  std::weak_ptr<DisplayObject> dropTarget_;
+};
+
+class MovieClip : public Sprite {
+ public:
+  MovieClip();
+  ~MovieClip() override;
+
+  // ---- the timeline ----
+  int currentFrame() const { return currentFrame_; }
+  int totalFrames() const;
+  // The label of the current frame, or of the nearest labelled frame before it ("" if none).
+  std::string currentLabel() const;
+  // The label standing exactly on the current frame ("" if none).
+  std::string currentFrameLabel() const;
+  const std::vector<FrameLabel>& labels() const;
+  int frameOf(std::string_view label) const;  // 0 when there is no such label
+  bool hasLabel(std::string_view label) const { return frameOf(label) > 0; }
+  bool isPlaying() const { return playing_; }
+
+  void play();
+  void stop();
+  // Frame numbers are clamped to 1..totalFrames; an unknown label does nothing (traced).
+  void gotoAndStop(int frame);
+  void gotoAndStop(std::string_view label);
+  void gotoAndPlay(int frame);
+  void gotoAndPlay(std::string_view label);
+  void nextFrame();  // and stop; stays on the last frame
+  void prevFrame();  // and stop; stays on frame 1
+
+  // ---- frame scripts ----
+  // Runs each time the clip enters the frame (replaces an earlier script of that frame). A
+  // label given before the symbol is bound is resolved when it is bound.
+  void addFrameScript(int frame, std::function<void()> script);
+  void addFrameScript(std::string_view label, std::function<void()> script);
+
+  // ---- symbol binding (used by platform/movie; tests may call it directly) ----
+  // Sets the clip's frames, labels, placeholder and placements; `source` creates the placed
+  // children (may be null when nothing is placed). Call before the clip is built.
+  void bindSymbol(std::shared_ptr<const SymbolInfo> info, std::shared_ptr<SymbolSource> source);
+  const std::shared_ptr<const SymbolInfo>& symbol() const { return symbol_; }
+  const std::shared_ptr<SymbolSource>& symbolSource() const { return source_; }
+  // Called once, after bindSymbol() and before frame 1 is built: a linked class may add its
+  // frame scripts and listeners here instead of in its constructor.
+  virtual void init() {}
+  // Builds frame 1 (its children, then the frame-1 scripts) once; later calls do nothing.
+  // Library::create and addChild call it; code that makes a clip with make_shared and never
+  // adds it may call it directly.
+  void construct();
+  bool constructed() const { return constructed_; }
+
+ protected:
+  const char* kindName() const override { return "MovieClip"; }
+
+ private:
+  friend class Stage;
+  friend struct ScriptQueue;
+  void enterFrame(int frame, bool fromStep);
+  void syncChildren(int from, int to);
+  void queueScript(int frame);
+  void runScript(int frame);
+  void step();  // one display frame of a playing clip
+  bool canAct(const char* op) const;
+  int labelFrame(std::string_view label, const char* op) const;
+
+  std::shared_ptr<const SymbolInfo> symbol_;
+  std::shared_ptr<SymbolSource> source_;
+  std::map<int, std::function<void()>> scripts_;
+  std::vector<std::pair<std::string, std::function<void()>>> labelScripts_;
+  // Timeline children by placement index.
+  std::map<size_t, std::weak_ptr<DisplayObject>> placed_;
+  int currentFrame_ = 1;
+  int pendingScript_ = 0;  // frame whose script waits in the queue (0: none)
+  bool playing_ = true;
+  bool constructed_ = false;
+  bool initDone_ = false;
+};
+
+class TextField : public DisplayObject {
+ public:
+  TextField();
+  ~TextField() override;
+
+  const std::string& text() const { return style_.text; }
+  void setText(std::string t) { style_.text = std::move(t); }
+  void appendText(std::string_view t) { style_.text.append(t); }
+  uint32_t textColor() const { return style_.color; }
+  void setTextColor(uint32_t c) { style_.color = c; }
+  double size() const { return style_.size; }
+  void setSize(double s) { style_.size = s; }
+  TextAlign align() const { return style_.align; }
+  void setAlign(TextAlign a) { style_.align = a; }
+  const TextStyle& style() const { return style_; }
+  void setStyle(TextStyle s) { style_ = std::move(s); }
+  // The field's box in its own coordinates (the same as placeholder()).
+  const Rect& box() const { return placeholder(); }
+  void setBox(Rect r) { setPlaceholder(r); }
+  bool selectable() const { return selectable_; }
+  void setSelectable(bool v) { selectable_ = v; }
+
+ protected:
+  const char* kindName() const override { return "TextField"; }
+
+ private:
+  TextStyle style_;
+  bool selectable_ = true;
+};
+
+// make_shared, then build frame 1 for clips (their frame-1 script has run on return, unless
+// called from inside a frame script).
+template <class T, class... Args>
+std::shared_ptr<T> make(Args&&... args) {
+  auto p = std::make_shared<T>(std::forward<Args>(args)...);
+  if constexpr (std::is_base_of_v<MovieClip, T>) p->construct();
+  return p;
+}
+
+// ---- lookups that accept a null parent: child<T>(parent, "zoom" + std::to_string(n)) ----
+// nullptr and one trace line when the parent is null, or the name is missing or of another type.
+template <class T = MovieClip>
+std::shared_ptr<T> child(const DisplayObject* parent, std::string_view name);
+template <class T = MovieClip, class P>
+std::shared_ptr<T> child(const std::shared_ptr<P>& parent, std::string_view name) {
+  return child<T>(static_cast<const DisplayObject*>(parent.get()), name);
+}
+template <class T = MovieClip>
+std::shared_ptr<T> find(const DisplayObject* parent, std::string_view path);
+template <class T = MovieClip, class P>
+std::shared_ptr<T> find(const std::shared_ptr<P>& parent, std::string_view path) {
+  return find<T>(static_cast<const DisplayObject*>(parent.get()), path);
+}
+
+// ---- implementation of the templates ----
+namespace detail {
+void traceMissing(const DisplayObject* parent, std::string_view path, std::string_view step,
+                  const char* wanted, bool wrongType);
+template <class T>
+bool isA(const DisplayObject* o) {
+  return dynamic_cast<const T*>(o) != nullptr;
+}
+template <class T>
+const char* wantedName() {
+  if constexpr (std::is_same_v<T, MovieClip>)
+    return "MovieClip";
+  else if constexpr (std::is_same_v<T, TextField>)
+    return "TextField";
+  else if constexpr (std::is_same_v<T, Sprite>)
+    return "Sprite";
+  else if constexpr (std::is_same_v<T, DisplayObjectContainer>)
+    return "DisplayObjectContainer";
+  else if constexpr (std::is_same_v<T, DisplayObject>)
+    return "DisplayObject";
+  else
+    return typeid(T).name();
+}
+}  // namespace detail
+
+template <class T>
+T* DisplayObject::parentAs() const {
+  return dynamic_cast<T*>(static_cast<DisplayObject*>(parent_));
+}
+
+template <class T>
+std::shared_ptr<T> DisplayObjectContainer::child(std::string_view name) const {
+  auto c = getChildByName(name);
+  if (!c) {
+    detail::traceMissing(this, name, name, detail::wantedName<T>(), false);
+    return nullptr;
+  }
+  auto t = std::dynamic_pointer_cast<T>(c);
+  if (!t) detail::traceMissing(this, name, name, detail::wantedName<T>(), true);
+  return t;
+}
+
+template <class T>
+std::shared_ptr<T> DisplayObjectContainer::find(std::string_view path) const {
+  return std::static_pointer_cast<T>(
+      lookupFor(path, detail::wantedName<T>(), false, &detail::isA<T>));
+}
+
+template <class T>
+std::shared_ptr<T> DisplayObjectContainer::must(std::string_view path) const {
+  auto o = lookupFor(path, detail::wantedName<T>(), true, &detail::isA<T>);
+  if (!o)
+    throw MissingChild(describe() + ": no " + detail::wantedName<T>() + " at '" +
+                       std::string(path) + "'");
+  return std::static_pointer_cast<T>(o);
+}
+
+template <class T>
+std::shared_ptr<T> child(const DisplayObject* parent, std::string_view name) {
+  auto c = dynamic_cast<const DisplayObjectContainer*>(parent);
+  if (!c) {
+    detail::traceMissing(parent, name, name, detail::wantedName<T>(), false);
+    return nullptr;
+  }
+  return c->child<T>(name);
+}
+
+template <class T>
+std::shared_ptr<T> find(const DisplayObject* parent, std::string_view path) {
+  auto c = dynamic_cast<const DisplayObjectContainer*>(parent);
+  if (!c) {
+    detail::traceMissing(parent, path, path, detail::wantedName<T>(), false);
+    return nullptr;
+  }
+  return c->find<T>(path);
+}
+
+}  // namespace lf

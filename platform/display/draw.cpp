@@ -1,0 +1,134 @@
+#include "platform/display/draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/stage.h"
+
+namespace lf {
+
+namespace {
+
+uint32_t hslToRgb(double h, double s, double l) {
+  double c = (1 - std::fabs(2 * l - 1)) * s;
+  double hp = h / 60.0;
+  double x = c * (1 - std::fabs(std::fmod(hp, 2.0) - 1));
+  double r = 0, g = 0, b = 0;
+  if (hp < 1) {
+    r = c;
+    g = x;
+  } else if (hp < 2) {
+    r = x;
+    g = c;
+  } else if (hp < 3) {
+    g = c;
+    b = x;
+  } else if (hp < 4) {
+    g = x;
+    b = c;
+  } else if (hp < 5) {
+    r = x;
+    b = c;
+  } else {
+    r = c;
+    b = x;
+  }
+  double m = l - c / 2;
+  auto ch = [m](double v) {
+    return static_cast<uint32_t>(std::clamp(std::lround((v + m) * 255.0), 0L, 255L));
+  };
+  return (ch(r) << 16) | (ch(g) << 8) | ch(b);
+}
+
+void walk(const DisplayObject& o, const Matrix& parentM, double parentAlpha,
+          std::vector<DrawItem>& out) {
+  if (!o.visible()) return;
+  Matrix m = parentM * o.matrix();
+  double alpha = parentAlpha * std::clamp(o.alpha(), 0.0, 1.0);
+  if (!o.placeholder().empty()) {
+    DrawItem it;
+    it.object = &o;
+    it.quad = m.applyCorners(o.placeholder());
+    it.bounds = m.applyBounds(o.placeholder());
+    it.rotation = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
+    it.alpha = alpha;
+    it.name = o.name();
+    it.symbol = o.symbolName();
+    if (!o.filters().empty()) it.glow = o.filters().front();
+    if (auto tf = dynamic_cast<const TextField*>(&o)) {
+      it.kind = DrawItem::Kind::Text;
+      it.text = tf->text();
+      it.textColor = tf->textColor();
+      it.textSize = tf->size() * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+      it.align = tf->align();
+    } else {
+      auto mc = dynamic_cast<const MovieClip*>(&o);
+      if (mc && mc->symbol() && mc->symbol()->color)
+        it.fill = *mc->symbol()->color;
+      else
+        it.fill = placeholderColor(o.symbolName().empty() ? o.name() : o.symbolName());
+      it.outline = outlineColor(it.fill);
+      if (mc) it.label = mc->currentLabel();
+    }
+    out.push_back(std::move(it));
+  }
+  if (auto c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    for (const auto& ch : c->children()) walk(*ch, m, alpha, out);
+}
+
+}  // namespace
+
+uint32_t placeholderColor(std::string_view symbolName) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (unsigned char ch : symbolName) {
+    h ^= ch;
+    h *= 16777619u;
+  }
+  double hue = static_cast<double>(h % 360);
+  double sat = 0.40 + static_cast<double>((h >> 9) % 25) / 100.0;
+  double light = 0.60 + static_cast<double>((h >> 17) % 15) / 100.0;
+  return hslToRgb(hue, sat, light);
+}
+
+uint32_t outlineColor(uint32_t fill) {
+  auto dark = [](uint32_t v) { return v * 55 / 100; };
+  return (dark((fill >> 16) & 0xFF) << 16) | (dark((fill >> 8) & 0xFF) << 8) | dark(fill & 0xFF);
+}
+
+std::vector<DrawItem> buildDrawList(const Stage& stage) {
+  std::vector<DrawItem> out;
+  walk(stage, Matrix{}, 1.0, out);
+  return out;
+}
+
+std::optional<Point> findTapPoint(const Stage& stage, const DisplayObject& target) {
+  if (!target.visibleOnStage() || target.stage() != &stage) return std::nullopt;
+  Rect area = target.stageBounds().intersection({0, 0, stage.stageWidth(), stage.stageHeight()});
+  if (area.empty()) return std::nullopt;
+  auto reaches = [&](Point p, bool exact) {
+    auto t = stage.hitTarget(p.x, p.y);
+    if (t.get() == &target) return true;
+    if (exact) return false;
+    auto c = dynamic_cast<const DisplayObjectContainer*>(&target);
+    return c && c->contains(t.get());
+  };
+  std::optional<Point> inner;
+  auto tryPoint = [&](Point p) {
+    if (reaches(p, true)) return true;
+    if (!inner && reaches(p, false)) inner = p;
+    return false;
+  };
+  Point c = area.center();
+  if (tryPoint(c)) return c;
+  for (int n : {4, 8, 16, 32}) {
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) {
+        Point p{area.x + (i + 0.5) * area.width / n, area.y + (j + 0.5) * area.height / n};
+        if (tryPoint(p)) return p;
+      }
+  }
+  return inner;
+}
+
+}  // namespace lf

@@ -1,0 +1,57 @@
+// What the front-end draws: the visible tree flattened into placeholder shapes in stage
+// coordinates, back to front. The SDL window and the PNG snapshots both draw this list.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/display.h"
+#include "platform/display/geometry.h"
+
+namespace lf {
+
+class Stage;
+
+struct DrawItem {
+  enum class Kind { Clip, Text };
+  Kind kind = Kind::Clip;
+  const DisplayObject* object = nullptr;  // valid until the tree changes
+  // The placeholder rectangle mapped to the stage: corners (top-left, top-right, bottom-right,
+  // bottom-left), its bounding box, and the accumulated rotation in degrees.
+  std::array<Point, 4> quad{};
+  Rect bounds;
+  double rotation = 0;
+  double alpha = 1;  // accumulated through the ancestors
+  // Clips: fill and outline colours (0xRRGGBB) and the caption lines.
+  uint32_t fill = 0;
+  uint32_t outline = 0;
+  std::string name;   // instance name
+  std::string label;  // current frame label (clips), "" when none
+  std::string symbol;
+  // Text fields: what to write, in the box.
+  std::string text;
+  uint32_t textColor = 0;
+  double textSize = 12;  // in stage pixels (scaled with the field)
+  TextAlign align = TextAlign::Left;
+  // The first glow filter of the object, if any.
+  std::optional<GlowFilter> glow;
+};
+
+// Visible objects with a placeholder (clips) or a box (text fields), in drawing order.
+std::vector<DrawItem> buildDrawList(const Stage& stage);
+
+// Placeholder fill for a symbol: a stable, pleasant colour derived from its name.
+uint32_t placeholderColor(std::string_view symbolName);
+// A darker shade of a colour for outlines.
+uint32_t outlineColor(uint32_t fill);
+
+// A stage point where a press would reach `target` (hit it or one of its content objects, so
+// that its listeners get the event), inside the stage; nullopt when there is none (hidden,
+// covered, off stage or input off).
+std::optional<Point> findTapPoint(const Stage& stage, const DisplayObject& target);
+
+}  // namespace lf

@@ -1,0 +1,325 @@
+// Timelines: frame entering, placed children and the frame-script queue.
+#include <algorithm>
+#include <deque>
+#include <optional>
+
+#include "platform/display/display.h"
+#include "platform/trace/trace.h"
+
+namespace lf {
+
+namespace {
+constexpr const char* kTag = "display";
+const std::vector<FrameLabel> kNoLabels;
+
+// Makes an owner current while a clip builds a frame or runs a script, so that the children
+// it makes and the tasks its scripts arm belong to the clip's owner.
+class AsOwner {
+ public:
+  explicit AsOwner(OwnerId owner) {
+    if (Loop* l = Loop::currentOrNull()) scope_.emplace(*l, owner);
+  }
+
+ private:
+  std::optional<Loop::OwnerScope> scope_;
+};
+}  // namespace
+
+// Frame scripts run through one queue. While a script runs (or a jump builds a frame), the
+// scripts of frames entered are queued; when the outermost of these returns, the queue runs in
+// order until it is empty. So a jump from a handler has run its scripts before it returns, and
+// a jump from inside a script runs them right after that script.
+struct ScriptQueue {
+  static inline int depth = 0;
+  static inline bool draining = false;
+  static inline std::deque<std::weak_ptr<MovieClip>> queue;
+
+  struct Scope {
+    Scope() { ++depth; }
+    ~Scope() {
+      if (--depth == 0 && !draining) drain();
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+  };
+
+  static void drain() {
+    draining = true;
+    while (!queue.empty()) {
+      auto clip = queue.front().lock();
+      queue.pop_front();
+      if (!clip) continue;
+      int frame = clip->pendingScript_;
+      clip->pendingScript_ = 0;
+      if (frame == 0) continue;
+      ++depth;
+      clip->runScript(frame);
+      --depth;
+    }
+    draining = false;
+  }
+};
+
+MovieClip::MovieClip() = default;
+MovieClip::~MovieClip() = default;
+
+int MovieClip::totalFrames() const { return symbol_ ? std::max(1, symbol_->frames) : 1; }
+
+const std::vector<FrameLabel>& MovieClip::labels() const {
+  return symbol_ ? symbol_->labels : kNoLabels;
+}
+
+int MovieClip::frameOf(std::string_view label) const {
+  return symbol_ ? symbol_->frameOf(label) : 0;
+}
+
+std::string MovieClip::currentLabel() const {
+  std::string best;
+  int bestFrame = 0;
+  for (const auto& l : labels())
+    if (l.frame <= currentFrame_ && l.frame >= bestFrame) {
+      best = l.name;
+      bestFrame = l.frame;
+    }
+  return best;
+}
+
+std::string MovieClip::currentFrameLabel() const {
+  return symbol_ ? symbol_->labelAt(currentFrame_) : std::string();
+}
+
+bool MovieClip::canAct(const char* op) const {
+  if (discarded()) {
+    traceDebug(kTag, std::string(op) + " ignored on " + describe());
+    return false;
+  }
+  return true;
+}
+
+int MovieClip::labelFrame(std::string_view label, const char* op) const {
+  int f = frameOf(label);
+  if (f == 0)
+    traceWarn(kTag, std::string(op) + ": no label '" + std::string(label) + "' in " + describe());
+  return f;
+}
+
+void MovieClip::play() {
+  if (canAct("play")) playing_ = true;
+}
+
+void MovieClip::stop() {
+  if (canAct("stop")) playing_ = false;
+}
+
+void MovieClip::gotoAndStop(int frame) {
+  if (!canAct("gotoAndStop")) return;
+  construct();
+  playing_ = false;
+  enterFrame(frame, false);
+}
+
+void MovieClip::gotoAndPlay(int frame) {
+  if (!canAct("gotoAndPlay")) return;
+  construct();
+  playing_ = true;
+  enterFrame(frame, false);
+}
+
+void MovieClip::gotoAndStop(std::string_view label) {
+  if (!canAct("gotoAndStop")) return;
+  if (int f = labelFrame(label, "gotoAndStop")) gotoAndStop(f);
+}
+
+void MovieClip::gotoAndPlay(std::string_view label) {
+  if (!canAct("gotoAndPlay")) return;
+  if (int f = labelFrame(label, "gotoAndPlay")) gotoAndPlay(f);
+}
+
+void MovieClip::nextFrame() {
+  if (!canAct("nextFrame")) return;
+  construct();
+  playing_ = false;
+  if (currentFrame_ < totalFrames()) enterFrame(currentFrame_ + 1, false);
+}
+
+void MovieClip::prevFrame() {
+  if (!canAct("prevFrame")) return;
+  construct();
+  playing_ = false;
+  if (currentFrame_ > 1) enterFrame(currentFrame_ - 1, false);
+}
+
+void MovieClip::addFrameScript(int frame, std::function<void()> script) {
+  if (frame < 1) {
+    traceWarn(kTag, "addFrameScript: bad frame " + std::to_string(frame) + " on " + describe());
+    return;
+  }
+  if (script)
+    scripts_[frame] = std::move(script);
+  else
+    scripts_.erase(frame);
+}
+
+void MovieClip::addFrameScript(std::string_view label, std::function<void()> script) {
+  if (!symbol_) {
+    labelScripts_.emplace_back(std::string(label), std::move(script));
+    return;
+  }
+  if (int f = labelFrame(label, "addFrameScript")) addFrameScript(f, std::move(script));
+}
+
+void MovieClip::bindSymbol(std::shared_ptr<const SymbolInfo> info,
+                           std::shared_ptr<SymbolSource> source) {
+  if (constructed_) {
+    traceWarn(kTag, "bindSymbol on an already built clip " + describe());
+    return;
+  }
+  symbol_ = std::move(info);
+  source_ = std::move(source);
+  if (!symbol_) return;
+  setSymbolName(symbol_->name);
+  setPlaceholder(symbol_->bounds);
+  if (symbol_->kind == SymbolKind::Button) {
+    setMouseChildren(false);
+    setButtonMode(true);
+  }
+  auto pending = std::move(labelScripts_);
+  labelScripts_.clear();
+  for (auto& [label, script] : pending) addFrameScript(label, std::move(script));
+}
+
+void MovieClip::construct() {
+  if (constructed_) return;
+  constructed_ = true;
+  if (!initDone_) {
+    initDone_ = true;
+    try {
+      init();
+    } catch (const std::exception& ex) {
+      traceWarn(kTag, "init of " + describe() + " ended: " + ex.what());
+    }
+  }
+  ScriptQueue::Scope scope;
+  AsOwner as(owner());
+  currentFrame_ = 1;
+  playing_ = totalFrames() > 1;
+  syncChildren(0, 1);
+  queueScript(1);
+}
+
+void MovieClip::enterFrame(int frame, bool fromStep) {
+  (void)fromStep;
+  frame = std::clamp(frame, 1, totalFrames());
+  if (frame == currentFrame_) return;  // a jump to the frame it stands on runs nothing
+  ScriptQueue::Scope scope;
+  AsOwner as(owner());
+  int from = currentFrame_;
+  currentFrame_ = frame;
+  syncChildren(from, frame);
+  queueScript(frame);
+}
+
+void MovieClip::step() {
+  if (!playing_ || discarded() || !constructed_) return;
+  int total = totalFrames();
+  if (total <= 1) return;
+  enterFrame(currentFrame_ >= total ? 1 : currentFrame_ + 1, true);
+}
+
+void MovieClip::syncChildren(int from, int to) {
+  if (!symbol_) return;
+  const auto& pl = symbol_->placements;
+  // Leave first, so that an instance name is never held twice.
+  for (size_t i = 0; i < pl.size(); ++i) {
+    bool inFrom = from > 0 && pl[i].spans(from);
+    if (!inFrom || pl[i].spans(to)) continue;
+    auto it = placed_.find(i);
+    if (it == placed_.end()) continue;
+    auto obj = it->second.lock();
+    placed_.erase(it);
+    if (obj && obj->parent() == this && obj->placedIn_ == this) {
+      removeChild(obj.get());
+      obj->markDiscarded(true);
+    }
+  }
+  for (size_t i = 0; i < pl.size(); ++i) {
+    const Placement& p = pl[i];
+    bool inFrom = from > 0 && p.spans(from);
+    if (inFrom || !p.spans(to)) continue;
+    if (currentFrame_ != to || discarded()) return;  // a handler moved or dropped us meanwhile
+    DisplayObjectPtr obj;
+    if (p.isText()) {
+      auto tf = std::make_shared<TextField>();
+      tf->setStyle(*p.text);
+      tf->setBox(p.box);
+      obj = tf;
+    } else if (source_) {
+      obj = source_->instantiate(p.symbol);
+    } else {
+      traceWarn(kTag, describe() + ": no library to make '" + p.symbol + "'");
+    }
+    if (!obj) continue;
+    obj->setName(p.name);
+    obj->setPosition(p.x, p.y);
+    obj->setScaleX(p.scaleX);
+    obj->setScaleY(p.scaleY);
+    obj->setRotation(p.rotation);
+    obj->setAlpha(p.alpha);
+    obj->setVisible(p.visible);
+    if (p.mouseEnabled) obj->setMouseEnabled(*p.mouseEnabled);
+    if (p.mouseChildren)
+      if (auto c = dynamic_cast<DisplayObjectContainer*>(obj.get()))
+        c->setMouseChildren(*p.mouseChildren);
+    // Stack by placement order: above every child placed from an earlier placement.
+    int index = 0;
+    for (int k = 0; k < numChildren(); ++k) {
+      const auto& c = children()[static_cast<size_t>(k)];
+      if (c->placedIn_ == this && c->placement_ < i) index = k + 1;
+    }
+    obj->placedIn_ = this;
+    obj->placement_ = i;
+    placed_[i] = obj;
+    addChildAt(obj, index);
+  }
+}
+
+void MovieClip::queueScript(int frame) {
+  bool has = scripts_.count(frame) > 0 || (symbol_ && symbol_->stopsAt(frame));
+  if (!has) {
+    if (pendingScript_ != 0) pendingScript_ = frame;  // the queued entry now runs nothing
+    return;
+  }
+  if (pendingScript_ == 0) {
+    auto self = std::static_pointer_cast<MovieClip>(weak_from_this().lock());
+    if (!self) {
+      // Not owned by a shared_ptr: nothing can hold it in the queue, so run at once.
+      traceWarn(kTag, "frame script of a clip not made with make_shared ran at once");
+      ++ScriptQueue::depth;
+      runScript(frame);
+      --ScriptQueue::depth;
+      return;
+    }
+    ScriptQueue::queue.push_back(self);
+  }
+  pendingScript_ = frame;
+}
+
+void MovieClip::runScript(int frame) {
+  if (discarded() || frame != currentFrame_) return;
+  if (symbol_ && symbol_->stopsAt(frame)) playing_ = false;
+  auto it = scripts_.find(frame);
+  if (it == scripts_.end()) return;
+  auto script = it->second;  // the script may replace itself
+  AsOwner as(owner());
+  try {
+    script();
+  } catch (const std::exception& ex) {
+    traceWarn(kTag, "frame " + std::to_string(frame) + " script of " + describe() +
+                        " ended: " + ex.what());
+  } catch (...) {
+    traceWarn(kTag, "frame " + std::to_string(frame) + " script of " + describe() +
+                        " ended by an unknown exception");
+  }
+}
+
+}  // namespace lf

@@ -1,0 +1,85 @@
+// What a library symbol's art says: its frames, labels, placeholder bounds and the children
+// placed on its timeline. platform/movie reads these from a movie description; display uses
+// them to build timelines.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/geometry.h"
+
+namespace lf {
+
+class DisplayObject;
+
+enum class SymbolKind {
+  Clip,    // a MovieClip
+  Button,  // a MovieClip whose children take no input, with the hand cursor
+  Text,    // a text field
+  Sound,   // a sound (listed for lookups; created by the sound library)
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct FrameLabel {
+  std::string name;
+  int frame = 1;
+};
+
+// How a text field looks.
+struct TextStyle {
+  std::string text;
+  double size = 12;
+  uint32_t color = 0x000000;  // 0xRRGGBB
+  TextAlign align = TextAlign::Left;
+};
+
+// A child on a symbol's timeline: a clip instance (symbol set) or a text field (text set).
+struct Placement {
+  std::string name;    // instance name (may be empty)
+  std::string symbol;  // placed symbol; empty for a text field
+  int first = 1;       // frame span, inclusive
+  int last = 1;
+  double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+  bool visible = true;
+  std::optional<bool> mouseEnabled;   // unset: the object's default
+  std::optional<bool> mouseChildren;  // unset: the object's default
+  // Text fields only: the box (in the field's own coordinates) and the look.
+  std::optional<TextStyle> text;
+  Rect box;
+
+  bool isText() const { return text.has_value(); }
+  bool spans(int frame) const { return frame >= first && frame <= last; }
+};
+
+struct SymbolInfo {
+  std::string name;  // the symbol's class name
+  SymbolKind kind = SymbolKind::Clip;
+  int frames = 1;
+  std::vector<FrameLabel> labels;     // sorted by frame
+  Rect bounds;                        // placeholder bounds in the symbol's own coordinates
+  std::optional<uint32_t> color;      // placeholder fill, else derived from the name
+  std::vector<Placement> placements;  // in stacking order (first = bottom)
+  std::vector<int> stops;             // frames whose script stops the timeline
+  TextStyle text;                     // Text symbols: the field's look
+
+  int frameOf(std::string_view label) const;  // 0 when there is no such label
+  // The label standing on `frame` ("" when none).
+  std::string labelAt(int frame) const;
+  bool stopsAt(int frame) const;
+};
+
+// Makes the instances placed on timelines. platform/movie's Library implements it.
+class SymbolSource {
+ public:
+  virtual ~SymbolSource() = default;
+  // A new instance of the symbol, its class constructed and its timeline bound but frame 1
+  // not yet built; nullptr (and a trace line) for an unknown symbol.
+  virtual std::shared_ptr<DisplayObject> instantiate(std::string_view symbol) = 0;
+};
+
+}  // namespace lf

@@ -1,0 +1,141 @@
+// Coordinates, bounds, hit tests, the draw list and tap points.
+#include <gtest/gtest.h>
+
+#include "platform/display/draw.h"
+#include "platform/display/tests/test_util.h"
+
+namespace lf::test {
+namespace {
+
+class display_geometry : public DisplayTest {};
+
+TEST_F(display_geometry, local_and_global_coordinates_through_scale_and_rotation) {
+  auto outer = box("outer", {}, 100, 50);
+  outer->setScale(2);
+  auto inner = box("inner", {0, 0, 10, 10}, 10, 0);
+  inner->setRotation(90);
+  outer->addChild(inner);
+  stage->addChild(outer);
+  Point g = inner->localToGlobal({5, 0});  // rotated to (0, 5) in outer, then scaled
+  EXPECT_NEAR(g.x, 120, 1e-9);
+  EXPECT_NEAR(g.y, 60, 1e-9);
+  Point back = inner->globalToLocal(g);
+  EXPECT_NEAR(back.x, 5, 1e-9);
+  EXPECT_NEAR(back.y, 0, 1e-9);
+
+  Rect sb = inner->stageBounds();
+  EXPECT_NEAR(sb.x, 100, 1e-9);
+  EXPECT_NEAR(sb.y, 50, 1e-9);
+  EXPECT_NEAR(sb.width, 20, 1e-9);
+  EXPECT_NEAR(sb.height, 20, 1e-9);
+  Rect ob = outer->getBounds(outer.get());
+  EXPECT_NEAR(ob.x, 0, 1e-9);
+  EXPECT_NEAR(ob.width, 10, 1e-9);
+  EXPECT_NEAR(outer->width(), 20, 1e-9);
+  outer->setWidth(40);
+  EXPECT_NEAR(outer->scaleX(), 4, 1e-9);
+  inner->setRotation(450);
+  EXPECT_EQ(inner->rotation(), 90);
+}
+
+TEST_F(display_geometry, bounds_include_hidden_children_and_hit_tests_use_stage_boxes) {
+  auto strip = box("strip", {});
+  auto s1 = box("s1", {0, 0, 50, 50}, 0, 0);
+  auto s2 = box("s2", {0, 0, 50, 50}, 0, 400);
+  s2->setVisible(false);
+  strip->addChild(s1);
+  strip->addChild(s2);
+  stage->addChild(strip);
+  EXPECT_EQ(strip->height(), 450);
+
+  auto a = box("a", {0, 0, 10, 10}, 45, 45);
+  stage->addChild(a);
+  EXPECT_TRUE(a->hitTestObject(s1));
+  a->setX(50);  // touching edges do not overlap
+  EXPECT_FALSE(a->hitTestObject(s1));
+  EXPECT_FALSE(a->hitTestObject(std::shared_ptr<DisplayObject>()));
+  EXPECT_TRUE(s1->hitTestPoint(25, 25));
+  EXPECT_FALSE(s1->hitTestPoint(60, 25));
+  // Point against bounds versus against content.
+  EXPECT_TRUE(strip->hitTestPoint(25, 200));
+  EXPECT_FALSE(strip->hitTestPoint(25, 200, true));
+  EXPECT_FALSE(strip->hitTestPoint(25, 420, true));  // s2 is hidden
+  EXPECT_TRUE(strip->hitTestPoint(25, 20, true));
+}
+
+TEST_F(display_geometry, draw_list_holds_visible_placeholders_back_to_front) {
+  auto& sym = lib->add("Door", 2);
+  sym.bounds = {0, 0, 40, 80};
+  sym.labels = {{"closed", 1}, {"open", 2}};
+  auto door = lib->create("Door");
+  door->setName("door");
+  door->setPosition(100, 100);
+  door->setAlpha(0.5);
+  door->setGlow({0xFFFF00, 1, 8, 8, 2, false, false});
+  stage->addChild(door);
+  auto hidden = box("hidden", {0, 0, 10, 10});
+  hidden->setVisible(false);
+  stage->addChild(hidden);
+  auto txt = std::make_shared<TextField>();
+  txt->setText("Bonjour");
+  txt->setBox({0, 0, 100, 20});
+  txt->setSize(10);
+  txt->setScale(2);
+  door->addChild(txt);
+
+  auto list = buildDrawList(*stage);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].name, "door");
+  EXPECT_EQ(list[0].label, "closed");
+  EXPECT_EQ(list[0].bounds, (Rect{100, 100, 40, 80}));
+  EXPECT_EQ(list[0].fill, placeholderColor("Door"));
+  EXPECT_EQ(list[0].alpha, 0.5);
+  ASSERT_TRUE(list[0].glow);
+  EXPECT_EQ(list[0].glow->color, 0xFFFFFFu & 0xFFFF00u);
+  EXPECT_EQ(list[1].kind, DrawItem::Kind::Text);
+  EXPECT_EQ(list[1].text, "Bonjour");
+  EXPECT_EQ(list[1].textSize, 20);
+  EXPECT_EQ(list[1].alpha, 0.5);
+  door->clearFilters();
+  EXPECT_FALSE(buildDrawList(*stage)[0].glow);
+}
+
+TEST_F(display_geometry, placeholder_colours_are_stable_and_differ_by_name) {
+  EXPECT_EQ(placeholderColor("GameMc_4"), placeholderColor("GameMc_4"));
+  EXPECT_NE(placeholderColor("GameMc_4"), placeholderColor("GameMc_5"));
+  for (const char* n : {"a", "Door", "containermc_4", "MHintani_mc"}) {
+    uint32_t c = placeholderColor(n);
+    int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+    EXPECT_GT(r + g + b, 250) << n;  // light enough for dark captions
+    EXPECT_LT(outlineColor(c), c);
+  }
+}
+
+TEST_F(display_geometry, tap_point_finds_an_uncovered_spot_that_reaches_the_object) {
+  auto target = box("target", {0, 0, 100, 100}, 100, 100);
+  auto cover = box("cover", {0, 0, 80, 100}, 100, 100);  // leaves x 180..200 free
+  stage->addChild(target);
+  stage->addChild(cover);
+  auto p = findTapPoint(*stage, *target);
+  ASSERT_TRUE(p);
+  EXPECT_GE(p->x, 180);
+  EXPECT_EQ(stage->hitTarget(p->x, p->y), target);
+
+  cover->setWidth(100);
+  EXPECT_FALSE(findTapPoint(*stage, *target));
+  cover->setMouseEnabled(false);  // taps fall through it
+  EXPECT_TRUE(findTapPoint(*stage, *target));
+  target->setVisible(false);
+  EXPECT_FALSE(findTapPoint(*stage, *target));
+
+  // A container with no own content is reached through its children.
+  auto holder = box("holder", {});
+  holder->addChild(box("part", {0, 0, 20, 20}, 500, 300));
+  stage->addChild(holder);
+  auto q = findTapPoint(*stage, *holder);
+  ASSERT_TRUE(q);
+  EXPECT_TRUE(holder->contains(stage->hitTarget(q->x, q->y).get()));
+}
+
+}  // namespace
+}  // namespace lf::test

@@ -1,0 +1,324 @@
+// Reading movie descriptions (JSON).
+#include "platform/movie/movie.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace lf {
+
+namespace {
+
+using nlohmann::json;
+
+struct ParseError {
+  std::string where;
+  std::string what;
+};
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+  throw ParseError{where, what};
+}
+
+double num(const json& j, const std::string& where) {
+  if (!j.is_number()) fail(where, "expected a number");
+  return j.get<double>();
+}
+
+int integer(const json& j, const std::string& where) {
+  if (!j.is_number()) fail(where, "expected a whole number");
+  double d = j.get<double>();
+  if (d != std::floor(d) || d < -1e9 || d > 1e9) fail(where, "expected a whole number");
+  return static_cast<int>(d);
+}
+
+std::string str(const json& j, const std::string& where) {
+  if (!j.is_string()) fail(where, "expected a string");
+  return j.get<std::string>();
+}
+
+bool boolean(const json& j, const std::string& where) {
+  if (!j.is_boolean()) fail(where, "expected true or false");
+  return j.get<bool>();
+}
+
+uint32_t colour(const json& j, const std::string& where) {
+  if (j.is_number_integer()) {
+    auto v = j.get<int64_t>();
+    if (v < 0 || v > 0xFFFFFF) fail(where, "colour out of range");
+    return static_cast<uint32_t>(v);
+  }
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    if (s.size() == 7 && s[0] == '#' && std::all_of(s.begin() + 1, s.end(), [](char c) {
+          return std::isxdigit(static_cast<unsigned char>(c));
+        }))
+      return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+  }
+  fail(where, "expected a colour \"#rrggbb\" or a number");
+}
+
+Rect rect4(const json& j, const std::string& where) {
+  if (!j.is_array() || j.size() != 4) fail(where, "expected [x, y, w, h]");
+  Rect r{num(j[0], where + "[0]"), num(j[1], where + "[1]"), num(j[2], where + "[2]"),
+         num(j[3], where + "[3]")};
+  if (r.width < 0 || r.height < 0) fail(where, "negative size");
+  return r;
+}
+
+void onlyKeys(const json& j, const std::string& where, std::initializer_list<const char*> keys) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    bool known =
+        std::any_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; });
+    if (!known) fail(where, "unknown key '" + it.key() + "'");
+  }
+}
+
+// A frame reference: a number, or a label of the symbol.
+int frameRef(const json& j, const SymbolInfo& s, const std::string& where) {
+  if (j.is_string()) {
+    int f = s.frameOf(j.get<std::string>());
+    if (f == 0) fail(where, "no label '" + j.get<std::string>() + "' in symbol '" + s.name + "'");
+    return f;
+  }
+  int f = integer(j, where);
+  if (f < 1) fail(where, "frame numbers start at 1");
+  return f;
+}
+
+// "frames": ref or [first, last]; absent: every frame (last = 0 until the count is known).
+void span(const json& obj, const SymbolInfo& s, const std::string& where, int& first, int& last) {
+  first = 1;
+  last = 0;
+  if (!obj.contains("frames")) return;
+  const json& f = obj["frames"];
+  std::string w = where + ".frames";
+  if (f.is_array()) {
+    if (f.size() != 2) fail(w, "expected [first, last]");
+    first = frameRef(f[0], s, w + "[0]");
+    last = frameRef(f[1], s, w + "[1]");
+    if (last < first) fail(w, "last frame before first frame");
+  } else {
+    first = last = frameRef(f, s, w);
+  }
+}
+
+TextAlign alignment(const json& j, const std::string& where) {
+  std::string a = str(j, where);
+  if (a == "left") return TextAlign::Left;
+  if (a == "center" || a == "centre") return TextAlign::Center;
+  if (a == "right") return TextAlign::Right;
+  fail(where, "expected \"left\", \"center\" or \"right\"");
+}
+
+void readStyle(const json& j, const std::string& where, TextStyle& t) {
+  if (j.contains("text")) t.text = str(j["text"], where + ".text");
+  if (j.contains("size")) t.size = num(j["size"], where + ".size");
+  if (j.contains("color")) t.color = colour(j["color"], where + ".color");
+  if (j.contains("align")) t.align = alignment(j["align"], where + ".align");
+}
+
+void readCommon(const json& p, const std::string& where, Placement& out) {
+  if (p.contains("name")) out.name = str(p["name"], where + ".name");
+  if (p.contains("x")) out.x = num(p["x"], where + ".x");
+  if (p.contains("y")) out.y = num(p["y"], where + ".y");
+  if (p.contains("scale")) out.scaleX = out.scaleY = num(p["scale"], where + ".scale");
+  if (p.contains("scaleX")) out.scaleX = num(p["scaleX"], where + ".scaleX");
+  if (p.contains("scaleY")) out.scaleY = num(p["scaleY"], where + ".scaleY");
+  if (p.contains("rotation")) out.rotation = num(p["rotation"], where + ".rotation");
+  if (p.contains("alpha")) out.alpha = num(p["alpha"], where + ".alpha");
+  if (p.contains("visible")) out.visible = boolean(p["visible"], where + ".visible");
+  if (p.contains("mouseEnabled"))
+    out.mouseEnabled = boolean(p["mouseEnabled"], where + ".mouseEnabled");
+  if (p.contains("mouseChildren"))
+    out.mouseChildren = boolean(p["mouseChildren"], where + ".mouseChildren");
+}
+
+std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
+                                       const std::string& where) {
+  if (!j.is_object()) fail(where, "expected an object");
+  onlyKeys(j, where,
+           {"kind", "frames", "labels", "bounds", "color", "stops", "placements", "texts", "text",
+            "size", "align", "textColor"});
+  auto s = std::make_shared<SymbolInfo>();
+  s->name = name;
+  if (j.contains("kind")) {
+    std::string k = str(j["kind"], where + ".kind");
+    if (k == "clip")
+      s->kind = SymbolKind::Clip;
+    else if (k == "button")
+      s->kind = SymbolKind::Button;
+    else if (k == "text")
+      s->kind = SymbolKind::Text;
+    else if (k == "sound")
+      s->kind = SymbolKind::Sound;
+    else
+      fail(where + ".kind", "expected \"clip\", \"button\", \"text\" or \"sound\"");
+  }
+  int declared = 0;
+  if (j.contains("frames")) {
+    declared = integer(j["frames"], where + ".frames");
+    if (declared < 1) fail(where + ".frames", "a symbol has at least one frame");
+  }
+  int highest = 1;
+  if (j.contains("labels")) {
+    const json& l = j["labels"];
+    if (!l.is_object()) fail(where + ".labels", "expected an object {label: frame}");
+    for (auto it = l.begin(); it != l.end(); ++it) {
+      std::string w = where + ".labels." + it.key();
+      int f = integer(it.value(), w);
+      if (f < 1) fail(w, "frame numbers start at 1");
+      for (const auto& existing : s->labels)
+        if (existing.frame == f)
+          fail(w, "frame " + std::to_string(f) + " already has the label '" + existing.name + "'");
+      s->labels.push_back({it.key(), f});
+      highest = std::max(highest, f);
+    }
+    std::sort(s->labels.begin(), s->labels.end(),
+              [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+  }
+  if (j.contains("bounds")) s->bounds = rect4(j["bounds"], where + ".bounds");
+  if (j.contains("color")) s->color = colour(j["color"], where + ".color");
+  if (s->kind == SymbolKind::Text) {
+    readStyle(j, where, s->text);
+    if (j.contains("textColor")) s->text.color = colour(j["textColor"], where + ".textColor");
+  } else {
+    for (const char* k : {"text", "size", "align", "textColor"})
+      if (j.contains(k)) fail(where + "." + k, "only text symbols have a text style");
+  }
+  if (j.contains("stops")) {
+    const json& st = j["stops"];
+    if (!st.is_array()) fail(where + ".stops", "expected a list of frames");
+    for (size_t i = 0; i < st.size(); ++i) {
+      int f = frameRef(st[i], *s, where + ".stops[" + std::to_string(i) + "]");
+      s->stops.push_back(f);
+      highest = std::max(highest, f);
+    }
+  }
+  std::vector<std::pair<size_t, std::string>> openEnded;  // placements spanning every frame
+  if (j.contains("placements")) {
+    const json& ps = j["placements"];
+    if (!ps.is_array()) fail(where + ".placements", "expected a list");
+    for (size_t i = 0; i < ps.size(); ++i) {
+      std::string w = where + ".placements[" + std::to_string(i) + "]";
+      const json& p = ps[i];
+      if (!p.is_object()) fail(w, "expected an object");
+      onlyKeys(p, w,
+               {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation",
+                "alpha", "visible", "mouseEnabled", "mouseChildren"});
+      Placement out;
+      if (!p.contains("symbol")) fail(w, "missing 'symbol'");
+      out.symbol = str(p["symbol"], w + ".symbol");
+      if (out.symbol.empty()) fail(w + ".symbol", "empty symbol name");
+      readCommon(p, w, out);
+      span(p, *s, w, out.first, out.last);
+      highest = std::max({highest, out.first, out.last});
+      s->placements.push_back(std::move(out));
+    }
+  }
+  if (j.contains("texts")) {
+    const json& ts = j["texts"];
+    if (!ts.is_array()) fail(where + ".texts", "expected a list");
+    for (size_t i = 0; i < ts.size(); ++i) {
+      std::string w = where + ".texts[" + std::to_string(i) + "]";
+      const json& t = ts[i];
+      if (!t.is_object()) fail(w, "expected an object");
+      onlyKeys(t, w,
+               {"name", "text", "frames", "x", "y", "w", "h", "size", "color", "align", "alpha",
+                "visible", "mouseEnabled", "scale", "scaleX", "scaleY", "rotation"});
+      Placement out;
+      readCommon(t, w, out);
+      TextStyle style;
+      readStyle(t, w, style);
+      out.text = style;
+      out.box = {0, 0, t.contains("w") ? num(t["w"], w + ".w") : 100,
+                 t.contains("h") ? num(t["h"], w + ".h") : 20};
+      span(t, *s, w, out.first, out.last);
+      highest = std::max({highest, out.first, out.last});
+      s->placements.push_back(std::move(out));
+    }
+  }
+  if (declared && highest > declared)
+    fail(where + ".frames",
+         "is " + std::to_string(declared) + " but frame " + std::to_string(highest) + " is used");
+  s->frames = declared ? declared : highest;
+  for (auto& p : s->placements)
+    if (p.last == 0) p.last = s->frames;
+  return s;
+}
+
+std::shared_ptr<MovieDesc> readMovie(const json& j) {
+  if (!j.is_object()) fail("(top)", "expected an object");
+  onlyKeys(j, "(top)", {"movie", "stage", "frameRate", "root", "symbols"});
+  auto m = std::make_shared<MovieDesc>();
+  if (!j.contains("movie")) fail("(top)", "missing 'movie' (the movie's name)");
+  m->name = str(j["movie"], "movie");
+  if (j.contains("stage")) {
+    const json& st = j["stage"];
+    if (!st.is_object()) fail("stage", "expected {\"width\": w, \"height\": h}");
+    onlyKeys(st, "stage", {"width", "height"});
+    if (st.contains("width")) m->width = num(st["width"], "stage.width");
+    if (st.contains("height")) m->height = num(st["height"], "stage.height");
+    if (m->width <= 0 || m->height <= 0) fail("stage", "the stage size must be positive");
+  }
+  if (j.contains("frameRate")) {
+    m->frameRate = num(j["frameRate"], "frameRate");
+    if (m->frameRate <= 0) fail("frameRate", "must be positive");
+  }
+  if (!j.contains("symbols")) fail("(top)", "missing 'symbols'");
+  const json& syms = j["symbols"];
+  if (!syms.is_object()) fail("symbols", "expected an object {name: symbol}");
+  for (auto it = syms.begin(); it != syms.end(); ++it) {
+    if (it.key().empty()) fail("symbols", "empty symbol name");
+    m->symbols[it.key()] = readSymbol(it.key(), it.value(), "symbols." + it.key());
+  }
+  if (j.contains("root")) {
+    m->root = str(j["root"], "root");
+    if (!m->root.empty() && !m->symbol(m->root))
+      fail("root", "the root symbol '" + m->root + "' is not among the symbols");
+  }
+  return m;
+}
+
+}  // namespace
+
+const SymbolInfo* MovieDesc::symbol(std::string_view n) const {
+  auto it = symbols.find(n);
+  return it == symbols.end() ? nullptr : it->second.get();
+}
+
+MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
+  MovieLoad r;
+  json j;
+  try {
+    j = json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& e) {
+    r.error = std::string(sourceName) + ": malformed JSON: " + e.what();
+    return r;
+  }
+  try {
+    r.movie = readMovie(j);
+  } catch (const ParseError& e) {
+    r.error = std::string(sourceName) + ": " + e.where + ": " + e.what;
+  } catch (const json::exception& e) {
+    r.error = std::string(sourceName) + ": " + e.what();
+  }
+  return r;
+}
+
+MovieLoad loadMovieFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    MovieLoad r;
+    r.error = path + ": cannot be read";
+    return r;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return parseMovie(ss.str(), path);
+}
+
+}  // namespace lf

@@ -1,0 +1,177 @@
+// Movie descriptions: reading, errors, the usage check.
+#include "platform/movie/movie.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace lf {
+namespace {
+
+constexpr const char* kLevel = R"({
+  "movie": "Game4",
+  "stage": {"width": 800, "height": 480},
+  "frameRate": 24,
+  "root": "Game4Doc",
+  "symbols": {
+    "Game4Doc": {"placements": [{"name": "gameMc", "symbol": "GameMc_4"}]},
+    "GameMc_4": {
+      "labels": {"start": 1, "game": 3, "main1": 4, "zoom3": 5, "cong": 6},
+      "stops": [1, "cong"],
+      "bounds": [0, 0, 800, 480],
+      "placements": [
+        {"name": "playbtn", "symbol": "PlayBtn", "frames": "start", "x": 300, "y": 200},
+        {"name": "mcContent", "symbol": "Strip", "frames": ["game", "cong"], "x": 700},
+        {"name": "B", "symbol": "Target", "frames": "zoom3", "visible": false, "scale": 0.5},
+        {"name": "shell", "symbol": "ShellButton", "frames": 4}
+      ],
+      "texts": [
+        {"name": "coinTxt", "text": "50", "frames": ["game", 6], "x": 10, "y": 10, "w": 80,
+         "h": 24, "size": 18, "color": "#ffcc00", "align": "center"}
+      ]
+    },
+    "Strip": {"placements": [{"name": "mcContainer", "symbol": "Slots"}]},
+    "Slots": {"placements": [{"name": "i1", "symbol": "containermc_4", "y": 0},
+                             {"name": "i2", "symbol": "containermc_4", "y": 60}]},
+    "containermc_4": {"frames": 31, "bounds": [0, 0, 56, 56], "color": "#336699"},
+    "PlayBtn": {"kind": "button", "bounds": [0, 0, 120, 40]},
+    "Target": {"frames": 2, "labels": {"open": 2}, "bounds": [0, 0, 100, 100]},
+    "itemcollect": {"kind": "sound"},
+    "Caption": {"kind": "text", "text": "Hi", "size": 14, "bounds": [0, 0, 60, 20]}
+  }
+})";
+
+TEST(movie_parse, reads_symbols_frames_labels_and_placements) {
+  auto r = parseMovie(kLevel);
+  ASSERT_TRUE(r) << r.error;
+  const MovieDesc& m = *r.movie;
+  EXPECT_EQ(m.name, "Game4");
+  EXPECT_EQ(m.frameRate, 24);
+  EXPECT_EQ(m.root, "Game4Doc");
+  const SymbolInfo* g = m.symbol("GameMc_4");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->frames, 6);  // the highest frame used
+  EXPECT_EQ(g->frameOf("zoom3"), 5);
+  EXPECT_EQ(g->stops, (std::vector<int>{1, 6}));
+  EXPECT_EQ(g->bounds, (Rect{0, 0, 800, 480}));
+  ASSERT_EQ(g->placements.size(), 5u);
+  const Placement& strip = g->placements[1];
+  EXPECT_EQ(strip.first, 3);
+  EXPECT_EQ(strip.last, 6);
+  EXPECT_EQ(strip.x, 700);
+  const Placement& b = g->placements[2];
+  EXPECT_EQ(b.first, 5);
+  EXPECT_EQ(b.last, 5);
+  EXPECT_FALSE(b.visible);
+  EXPECT_EQ(b.scaleX, 0.5);
+  EXPECT_EQ(b.scaleY, 0.5);
+  const Placement& text = g->placements[4];  // texts follow the clip placements
+  ASSERT_TRUE(text.isText());
+  EXPECT_EQ(text.text->text, "50");
+  EXPECT_EQ(text.text->color, 0xFFCC00u);
+  EXPECT_EQ(text.text->align, TextAlign::Center);
+  EXPECT_EQ(text.box, (Rect{0, 0, 80, 24}));
+  // A placement with no frames spans the whole timeline.
+  EXPECT_EQ(m.symbol("Game4Doc")->placements[0].last, 1);
+  EXPECT_EQ(m.symbol("containermc_4")->color, 0x336699u);
+  EXPECT_EQ(m.symbol("PlayBtn")->kind, SymbolKind::Button);
+  EXPECT_EQ(m.symbol("itemcollect")->kind, SymbolKind::Sound);
+  EXPECT_EQ(m.symbol("Caption")->text.text, "Hi");
+}
+
+TEST(movie_parse, malformed_or_inconsistent_descriptions_are_reported) {
+  struct Case {
+    const char* json;
+    const char* expect;  // part of the message
+  };
+  const Case cases[] = {
+      {"{\"movie\": \"m\", \"symbols\": {", "malformed JSON"},
+      {"", "malformed JSON"},
+      {"[]", "expected an object"},
+      {R"({"symbols": {}})", "missing 'movie'"},
+      {R"({"movie": "m"})", "missing 'symbols'"},
+      {R"({"movie": "m", "symbols": {}, "root": "Nope"})", "root symbol 'Nope'"},
+      {R"({"movie": "m", "symbols": {"A": {"frames": 0}}})", "symbols.A.frames"},
+      {R"({"movie": "m", "symbols": {"A": {"frames": 2, "labels": {"x": 3}}}})", "frame 3 is used"},
+      {R"({"movie": "m", "symbols": {"A": {"labels": {"x": 1, "y": 1}}}})", "already has"},
+      {R"({"movie": "m", "symbols": {"A": {"placements": [{"name": "b"}]}}})",
+       "placements[0]: missing 'symbol'"},
+      {R"({"movie": "m", "symbols": {"A": {"placements": [{"symbol": "B", "frames": "zoom9"}]}}})",
+       "no label 'zoom9'"},
+      {R"({"movie": "m", "symbols": {"A": {"placements": [{"symbol": "B", "frames": [3, 2]}]}}})",
+       "last frame before first"},
+      {R"({"movie": "m", "symbols": {"A": {"placements": [{"symbol": "B", "x": "10"}]}}})",
+       "placements[0].x: expected a number"},
+      {R"({"movie": "m", "symbols": {"A": {"bounds": [0, 0, 10]}}})", "expected [x, y, w, h]"},
+      {R"({"movie": "m", "symbols": {"A": {"color": "red"}}})", "expected a colour"},
+      {R"({"movie": "m", "symbols": {"A": {"kind": "movie"}}})", "symbols.A.kind"},
+      {R"({"movie": "m", "symbols": {"A": {"frame": 3}}})", "unknown key 'frame'"},
+      {R"({"movie": "m", "symbols": {"A": {"texts": [{"align": "middle"}]}}})", "texts[0].align"},
+  };
+  for (const auto& c : cases) {
+    auto r = parseMovie(c.json, "test.json");
+    EXPECT_FALSE(r) << c.json;
+    EXPECT_NE(r.error.find(c.expect), std::string::npos) << c.json << " -> " << r.error;
+    EXPECT_EQ(r.error.rfind("test.json", 0), 0u) << r.error;
+  }
+}
+
+TEST(movie_parse, loads_from_a_file_and_reports_a_missing_one) {
+  std::string path = ::testing::TempDir() + "movie_parse_test.json";
+  {
+    std::ofstream out(path);
+    out << kLevel;
+  }
+  auto r = loadMovieFile(path);
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.movie->name, "Game4");
+  std::remove(path.c_str());
+  auto missing = loadMovieFile(path);
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.error.find("cannot be read"), std::string::npos);
+}
+
+TEST(movie_check, lists_what_the_description_lacks) {
+  auto shell = parseMovie(R"({"movie": "shell", "symbols": {"ShellButton": {}}})");
+  auto r = parseMovie(kLevel);
+  ASSERT_TRUE(r && shell);
+  MovieUses uses;
+  uses.paths = {{"GameMc_4", "mcContent.mcContainer.i1", ""},
+                {"GameMc_4", "mcContent.mcContainer.i31", ""},
+                {"GameMc_4", "B", "zoom3"},
+                {"GameMc_4", "B", "main1"},
+                {"GameMc_4", "coinTxt", ""},
+                {"GameMc_4", "coinTxt.inner", ""},
+                {"", "gameMc.playbtn", ""},
+                {"GameMc_4", "B", "zoom99"}};
+  uses.labels = {{"GameMc_4", "zoom3"}, {"GameMc_4", "zoom4"}, {"Target", "open"}};
+  uses.symbols = {"containermc_4", "MHintani_mc", "itemcollect", "ShellButton"};
+
+  EXPECT_EQ(checkMovie(*r.movie, uses, {shell.movie.get()}),
+            (std::vector<std::string>{
+                "missing symbol 'MHintani_mc'",
+                "missing label 'zoom4' in 'GameMc_4'",
+                "missing 'i31' in 'Slots' (path 'mcContent.mcContainer.i31' from 'GameMc_4')",
+                "missing 'B' in 'GameMc_4' on frame 'main1'",
+                "'coinTxt' in 'GameMc_4' is a text field (path 'coinTxt.inner')",
+                "missing label 'zoom99' in 'GameMc_4'",
+            }));
+  // Without the shell's movie, the placed shell symbol is not found either.
+  auto alone = checkMovie(*r.movie, {});
+  ASSERT_EQ(alone.size(), 1u);
+  EXPECT_EQ(alone[0], "symbol 'ShellButton' placed as 'shell' in 'GameMc_4' is not described");
+}
+
+TEST(movie_check, a_complete_description_gives_an_empty_list) {
+  auto shell = parseMovie(R"({"movie": "shell", "symbols": {"ShellButton": {}}})");
+  auto r = parseMovie(kLevel);
+  MovieUses uses;
+  uses.paths = {{"", "gameMc.mcContent.mcContainer.i2", ""}, {"GameMc_4", "B", "5"}};
+  uses.labels = {{"GameMc_4", "cong"}};
+  uses.symbols = {"Caption"};
+  EXPECT_TRUE(checkMovie(*r.movie, uses, {shell.movie.get()}).empty());
+}
+
+}  // namespace
+}  // namespace lf
