@@ -10,6 +10,10 @@ set(LF_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style
 
 add_library(lf_options INTERFACE)
 target_compile_options(lf_options INTERFACE ${LF_WARNINGS})
+# GCC 12 reports false -Wrestrict hits inside std::string at -O2/-O3 (a known compiler fault).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(lf_options INTERFACE -Wno-restrict)
+endif()
 if(LF_WERROR)
   target_compile_options(lf_options INTERFACE -Werror)
 endif()
