@@ -1,0 +1,342 @@
+#include "platform/movie/loader/bundle.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+namespace lf::movie {
+
+namespace {
+
+constexpr char kMagic[8] = {'L', 'F', 'B', 'U', 'N', 'D', 'L', 'E'};
+constexpr char kSignMarker[8] = {'L', 'F', 'S', 'I', 'G', 'N', '0', '1'};
+constexpr size_t kHeaderBytes = 32;
+constexpr size_t kEntryBytes = 16;
+constexpr size_t kSignatureBytes = crypto_sign_BYTES;  // 64
+constexpr size_t kSignBlockBytes = sizeof kSignMarker + kSignatureBytes;
+constexpr uint32_t kMaxEntries = 16;
+
+static_assert(crypto_sign_PUBLICKEYBYTES == 32 && crypto_sign_SECRETKEYBYTES == 64);
+
+void ensureSodium() {
+  static const bool ready = sodium_init() >= 0;
+  if (!ready) throw std::runtime_error("libsodium failed to initialise");
+}
+
+void put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void put64(std::vector<uint8_t>& out, uint64_t v) {
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+uint32_t get32(std::span<const uint8_t> b, size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | b[at + static_cast<size_t>(i)];
+  return v;
+}
+uint64_t get64(std::span<const uint8_t> b, size_t at) {
+  uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | b[at + static_cast<size_t>(i)];
+  return v;
+}
+
+bool hexToBytes(std::string_view hex, std::span<uint8_t> out) {
+  if (hex.size() != out.size() * 2) return false;
+  auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (size_t i = 0; i < out.size(); ++i) {
+    int hi = nibble(hex[2 * i]), lo = nibble(hex[2 * i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    out[i] = static_cast<uint8_t>(hi * 16 + lo);
+  }
+  return true;
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+void setError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+OpenedBundle refuse(BundleError status, std::string why) {
+  OpenedBundle r;
+  r.status = status;
+  r.error = "level file refused: " + why;
+  return r;
+}
+
+}  // namespace
+
+// ---- keys ----
+
+std::string toHex(std::span<const uint8_t> bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string s;
+  s.reserve(bytes.size() * 2);
+  for (uint8_t b : bytes) {
+    s.push_back(digits[b >> 4]);
+    s.push_back(digits[b & 15]);
+  }
+  return s;
+}
+
+std::string PublicKey::hex() const { return toHex(bytes); }
+
+SecretKey::SecretKey(const SecretKey& other) : bytes_(other.bytes_) {}
+SecretKey& SecretKey::operator=(const SecretKey& other) {
+  bytes_ = other.bytes_;
+  return *this;
+}
+SecretKey::~SecretKey() { sodium_memzero(bytes_.data(), bytes_.size()); }
+
+SecretKey SecretKey::generate() {
+  ensureSodium();
+  SecretKey k;
+  PublicKey pk;
+  crypto_sign_keypair(pk.bytes.data(), k.bytes_.data());
+  return k;
+}
+
+PublicKey SecretKey::publicKey() const {
+  PublicKey pk;
+  crypto_sign_ed25519_sk_to_pk(pk.bytes.data(), bytes_.data());
+  return pk;
+}
+
+std::optional<PublicKey> parsePublicKey(std::string_view hex, std::string* error) {
+  hex = trim(hex);
+  PublicKey pk;
+  if (!hexToBytes(hex, pk.bytes)) {
+    setError(error, "a publisher key is 64 hex digits (got " + std::to_string(hex.size()) +
+                        " characters)");
+    return std::nullopt;
+  }
+  return pk;
+}
+
+std::optional<SecretKey> readSecretKeyFile(const std::filesystem::path& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    setError(error, path.string() + ": cannot be read");
+    return std::nullopt;
+  }
+  std::string line;
+  std::optional<SecretKey> key;
+  while (std::getline(in, line)) {
+    std::string_view l = trim(line);
+    if (l.empty() || l.front() == '#') continue;
+    SecretKey k;
+    if (key || !hexToBytes(l, k.bytes())) {
+      sodium_memzero(line.data(), line.size());
+      setError(error, path.string() + ": not a key file (expected one line of 128 hex digits)");
+      return std::nullopt;
+    }
+    key = k;
+    sodium_memzero(line.data(), line.size());
+  }
+  if (!key) {
+    setError(error, path.string() + ": holds no key");
+    return std::nullopt;
+  }
+  // The second half of libsodium's secret key is the public key: it must match the seed.
+  ensureSodium();
+  std::array<uint8_t, 32> seed{};
+  crypto_sign_ed25519_sk_to_seed(seed.data(), key->bytes().data());
+  PublicKey derived;
+  SecretKey check;
+  crypto_sign_seed_keypair(derived.bytes.data(), check.bytes().data(), seed.data());
+  sodium_memzero(seed.data(), seed.size());
+  if (!(derived == key->publicKey())) {
+    setError(error, path.string() + ": damaged key (its halves do not match)");
+    return std::nullopt;
+  }
+  return key;
+}
+
+bool writeSecretKeyFile(const std::filesystem::path& path, const SecretKey& key,
+                        std::string* error) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    setError(error, path.string() + ": cannot be created: " + std::strerror(errno));
+    return false;
+  }
+  std::string text = "# Ed25519 secret key for signing level files. Keep it private.\n" +
+                     toHex(key.bytes()) + "\n";
+  bool ok = ::fchmod(fd, 0600) == 0;
+  size_t done = 0;
+  while (ok && done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      ok = false;
+    else
+      done += static_cast<size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  sodium_memzero(text.data(), text.size());
+  if (::close(fd) != 0) ok = false;
+  if (!ok) {
+    setError(error, path.string() + ": cannot be written: " + std::strerror(errno));
+    ::unlink(path.c_str());
+  }
+  return ok;
+}
+
+// ---- packing ----
+
+std::vector<uint8_t> packBundle(const BundleContents& c, const SecretKey& key) {
+  ensureSodium();
+  const uint64_t body = kHeaderBytes + 2 * kEntryBytes + c.description.size() + c.code.size();
+  std::vector<uint8_t> out;
+  out.reserve(body + kSignBlockBytes);
+  out.insert(out.end(), std::begin(kMagic), std::end(kMagic));
+  put32(out, kBundleFormatVersion);
+  put32(out, c.interfaceVersion);
+  put32(out, c.level);
+  put32(out, 2);
+  put64(out, body);
+  put32(out, static_cast<uint32_t>(EntryKind::Description));
+  put32(out, 0);
+  put64(out, c.description.size());
+  put32(out, static_cast<uint32_t>(EntryKind::Code));
+  put32(out, 0);
+  put64(out, c.code.size());
+  out.insert(out.end(), c.description.begin(), c.description.end());
+  out.insert(out.end(), c.code.begin(), c.code.end());
+  out.insert(out.end(), std::begin(kSignMarker), std::end(kSignMarker));
+  std::array<uint8_t, kSignatureBytes> sig{};
+  crypto_sign_detached(sig.data(), nullptr, out.data(), out.size(), key.bytes().data());
+  out.insert(out.end(), sig.begin(), sig.end());
+  return out;
+}
+
+// ---- opening ----
+
+const char* toString(BundleError e) {
+  switch (e) {
+    case BundleError::None:
+      return "ok";
+    case BundleError::TooLarge:
+      return "too large";
+    case BundleError::Truncated:
+      return "truncated";
+    case BundleError::NotABundle:
+      return "not a level file";
+    case BundleError::Unsigned:
+      return "unsigned";
+    case BundleError::BadSignature:
+      return "bad signature";
+    case BundleError::FormatVersion:
+      return "format version";
+    case BundleError::InterfaceVersion:
+      return "interface version";
+    case BundleError::WrongLevel:
+      return "wrong level";
+    case BundleError::Malformed:
+      return "malformed";
+  }
+  return "?";
+}
+
+OpenedBundle openBundle(std::span<const uint8_t> b, const PublicKey& publisher,
+                        const OpenOptions& options) {
+  ensureSodium();
+  const size_t n = b.size();
+  if (n > kMaxBundleBytes)
+    return refuse(BundleError::TooLarge, std::to_string(n) +
+                                             " bytes is more than a level file "
+                                             "may hold");
+  if (n == 0) return refuse(BundleError::Truncated, "the file is empty");
+  if (std::memcmp(b.data(), kMagic, std::min(n, sizeof kMagic)) != 0)
+    return refuse(BundleError::NotABundle, "not a level file");
+  if (n < kHeaderBytes + kSignBlockBytes)
+    return refuse(BundleError::Truncated, "cut short (" + std::to_string(n) + " bytes)");
+
+  // Until the signature holds, the header's length only chooses the message.
+  const uint64_t declared = get64(b, 24);
+  const bool markerAtEnd =
+      std::memcmp(b.data() + n - kSignBlockBytes, kSignMarker, sizeof kSignMarker) == 0;
+  if (!markerAtEnd) {
+    if (declared == n) return refuse(BundleError::Unsigned, "the file is not signed");
+    if (declared < kMaxBundleBytes && n < declared + kSignBlockBytes)
+      return refuse(BundleError::Truncated, "cut short (" + std::to_string(n) + " of " +
+                                                std::to_string(declared + kSignBlockBytes) +
+                                                " bytes)");
+    return refuse(BundleError::Unsigned, "no signature block at the end of the file");
+  }
+  const size_t signedBytes = n - kSignatureBytes;
+  if (crypto_sign_verify_detached(b.data() + signedBytes, b.data(), signedBytes,
+                                  publisher.bytes.data()) != 0)
+    return refuse(BundleError::BadSignature,
+                  "the signature does not match the publisher key (the file was altered or "
+                  "signed with another key)");
+
+  // Signed by the publisher from here on; the checks below catch files the packer got wrong.
+  OpenedBundle r;
+  r.formatVersion = get32(b, 8);
+  if (r.formatVersion != kBundleFormatVersion)
+    return refuse(BundleError::FormatVersion, "bundle format " + std::to_string(r.formatVersion) +
+                                                  " (this app reads " +
+                                                  std::to_string(kBundleFormatVersion) + ")");
+  r.contents.interfaceVersion = get32(b, 12);
+  if (r.contents.interfaceVersion != options.interfaceVersion)
+    return refuse(BundleError::InterfaceVersion, "its code was built for engine interface " +
+                                                     std::to_string(r.contents.interfaceVersion) +
+                                                     ", this app offers " +
+                                                     std::to_string(options.interfaceVersion));
+  r.contents.level = get32(b, 16);
+  if (options.expectedLevel != 0 && r.contents.level != options.expectedLevel)
+    return refuse(BundleError::WrongLevel, "it holds level " + std::to_string(r.contents.level) +
+                                               ", not level " +
+                                               std::to_string(options.expectedLevel));
+  const uint32_t count = get32(b, 20);
+  if (declared != n - kSignBlockBytes)
+    return refuse(BundleError::Malformed, "its length field does not match its size");
+  if (count > kMaxEntries || kHeaderBytes + uint64_t{count} * kEntryBytes > declared)
+    return refuse(BundleError::Malformed, "its entry table does not fit");
+  uint64_t at = kHeaderBytes + uint64_t{count} * kEntryBytes;
+  bool haveDescription = false, haveCode = false;
+  for (uint32_t i = 0; i < count; ++i) {
+    const size_t e = kHeaderBytes + size_t{i} * kEntryBytes;
+    const uint32_t kind = get32(b, e);
+    const uint64_t len = get64(b, e + 8);
+    if (len > declared - at)
+      return refuse(BundleError::Malformed, "entry " + std::to_string(i) + " runs past the end");
+    const auto* data = b.data() + at;
+    if (kind == static_cast<uint32_t>(EntryKind::Description) && !haveDescription) {
+      r.contents.description.assign(reinterpret_cast<const char*>(data), len);
+      haveDescription = true;
+    } else if (kind == static_cast<uint32_t>(EntryKind::Code) && !haveCode) {
+      r.contents.code.assign(data, data + len);
+      haveCode = true;
+    } else {
+      return refuse(BundleError::Malformed, "entry " + std::to_string(i) +
+                                                " has an unknown or repeated kind " +
+                                                std::to_string(kind));
+    }
+    at += len;
+  }
+  if (at != declared) return refuse(BundleError::Malformed, "bytes after its last entry");
+  if (!haveDescription || !haveCode)
+    return refuse(BundleError::Malformed,
+                  haveDescription ? "it holds no code" : "it holds no movie description");
+  return r;
+}
+
+}  // namespace lf::movie
