@@ -1,0 +1,68 @@
+// The SDL front-end of the executable: SDL set-up, the window mode (the stage scaled to a
+// resizable window, the mouse as touch, Escape as Back, the loop on real time) and the
+// offscreen view that the headless mode draws its snapshots with.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/frontend/fonts.h"
+#include "app/frontend/renderer.h"
+
+namespace lf {
+class Stage;
+class Loop;
+}  // namespace lf
+
+namespace lf::frontend {
+
+// SDL, SDL_ttf and SDL_image for the life of the object.
+class SdlSession {
+ public:
+  // With `video`, the video subsystem too (a display is needed). nullptr with the reason in
+  // *error when something cannot start.
+  static std::unique_ptr<SdlSession> start(bool video, std::string* error);
+  ~SdlSession();
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  bool video() const { return video_; }
+
+ private:
+  explicit SdlSession(bool video) : video_(video) {}
+  bool video_;
+};
+
+struct WindowOptions {
+  int width = 800;  // the window's first size; it can be resized
+  int height = 480;
+  std::string title = "Lanternfold";
+  // Quit by itself after this much real time (< 0: only when closed).
+  double quitAfterMs = -1;
+  // Before quitting, read the window's picture back into this PNG (empty: none).
+  std::filesystem::path snapshot;
+};
+
+// Runs the window until it is closed (or quitAfterMs passed). Returns the exit status;
+// problems are written to `err`.
+int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions& opts,
+              std::ostream& err);
+
+// Draws the stage offscreen at a fixed size, for snapshots.
+class OffscreenView {
+ public:
+  static std::unique_ptr<OffscreenView> create(int width, int height, FontLibrary& fonts,
+                                               std::string* error);
+  // Draws the stage as it is now and writes it as PNG; "" or the error.
+  std::string snapshot(const Stage& stage, const std::filesystem::path& file);
+
+ private:
+  OffscreenView(std::unique_ptr<OffscreenCanvas> canvas, FontLibrary& fonts);
+  std::unique_ptr<OffscreenCanvas> canvas_;
+  Renderer renderer_;
+};
+
+}  // namespace lf::frontend

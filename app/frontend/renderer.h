@@ -1,0 +1,103 @@
+// Draws the stage's placeholder draw list with an SDL renderer: the stage scaled to the whole
+// output with exact fit (stretched in both directions). The window and the offscreen canvas of
+// the headless mode use the same drawing code.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/frontend/fonts.h"
+#include "app/frontend/text.h"
+#include "platform/display/draw.h"
+
+namespace lf {
+class Stage;
+}
+
+namespace lf::frontend {
+
+class Renderer {
+ public:
+  // `sdl` stays owned by the caller and must outlive the renderer.
+  Renderer(SDL_Renderer* sdl, FontLibrary& fonts);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears the output and draws the stage.
+  void drawStage(const Stage& stage);
+  // The same for a draw list of a stage of the given size.
+  void draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight);
+
+  // Reads back what was drawn (before it is presented) and writes it as PNG; "" or the error.
+  std::string savePng(const std::filesystem::path& file);
+
+  SDL_Renderer* sdl() const { return sdl_; }
+  static constexpr uint32_t kBackground = 0xF7F7F2;
+
+ private:
+  struct Cached {
+    SDL_Texture* texture = nullptr;
+    int w = 0;
+    int h = 0;
+    int ascent = 0;
+    uint64_t used = 0;
+  };
+  using Quad = std::array<SDL_FPoint, 4>;
+
+  void drawClip(const DrawItem& item, const Quad& q);
+  void drawTextItem(const DrawItem& item, const Quad& q);
+  void drawGlow(const GlowFilter& g, const Quad& q, double alpha, bool innerPass);
+  void fillQuad(const Quad& q, uint32_t rgb, double alpha);
+  // The band between the quad grown by d0 and by d1 output pixels (negative: shrunk).
+  void fillBand(const Quad& q, float d0, float d1, uint32_t rgb, double alpha);
+  // Text in a box whose top-left corner is q[0] and top edge runs along q[0]->q[1].
+  void drawText(const std::string& text, double sizeStage, uint32_t rgb, double alpha,
+                TextAlign align, const Quad& q, bool wrap, double gutterStage);
+  const Cached* runTexture(const TextRun& run, int px);
+  const TextLayout& layoutOf(const std::string& text, int px, int wrapWidth);
+  void evict();
+
+  SDL_Renderer* sdl_;
+  TextShaper shaper_;
+  double sx_ = 1;  // output pixels per stage unit
+  double sy_ = 1;
+  uint64_t frame_ = 0;
+  std::map<std::string, Cached> cache_;  // run textures
+  struct CachedLayout {
+    TextLayout layout;
+    uint64_t used = 0;
+  };
+  std::map<std::string, CachedLayout> layouts_;
+};
+
+// A software renderer drawing into a surface: no window, no display needed.
+class OffscreenCanvas {
+ public:
+  // nullptr with the reason in *error when SDL cannot make it.
+  static std::unique_ptr<OffscreenCanvas> create(int width, int height, std::string* error);
+  ~OffscreenCanvas();
+  OffscreenCanvas(const OffscreenCanvas&) = delete;
+  OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Surface* surface() const { return surface_; }
+
+ private:
+  OffscreenCanvas(SDL_Surface* s, SDL_Renderer* r) : surface_(s), renderer_(r) {}
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+};
+
+// Checks that a PNG file holds a picture that is not blank: it loads, and a visible share of
+// its pixels differ from the corner colour. "" when it does, else what is wrong.
+std::string verifyPng(const std::filesystem::path& file);
+
+}  // namespace lf::frontend

@@ -1,0 +1,68 @@
+// Text layout for the placeholder renderer: splits a text into runs of one writing system and
+// one face (falling back along the script's chain when a face lacks a glyph), shapes each run
+// with its script and direction (HarfBuzz inside SDL_ttf), orders the runs of a line for
+// display (right-to-left scripts and numbers inside them), and wraps lines at a width.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/frontend/fonts.h"
+
+struct SDL_Surface;
+
+namespace lf::frontend {
+
+// A piece of one line drawn with one face in one direction.
+struct TextRun {
+  std::string text;  // UTF-8, in reading order
+  Script script = Script::Latin;
+  bool rtl = false;
+  int face = -1;  // -1: no face at all
+  int x = 0;      // from the line's left edge, after visual ordering
+  int width = 0;
+};
+
+struct TextLine {
+  std::vector<TextRun> runs;  // left to right
+  int width = 0;
+  int ascent = 0;   // above the baseline
+  int descent = 0;  // below it
+};
+
+struct TextLayout {
+  std::vector<TextLine> lines;
+  int lineGap = 0;  // extra space between lines
+  int width = 0;    // widest line
+  int height = 0;   // all lines with their gaps
+};
+
+// Decodes UTF-8; invalid bytes become U+FFFD.
+std::u32string decodeUtf8(std::string_view s);
+std::string encodeUtf8(std::u32string_view s);
+
+class TextShaper {
+ public:
+  explicit TextShaper(FontLibrary& fonts) : fonts_(fonts) {}
+
+  // Lays out `text` at `px` pixels: one paragraph per '\n'; with maxWidth > 0 a line longer
+  // than that breaks at spaces (and between CJK characters; inside a word only when the word
+  // alone is too long).
+  TextLayout layout(std::string_view text, int px, int maxWidth = 0);
+
+  // The run drawn white on transparent, ARGB8888 (the caller frees it); nullptr for an empty
+  // run or one without a face.
+  SDL_Surface* render(const TextRun& run, int px);
+
+  FontLibrary& fonts() { return fonts_; }
+
+ private:
+  std::vector<TextRun> runsOf(const std::u32string& logical);
+  TextLine lineOf(const std::u32string& logical, int px);
+  int measure(TextRun& run, int px);
+
+  FontLibrary& fonts_;
+};
+
+}  // namespace lf::frontend

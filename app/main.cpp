@@ -1,0 +1,269 @@
+// lanternfold: the player's executable. A window with the stage (or, with --headless, a virtual
+// clock, scripted input and PNG snapshots), showing a movie: its root symbol on the stage, with
+// the code linked to the movie's classes.
+#include <CLI/CLI.hpp>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/frontend/fonts.h"
+#include "app/frontend/frontend.h"
+#include "app/script/script.h"
+#include "platform/display/stage.h"
+#include "platform/movie/library.h"
+#include "platform/movie/movie.h"
+#include "platform/sound/null_backend.h"
+#ifdef LF_HAVE_SDL_MIXER
+#include "platform/sound/sdl_mixer_backend.h"
+#endif
+#include "platform/sound/sound.h"
+#include "platform/time/loop.h"
+#include "tests/runtime/sample_movie.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Exit statuses.
+constexpr int kOk = 0;
+constexpr int kScriptFailed = 1;
+constexpr int kBadSetup = 2;  // a bad flag value, a movie or script that cannot be read
+constexpr int kNoDisplay = 3;
+
+struct Options {
+  bool headless = false;
+  std::string script;
+  fs::path storage;
+  std::string server;
+  std::string publisherKey;
+  double fps = 30;
+  fs::path snapshotDir;
+  std::string window = "800x480";
+  std::string movie;
+  double quitAfterMs = -1;
+  fs::path windowSnapshot;
+  std::string verifyPng;
+  bool listFonts = false;
+};
+
+// The user's data folder for the game: $XDG_DATA_HOME/lanternfold, else
+// ~/.local/share/lanternfold (not created here).
+fs::path defaultStorage() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "lanternfold";
+  if (const char* h = std::getenv("HOME"); h && *h)
+    return fs::path(h) / ".local" / "share" / "lanternfold";
+  return fs::current_path() / "lanternfold-data";
+}
+
+std::optional<std::pair<int, int>> parseSize(const std::string& s) {
+  size_t x = s.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= s.size()) return std::nullopt;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (i != x && !std::isdigit(static_cast<unsigned char>(s[i]))) return std::nullopt;
+  if (x > 5 || s.size() - x - 1 > 5) return std::nullopt;
+  int w = std::stoi(s.substr(0, x)), h = std::stoi(s.substr(x + 1));
+  if (w < 16 || h < 16 || w > 16384 || h > 16384) return std::nullopt;
+  return std::make_pair(w, h);
+}
+
+// The movie shown when --movie is not given: the sample movie, installed beside the program
+// or in the source tree.
+std::string defaultMovie(const char* argv0) {
+  std::error_code ec;
+  fs::path exe = fs::canonical("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0, ec);
+  fs::path installed =
+      exe.parent_path().parent_path() / "share" / "lanternfold" / lf::sample::kMovieFile;
+  if (fs::is_regular_file(installed, ec)) return installed.string();
+#ifdef LF_SAMPLE_MOVIE
+  return LF_SAMPLE_MOVIE;
+#else
+  return installed.string();
+#endif
+}
+
+// Code for the movies this executable knows, by movie name.
+using MovieCode = std::function<void(lf::Library&)>;
+std::map<std::string, MovieCode> movieCode() {
+  return {{lf::sample::kMovieName, &lf::sample::link}};
+}
+
+struct Hosted {
+  std::shared_ptr<lf::Library> library;
+  std::shared_ptr<lf::MovieClip> root;
+};
+
+// Loads the description, links its code and puts its root symbol on the stage as "root".
+std::optional<Hosted> hostMovie(lf::Stage& stage, std::shared_ptr<const lf::MovieDesc> movie,
+                                std::string* error) {
+  Hosted h;
+  h.library = lf::Library::create(movie);
+  auto codes = movieCode();
+  if (auto it = codes.find(movie->name); it != codes.end()) it->second(*h.library);
+  h.root = h.library->createRoot();
+  if (!h.root) {
+    *error = "the movie '" + movie->name + "' has no root symbol to show";
+    return std::nullopt;
+  }
+  h.root->setName("root");
+  stage.addChild(h.root);
+  return h;
+}
+
+int verifyPng(const std::string& file) {
+  std::string err;
+  auto sdl = lf::frontend::SdlSession::start(false, &err);
+  if (!sdl) {
+    std::cerr << "lanternfold: " << err << "\n";
+    return kBadSetup;
+  }
+  err = lf::frontend::verifyPng(file);
+  if (!err.empty()) {
+    std::cerr << "lanternfold: " << file << ": " << err << "\n";
+    return kScriptFailed;
+  }
+  std::cout << file << ": a picture\n";
+  return kOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  o.storage = defaultStorage();
+  CLI::App cli{"Lanternfold: the game in a window, or headless with scripted input."};
+  cli.add_flag("--headless", o.headless,
+               "No window: a virtual clock, no sound device, input from --script");
+  cli.add_option("--script", o.script, "Headless input script (one step a line)")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--storage", o.storage, "The game's storage folder")->capture_default_str();
+  cli.add_option("--server", o.server, "Content server base address");
+  cli.add_option("--publisher-key", o.publisherKey,
+                 "Publisher key (hex) that downloaded level files are checked against");
+  cli.add_option("--fps", o.fps, "Display frame rate")
+      ->check(CLI::Range(1.0, 240.0))
+      ->capture_default_str();
+  cli.add_option("--snapshot-dir", o.snapshotDir, "Folder for the script's snapshots");
+  cli.add_option("--window", o.window, "Window size WxH (headless: the snapshot size)")
+      ->capture_default_str();
+  cli.add_option("--movie", o.movie, "Movie description (JSON) to show");
+  cli.add_option("--quit-after-ms", o.quitAfterMs,
+                 "Quit after this long (window: real time; headless: virtual time, after the "
+                 "script)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--window-snapshot", o.windowSnapshot,
+                 "Write the last picture drawn to this PNG before quitting");
+  cli.add_option("--verify-png", o.verifyPng,
+                 "Check that a PNG file holds a picture that is not blank, and exit");
+  cli.add_flag("--list-fonts", o.listFonts, "Show the font found for each script, and exit");
+  CLI11_PARSE(cli, argc, argv);
+
+  if (!o.verifyPng.empty()) return verifyPng(o.verifyPng);
+
+  auto size = parseSize(o.window);
+  if (!size) {
+    std::cerr << "lanternfold: --window wants WIDTHxHEIGHT (16 to 16384 each), not '" << o.window
+              << "'\n";
+    return kBadSetup;
+  }
+  if (!o.publisherKey.empty()) {
+    bool hex = o.publisherKey.size() == 64;
+    for (char c : o.publisherKey) hex = hex && std::isxdigit(static_cast<unsigned char>(c));
+    if (!hex) {
+      std::cerr << "lanternfold: --publisher-key wants 64 hexadecimal digits\n";
+      return kBadSetup;
+    }
+  }
+  if (!o.server.empty() && o.server.rfind("http://", 0) != 0 &&
+      o.server.rfind("https://", 0) != 0) {
+    std::cerr << "lanternfold: --server wants an http:// or https:// address\n";
+    return kBadSetup;
+  }
+  if (!o.script.empty() && !o.headless) {
+    std::cerr << "lanternfold: --script runs only with --headless\n";
+    return kBadSetup;
+  }
+
+  std::string err;
+  auto sdl = lf::frontend::SdlSession::start(!o.headless && !o.listFonts, &err);
+  if (!sdl) {
+    if (o.headless || o.listFonts) {
+      std::cerr << "lanternfold: cannot start SDL: " << err << "\n";
+      return kBadSetup;
+    }
+    std::cerr << "lanternfold: no display is available (" << err
+              << ").\nRun with --headless to play without a display: a virtual clock, input "
+                 "from --script, snapshots as PNG files.\n";
+    return kNoDisplay;
+  }
+  lf::frontend::FontLibrary fonts;
+  if (o.listFonts) {
+    std::cout << fonts.describe();
+    return kOk;
+  }
+
+  if (o.movie.empty()) o.movie = defaultMovie(argv[0]);
+  lf::MovieLoad movie = lf::loadMovieFile(o.movie);
+  if (!movie) {
+    std::cerr << "lanternfold: " << movie.error << "\n";
+    return kBadSetup;
+  }
+
+  lf::Loop loop(o.fps);
+  lf::Loop::Scope current(loop);
+  std::unique_ptr<lf::SoundBackend> backend;
+#ifdef LF_HAVE_SDL_MIXER
+  if (!o.headless) backend = lf::SdlMixerBackend::open(loop);
+#endif
+  if (!backend) backend = std::make_unique<lf::NullSoundBackend>(loop);
+  lf::SoundMixer mixer(loop, std::move(backend));
+
+  auto stage = lf::Stage::create(movie.movie->width, movie.movie->height, &loop);
+  auto hosted = hostMovie(*stage, movie.movie, &err);
+  if (!hosted) {
+    std::cerr << "lanternfold: " << err << "\n";
+    return kBadSetup;
+  }
+
+  int status = kOk;
+  if (o.headless) {
+    auto view = lf::frontend::OffscreenView::create(size->first, size->second, fonts, &err);
+    if (!view) {
+      std::cerr << "lanternfold: " << err << "\n";
+      return kBadSetup;
+    }
+    if (!o.script.empty()) {
+      lf::script::Context ctx(*stage, loop);
+      ctx.setRoot(hosted->root);
+      ctx.setSnapshotDir(o.snapshotDir);
+      ctx.setSnapshot([&](const fs::path& file) { return view->snapshot(*stage, file); });
+      ctx.setOutput(std::cout);
+      lf::script::Registry registry = lf::script::Registry::standard();
+      if (!lf::script::runFile(o.script, registry, ctx)) status = kScriptFailed;
+    }
+    if (o.quitAfterMs > 0) loop.advance(o.quitAfterMs);
+    if (!o.windowSnapshot.empty()) {
+      err = view->snapshot(*stage, o.windowSnapshot);
+      if (!err.empty()) {
+        std::cerr << "lanternfold: " << o.windowSnapshot.string() << ": " << err << "\n";
+        status = kScriptFailed;
+      }
+    }
+  } else {
+    lf::frontend::WindowOptions w;
+    w.width = size->first;
+    w.height = size->second;
+    w.quitAfterMs = o.quitAfterMs;
+    w.snapshot = o.windowSnapshot;
+    status = lf::frontend::runWindow(*stage, loop, fonts, w, std::cerr);
+  }
+  mixer.stopAll();
+  stage->removeChildren();
+  return status;
+}

@@ -1,0 +1,299 @@
+// The built-in script commands: input through the stage's real input path, time, snapshots
+// and assertions on the display tree.
+#include <cmath>
+#include <system_error>
+
+#include "app/script/script.h"
+#include "platform/display/draw.h"
+#include "platform/display/stage.h"
+#include "platform/time/loop.h"
+#include "platform/value/value.h"
+
+namespace lf::script {
+
+namespace {
+
+constexpr double kDefaultWaitMs = 10000;
+constexpr int kDragSteps = 5;
+
+std::string quote(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+std::string ms(double v) { return Value::number(v).toString(); }
+
+// Why no press reaches the object (findTapPoint found none).
+std::string unreachable(Context& ctx, std::string_view path, const DisplayObject& o) {
+  const Stage& st = ctx.stage();
+  if (o.stage() != &st) return std::string(path) + " is not on the stage";
+  if (!o.visibleOnStage()) return std::string(path) + " is hidden (it or an ancestor)";
+  Rect area = o.stageBounds().intersection({0, 0, st.stageWidth(), st.stageHeight()});
+  if (area.empty()) return std::string(path) + " has no area on the stage";
+  std::string r = std::string(path) + " takes no press anywhere (covered, or input off)";
+  auto top = st.hitTarget(area.center().x, area.center().y);
+  if (top && top.get() != &o) r += "; at its centre a press goes to " + top->describe();
+  return r;
+}
+
+// A stage point over the object for a release or a drop: where a press would reach it, else
+// the centre of its part of the stage (it may lie under the dragged object).
+std::optional<Point> overPoint(Context& ctx, std::string_view path, std::string* why) {
+  auto o = ctx.resolve(path, why);
+  if (!o) return std::nullopt;
+  if (auto p = findTapPoint(ctx.stage(), *o)) return p;
+  const Stage& st = ctx.stage();
+  if (o->stage() != &st) {
+    *why = std::string(path) + " is not on the stage";
+    return std::nullopt;
+  }
+  Rect area = o->stageBounds().intersection({0, 0, st.stageWidth(), st.stageHeight()});
+  if (area.empty()) {
+    *why = std::string(path) + " has no area on the stage";
+    return std::nullopt;
+  }
+  return area.center();
+}
+
+template <class T>
+std::shared_ptr<T> resolveAs(Context& ctx, std::string_view path, const char* what,
+                             std::string& why) {
+  auto o = ctx.resolve(path, &why);
+  if (!o) return nullptr;
+  auto t = std::dynamic_pointer_cast<T>(o);
+  if (!t) why = std::string(path) + " is " + o->describe() + ", not " + what;
+  return t;
+}
+
+std::string clipState(const MovieClip& mc) {
+  std::string label = mc.currentLabel();
+  return "frame " + std::to_string(mc.currentFrame()) +
+         (label.empty() ? std::string(" (no label)") : " (label " + quote(label) + ")");
+}
+
+// ---- input ----
+
+Outcome cmdTap(Context& ctx, const Command& c) { return tap(ctx, c.arg(0)); }
+
+Outcome cmdPress(Context& ctx, const Command& c) {
+  std::string why;
+  auto p = pressPoint(ctx, c.arg(0), &why);
+  if (!p) return Outcome::fail(why);
+  ctx.stage().pointerMove(p->x, p->y);
+  ctx.stage().pointerDown(p->x, p->y);
+  return Outcome::pass();
+}
+
+Outcome cmdRelease(Context& ctx, const Command& c) {
+  std::string why;
+  auto p = overPoint(ctx, c.arg(0), &why);
+  if (!p) return Outcome::fail(why);
+  ctx.stage().pointerMove(p->x, p->y);
+  ctx.stage().pointerUp(p->x, p->y);
+  return Outcome::pass();
+}
+
+// Press on the first object, move over the second in a few steps (one display frame apart, as
+// a hand would), release there.
+Outcome cmdDrag(Context& ctx, const Command& c) {
+  std::string why;
+  auto from = pressPoint(ctx, c.arg(0), &why);
+  if (!from) return Outcome::fail(why);
+  Stage& st = ctx.stage();
+  st.pointerMove(from->x, from->y);
+  st.pointerDown(from->x, from->y);
+  auto to = overPoint(ctx, c.arg(1), &why);
+  if (!to) {
+    st.pointerUp(from->x, from->y);
+    return Outcome::fail(why);
+  }
+  for (int i = 1; i <= kDragSteps; ++i) {
+    double t = static_cast<double>(i) / kDragSteps;
+    st.pointerMove(from->x + (to->x - from->x) * t, from->y + (to->y - from->y) * t);
+    ctx.loop().advance(ctx.frameMs());
+  }
+  st.pointerUp(to->x, to->y);
+  return Outcome::pass();
+}
+
+Outcome cmdMove(Context& ctx, const Command& c) {
+  ctx.stage().pointerMove(c.number(0), c.number(1));
+  return Outcome::pass();
+}
+
+Outcome cmdBack(Context& ctx, const Command&) {
+  ctx.stage().backKey();
+  return Outcome::pass();
+}
+
+// ---- time ----
+
+Outcome cmdAdvance(Context& ctx, const Command& c) {
+  ctx.loop().advance(c.number(0));
+  return Outcome::pass();
+}
+
+Outcome cmdWaitLabel(Context& ctx, const Command& c) {
+  const std::string& path = c.arg(0);
+  const std::string& label = c.arg(1);
+  double maxMs = c.number(2, kDefaultWaitMs);
+  std::string why;
+  if (auto mc = std::dynamic_pointer_cast<MovieClip>(ctx.resolve(path)))
+    if (!mc->hasLabel(label)) return Outcome::fail(path + " has no label " + quote(label));
+  auto on = [&] {
+    auto mc = std::dynamic_pointer_cast<MovieClip>(ctx.resolve(path));
+    return mc && mc->currentLabel() == label;
+  };
+  if (waitUntil(ctx, on, maxMs)) return Outcome::pass();
+  auto mc = resolveAs<MovieClip>(ctx, path, "a clip", why);
+  std::string now = mc ? path + " stands on " + clipState(*mc) : why;
+  return Outcome::fail("not on " + quote(label) + " after " + ms(maxMs) + " ms: " + now);
+}
+
+Outcome cmdWaitFrame(Context& ctx, const Command& c) {
+  const std::string& path = c.arg(0);
+  int frame = c.integer(1);
+  double maxMs = c.number(2, kDefaultWaitMs);
+  auto on = [&] {
+    auto mc = std::dynamic_pointer_cast<MovieClip>(ctx.resolve(path));
+    return mc && mc->currentFrame() == frame;
+  };
+  if (waitUntil(ctx, on, maxMs)) return Outcome::pass();
+  std::string why;
+  auto mc = resolveAs<MovieClip>(ctx, path, "a clip", why);
+  std::string now = mc ? path + " stands on " + clipState(*mc) : why;
+  return Outcome::fail("not on frame " + c.arg(1) + " after " + ms(maxMs) + " ms: " + now);
+}
+
+// ---- snapshots and output ----
+
+Outcome cmdSnapshot(Context& ctx, const Command& c) {
+  if (!ctx.snapshot()) return Outcome::fail("this run cannot take snapshots");
+  std::filesystem::path file(c.arg(0));
+  if (file.is_relative() && !ctx.snapshotDir().empty()) file = ctx.snapshotDir() / file;
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  std::string err = ctx.snapshot()(file);
+  if (!err.empty()) return Outcome::fail(file.string() + ": " + err);
+  return Outcome::pass();
+}
+
+Outcome cmdEcho(Context& ctx, const Command& c) {
+  ctx.out() << c.arg(0) << "\n";
+  return Outcome::pass();
+}
+
+// ---- assertions ----
+
+Outcome cmdAssertLabel(Context& ctx, const Command& c) {
+  std::string why;
+  auto mc = resolveAs<MovieClip>(ctx, c.arg(0), "a clip", why);
+  if (!mc) return Outcome::fail(why);
+  if (mc->currentLabel() == c.arg(1)) return Outcome::pass();
+  return Outcome::fail("expected label " + quote(c.arg(1)) + ", " + c.arg(0) + " stands on " +
+                       clipState(*mc));
+}
+
+Outcome cmdAssertFrame(Context& ctx, const Command& c) {
+  std::string why;
+  auto mc = resolveAs<MovieClip>(ctx, c.arg(0), "a clip", why);
+  if (!mc) return Outcome::fail(why);
+  if (mc->currentFrame() == c.integer(1)) return Outcome::pass();
+  return Outcome::fail("expected frame " + c.arg(1) + ", " + c.arg(0) + " stands on " +
+                       clipState(*mc));
+}
+
+Outcome cmdAssertVisible(Context& ctx, const Command& c) {
+  std::string why;
+  auto o = ctx.resolve(c.arg(0), &why);
+  if (!o) return Outcome::fail(why);
+  bool want = c.boolean(1);
+  if (o->visible() == want) return Outcome::pass();
+  return Outcome::fail(c.arg(0) + " is " + (o->visible() ? "visible" : "hidden"));
+}
+
+Outcome cmdAssertText(Context& ctx, const Command& c) {
+  std::string why;
+  auto tf = resolveAs<TextField>(ctx, c.arg(0), "a text field", why);
+  if (!tf) return Outcome::fail(why);
+  if (tf->text() == c.arg(1)) return Outcome::pass();
+  return Outcome::fail("expected text " + quote(c.arg(1)) + ", found " + quote(tf->text()));
+}
+
+Outcome cmdAssertProp(Context& ctx, const Command& c) {
+  std::string why;
+  auto o = ctx.resolve(c.arg(0), &why);
+  if (!o) return Outcome::fail(why);
+  std::string v = o->prop(c.arg(1)).toString();
+  if (v == c.arg(2)) return Outcome::pass();
+  return Outcome::fail(c.arg(0) + "." + c.arg(1) + " is " + quote(v) + ", expected " +
+                       quote(c.arg(2)));
+}
+
+Outcome cmdAssertExists(Context& ctx, const Command& c) {
+  std::string why;
+  if (ctx.resolve(c.arg(0), &why)) return Outcome::pass();
+  return Outcome::fail(why);
+}
+
+Outcome cmdAssertMissing(Context& ctx, const Command& c) {
+  if (auto o = ctx.resolve(c.arg(0))) return Outcome::fail(c.arg(0) + " exists: " + o->describe());
+  return Outcome::pass();
+}
+
+ArgSpec path(std::string name = "PATH") { return {std::move(name), ArgKind::Path, false}; }
+ArgSpec word(std::string name) { return {std::move(name), ArgKind::Word, false}; }
+ArgSpec text(std::string name, bool optional = false) {
+  return {std::move(name), ArgKind::Text, optional};
+}
+
+}  // namespace
+
+std::optional<Point> pressPoint(Context& ctx, std::string_view p, std::string* why) {
+  std::string reason;
+  auto o = ctx.resolve(p, &reason);
+  if (o) {
+    if (auto pt = findTapPoint(ctx.stage(), *o)) return pt;
+    reason = unreachable(ctx, p, *o);
+  }
+  if (why) *why = std::move(reason);
+  return std::nullopt;
+}
+
+Outcome tap(Context& ctx, std::string_view p) {
+  std::string why;
+  auto pt = pressPoint(ctx, p, &why);
+  if (!pt) return Outcome::fail(why);
+  Stage& st = ctx.stage();
+  st.pointerMove(pt->x, pt->y);
+  st.pointerDown(pt->x, pt->y);
+  st.pointerUp(pt->x, pt->y);
+  return Outcome::pass();
+}
+
+bool waitUntil(Context& ctx, const std::function<bool()>& pred, double maxMs) {
+  return ctx.loop().runUntil(pred, maxMs);
+}
+
+Registry Registry::standard() {
+  Registry r;
+  const ArgSpec maxMs{"MAXMS", ArgKind::Duration, true};
+  r.add({"tap", {path()}, cmdTap});
+  r.add({"press", {path()}, cmdPress});
+  r.add({"release", {path()}, cmdRelease});
+  r.add({"drag", {path(), path("TOPATH")}, cmdDrag});
+  r.add({"move", {{"X", ArgKind::Number}, {"Y", ArgKind::Number}}, cmdMove});
+  r.add({"back", {}, cmdBack});
+  r.add({"advance", {{"MS", ArgKind::Duration}}, cmdAdvance});
+  r.add({"wait-label", {path(), word("LABEL"), maxMs}, cmdWaitLabel});
+  r.add({"wait-frame", {path(), {"N", ArgKind::Int}, maxMs}, cmdWaitFrame});
+  r.add({"snapshot", {word("FILE")}, cmdSnapshot});
+  r.add({"assert-label", {path(), text("LABEL")}, cmdAssertLabel});
+  r.add({"assert-frame", {path(), {"N", ArgKind::Int}}, cmdAssertFrame});
+  r.add({"assert-visible", {path(), {"VISIBLE", ArgKind::Bool}}, cmdAssertVisible});
+  r.add({"assert-text", {path(), text("TEXT")}, cmdAssertText});
+  r.add({"assert-prop", {path(), word("NAME"), text("VALUE")}, cmdAssertProp});
+  r.add({"assert-exists", {path()}, cmdAssertExists});
+  r.add({"assert-missing", {path()}, cmdAssertMissing});
+  r.add({"echo", {text("TEXT", true)}, cmdEcho});
+  return r;
+}
+
+}  // namespace lf::script

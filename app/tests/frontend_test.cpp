@@ -1,0 +1,289 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/frontend/fonts.h"
+#include "app/frontend/renderer.h"
+#include "app/frontend/text.h"
+#include "platform/display/display.h"
+#include "platform/display/stage.h"
+
+namespace {
+
+using lf::frontend::Script;
+using lf::frontend::TextLayout;
+
+// SDL_ttf and the system fonts for one test suite.
+class Fonts {
+ public:
+  Fonts() {
+    ok_ = TTF_Init() == 0;
+    if (ok_) lib_ = std::make_unique<lf::frontend::FontLibrary>();
+  }
+  ~Fonts() {
+    lib_.reset();
+    if (ok_) TTF_Quit();
+  }
+  bool ready() const { return ok_ && lib_ && lib_->ok(); }
+  lf::frontend::FontLibrary& lib() { return *lib_; }
+
+ private:
+  bool ok_ = false;
+  std::unique_ptr<lf::frontend::FontLibrary> lib_;
+};
+
+class app_text : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fonts_.ready()) GTEST_SKIP() << "no fonts on this system";
+    shaper_ = std::make_unique<lf::frontend::TextShaper>(fonts_.lib());
+  }
+  // One line's runs, left to right, as (text, right-to-left).
+  std::vector<std::pair<std::string, bool>> visual(const std::string& text) {
+    TextLayout l = shaper_->layout(text, 16);
+    EXPECT_EQ(l.lines.size(), 1u);
+    std::vector<std::pair<std::string, bool>> out;
+    for (const auto& r : l.lines.at(0).runs) out.emplace_back(r.text, r.rtl);
+    return out;
+  }
+  std::vector<std::string> lines(const std::string& text, int width) {
+    std::vector<std::string> out;
+    for (const auto& line : shaper_->layout(text, 16, width).lines) {
+      std::string s;
+      for (const auto& r : line.runs) s += r.text;
+      out.push_back(s);
+    }
+    return out;
+  }
+  int width(const std::string& text) { return shaper_->layout(text, 16).width; }
+
+  Fonts fonts_;
+  std::unique_ptr<lf::frontend::TextShaper> shaper_;
+};
+
+TEST(app_text_utf8, bad_bytes_become_replacement_characters) {
+  EXPECT_EQ(lf::frontend::decodeUtf8("a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80"),
+            (std::u32string{U'a', U'\u00E9', U'\u4E2D', U'\U0001F600'}));
+  EXPECT_EQ(lf::frontend::decodeUtf8("\xC3("), (std::u32string{0xFFFD, U'('}));
+  EXPECT_EQ(lf::frontend::decodeUtf8("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD}));  // overlong
+  EXPECT_EQ(lf::frontend::decodeUtf8("\xED\xA0\x80").front(), char32_t{0xFFFD});      // surrogate
+  EXPECT_EQ(lf::frontend::decodeUtf8("\xE4\xB8"), (std::u32string{0xFFFD, 0xFFFD}));  // cut short
+  const std::string mixed = "Zoë 中 😀 مرحبا";
+  EXPECT_EQ(lf::frontend::encodeUtf8(lf::frontend::decodeUtf8(mixed)), mixed);
+}
+
+TEST_F(app_text, runs_are_put_in_display_order) {
+  struct Case {
+    const char* text;
+    std::vector<std::pair<std::string, bool>> runs;
+  };
+  const Case cases[] = {
+      {"Hello world", {{"Hello world", false}}},
+      // Arabic inside a left-to-right line: the blanks around it read left to right.
+      {"Hello مرحبا world", {{"Hello ", false}, {"مرحبا", true}, {" world", false}}},
+      // A right-to-left line: the first word sits on the right, the number and the Latin word
+      // to its left, each read left to right.
+      {"مرحبا 25 ABC", {{"ABC", false}, {" ", true}, {"25", false}, {"مرحبا ", true}}},
+      {"مرحبا ABC.", {{".", true}, {"ABC", false}, {"مرحبا ", true}}},
+      {"مرحبا.", {{"مرحبا.", true}}},
+      {"Level 25!", {{"Level 25!", false}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(visual(c.text), c.runs);
+  }
+}
+
+TEST_F(app_text, each_script_gets_a_face_that_has_its_letters) {
+  struct Case {
+    const char* text;
+    Script script;
+  };
+  const Case cases[] = {
+      {"Hello", Script::Latin},        {"Привет", Script::Latin}, {"مرحبا", Script::Arabic},
+      {"नमस्ते", Script::Devanagari},    {"สวัสดี", Script::Thai},    {"找到钥匙", Script::Han},
+      {"隠された鍵", Script::Kana},  // kanji in Japanese text take the Japanese face
+      {"숨겨진 열쇠", Script::Hangul},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextLayout l = shaper_->layout(c.text, 16);
+    ASSERT_EQ(l.lines.size(), 1u);
+    ASSERT_EQ(l.lines[0].runs.size(), 1u);
+    const auto& run = l.lines[0].runs[0];
+    EXPECT_EQ(run.script, c.script);
+    ASSERT_GE(run.face, 0);
+    for (char32_t ch : lf::frontend::decodeUtf8(c.text))
+      if (ch != U' ') {
+        EXPECT_TRUE(fonts_.lib().provides(run.face, ch)) << std::hex << static_cast<uint32_t>(ch);
+      }
+    EXPECT_GT(run.width, 0);
+  }
+  // Mixed text: the Thai word is its own run in the Thai face.
+  TextLayout mixed = shaper_->layout("Key: สวัสดี", 16);
+  ASSERT_EQ(mixed.lines[0].runs.size(), 2u);
+  EXPECT_EQ(mixed.lines[0].runs[1].script, Script::Thai);
+  EXPECT_EQ(mixed.lines[0].runs[1].x, mixed.lines[0].runs[0].width);
+}
+
+TEST_F(app_text, lines_wrap_at_blanks_between_cjk_characters_or_inside_an_overlong_word) {
+  EXPECT_EQ(lines("one two three", width("one two") + 1),
+            (std::vector<std::string>{"one two", "three"}));
+  EXPECT_EQ(lines("one two three", 0), std::vector<std::string>{"one two three"});
+  EXPECT_EQ(lines("找到隐藏的钥匙", width("找到隐") + 1),
+            (std::vector<std::string>{"找到隐", "藏的钥", "匙"}));
+  EXPECT_EQ(lines("mmmmmmmmmm", width("mmmm") + 1),
+            (std::vector<std::string>{"mmmm", "mmmm", "mm"}));
+  EXPECT_EQ(lines("a\n\nb", 500), (std::vector<std::string>{"a", "", "b"}));
+  // A right-to-left paragraph breaks in reading order: the first words on the first line.
+  auto ar = lines("مرحبا بكم في اللعبة", width("مرحبا بكم") + 1);
+  ASSERT_EQ(ar.size(), 2u);
+  EXPECT_THAT(ar[0], ::testing::HasSubstr("مرحبا"));
+  EXPECT_THAT(ar[1], ::testing::HasSubstr("اللعبة"));
+}
+
+// ---------------------------------------------------------------- drawing
+
+class app_render : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fonts_.ready()) GTEST_SKIP() << "no fonts on this system";
+    loop_ = std::make_unique<lf::Loop>(30);
+    scope_ = std::make_unique<lf::Loop::Scope>(*loop_);
+    stage_ = lf::Stage::create(800, 480, loop_.get());
+  }
+  void TearDown() override {
+    stage_.reset();
+    scope_.reset();
+    loop_.reset();
+  }
+  // Draws the stage on a canvas of the given size; returns the canvas.
+  std::unique_ptr<lf::frontend::OffscreenCanvas> draw(int w, int h) {
+    std::string err;
+    auto canvas = lf::frontend::OffscreenCanvas::create(w, h, &err);
+    EXPECT_TRUE(canvas) << err;
+    lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
+    r.drawStage(*stage_);
+    return canvas;
+  }
+  static uint32_t pixel(const lf::frontend::OffscreenCanvas& c, int x, int y) {
+    SDL_Surface* s = c.surface();
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    return row[x] & 0xFFFFFF;
+  }
+  std::shared_ptr<lf::MovieClip> clip(double x, double y, double w, double h) {
+    auto c = lf::make<lf::MovieClip>();
+    c->setPlaceholder({0, 0, w, h});
+    c->setPosition(x, y);
+    stage_->addChild(c);
+    return c;
+  }
+
+  Fonts fonts_;
+  std::unique_ptr<lf::Loop> loop_;
+  std::unique_ptr<lf::Loop::Scope> scope_;
+  std::shared_ptr<lf::Stage> stage_;
+};
+
+TEST_F(app_render, the_stage_is_stretched_to_the_output_with_fill_and_outline) {
+  auto c = clip(100, 100, 50, 50);
+  const uint32_t fill = lf::placeholderColor(c->name());
+  // Twice the stage's width, one and a half its height.
+  auto canvas = draw(1600, 720);
+  EXPECT_EQ(pixel(*canvas, 250, 190), fill);                    // inside, away from text
+  EXPECT_EQ(pixel(*canvas, 200, 200), lf::outlineColor(fill));  // the left edge
+  EXPECT_EQ(pixel(*canvas, 299, 200), lf::outlineColor(fill));  // the right edge
+  EXPECT_EQ(pixel(*canvas, 250, 224), lf::outlineColor(fill));  // the bottom edge
+  EXPECT_EQ(pixel(*canvas, 197, 200), lf::frontend::Renderer::kBackground);  // outside
+  EXPECT_EQ(pixel(*canvas, 250, 226), lf::frontend::Renderer::kBackground);  // below
+}
+
+TEST_F(app_render, alpha_blends_and_hidden_objects_are_not_drawn) {
+  auto back = clip(0, 0, 100, 100);
+  back->setName("back");
+  auto front = clip(0, 0, 100, 100);
+  front->setName("front");
+  front->setAlpha(0.5);
+  auto hidden = clip(200, 0, 100, 100);
+  hidden->setVisible(false);
+  auto canvas = draw(800, 480);
+  uint32_t a = lf::placeholderColor(back->name()), b = lf::placeholderColor(front->name());
+  uint32_t got = pixel(*canvas, 50, 70);
+  for (int shift : {16, 8, 0}) {
+    int want = ((((a >> shift) & 0xFF) + ((b >> shift) & 0xFF)) / 2);
+    EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), want, 2) << shift;
+  }
+  EXPECT_EQ(pixel(*canvas, 250, 50), lf::frontend::Renderer::kBackground);
+}
+
+TEST_F(app_render, glow_shows_around_the_bounds_in_its_colour) {
+  auto c = clip(100, 100, 100, 100);
+  auto canvas = draw(800, 480);
+  EXPECT_EQ(pixel(*canvas, 98, 150), lf::frontend::Renderer::kBackground);
+  c->setGlow(lf::GlowFilter{0xFF0000, 1, 8, 8, 2, false, false});
+  canvas = draw(800, 480);
+  uint32_t near = pixel(*canvas, 98, 150);
+  EXPECT_GT((near >> 16) & 0xFF, ((near >> 8) & 0xFF) + 40) << std::hex << near;  // reddish
+  EXPECT_EQ(pixel(*canvas, 80, 150), lf::frontend::Renderer::kBackground);        // beyond the blur
+}
+
+TEST_F(app_render, text_fields_draw_their_text_in_their_colour_and_alignment) {
+  auto field = [&](lf::TextAlign align, double y) {
+    auto t = std::make_shared<lf::TextField>();
+    t->setBox({0, 0, 400, 40});
+    t->setPosition(0, y);
+    t->setText("MMMM");
+    t->setSize(24);
+    t->setTextColor(0x0000FF);
+    t->setAlign(align);
+    stage_->addChild(t);
+  };
+  field(lf::TextAlign::Left, 0);
+  field(lf::TextAlign::Right, 100);
+  auto canvas = draw(800, 480);
+  auto inkIn = [&](int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        n += pixel(*canvas, x, y) != lf::frontend::Renderer::kBackground;
+    return n;
+  };
+  EXPECT_GT(inkIn(0, 100, 0, 40), 50);  // left-aligned text near the left edge
+  EXPECT_EQ(inkIn(300, 400, 0, 40), 0);
+  EXPECT_EQ(inkIn(0, 100, 100, 140), 0);  // right-aligned text near the right edge
+  EXPECT_GT(inkIn(300, 400, 100, 140), 50);
+  // The ink is blue.
+  bool blue = false;
+  for (int x = 0; x < 100 && !blue; ++x)
+    for (int y = 0; y < 40 && !blue; ++y) blue = pixel(*canvas, x, y) == 0x0000FF;
+  EXPECT_TRUE(blue);
+}
+
+TEST_F(app_render, a_png_written_from_the_canvas_passes_the_blank_check_and_an_empty_one_fails) {
+  auto dir = std::filesystem::path(::testing::TempDir());
+  std::string err;
+  {
+    auto canvas = lf::frontend::OffscreenCanvas::create(200, 120, &err);
+    ASSERT_TRUE(canvas) << err;
+    lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
+    r.draw({}, 800, 480);
+    ASSERT_EQ(r.savePng(dir / "app_render_blank.png"), "");
+    clip(0, 0, 400, 240);
+    r.drawStage(*stage_);
+    ASSERT_EQ(r.savePng(dir / "app_render_full.png"), "");
+  }
+  EXPECT_THAT(lf::frontend::verifyPng(dir / "app_render_blank.png"), ::testing::HasSubstr("blank"));
+  EXPECT_EQ(lf::frontend::verifyPng(dir / "app_render_full.png"), "");
+  EXPECT_THAT(lf::frontend::verifyPng(dir / "no_such.png"), ::testing::HasSubstr("cannot load"));
+  std::filesystem::remove(dir / "app_render_blank.png");
+  std::filesystem::remove(dir / "app_render_full.png");
+}
+
+}  // namespace
