@@ -301,12 +301,14 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
   if (child->discarded_) child->markDiscarded(false);  // explicitly re-used by code
   index = std::clamp(index, 0, numChildren());
   insertChild(child, index);
+  auto* childClip = dynamic_cast<MovieClip*>(child.get());
+  if (childClip && !childClip->constructed()) childClip->runInit();
   {
     Event e(ev::Added, true);
     child->dispatchEvent(e);
   }
   if (onStage() && child->parent_ == this) dispatchStageEvent(child, ev::AddedToStage);
-  if (auto mc = dynamic_cast<MovieClip*>(child.get()); mc && !mc->constructed()) mc->construct();
+  if (childClip && !childClip->constructed()) childClip->construct();
   return child;
 }
 

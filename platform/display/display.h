@@ -357,6 +357,9 @@ class MovieClip : public Sprite {
   // adds it may call it directly.
   void construct();
   bool constructed() const { return constructed_; }
+  // Runs init() once (as a class constructor would), without building frame 1. Adding a clip
+  // to a parent calls it before the added events, so listeners set up in init() hear them.
+  void runInit();
 
  protected:
   const char* kindName() const override { return "MovieClip"; }

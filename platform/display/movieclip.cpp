@@ -188,17 +188,20 @@ void MovieClip::bindSymbol(std::shared_ptr<const SymbolInfo> info,
   for (auto& [label, script] : pending) addFrameScript(label, std::move(script));
 }
 
+void MovieClip::runInit() {
+  if (initDone_) return;
+  initDone_ = true;
+  try {
+    init();
+  } catch (const std::exception& ex) {
+    traceWarn(kTag, "init of " + describe() + " ended: " + ex.what());
+  }
+}
+
 void MovieClip::construct() {
   if (constructed_) return;
   constructed_ = true;
-  if (!initDone_) {
-    initDone_ = true;
-    try {
-      init();
-    } catch (const std::exception& ex) {
-      traceWarn(kTag, "init of " + describe() + " ended: " + ex.what());
-    }
-  }
+  runInit();
   ScriptQueue::Scope scope;
   AsOwner as(owner());
   currentFrame_ = 1;

@@ -22,6 +22,20 @@ class Door : public MovieClip {
   Log* log_;
 };
 
+// A clip class that listens for its own arrival from init(), as a class constructor would.
+class Greeter : public MovieClip {
+ public:
+  explicit Greeter(Log* log) : log_(log) {}
+  void init() override {
+    addEventListener(ev::AddedToStage, this, &Greeter::onStage);
+    addFrameScript(1, [this] { log_->push_back("greeter1"); });
+  }
+
+ private:
+  void onStage() { log_->push_back("greeter on stage"); }
+  Log* log_;
+};
+
 class display_timeline : public DisplayTest {
  protected:
   std::shared_ptr<MovieClip> room;
@@ -40,6 +54,20 @@ class display_timeline : public DisplayTest {
     stage->addChild(room);
   }
 };
+
+TEST_F(display_timeline, a_placed_child_hears_its_arrival_before_its_frame_script_runs) {
+  auto& g = lib->add("Greeter");
+  g.bounds = {0, 0, 20, 20};
+  lib->classes["Greeter"] = [this] { return std::make_shared<Greeter>(&log); };
+  auto& hall = lib->add("Hall", 2);
+  hall.placements = {place("greeter", "Greeter", 2, 2)};
+  auto h = lib->create("Hall");
+  h->stop();
+  stage->addChild(h);
+  log.clear();
+  h->gotoAndStop(2);
+  EXPECT_EQ(log, (Log{"greeter on stage", "greeter1"}));
+}
 
 TEST_F(display_timeline, jump_from_a_handler_has_built_the_frame_before_it_returns) {
   room->addFrameScript(2, [this] {
