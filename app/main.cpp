@@ -25,6 +25,9 @@
 #include "platform/sound/sound.h"
 #include "platform/time/loop.h"
 #include "tests/runtime/sample_movie.h"
+#ifdef LF_HAVE_SHELL
+#include "shell/frame/app_hook.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -208,9 +211,14 @@ int main(int argc, char** argv) {
     return kOk;
   }
 
-  if (o.movie.empty()) o.movie = defaultMovie(argv[0]);
-  lf::MovieLoad movie = lf::loadMovieFile(o.movie);
-  if (!movie) {
+#ifdef LF_HAVE_SHELL
+  const bool runShell = o.movie.empty();  // without --movie the game itself runs
+#else
+  const bool runShell = false;
+#endif
+  if (!runShell && o.movie.empty()) o.movie = defaultMovie(argv[0]);
+  lf::MovieLoad movie = runShell ? lf::MovieLoad{} : lf::loadMovieFile(o.movie);
+  if (!runShell && !movie) {
     std::cerr << "lanternfold: " << movie.error << "\n";
     return kBadSetup;
   }
@@ -224,8 +232,18 @@ int main(int argc, char** argv) {
   if (!backend) backend = std::make_unique<lf::NullSoundBackend>(loop);
   lf::SoundMixer mixer(loop, std::move(backend));
 
-  auto stage = lf::Stage::create(movie.movie->width, movie.movie->height, &loop);
-  auto hosted = hostMovie(*stage, movie.movie, &err);
+  auto stage = runShell ? lf::Stage::create(800, 480, &loop)
+                        : lf::Stage::create(movie.movie->width, movie.movie->height, &loop);
+  std::optional<Hosted> hosted;
+#ifdef LF_HAVE_SHELL
+  std::unique_ptr<lf::shell::ShellApp> shellApp;
+  if (runShell) {
+    shellApp = lf::shell::ShellApp::start(*stage, loop, mixer, {o.storage, o.server, o.headless},
+                                          &err);
+    if (shellApp) hosted = Hosted{nullptr, shellApp->shell()};
+  } else
+#endif
+    hosted = hostMovie(*stage, movie.movie, &err);
   if (!hosted) {
     std::cerr << "lanternfold: " << err << "\n";
     return kBadSetup;
@@ -264,6 +282,10 @@ int main(int argc, char** argv) {
     status = lf::frontend::runWindow(*stage, loop, fonts, w, std::cerr);
   }
   mixer.stopAll();
+#ifdef LF_HAVE_SHELL
+  hosted.reset();  // the shell goes before the services it holds
+  shellApp.reset();
+#endif
   stage->removeChildren();
   return status;
 }

@@ -1,0 +1,57 @@
+// What the executable needs to run the shell: the storage folder, the local services, the
+// shell's sound library and (with a content server) HTTP, all owned here, and the shell on the
+// stage.
+//
+//   auto app = lf::shell::ShellApp::start(*stage, loop, mixer, {.storage = dir, .headless = true});
+//   app->setQuitHandler([&] { running = false; });
+//   // the front-end reports focus changes and Escape to app->lifecycle()
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/stage.h"
+#include "platform/net/http.h"
+#include "platform/services/services.h"
+#include "platform/sound/sound.h"
+#include "platform/storage/storage.h"
+#include "platform/time/loop.h"
+#include "shell/frame/shell.h"
+
+namespace lf::shell {
+
+struct ShellAppOptions {
+  std::filesystem::path storage;  // the storage folder (created on demand)
+  std::string server;             // the content server's base address; empty: no network
+  bool headless = false;          // no outside programs are launched for links
+};
+
+class ShellApp {
+ public:
+  // Null (with the reason in *error) when the shell cannot be made.
+  static std::unique_ptr<ShellApp> start(Stage& stage, Loop& loop, SoundMixer& mixer,
+                                         ShellAppOptions options, std::string* error = nullptr);
+  ~ShellApp();
+  ShellApp(const ShellApp&) = delete;
+  ShellApp& operator=(const ShellApp&) = delete;
+
+  const std::shared_ptr<Shell>& shell() const { return shell_; }
+  AppLifecycle& lifecycle() { return services_.lifecycle(); }
+  Services& services() { return services_; }
+  Storage& storage() { return storage_; }
+  // Runs when the game ends the app (the Back key's exit button, the background on the first
+  // screens).
+  void setQuitHandler(std::function<void()> handler);
+
+ private:
+  ShellApp(Loop& loop, SoundMixer& mixer, const ShellAppOptions& options);
+  Storage storage_;
+  Services services_;
+  SoundLibrary sounds_;
+  std::unique_ptr<Http> http_;
+  std::shared_ptr<Shell> shell_;
+};
+
+}  // namespace lf::shell

@@ -1,0 +1,76 @@
+#include "shell/frame/start.h"
+
+#include "platform/trace/trace.h"
+#include "shell/frame/clips.h"
+
+namespace lf::shell {
+
+std::shared_ptr<const MovieDesc> shellMovie() {
+  static const MovieLoad load = parseMovie(shellMovieJson(), "shell_movie.json");
+  if (!load) traceError("shell", load.error);
+  return load.movie;
+}
+
+void linkShell(Library& library, const ShellServices& services) {
+  library.link("Shell", [services] { return std::make_shared<Shell>(services); });
+  library.link<SplashClip>("Symbol10copy_3");
+  library.link<ExitPanel>("Symbol2copy25_351");
+  library.link<ConsentWait>("Symbol1copy76_349");
+  library.link<AdLoadMc>("AdLoadMc");
+}
+
+ShellServices servicesFrom(Loop& loop, Storage& storage, Services& services, Http* http,
+                           SoundLibrary* sounds, ShellConfig config) {
+  return ShellServices{loop,
+                       storage,
+                       services.ads(),
+                       services.consent(),
+                       services.analytics(),
+                       services.games(),
+                       services.push(),
+                       services.links(),
+                       services.lifecycle(),
+                       http,
+                       sounds,
+                       std::move(config)};
+}
+
+void addShellSounds(SoundLibrary& sounds) {
+  struct Placeholder {
+    const char* name;
+    double ms;
+  };
+  for (Placeholder p :
+       {Placeholder{"Mainsound", 24000}, Placeholder{"click", 120}, Placeholder{"boxsound", 600},
+        Placeholder{"cong_sound", 9000}, Placeholder{"clapping", 1500}})
+    if (!sounds.has(p.name)) sounds.add(p.name, p.ms);
+}
+
+std::shared_ptr<Shell> startShell(Stage& stage, const ShellServices& services) {
+  auto movie = shellMovie();
+  if (!movie) return nullptr;
+  auto library = Library::create(movie);
+  linkShell(*library, services);
+  if (services.sounds) addShellSounds(*services.sounds);
+  Loop& loop = services.loop;
+  const OwnerId owner = loop.newOwner("shell");
+  std::shared_ptr<Shell> sh;
+  {
+    Loop::OwnerScope scope(loop, owner);
+    sh = std::dynamic_pointer_cast<Shell>(library->createRoot());
+  }
+  if (!sh) {
+    traceError("shell", "the shell movie's root is not the shell");
+    loop.dropOwner(owner);
+    return nullptr;
+  }
+  sh->setLibrary(library);
+  sh->setName("root");
+  stage.addChild(sh);
+  // Until the shell takes the Back key (from the title screen on), it quits the app.
+  AppLifecycle* lifecycle = &services.lifecycle;
+  stage.setBackDefault([lifecycle] { lifecycle->requestQuit(); });
+  return sh;
+}
+
+}  // namespace lf::shell

@@ -1,0 +1,257 @@
+#include "shell/progress/fields.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "platform/trace/trace.h"
+
+namespace lf::shell {
+
+namespace {
+
+constexpr const char* kTag = "fields";
+
+template <class... Fs>
+struct Overload : Fs... {
+  using Fs::operator()...;
+};
+template <class... Fs>
+Overload(Fs...) -> Overload<Fs...>;
+
+// What the stored value is, for a refusal message.
+std::string described(const Value& v) {
+  std::string s = typeName(v.type());
+  if (v.isString()) s += " \"" + v.asString().substr(0, 40) + "\"";
+  return s;
+}
+
+template <class Slot>
+FieldDecl declared(std::string key, FieldKind kind, Value start, MakeValue make, Slot slot) {
+  FieldDecl d;
+  d.key = std::move(key);
+  d.kind = kind;
+  d.start = std::move(start);
+  d.make = make;
+  d.slot = std::move(slot);
+  return d;
+}
+
+}  // namespace
+
+const char* kindName(FieldKind k) {
+  switch (k) {
+    case FieldKind::Flag:
+      return "a flag";
+    case FieldKind::Int:
+      return "an int";
+    case FieldKind::UInt:
+      return "a uint";
+    case FieldKind::Real:
+      return "a Number";
+    case FieldKind::Text:
+      return "text";
+    case FieldKind::IntText:
+      return "a number as text";
+    case FieldKind::List:
+      return "an array";
+    case FieldKind::Object:
+      return "an object";
+    case FieldKind::Any:
+      return "any value";
+  }
+  return "?";
+}
+
+void FieldTable::add(FieldDecl d, FieldOptions o, const void* address) {
+  d.mark = o.mark;
+  d.phase = o.phase;
+  d.restore = o.restore;
+  if (d.restore == Restore::Auto)
+    d.restore = (o.mark == Mark::P || o.mark == Mark::R) ? Restore::Copied : Restore::None;
+  d.name = o.name.empty() ? d.key : std::string(o.name);
+  const size_t index = fields_.size();
+  if (byKey_.count(d.key) || byName_.count(d.name)) {
+    traceError(kTag, "field '" + d.name + "' (key '" + d.key + "') is declared twice");
+  }
+  byKey_.emplace(d.key, index);
+  byName_.emplace(d.name, index);
+  byAddress_.emplace(address, index);
+  fields_.push_back(std::move(d));
+}
+
+void FieldTable::flag(std::string key, bool& field, bool start, FieldOptions o) {
+  FieldDecl d = declared(std::move(key), FieldKind::Flag, Value(start), nullptr, &field);
+  add(std::move(d), o, &field);
+}
+
+void FieldTable::integer(std::string key, int32_t& field, int32_t start, FieldOptions o) {
+  FieldDecl d = declared(std::move(key), FieldKind::Int, Value(start), nullptr, &field);
+  add(std::move(d), o, &field);
+}
+
+void FieldTable::uinteger(std::string key, uint32_t& field, uint32_t start, FieldOptions o) {
+  FieldDecl d = declared(std::move(key), FieldKind::UInt, Value(start), nullptr, &field);
+  add(std::move(d), o, &field);
+}
+
+void FieldTable::real(std::string key, double& field, double start, FieldOptions o) {
+  FieldDecl d = declared(std::move(key), FieldKind::Real, Value(start), nullptr, &field);
+  add(std::move(d), o, &field);
+}
+
+void FieldTable::text(std::string key, std::string& field, std::string start, FieldOptions o) {
+  FieldDecl d = declared(std::move(key), FieldKind::Text, Value(std::move(start)), nullptr, &field);
+  add(std::move(d), o, &field);
+}
+
+void FieldTable::intText(std::string key, int32_t& field, int32_t start, FieldOptions o) {
+  FieldDecl d = declared(std::move(key), FieldKind::IntText, Value(start), nullptr, &field);
+  add(std::move(d), o, &field);
+}
+
+void FieldTable::list(std::string key, ArrayPtr& field, MakeValue start, FieldOptions o) {
+  FieldDecl d = declared(std::move(key), FieldKind::List, Value(), start, &field);
+  add(std::move(d), o, &field);
+}
+
+void FieldTable::object(std::string key, ObjectPtr& field, MakeValue start, FieldOptions o) {
+  FieldDecl d = declared(std::move(key), FieldKind::Object, Value(), start, &field);
+  add(std::move(d), o, &field);
+}
+
+void FieldTable::any(std::string key, Value& field, Value start, FieldOptions o) {
+  FieldDecl d = declared(std::move(key), FieldKind::Any, std::move(start), nullptr, &field);
+  add(std::move(d), o, &field);
+}
+
+void FieldTable::custom(std::string key, FieldKind kind, CustomSlot slot, MakeValue start,
+                        FieldOptions o) {
+  const void* address = slot.address;
+  FieldDecl d = declared(std::move(key), kind, Value(), start, std::move(slot));
+  add(std::move(d), o, address);
+}
+
+const FieldDecl* FieldTable::byKey(std::string_view key) const {
+  auto it = byKey_.find(std::string(key));
+  return it == byKey_.end() ? nullptr : &fields_[it->second];
+}
+
+const FieldDecl* FieldTable::byName(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  if (it != byName_.end()) return &fields_[it->second];
+  return byKey(name);
+}
+
+const FieldDecl* FieldTable::byAddress(const void* member) const {
+  auto it = byAddress_.find(member);
+  return it == byAddress_.end() ? nullptr : &fields_[it->second];
+}
+
+Value FieldTable::get(const FieldDecl& f) const {
+  return std::visit(Overload{
+                        [](bool* p) { return Value(*p); },
+                        [&f](int32_t* p) {
+                          return f.kind == FieldKind::IntText ? Value(numberToString(*p))
+                                                              : Value(*p);
+                        },
+                        [](uint32_t* p) { return Value(*p); },
+                        [](double* p) { return Value(*p); },
+                        [](std::string* p) { return Value(*p); },
+                        [](ArrayPtr* p) { return *p ? Value(*p) : Value::null(); },
+                        [](ObjectPtr* p) { return *p ? Value(*p) : Value::null(); },
+                        [](Value* p) { return *p; },
+                        [](const CustomSlot& c) { return c.get ? c.get() : Value(); },
+                    },
+                    f.slot);
+}
+
+bool FieldTable::set(const FieldDecl& f, const Value& v, std::string* why) const {
+  bool ok = false;
+  switch (f.kind) {
+    case FieldKind::Flag:
+      ok = v.isBool();
+      break;
+    case FieldKind::Int:
+    case FieldKind::UInt:
+    case FieldKind::Real:
+      ok = v.isNumeric();
+      break;
+    case FieldKind::IntText:
+      ok = v.isNumeric() || (v.isString() && std::isfinite(stringToNumber(v.asString())));
+      break;
+    case FieldKind::Text:
+      ok = v.isString();
+      break;
+    case FieldKind::List:
+      ok = v.isArray();
+      break;
+    case FieldKind::Object:
+      ok = v.isObject();
+      break;
+    case FieldKind::Any:
+      ok = true;
+      break;
+  }
+  if (!ok) {
+    if (why) *why = "holds " + described(v) + ", not " + kindName(f.kind);
+    return false;
+  }
+  std::visit(Overload{
+                 [&v](bool* p) { *p = v.asBool(); },
+                 [&v](int32_t* p) { *p = v.toInt(); },
+                 [&v](uint32_t* p) { *p = v.toUInt(); },
+                 [&v](double* p) { *p = v.toNumber(); },
+                 [&v](std::string* p) { *p = v.asString(); },
+                 [&v](ArrayPtr* p) { *p = v.asArray(); },
+                 [&v](ObjectPtr* p) { *p = v.asObject(); },
+                 [&v](Value* p) { *p = v; },
+                 [&v](const CustomSlot& c) {
+                   if (c.set) c.set(v);
+                 },
+             },
+             f.slot);
+  return true;
+}
+
+void FieldTable::setDefault(const FieldDecl& f) const {
+  std::visit(Overload{
+                 [](bool* p) { *p = false; },
+                 [](int32_t* p) { *p = 0; },
+                 [](uint32_t* p) { *p = 0; },
+                 [](double* p) { *p = std::numeric_limits<double>::quiet_NaN(); },
+                 [](std::string* p) { p->clear(); },
+                 [](ArrayPtr* p) { p->reset(); },
+                 [](ObjectPtr* p) { p->reset(); },
+                 [](Value* p) { *p = Value(); },
+                 [](const CustomSlot& c) {
+                   if (c.set) c.set(Value());
+                 },
+             },
+             f.slot);
+}
+
+void FieldTable::applyStart(const FieldDecl& f) const {
+  const Value v = f.startValue();
+  std::visit(Overload{
+                 [&v](bool* p) { *p = v.toBoolean(); },
+                 [&v](int32_t* p) { *p = v.toInt(); },
+                 [&v](uint32_t* p) { *p = v.toUInt(); },
+                 [&v](double* p) { *p = v.toNumber(); },
+                 [&v](std::string* p) { *p = v.asString(); },
+                 [&v](ArrayPtr* p) { *p = v.asArray(); },
+                 [&v](ObjectPtr* p) { *p = v.asObject(); },
+                 [&v](Value* p) { *p = v; },
+                 [&v](const CustomSlot& c) {
+                   if (c.set) c.set(v);
+                 },
+             },
+             f.slot);
+}
+
+void FieldTable::applyStart(Phase phase) const {
+  for (const FieldDecl& f : fields_)
+    if (f.phase == phase) applyStart(f);
+}
+
+}  // namespace lf::shell

@@ -1,0 +1,356 @@
+#include "shell/progress/progress.h"
+
+#include <utility>
+
+#include "platform/trace/trace.h"
+
+namespace lf::shell {
+
+namespace {
+
+constexpr const char* kTag = "progress";
+
+Value emptyList() { return Value(Array::make()); }
+Value emptyObject() { return Value(Object::make()); }
+
+// The empty text, then 101 zeros: stars and rewards per level 1..101.
+Value perLevelZeros() {
+  ArrayPtr a = Array::make({""});
+  for (int i = 1; i <= 101; ++i) a->push(0);
+  return Value(a);
+}
+
+// Entries 1..256 are 0; entry 0 is left unset (a hole).
+Value startedLevels() {
+  ArrayPtr a = Array::make();
+  for (int i = 1; i <= 256; ++i) a->set(static_cast<size_t>(i), 0);
+  return Value(a);
+}
+
+// Lists that older records kept as one key per level.
+struct Migration {
+  const char* key;     // the list's own key
+  const char* prefix;  // the old keys: prefix followed by the level number
+  int last;            // highest level number of the old keys
+  bool table;          // indexed by level (entry N = N or 0) rather than a list of numbers
+};
+constexpr Migration kMigrations[] = {
+    {"arrWalkthroughEnabled", "isWalkthroughEnabled_level_id_", 177, false},
+    {"isWaitingTimeArr", "isWaitingTimeRemove_level_", 177, false},
+    {"arrRewInstEnabled", "arrRewInstEnabled", 500, true},
+};
+
+}  // namespace
+
+const std::array<LevelRange, kRangeCount> kLevelRanges = {{
+    {1, 20, "1to20"},
+    {21, 40, "21to40"},
+    {41, 60, "41to60"},
+    {61, 80, "61to80"},
+    {81, 100, "81to100"},
+    {101, 125, "101to125"},
+    {126, 151, "126to151"},
+    {152, 176, "152to176"},
+    {177, 201, "177to201"},
+    {202, 226, "202to226"},
+    {227, 252, "227to252"},
+    {253, 256, "253to256"},
+}};
+
+int rangeOf(int32_t level) {
+  for (size_t i = 0; i < kRangeCount; ++i)
+    if (level <= kLevelRanges[i].last) return static_cast<int>(i);
+  return -1;
+}
+
+Progress::Progress(Storage& storage) : storage_(storage) { declareProgressFields(); }
+
+Progress::~Progress() = default;
+
+void Progress::declareProgressFields() {
+  using enum Mark;
+  FieldTable& t = fields_;
+  t.integer("ssst", ssst, 0, {None, Restore::None, Phase::Creation});
+  t.integer("ssnum", ssnum, 0, {P});
+  t.integer("offlinecount", offlinecount, 21);
+  t.integer("Fframe", Fframe, 1, {P});
+  t.integer("MyFrame", MyFrame, 0, {W, Restore::None, Phase::Code});
+  t.intText("levels_completed_totally", levels_completed_totally, 0, {P});
+  t.custom("completed", FieldKind::Object,
+           CustomSlot{&sharedobj, [this] { return sharedobj ? sharedobj->get("data") : Value(); },
+                      [this](const Value& v) {
+                        if (!sharedobj) sharedobj = Object::make();
+                        sharedobj->set("data", v);
+                      }},
+           emptyObject, {P, Restore::Auto, Phase::Declaration, "sharedobj"});
+  t.list("StarArray", StarArray, perLevelZeros, {P});
+  t.list("rewcount", rewcount, perLevelZeros, {P});
+  t.integer("starCount", starCount, 0, {R, Restore::Auto, Phase::Creation});
+  t.flag("levelComplete", levelComplete, false);
+  t.list("isWaitingTimeArr", isWaitingTimeArr, emptyList, {P, Restore::Migrated});
+  t.list("clearLevelArray", clearLevelArray, emptyList, {P, Restore::DefaultBack});
+  t.list("FinarrShownHint", FinarrShownHint, startedLevels, {P, Restore::DefaultBack});
+  t.list("DeleteCheckArray", DeleteCheckArray, emptyList, {P});
+  for (int n = 1; n <= 252; ++n) t.integer("L" + std::to_string(n), L[n], 1, {P});
+  t.any("LevelVersionCheck", LevelVersionCheck, Value(XmlText{}),
+        {None, Restore::None, Phase::AfterRead});
+  t.object("obj", obj, emptyObject, {None, Restore::None, Phase::GamePage});
+  t.integer("walkNO", walkNO, 0);
+  t.integer("nssst", nssst, 0, {None, Restore::None, Phase::GameSelection});
+  t.uinteger("drive", drive, 0, {None, Restore::None, Phase::GameSelection});
+  t.text("strUrl", strUrl, "", {None, Restore::None, Phase::GameSelection});
+  t.text("urlstr", urlstr, "", {None, Restore::None, Phase::GameSelection});
+  t.integer("previewcount", previewcount, 0, {P, Restore::Auto, Phase::GameSelection});
+  t.flag("previewcheck", previewcheck, false, {R, Restore::Auto, Phase::GameSelection});
+  t.flag("startlevel", startlevel, false, {None, Restore::None, Phase::GameSelection});
+  t.flag("nextFin", nextFin, false, {R, Restore::Auto, Phase::Preloader});
+  t.flag("EnterMGames", EnterMGames, false);
+  t.flag("OTL_Complete", OTL_Complete, false, {P});
+  t.flag("adsshow", adsshow, false, {P});
+  t.flag("isSideGameACompleted", isSideGameACompleted, false, {R, Restore::Auto, Phase::Creation});
+  t.flag("isSideGameBCompleted", isSideGameBCompleted, false, {R, Restore::Auto, Phase::Creation});
+  t.flag("isSideGameBOpened", isSideGameBOpened, false, {R, Restore::Auto, Phase::Creation});
+  t.flag("isSideGameCOpened", isSideGameCOpened, false, {R, Restore::Auto, Phase::Creation});
+  t.flag("isRandomLevel", isRandomLevel, false, {R, Restore::Auto, Phase::Creation});
+  // The range objects: read from their files on the splash screen; a copy the record carries
+  // replaces the file's at the start-up read.
+  for (size_t i = 0; i < kRangeCount; ++i)
+    t.object(kLevelRanges[i].objectKey(), ranges_[i], nullptr, {P, Restore::Auto, Phase::Code});
+  t.text("server_path", server_path, "", {None, Restore::None, Phase::Code});
+  t.text("path", storePath, "", {None, Restore::None, Phase::Code, "path"});
+}
+
+// ---- the main record ----
+
+ObjectPtr Progress::freshRecord() { return Object::make({{"data", Value(Object::make())}}); }
+
+void Progress::MainStorage() {
+  ++mainWrites_;
+  if (!sharedobj3) {
+    traceWarn(kTag, "MainStorage before the record exists: nothing written");
+    return;
+  }
+  if (mainHeld_) {
+    traceDebug(kTag, "the main record file could not be read at start: not written this run");
+    return;
+  }
+  StorageResult r = storage_.writeValue(kMainFile, Value(sharedobj3));
+  if (!r) traceError(kTag, "writing the main record failed: " + r.error);
+}
+
+void Progress::CreateNewFile() {
+  StorageResult r = storage_.createOrEmpty(kMainFile);
+  if (!r) traceError(kTag, "emptying the main record file failed: " + r.error);
+}
+
+void Progress::readMainRecord() {
+  sharedobj3 = freshRecord();
+  ReadResult r = storage_.readObject(kMainFile);
+  switch (r.status) {
+    case ReadStatus::Ok:
+    case ReadStatus::RecoveredFromBackup:
+      sharedobj3 = r.value.asObject();
+      if (sharedobj3->has("tcoin")) {
+        retriveDatas1();
+      } else {
+        traceInfo(kTag, "the stored record has no coin balance: the file is emptied");
+        CreateNewFile();
+      }
+      break;
+    case ReadStatus::Missing:
+      CreateNewFile();
+      break;
+    case ReadStatus::Empty:
+      break;  // created and never written yet: the fresh record stands
+    case ReadStatus::Damaged:
+      traceError(kTag, "the main record and its backup are damaged (kept aside): " + r.error +
+                           "; starting with a fresh record");
+      break;
+    case ReadStatus::Failed:
+      mainHeld_ = true;
+      traceError(kTag, "the main record could not be read: " + r.error +
+                           "; starting with a fresh record, the file is left as it is");
+      break;
+  }
+}
+
+void Progress::retriveDatas1() {
+  if (!sharedobj3) return;
+  const bool startup = shellFrame() == 2;
+  for (const FieldDecl& f : fields_.all()) restore(f, startup);
+  finishRetrieve();
+}
+
+void Progress::restore(const FieldDecl& f, bool startup) {
+  if (f.restore == Restore::None) return;
+  if (f.restore == Restore::StartupOnly && !startup) return;
+  const bool present = sharedobj3->has(f.key);
+  bool taken = false;
+  if (present) {
+    std::string why;
+    taken = fields_.set(f, sharedobj3->get(f.key), &why);
+    if (!taken)
+      traceWarn(kTag,
+                "record key '" + f.key + "' " + why + ": " + f.name + " keeps its start value");
+  }
+  if (taken) return;
+  switch (f.restore) {
+    case Restore::Always:
+      if (!present) fields_.setDefault(f);
+      break;
+    case Restore::DefaultBack:
+      sharedobj3->set(f.key, fields_.get(f));
+      break;
+    case Restore::Migrated:
+      migrate(f);
+      break;
+    default:
+      break;
+  }
+}
+
+void Progress::migrate(const FieldDecl& f) {
+  for (const Migration& m : kMigrations) {
+    if (f.key != m.key) continue;
+    ArrayPtr list;
+    if (m.table) {
+      list = Array::make({0});
+      for (int n = 1; n <= m.last; ++n)
+        list->set(static_cast<size_t>(n), sharedobj3->has(m.prefix + std::to_string(n)) ? n : 0);
+    } else {
+      list = f.startValue().asArray();
+      if (!list) list = Array::make();
+      list->push(0);
+      for (int n = 1; n <= m.last; ++n)
+        if (sharedobj3->has(m.prefix + std::to_string(n))) list->push(n);
+    }
+    fields_.set(f, Value(list));
+    sharedobj3->set(f.key, Value(list));
+    return;
+  }
+  // A list without older keys: its start value goes into the record.
+  sharedobj3->set(f.key, fields_.get(f));
+}
+
+void Progress::toRecordAt(const void* member) {
+  const FieldDecl* f = fields_.byAddress(member);
+  if (!f) {
+    traceError(kTag, "toRecord of a field that is not declared");
+    return;
+  }
+  if (!sharedobj3) {
+    traceWarn(kTag, "record key '" + f->key + "' set before the record exists");
+    return;
+  }
+  sharedobj3->set(f->key, fields_.get(*f));
+}
+
+void Progress::toRecordKey(std::string_view key) {
+  const FieldDecl* f = fields_.byName(key);
+  if (!f) {
+    traceError(kTag, "no field for record key '" + std::string(key) + "'");
+    return;
+  }
+  if (sharedobj3) sharedobj3->set(f->key, fields_.get(*f));
+}
+
+ObjectPtr Progress::completedTable() const {
+  return sharedobj ? sharedobj->get("data").asObject() : nullptr;
+}
+
+// ---- range files ----
+
+void Progress::CreateFile(size_t range) {
+  const LevelRange& band = kLevelRanges[range];
+  ranges_[range] = Object::make();
+  const std::string name = band.fileName();
+  ReadResult r = storage_.readObject(name);
+  switch (r.status) {
+    case ReadStatus::Ok:
+    case ReadStatus::RecoveredFromBackup:
+      ranges_[range] = r.value.asObject();
+      break;
+    case ReadStatus::Missing: {
+      StorageResult c = storage_.createOrEmpty(name);
+      if (!c) traceError(kTag, band.readerName() + ": creating " + name + " failed: " + c.error);
+      break;
+    }
+    case ReadStatus::Empty:
+      break;
+    case ReadStatus::Damaged:
+      traceError(kTag, band.readerName() + ": " + r.error +
+                           "; the band starts empty, the damaged copies are kept aside");
+      break;
+    case ReadStatus::Failed:
+      rangeHeld_[range] = true;
+      traceError(kTag, band.readerName() + ": " + r.error +
+                           "; the band starts empty, the file is left as it is");
+      break;
+  }
+}
+
+void Progress::readRangeFiles() {
+  for (size_t i = 0; i < kRangeCount; ++i) CreateFile(i);
+}
+
+ObjectPtr Progress::rangeObject(std::string_view objectKey) const {
+  for (size_t i = 0; i < kRangeCount; ++i)
+    if (kLevelRanges[i].objectKey() == objectKey) return ranges_[i];
+  return nullptr;
+}
+
+void Progress::storeRange(size_t range, const ObjectPtr& record) {
+  const LevelRange& band = kLevelRanges[range];
+  if (!ranges_[range]) ranges_[range] = Object::make();
+  if (record) {
+    setGameRecord(ssst, record);
+    ranges_[range]->set("Game" + std::to_string(ssst), Value(record));
+  }
+  if (rangeHeld_[range]) {
+    traceDebug(kTag, band.writerName() + ": " + band.fileName() + " is not written this run");
+    return;
+  }
+  StorageResult r = storage_.writeValue(band.fileName(), Value(ranges_[range]));
+  if (!r)
+    traceError(kTag, band.writerName() + ": writing " + band.fileName() + " failed: " + r.error);
+}
+
+void Progress::WriteGameData() {
+  if (shellFrame() < 9 || ssst == 0 || !sharedobj3) return;
+  if (!isWaitingTimeArr || !isWaitingTimeArr->contains(Value(ssst))) return;
+  ObjectPtr done = completedTable();
+  if (done && done->get("Game" + std::to_string(ssst)).toBoolean()) return;
+  const int range = rangeOf(ssst);
+  if (range < 0) return;
+  sharedobj3->set(kLevelRanges[static_cast<size_t>(range)].objectKey(),
+                  Value(ranges_[static_cast<size_t>(range)]));
+}
+
+void Progress::storeData1(const ObjectPtr& record) {
+  if (!record) return;
+  const int range = rangeOf(ssst);
+  if (range < 0) {
+    traceWarn(kTag, "storeData1: level " + std::to_string(ssst) + " has no range file");
+  } else {
+    storeRange(static_cast<size_t>(range), record);
+  }
+  WriteGameData();
+  // Once the record carries the band, its copy is the one restored at the next start: it must
+  // not lag behind the range file.
+  if (range >= 0 && sharedobj3) {
+    const std::string key = kLevelRanges[static_cast<size_t>(range)].objectKey();
+    if (sharedobj3->has(key)) {
+      sharedobj3->set(key, Value(ranges_[static_cast<size_t>(range)]));
+      MainStorage();
+    }
+  }
+}
+
+ObjectPtr Progress::gameRecord(int32_t level) const {
+  auto it = games_.find(level);
+  return it == games_.end() ? nullptr : it->second;
+}
+
+void Progress::setGameRecord(int32_t level, ObjectPtr record) { games_[level] = std::move(record); }
+
+}  // namespace lf::shell

@@ -1,0 +1,568 @@
+// The main progress record and the range files, on a small stand-in for the shell: its own few
+// fields beside the level-and-progress group, and a frame number the test sets.
+#include "shell/progress/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "platform/amf/amf3.h"
+#include "platform/trace/trace.h"
+#include "shell/progress/tests/amf_bytes.h"
+
+namespace lf::shell {
+namespace {
+
+using testing::AmfBytes;
+
+class Folder {
+ public:
+  Folder() {
+    std::random_device rd;
+    path = std::filesystem::temp_directory_path() /
+           ("lf-progress-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path);
+  }
+  ~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
+std::vector<uint8_t> bytesOf(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void put(const std::filesystem::path& p, const std::vector<uint8_t>& b) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+Value decoded(const std::filesystem::path& p) {
+  auto b = bytesOf(p);
+  if (b.empty()) return Value();
+  auto r = amf::decode(b);
+  return r.ok ? r.value : Value();
+}
+
+bool anyFileContains(const std::filesystem::path& dir, const std::string& part) {
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().find(part) != std::string::npos) return true;
+  return false;
+}
+
+// Collects warnings and errors.
+class Traces {
+ public:
+  Traces() {
+    prev_ = setTraceSink([this](TraceLevel l, std::string_view tag, std::string_view m) {
+      if (l >= TraceLevel::Warn) lines.push_back(std::string(tag) + ": " + std::string(m));
+    });
+  }
+  ~Traces() { setTraceSink(prev_); }
+  bool has(const std::string& s) const {
+    for (const auto& l : lines)
+      if (l.find(s) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<std::string> lines;
+
+ private:
+  TraceSink prev_;
+};
+
+class StandIn : public Progress {
+ public:
+  explicit StandIn(Storage& s) : Progress(s) {
+    using enum Mark;
+    FieldTable& t = fields();
+    t.text("languge", languge, "english", {P, Restore::StartupOnly});
+    t.flag("effectsoundoff", effectsoundoff, true, {P, Restore::StartupOnly});
+    t.integer("tcoin", totalCoins, 50, {P, Restore::Always, Phase::Declaration, "totalCoins"});
+    t.flag("dontshow_hintvar", dontshow_hintvar, false, {P, Restore::Always});
+    t.flag("hintvar", hintvar, false, {P, Restore::DefaultBack});
+    t.list("SarrShownHint", SarrShownHint, [] { return Value(Array::make()); },
+           {P, Restore::DefaultBack});
+    t.real("lastVer", lastVer, 0, {P});
+    t.list("arrWalkthroughEnabled", walkthroughs, [] { return Value(Array::make()); },
+           {P, Restore::Migrated});
+    t.list("arrRewInstEnabled", rewInst, [] { return Value(Array::make()); },
+           {P, Restore::Migrated});
+  }
+
+  // The start-up order of the shell: start values, then the stored record.
+  void startUp() {
+    readRangeFiles();
+    fields().applyStart(Phase::Declaration);
+    readMainRecord();
+  }
+
+  int frame = 2;
+  int finishes = 0;
+  double lastVer = 0;
+  ArrayPtr walkthroughs, rewInst;
+
+  // ---- the rest of the host interface is not used here ----
+  void responseFun() override {}
+  DisplayObjectPtr getClass(std::string_view) override { return nullptr; }
+  void Playsound(std::string_view) override {}
+  void mutefun() override {}
+  void bgmutefun() override {}
+  std::shared_ptr<MovieClip> pauseMc() override { return nullptr; }
+  void main_langfun() override {}
+  void shared_object(int32_t) override {}
+  void MainMenu() override {}
+  void checkRFun() override {}
+  void rFun() override {}
+  void ContactFun() override {}
+  void shareGameFun() override {}
+  void earnCoins(int32_t) override {}
+  void deductHint1PuzzleCoins(engine::HelpCallback, int32_t, int32_t, int32_t) override {}
+  void deductHintPuzzleCoins(int32_t, const Value&, engine::HelpCallback) override {}
+  void deductSkipPuzzleCoinsAsk(int32_t, int32_t, engine::HelpCallback) override {}
+  void deductSkipPuzzleCoins(int32_t, const Value&, engine::HelpCallback) override {}
+  void deductskipvideoCoins(int32_t, int32_t) override {}
+  void deductWalkthroughCoins(int32_t) override {}
+
+ protected:
+  int shellFrame() const override { return frame; }
+  void finishRetrieve() override {
+    ++finishes;
+    toRecord(totalCoins);
+    MainStorage();
+  }
+};
+
+// ---- the field table ----
+
+TEST(shellprogress_fields, stored_values_convert_by_kind_or_are_refused) {
+  bool flag = false;
+  int32_t whole = 0;
+  uint32_t count = 0;
+  double real = 0;
+  std::string text;
+  int32_t asText = 0;
+  ArrayPtr list;
+  FieldTable t;
+  t.flag("flag", flag, false);
+  t.integer("whole", whole, 0);
+  t.uinteger("count", count, 0);
+  t.real("real", real, 0);
+  t.text("text", text, "");
+  t.intText("asText", asText, 0);
+  t.list("list", list, [] { return Value(Array::make()); });
+
+  struct Case {
+    const char* key;
+    Value stored;
+    bool accepted;
+    std::string afterwards;  // the field as the record would hold it
+  };
+  const Case cases[] = {
+      {"flag", Value(true), true, "true"},
+      {"flag", Value(1), false, "false"},
+      {"flag", Value("true"), false, "false"},
+      {"whole", Value(7.0), true, "7"},  // a Number for an int
+      {"whole", Value(7.9), true, "7"},
+      {"whole", Value(uint32_t{9}), true, "9"},
+      {"whole", Value("7"), false, "0"},
+      {"whole", Value::null(), false, "0"},
+      {"count", Value(3), true, "3"},
+      {"real", Value(2), true, "2"},  // an int for a Number
+      {"real", Value(2.5), true, "2.5"},
+      {"real", Value(false), false, "NaN"},
+      {"text", Value("danish"), true, "danish"},
+      {"text", Value(3), false, ""},
+      {"asText", Value("4"), true, "4"},
+      {"asText", Value(5), true, "5"},
+      {"asText", Value("many"), false, "0"},
+      {"list", Value(Object::make()), false, "null"},
+      {"list", Value(Array::make({1, 2})), true, "[1,2]"},
+  };
+  for (const Case& c : cases) {
+    const FieldDecl* f = t.byKey(c.key);
+    ASSERT_NE(f, nullptr) << c.key;
+    t.setDefault(*f);
+    if (f->kind == FieldKind::List) list.reset();
+    std::string why;
+    EXPECT_EQ(t.set(*f, c.stored, &why), c.accepted) << c.key << " <- " << c.stored.debugString();
+    if (!c.accepted) {
+      EXPECT_FALSE(why.empty());
+    }
+    Value now = t.get(*f);
+    std::string shown = now.isArray() ? now.debugString() : now.toString();
+    shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
+    EXPECT_EQ(shown, c.afterwards) << c.key << " <- " << c.stored.debugString();
+  }
+  // The text form is what the record holds for a number kept as text.
+  asText = 12;
+  EXPECT_TRUE(t.get(*t.byKey("asText")).isString());
+}
+
+TEST(shellprogress_fields, lookups_by_key_name_and_address_and_fresh_start_tables) {
+  Folder dir;
+  Storage storage(dir.path);
+  StandIn p(storage);
+  const FieldDecl* coins = p.fields().byKey("tcoin");
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins, p.fields().byName("totalCoins"));
+  EXPECT_EQ(coins, p.fields().byAddress(&p.totalCoins));
+  EXPECT_EQ(p.fields().byAddress(&p.L[17])->key, "L17");
+  p.fields().applyStart(Phase::Declaration);
+  EXPECT_EQ(p.totalCoins, 50);
+  EXPECT_EQ(p.L[1], 1);
+  EXPECT_EQ(p.L[252], 1);
+  EXPECT_EQ(p.StarArray->length(), 102u);
+  EXPECT_EQ(p.FinarrShownHint->length(), 257u);
+  EXPECT_FALSE(p.FinarrShownHint->hasIndex(0));
+  EXPECT_TRUE(p.FinarrShownHint->get(256).strictEquals(Value(0)));
+  ArrayPtr before = p.StarArray;
+  p.fields().applyStart(Phase::Declaration);
+  EXPECT_NE(before, p.StarArray) << "every start value of a table is a new table";
+  EXPECT_EQ(p.ssst, 0) << "the current level is not reset by the start values";
+}
+
+// ---- the main record ----
+
+// An old record, byte by byte: its keys in an order where a bad key comes before the coins.
+std::vector<uint8_t> oldRecord() {
+  AmfBytes a;
+  a.object();
+  a.name("StarArray").str("oops");  // wrong kind: costs this key only
+  a.name("tcoin").integer(123);
+  a.name("languge").str("danish");
+  a.name("effectsoundoff").no();
+  a.name("Fframe").dbl(3.0);     // a Number for an int field
+  a.name("lastVer").integer(2);  // an int for a Number field
+  a.name("levels_completed_totally").str("4");
+  a.name("completed").object().name("Game3").yes().end();
+  a.name("isWalkthroughEnabled_level_id_3").yes();
+  a.name("isWalkthroughEnabled_level_id_177").no();
+  a.name("isWaitingTimeRemove_level_7").yes();
+  a.name("arrRewInstEnabled7").yes();
+  a.name("L40").integer(3);
+  a.name("SarrShownHint").array(2).end().str("41").str("42");
+  // The range object the record carries; its level record reuses the first object's traits.
+  a.name("Object1to20").objectSameTraits().name("Game5").objectSameTraits();
+  // Strings are referenced by their order of first appearance: 21 is "Game5".
+  a.name("saved").yes().name("labelname").strRef(21).end();
+  a.end();
+  a.end();
+  return a.bytes;
+}
+
+TEST(shellprogress_record, a_hand_written_record_restores_key_by_key_with_migrations) {
+  Folder dir;
+  put(dir.path / Progress::kMainFile, oldRecord());
+  Storage storage(dir.path);
+  StandIn p(storage);
+  Traces traces;
+  p.startUp();
+
+  EXPECT_EQ(p.totalCoins, 123) << "the bad key before it must not stop the restore";
+  EXPECT_EQ(p.languge, "danish");
+  EXPECT_FALSE(p.effectsoundoff);
+  EXPECT_EQ(p.Fframe, 3);
+  EXPECT_EQ(p.lastVer, 2.0);
+  EXPECT_EQ(p.levels_completed_totally, 4);
+  EXPECT_TRUE(p.completedTable()->get("Game3").toBoolean());
+  EXPECT_EQ(p.L[40], 3);
+  EXPECT_EQ(p.L[41], 1);
+  EXPECT_EQ(p.StarArray->length(), 102u) << "the wrong-kind value leaves the start table";
+  EXPECT_TRUE(traces.has("StarArray")) << "the skipped key is traced";
+
+  // Lists rebuilt from the old per-level keys, and put into the record.
+  EXPECT_TRUE(Value(p.walkthroughs).deepEquals(Value(Array::make({0, 3, 177}))));
+  EXPECT_EQ(p.isWaitingTimeArr->length(), 2u);
+  EXPECT_TRUE(p.isWaitingTimeArr->get(1).strictEquals(Value(7)));
+  ASSERT_EQ(p.rewInst->length(), 501u);
+  for (size_t n = 0; n <= 500; ++n)
+    ASSERT_TRUE(p.rewInst->get(n).strictEquals(Value(n == 7 ? 7 : 0))) << n;
+  EXPECT_EQ(p.sharedobj3->get("arrRewInstEnabled").asArray(), p.rewInst);
+  EXPECT_TRUE(p.sharedobj3->has("arrRewInstEnabled7")) << "the old keys stay";
+
+  // Default back: an absent key gets the start value in the record.
+  EXPECT_TRUE(p.sharedobj3->get("hintvar").strictEquals(Value(false)));
+  EXPECT_EQ(p.SarrShownHint->length(), 2u);
+  EXPECT_EQ(p.SarrShownHint->get(1).toString(), "42");
+
+  // The record's range object replaces the file's, and its record reads back.
+  ObjectPtr band = p.rangeObject(0);
+  ASSERT_TRUE(band);
+  EXPECT_EQ(band, p.sharedobj3->get("Object1to20").asObject());
+  EXPECT_TRUE(band->get("Game5").get("saved").toBoolean());
+  EXPECT_EQ(band->get("Game5").get("labelname").toString(), "Game5");
+
+  // The restore ends with the coin update, which writes the record with what it now holds.
+  EXPECT_EQ(p.finishes, 1);
+  Value stored = decoded(dir.path / Progress::kMainFile);
+  EXPECT_EQ(stored.get("tcoin").toInt(), 123);
+  EXPECT_TRUE(stored.get("arrWalkthroughEnabled").isArray());
+}
+
+TEST(shellprogress_record, start_up_only_keys_stay_when_the_record_is_read_later) {
+  Folder dir;
+  put(dir.path / Progress::kMainFile, oldRecord());
+  Storage storage(dir.path);
+  StandIn p(storage);
+  p.startUp();
+  ASSERT_EQ(p.languge, "danish");
+  // A later read (the cloud restore) of a record with other values.
+  p.frame = 9;
+  p.sharedobj3->set("languge", "french");
+  p.sharedobj3->set("effectsoundoff", true);
+  p.sharedobj3->set("tcoin", 7);
+  p.sharedobj3->remove("dontshow_hintvar");
+  p.dontshow_hintvar = true;
+  p.retriveDatas1();
+  EXPECT_EQ(p.languge, "danish");
+  EXPECT_FALSE(p.effectsoundoff);
+  EXPECT_EQ(p.totalCoins, 7);
+  EXPECT_FALSE(p.dontshow_hintvar) << "an absent don't-ask flag reads as false";
+}
+
+TEST(shellprogress_record, first_start_creates_an_empty_file_and_a_fresh_record) {
+  Folder dir;
+  Storage storage(dir.path);
+  StandIn p(storage);
+  p.startUp();
+  EXPECT_TRUE(std::filesystem::exists(dir.path / Progress::kMainFile));
+  EXPECT_EQ(std::filesystem::file_size(dir.path / Progress::kMainFile), 0u);
+  EXPECT_EQ(p.sharedobj3->keys(), std::vector<std::string>{"data"});
+  EXPECT_EQ(p.totalCoins, 50);
+  for (size_t i = 0; i < kRangeCount; ++i) {
+    auto f = dir.path / kLevelRanges[i].fileName();
+    EXPECT_TRUE(std::filesystem::exists(f)) << f;
+    EXPECT_TRUE(p.rangeObject(i)->empty());
+  }
+  EXPECT_EQ(p.finishes, 0);
+}
+
+TEST(shellprogress_record, a_record_without_coins_empties_the_file_but_keeps_its_keys) {
+  Folder dir;
+  AmfBytes a;
+  a.object().name("SessionNumber").integer(4).name("LangEnter").yes().end();
+  put(dir.path / Progress::kMainFile, a.bytes);
+  Storage storage(dir.path);
+  StandIn p(storage);
+  p.startUp();
+  EXPECT_EQ(std::filesystem::file_size(dir.path / Progress::kMainFile), 0u);
+  EXPECT_EQ(p.finishes, 0) << "no field is restored";
+  EXPECT_EQ(p.sharedobj3->get("SessionNumber").toInt(), 4);
+  p.MainStorage();
+  EXPECT_EQ(decoded(dir.path / Progress::kMainFile).get("SessionNumber").toInt(), 4);
+}
+
+TEST(shellprogress_record, an_empty_file_is_a_normal_state) {
+  Folder dir;
+  put(dir.path / Progress::kMainFile, {});
+  Storage storage(dir.path);
+  StandIn p(storage);
+  Traces traces;
+  p.startUp();
+  EXPECT_TRUE(traces.lines.empty()) << traces.lines.front();
+  EXPECT_FALSE(anyFileContains(dir.path, ".damaged-"));
+  EXPECT_EQ(p.sharedobj3->keys(), std::vector<std::string>{"data"});
+}
+
+TEST(shellprogress_record, a_damaged_file_is_set_aside_and_the_backup_restored) {
+  Folder dir;
+  {
+    Storage storage(dir.path);
+    StandIn p(storage);
+    p.startUp();
+    p.totalCoins = 880;
+    p.persist(p.totalCoins);
+    p.totalCoins = 990;
+    p.persist(p.totalCoins);  // the 880 record is now the backup
+  }
+  auto good = bytesOf(dir.path / Progress::kMainFile);
+  auto broken = good;
+  broken.resize(broken.size() / 2);
+  put(dir.path / Progress::kMainFile, broken);
+
+  Storage storage(dir.path);
+  StandIn p(storage);
+  Traces traces;
+  p.startUp();
+  EXPECT_EQ(p.totalCoins, 880);
+  EXPECT_TRUE(anyFileContains(dir.path, ".damaged-"));
+  EXPECT_EQ(decoded(dir.path / Progress::kMainFile).get("tcoin").toInt(), 880);
+}
+
+TEST(shellprogress_record, with_main_file_and_backup_damaged_the_start_is_fresh_and_both_kept) {
+  Folder dir;
+  put(dir.path / Progress::kMainFile, {0x0A, 0x0B, 0x01, 0x0B, 't'});
+  put(dir.path / (std::string(Progress::kMainFile) + ".bak"), {0x0A, 0x7F});
+  Storage storage(dir.path);
+  StandIn p(storage);
+  Traces traces;
+  p.startUp();
+  EXPECT_EQ(p.totalCoins, 50);
+  EXPECT_TRUE(traces.has("damaged"));
+  int aside = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path))
+    if (e.path().filename().string().find(".damaged-") != std::string::npos) ++aside;
+  EXPECT_EQ(aside, 2);
+}
+
+TEST(shellprogress_record, a_file_that_cannot_be_read_is_not_written_over) {
+  Folder dir;
+  // Something the reader cannot read at all (here a folder in the file's place, keeping a file).
+  std::filesystem::create_directory(dir.path / Progress::kMainFile);
+  put(dir.path / Progress::kMainFile / "keep", {1, 2, 3});
+  Storage storage(dir.path);
+  StandIn p(storage);
+  Traces traces;
+  p.startUp();
+  EXPECT_TRUE(traces.has("could not be read"));
+  p.totalCoins = 70;
+  p.persist(p.totalCoins);
+  EXPECT_FALSE(traces.has("writing the main record failed")) << "no write was tried";
+  EXPECT_EQ(bytesOf(dir.path / Progress::kMainFile / "keep"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+// ---- range files and filing ----
+
+TEST(shellprogress_ranges, bands_are_tested_in_order) {
+  const std::pair<int, int> cases[] = {{0, 0},    {1, 0},    {20, 0},   {21, 1},  {100, 4},
+                                       {101, 5},  {151, 6},  {152, 7},  {226, 9}, {227, 10},
+                                       {252, 10}, {253, 11}, {256, 11}, {257, -1}};
+  for (auto [level, band] : cases) EXPECT_EQ(rangeOf(level), band) << level;
+  EXPECT_EQ(kLevelRanges[5].fileName(), "File101to125.conf");
+  EXPECT_EQ(kLevelRanges[11].objectKey(), "Object253to256");
+  EXPECT_EQ(kLevelRanges[0].writerName(), "Object1to20_storeData1");
+  EXPECT_EQ(kLevelRanges[10].writerName(), "Object227to252_storeData227");
+}
+
+TEST(shellprogress_ranges, filing_writes_the_band_file_and_shares_the_record) {
+  Folder dir;
+  Storage storage(dir.path);
+  StandIn p(storage);
+  p.startUp();
+  auto mainBefore = bytesOf(dir.path / Progress::kMainFile);
+  p.ssst = 21;
+  ObjectPtr rec = Object::make({{"saved", true}, {"puzzlesolved1", true}});
+  p.storeData1(rec);
+  EXPECT_EQ(p.gameRecord(21), rec);
+  EXPECT_EQ(p.rangeObject(1)->get("Game21").asObject(), rec) << "one object, not a copy";
+  Value band = decoded(dir.path / "File21to40.conf");
+  EXPECT_TRUE(band.get("Game21").get("puzzlesolved1").toBoolean());
+  EXPECT_EQ(std::filesystem::file_size(dir.path / "File1to20.conf"), 0u);
+  EXPECT_EQ(bytesOf(dir.path / Progress::kMainFile), mainBefore)
+      << "level 21 was never opened from the map: the main record stays as it was";
+
+  // Without a record nothing is touched.
+  auto bandBytes = bytesOf(dir.path / "File21to40.conf");
+  p.storeData1(nullptr);
+  EXPECT_EQ(bytesOf(dir.path / "File21to40.conf"), bandBytes);
+}
+
+TEST(shellprogress_ranges, an_open_unfinished_level_rides_in_the_main_record) {
+  struct Case {
+    int frame;
+    bool visited;
+    bool completed;
+    bool carried;
+  };
+  const Case cases[] = {{9, true, false, true},
+                        {10, true, false, true},
+                        {8, true, false, false},
+                        {10, false, false, false},
+                        {10, true, true, false}};
+  for (const Case& c : cases) {
+    Folder dir;
+    Storage storage(dir.path);
+    StandIn p(storage);
+    p.startUp();
+    p.frame = c.frame;
+    p.ssst = 5;
+    if (c.visited) p.isWaitingTimeArr->push(5);
+    if (c.completed) p.completedTable()->set("Game5", true);
+    p.storeData1(Object::make({{"saved", true}}));
+    EXPECT_EQ(p.sharedobj3->has("Object1to20"), c.carried) << c.frame << c.visited << c.completed;
+    // Once carried, the filing writes the main record too, so the copy a restart uses is
+    // never older than the range file.
+    Value stored = decoded(dir.path / Progress::kMainFile);
+    EXPECT_EQ(stored.get("Object1to20").get("Game5").get("saved").toBoolean(), c.carried);
+  }
+}
+
+TEST(shellprogress_ranges, the_carried_copy_wins_at_restart_and_is_never_stale) {
+  Folder dir;
+  {
+    Storage storage(dir.path);
+    StandIn p(storage);
+    p.startUp();
+    p.totalCoins = 60;
+    p.persist(p.totalCoins);
+    p.frame = 10;
+    p.ssst = 5;
+    p.isWaitingTimeArr->push(5);
+    ObjectPtr rec = Object::make({{"saved", true}, {"roll1", 1}});
+    p.storeData1(rec);
+    p.totalCoins = 61;
+    p.persist(p.totalCoins);  // the record on disk now carries the band with roll1 = 1
+    rec->set("roll1", 2);     // the level moves on and files again; no other write follows
+    p.storeData1(rec);
+  }
+  Storage storage(dir.path);
+  StandIn p(storage);
+  p.startUp();
+  EXPECT_EQ(p.rangeObject(0)->get("Game5").get("roll1").toInt(), 2);
+}
+
+TEST(shellprogress_ranges, a_damaged_band_is_set_aside_and_its_backup_used) {
+  Folder dir;
+  {
+    Storage storage(dir.path);
+    StandIn p(storage);
+    p.startUp();
+    p.ssst = 3;
+    p.storeData1(Object::make({{"saved", true}}));
+    p.ssst = 4;
+    p.storeData1(Object::make({{"saved", true}}));  // the file with Game3 only is the backup
+  }
+  auto f = dir.path / "File1to20.conf";
+  auto b = bytesOf(f);
+  b.resize(b.size() - 3);
+  put(f, b);
+  Storage storage(dir.path);
+  StandIn p(storage);
+  p.startUp();
+  EXPECT_TRUE(p.rangeObject(0)->has("Game3"));
+  EXPECT_TRUE(anyFileContains(dir.path, "File1to20.conf.damaged-"));
+  // Filing another level keeps what the backup held.
+  p.ssst = 6;
+  p.storeData1(Object::make({{"saved", true}}));
+  Value band = decoded(f);
+  EXPECT_TRUE(band.get("Game3").isObject());
+  EXPECT_TRUE(band.get("Game6").isObject());
+}
+
+TEST(shellprogress_ranges, a_failed_band_write_is_traced_and_the_filing_goes_on) {
+  Folder dir;
+  Storage storage(dir.path);
+  StandIn p(storage);
+  p.startUp();
+  // The band's file cannot be replaced: a folder stands in its place.
+  std::filesystem::remove(dir.path / "File1to20.conf");
+  std::filesystem::create_directory(dir.path / "File1to20.conf");
+  p.frame = 10;
+  p.ssst = 5;
+  p.isWaitingTimeArr->push(5);
+  Traces traces;
+  p.storeData1(Object::make({{"saved", true}}));
+  EXPECT_TRUE(traces.has("Object1to20_storeData1"));
+  // The rest of the filing ran: the band rides in the main record, which was written.
+  EXPECT_TRUE(decoded(dir.path / Progress::kMainFile).get("Object1to20").get("Game5").isObject());
+}
+
+}  // namespace
+}  // namespace lf::shell
