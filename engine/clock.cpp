@@ -1,0 +1,381 @@
+// The play clock, pause, sounds, the progress bar, the task panel and the level end.
+#include <climits>
+#include <cmath>
+
+#include "engine/document.h"
+#include "engine/game_mc.h"
+#include "platform/movie/library.h"
+#include "platform/trace/trace.h"
+
+namespace lf::engine {
+
+namespace {
+constexpr double kEffectMs = 1000;  // length of a library sound that names none
+
+std::string twoDigits(int v) {
+  std::string s = Value(v).toString();
+  return s.size() == 1 ? "0" + s : s;
+}
+}  // namespace
+
+// ================================================================ sounds
+
+void GameMc::bindSounds() {
+  if (sounds_) return;
+  Host* h = host();
+  SoundLibrary* shellSounds = h ? h->soundLibrary() : nullptr;
+  if (!shellSounds) return;
+  sounds_ = std::make_unique<SoundLibrary>(shellSounds->mixer(), shellSounds);
+  // The level movie's own sounds: the sound symbols of its description.
+  if (auto lib = std::dynamic_pointer_cast<Library>(symbolSource()))
+    if (const auto& movie = lib->movie())
+      for (const auto& [name, info] : movie->symbols)
+        if (info && info->kind == SymbolKind::Sound) sounds_->add(name, kEffectMs);
+}
+
+void GameMc::stopAllSounds() {
+  Host* h = host();
+  if (SoundLibrary* lib = h ? h->soundLibrary() : nullptr) lib->mixer().stopAll();
+}
+
+bool GameMc::effectsOn(SwitchSource from) const {
+  if (from == SwitchSource::Document) {
+    auto* doc = document();
+    return doc && doc->effectsoundoff;
+  }
+  Host* h = host();
+  return h && h->effectsoundoff;
+}
+
+void GameMc::playsound(std::string_view name) {
+  if (!effectsOn(SwitchSource::Shell)) return;
+  bindSounds();
+  if (!sounds_) return;
+  mySoundChanel1 = sounds_->play(name, 0, options_.effectVolume);
+}
+
+void GameMc::playsound1(std::string_view name) {
+  if (!effectsOn(options_.playsound1Switch)) return;
+  bindSounds();
+  if (sounds_) sounds_->play(name, 0, options_.effectVolume);
+}
+
+void GameMc::stopSound() {
+  if (mySoundChanel1) mySoundChanel1->stop();
+}
+
+void GameMc::glowsound() {
+  if (options_.glowSoundsOwnChannel)
+    playsound1("glSound");
+  else
+    playsound("glSound");
+}
+
+void GameMc::glowsound1() {
+  if (options_.glowSoundsOwnChannel)
+    playsound1("glSound1");
+  else
+    playsound("glSound1");
+}
+
+void GameMc::levelsound() {
+  LevelOwner asLevel(*this);
+  Host* h = host();
+  auto* doc = document();
+  bool on = options_.musicSwitch == SwitchSource::Document ? (doc && doc->bgsoundoff)
+                                                           : (h && h->bgsoundoff);
+  if (!on) {
+    if (mySoundChanel) mySoundChanel->stop();
+    return;
+  }
+  bindSounds();
+  if (!sounds_) return;
+  bool playing = mySoundChanel && mySoundChanel->isPlaying();
+  if (options_.levelsoundStopsAll) {
+    // Every other sound stops; the music loop itself is never started twice.
+    for (const auto& ch : sounds_->mixer().playing())
+      if (ch != mySoundChanel || !playing) ch->stop();
+  }
+  if (playing) return;
+  mySoundChanel = sounds_->play("bgSound", INT_MAX, options_.musicVolume);
+}
+
+// ================================================================ clock and buttons
+
+void GameMc::interaction() {
+  restartClock();
+  if (!hasSavedGame())
+    if (auto t = textAt("timeText")) t->setText("0:0");
+  if (auto mute = clip("btnMute")) {
+    mute->setButtonMode(true);
+    mute->addEventListener(ev::Click, this, &GameMc::soundActions);
+  }
+  hookPress("pausebut", &GameMc::pauseGame);
+  hookClick("btnSound", &GameMc::bgsoundActions);
+  hookPress("earnbtn1", &GameMc::EarnFun1);
+  if (options_.pauseStyle == PauseStyle::OwnClip)
+    if (auto own = clip("pauseMc")) {
+      // The way back from the level's own pause clip: a press on it while it shows frame 2.
+      std::weak_ptr<DisplayObject> weak = self();
+      own->on(ev::MouseDown, [weak, this](Event&) {
+        if (!weak.lock()) return;
+        auto p = clip("pauseMc");
+        if (!p || p->currentFrame() == 1) return;
+        p->gotoAndStop(1);
+        soundreset();
+      });
+    }
+}
+
+void GameMc::restartClock() {
+  LevelOwner asLevel(*this);
+  if (id != 0) Loop::current().cancel(id);
+  id = Loop::current().setInterval(1000, guard([this] { timerfun(); }));
+}
+
+void GameMc::timerfun() {
+  LevelOwner asLevel(*this);
+  if (pausevar) return;
+  if (options_.clockStopsAtCong && currentLabel() == "cong") return;
+  ClassicState& d = state();
+  d.timeCount.save(d.timeCount + 1);
+  if (options_.clockWritesSaved) markSaved();
+  int t = d.timeCount;
+  int seconds = t % 60;
+  int minutes = t / 60;
+  if (options_.clockCallsTimerFun) timerFun(minutes, seconds);
+  sec = twoDigits(seconds);
+  min = twoDigits(minutes);
+  if (auto text = textAt("timeText")) text->setText(min + ":" + sec);
+}
+
+void GameMc::pauseGame(Event&) {
+  pausevar = true;
+  if (options_.pauseStyle == PauseStyle::OwnClip) {
+    if (auto own = clip("pauseMc")) {
+      own->setVisible(true);
+      own->gotoAndStop(2);
+    }
+  } else if (Host* h = host()) {
+    if (auto overlay = h->pauseMc()) overlay->setVisible(true);
+  }
+  stopAllSounds();
+  GlowVisFalseFun();
+  callApp();
+  playsound(options_.clickSound);
+}
+
+void GameMc::pauseFun() { pausevar = true; }
+
+void GameMc::resumeFun() { soundreset(); }
+
+void GameMc::soundreset() {
+  LevelOwner asLevel(*this);
+  pausevar = false;
+  if (sount) {
+    if (options_.pauseStyle == PauseStyle::OwnClip) {
+      auto own = clip("pauseMc");
+      if (own && own->visible() && own->currentFrame() != 1) pausevar = true;
+    } else if (Host* h = host()) {
+      auto overlay = h->pauseMc();
+      if (overlay && overlay->visible()) pausevar = true;
+    }
+  }
+  auto* doc = document();
+  if (doc && doc->bgsoundoff) levelsound();
+}
+
+void GameMc::soundActions(Event&) {
+  GlowVisFalseFun();
+  if (auto mute = clip("btnMute")) mute->gotoAndStop(mute->currentFrame() == 1 ? 2 : 1);
+  if (Host* h = host()) h->mutefun();
+  playsound(options_.clickSound);
+}
+
+void GameMc::bgsoundActions(Event&) {
+  auto music = clip("btnSound");
+  auto* doc = document();
+  if (music && doc) {
+    if (music->currentFrame() == 1) {
+      stopAllSounds();
+      doc->bgsoundoff = false;
+      music->gotoAndStop(2);
+    } else {
+      doc->bgsoundoff = true;
+      music->gotoAndStop(1);
+    }
+  }
+  GlowVisFalseFun();
+  if (Host* h = host()) h->bgmutefun();
+  levelsound();
+  playsound(options_.clickSound);
+}
+
+void GameMc::removel() {
+  stopAllSounds();
+  if (id != 0) Loop::current().cancel(id);
+  id = 0;
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    if (!s) continue;
+    s->removeEventListener(ev::MouseDown, this, &GameMc::downFun);
+    s->removeEventListener(ev::MouseOver, this, &GameMc::mouseOver);
+    s->removeEventListener(ev::MouseOut, this, &GameMc::mouseOut);
+  }
+  if (auto mute = lookup("btnMute"))
+    mute->removeEventListener(ev::Click, this, &GameMc::soundActions);
+  if (auto pause = lookup("pausebut"))
+    pause->removeEventListener(ev::MouseDown, this, &GameMc::pauseGame);
+  removeEventListener(ev::MouseLeave, this, &GameMc::upFun1);
+  removeEventListener(ev::MouseUp, this, &GameMc::upFun);
+  removeEventListener(ev::MouseDown, this, &GameMc::zoomFun);
+  removeEventListener(ev::Click, this, &GameMc::zoomFun);
+}
+
+void GameMc::attachInputHandlers() {
+  LevelOwner asLevel(*this);
+  addEventListener(ev::Click, this, &GameMc::zoomFun);
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    if (!s) continue;
+    s->addEventListener(ev::MouseDown, this, &GameMc::downFun);
+    s->addEventListener(ev::MouseOver, this, &GameMc::mouseOver);
+    s->addEventListener(ev::MouseOut, this, &GameMc::mouseOut);
+  }
+  if (auto mute = lookup("btnMute")) mute->addEventListener(ev::Click, this, &GameMc::soundActions);
+  hookPress("pausebut", &GameMc::pauseGame);
+  addEventListener(ev::MouseLeave, this, &GameMc::upFun1);
+  addEventListener(ev::MouseUp, this, &GameMc::upFun);
+}
+
+void GameMc::EarnFun1(Event&) {
+  GlowVisFalseFun();
+  if (Host* h = host()) h->earnCoins(Host::JUST_EARN_COINS);
+  playsound(options_.clickSound);
+}
+
+void GameMc::lan_btnfn(Event&) {
+  if (Host* h = host()) h->main_langfun();
+  playsound1(options_.langButtonSound);
+}
+
+// ================================================================ progress and tasks
+
+void GameMc::NProgresscheck() {
+  ClassicState& d = state();
+  d.pcount.save(d.pcount + options_.progress.at(d.pcount));
+  NProgresscheck1();
+}
+
+void GameMc::NProgresscheck1() {
+  auto bar = clip("prog.lbar");
+  if (!bar) return;
+  if (!options_.progressFullFlag.empty() && state().flag(options_.progressFullFlag)) {
+    bar->gotoAndStop(bar->totalFrames());
+    return;
+  }
+  bar->gotoAndStop(state().pcount + options_.progressFrameOffset);
+}
+
+void GameMc::FinishAll() {
+  ClassicState& d = state();
+  GlowVisFalseFun();
+  auto panel = clip("taskcompl");
+  if (!panel) return;
+  panel->setVisible(true);
+  for (int k = 1; k <= 3; ++k)
+    if (auto tick = panel->find("Mission" + std::to_string(k) + ".a1")) tick->gotoAndStop(1);
+  auto button = std::dynamic_pointer_cast<MovieClip>(panel->lookup("mpan.Tbtn"));
+  bool last = !options_.tasks.empty() && d.task(options_.tasks.back());
+  if (button) {
+    if (!d.task_show)
+      button->gotoAndStop(1);
+    else if (!last)
+      button->gotoAndStop(2);
+  }
+  std::string lang = language();
+  for (const char* name : {"txt", "txt1", "mpan.Tbtn.txt"})
+    if (auto t = std::dynamic_pointer_cast<MovieClip>(panel->lookup(name))) t->gotoAndStop(lang);
+  if (auto close = panel->lookup("btclose"))
+    close->addEventListener(ev::MouseDown, this, &GameMc::taskclose_Fun);
+  for (size_t i = 0; i < options_.tasks.size(); ++i) {
+    int k = options_.tasks[i];
+    if (!d.task(k)) continue;
+    if (auto tick = std::dynamic_pointer_cast<MovieClip>(
+            panel->lookup("Mission" + std::to_string(k) + ".a1")))
+      tick->gotoAndStop(2);
+    if (!button) continue;
+    if (i + 1 == options_.tasks.size()) {
+      button->gotoAndStop(3);
+    } else {
+      button->gotoAndStop(2);
+      if (auto t = std::dynamic_pointer_cast<MovieClip>(button->lookup("txt")))
+        t->gotoAndStop(lang);
+    }
+  }
+}
+
+void GameMc::task_Fun(Event&) {
+  GlowVisFalseFun();
+  FinishAll();
+}
+
+void GameMc::taskclose_Fun(Event&) {
+  ClassicState& d = state();
+  playsound("arrowsnd");
+  if (auto panel = clip("taskcompl")) panel->setVisible(false);
+  d.task_show.save(true);
+  bool allDone = !options_.tasks.empty();
+  for (int k : options_.tasks) {
+    if (d.task(k))
+      d.taskShown(k).save(true);
+    else
+      allDone = false;
+  }
+  if (allDone && d.taskShown(options_.tasks.back())) go(options_.endLabel);
+}
+
+void GameMc::completeTask(int k) {
+  state().task(k).save(true);
+  FinishAll();
+}
+
+std::string GameMc::scoreText(int timeCount) {
+  // 100000 / 0 is Infinity in the script's arithmetic: the text is "Infinity", never a fault.
+  double v = 1000.0 + 100000.0 / static_cast<double>(timeCount);
+  return Value::number(std::floor(v + 0.5)).toString();
+}
+
+void GameMc::congFrame() {
+  stop();
+  // The level is over: its clock never runs on past this frame.
+  if (id != 0) Loop::current().cancel(id);
+  id = 0;
+  if (auto s = textAt("score")) s->setText(scoreText(state().timeCount));
+  stopAllSounds();
+  state().resets();
+  clean();
+  hookClick("playagnbtn", &GameMc::playagnfn);
+  sount = false;
+  checkRFun();
+  shared_object();
+  hookClick("MainMeneumc", &GameMc::ff);
+}
+
+void GameMc::shared_object() {
+  if (Host* h = host()) h->shared_object(levelNumber());
+}
+
+void GameMc::ff(Event&) {
+  if (Host* h = host()) h->MainMenu();
+}
+
+void GameMc::checkRFun() {
+  if (Host* h = host()) h->checkRFun();
+}
+
+void GameMc::rFun() {
+  if (Host* h = host()) h->rFun();
+}
+
+}  // namespace lf::engine

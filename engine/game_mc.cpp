@@ -1,0 +1,441 @@
+// The logic clip: construction, the start, instructions and game frames, the save record and
+// scene navigation.
+#include "engine/game_mc.h"
+
+#include <algorithm>
+
+#include "engine/document.h"
+#include "platform/display/stage.h"
+#include "platform/movie/library.h"
+#include "platform/trace/trace.h"
+
+namespace lf::engine {
+
+namespace {
+constexpr const char* kTag = "engine";
+
+bool startsWith(std::string_view s, std::string_view p) {
+  return s.size() >= p.size() && s.substr(0, p.size()) == p;
+}
+
+// "main", or "main" followed by digits.
+bool isRoomName(std::string_view name) {
+  if (!startsWith(name, "main")) return false;
+  for (char c : name.substr(4))
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+}  // namespace
+
+const std::array<const char*, 25> kLanguages = {"english",
+                                                "arabic",
+                                                "danish",
+                                                "french",
+                                                "german",
+                                                "greek",
+                                                "italian",
+                                                "japanese",
+                                                "korean",
+                                                "malay",
+                                                "polish",
+                                                "portuguese",
+                                                "russian",
+                                                "spanish",
+                                                "swedish",
+                                                "turkish",
+                                                "vietnamese",
+                                                "Chinesesimplified",
+                                                "Chinesetraditional",
+                                                "dutch",
+                                                "czech",
+                                                "hindi",
+                                                "thailand",
+                                                "hungarian",
+                                                "indonesia"};
+
+GameMc::GameMc(EngineOptions options) : options_(std::move(options)) {
+  inventaryitemcount = options_.slotCount;
+  placed.assign(static_cast<size_t>(options_.slotCount) + 2, false);
+  invFrameHint = Array::make();
+  sharedobj.clear = [this] { clean(); };
+}
+
+GameMc::~GameMc() {
+  if (id != 0)
+    if (auto* loop = Loop::currentOrNull()) loop->cancel(id);
+}
+
+LevelDocument* GameMc::document() const { return parentAs<LevelDocument>(); }
+
+Host* GameMc::host() const {
+  auto* doc = document();
+  return doc ? doc->parentContainer : nullptr;
+}
+
+int GameMc::levelNumber() const {
+  auto* doc = document();
+  return doc ? doc->WalkThrough_url_no : 0;
+}
+
+std::string GameMc::language() const {
+  auto* doc = document();
+  return doc ? doc->languge : std::string("english");
+}
+
+void GameMc::init() {
+  addFrameScript("start", [this] { startFrame(); });
+  addFrameScript("inst", [this] { instFrame(); });
+  addFrameScript("game", [this] { gameFrame(); });
+  addFrameScript("cong", [this] { congFrame(); });
+}
+
+void GameMc::addScene(const std::string& label, std::function<void()> script) {
+  addFrameScript(label, std::move(script));
+}
+
+void GameMc::roomScene(const std::string& label) {
+  state().currentlabel.save(Value(label));
+  markSaved();
+}
+
+void GameMc::closeUpScene(const std::string& label, const std::string& back) {
+  roomScene(label);
+  backFrame = back;
+}
+
+void GameMc::showMessage(int frame, double ms) {
+  auto m = clip("Mtxt");
+  if (!m) return;
+  m->setVisible(true);
+  m->gotoAndStop(frame);
+  if (auto txt = m->child("txt")) txt->gotoAndStop(language());
+  std::weak_ptr<MovieClip> weak = m;
+  Loop::current().callLater(ms, [weak] {
+    if (auto mm = weak.lock()) mm->setVisible(false);
+  });
+}
+
+std::shared_ptr<MovieClip> GameMc::clip(std::string_view path) const {
+  return std::dynamic_pointer_cast<MovieClip>(lookup(path));
+}
+
+std::shared_ptr<TextField> GameMc::textAt(std::string_view path) const {
+  return std::dynamic_pointer_cast<TextField>(lookup(path));
+}
+
+void GameMc::hookPress(std::string_view path, void (GameMc::*fn)(Event&)) {
+  if (auto o = lookup(path)) o->addEventListener(ev::MouseDown, this, fn);
+}
+
+void GameMc::hookClick(std::string_view path, void (GameMc::*fn)(Event&)) {
+  if (auto o = lookup(path)) o->addEventListener(ev::Click, this, fn);
+}
+
+Point GameMc::positionIn(const DisplayObject& mover, const DisplayObject& target) {
+  Point g = target.parent() ? target.parent()->localToGlobal({target.x(), target.y()})
+                            : Point{target.x(), target.y()};
+  return mover.parent() ? mover.parent()->globalToLocal(g) : g;
+}
+
+std::function<void()> GameMc::guard(std::function<void()> fn) {
+  std::weak_ptr<DisplayObject> weak = self();
+  return [weak, fn = std::move(fn)] {
+    if (weak.lock()) fn();
+  };
+}
+
+DisplayObjectPtr GameMc::getClass(std::string_view name) const {
+  Host* h = host();
+  return h ? h->getClass(name) : nullptr;
+}
+
+void GameMc::go(const std::string& label) {
+  if (label.empty()) return;
+  if (!hasLabel(label)) {
+    traceWarn(kTag, describe() + ": no label '" + label + "'");
+    return;
+  }
+  gotoAndStop(label);
+}
+
+bool GameMc::inInnerView() const {
+  if (options_.innerViewFirstFrame > 0) return currentFrame() >= options_.innerViewFirstFrame;
+  return startsWith(currentLabel(), options_.innerPrefix);
+}
+
+GameMc* logicOf(const DisplayObject* o) {
+  for (const DisplayObject* p = o; p; p = p->parent())
+    if (auto* mc = dynamic_cast<const GameMc*>(p)) return const_cast<GameMc*>(mc);
+  return nullptr;
+}
+
+// ================================================================ save record
+
+bool GameMc::hasSavedGame() const {
+  const auto& rec = sharedobj.data;
+  if (!rec) return false;
+  if (rec->get(options_.saveMarker.key).isUndefined()) return false;
+  if (options_.saveCheck && rec->get(options_.saveCheck->key).isUndefined()) return false;
+  return true;
+}
+
+void GameMc::markSaved() {
+  state().writeKey(options_.saveMarker.key, Value(options_.saveMarker.value));
+}
+
+void GameMc::call() {
+  LevelOwner asLevel(*this);
+  bindSounds();
+  hookClick("continuebtn", &GameMc::continuefun);
+  sharedobj.data = document() ? document()->bbj : Object::make();
+  if (!sharedobj.data) sharedobj.data = Object::make();
+  auto cont = clip("continuebtn");
+  if (!hasSavedGame()) {
+    state().resets();
+    sharedobj.data = Object::make();
+    if (cont) cont->setVisible(false);
+  } else {
+    sharedfun();
+    if (cont) cont->setVisible(true);
+  }
+}
+
+void GameMc::sharedfun() {
+  state().restoreAll(*sharedobj.data);
+  if (!state().invFrameHint.get()) state().invFrameHint = Array::make();
+  invFrameHint = state().invFrameHint.get();
+}
+
+void GameMc::clean() {
+  sharedobj.data = Object::make();
+  if (Host* h = host()) h->storeData1(sharedobj.data);
+}
+
+void GameMc::fun() {
+  const auto& rec = sharedobj.data;
+  if (!rec) return;
+  Value v = rec->get("Dummy");
+  if (v.isUndefined()) v = rec->get("langvar");
+  if (v.isUndefined()) return;
+  state().langvar = v.toNumber();
+  lang();
+}
+
+void GameMc::playfn(Event&) {
+  if (hasSavedGame()) {
+    auto popup = clip("sharedPopup");
+    if (!popup) return;
+    popup->setVisible(true);
+    for (const char* name : {"lang1", "btnContinue", "btnPlay"})
+      if (auto t = popup->child(name)) t->gotoAndStop(language());
+    return;
+  }
+  state().resets();
+  clean();
+  go("inst");
+}
+
+void GameMc::continuefun(Event&) { go("game"); }
+
+void GameMc::playagnfn(Event&) {
+  state().resets();
+  clean();
+  go("start");
+}
+
+void GameMc::backfn(Event&) { go("game"); }
+
+// ================================================================ frames
+
+void GameMc::startFrame() {
+  stop();
+  state().setStageIns(this);
+  sharedobj.data = Object::make();
+  state().bindRecord(&sharedobj);
+  if (options_.startStopsSounds) stopAllSounds();
+  if (auto cont = clip("continuebtn")) {
+    cont->setButtonMode(true);
+    cont->setVisible(false);
+  }
+  hookClick("continuebtn", &GameMc::continuefun);
+  if (auto play = clip("playbtn")) play->setButtonMode(true);
+  hookClick("playbtn", &GameMc::playfn);
+  fun();
+  if (!hasSavedGame()) {
+    state().resets();
+    if (auto cont = clip("continuebtn")) cont->setVisible(false);
+  }
+  invFrameHint = state().invFrameHint.get();
+  if (auto lan = clip("lan_btn")) lan->setButtonMode(true);
+  hookClick("lan_btn", &GameMc::lan_btnfn);
+  state().setStageIns(this);
+  sount = false;
+  pausevar = false;
+}
+
+void GameMc::instFrame() {
+  stop();
+  if (auto back = clip("backbtn")) back->setButtonMode(true);
+  hookClick("backbtn", &GameMc::backfn);
+}
+
+void GameMc::gameFrame() {
+  // 1. task panel and progress bar
+  if (auto panel = clip("taskcompl")) panel->setVisible(false);
+  if (auto bar = clip("prog.lbar")) bar->gotoAndStop(state().pcount.get());
+  stop();
+  // 3. strip and hint button
+  nums = 0;
+  hookPress("hint_btn", &GameMc::BghintFun);
+  ScrollbarContentExampleView();
+  CCnum = 0;
+  EnterTween = false;
+  posXarray.clear();
+  posYarray.clear();
+  // 4. the start routine, after 5 ms
+  Loop::current().callLater(options_.startDelayMs, guard([this] { startgame(); }));
+  // 5. music and the coin text
+  levelsound();
+  Loop::current().callLater(options_.coinRefreshDelayMs, guard([this] { updateCoins(); }));
+  // 6. hint state and tables
+  DummyNo = ComeId = hintId = HID = zoomID = invDisNo = HitHHno = FHitHHno = GetFinNo = kMLL = 0;
+  HEnterCom = reomvFin = reomvFin1 = GetFin = GolwDISINV = false;
+  IMX = IMY = 0;
+  jArr = {};
+  backFrame1.clear();
+  main1Arr = {""};
+  main2Arr = {""};
+  seeHintArr = {0};
+  gameFrameLevel();
+  for (const char* name : {"BGHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "coin5"})
+    if (auto c = clip(name)) c->setVisible(false);
+  if (auto free = clip("FreeZoomHintpath_mc")) {
+    free->setVisible(false);
+    free->gotoAndStop(1);
+  }
+  if (auto card = clip("mcHintContainer")) {
+    card->setVisible(false);
+    card->stop();
+    if (auto close = card->child("btnclose"))
+      close->addEventListener(ev::MouseDown, this, &GameMc::hintclose);
+  }
+  for (const char* name : {"mcContent.Hhit1", "mcContent.Hhit2", "mcContent.Hhit3"})
+    if (auto h = lookup(name)) h->setMouseEnabled(false);
+  // 7. the engine's references
+  sount = true;
+  state().setStageIns(this);
+}
+
+void GameMc::startgame() {
+  ClassicState& d = state();
+  lastFrame.clear();
+  lastobj.clear();
+  d.bgsoundon = true;
+  d.effctsound = true;
+  if (auto card = clip("mcHintContainer")) {
+    card->setVisible(false);
+    card->gotoAndStop(1);
+  }
+  inventaryitemcount = options_.slotCount;
+  Host* h = host();
+  if (auto mute = clip("btnMute")) mute->gotoAndStop(h && !h->effectsoundoff ? 2 : 1);
+  if (auto music = clip("btnSound")) music->gotoAndStop(h && !h->bgsoundoff ? 2 : 1);
+  interaction();
+  hideinventary();
+  innerWindowFunc();
+  if (auto m = clip("Mtxt")) m->setVisible(false);
+  hookPress("task_mc", &GameMc::task_Fun);
+  NProgresscheck1();
+  if (options_.saveCheck) d.writeKey(options_.saveCheck->key, Value(options_.saveCheck->value));
+  hintGlow = getClass("MHintani_mc");
+  ghintGlow = getClass("MHintani_mc1");
+  Hand_Mc1 = getClass("Hand_Mc");
+  if (options_.zoomOn == NavEvent::Press)
+    addEventListener(ev::MouseDown, this, &GameMc::zoomFun);
+  else
+    addEventListener(ev::Click, this, &GameMc::zoomFun);
+  go(d.currentlabel.text());
+  GlowVisFalseFun();
+  // The task panel for the first visit and for every task done but not yet shown; a game whose
+  // tasks were all shown goes on to the level end.
+  bool open = !d.task_show;
+  bool allShown = true;
+  for (int k : options_.tasks) {
+    if (d.task(k) && !d.taskShown(k)) open = true;
+    if (!d.taskShown(k)) allShown = false;
+  }
+  if (open) FinishAll();
+  if (options_.endCheckAtStart && allShown && !options_.tasks.empty()) go(options_.endLabel);
+  GroupObjShow();
+}
+
+// ================================================================ navigation
+
+void GameMc::zoomFun(Event& e) {
+  std::string name = e.targetName();
+  auto hideMessage = [this] {
+    if (auto m = clip("Mtxt")) m->setVisible(false);
+  };
+  if (name == "downbtn") {
+    playsound(options_.backSound);
+    GlowVisFalseFun();
+    go(backFrame);
+    hideMessage();
+    return;
+  }
+  if (!options_.innerCloseName.empty() && name == options_.innerCloseName) {
+    GlowVisFalseFun();
+    if (!lastobj.empty())
+      if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+    playsound(options_.backSound);
+    innerViewClosed(currentLabel());
+    go(lastFrame);
+    hideMessage();
+    return;
+  }
+  if (!options_.subCloseName.empty() && name == options_.subCloseName) {
+    playsound(options_.backSound);
+    GlowVisFalseFun();
+    go(options_.subCloseTarget == SubViewTarget::PrevsFrame ? prevsFrame : lastFrame);
+    return;
+  }
+  if (name == "mcContainer" || name == "mcDownRight" || name == "mcUpLeft") {
+    GlowVisFalseFun();
+    return;
+  }
+  if (zoomFunLevel(name)) return;
+  auto alias = options_.roomAliases.find(name);
+  if (alias != options_.roomAliases.end() || isRoomName(name)) {
+    playsound(options_.navSound);
+    go(alias != options_.roomAliases.end() ? alias->second : name);
+    GlowVisFalseFun();
+    return;
+  }
+  if (options_.extraSceneNames.count(name) > 0) {
+    playsound(options_.navSound);
+    go(name);
+    GlowVisFalseFun();
+    return;
+  }
+  if (name.find("zoom") != std::string::npos) {
+    hideMessage();
+    go(name);
+    playsound(options_.navSound);
+    GlowVisFalseFun();
+    if (options_.listSeenCloseUps) {
+      for (size_t k = 1; k < main2Arr.size(); ++k) {
+        if (main2Arr[k] != name) continue;
+        HID = static_cast<int>(k);
+        Host* h = host();
+        if (!h) break;
+        if (!h->SarrShownHint) h->SarrShownHint = Array::make();
+        h->SarrShownHint->push(Value(std::to_string(h->ssst) + std::to_string(k)));
+        if (h->sharedobj3) h->sharedobj3->set("SarrShownHint", Value(h->SarrShownHint));
+        break;
+      }
+    }
+    reomvFin = false;
+  }
+}
+
+}  // namespace lf::engine

@@ -1,0 +1,336 @@
+// The logic clip (`GameMc_<N>`): the level engine every level runs on. One labelled timeline
+// holds the level's screens: "start", "inst", "game" (the engine's set-up), the rooms "main<K>",
+// the close-ups "zoom<K>", the inner item views "iner<K>", "finalAnimation" and "cong".
+//
+// Every operation carries the name the level content calls it by, and every one is virtual: a
+// level's copy of the engine changes an operation by overriding it in its `GameMc_<N>`, and
+// changes a value through its EngineOptions (options.h). Level data (item-use rules, hint
+// chains, item names, hint order) are tables the level fills in its game frame hook.
+//
+// Time: every delayed call, interval and tween the engine starts is armed with the loop owner
+// current in the handler or frame script that starts it, which is the level movie's owner; the
+// movie's unload drops them all.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host.h"
+#include "engine/options.h"
+#include "engine/state.h"
+#include "engine/tables.h"
+#include "platform/display/display.h"
+#include "platform/display/event.h"
+#include "platform/sound/sound.h"
+#include "platform/time/loop.h"
+
+namespace lf::engine {
+
+class LevelDocument;
+
+// Makes the loop owner of a level object current for a scope: the operations the shell calls on
+// a level (from its own handlers) arm their timers, listeners and tweens for the level.
+class LevelOwner {
+ public:
+  explicit LevelOwner(const DisplayObject& o) : scope_(Loop::current(), o.owner()) {}
+
+ private:
+  Loop::OwnerScope scope_;
+};
+
+// The 25 language names in the shell's order (table K of the item names is language K).
+extern const std::array<const char*, 25> kLanguages;
+
+class GameMc : public MovieClip {
+ public:
+  explicit GameMc(EngineOptions options = {});
+  ~GameMc() override;
+
+  // The level's state class (`Data_<N>`).
+  virtual ClassicState& state() = 0;
+  const ClassicState& state() const { return const_cast<GameMc*>(this)->state(); }
+  const EngineOptions& options() const { return options_; }
+  EngineOptions& options() { return options_; }
+
+  // The document class this clip is placed on, and the shell it was handed (`Mc_root`).
+  LevelDocument* document() const;
+  Host* host() const;
+  int levelNumber() const;       // the document's `WalkThrough_url_no`
+  std::string language() const;  // the document's `languge`
+
+  void init() override;
+
+  // ================================================================ save record
+  RecordHolder sharedobj;
+  virtual void call();
+  virtual void sharedfun();
+  virtual void clean();
+  virtual void fun();
+  virtual void lang() {}
+  bool hasSavedGame() const;  // the record carries the marker(s)
+  void markSaved();           // writes the marker
+  virtual void playfn(Event& e);
+  virtual void continuefun(Event& e);
+  virtual void playagnfn(Event& e);
+  virtual void backfn(Event& e);
+
+  // ================================================================ frames
+  // The scripts of "start", "inst", "game" and "cong". A level that adds to one overrides it and
+  // calls the engine's.
+  virtual void startFrame();
+  virtual void instFrame();
+  virtual void gameFrame();
+  virtual void congFrame();
+  // The level's part of the game frame: item names, hint order, seen marks.
+  virtual void gameFrameLevel() {}
+  // A scene script for `label` (level content; runs each time the clip enters it).
+  void addScene(const std::string& label, std::function<void()> script);
+  // The common head of room and close-up scripts: resume point, marker, back target.
+  void roomScene(const std::string& label);
+  void closeUpScene(const std::string& label, const std::string& back);
+  // Shows frame `frame` of `Mtxt` for `ms`.
+  void showMessage(int frame, double ms);
+
+  // ================================================================ inventory strip
+  int inventaryitemcount = 30;
+  std::vector<bool> placed;  // placed[K]: slot K holds an item (1-based; one spare past the end)
+  std::vector<double> posXarray, posYarray;  // home of slot K at index K
+  ArrayPtr invFrameHint;
+  int CCnum = 0;
+  bool EnterTween = false;
+  double nums = 0;
+  std::shared_ptr<MovieClip> mcObj;
+  // Item names: table 0 is the base table, 1..25 one per language number.
+  std::vector<std::vector<std::string>> strInventoryObject;
+
+  std::shared_ptr<MovieClip> slot(int k) const;     // mcContent.mcContainer.i<k>
+  int slotNumber(const DisplayObject& slot) const;  // its name without the "i", 0 if none
+  std::string itemName(int frame) const;            // in the table of the shell's language
+
+  virtual void clickFunction(int Num, const std::string& namestring);
+  virtual void OncompleteFunction3(int slotNo, int num, std::shared_ptr<MovieClip> fly,
+                                   const std::string& namestring);
+  virtual void OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
+                                  const std::string& namestring);
+  virtual void TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring);
+  virtual void OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip> fly,
+                                   const std::string& namestring);
+  // The level's hook after every pick-up: input back on, then the task rules (`taskRules`).
+  virtual void OncompleteFunction1();
+  virtual int checkEmpyplace1() const;
+  virtual int checkEmpyplace() const;
+  virtual int checkGroupplace(int frame);
+  virtual void Goreverse();
+  virtual void SetFrame();
+  virtual void rearrange();
+  virtual void restore();
+  virtual void hideinventary();
+  virtual void ScrollbarContentExampleView();
+  virtual void update(double position);
+  virtual void OncompleteFunctionend();
+  virtual void mouseOver(Event& e);
+  virtual void mouseOut(Event& e);
+  virtual void visiblefalse(int frame);
+  virtual void visiblefalse1(int frame);
+  virtual void visibletrue(int frame);
+  // Group items: the counters into the slots' `txt`; one piece used (the slot leaves at 0).
+  virtual void GroupObjShow();
+  virtual void Hitfun(int frame);
+  bool isGroupItem(int frame) const { return options_.groupItems.count(frame) > 0; }
+  Int* groupCounter(int frame);
+  // After a restore: removes items used up inside inner views (level content).
+  virtual void innerWindowFunc() {}
+
+  // ================================================================ drag and use
+  bool clicked = false;
+  std::shared_ptr<MovieClip> globalMc;
+  std::string lastobj1, lastobj, lastFrame;
+  std::vector<UseRule> useRules;  // tried in order by `upFun`
+
+  virtual void downFun(Event& e);
+  virtual void upFun1(Event& e);
+  virtual void upFun(Event& e);
+  // The rules part of `upFun` for one drop; true when a rule matched.
+  virtual bool applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo);
+
+  // ================================================================ navigation
+  std::string backFrame, prevsFrame;
+  bool sount = false;
+  virtual void startgame();
+  virtual void zoomFun(Event& e);
+  // The level's rows of the navigation, tried before the engine's; true when handled.
+  virtual bool zoomFunLevel(const std::string& name) {
+    (void)name;
+    return false;
+  }
+  // Level checks when an inner view closes (items used up in it: `visiblefalse`).
+  virtual void innerViewClosed(const std::string& view) { (void)view; }
+  void go(const std::string& label);  // gotoAndStop, quiet for unknown labels
+  bool inInnerView() const;
+
+  // ================================================================ clock, pause, sounds
+  TaskId id = 0;
+  bool pausevar = false;
+  std::string sec, min;
+  SoundChannelPtr mySoundChanel;   // the music
+  SoundChannelPtr mySoundChanel1;  // the last effect of `playsound`
+
+  virtual void interaction();
+  virtual void timerfun();
+  virtual void timerFun(int minutes, int seconds) {
+    (void)minutes;
+    (void)seconds;
+  }
+  virtual void callApp() {}
+  virtual void pauseGame(Event& e);
+  virtual void pauseFun();
+  virtual void resumeFun();
+  virtual void soundreset();
+  virtual void levelsound();
+  virtual void soundActions(Event& e);
+  virtual void bgsoundActions(Event& e);
+  virtual void playsound(std::string_view name);
+  virtual void playsound1(std::string_view name);
+  virtual void stopSound();
+  virtual void glowsound();
+  virtual void glowsound1();
+  virtual void removel();
+  virtual void EarnFun1(Event& e);
+  virtual void lan_btnfn(Event& e);
+  // What the shell does for a level when the app comes back (continue): a new 1000 ms clock,
+  // and the input handlers `removel` took off (navigation on taps).
+  void restartClock();
+  void attachInputHandlers();
+  void stopAllSounds();
+  SoundLibrary* sounds() const { return sounds_.get(); }
+
+  // ================================================================ progress, tasks, end
+  virtual void NProgresscheck();
+  virtual void NProgresscheck1();
+  virtual void FinishAll();
+  virtual void task_Fun(Event& e);
+  virtual void taskclose_Fun(Event& e);
+  // Task rules after a pick-up: task K is set when its condition holds (level content).
+  std::map<int, std::function<bool(GameMc&)>> taskRules;
+  void completeTask(int k);  // sets and saves task K and opens the panel
+  virtual void shared_object();
+  virtual void ff(Event& e);
+  virtual void checkRFun();
+  virtual void rFun();
+  // The text of the score: 1000 + 100000 / seconds, to the nearest whole number ("Infinity" at 0).
+  static std::string scoreText(int timeCount);
+
+  // ================================================================ hints
+  int ComeId = 0, HID = 0, zoomID = 0, hintId = 0, invDisNo = 0, DummyNo = 0;
+  std::string backFrame1;
+  bool HEnterCom = false;
+  bool GetFin = false;
+  int GetFinNo = 0, FHitHHno = 0, HitHHno = 0, kMLL = 0;
+  std::array<int, 4> jArr{};
+  bool reomvFin = false, reomvFin1 = false, GolwDISINV = false;
+  double IMX = 0, IMY = 0;
+  std::vector<std::string> main1Arr, main2Arr;  // entry 0 unused
+  std::vector<int> seeHintArr;                  // entry 0 unused
+  DisplayObjectPtr hintGlow, ghintGlow, Hand_Mc1;
+  // The level's chains and room scans (read by the default `HintCountFun1`/`conditionCheck`).
+  std::vector<HintChain> hintChains;
+  std::vector<RoomScan> roomScans;
+
+  // Sets the hint-order tables from the close-up numbers (entry 0 is added); `seeCount` is the
+  // length of `seeHintArr` after entry 0.
+  void setHintOrder(const std::vector<int>& closeUps, int seeCount);
+  virtual void BghintFun(Event& e);
+  virtual void HintCountFun1();
+  virtual void conditionCheck();
+  // Runs the chain of `label` (or `ownLabel` when empty); true when a step or `otherwise` ended
+  // the request.
+  bool runChain(const std::string& label);
+  // The room scan; true when it chose a close-up (shown, or charged and waiting).
+  bool runRoomScan(const RoomScan& scan);
+  void endHint(const HintEnd& end);
+  virtual void GlowVisFalseFun();
+  virtual void showHint();
+  virtual void BGHintGlow();
+  virtual void DummyHandVis();
+  virtual void DownVisible();
+  virtual void InventoryDisplay();
+  virtual void InvenHintVis();
+  virtual void GlowInventory();
+  virtual void TYROncompleteFunction();
+  virtual void hintclose(Event& e);
+
+  // ================================================================ paid help
+  double startX = 0, startY = 0;
+  virtual void ShowHintCheckzoom();
+  virtual void funHintCallBackFunction(bool paid);
+  virtual void coinfunction();
+  virtual void updateCoins();
+  virtual void roll1fun1(Event& e);
+  virtual void roll1fun2(Event& e);
+  virtual void roll1puzfun1(bool paid = true);
+  virtual void roll1puzfun2(bool paid = true);
+  bool checkvariables(int count, std::string_view prefix) const {
+    return state().checkvariables(count, prefix);
+  }
+  virtual void skipp();
+  virtual void skipfun(Event& e);
+  virtual void Puzzle1(bool paid = true);
+  virtual void add_video1(Event& e);
+  // The shell's Yes to its skip question for puzzle `puzzle` (`skipcoinfun<n>`).
+  virtual void skipcoinfun(int puzzle);
+  // A new instance of a library symbol through the shell.
+  DisplayObjectPtr getClass(std::string_view name) const;
+
+ protected:
+  // Children by name on the current frame: quiet when missing (nullptr).
+  std::shared_ptr<MovieClip> clip(std::string_view path) const;
+  std::shared_ptr<TextField> textAt(std::string_view path) const;
+  void hookPress(std::string_view path, void (GameMc::*fn)(Event&));
+  void hookClick(std::string_view path, void (GameMc::*fn)(Event&));
+  // The position of `target` in the coordinates of `mover`'s parent.
+  static Point positionIn(const DisplayObject& mover, const DisplayObject& target);
+  void putGlow(const DisplayObjectPtr& glow, const std::shared_ptr<MovieClip>& holder);
+  // Wraps a delayed call or completion so that it does nothing once this clip is gone.
+  std::function<void()> guard(std::function<void()> fn);
+  // Ensures the level's sound library exists once the shell is known.
+  void bindSounds();
+  bool effectsOn(SwitchSource from) const;
+  std::string labelNow() const { return currentLabel(); }
+  bool shownId(const ArrayPtr& list, const std::string& hintKey) const;
+  // A chain step applies: its flags and its condition hold.
+  bool stepApplies(const HintStep& step);
+
+ private:
+  EngineOptions options_;
+  std::map<std::string, std::function<void()>> scenes_;
+  std::unique_ptr<SoundLibrary> sounds_;
+  TaskId messageTask_ = 0;
+};
+
+// A logic clip whose state class is `Data`.
+template <class Data>
+class GameMcOf : public GameMc {
+ public:
+  explicit GameMcOf(EngineOptions options = {}) : GameMc(std::move(options)) {}
+  Data& data() { return data_; }
+  const Data& data() const { return data_; }
+  ClassicState& state() override { return data_; }
+
+ private:
+  Data data_;
+};
+
+// The nearest logic clip above `o` (itself included); nullptr when none. Object clips of a level
+// reach the engine this way.
+GameMc* logicOf(const DisplayObject* o);
+template <class T>
+T* logicAs(const DisplayObject* o) {
+  return dynamic_cast<T*>(logicOf(o));
+}
+
+}  // namespace lf::engine

@@ -1,0 +1,566 @@
+// Hint display, paid hints, hint lists, puzzle skips and puzzle videos.
+#include <algorithm>
+
+#include "engine/game_mc.h"
+#include "platform/trace/trace.h"
+#include "platform/tween/tween.h"
+
+namespace lf::engine {
+
+namespace {
+using tween::Prop;
+
+// A help callback that does nothing once the logic clip is gone.
+HelpCallback guarded1(const std::shared_ptr<DisplayObject>& self, std::function<void(bool)> fn) {
+  std::weak_ptr<DisplayObject> weak = self;
+  return [weak, fn = std::move(fn)](bool ok) {
+    auto o = weak.lock();
+    if (!o) return;
+    LevelOwner asLevel(*o);
+    fn(ok);
+  };
+}
+
+void deaf(const DisplayObjectPtr& o) {
+  if (!o) return;
+  o->setMouseEnabled(false);
+  if (auto c = std::dynamic_pointer_cast<DisplayObjectContainer>(o)) c->setMouseChildren(false);
+}
+}  // namespace
+
+bool GameMc::stepApplies(const HintStep& step) {
+  if (step.when && !step.when(*this)) return false;
+  for (const auto& f : step.done)
+    if (!state().flag(f)) return false;
+  for (const auto& f : step.notDone)
+    if (state().flag(f)) return false;
+  return true;
+}
+
+bool GameMc::shownId(const ArrayPtr& list, const std::string& hintKey) const {
+  if (!list) return false;
+  for (const auto& v : list->dense())
+    if (v.toString() == hintKey) return true;
+  return false;
+}
+
+void GameMc::putGlow(const DisplayObjectPtr& glow, const std::shared_ptr<MovieClip>& holder) {
+  if (!glow || !holder) return;
+  holder->addChild(glow);
+  glow->setVisible(true);
+  glow->setMouseEnabled(false);
+}
+
+void GameMc::setHintOrder(const std::vector<int>& closeUps, int seeCount) {
+  main1Arr = {""};
+  main2Arr = {""};
+  for (int n : closeUps) {
+    main1Arr.push_back(std::to_string(n));
+    main2Arr.push_back("zoom" + std::to_string(n));
+  }
+  seeHintArr.assign(static_cast<size_t>(std::max(seeCount, 0)) + 1, 0);
+}
+
+// ================================================================ requests and choosers
+
+void GameMc::BghintFun(Event&) {
+  if (Host* h = host()) {
+    h->hintvar = false;
+    if (h->sharedobj3) h->sharedobj3->set("hintvar", Value(false));
+  }
+  HintCountFun1();
+  playsound(options_.clickSound);
+}
+
+void GameMc::HintCountFun1() {
+  GlowVisFalseFun();
+  HEnterCom = false;
+  std::string label = currentLabel();
+  for (const RoomScan& scan : roomScans) {
+    if (scan.room != label) continue;
+    // Explicit steps of the room come before its scan.
+    for (const HintChain& chain : hintChains) {
+      if (chain.labels.count(label) == 0) continue;
+      for (const HintStep& step : chain.steps) {
+        if (stepApplies(step)) {
+          endHint(step.end);
+          return;
+        }
+      }
+    }
+    if (runRoomScan(scan)) return;
+    endHint(scan.fallback);
+    return;
+  }
+  conditionCheck();
+}
+
+void GameMc::conditionCheck() { runChain(currentLabel()); }
+
+bool GameMc::runChain(const std::string& label) {
+  for (const HintChain& chain : hintChains) {
+    if (chain.labels.count(label) == 0) continue;
+    for (const HintStep& step : chain.steps) {
+      if (stepApplies(step)) {
+        endHint(step.end);
+        return true;
+      }
+    }
+    if (chain.otherwise.kind != HintEnd::Kind::Nothing) {
+      endHint(chain.otherwise);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+bool GameMc::runRoomScan(const RoomScan& scan) {
+  for (int k = scan.first; k <= scan.last; ++k) {
+    if (k < 1 || static_cast<size_t>(k) >= main1Arr.size()) break;
+    auto opener = clip("zoom" + main1Arr[static_cast<size_t>(k)]);
+    if (!opener || !opener->visible()) continue;
+    if (static_cast<size_t>(k) < seeHintArr.size() && seeHintArr[static_cast<size_t>(k)] != 0)
+      continue;
+    HID = k;
+    HEnterCom = true;
+    ComeId = 0;
+    Host* h = host();
+    std::string key = std::to_string(h ? h->ssst : 0) + std::to_string(k);
+    if (h && !shownId(h->SarrShownHint, key)) {
+      h->deductHint1PuzzleCoins(guarded1(self(), [this](bool ok) { funHintCallBackFunction(ok); }),
+                                h->ssst, k, 0);
+    } else {
+      showHint();
+    }
+    return true;
+  }
+  return false;
+}
+
+void GameMc::endHint(const HintEnd& end) {
+  switch (end.kind) {
+    case HintEnd::Kind::WayBack:
+      backFrame1 = end.room;
+      HID = end.frame;
+      HEnterCom = true;
+      ComeId = 2;
+      zoomID = end.zoomID;
+      ShowHintCheckzoom();
+      break;
+    case HintEnd::Kind::Inventory:
+      invDisNo = end.frame;
+      ComeId = 1;
+      zoomID = end.zoomID;
+      ShowHintCheckzoom();
+      break;
+    case HintEnd::Kind::Card:
+      ComeId = 4;
+      hintId = end.frame;
+      zoomID = end.zoomID;
+      ShowHintCheckzoom();
+      break;
+    case HintEnd::Kind::Pointer:
+      DummyNo = end.frame;
+      DummyHandVis();
+      break;
+    case HintEnd::Kind::Back:
+      DownVisible();
+      break;
+    case HintEnd::Kind::Nothing:
+      break;
+  }
+}
+
+// ================================================================ display
+
+void GameMc::GlowVisFalseFun() {
+  reomvFin1 = false;
+  for (const char* name :
+       {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc"})
+    if (auto c = lookup(name)) c->setVisible(false);
+  if (!GolwDISINV) return;
+  GolwDISINV = false;
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    if (!s || s->currentFrame() == options_.LastFNo) continue;
+    auto mj = s->child<DisplayObjectContainer>("mj");
+    if (mj && mj->numChildren() == 2 && ghintGlow && ghintGlow->parent() == mj.get())
+      mj->removeChild(ghintGlow);
+  }
+}
+
+void GameMc::showHint() {
+  switch (ComeId) {
+    case 0:
+      BGHintGlow();
+      break;
+    case 2:
+      if (inInnerView() && !lastobj.empty())
+        if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+      go(backFrame1);
+      BGHintGlow();
+      break;
+    case 4:
+      if (auto card = clip("mcHintContainer")) {
+        card->setVisible(true);
+        card->gotoAndStop(hintId);
+      }
+      if (auto m = clip("Mtxt")) m->setVisible(false);
+      break;
+    case 6:
+      DummyHandVis();
+      break;
+    default:
+      InventoryDisplay();
+      if (auto p = clip("BGHintpath_mc")) p->setVisible(false);
+      break;
+  }
+}
+
+void GameMc::BGHintGlow() {
+  auto p = clip("BGHintpath_mc");
+  if (!p) return;
+  p->setVisible(true);
+  deaf(p);
+  p->gotoAndStop(HID);
+  putGlow(hintGlow, p->child("mcHintVis"));
+  glowsound();
+}
+
+void GameMc::DummyHandVis() {
+  auto p = clip("FreeZoomHintpath_mc");
+  if (!p) return;
+  deaf(p);
+  p->setVisible(true);
+  p->gotoAndStop(DummyNo);
+  putGlow(hintGlow, p->child("mcHintVis"));
+  glowsound();
+}
+
+void GameMc::DownVisible() {
+  auto p = clip("DownHintpath_mc");
+  if (!p) return;
+  p->setVisible(true);
+  deaf(p);
+  putGlow(hintGlow, p);
+  glowsound();
+}
+
+void GameMc::InventoryDisplay() {
+  GetFin = false;
+  std::array<DisplayObjectPtr, 4> marks{};
+  for (int m = 1; m <= 3; ++m)
+    marks[static_cast<size_t>(m)] = lookup("mcContent.Hhit" + std::to_string(m));
+  for (int s = 1; s <= inventaryitemcount; ++s) {
+    auto sl = slot(s);
+    if (!sl) continue;
+    bool shows = sl->visible() && sl->currentFrame() == invDisNo;
+    if (shows) HitHHno = s;
+    for (int m = 1; m <= 3; ++m) {
+      const auto& mark = marks[static_cast<size_t>(m)];
+      if (!mark || !sl->hitTestObject(*mark)) continue;
+      jArr[static_cast<size_t>(m)] = s;
+      if (shows) {
+        GetFin = true;
+        GetFinNo = s;
+        FHitHHno = m;
+      }
+    }
+  }
+  auto p = clip("InvenHintpath_mc");
+  if (!p) return;
+  if (!GetFin) {
+    kMLL = 0;
+    for (int m = 1; m <= 3; ++m)
+      if (HitHHno < jArr[static_cast<size_t>(m)]) kMLL = 1;
+    p->gotoAndStop(7);
+  } else {
+    p->setVisible(true);
+    p->gotoAndStop(8);
+  }
+  InvenHintVis();
+}
+
+void GameMc::InvenHintVis() {
+  auto p = clip("InvenHintpath_mc");
+  if (!p) return;
+  p->setVisible(true);
+  deaf(p);
+  // The spots exist on some frames of the path only.
+  auto vis = std::dynamic_pointer_cast<MovieClip>(p->getChildByName("mcHintVis"));
+  auto vis1 = std::dynamic_pointer_cast<MovieClip>(p->getChildByName("mcHintVis1"));
+  deaf(vis);
+  deaf(vis1);
+  GolwDISINV = true;
+  if (p->currentFrame() == 7) {
+    reomvFin = true;
+    putGlow(ghintGlow, kMLL == 1 ? vis : vis1);
+    return;
+  }
+  if (p->currentFrame() != 8) return;
+  reomvFin = false;
+  std::string label = currentLabel();
+  for (const HandPath& row : options_.handPaths) {
+    if (row.label != label) continue;
+    if (!row.items.empty() && row.items.count(invDisNo) == 0) continue;
+    if (row.frame <= 0) return;  // the view's catch-all: nothing further
+    p->gotoAndStop(row.frame);
+    GlowInventory();
+    return;
+  }
+  GolwDISINV = true;
+  if (vis1) vis1->setVisible(false);
+  auto s = slot(GetFinNo);
+  auto mj = s ? s->child("mj") : nullptr;
+  if (mj) mj->setVisible(true);
+  putGlow(ghintGlow, mj);
+  glowsound();
+}
+
+void GameMc::GlowInventory() {
+  auto p = clip("InvenHintpath_mc");
+  if (!p) return;
+  reomvFin1 = true;
+  for (int m = 1; m <= 3; ++m) deaf(p->lookup("ImcHintVis" + std::to_string(m)));
+  auto spot =
+      std::dynamic_pointer_cast<MovieClip>(p->lookup("ImcHintVis" + std::to_string(FHitHHno)));
+  if (!spot) return;
+  IMX = spot->x();
+  IMY = spot->y();
+  if (options_.unhookHintDuringHand)
+    if (auto btn = lookup("hint_btn"))
+      btn->removeEventListener(ev::MouseDown, this, &GameMc::BghintFun);
+  putGlow(Hand_Mc1, spot);
+  auto s = slot(GetFinNo);
+  auto mj = s ? s->child("mj") : nullptr;
+  putGlow(ghintGlow, mj);
+  spot->setVisible(true);
+  if (mj) mj->setVisible(true);
+  glowsound1();
+  auto target = p->lookup("mcHintVis1");
+  Point to = target ? positionIn(*spot, *target) : Point{spot->x(), spot->y()};
+  tween::to(spot, {{Prop::X, to.x}, {Prop::Y, to.y}}, tween::secs(0.9), tween::Ease::Default,
+            guard([this] { TYROncompleteFunction(); }));
+}
+
+void GameMc::TYROncompleteFunction() {
+  auto p = clip("InvenHintpath_mc");
+  if (!reomvFin && reomvFin1 && p) {
+    if (auto spot = p->lookup("ImcHintVis" + std::to_string(FHitHHno))) {
+      spot->setVisible(false);
+      spot->setPosition(IMX, IMY);
+    }
+    if (auto s = slot(GetFinNo))
+      if (auto mj = s->getChildByName("mj")) mj->setVisible(false);
+  }
+  hookPress("hint_btn", &GameMc::BghintFun);
+}
+
+void GameMc::hintclose(Event&) {
+  playsound("arrowsnd");
+  if (auto card = clip("mcHintContainer")) card->setVisible(false);
+}
+
+// ================================================================ paid hints
+
+void GameMc::ShowHintCheckzoom() {
+  Host* h = host();
+  std::string key = std::to_string(h ? h->ssst : 0) + std::to_string(zoomID);
+  if (!h || shownId(h->ZSarrShownHint, key)) {
+    showHint();
+    return;
+  }
+  h->deductHint1PuzzleCoins(guarded1(self(), [this](bool ok) { funHintCallBackFunction(ok); }),
+                            h->ssst, zoomID, ComeId);
+}
+
+void GameMc::funHintCallBackFunction(bool paid) {
+  Host* h = host();
+  if (!paid || !h || !h->hintvar) return;
+  auto coin = clip("coin5");
+  auto jk = lookup("jk");
+  if (!coin || !jk) {
+    coinfunction();
+    return;
+  }
+  startX = coin->x();
+  startY = coin->y();
+  coin->setVisible(true);
+  Point to = positionIn(*coin, *jk);
+  tween::to(coin, {{Prop::X, to.x}, {Prop::Y, to.y}}, tween::secs(0.6), tween::Ease::Default,
+            guard([this] { coinfunction(); }));
+}
+
+void GameMc::coinfunction() {
+  if (auto coin = clip("coin5")) {
+    coin->setPosition(startX, startY);
+    coin->setVisible(false);
+  }
+  showHint();
+  updateCoins();
+}
+
+void GameMc::updateCoins() {
+  Host* h = host();
+  if (auto t = textAt("txtCoins"); t && h) t->setText(Value(h->totalCoins).toString());
+}
+
+// ================================================================ hint lists
+
+namespace {
+int entryNumber(const Event& e) {
+  auto t = e.currentTarget();
+  std::string n = t ? t->name() : std::string();
+  return n.size() > 4 ? Value(n.substr(4)).toInt() : 0;
+}
+}  // namespace
+
+void GameMc::roll1fun1(Event& e) {
+  int k = entryNumber(e);
+  ClassicState& d = state();
+  d.hintnum = k;
+  auto card = clip("hint" + std::to_string(k));
+  auto hideReduced = [&card] {
+    if (card)
+      if (auto r = card->getChildByName("reduced")) r->setVisible(false);
+  };
+  if (k >= 1 && k <= 30 && d.roll[k]) {
+    if (card) card->gotoAndStop(card->currentFrame() == 1 ? 2 : 1);
+    hideReduced();
+    return;
+  }
+  Host* h = host();
+  if (!h) return;
+  if (!h->dontshow_hintvar || h->totalCoins < Host::REQUIRED_HINT_PUZZLE_COINS) {
+    h->deductHintPuzzleCoins(1, Value(1), guarded1(self(), [this](bool ok) { roll1puzfun1(ok); }));
+    return;
+  }
+  h->totalCoins -= Host::REQUIRED_HINT_PUZZLE_COINS;
+  updateCoins();
+  if (!card) return;
+  if (card->currentFrame() == 1) {
+    hideReduced();
+    card->gotoAndStop(2);
+    if (k >= 1 && k <= 30) d.roll[k].save(true);
+  } else {
+    card->gotoAndStop(1);
+    hideReduced();
+  }
+}
+
+void GameMc::roll1fun2(Event& e) {
+  roll1fun1(e);
+  int k = state().hintnum;
+  if (auto card = clip("hint" + std::to_string(k)); card && card->currentFrame() == 2)
+    if (auto t = card->child("txt"))
+      if (Host* h = host()) t->gotoAndStop(h->languge);
+}
+
+void GameMc::roll1puzfun1(bool paid) {
+  state().enabletrue();
+  int k = state().hintnum;
+  if (paid) {
+    if (auto card = clip("hint" + std::to_string(k))) {
+      card->gotoAndStop(2);
+      if (auto r = card->getChildByName("reduced")) r->setVisible(false);
+    }
+    if (k >= 1 && k <= 30) state().roll[k].save(true);
+  }
+  updateCoins();
+}
+
+void GameMc::roll1puzfun2(bool paid) {
+  roll1puzfun1(paid);
+  if (!paid) return;
+  if (auto card = clip("hint" + std::to_string(state().hintnum)))
+    if (auto t = card->child("txt"))
+      if (Host* h = host()) t->gotoAndStop(h->languge);
+}
+
+// ================================================================ puzzle skips and videos
+
+void GameMc::skipp() {
+  if (!options_.puzzleSkip) return;
+  const PuzzleSkip& ps = *options_.puzzleSkip;
+  auto skip = clip("skip");
+  auto video = clip("mcVideo_01");
+  auto setShown = [&](bool v) {
+    if (skip) skip->setVisible(v);
+    if (video) video->setVisible(v);
+  };
+  if (state().flag(ps.solvedFlag)) {
+    setShown(false);
+  } else if (state().flag(ps.readyFlag)) {
+    if (skip) {
+      skip->setButtonMode(true);
+      skip->addEventListener(ev::MouseDown, this, &GameMc::skipfun);
+    }
+    if (video) {
+      video->setButtonMode(true);
+      video->addEventListener(ev::MouseDown, this, &GameMc::add_video1);
+    }
+  } else {
+    setShown(false);
+  }
+  Host* h = host();
+  if (!h) return;
+  if (auto t = textAt("mcVideo_01.skip135.txt"))
+    t->setText(Value(h->REQUIRED_VIDEO_PUZZLE_COINS).toString());
+  if (auto t = textAt("skip.skip135.txt"))
+    t->setText(Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString());
+}
+
+void GameMc::skipfun(Event&) {
+  if (!options_.puzzleSkip) return;
+  const PuzzleSkip ps = *options_.puzzleSkip;
+  if (!state().flag(ps.paidFlag)) {
+    if (Host* h = host())
+      h->deductSkipPuzzleCoins(1, Value(1), guarded1(self(), [this](bool ok) { Puzzle1(ok); }));
+    return;
+  }
+  for (const char* name : {"skip", "mcVideo_01"})
+    if (auto c = clip(name)) c->setVisible(false);
+  state().save(ps.solvedFlag, Value(true));
+  Loop::current().callLater(ps.playDelayMs, guard([this, ps] {
+                              if (auto puzzle = clip(ps.puzzleClip)) puzzle->gotoAndPlay(2);
+                            }));
+}
+
+void GameMc::Puzzle1(bool paid) {
+  state().enabletrue();
+  if (paid && options_.puzzleSkip) {
+    const PuzzleSkip ps = *options_.puzzleSkip;
+    for (const char* name : {"skip", "mcVideo_01"})
+      if (auto c = clip(name)) c->setVisible(false);
+    state().save(ps.paidFlag, Value(true));
+    state().save(ps.solvedFlag, Value(true));
+    Loop::current().callLater(ps.playDelayMs, guard([this, ps] {
+                                if (auto puzzle = clip(ps.puzzleClip)) puzzle->gotoAndPlay(2);
+                              }));
+  }
+  updateCoins();
+}
+
+void GameMc::add_video1(Event&) {
+  Host* h = host();
+  if (!h || !options_.puzzleSkip) return;
+  const PuzzleSkip& ps = *options_.puzzleSkip;
+  if (!h->arrskipvideoUrl) h->arrskipvideoUrl = Array::make();
+  auto row = h->arrskipvideoUrl->get(static_cast<size_t>(std::max(h->ssst, 0))).asArray();
+  if (!row) {
+    row = Array::make();
+    h->arrskipvideoUrl->set(static_cast<size_t>(std::max(h->ssst, 0)), Value(row));
+  }
+  row->set(static_cast<size_t>(std::max(ps.video, 0)), Value(ps.videoLink));
+  h->deductskipvideoCoins(h->ssst, ps.video);
+}
+
+void GameMc::skipcoinfun(int puzzle) {
+  LevelOwner asLevel(*this);
+  (void)puzzle;
+  if (Host* h = host())
+    h->deductSkipPuzzleCoins(1, Value(1), guarded1(self(), [this](bool ok) { Puzzle1(ok); }));
+}
+
+}  // namespace lf::engine

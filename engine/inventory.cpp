@@ -1,0 +1,496 @@
+// The inventory strip: pick-up, the slots' bookkeeping, scrolling, dragging and item use.
+#include <chrono>
+#include <cmath>
+
+#include "engine/game_mc.h"
+#include "platform/trace/trace.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/scroll_bar.h"
+
+namespace lf::engine {
+
+namespace {
+constexpr const char* kTag = "engine.strip";
+using tween::Prop;
+
+std::string itemText(int frame) { return "i" + std::to_string(frame); }
+}  // namespace
+
+std::shared_ptr<MovieClip> GameMc::slot(int k) const {
+  return clip("mcContent.mcContainer.i" + std::to_string(k));
+}
+
+int GameMc::slotNumber(const DisplayObject& s) const {
+  const std::string& n = s.name();
+  if (n.size() < 2 || n[0] != 'i') return 0;
+  int k = 0;
+  for (size_t i = 1; i < n.size(); ++i) {
+    if (n[i] < '0' || n[i] > '9') return 0;
+    k = k * 10 + (n[i] - '0');
+  }
+  return k;
+}
+
+std::string GameMc::itemName(int frame) const {
+  Host* h = host();
+  size_t table = 0;
+  if (h && !h->str3.empty()) {
+    double v = stringToNumber(h->str3);
+    if (v >= 1 && v <= 25) table = static_cast<size_t>(v);
+  }
+  if (table >= strInventoryObject.size()) table = 0;
+  if (table >= strInventoryObject.size()) return {};
+  const auto& names = strInventoryObject[table];
+  if (frame < 0 || static_cast<size_t>(frame) >= names.size()) return {};
+  return names[static_cast<size_t>(frame)];
+}
+
+Int* GameMc::groupCounter(int frame) {
+  auto it = options_.groupItems.find(frame);
+  if (it == options_.groupItems.end() || it->second < 1 || it->second > 4) return nullptr;
+  return &state().Gobj[it->second];
+}
+
+// ================================================================ pick-up
+
+void GameMc::clickFunction(int Num, const std::string& namestring) {
+  NProgresscheck();
+  CCnum = Num;
+  state().enablefalse();
+  GlowVisFalseFun();
+  auto fly = clip("_tween12");
+  auto centre = lookup("p_mc");
+  if (!fly || !centre) {
+    traceWarn(kTag, describe() + ": no fly clip or centre mark; the item is taken at once");
+    state().save(namestring, Value(true));
+    markSaved();
+    state().enabletrue();
+    return;
+  }
+  fly->gotoAndStop(Num);
+  Point p = positionIn(*fly, *centre);
+  fly->setPosition(p.x, p.y);
+  setChildIndex(fly.get(), numChildren() - 1);
+  fly->setVisible(true);
+  if (auto box = fly->child("txtbox")) box->setVisible(false);
+  EnterTween = false;
+  if (auto* counter = groupCounter(Num); counter && counter->get() >= 1) {
+    TweenAgain(Num, fly, namestring);
+    return;
+  }
+  // A full strip has no slot to shift into: the item is then taken without a slot.
+  if (checkEmpyplace1() != 0 && checkEmpyplace() != 0) Goreverse();
+  if (auto container = lookup("mcContent.mcContainer")) container->setPosition(0, 0);
+  int target = checkEmpyplace();
+  tween::to(fly, {{Prop::X, p.x}, {Prop::Y, p.y}, {Prop::ScaleX, 4}, {Prop::ScaleY, 4}},
+            tween::secs(0.8), tween::Ease::Default, guard([this, target, Num, fly, namestring] {
+              OncompleteFunction3(target, Num, fly, namestring);
+            }));
+}
+
+void GameMc::OncompleteFunction3(int slotNo, int num, std::shared_ptr<MovieClip> fly,
+                                 const std::string& namestring) {
+  (void)num;
+  if (auto box = fly->child("txtbox")) {
+    if (auto t = std::dynamic_pointer_cast<TextField>(box->lookup("txtObject1")))
+      t->setText(itemName(fly->currentFrame()));
+    box->setVisible(true);
+  }
+  fly->setVisible(true);
+  Loop::current().callLater(
+      1000, guard([this, slotNo, fly, namestring] {
+        if (auto box = fly->child("txtbox")) box->setVisible(false);
+        auto end = lookup("pobjMc");
+        Point p = end ? positionIn(*fly, *end) : Point{fly->x(), fly->y()};
+        tween::to(fly, {{Prop::X, p.x}, {Prop::Y, p.y}, {Prop::ScaleX, 1}, {Prop::ScaleY, 1}},
+                  tween::secs(0.3), tween::Ease::Default, guard([this, slotNo, fly, namestring] {
+                    OncompleteFunction(slotNo, CCnum, fly, namestring);
+                  }));
+      }));
+}
+
+void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
+                                const std::string& namestring) {
+  auto s = slotNo > 0 ? slot(slotNo) : nullptr;
+  if (!s) {
+    state().save(namestring, Value(true));
+    fly->setVisible(false);
+    markSaved();
+    OncompleteFunction1();
+    return;
+  }
+  placed[static_cast<size_t>(slotNo)] = true;
+  s->setVisible(true);
+  s->gotoAndStop(num);
+  if (auto* counter = groupCounter(num)) {
+    counter->save(counter->get() + 1);
+    if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt")))
+      t->setText(Value(counter->get()).toString());
+  }
+  if (options_.landingGrows) {
+    s->setScale(0);
+    double to = options_.landingScale;
+    tween::fromTo(s, {{Prop::ScaleX, 0, to}, {Prop::ScaleY, 0, to}}, tween::secs(0.2),
+                  tween::Ease::Default, guard([this] { OncompleteFunction1(); }));
+  } else {
+    s->setScale(1);
+  }
+  ArrayPtr entry = Array::make({Value(true), Value(true), Value(num), Value(itemText(num))});
+  state().writeKey("inven" + std::to_string(slotNo), Value(entry));
+  state().save(namestring, Value(true));
+  s->setProp("strName", Value(itemText(num)));
+  fly->setVisible(false);
+  markSaved();
+  SetFrame();
+  if (!options_.landingGrows) OncompleteFunction1();
+}
+
+void GameMc::TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring) {
+  EnterTween = true;
+  int k = checkGroupplace(num);
+  fly->gotoAndStop(num);
+  auto target = mcObj;
+  Point p = target ? positionIn(*fly, *target) : Point{fly->x(), fly->y()};
+  fly->setVisible(true);
+  tween::to(
+      fly, {{Prop::X, p.x}, {Prop::Y, p.y}}, tween::secs(0.2), tween::Ease::Default,
+      guard([this, k, num, fly, namestring] { OncompleteFunction2(k, num, fly, namestring); }));
+}
+
+void GameMc::OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip> fly,
+                                 const std::string& namestring) {
+  auto s = slotNo > 0 ? slot(slotNo) : nullptr;
+  if (s) {
+    placed[static_cast<size_t>(slotNo)] = true;
+    s->setVisible(true);
+    s->gotoAndStop(num);
+  }
+  if (auto* counter = groupCounter(num)) {
+    counter->save(counter->get() + 1);
+    if (s)
+      if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt")))
+        t->setText(Value(counter->get()).toString());
+  }
+  state().save(namestring, Value(true));
+  fly->setVisible(false);
+  markSaved();
+  if (!s) {
+    OncompleteFunction1();
+    return;
+  }
+  tween::to(s, {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}}, tween::secs(0.2), tween::Ease::Default,
+            guard([this] { OncompleteFunction1(); }));
+}
+
+void GameMc::OncompleteFunction1() {
+  state().enabletrue();
+  for (int k : options_.tasks) {
+    auto rule = taskRules.find(k);
+    if (rule == taskRules.end() || !rule->second) continue;
+    if (!state().task(k) && rule->second(*this)) completeTask(k);
+  }
+  GroupObjShow();
+}
+
+// ================================================================ slot bookkeeping
+
+int GameMc::checkEmpyplace1() const {
+  for (int k = 1; k <= inventaryitemcount; ++k)
+    if (placed[static_cast<size_t>(k)]) return k;
+  return 0;
+}
+
+int GameMc::checkEmpyplace() const {
+  for (int k = 1; k <= inventaryitemcount; ++k)
+    if (!placed[static_cast<size_t>(k)]) return k;
+  return 0;
+}
+
+int GameMc::checkGroupplace(int frame) {
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    if (s && s->currentFrame() == frame) {
+      mcObj = s;
+      return k;
+    }
+  }
+  return 0;
+}
+
+void GameMc::Goreverse() {
+  for (int k = inventaryitemcount; k >= 1; --k) {
+    if (!placed[static_cast<size_t>(k)]) continue;
+    auto from = slot(k);
+    auto to = slot(k + 1);
+    placed[static_cast<size_t>(k) + 1] = true;
+    if (to && from) {
+      to->setVisible(true);
+      to->gotoAndStop(from->currentFrame());
+    }
+    placed[static_cast<size_t>(k)] = false;
+    if (from) from->gotoAndStop(options_.LastFNo);
+  }
+}
+
+void GameMc::SetFrame() {
+  if (!invFrameHint) invFrameHint = Array::make();
+  invFrameHint->dense().clear();
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    if (!placed[static_cast<size_t>(k)]) continue;
+    if (auto s = slot(k)) invFrameHint->push(Value(s->currentFrame()));
+  }
+  state().invFrameHint = invFrameHint;
+  state().writeKey("invFrameHint", Value(std::make_shared<Array>(*invFrameHint)));
+}
+
+void GameMc::rearrange() {
+  for (int k = 1; k < inventaryitemcount; ++k) {
+    if (placed[static_cast<size_t>(k)]) continue;
+    if (!placed[static_cast<size_t>(k) + 1]) break;
+    auto here = slot(k);
+    auto next = slot(k + 1);
+    if (!here || !next) break;
+    int frame = next->currentFrame();
+    here->gotoAndStop(frame);
+    if (frame != options_.LastFNo) here->setVisible(true);
+    next->gotoAndStop(options_.LastFNo);
+    placed[static_cast<size_t>(k) + 1] = false;
+    placed[static_cast<size_t>(k)] = true;
+  }
+  restore();
+}
+
+void GameMc::restore() {
+  SetFrame();
+  for (int k = 1; k <= inventaryitemcount; ++k)
+    if (!placed[static_cast<size_t>(k)])
+      state().writeKey("inven" + std::to_string(k), Value(Array::make()));
+}
+
+void GameMc::hideinventary() {
+  posXarray.assign(1, 0);
+  posYarray.assign(1, 0);
+  bool saved = hasSavedGame();
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    placed[static_cast<size_t>(k)] = false;
+    if (!saved) {
+      state().writeKey("inven" + std::to_string(k), Value(Array::make()));
+      if (s) s->setVisible(false);
+    } else if (s) {
+      s->setVisible(false);
+      s->gotoAndStop(options_.LastFNo);
+      if (invFrameHint && static_cast<size_t>(k - 1) < invFrameHint->length()) {
+        placed[static_cast<size_t>(k)] = true;
+        s->setVisible(true);
+        s->gotoAndStop(invFrameHint->get(static_cast<size_t>(k - 1)).toInt());
+      }
+    }
+    if (!s) {
+      posXarray.push_back(0);
+      posYarray.push_back(0);
+      continue;
+    }
+    s->setMouseChildren(false);
+    s->setButtonMode(true);
+    s->addEventListener(ev::MouseDown, this, &GameMc::downFun);
+    s->addEventListener(ev::MouseOver, this, &GameMc::mouseOver);
+    s->addEventListener(ev::MouseOut, this, &GameMc::mouseOut);
+    posXarray.push_back(s->x());
+    posYarray.push_back(s->y());
+  }
+  addEventListener(ev::MouseLeave, this, &GameMc::upFun1);
+  addEventListener(ev::MouseUp, this, &GameMc::upFun);
+}
+
+void GameMc::ScrollbarContentExampleView() {
+  auto bar = std::dynamic_pointer_cast<ui::ScrollBar>(lookup("mcScrollbar"));
+  if (!bar) {
+    traceInfo(kTag, describe() + ": no scroll bar 'mcScrollbar'");
+    return;
+  }
+  std::weak_ptr<DisplayObject> weak = self();
+  bar->setChangeHandler([weak, this](double position) {
+    if (weak.lock()) update(position);
+  });
+}
+
+void GameMc::update(double position) {
+  auto container = lookup("mcContent.mcContainer");
+  if (!container) return;
+  double range = container->height() - options_.scrollRange;
+  if (options_.scrollClearsGlows) GlowVisFalseFun();
+  if (options_.scrollSound == ScrollSound::Shell) {
+    if (Host* h = host()) h->Playsound("arrowsnd");
+  } else if (options_.scrollSound == ScrollSound::Own) {
+    playsound("arrowsnd");
+  }
+  double y = -std::round(range * position);
+  nums = y;
+  tween::to(container, {{Prop::Y, y}}, tween::secs(0.5), tween::Ease::ExpoOut,
+            guard([this] { OncompleteFunctionend(); }));
+}
+
+void GameMc::OncompleteFunctionend() {
+  if (reomvFin) InventoryDisplay();
+}
+
+void GameMc::mouseOver(Event& e) {
+  auto s = e.currentTargetAs<MovieClip>();
+  auto t = textAt("txtObject");
+  if (!s || !t || s->currentFrame() == options_.LastFNo) return;
+  t->setText(itemName(s->currentFrame()));
+}
+
+void GameMc::mouseOut(Event&) {
+  if (auto t = textAt("txtObject")) t->setText("");
+}
+
+void GameMc::visiblefalse(int frame) {
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    if (!s || s->currentFrame() != frame) continue;
+    s->setVisible(false);
+    placed[static_cast<size_t>(k)] = false;
+    rearrange();
+    return;
+  }
+}
+
+void GameMc::visiblefalse1(int frame) {
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    if (!s || s->currentFrame() != frame) continue;
+    s->setVisible(false);
+    return;
+  }
+}
+
+void GameMc::visibletrue(int frame) {
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    if (!s || s->currentFrame() != frame) continue;
+    s->setVisible(true);
+    placed[static_cast<size_t>(k)] = true;
+    rearrange();
+    return;
+  }
+}
+
+void GameMc::GroupObjShow() {
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    if (!s) continue;
+    auto* counter = groupCounter(s->currentFrame());
+    if (!counter) continue;
+    if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt"))) {
+      t->setVisible(true);
+      t->setText(Value(counter->get()).toString());
+    }
+  }
+}
+
+void GameMc::Hitfun(int frame) {
+  auto* counter = groupCounter(frame);
+  if (!counter) return;
+  counter->save(counter->get() - 1);
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    if (!s || s->currentFrame() != frame) continue;
+    if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt")))
+      t->setText(Value(counter->get()).toString());
+  }
+  if (counter->get() <= 0) {
+    visiblefalse(frame);
+    counter->save(0);
+  }
+}
+
+// ================================================================ dragging and use
+
+void GameMc::downFun(Event& e) {
+  reomvFin = false;
+  GlowVisFalseFun();
+  auto s = e.currentTargetAs<MovieClip>();
+  if (!s) return;
+  globalMc = s;
+  clicked = true;
+  if (auto* container = s->parent())
+    container->setChildIndex(s.get(), container->numChildren() - 1);
+  lastobj1 = std::to_string(slotNumber(*s));
+  auto view = options_.innerViews.find(s->currentFrame());
+  if (view != options_.innerViews.end()) {
+    if (!inInnerView()) {
+      lastFrame = currentLabel();
+      s->setVisible(false);
+      lastobj = s->name();
+      go(view->second);
+    }
+    return;
+  }
+  s->startDrag();
+  reomvFin = false;
+  GlowVisFalseFun();
+  if (isGroupItem(s->currentFrame()))
+    if (auto t = s->getChildByName("txt")) t->setVisible(false);
+}
+
+void GameMc::upFun1(Event&) {
+  if (!clicked) return;
+  if (globalMc) globalMc->stopDrag();
+  clicked = false;
+}
+
+void GameMc::upFun(Event&) {
+  if (!clicked) return;
+  auto s = globalMc;
+  clicked = false;
+  if (!s) return;
+  int item = s->currentFrame();
+  int slotNo = slotNumber(*s);
+  s->stopDrag();
+  applyUseRules(s, item, slotNo);
+  if (slotNo > 0 && static_cast<size_t>(slotNo) < posXarray.size())
+    s->setPosition(posXarray[static_cast<size_t>(slotNo)], posYarray[static_cast<size_t>(slotNo)]);
+  GroupObjShow();
+}
+
+bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo) {
+  bool matched = false;
+  std::string here = currentLabel();
+  for (const UseRule& rule : useRules) {
+    if (rule.item != item || rule.label != here) continue;
+    if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) continue;
+    bool needs = true;
+    for (const auto& f : rule.need)
+      if (!state().flag(f)) needs = false;
+    if (!needs) continue;
+    auto target = clip(rule.target);
+    if (!target) continue;
+    if (rule.state.frame > 0 && target->currentFrame() != rule.state.frame) continue;
+    if (!rule.state.label.empty() && target->currentLabel() != rule.state.label) continue;
+    auto area = rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
+    if (!area || !dragged->hitTestObject(*area)) continue;
+    if (rule.when && !rule.when(*this)) continue;
+    matched = true;
+    if (rule.consume) {
+      dragged->setVisible(false);
+      if (slotNo > 0) placed[static_cast<size_t>(slotNo)] = false;
+    }
+    if (!rule.resultFlag.empty()) state().save(rule.resultFlag, Value(true));
+    if (rule.progress) NProgresscheck();
+    if (!rule.sound.empty()) playsound(rule.sound);
+    auto player = rule.playClip.empty() ? target : clip(rule.playClip);
+    if (player) {
+      if (!rule.playFrom.label.empty())
+        player->gotoAndPlay(rule.playFrom.label);
+      else if (rule.playFrom.frame > 0)
+        player->gotoAndPlay(rule.playFrom.frame);
+    }
+    if (rule.then) rule.then(*this);
+    if (rule.consume) rearrange();
+  }
+  return matched;
+}
+
+}  // namespace lf::engine

@@ -1,0 +1,168 @@
+// The engine's named options: what a level's copy of the engine changes by a value rather than
+// by overriding an operation. Every default is the reference level's (level 4's) value; a level
+// sets only what differs, in its own folder:
+//
+//   engine::EngineOptions opts() {
+//     engine::EngineOptions o;
+//     o.progress = engine::ProgressSteps{3, {{50, 2}}};   // 3 below 50, then 2
+//     o.zoomOn = engine::NavEvent::Click;
+//     return o;
+//   }
+//
+// Tables of level data (inner views, group items, hand paths, room aliases) also live here, so
+// that the engine's generic operations read them instead of each level writing its own copy of
+// the operation.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lf::engine {
+
+// The input event a handler is hooked to.
+enum class NavEvent {
+  Press,  // mouse down
+  Click,  // press and release on the same object
+};
+
+// Where a sound switch is read: the shell's own switch, or the copy the document class took in
+// `getAccess`.
+enum class SwitchSource { Shell, Document };
+
+// Where the strip scroll plays "arrowsnd".
+enum class ScrollSound { Shell, Own, None };
+
+// How the pause button pauses.
+enum class PauseStyle {
+  ShellOverlay,  // the shell's pause overlay `pauseMc`; tapping it resumes
+  OwnClip,       // the logic clip's own `pauseMc` on its frame 2; a press on it resumes
+};
+
+// Where the "closeBtn1"-like button of a sub-view returns.
+enum class SubViewTarget { PrevsFrame, LastFrame };
+
+// Progress step of one `NProgresscheck`: `step` while `pcount` is below the first threshold
+// that applies, then that threshold's step ("3 below 50, then 2" is {3, {{50, 2}}}). With
+// `inclusive`, a threshold applies once pcount is above it ("3 up to 75, then 5").
+struct ProgressSteps {
+  double step = 4;
+  std::vector<std::pair<int, double>> thresholds{};
+  bool inclusive = false;
+
+  double at(int pcount) const {
+    double s = step;
+    for (const auto& [limit, next] : thresholds)
+      if (inclusive ? pcount > limit : pcount >= limit) s = next;
+    return s;
+  }
+};
+
+// The save marker: the record key whose presence means "a saved game exists", and the value
+// written under it.
+struct Marker {
+  std::string key = "saved";
+  std::string value = "saved";
+};
+
+// One row of the inventory hand-path table: in view `label`, for one of `items` (empty: any
+// item), the inventory hint clip goes to `frame` and the hand moves from the item to its
+// target.
+struct HandPath {
+  std::string label{};
+  std::set<int> items{};
+  int frame = 0;
+};
+
+// The reference puzzle's skip and video buttons: the flags that say it is ready, solved and its
+// skip paid, the puzzle clip the skip plays from frame 2, and its video link.
+struct PuzzleSkip {
+  std::string readyFlag = "M_Move";
+  std::string solvedFlag = "D1_Move";
+  std::string paidFlag = "skipee";
+  std::string puzzleClip = "puzz11";
+  double playDelayMs = 500;
+  int video = 1;  // the shell's video number (1 to 6)
+  std::string videoLink{};
+};
+
+struct EngineOptions {
+  // ---- the strip ----
+  int LastFNo = 31;          // the empty-slot frame of the slot clip
+  int slotCount = 30;        // `inventaryitemcount`
+  double scrollRange = 280;  // scroll travel = container height minus this
+  ScrollSound scrollSound = ScrollSound::Shell;
+  bool scrollClearsGlows = true;
+  double landingScale = 1.2;  // the slot grows from 0 to this when an item lands
+  bool landingGrows = true;   // false: the slot shows at its normal size at once
+  // Item frame -> inner view label ("i7" opens "iner1": {7, "iner1"}).
+  std::map<int, std::string> innerViews{};
+  // Group items: item frame -> counter number (1..4, `Gobj<n>`).
+  std::map<int, int> groupItems{};
+
+  // ---- navigation ----
+  NavEvent zoomOn = NavEvent::Press;         // how `startgame` hooks `zoomFun`
+  std::string innerCloseName = "closeBtn1";  // closes an inner view
+  std::string subCloseName = "closeBtn";     // returns from a sub-view
+  SubViewTarget subCloseTarget = SubViewTarget::LastFrame;
+  std::string navSound = "arrowsnd";   // room arrows and hotspots
+  std::string backSound = "arrowsnd";  // back arrow and inner-view close ("CloseBtn" in some)
+  // Alias names of room arrows: name -> label ({"bmain2", "main2"}).
+  std::map<std::string, std::string> roomAliases{};
+  // Level-specific names that go to the label they name, tried before the "zoom" row.
+  std::set<std::string> extraSceneNames{};
+  // Entering a close-up of the hint order lists its scene hint as shown in the shell.
+  bool listSeenCloseUps = true;
+  // Labels of the inner item views begin with this.
+  std::string innerPrefix = "iner";
+
+  // ---- save ----
+  Marker saveMarker{};
+  // A second marker tested wherever the first is (the copies of levels 15 to 21).
+  std::optional<Marker> saveCheck;
+  bool clockWritesSaved = true;  // every clock tick writes the marker
+
+  // ---- clock, pause, sounds ----
+  PauseStyle pauseStyle = PauseStyle::ShellOverlay;
+  bool clockStopsAtCong = false;   // the tick does nothing on "cong" either
+  bool clockCallsTimerFun = true;  // the tick calls the `timerFun` hook
+  double musicVolume = 0.8;
+  double effectVolume = 0.8;
+  SwitchSource musicSwitch = SwitchSource::Shell;  // read by `levelsound`
+  SwitchSource playsound1Switch = SwitchSource::Shell;
+  bool glowSoundsOwnChannel = false;  // glow sounds through `playsound1`
+  bool levelsoundStopsAll = false;    // `levelsound` stops the other sounds first
+  bool startStopsSounds = true;       // the start frame stops every sound
+  bool musicInGetAccess = false;      // `getAccess` starts the music when it is on
+  std::string clickSound = "ClickSnd1";
+  std::string langButtonSound = "ClickSnd1";
+
+  // ---- progress, tasks, level end ----
+  ProgressSteps progress{};
+  int progressFrameOffset = 1;  // the bar shows frame pcount + this
+  // When this flag is true the bar shows its last frame (levels whose last step fills it).
+  std::string progressFullFlag{};
+  std::vector<int> tasks{1, 2, 3};          // the level's tasks
+  std::string endLabel = "finalAnimation";  // where closing the panel after the last task leads
+  bool endCheckAtStart = true;  // the game frame goes on to endLabel when all tasks were shown
+
+  // ---- hints ----
+  std::vector<HandPath> handPaths{};
+  bool hintGlowNeedsHolder = false;  // the room glow only when the path frame has `mcHintVis`
+  bool unhookHintDuringHand = true;  // the hint button ignores presses while the hand moves
+  int innerViewFirstFrame = 0;       // frames from here are inner item views (0: by label)
+
+  // ---- paid help ----
+  std::optional<PuzzleSkip> puzzleSkip;  // the level's skippable puzzle, if any
+  std::string walkthroughLink{};         // written into the shell's walkthrough table
+
+  // ---- the game frame ----
+  double startDelayMs = 5;  // `startgame` after the game frame
+  double coinRefreshDelayMs = 400;
+};
+
+}  // namespace lf::engine

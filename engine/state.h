@@ -1,0 +1,367 @@
+// The level state class (`Data_<N>`): every persisted field of a level declared once, with its
+// name, its start value and whether (and under which record key) it is saved.
+//
+//   class Data_4 : public engine::ClassicState {
+//    public:
+//     engine::Flag key_taken{*this, "key_taken"};
+//     engine::FlagSeries puzzlesolved{*this, "puzzlesolved%", 1, 5};   // puzzlesolved1..5
+//     engine::Int pieces{*this, "pieces", 0};
+//   };
+//
+// From those declarations come `resets` (every field back to its start value), the default
+// restore (`restoreAll`: every saved field from the record key of its name, a missing key giving
+// the empty value of the field's kind), the write-through (`field.save(v)`: the field, then at
+// once the record key of the same name) and the lookup by name that `clickFunction` uses for
+// its flag name.
+//
+// The record is the level save record: the object held by the logic clip's record holder
+// (`sharedobj.data`). It is replaced by `clean`, so fields always write to the holder's current
+// object. Without a holder (a state class not yet bound) writes go to the fields only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/value/value.h"
+
+namespace lf::engine {
+
+class GameMc;
+class LevelState;
+
+// The logic clip's `sharedobj`: the record (`data`) and the operation that empties it (`clear`,
+// which is the logic clip's `clean`).
+struct RecordHolder {
+  ObjectPtr data = Object::make();
+  std::function<void()> clear;
+};
+
+enum class FieldKind { Flag, Int, Number, Text, Any, List };
+
+// How the default restore treats a key missing from a marked record.
+enum class WhenMissing {
+  EmptyValue,  // false, 0, NaN, "", undefined, no list (the script's conversions)
+  Keep,        // the field keeps its value (`invFrameHint`)
+};
+
+class FieldBase {
+ public:
+  FieldBase(const FieldBase&) = delete;
+  FieldBase& operator=(const FieldBase&) = delete;
+  virtual ~FieldBase() = default;
+
+  const std::string& name() const { return name_; }
+  // The record key ("" for a field that is not saved).
+  const std::string& key() const { return key_; }
+  bool persisted() const { return !key_.empty(); }
+  FieldKind kind() const { return kind_; }
+  WhenMissing whenMissing() const { return whenMissing_; }
+
+  // The field's value as a record value, and setting it from one with the field's conversion
+  // (a Boolean field takes the value's truthiness, an int field its ToInt32, ...).
+  virtual Value value() const = 0;
+  virtual void assign(const Value& v) = 0;
+  // Back to the start value.
+  virtual void reset() = 0;
+  // Writes the current value under the record key (no effect for a field that is not saved).
+  void write() const;
+  // Sets the field and writes it at once.
+  void saveValue(const Value& v) {
+    assign(v);
+    write();
+  }
+
+ protected:
+  FieldBase(LevelState& owner, std::string name, std::string key, FieldKind kind,
+            WhenMissing whenMissing = WhenMissing::EmptyValue);
+  LevelState& owner_;
+
+ private:
+  std::string name_;
+  std::string key_;
+  FieldKind kind_;
+  WhenMissing whenMissing_;
+};
+
+// Options of a declaration: a record key other than the field name, or no saving at all.
+struct Saved {
+  std::string key;  // "" = the field name
+};
+struct NotSaved {};
+
+class Flag : public FieldBase {
+ public:
+  Flag(LevelState& s, std::string name, bool start = false);
+  Flag(LevelState& s, std::string name, bool start, NotSaved);
+  operator bool() const { return v_; }
+  bool get() const { return v_; }
+  Flag& operator=(bool v) {
+    v_ = v;
+    return *this;
+  }
+  void save(bool v) {
+    v_ = v;
+    write();
+  }
+  Value value() const override { return Value(v_); }
+  void assign(const Value& v) override { v_ = v.toBoolean(); }
+  void reset() override { v_ = start_; }
+
+ private:
+  bool start_;
+  bool v_;
+};
+
+// A 32-bit int field: a fractional value keeps its whole part, as the script's int does.
+class Int : public FieldBase {
+ public:
+  Int(LevelState& s, std::string name, int32_t start = 0);
+  Int(LevelState& s, std::string name, int32_t start, NotSaved);
+  operator int32_t() const { return v_; }
+  int32_t get() const { return v_; }
+  Int& operator=(double v) {
+    v_ = Value(v).toInt();
+    return *this;
+  }
+  void save(double v) {
+    *this = v;
+    write();
+  }
+  Value value() const override { return Value(v_); }
+  void assign(const Value& v) override { v_ = v.toInt(); }
+  void reset() override { v_ = start_; }
+
+ private:
+  int32_t start_;
+  int32_t v_;
+};
+
+class Number : public FieldBase {
+ public:
+  Number(LevelState& s, std::string name, double start = 0);
+  Number(LevelState& s, std::string name, double start, NotSaved);
+  operator double() const { return v_; }
+  double get() const { return v_; }
+  Number& operator=(double v) {
+    v_ = v;
+    return *this;
+  }
+  void save(double v) {
+    v_ = v;
+    write();
+  }
+  Value value() const override { return Value::number(v_); }
+  void assign(const Value& v) override { v_ = v.toNumber(); }
+  void reset() override { v_ = start_; }
+
+ private:
+  double start_;
+  double v_;
+};
+
+class Text : public FieldBase {
+ public:
+  Text(LevelState& s, std::string name, std::string start = {});
+  Text(LevelState& s, std::string name, std::string start, NotSaved);
+  operator const std::string&() const { return v_; }
+  const std::string& get() const { return v_; }
+  Text& operator=(std::string v) {
+    v_ = std::move(v);
+    return *this;
+  }
+  void save(std::string v) {
+    v_ = std::move(v);
+    write();
+  }
+  Value value() const override { return Value(v_); }
+  void assign(const Value& v) override { v_ = v.isNullish() ? std::string() : v.toString(); }
+  void reset() override { v_ = start_; }
+
+ private:
+  std::string start_;
+  std::string v_;
+};
+
+// An untyped field (`currentlabel`): holds whatever value it is given.
+class Any : public FieldBase {
+ public:
+  Any(LevelState& s, std::string name, Value start, Saved saved = {});
+  Any(LevelState& s, std::string name, Value start, NotSaved);
+  const Value& get() const { return v_; }
+  std::string text() const { return v_.toString(); }
+  Any& operator=(Value v) {
+    v_ = std::move(v);
+    return *this;
+  }
+  void save(Value v) {
+    v_ = std::move(v);
+    write();
+  }
+  Value value() const override { return v_; }
+  void assign(const Value& v) override { v_ = v; }
+  void reset() override { v_ = start_; }
+
+ private:
+  Value start_;
+  Value v_;
+};
+
+// A list field. `resets` gives a new empty list; the restore takes the record's list object
+// itself (not a copy), so the engine and the record share it until the next write; a write
+// stores a copy.
+class List : public FieldBase {
+ public:
+  List(LevelState& s, std::string name, WhenMissing whenMissing = WhenMissing::EmptyValue);
+  List(LevelState& s, std::string name, NotSaved);
+  const ArrayPtr& get() const { return v_; }
+  // Never null: a missing list reads as a new empty one.
+  Array& items();
+  List& operator=(ArrayPtr a) {
+    v_ = std::move(a);
+    return *this;
+  }
+  Value value() const override;
+  void assign(const Value& v) override { v_ = v.asArray(); }
+  void reset() override { v_ = Array::make(); }
+
+ private:
+  ArrayPtr v_ = Array::make();
+};
+
+// Numbered fields declared at once: "roll%" from 1 to 30 gives roll1 .. roll30; '%' stands for
+// the number wherever it appears ("i%_Hit" gives i1_Hit ...). Index them by their number.
+template <class F>
+class Series {
+ public:
+  template <class... Args>
+  Series(LevelState& s, const std::string& pattern, int first, int last, Args&&... args)
+      : first_(first) {
+    for (int k = first; k <= last; ++k)
+      fields_.push_back(std::make_unique<F>(s, expand(pattern, k), args...));
+  }
+  F& operator[](int k) { return *fields_.at(static_cast<size_t>(k - first_)); }
+  const F& operator[](int k) const { return *fields_.at(static_cast<size_t>(k - first_)); }
+  int first() const { return first_; }
+  int last() const { return first_ + static_cast<int>(fields_.size()) - 1; }
+  // True when every field of the series is true (Flag series).
+  bool all() const {
+    for (const auto& f : fields_)
+      if (!f->value().toBoolean()) return false;
+    return true;
+  }
+
+  static std::string expand(const std::string& pattern, int k) {
+    std::string out;
+    for (char c : pattern) {
+      if (c == '%')
+        out += std::to_string(k);
+      else
+        out.push_back(c);
+    }
+    return out;
+  }
+
+ private:
+  int first_;
+  std::vector<std::unique_ptr<F>> fields_;
+};
+using FlagSeries = Series<Flag>;
+using IntSeries = Series<Int>;
+
+// The base of every `Data_<N>`.
+class LevelState {
+ public:
+  LevelState() = default;
+  LevelState(const LevelState&) = delete;
+  LevelState& operator=(const LevelState&) = delete;
+  virtual ~LevelState() = default;
+
+  // Every declared field back to its start value.
+  virtual void resets();
+  // Every saved field from the record key of its name (see WhenMissing).
+  void restoreAll(const Object& record);
+  void restoreAll() {
+    if (auto r = record()) restoreAll(*r);
+  }
+
+  // Pointer input of the logic clip (`stageIns`) off / back on, for it and all its children.
+  void enablefalse();
+  void enabletrue();
+  // The logic clip the state class drives (set by the logic clip's frame 1 and its game frame).
+  GameMc* stageIns() const { return stageIns_; }
+  void setStageIns(GameMc* mc) { stageIns_ = mc; }
+
+  // ---- lookup by name ----
+  FieldBase* field(std::string_view name) const;  // nullptr (and a trace line) when unknown
+  bool has(std::string_view name) const;
+  Value get(std::string_view name) const;  // undefined when unknown
+  bool flag(std::string_view name) const { return get(name).toBoolean(); }
+  // Sets the field named `name` and writes it (a trace line when unknown).
+  void save(std::string_view name, const Value& v);
+  // True when the Boolean fields prefix1 .. prefix<count> are all true; false for count < 1.
+  bool checkvariables(int count, std::string_view prefix) const;
+
+  // ---- the record ----
+  void bindRecord(RecordHolder* holder) { holder_ = holder; }
+  ObjectPtr record() const { return holder_ ? holder_->data : nullptr; }
+  // Writes a record key that is not a declared field (the `saved` marker, `inven<K>`).
+  void writeKey(std::string_view key, Value v) const;
+
+  const std::vector<FieldBase*>& fields() const { return fields_; }
+
+ private:
+  friend class FieldBase;
+  void add(FieldBase* f);
+  std::vector<FieldBase*> fields_;
+  RecordHolder* holder_ = nullptr;
+  GameMc* stageIns_ = nullptr;
+};
+
+// The generic block that every level's state class of the classic engine carries.
+class ClassicState : public LevelState {
+ public:
+  // Not saved by the engine (level content may read them).
+  Int langvar{*this, "langvar", 1, NotSaved{}};
+  Number volumse{*this, "volumse", 1, NotSaved{}};
+  Flag bgsoundon{*this, "bgsoundon", false, NotSaved{}};
+  Flag effctsound{*this, "effctsound", false, NotSaved{}};
+  Flag vilambaram{*this, "vilambaram", false, NotSaved{}};
+  Number incval{*this, "incval", 3.44, NotSaved{}};
+
+  // Saved.
+  Int timeCount{*this, "timeCount", 0};
+  Any currentlabel{*this, "currentlabel", Value("main1"), Saved{"labelname"}};
+  IntSeries Gobj{*this, "Gobj%", 1, 4, 0};
+  Flag task1{*this, "task1"};
+  Flag task2{*this, "task2"};
+  Flag task3{*this, "task3"};
+  Flag task_show{*this, "task_show"};
+  Flag task1_show{*this, "task1_show"};
+  Flag task2_show{*this, "task2_show"};
+  Flag task3_show{*this, "task3_show"};
+  Int pcount{*this, "pcount", 0};
+  List invFrameHint{*this, "invFrameHint", WhenMissing::Keep};
+  FlagSeries roll{*this, "roll%", 1, 30};
+  Int hintnum{*this, "hintnum", 0};
+  List arrShownHint{*this, "arrShownHint"};
+  List invShownHint{*this, "invShownHint"};
+
+  Flag& task(int k);
+  Flag& taskShown(int k);
+};
+
+// The newer engine variant's state class adds the tutorial fields.
+class NewerState : public ClassicState {
+ public:
+  Flag tutovar{*this, "tutovar"};
+  Flag tut_new{*this, "tut_new"};
+  Flag tut_Start{*this, "tut_Start"};
+  Flag tutopan{*this, "tutopan"};
+  Flag tutcheck_final{*this, "tutcheck_final", true};
+};
+
+}  // namespace lf::engine

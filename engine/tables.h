@@ -1,0 +1,100 @@
+// Tables of level rules that the engine's generic operations read: item-use rules (`upFun`),
+// hint chains (`HintCountFun1` / `conditionCheck`) and room scans. A level lists
+// its rules as data in its own folder; a rule that a table cannot say is written as a `when`
+// function of the row, or the level overrides the operation.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lf::engine {
+
+class GameMc;
+
+// A state of a target clip: a frame number, or a frame label (the label standing on the clip's
+// current frame, or the nearest one before it).
+struct ClipState {
+  int frame = 0;
+  std::string label{};
+  static ClipState at(int f) { return {f, {}}; }
+  static ClipState labelled(std::string l) { return {0, std::move(l)}; }
+  bool any() const { return frame == 0 && label.empty(); }
+};
+
+// One item-use rule: item `item` dropped in view `label` so that it overlaps `target` (an
+// instance path below the logic clip), or its child `hitArea` when given, while `resultFlag` is
+// still false, the target stands in `state` and every flag of `need` is true (and `when`, if
+// given, holds).
+struct UseRule {
+  int item = 0;
+  std::string label{};
+  std::string target = "B";
+  std::string hitArea{};
+  std::string resultFlag{};
+  ClipState state = ClipState::at(1);
+  std::vector<std::string> need{};
+  std::function<bool(GameMc&)> when{};
+  // What it does on a match.
+  bool progress = true;                   // NProgresscheck
+  std::string sound{};                    // playsound
+  ClipState playFrom = ClipState::at(2);  // the target plays from here
+  std::string playClip{};                 // the clip that plays (default: the target)
+  bool consume = true;                    // the slot is emptied and the strip compacted
+  std::function<void(GameMc&)> then{};    // anything further the rule does
+};
+
+// How a hint request ends (Parts of the hint display name the kinds by `ComeId`).
+struct HintEnd {
+  enum class Kind {
+    WayBack,    // ComeId 2: jump to `room`, glow room path frame HID; charged as zoomID
+    Inventory,  // ComeId 1: glow (or hand) on the inventory item invDisNo; charged
+    Card,       // ComeId 4: text card at frame hintId; charged
+    Pointer,    // free: close-up pointer frame DummyNo
+    Back,       // free: glow on the back button
+    Nothing,
+  };
+  Kind kind = Kind::Nothing;
+  std::string room{};  // WayBack
+  int frame = 0;       // HID, invDisNo, hintId or DummyNo by kind
+  int zoomID = 0;      // the charge id's hint number
+
+  static HintEnd wayBack(std::string room, int HID, int zoomID) {
+    return {Kind::WayBack, std::move(room), HID, zoomID};
+  }
+  static HintEnd inventory(int item, int zoomID) { return {Kind::Inventory, {}, item, zoomID}; }
+  static HintEnd card(int hintId, int zoomID) { return {Kind::Card, {}, hintId, zoomID}; }
+  static HintEnd pointer(int DummyNo) { return {Kind::Pointer, {}, DummyNo, 0}; }
+  static HintEnd back() { return {Kind::Back, {}, 0, 0}; }
+  static HintEnd nothing() { return {}; }
+};
+
+// One step of a chain: applies when every flag of `done` is true, every flag of `notDone` is
+// false and `when` (if given) holds. Steps are tried in order; the first that applies decides.
+struct HintStep {
+  std::vector<std::string> done{};
+  std::vector<std::string> notDone{};
+  HintEnd end{};
+  std::function<bool(GameMc&)> when{};
+};
+
+// The chain of the views in `labels`; `otherwise` ends a request no step matched.
+struct HintChain {
+  std::set<std::string> labels{};
+  std::vector<HintStep> steps{};
+  HintEnd otherwise = HintEnd::nothing();
+};
+
+// The scene-hint form of a room: hint-order indices first..last are scanned for the first
+// close-up whose opener clip is visible and not yet marked seen; `fallback` ends a scan that
+// finds none. Explicit chain steps for the room run before the scan.
+struct RoomScan {
+  std::string room{};
+  int first = 1;
+  int last = 0;
+  HintEnd fallback = HintEnd::back();
+};
+
+}  // namespace lf::engine

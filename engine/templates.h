@@ -1,0 +1,71 @@
+// The template clips every level movie carries, whatever their symbol names in a movie:
+//   - SharedPopup: the start screen's saved-game popup (`sharedPopup`): hidden at its frame 1;
+//     its `btnPlay` starts a new game (reset, empty record filed, "inst"), its `btnContinue`
+//     goes to "game";
+//   - LevelEndAnimation: the classic engine's level-end animation on "finalAnimation": input off
+//     and "end" at frame 2, "tick" at frame 21, at frame 48 it stops, input comes back and 10 ms
+//     later the logic clip goes to "cong";
+//   - LevelEndClip: the newer variant's clip on "cong": input off and "levelcomplete" at
+//     frame 2, "clapping" at 8, "tik" at 21; at 48 it stops, input comes back and the next-level
+//     button `next_level` shows; a press on it starts the next level (or level 1);
+//   - WalkthroughButton: the walkthrough-video button (`faceFun`), with its price tag
+//     `coin5.txt`.
+// A level links them to the symbol names of its own movie:
+//   engine::linkTemplates(lib, {.popup = "sharedPopupMc", .endAnimation = "Symbol1copy74_297"});
+#pragma once
+
+#include <string>
+
+#include "platform/display/display.h"
+#include "platform/display/event.h"
+
+namespace lf {
+class Library;
+}
+
+namespace lf::engine {
+
+class GameMc;
+
+class SharedPopup : public MovieClip {
+ public:
+  void init() override;
+  void onPlay(Event& e);
+  void onContinue(Event& e);
+};
+
+class LevelEndAnimation : public MovieClip {
+ public:
+  void init() override;
+};
+
+class LevelEndClip : public MovieClip {
+ public:
+  // `toLevelOne`: the next-level button leads to level 1 (the last of the newer levels).
+  explicit LevelEndClip(bool toLevelOne = false) : toLevelOne_(toLevelOne) {}
+  void init() override;
+  void onNext(Event& e);
+
+ private:
+  bool toLevelOne_;
+  bool ready_ = false;
+};
+
+class WalkthroughButton : public MovieClip {
+ public:
+  void init() override;
+  void faceFun(Event& e);
+};
+
+struct TemplateNames {
+  std::string popup{};         // SharedPopup
+  std::string endAnimation{};  // LevelEndAnimation
+  std::string endClip{};       // LevelEndClip
+  bool endClipToLevelOne = false;
+  std::string walkthrough{};  // WalkthroughButton
+};
+
+// Links the template classes to the given symbol names (empty names are skipped).
+void linkTemplates(Library& lib, const TemplateNames& names);
+
+}  // namespace lf::engine

@@ -1,0 +1,149 @@
+// The state class base: one declaration per field gives resets, the restore, the write-through
+// and the lookup by name.
+#include "engine/state.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/options.h"
+
+namespace lf::engine {
+namespace {
+
+class Data_T : public ClassicState {
+ public:
+  Flag key_taken{*this, "key_taken"};
+  FlagSeries hit{*this, "i%_Hit", 1, 3};
+  Int pieces{*this, "pieces", 2};
+  Text code{*this, "code", "1234"};
+  Flag tutcheck{*this, "tutcheck", true};
+};
+
+TEST(engine_state, resets_puts_every_declared_field_back_to_its_start_value) {
+  Data_T d;
+  d.key_taken = true;
+  d.hit[2] = true;
+  d.pieces = 9;
+  d.code = "x";
+  d.tutcheck = false;
+  d.timeCount = 77;
+  d.currentlabel = Value("zoom3");
+  d.langvar = 4;
+  d.invFrameHint.items().push(Value(3));
+  ArrayPtr before = d.invFrameHint.get();
+  d.resets();
+  EXPECT_FALSE(d.key_taken);
+  EXPECT_FALSE(d.hit[2]);
+  EXPECT_EQ(d.pieces, 2);
+  EXPECT_EQ(d.code.get(), "1234");
+  EXPECT_TRUE(d.tutcheck);
+  EXPECT_EQ(d.timeCount, 0);
+  EXPECT_EQ(d.currentlabel.text(), "main1");
+  EXPECT_EQ(d.langvar, 1);
+  EXPECT_EQ(d.invFrameHint.get()->length(), 0u);
+  EXPECT_NE(d.invFrameHint.get(), before);  // a new list
+  NewerState n;
+  n.tutcheck_final = false;
+  n.resets();
+  EXPECT_TRUE(n.tutcheck_final);
+}
+
+TEST(engine_state, the_restore_reads_every_saved_key_and_gives_missing_ones_empty_values) {
+  Data_T d;
+  d.tutcheck = true;
+  d.pieces = 5;
+  auto list = Array::make({Value(4), Value(1)});
+  Object rec{{"labelname", Value("zoom3")}, {"key_taken", Value(true)},    {"i2_Hit", Value(1)},
+             {"timeCount", Value(12.9)},    {"invFrameHint", Value(list)}, {"langvar", Value(7)}};
+  d.restoreAll(rec);
+  EXPECT_EQ(d.currentlabel.text(), "zoom3");
+  EXPECT_TRUE(d.key_taken);
+  EXPECT_TRUE(d.hit[2]);  // the script's truthiness
+  EXPECT_FALSE(d.hit[1]);
+  EXPECT_EQ(d.timeCount, 12);                // an int field keeps the whole part
+  EXPECT_EQ(d.pieces, 0);                    // missing: 0, not the start value
+  EXPECT_FALSE(d.tutcheck);                  // missing: false, not the start value
+  EXPECT_EQ(d.invFrameHint.get(), list);     // the record's own list
+  EXPECT_EQ(d.langvar, 1);                   // not saved: not read back
+  EXPECT_EQ(d.arrShownHint.get(), nullptr);  // a missing list reads as no list
+
+  // A record without the inventory list keeps the one the class holds.
+  Data_T e;
+  e.invFrameHint.items().push(Value(9));
+  ArrayPtr kept = e.invFrameHint.get();
+  e.restoreAll(Object{{"saved", Value("saved")}});
+  EXPECT_EQ(e.invFrameHint.get(), kept);
+  EXPECT_TRUE(e.currentlabel.get().isUndefined());
+}
+
+TEST(engine_state, a_save_writes_the_field_and_the_record_key_of_the_holders_current_record) {
+  Data_T d;
+  RecordHolder holder;
+  d.bindRecord(&holder);
+  d.key_taken.save(true);
+  d.currentlabel.save(Value("zoom2"));
+  d.pieces.save(d.pieces + 2.5);
+  EXPECT_TRUE(holder.data->get("key_taken").toBoolean());
+  EXPECT_EQ(holder.data->get("labelname").toString(), "zoom2");
+  EXPECT_FALSE(holder.data->has("currentlabel"));
+  EXPECT_EQ(holder.data->get("pieces").toInt(), 4);
+  d.langvar.save(3);  // not saved: the field only
+  EXPECT_EQ(d.langvar, 3);
+  EXPECT_FALSE(holder.data->has("langvar"));
+  // The holder's record is replaced (a fresh start): writes go to the new one.
+  ObjectPtr old = holder.data;
+  holder.data = Object::make();
+  d.hit[3].save(true);
+  EXPECT_TRUE(holder.data->get("i3_Hit").toBoolean());
+  EXPECT_FALSE(old->has("i3_Hit"));
+  // A list is written as a copy.
+  d.invFrameHint.items().push(Value(2));
+  d.invFrameHint.write();
+  auto saved = holder.data->get("invFrameHint").asArray();
+  ASSERT_TRUE(saved);
+  EXPECT_NE(saved, d.invFrameHint.get());
+  EXPECT_TRUE(Value(saved).deepEquals(Value(d.invFrameHint.get())));
+}
+
+TEST(engine_state, fields_are_found_by_name_for_the_pick_up_flag_and_group_tests) {
+  Data_T d;
+  RecordHolder holder;
+  d.bindRecord(&holder);
+  ASSERT_NE(d.field("key_taken"), nullptr);
+  EXPECT_EQ(d.field("nothing_here"), nullptr);
+  d.save("key_taken", Value(true));
+  EXPECT_TRUE(d.key_taken);
+  EXPECT_TRUE(holder.data->get("key_taken").toBoolean());
+  d.save("nothing_here", Value(true));  // unknown: traced, nothing else
+  EXPECT_FALSE(holder.data->has("nothing_here"));
+  // checkvariables: prefix1 .. prefix<count> all true; a count below 1 is false.
+  struct Case {
+    int count;
+    std::vector<int> set;
+    bool expect;
+  } cases[] = {
+      {0, {}, false}, {3, {1, 2}, false}, {3, {1, 2, 3}, true}, {2, {1, 2}, true}, {2, {2}, false}};
+  for (const auto& c : cases) {
+    Data_T t;
+    for (int k : c.set) t.roll[k] = true;
+    EXPECT_EQ(t.checkvariables(c.count, "roll"), c.expect) << c.count;
+  }
+}
+
+TEST(engine_options, progress_steps_follow_their_thresholds) {
+  struct Case {
+    ProgressSteps steps;
+    int pcount;
+    double step;
+  } cases[] = {
+      {{}, 0, 4},
+      {{3, {{50, 2}}}, 49, 3},
+      {{3, {{50, 2}}}, 50, 2},
+      {{3, {{75, 5}}, true}, 75, 3},
+      {{3, {{75, 5}}, true}, 76, 5},
+      {{2, {{28, 3}}}, 28, 3},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.steps.at(c.pcount), c.step) << c.pcount;
+}
+
+}  // namespace
+}  // namespace lf::engine

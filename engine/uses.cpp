@@ -1,0 +1,62 @@
+#include "engine/uses.h"
+
+namespace lf::engine {
+
+MovieUses engineUses(const std::string& logicSymbol, const EngineOptions& options) {
+  MovieUses u;
+  auto at = [&](const std::string& label, std::initializer_list<const char*> paths) {
+    for (const char* p : paths) u.paths.push_back({logicSymbol, p, label});
+  };
+  at("start", {"playbtn", "continuebtn", "lan_btn", "sharedPopup.lang1", "sharedPopup.btnContinue",
+               "sharedPopup.btnPlay"});
+  at("inst", {"backbtn"});
+  at("game", {"taskcompl.Mission1.a1",
+              "taskcompl.Mission2.a1",
+              "taskcompl.Mission3.a1",
+              "taskcompl.mpan.Tbtn.txt",
+              "taskcompl.txt",
+              "taskcompl.txt1",
+              "taskcompl.btclose",
+              "prog.lbar",
+              "hint_btn",
+              "mcScrollbar",
+              "p_mc",
+              "pobjMc",
+              "_tween12.txtbox.txtObject1",
+              "mcContent.Hhit1",
+              "mcContent.Hhit2",
+              "mcContent.Hhit3",
+              "BGHintpath_mc.mcHintVis",
+              "FreeZoomHintpath_mc.mcHintVis",
+              "DownHintpath_mc",
+              "InvenHintpath_mc.mcHintVis",
+              "InvenHintpath_mc.mcHintVis1",
+              "mcHintContainer.btnclose",
+              "coin5",
+              "jk",
+              "txtCoins",
+              "timeText",
+              "txtObject",
+              "btnMute",
+              "btnSound",
+              "pausebut",
+              "earnbtn1",
+              "task_mc",
+              "Mtxt"});
+  for (int k = 1; k <= options.slotCount; ++k) {
+    std::string slot = "mcContent.mcContainer.i" + std::to_string(k);
+    u.paths.push_back({logicSymbol, slot + ".mj", "game"});
+    if (!options.groupItems.empty()) u.paths.push_back({logicSymbol, slot + ".txt", "game"});
+  }
+  if (!options.handPaths.empty())
+    at("game", {"InvenHintpath_mc.ImcHintVis1", "InvenHintpath_mc.ImcHintVis2",
+                "InvenHintpath_mc.ImcHintVis3"});
+  at("cong", {"score", "playagnbtn", "MainMeneumc"});
+  for (const char* l : {"start", "inst", "game", "cong"}) u.labels.push_back({logicSymbol, l});
+  u.labels.push_back({logicSymbol, options.endLabel});
+  u.symbols = {"MHintani_mc", "MHintani_mc1", "Hand_Mc",  "bgSound",
+               "arrowsnd",    "glSound",      "glSound1", options.clickSound};
+  return u;
+}
+
+}  // namespace lf::engine

@@ -1,0 +1,172 @@
+// Dragging items from the strip and using them on targets, through the real input path.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/engine/harness.h"
+
+namespace lf::enginetest {
+namespace {
+
+using levelfx::Battery;
+using levelfx::Coin;
+using levelfx::Key;
+using levelfx::Paper;
+
+std::string mc(const std::string& path) { return std::string(kMc) + "." + path; }
+std::string slotPath(int k) { return mc("mcContent.mcContainer.i" + std::to_string(k)); }
+
+bool played(LevelHarness& h, const std::string& name) {
+  auto p = h.sound().played();
+  return std::find(p.begin(), p.end(), name) != p.end();
+}
+
+TEST(engine_drag, a_drop_on_the_target_sets_and_saves_the_flag_and_plays_the_target) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Battery, Key}, "zoom2")) << h.error();
+  ASSERT_EQ(h.label(), "zoom2");
+  int before = h.data().pcount;
+  ASSERT_TRUE(h.run("drag " + slotPath(2) + " " + mc("B"))) << h.error();
+  EXPECT_TRUE(h.data().box_hit);
+  EXPECT_TRUE(h.record()->get("box_hit").toBoolean());
+  EXPECT_EQ(h.data().pcount, before + 4);
+  EXPECT_TRUE(played(h, "KeyOpen"));
+  auto box = h.mc().child("B");
+  EXPECT_EQ(box->currentFrame(), 2);
+  EXPECT_TRUE(box->isPlaying());
+  // The key is used up: the strip closes up.
+  EXPECT_EQ(h.strip(), (std::vector<int>{Battery}));
+  // The box plays its opening with input off and offers the paper at its end.
+  EXPECT_FALSE(h.mc().mouseEnabled());
+  ASSERT_TRUE(h.run("wait-frame " + mc("B") + " 10 1000")) << h.error();
+  EXPECT_TRUE(h.mc().mouseEnabled());
+  EXPECT_TRUE(h.reachable(mc("B.PaperPickup.oc")));
+}
+
+TEST(engine_drag, a_drop_elsewhere_returns_the_item_home_and_changes_nothing) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Key}, "zoom2")) << h.error();
+  auto s = h.slot(1);
+  double x = s->x(), y = s->y();
+  ASSERT_TRUE(h.run("press " + slotPath(1) + "\nmove 500 420\nmove 150 400"));
+  EXPECT_NE(s->y(), y);  // it follows the pointer
+  ASSERT_TRUE(h.run("release " + mc("mcContent")));
+  EXPECT_DOUBLE_EQ(s->x(), x);
+  EXPECT_DOUBLE_EQ(s->y(), y);
+  EXPECT_FALSE(h.data().box_hit);
+  EXPECT_EQ(h.strip(), (std::vector<int>{Key}));
+  EXPECT_EQ(h.mc().child("B")->currentFrame(), 1);
+}
+
+// ---------------------------------------------------------------- edge cases
+
+struct DragCase {
+  const char* name;
+  std::vector<int> saved;
+  const char* label;
+  std::function<void(LevelHarness&)> check;
+};
+
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
+class engine_drag_cases : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(engine_drag_cases, case) {
+  const DragCase& c = GetParam();
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved(c.saved, c.label)) << h.error();
+  ASSERT_EQ(h.label(), c.label);
+  c.check(h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    engine_drag, engine_drag_cases,
+    ::testing::Values(
+        DragCase{"an_inner_view_item_opens_its_view_and_comes_back_on_close",
+                 {Battery, Paper},
+                 "zoom2",
+                 [](LevelHarness& h) {
+                   ASSERT_TRUE(h.run("press " + slotPath(2)));
+                   EXPECT_EQ(h.label(), "iner1");
+                   EXPECT_FALSE(h.slot(2)->visible());
+                   EXPECT_EQ(h.mc().lastFrame, "zoom2");
+                   EXPECT_EQ(h.mc().lastobj, "i2");
+                   ASSERT_TRUE(h.run("release " + mc("paperView") + "\ntap " + mc("closeBtn1")));
+                   EXPECT_EQ(h.label(), "zoom2");
+                   EXPECT_TRUE(h.slot(2)->visible());
+                   EXPECT_EQ(h.strip(), (std::vector<int>{Battery, Paper}));
+                   // An inner view is not a resume point.
+                   EXPECT_EQ(h.record()->get("labelname").toString(), "zoom2");
+                 }},
+        DragCase{"an_item_used_up_inside_its_view_is_gone_after_the_close",
+                 {Paper, Battery},
+                 "zoom1",
+                 [](LevelHarness& h) {
+                   ASSERT_TRUE(h.run("press " + slotPath(1) + "\nrelease " + mc("paperView")));
+                   ASSERT_TRUE(h.run("tap " + mc("paperView")));
+                   EXPECT_TRUE(h.data().paper_Seen);
+                   ASSERT_TRUE(h.run("tap " + mc("closeBtn1")));
+                   EXPECT_EQ(h.label(), "zoom1");
+                   EXPECT_EQ(h.strip(), (std::vector<int>{Battery}));
+                 }},
+        DragCase{"an_inner_view_item_pressed_inside_a_view_neither_drags_nor_navigates",
+                 {Paper, 5},
+                 "zoom1",
+                 [](LevelHarness& h) {
+                   ASSERT_TRUE(h.run("press " + slotPath(1) + "\nrelease " + mc("paperView")));
+                   ASSERT_EQ(h.label(), "iner1");
+                   auto s = h.slot(2);
+                   double y = s->y();
+                   ASSERT_TRUE(h.run("press " + slotPath(2) + "\nmove 300 300"));
+                   EXPECT_EQ(h.label(), "iner1");
+                   EXPECT_TRUE(s->visible());
+                   EXPECT_DOUBLE_EQ(s->y(), y);
+                   ASSERT_TRUE(h.run("release " + mc("paperView")));
+                   EXPECT_DOUBLE_EQ(s->y(), y);
+                 }},
+        DragCase{"a_use_in_the_middle_compacts_and_the_dragged_clip_shows_the_next_item",
+                 {Battery, Key, Coin},
+                 "zoom2",
+                 [](LevelHarness& h) {
+                   auto dragged = h.slot(2);
+                   double x = dragged->x(), y = dragged->y();
+                   ASSERT_TRUE(h.run("drag " + slotPath(2) + " " + mc("B")));
+                   EXPECT_TRUE(h.data().box_hit);
+                   EXPECT_EQ(h.strip(), (std::vector<int>{Battery, Coin}));
+                   EXPECT_TRUE(dragged->visible());
+                   EXPECT_EQ(dragged->currentFrame(), Coin);
+                   EXPECT_DOUBLE_EQ(dragged->x(), x);
+                   EXPECT_DOUBLE_EQ(dragged->y(), y);
+                   EXPECT_EQ(h.slot(3)->currentFrame(), 31);
+                 }},
+        DragCase{"the_pointer_leaving_the_display_ends_the_drag_where_the_item_is",
+                 {Key},
+                 "zoom2",
+                 [](LevelHarness& h) {
+                   auto s = h.slot(1);
+                   double y = s->y();
+                   ASSERT_TRUE(h.run("press " + slotPath(1) + "\nmove 150 400"));
+                   h.stage().pointerLeave();
+                   EXPECT_FALSE(h.mc().clicked);
+                   double left = s->y();
+                   EXPECT_NE(left, y);
+                   ASSERT_TRUE(h.run("move 100 100"));
+                   EXPECT_DOUBLE_EQ(s->y(), left);  // no longer follows the pointer
+                   // The next press and release on it puts it home.
+                   ASSERT_TRUE(h.run("press " + slotPath(1) + "\nrelease " + slotPath(1)));
+                   EXPECT_DOUBLE_EQ(s->y(), y);
+                 }},
+        DragCase{"a_drop_on_the_target_in_another_state_does_nothing",
+                 {Battery},
+                 "zoom3",
+                 [](LevelHarness& h) {
+                   // The battery works on the closed door only; an open one ignores it.
+                   h.mc().child("door")->gotoAndStop(20);
+                   ASSERT_TRUE(h.run("drag " + slotPath(1) + " " + mc("door")));
+                   EXPECT_FALSE(h.data().battery_hit);
+                   EXPECT_EQ(h.strip(), (std::vector<int>{Battery}));
+                 }}),
+    [](const ::testing::TestParamInfo<DragCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace lf::enginetest

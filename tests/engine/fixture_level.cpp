@@ -1,0 +1,300 @@
+#include "tests/engine/fixture_level.h"
+
+#include "engine/document.h"
+#include "engine/templates.h"
+#include "engine/uses.h"
+#include "platform/ui/scroll_bar.h"
+
+namespace lf::levelfx {
+
+namespace {
+
+using engine::HintEnd;
+
+engine::EngineOptions levelOptions() {
+  engine::EngineOptions o;
+  o.groupItems = {{Coin, 1}};
+  o.innerViews = {{Paper, "iner1"}, {5, "iner1"}};  // frame 5: a second item with the same view
+  o.handPaths = {{"zoom3", {Battery}, 11}};
+  // The door can be opened by a paid skip once the battery is taken.
+  o.puzzleSkip = engine::PuzzleSkip{.readyFlag = "battery_taken",
+                                    .solvedFlag = "battery_hit",
+                                    .paidFlag = "skipee",
+                                    .puzzleClip = "door",
+                                    .videoLink = "https://video.example.com/level30-door"};
+  o.walkthroughLink = "https://video.example.com/level30";
+  return o;
+}
+
+engine::GameMc* logic(const DisplayObject* o) { return engine::logicOf(o); }
+Data_30& dataOf(engine::GameMc& mc) { return static_cast<Data_30&>(mc.state()); }
+
+// A pick-up object: its child `oc` is tapped to take item `item` with flag `flag`.
+class Pickup : public MovieClip {
+ public:
+  Pickup(int item, std::string flag) : item_(item), flag_(std::move(flag)) {}
+  void init() override {
+    addFrameScript(1, [this] {
+      auto* mc = logic(this);
+      auto oc = child("oc");
+      if (!mc || !oc) return;
+      if (mc->state().flag(flag_)) {
+        oc->setVisible(false);
+        return;
+      }
+      oc->setButtonMode(true);
+      oc->addEventListener(ev::Click, this, &Pickup::take);
+    });
+  }
+  void take() {
+    auto* mc = logic(this);
+    auto oc = child("oc");
+    if (!mc || !oc) return;
+    mc->playsound("itemcollect");
+    mc->clickFunction(item_, flag_);
+    oc->setVisible(false);
+    oc->removeEventListener(ev::Click, this, &Pickup::take);
+  }
+
+ private:
+  int item_;
+  std::string flag_;
+};
+
+// The box of "zoom2": closed on frame 1, opened by the key (frames 2 to 10); the paper lies in
+// it on frame 10.
+class Box : public MovieClip {
+ public:
+  void init() override {
+    addFrameScript(1, [this] {
+      auto* mc = logic(this);
+      if (mc && dataOf(*mc).box_hit)
+        gotoAndStop(10);
+      else
+        stop();
+    });
+    addFrameScript(2, [this] {
+      opening_ = true;
+      if (auto* mc = logic(this)) mc->state().enablefalse();
+    });
+    addFrameScript(10, [this] {
+      stop();
+      if (!opening_) return;
+      opening_ = false;
+      if (auto* mc = logic(this)) mc->state().enabletrue();
+    });
+  }
+
+ private:
+  bool opening_ = false;
+};
+
+// The exit door of "zoom3": the battery opens it; at the end of its opening it stops the level's
+// clock and handlers and completes task 3.
+class ExitDoor : public MovieClip {
+ public:
+  void init() override {
+    addFrameScript(1, [this] {
+      auto* mc = logic(this);
+      if (mc && dataOf(*mc).battery_hit)
+        gotoAndStop(20);
+      else
+        stop();
+    });
+    addFrameScript(2, [this] {
+      opening_ = true;
+      if (auto* mc = logic(this)) mc->state().enablefalse();
+    });
+    addFrameScript(20, [this] {
+      stop();
+      auto* mc = logic(this);
+      if (!opening_ || !mc) return;
+      opening_ = false;
+      mc->state().enabletrue();
+      mc->removel();
+      // The level's last task: task 3, or the newer variant's only task.
+      mc->state().task(mc->options().tasks.back()).save(true);
+      mc->FinishAll();
+      dataOf(*mc).finaldoor.save(true);
+    });
+  }
+
+ private:
+  bool opening_ = false;
+};
+
+// The level's tables, for either engine.
+void installTables(engine::GameMc& mc) {
+  mc.useRules = {
+      {.item = Key, .label = "zoom2", .target = "B", .resultFlag = "box_hit", .sound = "KeyOpen"},
+      {.item = Battery,
+       .label = "zoom3",
+       .target = "door",
+       .resultFlag = "battery_hit",
+       .sound = "battery"},
+  };
+  mc.roomScans = {
+      {.room = "main1", .first = 1, .last = 2, .fallback = HintEnd::pointer(9)},
+      {.room = "main2", .first = 3, .last = 3, .fallback = HintEnd::pointer(10)},
+  };
+  mc.hintChains = {
+      {.labels = {"zoom1"},
+       .steps = {{.notDone = {"key_taken"}, .end = HintEnd::pointer(5)},
+                 {.notDone = {"coin_taken1"}, .end = HintEnd::pointer(6)}},
+       .otherwise = HintEnd::back()},
+      {.labels = {"zoom2"},
+       .steps = {{.notDone = {"key_taken"}, .end = HintEnd::wayBack("main1", 1, 3501)},
+                 {.notDone = {"box_hit"}, .end = HintEnd::inventory(Key, 10)},
+                 {.notDone = {"paper_taken"}, .end = HintEnd::pointer(7)}},
+       .otherwise = HintEnd::back()},
+      {.labels = {"zoom3"},
+       .steps = {{.notDone = {"battery_taken"}, .end = HintEnd::pointer(8)},
+                 {.notDone = {"coin_taken2"}, .end = HintEnd::pointer(11)},
+                 {.notDone = {"battery_hit"}, .end = HintEnd::inventory(Battery, 40)}},
+       .otherwise = HintEnd::back()},
+      {.labels = {"iner1"}, .steps = {{.notDone = {"paper_Seen"}, .end = HintEnd::card(2, 200)}}},
+  };
+}
+
+// The scene scripts, for either engine.
+void installScenes(engine::GameMc& mc) {
+  Data_30& d = dataOf(mc);
+  mc.addScene("main1", [&mc, &d] {
+    mc.roomScene("main1");
+    if (d.key_taken && d.coin_taken[1]) {
+      if (auto z = mc.child("zoom1")) z->setVisible(false);
+      mc.seeHintArr[1] = 1;
+    }
+    if (d.paper_taken) {
+      if (auto z = mc.child("zoom2")) z->setVisible(false);
+      mc.seeHintArr[2] = 1;
+    }
+  });
+  mc.addScene("main2", [&mc, &d] {
+    mc.roomScene("main2");
+    if (d.battery_hit && d.coin_taken[2]) mc.seeHintArr[3] = 1;
+  });
+  mc.addScene("zoom1", [&mc] { mc.closeUpScene("zoom1", "main1"); });
+  mc.addScene("zoom2", [&mc, &d] {
+    mc.closeUpScene("zoom2", "main1");
+    if (!d.box_hit) mc.showMessage(4, 2500);
+  });
+  mc.addScene("zoom3", [&mc] {
+    mc.closeUpScene("zoom3", "main2");
+    mc.skipp();
+  });
+  mc.addScene("iner1", [&mc, &d] {
+    if (auto view = mc.child("paperView"))
+      view->on(ev::Click, [&d](Event&) { d.paper_Seen.save(true); });
+  });
+}
+
+void fillNames(engine::GameMc& mc) {
+  std::vector<std::string> english = {"", "Key", "Coin", "Paper", "Battery"};
+  std::vector<std::string> french = {"", "Clé", "Pièce", "Papier", "Pile"};
+  mc.strInventoryObject.assign(26, english);
+  mc.strInventoryObject[4] = french;
+  mc.setHintOrder({1, 2, 3}, 3);
+}
+
+engine::EngineOptions newerLevelOptions() {
+  engine::EngineOptions o = engine::newerOptions();
+  engine::EngineOptions classic = levelOptions();
+  o.groupItems = classic.groupItems;
+  o.innerViews = classic.innerViews;
+  o.walkthroughLink = classic.walkthroughLink;
+  return o;
+}
+
+}  // namespace
+
+GameMc_30::GameMc_30() : GameMcOf<Data_30>(levelOptions()) {
+  installTables(*this);
+  taskRules = {
+      {1, [](engine::GameMc& mc) { return mc.state().flag("battery_taken"); }},
+      {2, [](engine::GameMc& mc) { return mc.checkvariables(2, "coin_taken"); }},
+  };
+}
+
+void GameMc_30::init() {
+  GameMc::init();
+  installScenes(*this);
+}
+
+void GameMc_30::gameFrameLevel() { fillNames(*this); }
+
+void GameMc_30::innerWindowFunc() {
+  if (data().paper_Seen) visiblefalse(Paper);
+}
+
+void GameMc_30::innerViewClosed(const std::string& view) {
+  if (view == "iner1" && data().paper_Seen) visiblefalse(Paper);
+}
+
+GameMc_30n::GameMc_30n() : NewerGameMcOf<Data_30>(newerLevelOptions()) { installTables(*this); }
+
+void GameMc_30n::init() {
+  GameMc::init();
+  installScenes(*this);
+}
+
+void GameMc_30n::gameFrameLevel() { fillNames(*this); }
+
+void GameMc_30n::innerWindowFunc() {
+  if (data().paper_Seen) visiblefalse(Paper);
+}
+
+void GameMc_30n::innerViewClosed(const std::string& view) {
+  if (view == "iner1" && data().paper_Seen) visiblefalse(Paper);
+}
+
+void link(Library& lib, bool newer) {
+  lib.link("Game30Doc", [] { return std::make_shared<engine::LevelDocument>(kLevel); });
+  if (newer)
+    lib.link<GameMc_30n>("GameMc_30");
+  else
+    lib.link<GameMc_30>("GameMc_30");
+  lib.link<containermc_30>("containermc_30");
+  lib.link<ui::ScrollBar>("InvScrollBar");
+  lib.link("KeyPickup", [] { return std::make_shared<Pickup>(Key, "key_taken"); });
+  lib.link("CoinPickup1", [] { return std::make_shared<Pickup>(Coin, "coin_taken1"); });
+  lib.link("CoinPickup2", [] { return std::make_shared<Pickup>(Coin, "coin_taken2"); });
+  lib.link("PaperPickup", [] { return std::make_shared<Pickup>(Paper, "paper_taken"); });
+  lib.link("BatteryPickup", [] { return std::make_shared<Pickup>(Battery, "battery_taken"); });
+  lib.link<Box>("Box");
+  lib.link<ExitDoor>("ExitDoor");
+  engine::linkTemplates(lib, {.popup = "SavedGamePopup",
+                              .endAnimation = "LevelEnd",
+                              .endClip = newer ? "LevelEndClipArt" : "",
+                              .walkthrough = "WalkthroughBtn"});
+}
+
+MovieUses uses() {
+  MovieUses u = engine::engineUses("GameMc_30", levelOptions());
+  auto add = [&u](std::string path, std::string at) {
+    u.paths.push_back({"GameMc_30", std::move(path), std::move(at)});
+  };
+  for (const char* l : {"main1", "main2", "zoom1", "zoom2", "zoom3", "iner1"})
+    u.labels.push_back({"GameMc_30", l});
+  add("zoom1", "main1");
+  add("zoom2", "main1");
+  add("main2", "main1");
+  add("zoom3", "main2");
+  add("main1", "main2");
+  add("keyObj.oc", "zoom1");
+  add("coinObj1.oc", "zoom1");
+  add("B", "zoom2");
+  add("B.PaperPickup.oc", "zoom2");
+  add("batteryObj.oc", "zoom3");
+  add("coinObj2.oc", "zoom3");
+  add("door", "zoom3");
+  add("paperView", "iner1");
+  add("skip.skip135.txt", "zoom3");
+  add("mcVideo_01.skip135.txt", "zoom3");
+  add("walkthrough.coin5.txt", "game");
+  add("endClip.next_level.txt", "cong");
+  u.paths.push_back({"", "gameMc", ""});
+  return u;
+}
+
+}  // namespace lf::levelfx

@@ -1,0 +1,216 @@
+// The hint button on the fixture level: its chains end in a close-up pointer, a glow (or a
+// moving hand) on the inventory item to use, a way back, or a text card; paid hints are charged
+// once through the host interface.
+#include <gtest/gtest.h>
+
+#include "tests/engine/harness.h"
+
+namespace lf::enginetest {
+namespace {
+
+using levelfx::Battery;
+using levelfx::Coin;
+using levelfx::Key;
+using levelfx::Paper;
+
+std::string mc(const std::string& path) { return std::string(kMc) + "." + path; }
+
+ObjectPtr flags(std::initializer_list<const char*> names) {
+  auto o = Object::make();
+  for (const char* n : names) o->set(n, Value(true));
+  return o;
+}
+
+bool played(LevelHarness& h, const std::string& name) {
+  auto p = h.sound().played();
+  return std::find(p.begin(), p.end(), name) != p.end();
+}
+
+bool hint(LevelHarness& h) { return h.run("tap " + mc("hint_btn")); }
+
+TEST(engine_hints, a_close_up_chain_ends_in_a_free_pointer_on_the_object) {
+  LevelHarness h;
+  h.load();
+  ASSERT_TRUE(h.startFresh());
+  ASSERT_TRUE(h.run("tap " + mc("zoom1")));
+  ASSERT_TRUE(hint(h));
+  auto pointer = h.mc().child("FreeZoomHintpath_mc");
+  EXPECT_TRUE(pointer->visible());
+  EXPECT_EQ(pointer->currentFrame(), 5);
+  EXPECT_EQ(h.mc().hintGlow->parent(), pointer->child("mcHintVis").get());
+  EXPECT_TRUE(h.shell().hintRequests.empty());  // free
+  EXPECT_TRUE(played(h, "glSound"));
+  EXPECT_TRUE(played(h, "ClickSnd1"));
+  // The key taken, the next request points at the coin; both taken, at the back arrow.
+  ASSERT_TRUE(h.run("tap " + mc("keyObj.oc") + "\nadvance 2400"));
+  ASSERT_TRUE(hint(h));
+  EXPECT_EQ(pointer->currentFrame(), 6);
+  ASSERT_TRUE(h.run("tap " + mc("coinObj1.oc") + "\nadvance 2400"));
+  ASSERT_TRUE(hint(h));
+  EXPECT_FALSE(pointer->visible());
+  EXPECT_TRUE(h.mc().child("DownHintpath_mc")->visible());
+}
+
+TEST(engine_hints, an_inventory_hint_glows_the_slot_and_is_charged_once) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Battery, Key}, "zoom2", flags({"key_taken", "battery_taken"})));
+  int coins = h.shell().totalCoins;
+  ASSERT_TRUE(hint(h));
+  ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.shell().hintRequests[0].hintNumber, 10);
+  EXPECT_EQ(h.shell().hintRequests[0].kind, 1);
+  EXPECT_TRUE(h.shell().hintPanelShown());
+  EXPECT_FALSE(h.mc().child("InvenHintpath_mc")->visible());  // nothing before the answer
+  h.shell().answerHint(true);
+  EXPECT_EQ(h.shell().totalCoins, coins - 5);
+  // The coin flies for 0.6 s, then the hint shows and the coin text follows the balance.
+  auto coin = h.mc().child("coin5");
+  EXPECT_TRUE(coin->visible());
+  h.advance(600);
+  EXPECT_FALSE(coin->visible());
+  auto path = h.mc().child("InvenHintpath_mc");
+  EXPECT_TRUE(path->visible());
+  EXPECT_EQ(path->currentFrame(), 8);
+  auto mj = h.slot(2)->child("mj");
+  EXPECT_EQ(h.mc().ghintGlow->parent(), mj.get());
+  EXPECT_EQ(h.mc().find<TextField>("txtCoins")->text(), std::to_string(coins - 5));
+
+  // Paid once: the same hint is shown at once, with no panel and no coin flight.
+  ASSERT_TRUE(h.run("tap " + mc("downbtn") + "\ntap " + mc("zoom2")));
+  ASSERT_TRUE(hint(h));
+  EXPECT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.shell().totalCoins, coins - 5);
+  EXPECT_FALSE(h.mc().child("coin5")->visible());
+  EXPECT_EQ(h.mc().ghintGlow->parent(), h.slot(2)->child("mj").get());
+  // Any action clears it: a drag starts.
+  ASSERT_TRUE(h.run("press " + mc("mcContent.mcContainer.i1")));
+  EXPECT_NE(h.mc().ghintGlow->parent(), h.slot(2)->child("mj").get());
+  EXPECT_FALSE(h.mc().child("InvenHintpath_mc")->visible());
+}
+
+TEST(engine_hints, a_way_back_hint_returns_to_the_room_and_marks_the_close_up) {
+  LevelHarness h;
+  h.load();
+  ASSERT_TRUE(h.startFresh());
+  ASSERT_TRUE(h.run("tap " + mc("zoom2")));
+  ASSERT_TRUE(hint(h));
+  ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.shell().hintRequests[0].hintNumber, 3501);
+  EXPECT_EQ(h.shell().hintRequests[0].kind, 2);
+  h.shell().answerHint(true);
+  h.advance(600);
+  EXPECT_EQ(h.label(), "main1");
+  auto path = h.mc().child("BGHintpath_mc");
+  EXPECT_TRUE(path->visible());
+  EXPECT_EQ(path->currentFrame(), 1);
+  EXPECT_EQ(h.mc().hintGlow->parent(), path->child("mcHintVis").get());
+  bool listed = false;
+  for (const auto& v : h.shell().ZSarrShownHint->dense()) listed |= v.toString() == "303501";
+  EXPECT_TRUE(listed);
+}
+
+TEST(engine_hints, a_room_scene_hint_is_charged_once_through_the_host) {
+  LevelHarness h;
+  h.load();
+  ASSERT_TRUE(h.startFresh());
+  int coins = h.shell().totalCoins;
+  // Closing the panel without paying shows nothing.
+  ASSERT_TRUE(hint(h));
+  ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.shell().hintRequests[0].kind, 0);
+  EXPECT_EQ(h.shell().hintRequests[0].hintNumber, 1);
+  h.shell().answerHint(false);
+  h.advance(1000);
+  EXPECT_FALSE(h.mc().child("BGHintpath_mc")->visible());
+  EXPECT_EQ(h.shell().totalCoins, coins);
+  // Paying shows the scene path to the first unseen close-up.
+  ASSERT_TRUE(hint(h));
+  h.shell().answerHint(true);
+  h.advance(600);
+  auto path = h.mc().child("BGHintpath_mc");
+  EXPECT_TRUE(path->visible());
+  EXPECT_EQ(path->currentFrame(), 1);
+  EXPECT_EQ(h.shell().totalCoins, coins - 5);
+  EXPECT_EQ(h.shell().hintCharges, 1);
+  // Free from then on: no request reaches the shell.
+  ASSERT_TRUE(hint(h));
+  EXPECT_EQ(h.shell().hintRequests.size(), 2u);
+  EXPECT_TRUE(path->visible());
+  EXPECT_EQ(h.shell().hintCharges, 1);
+}
+
+TEST(engine_hints, the_hand_moves_from_the_item_to_its_target_and_the_button_waits) {
+  LevelHarness h;
+  ASSERT_TRUE(
+      h.startSaved({Battery}, "zoom3", flags({"battery_taken", "coin_taken2", "coin_taken1"})));
+  h.shell().ZSarrShownHint->push(Value("3040"));  // paid before
+  ASSERT_TRUE(hint(h));
+  auto path = h.mc().child("InvenHintpath_mc");
+  EXPECT_EQ(path->currentFrame(), 11);
+  auto spot = path->child("ImcHintVis1");
+  ASSERT_TRUE(spot);
+  EXPECT_EQ(h.mc().Hand_Mc1->parent(), spot.get());
+  EXPECT_EQ(h.mc().ghintGlow->parent(), h.slot(1)->child("mj").get());
+  EXPECT_TRUE(played(h, "glSound1"));
+  double x = spot->x();
+  // The hint button does nothing while the hand moves.
+  h.shell().hintvar = true;
+  ASSERT_TRUE(hint(h));
+  EXPECT_TRUE(h.shell().hintvar);
+  h.advance(450);
+  EXPECT_NE(spot->x(), x);
+  h.advance(450);
+  EXPECT_FALSE(spot->visible());
+  EXPECT_DOUBLE_EQ(spot->x(), x);
+  ASSERT_TRUE(hint(h));
+  EXPECT_FALSE(h.shell().hintvar);  // hooked again
+}
+
+TEST(engine_hints, an_item_out_of_the_window_gets_an_arrow_until_the_strip_scrolls_to_it) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Coin, Key, Paper, Battery}, "zoom3",
+                           flags({"battery_taken", "coin_taken1", "coin_taken2"})));
+  h.shell().ZSarrShownHint->push(Value("3040"));
+  ASSERT_TRUE(hint(h));
+  auto path = h.mc().child("InvenHintpath_mc");
+  EXPECT_EQ(path->currentFrame(), 7);
+  EXPECT_EQ(h.mc().kMLL, 0);  // the battery lies after the window: the lower arrow
+  EXPECT_EQ(h.mc().ghintGlow->parent(), path->child("mcHintVis1").get());
+  EXPECT_TRUE(h.mc().reomvFin);
+  // Scroll the strip by its thumb until the battery is in the window.
+  auto thumb = h.mc().find("mcScrollbar.thumb");
+  Rect t = thumb->stageBounds();
+  double cx = t.center().x, cy = t.center().y;
+  h.stage().pointerMove(cx, cy);
+  h.stage().pointerDown(cx, cy);
+  h.stage().pointerMove(cx, cy + 9);
+  h.stage().pointerUp(cx, cy + 9);
+  h.advance(500);
+  EXPECT_FALSE(h.mc().reomvFin);
+  EXPECT_EQ(path->currentFrame(), 11);  // the in-window hint: the hand path of zoom3
+  EXPECT_EQ(h.mc().FHitHHno, 3);
+  EXPECT_EQ(h.mc().ghintGlow->parent(), h.slot(4)->child("mj").get());
+}
+
+TEST(engine_hints, a_text_card_stays_until_its_own_close_button) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Paper}, "zoom1"));
+  ASSERT_TRUE(h.run("press " + mc("mcContent.mcContainer.i1") + "\nrelease " + mc("paperView")));
+  ASSERT_EQ(h.label(), "iner1");
+  ASSERT_TRUE(hint(h));
+  ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.shell().hintRequests[0].kind, 4);
+  h.shell().answerHint(true);
+  h.advance(600);
+  auto card = h.mc().child("mcHintContainer");
+  EXPECT_TRUE(card->visible());
+  EXPECT_EQ(card->currentFrame(), 2);
+  ASSERT_TRUE(h.run("tap " + mc("closeBtn1")));
+  EXPECT_EQ(h.label(), "zoom1");
+  EXPECT_TRUE(card->visible());  // navigation does not close it
+  ASSERT_TRUE(h.run("tap " + mc("mcHintContainer.btnclose")));
+  EXPECT_FALSE(card->visible());
+}
+
+}  // namespace
+}  // namespace lf::enginetest

@@ -1,0 +1,171 @@
+// The level side of the paid help other than scene hints: the puzzle skip and its video, the
+// walkthrough button and the hint list.
+#include <gtest/gtest.h>
+
+#include "tests/engine/harness.h"
+
+namespace lf::enginetest {
+namespace {
+
+using levelfx::Battery;
+
+std::string mc(const std::string& path) { return std::string(kMc) + "." + path; }
+
+ObjectPtr flags(std::initializer_list<const char*> names) {
+  auto o = Object::make();
+  for (const char* n : names) o->set(n, Value(true));
+  return o;
+}
+
+TEST(engine_skip, the_buttons_show_only_while_the_puzzle_is_ready_and_unsolved) {
+  LevelHarness h;
+  h.load();
+  ASSERT_TRUE(h.startFresh());
+  ASSERT_TRUE(h.run("tap " + mc("main2") + "\ntap " + mc("zoom3")));
+  EXPECT_FALSE(h.mc().child("skip")->visible());
+  EXPECT_FALSE(h.mc().child("mcVideo_01")->visible());
+  EXPECT_EQ(h.mc().find<TextField>("skip.skip135.txt")->text(), "25");
+  EXPECT_EQ(h.mc().find<TextField>("mcVideo_01.skip135.txt")->text(), "10");
+
+  LevelHarness solved;
+  ASSERT_TRUE(solved.startSaved({}, "zoom3", flags({"battery_taken", "battery_hit"})));
+  EXPECT_FALSE(solved.mc().child("skip")->visible());
+  EXPECT_EQ(solved.mc().child("door")->currentFrame(), 20);
+}
+
+TEST(engine_skip, a_paid_skip_solves_the_puzzle_500_ms_after_the_answer_and_stays_solved) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Battery}, "zoom3", flags({"battery_taken", "coin_taken2"})));
+  ASSERT_TRUE(h.mc().child("skip")->visible());
+  ASSERT_TRUE(h.run("tap " + mc("skip")));
+  ASSERT_TRUE(h.shell().pendingSkip);
+  EXPECT_FALSE(h.data().battery_hit);  // nothing before the shell answers
+  (*h.shell().pendingSkip)(true);
+  EXPECT_FALSE(h.mc().child("skip")->visible());
+  EXPECT_FALSE(h.mc().child("mcVideo_01")->visible());
+  EXPECT_TRUE(h.record()->get("skipee").toBoolean());
+  EXPECT_TRUE(h.record()->get("battery_hit").toBoolean());
+  auto door = h.mc().child("door");
+  h.advance(499);
+  EXPECT_EQ(door->currentFrame(), 1);
+  h.advance(1);
+  EXPECT_EQ(door->currentFrame(), 2);
+  ASSERT_TRUE(h.run("wait-frame " + mc("door") + " 20 2000"));
+  EXPECT_TRUE(h.data().task3);
+
+  // From the saved record the puzzle stays solved.
+  h.shell().MainMenu();
+  h.restartApp();
+  h.load();
+  ASSERT_TRUE(h.run("tap " + mc("continuebtn") + "\nadvance 10"));
+  EXPECT_EQ(h.mc().child("door")->currentFrame(), 20);
+  EXPECT_FALSE(h.mc().child("skip")->visible());
+}
+
+TEST(engine_skip, a_skip_paid_before_solves_without_a_charge) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Battery}, "zoom3", flags({"battery_taken", "skipee"})));
+  ASSERT_TRUE(h.run("tap " + mc("skip")));
+  EXPECT_FALSE(h.shell().pendingSkip);
+  EXPECT_TRUE(h.data().battery_hit);
+  h.advance(500);
+  EXPECT_EQ(h.mc().child("door")->currentFrame(), 2);
+}
+
+TEST(engine_skip, the_shells_yes_to_its_question_charges_the_skip) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Battery}, "zoom3", flags({"battery_taken"})));
+  h.mc().skipcoinfun(1);
+  ASSERT_TRUE(h.shell().pendingSkip);
+  (*h.shell().pendingSkip)(true);
+  EXPECT_TRUE(h.data().battery_hit);
+}
+
+TEST(engine_skip, the_video_and_walkthrough_buttons_write_their_links_before_asking) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Battery}, "zoom3", flags({"battery_taken"})));
+  ASSERT_TRUE(h.run("tap " + mc("mcVideo_01")));
+  EXPECT_EQ(h.shell().videoRequests, (std::vector<int32_t>{1}));
+  auto row = h.shell().arrskipvideoUrl->get(levelfx::kLevel).asArray();
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->get(1).toString(), "https://video.example.com/level30-door");
+  EXPECT_FALSE(h.data().battery_hit);  // a video solves nothing
+
+  EXPECT_EQ(h.mc().find<TextField>("walkthrough.coin5.txt")->text(), "30");
+  ASSERT_TRUE(h.run("tap " + mc("walkthrough")));
+  EXPECT_EQ(h.shell().walkthroughRequests, (std::vector<int32_t>{levelfx::kLevel}));
+  EXPECT_EQ(h.shell().arrWalkthroughUrl->get(levelfx::kLevel).toString(),
+            "https://video.example.com/level30");
+}
+
+// A hint-list entry and its card, placed on the logic clip as level content places them.
+void placeHintList(LevelHarness& h) {
+  auto card = std::make_shared<MovieClip>();
+  auto info = std::make_shared<SymbolInfo>();
+  info->name = "HintCard";
+  info->frames = 2;
+  info->bounds = {0, 0, 200, 100};
+  card->bindSymbol(info, nullptr);
+  card->setName("hint1");
+  card->setPosition(200, 300);
+  auto reduced = std::make_shared<MovieClip>();
+  reduced->setName("reduced");
+  card->addChild(reduced);
+  card->construct();
+  card->gotoAndStop(1);
+  h.mc().addChild(card);
+  auto entry = std::make_shared<MovieClip>();
+  entry->setName("roll1");
+  entry->setPlaceholder({0, 0, 60, 40});
+  entry->setPosition(20, 300);
+  h.mc().addChild(entry);
+  entry->addEventListener(ev::Click, &h.mc(), &engine::GameMc::roll1fun1);
+}
+
+TEST(engine_hint_list, an_entry_is_paid_once_and_opens_and_closes_for_free_afterwards) {
+  LevelHarness h;
+  h.load();
+  ASSERT_TRUE(h.startFresh());
+  placeHintList(h);
+  auto card = h.mc().child("hint1");
+  // Asked first: the shell's clue-card charge answers.
+  ASSERT_TRUE(h.run("tap " + mc("roll1")));
+  ASSERT_TRUE(h.shell().pendingCard);
+  EXPECT_EQ(h.data().hintnum, 1);
+  (*h.shell().pendingCard)(true);
+  EXPECT_EQ(card->currentFrame(), 2);
+  EXPECT_FALSE(card->child<DisplayObject>("reduced")->visible());
+  EXPECT_TRUE(h.record()->get("roll1").toBoolean());
+  // Paid: the entry only toggles the card.
+  h.shell().pendingCard.reset();
+  int coins = h.shell().totalCoins;
+  ASSERT_TRUE(h.run("tap " + mc("roll1")));
+  EXPECT_EQ(card->currentFrame(), 1);
+  ASSERT_TRUE(h.run("tap " + mc("roll1")));
+  EXPECT_EQ(card->currentFrame(), 2);
+  EXPECT_FALSE(h.shell().pendingCard);
+  EXPECT_EQ(h.shell().totalCoins, coins);
+}
+
+TEST(engine_hint_list, without_the_question_the_price_is_taken_directly) {
+  LevelHarness h;
+  h.load();
+  ASSERT_TRUE(h.startFresh());
+  placeHintList(h);
+  h.shell().dontshow_hintvar = true;
+  h.shell().totalCoins = 7;
+  ASSERT_TRUE(h.run("tap " + mc("roll1")));
+  EXPECT_FALSE(h.shell().pendingCard);
+  EXPECT_EQ(h.shell().totalCoins, 2);
+  EXPECT_EQ(h.mc().child("hint1")->currentFrame(), 2);
+  EXPECT_TRUE(h.data().roll[1]);
+  EXPECT_EQ(h.mc().find<TextField>("txtCoins")->text(), "2");
+  // Too few coins for another: the shell's charge is asked (its too-few panel).
+  h.data().roll[1] = false;
+  ASSERT_TRUE(h.run("tap " + mc("roll1")));
+  EXPECT_TRUE(h.shell().pendingCard);
+  EXPECT_EQ(h.shell().totalCoins, 2);
+}
+
+}  // namespace
+}  // namespace lf::enginetest

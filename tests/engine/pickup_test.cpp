@@ -1,0 +1,263 @@
+// Item pick-up into the inventory strip, on the fixture level, through the real input path.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "platform/ui/scroll_bar.h"
+#include "tests/engine/harness.h"
+
+namespace lf::enginetest {
+namespace {
+
+using levelfx::Battery;
+using levelfx::Coin;
+using levelfx::Key;
+using levelfx::Paper;
+
+std::string mc(const std::string& path) { return std::string(kMc) + "." + path; }
+
+ArrayPtr frames(std::initializer_list<int> fs) {
+  auto a = Array::make();
+  for (int f : fs) a->push(Value(f));
+  return a;
+}
+
+class engine_pickup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.load();
+    ASSERT_TRUE(h.startFresh()) << h.error();
+  }
+  bool go(const std::string& name) { return h.run("tap " + mc(name)); }
+  // Taps a pick-up and lets its whole sequence run.
+  bool take(const std::string& object) {
+    if (!h.run("tap " + mc(object + ".oc"))) return false;
+    h.advance(2400);
+    return true;
+  }
+  LevelHarness h;
+};
+
+TEST_F(engine_pickup, sequence_keeps_input_off_for_2300_ms_and_lands_in_slot_1) {
+  ASSERT_EQ(h.label(), "main1");
+  ASSERT_TRUE(go("zoom1")) << h.error();
+  ASSERT_EQ(h.label(), "zoom1");
+  ASSERT_TRUE(h.run("tap " + mc("keyObj.oc"))) << h.error();
+
+  auto fly = h.mc().child("_tween12");
+  ASSERT_TRUE(fly);
+  EXPECT_TRUE(fly->visible());
+  EXPECT_EQ(fly->currentFrame(), Key);
+  EXPECT_FALSE(h.mc().mouseEnabled());
+  EXPECT_FALSE(h.reachable(mc("coinObj1.oc")));
+
+  // 0.8 s to the centre at four times its size; then the name shows for 1000 ms.
+  h.advance(800);
+  EXPECT_DOUBLE_EQ(fly->scaleX(), 4);
+  auto box = fly->child("txtbox");
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->visible());
+  EXPECT_EQ(box->find<TextField>("txtObject1")->text(), "Key");
+  h.advance(999);
+  EXPECT_TRUE(box->visible());
+  h.advance(1);
+  EXPECT_FALSE(box->visible());
+  // 0.3 s to the strip, then the slot grows for 0.2 s to 1.2.
+  h.advance(300);
+  EXPECT_FALSE(fly->visible());
+  EXPECT_TRUE(h.slot(1)->visible());
+  EXPECT_EQ(h.slot(1)->currentFrame(), Key);
+  EXPECT_FALSE(h.mc().mouseEnabled());
+  h.advance(199);
+  EXPECT_FALSE(h.mc().mouseEnabled());
+  h.advance(1);
+  EXPECT_TRUE(h.mc().mouseEnabled());
+  EXPECT_DOUBLE_EQ(h.slot(1)->scaleX(), 1.2);
+  EXPECT_TRUE(h.reachable(mc("coinObj1.oc")));
+
+  EXPECT_TRUE(h.data().key_taken);
+  EXPECT_TRUE(h.record()->get("key_taken").toBoolean());
+  EXPECT_EQ(h.record()->get("saved").toString(), "saved");
+  EXPECT_TRUE(h.record()->get("invFrameHint").deepEquals(Value(frames({Key}))));
+  EXPECT_TRUE(h.record()->get("inven1").deepEquals(
+      Value(Array::make({Value(true), Value(true), Value(Key), Value("i1")}))));
+  EXPECT_EQ(h.slot(1)->prop("strName").toString(), "i1");
+  EXPECT_FALSE(h.mc().child("keyObj")->child("oc")->visible());
+  // Each pick-up is one progress step of 4: the bar shows frame pcount + 1.
+  EXPECT_EQ(h.data().pcount, 4);
+  EXPECT_EQ(h.mc().find("prog.lbar")->currentFrame(), 5);
+}
+
+TEST_F(engine_pickup, a_new_item_takes_slot_1_and_the_held_ones_move_on) {
+  ASSERT_TRUE(go("zoom1"));
+  ASSERT_TRUE(take("keyObj"));
+  ASSERT_TRUE(take("coinObj1")) << h.error();
+  EXPECT_EQ(h.strip(), (std::vector<int>{Coin, Key}));
+  ASSERT_TRUE(h.run("tap " + mc("downbtn") + "\ntap " + mc("main2") + "\ntap " + mc("zoom3")));
+  ASSERT_EQ(h.label(), "zoom3");
+  ASSERT_TRUE(take("batteryObj"));
+  EXPECT_EQ(h.strip(), (std::vector<int>{Battery, Coin, Key}));
+  EXPECT_TRUE(h.record()->get("invFrameHint").deepEquals(Value(frames({Battery, Coin, Key}))));
+  // The name under the pointer, in the table of the shell's language.
+  ASSERT_TRUE(h.run("move 740 285"));  // over slot 3
+  EXPECT_EQ(h.mc().find<TextField>("txtObject")->text(), "Key");
+  ASSERT_TRUE(h.run("move 400 300"));
+  EXPECT_EQ(h.mc().find<TextField>("txtObject")->text(), "");
+}
+
+TEST_F(engine_pickup, a_second_coin_joins_the_coin_slot_in_0_4_s_and_counts_two) {
+  ASSERT_TRUE(go("zoom1"));
+  ASSERT_TRUE(take("keyObj"));
+  ASSERT_TRUE(take("coinObj1"));
+  ASSERT_TRUE(h.run("tap " + mc("downbtn") + "\ntap " + mc("main2") + "\ntap " + mc("zoom3")));
+  ASSERT_EQ(h.data().Gobj[1], 1);
+  ASSERT_TRUE(h.run("tap " + mc("coinObj2.oc")));
+  EXPECT_FALSE(h.mc().mouseEnabled());
+  EXPECT_FALSE(h.mc().child("_tween12")->child("txtbox")->visible());  // no name on this path
+  h.advance(399);
+  EXPECT_FALSE(h.mc().mouseEnabled());
+  h.advance(1);
+  EXPECT_TRUE(h.mc().mouseEnabled());
+  EXPECT_EQ(h.strip(), (std::vector<int>{Coin, Key}));  // no new slot, nothing moved
+  EXPECT_EQ(h.data().Gobj[1], 2);
+  EXPECT_EQ(h.record()->get("Gobj1").toInt(), 2);
+  EXPECT_EQ(h.slot(1)->find<TextField>("txt")->text(), "2");
+  EXPECT_TRUE(h.data().coin_taken[2]);
+  // Both coins taken: task 2 is done and the task panel opens with its tick.
+  EXPECT_TRUE(h.data().task2);
+  EXPECT_TRUE(h.mc().child("taskcompl")->visible());
+  EXPECT_EQ(h.mc().find("taskcompl.Mission2.a1")->currentFrame(), 2);
+  EXPECT_EQ(h.mc().find("taskcompl.mpan.Tbtn")->currentFrame(), 2);
+}
+
+TEST_F(engine_pickup, the_strip_scrolls_with_its_scroll_bar) {
+  ASSERT_TRUE(go("zoom1"));
+  ASSERT_TRUE(take("keyObj"));
+  auto container = h.mc().find("mcContent.mcContainer");
+  ASSERT_TRUE(container);
+  double range = container->height() - 280;
+  ASSERT_TRUE(h.run("tap " + mc("mcScrollbar.track")));
+  auto bar = std::dynamic_pointer_cast<ui::ScrollBar>(h.mc().child<DisplayObject>("mcScrollbar"));
+  ASSERT_TRUE(bar);
+  double pos = bar->scrollPosition();
+  ASSERT_GT(pos, 0);
+  double target = -std::round(range * pos);
+  EXPECT_DOUBLE_EQ(h.mc().nums, target);
+  h.advance(250);  // an exponential ease-out: most of the way after half the time
+  EXPECT_LT(container->y(), target * 0.9);
+  h.advance(250);
+  EXPECT_DOUBLE_EQ(container->y(), target);
+  auto played = h.sound().played();
+  EXPECT_NE(std::find(played.begin(), played.end(), "arrowsnd"), played.end());
+  // A pick-up scrolls the strip back to its start at once.
+  ASSERT_TRUE(h.run("tap " + mc("coinObj1.oc")));
+  EXPECT_DOUBLE_EQ(container->y(), 0);
+}
+
+TEST_F(engine_pickup, item_names_come_from_the_table_of_the_shell_language) {
+  h.shell().str3 = "4";
+  ASSERT_TRUE(go("zoom1"));
+  ASSERT_TRUE(h.run("tap " + mc("keyObj.oc")));
+  h.advance(800);
+  EXPECT_EQ(h.mc().find<TextField>("_tween12.txtbox.txtObject1")->text(), "Clé");
+  h.advance(1600);
+  h.shell().str3 = "";
+  EXPECT_EQ(h.mc().itemName(Key), "Key");
+}
+
+// ---------------------------------------------------------------- edge cases of the strip
+
+struct StripCase {
+  const char* name;
+  std::vector<int> saved;                  // the strip a saved game restores
+  std::function<void(LevelHarness&)> act;  // what happens then
+  std::vector<int> shown;                  // filled and shown slots afterwards, from slot 1
+  std::vector<int> list;                   // invFrameHint afterwards
+};
+
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
+
+class engine_strip_cases : public ::testing::TestWithParam<StripCase> {};
+
+TEST_P(engine_strip_cases, strip_and_saved_order) {
+  const StripCase& c = GetParam();
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved(c.saved)) << h.error();
+  c.act(h);
+  EXPECT_EQ(h.strip(), c.shown);
+  std::vector<int> list;
+  for (const auto& v : h.mc().invFrameHint->dense()) list.push_back(v.toInt());
+  EXPECT_EQ(list, c.list);
+  // The record keeps a copy of the same order.
+  std::vector<int> saved;
+  if (auto a = h.record()->get("invFrameHint").asArray())
+    for (const auto& v : a->dense()) saved.push_back(v.toInt());
+  EXPECT_EQ(saved, c.list);
+}
+
+void pickUp(LevelHarness& h, int frame) {
+  h.mc().clickFunction(frame, "paper_taken");
+  h.advance(2400);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    engine_strip, engine_strip_cases,
+    ::testing::Values(
+        StripCase{
+            "first_pick_lands_in_slot_1", {}, [](LevelHarness& h) { pickUp(h, 6); }, {6}, {6}},
+        StripCase{"pick_shifts_the_held_items_on",
+                  {4, 7, 2},
+                  [](LevelHarness& h) { pickUp(h, 9); },
+                  {9, 4, 7, 2},
+                  {9, 4, 7, 2}},
+        StripCase{"used_up_item_closes_the_gap",
+                  {9, 4, 7, 2},
+                  [](LevelHarness& h) {
+                    h.mc().visiblefalse(7);
+                    // The vacated last slot shows the empty frame.
+                    EXPECT_EQ(h.slot(4)->currentFrame(), 31);
+                    EXPECT_FALSE(h.mc().placed[4]);
+                    EXPECT_TRUE(h.record()->get("inven4").deepEquals(Value(Array::make())));
+                  },
+                  {9, 4, 2},
+                  {9, 4, 2}},
+        StripCase{"restore_packs_the_saved_items_from_slot_1",
+                  {5, 9},
+                  [](LevelHarness& h) {
+                    EXPECT_FALSE(h.slot(3)->visible());
+                    EXPECT_FALSE(h.slot(30)->visible());
+                  },
+                  {5, 9},
+                  {5, 9}},
+        StripCase{"using_up_an_item_not_held_does_nothing",
+                  {5, 9},
+                  [](LevelHarness& h) { h.mc().visiblefalse(12); },
+                  {5, 9},
+                  {5, 9}},
+        StripCase{"hidden_but_held_item_comes_back",
+                  {5, 9, 6},
+                  [](LevelHarness& h) {
+                    h.mc().visiblefalse1(9);
+                    EXPECT_FALSE(h.slot(2)->visible());
+                    EXPECT_TRUE(h.mc().placed[2]);
+                    h.mc().visibletrue(9);
+                  },
+                  {5, 9, 6},
+                  {5, 9, 6}},
+        StripCase{"a_full_strip_takes_the_item_without_a_slot",
+                  {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                   16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
+                  [](LevelHarness& h) {
+                    pickUp(h, 3);
+                    EXPECT_TRUE(h.data().paper_taken);
+                    EXPECT_TRUE(h.mc().mouseEnabled());
+                  },
+                  {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                   16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30},
+                  {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                   16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}}),
+    [](const ::testing::TestParamInfo<StripCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace lf::enginetest
