@@ -1,0 +1,48 @@
+#include "levels/level04/level04.h"
+
+#include <memory>
+
+#include "engine/containermc.h"
+#include "engine/document.h"
+#include "engine/templates.h"
+#include "levels/level04/game_mc_4.h"
+#include "levels/level04/movie_uses.h"
+#include "levels/level04/objects.h"
+#include "platform/movie/library.h"
+#include "platform/ui/scroll_bar.h"
+
+namespace lf::level04 {
+
+// The description's bytes, generated from level04_movie.json at build time.
+extern const unsigned char kMovieJson[];
+extern const size_t kMovieJsonSize;
+
+// The level's inventory slot clip.
+class containermc_4 : public engine::ContainerMc {};
+
+void link(Library& lib) {
+  lib.link("Game4Doc", [] { return std::make_shared<engine::LevelDocument>(kLevelNumber); });
+  lib.link<GameMc_4>(kLogicSymbol);
+  lib.link<containermc_4>("containermc_4");
+  lib.link<ui::ScrollBar>("Scrollbar4");
+  engine::linkTemplates(lib, {.popup = "SharedPopup4",
+                              .endAnimation = "LevelEnd4",
+                              .endClip = "",
+                              .walkthrough = "WalkthroughBtn4"});
+  linkObjects(lib);
+}
+
+std::string_view movieDescription() {
+  return {reinterpret_cast<const char*>(kMovieJson), kMovieJsonSize};
+}
+
+void registerShipped(movie::MovieRegistry& registry) {
+  movie::ShippedMovie m;
+  m.name = kMovieName;
+  m.level = kLevelNumber;
+  m.description = std::string(movieDescription());
+  m.link = [](Library& lib) { link(lib); };
+  registry.add(std::move(m));
+}
+
+}  // namespace lf::level04

@@ -1,0 +1,168 @@
+#include "levels/level04/movie_uses.h"
+
+#include <string>
+
+#include "levels/level04/item_use.h"
+#include "levels/level04/locks.h"
+#include "levels/level04/scenes.h"
+#include "levels/level04/swap_puzzle.h"
+
+namespace lf::level04 {
+
+namespace {
+
+// The language frames of the level's text clips.
+constexpr const char* kLanguageLabels[] = {"english",
+                                           "arabic",
+                                           "danish",
+                                           "french",
+                                           "german",
+                                           "greek",
+                                           "italian",
+                                           "japanese",
+                                           "korean",
+                                           "malay",
+                                           "polish",
+                                           "portuguese",
+                                           "russian",
+                                           "spanish",
+                                           "swedish",
+                                           "turkish",
+                                           "vietnamese",
+                                           "Chinesesimplified",
+                                           "Chinesetraditional",
+                                           "dutch",
+                                           "czech",
+                                           "hindi",
+                                           "thailand",
+                                           "hungarian",
+                                           "indonesia"};
+
+}  // namespace
+
+MovieUses movieUses() {
+  MovieUses u;
+  const std::string L = kLogicSymbol;
+  auto path = [&u](std::string symbol, std::string p, std::string at = {}) {
+    u.paths.push_back({std::move(symbol), std::move(p), std::move(at)});
+  };
+  auto label = [&u](std::string symbol, std::string l) {
+    u.labels.push_back({std::move(symbol), std::move(l)});
+  };
+
+  path("", "gameMc");
+  for (const auto& l : logicLabels()) label(L, std::string(l.label));
+
+  // Rooms: hot spots, the entries of the further views, the room arrows.
+  for (const auto& h : hotSpots()) path(L, std::string(h.name), std::string(h.room));
+  for (const auto& v : furtherViews()) path(L, std::string(v.label), std::string(v.enteredFrom));
+  path(L, "main2", "main1");
+  path(L, "main3", "main1");
+  path(L, "main1", "main2");
+  path(L, "bmain3", "main2");
+  path(L, "main1", "main3");
+  path(L, "bmain2", "main3");
+  path(L, "iner8", std::string(labelAt(56)));
+  path(L, "main1", "iner8");
+  path(L, "main1", "iner7");
+  path(L, "door", "main1");
+
+  // Back buttons, inner-view close buttons, the message clip.
+  for (const auto& l : logicLabels()) {
+    std::string v(l.label);
+    if (!backTarget(v).empty()) path(L, "downbtn", v);
+    if (l.frame >= kFirstInnerFrame && l.frame <= kFirstInnerFrame + 5) path(L, "closeBtn1", v);
+    if (l.frame >= 19 && l.frame <= 84) path(L, "Mtxt", v);
+  }
+  path("Message4", "txt", "4");
+  path("Message4", "txt", "5");
+  for (const char* s : {"Msg4_4", "Msg4_5", "TaskTexts4"})
+    for (const char* lang : kLanguageLabels) label(s, lang);
+
+  // Drop targets.
+  for (const auto& r : kUseRules) {
+    path(L, "B", std::string(r.view));
+    if (!r.hitChild.empty()) path(L, "B." + std::string(r.hitChild), std::string(r.view));
+  }
+  for (const char* s : {"Symbol15copy_33", "Symbol28_309", "cvcvcv_319"}) {
+    label(s, "end");
+    label(s, "ss");
+    path(s, "mc");
+  }
+  label("Symbol15copy_33", "end1");
+  label("Symbol15copy_33", "ss1");
+  path("Symbol64_211", "mc");
+  path(L, "mobile", "iner6");
+  for (const char* s : {"Symbol26_23", "Symbol25_201", "Symbol25copy_256", "Symbol73_312"})
+    path(s, "oc");
+  for (const char* s :
+       {"Symbol17_250", "sdffffffffffffff_248", "Symbol103_61", "Symbol106_265", "Symbol108_266",
+        "Symbol117_270", "Symbol17_65", "sdffffffffffffff_63", "ghhgghghgh_243"})
+    path(s, "oc");
+  path(L, "bigNeedle", "zoom52");
+  path(L, "smallNeedle", "zoom52");
+  path(L, "phone", "zoom7");
+  path(L, "screw", "zoom11");
+  path(L, "cup", "zoom12");
+  path(L, "dog", "zoom16");
+  for (const char* s :
+       {"Symbol1_204", "Symbol75copy3_56", "Symbol31_186", "Symbol96_263", "Symbol41_47",
+        "Symbol71_240", "Symbol72_241", "dfdffd_267", "Symbol86copy_57"})
+    u.symbols.push_back(s);
+  path("Symbol86copy2_282", "f");
+
+  // Locks: every placement's wheels, buttons, body, item and clue.
+  for (const auto& lock : kLocks) {
+    if (lock.lockStateFrame > 1) {
+      label(std::string(lock.placements[0].symbol), "end");
+      label(std::string(lock.placements[0].symbol), "ss");
+    }
+    for (const auto& p : lock.placements) {
+      std::string s(p.symbol);
+      for (int k = 1; k <= lock.wheels; ++k) {
+        path(s, std::string(1, lock.wheel) + std::to_string(k));
+        if (lock.wheel == 'B') path(s, "C" + std::to_string(k));
+      }
+      if (p.hasBody) path(s, "lock1");
+      if (p.hasClue) path(s, "clue_mc");
+      path(s, "oc");
+    }
+  }
+  for (const char* v : {"zoom2", "zoom6", "zoom8", "zoom10", "zoom14", "zoom17", "zoom19"})
+    path(L, "lock", v);
+
+  // The swap puzzle and its buttons.
+  path(L, "puzz11", "zoom20");
+  path(L, "skip.skip135.txt", "zoom20");
+  path(L, "mcVideo_01.skip135.txt", "zoom20");
+  for (int c = 1; c <= kSwapCells; ++c) path("Symbol63copy_229", "M" + std::to_string(c) + ".m");
+  path("Symbol63copy_229", "oc");
+
+  // Hint displays the level's hint rules point into.
+  for (const char* p : {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc",
+                        "InvenHintpath_mc", "mcHintContainer.btnclose"})
+    path(L, p, "main1");
+  for (int k = 1; k <= 26; ++k) path("BGHintpath4", "mcHintVis", std::to_string(k));
+  for (int f :
+       {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 40, 70})
+    path("FreeZoomHint4", "mcHintVis", std::to_string(f));
+  for (int f : {11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) {
+    path("InvenHint4", "mcHintVis1", std::to_string(f));
+    for (int j = 1; j <= 3; ++j)
+      path("InvenHint4", "ImcHintVis" + std::to_string(j), std::to_string(f));
+  }
+  path("InvenHint4", "mcHintVis", "7");
+  path("InvenHint4", "mcHintVis1", "7");
+
+  // The strip's slots (the slot clip class is the level's).
+  for (int k = 1; k <= 30; ++k)
+    path(L, "mcContent.mcContainer.i" + std::to_string(k) + ".mj", "main1");
+  for (int j = 1; j <= 3; ++j) path(L, "mcContent.Hhit" + std::to_string(j), "main1");
+
+  for (const char* s : {"ObjectFix", "KeyOpen", "moving", "screwdriver", "lever", "battery",
+                        "remote", "mobile", "ClickSnd1", "Slide", "itemcollect", "rotation"})
+    u.symbols.push_back(s);
+  return u;
+}
+
+}  // namespace lf::level04

@@ -1,0 +1,237 @@
+// Level 4's state fields and item names.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "levels/level04/data_4.h"
+#include "levels/level04/game_mc_4.h"
+#include "levels/level04/hints.h"
+#include "levels/level04/item_use.h"
+#include "levels/level04/items.h"
+#include "levels/level04/locks.h"
+#include "levels/level04/scenes.h"
+
+namespace lf::level04 {
+namespace {
+
+bool isFlag(std::string_view name) {
+  static const Data_4 d;
+  for (const auto* f : d.fields())
+    if (f->name() == name) return f->kind() == engine::FieldKind::Flag;
+  return false;
+}
+
+TEST(level04_data, fields_are_declared_once) {
+  Data_4 d;
+  // The generic block, then the level's own fields; stageIns is the engine's pointer.
+  EXPECT_EQ(d.fields().size(), 236u);
+  std::set<std::string> names;
+  for (const auto* f : d.fields()) EXPECT_TRUE(names.insert(f->name()).second) << f->name();
+  for (const char* n : {"taskcont", "puzzlesolved5", "i1_Hit1", "i55_Hit", "i18_Hit4", "i2_Hit2",
+                        "num16_Corrected", "skipee2", "Bhit7", "Ghit10", "Shit7", "finaldoor1",
+                        "big_Needle", "D1_Move", "roll30", "Gobj4"})
+    EXPECT_TRUE(names.count(n)) << n;
+}
+
+TEST(level04_data, reset_keeps_the_paid_skip) {
+  Data_4 d;
+  for (auto* f : d.fields())
+    if (f->kind() == engine::FieldKind::Flag) f->assign(Value(true));
+  d.timeCount = 42;
+  d.currentlabel = Value("zoom3");
+  d.resets();
+  std::set<std::string> still;
+  for (const auto* f : d.fields())
+    if (f->kind() == engine::FieldKind::Flag && f->value().toBoolean()) still.insert(f->name());
+  EXPECT_EQ(still, (std::set<std::string>{"vilambaram", "skipee", "skipee1", "skipee2"}));
+  EXPECT_EQ(d.timeCount.get(), 0);
+  EXPECT_EQ(d.currentlabel.text(), "main1");
+  EXPECT_EQ(d.langvar.get(), 1);
+}
+
+TEST(level04_data, record_keys) {
+  Data_4 d;
+  std::set<std::string> notSaved;
+  for (const auto* f : d.fields()) {
+    if (!f->persisted())
+      notSaved.insert(f->name());
+    else if (f->name() != "currentlabel") {
+      EXPECT_EQ(f->key(), f->name());
+    }
+  }
+  EXPECT_EQ(notSaved, (std::set<std::string>{"langvar", "volumse", "bgsoundon", "effctsound",
+                                             "vilambaram", "taskcont", "incval"}));
+  EXPECT_EQ(d.currentlabel.key(), "labelname");
+}
+
+TEST(level04_data, restore_reads_every_key_and_missing_keys_give_empty_values) {
+  Data_4 d;
+  auto rec = Object::make({{"saved", Value("saved")},
+                           {"labelname", Value("zoom20")},
+                           {"timeCount", Value(int32_t{75})},
+                           {"pcount", Value(int32_t{40})},
+                           {"M_Move", Value(true)},
+                           {"skipee", Value(true)},
+                           {"num10_Corrected", Value(true)},
+                           {"task1", Value(true)}});
+  d.big_Needle = true;  // absent from the record: restored as false
+  d.restoreAll(*rec);
+  EXPECT_EQ(d.currentlabel.text(), "zoom20");
+  EXPECT_EQ(d.timeCount.get(), 75);
+  EXPECT_EQ(d.pcount.get(), 40);
+  EXPECT_TRUE(d.M_Move);
+  EXPECT_TRUE(d.skipee);
+  EXPECT_TRUE(d.numCorrected[10]);
+  EXPECT_TRUE(d.task1);
+  EXPECT_FALSE(d.big_Needle);
+  EXPECT_FALSE(d.numCorrected[9]);
+}
+
+// Every flag a rule table names must be a declared flag of Data_4: a misspelt name would be a
+// rule that never holds.
+TEST(level04_data, every_flag_the_tables_name_is_declared) {
+  auto check = [](const Cond& c, const std::string& where) {
+    for (uint8_t i = 0; i < c.count; ++i)
+      EXPECT_TRUE(isFlag(c.tests[i].flag)) << where << ": " << c.tests[i].flag;
+  };
+  for (const auto& h : hotSpots()) check(h.hiddenWhen, std::string(h.name));
+  for (const auto& m : entryMessages()) check(m.shownWhen, std::string(m.view));
+  for (const auto& s : kSeenFlags) {
+    EXPECT_TRUE(isFlag(s.flag)) << s.flag;
+  }
+  for (auto m : kMain1Marks) {
+    EXPECT_TRUE(isFlag(m)) << m;
+  }
+  for (const auto& r : kUseRules) {
+    EXPECT_TRUE(isFlag(r.flag)) << r.flag;
+  }
+  for (const auto& l : kLocks) {
+    EXPECT_TRUE(isFlag(l.solvedFlag)) << l.solvedFlag;
+    EXPECT_TRUE(isFlag(l.itemFlag)) << l.itemFlag;
+    if (!l.useFlag.empty()) {
+      EXPECT_TRUE(isFlag(l.useFlag)) << l.useFlag;
+    }
+    check(l.precondition, std::string(l.solvedFlag));
+  }
+  for (const auto& list : hintLists())
+    for (size_t i = 0; i < list.rows.size(); ++i)
+      check(list.rows[i].when, std::string(list.label) + " row " + std::to_string(i + 1));
+}
+
+TEST(level04_data, item_names_by_language_index) {
+  for (int k = 1; k <= kLanguageCount; ++k) {
+    const auto& t = itemNameTable(k);
+    EXPECT_EQ(t[0], "") << k;
+    for (int i = 1; i <= kItemCount; ++i) {
+      EXPECT_FALSE(t[static_cast<size_t>(i)].empty()) << k;
+    }
+  }
+  struct Case {
+    const char* str3;
+    int item;
+    const char* name;
+  };
+  for (const Case& c :
+       {Case{"", 1, "Big needle"}, Case{"1", 19, "Key"}, Case{"4", 1, "grosse aiguille"},
+        Case{"13", 17, "мобильный"}, Case{"18", 19, "鍵"}, Case{"25", 15, "namun,"},
+        Case{"26", 1, "Big needle"}, Case{"x", 6, "Battery"}})
+    EXPECT_EQ(itemNames(c.str3)[static_cast<size_t>(c.item)], c.name) << c.str3;
+  EXPECT_EQ(&itemNames(""), &itemNames("1"));
+}
+
+TEST(level04_data, inner_view_items) {
+  EXPECT_EQ(innerViewOf(7), "iner1");
+  EXPECT_EQ(innerViewOf(16), "iner5");
+  EXPECT_EQ(innerViewOf(6), "");
+  // No dragged item opens an inner view, and no inner-view item has a drop rule.
+  for (const auto& r : kUseRules) EXPECT_EQ(innerViewOf(r.item), "") << r.item;
+}
+
+TEST(level04_data, labels_and_frames) {
+  struct Case {
+    const char* label;
+    int frame;
+  };
+  for (const Case& c :
+       {Case{"start", 1}, Case{"inst", 11}, Case{"game", 18}, Case{"main1", 19}, Case{"main3", 21},
+        Case{"zoom52", 22}, Case{"zoom1", 23}, Case{"zoom20", 42}, Case{"zoom25", 47},
+        Case{"iner1", 77}, Case{"iner8", 84}, Case{"finalAnimation", 85}, Case{"cong", 92}})
+    EXPECT_EQ(frameOf(c.label), c.frame) << c.label;
+  std::set<int> frames;
+  std::set<std::string_view> labels;
+  for (const auto& l : logicLabels()) {
+    EXPECT_TRUE(frames.insert(l.frame).second) << l.frame;
+    EXPECT_TRUE(labels.insert(l.label).second) << l.label;
+    EXPECT_GE(l.frame, 1);
+    EXPECT_LE(l.frame, kLogicFrames);
+  }
+  // Every frame from 19 to 84 is a scene with its own label.
+  for (int f = 19; f <= 84; ++f) {
+    EXPECT_FALSE(labelAt(f).empty()) << f;
+  }
+}
+
+TEST(level04_data, further_views_are_entered_by_name_and_lead_back) {
+  ASSERT_EQ(furtherViews().size(), 29u);
+  for (const auto& v : furtherViews()) {
+    EXPECT_NE(v.label.find("zoom"), std::string_view::npos) << v.label;
+    EXPECT_EQ(closeUpIndex(v.label), 0) << v.label;  // not a hinted close-up
+    EXPECT_EQ(frameOf(v.label), v.frame);
+    EXPECT_EQ(backTarget(v.label), v.enteredFrom);
+  }
+  EXPECT_EQ(backTarget(labelAt(48)), "main1");
+  EXPECT_EQ(backTarget(labelAt(75)), "main2");
+  EXPECT_EQ(backTarget(labelAt(76)), "zoom52");
+  EXPECT_FALSE(storesLabel(labelAt(75)));
+  EXPECT_FALSE(writesSaved(labelAt(76)));
+  EXPECT_TRUE(writesSaved(labelAt(74)));
+  EXPECT_TRUE(storesLabel("main1"));
+  EXPECT_FALSE(writesSaved("main1"));
+  EXPECT_FALSE(storesLabel("iner3"));
+}
+
+TEST(level04_data, back_targets_of_close_ups_are_their_rooms) {
+  for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
+    EXPECT_EQ(backTarget(kCloseUpOrder[k]), roomOfCloseUp(static_cast<int>(k))) << kCloseUpOrder[k];
+  EXPECT_EQ(backTarget("main1"), "");
+  EXPECT_EQ(backTarget("main2"), "main1");
+  EXPECT_EQ(backTarget("iner1"), "");
+  // Each room hides exactly its own close-ups' hot spots.
+  for (const auto& h : hotSpots()) {
+    EXPECT_EQ(roomOfCloseUp(closeUpIndex(h.name)), h.room) << h.name;
+  }
+  EXPECT_EQ(hotSpots().size(), 26u);
+}
+
+}  // namespace
+}  // namespace lf::level04
+
+namespace lf::level04 {
+namespace {
+
+TEST(level04_data, engine_options_of_the_level) {
+  engine::EngineOptions o = engineOptions();
+  EXPECT_EQ(o.LastFNo, kEmptyFrame);
+  EXPECT_EQ(o.innerViews.at(16), "iner5");
+  EXPECT_EQ(o.innerViews.size(), 6u);
+  EXPECT_EQ(o.roomAliases, (std::map<std::string, std::string>{
+                               {"bmain2", "main2"}, {"bmain3", "main3"}, {"bmain4", "zoom52"}}));
+  EXPECT_EQ(o.extraSceneNames, (std::set<std::string>{"zoom52", "iner8"}));
+  // Items 1 and 2 share zoom1's hand path.
+  int zoom1Rows = 0;
+  for (const auto& row : o.handPaths)
+    if (row.label == "zoom1") {
+      ++zoom1Rows;
+      EXPECT_EQ(row.items, (std::set<int>{1, 2}));
+      EXPECT_EQ(row.frame, 11);
+    }
+  EXPECT_EQ(zoom1Rows, 1);
+  ASSERT_TRUE(o.puzzleSkip.has_value());
+  EXPECT_EQ(o.puzzleSkip->puzzleClip, "puzz11");
+  EXPECT_EQ(o.innerViewFirstFrame, 77);
+}
+
+}  // namespace
+}  // namespace lf::level04

@@ -1,0 +1,194 @@
+// Level 4's movie description holds every name the level's code uses.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/common_ui.h"
+#include "engine/uses.h"
+#include "levels/level04/game_mc_4.h"
+#include "levels/level04/hints.h"
+#include "levels/level04/movie_uses.h"
+#include "levels/level04/scenes.h"
+
+namespace lf::level04 {
+namespace {
+
+std::string moviePath() {
+  const char* src = std::getenv("LF_SOURCE_DIR");
+  return std::string(src ? src : ".") + "/levels/level04/" + kMovieFile;
+}
+
+TEST(level04_movie, description_has_every_name_the_code_uses) {
+  MovieLoad load = loadMovieFile(moviePath());
+  ASSERT_TRUE(load) << load.error;
+  EXPECT_EQ(load.movie->name, kMovieName);
+  EXPECT_EQ(checkMovie(*load.movie, movieUses()), std::vector<std::string>{});
+}
+
+// The engine's own names, with level 4's options; the glow and hand symbols come from the
+// common user-interface movie, whose classes every level's library can see.
+TEST(level04_movie, description_has_every_name_the_engine_uses) {
+  MovieLoad load = loadMovieFile(moviePath());
+  ASSERT_TRUE(load) << load.error;
+  MovieLoad common = parseMovie(engine::commonUiDescription(), "common user interface");
+  ASSERT_TRUE(common) << common.error;
+  EXPECT_EQ(checkMovie(*load.movie, engine::engineUses(kLogicSymbol, engineOptions()),
+                       {common.movie.get()}),
+            std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace lf::level04
+
+namespace lf::level04 {
+namespace {
+
+// The bounds of a placement in its parent's coordinates (rotation is not used by this movie).
+Rect boundsOf(const MovieDesc& m, const Placement& p) {
+  const SymbolInfo* s = m.symbol(p.symbol);
+  if (!s) return {};
+  return {p.x + s->bounds.x * p.scaleX, p.y + s->bounds.y * p.scaleY, s->bounds.width * p.scaleX,
+          s->bounds.height * p.scaleY};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// On every scene of the logic clip, the objects that take taps do not overlap one another, so
+// a tap always reaches the object the player aims at.
+TEST(level04_movie, tap_targets_of_a_scene_do_not_overlap) {
+  MovieLoad load = loadMovieFile(moviePath());
+  ASSERT_TRUE(load) << load.error;
+  const MovieDesc& m = *load.movie;
+  const SymbolInfo* logic = m.symbol(kLogicSymbol);
+  ASSERT_NE(logic, nullptr);
+  for (int frame = 19; frame <= 84; ++frame) {
+    std::vector<const Placement*> live;
+    for (const auto& p : logic->placements) {
+      if (p.isText() || !p.spans(frame) || !p.visible) continue;
+      if (p.mouseEnabled && !*p.mouseEnabled) continue;
+      Rect r = boundsOf(m, p);
+      if (r.width <= 1 && r.height <= 1) continue;  // holders of spots and strips
+      live.push_back(&p);
+    }
+    for (size_t i = 0; i < live.size(); ++i)
+      for (size_t j = i + 1; j < live.size(); ++j)
+        EXPECT_FALSE(overlap(boundsOf(m, *live[i]), boundsOf(m, *live[j])))
+            << logic->labelAt(frame) << ": " << live[i]->name << " and " << live[j]->name;
+    // Everything lies on the stage.
+    for (const Placement* p : live) {
+      Rect r = boundsOf(m, *p);
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.right() <= 800 && r.bottom() <= 480)
+          << logic->labelAt(frame) << ": " << p->name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lf::level04
+
+namespace lf::level04 {
+namespace {
+
+// A placement of `name` in symbol `s` that spans `frame` (any frame when 0).
+const Placement* placed(const SymbolInfo& s, std::string_view name, int frame) {
+  for (const auto& p : s.placements)
+    if (p.name == name && (frame == 0 || p.spans(frame))) return &p;
+  return nullptr;
+}
+
+// The bounds, in the logic clip's coordinates, of the object at `path` on the logic clip's
+// frame `frame` (scale is 1 throughout these paths).
+std::optional<Rect> rectOf(const MovieDesc& m, std::string_view path, int frame) {
+  const SymbolInfo* s = m.symbol(kLogicSymbol);
+  double x = 0, y = 0;
+  size_t pos = 0;
+  bool first = true;
+  while (s) {
+    size_t dot = path.find('.', pos);
+    std::string_view step = path.substr(pos, dot == std::string_view::npos ? path.npos : dot - pos);
+    const Placement* p = placed(*s, step, first ? frame : 0);
+    if (!p) return std::nullopt;
+    x += p->x;
+    y += p->y;
+    s = m.symbol(p->symbol);
+    first = false;
+    if (dot == std::string_view::npos) break;
+    pos = dot + 1;
+  }
+  if (!s) return std::nullopt;
+  return Rect{x + s->bounds.x, y + s->bounds.y, s->bounds.width, s->bounds.height};
+}
+
+// The glow spot of a hint clip's frame, in the logic clip's coordinates.
+std::optional<Point> spotOf(const MovieDesc& m, std::string_view clip, std::string_view spot,
+                            int frame) {
+  const Placement* holder = placed(*m.symbol(kLogicSymbol), clip, frameOf("main1"));
+  if (!holder) return std::nullopt;
+  const Placement* p = placed(*m.symbol(holder->symbol), spot, frame);
+  if (!p) return std::nullopt;
+  return Point{holder->x + p->x, holder->y + p->y};
+}
+
+// Each hint picture points where its rows send the player: room path K at the hot spot of the
+// close-up K of the hint order, each free pointer at the object its rows name.
+TEST(level04_movie, hint_pictures_point_at_their_targets) {
+  MovieLoad load = loadMovieFile(moviePath());
+  ASSERT_TRUE(load) << load.error;
+  const MovieDesc& m = *load.movie;
+  for (int k = 1; k <= 26; ++k) {
+    std::string_view closeUp = kCloseUpOrder[static_cast<size_t>(k)];
+    auto r = rectOf(m, closeUp, frameOf(roomOfCloseUp(k)));
+    auto p = spotOf(m, "BGHintpath_mc", "mcHintVis", k);
+    ASSERT_TRUE(r && p) << k;
+    EXPECT_TRUE(r->contains(p->x, p->y)) << "path " << k << " misses " << closeUp;
+  }
+  struct Pointer {
+    int frame;
+    const char* view;
+    const char* target;
+  };
+  for (const Pointer& t : {Pointer{5, "zoom52", "smallNeedle.oc"},
+                           {6, "zoom52", "bigNeedle.oc"},
+                           {7, "zoom1", "B.mc"},
+                           {8, "zoom2", "lock.oc"},
+                           {9, "zoom3", "B.oc"},
+                           {10, "zoom4", "B.oc"},
+                           {11, "zoom6", "lock.oc"},
+                           {12, "zoom7", "phone.oc"},
+                           {13, "iner1", "B.mc"},
+                           {14, "zoom8", "lock.oc"},
+                           {15, "zoom10", "lock.oc"},
+                           {16, "zoom11", "screw.oc"},
+                           {17, "zoom12", "cup.oc"},
+                           {18, "iner2", "B.oc"},
+                           {19, "zoom15", "B.oc"},
+                           {20, "zoom16", "dog.oc"},
+                           {21, "iner4", "B.mc"},
+                           {22, "zoom17", "lock.oc"},
+                           {23, "zoom19", "lock.oc"},
+                           {24, "iner6", "mobile.mc"},
+                           {25, "zoom20", "puzz11.oc"},
+                           {26, "zoom21", "B.oc"},
+                           {40, "zoom14", "lock.oc"},
+                           {70, "main2", "bmain3"}}) {
+    auto r = rectOf(m, t.target, frameOf(t.view));
+    auto p = spotOf(m, "FreeZoomHintpath_mc", "mcHintVis", t.frame);
+    ASSERT_TRUE(r && p) << t.frame;
+    EXPECT_TRUE(r->contains(p->x, p->y)) << "pointer " << t.frame << " misses " << t.target;
+  }
+  // The moving hand of an inventory hint ends on the item's drop target.
+  for (const auto& hp : handPaths()) {
+    std::string target = hp.view == "zoom25" ? "B.f" : "B";
+    auto r = rectOf(m, target, frameOf(hp.view));
+    auto p = spotOf(m, "InvenHintpath_mc", "mcHintVis1", hp.frame);
+    ASSERT_TRUE(r && p) << hp.view;
+    EXPECT_TRUE(r->contains(p->x, p->y)) << "hand path " << hp.frame << " misses " << target;
+  }
+}
+
+}  // namespace
+}  // namespace lf::level04
