@@ -1,0 +1,637 @@
+#include "levels/level01/game_mc_1.h"
+
+#include "engine/document.h"
+#include "levels/level01/items.h"
+#include "levels/level01/rules.h"
+#include "levels/level01/scenes.h"
+#include "platform/display/stage.h"
+#include "platform/time/loop.h"
+
+namespace lf::level01 {
+
+namespace {
+
+constexpr double kMessageMs = 3500;
+constexpr const char* kClick = "ClickSnd1";
+constexpr const char* kNav = "arrowsnd";
+
+// The hint tables' view of the running level.
+class LiveWorld : public HintWorld {
+ public:
+  explicit LiveWorld(const GameMc_1& mc) : mc_(mc) {}
+  bool flag(std::string_view name) const override { return mc_.data().flag(name); }
+  bool tutorial() const override { return mc_.tutorialRuns(); }
+  int clipFrame(std::string_view clip) const override {
+    auto c = std::dynamic_pointer_cast<MovieClip>(mc_.getChildByName(clip));
+    return c ? c->currentFrame() : 0;
+  }
+  std::string label() const override { return mc_.currentLabel(); }
+  std::vector<int> visibleSlots() const override {
+    std::vector<int> out;
+    for (int k = 1; k <= mc_.inventaryitemcount; ++k) {
+      auto s = mc_.slot(k);
+      out.push_back(s && s->visible() ? s->currentFrame() : 0);
+    }
+    return out;
+  }
+  bool partShown(std::string_view name) const override {
+    auto c = mc_.getChildByName(name);
+    return c && c->visible();
+  }
+  int seeHint(int k) const override {
+    return k >= 0 && static_cast<size_t>(k) < mc_.seeHintArr.size()
+               ? mc_.seeHintArr[static_cast<size_t>(k)]
+               : 0;
+  }
+  bool roomHintShown(int k) const override {
+    engine::Host* h = mc_.host();
+    if (!h || !h->SarrShownHint) return false;
+    std::string key = std::to_string(h->ssst) + std::to_string(k);
+    for (const auto& v : h->SarrShownHint->dense())
+      if (v.toString() == key) return true;
+    return false;
+  }
+
+ private:
+  const GameMc_1& mc_;
+};
+
+// The inner-view test of the strip: by letters, as the level's labels allow.
+bool looksInner(const std::string& l) {
+  return (l.size() > 0 && l[0] == 'i') || (l.size() > 1 && l[1] == 'n') ||
+         (l.size() > 2 && l[2] == 'e') || (l.size() > 3 && l[3] == 'r');
+}
+
+engine::ClipState stateOf(const UseRule& r) {
+  return r.needFrame > 0 ? engine::ClipState::at(r.needFrame)
+                         : engine::ClipState::labelled(std::string(r.needLabel));
+}
+
+}  // namespace
+
+// ================================================================ options
+
+engine::EngineOptions GameMc_1::levelOptions() {
+  engine::EngineOptions o;
+  o.LastFNo = kEmptySlotFrame;
+  o.slotCount = 30;
+  o.scrollRange = 280;
+  o.scrollSound = engine::ScrollSound::None;
+  o.scrollClearsGlows = false;
+  o.landingGrows = false;
+  o.innerViews = {{2, "iner1"}, {4, "iner2"}};
+  o.zoomOn = engine::NavEvent::Press;
+  o.musicSwitch = engine::SwitchSource::Document;
+  o.playsound1Switch = engine::SwitchSource::Document;
+  o.musicVolume = 0.5;
+  o.musicInGetAccess = true;
+  o.startStopsSounds = false;
+  o.progress = engine::ProgressSteps{kProgressStep};
+  o.progressFrameOffset = 0;
+  o.progressFullFlag = "key_hit2";
+  o.coinRefreshDelayMs = 50;
+  o.unhookHintDuringHand = true;
+  o.walkthroughLink = "https://video.lanternfold.example/watch?v=level1-walkthrough";
+  o.handPaths = {
+      {"zoom4", {3}, 9},    {"zoom4", {18}, 10},
+      {"iner1", {}, 11},    {"zoom8", {6}, 12},
+      {"zoom10", {7}, 13},  {"zoom10", {10}, 14},
+      {"zoom12", {}, 15},   {"zoom13", {}, 16},
+      {"zoom17", {}, 17},   {"zoom22", {5, 8, 14, 15}, 18},
+      {"zoom24", {16}, 19}, {"zoom27", {17}, 20},
+  };
+  return o;
+}
+
+GameMc_1::GameMc_1() : GameMcOf<Data_1>(levelOptions()) {
+  buildUseRules();
+  taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("tvremote_taken1"); };
+  taskRules[2] = [](engine::GameMc& mc) { return mc.state().checkvariables(4, "ball_taken"); };
+}
+
+void GameMc_1::buildUseRules() {
+  useRules.clear();
+  for (const UseRule& r : kUseRules) {
+    engine::UseRule u;
+    u.item = r.item;
+    u.label = std::string(r.scene);
+    u.target = std::string(r.target);
+    u.hitArea = std::string(r.hitChild);
+    u.resultFlag = std::string(r.flag);
+    u.state = stateOf(r);
+    u.progress = r.progress;
+    u.consume = true;
+    u.playFrom = engine::ClipState{};  // nothing plays unless the move says so
+    switch (r.move) {
+      case TargetMove::PlayFromFrame:
+        u.playFrom = engine::ClipState::at(r.moveFrame);
+        break;
+      case TargetMove::PlayFromLabel:
+        u.playFrom = engine::ClipState::labelled(std::string(r.moveLabel));
+        break;
+      case TargetMove::StopOnFrame: {
+        std::string target(r.target);
+        int frame = r.moveFrame;
+        u.then = [target, frame](engine::GameMc& mc) {
+          if (auto t = std::dynamic_pointer_cast<MovieClip>(mc.getChildByName(target)))
+            t->gotoAndStop(frame);
+        };
+        break;
+      }
+      case TargetMove::ShowPart: {
+        u.sound = "ObjectFix";
+        const UseGroup* g = groupOf(r);
+        std::string target(r.target), part(r.part);
+        u.then = [target, part, g](engine::GameMc& mc) {
+          auto t = std::dynamic_pointer_cast<MovieClip>(mc.getChildByName(target));
+          if (t)
+            if (auto p = t->getChildByName(part)) p->setVisible(true);
+          if (!g) return;
+          auto& self = static_cast<GameMc_1&>(mc);
+          if (!mc.checkvariables(g->count, g->prefix)) {
+            if (g->target == "clock" && self.tutorialRuns()) self.HintCountFun1();
+            return;
+          }
+          mc.state().save(g->solvedFlag, Value(true));
+          // The solved move acts on the target shown now; a close-up left meanwhile is gone.
+          std::weak_ptr<MovieClip> weak = t;
+          Loop::current().callLater(kGroupDelayMs, [weak, g] {
+            auto clip = weak.lock();
+            if (!clip || clip->discarded()) return;
+            if (g->solvedMove == TargetMove::PlayFromLabel)
+              clip->gotoAndPlay(std::string(g->solvedLabel));
+            else
+              clip->gotoAndStop(g->solvedFrame);
+          });
+        };
+        break;
+      }
+    }
+    useRules.push_back(std::move(u));
+  }
+}
+
+// ================================================================ frames
+
+void GameMc_1::init() {
+  GameMc::init();
+  for (const Room& r : rooms()) {
+    std::string label(r.label);
+    addScene(label, [this, label] { roomFrame(label); });
+  }
+  for (int k = 1; k <= kCloseupCount; ++k) {
+    std::string label = "zoom" + std::to_string(k);
+    addScene(label, [this, label] { closeupFrame(label); });
+  }
+  addScene(std::string(kLabel51), [this] {
+    data().currentlabel.save(Value(std::string(kLabel51)));
+    markSaved();
+  });
+  addScene("iner2", [this] {
+    data().Clue[1].save(true);
+    if (tutorialRuns()) HintCountFun1();
+    closecheck = false;
+  });
+}
+
+void GameMc_1::roomFrame(const std::string& label) {
+  Data_1& d = data();
+  d.currentlabel.save(Value(label));
+  if (label != "main1") markSaved();
+  if (label == "main4") d.enabletrue();
+  LiveWorld world(*this);
+  RoomView view = roomScript(label, world);
+  for (const auto& [name, shown] : view.shown)
+    if (auto part = getChildByName(name)) part->setVisible(shown);
+  if (d.tutovar)
+    if (auto skip = getChildByName("tutorialskip")) skip->setVisible(false);
+  if (view.hand != 0) {
+    DummyNo = view.hand;
+    DummyHandVis();
+  }
+}
+
+void GameMc_1::closeupFrame(const std::string& label) {
+  Data_1& d = data();
+  d.currentlabel.save(Value(label));
+  markSaved();
+  backFrame = std::string(backTarget(label));
+  if (tutorialRuns() && (label == "zoom1" || label == "zoom2" || label == "zoom3" ||
+                         label == "zoom14" || label == "zoom15"))
+    closecheck = true;
+  if (label == "zoom18") {
+    d.Clue[5].save(true);
+    if (tutorialRuns()) {
+      HintCountFun1();
+      closecheck = false;
+    }
+  }
+}
+
+void GameMc_1::instFrame() {
+  GameMc::instFrame();
+  playsound1(kClick);
+}
+
+void GameMc_1::backfn(Event&) {
+  go("game");
+  playsound1(kClick);
+}
+
+void GameMc_1::playfn(Event& e) {
+  GameMc::playfn(e);
+  if (engine::Host* h = host()) h->ClickSoundFun();
+}
+
+void GameMc_1::gameFrame() {
+  GameMc::gameFrame();
+  Data_1& d = data();
+  d.bgsoundon = true;
+  d.effctsound = true;
+  if (auto panel = getChildByName("tutorial")) panel->setVisible(!hasSavedGame());
+  playsound1(kClick);
+  closecheck = false;
+  mccheck = false;
+  if (auto down = getChildByName("DownHintpath_mc")) {
+    down->setMouseEnabled(false);
+    if (auto c = std::dynamic_pointer_cast<DisplayObjectContainer>(down))
+      c->setMouseChildren(false);
+  }
+  if (auto no = std::dynamic_pointer_cast<MovieClip>(getChildByName("Hintnot_mc"))) {
+    no->gotoAndStop(1);
+    no->setVisible(false);
+  }
+  if (auto skip = getChildByName("tutorialskip")) {
+    skip->addEventListener(ev::MouseDown, this, &GameMc_1::tutorialskipfun);
+    if (d.tutovar) skip->setVisible(false);
+  }
+}
+
+void GameMc_1::gameFrameLevel() {
+  strInventoryObject.clear();
+  for (const NameTable& t : nameTables()) strInventoryObject.emplace_back(t.begin(), t.end());
+  std::vector<int> order;
+  for (size_t k = 1; k < hintOrder().size(); ++k)
+    order.push_back(std::stoi(std::string(hintOrder()[k].substr(4))));
+  setHintOrder(order, static_cast<int>(order.size()));
+}
+
+void GameMc_1::startgame() {
+  Data_1& d = data();
+  backFrame.clear();
+  lastFrame.clear();
+  lastobj.clear();
+  inventaryitemcount = options().slotCount;
+  engine::Host* h = host();
+  if (auto mute = clip("btnMute")) mute->gotoAndStop(h && !h->effectsoundoff ? 2 : 1);
+  for (const char* name : {"tutorial", "tutorialskip", "tutorialskip_mc"}) {
+    auto part = getChildByName(name);
+    if (!part) continue;
+    if (tutorialRuns()) {
+      if (std::string(name) == "tutorialskip") part->setVisible(true);
+      if (std::string(name) == "tutorialskip_mc") part->setVisible(false);
+    } else {
+      part->setVisible(false);
+    }
+  }
+  hookPress("task", &GameMc::task_Fun);
+  interaction();
+  hideinventary();
+  innerWindowFunc();
+  hintGlow = getClass("MHintani_mc");
+  ghintGlow = getClass("MHintani_mc1");
+  Hand_Mc1 = getClass("Hand_Mc");
+  addEventListener(ev::MouseDown, static_cast<engine::GameMc*>(this), &GameMc::zoomFun);
+  go(d.currentlabel.text());
+  if (tutorialRuns() && d.tutopan) HintCountFun1();
+  bool open = !d.task_show;
+  for (int k = 1; k <= 3; ++k)
+    if (d.task(k) && !d.taskShown(k)) open = true;
+  if (open) FinishAll();
+  hideMessage();
+}
+
+void GameMc_1::congFrame() {
+  GameMc::congFrame();  // score, sounds, reset, record emptied, buttons, completion reported
+  removel();
+  clean();
+}
+
+void GameMc_1::ff(Event&) {
+  auto keep = self();  // the shell unloads the level inside MainMenu
+  if (engine::Host* h = host()) h->MainMenu();
+  playsound(kClick);
+}
+
+// ================================================================ navigation
+
+void GameMc_1::hideMessage() {
+  if (auto m = getChildByName("Mtxt")) m->setVisible(false);
+}
+
+void GameMc_1::message(int frame) {
+  if (isRoom(currentLabel())) return;
+  showMessage(frame, kMessageMs);
+}
+
+void GameMc_1::navigate(const std::string& label, bool hideMessageFirst) {
+  GlowVisFalseFun();
+  playsound(kNav);
+  if (hideMessageFirst) hideMessage();
+  go(label);
+  if (!hideMessageFirst) hideMessage();
+  if (tutorialRuns()) HintCountFun1();
+}
+
+void GameMc_1::zoomFun(Event& e) {
+  const std::string name = e.targetName();
+  Data_1& d = data();
+  if (name == "downbtn" || name == "closeBtn") {
+    if (closecheck) return;
+    GlowVisFalseFun();
+    if (name == "downbtn") {
+      playsound(kNav);
+      go(backFrame);
+      hideMessage();
+      if (tutorialRuns()) HintCountFun1();
+      return;
+    }
+    if (!lastobj.empty())
+      if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+    playsound(kNav);
+    if (d.maize_taken2) visiblefalse(2);
+    go(lastFrame);
+    if (tutorialRuns()) HintCountFun1();
+    hideMessage();
+    return;
+  }
+  if (name == "mcContainer" || name == "mcDownRight" || name == "mcUpLeft") {
+    GlowVisFalseFun();
+    if (tutorialRuns() && ComeId != 4) HintCountFun1();
+    playsound(kNav);
+    hideMessage();
+    return;
+  }
+  if (name == "closeBtn1" || name == "main") {
+    GlowVisFalseFun();
+    playsound(kNav);
+    go(name == "main" ? std::string("main") : prevsFrame);
+    return;
+  }
+  if (name == "main2" && tutorialRuns() && !(d.open[2] && d.key_taken1)) return;
+  if (name == "main1" || name == "main2" || name == "main3") {
+    navigate(name, true);
+    return;
+  }
+  if (name == "main4" || name == "main5") {
+    navigate(name, false);
+    return;
+  }
+  if (name == "cong") {
+    removel();
+    clean();
+    go("cong");
+    return;
+  }
+  if (name.find("zoom") == std::string::npos) return;
+  for (size_t k = 1; k < main2Arr.size(); ++k) {
+    if (main2Arr[k] != name) continue;
+    HID = static_cast<int>(k);
+    if (engine::Host* h = host()) {
+      if (!h->SarrShownHint) h->SarrShownHint = Array::make();
+      h->SarrShownHint->push(Value(std::to_string(h->ssst) + std::to_string(k)));
+      if (h->sharedobj3) h->sharedobj3->set("SarrShownHint", Value(h->SarrShownHint));
+    }
+  }
+  reomvFin = false;
+  hideMessage();
+  GlowVisFalseFun();
+  playsound(kNav);
+  go(name);
+  if (tutorialRuns()) HintCountFun1();
+}
+
+void GameMc_1::downFun(Event& e) {
+  GlowVisFalseFun();
+  if (clicked) return;
+  auto s = e.currentTargetAs<MovieClip>();
+  if (!s) return;
+  globalMc = s;
+  clicked = true;
+  if (auto* container = s->parent())
+    container->setChildIndex(s.get(), container->numChildren() - 1);
+  int item = s->currentFrame();
+  if (item == 2 || item == 4) {
+    std::string here = currentLabel();
+    if (looksInner(here)) return;
+    lastFrame = here;
+    s->setVisible(false);
+    lastobj = s->name();
+    reomvFin = false;
+    go(item == 2 ? "iner1" : "iner2");
+    return;
+  }
+  s->startDrag();
+}
+
+void GameMc_1::innerWindowFunc() {
+  if (data().maize_taken2) visiblefalse(2);
+}
+
+// ================================================================ strip, pick-up, use
+
+void GameMc_1::clickFunction(int Num, const std::string& namestring) {
+  // Level 1 advances the bar when the item lands, not when the pick-up starts.
+  pickupStarting_ = true;
+  GameMc::clickFunction(Num, namestring);
+  pickupStarting_ = false;
+}
+
+void GameMc_1::NProgresscheck() {
+  if (pickupStarting_) return;
+  GameMc::NProgresscheck();
+}
+
+void GameMc_1::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
+                                  const std::string& namestring) {
+  if (auto s = slotNo > 0 ? slot(slotNo) : nullptr) {
+    placed[static_cast<size_t>(slotNo)] = true;
+    s->setVisible(true);
+    s->gotoAndStop(num);
+  }
+  OncompleteFunction1();  // sees the state before the new item's flag
+  // The rest, and the second run of the completion step once the flag is set.
+  GameMc::OncompleteFunction(slotNo, num, std::move(fly), namestring);
+}
+
+void GameMc_1::OncompleteFunction1() {
+  data().enabletrue();
+  NProgresscheck();
+  GameMc::OncompleteFunction1();  // the task rules
+}
+
+void GameMc_1::upFun(Event& e) {
+  bool wasDragging = clicked;
+  GameMc::upFun(e);
+  if (!wasDragging) return;
+  if (tutorialRuns() && ComeId != 4 && currentLabel() != "zoom13") HintCountFun1();
+}
+
+void GameMc_1::mouseOver(Event& e) {
+  auto s = e.currentTargetAs<MovieClip>();
+  auto t = std::dynamic_pointer_cast<TextField>(lookup("txtobjMc.txtObject"));
+  if (!s || !t || s->currentFrame() == options().LastFNo) return;
+  t->setText(itemName(s->currentFrame()));
+}
+
+void GameMc_1::mouseOut(Event&) {
+  if (auto t = std::dynamic_pointer_cast<TextField>(lookup("txtobjMc.txtObject"))) t->setText("");
+}
+
+void GameMc_1::removel() {
+  GameMc::removel();
+  // Level 1 keeps the slots' hover hooks.
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    if (!s) continue;
+    s->addEventListener(ev::MouseOver, static_cast<engine::GameMc*>(this), &GameMc::mouseOver);
+    s->addEventListener(ev::MouseOut, static_cast<engine::GameMc*>(this), &GameMc::mouseOut);
+  }
+}
+
+// ================================================================ hints
+
+void GameMc_1::BghintFun(Event&) {
+  if (tutorialRuns()) return;
+  playsound(kClick);
+  if (engine::Host* h = host()) {
+    h->hintvar = false;
+    if (h->sharedobj3) h->sharedobj3->set("hintvar", Value(false));
+  }
+  HintCountFun1();
+}
+
+HintChoice GameMc_1::chosenHint() const {
+  LiveWorld world(*this);
+  return chooseHint(world);
+}
+
+void GameMc_1::HintCountFun1() {
+  GlowVisFalseFun();
+  HEnterCom = false;
+  mccheck = false;
+  if (!isRoom(currentLabel())) {
+    conditionCheck();
+    return;
+  }
+  applyHint(chosenHint());
+}
+
+void GameMc_1::conditionCheck() {
+  LiveWorld world(*this);
+  applyHint(chooseCloseupHint(world));
+}
+
+void GameMc_1::applyHint(const HintChoice& c) {
+  if (tutorialRuns())
+    for (const NavChange& n : c.nav)
+      if (auto part = getChildByName(n.name)) part->setVisible(n.visible);
+  switch (c.kind) {
+    case HintKind::None:
+      return;
+    case HintKind::Hand:
+      DummyNo = c.n;
+      DummyHandVis();
+      return;
+    case HintKind::Back:
+      DownVisible();
+      return;
+    case HintKind::Demo:
+      if (auto demo = clip(c.clip)) demo->gotoAndPlay(2);
+      ComeId = 4;
+      return;
+    case HintKind::Item:
+      invDisNo = c.n;
+      ComeId = 1;
+      zoomID = c.zoomID;
+      ShowHintCheckzoom();
+      return;
+    case HintKind::Picture:
+      ComeId = 4;
+      hintId = c.n;
+      zoomID = c.zoomID;
+      ShowHintCheckzoom();
+      return;
+    case HintKind::Pointer:
+      break;
+  }
+  if (c.showLastObj && !lastobj.empty())
+    if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+  HID = c.n;
+  HEnterCom = true;
+  ComeId = c.comeId;
+  if (!c.room.empty()) backFrame1 = c.room;
+  switch (c.gate) {
+    case HintGate::Zoom:
+      zoomID = c.zoomID;
+      ShowHintCheckzoom();
+      break;
+    case HintGate::RoomCharge:
+      if (engine::Host* h = host()) {
+        std::weak_ptr<DisplayObject> weak = self();
+        h->deductHint1PuzzleCoins(
+            [weak](bool ok) {
+              auto o = weak.lock();
+              if (!o) return;
+              engine::LevelOwner asLevel(*o);
+              static_cast<GameMc_1*>(o.get())->funHintCallBackFunction(ok);
+            },
+            h->ssst, c.n, 0);
+      }
+      break;
+    case HintGate::Direct:
+    case HintGate::Free:
+      showHint();
+      break;
+  }
+  if (c.enableAfter) data().enabletrue();
+}
+
+void GameMc_1::ShowHintCheckzoom() {
+  if (tutorialRuns()) {
+    showHint();
+    return;
+  }
+  GameMc::ShowHintCheckzoom();
+}
+
+void GameMc_1::showHint() {
+  if (ComeId == 4) {
+    if (auto card = clip("mcHintContainer")) {
+      card->setVisible(true);
+      card->gotoAndStop(hintId);
+    }
+    return;  // the message clip stays as it is
+  }
+  if (ComeId == 2) {
+    go(backFrame1);
+    BGHintGlow();
+    return;
+  }
+  GameMc::showHint();
+}
+
+void GameMc_1::DummyHandVis() {
+  ComeId = 0;
+  GameMc::DummyHandVis();
+}
+
+void GameMc_1::tutorialskipfun(Event&) {
+  if (auto popup = clip("tutorialskip_mc")) {
+    popup->setVisible(true);
+    popup->gotoAndStop(1);
+  }
+  playsound(kClick);
+}
+
+}  // namespace lf::level01

@@ -1,0 +1,87 @@
+// GameMc_1: level 1's logic clip, the engine with level 1's options and hooks: its start
+// routine and game frame, navigation (`zoomFun`, `downFun`), item use, pick-up completion and
+// tasks, the hint choosers of its tables, its scene scripts and the level-complete frame.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/game_mc.h"
+#include "levels/level01/data_1.h"
+#include "levels/level01/hints.h"
+
+namespace lf {
+class Library;
+}
+
+namespace lf::level01 {
+
+class GameMc_1 : public engine::GameMcOf<Data_1> {
+ public:
+  GameMc_1();
+  // Level 1's values of the engine's options.
+  static engine::EngineOptions levelOptions();
+
+  void init() override;
+
+  // ---- frames ----
+  void instFrame() override;
+  void gameFrame() override;
+  void gameFrameLevel() override;
+  void congFrame() override;
+  void startgame() override;
+  void playfn(Event& e) override;
+  void backfn(Event& e) override;
+  void ff(Event& e) override;
+
+  // ---- navigation ----
+  void zoomFun(Event& e) override;
+  void downFun(Event& e) override;
+  void innerWindowFunc() override;  // `inerwindowfun`
+
+  // ---- strip, pick-up, use ----
+  void clickFunction(int Num, const std::string& namestring) override;
+  void OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
+                          const std::string& namestring) override;
+  void OncompleteFunction1() override;
+  void NProgresscheck() override;
+  void upFun(Event& e) override;
+  void mouseOver(Event& e) override;
+  void mouseOut(Event& e) override;
+  void removel() override;
+
+  // ---- hints ----
+  void BghintFun(Event& e) override;
+  void HintCountFun1() override;
+  void conditionCheck() override;
+  void ShowHintCheckzoom() override;
+  void showHint() override;
+  void DummyHandVis() override;
+  // Shows a hint chosen by the tables.
+  void applyHint(const HintChoice& choice);
+  // The hint the tables would choose now (what the hint button shows).
+  HintChoice chosenHint() const;
+
+  // ---- level 1's own ----
+  void MFun1() { message(1); }
+  void MFun2() { message(2); }
+  void tutorialskipfun(Event& e);
+  bool tutorialRuns() const { return !data().tutovar; }
+
+  bool closecheck = false;  // the back and close buttons ignore presses while true
+  bool mccheck = false;
+
+ private:
+  void message(int frame);
+  void roomFrame(const std::string& label);
+  void closeupFrame(const std::string& label);
+  void navigate(const std::string& label, bool hideMessageFirst);
+  void hideMessage();
+  void buildUseRules();
+  bool pickupStarting_ = false;
+};
+
+// The level's library linkage: every class of level 1's movie.
+void link(Library& lib);
+
+}  // namespace lf::level01

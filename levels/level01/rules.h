@@ -1,0 +1,174 @@
+// Level 1's rule tables: item-use rules, code locks, the matching board and the TV sequence.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace lf::level01 {
+
+// ---- item-use rules (the release of a dragged inventory item) ----
+
+// What a fired rule does to its target.
+enum class TargetMove {
+  PlayFromFrame,  // gotoAndPlay(frame)
+  PlayFromLabel,  // gotoAndPlay(label)
+  StopOnFrame,    // gotoAndStop(frame)
+  ShowPart,       // show the target's child `part`; the group decides the rest
+};
+
+struct UseRule {
+  std::string_view scene;      // the logic clip's label
+  int item;                    // the dragged slot's frame
+  std::string_view target;     // child of the logic clip
+  int needFrame;               // required frame of the target (0: see needLabel)
+  std::string_view needLabel;  // required label ("s1") when needFrame is 0
+  std::string_view hitChild;   // the hit area ("m"), or "" for the whole target
+  std::string_view flag;       // set true (and saved) when the rule fires
+  TargetMove move;
+  int moveFrame;               // PlayFromFrame, StopOnFrame
+  std::string_view moveLabel;  // PlayFromLabel
+  std::string_view part;       // ShowPart: the child shown ("i1")
+  bool progress;               // NProgresscheck after the move
+};
+
+// A group of part rules: once every flag prefix1..prefix<count> is set, the group flag is set
+// and, 400 ms later, the target moves to its solved state.
+struct UseGroup {
+  std::string_view target;
+  std::string_view prefix;
+  int count;
+  std::string_view solvedFlag;
+  TargetMove solvedMove;  // PlayFromLabel "s2" (clock) or StopOnFrame 2 (glass)
+  int solvedFrame;
+  std::string_view solvedLabel;
+};
+
+inline constexpr int kGroupDelayMs = 400;
+
+// In table order; at most one rule fires per release (no two share item and scene).
+inline constexpr std::array<UseRule, 16> kUseRules = {{
+    {"zoom4", 3, "gasstove", 1, "", "", "lighter_hit1", TargetMove::PlayFromFrame, 2, "", "", true},
+    {"zoom4", 18, "gasstove", 0, "s1", "m", "maize_hit1", TargetMove::PlayFromLabel, 0, "s2", "",
+     true},
+    {"zoom8", 6, "door", 1, "", "m", "key_hit1", TargetMove::PlayFromFrame, 2, "", "", true},
+    {"zoom10", 7, "lock", 1, "", "", "lever_hit1", TargetMove::PlayFromFrame, 2, "", "", true},
+    {"zoom10", 10, "lock", 0, "s1", "", "water_hit1", TargetMove::PlayFromLabel, 0, "s2", "",
+     false},
+    {"zoom12", 9, "pipe", 1, "", "", "glass_hit1", TargetMove::PlayFromFrame, 2, "", "", true},
+    {"zoom13", 11, "clock", 0, "s1", "", "clockpart_hit1", TargetMove::ShowPart, 0, "", "i1",
+     false},
+    {"zoom13", 12, "clock", 0, "s1", "", "clockpart_hit2", TargetMove::ShowPart, 0, "", "i2",
+     false},
+    {"zoom17", 13, "car", 0, "s1", "", "carremote_hit1", TargetMove::PlayFromLabel, 0, "s2", "",
+     true},
+    {"zoom22", 5, "glass", 1, "", "", "ball_hit1", TargetMove::ShowPart, 0, "", "i1", false},
+    {"zoom22", 8, "glass", 1, "", "", "ball_hit2", TargetMove::ShowPart, 0, "", "i2", false},
+    {"zoom22", 14, "glass", 1, "", "", "ball_hit3", TargetMove::ShowPart, 0, "", "i3", false},
+    {"zoom22", 15, "glass", 1, "", "", "ball_hit4", TargetMove::ShowPart, 0, "", "i4", false},
+    {"zoom24", 16, "tv", 1, "", "", "tvremote_hit1", TargetMove::StopOnFrame, 2, "", "", false},
+    {"zoom27", 17, "door", 1, "", "", "key_hit2", TargetMove::PlayFromFrame, 2, "", "", false},
+    {"iner1", 1, "maize", 1, "", "", "scissor_hit1", TargetMove::PlayFromFrame, 2, "", "", false},
+}};
+
+inline constexpr std::array<UseGroup, 2> kUseGroups = {{
+    {"clock", "clockpart_hit", 2, "clockparthitsolved", TargetMove::PlayFromLabel, 0, "s2"},
+    {"glass", "ball_hit", 4, "ballhitsolved", TargetMove::StopOnFrame, 2, ""},
+}};
+
+// The group a part rule belongs to (by its target), or nullptr.
+const UseGroup* groupOf(const UseRule& rule);
+
+// ---- code locks ----
+
+enum class LockTrigger {
+  EachTap,  // the code test runs after every wheel tap
+  Padlock,  // the code test runs on a tap on the padlock `lockMc`
+  Both,     // both hooks
+};
+
+enum class WheelSound {
+  Click,           // "ClickSnd1" after the wheel moves
+  AlarmFirst,      // "alarm" before the wheel moves
+  None,            // no sound on a wheel tap; "ClickSnd1" on every padlock tap
+  ClickAfterTest,  // "ClickSnd1" at the end of the code test the tap runs
+};
+
+struct LockSpec {
+  std::string_view symbol;
+  std::string_view closeup;
+  LockTrigger trigger;
+  std::array<int, 12> code;  // target frame of wheel N1.. (count entries)
+  int wheels;
+  int wheelFrames;  // frames of each wheel clip (a wheel stops on its last)
+  std::string_view clueFlag;
+  std::string_view lockFlag;
+  int openedFrame;  // the last frame of the lock clip
+  int blockFrame;   // frame before the last that blocks input again (0: none)
+  std::string_view openSound;
+  std::string_view marker;            // the logic clip's marker clip made invisible when it opens
+  std::string_view noticeUnlessFlag;  // MFun1 at display while this flag is false
+  int yieldItem;                      // item behind the lock (0: none)
+  std::string_view yieldKey;
+  int removesItem;            // item taken out of the strip at the opened frame (0: none)
+  std::string_view setsFlag;  // flag set at the opened frame ("" : none)
+  bool setsPadlock;           // padlock to frame 1 when built, frame 2 when the code passes
+  WheelSound wheelSound;
+  bool wheelTapHidesHints;
+  bool blocksOnPass;  // input off as soon as the code passes (else from frame 2)
+};
+
+inline constexpr int kLockOpenDelayMs = 400;
+
+const std::vector<LockSpec>& locks();
+const LockSpec* findLock(std::string_view symbol);
+
+// True when every wheel shows its target frame and the clue has been seen.
+bool codePasses(const LockSpec& lock, std::span<const int> wheelFrames, bool clueSeen);
+
+// The frame a wheel moves to when tapped (one on, staying on its last frame).
+inline int nextWheelFrame(int frame, int frames) { return frame < frames ? frame + 1 : frames; }
+
+// ---- matching board (close-up "zoom20") ----
+
+struct BoardSpec {
+  int board;  // 1..3
+  int frame;  // the board's frame of the board clip
+  std::string_view label;
+  int pairs;
+  int checkDelayMs;
+  std::string_view flag;
+};
+
+inline constexpr std::array<BoardSpec, 3> kBoards = {{
+    {1, 2, "s1", 2, 500, "num1_Corrected"},
+    {2, 3, "s2", 4, 500, "num2_Corrected"},
+    {3, 4, "s3", 6, 1000, "num3_Corrected"},
+}};
+inline constexpr int kBoardLastFrame = 5;
+// The demonstration clip of the logic clip hidden once a board is solved.
+inline constexpr std::array<std::string_view, 3> kBoardDemoClips = {"puzz5_mc51", "puzz5_mc52",
+                                                                    "puzz5_mc53"};
+
+// A card's pair number: its name without the first letter ("N3" -> "3").
+inline std::string_view pairNumber(std::string_view card) {
+  return card.empty() ? card : card.substr(1);
+}
+inline bool cardsMatch(std::string_view a, std::string_view b) {
+  return pairNumber(a) == pairNumber(b);
+}
+
+// ---- the TV of "zoom24" ----
+
+inline constexpr std::string_view kTvSequence = "n4n3n1n2";
+inline constexpr std::array<std::string_view, 4> kTvButtonOrder = {"n4", "n3", "n1", "n2"};
+inline constexpr int kTvSolveDelayMs = 400;
+
+// ---- progress ----
+
+// NProgresscheck: pcount (an int) += 2.5, so each call adds 2; the full bar once key_hit2.
+inline constexpr double kProgressStep = 2.5;
+inline constexpr int kProgressFullFrame = 101;
+
+}  // namespace lf::level01
