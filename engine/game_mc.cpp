@@ -295,7 +295,7 @@ void GameMc::gameFrame() {
   // 4. the start routine, after 5 ms
   Loop::current().callLater(options_.startDelayMs, guard([this] { startgame(); }));
   // 5. music and the coin text
-  levelsound();
+  if (options_.gameFrameStartsMusic) levelsound();
   Loop::current().callLater(options_.coinRefreshDelayMs, guard([this] { updateCoins(); }));
   // 6. hint state and tables
   DummyNo = ComeId = hintId = HID = zoomID = invDisNo = HitHHno = FHitHHno = GetFinNo = kMLL = 0;
@@ -344,7 +344,7 @@ void GameMc::startgame() {
   hideinventary();
   innerWindowFunc();
   if (auto m = clip("Mtxt")) m->setVisible(false);
-  hookPress("task_mc", &GameMc::task_Fun);
+  hookPress(options_.taskButtonName, &GameMc::task_Fun);
   NProgresscheck1();
   if (options_.saveCheck) d.writeKey(options_.saveCheck->key, Value(options_.saveCheck->value));
   hintGlow = getClass("MHintani_mc");

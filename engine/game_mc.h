@@ -120,7 +120,8 @@ class GameMc : public MovieClip {
   virtual void TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring);
   virtual void OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                    const std::string& namestring);
-  // The level's hook after every pick-up: input back on, then the task rules (`taskRules`).
+  // The level's hook after every pick-up: the task rules (`taskRules`), then input back on
+  // (input first with `inputOnBeforeTaskRules`), then the group counters.
   virtual void OncompleteFunction1();
   virtual int checkEmpyplace1() const;
   virtual int checkEmpyplace() const;

@@ -54,7 +54,7 @@ Int* GameMc::groupCounter(int frame) {
 // ================================================================ pick-up
 
 void GameMc::clickFunction(int Num, const std::string& namestring) {
-  NProgresscheck();
+  if (options_.pickupAdvancesProgress) NProgresscheck();
   CCnum = Num;
   state().enablefalse();
   GlowVisFalseFun();
@@ -183,12 +183,13 @@ void GameMc::OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip>
 }
 
 void GameMc::OncompleteFunction1() {
-  state().enabletrue();
+  if (options_.inputOnBeforeTaskRules) state().enabletrue();
   for (int k : options_.tasks) {
     auto rule = taskRules.find(k);
     if (rule == taskRules.end() || !rule->second) continue;
     if (!state().task(k) && rule->second(*this)) completeTask(k);
   }
+  if (!options_.inputOnBeforeTaskRules) state().enabletrue();
   GroupObjShow();
 }
 
@@ -337,13 +338,13 @@ void GameMc::OncompleteFunctionend() {
 
 void GameMc::mouseOver(Event& e) {
   auto s = e.currentTargetAs<MovieClip>();
-  auto t = textAt("txtObject");
+  auto t = textAt(options_.hoverLabelPath);
   if (!s || !t || s->currentFrame() == options_.LastFNo) return;
   t->setText(itemName(s->currentFrame()));
 }
 
 void GameMc::mouseOut(Event&) {
-  if (auto t = textAt("txtObject")) t->setText("");
+  if (auto t = textAt(options_.hoverLabelPath)) t->setText("");
 }
 
 void GameMc::visiblefalse(int frame) {

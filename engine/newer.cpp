@@ -23,6 +23,7 @@ EngineOptions newerOptions() {
   o.startStopsSounds = false;
   o.musicInGetAccess = true;
   o.coinRefreshDelayMs = 50;
+  o.inputOnBeforeTaskRules = true;
   return o;
 }
 

@@ -103,6 +103,15 @@ struct EngineOptions {
   std::map<int, std::string> innerViews{};
   // Group items: item frame -> counter number (1..4, `Gobj<n>`).
   std::map<int, int> groupItems{};
+  // `clickFunction` takes a progress step as the pick-up starts; false: it takes none (a level
+  // whose completion step advances the bar instead).
+  bool pickupAdvancesProgress = true;
+  // The end of a pick-up (`OncompleteFunction1`) turns input back on before the task rules;
+  // false: after them, so the rules and the panels they open run with input still off.
+  bool inputOnBeforeTaskRules = false;
+  // The text field, by path from the logic clip, that shows the name of the slot under the
+  // pointer ("txtobjMc.txtObject" where the field sits in a holder clip).
+  std::string hoverLabelPath = "txtObject";
 
   // ---- navigation ----
   NavEvent zoomOn = NavEvent::Press;         // how `startgame` hooks `zoomFun`
@@ -147,6 +156,7 @@ struct EngineOptions {
   // When this flag is true the bar shows its last frame (levels whose last step fills it).
   std::string progressFullFlag{};
   std::vector<int> tasks{1, 2, 3};          // the level's tasks
+  std::string taskButtonName = "task_mc";   // the button that opens the task panel
   std::string endLabel = "finalAnimation";  // where closing the panel after the last task leads
   bool endCheckAtStart = true;  // the game frame goes on to endLabel when all tasks were shown
 
@@ -162,6 +172,9 @@ struct EngineOptions {
 
   // ---- the game frame ----
   double startDelayMs = 5;  // `startgame` after the game frame
+  // The game frame starts the music; false: the music starts only from the hand-over
+  // (`musicInGetAccess`) and the music button, so it stays off after "play again".
+  bool gameFrameStartsMusic = true;
   double coinRefreshDelayMs = 400;
 };
 

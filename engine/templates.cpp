@@ -104,6 +104,7 @@ void LevelEndClip::onNext(Event&) {
 void WalkthroughButton::init() {
   addFrameScript(1, [this] {
     stop();
+    setButtonMode(true);
     addEventListener(ev::Click, this, &WalkthroughButton::faceFun);
     auto* mc = logicOf(this);
     Host* host = mc ? mc->host() : nullptr;
@@ -118,9 +119,12 @@ void WalkthroughButton::faceFun(Event&) {
   Host* host = mc ? mc->host() : nullptr;
   if (!host) return;
   if (!host->arrWalkthroughUrl) host->arrWalkthroughUrl = Array::make();
-  host->arrWalkthroughUrl->set(static_cast<size_t>(std::max(host->ssst, 0)),
-                               Value(mc->options().walkthroughLink));
+  host->arrWalkthroughUrl->set(static_cast<size_t>(std::max(host->ssst, 0)), Value(link(*mc)));
   host->deductWalkthroughCoins(mc->levelNumber());
+}
+
+const std::string& WalkthroughButton::link(const GameMc& mc) const {
+  return link_.empty() ? mc.options().walkthroughLink : link_;
 }
 
 // ---------------------------------------------------------------- linking
@@ -133,6 +137,8 @@ void linkTemplates(Library& lib, const TemplateNames& names) {
     lib.link(names.endClip, [one] { return std::make_shared<LevelEndClip>(one); });
   }
   if (!names.walkthrough.empty()) lib.link<WalkthroughButton>(names.walkthrough);
+  for (const auto& [symbol, link] : names.walkthroughLinks)
+    lib.link(symbol, [link] { return std::make_shared<WalkthroughButton>(link); });
 }
 
 }  // namespace lf::engine

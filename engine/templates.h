@@ -9,12 +9,15 @@
 //     frame 2, "clapping" at 8, "tik" at 21; at 48 it stops, input comes back and the next-level
 //     button `next_level` shows; a press on it starts the next level (or level 1);
 //   - WalkthroughButton: the walkthrough-video button (`faceFun`), with its price tag
-//     `coin5.txt`.
+//     `coin5.txt`; it writes the level's walkthrough link, or a link of its own where a movie
+//     has several walkthrough buttons leading to different pages.
 // A level links them to the symbol names of its own movie:
 //   engine::linkTemplates(lib, {.popup = "sharedPopupMc", .endAnimation = "Symbol1copy74_297"});
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "platform/display/display.h"
 #include "platform/display/event.h"
@@ -53,8 +56,15 @@ class LevelEndClip : public MovieClip {
 
 class WalkthroughButton : public MovieClip {
  public:
+  // `link`: the page this button writes; empty: the level's `walkthroughLink` option.
+  explicit WalkthroughButton(std::string link = {}) : link_(std::move(link)) {}
   void init() override;
   void faceFun(Event& e);
+  // The link `faceFun` writes for level logic `mc`.
+  const std::string& link(const GameMc& mc) const;
+
+ private:
+  std::string link_;
 };
 
 struct TemplateNames {
@@ -62,7 +72,9 @@ struct TemplateNames {
   std::string endAnimation{};  // LevelEndAnimation
   std::string endClip{};       // LevelEndClip
   bool endClipToLevelOne = false;
-  std::string walkthrough{};  // WalkthroughButton
+  std::string walkthrough{};  // WalkthroughButton, with the level's link
+  // Further walkthrough buttons, each with a link of its own: symbol -> link.
+  std::map<std::string, std::string> walkthroughLinks{};
 };
 
 // Links the template classes to the given symbol names (empty names are skipped).

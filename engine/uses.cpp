@@ -36,13 +36,12 @@ MovieUses engineUses(const std::string& logicSymbol, const EngineOptions& option
               "jk",
               "txtCoins",
               "timeText",
-              "txtObject",
               "btnMute",
               "btnSound",
               "pausebut",
               "earnbtn1",
-              "task_mc",
               "Mtxt"});
+  at("game", {options.hoverLabelPath.c_str(), options.taskButtonName.c_str()});
   for (int k = 1; k <= options.slotCount; ++k) {
     std::string slot = "mcContent.mcContainer.i" + std::to_string(k);
     u.paths.push_back({logicSymbol, slot + ".mj", "game"});

@@ -79,6 +79,11 @@ engine::EngineOptions GameMc_1::levelOptions() {
   o.scrollSound = engine::ScrollSound::None;
   o.scrollClearsGlows = false;
   o.landingGrows = false;
+  o.pickupAdvancesProgress = false;  // the bar advances when the item lands
+  o.inputOnBeforeTaskRules = true;   // the end of a pick-up turns input on first
+  o.hoverLabelPath = "txtobjMc.txtObject";
+  o.taskButtonName = "task";
+  o.gameFrameStartsMusic = false;  // the music starts at the hand-over and from its button
   o.innerViews = {{2, "iner1"}, {4, "iner2"}};
   o.zoomOn = engine::NavEvent::Press;
   o.musicSwitch = engine::SwitchSource::Document;
@@ -294,7 +299,7 @@ void GameMc_1::startgame() {
       part->setVisible(false);
     }
   }
-  hookPress("task", &GameMc::task_Fun);
+  hookPress(options().taskButtonName, &GameMc::task_Fun);
   interaction();
   hideinventary();
   innerWindowFunc();
@@ -440,18 +445,6 @@ void GameMc_1::innerWindowFunc() {
 
 // ================================================================ strip, pick-up, use
 
-void GameMc_1::clickFunction(int Num, const std::string& namestring) {
-  // Level 1 advances the bar when the item lands, not when the pick-up starts.
-  pickupStarting_ = true;
-  GameMc::clickFunction(Num, namestring);
-  pickupStarting_ = false;
-}
-
-void GameMc_1::NProgresscheck() {
-  if (pickupStarting_) return;
-  GameMc::NProgresscheck();
-}
-
 void GameMc_1::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                   const std::string& namestring) {
   if (auto s = slotNo > 0 ? slot(slotNo) : nullptr) {
@@ -467,7 +460,7 @@ void GameMc_1::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip
 void GameMc_1::OncompleteFunction1() {
   data().enabletrue();
   NProgresscheck();
-  GameMc::OncompleteFunction1();  // the task rules
+  GameMc::OncompleteFunction1();  // input on (again), then the task rules
 }
 
 void GameMc_1::upFun(Event& e) {
@@ -475,17 +468,6 @@ void GameMc_1::upFun(Event& e) {
   GameMc::upFun(e);
   if (!wasDragging) return;
   if (tutorialRuns() && ComeId != 4 && currentLabel() != "zoom13") HintCountFun1();
-}
-
-void GameMc_1::mouseOver(Event& e) {
-  auto s = e.currentTargetAs<MovieClip>();
-  auto t = std::dynamic_pointer_cast<TextField>(lookup("txtobjMc.txtObject"));
-  if (!s || !t || s->currentFrame() == options().LastFNo) return;
-  t->setText(itemName(s->currentFrame()));
-}
-
-void GameMc_1::mouseOut(Event&) {
-  if (auto t = std::dynamic_pointer_cast<TextField>(lookup("txtobjMc.txtObject"))) t->setText("");
 }
 
 void GameMc_1::removel() {

@@ -40,14 +40,10 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   void innerWindowFunc() override;  // `inerwindowfun`
 
   // ---- strip, pick-up, use ----
-  void clickFunction(int Num, const std::string& namestring) override;
   void OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                           const std::string& namestring) override;
   void OncompleteFunction1() override;
-  void NProgresscheck() override;
   void upFun(Event& e) override;
-  void mouseOver(Event& e) override;
-  void mouseOut(Event& e) override;
   void removel() override;
 
   // ---- hints ----
@@ -78,7 +74,6 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   void navigate(const std::string& label, bool hideMessageFirst);
   void hideMessage();
   void buildUseRules();
-  bool pickupStarting_ = false;
 };
 
 // The level's library linkage: every class of level 1's movie.

@@ -11,8 +11,7 @@
 namespace lf::level01 {
 
 namespace {
-constexpr const char* kWalkthroughPage =
-    "https://video.lanternfold.example/watch?v=level1-walkthrough";
+// The second walkthrough button's page (the first writes the level's `walkthroughLink`).
 constexpr const char* kWalkthroughShort = "https://lanternfold.example/v/level1";
 }  // namespace
 
@@ -23,8 +22,11 @@ void link(Library& lib) {
   lib.link<engine::ContainerMc>(std::string(symbols::kSlot));
   lib.link("mcScrollbarArt",
            [] { return std::make_shared<ui::ScrollBar>(ui::Orientation::Vertical); });
-  engine::linkTemplates(lib, {.popup = std::string(symbols::kPopup),
-                              .endAnimation = std::string(clips::kEndAnimation.symbol)});
+  engine::linkTemplates(
+      lib, {.popup = std::string(symbols::kPopup),
+            .endAnimation = std::string(clips::kEndAnimation.symbol),
+            .walkthrough = std::string(symbols::kWalkthrough[0]),
+            .walkthroughLinks = {{std::string(symbols::kWalkthrough[1]), kWalkthroughShort}}});
 
   for (const PickupSpec& p : kPickups) {
     if (p.armFrame != 1) continue;  // the animated ones have classes of their own
@@ -66,10 +68,6 @@ void link(Library& lib) {
   lib.link<HomeClip>(std::string(symbols::kHome));
   lib.link<LevelNumberClip>(std::string(symbols::kLevelLabel));
   lib.link<NameLineClip>(std::string(symbols::kNameLine));
-  lib.link(std::string(symbols::kWalkthrough[0]),
-           [] { return std::make_shared<WalkthroughClip>(kWalkthroughPage); });
-  lib.link(std::string(symbols::kWalkthrough[1]),
-           [] { return std::make_shared<WalkthroughClip>(kWalkthroughShort); });
   lib.link<TutorialPanelClip>(std::string(symbols::kTutorial));
   lib.link<TutorialSkipClip>(std::string(symbols::kTutorialSkip));
 }

@@ -852,29 +852,6 @@ void NameLineClip::init() {
   });
 }
 
-WalkthroughClip::WalkthroughClip(std::string link) : link_(std::move(link)) {}
-
-void WalkthroughClip::init() {
-  addFrameScript(1, [this] {
-    stop();
-    setButtonMode(true);
-    addEventListener(ev::Click, this, &WalkthroughClip::faceFun);
-    auto* m = mc();
-    engine::Host* h = m ? m->host() : nullptr;
-    if (auto price = std::dynamic_pointer_cast<TextField>(lookup("coin5.txt")); price && h)
-      price->setText(Value(h->REQUIRED_WALKTHROUGH_COINS).toString());
-  });
-}
-
-void WalkthroughClip::faceFun(Event&) {
-  auto* m = mc();
-  engine::Host* h = m ? m->host() : nullptr;
-  if (!h) return;
-  if (!h->arrWalkthroughUrl) h->arrWalkthroughUrl = Array::make();
-  h->arrWalkthroughUrl->set(static_cast<size_t>(std::max(h->ssst, 0)), Value(link_));
-  h->deductWalkthroughCoins(m->levelNumber());
-}
-
 // ================================================================ tutorial panel and skip popup
 
 void TutorialPanelClip::init() {

@@ -232,16 +232,6 @@ class NameLineClip : public LevelClip {
   void init() override;
 };
 
-class WalkthroughClip : public LevelClip {
- public:
-  explicit WalkthroughClip(std::string link);
-  void init() override;
-  void faceFun(Event& e);
-
- private:
-  std::string link_;
-};
-
 class TutorialPanelClip : public LevelClip {
  public:
   void init() override;

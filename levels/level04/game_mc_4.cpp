@@ -16,7 +16,9 @@ constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/leve
 }  // namespace
 
 engine::EngineOptions engineOptions() {
-  engine::EngineOptions o;  // the engine's defaults are this level's values
+  // The engine's defaults are this level's values, among them the end of a pick-up running the
+  // task rules before input comes back on (`inputOnBeforeTaskRules` false).
+  engine::EngineOptions o;
   for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
   // The level's own moves: aliases of a destination, and names that lead to the view they name
   // without counting as entering a hinted close-up (the rooms are the engine's own rule).
@@ -148,16 +150,6 @@ void GameMc_4::innerWindowFunc() {
 
 void GameMc_4::innerViewClosed(const std::string& view) {
   if (view == "iner2" && data().paper_taken) visiblefalse(11);
-}
-
-// Level 4's order: the task rules first, then input back on.
-void GameMc_4::OncompleteFunction1() {
-  for (int k : options().tasks) {
-    auto rule = taskRules.find(k);
-    if (rule == taskRules.end() || !rule->second) continue;
-    if (!state().task(k) && rule->second(*this)) completeTask(k);
-  }
-  state().enabletrue();
 }
 
 }  // namespace lf::level04

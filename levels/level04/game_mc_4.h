@@ -24,7 +24,6 @@ class GameMc_4 : public engine::GameMcOf<Data_4> {
   void HintCountFun1() override;
   void innerWindowFunc() override;
   void innerViewClosed(const std::string& view) override;
-  void OncompleteFunction1() override;
 
   // Public for the level's object clips.
   using GameMc::clip;

@@ -266,7 +266,8 @@ void link(Library& lib, bool newer) {
   engine::linkTemplates(lib, {.popup = "SavedGamePopup",
                               .endAnimation = "LevelEnd",
                               .endClip = newer ? "LevelEndClipArt" : "",
-                              .walkthrough = "WalkthroughBtn"});
+                              .walkthrough = "WalkthroughBtn",
+                              .walkthroughLinks = {{"WalkthroughBtn2", kOwnWalkthroughLink}}});
 }
 
 MovieUses uses() {
@@ -292,6 +293,7 @@ MovieUses uses() {
   add("skip.skip135.txt", "zoom3");
   add("mcVideo_01.skip135.txt", "zoom3");
   add("walkthrough.coin5.txt", "game");
+  add("walkthrough2.coin5.txt", "game");
   add("endClip.next_level.txt", "cong");
   u.paths.push_back({"", "gameMc", ""});
   return u;

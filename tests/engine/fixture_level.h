@@ -22,6 +22,8 @@ namespace lf::levelfx {
 
 inline constexpr int kLevel = 30;
 inline constexpr const char* kMovieFile = "fixture_level.json";
+// The page of the second walkthrough button (`walkthrough2`); the first writes the level's.
+inline constexpr const char* kOwnWalkthroughLink = "https://video.example.com/level30-short";
 
 enum Item { Key = 1, Coin = 2, Paper = 3, Battery = 4 };
 

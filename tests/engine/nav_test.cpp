@@ -39,6 +39,13 @@ TEST_F(engine_nav, hotspots_arrows_and_back_buttons_lead_where_their_names_say) 
   EXPECT_EQ(h.label(), "zoom1");
 }
 
+TEST_F(engine_nav, the_task_button_opens_the_task_panel) {
+  ASSERT_FALSE(h.mc().child("taskcompl")->visible());
+  ASSERT_TRUE(tap("task_mc"));
+  EXPECT_TRUE(h.mc().child("taskcompl")->visible());
+  EXPECT_EQ(h.mc().find("taskcompl.mpan.Tbtn")->currentFrame(), 2);  // closed once before
+}
+
 TEST_F(engine_nav, a_tap_through_a_hint_mark_reaches_the_hotspot_beneath) {
   // The room hint of main1 marks zoom1; its marks take no input, so the tap that lands on the
   // mark goes to the hotspot under it.

@@ -96,6 +96,16 @@ TEST(engine_skip, the_video_and_walkthrough_buttons_write_their_links_before_ask
   EXPECT_EQ(h.shell().walkthroughRequests, (std::vector<int32_t>{levelfx::kLevel}));
   EXPECT_EQ(h.shell().arrWalkthroughUrl->get(levelfx::kLevel).toString(),
             "https://video.example.com/level30");
+  // A button linked with a page of its own writes that page, not the level's.
+  EXPECT_EQ(h.mc().find<TextField>("walkthrough2.coin5.txt")->text(), "30");
+  ASSERT_TRUE(h.run("tap " + mc("walkthrough2")));
+  EXPECT_EQ(h.shell().walkthroughRequests,
+            (std::vector<int32_t>{levelfx::kLevel, levelfx::kLevel}));
+  EXPECT_EQ(h.shell().arrWalkthroughUrl->get(levelfx::kLevel).toString(),
+            levelfx::kOwnWalkthroughLink);
+  ASSERT_TRUE(h.run("tap " + mc("walkthrough")));
+  EXPECT_EQ(h.shell().arrWalkthroughUrl->get(levelfx::kLevel).toString(),
+            "https://video.example.com/level30");
 }
 
 // A hint-list entry and its card, placed on the logic clip as level content places them.

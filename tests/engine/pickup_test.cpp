@@ -166,6 +166,64 @@ TEST_F(engine_pickup, item_names_come_from_the_table_of_the_shell_language) {
   EXPECT_EQ(h.mc().itemName(Key), "Key");
 }
 
+// ---------------------------------------------------------------- pick-up options
+
+// The pick-up's own progress step: taken as the pick-up starts, or not at all (a level whose
+// landing advances the bar instead).
+TEST(engine_pickup_options, the_pick_up_takes_its_progress_step_only_when_the_option_says_so) {
+  struct Case {
+    bool advances;
+    int pcount;
+    int barFrame;  // pcount + 1
+  } cases[] = {{true, 4, 5}, {false, 0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.advances);
+    LevelHarness h;
+    h.load();
+    h.mc().options().pickupAdvancesProgress = c.advances;
+    ASSERT_TRUE(h.startFresh()) << h.error();
+    ASSERT_TRUE(h.run("tap " + mc("zoom1") + "\ntap " + mc("keyObj.oc"))) << h.error();
+    EXPECT_EQ(h.data().pcount, c.pcount);  // at once
+    EXPECT_EQ(h.mc().find("prog.lbar")->currentFrame(), c.barFrame);
+    h.advance(2400);
+    EXPECT_TRUE(h.data().key_taken);
+    EXPECT_EQ(h.data().pcount, c.pcount);  // and nothing more on landing
+    EXPECT_EQ(h.record()->get("pcount").toInt(), c.pcount);
+  }
+}
+
+// The end of a pick-up runs the task rules with input still off and turns it on last (the
+// default), or turns it on first; whatever a rule does to input then stays.
+TEST(engine_pickup_options, the_task_rules_run_before_or_after_input_comes_back) {
+  struct Case {
+    bool inputFirst;
+    bool ruleSeesInput;
+    bool inputAfter;
+  } cases[] = {{false, false, true}, {true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.inputFirst);
+    LevelHarness h;
+    h.load();
+    h.mc().options().inputOnBeforeTaskRules = c.inputFirst;
+    ASSERT_TRUE(h.startFresh()) << h.error();
+    std::vector<bool> seen;
+    // Task 1 is done by the key here, and what it opens takes input away.
+    h.mc().taskRules[1] = [&seen](engine::GameMc& m) {
+      seen.push_back(m.mouseEnabled());
+      if (!m.state().flag("key_taken")) return false;
+      m.state().enablefalse();
+      return true;
+    };
+    ASSERT_TRUE(h.run("tap " + mc("zoom1") + "\ntap " + mc("keyObj.oc"))) << h.error();
+    h.advance(2400);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], c.ruleSeesInput);
+    EXPECT_TRUE(h.data().task1);
+    EXPECT_TRUE(h.mc().child("taskcompl")->visible());
+    EXPECT_EQ(h.mc().mouseEnabled(), c.inputAfter);
+  }
+}
+
 // ---------------------------------------------------------------- edge cases of the strip
 
 struct StripCase {

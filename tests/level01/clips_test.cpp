@@ -318,6 +318,7 @@ TEST_F(level01_clips, a_pickup_advances_progress_twice_and_the_remote_opens_task
   start("zoom25", {"Clue9_Saw", "num11_Corrected"});
   tap("codelock25.pt1");
   EXPECT_FALSE(h_.mc().mouseEnabled());  // no input during the fly-in
+  EXPECT_EQ(h_.data().pcount.get(), 0);  // the pick-up's start takes no step
   h_.advance(2500);
   EXPECT_TRUE(h_.mc().mouseEnabled());
   EXPECT_EQ(h_.data().pcount.get(), 4);
@@ -325,6 +326,51 @@ TEST_F(level01_clips, a_pickup_advances_progress_twice_and_the_remote_opens_task
   EXPECT_TRUE(shown("taskcompl"));
   EXPECT_EQ(frame("taskcompl.Mission1.a1"), 2);
   EXPECT_EQ(frame("taskcompl.mpan.Tbtn"), 2);
+}
+
+TEST_F(level01_clips, the_task_button_is_task_and_the_hover_label_sits_in_txtobjmc) {
+  start("main1", {}, {16, 6});
+  ASSERT_FALSE(shown("taskcompl"));
+  tap("task");
+  EXPECT_TRUE(shown("taskcompl"));
+  tap("taskcompl.btclose");
+  // The name of the slot under the pointer, and empty again once the pointer leaves it.
+  auto label = h_.mc().find<TextField>("txtobjMc.txtObject");
+  ASSERT_TRUE(label);
+  Rect b = h_.mc().slot(2)->stageBounds();
+  run("move " + std::to_string(b.x + b.width / 2) + " " + std::to_string(b.y + b.height / 2));
+  EXPECT_EQ(label->text(), "Key");
+  run("move 300 300");
+  EXPECT_EQ(label->text(), "");
+}
+
+TEST_F(level01_clips, a_game_played_again_starts_without_music_until_its_button) {
+  auto music = [this] {
+    int n = 0;
+    for (const auto& ch : h_.mc().sounds()->mixer().playing())
+      if (ch->className() == "bgSound") ++n;
+    return n;
+  };
+  start("main5", {"task1", "task2", "task1_show", "task2_show"}, {17});
+  EXPECT_EQ(music(), 1);  // started when the shell handed the level over
+  tap("zoom27");
+  drag(17, "door");
+  h_.advance(2000);
+  ASSERT_TRUE(h_.data().task3);
+  tap("taskcompl.btclose");
+  run("wait-label root.gameMc cong 5000");
+  EXPECT_EQ(music(), 0);
+  tap("playagnbtn");
+  ASSERT_EQ(h_.label(), "start");
+  tap("playbtn");
+  tap("backbtn");
+  h_.advance(10);
+  ASSERT_EQ(h_.label(), "main1");
+  EXPECT_EQ(music(), 0);  // the game frame starts none
+  // The music button: frame 1 turns the music off, frame 2 on.
+  if (frame("btnSound") == 1) tap("btnSound");
+  tap("btnSound");
+  EXPECT_EQ(music(), 1);
 }
 
 TEST_F(level01_clips, inner_views_open_from_the_strip_and_close_back) {

@@ -136,17 +136,12 @@ TEST(level01_state, every_flag_of_the_tables_is_a_field) {
 namespace lf::level01 {
 namespace {
 
-// The engine's own uses of the movie, with level 1's names where the level renames a part
-// (its task button is `task`, its hover label sits in `txtobjMc`).
+// The engine's own uses of the movie, with level 1's names of its task button (`task`) and its
+// hover label (`txtobjMc.txtObject`) from its options.
 TEST(level01_movie, description_has_what_the_engine_uses) {
   auto load = loadMovieFile(LF_LEVEL01_MOVIE);
   ASSERT_TRUE(load) << load.error;
   MovieUses uses = engine::engineUses("GameMc_1", GameMc_1::levelOptions());
-  std::erase_if(uses.paths, [](const MovieUses::Path& p) {
-    return p.path == "task_mc" || p.path == "txtObject";
-  });
-  uses.paths.push_back({"GameMc_1", "task", "game"});
-  uses.paths.push_back({"GameMc_1", "txtobjMc.txtObject", "game"});
   // The glow pictures come from the common user-interface movie.
   auto common = parseMovie(engine::commonUiDescription(), "common ui");
   ASSERT_TRUE(common) << common.error;
