@@ -235,12 +235,17 @@ int main(int argc, char** argv) {
   auto stage = runShell ? lf::Stage::create(800, 480, &loop)
                         : lf::Stage::create(movie.movie->width, movie.movie->height, &loop);
   std::optional<Hosted> hosted;
+  bool appEnded = false;
 #ifdef LF_HAVE_SHELL
   std::unique_ptr<lf::shell::ShellApp> shellApp;
   if (runShell) {
     shellApp = lf::shell::ShellApp::start(*stage, loop, mixer, {o.storage, o.server, o.headless},
                                           &err);
-    if (shellApp) hosted = Hosted{nullptr, shellApp->shell()};
+    if (shellApp) {
+      hosted = Hosted{nullptr, shellApp->shell()};
+      // The game ending the app closes the window, or ends the headless run.
+      shellApp->setQuitHandler([&appEnded] { appEnded = true; });
+    }
   } else
 #endif
     hosted = hostMovie(*stage, movie.movie, &err);
@@ -262,10 +267,18 @@ int main(int argc, char** argv) {
       ctx.setSnapshotDir(o.snapshotDir);
       ctx.setSnapshot([&](const fs::path& file) { return view->snapshot(*stage, file); });
       ctx.setOutput(std::cout);
+      ctx.setEnded([&appEnded] { return appEnded; });
+#ifdef LF_HAVE_SHELL
+      if (shellApp) {
+        lf::AppLifecycle& lifecycle = shellApp->lifecycle();
+        ctx.setAppSignals({[&lifecycle] { lifecycle.signalDeactivate(); },
+                           [&lifecycle] { lifecycle.signalActivate(); }});
+      }
+#endif
       lf::script::Registry registry = lf::script::Registry::standard();
       if (!lf::script::runFile(o.script, registry, ctx)) status = kScriptFailed;
     }
-    if (o.quitAfterMs > 0) loop.advance(o.quitAfterMs);
+    if (o.quitAfterMs > 0 && !appEnded) loop.advance(o.quitAfterMs);
     if (!o.windowSnapshot.empty()) {
       err = view->snapshot(*stage, o.windowSnapshot);
       if (!err.empty()) {
@@ -279,6 +292,14 @@ int main(int argc, char** argv) {
     w.height = size->second;
     w.quitAfterMs = o.quitAfterMs;
     w.snapshot = o.windowSnapshot;
+    w.quitRequested = [&appEnded] { return appEnded; };
+#ifdef LF_HAVE_SHELL
+    if (shellApp) {
+      lf::AppLifecycle& lifecycle = shellApp->lifecycle();
+      w.onFocusLost = [&lifecycle] { lifecycle.signalDeactivate(); };
+      w.onFocusGained = [&lifecycle] { lifecycle.signalActivate(); };
+    }
+#endif
     status = lf::frontend::runWindow(*stage, loop, fonts, w, std::cerr);
   }
   mixer.stopAll();

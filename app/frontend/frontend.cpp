@@ -119,6 +119,9 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
           }
           case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) stage.pointerLeave();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && opts.onFocusLost) opts.onFocusLost();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && opts.onFocusGained)
+              opts.onFocusGained();
             break;
           case SDL_KEYDOWN:
             if (!e.key.repeat &&
@@ -143,7 +146,7 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
       const double sinceStart =
           static_cast<double>(now - start) * 1000.0 / static_cast<double>(freq);
       const bool timeUp = opts.quitAfterMs >= 0 && sinceStart >= opts.quitAfterMs;
-      if (timeUp) running = false;
+      if (timeUp || (opts.quitRequested && opts.quitRequested())) running = false;
       renderer.drawStage(stage);
       if (!running && !opts.snapshot.empty()) {
         std::string e2 = renderer.savePng(opts.snapshot);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -44,6 +45,11 @@ struct WindowOptions {
   double quitAfterMs = -1;
   // Before quitting, read the window's picture back into this PNG (empty: none).
   std::filesystem::path snapshot;
+  // The window losing and gaining the input focus: the app going to the background and back.
+  std::function<void()> onFocusLost;
+  std::function<void()> onFocusGained;
+  // Asked every frame: true closes the window (the app asked to quit).
+  std::function<bool()> quitRequested;
 };
 
 // Runs the window until it is closed (or quitAfterMs passed). Returns the exit status;

@@ -123,6 +123,21 @@ Outcome cmdBack(Context& ctx, const Command&) {
   return Outcome::pass();
 }
 
+// The app to the background and back: the signal, delivered before the next step.
+Outcome cmdDeactivate(Context& ctx, const Command&) {
+  if (!ctx.appSignals().deactivate) return Outcome::fail("this run has no app life cycle");
+  ctx.appSignals().deactivate();
+  ctx.loop().advance(0);
+  return Outcome::pass();
+}
+
+Outcome cmdActivate(Context& ctx, const Command&) {
+  if (!ctx.appSignals().activate) return Outcome::fail("this run has no app life cycle");
+  ctx.appSignals().activate();
+  ctx.loop().advance(0);
+  return Outcome::pass();
+}
+
 // ---- time ----
 
 Outcome cmdAdvance(Context& ctx, const Command& c) {
@@ -281,6 +296,8 @@ Registry Registry::standard() {
   r.add({"drag", {path(), path("TOPATH")}, cmdDrag});
   r.add({"move", {{"X", ArgKind::Number}, {"Y", ArgKind::Number}}, cmdMove});
   r.add({"back", {}, cmdBack});
+  r.add({"deactivate", {}, cmdDeactivate});
+  r.add({"activate", {}, cmdActivate});
   r.add({"advance", {{"MS", ArgKind::Duration}}, cmdAdvance});
   r.add({"wait-label", {path(), word("LABEL"), maxMs}, cmdWaitLabel});
   r.add({"wait-frame", {path(), {"N", ArgKind::Int}, maxMs}, cmdWaitFrame});

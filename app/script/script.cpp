@@ -115,9 +115,9 @@ bool validPath(const std::string& p) {
 }
 
 // Checks one argument against its kind; "" when it fits.
-std::string checkArg(const ArgSpec& spec, const std::string& v) {
+std::string checkArg(const ArgSpec& def, const std::string& v) {
   bool ok = true;
-  switch (spec.kind) {
+  switch (def.kind) {
     case ArgKind::Number:
       ok = toNumber(v).has_value();
       break;
@@ -140,7 +140,7 @@ std::string checkArg(const ArgSpec& spec, const std::string& v) {
       break;
   }
   if (ok) return {};
-  return spec.name + " must be " + kindWord(spec.kind) + ", not '" + v + "'";
+  return def.name + " must be " + kindWord(def.kind) + ", not '" + v + "'";
 }
 
 // Parses one non-empty, non-comment line into cmd; "" or the error.
@@ -149,9 +149,9 @@ std::string parseLine(std::string_view line, const Registry& registry, Command& 
   std::string error;
   if (sc.atQuote()) return "a command name cannot be quoted";
   if (!sc.word(cmd.name, error)) return error;
-  const CommandSpec* spec = registry.find(cmd.name);
-  if (!spec) return "unknown command '" + cmd.name + "'";
-  for (const auto& a : spec->args) {
+  const CommandSpec* def = registry.find(cmd.name);
+  if (!def) return "unknown command '" + cmd.name + "'";
+  for (const auto& a : def->args) {
     if (a.kind == ArgKind::Text) {
       sc.skipBlanks();
       std::string v;
@@ -170,14 +170,14 @@ std::string parseLine(std::string_view line, const Registry& registry, Command& 
     if (!sc.word(v, error)) return cmd.name + ": " + error;
     cmd.args.push_back(std::move(v));
   }
-  if (!sc.atEnd()) return cmd.name + ": too many arguments (usage: " + spec->usage() + ")";
+  if (!sc.atEnd()) return cmd.name + ": too many arguments (usage: " + def->usage() + ")";
   size_t required = static_cast<size_t>(std::count_if(
-      spec->args.begin(), spec->args.end(), [](const ArgSpec& a) { return !a.optional; }));
+      def->args.begin(), def->args.end(), [](const ArgSpec& a) { return !a.optional; }));
   if (cmd.args.size() < required)
-    return cmd.name + ": missing " + spec->args[cmd.args.size()].name +
-           " (usage: " + spec->usage() + ")";
+    return cmd.name + ": missing " + def->args[cmd.args.size()].name +
+           " (usage: " + def->usage() + ")";
   for (size_t i = 0; i < cmd.args.size(); ++i) {
-    std::string bad = checkArg(spec->args[i], cmd.args[i]);
+    std::string bad = checkArg(def->args[i], cmd.args[i]);
     if (!bad.empty()) return cmd.name + ": " + bad;
   }
   return {};
@@ -215,9 +215,9 @@ std::string CommandSpec::usage() const {
   return u;
 }
 
-void Registry::add(CommandSpec spec) {
-  std::string key = spec.name;
-  commands_.insert_or_assign(std::move(key), std::move(spec));
+void Registry::add(CommandSpec def) {
+  std::string key = def.name;
+  commands_.insert_or_assign(std::move(key), std::move(def));
 }
 
 const CommandSpec* Registry::find(std::string_view name) const {
@@ -325,13 +325,13 @@ ParseResult parseFile(const std::filesystem::path& file, const Registry& registr
 RunResult run(const Script& script, const Registry& registry, Context& ctx) {
   RunResult r;
   for (const auto& cmd : script.commands) {
-    const CommandSpec* spec = registry.find(cmd.name);
+    const CommandSpec* def = registry.find(cmd.name);
     Outcome o;
-    if (!spec || !spec->handler) {
+    if (!def || !def->handler) {
       o = Outcome::fail("no handler for this command");
     } else {
       try {
-        o = spec->handler(ctx, cmd);
+        o = def->handler(ctx, cmd);
       } catch (const std::exception& e) {
         o = Outcome::fail(std::string("error: ") + e.what());
       }
@@ -344,6 +344,10 @@ RunResult run(const Script& script, const Registry& registry, Context& ctx) {
       return r;
     }
     ++r.commandsRun;
+    if (ctx.ended()) {
+      r.endedAt = cmd.line;
+      return r;
+    }
   }
   return r;
 }
@@ -363,6 +367,8 @@ bool report(const ParseResult& p, const Registry& registry, Context& ctx) {
   }
   RunResult r = run(p.script, registry, ctx);
   if (!r.ok) ctx.out() << describeFailure(p.script, r) << "\n";
+  if (r.endedAt != 0)
+    ctx.out() << p.script.sourceName << ":" << r.endedAt << ": the app ended here\n";
   ctx.out().flush();
   return r.ok;
 }

@@ -112,7 +112,7 @@ class Registry {
   static Registry standard();
 
   // Adds a command; one of the same name is replaced.
-  void add(CommandSpec spec);
+  void add(CommandSpec def);
   const CommandSpec* find(std::string_view name) const;
   std::vector<std::string> names() const;  // sorted
 
@@ -152,6 +152,20 @@ class Context {
   // Milliseconds of one display frame at the loop's rate.
   double frameMs() const;
 
+  // The app's life-cycle signals that the `deactivate` and `activate` commands send (the app
+  // going to the background and coming back); without them those commands fail.
+  struct AppSignals {
+    std::function<void()> deactivate;
+    std::function<void()> activate;
+  };
+  void setAppSignals(AppSignals signals) { app_ = std::move(signals); }
+  const AppSignals& appSignals() const { return app_; }
+
+  // Asked after every command: once it holds, the app has ended and the run stops there, as
+  // passed (the steps after it are not run).
+  void setEnded(std::function<bool()> ended) { ended_ = std::move(ended); }
+  bool ended() const { return ended_ && ended_(); }
+
  private:
   Stage& stage_;
   Loop& loop_;
@@ -159,6 +173,8 @@ class Context {
   SnapshotFn snapshot_;
   std::filesystem::path snapshotDir_;
   std::ostream* out_;
+  AppSignals app_;
+  std::function<bool()> ended_;
 };
 
 ParseResult parse(std::string_view text, const Registry& registry,
@@ -172,6 +188,7 @@ struct RunResult {
   std::string command;  // its name
   std::string message;  // why it failed
   int commandsRun = 0;  // commands that completed
+  int endedAt = 0;      // the line after which the app ended (0: it did not)
 };
 
 // Runs the commands in order and stops at the first failure.

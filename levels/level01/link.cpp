@@ -30,10 +30,10 @@ void link(Library& lib) {
 
   for (const PickupSpec& p : kPickups) {
     if (p.armFrame != 1) continue;  // the animated ones have classes of their own
-    PickupSpec spec = p;
-    lib.link(std::string(p.symbol), [spec] {
-      return std::make_shared<PickupClip>(spec.item, std::string(spec.takenFlag), spec.armFrame,
-                                          spec.clearsHints);
+    PickupSpec def = p;
+    lib.link(std::string(p.symbol), [def] {
+      return std::make_shared<PickupClip>(def.item, std::string(def.takenFlag), def.armFrame,
+                                          def.clearsHints);
     });
   }
   lib.link<StoveClip>(std::string(clips::kStove.symbol));
@@ -46,8 +46,8 @@ void link(Library& lib) {
   for (const auto& r : clips::kResting) lib.link<RestingClip>(std::string(r.symbol));
   lib.link<MatchingBoardClip>(std::string(clips::kBoard.symbol));
   for (const LockSpec& l : locks()) {
-    const LockSpec* spec = &l;
-    lib.link(std::string(l.symbol), [spec] { return std::make_shared<CodeLockClip>(*spec); });
+    const LockSpec* def = &l;
+    lib.link(std::string(l.symbol), [def] { return std::make_shared<CodeLockClip>(*def); });
   }
   lib.link<TvClip>(std::string(clips::kTv.symbol));
   lib.link<Tv2Clip>(std::string(clips::kTv2.symbol));

@@ -382,17 +382,17 @@ void MatchingBoardClip::checkfun(int board) {
 
 // ================================================================ code locks
 
-CodeLockClip::CodeLockClip(const LockSpec& spec) : spec_(spec) {}
+CodeLockClip::CodeLockClip(const LockSpec& def) : def_(def) {}
 
 void CodeLockClip::init() {
   addFrameScript(1, [this] { showLock(); });
   addFrameScript(2, [this] {
     inputOff();
-    sound(spec_.openSound);
-    hideLogicChild(spec_.marker);
+    sound(def_.openSound);
+    hideLogicChild(def_.marker);
   });
-  if (spec_.blockFrame > 0) addFrameScript(spec_.blockFrame, [this] { inputOff(); });
-  addFrameScript(spec_.openedFrame, [this] { openedFrame(); });
+  if (def_.blockFrame > 0) addFrameScript(def_.blockFrame, [this] { inputOff(); });
+  addFrameScript(def_.openedFrame, [this] { openedFrame(); });
 }
 
 std::shared_ptr<MovieClip> CodeLockClip::wheel(int k) const {
@@ -402,13 +402,13 @@ std::shared_ptr<MovieClip> CodeLockClip::wheel(int k) const {
 void CodeLockClip::showLock() {
   stop();
   passed_ = false;
-  if (!flag(spec_.noticeUnlessFlag))
+  if (!flag(def_.noticeUnlessFlag))
     if (auto* m = mc()) m->MFun1();
-  if (flag(spec_.lockFlag)) {
-    gotoAndStop(spec_.openedFrame);
+  if (flag(def_.lockFlag)) {
+    gotoAndStop(def_.openedFrame);
     return;
   }
-  for (int k = 1; k <= spec_.wheels; ++k) {
+  for (int k = 1; k <= def_.wheels; ++k) {
     if (auto w = wheel(k)) {
       w->gotoAndStop(1);
       tappable(w);
@@ -416,47 +416,47 @@ void CodeLockClip::showLock() {
     }
   }
   auto padlock = std::dynamic_pointer_cast<MovieClip>(getChildByName("lockMc"));
-  if (padlock && spec_.setsPadlock) padlock->gotoAndStop(1);
-  if (padlock && spec_.trigger != LockTrigger::EachTap) {
+  if (padlock && def_.setsPadlock) padlock->gotoAndStop(1);
+  if (padlock && def_.trigger != LockTrigger::EachTap) {
     tappable(padlock);
     padlock->addEventListener(ev::Click, this, &CodeLockClip::padlockTap);
   }
 }
 
 void CodeLockClip::clickFun2(Event& e) {
-  if (!showing(spec_.closeup)) return;
+  if (!showing(def_.closeup)) return;
   auto w = e.currentTargetAs<MovieClip>();
   if (!w) return;
-  if (spec_.wheelTapHidesHints) hideHints();
-  if (spec_.wheelSound == WheelSound::AlarmFirst) sound("alarm");
+  if (def_.wheelTapHidesHints) hideHints();
+  if (def_.wheelSound == WheelSound::AlarmFirst) sound("alarm");
   w->gotoAndStop(nextWheelFrame(w->currentFrame(), w->totalFrames()));
-  if (spec_.trigger != LockTrigger::Padlock) clickFun21();
-  if (spec_.wheelSound == WheelSound::Click || spec_.wheelSound == WheelSound::ClickAfterTest)
+  if (def_.trigger != LockTrigger::Padlock) clickFun21();
+  if (def_.wheelSound == WheelSound::Click || def_.wheelSound == WheelSound::ClickAfterTest)
     sound("ClickSnd1");
 }
 
 void CodeLockClip::padlockTap(Event&) {
   clickFun21();
-  if (spec_.wheelSound == WheelSound::None) sound("ClickSnd1");
+  if (def_.wheelSound == WheelSound::None) sound("ClickSnd1");
 }
 
 void CodeLockClip::clickFun21() {
   if (passed_) return;
   std::vector<int> frames;
-  for (int k = 1; k <= spec_.wheels; ++k) {
+  for (int k = 1; k <= def_.wheels; ++k) {
     auto w = wheel(k);
     frames.push_back(w ? w->currentFrame() : 0);
   }
-  if (!codePasses(spec_, frames, flag(spec_.clueFlag))) return;
+  if (!codePasses(def_, frames, flag(def_.clueFlag))) return;
   passed_ = true;
-  if (spec_.setsPadlock)
+  if (def_.setsPadlock)
     if (auto padlock = std::dynamic_pointer_cast<MovieClip>(getChildByName("lockMc")))
       padlock->gotoAndStop(2);
   hideHints();
-  save(spec_.lockFlag, true);
-  for (int k = 1; k <= spec_.wheels; ++k)
+  save(def_.lockFlag, true);
+  for (int k = 1; k <= def_.wheels; ++k)
     if (auto w = wheel(k)) w->removeEventListener(ev::Click, this, &CodeLockClip::clickFun2);
-  if (spec_.blocksOnPass) inputOff();
+  if (def_.blocksOnPass) inputOff();
   std::weak_ptr<DisplayObject> weak = self();
   Loop::current().callLater(kLockOpenDelayMs, [weak] {
     if (auto o = weak.lock()) static_cast<MovieClip*>(o.get())->gotoAndPlay(2);
@@ -466,13 +466,13 @@ void CodeLockClip::clickFun21() {
 void CodeLockClip::openedFrame() {
   stop();
   inputOn();
-  if (spec_.removesItem)
-    if (auto* m = mc()) m->visiblefalse(spec_.removesItem);
-  if (!spec_.setsFlag.empty()) save(spec_.setsFlag, true);
-  if (spec_.yieldItem == 0) return;
+  if (def_.removesItem)
+    if (auto* m = mc()) m->visiblefalse(def_.removesItem);
+  if (!def_.setsFlag.empty()) save(def_.setsFlag, true);
+  if (def_.yieldItem == 0) return;
   auto spot = getChildByName("pt1");
   if (!spot) return;
-  if (flag(spec_.yieldKey)) {
+  if (flag(def_.yieldKey)) {
     spot->setVisible(false);
     return;
   }
@@ -483,7 +483,7 @@ void CodeLockClip::openedFrame() {
 void CodeLockClip::takeFun1(Event&) {
   hideHints();
   sound("itemcollect");
-  if (auto* m = mc()) m->clickFunction(spec_.yieldItem, std::string(spec_.yieldKey));
+  if (auto* m = mc()) m->clickFunction(def_.yieldItem, std::string(def_.yieldKey));
   if (auto spot = getChildByName("pt1")) {
     spot->setVisible(false);
     spot->removeEventListener(ev::Click, this, &CodeLockClip::takeFun1);

@@ -114,19 +114,19 @@ class MatchingBoardClip : public LevelClip {
 
 class CodeLockClip : public LevelClip {
  public:
-  explicit CodeLockClip(const LockSpec& spec);
+  explicit CodeLockClip(const LockSpec& def);
   void init() override;
   void clickFun2(Event& e);   // a wheel
   void padlockTap(Event& e);  // the padlock of the padlock-tap forms
   void clickFun21();          // the code test
   void takeFun1(Event& e);
-  const LockSpec& spec() const { return spec_; }
+  const LockSpec& def() const { return def_; }
 
  private:
   void showLock();
   void openedFrame();
   std::shared_ptr<MovieClip> wheel(int k) const;
-  const LockSpec& spec_;
+  const LockSpec& def_;
   bool passed_ = false;
 };
 

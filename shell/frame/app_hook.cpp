@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/common_ui.h"
+#include "platform/trace/trace.h"
 #include "shell/frame/start.h"
 
 namespace lf::shell {
@@ -18,6 +20,17 @@ ServicesConfig servicesConfig(const ShellAppOptions& o) {
 ShellApp::ShellApp(Loop& loop, SoundMixer& mixer, const ShellAppOptions& options)
     : storage_(options.storage), services_(loop, servicesConfig(options)), sounds_(mixer) {
   if (!options.server.empty()) http_ = std::make_unique<Http>(loop);
+  shipped_.add({engine::kCommonUiMovie, 0, engine::commonUiDescription(), "",
+                &engine::linkCommonUi});
+  if (options.registerShipped) options.registerShipped(shipped_);
+  movie::MovieHost::Config c;
+  c.loop = &loop;
+  c.shipped = &shipped_;
+  c.storage = &storage_;
+  c.publisherKey = options.publisherKey;
+  movies_ = std::make_unique<movie::MovieHost>(std::move(c));
+  if (options.publisherKey.empty())
+    traceWarn("shell", "no publisher key is set (--publisher-key): levels are not downloaded");
 }
 
 std::unique_ptr<ShellApp> ShellApp::start(Stage& stage, Loop& loop, SoundMixer& mixer,
@@ -28,8 +41,10 @@ std::unique_ptr<ShellApp> ShellApp::start(Stage& stage, Loop& loop, SoundMixer& 
     config.contentServer = options.server;
     if (config.contentServer.back() != '/') config.contentServer += '/';
   }
-  app->shell_ = startShell(stage, servicesFrom(loop, app->storage_, app->services_,
-                                               app->http_.get(), &app->sounds_, config));
+  ShellServices services =
+      servicesFrom(loop, app->storage_, app->services_, app->http_.get(), &app->sounds_, config);
+  services.movies = app->movies_.get();
+  app->shell_ = startShell(stage, services);
   if (!app->shell_) {
     if (error) *error = "the shell's movie description cannot be read";
     return nullptr;

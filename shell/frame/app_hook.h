@@ -13,6 +13,8 @@
 #include <string>
 
 #include "platform/display/stage.h"
+#include "platform/movie/loader/loader.h"
+#include "platform/movie/loader/registry.h"
 #include "platform/net/http.h"
 #include "platform/services/services.h"
 #include "platform/sound/sound.h"
@@ -26,6 +28,12 @@ struct ShellAppOptions {
   std::filesystem::path storage;  // the storage folder (created on demand)
   std::string server;             // the content server's base address; empty: no network
   bool headless = false;          // no outside programs are launched for links
+  // The publisher key (hex) downloaded level files must be signed with; empty: none is
+  // accepted, so no level is downloaded.
+  std::string publisherKey{};
+  // Registers the level movies that ship with the app (the common user-interface movie is
+  // registered here).
+  std::function<void(movie::MovieRegistry&)> registerShipped{};
 };
 
 class ShellApp {
@@ -51,6 +59,8 @@ class ShellApp {
   Services services_;
   SoundLibrary sounds_;
   std::unique_ptr<Http> http_;
+  movie::MovieRegistry shipped_;
+  std::unique_ptr<movie::MovieHost> movies_;
   std::shared_ptr<Shell> shell_;
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "shell/frame/screens/screens.h"
 #include "shell/frame/shell.h"
 #include "shell/frame/tables.h"
 
@@ -168,7 +169,7 @@ void Shell::declareFields() {
   t.flag("isSignInFailed", isSignInFailed, false, {None, R_::None, Ph::Ganalytics});
   t.flag("MailSignIn", MailSignIn, false, {None, R_::None, Ph::Ganalytics});
   t.flag("logcheck", logcheck, false, {None, R_::None, Ph::Ganalytics});
-  t.text("SaveFile", SaveFile, "Orvandel252SaveFile", {None, R_::None, Ph::Ganalytics});
+  t.text("SaveFile", SaveFile, "SablecourtSaveFile", {None, R_::None, Ph::Ganalytics});
   t.object("sharedobj4", sharedobj4, nothing, {None, R_::None, Ph::Ganalytics});
   t.object("sharedobj2", sharedobj2, emptyObject, {None, R_::None, Ph::Ganalytics});
   t.flag("LoadAndSave", LoadAndSave, false, {None, R_::None, Ph::Ganalytics});
@@ -274,6 +275,12 @@ void Shell::declareFields() {
   t.flag("socA", socA, false, {W, R_::None, Ph::Creation});
   t.flag("socB", socB, false, {W, R_::None, Ph::Creation});
   t.flag("socC", socC, false, {W, R_::None, Ph::Creation});
+  // Tables the level-selection screen sets on every entry.
+  t.list("socARR", socARR, screens::socialLevels, {None, R_::None, Ph::GameSelection});
+  t.list("CmoregamesArr", CmoregamesArr, screens::moreGameTags, {None, R_::None, Ph::GameSelection});
+  t.list("NmoregamesArr", NmoregamesArr,
+         [link = cfg.storeLink] { return screens::moreGameLinks(link); },
+         {None, R_::None, Ph::GameSelection});
 }
 
 }  // namespace lf::shell

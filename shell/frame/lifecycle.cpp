@@ -14,6 +14,10 @@ void Shell::deActivate() {
   if (frame >= 3) {
     stopAllSounds();
     showClip("popupMc", true);
+    // The player's pause must survive the trip: remembered here (a repeated call, which finds
+    // the overlay already hidden, keeps what the first one saw), restored by continueFun.
+    if (auto overlay = clip<DisplayObject>("pauseMc"); overlay && overlay->visible())
+      pauseOverlayBeforeBackground = true;
     showClip("pauseMc", false);
     toRecord(effectsoundoff);
     toRecord(bgsoundoff);
@@ -26,8 +30,8 @@ void Shell::deActivate() {
     toRecord(bgsoundoff);
     MainStorage();
   }
-  // The first screens have nothing to come back to: the app ends.
-  if (frame <= 3) svc_.lifecycle.requestQuit();
+  // The first screens have nothing to come back to: the app ends (once).
+  if (frame <= 3 && !svc_.lifecycle.quitRequested()) svc_.lifecycle.requestQuit();
 }
 
 void Shell::Activate() {
@@ -42,7 +46,13 @@ void Shell::continueFun() {
     showClip("popupMc", false);
     if (bgsoundoff && !(frame >= 8 && levelHosted())) gamesound1();
   }
-  if (frame >= 8 && levelHosted()) resumeHostedLevel();
+  if (frame >= 8 && levelHosted()) {
+    // A level the player had paused comes back paused: the overlay is up again before the
+    // level's resume, which keeps its pause while the overlay shows.
+    if (pauseOverlayBeforeBackground) showClip("pauseMc", true);
+    resumeHostedLevel();
+  }
+  pauseOverlayBeforeBackground = false;
 }
 
 void Shell::startFFun() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/movie/loader/loader.h"
 #include "platform/trace/trace.h"
 
 namespace lf::shell {
@@ -63,7 +64,7 @@ void Shell::init() {
   addFrameScript(10, [this] { gamePageScreen(); });
   addFrameScript(11, [this] { langScreen(); });
   addFrameScript(12, [this] { helpScreen(); });
-  addFrameScript(13, [this] { stop(); });
+  addFrameScript(13, [this] { emptyScreen(); });
 }
 
 std::weak_ptr<Shell> Shell::weakSelf() { return std::static_pointer_cast<Shell>(self()); }
@@ -106,20 +107,20 @@ void Shell::updateCoins() {
 
 void Shell::Playsound(std::string_view soundClass) {
   if (!effectsoundoff || !svc_.sounds) return;
-  mySoundChanel2 = svc_.sounds->play(soundClass, 0, 0.8);
+  mySoundChanel1 = svc_.sounds->play(soundClass, 0, 0.8);
 }
 
-void Shell::ClickSound() {
-  if (!effectsoundoff || !svc_.sounds) return;
-  mySoundChanel1 = svc_.sounds->play("click", 0, 0.8);
-}
+void Shell::ClickSound() { Playsound("click"); }
 
 void Shell::gamesound1() {
   if (!bgsoundoff) {
     stopSound();
     return;
   }
+  // One menu loop at a time: a new one only when the menu channel is silent. The loop is the
+  // shell's, whoever asks for it (a level's unload does not stop it).
   if (!svc_.sounds || (mySoundChanel && mySoundChanel->isPlaying())) return;
+  Loop::OwnerScope shellOwned(svc_.loop, owner());
   mySoundChanel = svc_.sounds->play("Mainsound", kEndlessLoops, 0.1);
 }
 
@@ -159,6 +160,10 @@ void Shell::notify(std::string_view text) { (void)text; }
 // ---- engine::Host ----
 
 DisplayObjectPtr Shell::getClass(std::string_view className) {
+  // The class space: the common user-interface movie's classes on top of the shell's.
+  if (svc_.movies)
+    if (const auto& space = svc_.movies->classSpace(); space && space->has(className))
+      return space->createObject(className);
   if (sndAD && sndAD->has(className)) return sndAD->createObject(className);
   if (library_ && library_->has(className)) return library_->createObject(className);
   traceWarn(kTag, "getClass: no class '" + std::string(className) + "'");

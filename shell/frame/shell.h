@@ -34,14 +34,27 @@
 #include "platform/time/loop.h"
 #include "shell/progress/progress.h"
 
+namespace lf::movie {
+class Loader;
+class MovieHost;
+}
+
 namespace lf::shell {
+
+namespace hosting {
+class Hosting;
+}
+namespace online {
+class Online;
+}
+class Economy;
 
 // Settings of the deployment; every one is a default the front-end may override.
 struct ShellConfig {
   std::string contentServer = "http://127.0.0.1:8080/";  // base address, ending in '/'
   std::string probeUrl;  // what the network monitors probe; empty: the content server
   std::string packageId = "com.lanternfold.escape";
-  std::string storeLink = "https://play.google.com/store/apps/details?id=";  // + package id
+  std::string storeLink = "https://store.example/apps/details?id=";  // + package id
   std::string walkthroughSite = "https://walkthrough.lanternfold.example/";
   std::string leaderboardId = "lanternfold-levels";
   // Ad units of the maker's ad account.
@@ -49,6 +62,8 @@ struct ShellConfig {
   std::string rewardedUnit = "lanternfold-rewarded";
   std::string rewardedInterstitialUnit = "lanternfold-rewarded-interstitial";
   std::string bannerUnit = "lanternfold-banner";
+  // The app the new-release button names while no new-release feed has been read.
+  std::string newReleaseFallback = "Lanternfold Harbour";
 };
 
 // The platform services the shell starts and talks to. All must outlive the shell.
@@ -65,6 +80,8 @@ struct ShellServices {
   Http* http = nullptr;            // none: network monitors and feeds are not started
   SoundLibrary* sounds = nullptr;  // none: the shell is silent
   ShellConfig config;
+  // Loads level movies (shipped registry, storage folder, publisher key); none: no level loads.
+  movie::MovieHost* movies = nullptr;
 };
 
 class Shell final : public MovieClip, public Progress {
@@ -153,6 +170,128 @@ class Shell final : public MovieClip, public Progress {
   void resumeHostedLevel();    // the level's side of continueFun
   void refreshCoinTexts();
 
+  // ---- coins, paid help and ads (shell/economy) ----
+  Economy& economy();            // made on first use
+  void levelMapCoins();          // the level map's gift, bonus box and help panels, on entry
+  void CoinFun();                // the level map's coin counter
+  void InitDailyBonus();         // the gift button and the next gift's coins
+  void DailyGift();              // a gift button's tap
+  void walkthroughchanges();     // the skip and puzzle-video prices of level ssst
+  void reward_Fun();             // the level reward panel after a first completion
+  void displayIncentivizedAd();  // a rewarded video for coins
+  void checkYouHaveEnoughCoins();
+  void CalculateCoinsSpent(int32_t price);
+
+  // ---- online services (shell/online): cloud saves, push, feeds, promotions, links, mail ----
+  online::Online& online();  // made on first use
+  void CheckNetBeforeSave();      // probe, then an automatic cloud save
+  void CheckNetBeforeAutoSave();  // probe, then the first-sign-in check
+  void AutoSave();                // a cloud save without a probe
+  void submitScore();
+  void login();                  // sign-in buttons
+  void CheckSnapShots();         // settings: load the cloud copy
+  void SwitchBetweenAccounts();  // settings: sign out / in
+  void showLeaderBoard();        // level map: leaderboard button
+  void promoyesfun();            // dispatches the pending link code (promoval)
+  void exlink(int32_t n);
+  void moregameclkfun();    // level map: more-games button
+  void newGamePromotion();  // the new-game check after leaving a level by the exit panel
+  void processUpdateXML(const std::string& announced);  // the update prompt's check
+  void chapterfun();           // level map set-up: the chapter popup, on the run's first entry
+  void news_btnFun();          // level map: the news button opens the news panel afresh
+  void moregamesvisibleFun();  // shows the more-games panel's next page
+
+  // ---- level hosting (shell/progress/hosting): finding, loading, handing over, leaving ----
+  hosting::Hosting& hosting();  // made on first use
+  void newLevelLoader();        // the level page's new level loader, on every entry
+  void CheckFileValidate();     // the level page: finds, downloads or loads level ssst
+  void Llod();                  // LoaderBar1's last frame: loads the shipped movie
+  void homebtn_fun();           // the level page's home button (tap)
+  void refFun1();               // the level page's retry button (tap)
+  void DeleteFile(int32_t level);
+  void DeleteFileCheck(int32_t level);
+  // The language panel's continue while a level is open: the level shows again and is handed
+  // the new language (getAccess once more).
+  void levelLanguageChanged();
+  void gamesoundcong();  // the completion music loop
+  void Ratingfun1();     // opens the app's store listing
+  void onclickNextprew1() override;
+  void onclickNextLevel1() override;
+  void levelSkip_Main() override;
+  void rateusFun() override;
+
+  // ---- screens (shell/frame/screens): level map, level page, language, privacy, settings,
+  // sounds, analytics, exit panel ----
+  void emptyScreen();  // frame 13 set-up
+  void fun(Event& e);  // a tap on the level map
+  void prevFun();
+  void nextFun();
+  void checkfun();  // the page arrows for the page shown
+  void Calc_total_levels();
+  void helplayfun();  // the help page, its animation from frame 2
+  void onEarnFun();
+  void AchieveFun17() {}
+  void checkNetworkAvailable() {}
+  void skipfun();  // the help page's skip button
+  void Titlecontinuefun1();    // the language page's continue
+  void Titlecontinuefun15();   // the language panel's continue, on the press: full apply
+  void Titlecontinuefun151();  // the same button's tap: light apply
+  void ShowPrivacyPop();
+  void AddPrivacyPopListeners();
+  void LangChange();
+  void NextPage();
+  void PrevPage();
+  void NxtComplete();
+  void PrevComplete();
+  void ClsPopup();
+  void removeListeners();
+  void PrivacyCtFun();
+  void settingmcfun();  // opens the settings panel
+  void setting_fun() { settingmcfun(); }
+  void sonundfun();  // the level map's effects switch on the frame of the flag
+  void effectfun();  // the level map's effects switch
+  void giftSound();
+  void giftsound() { giftSound(); }
+  void soundOff();       // stops every sound
+  void soundreset();     // resumes a level of the common user-interface family
+  void robgamesound();   // every sound off, then the hosted level's music
+  void sndgraphicsLoaded();
+  void exitVisible();
+  void quitFun2();
+  void glitterFun();
+  void glitterFun1();
+  void glitterFun2();
+  // Analytics: one logger per event of the system.
+  void logLevelStartEvent(const std::string& level);
+  void logLevelEndEvent(const std::string& level);
+  void logSpendCoinsEvent(const std::string& coins, const std::string& level);
+  void logLanguageEvent(const std::string& language);
+  void logRatingEvent(const std::string& item);
+  void logRatingEvent_FULL();
+  void logNewReleaseEvent(const std::string& name);
+  void logMoreGameTitlePage(const std::string& item);
+  void logMoreGameEvent(const std::string& item);
+  void logMoreGameCongEvent(const std::string& code);
+  void logMoreGameNewsEvent(const std::string& code);
+  void logMoreGameChapterselectionPage(const std::string& item);
+  void logRewardVideoOpenedEvent(const std::string& item);
+  void logFullVideoRequestEvent();
+  void logFullVideoSuccessEvent();
+  void logFullVideoRequestFailed();
+  void LogRIPopPresentedEventOpened(const std::string& item);
+  void LogRIPopSkippedEvent();
+  void LogRIPopPresentedEvent();
+  void LogRIPopRewarded();
+  void logRewardVideoSuccessEvent();
+  void logRewardEvent();
+  void logLoginEvent() {}
+  void logGiftOpenEvent() {}
+  void logRewardVideoRequestEvent() {}
+  DisplayObjectPtr moregame_mc;            // the more-games panel's content, made on the map
+  std::shared_ptr<MovieClip> glitter_mc;   // the latest glitter
+  std::shared_ptr<movie::Loader> sndloader;  // the common user-interface movie's loader
+  bool pauseOverlayBeforeBackground = false;  // the pause overlay was up when play was put aside
+
   // ---- engine::Host ----
   void responseFun() override {}
   SoundLibrary* soundLibrary() override { return svc_.sounds; }
@@ -183,7 +322,7 @@ class Shell final : public MovieClip, public Progress {
   static constexpr int32_t walkthrough_Selection = 8;
   static constexpr int32_t skippuz_Selection = 9;
   static constexpr int32_t hint_Selection = 10;
-  static constexpr int32_t VIDEO_PUZZLE_EARN_COINS = 11;
+  static constexpr int32_t VIDEO_PUZZLE_EARN_COINS = 12;  // a code no other earn state uses
   static constexpr int32_t Hint1_PUZZLE_EARN_COINS = 11;
   static constexpr int32_t WATCH_VIDEO_COINS = 5;
   static constexpr int32_t FB_SHARE_COINS = 20;
@@ -203,8 +342,8 @@ class Shell final : public MovieClip, public Progress {
   bool effctsound = false;
   bool bgsoundon = false;
   SoundChannelPtr mySoundChanel;   // menu music
-  SoundChannelPtr mySoundChanel1;  // clicks
-  SoundChannelPtr mySoundChanel2;  // effects
+  SoundChannelPtr mySoundChanel1;  // the latest effect
+  SoundChannelPtr mySoundChanel2;  // the completion loop
 
   // ---- coins and prices ----
   double TotalHintCount = NaN;
@@ -371,6 +510,9 @@ class Shell final : public MovieClip, public Progress {
 
   ShellServices svc_;
   std::shared_ptr<Library> library_;
+  std::shared_ptr<hosting::Hosting> hosting_;
+  std::shared_ptr<online::Online> online_;
+  std::shared_ptr<Economy> economy_;
 };
 
 // The Shell that holds `o` (its nearest Shell ancestor, or itself); null when none.

@@ -1,7 +1,10 @@
 #include "shell/frame/start.h"
 
+#include "platform/movie/loader/loader.h"
 #include "platform/trace/trace.h"
 #include "shell/frame/clips.h"
+#include "shell/frame/screens/screens.h"
+#include "shell/online/links.h"
 
 namespace lf::shell {
 
@@ -17,6 +20,8 @@ void linkShell(Library& library, const ShellServices& services) {
   library.link<ExitPanel>("Symbol2copy25_351");
   library.link<ConsentWait>("Symbol1copy76_349");
   library.link<AdLoadMc>("AdLoadMc");
+  screens::linkScreens(library);
+  online::linkOnlineClips(library);
 }
 
 ShellServices servicesFrom(Loop& loop, Storage& storage, Services& services, Http* http,
@@ -65,6 +70,8 @@ std::shared_ptr<Shell> startShell(Stage& stage, const ShellServices& services) {
     return nullptr;
   }
   sh->setLibrary(library);
+  // The shell's classes are the first of the class space later movies and lookups see.
+  if (services.movies) services.movies->join(library);
   sh->setName("root");
   stage.addChild(sh);
   // Until the shell takes the Back key (from the title screen on), it quits the app.

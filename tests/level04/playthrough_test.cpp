@@ -43,11 +43,11 @@ class Player {
     return tap("mcContent.mcContainer.i" + std::to_string(k));
   }
   // Turns each wheel from position 1 to the code (`wheel` N or the buttons C of a B lock).
-  ::testing::AssertionResult dial(const std::string& lock, const level04::LockSpec& spec,
+  ::testing::AssertionResult dial(const std::string& lock, const level04::LockSpec& def,
                                   int placement) {
-    const auto& code = spec.placements[static_cast<size_t>(placement)].code;
-    for (int k = 1; k <= spec.wheels; ++k) {
-      std::string wheel = (spec.wheel == 'B' ? "C" : "N") + std::to_string(k);
+    const auto& code = def.placements[static_cast<size_t>(placement)].code;
+    for (int k = 1; k <= def.wheels; ++k) {
+      std::string wheel = (def.wheel == 'B' ? "C" : "N") + std::to_string(k);
       for (int t = 1; t < code[static_cast<size_t>(k - 1)]; ++t)
         if (auto r = tap(lock + "." + wheel, 0); !r) return r;
     }

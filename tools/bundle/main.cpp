@@ -1,7 +1,8 @@
 // bundle: makes and checks signed level files.
 //
 //   bundle keygen --out KEYFILE
-//   bundle pack --key KEYFILE --level N --description FILE.json --code FILE.so -o OUT
+//   bundle pack --key KEYFILE (--level N | --promotion) --description FILE.json --code FILE.so
+//               -o OUT
 //   bundle verify --pubkey HEX FILE
 #include <CLI/CLI.hpp>
 #include <cstdint>
@@ -21,6 +22,14 @@
 namespace {
 
 using namespace lf::movie;
+
+// The level number a promotion movie's bundle carries; no level file has it, so the app can
+// tell the two apart by the signed header.
+constexpr uint32_t kPromotionLevel = 0;
+
+std::string what(uint32_t level) {
+  return level == kPromotionLevel ? "promotion movie" : "level " + std::to_string(level);
+}
 
 std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -93,7 +102,7 @@ int pack(const std::string& keyFile, uint32_t level, const std::string& descript
     return 1;
   }
   if (!writeFile(out, packBundle(c, *key))) return 1;
-  std::cout << out << ": level " << level << ", engine interface " << c.interfaceVersion
+  std::cout << out << ": " << what(level) << ", engine interface " << c.interfaceVersion
             << ", signed by " << key->publicKey().hex() << "\n";
   return 0;
 }
@@ -112,7 +121,7 @@ int verify(const std::string& pubkey, const std::string& file) {
     std::cerr << file << ": " << b.error << "\n";
     return 1;
   }
-  std::cout << file << ": good: level " << b.contents.level << ", engine interface "
+  std::cout << file << ": good: " << what(b.contents.level) << ", engine interface "
             << b.contents.interfaceVersion << ", description " << b.contents.description.size()
             << " bytes, code " << b.contents.code.size() << " bytes\n";
   return 0;
@@ -129,15 +138,20 @@ int main(int argc, char** argv) {
   kg->add_option("--out", keyOut, "Secret key file to create (mode 0600)")->required();
 
   std::string keyFile, descriptionFile, codeFile, out;
-  uint32_t level = 0;
-  auto* pk = app.add_subcommand("pack", "Pack and sign a level file");
+  uint32_t level = kPromotionLevel;
+  auto* pk = app.add_subcommand("pack", "Pack and sign a level file or a promotion movie");
   pk->add_option("--key", keyFile, "Secret key file")->required()->check(CLI::ExistingFile);
-  pk->add_option("--level", level, "Level number")->required()->check(CLI::Range(1u, 100000u));
+  auto* levelOpt =
+      pk->add_option("--level", level, "Level number")->check(CLI::Range(1u, 100000u));
+  bool promotion = false;
+  auto* promoOpt =
+      pk->add_flag("--promotion", promotion, "Pack a promotion movie (it carries level number 0)");
+  levelOpt->excludes(promoOpt);
   pk->add_option("--description", descriptionFile, "Movie description (JSON)")
       ->required()
       ->check(CLI::ExistingFile);
   pk->add_option("--code", codeFile, "Code module (.so)")->required()->check(CLI::ExistingFile);
-  pk->add_option("-o,--out", out, "Level file to write")->required();
+  pk->add_option("-o,--out", out, "Bundle file to write")->required();
 
   std::string pubkey, file;
   auto* vf = app.add_subcommand("verify", "Check a level file's signature and header");
@@ -146,6 +160,12 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
   if (*kg) return keygen(keyOut);
-  if (*pk) return pack(keyFile, level, descriptionFile, codeFile, out);
+  if (*pk) {
+    if (!*levelOpt && !promotion) {
+      std::cerr << "bundle: pack needs --level N or --promotion\n";
+      return 1;
+    }
+    return pack(keyFile, level, descriptionFile, codeFile, out);
+  }
   return verify(pubkey, file);
 }

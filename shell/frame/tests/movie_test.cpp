@@ -62,7 +62,9 @@ TEST(shellframe_movie, the_description_holds_what_the_code_uses) {
       {"MC1", "game page"},
       {"languagePanel.l1", "lang"},
       {"languagePanel.l25", "gameselection"},
-      {"Titlecontinue5", "lang"},
+      {"Titlecontinue", "lang"},
+      {"Titlecontinue5", "gameselection"},
+      {"Titlecontinue5", "game page"},
   };
   for (auto [path, at] : paths) uses.paths.push_back({"", path, at});
   uses.symbols = {"Symbol10copy_3", "Symbol2copy25_351", "Symbol1copy76_349", "AdLoadMc"};

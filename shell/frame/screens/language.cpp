@@ -1,0 +1,148 @@
+// Language choice: the first-run picker of the language page, the language panel of the level
+// map and the level page, and the continue buttons that apply the choice.
+#include "platform/trace/trace.h"
+#include "shell/frame/screens/screens.h"
+#include "shell/frame/shell.h"
+#include "shell/frame/tables.h"
+
+namespace lf::shell {
+
+namespace screens {
+
+namespace {
+constexpr int kButtons = 25;
+}  // namespace
+
+void LanguagePicker::init() {
+  addFrameScript(1, [this] { languageStart(); });
+}
+
+void LanguagePicker::languageStart() {
+  languages.assign(1, "");
+  for (const char* name : tables::kLanguages) languages.emplace_back(name);
+  if (auto close = getChildByName("mcClose"))
+    close->addEventListener(ev::Click, this, &LanguagePicker::closeBTNFun);
+  resetFrames();
+  for (int k = 1; k <= kButtons; ++k)
+    if (auto b = getChildByName("l" + std::to_string(k)))
+      b->addEventListener(ev::Click, this, &LanguagePicker::selectLanguageFun);
+  Shell* sh = shellOf(this);
+  if (!sh) return;
+  // Before the first choice button 1 stands chosen; afterwards only the panel marks the choice.
+  std::string marked;
+  if (sh->str3.empty())
+    marked = "1";
+  else if (panel_)
+    marked = sh->str3;
+  if (!marked.empty())
+    if (auto b = std::dynamic_pointer_cast<MovieClip>(getChildByName("l" + marked)))
+      b->gotoAndStop(2);
+}
+
+void LanguagePicker::resetFrames() {
+  for (int k = 1; k <= kButtons; ++k)
+    if (auto b = std::dynamic_pointer_cast<MovieClip>(getChildByName("l" + std::to_string(k))))
+      b->gotoAndStop(1);
+}
+
+void LanguagePicker::selectLanguageFun(Event& e) {
+  Shell* sh = shellOf(this);
+  auto button = std::dynamic_pointer_cast<MovieClip>(e.currentTarget());
+  if (!sh || !button) return;
+  const int32_t n = Value(button->name().substr(1)).toInt();
+  if (n < 1 || n > kButtons) return;
+  sh->ClickSound();
+  sh->str3 = std::to_string(n);
+  sh->languge = languages[static_cast<size_t>(n)];
+  resetFrames();
+  button->gotoAndStop(2);
+  if (auto name = std::dynamic_pointer_cast<MovieClip>(getChildByName("lang_btn")))
+    name->gotoAndStop(sh->languge);
+  if (auto cont = std::dynamic_pointer_cast<MovieClip>(
+          sh->lookup(panel_ ? "Titlecontinue5" : "Titlecontinue")))
+    cont->gotoAndStop(n);
+  sh->toRecord(sh->languge);
+  sh->toRecord(sh->str3);
+  sh->MainStorage();
+  if (panel_) sh->ContactDetails();
+  sh->logLanguageEvent(sh->languge);
+  if (panel_) sh->dummyLang = tables::dummyLangOf(sh->languge);
+}
+
+void LanguagePicker::closeBTNFun() {
+  if (Shell* sh = shellOf(this)) sh->ClickSound();
+  setVisible(false);
+}
+
+}  // namespace screens
+
+namespace {
+// The hint panel's two texts follow the language where the panel exists.
+void hintPanelTexts(const Shell& sh) {
+  if (!sh.lookup("mcHint11PuzzleContainer")) return;
+  screens::toLanguage(sh, "mcHint11PuzzleContainer.mcHint11Puzzle.txt");
+  screens::toLanguage(sh, "mcHint11PuzzleContainer.mcHint11Puzzle.txt3");
+}
+
+void sendToFrame(const Shell& sh, std::string_view path, int frame) {
+  if (auto c = std::dynamic_pointer_cast<MovieClip>(sh.lookup(path))) c->gotoAndStop(frame);
+}
+}  // namespace
+
+void Shell::Titlecontinuefun1() {
+  ClickSound();
+  langh();
+  LangEnter = true;
+  persist(LangEnter);
+  hintPanelTexts(*this);
+  gotoAndStop("gameselection");
+  if (!stvalue) newgamepromotionHandler();
+}
+
+void Shell::Titlecontinuefun15() {
+  ClickSound();
+  showClip("Titlecontinue5", false);
+  showClip("languagePanel", false);
+  dummyLang = tables::dummyLangOf(languge);
+  if (currentFrameLabel() != "gameselection") {
+    // The hosted level shows again and takes the language anew.
+    levelLanguageChanged();
+  } else {
+    showClip("settMC", true);
+    for (const char* path :
+         {"settMC.txt1", "settMC.contact", "settMC.test_btn.txt", "settMC.playbtn",
+          "settMC.btnMute.contact", "settMC.btnSound.txt", "settMC.languag", "settMC.rateus",
+          "settMC.LoadcloudSave", "settMC.privacy", "settMC.gplayLogin", "settMC.switchAcc"})
+      screens::toLanguage(*this, path);
+    for (const char* path : {"titlemove.earntxt", "titlemove.morebtn.txt1", "titlemove.mcgameSelect",
+                             "titlemove.support", "titlemove.Titlepanel.news_btn.txt"})
+      screens::toLanguage(*this, path);
+    auto map = clip("titlemove.TotalLevel");
+    if (map && map->currentFrame() == map->totalFrames())
+      for (const char* path :
+           {"titlemove.TotalLevel.mcmorebtn2", "titlemove.TotalLevel.a.txt",
+            "titlemove.TotalLevel.b.txt", "titlemove.TotalLevel.c.txt"})
+        screens::toLanguage(*this, path);
+  }
+  hintPanelTexts(*this);
+  sendToFrame(*this, "socialPopUps", 2);
+  langh();
+  for (const char* name : {"txt2", "txt3", "txt4", "txt5", "txt6", "txt7", "txt8", "txt11", "vid"})
+    screens::toLanguage(*this, std::string("mcEarnCoins.") + name);
+  sendToFrame(*this, "mcWalkthrough", 3);
+  sendToFrame(*this, "mcSkipPuzzleContainer", 2);
+  sendToFrame(*this, "mcHintPuzzleContainer", 2);
+  sendToFrame(*this, "internetPopup", 2);
+  ContactDetails();
+}
+
+void Shell::Titlecontinuefun151() {
+  langh();
+  dummyLang = tables::dummyLangOf(languge);
+  hintPanelTexts(*this);
+  showClip("Titlecontinue5", false);
+  showClip("languagePanel", false);
+  ContactDetails();
+}
+
+}  // namespace lf::shell

@@ -1,0 +1,317 @@
+#include "shell/frame/screens/texts.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "platform/trace/trace.h"
+#include "shell/frame/screens/words.h"
+#include "shell/frame/shell.h"
+#include "shell/frame/tables.h"
+
+namespace lf::shell::texts {
+
+namespace {
+
+constexpr const char* kTag = "texts";
+
+// Role -> template. "{id}" is the word `id` in the clip's language; anything else is shown as
+// written. Keys name the holder's symbol and the instance ("Symbol2copy16_117.txt1"), or the
+// holder of the holder too ("LevelMap.a.txt") where one symbol is placed several times.
+const std::map<std::string, std::string, std::less<>>& roleTable() {
+  static const std::map<std::string, std::string, std::less<>> table = {
+      // title screen and the level page
+      {"StartButton.cap", "{play}"},
+      {"Shell.loadTxt", "{loading}"},
+      {"Shell.txtInfo1", "{loadfail}"},
+      {"WeakNotice.txt", "{slownet}"},
+      {"HomeButton.cap", "{home}"},
+      {"RefreshButton.cap", "↻"},
+      // continue buttons of the language page and the language panel
+      {"Shell.Titlecontinue", "{continue}"},
+      {"Shell.Titlecontinue5", "{continue}"},
+      // language pickers
+      {"Symbol1copy21_565.lang_btn", "{langname}"},
+      {"Symbol1copy15_604.lang_btn", "{langname}"},
+      // help page
+      {"Symbol2copy5_607.mcgameSelect", "{howto}"},
+      {"SkipButton.cap", "{skip}"},
+      // level-selection screen
+      {"LevelMapPanel.mcgameSelect", "{selectlevel}"},
+      {"LevelMapPanel.earntxt", "{earn}"},
+      {"LevelMapPanel.support", "{contact}"},
+      {"MoreButton.txt1", "{moregames}"},
+      {"NewsButton.txt", "{news}"},
+      {"ShareButton.cap", "{share}"},
+      {"LeaderboardButton.cap", "{leaderboard}"},
+      {"SettingsButton.cap", "{settings}"},
+      {"EffectsSwitch.cap", "{effects}"},
+      {"PrevPageArrow.cap", "‹"},
+      {"NextPageArrow.cap", "›"},
+      {"LevelMap.mcmorebtn2", "{moregames}"},
+      {"LevelMap.a.txt", "{comingsoon}"},
+      {"LevelMap.b.txt", "{thanks}"},
+      {"LevelMap.c.txt", "{moregames}"},
+      // settings panel
+      {"Symbol2copy16_117.txt1", "{settings}"},
+      {"EffectsToggle.contact", "{effects}"},
+      {"MusicToggle.txt", "{music}"},
+      {"Symbol2copy16_117.languag", "{language}"},
+      {"Symbol2copy16_117.playbtn", "{howto}"},
+      {"Symbol2copy16_117.privacy", "{privacy}"},
+      {"Symbol2copy16_117.contact", "{contact}"},
+      {"Symbol2copy16_117.rateus", "{rate}"},
+      {"Symbol2copy16_117.LoadcloudSave", "{cloud}"},
+      {"Symbol2copy16_117.gplayLogin", "{signin}"},
+      {"Symbol2copy16_117.switchAcc", "{switchacc}"},
+      {"ConsentButton.txt", "{adchoices}"},
+      // sign-in popup
+      {"Symbol2copy15_155.txt1", "{signin}"},
+      {"Symbol2copy15_155.txt2", "{saveprogress}"},
+      {"LoginButton.txt", "{signin}"},
+      // privacy notice
+      {"PrivacyNotice.txt1", "{privacy}"},
+      {"PrivacyNotice.mc.p1", "1/2 · {privacy1}"},
+      {"PrivacyNotice.mc.p2", "2/2 · {privacy2}"},
+      {"PrivacyNotice.mc.ct", "✉ {contact}"},
+      {"PrivacyNotice.agr", "{privacy2}"},
+      {"PrivacyNotice.lc", "{language}"},
+      {"PrivacyNotice.prev", "{back}"},
+      {"PrivacyNotice.nxt", "{next}"},
+      {"PrivacyNotice.brand", "Lanternfold"},
+      // exit panel
+      {"Symbol2copy25_351.txt3", "{quit}"},
+      {"Symbol2copy25_351.BK_NOW", "{moregames}"},
+      {"Symbol2copy25_351.skip1", "{leavelevel}"},
+      {"Symbol2copy25_351.skipp", "{leavegame}"},
+      {"Symbol2copy25_351.exit_btn", "{exit}"},
+      {"Symbol2copy25_351.enter_inside", "{stay}"},
+      {"Symbol2copy25_351.playbtn", "{play}"},
+      // popups and prompts
+      {"Symbol1copy33_111.txt1", "{wait}"},
+      {"Symbol1copy33_111.txt2", "{nosave}"},
+      {"Symbol2copy48_169.txt1", "{choosesave}"},
+      {"Symbol2copy48_169.txt3", "{cloudname}"},
+      {"Symbol2copy48_169.txt4", "{device}"},
+      {"Symbol2copy48_169.txt5", "{levels}"},
+      {"Symbol2copy48_169.txt6", "{levels}"},
+      {"Symbol2copy48_169.txt7", "{coins}"},
+      {"Symbol2copy48_169.txt8", "{coins}"},
+      {"Symbol2copy48_169.LoadcloudSave", "{cloudname}"},
+      {"Symbol2copy48_169.LoadlocalSave", "{device}"},
+      {"CloudAlert.txt2", "{newsave}"},
+      {"SyncConfirm.txt", "{sure}"},
+      {"SyncConfirm.yes", "✓"},
+      {"SyncConfirm.no", "✕"},
+      {"Symbol31copy6_342.txt77", "{novideo}"},
+      {"Symbol31copy6_342.txt78", "{tryagain}"},
+      {"Symbol31copy6_342.txt79", "{adchoices}"},
+      {"mcSeverNotConnectcopy9_561.txt", "{nogift} · {later}"},
+      {"Symbol55copy3_284.msg", "{nointernet}"},
+      {"Symbol18copy2_338.txt", "{openstore}"},
+      {"Symbol18copy3_147.txt", "{openstore}"},
+      {"Symbol73copy4_456.txt", "{skipq}"},
+      {"Symbol6copy5_240.txt2", "{rateq}"},
+      {"Symbol6copy5_240.txt3", "{rate}"},
+      {"Tween1_164.txt", "{wait}"},
+      {"NewReleaseButton.txt1", "{news}"},
+      {"PromoStandBy.txt2", "{news}"},
+      {"Symbol57_136.txt", "{contact}"},
+      {"Symbol57_136.txt1", "{contact}"},
+      {"Symbol11copy10_256.en_txt2", "{rateq}"},
+      {"RateFace.en_txt3", "{rate}"},
+      {"RateStoreFace.en_txt3", "{rate}"},
+      {"RateStoreFace.yes_btn", "✓"},
+      {"RateStoreFace.no_btn", "✕"},
+      {"LabelledButton.txt", "{signin}"},
+  };
+  return table;
+}
+
+int wordIndex(std::string_view id) {
+  auto table = wordTable();
+  for (size_t i = 0; i < table.size(); ++i)
+    if (id == table[i].id) return static_cast<int>(i);
+  return -1;
+}
+
+std::string fill(std::string_view tmpl, int language) {
+  std::string out;
+  size_t i = 0;
+  while (i < tmpl.size()) {
+    size_t open = tmpl.find('{', i);
+    if (open == std::string_view::npos) {
+      out.append(tmpl.substr(i));
+      break;
+    }
+    size_t close = tmpl.find('}', open);
+    if (close == std::string_view::npos) {
+      out.append(tmpl.substr(i));
+      break;
+    }
+    out.append(tmpl.substr(i, open - i));
+    std::string_view id = tmpl.substr(open + 1, close - open - 1);
+    if (wordIndex(id) < 0) traceWarn(kTag, "no word '" + std::string(id) + "'");
+    out.append(word(id, language));
+    i = close + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+int languageOfLabel(std::string_view label) {
+  if (label == "chineses") return 18;
+  if (label == "chineseT") return 19;
+  for (int i = 0; i < kLanguageCount; ++i)
+    if (label == tables::kLanguages[i]) return i + 1;
+  return 0;
+}
+
+std::string word(std::string_view id, int language) {
+  int w = wordIndex(id);
+  if (w < 0) return "";
+  if (language < 1 || language > kLanguageCount) language = 1;
+  return wordTable()[static_cast<size_t>(w)].text[static_cast<size_t>(language - 1)];
+}
+
+std::string languageName(int language) { return word("langname", language); }
+
+std::optional<std::string> roleText(std::string_view role, int language) {
+  const auto& table = roleTable();
+  auto it = table.find(role);
+  if (it == table.end()) return std::nullopt;
+  return fill(it->second, language);
+}
+
+std::vector<std::string> roles() {
+  std::vector<std::string> out;
+  for (const auto& [key, tmpl] : roleTable()) out.push_back(key);
+  return out;
+}
+
+std::vector<std::string> wordIds() {
+  std::vector<std::string> out;
+  for (const Word& w : wordTable()) out.push_back(w.id);
+  return out;
+}
+
+std::vector<std::string> roleKeys(const DisplayObject& clip) {
+  std::vector<std::string> keys;
+  const DisplayObjectContainer* holder = clip.parent();
+  if (holder) {
+    if (const DisplayObjectContainer* outer = holder->parent())
+      keys.push_back(outer->symbolName() + "." + holder->name() + "." + clip.name());
+    keys.push_back(holder->symbolName() + "." + clip.name());
+  }
+  keys.push_back(clip.symbolName());
+  return keys;
+}
+
+// ---- TextClip ----
+
+void TextClip::init() {
+  for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this] { showTexts(); });
+}
+
+int TextClip::language() const {
+  if (int byLabel = languageOfLabel(currentFrameLabel())) return byLabel;
+  // Continue buttons number their frames by language instead of naming them.
+  if (labels().empty() && currentFrame() <= kLanguageCount) return currentFrame();
+  return 0;
+}
+
+void TextClip::showTexts() {
+  const int lang = language();
+  const std::vector<std::string> keys = roleKeys(*this);
+  for (const auto& c : children()) {
+    auto field = std::dynamic_pointer_cast<TextField>(c);
+    if (!field) continue;
+    const std::string suffix = field->name() == "t" ? "" : "." + field->name();
+    std::optional<std::string> text;
+    for (const auto& key : keys)
+      if ((text = roleText(key + suffix, lang))) break;
+    if (text) {
+      field->setText(lang > 0 ? *text : "");
+    } else {
+      traceDebug(kTag, describe() + ": no text for '" + keys.front() + suffix + "'");
+    }
+  }
+}
+
+// ---- LanguageStepClip ----
+
+void LanguageStepClip::init() {
+  TextClip::init();
+  addFrameScript(1, [this] { languageStep(); });
+}
+
+void LanguageStepClip::languageStep() {
+  stop();
+  Shell* sh = shellOf(this);
+  if (step_.field != LanguageField::None && sh) {
+    std::string value;
+    switch (step_.field) {
+      case LanguageField::Languge:
+        value = sh->languge;
+        break;
+      case LanguageField::DummyLang:
+        value = sh->dummyLang;
+        break;
+      case LanguageField::Language:
+        value = sh->Language;
+        break;
+      case LanguageField::None:
+        break;
+    }
+    // A field that has no value yet, or names no frame of the clip, leaves frame 1.
+    if (!(step_.stayWhileEmpty && value.empty()) && !value.empty() && hasLabel(value))
+      gotoAndStop(value);
+  }
+  if (step_.taps == TapsOff::Clip || step_.taps == TapsOff::Both) setMouseEnabled(false);
+  if (step_.taps == TapsOff::Contents || step_.taps == TapsOff::Both) setMouseChildren(false);
+  showTexts();
+}
+
+void LanguageButton::init() {
+  for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this] { showName(); });
+}
+
+void LanguageButton::showName() {
+  const int n = name().size() > 1 ? Value(name().substr(1)).toInt() : 0;
+  if (auto field = std::dynamic_pointer_cast<TextField>(getChildByName("t")))
+    field->setText(n >= 1 && n <= kLanguageCount ? languageName(n) : "");
+}
+
+void linkTextClips(Library& library) {
+  library.link<LanguageButton>("LangButton");
+  for (const char* name : {"LangText", "LangTextWide", "LangTextSmall", "TextButton",
+                           "PrivacyStrip", "ExitButton", "ContinueWord", "LangButton27"})
+    library.link<TextClip>(name);
+  // A picker's language name shows the current language from the start.
+  library.link("LangName", [] {
+    return std::make_shared<LanguageStepClip>(
+        LanguageStep{LanguageField::Languge, TapsOff::None, false});
+  });
+  using F = LanguageField;
+  using T = TapsOff;
+  const std::pair<const char*, LanguageStep> family[] = {
+      {"GFSNcopy3_489", {F::Languge, T::Both, false}},
+      {"GFSNcopy6_441", {F::Languge, T::Both, false}},
+      {"SDVHJcopy6_495", {F::DummyLang, T::Both, false}},
+      {"Symbol108copy12_353", {F::Languge, T::None, true}},
+      {"Symbol108copy3_395", {F::Languge, T::None, false}},
+      {"Symbol12copy_504", {F::Language, T::Both, false}},
+      {"Symbol130_233", {F::Languge, T::Both, false}},
+      {"Symbol1copy16_146", {F::None, T::Both, false}},
+      {"Symbol1copy19_352", {F::Language, T::None, false}},
+      {"Symbol1copy28_122", {F::Languge, T::Contents, false}},
+      {"Symbol5copy10_143", {F::Languge, T::Clip, false}},
+      {"Symbol76copy2_533", {F::Languge, T::Both, false}},
+      {"adsukfvsdfgcopy_497", {F::DummyLang, T::None, false}},
+  };
+  for (const auto& [name, step] : family)
+    library.link(name, [s = step] { return std::make_shared<LanguageStepClip>(s); });
+}
+
+}  // namespace lf::shell::texts

@@ -1,0 +1,357 @@
+// The level page's lookup of a level movie, its download, the retry and home buttons, the
+// background fetch of the next level, deletions and the level version list.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/movie/loader/loader.h"
+#include "platform/net/feeds.h"
+#include "platform/trace/trace.h"
+#include "shell/frame/shell.h"
+#include "shell/progress/hosting/hosting.h"
+
+namespace lf::shell::hosting {
+
+namespace {
+constexpr const char* kTag = "hosting";
+// A download that receives nothing for this long (loop time) is given up.
+constexpr double kDownloadStallMs = 30000;
+constexpr double kWeakNoticeMs = 20000;
+constexpr double kHomeButtonMs = 1600;
+constexpr double kHomeLeaveMs = 300;
+
+HttpOptions downloadOptions() {
+  HttpOptions o;
+  o.timeoutMs = 0;  // a slow but moving download goes on; a stalled one ends by the watchdog
+  o.connectTimeoutMs = 15000;
+  o.maxBytes = movie::kMaxBundleBytes;
+  return o;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- the level page
+
+void Hosting::newLoader() {
+  stopListening();
+  ++attempt_;
+  if (movie::MovieHost* host = movies()) {
+    loader_ = movie::Loader::create(*host);
+  } else {
+    loader_.reset();
+    traceError(kTag, "no movie host: level movies cannot be loaded");
+  }
+}
+
+void Hosting::CheckFileValidate() {
+  const int32_t n = sh_.ssst;
+  sh_.adsshow = true;
+  sh_.toRecord(sh_.adsshow);
+  if (!loader_) newLoader();
+  if (isShipped(n, sh_.offlinecount)) {
+    sh_.urlstr = sh_.strUrl = movieName(n);
+    show("LoaderBar1", true);
+    show("LoaderBar", false);
+    listenToLoader(LoadKind::Shipped);
+    // The loading clip's last frame starts the load (Llod).
+    if (auto bar = sh_.clip("LoaderBar1"))
+      bar->gotoAndPlay(2);
+    else
+      Llod();
+    return;
+  }
+  if (sh_.storage().exists(movieFile(n))) {
+    sh_.strUrl = movieFile(n);
+    jusDisplay();
+    return;
+  }
+  DownloadFile();
+}
+
+void Hosting::DownloadFile() {
+  const int32_t n = sh_.ssst;
+  download_.cancel();
+  const uint64_t attempt = ++attempt_;
+  downloadLevel_ = n;
+  Http* http = sh_.services().http;
+  movie::MovieHost* host = movies();
+  if (!http || !host) {
+    traceError(kTag, "level " + std::to_string(n) + ": no network or no movie host to download");
+    jusDownloadDisplayError("no network");
+    return;
+  }
+  if (!host->publisherKey()) {
+    // Nothing downloaded could be checked, so nothing is downloaded.
+    traceError(kTag, "level downloads are refused: no publisher key is set (--publisher-key): " +
+                         host->keyError());
+    jusDownloadDisplayError("no publisher key");
+    return;
+  }
+  show("LoaderBar", true);
+  show("LoaderBar1", false);
+  setBar("LoaderBar", 0, 0);
+  const std::string url = sh_.server_path + movieFile(n);
+  std::weak_ptr<Hosting> w = weak_from_this();
+  auto stalled = std::make_shared<TaskId>(0);
+  auto watch = [this, w, attempt, stalled] {
+    loop().cancel(*stalled);
+    *stalled = later(kDownloadStallMs, [w, attempt] {
+      auto h = w.lock();
+      if (!h || h->attempt_ != attempt || !h->download_.pending()) return;
+      h->download_.cancel();
+      traceWarn(kTag, "level " + std::to_string(h->downloadLevel_) + ": the download stalled");
+      h->jusDownloadDisplayError("stalled");
+    });
+  };
+  HttpHandlers handlers;
+  handlers.onProgress = [w, attempt, watch](uint64_t loaded, uint64_t total) {
+    auto h = w.lock();
+    if (!h || h->attempt_ != attempt) return;
+    watch();
+    h->setBar("LoaderBar", loaded, total);
+  };
+  handlers.onComplete = [w, attempt, n, stalled](const HttpResponse& r) {
+    auto h = w.lock();
+    if (!h || h->attempt_ != attempt) return;
+    h->loop().cancel(*stalled);
+    // Only checked bytes are written, atomically; a refused file leaves nothing behind.
+    StorageResult stored =
+        movie::storeLevelFile(*h->movies(), movieFile(n), r.body, static_cast<uint32_t>(n));
+    if (!stored) {
+      traceWarn(kTag, "level " + std::to_string(n) + ": the downloaded file is refused: " +
+                          stored.error);
+      h->sh_.storage().remove(movieFile(n));
+      h->jusDownloadDisplayError(stored.error);
+      return;
+    }
+    h->sh_.strUrl = movieFile(n);
+    // A shipped number fetched by the retry loads from the stored file too.
+    if (isShipped(n, h->sh_.offlinecount))
+      h->jusDisplay();
+    else
+      h->CheckFileValidate();
+    h->raiseVersion(n);
+  };
+  handlers.onError = [w, attempt, n, stalled](const HttpError& e) {
+    auto h = w.lock();
+    if (!h || h->attempt_ != attempt) return;
+    h->loop().cancel(*stalled);
+    traceWarn(kTag, "level " + std::to_string(n) + ": the download failed (" +
+                        std::string(httpErrorKindName(e.kind)) +
+                        (e.status ? " " + std::to_string(e.status) : "") + "): " + e.message);
+    h->jusDownloadDisplayError(e.message);
+  };
+  Loop::OwnerScope shellOwned(loop(), sh_.owner());
+  download_ = http->get(url, std::move(handlers), downloadOptions());
+  watch();
+}
+
+void Hosting::showRetry() {
+  cancelWeak();
+  show("txtInfo1", true);
+  show("refresBtn", true);
+  show("Homebtn", true);
+  show("loadTxt", false);
+}
+
+void Hosting::jusDownloadDisplayError(const std::string& why) {
+  traceInfo(kTag, "level " + std::to_string(sh_.ssst) + ": download error display (" + why + ")");
+  showRetry();
+  refreshOnce_ = Refresh::AfterDownload;
+}
+
+void Hosting::jusDisplayError(const std::string& why) {
+  traceInfo(kTag, "level " + std::to_string(sh_.ssst) + ": load error display (" + why + ")");
+  showRetry();
+  refreshOnce_ = Refresh::AfterStoredLoad;
+}
+
+void Hosting::ErrorOnLoading1(const std::string& why) {
+  traceInfo(kTag, "level " + std::to_string(sh_.ssst) + ": the shipped movie did not load (" +
+                      why + ")");
+  show("txtInfo1", true);
+  show("refresBtn", true);
+  show("Homebtn", true);
+  show("loadTxt", false);
+}
+
+void Hosting::refFun1() {
+  sh_.ClickSound();
+  // Whatever failed, the retry fetches the level file anew and goes the download's way:
+  // checked, stored, then loaded from the storage folder.
+  stopListening();
+  if (loader_) loader_->unloadAndStop();
+  DownloadFile();
+  if (download_.pending()) {
+    show("txtInfo1", false);
+    show("refresBtn", false);
+    show("Homebtn", false);
+    show("loadTxt", true);
+    later(kHomeButtonMs, [this] { show("Homebtn", true); });
+  }
+  switch (refreshOnce_) {
+    case Refresh::AfterDownload:
+      refDownloadFun();
+      break;
+    case Refresh::AfterStoredLoad:
+      refFunjusDisplay();
+      break;
+    case Refresh::None:
+      break;
+  }
+}
+
+void Hosting::refDownloadFun() { refreshOnce_ = Refresh::None; }
+void Hosting::refFunjusDisplay() { refreshOnce_ = Refresh::None; }
+
+void Hosting::homebtn_fun() {
+  sh_.stopAllSounds();
+  sh_.gamesound1();
+  sh_.ClickSound();
+  if (loader_) loader_->unloadAndStop();
+  cancelWeak();
+  stopListening();
+  download_.cancel();
+  const int32_t n = sh_.ssst;
+  if (n > sh_.offlinecount) DeleteFile(n);
+  if (auto bar = sh_.clip("LoaderBar")) bar->gotoAndStop(1);
+  if (auto bar = sh_.clip("LoaderBar1")) bar->gotoAndStop(1);
+  newLoader();
+  if (auto home = sh_.clip<DisplayObject>("Homebtn"))
+    home->removeEventListener(ev::Click, &sh_, &Shell::homebtn_fun);
+  if (auto refresh = sh_.clip<DisplayObject>("refresBtn"))
+    refresh->removeEventListener(ev::Click, &sh_, &Shell::refFun1);
+  refreshOnce_ = Refresh::None;
+  later(kHomeLeaveMs, [this] { sh_.gotoAndStop("gameselection"); });
+}
+
+void Hosting::myDelayedFunction() {
+  sh_.drive = 0;
+  if (sh_.currentFrameLabel() == "game page") show("weak", true);
+}
+
+void Hosting::cancelWeak() {
+  if (sh_.drive != 0) loop().cancel(sh_.drive);
+  sh_.drive = 0;
+}
+
+// ---------------------------------------------------------------- the next level, in the background
+
+void Hosting::CheckNextlevelValidate() {
+  const int32_t n = sh_.ssst;
+  sh_.nssst = n + 1;
+  const int32_t next = n + 1;
+  if (next <= sh_.offlinecount || next > kLastDownloadedLevel) return;
+  if (sh_.storage().exists(movieFile(next))) return;
+  Http* http = sh_.services().http;
+  movie::MovieHost* host = movies();
+  if (!http || !host || !host->publisherKey()) return;
+  if (prefetch_.pending() && prefetchLevel_ == next) return;
+  prefetch_.cancel();
+  prefetchLevel_ = next;
+  std::weak_ptr<Hosting> w = weak_from_this();
+  HttpHandlers handlers;
+  // The fetch moves the bar as a download does; it raises no notice of its own.
+  handlers.onProgress = [w](uint64_t loaded, uint64_t total) {
+    if (auto h = w.lock()) h->setBar("LoaderBar", loaded, total);
+  };
+  // The file and the version belong to the number the fetch was started for, whatever level
+  // runs by the time it arrives.
+  handlers.onComplete = [w, next](const HttpResponse& r) {
+    auto h = w.lock();
+    if (!h) return;
+    StorageResult stored =
+        movie::storeLevelFile(*h->movies(), movieFile(next), r.body, static_cast<uint32_t>(next));
+    if (!stored) {
+      traceWarn(kTag, "level " + std::to_string(next) + ": the fetched file is refused: " +
+                          stored.error);
+      h->DeleteFile(next);
+      return;
+    }
+    traceInfo(kTag, "level " + std::to_string(next) + " fetched in the background");
+    h->raiseVersion(next);
+  };
+  handlers.onError = [w, next](const HttpError& e) {
+    auto h = w.lock();
+    if (!h) return;
+    traceInfo(kTag, "level " + std::to_string(next) + ": the background fetch failed: " +
+                        e.message);
+    h->DeleteFile(next);
+  };
+  Loop::OwnerScope shellOwned(loop(), sh_.owner());
+  prefetch_ = http->get(sh_.server_path + movieFile(next), std::move(handlers), downloadOptions());
+}
+
+// ---------------------------------------------------------------- deleting and versions
+
+void Hosting::DeleteFile(int32_t level) {
+  if (level <= sh_.offlinecount || level == 0) return;
+  const std::string name = movieFile(level);
+  if (!sh_.storage().exists(name)) return;
+  StorageResult r = sh_.storage().remove(name);
+  if (!r) traceWarn(kTag, "deleting " + name + " failed: " + r.error);
+}
+
+void Hosting::DeleteFileCheck(int32_t level) {
+  const ArrayPtr& done = sh_.DeleteCheckArray;
+  if (!done) return;
+  for (int32_t n = 1; n <= kLastDownloadedLevel; ++n)
+    if (n != level && done->contains(Value(n))) DeleteFile(n);
+}
+
+void Hosting::raiseVersion(int32_t level) {
+  if (level < 1 || level > kLastDownloadedLevel) return;
+  auto it = versions_.find(level);
+  if (it == versions_.end()) return;
+  int32_t& installed = sh_.L[static_cast<size_t>(level)];
+  if (installed < it->second) {
+    installed = it->second;
+    sh_.toRecord(installed);
+  }
+}
+
+void Hosting::levelVersionCheckFun() {
+  Http* http = sh_.services().http;
+  if (!http) return;
+  versionRequest_.cancel();
+  std::weak_ptr<Hosting> w = weak_from_this();
+  HttpHandlers handlers;
+  handlers.onComplete = [w](const HttpResponse& r) {
+    if (auto h = w.lock()) h->LevelUpdatecheck(r.text());
+  };
+  handlers.onError = [w](const HttpError& e) {
+    if (auto h = w.lock()) h->ErrorInLevelCkeck(e.message);
+  };
+  Loop::OwnerScope shellOwned(loop(), sh_.owner());
+  versionRequest_ = http->get(sh_.server_path + kVersionList, std::move(handlers));
+}
+
+void Hosting::LevelUpdatecheck(std::string_view xmlText) {
+  auto listed = parseLevelVersionList(xmlText);
+  if (!listed) {
+    traceWarn(kTag, "the level version list is not well-formed XML: nothing is checked");
+    return;
+  }
+  versions_ = std::move(*listed);
+  sh_.LevelVersionCheck = Value(XmlText{std::string(xmlText)});
+  for (int32_t n = 1; n <= kLastDownloadedLevel; ++n) {
+    auto it = versions_.find(n);
+    const int listedVersion = it == versions_.end() ? 0 : it->second;
+    if (sh_.L[static_cast<size_t>(n)] < listedVersion) DeleteFile(n);
+  }
+}
+
+void Hosting::ErrorInLevelCkeck(const std::string& why) {
+  traceInfo(kTag, "the level version list did not arrive: " + why);
+}
+
+// ---------------------------------------------------------------- helpers
+
+void Hosting::setBar(std::string_view path, uint64_t loaded, uint64_t total) const {
+  auto bar = sh_.clip(path);
+  if (!bar) return;
+  const double t = total == 0 ? 1.0 : static_cast<double>(total);
+  const double pct = std::floor(static_cast<double>(loaded) / t * 100.0);
+  const int frame = static_cast<int>(std::clamp(pct, 1.0, 100.0));
+  bar->gotoAndStop(std::min(frame, std::max(1, bar->totalFrames())));
+}
+
+}  // namespace lf::shell::hosting
