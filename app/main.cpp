@@ -26,6 +26,7 @@
 #include "platform/time/loop.h"
 #include "tests/runtime/sample_movie.h"
 #ifdef LF_HAVE_SHELL
+#include "levels/shipped.h"
 #include "shell/frame/app_hook.h"
 #endif
 
@@ -239,8 +240,12 @@ int main(int argc, char** argv) {
 #ifdef LF_HAVE_SHELL
   std::unique_ptr<lf::shell::ShellApp> shellApp;
   if (runShell) {
-    shellApp = lf::shell::ShellApp::start(*stage, loop, mixer, {o.storage, o.server, o.headless},
-                                          &err);
+    lf::shell::ShellAppOptions options{.storage = o.storage,
+                                       .server = o.server,
+                                       .headless = o.headless,
+                                       .publisherKey = o.publisherKey,
+                                       .registerShipped = &lf::levels::registerShippedLevels};
+    shellApp = lf::shell::ShellApp::start(*stage, loop, mixer, std::move(options), &err);
     if (shellApp) {
       hosted = Hosted{nullptr, shellApp->shell()};
       // The game ending the app closes the window, or ends the headless run.

@@ -106,7 +106,7 @@ void Shell::quitFun22() {
   ClickSound();
   if (levelHosted()) {
     MainMenu();
-    newGamePromotion1();
+    newGamePromotion();
     return;
   }
   svc_.lifecycle.requestQuit();

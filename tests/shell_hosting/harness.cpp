@@ -77,6 +77,7 @@ HostingRun::HostingRun(const std::filesystem::path& dir, RunOptions o)
     m.link = &lf::hostingtest::linkShippedLevel;
     registry.add(std::move(m));
   }
+  if (options.registerShipped) options.registerShipped(registry);
   movie::MovieHost::Config c;
   c.loop = &loop;
   c.shipped = &registry;

@@ -59,6 +59,9 @@ struct RunOptions {
   std::string publisherKey = testPublisherKey();
   // Level numbers registered as shipped test levels ("Game<N>").
   std::vector<int> shipped = {1, 5, 10, 253, 254, 256};
+  // Registers more shipped movies after the test levels (a real level's "Game<N>" replaces a
+  // test level of the same name).
+  std::function<void(movie::MovieRegistry&)> registerShipped{};
   bool start = true;
 };
 

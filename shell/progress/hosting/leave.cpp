@@ -285,7 +285,7 @@ void Hosting::resumeHostedLevel() {
     d->attachInputHandlers();
     if (familyOf(sh_.ssst) == Family::Classic)
       if (auto logic = logicClip())
-        if (auto text = logic->find<TextField>("txtObject")) text->setText("");
+        if (auto text = logic->find<TextField>(d->options().hoverLabelPath)) text->setText("");
     if (commonUi) engine::CommonCode::getInstance()->pausevar = false;
     d->soundreset();
   }
