@@ -13,6 +13,7 @@
 #ifdef LF_LEVEL01_SNAPSHOTS
 #include "app/frontend/fonts.h"
 #include "app/frontend/frontend.h"
+#include "app/frontend/renderer.h"
 #endif
 
 namespace lf::level01test {
@@ -35,17 +36,68 @@ std::filesystem::path sourcePath(const std::string& rel) {
 }  // namespace
 
 #ifdef LF_LEVEL01_SNAPSHOTS
-struct Level1Harness::Snapshots {
+struct StageSnapshots::View {
   std::unique_ptr<frontend::SdlSession> sdl;
   std::unique_ptr<frontend::FontLibrary> fonts;
   std::unique_ptr<frontend::OffscreenView> view;
   std::string error;
 };
 #else
-struct Level1Harness::Snapshots {
+struct StageSnapshots::View {
   std::string error = "snapshots need the SDL front-end";
 };
 #endif
+
+StageSnapshots::StageSnapshots(std::filesystem::path dir)
+    : dir_(std::move(dir)), view_(std::make_unique<View>()) {}
+
+StageSnapshots::~StageSnapshots() = default;
+
+std::filesystem::path StageSnapshots::folder(const std::filesystem::path& fallback) {
+#ifdef LF_LEVEL01_SNAPSHOT_DIR
+  (void)fallback;
+  return LF_LEVEL01_SNAPSHOT_DIR;
+#else
+  return fallback;
+#endif
+}
+
+bool StageSnapshots::supported() {
+#ifdef LF_LEVEL01_SNAPSHOTS
+  return true;
+#else
+  return false;
+#endif
+}
+
+std::string StageSnapshots::verify(const std::string& file) const {
+#ifdef LF_LEVEL01_SNAPSHOTS
+  return frontend::verifyPng(dir_ / file);
+#else
+  (void)file;
+  return view_->error;
+#endif
+}
+
+std::string StageSnapshots::take(Stage& stage, const std::string& file) {
+#ifdef LF_LEVEL01_SNAPSHOTS
+  View& s = *view_;
+  if (!s.view && s.error.empty()) {
+    s.sdl = frontend::SdlSession::start(false, &s.error);
+    if (s.sdl) {
+      s.fonts = std::make_unique<frontend::FontLibrary>();
+      s.view = frontend::OffscreenView::create(800, 480, *s.fonts, &s.error);
+    }
+  }
+  if (!s.view) return s.error.empty() ? std::string("no offscreen view") : s.error;
+  std::filesystem::create_directories(dir_);
+  return s.view->snapshot(stage, dir_ / file);
+#else
+  (void)stage;
+  (void)file;
+  return view_->error;
+#endif
+}
 
 Level1Harness::Level1Harness()
     : loopScope_(loop_),
@@ -72,7 +124,7 @@ Level1Harness::Level1Harness()
   makeShell();
   ctx_ = std::make_unique<script::Context>(*stage_, loop_);
   ctx_->setOutput(out_);
-  snapshots_ = std::make_unique<Snapshots>();
+  snapshots_ = std::make_unique<StageSnapshots>(snapshotDir());
 }
 
 Level1Harness::~Level1Harness() {
@@ -205,30 +257,11 @@ bool Level1Harness::reachable(std::string_view path) {
 }
 
 std::filesystem::path Level1Harness::snapshotDir() const {
-#ifdef LF_LEVEL01_SNAPSHOT_DIR
-  return LF_LEVEL01_SNAPSHOT_DIR;
-#else
-  return dir_ / "snapshots";
-#endif
+  return StageSnapshots::folder(dir_ / "snapshots");
 }
 
 std::string Level1Harness::snapshot(const std::string& file) {
-#ifdef LF_LEVEL01_SNAPSHOTS
-  Snapshots& s = *snapshots_;
-  if (!s.view && s.error.empty()) {
-    s.sdl = frontend::SdlSession::start(false, &s.error);
-    if (s.sdl) {
-      s.fonts = std::make_unique<frontend::FontLibrary>();
-      s.view = frontend::OffscreenView::create(800, 480, *s.fonts, &s.error);
-    }
-  }
-  if (!s.view) return s.error.empty() ? std::string("no offscreen view") : s.error;
-  std::filesystem::create_directories(snapshotDir());
-  return s.view->snapshot(*stage_, snapshotDir() / file);
-#else
-  (void)file;
-  return snapshots_->error;
-#endif
+  return snapshots_->take(*stage_, file);
 }
 
 }  // namespace lf::level01test

@@ -27,6 +27,29 @@ namespace lf::level01test {
 
 inline constexpr const char* kMc = "root.gameMc";
 
+// PNG pictures of a stage through the SDL front-end's offscreen view, written into a folder.
+class StageSnapshots {
+ public:
+  explicit StageSnapshots(std::filesystem::path dir);
+  ~StageSnapshots();
+  StageSnapshots(const StageSnapshots&) = delete;
+  StageSnapshots& operator=(const StageSnapshots&) = delete;
+  // "" or why the picture could not be written.
+  std::string take(Stage& stage, const std::string& file);
+  const std::filesystem::path& dir() const { return dir_; }
+  // Whether this build can take pictures (it has the SDL front-end).
+  static bool supported();
+  // "" when `file` in the folder is a picture that is not blank, else what is wrong with it.
+  std::string verify(const std::string& file) const;
+  // The build folder's snapshot folder (when built with the front-end), else `fallback`.
+  static std::filesystem::path folder(const std::filesystem::path& fallback);
+
+ private:
+  struct View;
+  std::filesystem::path dir_;
+  std::unique_ptr<View> view_;
+};
+
 class Level1Harness {
  public:
   Level1Harness();
@@ -102,8 +125,7 @@ class Level1Harness {
   std::unique_ptr<script::Context> ctx_;
   std::ostringstream out_;
   std::string error_;
-  struct Snapshots;
-  std::unique_ptr<Snapshots> snapshots_;
+  std::unique_ptr<StageSnapshots> snapshots_;
 };
 
 }  // namespace lf::level01test

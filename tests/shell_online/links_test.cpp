@@ -1,4 +1,5 @@
-// The link dispatcher, the exit panel's question, the developer tools and the support popup.
+// The link dispatcher, the exit panel's question, the developer tools, the support popup and the
+// share button.
 #include <gtest/gtest.h>
 
 #include "tests/shell_online/harness.h"
@@ -147,6 +148,32 @@ TEST_F(shellonline_links, the_support_popup_mails_in_the_current_language) {
   EXPECT_EQ(sh().subj, "Regarding Issue/Feedback");
   ASSERT_TRUE(run->tap("mailpop.btnClose"));
   EXPECT_FALSE(run->online().shown("mailpop"));
+}
+
+TEST(shellonline_share, the_map_share_button_hands_the_sheet_the_store_link_and_pays_nothing) {
+  for (bool supported : {true, false}) {
+    SCOPED_TRACE(supported);
+    Folder dir;
+    testing::RunConfig c = testing::noHttp();
+    c.services.links.shareSupported = supported;
+    OnlineRun run(dir.path(), c);
+    ASSERT_GT(run.runToLabel("lang"), 0);
+    run.shell->gotoAndStop("gameselection");
+    const int32_t coins = run.shell->totalCoins;
+    run.services.links().clearCalls();
+    ASSERT_TRUE(run.tap("titlemove.sharebtn"));
+    const std::vector<LinkCall>& calls = run.services.links().calls();
+    if (!supported) {
+      EXPECT_TRUE(calls.empty()) << "without a share sheet the button does nothing";
+      continue;
+    }
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].kind, LinkKind::Share);
+    EXPECT_EQ(calls[0].text, "Download now");
+    const ShellConfig& cfg = run.shell->services().config;
+    EXPECT_EQ(calls[0].sharedUrl, cfg.storeLink + cfg.packageId);
+    EXPECT_EQ(run.shell->totalCoins, coins);
+  }
 }
 
 }  // namespace
