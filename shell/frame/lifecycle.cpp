@@ -105,6 +105,8 @@ void Shell::quitFun22() {
   stopAllSounds();
   ClickSound();
   if (levelHosted()) {
+    // The panel asked about leaving the level; it does not stay up over the map.
+    showClip("exit_panel", false);
     MainMenu();
     newGamePromotion();
     return;

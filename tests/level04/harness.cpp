@@ -168,23 +168,9 @@ bool Level4Harness::startSaved(const std::vector<std::string>& flags,
   return run(std::string("tap ") + kMc + ".continuebtn\nadvance 10");
 }
 
-int Level4Harness::slotOf(int item) {
-  for (int k = 1; k <= mc().inventaryitemcount; ++k) {
-    auto s = mc().slot(k);
-    if (s && mc().placed[static_cast<size_t>(k)] && s->currentFrame() == item) return k;
-  }
-  return 0;
-}
+int Level4Harness::slotOf(int item) { return level04test::slotOf(mc(), item); }
 
-std::vector<int> Level4Harness::strip() {
-  std::vector<int> frames;
-  for (int k = 1; k <= mc().inventaryitemcount; ++k) {
-    auto s = mc().slot(k);
-    if (s && s->visible() && mc().placed[static_cast<size_t>(k)])
-      frames.push_back(s->currentFrame());
-  }
-  return frames;
-}
+std::vector<int> Level4Harness::strip() { return stripOf(mc()); }
 
 bool Level4Harness::canSnapshot() {
 #ifdef LF_LEVEL04_SNAPSHOTS

@@ -22,10 +22,11 @@
 #include "platform/storage/storage.h"
 #include "platform/time/loop.h"
 #include "tests/engine/shell_double.h"
+#include "tests/level04/moves.h"
 
 namespace lf::level04test {
 
-inline constexpr const char* kMc = "root.gameMc";
+inline constexpr const char* kMc = kLevelMc;
 
 class Level4Harness {
  public:
