@@ -208,55 +208,55 @@ void CloudSaves::showLeaderBoard() {
 
 // ---- network probes ----
 
-void CloudSaves::CheckNetBeforeSave() {
-  if (!sh_.isConnectedToGames || !sh_.CloudMonitor) return;
+// Both probes watch the network for 3 s; the first "available" within them stops the watch and
+// runs the probe's step (a save, or the automatic check of the saved games).
+void CloudSaves::probe(std::unique_ptr<Reachability>& monitor, uint32_t& delay,
+                       void (CloudSaves::*onAvailable)(const ReachabilityStatus&),
+                       void (CloudSaves::*onTimeOut)()) {
+  if (!sh_.isConnectedToGames || !monitor) return;
   std::weak_ptr<Online> w = o_.weak_from_this();
-  sh_.CloudMonitor->onStatus = [w](const ReachabilityStatus& st) {
-    if (auto o = w.lock()) o->cloud.onConnectionSuccess(st);
+  monitor->onStatus = [w, onAvailable](const ReachabilityStatus& st) {
+    if (auto o = w.lock()) (o->cloud.*onAvailable)(st);
   };
-  sh_.CloudMonitor->start();
-  sh_.DelayDrive = static_cast<uint32_t>(o_.later(3000, [this] { DelayDriveDelay(); }));
+  monitor->start();
+  delay = static_cast<uint32_t>(o_.later(3000, [this, onTimeOut] { (this->*onTimeOut)(); }));
+}
+
+void CloudSaves::endProbe(std::unique_ptr<Reachability>& monitor, uint32_t& delay,
+                          bool cancelDelay) {
+  if (cancelDelay)
+    sh_.services().loop.cancel(delay);
+  delay = 0;
+  if (!monitor) return;
+  monitor->stop();
+  monitor->onStatus = nullptr;
+}
+
+void CloudSaves::CheckNetBeforeSave() {
+  probe(sh_.CloudMonitor, sh_.DelayDrive, &CloudSaves::onConnectionSuccess,
+        &CloudSaves::DelayDriveDelay);
 }
 
 void CloudSaves::onConnectionSuccess(const ReachabilityStatus& status) {
   if (!status.available || !sh_.CloudMonitor) return;
-  sh_.services().loop.cancel(sh_.DelayDrive);
-  sh_.CloudMonitor->stop();
-  sh_.CloudMonitor->onStatus = nullptr;
+  endProbe(sh_.CloudMonitor, sh_.DelayDrive, true);
   AutoSave();
 }
 
-void CloudSaves::DelayDriveDelay() {
-  sh_.DelayDrive = 0;
-  if (!sh_.CloudMonitor) return;
-  sh_.CloudMonitor->stop();
-  sh_.CloudMonitor->onStatus = nullptr;
-}
+void CloudSaves::DelayDriveDelay() { endProbe(sh_.CloudMonitor, sh_.DelayDrive, false); }
 
 void CloudSaves::CheckNetBeforeAutoSave() {
-  if (!sh_.isConnectedToGames || !sh_.CloudMonitor2) return;
-  std::weak_ptr<Online> w = o_.weak_from_this();
-  sh_.CloudMonitor2->onStatus = [w](const ReachabilityStatus& st) {
-    if (auto o = w.lock()) o->cloud.onConnectionSuccess2(st);
-  };
-  sh_.CloudMonitor2->start();
-  sh_.DelayDrive2 = static_cast<uint32_t>(o_.later(3000, [this] { DelayDrive2Delay(); }));
+  probe(sh_.CloudMonitor2, sh_.DelayDrive2, &CloudSaves::onConnectionSuccess2,
+        &CloudSaves::DelayDrive2Delay);
 }
 
 void CloudSaves::onConnectionSuccess2(const ReachabilityStatus& status) {
   if (!status.available || !sh_.CloudMonitor2) return;
-  sh_.services().loop.cancel(sh_.DelayDrive2);
-  sh_.CloudMonitor2->stop();
-  sh_.CloudMonitor2->onStatus = nullptr;
+  endProbe(sh_.CloudMonitor2, sh_.DelayDrive2, true);
   AutoCheckSnapShot();
 }
 
-void CloudSaves::DelayDrive2Delay() {
-  sh_.DelayDrive2 = 0;
-  if (!sh_.CloudMonitor2) return;
-  sh_.CloudMonitor2->stop();
-  sh_.CloudMonitor2->onStatus = nullptr;
-}
+void CloudSaves::DelayDrive2Delay() { endProbe(sh_.CloudMonitor2, sh_.DelayDrive2, false); }
 
 // ---- the save cycle ----
 

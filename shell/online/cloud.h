@@ -101,6 +101,11 @@ class CloudSaves {
   bool adopt(const ObjectPtr& record);
   void hookSyncButtons(bool on);
   void bindOnce();
+  void probe(std::unique_ptr<Reachability>& monitor, uint32_t& delay,
+             void (CloudSaves::*onAvailable)(const ReachabilityStatus&),
+             void (CloudSaves::*onTimeOut)());
+  // Stops a probe's watch (and its 3 s limit when asked).
+  void endProbe(std::unique_ptr<Reachability>& monitor, uint32_t& delay, bool cancelDelay);
 
   Online& o_;
   Shell& sh_;

@@ -46,17 +46,6 @@ std::string testPublisherKey() {
   return key ? key->publicKey().hex() : std::string();
 }
 
-TempFolder::TempFolder() {
-  std::random_device rd;
-  path_ = std::filesystem::temp_directory_path() /
-          ("lf-hosting-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
 
 HostingRun::HostingRun(const std::filesystem::path& dir, RunOptions o)
     : folder(dir),

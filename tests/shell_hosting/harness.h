@@ -28,6 +28,7 @@
 #include "platform/time/loop.h"
 #include "platform/trace/trace.h"
 #include "shell/frame/shell.h"
+#include "shell/frame/tests/shell_run.h"
 #include "shell/progress/hosting/hosting.h"
 #include "tools/content-server/testing/content_server_process.h"
 
@@ -42,17 +43,7 @@ std::vector<uint8_t> bundleBytes(int level);
 std::string testPublisherKey();
 
 // A fresh folder, removed with the object.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempFolder = lf::shell::testing::TempFolder;
 
 struct RunOptions {
   std::string server;  // the content server's base address; empty: no network

@@ -51,18 +51,6 @@ std::vector<uint8_t> promoBundle(uint32_t mark) {
   return movie::packBundle(c, testKey());
 }
 
-Folder::Folder() {
-  std::random_device rd;
-  path_ = std::filesystem::temp_directory_path() /
-          ("lf-online-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-  std::filesystem::create_directories(path_);
-}
-
-Folder::~Folder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
 OnlineRun::OnlineRun(const std::filesystem::path& dir, RunConfig config)
     : folder(dir),
       storage(dir),

@@ -16,6 +16,7 @@
 #include "platform/storage/storage.h"
 #include "platform/time/loop.h"
 #include "shell/frame/shell.h"
+#include "shell/frame/tests/shell_run.h"
 #include "shell/online/online.h"
 #include "tools/content-server/testing/content_server_process.h"
 
@@ -67,14 +68,6 @@ class OnlineRun {
 };
 
 // A fresh folder, removed afterwards.
-class Folder {
- public:
-  Folder();
-  ~Folder();
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using Folder = lf::shell::testing::TempFolder;
 
 }  // namespace lf::shell::online::testing
