@@ -27,31 +27,6 @@ bool isRoomName(std::string_view name) {
 }
 }  // namespace
 
-const std::array<const char*, 25> kLanguages = {"english",
-                                                "arabic",
-                                                "danish",
-                                                "french",
-                                                "german",
-                                                "greek",
-                                                "italian",
-                                                "japanese",
-                                                "korean",
-                                                "malay",
-                                                "polish",
-                                                "portuguese",
-                                                "russian",
-                                                "spanish",
-                                                "swedish",
-                                                "turkish",
-                                                "vietnamese",
-                                                "Chinesesimplified",
-                                                "Chinesetraditional",
-                                                "dutch",
-                                                "czech",
-                                                "hindi",
-                                                "thailand",
-                                                "hungarian",
-                                                "indonesia"};
 
 GameMc::GameMc(EngineOptions options) : options_(std::move(options)) {
   inventaryitemcount = options_.slotCount;

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/languages.h"
 #include "engine/host.h"
 #include "engine/options.h"
 #include "engine/state.h"
@@ -43,8 +44,8 @@ class LevelOwner {
   Loop::OwnerScope scope_;
 };
 
-// The 25 language names in the shell's order (table K of the item names is language K).
-extern const std::array<const char*, 25> kLanguages;
+// The 25 language names are engine/languages.h's kLanguages (table K of the item names is
+// language K).
 
 class GameMc : public MovieClip {
  public:

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/languages.h"
+
 namespace lf::level01 {
 
 namespace {
@@ -128,32 +130,13 @@ const std::array<ItemInfo, kItemCount + 1>& items() {
 }
 
 const std::array<std::string_view, kLanguageCount + 1>& languages() {
-  static const std::array<std::string_view, kLanguageCount + 1> kLanguages = {"",
-                                                                              "english",
-                                                                              "arabic",
-                                                                              "danish",
-                                                                              "french",
-                                                                              "german",
-                                                                              "greek",
-                                                                              "italian",
-                                                                              "japanese",
-                                                                              "korean",
-                                                                              "malay",
-                                                                              "polish",
-                                                                              "portuguese",
-                                                                              "russian",
-                                                                              "spanish",
-                                                                              "swedish",
-                                                                              "turkish",
-                                                                              "vietnamese",
-                                                                              "Chinesesimplified",
-                                                                              "Chinesetraditional",
-                                                                              "dutch",
-                                                                              "czech",
-                                                                              "hindi",
-                                                                              "thailand",
-                                                                              "hungarian",
-                                                                              "indonesia"};
+  // The empty name first: languages are numbered from 1.
+  static const std::array<std::string_view, kLanguageCount + 1> kLanguages = [] {
+    std::array<std::string_view, kLanguageCount + 1> a{};
+    for (int i = 0; i < kLanguageCount; ++i)
+      a[static_cast<size_t>(i + 1)] = engine::kLanguages[static_cast<size_t>(i)];
+    return a;
+  }();
   return kLanguages;
 }
 

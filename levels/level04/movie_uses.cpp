@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/languages.h"
 #include "levels/level04/item_use.h"
 #include "levels/level04/locks.h"
 #include "levels/level04/scenes.h"
@@ -11,32 +12,6 @@ namespace lf::level04 {
 
 namespace {
 
-// The language frames of the level's text clips.
-constexpr const char* kLanguageLabels[] = {"english",
-                                           "arabic",
-                                           "danish",
-                                           "french",
-                                           "german",
-                                           "greek",
-                                           "italian",
-                                           "japanese",
-                                           "korean",
-                                           "malay",
-                                           "polish",
-                                           "portuguese",
-                                           "russian",
-                                           "spanish",
-                                           "swedish",
-                                           "turkish",
-                                           "vietnamese",
-                                           "Chinesesimplified",
-                                           "Chinesetraditional",
-                                           "dutch",
-                                           "czech",
-                                           "hindi",
-                                           "thailand",
-                                           "hungarian",
-                                           "indonesia"};
 
 }  // namespace
 
@@ -77,7 +52,7 @@ MovieUses movieUses() {
   path("Message4", "txt", "4");
   path("Message4", "txt", "5");
   for (const char* s : {"Msg4_4", "Msg4_5", "TaskTexts4"})
-    for (const char* lang : kLanguageLabels) label(s, lang);
+    for (const char* lang : engine::kLanguages) label(s, lang);
 
   // Drop targets.
   for (const auto& r : kUseRules) {

@@ -6,36 +6,13 @@
 
 #include <string>
 
+#include "engine/languages.h"
 #include "platform/value/value.h"
 
 namespace lf::shell::tables {
 
 // The 25 language names in the order of the language buttons (1-based in LanguageArrayP).
-inline constexpr const char* kLanguages[25] = {"english",
-                                               "arabic",
-                                               "danish",
-                                               "french",
-                                               "german",
-                                               "greek",
-                                               "italian",
-                                               "japanese",
-                                               "korean",
-                                               "malay",
-                                               "polish",
-                                               "portuguese",
-                                               "russian",
-                                               "spanish",
-                                               "swedish",
-                                               "turkish",
-                                               "vietnamese",
-                                               "Chinesesimplified",
-                                               "Chinesetraditional",
-                                               "dutch",
-                                               "czech",
-                                               "hindi",
-                                               "thailand",
-                                               "hungarian",
-                                               "indonesia"};
+inline constexpr const auto& kLanguages = engine::kLanguages;
 
 // The frame name a text clip shows for a language: "chineses" and "chineseT" stand for the two
 // Chinese names.
