@@ -101,6 +101,8 @@ void Hosting::loaded(LoadKind kind) {
   }
   CheckNextlevelValidate();
   sh_.MainRefMc = content;
+  // Named after the field that holds it, so paths (scripts, tools) can reach into the level.
+  if (content->name().empty()) content->setName("MainRefMc");
   holder->addChild(content);
   sh_.walkthroughchanges();
   sh_.stopAllSounds();
