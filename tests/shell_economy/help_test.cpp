@@ -355,6 +355,49 @@ TEST(shelleconomy_e2e_video, a_short_balance_returns_to_the_same_video_after_a_g
   EXPECT_EQ(r.sh().SpentCount->get(6).toInt(), 0);
 }
 
+// A confirm that arrives again for a request already paid (a repeated event, a second press that
+// reaches the handler) takes nothing more and answers the level once.
+TEST(shelleconomy_e2e_once, a_repeated_confirm_of_one_request_charges_once) {
+  struct Case {
+    const char* button;  // the level's button that asks
+    const char* answer;  // the level's call-back that is answered
+    int32_t price;
+    void (Economy::*confirm)();
+  };
+  const Case cases[] = {
+      {"cardBtn", "card", 5, &Economy::HintdeductCoins},
+      {"hintBtn", "hint", 5, &Economy::Hint1deductCoins},
+      {"walkBtn", "", 75, &Economy::deductCoinsWalkthrough},
+      {"videoBtn", "", 20, &Economy::deductCoinsskipvideo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    HelpRun r;
+    r.start(100, 12);
+    r.level->logic->hintNumber = 3601;
+    ASSERT_TRUE(r.tapLevel(c.button));
+    Economy& economy = r.sh().economy();
+    (economy.*c.confirm)();
+    r.expectBalance(100 - c.price);
+    (economy.*c.confirm)();
+    (economy.*c.confirm)();
+    r.expectBalance(100 - c.price);
+    if (*c.answer) {
+      EXPECT_EQ(r.level->log.answers,
+                (std::vector<std::pair<std::string, bool>>{{c.answer, true}}));
+    }
+  }
+  // The skip: yes, then the panel's confirm twice.
+  HelpRun r;
+  r.start(100, 12);
+  ASSERT_TRUE(r.tapLevel("skipBtn"));
+  ASSERT_TRUE(r.tap("mcSkipyes.yes_btn"));
+  r.sh().economy().deductCoins();
+  r.sh().economy().deductCoins();
+  r.expectBalance(80);
+  EXPECT_EQ(r.level->log.answers, (std::vector<std::pair<std::string, bool>>{{"skip", true}}));
+}
+
 TEST(shelleconomy_e2e_video, levels_up_to_5_pay_10) {
   HelpRun r;
   r.start(10, 4);
