@@ -5,6 +5,7 @@
 
 #include "engine/common_ui.h"
 #include "engine/document.h"
+#include "engine/game_mc.h"
 #include "tests/shell_hosting/suite.h"
 
 namespace lf::shell::hostingtest {
@@ -172,6 +173,31 @@ TEST_F(shellhosting_download, home_on_a_loaded_downloaded_level_deletes_its_file
   EXPECT_FALSE(run.stored(40));
   run.loop.advance(300);
   EXPECT_EQ(run.label(), "gameselection");
+}
+
+// Sent to the background while the pause overlay stands on its second frame: level 122 files its
+// record all the same and only its pausing waits; a level of the first family does neither.
+TEST_F(shellhosting_download, level_122_files_its_record_when_the_overlay_holds_the_pause) {
+  struct Case {
+    int level;
+    const char* band;
+    bool filed;
+  };
+  for (const Case c : {Case{122, "File101to125.conf", true}, Case{40, "File21to40.conf", false}}) {
+    SCOPED_TRACE(c.level);
+    TempFolder dir;
+    HostingRun run(dir.path(), served());
+    ASSERT_TRUE(run.toMap());
+    run.openLevel(c.level);
+    ASSERT_TRUE(run.waitHosted(c.level));
+    ASSERT_TRUE(run.playIntoRoom());
+    ASSERT_TRUE(run.tapLevel("gameMc.lampbtn"));
+    run.sh().pauseMc()->gotoAndStop(2);
+    run.sh().deActivate();
+    const std::string key = "Game" + std::to_string(c.level);
+    EXPECT_EQ(run.storedFile(c.band).get(key).get("lamp_on").toBoolean(), c.filed);
+    EXPECT_FALSE(run.hosting().driver()->pausevar) << "the pausing waits for the overlay";
+  }
 }
 
 TEST_F(shellhosting_download, a_common_interface_level_gets_its_number_and_the_bridge) {

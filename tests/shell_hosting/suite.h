@@ -14,7 +14,7 @@
 namespace lf::shell::hostingtest {
 
 // Packed at build time: the level files the suites serve.
-inline const std::vector<int> kServedLevels = {17, 30, 31, 35, 40, 180};
+inline const std::vector<int> kServedLevels = {17, 30, 31, 35, 40, 122, 180};
 inline constexpr const char* kVersionList =
     "<versions><L30>3</L30><L31>2</L31><L40>1</L40><L5>9</L5></versions>";
 

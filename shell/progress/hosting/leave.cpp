@@ -260,10 +260,14 @@ void Hosting::pauseHostedLevel() {
       own->setVisible(false);
   } else {
     if (notInPlay(label, false)) return;
+    // Level 122 files its record whenever it is in play; the others only when the pause
+    // overlay is not on its second frame.
+    const bool filesFirst = familyOf(sh_.ssst) == Family::Direct122;
+    if (filesFirst) sh_.storeData1(levelRecord());
     auto overlay = sh_.pauseMc();
     if (overlay && overlay->currentFrame() == 2) return;
     d->pausevar = true;
-    sh_.storeData1(levelRecord());
+    if (!filesFirst) sh_.storeData1(levelRecord());
   }
   engine::LevelOwner asLevel(*d);
   d->removel();
