@@ -98,5 +98,25 @@ TEST_F(shellhosting_faults, a_failed_background_fetch_leaves_no_file_of_that_lev
   EXPECT_FALSE(run.retryShown());
 }
 
+// A background fetch that stops moving is dropped after the stall limit: no file, no notice, and
+// the request is free for a later fetch.
+TEST_F(shellhosting_faults, a_stalled_background_fetch_is_dropped) {
+  TempFolder dir;
+  ASSERT_TRUE(server->setFault(levelPath(31), "stall:4000"));
+  HostingRun run(dir.path(), served());
+  ASSERT_TRUE(run.toMap());
+  run.openLevel(30);
+  ASSERT_TRUE(run.waitHosted(30));
+  ASSERT_TRUE(run.hosting().prefetching());
+  run.loop.advance(29000);
+  EXPECT_TRUE(run.hosting().prefetching()) << "dropped before the limit";
+  run.loop.advance(1001);
+  run.loop.pumpPosted();
+  EXPECT_FALSE(run.hosting().prefetching());
+  EXPECT_FALSE(run.stored(31));
+  EXPECT_FALSE(run.retryShown());
+  EXPECT_EQ(run.sh().clip("MC1")->numChildren(), 1) << "the running level is untouched";
+}
+
 }  // namespace
 }  // namespace lf::shell::hostingtest

@@ -248,16 +248,33 @@ void Hosting::CheckNextlevelValidate() {
   prefetch_.cancel();
   prefetchLevel_ = next;
   std::weak_ptr<Hosting> w = weak_from_this();
+  // A fetch that stops moving is dropped like a stalled download, so it never holds its request
+  // (and the next fetch of that number) for good.
+  auto watch = [w, next] {
+    auto h = w.lock();
+    if (!h) return;
+    h->loop().cancel(h->prefetchStall_);
+    h->prefetchStall_ = h->later(kDownloadStallMs, [w, next] {
+      auto me = w.lock();
+      if (!me || !me->prefetch_.pending() || me->prefetchLevel_ != next) return;
+      me->prefetch_.cancel();
+      traceInfo(kTag, "level " + std::to_string(next) + ": the background fetch stalled");
+    });
+  };
   HttpHandlers handlers;
   // The fetch moves the bar as a download does; it raises no notice of its own.
-  handlers.onProgress = [w](uint64_t loaded, uint64_t total) {
-    if (auto h = w.lock()) h->setBar("LoaderBar", loaded, total);
+  handlers.onProgress = [w, watch](uint64_t loaded, uint64_t total) {
+    auto h = w.lock();
+    if (!h) return;
+    watch();
+    h->setBar("LoaderBar", loaded, total);
   };
   // The file and the version belong to the number the fetch was started for, whatever level
   // runs by the time it arrives.
   handlers.onComplete = [w, next](const HttpResponse& r) {
     auto h = w.lock();
     if (!h) return;
+    h->loop().cancel(h->prefetchStall_);
     StorageResult stored =
         movie::storeLevelFile(*h->movies(), movieFile(next), r.body, static_cast<uint32_t>(next));
     if (!stored) {
@@ -272,12 +289,14 @@ void Hosting::CheckNextlevelValidate() {
   handlers.onError = [w, next](const HttpError& e) {
     auto h = w.lock();
     if (!h) return;
+    h->loop().cancel(h->prefetchStall_);
     traceInfo(kTag, "level " + std::to_string(next) + ": the background fetch failed: " +
                         e.message);
     h->DeleteFile(next);
   };
   Loop::OwnerScope shellOwned(loop(), sh_.owner());
   prefetch_ = http->get(sh_.server_path + movieFile(next), std::move(handlers), downloadOptions());
+  watch();
 }
 
 // ---------------------------------------------------------------- deleting and versions

@@ -189,6 +189,7 @@ class Hosting : public std::enable_shared_from_this<Hosting> {
   int32_t downloadLevel_ = 0;
   HttpRequest prefetch_;  // the background fetch of the next level (its own request)
   int32_t prefetchLevel_ = 0;
+  TaskId prefetchStall_ = 0;  // the background fetch's stall watchdog
   HttpRequest versionRequest_;
   std::map<int, int> versions_;
   enum class Refresh { None, AfterDownload, AfterStoredLoad };
