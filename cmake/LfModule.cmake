@@ -10,9 +10,12 @@ set(LF_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style
 
 add_library(lf_options INTERFACE)
 target_compile_options(lf_options INTERFACE ${LF_WARNINGS})
-# GCC 12 reports false -Wrestrict hits inside std::string at -O2/-O3 (a known compiler fault).
+# GCC 12 reports false -Wrestrict hits inside std::string at -O2/-O3 (a known compiler fault), and
+# in optimised builds false null-dereference, maybe-uninitialized, stringop-overflow and
+# array-bounds hits inside the standard library's streams and containers once they are inlined.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(lf_options INTERFACE -Wno-restrict)
+  target_compile_options(lf_options INTERFACE -Wno-restrict
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-null-dereference -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds>)
 endif()
 if(LF_WERROR)
   target_compile_options(lf_options INTERFACE -Werror)

@@ -203,9 +203,8 @@ bool writeSecretKeyFile(const std::filesystem::path& path, const SecretKey& key,
 std::vector<uint8_t> packBundle(const BundleContents& c, const SecretKey& key) {
   ensureSodium();
   const uint64_t body = kHeaderBytes + 2 * kEntryBytes + c.description.size() + c.code.size();
-  std::vector<uint8_t> out;
+  std::vector<uint8_t> out(std::begin(kMagic), std::end(kMagic));
   out.reserve(body + kSignBlockBytes);
-  out.insert(out.end(), std::begin(kMagic), std::end(kMagic));
   put32(out, kBundleFormatVersion);
   put32(out, c.interfaceVersion);
   put32(out, c.level);
