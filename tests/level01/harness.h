@@ -1,8 +1,5 @@
-// The end-to-end harness of level 1: a loop with its virtual clock, a stage, a recording sound
-// backend, a storage folder, the engine's shell double, and level 1 loaded as the shipped movie
-// "Game1" through the movie loader, handed the shell with `getAccess`. Input goes through the
-// stage's real input path with the script runner's commands; paths start at "root" (the
-// level's document).
+// The end-to-end harness of level 1: the engine's shell double with level 1 loaded as the
+// shipped movie "Game1" through the movie loader, handed the shell with `getAccess`.
 #pragma once
 
 #include <filesystem>
@@ -12,16 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/script/script.h"
 #include "levels/level01/game_mc_1.h"
 #include "platform/display/stage.h"
 #include "platform/movie/loader/loader.h"
 #include "platform/movie/loader/registry.h"
-#include "platform/sound/null_backend.h"
-#include "platform/sound/sound.h"
-#include "platform/storage/storage.h"
-#include "platform/time/loop.h"
-#include "tests/engine/shell_double.h"
+#include "tests/engine/double_host.h"
 
 namespace lf::level01test {
 
@@ -50,18 +42,13 @@ class StageSnapshots {
   std::unique_ptr<View> view_;
 };
 
-class Level1Harness {
+class Level1Harness : public enginetest::DoubleHost {
  public:
   Level1Harness();
-  ~Level1Harness();
-  Level1Harness(const Level1Harness&) = delete;
-  Level1Harness& operator=(const Level1Harness&) = delete;
+  ~Level1Harness() override;
 
   // Loads "Game1" through the loader and hands it the shell (level number 1).
   void load(const std::string& language = "english");
-  void unload();
-  // Ends the run without filing anything and starts a new one on the same storage folder.
-  void restartApp();
 
   // Continues a saved game made up for a test: the record holds `saved`, the scene `label`, the
   // inventory `strip` (item frames from slot 1), the task panel closed once, and every flag
@@ -73,11 +60,6 @@ class Level1Harness {
   std::shared_ptr<MovieClip> place(const std::string& symbol, const std::string& name, double x,
                                    double y);
 
-  // Runs script lines; false with the reason in error().
-  bool run(std::string_view lines);
-  const std::string& error() const { return error_; }
-  void advance(double ms) { loop_.advance(ms); }
-
   // Script lines for the level: a tap on a child of the logic clip, a drag of the slot holding
   // `item` onto a child of the logic clip.
   static std::string tapLine(std::string_view path);
@@ -85,46 +67,20 @@ class Level1Harness {
   // The slot number holding `item` (0 when none).
   int slotOf(int item);
 
-  Loop& loop() { return loop_; }
-  Stage& stage() { return *stage_; }
-  enginetest::ShellDouble& shell() { return *shell_; }
-  NullSoundBackend& sound() { return *backend_; }
-  bool loaded() const { return doc_ != nullptr; }
-  engine::LevelDocument& doc() { return *doc_; }
   level01::GameMc_1& mc();
   level01::Data_1& data() { return mc().data(); }
-  std::string label() { return mc().currentLabel(); }
-  ObjectPtr record() { return mc().sharedobj.data; }
-  // The item frames of the shown, filled slots from slot 1.
-  std::vector<int> strip();
-  bool reachable(std::string_view path);
 
   // A PNG of the stage in the snapshot folder; "" or why it could not be written.
   std::string snapshot(const std::string& file);
   std::filesystem::path snapshotDir() const;
 
- private:
-  void makeShell();
+ protected:
+  void onUnload() override;
 
-  Loop loop_;
-  Loop::Scope loopScope_;
-  std::shared_ptr<Stage> stage_;
-  NullSoundBackend* backend_;
-  SoundMixer mixer_;
-  SoundLibrary shellSounds_;
-  std::filesystem::path dir_;
-  std::unique_ptr<Storage> storage_;
+ private:
   movie::MovieRegistry registry_;
-  std::shared_ptr<const MovieDesc> shellMovie_;
-  std::shared_ptr<Library> shellLib_;
   std::unique_ptr<movie::MovieHost> host_;
   std::shared_ptr<movie::Loader> loader_;
-  std::unique_ptr<enginetest::ShellDouble> shell_;
-  std::shared_ptr<engine::LevelDocument> doc_;
-  script::Registry commands_;
-  std::unique_ptr<script::Context> ctx_;
-  std::ostringstream out_;
-  std::string error_;
   std::unique_ptr<StageSnapshots> snapshots_;
 };
 
