@@ -11,14 +11,14 @@
 
 #include "platform/amf/amf3.h"
 #include "platform/storage/storage.h"
-#include "shell/progress/progress.h"
+#include "shell/progress/tests/host_stub.h"
 
 namespace lf::shell {
 namespace {
 
-class Saver : public Progress {
+class Saver : public ProgressOnly {
  public:
-  explicit Saver(Storage& s) : Progress(s) {
+  explicit Saver(Storage& s) : ProgressOnly(s, 10) {
     fields().integer("tcoin", totalCoins, 50,
                      {Mark::P, Restore::Always, Phase::Declaration, "totalCoins"});
     fields().list("arrPuzzleEnabled", puzzles,
@@ -31,31 +31,6 @@ class Saver : public Progress {
                   {Mark::P});
   }
   ArrayPtr puzzles;
-  int frame = 10;
-  void responseFun() override {}
-  DisplayObjectPtr getClass(std::string_view) override { return nullptr; }
-  void Playsound(std::string_view) override {}
-  void mutefun() override {}
-  void bgmutefun() override {}
-  std::shared_ptr<MovieClip> pauseMc() override { return nullptr; }
-  void main_langfun() override {}
-  void shared_object(int32_t) override {}
-  void MainMenu() override {}
-  void checkRFun() override {}
-  void rFun() override {}
-  void ContactFun() override {}
-  void shareGameFun() override {}
-  void earnCoins(int32_t) override {}
-  void deductHint1PuzzleCoins(engine::HelpCallback, int32_t, int32_t, int32_t) override {}
-  void deductHintPuzzleCoins(int32_t, const Value&, engine::HelpCallback) override {}
-  void deductSkipPuzzleCoinsAsk(int32_t, int32_t, engine::HelpCallback) override {}
-  void deductSkipPuzzleCoins(int32_t, const Value&, engine::HelpCallback) override {}
-  void deductskipvideoCoins(int32_t, int32_t) override {}
-  void deductWalkthroughCoins(int32_t) override {}
-
- protected:
-  int shellFrame() const override { return frame; }
-  void finishRetrieve() override {}
 };
 
 void startUp(Saver& s) {

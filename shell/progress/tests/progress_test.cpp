@@ -13,6 +13,7 @@
 #include "platform/amf/amf3.h"
 #include "platform/trace/trace.h"
 #include "shell/progress/tests/amf_bytes.h"
+#include "shell/progress/tests/host_stub.h"
 
 namespace lf::shell {
 namespace {
@@ -77,9 +78,9 @@ class Traces {
   TraceSink prev_;
 };
 
-class StandIn : public Progress {
+class StandIn : public ProgressOnly {
  public:
-  explicit StandIn(Storage& s) : Progress(s) {
+  explicit StandIn(Storage& s) : ProgressOnly(s, 2) {
     using enum Mark;
     FieldTable& t = fields();
     t.text("languge", languge, "english", {P, Restore::StartupOnly});
@@ -103,35 +104,11 @@ class StandIn : public Progress {
     readMainRecord();
   }
 
-  int frame = 2;
   int finishes = 0;
   double lastVer = 0;
   ArrayPtr walkthroughs, rewInst;
 
-  // ---- the rest of the host interface is not used here ----
-  void responseFun() override {}
-  DisplayObjectPtr getClass(std::string_view) override { return nullptr; }
-  void Playsound(std::string_view) override {}
-  void mutefun() override {}
-  void bgmutefun() override {}
-  std::shared_ptr<MovieClip> pauseMc() override { return nullptr; }
-  void main_langfun() override {}
-  void shared_object(int32_t) override {}
-  void MainMenu() override {}
-  void checkRFun() override {}
-  void rFun() override {}
-  void ContactFun() override {}
-  void shareGameFun() override {}
-  void earnCoins(int32_t) override {}
-  void deductHint1PuzzleCoins(engine::HelpCallback, int32_t, int32_t, int32_t) override {}
-  void deductHintPuzzleCoins(int32_t, const Value&, engine::HelpCallback) override {}
-  void deductSkipPuzzleCoinsAsk(int32_t, int32_t, engine::HelpCallback) override {}
-  void deductSkipPuzzleCoins(int32_t, const Value&, engine::HelpCallback) override {}
-  void deductskipvideoCoins(int32_t, int32_t) override {}
-  void deductWalkthroughCoins(int32_t) override {}
-
  protected:
-  int shellFrame() const override { return frame; }
   void finishRetrieve() override {
     ++finishes;
     toRecord(totalCoins);
