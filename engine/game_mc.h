@@ -254,6 +254,8 @@ class GameMc : public MovieClip {
   bool runChain(const std::string& label);
   // The room scan; true when it chose a close-up (shown, or charged and waiting).
   bool runRoomScan(const RoomScan& scan);
+  // A room's scan once none of its explicit steps applies: `runRoomScan`, else its fallback.
+  virtual void scanRoom(const RoomScan& scan);
   void endHint(const HintEnd& end);
   virtual void GlowVisFalseFun();
   virtual void showHint();

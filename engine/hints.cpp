@@ -88,11 +88,14 @@ void GameMc::HintCountFun1() {
         }
       }
     }
-    if (runRoomScan(scan)) return;
-    endHint(scan.fallback);
+    scanRoom(scan);
     return;
   }
   conditionCheck();
+}
+
+void GameMc::scanRoom(const RoomScan& scan) {
+  if (!runRoomScan(scan)) endHint(scan.fallback);
 }
 
 void GameMc::conditionCheck() { runChain(currentLabel()); }

@@ -180,35 +180,23 @@ void NewerGameMc::upFun(Event&) {
 }
 
 void NewerGameMc::HintCountFun1() {
-  GlowVisFalseFun();
-  HEnterCom = ShowEnter = invDrag = false;
-  std::string label = currentLabel();
-  for (const RoomScan& scan : roomScans) {
-    if (scan.room != label) continue;
-    for (const HintChain& chain : hintChains) {
-      if (chain.labels.count(label) == 0) continue;
-      for (const HintStep& step : chain.steps) {
-        if (stepApplies(step)) {
-          endHint(step.end);
-          return;
-        }
-      }
-    }
-    // The free scan: the first visible close-up not yet seen, or nothing at all.
-    for (int k = scan.first; k <= scan.last; ++k) {
-      if (k < 1 || static_cast<size_t>(k) >= main1Arr.size()) break;
-      auto opener = clip("zoom" + main1Arr[static_cast<size_t>(k)]);
-      if (!opener || !opener->visible()) continue;
-      if (static_cast<size_t>(k) < seeHintArr.size() && seeHintArr[static_cast<size_t>(k)] != 0)
-        continue;
-      HID = k;
-      ComeId = 0;
-      showHint();
-      return;
-    }
+  ShowEnter = invDrag = false;
+  GameMc::HintCountFun1();
+}
+
+// The free scan: the first visible close-up not yet seen, or nothing at all.
+void NewerGameMc::scanRoom(const RoomScan& scan) {
+  for (int k = scan.first; k <= scan.last; ++k) {
+    if (k < 1 || static_cast<size_t>(k) >= main1Arr.size()) break;
+    auto opener = clip("zoom" + main1Arr[static_cast<size_t>(k)]);
+    if (!opener || !opener->visible()) continue;
+    if (static_cast<size_t>(k) < seeHintArr.size() && seeHintArr[static_cast<size_t>(k)] != 0)
+      continue;
+    HID = k;
+    ComeId = 0;
+    showHint();
     return;
   }
-  conditionCheck();
 }
 
 void NewerGameMc::ShowHintCheckzoom() {

@@ -45,6 +45,7 @@ class NewerGameMc : public GameMc {
   void downFun(Event& e) override;
   void upFun(Event& e) override;
   void HintCountFun1() override;
+  void scanRoom(const RoomScan& scan) override;
   void ShowHintCheckzoom() override;
   void showHint() override;
   void DownVisible() override;
