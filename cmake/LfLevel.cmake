@@ -4,18 +4,14 @@
 #
 # builds the library lf_levelNN from every .cpp of the folder (the test folder aside), embeds the
 # folder's one movie description (*.json), registers it as the shipped movie "Game<N>" in the
-# generated registry of levels/ (lf_levels), and adds its tests: the unit tests tests/*_test.cpp
-# as levelNN_tests, and, when the folder holds walkthrough.script, the walkthrough played on the
-# engine's shell double and in the whole shell from the level map (each also quit and continued
-# at its steps, in shards that run in parallel), and by the executable headless.
+# generated registry of levels/ (lf_levels), and adds its unit tests tests/*_test.cpp as
+# levelNN_tests.
 #
 # The level's code provides `void lf::levelNN::link(Library&)`, which links its classes to the
 # movie's symbols.
 
 set(LF_EMBED_MOVIE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_movie.cmake)
 set(LF_LEVEL_REGISTRY_IN ${CMAKE_CURRENT_LIST_DIR}/level_registry.cpp.in)
-# Walkthrough runs that quit and continue split the steps between this many shards.
-set(LF_WALKTHROUGH_SHARDS 4 CACHE STRING "Shards of each level's quit-and-continue walkthrough runs")
 
 function(lf_level)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
