@@ -26,6 +26,8 @@
 #include "platform/time/loop.h"
 #include "tests/runtime/sample_movie.h"
 #ifdef LF_HAVE_SHELL
+#include "app/script/level_commands.h"
+#include "engine/document.h"
 #include "levels/shipped.h"
 #include "shell/frame/app_hook.h"
 #endif
@@ -281,6 +283,20 @@ int main(int argc, char** argv) {
       }
 #endif
       lf::script::Registry registry = lf::script::Registry::standard();
+#ifdef LF_HAVE_SHELL
+      if (shellApp) {
+        // Walkthroughs: lines tagged [shell], the hosted level's roots and commands, the
+        // storage folder's files.
+        ctx.setHosts({"shell"});
+        ctx.setStorageDir(o.storage);
+        lf::shell::Shell* sh = shellApp->shell().get();
+        lf::script::LevelFinder level = [sh] {
+          return std::dynamic_pointer_cast<lf::engine::LevelDocument>(sh->MainRefMc);
+        };
+        lf::script::addLevelRoots(ctx, level);
+        lf::script::addLevelCommands(registry, level);
+      }
+#endif
       if (!lf::script::runFile(o.script, registry, ctx)) status = kScriptFailed;
     }
     if (o.quitAfterMs > 0 && !appEnded) loop.advance(o.quitAfterMs);
