@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/amf/amf3.h"
+#include "platform/storage/durable.h"
 #include "platform/trace/trace.h"
 
 namespace lf {
@@ -46,12 +47,6 @@ class Fd {
   }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
-  // Closes now, reporting the error close gives (a write error may only show here).
-  int closeNow() {
-    int rc = ::close(fd_);
-    fd_ = -1;
-    return rc == 0 ? 0 : errno;
-  }
 
  private:
   int fd_;
@@ -100,42 +95,15 @@ FileRead readWholeFile(const std::filesystem::path& path) {
 
 void unlinkQuietly(const std::filesystem::path& path) { ::unlink(path.c_str()); }
 
-// Writes the bytes to a file and fsyncs it. Empty string on success, else the reason. With
-// `exclusive` the file must not exist yet (*openErrno tells EEXIST apart), and a file it
-// created but could not fill is removed again.
+// The durable write of every stored file (see durable.h). With `exclusive` the file must not
+// exist yet (*openErrno tells EEXIST apart), and a file it created but could not fill is removed.
 std::string writeDurable(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                          bool exclusive, int* openErrno = nullptr) {
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC);
-  Fd fd(::open(path.c_str(), flags, 0644));
-  if (!fd.valid()) {
-    int e = errno;
-    if (openErrno != nullptr) *openErrno = e;
-    return "cannot create " + inQuotes(path.filename().string()) + ": " + errnoText(e);
-  }
-  std::string why;
-  size_t done = 0;
-  while (why.empty() && done < bytes.size()) {
-    ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      why = "write error: " + errnoText(errno);
-    } else {
-      done += static_cast<size_t>(n);
-    }
-  }
-  if (why.empty() && ::fsync(fd.get()) != 0) why = "fsync error: " + errnoText(errno);
-  if (int e = fd.closeNow(); why.empty() && e != 0) why = "close error: " + errnoText(e);
-  if (!why.empty() && exclusive) unlinkQuietly(path);
-  return why;
+  return durable::writeFile(path, bytes, {.exclusive = exclusive}, openErrno);
 }
 
 // Makes the folder's entries (renames, new files) durable.
-std::string fsyncDir(const std::filesystem::path& dir) {
-  Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.valid()) return "cannot open folder: " + errnoText(errno);
-  if (::fsync(fd.get()) != 0 && errno != EINVAL) return "folder fsync error: " + errnoText(errno);
-  return {};
-}
+std::string fsyncDir(const std::filesystem::path& dir) { return durable::syncFolder(dir); }
 
 std::string tempName(std::string_view name) { return wrap(".", name, ".tmp"); }
 std::string backupName(std::string_view name) { return wrap("", name, ".bak"); }
