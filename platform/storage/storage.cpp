@@ -151,6 +151,8 @@ const char* toString(ReadStatus s) {
       return "missing";
     case ReadStatus::RecoveredFromBackup:
       return "recovered from backup";
+    case ReadStatus::BackupOnly:
+      return "backup only";
     case ReadStatus::Damaged:
       return "damaged";
     case ReadStatus::Failed:
@@ -251,8 +253,9 @@ bool Storage::keepBackup(std::string_view name, Kind kind, std::string* warning)
     if (known == knownGood_.end() || !(known->second == id)) {
       FileRead prev = readWholeFile(mainPath);
       if (prev.status != FileRead::Status::Ok) {
-        *warning = "cannot read the previous file to keep it: " + prev.error;
-        return true;
+        // What cannot be read cannot be judged or kept: it is not replaced.
+        *warning = "cannot read the file being replaced, left as it is: " + prev.error;
+        return prev.status == FileRead::Status::Missing;
       }
       Value ignored;
       if (std::string bad = judge(prev.bytes, /*wantObject=*/false, &ignored); !bad.empty()) {
@@ -374,21 +377,70 @@ ReadResult Storage::readDecoded(std::string_view name, Kind kind) {
   const bool wantObject = kind == Kind::ObjectValue;
   const std::filesystem::path mainPath = dir_ / std::string(name);
 
+  const std::filesystem::path bakPath = dir_ / backupName(name);
+  // The backup, read once it is wanted: bakErr is empty when it decodes (into r.value).
+  FileRead bak;
+  std::string bakErr;
+  bool bakRead = false;
+  const auto readBackup = [&] {
+    bakRead = true;
+    bak = readWholeFile(bakPath);
+    if (bak.status == FileRead::Status::Missing) {
+      bakErr = "no backup";
+    } else if (bak.status == FileRead::Status::Failed) {
+      bakErr = "backup unreadable: " + bak.error;
+    } else if (bak.bytes.empty()) {
+      bakErr = "backup is empty";
+    } else if (std::string e = judge(bak.bytes, wantObject, &r.value); !e.empty()) {
+      bakErr = "backup is damaged: " + e;
+    }
+  };
+
   FileRead main = readWholeFile(mainPath);
   if (main.status == FileRead::Status::Missing) {
     r.status = ReadStatus::Missing;
     return r;
   }
   if (main.status == FileRead::Status::Failed) {
+    // The file is left as it is; a backup that decodes stands in for it.
+    knownGood_.erase(std::string(name));
     r.error = "read " + inQuotes(name) + " failed: " + main.error;
-    traceError(kTag, r.error);
+    readBackup();
+    if (bakErr.empty()) {
+      r.status = ReadStatus::BackupOnly;
+      traceWarn(kTag, r.error + "; using the backup, the file is left as it is");
+      return r;
+    }
+    r.value = Value();
+    traceError(kTag, r.error + "; " + bakErr);
     return r;
   }
+  std::string mainErr;
   if (main.bytes.empty()) {
-    r.status = ReadStatus::Empty;
-    return r;
+    // Length 0 is the state of a file created and never written, unless a backup decodes:
+    // then the content was lost (a truncated file) and the backup is restored.
+    readBackup();
+    if (!bakErr.empty()) {
+      if (bak.status == FileRead::Status::Ok && !bak.bytes.empty()) {
+        // A damaged backup beside an empty file is kept aside, never replaced later.
+        std::string bakAsideErr;
+        if (std::string bakAside = setAside(name, bak.bytes, &bakAsideErr); !bakAside.empty()) {
+          unlinkQuietly(bakPath);
+          fsyncDir(dir_);
+          traceWarn(kTag, inQuotes(name) + " is empty; its " + bakErr + ", set aside as " +
+                              inQuotes(bakAside));
+        } else {
+          traceWarn(kTag, inQuotes(name) + " is empty; its " + bakErr + "; " + bakAsideErr);
+        }
+      }
+      r.value = Value();
+      r.status = ReadStatus::Empty;
+      return r;
+    }
+    mainErr = "the file is empty";
+  } else {
+    mainErr = judge(main.bytes, wantObject, &r.value);
   }
-  std::string mainErr = judge(main.bytes, wantObject, &r.value);
   if (mainErr.empty()) {
     r.status = ReadStatus::Ok;
     knownGood_[std::string(name)] = FileId{main.st.st_dev, main.st.st_ino, main.st.st_size,
@@ -403,18 +455,7 @@ ReadResult Storage::readDecoded(std::string_view name, Kind kind) {
   std::string aside = setAside(name, main.bytes, &asideErr);
   if (!aside.empty()) r.movedAside.push_back(aside);
 
-  const std::filesystem::path bakPath = dir_ / backupName(name);
-  FileRead bak = readWholeFile(bakPath);
-  std::string bakErr;
-  if (bak.status == FileRead::Status::Missing) {
-    bakErr = "no backup";
-  } else if (bak.status == FileRead::Status::Failed) {
-    bakErr = "backup unreadable: " + bak.error;
-  } else if (bak.bytes.empty()) {
-    bakErr = "backup is empty";
-  } else if (std::string e = judge(bak.bytes, wantObject, &r.value); !e.empty()) {
-    bakErr = "backup is damaged: " + e;
-  }
+  if (!bakRead) readBackup();
 
   if (bakErr.empty()) {
     r.status = ReadStatus::RecoveredFromBackup;
