@@ -112,8 +112,8 @@ TEST_F(level01_clips, every_lock_form_opens_with_its_code_and_yields_its_item) {
           l.removesItem ? std::vector<int>{4} : std::vector<int>{});
     auto lock = h_.place(std::string(l.symbol), "extraLock", 70, 70);
     ASSERT_NE(lock, nullptr);
-    // Notice 1 while unsolved, for the forms that give it then (the clue is seen here).
-    EXPECT_EQ(shown("Mtxt"), l.noticeUnlessFlag == l.lockFlag);
+    // No notice to find the clue: it is seen here.
+    EXPECT_FALSE(shown("Mtxt"));
     dial("extraLock", {l.code.begin(), l.code.begin() + l.wheels});
     if (l.trigger == level01::LockTrigger::Padlock) {
       EXPECT_FALSE(h_.data().flag(l.lockFlag));

@@ -109,7 +109,7 @@ TEST(level01_state, every_flag_of_the_tables_is_a_field) {
     for (int k = 1; k <= g.count; ++k) names.insert(std::string(g.prefix) + std::to_string(k));
   }
   for (const auto& l : locks()) {
-    for (auto f : {l.clueFlag, l.lockFlag, l.noticeUnlessFlag, l.yieldKey, l.setsFlag})
+    for (auto f : {l.clueFlag, l.lockFlag, l.yieldKey, l.setsFlag})
       if (!f.empty()) names.insert(std::string(f));
   }
   for (const auto& b : kBoards) names.insert(std::string(b.flag));
