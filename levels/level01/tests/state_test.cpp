@@ -151,6 +151,15 @@ TEST(level01_movie, description_has_what_the_engine_uses) {
 
 // The shipped registration: "Game1", level 1, the compiled-in description, and a link function
 // that makes a level document holding level 1's logic clip.
+// A lock's wheels, padlock and item are drawn inside the lock's box (so that a tap lands on
+// the wheel drawn there).
+TEST(level01_movie, every_lock_keeps_its_parts_inside_its_box) {
+  auto load = loadMovieFile(LF_LEVEL01_MOVIE);
+  ASSERT_TRUE(load) << load.error;
+  for (const LockSpec& l : locks())
+    EXPECT_EQ(engine::childrenOutside(*load.movie, l.symbol), std::vector<std::string>{});
+}
+
 TEST(level01_movie, registers_as_the_shipped_movie_game1) {
   movie::MovieRegistry registry;
   registerShipped(registry);
