@@ -3,6 +3,7 @@
 // the code linked to the movie's classes.
 #include <CLI/CLI.hpp>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,7 @@
 #endif
 #include "platform/sound/sound.h"
 #include "platform/time/loop.h"
+#include "platform/trace/trace.h"
 #include "tests/runtime/sample_movie.h"
 #ifdef LF_HAVE_SHELL
 #include "levels/shipped.h"
@@ -120,6 +122,20 @@ std::optional<Hosted> hostMovie(lf::Stage& stage, std::shared_ptr<const lf::Movi
   return h;
 }
 
+// SIGINT and SIGTERM only set this flag; the window loop and the script runner look at it and
+// end the run through the same way out as the close button.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void onQuitSignal(int signo) { quitSignal = signo; }
+
+void installQuitSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = onQuitSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+
 int verifyPng(const std::string& file) {
   std::string err;
   auto sdl = lf::frontend::SdlSession::start(false, &err);
@@ -169,6 +185,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   if (!o.verifyPng.empty()) return verifyPng(o.verifyPng);
+  installQuitSignals();
 
   auto size = parseSize(o.window);
   if (!size) {
@@ -272,7 +289,7 @@ int main(int argc, char** argv) {
       ctx.setSnapshotDir(o.snapshotDir);
       ctx.setSnapshot([&](const fs::path& file) { return view->snapshot(*stage, file); });
       ctx.setOutput(std::cout);
-      ctx.setEnded([&appEnded] { return appEnded; });
+      ctx.setEnded([&appEnded] { return appEnded || quitSignal != 0; });
 #ifdef LF_HAVE_SHELL
       if (shellApp) {
         lf::AppLifecycle& lifecycle = shellApp->lifecycle();
@@ -283,7 +300,7 @@ int main(int argc, char** argv) {
       lf::script::Registry registry = lf::script::Registry::standard();
       if (!lf::script::runFile(o.script, registry, ctx)) status = kScriptFailed;
     }
-    if (o.quitAfterMs > 0 && !appEnded) loop.advance(o.quitAfterMs);
+    if (o.quitAfterMs > 0 && !appEnded && quitSignal == 0) loop.advance(o.quitAfterMs);
     if (!o.windowSnapshot.empty()) {
       err = view->snapshot(*stage, o.windowSnapshot);
       if (!err.empty()) {
@@ -297,7 +314,7 @@ int main(int argc, char** argv) {
     w.height = size->second;
     w.quitAfterMs = o.quitAfterMs;
     w.snapshot = o.windowSnapshot;
-    w.quitRequested = [&appEnded] { return appEnded; };
+    w.quitRequested = [&appEnded] { return appEnded || quitSignal != 0; };
 #ifdef LF_HAVE_SHELL
     if (shellApp) {
       lf::AppLifecycle& lifecycle = shellApp->lifecycle();
@@ -307,6 +324,12 @@ int main(int argc, char** argv) {
 #endif
     status = lf::frontend::runWindow(*stage, loop, fonts, w, std::cerr);
   }
+  if (quitSignal != 0)
+    lf::traceInfo("app", std::string(quitSignal == SIGINT ? "SIGINT" : "SIGTERM") + ": quitting");
+#ifdef LF_HAVE_SHELL
+  // However the run ended, the progress is kept as when the app goes to the background.
+  if (shellApp) shellApp->leave();
+#endif
   mixer.stopAll();
 #ifdef LF_HAVE_SHELL
   hosted.reset();  // the shell goes before the services it holds
