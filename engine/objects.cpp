@@ -120,6 +120,8 @@ void ObjectClip::offer(const Offer& o) {
   }
   offered_ = o;
   tappable(spot);
+  if (auto* m = logic(); m && std::dynamic_pointer_cast<MovieClip>(spot))
+    std::static_pointer_cast<MovieClip>(spot)->setCaption(m->itemCaption(o.item));
   spot->addEventListener(ev::Click, this, &ObjectClip::takeFun1);
 }
 

@@ -90,6 +90,7 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
   int status = 0;
   {
     Renderer renderer(sdl, fonts);
+    renderer.setDebugCaptions(opts.debugCaptions);
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
@@ -129,6 +130,8 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
             if (!e.key.repeat &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
               stage.backKey();
+            if (!e.key.repeat && e.key.keysym.sym == SDLK_F3)
+              renderer.setDebugCaptions(!renderer.debugCaptions());
             break;
           default:
             break;
