@@ -110,7 +110,8 @@ class Encoder {
   }
 
  private:
-  std::unordered_map<std::string, uint32_t> strings_;
+  // Keys are views of the strings in the value being written, which outlives the encoder.
+  std::unordered_map<std::string_view, uint32_t> strings_;
   std::unordered_map<const void*, uint32_t> objects_;
   uint32_t objectCount_ = 0;
   bool anonymousTraitWritten_ = false;  // the only trait this encoder writes, always index 0
@@ -165,14 +166,13 @@ class Encoder {
       out.push_back(0x01);
       return;
     }
-    const std::string key(s);
-    const auto it = strings_.find(key);
+    const auto it = strings_.find(s);
     if (it != strings_.end()) {
       u29(it->second << 1);
       return;
     }
     const auto index = static_cast<uint32_t>(strings_.size());
-    if (index <= kMaxInlineLength) strings_.emplace(key, index);
+    if (index <= kMaxInlineLength) strings_.emplace(s, index);
     bytes(s, "string");
   }
 
@@ -286,7 +286,7 @@ class Decoder {
       case kDouble:
         return Value(rawDouble("double"));
       case kString:
-        return Value(str("string"));
+        return stringValue();
       case kXmlDoc:
       case kXml:
         return xml(m == kXmlDoc);
@@ -315,7 +315,12 @@ class Decoder {
   std::span<const uint8_t> in_;
   DecodeLimits limits_;
   size_t pos_ = 0;
-  std::vector<std::string> strings_;
+  // Strings met so far, as views into the input (which outlives the decoder).
+  std::vector<std::string_view> strings_;
+  std::vector<Value> stringValues_;  // the value made of each entry, once one was read
+  std::vector<uint32_t> objectSizes_;  // size of the last object whose first member had the name
+  size_t lastString_ = 0;              // table index of the last non-empty string read
+  static constexpr size_t kNoString = static_cast<size_t>(-1);
   std::vector<ObjectSlot> objects_;
   std::vector<Traits> traits_;
   size_t stringCopyBudget_ = 0;
@@ -335,11 +340,14 @@ class Decoder {
 
   size_t left() const { return in_.size() - pos_; }
 
+  [[noreturn, gnu::cold, gnu::noinline]] void truncated(size_t n, const char* what) const {
+    fail(pos_, std::string("truncated: ") + what + " needs " + std::to_string(n) + " bytes, " +
+                   std::to_string(left()) + " left");
+  }
+
   void need(size_t n, const char* what) {
-    if (n > left()) {
-      fail(pos_, std::string("truncated: ") + what + " needs " + std::to_string(n) + " bytes, " +
-                     std::to_string(left()) + " left");
-    }
+    if (n > left()) [[unlikely]]
+      truncated(n, what);
   }
 
   uint8_t byte(const char* what) {
@@ -348,6 +356,8 @@ class Decoder {
   }
 
   uint32_t u29(const char* what) {
+    if (pos_ < in_.size() && in_[pos_] < 0x80) [[likely]]
+      return in_[pos_++];
     uint32_t v = 0;
     for (int i = 0; i < 3; ++i) {
       const uint8_t b = byte(what);
@@ -377,7 +387,7 @@ class Decoder {
     return s;
   }
 
-  std::string str(const char* what) {
+  std::string_view str(const char* what) {
     const size_t at = pos_;
     const uint32_t u = u29(what);
     if ((u & 1) == 0) {
@@ -386,14 +396,29 @@ class Decoder {
         fail(at, std::string(what) + " reference " + std::to_string(index) +
                      " outside the string table (" + std::to_string(strings_.size()) + " entries)");
       }
-      const std::string& s = strings_[index];
+      const std::string_view s = strings_[index];
       if (s.size() > stringCopyBudget_) fail(at, "too many bytes through string references");
       stringCopyBudget_ -= s.size();
+      lastString_ = index;
       return s;
     }
-    std::string s(take(u >> 1, what));
-    if (!s.empty()) strings_.push_back(s);
+    const std::string_view s = take(u >> 1, what);
+    if (!s.empty()) {
+      lastString_ = strings_.size();
+      strings_.push_back(s);
+      stringValues_.emplace_back();
+      objectSizes_.push_back(0);
+    }
     return s;
+  }
+
+  // A string value: every use of one table entry shares one text.
+  Value stringValue() {
+    const std::string_view s = str("string");
+    if (s.empty()) return Value(std::string());
+    Value& shared = stringValues_[lastString_];
+    if (shared.isUndefined()) shared = Value(s);
+    return shared;
   }
 
   // Reads the U29 header of a referencable value. Returns the referenced value, or nullopt with
@@ -472,7 +497,7 @@ class Decoder {
     // Sparse entries: a key naming an index goes to the dense part once it is read.
     std::vector<std::pair<size_t, Value>> indexed;
     for (;;) {
-      std::string key = str("array key");
+      const std::string_view key = str("array key");
       if (key.empty()) break;
       Value v = value(depth);
       size_t index = 0;
@@ -497,10 +522,10 @@ class Decoder {
       a->set(index, std::move(v));
     }
     objects_[slot].open = false;
-    return Value(a);
+    return Value(std::move(a));
   }
 
-  static bool isIndexKey(const std::string& key, size_t& index) {
+  static bool isIndexKey(std::string_view key, size_t& index) {
     if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0')) return false;
     uint64_t v = 0;
     for (const char c : key) {
@@ -527,14 +552,14 @@ class Decoder {
     const bool externalizable = (bits & 2) != 0;
     t.dynamic = (bits & 4) != 0;
     const size_t sealedCount = bits >> 3;
-    t.className = str("class name");
+    t.className = std::string(str("class name"));
     if (externalizable) {
       fail(at, "externalizable object of class '" + t.className + "' cannot be read");
     }
     checkCount(sealedCount, 1, at, "sealed member");
     t.sealed.reserve(sealedCount);
     for (size_t i = 0; i < sealedCount; ++i) {
-      t.sealed.push_back(str("sealed member name"));
+      t.sealed.emplace_back(str("sealed member name"));
       t.sealedBytes += t.sealed.back().size();
     }
     traits_.push_back(std::move(t));
@@ -564,14 +589,22 @@ class Decoder {
       if (!traits_[ti].sealed[i].empty()) o->set(traits_[ti].sealed[i], std::move(v));
     }
     if (dynamic) {
+      // Objects that start with the same member tend to have the same size (records of one
+      // kind): room for as many members as the last such object had.
+      size_t firstKey = kNoString;
       for (;;) {
-        std::string key = str("member name");
+        const std::string_view key = str("member name");
         if (key.empty()) break;
+        if (firstKey == kNoString && o->empty()) {
+          firstKey = lastString_;
+          if (const uint32_t hint = objectSizes_[firstKey]; hint > 0) o->reserve(hint);
+        }
         o->set(key, value(depth));
       }
+      if (firstKey != kNoString) objectSizes_[firstKey] = static_cast<uint32_t>(o->size());
     }
     objects_[slot].open = false;
-    return Value(o);
+    return Value(std::move(o));
   }
 
   Value numberVector(uint8_t m) {
@@ -613,7 +646,7 @@ class Decoder {
     a->dense().reserve(count);
     for (uint32_t i = 0; i < count; ++i) a->push(value(depth));
     objects_[slot].open = false;
-    return Value(a);
+    return Value(std::move(a));
   }
 };
 

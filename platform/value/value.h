@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace lf {
@@ -65,7 +64,7 @@ class Value {
   struct NullTag {};
 
   Value() = default;  // undefined
-  Value(NullTag) : v_(NullTag{}) {}
+  Value(NullTag) : v_(Tag::Null) {}
   Value(bool b) : v_(b) {}
   Value(int32_t i) : v_(i) {}
   Value(uint32_t u) : v_(u) {}
@@ -77,7 +76,7 @@ class Value {
   Value(ObjectPtr o);
   Value(ByteArrayPtr b);
   Value(Date d) : v_(d) {}
-  Value(XmlText x) : v_(std::move(x)) {}
+  Value(XmlText x);
 
   // Avoid accidental conversions of other integer widths to bool.
   Value(int64_t) = delete;
@@ -88,7 +87,7 @@ class Value {
   // An integral double in int32 range becomes Int, anything else stays Number.
   static Value number(double d);
 
-  ValueType type() const;
+  ValueType type() const { return static_cast<ValueType>(v_.tag()); }
   bool isUndefined() const { return type() == ValueType::Undefined; }
   bool isNull() const { return type() == ValueType::Null; }
   bool isNullish() const { return isUndefined() || isNull(); }
@@ -139,10 +138,180 @@ class Value {
   std::string debugString() const;
 
  private:
-  using Storage = std::variant<UndefinedTag, NullTag, bool, int32_t, uint32_t, double,
-                               std::string, ArrayPtr, ObjectPtr, ByteArrayPtr, Date, XmlText>;
+  using XmlPtr = std::shared_ptr<const XmlText>;
+  static inline const std::string kEmptyText;
+  enum class Tag : uint8_t {
+    Undefined, Null, Boolean, Int, UInt, Number, String, Array, Object, ByteArray, Date, Xml
+  };
+
+  using StrPtr = std::shared_ptr<const std::string>;
+  // A tagged union in the order of ValueType, 24 bytes. Scalars move and copy as their eight
+  // bytes; text and XML are immutable and held out of line (the empty text needs no block), so
+  // copies of a Value share them and moving one is a pointer move.
+  class Storage {
+   public:
+    Storage() noexcept {}
+    explicit Storage(Tag t) noexcept : tag_(t) {}
+    explicit Storage(bool b) noexcept : tag_(Tag::Boolean) { b_ = b; }
+    explicit Storage(int32_t i) noexcept : tag_(Tag::Int) { i_ = i; }
+    explicit Storage(uint32_t u) noexcept : tag_(Tag::UInt) { u_ = u; }
+    explicit Storage(double d) noexcept : tag_(Tag::Number) { d_ = d; }
+    explicit Storage(Date d) noexcept : tag_(Tag::Date) { date_ = d; }
+    explicit Storage(std::string&& s) : tag_(Tag::String) {
+      new (&s_) StrPtr(s.empty() ? nullptr : std::make_shared<const std::string>(std::move(s)));
+    }
+    explicit Storage(ArrayPtr&& p) noexcept : tag_(Tag::Array) { new (&a_) ArrayPtr(std::move(p)); }
+    explicit Storage(ObjectPtr&& p) noexcept : tag_(Tag::Object) {
+      new (&o_) ObjectPtr(std::move(p));
+    }
+    explicit Storage(ByteArrayPtr&& p) noexcept : tag_(Tag::ByteArray) {
+      new (&ba_) ByteArrayPtr(std::move(p));
+    }
+    explicit Storage(XmlPtr&& p) noexcept : tag_(Tag::Xml) { new (&x_) XmlPtr(std::move(p)); }
+
+    Storage(const Storage& o) : tag_(o.tag_) {
+      if (plain(tag_))
+        raw_ = o.raw_;
+      else
+        copyFrom(o);
+    }
+    Storage(Storage&& o) noexcept : tag_(o.tag_) {
+      if (plain(tag_))
+        raw_ = o.raw_;
+      else
+        moveFrom(std::move(o));
+    }
+    // The old content goes only after the new one is in hand: it may own the source.
+    Storage& operator=(const Storage& o) {
+      if (this != &o) {
+        Storage keep(o);
+        *this = std::move(keep);
+      }
+      return *this;
+    }
+    Storage& operator=(Storage&& o) noexcept {
+      if (this == &o) return *this;
+      if (plain(tag_) && plain(o.tag_)) {
+        raw_ = o.raw_;
+        tag_ = o.tag_;
+        return *this;
+      }
+      Storage old(std::move(*this));
+      destroy();
+      tag_ = o.tag_;
+      if (plain(tag_))
+        raw_ = o.raw_;
+      else
+        moveFrom(std::move(o));
+      return *this;
+    }
+    ~Storage() {
+      if (!plain(tag_)) destroy();
+    }
+
+    Tag tag() const { return tag_; }
+    bool b() const { return b_; }
+    int32_t i() const { return i_; }
+    uint32_t u() const { return u_; }
+    double d() const { return d_; }
+    Date date() const { return date_; }
+    const std::string& s() const { return s_ ? *s_ : kEmptyText; }
+    const ArrayPtr& a() const { return a_; }
+    const ObjectPtr& o() const { return o_; }
+    const ByteArrayPtr& ba() const { return ba_; }
+    const XmlPtr& x() const { return x_; }
+
+   private:
+    static bool plain(Tag t) { return t <= Tag::Number || t == Tag::Date; }
+    void copyFrom(const Storage& o);
+    void moveFrom(Storage&& o) noexcept;
+    void destroy() noexcept;  // ends the held object; the tag is left to the caller
+
+    union {
+      uint64_t raw_ = 0;
+      bool b_;
+      int32_t i_;
+      uint32_t u_;
+      double d_;
+      Date date_;
+      StrPtr s_;
+      ArrayPtr a_;
+      ObjectPtr o_;
+      ByteArrayPtr ba_;
+      XmlPtr x_;
+    };
+    Tag tag_ = Tag::Undefined;
+  };
   Storage v_;
 };
+
+// Moves and copies sit here, so that moving a Value along (the codec does it for every one)
+// inlines.
+inline void Value::Storage::copyFrom(const Storage& o) {
+  switch (o.tag_) {
+    case Tag::String:
+      new (&s_) StrPtr(o.s_);
+      break;
+    case Tag::Array:
+      new (&a_) ArrayPtr(o.a_);
+      break;
+    case Tag::Object:
+      new (&o_) ObjectPtr(o.o_);
+      break;
+    case Tag::ByteArray:
+      new (&ba_) ByteArrayPtr(o.ba_);
+      break;
+    case Tag::Xml:
+      new (&x_) XmlPtr(o.x_);
+      break;
+    default:
+      raw_ = o.raw_;
+  }
+}
+
+inline void Value::Storage::moveFrom(Storage&& o) noexcept {
+  switch (o.tag_) {
+    case Tag::String:
+      new (&s_) StrPtr(std::move(o.s_));
+      break;
+    case Tag::Array:
+      new (&a_) ArrayPtr(std::move(o.a_));
+      break;
+    case Tag::Object:
+      new (&o_) ObjectPtr(std::move(o.o_));
+      break;
+    case Tag::ByteArray:
+      new (&ba_) ByteArrayPtr(std::move(o.ba_));
+      break;
+    case Tag::Xml:
+      new (&x_) XmlPtr(std::move(o.x_));
+      break;
+    default:
+      raw_ = o.raw_;
+  }
+}
+
+inline void Value::Storage::destroy() noexcept {
+  switch (tag_) {
+    case Tag::String:
+      s_.~StrPtr();
+      break;
+    case Tag::Array:
+      a_.~ArrayPtr();
+      break;
+    case Tag::Object:
+      o_.~ObjectPtr();
+      break;
+    case Tag::ByteArray:
+      ba_.~ByteArrayPtr();
+      break;
+    case Tag::Xml:
+      x_.~XmlPtr();
+      break;
+    default:
+      break;
+  }
+}
 
 // Number-to-text exactly as the script prints numbers.
 std::string numberToString(double d);
@@ -150,6 +319,8 @@ std::string numberToString(double d);
 double stringToNumber(std::string_view s);
 
 // Dynamic object: keys in insertion order; deleting a key removes it from the order.
+// Small objects are searched in order; from kIndexedFrom keys on, a hash index of the entries'
+// positions is kept beside them (built when the object grows past that size).
 class Object {
  public:
   Object() = default;
@@ -170,10 +341,22 @@ class Object {
   std::vector<std::string> keys() const;
   // Entries in insertion order.
   const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
+  // Room for n entries without growing.
+  void reserve(size_t n) { entries_.reserve(n); }
+
+  static constexpr size_t kIndexedFrom = 12;
 
  private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  size_t find(std::string_view key) const;  // position in entries_, or kNone
+  void rebuildIndex();
+  void indexInsert(uint64_t slotValue);
+
   std::vector<std::pair<std::string, Value>> entries_;
-  std::map<std::string, size_t, std::less<>> index_;
+  // Open addressing: a slot holds the key's hash in its high half and the entry's position + 1
+  // in its low half (0: free). Empty while the object is smaller than kIndexedFrom; otherwise
+  // at least twice as large as the object.
+  std::vector<uint64_t> index_;
 };
 
 // Script array: a dense part (index 0..length-1, holes are undefined) and an associative part
