@@ -38,5 +38,5 @@ function(lf_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE lf_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LF_SOURCE_DIR=${PROJECT_SOURCE_DIR};LF_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared")
+    PROPERTIES ENVIRONMENT "LF_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/amf/amf3.h"
 
 namespace lf {
@@ -68,12 +70,10 @@ void expectError(const Bytes& b, const std::string& mention = "") {
 // ---------------------------------------------------------------------------------------------
 // Fixtures written by an independent encoder
 
+// The fixtures live beside this file; the tests find the source tree through LF_SOURCE_DIR.
 fs::path fixtureDir() {
-  if (const char* shared = std::getenv("LF_SHARED_DIR")) {
-    return fs::path(shared) / "formats" / "amf3-fixtures";
-  }
   const char* src = std::getenv("LF_SOURCE_DIR");
-  return fs::path(src ? src : ".") / ".." / "shared" / "formats" / "amf3-fixtures";
+  return fs::path(src ? src : ".") / "platform" / "amf" / "tests" / "fixtures";
 }
 
 Bytes readFile(const fs::path& p) {
@@ -117,25 +117,62 @@ struct Fixture {
   Value expected;
 };
 
-std::vector<Fixture> loadFixtures() {
-  std::vector<Fixture> out;
-  const fs::path dir = fixtureDir();
-  if (!fs::is_directory(dir)) return out;
+// Every NAME.amf of `dir` with its NAME.json. A missing folder, a folder without fixtures or an
+// .amf without its .json is an error: a run over nothing must not pass.
+struct Loaded {
+  std::vector<Fixture> fixtures;
+  std::string error;
+};
+
+Loaded loadFixtures(const fs::path& dir) {
+  Loaded out;
+  if (!fs::is_directory(dir)) {
+    out.error = "no fixture folder " + dir.string();
+    return out;
+  }
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.path().extension() != ".amf") continue;
     fs::path jsonPath = entry.path();
     jsonPath.replace_extension(".json");
     std::ifstream jf(jsonPath);
+    if (!jf) {
+      out.error = "no " + jsonPath.string() + " beside " + entry.path().string();
+      return out;
+    }
     const auto j = nlohmann::ordered_json::parse(jf);
-    out.push_back({entry.path().stem().string(), readFile(entry.path()), fromJson(j, false)});
+    out.fixtures.push_back({entry.path().stem().string(), readFile(entry.path()), fromJson(j, false)});
   }
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  if (out.fixtures.empty()) out.error = "no fixtures in " + dir.string();
+  std::sort(out.fixtures.begin(), out.fixtures.end(),
+            [](const auto& a, const auto& b) { return a.name < b.name; });
   return out;
+}
+
+// The fixtures of the source tree; fails the calling test when there are none.
+std::vector<Fixture> loadFixtures() {
+  Loaded l = loadFixtures(fixtureDir());
+  EXPECT_EQ(l.error, "");
+  return l.error.empty() ? std::move(l.fixtures) : std::vector<Fixture>{};
+}
+
+TEST(amf_fixtures, an_empty_or_incomplete_folder_is_an_error) {
+  const fs::path dir = fs::temp_directory_path() / ("amf-fixtures-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  EXPECT_NE(loadFixtures(dir).error, "") << "a missing folder";
+  fs::create_directories(dir);
+  EXPECT_NE(loadFixtures(dir).error, "") << "an empty folder";
+  std::ofstream(dir / "null.amf", std::ios::binary) << '\x01';
+  EXPECT_NE(loadFixtures(dir).error, "") << "an .amf without its .json";
+  std::ofstream(dir / "null.json") << "null";
+  const Loaded one = loadFixtures(dir);
+  EXPECT_EQ(one.error, "");
+  EXPECT_EQ(one.fixtures.size(), 1u);
+  fs::remove_all(dir);
 }
 
 TEST(amf_fixtures, decode_each_fixture) {
   const auto fixtures = loadFixtures();
-  ASSERT_FALSE(fixtures.empty()) << "no fixtures in " << fixtureDir();
+  ASSERT_FALSE(fixtures.empty());
   for (const auto& f : fixtures) {
     const amf::DecodeResult r = amf::decode(f.amf);
     ASSERT_TRUE(r.ok) << f.name << ": " << r.error;
@@ -146,7 +183,9 @@ TEST(amf_fixtures, decode_each_fixture) {
 }
 
 TEST(amf_fixtures, reencode_gives_the_same_bytes) {
-  for (const auto& f : loadFixtures()) {
+  const auto fixtures = loadFixtures();
+  ASSERT_FALSE(fixtures.empty());
+  for (const auto& f : fixtures) {
     const amf::DecodeResult r = amf::decode(f.amf);
     ASSERT_TRUE(r.ok) << f.name;
     EXPECT_EQ(hex(amf::encode(r.value)), hex(f.amf)) << f.name;
