@@ -1,7 +1,8 @@
 // AMF3 encode and decode throughput on the records the game writes after nearly every action,
 // each beside a flat baseline on the same bytes:
 // - decode: a walker that only checks the bytes and copies every string into one buffer (no
-//   tree), the least a decoder can do;
+//   tree), the least a decoder can do; beside it the same walk allocating the containers a
+//   tree needs (alloc_floor), the least any tree of shared containers costs;
 // - encode: a plain writer of the same bytes from the same tree (a string table, a growing
 //   buffer, no container references).
 // The paired benchmarks time the codec and its baseline alternately in one loop and print the
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,7 +29,12 @@ namespace {
 
 class FlatDecoder {
  public:
-  explicit FlatDecoder(const std::vector<uint8_t>& in) : in_(in) { text_.reserve(in.size()); }
+  // With `allocate`, it also makes each container as a tree needs it (an Array with room for
+  // its dense part, an Object) and drops them at the end: the allocation floor of any tree.
+  explicit FlatDecoder(const std::vector<uint8_t>& in, bool allocate = false)
+      : in_(in), allocate_(allocate) {
+    text_.reserve(in.size());
+  }
 
   // Walks one value; returns the number of scalars met (so the walk cannot be optimised away).
   size_t run() {
@@ -37,6 +44,8 @@ class FlatDecoder {
 
  private:
   const std::vector<uint8_t>& in_;
+  bool allocate_;
+  std::vector<std::shared_ptr<void>> containers_;
   size_t pos_ = 0;
   size_t scalars_ = 0;
   std::string text_;                                  // every string, copied
@@ -102,6 +111,11 @@ class FlatDecoder {
       case 0x09: {
         const uint32_t u = u29();
         if ((u & 1) == 0) return;
+        if (allocate_) {
+          auto a = std::make_shared<lf::Array>();
+          a->dense().reserve(u >> 1);
+          containers_.push_back(std::move(a));
+        }
         while (str() != 0) value();
         for (uint32_t i = 0; i < (u >> 1); ++i) value();
         return;
@@ -109,6 +123,7 @@ class FlatDecoder {
       case 0x0A: {
         const uint32_t u = u29();
         if ((u & 1) == 0) return;
+        if (allocate_) containers_.push_back(std::make_shared<lf::Object>());
         uint32_t sealed = 0;
         if ((u & 2) == 0) {
           sealed = traits_.at(u >> 2);
@@ -254,12 +269,17 @@ double elapsedNs(Clock::time_point since) {
 struct Pair {
   double codecNs = 0;
   double baselineNs = 0;
+  double floorNs = 0;  // decode only: the flat walk plus the containers' allocations
   void report(benchmark::State& state) const {
     const double n = static_cast<double>(state.iterations());
     if (n == 0 || baselineNs == 0) return;
     state.counters["codec_us"] = codecNs / n / 1000;
     state.counters["baseline_us"] = baselineNs / n / 1000;
     state.counters["ratio"] = codecNs / baselineNs;
+    if (floorNs > 0) {
+      state.counters["alloc_floor_us"] = floorNs / n / 1000;
+      state.counters["floor_ratio"] = floorNs / baselineNs;
+    }
   }
 };
 
@@ -301,9 +321,17 @@ void decodeVsFlat(benchmark::State& state, const lf::Value& record) {
     if (!decodeOnce(state, bytes)) break;
     pair.codecNs += elapsedNs(t0);
     t0 = Clock::now();
-    FlatDecoder flat(bytes);
-    benchmark::DoNotOptimize(flat.run());
+    {
+      FlatDecoder flat(bytes);
+      benchmark::DoNotOptimize(flat.run());
+    }
     pair.baselineNs += elapsedNs(t0);
+    t0 = Clock::now();
+    {
+      FlatDecoder floor(bytes, /*allocate=*/true);
+      benchmark::DoNotOptimize(floor.run());
+    }
+    pair.floorNs += elapsedNs(t0);
   }
   pair.report(state);
   reportSize(state, bytes.size());

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 
 #include "platform/trace/trace.h"
 
@@ -42,9 +41,54 @@ constexpr size_t kMaxInlineLength = kU29Max >> 1;
 // ---------------------------------------------------------------------------------------------
 // Encoder
 
+// Open addressing from a key to its index in a reference table; grows at half full.
+template <class Key, uint32_t (*hash)(Key)>
+class RefTable {
+ public:
+  // The index stored for `key`; nullopt when absent, and then `next` is stored for it.
+  std::optional<uint32_t> findOrAdd(Key key, uint32_t next) {
+    if ((size_ + 1) * 2 > slots_.size()) grow();
+    const size_t mask = slots_.size() - 1;
+    size_t i = hash(key) & mask;
+    for (; slots_[i].used; i = (i + 1) & mask) {
+      if (slots_[i].key == key) return slots_[i].index;
+    }
+    slots_[i] = {key, next, true};
+    ++size_;
+    return std::nullopt;
+  }
+
+ private:
+  struct Slot {
+    Key key{};
+    uint32_t index = 0;
+    bool used = false;
+  };
+  void grow() {
+    std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (const Slot& s : old) {
+      if (!s.used) continue;
+      size_t i = hash(s.key) & mask;
+      while (slots_[i].used) i = (i + 1) & mask;
+      slots_[i] = s;
+    }
+  }
+  std::vector<Slot> slots_;
+  size_t size_ = 0;
+};
+
+uint32_t pointerHash(const void* p) {
+  const auto v = reinterpret_cast<uintptr_t>(p);
+  return static_cast<uint32_t>((v >> 4) * 0x9E3779B97F4A7C15ULL >> 32);
+}
+
 class Encoder {
  public:
   std::vector<uint8_t> out;
+
+  Encoder() { out.reserve(256); }
 
   void value(const Value& v) {
     switch (v.type()) {
@@ -111,8 +155,9 @@ class Encoder {
 
  private:
   // Keys are views of the strings in the value being written, which outlives the encoder.
-  std::unordered_map<std::string_view, uint32_t> strings_;
-  std::unordered_map<const void*, uint32_t> objects_;
+  RefTable<std::string_view, &textHash> strings_;
+  RefTable<const void*, &pointerHash> objects_;
+  uint32_t stringCount_ = 0;
   uint32_t objectCount_ = 0;
   bool anonymousTraitWritten_ = false;  // the only trait this encoder writes, always index 0
 
@@ -166,24 +211,24 @@ class Encoder {
       out.push_back(0x01);
       return;
     }
-    const auto it = strings_.find(s);
-    if (it != strings_.end()) {
-      u29(it->second << 1);
-      return;
+    if (stringCount_ <= kMaxInlineLength) {
+      if (const auto index = strings_.findOrAdd(s, stringCount_)) {
+        u29(*index << 1);
+        return;
+      }
+      ++stringCount_;
     }
-    const auto index = static_cast<uint32_t>(strings_.size());
-    if (index <= kMaxInlineLength) strings_.emplace(s, index);
     bytes(s, "string");
   }
 
   // Writes a reference if the container was written before; otherwise registers it.
   bool reference(const void* p) {
-    const auto it = objects_.find(p);
-    if (it != objects_.end()) {
-      u29(it->second << 1);
-      return true;
+    if (objectCount_ <= kMaxInlineLength) {
+      if (const auto index = objects_.findOrAdd(p, objectCount_)) {
+        u29(*index << 1);
+        return true;
+      }
     }
-    if (objectCount_ <= kMaxInlineLength) objects_.emplace(p, objectCount_);
     ++objectCount_;
     return false;
   }
@@ -316,9 +361,13 @@ class Decoder {
   DecodeLimits limits_;
   size_t pos_ = 0;
   // Strings met so far, as views into the input (which outlives the decoder).
-  std::vector<std::string_view> strings_;
-  std::vector<Value> stringValues_;  // the value made of each entry, once one was read
-  std::vector<uint32_t> objectSizes_;  // size of the last object whose first member had the name
+  struct StringEntry {
+    std::string_view text;    // a view into the input, which outlives the decoder
+    Value value;              // the value made of it, once one was read (shared by every use)
+    uint32_t keyHash = 0;     // textHash(text) once used as a key (0: not yet)
+    uint32_t objectSize = 0;  // size of the last object whose first member had this name
+  };
+  std::vector<StringEntry> strings_;
   size_t lastString_ = 0;              // table index of the last non-empty string read
   static constexpr size_t kNoString = static_cast<size_t>(-1);
   std::vector<ObjectSlot> objects_;
@@ -396,7 +445,7 @@ class Decoder {
         fail(at, std::string(what) + " reference " + std::to_string(index) +
                      " outside the string table (" + std::to_string(strings_.size()) + " entries)");
       }
-      const std::string_view s = strings_[index];
+      const std::string_view s = strings_[index].text;
       if (s.size() > stringCopyBudget_) fail(at, "too many bytes through string references");
       stringCopyBudget_ -= s.size();
       lastString_ = index;
@@ -405,9 +454,7 @@ class Decoder {
     const std::string_view s = take(u >> 1, what);
     if (!s.empty()) {
       lastString_ = strings_.size();
-      strings_.push_back(s);
-      stringValues_.emplace_back();
-      objectSizes_.push_back(0);
+      strings_.push_back({s, Value(), 0, 0});
     }
     return s;
   }
@@ -416,7 +463,7 @@ class Decoder {
   Value stringValue() {
     const std::string_view s = str("string");
     if (s.empty()) return Value(std::string());
-    Value& shared = stringValues_[lastString_];
+    Value& shared = strings_[lastString_].value;
     if (shared.isUndefined()) shared = Value(s);
     return shared;
   }
@@ -447,8 +494,8 @@ class Decoder {
     return slot.value;
   }
 
-  size_t openSlot(Value v) {
-    objects_.push_back({std::move(v), true});
+  size_t openSlot(const Value& v) {
+    objects_.push_back({v, true});
     return objects_.size() - 1;
   }
 
@@ -492,8 +539,10 @@ class Decoder {
     checkDepth(depth, at);
     uint32_t denseCount = 0;
     if (auto r = refOrInline("array", ValueType::Array, denseCount)) return *r;
-    auto a = std::make_shared<Array>();
-    const size_t slot = openSlot(Value(a));
+    auto owner = std::make_shared<Array>();
+    Array* const a = owner.get();
+    Value result(std::move(owner));
+    const size_t slot = openSlot(result);
     // Sparse entries: a key naming an index goes to the dense part once it is read.
     std::vector<std::pair<size_t, Value>> indexed;
     for (;;) {
@@ -509,8 +558,9 @@ class Decoder {
       a->setKey(key, std::move(v));
     }
     checkCount(denseCount, 1, at, "array dense");
-    a->dense().reserve(denseCount);
-    for (uint32_t i = 0; i < denseCount; ++i) a->dense().push_back(value(depth));
+    std::vector<Value>& dense = a->dense();
+    dense.reserve(denseCount);
+    for (uint32_t i = 0; i < denseCount; ++i) dense.push_back(value(depth));
     for (auto& [index, v] : indexed) {
       if (index >= a->length()) {
         const size_t growth = index + 1 - a->length();
@@ -522,7 +572,7 @@ class Decoder {
       a->set(index, std::move(v));
     }
     objects_[slot].open = false;
-    return Value(std::move(a));
+    return result;
   }
 
   static bool isIndexKey(std::string_view key, size_t& index) {
@@ -581,8 +631,10 @@ class Decoder {
       fail(at, "too many bytes through trait references");
     }
     stringCopyBudget_ -= traits_[ti].sealedBytes;
-    auto o = std::make_shared<Object>();
-    const size_t slot = openSlot(Value(o));
+    auto owner = std::make_shared<Object>();
+    Object* const o = owner.get();
+    Value result(std::move(owner));
+    const size_t slot = openSlot(result);
     for (size_t i = 0; i < sealedCount; ++i) {
       Value v = value(depth);
       // A member with an empty name cannot be addressed or written back: dropped.
@@ -597,14 +649,17 @@ class Decoder {
         if (key.empty()) break;
         if (firstKey == kNoString && o->empty()) {
           firstKey = lastString_;
-          if (const uint32_t hint = objectSizes_[firstKey]; hint > 0) o->reserve(hint);
+          if (const uint32_t hint = strings_[firstKey].objectSize; hint > 0) o->reserve(hint);
         }
-        o->set(key, value(depth));
+        uint32_t& known = strings_[lastString_].keyHash;
+        if (known == 0) known = textHash(key);
+        const uint32_t hash = known;  // reading the value may grow the table
+        o->set(key, hash, value(depth));
       }
-      if (firstKey != kNoString) objectSizes_[firstKey] = static_cast<uint32_t>(o->size());
+      if (firstKey != kNoString) strings_[firstKey].objectSize = static_cast<uint32_t>(o->size());
     }
     objects_[slot].open = false;
-    return Value(std::move(o));
+    return result;
   }
 
   Value numberVector(uint8_t m) {

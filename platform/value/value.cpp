@@ -332,11 +332,16 @@ const char* typeName(ValueType t) {
 // ---------------------------------------------------------------------------------------------
 // Value
 
+std::shared_ptr<void> Value::textBlock(std::string&& s) {
+  return std::make_shared<std::string>(std::move(s));
+}
+
 // A null container pointer is the script's null.
-Value::Value(ArrayPtr a) : v_(a ? Storage(std::move(a)) : Storage(Tag::Null)) {}
-Value::Value(ObjectPtr o) : v_(o ? Storage(std::move(o)) : Storage(Tag::Null)) {}
-Value::Value(ByteArrayPtr b) : v_(b ? Storage(std::move(b)) : Storage(Tag::Null)) {}
-Value::Value(XmlText x) : v_(std::make_shared<const XmlText>(std::move(x))) {}
+Value::Value(ArrayPtr a) : v_(a ? Storage(Tag::Array, std::move(a)) : Storage(Tag::Null)) {}
+Value::Value(ObjectPtr o) : v_(o ? Storage(Tag::Object, std::move(o)) : Storage(Tag::Null)) {}
+Value::Value(ByteArrayPtr b)
+    : v_(b ? Storage(Tag::ByteArray, std::move(b)) : Storage(Tag::Null)) {}
+Value::Value(XmlText x) : v_(Tag::Xml, std::make_shared<XmlText>(std::move(x))) {}
 
 Value Value::number(double d) {
   if (std::isfinite(d) && d == std::trunc(d) && d >= -2147483648.0 && d <= 2147483647.0 &&
@@ -459,7 +464,7 @@ std::string Value::toString() const {
     case ValueType::Date:
       return dateToString(v_.date().ms);
     case ValueType::Xml:
-      return v_.x()->text;
+      return v_.x().text;
   }
   return "";
 }
@@ -468,14 +473,14 @@ bool Value::asBool() const { return isBool() && v_.b(); }
 const std::string& Value::asString() const {
   return isString() ? v_.s() : kEmptyString;
 }
-ArrayPtr Value::asArray() const { return isArray() ? v_.a() : nullptr; }
-ObjectPtr Value::asObject() const { return isObject() ? v_.o() : nullptr; }
+ArrayPtr Value::asArray() const { return isArray() ? v_.share<Array>() : nullptr; }
+ObjectPtr Value::asObject() const { return isObject() ? v_.share<Object>() : nullptr; }
 ByteArrayPtr Value::asByteArray() const {
-  return isByteArray() ? v_.ba() : nullptr;
+  return isByteArray() ? v_.share<ByteArray>() : nullptr;
 }
 Date Value::asDate() const { return isDate() ? v_.date() : Date{}; }
 const XmlText& Value::asXml() const {
-  return isXml() ? *v_.x() : kEmptyXml;
+  return isXml() ? v_.x() : kEmptyXml;
 }
 
 Value Value::get(std::string_view key) const {
@@ -508,11 +513,11 @@ bool Value::strictEquals(const Value& other) const {
     case ValueType::String:
       return v_.s() == other.v_.s();
     case ValueType::Array:
-      return v_.a() == other.v_.a();
+      return v_.block() == other.v_.block();
     case ValueType::Object:
-      return v_.o() == other.v_.o();
+      return v_.block() == other.v_.block();
     case ValueType::ByteArray:
-      return v_.ba() == other.v_.ba();
+      return v_.block() == other.v_.block();
     case ValueType::Date:
       return v_.date().ms == other.v_.date().ms;
     case ValueType::Xml:
@@ -684,10 +689,8 @@ Object::Object(std::initializer_list<std::pair<std::string, Value>> init) {
   for (const auto& [k, v] : init) set(k, v);
 }
 
-namespace {
-
-// A quick hash of short keys, eight bytes at a time; the high 32 bits are kept with the slot.
-uint32_t keyHash(std::string_view key) {
+// Eight bytes at a time: keys are short.
+uint32_t textHash(std::string_view key) {
   uint64_t h = 0x9E3779B97F4A7C15ULL ^ key.size();
   const char* p = key.data();
   size_t n = key.size();
@@ -709,6 +712,8 @@ uint32_t keyHash(std::string_view key) {
   return static_cast<uint32_t>(h >> 32);
 }
 
+namespace {
+
 uint64_t slotOf(uint32_t hash, size_t pos) {
   return (uint64_t{hash} << 32) | static_cast<uint32_t>(pos + 1);
 }
@@ -722,7 +727,7 @@ size_t Object::find(std::string_view key) const {
     }
     return kNone;
   }
-  const uint32_t hash = keyHash(key);
+  const uint32_t hash = textHash(key);
   const size_t mask = index_.size() - 1;
   for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     const uint64_t at = index_[slot];
@@ -739,8 +744,12 @@ void Object::indexInsert(uint64_t slotValue) {
   index_[slot] = slotValue;
 }
 
+bool Object::indexWanted() const {
+  return std::max(entries_.size() + 1, entries_.capacity()) >= kIndexedFrom;
+}
+
 void Object::rebuildIndex() {
-  if (entries_.size() < kIndexedFrom) {
+  if (std::max(entries_.size(), entries_.capacity()) < kIndexedFrom) {
     index_.clear();
     return;
   }
@@ -748,25 +757,38 @@ void Object::rebuildIndex() {
   size_t slots = 32;
   while (slots < std::max(entries_.size(), entries_.capacity()) * 2) slots *= 2;
   index_.assign(slots, 0);
-  for (size_t i = 0; i < entries_.size(); ++i) indexInsert(slotOf(keyHash(entries_[i].first), i));
+  for (size_t i = 0; i < entries_.size(); ++i) indexInsert(slotOf(textHash(entries_[i].first), i));
+}
+
+void Object::setInOrder(std::string_view key, Value&& v) {
+  for (auto& e : entries_) {
+    if (e.first == key) {
+      e.second = std::move(v);
+      return;
+    }
+  }
+  if (entries_.size() == entries_.capacity()) {
+    entries_.reserve(std::max<size_t>(8, entries_.size() * 2));
+  }
+  entries_.emplace_back(std::string(key), std::move(v));
 }
 
 void Object::set(std::string_view key, Value v) {
-  if (index_.empty()) {
-    for (auto& e : entries_) {
-      if (e.first == key) {
-        e.second = std::move(v);
-        return;
-      }
-    }
-    if (entries_.size() == entries_.capacity()) {
-      entries_.reserve(std::max<size_t>(8, entries_.size() * 2));
-    }
-    entries_.emplace_back(std::string(key), std::move(v));
-    if (entries_.size() >= kIndexedFrom) rebuildIndex();
+  if (index_.empty() && !indexWanted()) {
+    setInOrder(key, std::move(v));
     return;
   }
-  const uint32_t hash = keyHash(key);
+  set(key, textHash(key), std::move(v));
+}
+
+void Object::set(std::string_view key, uint32_t hash, Value v) {
+  if (index_.empty()) {
+    if (!indexWanted()) {
+      setInOrder(key, std::move(v));
+      return;
+    }
+    rebuildIndex();
+  }
   const size_t mask = index_.size() - 1;
   size_t slot = hash & mask;
   for (;; slot = (slot + 1) & mask) {

@@ -69,9 +69,10 @@ class Value {
   Value(int32_t i) : v_(i) {}
   Value(uint32_t u) : v_(u) {}
   Value(double d) : v_(d) {}
-  Value(const char* s) : v_(std::string(s)) {}
-  Value(std::string s) : v_(std::move(s)) {}
-  Value(std::string_view s) : v_(std::string(s)) {}
+  Value(const char* s) : Value(std::string(s)) {}
+  Value(std::string s)
+      : v_(Tag::String, s.empty() ? std::shared_ptr<void>() : textBlock(std::move(s))) {}
+  Value(std::string_view s) : Value(std::string(s)) {}
   Value(ArrayPtr a);
   Value(ObjectPtr o);
   Value(ByteArrayPtr b);
@@ -138,16 +139,16 @@ class Value {
   std::string debugString() const;
 
  private:
-  using XmlPtr = std::shared_ptr<const XmlText>;
   static inline const std::string kEmptyText;
+  static std::shared_ptr<void> textBlock(std::string&& s);
   enum class Tag : uint8_t {
     Undefined, Null, Boolean, Int, UInt, Number, String, Array, Object, ByteArray, Date, Xml
   };
 
-  using StrPtr = std::shared_ptr<const std::string>;
-  // A tagged union in the order of ValueType, 24 bytes. Scalars move and copy as their eight
-  // bytes; text and XML are immutable and held out of line (the empty text needs no block), so
-  // copies of a Value share them and moving one is a pointer move.
+  // A tagged union in the order of ValueType, 24 bytes. Scalars are eight plain bytes; every
+  // other kind is one shared block behind a type-erased pointer, so that moving, copying and
+  // ending a Value is the same short code whatever it holds. Text and XML are immutable (the
+  // empty text needs no block), so copies of a Value share them.
   class Storage {
    public:
     Storage() noexcept {}
@@ -157,29 +158,22 @@ class Value {
     explicit Storage(uint32_t u) noexcept : tag_(Tag::UInt) { u_ = u; }
     explicit Storage(double d) noexcept : tag_(Tag::Number) { d_ = d; }
     explicit Storage(Date d) noexcept : tag_(Tag::Date) { date_ = d; }
-    explicit Storage(std::string&& s) : tag_(Tag::String) {
-      new (&s_) StrPtr(s.empty() ? nullptr : std::make_shared<const std::string>(std::move(s)));
+    // A shared block of the kind `t` (String, Array, Object, ByteArray, Xml).
+    Storage(Tag t, std::shared_ptr<void>&& p) noexcept : tag_(t) {
+      new (&p_) std::shared_ptr<void>(std::move(p));
     }
-    explicit Storage(ArrayPtr&& p) noexcept : tag_(Tag::Array) { new (&a_) ArrayPtr(std::move(p)); }
-    explicit Storage(ObjectPtr&& p) noexcept : tag_(Tag::Object) {
-      new (&o_) ObjectPtr(std::move(p));
-    }
-    explicit Storage(ByteArrayPtr&& p) noexcept : tag_(Tag::ByteArray) {
-      new (&ba_) ByteArrayPtr(std::move(p));
-    }
-    explicit Storage(XmlPtr&& p) noexcept : tag_(Tag::Xml) { new (&x_) XmlPtr(std::move(p)); }
 
     Storage(const Storage& o) : tag_(o.tag_) {
       if (plain(tag_))
         raw_ = o.raw_;
       else
-        copyFrom(o);
+        new (&p_) std::shared_ptr<void>(o.p_);
     }
     Storage(Storage&& o) noexcept : tag_(o.tag_) {
       if (plain(tag_))
         raw_ = o.raw_;
       else
-        moveFrom(std::move(o));
+        new (&p_) std::shared_ptr<void>(std::move(o.p_));
     }
     // The old content goes only after the new one is in hand: it may own the source.
     Storage& operator=(const Storage& o) {
@@ -197,16 +191,12 @@ class Value {
         return *this;
       }
       Storage old(std::move(*this));
-      destroy();
-      tag_ = o.tag_;
-      if (plain(tag_))
-        raw_ = o.raw_;
-      else
-        moveFrom(std::move(o));
+      this->~Storage();
+      new (this) Storage(std::move(o));
       return *this;
     }
     ~Storage() {
-      if (!plain(tag_)) destroy();
+      if (!plain(tag_)) p_.~shared_ptr();
     }
 
     Tag tag() const { return tag_; }
@@ -215,17 +205,22 @@ class Value {
     uint32_t u() const { return u_; }
     double d() const { return d_; }
     Date date() const { return date_; }
-    const std::string& s() const { return s_ ? *s_ : kEmptyText; }
-    const ArrayPtr& a() const { return a_; }
-    const ObjectPtr& o() const { return o_; }
-    const ByteArrayPtr& ba() const { return ba_; }
-    const XmlPtr& x() const { return x_; }
+    const std::string& s() const {
+      return p_ ? *static_cast<const std::string*>(p_.get()) : kEmptyText;
+    }
+    Array* a() const { return static_cast<Array*>(p_.get()); }
+    Object* o() const { return static_cast<Object*>(p_.get()); }
+    ByteArray* ba() const { return static_cast<ByteArray*>(p_.get()); }
+    const XmlText& x() const { return *static_cast<const XmlText*>(p_.get()); }
+    // The block as a typed owner (the caller has checked the tag).
+    template <class T>
+    std::shared_ptr<T> share() const {
+      return std::shared_ptr<T>(p_, static_cast<T*>(p_.get()));
+    }
+    const void* block() const { return p_.get(); }
 
    private:
     static bool plain(Tag t) { return t <= Tag::Number || t == Tag::Date; }
-    void copyFrom(const Storage& o);
-    void moveFrom(Storage&& o) noexcept;
-    void destroy() noexcept;  // ends the held object; the tag is left to the caller
 
     union {
       uint64_t raw_ = 0;
@@ -234,93 +229,24 @@ class Value {
       uint32_t u_;
       double d_;
       Date date_;
-      StrPtr s_;
-      ArrayPtr a_;
-      ObjectPtr o_;
-      ByteArrayPtr ba_;
-      XmlPtr x_;
+      std::shared_ptr<void> p_;
     };
     Tag tag_ = Tag::Undefined;
   };
   Storage v_;
 };
 
-// Moves and copies sit here, so that moving a Value along (the codec does it for every one)
-// inlines.
-inline void Value::Storage::copyFrom(const Storage& o) {
-  switch (o.tag_) {
-    case Tag::String:
-      new (&s_) StrPtr(o.s_);
-      break;
-    case Tag::Array:
-      new (&a_) ArrayPtr(o.a_);
-      break;
-    case Tag::Object:
-      new (&o_) ObjectPtr(o.o_);
-      break;
-    case Tag::ByteArray:
-      new (&ba_) ByteArrayPtr(o.ba_);
-      break;
-    case Tag::Xml:
-      new (&x_) XmlPtr(o.x_);
-      break;
-    default:
-      raw_ = o.raw_;
-  }
-}
-
-inline void Value::Storage::moveFrom(Storage&& o) noexcept {
-  switch (o.tag_) {
-    case Tag::String:
-      new (&s_) StrPtr(std::move(o.s_));
-      break;
-    case Tag::Array:
-      new (&a_) ArrayPtr(std::move(o.a_));
-      break;
-    case Tag::Object:
-      new (&o_) ObjectPtr(std::move(o.o_));
-      break;
-    case Tag::ByteArray:
-      new (&ba_) ByteArrayPtr(std::move(o.ba_));
-      break;
-    case Tag::Xml:
-      new (&x_) XmlPtr(std::move(o.x_));
-      break;
-    default:
-      raw_ = o.raw_;
-  }
-}
-
-inline void Value::Storage::destroy() noexcept {
-  switch (tag_) {
-    case Tag::String:
-      s_.~StrPtr();
-      break;
-    case Tag::Array:
-      a_.~ArrayPtr();
-      break;
-    case Tag::Object:
-      o_.~ObjectPtr();
-      break;
-    case Tag::ByteArray:
-      ba_.~ByteArrayPtr();
-      break;
-    case Tag::Xml:
-      x_.~XmlPtr();
-      break;
-    default:
-      break;
-  }
-}
-
 // Number-to-text exactly as the script prints numbers.
 std::string numberToString(double d);
 // Text-to-number as the script's Number(text): "" and white space give 0, bad text NaN.
 double stringToNumber(std::string_view s);
 
+// A quick 32-bit hash of a text (object keys, the codec's string table).
+uint32_t textHash(std::string_view text);
+
 // Dynamic object: keys in insertion order; deleting a key removes it from the order.
-// Small objects are searched in order; from kIndexedFrom keys on, a hash index of the entries'
-// positions is kept beside them (built when the object grows past that size).
+// Small objects are searched in order; from kIndexedFrom keys (or reserved room) on, a hash
+// index of the entries' positions is kept beside them.
 class Object {
  public:
   Object() = default;
@@ -333,6 +259,8 @@ class Object {
   bool has(std::string_view key) const;
   Value get(std::string_view key) const;  // undefined when absent
   void set(std::string_view key, Value v);
+  // The same with textHash(key) given (the codec keeps one for each key it meets).
+  void set(std::string_view key, uint32_t hash, Value v);
   bool remove(std::string_view key);
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -349,6 +277,8 @@ class Object {
  private:
   static constexpr size_t kNone = static_cast<size_t>(-1);
   size_t find(std::string_view key) const;  // position in entries_, or kNone
+  bool indexWanted() const;  // the next insert should go through the index
+  void setInOrder(std::string_view key, Value&& v);
   void rebuildIndex();
   void indexInsert(uint64_t slotValue);
 
