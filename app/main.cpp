@@ -3,6 +3,7 @@
 // the code linked to the movie's classes.
 #include <CLI/CLI.hpp>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,7 @@
 #endif
 #include "platform/sound/sound.h"
 #include "platform/time/loop.h"
+#include "platform/trace/trace.h"
 #include "tests/runtime/sample_movie.h"
 #ifdef LF_HAVE_SHELL
 #include "levels/shipped.h"
@@ -54,6 +56,7 @@ struct Options {
   fs::path windowSnapshot;
   std::string verifyPng;
   bool listFonts = false;
+  bool debugCaptions = false;
 };
 
 // The user's data folder for the game: $XDG_DATA_HOME/lanternfold, else
@@ -120,6 +123,20 @@ std::optional<Hosted> hostMovie(lf::Stage& stage, std::shared_ptr<const lf::Movi
   return h;
 }
 
+// SIGINT and SIGTERM only set this flag; the window loop and the script runner look at it and
+// end the run through the same way out as the close button.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void onQuitSignal(int signo) { quitSignal = signo; }
+
+void installQuitSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = onQuitSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+
 int verifyPng(const std::string& file) {
   std::string err;
   auto sdl = lf::frontend::SdlSession::start(false, &err);
@@ -166,9 +183,12 @@ int main(int argc, char** argv) {
   cli.add_option("--verify-png", o.verifyPng,
                  "Check that a PNG file holds a picture that is not blank, and exit");
   cli.add_flag("--list-fonts", o.listFonts, "Show the font found for each script, and exit");
+  cli.add_flag("--debug-captions", o.debugCaptions,
+               "Caption every clip with its instance name and frame label (F3 switches)");
   CLI11_PARSE(cli, argc, argv);
 
   if (!o.verifyPng.empty()) return verifyPng(o.verifyPng);
+  installQuitSignals();
 
   auto size = parseSize(o.window);
   if (!size) {
@@ -266,13 +286,14 @@ int main(int argc, char** argv) {
       std::cerr << "lanternfold: " << err << "\n";
       return kBadSetup;
     }
+    view->setDebugCaptions(o.debugCaptions);
     if (!o.script.empty()) {
       lf::script::Context ctx(*stage, loop);
       ctx.setRoot(hosted->root);
       ctx.setSnapshotDir(o.snapshotDir);
       ctx.setSnapshot([&](const fs::path& file) { return view->snapshot(*stage, file); });
       ctx.setOutput(std::cout);
-      ctx.setEnded([&appEnded] { return appEnded; });
+      ctx.setEnded([&appEnded] { return appEnded || quitSignal != 0; });
 #ifdef LF_HAVE_SHELL
       if (shellApp) {
         lf::AppLifecycle& lifecycle = shellApp->lifecycle();
@@ -283,7 +304,7 @@ int main(int argc, char** argv) {
       lf::script::Registry registry = lf::script::Registry::standard();
       if (!lf::script::runFile(o.script, registry, ctx)) status = kScriptFailed;
     }
-    if (o.quitAfterMs > 0 && !appEnded) loop.advance(o.quitAfterMs);
+    if (o.quitAfterMs > 0 && !appEnded && quitSignal == 0) loop.advance(o.quitAfterMs);
     if (!o.windowSnapshot.empty()) {
       err = view->snapshot(*stage, o.windowSnapshot);
       if (!err.empty()) {
@@ -297,7 +318,8 @@ int main(int argc, char** argv) {
     w.height = size->second;
     w.quitAfterMs = o.quitAfterMs;
     w.snapshot = o.windowSnapshot;
-    w.quitRequested = [&appEnded] { return appEnded; };
+    w.debugCaptions = o.debugCaptions;
+    w.quitRequested = [&appEnded] { return appEnded || quitSignal != 0; };
 #ifdef LF_HAVE_SHELL
     if (shellApp) {
       lf::AppLifecycle& lifecycle = shellApp->lifecycle();
@@ -307,6 +329,12 @@ int main(int argc, char** argv) {
 #endif
     status = lf::frontend::runWindow(*stage, loop, fonts, w, std::cerr);
   }
+  if (quitSignal != 0)
+    lf::traceInfo("app", std::string(quitSignal == SIGINT ? "SIGINT" : "SIGTERM") + ": quitting");
+#ifdef LF_HAVE_SHELL
+  // However the run ended, the progress is kept as when the app goes to the background.
+  if (shellApp) shellApp->leave();
+#endif
   mixer.stopAll();
 #ifdef LF_HAVE_SHELL
   hosted.reset();  // the shell goes before the services it holds

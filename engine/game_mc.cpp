@@ -263,6 +263,7 @@ void GameMc::gameFrame() {
   nums = 0;
   hookPress("hint_btn", &GameMc::BghintFun);
   ScrollbarContentExampleView();
+  captionSlots();
   CCnum = 0;
   EnterTween = false;
   posXarray.clear();

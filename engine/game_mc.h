@@ -112,6 +112,10 @@ class GameMc : public MovieClip {
   std::shared_ptr<MovieClip> slot(int k) const;     // mcContent.mcContainer.i<k>
   int slotNumber(const DisplayObject& slot) const;  // its name without the "i", 0 if none
   std::string itemName(int frame) const;            // in the table of the shell's language
+  // Captions for the placeholder drawing: an item's name in the shell's language, written on a
+  // room object that offers it; each slot shows the name of the item it holds.
+  MovieClip::CaptionFn itemCaption(int item);
+  void captionSlots();
 
   virtual void clickFunction(int Num, const std::string& namestring);
   virtual void OncompleteFunction3(int slotNo, int num, std::shared_ptr<MovieClip> fly,

@@ -46,7 +46,7 @@ struct UseRule {
   std::function<void(GameMc&)> then{};    // anything further the rule does
 };
 
-// How a hint request ends (Parts of the hint display name the kinds by `ComeId`).
+// How a hint request ends (the hint screens tell the kinds apart by `ComeId`).
 struct HintEnd {
   enum class Kind {
     WayBack,    // ComeId 2: jump to `room`, glow room path frame HID; charged as zoomID

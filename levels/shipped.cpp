@@ -1,13 +1,33 @@
 #include "levels/shipped.h"
 
-#include "levels/level01/shipped.h"
-#include "levels/level04/level04.h"
+#include <string>
 
 namespace lf::levels {
 
+const ShippedLevel* shippedLevel(int level) {
+  for (const ShippedLevel& l : shippedLevels())
+    if (l.level == level) return &l;
+  return nullptr;
+}
+
+movie::ShippedMovie shippedMovie(const ShippedLevel& level) {
+  movie::ShippedMovie m;
+  m.name = std::string(level.name);
+  m.level = level.level;
+  m.description = std::string(level.description());
+  m.link = level.link;
+  return m;
+}
+
 void registerShippedLevels(movie::MovieRegistry& registry) {
-  level01::registerShipped(registry);
-  level04::registerShipped(registry);
+  for (const ShippedLevel& l : shippedLevels()) registry.add(shippedMovie(l));
+}
+
+bool registerShippedLevel(movie::MovieRegistry& registry, int level) {
+  const ShippedLevel* l = shippedLevel(level);
+  if (!l) return false;
+  registry.add(shippedMovie(*l));
+  return true;
 }
 
 }  // namespace lf::levels

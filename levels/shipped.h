@@ -1,10 +1,30 @@
-// The level movies that ship inside the app, registered in the movie loader's shipped registry.
+// The level movies that ship inside the app. The list is generated from the level folders (each
+// folder's lf_level call); this registers them in the movie loader's shipped registry.
 #pragma once
+
+#include <span>
+#include <string_view>
 
 #include "platform/movie/loader/registry.h"
 
 namespace lf::levels {
 
+struct ShippedLevel {
+  int level = 0;
+  std::string_view name;                     // "Game1": the name loaders ask for
+  std::string_view (*description)() = nullptr;  // the movie description's JSON text
+  void (*link)(Library&) = nullptr;          // links the level's classes to its symbols
+};
+
+// Every level built in, by rising number.
+std::span<const ShippedLevel> shippedLevels();
+// The built-in level `level`, or nullptr.
+const ShippedLevel* shippedLevel(int level);
+movie::ShippedMovie shippedMovie(const ShippedLevel& level);
+
+// Registers every built-in level.
 void registerShippedLevels(movie::MovieRegistry& registry);
+// Registers one built-in level; false when no level of that number is built in.
+bool registerShippedLevel(movie::MovieRegistry& registry, int level);
 
 }  // namespace lf::levels

@@ -44,6 +44,8 @@ void DrawGate::drawn(const Stage& stage, uint64_t loopFrame) {
 }
 
 std::unique_ptr<SdlSession> SdlSession::start(bool video, std::string* error) {
+  // SIGINT and SIGTERM are the executable's to handle (it keeps the progress first).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   Uint32 flags = video ? (SDL_INIT_VIDEO | SDL_INIT_EVENTS) : 0;
   if (SDL_Init(flags) != 0) {
     if (error) *error = SDL_GetError();
@@ -99,6 +101,7 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
   int status = 0;
   {
     Renderer renderer(sdl, fonts);
+    renderer.setDebugCaptions(opts.debugCaptions);
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
@@ -142,6 +145,8 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
             if (!e.key.repeat &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
               stage.backKey();
+            if (!e.key.repeat && e.key.keysym.sym == SDLK_F3)
+              renderer.setDebugCaptions(!renderer.debugCaptions());
             break;
           default:
             break;

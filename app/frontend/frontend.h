@@ -51,6 +51,8 @@ struct WindowOptions {
   std::function<void()> onFocusGained;
   // Asked every frame: true closes the window (the app asked to quit).
   std::function<bool()> quitRequested;
+  // Start with the debug captions (instance names and frame labels); F3 switches them.
+  bool debugCaptions = false;
 };
 
 // When the window draws: at most once per game frame, and only when something drawn on the
@@ -83,6 +85,7 @@ class OffscreenView {
                                                std::string* error);
   // Draws the stage as it is now and writes it as PNG; "" or the error.
   std::string snapshot(const Stage& stage, const std::filesystem::path& file);
+  void setDebugCaptions(bool on) { renderer_.setDebugCaptions(on); }
 
  private:
   OffscreenView(std::unique_ptr<OffscreenCanvas> canvas, FontLibrary& fonts);

@@ -1,6 +1,7 @@
 // The built-in script commands: input through the stage's real input path, time, snapshots
 // and assertions on the display tree.
 #include <cmath>
+#include <ostream>
 #include <system_error>
 
 #include "app/script/script.h"
@@ -181,8 +182,17 @@ Outcome cmdWaitFrame(Context& ctx, const Command& c) {
 
 Outcome cmdSnapshot(Context& ctx, const Command& c) {
   if (!ctx.snapshot()) return Outcome::fail("this run cannot take snapshots");
-  std::filesystem::path file(c.arg(0));
-  if (file.is_relative() && !ctx.snapshotDir().empty()) file = ctx.snapshotDir() / file;
+  // A snapshot stays inside the snapshot folder (the current folder without one): a script
+  // cannot write, or make folders, anywhere else.
+  const std::filesystem::path name(c.arg(0));
+  const std::filesystem::path inside = name.lexically_normal();
+  if (name.empty() || name.is_absolute() || name.has_root_name() || inside.empty() ||
+      *inside.begin() == "..")
+    return Outcome::fail(quote(c.arg(0)) + " is outside the snapshot folder" +
+                         (ctx.snapshotDir().empty() ? std::string()
+                                                    : " " + ctx.snapshotDir().string()) +
+                         ": name a file inside it");
+  std::filesystem::path file = ctx.snapshotDir().empty() ? inside : ctx.snapshotDir() / inside;
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   std::string err = ctx.snapshot()(file);
@@ -191,7 +201,7 @@ Outcome cmdSnapshot(Context& ctx, const Command& c) {
 }
 
 Outcome cmdEcho(Context& ctx, const Command& c) {
-  ctx.out() << c.arg(0) << "\n";
+  ctx.out() << c.arg(0) << std::endl;  // at once: a watcher of the output may act on it
   return Outcome::pass();
 }
 
@@ -284,7 +294,8 @@ Outcome tap(Context& ctx, std::string_view p) {
 }
 
 bool waitUntil(Context& ctx, const std::function<bool()>& pred, double maxMs) {
-  return ctx.loop().runUntil(pred, maxMs);
+  // The app ending (a quit signal, say) cuts a wait short.
+  return ctx.loop().runUntil([&] { return ctx.ended() || pred(); }, maxMs) && !ctx.ended();
 }
 
 Registry Registry::standard() {

@@ -336,14 +336,15 @@ RunResult run(const Script& script, const Registry& registry, Context& ctx) {
         o = Outcome::fail(std::string("error: ") + e.what());
       }
     }
-    if (!o.ok) {
+    // A step cut short by the app ending is not a failure: the run stops there.
+    if (!o.ok && !ctx.ended()) {
       r.ok = false;
       r.line = cmd.line;
       r.command = cmd.name;
       r.message = std::move(o.message);
       return r;
     }
-    ++r.commandsRun;
+    if (o.ok) ++r.commandsRun;
     if (ctx.ended()) {
       r.endedAt = cmd.line;
       return r;

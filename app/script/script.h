@@ -161,8 +161,8 @@ class Context {
   void setAppSignals(AppSignals signals) { app_ = std::move(signals); }
   const AppSignals& appSignals() const { return app_; }
 
-  // Asked after every command: once it holds, the app has ended and the run stops there, as
-  // passed (the steps after it are not run).
+  // Asked after every command and on every frame of a wait: once it holds, the app has ended
+  // and the run stops there, as passed (the steps after it are not run).
   void setEnded(std::function<bool()> ended) { ended_ = std::move(ended); }
   bool ended() const { return ended_ && ended_(); }
 

@@ -71,6 +71,8 @@ void ItemSpotClip::armItem() {
     return;
   }
   tappable(spot);
+  if (auto* m = mc(); m && std::dynamic_pointer_cast<MovieClip>(spot))
+    std::static_pointer_cast<MovieClip>(spot)->setCaption(m->itemCaption(item_));
   spot->addEventListener(ev::Click, this, &ItemSpotClip::takeFun1);
 }
 
@@ -307,6 +309,13 @@ void MatchingBoardClip::boardFrame(int board) {
       auto card = getChildByName(side + std::to_string(k));
       if (!card) continue;
       tappable(card);
+      // Face up, a card shows the mark it shares with its pair (N<k> with S<k>).
+      if (auto clip = std::dynamic_pointer_cast<MovieClip>(card))
+        clip->setCaption([k](const MovieClip& c) {
+          static const char* const kMarks[] = {"●", "▲", "■", "◆", "★", "♥"};
+          return c.currentFrame() == 2 ? std::string(kMarks[(k - 1) % 6]) + std::to_string(k)
+                                       : std::string();
+        });
       card->addEventListener(ev::Click, this, &MatchingBoardClip::match_fun);
     }
   }

@@ -13,10 +13,6 @@
 
 namespace lf::level04 {
 
-// The description's bytes, generated from level04_movie.json at build time.
-extern const unsigned char kMovieJson[];
-extern const size_t kMovieJsonSize;
-
 // The level's inventory slot clip.
 class containermc_4 : public engine::ContainerMc {};
 
@@ -30,19 +26,6 @@ void link(Library& lib) {
                               .endClip = "",
                               .walkthrough = "WalkthroughBtn4"});
   linkObjects(lib);
-}
-
-std::string_view movieDescription() {
-  return {reinterpret_cast<const char*>(kMovieJson), kMovieJsonSize};
-}
-
-void registerShipped(movie::MovieRegistry& registry) {
-  movie::ShippedMovie m;
-  m.name = kMovieName;
-  m.level = kLevelNumber;
-  m.description = std::string(movieDescription());
-  m.link = [](Library& lib) { link(lib); };
-  registry.add(std::move(m));
 }
 
 }  // namespace lf::level04

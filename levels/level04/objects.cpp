@@ -89,6 +89,8 @@ void LevelObject::offerItem(int item, std::string itemFlag, bool clearHints) {
   offeredFlag_ = std::move(itemFlag);
   offerClears_ = clearHints;
   oc->setButtonMode(true);
+  if (GameMc_4* mc = logic(); mc && std::dynamic_pointer_cast<MovieClip>(oc))
+    std::static_pointer_cast<MovieClip>(oc)->setCaption(mc->itemCaption(item));
   oc->addEventListener(ev::Click, this, &LevelObject::takeFun1);
 }
 

@@ -46,6 +46,10 @@ bool SymbolInfo::stopsAt(int frame) const {
   return std::find(stops.begin(), stops.end(), frame) != stops.end();
 }
 
+bool SymbolInfo::blankAt(int frame) const {
+  return std::find(blank.begin(), blank.end(), frame) != blank.end();
+}
+
 // ---------------------------------------------------------------- DisplayObject
 
 DisplayObject::DisplayObject() {

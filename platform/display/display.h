@@ -356,6 +356,14 @@ class MovieClip : public Sprite {
   void nextFrame();  // and stop; stays on the last frame
   void prevFrame();  // and stop; stays on frame 1
 
+  // ---- caption ----
+  // What the placeholder drawing writes on the clip for a player (an item's name in the
+  // current language, say); without one the drawing picks its own.
+  using CaptionFn = std::function<std::string(const MovieClip&)>;
+  void setCaption(CaptionFn f) { caption_ = std::move(f); }
+  bool hasCaption() const { return static_cast<bool>(caption_); }
+  std::string caption() const { return caption_ ? caption_(*this) : std::string(); }
+
   // ---- frame scripts ----
   // Runs each time the clip enters the frame (replaces an earlier script of that frame). A
   // label given before the symbol is bound is resolved when it is bound.
@@ -397,6 +405,7 @@ class MovieClip : public Sprite {
   std::shared_ptr<const SymbolInfo> symbol_;
   std::shared_ptr<SymbolSource> source_;
   std::map<int, std::function<void()>> scripts_;
+  CaptionFn caption_;
   std::vector<std::pair<std::string, std::function<void()>>> labelScripts_;
   // Timeline children by placement index.
   std::map<size_t, std::weak_ptr<DisplayObject>> placed_;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/amf/amf3.h"
+#include "platform/storage/durable.h"
 #include "platform/trace/trace.h"
 
 namespace lf {
@@ -46,12 +47,6 @@ class Fd {
   }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
-  // Closes now, reporting the error close gives (a write error may only show here).
-  int closeNow() {
-    int rc = ::close(fd_);
-    fd_ = -1;
-    return rc == 0 ? 0 : errno;
-  }
 
  private:
   int fd_;
@@ -100,42 +95,15 @@ FileRead readWholeFile(const std::filesystem::path& path) {
 
 void unlinkQuietly(const std::filesystem::path& path) { ::unlink(path.c_str()); }
 
-// Writes the bytes to a file and fsyncs it. Empty string on success, else the reason. With
-// `exclusive` the file must not exist yet (*openErrno tells EEXIST apart), and a file it
-// created but could not fill is removed again.
+// The durable write of every stored file (see durable.h). With `exclusive` the file must not
+// exist yet (*openErrno tells EEXIST apart), and a file it created but could not fill is removed.
 std::string writeDurable(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                          bool exclusive, int* openErrno = nullptr) {
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC);
-  Fd fd(::open(path.c_str(), flags, 0644));
-  if (!fd.valid()) {
-    int e = errno;
-    if (openErrno != nullptr) *openErrno = e;
-    return "cannot create " + inQuotes(path.filename().string()) + ": " + errnoText(e);
-  }
-  std::string why;
-  size_t done = 0;
-  while (why.empty() && done < bytes.size()) {
-    ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      why = "write error: " + errnoText(errno);
-    } else {
-      done += static_cast<size_t>(n);
-    }
-  }
-  if (why.empty() && ::fsync(fd.get()) != 0) why = "fsync error: " + errnoText(errno);
-  if (int e = fd.closeNow(); why.empty() && e != 0) why = "close error: " + errnoText(e);
-  if (!why.empty() && exclusive) unlinkQuietly(path);
-  return why;
+  return durable::writeFile(path, bytes, {.exclusive = exclusive}, openErrno);
 }
 
 // Makes the folder's entries (renames, new files) durable.
-std::string fsyncDir(const std::filesystem::path& dir) {
-  Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.valid()) return "cannot open folder: " + errnoText(errno);
-  if (::fsync(fd.get()) != 0 && errno != EINVAL) return "folder fsync error: " + errnoText(errno);
-  return {};
-}
+std::string fsyncDir(const std::filesystem::path& dir) { return durable::syncFolder(dir); }
 
 std::string tempName(std::string_view name) { return wrap(".", name, ".tmp"); }
 std::string backupName(std::string_view name) { return wrap("", name, ".bak"); }
@@ -183,6 +151,8 @@ const char* toString(ReadStatus s) {
       return "missing";
     case ReadStatus::RecoveredFromBackup:
       return "recovered from backup";
+    case ReadStatus::BackupOnly:
+      return "backup only";
     case ReadStatus::Damaged:
       return "damaged";
     case ReadStatus::Failed:
@@ -283,8 +253,9 @@ bool Storage::keepBackup(std::string_view name, Kind kind, std::string* warning)
     if (known == knownGood_.end() || !(known->second == id)) {
       FileRead prev = readWholeFile(mainPath);
       if (prev.status != FileRead::Status::Ok) {
-        *warning = "cannot read the previous file to keep it: " + prev.error;
-        return true;
+        // What cannot be read cannot be judged or kept: it is not replaced.
+        *warning = "cannot read the file being replaced, left as it is: " + prev.error;
+        return prev.status == FileRead::Status::Missing;
       }
       Value ignored;
       if (std::string bad = judge(prev.bytes, /*wantObject=*/false, &ignored); !bad.empty()) {
@@ -406,21 +377,70 @@ ReadResult Storage::readDecoded(std::string_view name, Kind kind) {
   const bool wantObject = kind == Kind::ObjectValue;
   const std::filesystem::path mainPath = dir_ / std::string(name);
 
+  const std::filesystem::path bakPath = dir_ / backupName(name);
+  // The backup, read once it is wanted: bakErr is empty when it decodes (into r.value).
+  FileRead bak;
+  std::string bakErr;
+  bool bakRead = false;
+  const auto readBackup = [&] {
+    bakRead = true;
+    bak = readWholeFile(bakPath);
+    if (bak.status == FileRead::Status::Missing) {
+      bakErr = "no backup";
+    } else if (bak.status == FileRead::Status::Failed) {
+      bakErr = "backup unreadable: " + bak.error;
+    } else if (bak.bytes.empty()) {
+      bakErr = "backup is empty";
+    } else if (std::string e = judge(bak.bytes, wantObject, &r.value); !e.empty()) {
+      bakErr = "backup is damaged: " + e;
+    }
+  };
+
   FileRead main = readWholeFile(mainPath);
   if (main.status == FileRead::Status::Missing) {
     r.status = ReadStatus::Missing;
     return r;
   }
   if (main.status == FileRead::Status::Failed) {
+    // The file is left as it is; a backup that decodes stands in for it.
+    knownGood_.erase(std::string(name));
     r.error = "read " + inQuotes(name) + " failed: " + main.error;
-    traceError(kTag, r.error);
+    readBackup();
+    if (bakErr.empty()) {
+      r.status = ReadStatus::BackupOnly;
+      traceWarn(kTag, r.error + "; using the backup, the file is left as it is");
+      return r;
+    }
+    r.value = Value();
+    traceError(kTag, r.error + "; " + bakErr);
     return r;
   }
+  std::string mainErr;
   if (main.bytes.empty()) {
-    r.status = ReadStatus::Empty;
-    return r;
+    // Length 0 is the state of a file created and never written, unless a backup decodes:
+    // then the content was lost (a truncated file) and the backup is restored.
+    readBackup();
+    if (!bakErr.empty()) {
+      if (bak.status == FileRead::Status::Ok && !bak.bytes.empty()) {
+        // A damaged backup beside an empty file is kept aside, never replaced later.
+        std::string bakAsideErr;
+        if (std::string bakAside = setAside(name, bak.bytes, &bakAsideErr); !bakAside.empty()) {
+          unlinkQuietly(bakPath);
+          fsyncDir(dir_);
+          traceWarn(kTag, inQuotes(name) + " is empty; its " + bakErr + ", set aside as " +
+                              inQuotes(bakAside));
+        } else {
+          traceWarn(kTag, inQuotes(name) + " is empty; its " + bakErr + "; " + bakAsideErr);
+        }
+      }
+      r.value = Value();
+      r.status = ReadStatus::Empty;
+      return r;
+    }
+    mainErr = "the file is empty";
+  } else {
+    mainErr = judge(main.bytes, wantObject, &r.value);
   }
-  std::string mainErr = judge(main.bytes, wantObject, &r.value);
   if (mainErr.empty()) {
     r.status = ReadStatus::Ok;
     knownGood_[std::string(name)] = FileId{main.st.st_dev, main.st.st_ino, main.st.st_size,
@@ -435,18 +455,7 @@ ReadResult Storage::readDecoded(std::string_view name, Kind kind) {
   std::string aside = setAside(name, main.bytes, &asideErr);
   if (!aside.empty()) r.movedAside.push_back(aside);
 
-  const std::filesystem::path bakPath = dir_ / backupName(name);
-  FileRead bak = readWholeFile(bakPath);
-  std::string bakErr;
-  if (bak.status == FileRead::Status::Missing) {
-    bakErr = "no backup";
-  } else if (bak.status == FileRead::Status::Failed) {
-    bakErr = "backup unreadable: " + bak.error;
-  } else if (bak.bytes.empty()) {
-    bakErr = "backup is empty";
-  } else if (std::string e = judge(bak.bytes, wantObject, &r.value); !e.empty()) {
-    bakErr = "backup is damaged: " + e;
-  }
+  if (!bakRead) readBackup();
 
   if (bakErr.empty()) {
     r.status = ReadStatus::RecoveredFromBackup;

@@ -6,7 +6,9 @@
 // replaced it is kept as "<name>.bak" (hard link, renamed into place), so at every instant
 // either the old or the new content is readable through the main file or its backup. A file
 // that fails to decode is never deleted: it is copied aside to "<name>.damaged-<n>" and the
-// backup is used in its place when that decodes.
+// backup is used in its place when that decodes. An empty main file beside a backup that decodes
+// counts as damaged too (its content was lost). A main file that cannot be read is left alone
+// and never replaced; its backup is read in its place.
 //
 // Names are plain file names only. Refused: empty, containing "/", "\", NUL or "..", starting
 // with ".", longer than 200 bytes, and the names this layer reserves for itself (ending in
@@ -36,10 +38,13 @@ std::filesystem::path defaultStorageDir();
 
 enum class ReadStatus {
   Ok,                   // the main file decoded
-  Empty,                // the main file has length 0 (a normal state: created, never written)
+  Empty,                // the main file has length 0 and no backup decodes (a normal state:
+                        // created, never written); with a backup that decodes, it is restored
   Missing,              // no main file
-  RecoveredFromBackup,  // the main file was damaged and set aside; the backup decoded and now
-                        // is the main file again
+  RecoveredFromBackup,  // the main file was damaged (or empty) and set aside; the backup
+                        // decoded and now is the main file again
+  BackupOnly,           // the main file could not be read and is left as it is; the value is
+                        // the backup's (writes of that name fail until the file is readable)
   Damaged,              // neither the main file nor a backup decoded; both were set aside
   Failed,               // the read could not be made (refused name, I/O error); nothing moved
 };
@@ -47,12 +52,13 @@ const char* toString(ReadStatus s);
 
 struct ReadResult {
   ReadStatus status = ReadStatus::Failed;
-  Value value;                          // set for Ok and RecoveredFromBackup
-  std::string error;                    // why, for RecoveredFromBackup, Damaged and Failed
+  Value value;                          // set when hasValue()
+  std::string error;                    // why, for every status but Ok, Empty and Missing
   std::vector<std::string> movedAside;  // names the damaged files were copied to
 
   bool hasValue() const {
-    return status == ReadStatus::Ok || status == ReadStatus::RecoveredFromBackup;
+    return status == ReadStatus::Ok || status == ReadStatus::RecoveredFromBackup ||
+           status == ReadStatus::BackupOnly;
   }
 };
 

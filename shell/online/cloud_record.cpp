@@ -1,5 +1,6 @@
 #include "shell/online/cloud_record.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -122,9 +123,11 @@ bool validCloudRecord(const ObjectPtr& record, const FieldTable& fields, std::st
       return refuse("'" + key + "' is not " + kindName(f->kind));
   }
   if (record->has("str3")) {
+    // Exactly "" or "1" to "25" as the game writes it: no sign, space, leading zero or exponent.
     const std::string s = record->get("str3").asString();
-    const double n = textToNumber(s);
-    if (!s.empty() && !(n >= 1 && n <= 25 && n == std::floor(n) && s.find('.') == s.npos))
+    const bool digits = std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool written = digits && (s.size() == 1 || (s.size() == 2 && s[0] != '0'));
+    if (!s.empty() && !(written && std::stoi(s) >= 1 && std::stoi(s) <= 25))
       return refuse("'str3' is no language number");
   }
   if (record->has("languge") && !isLanguageName(record->get("languge").asString()))

@@ -1,7 +1,7 @@
 // The shell's online services: cloud saves and game services, push, the offers feed and the
 // update prompt, the three promotions, the outbound-link dispatcher and the support mail.
 //
-// The Shell holds one Online (Shell::online(), made on first use); each subsystem is a class
+// The Shell holds one Online (Shell::online(), made on first use); each service is a class
 // that works on the shell's fields and clips through the Shell it is given. Service answers,
 // downloads and delayed steps hold only a weak reference, so nothing runs into a shell that is
 // gone.
@@ -56,7 +56,7 @@ class Online : public std::enable_shared_from_this<Online> {
   MoreGames moreGames;
   MakerLinks makerLinks;
 
-  // ---- helpers for the subsystems ----
+  // ---- helpers for the services ----
   // fn runs `ms` later on the loop, while this Online (and so its shell) is alive.
   TaskId later(double ms, std::function<void()> fn);
   // A callback that runs fn only while this Online is alive.

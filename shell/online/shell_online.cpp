@@ -1,4 +1,4 @@
-// The Shell's operations of the online services: each hands over to the subsystem that owns it.
+// The Shell's operations of the online services: each hands over to the service that owns it.
 // Also the push handlers, which only write debug output (the token redacted).
 #include "platform/trace/trace.h"
 #include "shell/frame/shell.h"

@@ -166,6 +166,19 @@ void Progress::readMainRecord() {
       traceError(kTag, "the main record and its backup are damaged (kept aside): " + r.error +
                            "; starting with a fresh record");
       break;
+    case ReadStatus::BackupOnly:
+      // This run plays on the backup's record; the unreadable file is never written over.
+      mainHeld_ = true;
+      sharedobj3 = r.value.asObject();
+      traceError(kTag, "the main record could not be read: " + r.error +
+                           "; using its backup this run, the file is left as it is");
+      if (sharedobj3->has("tcoin")) {
+        retriveDatas1();
+      } else {
+        traceInfo(kTag, "the backup record has no coin balance: starting with a fresh record");
+        sharedobj3 = freshRecord();
+      }
+      break;
     case ReadStatus::Failed:
       mainHeld_ = true;
       traceError(kTag, "the main record could not be read: " + r.error +
@@ -280,6 +293,12 @@ void Progress::CreateFile(size_t range) {
     case ReadStatus::Damaged:
       traceError(kTag, band.readerName() + ": " + r.error +
                            "; the band starts empty, the damaged copies are kept aside");
+      break;
+    case ReadStatus::BackupOnly:
+      rangeHeld_[range] = true;
+      ranges_[range] = r.value.asObject();
+      traceError(kTag, band.readerName() + ": " + r.error +
+                           "; the band is read from its backup, the file is left as it is");
       break;
     case ReadStatus::Failed:
       rangeHeld_[range] = true;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/script/script.h"
-#include "levels/level01/shipped.h"
+#include "levels/shipped.h"
 #include "shell/frame/screens/screens.h"
 #include "tests/level01/harness.h"
 #include "tests/level01/moves.h"
@@ -36,7 +36,7 @@ class level01_frommap : public ::testing::Test, public Level1Moves {
   void startApp() {
     RunOptions o;
     o.shipped = {5, 10, 253, 254, 256};  // no stand-in level takes the name "Game1"
-    o.registerShipped = &level01::registerShipped;
+    o.registerShipped = [](movie::MovieRegistry& r) { levels::registerShippedLevel(r, 1); };
     run_ = std::make_unique<HostingRun>(dir_.path(), o);
     ctx_ = std::make_unique<script::Context>(*run_->stage, run_->loop);
     ctx_->setOutput(out_);

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/document.h"
-#include "levels/level01/shipped.h"
+#include "levels/shipped.h"
 
 #ifdef LF_LEVEL01_SNAPSHOTS
 #include "app/frontend/fonts.h"
@@ -82,8 +82,8 @@ std::string StageSnapshots::take(Stage& stage, const std::string& file) {
 #endif
 }
 
-Level1Harness::Level1Harness() : DoubleHost(level01::kLevelNumber, "level01_e2e") {
-  level01::registerShipped(registry_);
+Level1Harness::Level1Harness() : DoubleHost(1, "level01_e2e") {
+  levels::registerShippedLevel(registry_, 1);
   movie::MovieHost::Config config;
   config.loop = &loop();
   config.shipped = &registry_;
@@ -99,7 +99,7 @@ Level1Harness::~Level1Harness() { unload(); }
 
 void Level1Harness::load(const std::string& language) {
   unload();
-  loader_->load(movie::Source::shipped(level01::kMovieName));
+  loader_->load(movie::Source::shipped("Game1"));
   loop().runUntil([this] { return loader_->state() != movie::Loader::State::Loading; }, 1000);
   if (loader_->state() != movie::Loader::State::Loaded)
     throw std::runtime_error("Game1 did not load: " + loader_->error());

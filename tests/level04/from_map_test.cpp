@@ -10,7 +10,7 @@
 
 #include "app/script/script.h"
 #include "engine/document.h"
-#include "levels/level04/level04.h"
+#include "levels/shipped.h"
 #include "shell/economy/economy.h"
 #include "tests/level04/moves.h"
 #include "tests/shell_hosting/harness.h"
@@ -192,7 +192,7 @@ class MapRun : public LevelRun {
   void start() {
     RunOptions o;
     std::erase(o.shipped, kLevel);  // no stand-in test level named "Game4"
-    o.registerShipped = &level04::registerShipped;
+    o.registerShipped = [](movie::MovieRegistry& r) { levels::registerShippedLevel(r, kLevel); };
     app_ = std::make_unique<HostingRun>(folder_, o);
     ctx_ = std::make_unique<script::Context>(*app_->stage, app_->loop);
     ctx_->setOutput(out_);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "levels/level04/level04.h"
+#include "levels/shipped.h"
 
 #ifdef LF_LEVEL04_SNAPSHOTS
 #include "app/frontend/fonts.h"
@@ -37,7 +37,7 @@ Offscreen& offscreen() {
 }  // namespace
 
 Level4Harness::Level4Harness() : DoubleHost(level04::kLevelNumber, "level04_e2e") {
-  level04::registerShipped(registry_);
+  levels::registerShippedLevel(registry_, 4);
 #ifdef LF_LEVEL04_SNAPSHOTS
   context().setSnapshotDir(snapshotDir());
   context().setSnapshot([this](const std::filesystem::path& file) {

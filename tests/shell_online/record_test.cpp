@@ -104,6 +104,14 @@ TEST(shellonline_record, only_a_record_with_numeric_coins_and_kinds_that_fit_is_
       {R"({"tcoin": 40, "str3": "26"})", false},
       {R"({"tcoin": 40, "str3": "0"})", false},
       {R"({"tcoin": 40, "str3": "4.5"})", false},
+      {R"({"tcoin": 40, "str3": "1"})", true},
+      {R"({"tcoin": 40, "str3": "04"})", false},  // only as the game writes it
+      {R"({"tcoin": 40, "str3": " 4"})", false},
+      {R"({"tcoin": 40, "str3": "4 "})", false},
+      {R"({"tcoin": 40, "str3": "+4"})", false},
+      {R"({"tcoin": 40, "str3": "4e0"})", false},
+      {R"({"tcoin": 40, "str3": "0x4"})", false},
+      {R"({"tcoin": 40, "str3": "-4"})", false},
       {R"({"tcoin": 40, "languge": "klingon"})", false},
       {R"({"tcoin": 40, "LangEnter": "yes"})", false},  // a flag as text
       {R"({"tcoin": 40, "levels_completed_totally": "x"})", false},

@@ -12,7 +12,7 @@
 #include "levels/level01/items.h"
 #include "levels/level01/rules.h"
 #include "levels/level01/scenes.h"
-#include "levels/level01/shipped.h"
+#include "levels/shipped.h"
 #include "platform/movie/library.h"
 #include "platform/movie/movie.h"
 #include "platform/time/loop.h"
@@ -153,7 +153,7 @@ TEST(level01_movie, description_has_what_the_engine_uses) {
 // that makes a level document holding level 1's logic clip.
 TEST(level01_movie, registers_as_the_shipped_movie_game1) {
   movie::MovieRegistry registry;
-  registerShipped(registry);
+  ASSERT_TRUE(levels::registerShippedLevel(registry, 1));
   const movie::ShippedMovie* m = registry.find("Game1");
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->level, 1);

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/storage/durable.h"
+
 namespace lf::movie {
 
 namespace {
@@ -171,31 +173,17 @@ std::optional<SecretKey> readSecretKeyFile(const std::filesystem::path& path, st
 
 bool writeSecretKeyFile(const std::filesystem::path& path, const SecretKey& key,
                         std::string* error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    setError(error, path.string() + ": cannot be created: " + std::strerror(errno));
-    return false;
-  }
   std::string text = "# Ed25519 secret key for signing level files. Keep it private.\n" +
                      toHex(key.bytes()) + "\n";
-  bool ok = ::fchmod(fd, 0600) == 0;
-  size_t done = 0;
-  while (ok && done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      ok = false;
-    else
-      done += static_cast<size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
+  const std::string why = durable::writeFile(
+      path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+      {.exclusive = true, .noFollow = true, .mode = 0600, .exactMode = true});
   sodium_memzero(text.data(), text.size());
-  if (::close(fd) != 0) ok = false;
-  if (!ok) {
-    setError(error, path.string() + ": cannot be written: " + std::strerror(errno));
-    ::unlink(path.c_str());
+  if (!why.empty()) {
+    setError(error, path.string() + ": cannot be written: " + why);
+    return false;
   }
-  return ok;
+  return true;
 }
 
 // ---- packing ----

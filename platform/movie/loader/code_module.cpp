@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "platform/movie/loader/bundle.h"
+#include "platform/storage/durable.h"
 #include "platform/trace/trace.h"
 
 namespace lf::movie {
@@ -65,34 +66,12 @@ bool prepareFolder(const std::filesystem::path& dir, std::string& error) {
 bool writeAtomically(const std::filesystem::path& dir, const std::string& name,
                      std::span<const uint8_t> bytes, std::string& error) {
   const std::filesystem::path tmp = dir / ("." + name + ".tmp");
-  const std::filesystem::path dest = dir / name;
   ::unlink(tmp.c_str());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    error = errnoText(("cannot create " + tmp.string()).c_str());
+  const std::string why = durable::replaceFile(dir / name, tmp, bytes,
+                                               {.exclusive = true, .noFollow = true, .mode = 0600});
+  if (!why.empty()) {
+    error = "cannot write " + (dir / name).string() + ": " + why;
     return false;
-  }
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      ok = false;
-    else
-      done += static_cast<size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (!ok || ::rename(tmp.c_str(), dest.c_str()) != 0) {
-    error = errnoText(("cannot write " + dest.string()).c_str());
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
   }
   return true;
 }

@@ -53,8 +53,9 @@ void fire(const Fn& handler, Args&&... args) {
   if (copy) copy(std::forward<Args>(args)...);
 }
 
-// Whole-file helpers; they never throw. writeFileAtomic writes a temporary beside the target
-// and renames it over the target, so a reader sees the old or the new content, never a part.
+// Whole-file helpers; they never throw. writeFileAtomic writes a temporary beside the target,
+// fsyncs it and renames it over the target (then fsyncs the folder), so a reader sees the old or
+// the new content, never a part, after a killed process or a power loss alike.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 

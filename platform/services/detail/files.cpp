@@ -1,10 +1,11 @@
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <system_error>
 
 #include "platform/services/detail/delivery.h"
+#include "platform/storage/durable.h"
+#include "platform/trace/trace.h"
 
 namespace lf::services_detail {
 
@@ -22,17 +23,9 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   std::filesystem::path tmp = path;
   tmp += ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (f == nullptr) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) {
-    std::filesystem::rename(tmp, path, ec);
-    ok = !ec;
-  }
-  if (!ok) std::filesystem::remove(tmp, ec);
-  return ok;
+  const std::string why = durable::replaceFile(path, tmp, bytes);
+  if (!why.empty()) traceWarn("services", path.filename().string() + ": " + why);
+  return why.empty();
 }
 
 }  // namespace lf::services_detail

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "platform/services/local_game_services.h"
 #include "platform/services/tests/test_support.h"
+#include "platform/storage/durable.h"
 #include "platform/time/loop.h"
 
 namespace lf {
@@ -202,6 +204,29 @@ TEST_F(services_games, saved_game_round_trip_through_the_folder) {
   ASSERT_EQ(reopened.status, SavedGameStatus::Ok);
   EXPECT_EQ(reopened.game.text(), content);
   EXPECT_EQ(reopened.game.info.description, "Saved game of Lanternfold");
+}
+
+// A saved game and the player file survive a power loss: each is fsynced before it is renamed
+// into place, and the folder after.
+TEST_F(services_games, saves_and_the_player_file_are_synced_before_and_after_the_rename) {
+  std::vector<std::filesystem::path> synced;
+  durable::SyncObserver previous =
+      durable::setSyncObserver([&](const std::filesystem::path& p) { synced.push_back(p); });
+  Device d(loop, cloud());
+  signIn(d);
+  SavedGameOpenResult created = open(d.games, "SablecourtSaveFile", true);
+  ASSERT_EQ(created.status, SavedGameStatus::Ok);
+  ASSERT_EQ(save(d.games, created.game, "{}").status, SavedGameStatus::Ok);
+  durable::setSyncObserver(std::move(previous));
+
+  const auto syncedFileOf = [&](const std::string& name) {
+    return std::any_of(synced.begin(), synced.end(), [&](const std::filesystem::path& p) {
+      return p.parent_path() == cloud() && p.filename().string().starts_with(name);
+    });
+  };
+  EXPECT_TRUE(syncedFileOf("SablecourtSaveFile.sav"));
+  EXPECT_TRUE(syncedFileOf("player.json"));
+  EXPECT_NE(std::find(synced.begin(), synced.end(), cloud()), synced.end()) << "the folder";
 }
 
 TEST_F(services_games, refusals_and_injected_errors) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <random>
@@ -187,12 +188,13 @@ TEST_F(storage_empty, file_is_a_normal_state) {
 TEST_F(storage_empty, emptying_a_good_file_keeps_it_as_backup) {
   ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(5)));
   ASSERT_TRUE(store_.createOrEmpty("Main.conf"));
-  EXPECT_EQ(store_.readValue("Main.conf").status, ReadStatus::Empty);
+  EXPECT_EQ(store_.size("Main.conf"), 0u);
   Value bak;
   decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
   EXPECT_EQ(bak.get("tcoin").toInt(), 5);
 
   // An empty file never becomes the backup: the good copy stays.
+  ASSERT_TRUE(store_.createOrEmpty("Main.conf"));
   ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(6)));
   decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
   EXPECT_EQ(bak.get("tcoin").toInt(), 5);
@@ -317,6 +319,68 @@ TEST_F(storage_damage, table_recovers_from_backup) {
     ASSERT_EQ(again.status, ReadStatus::Ok) << again.error;
     EXPECT_TRUE(again.value.deepEquals(v1));
     EXPECT_TRUE(fresh.readObject("Other.conf").value.deepEquals(other));
+  }
+}
+
+// A main file that is empty or cannot be read, beside a backup: an empty one lost its content
+// when the backup decodes (restored); an unreadable one is left alone and its backup read.
+TEST_F(storage_damage, an_empty_or_unreadable_main_file_beside_a_backup) {
+  struct Case {
+    const char* label;
+    void (*spoil)(const std::filesystem::path& main);
+    std::vector<uint8_t> backup;  // empty: the good one the writes left
+    ReadStatus status;
+    int value;  // of the read; 0 for none
+    std::vector<std::string> after;
+  };
+  const std::vector<uint8_t> damagedBak = {0x0A, 0x7F};
+  const Case cases[] = {
+      {"empty main file", [](const auto& m) { std::filesystem::resize_file(m, 0); }, {},
+       ReadStatus::RecoveredFromBackup, 1, {"Main.conf", "Main.conf.bak", "Main.conf.damaged-1"}},
+      {"empty main file, damaged backup",
+       [](const auto& m) { std::filesystem::resize_file(m, 0); }, damagedBak, ReadStatus::Empty,
+       0, {"Main.conf", "Main.conf.damaged-1"}},
+      {"a folder in its place",
+       [](const auto& m) {
+         std::filesystem::remove(m);
+         std::filesystem::create_directory(m);
+       },
+       {}, ReadStatus::BackupOnly, 1, {"Main.conf", "Main.conf.bak"}},
+      {"mode 000", [](const auto& m) { std::filesystem::permissions(m, std::filesystem::perms::none); },
+       {}, ReadStatus::BackupOnly, 1, {"Main.conf", "Main.conf.bak"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (std::string(c.label) == "mode 000" && ::geteuid() == 0) continue;  // root reads it anyway
+    std::filesystem::remove_all(dir_);
+    ASSERT_TRUE(Storage(dir_).writeValue("Main.conf", Value(1)));
+    ASSERT_TRUE(Storage(dir_).writeValue("Main.conf", Value(2)));
+    if (!c.backup.empty()) writeRaw(dir_ / "Main.conf.bak", c.backup);
+    const std::vector<uint8_t> bak = readRaw(dir_ / "Main.conf.bak");
+    c.spoil(dir_ / "Main.conf");
+
+    Storage s(dir_);
+    TraceCapture trace;
+    const ReadResult r = s.readValue("Main.conf");
+    EXPECT_EQ(r.status, c.status) << r.error;
+    EXPECT_EQ(r.hasValue(), c.value != 0);
+    if (c.value != 0) {
+      EXPECT_EQ(r.value.toInt(), c.value);
+    }
+    EXPECT_FALSE(trace.lines.empty()) << "the trace says why";
+    EXPECT_EQ(listDir(dir_), c.after);
+
+    // Another read finds the same; a write never replaces what could not be read.
+    EXPECT_EQ(Storage(dir_).readValue("Main.conf").status,
+              c.status == ReadStatus::RecoveredFromBackup ? ReadStatus::Ok : c.status);
+    const bool written = s.writeValue("Main.conf", Value(3)).ok;
+    EXPECT_EQ(written, c.status != ReadStatus::BackupOnly);
+    if (c.status == ReadStatus::BackupOnly) {
+      EXPECT_EQ(readRaw(dir_ / "Main.conf.bak"), bak) << "the backup stays";
+      std::filesystem::permissions(dir_ / "Main.conf", std::filesystem::perms::owner_all);
+    } else if (c.status == ReadStatus::Empty) {
+      EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1"), damagedBak) << "the damaged backup is kept";
+    }
   }
 }
 

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <random>
 
+#include <unistd.h>
+
 #include "platform/amf/amf3.h"
 #include "platform/trace/trace.h"
 #include "shell/progress/tests/amf_bytes.h"
@@ -403,6 +405,82 @@ TEST(shellprogress_record, a_file_that_cannot_be_read_is_not_written_over) {
   p.persist(p.totalCoins);
   EXPECT_FALSE(traces.has("writing the main record failed")) << "no write was tried";
   EXPECT_EQ(bytesOf(dir.path / Progress::kMainFile / "keep"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+// A main file that is empty or cannot be read beside a good backup: the run plays on the
+// backup's progress, says why, and never writes a fresh record over the backup.
+TEST(shellprogress_record, a_lost_or_unreadable_main_file_starts_from_its_backup) {
+  const std::string bakName = std::string(Progress::kMainFile) + ".bak";
+  struct Case {
+    const char* label;
+    void (*spoil)(const std::filesystem::path& main);
+    bool restored;  // the main file holds the backup again (else it is left as it is)
+    const char* trace;
+  };
+  const Case cases[] = {
+      {"truncated to 0 bytes", [](const auto& m) { std::filesystem::resize_file(m, 0); }, true,
+       "is empty"},
+      {"a folder in its place",
+       [](const auto& m) {
+         std::filesystem::remove(m);
+         std::filesystem::create_directory(m);
+       },
+       false, "could not be read"},
+      {"mode 000",
+       [](const auto& m) {
+         std::filesystem::permissions(m, std::filesystem::perms::none);
+       },
+       false, "could not be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (std::string(c.label) == "mode 000" && ::geteuid() == 0) continue;  // root reads it anyway
+    Folder dir;
+    const auto main = dir.path / Progress::kMainFile;
+    {
+      Storage storage(dir.path);
+      StandIn p(storage);
+      p.startUp();
+      p.lastVer = 1.5;
+      p.persist(p.lastVer);
+      p.totalCoins = 880;
+      p.persist(p.totalCoins);
+      p.ssst = 3;
+      p.storeData1(Object::make({{"saved", true}}));
+      p.totalCoins = 990;
+      p.persist(p.totalCoins);  // the 880 record is now the backup
+    }
+    const std::vector<uint8_t> goodMain = bytesOf(main);
+    const std::vector<uint8_t> goodBak = bytesOf(dir.path / bakName);
+    c.spoil(main);
+
+    Storage storage(dir.path);
+    StandIn p(storage);
+    Traces traces;
+    p.startUp();
+    EXPECT_EQ(p.totalCoins, 880);
+    EXPECT_EQ(p.lastVer, 1.5);
+    EXPECT_TRUE(p.rangeObject(0)->has("Game3"));
+    EXPECT_TRUE(traces.has(c.trace)) << (traces.lines.empty() ? "" : traces.lines.front());
+    p.totalCoins = 70;
+    p.persist(p.totalCoins);
+    p.totalCoins = 71;
+    p.persist(p.totalCoins);
+
+    if (c.restored) {
+      EXPECT_TRUE(anyFileContains(dir.path, std::string(Progress::kMainFile) + ".damaged-"));
+      EXPECT_EQ(decoded(main).get("tcoin").toInt(), 71);
+      const Value bak = decoded(dir.path / bakName);
+      EXPECT_EQ(bak.get("tcoin").toInt(), 70);
+      EXPECT_EQ(bak.get("lastVer").toNumber(), 1.5) << "the backup holds the restored record";
+    } else {
+      EXPECT_EQ(bytesOf(dir.path / bakName), goodBak) << "the backup is not written over";
+      if (!std::filesystem::is_directory(main)) {
+        std::filesystem::permissions(main, std::filesystem::perms::owner_all);
+        EXPECT_EQ(bytesOf(main), goodMain) << "nothing was written over the unreadable file";
+      }
+    }
+  }
 }
 
 // ---- range files and filing ----

@@ -1,0 +1,74 @@
+# One call makes a level: in levels/levelNN/CMakeLists.txt,
+#
+#   lf_level()                       # or lf_level(DEPS more_libs ...)
+#
+# builds the library lf_levelNN from every .cpp of the folder (the test folder aside), embeds the
+# folder's one movie description (*.json), registers it as the shipped movie "Game<N>" in the
+# generated registry of levels/ (lf_levels), and adds its unit tests tests/*_test.cpp as
+# levelNN_tests.
+#
+# The level's code provides `void lf::levelNN::link(Library&)`, which links its classes to the
+# movie's symbols.
+
+set(LF_EMBED_MOVIE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_movie.cmake)
+set(LF_LEVEL_REGISTRY_IN ${CMAKE_CURRENT_LIST_DIR}/level_registry.cpp.in)
+
+function(lf_level)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(NOT folder MATCHES "^level([0-9][0-9][0-9]?)$")
+    message(FATAL_ERROR "lf_level: ${folder} is not a level folder (levelNN)")
+  endif()
+  math(EXPR number "${CMAKE_MATCH_1}")
+  set(target lf_${folder})
+
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB movie CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.json)
+  list(LENGTH movie movies)
+  if(NOT movies EQUAL 1)
+    message(FATAL_ERROR "lf_level: ${folder} must hold one movie description (*.json), not ${movies}")
+  endif()
+
+  set(embedded ${CMAKE_CURRENT_BINARY_DIR}/${folder}_movie.cpp)
+  add_custom_command(OUTPUT ${embedded}
+    COMMAND ${CMAKE_COMMAND} -DIN=${movie} -DOUT=${embedded} -DFUNCTION=${folder}Description
+            -P ${LF_EMBED_MOVIE_SCRIPT}
+    DEPENDS ${movie} ${LF_EMBED_MOVIE_SCRIPT}
+    COMMENT "Level ${number}: movie description")
+  lf_library(${target} SOURCES ${sources} ${embedded}
+    DEPS lf_engine lf_movie_loader lf_movie lf_ui lf_value ${ARG_DEPS})
+
+  set_property(GLOBAL APPEND PROPERTY LF_LEVEL_FOLDERS ${folder})
+  set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_NUMBER ${number})
+  set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_MOVIE ${movie})
+  set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+
+  string(TOUPPER ${folder} upper)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  if(tests)
+    lf_test(${folder}_tests SOURCES ${tests} DEPS ${target} lf_levels)
+    target_compile_definitions(${folder}_tests PRIVATE LF_${upper}_MOVIE="${movie}")
+  endif()
+endfunction()
+
+# Called once every level folder has made its level: the registry of shipped levels (lf_levels),
+# generated from the folders' lf_level calls, and the walkthrough tests.
+function(lf_level_registry)
+  get_property(folders GLOBAL PROPERTY LF_LEVEL_FOLDERS)
+  set(LF_LEVEL_DECLARATIONS "")
+  set(LF_LEVEL_ROWS "")
+  set(libs "")
+  foreach(folder IN LISTS folders)
+    get_property(number GLOBAL PROPERTY LF_LEVEL_${folder}_NUMBER)
+    string(APPEND LF_LEVEL_DECLARATIONS
+      "namespace lf::${folder} {\nvoid link(Library& lib);\n}\n"
+      "namespace lf::levels::generated {\nstd::string_view ${folder}Description();\n}\n")
+    string(APPEND LF_LEVEL_ROWS
+      "    {.level = ${number}, .name = \"Game${number}\", .description = &generated::${folder}Description, .link = &${folder}::link},\n")
+    list(APPEND libs lf_${folder})
+  endforeach()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/level_registry.cpp)
+  configure_file(${LF_LEVEL_REGISTRY_IN} ${out} @ONLY)
+  lf_library(lf_levels SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shipped.cpp ${out}
+    DEPS ${libs} lf_movie_loader)
+endfunction()

@@ -1,0 +1,30 @@
+# Writes a C++ source that holds a level's movie description as bytes, so the shipped level
+# needs no file at run time. Run at build time by lf_level:
+#   cmake -DIN=movie.json -DOUT=level01_movie.cpp -DFUNCTION=level01Description -P embed_movie.cmake
+file(READ "${IN}" hex HEX)
+string(LENGTH "${hex}" n)
+math(EXPR bytes "${n} / 2")
+# Sixty-four bytes a line keeps the file readable for a compiler's error messages.
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
+string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){64})" "\\1\n    " hex "${hex}")
+get_filename_component(name "${IN}" NAME)
+file(WRITE "${OUT}.tmp"
+"// Generated from ${name} by lf_level; do not edit.
+#include <cstddef>
+#include <string_view>
+
+namespace lf::levels::generated {
+
+namespace {
+const unsigned char kBytes[${bytes} + 1] = {
+    ${hex}0};
+}  // namespace
+
+std::string_view ${FUNCTION}() {
+  return {reinterpret_cast<const char*>(kBytes), ${bytes}};
+}
+
+}  // namespace lf::levels::generated
+")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.tmp")

@@ -1,0 +1,109 @@
+#include "platform/storage/durable.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+namespace lf::durable {
+namespace {
+
+std::string errnoText(int e) { return std::error_code(e, std::generic_category()).message(); }
+
+std::mutex& observerMutex() {
+  static std::mutex m;
+  return m;
+}
+SyncObserver& observer() {
+  static SyncObserver o;
+  return o;
+}
+
+void synced(const std::filesystem::path& p) {
+  std::lock_guard lock(observerMutex());
+  if (observer()) observer()(p);
+}
+
+std::string quoted(const std::filesystem::path& p) { return "'" + p.filename().string() + "'"; }
+
+}  // namespace
+
+SyncObserver setSyncObserver(SyncObserver o) {
+  std::lock_guard lock(observerMutex());
+  return std::exchange(observer(), std::move(o));
+}
+
+std::string writeFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                      const WriteOptions& options, int* openErrno) {
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (options.exclusive ? O_EXCL : O_TRUNC);
+  if (options.noFollow) flags |= O_NOFOLLOW;
+  const int fd = ::open(path.c_str(), flags, options.mode);
+  if (fd < 0) {
+    const int e = errno;
+    if (openErrno != nullptr) *openErrno = e;
+    return "cannot create " + quoted(path) + ": " + errnoText(e);
+  }
+  std::string why;
+  if (options.exactMode && ::fchmod(fd, options.mode) != 0) why = "chmod error: " + errnoText(errno);
+  size_t done = 0;
+  while (why.empty() && done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      why = "write error: " + errnoText(errno);
+    } else {
+      done += static_cast<size_t>(n);
+    }
+  }
+  bool fsynced = false;
+  if (why.empty()) {
+    if (::fsync(fd) != 0)
+      why = "fsync error: " + errnoText(errno);
+    else
+      fsynced = true;
+  }
+  if (::close(fd) != 0 && why.empty()) why = "close error: " + errnoText(errno);
+  if (!why.empty() && options.exclusive) ::unlink(path.c_str());
+  if (why.empty() && fsynced) synced(path);
+  return why;
+}
+
+std::string syncFolder(const std::filesystem::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return "cannot open folder: " + errnoText(errno);
+  std::string why;
+  // Some file systems cannot fsync a folder (EINVAL): their entries are as durable as they get.
+  if (::fsync(fd) != 0 && errno != EINVAL) why = "folder fsync error: " + errnoText(errno);
+  ::close(fd);
+  if (why.empty()) synced(dir);
+  return why;
+}
+
+std::string replaceFile(const std::filesystem::path& dest, const std::filesystem::path& temp,
+                        std::span<const uint8_t> bytes, const WriteOptions& options) {
+  std::string why = writeFile(temp, bytes, options);
+  if (why.empty() && ::rename(temp.c_str(), dest.c_str()) != 0) {
+    why = "rename to " + quoted(dest) + ": " + errnoText(errno);
+  }
+  if (!why.empty()) {
+    struct stat st {};
+    // Only a file of ours is removed (never a folder or link that sits at the temp name).
+    if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(temp.c_str());
+    return why;
+  }
+  const std::filesystem::path dir = dest.has_parent_path() ? dest.parent_path() : ".";
+  return syncFolder(dir);
+}
+
+std::string replaceFile(const std::filesystem::path& dest, const std::filesystem::path& temp,
+                        std::string_view bytes, const WriteOptions& options) {
+  return replaceFile(dest, temp,
+                     std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                     options);
+}
+
+}  // namespace lf::durable
