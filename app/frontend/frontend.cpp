@@ -145,8 +145,10 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
             if (!e.key.repeat &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
               stage.backKey();
-            if (!e.key.repeat && e.key.keysym.sym == SDLK_F3)
+            if (!e.key.repeat && e.key.keysym.sym == SDLK_F3) {
               renderer.setDebugCaptions(!renderer.debugCaptions());
+              gate.invalidate();
+            }
             break;
           default:
             break;
