@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -26,8 +27,11 @@
 #include "platform/sound/sound.h"
 #include "platform/storage/durable.h"
 #include "platform/time/loop.h"
+#include "platform/trace/trace.h"
 #include "tests/runtime/sample_movie.h"
 #ifdef LF_HAVE_SHELL
+#include "app/script/level_commands.h"
+#include "engine/document.h"
 #include "levels/shipped.h"
 #include "shell/frame/app_hook.h"
 #endif
@@ -56,6 +60,7 @@ struct Options {
   fs::path windowSnapshot;
   std::string verifyPng;
   bool listFonts = false;
+  bool debugCaptions = false;
 };
 
 // The user's data folder for the game: $XDG_DATA_HOME/lanternfold, else
@@ -122,6 +127,20 @@ std::optional<Hosted> hostMovie(lf::Stage& stage, std::shared_ptr<const lf::Movi
   return h;
 }
 
+// SIGINT and SIGTERM only set this flag; the window loop and the script runner look at it and
+// end the run through the same way out as the close button.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void onQuitSignal(int signo) { quitSignal = signo; }
+
+void installQuitSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = onQuitSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+
 int verifyPng(const std::string& file) {
   std::string err;
   auto sdl = lf::frontend::SdlSession::start(false, &err);
@@ -168,6 +187,8 @@ int main(int argc, char** argv) {
   cli.add_option("--verify-png", o.verifyPng,
                  "Check that a PNG file holds a picture that is not blank, and exit");
   cli.add_flag("--list-fonts", o.listFonts, "Show the font found for each script, and exit");
+  cli.add_flag("--debug-captions", o.debugCaptions,
+               "Caption every clip with its instance name and frame label (F3 switches)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -176,6 +197,7 @@ int main(int argc, char** argv) {
   }
 
   if (!o.verifyPng.empty()) return verifyPng(o.verifyPng);
+  installQuitSignals();
 
   auto size = parseSize(o.window);
   if (!size) {
@@ -286,13 +308,14 @@ int main(int argc, char** argv) {
       std::cerr << "lanternfold: " << err << "\n";
       return kBadSetup;
     }
+    view->setDebugCaptions(o.debugCaptions);
     if (!o.script.empty()) {
       lf::script::Context ctx(*stage, loop);
       ctx.setRoot(hosted->root);
       ctx.setSnapshotDir(o.snapshotDir);
       ctx.setSnapshot([&](const fs::path& file) { return view->snapshot(*stage, file); });
       ctx.setOutput(std::cout);
-      ctx.setEnded([&appEnded] { return appEnded; });
+      ctx.setEnded([&appEnded] { return appEnded || quitSignal != 0; });
 #ifdef LF_HAVE_SHELL
       if (shellApp) {
         lf::AppLifecycle& lifecycle = shellApp->lifecycle();
@@ -301,11 +324,25 @@ int main(int argc, char** argv) {
       }
 #endif
       lf::script::Registry registry = lf::script::Registry::standard();
+#ifdef LF_HAVE_SHELL
+      if (shellApp) {
+        // Walkthroughs: lines tagged [shell], the hosted level's roots and commands, the
+        // storage folder's files.
+        ctx.setHosts({"shell"});
+        ctx.setStorageDir(o.storage);
+        lf::shell::Shell* sh = shellApp->shell().get();
+        lf::script::LevelFinder level = [sh] {
+          return std::dynamic_pointer_cast<lf::engine::LevelDocument>(sh->MainRefMc);
+        };
+        lf::script::addLevelRoots(ctx, level);
+        lf::script::addLevelCommands(registry, level);
+      }
+#endif
       const lf::script::ParseResult parsed = lf::script::parseFile(o.script, registry);
       if (!lf::script::runParsed(parsed, registry, ctx))
         status = parsed.ok() ? kScriptFailed : kBadSetup;
     }
-    if (o.quitAfterMs > 0 && !appEnded) loop.advance(o.quitAfterMs);
+    if (o.quitAfterMs > 0 && !appEnded && quitSignal == 0) loop.advance(o.quitAfterMs);
     if (!o.windowSnapshot.empty()) {
       err = view->snapshot(*stage, o.windowSnapshot);
       if (!err.empty()) {
@@ -319,7 +356,8 @@ int main(int argc, char** argv) {
     w.height = size->second;
     w.quitAfterMs = o.quitAfterMs;
     w.snapshot = o.windowSnapshot;
-    w.quitRequested = [&appEnded] { return appEnded; };
+    w.debugCaptions = o.debugCaptions;
+    w.quitRequested = [&appEnded] { return appEnded || quitSignal != 0; };
 #ifdef LF_HAVE_SHELL
     if (shellApp) {
       lf::AppLifecycle& lifecycle = shellApp->lifecycle();
@@ -329,6 +367,12 @@ int main(int argc, char** argv) {
 #endif
     status = lf::frontend::runWindow(*stage, loop, fonts, w, std::cerr);
   }
+  if (quitSignal != 0)
+    lf::traceInfo("app", std::string(quitSignal == SIGINT ? "SIGINT" : "SIGTERM") + ": quitting");
+#ifdef LF_HAVE_SHELL
+  // However the run ended, the progress is kept as when the app goes to the background.
+  if (shellApp) shellApp->leave();
+#endif
   mixer.stopAll();
 #ifdef LF_HAVE_SHELL
   hosted.reset();  // the shell goes before the services it holds

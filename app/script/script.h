@@ -16,8 +16,11 @@
 //   snapshot door-open.png
 //
 // Paths name objects by instance names from the top: "stage" is the stage itself, "root" the
-// context's root object (or the stage's child named "root"), any other first step a child of
-// the stage: "root.menu.startBtn".
+// context's root object (or the stage's child named "root"), a name the context adds as a root
+// ("level", say) that object, any other first step a child of the stage: "root.menu.startBtn".
+//
+// A line may start with a host tag, "[shell] tap root.Titlecontinue": it runs only where the
+// context runs as that host (Context::setHosts), and is skipped elsewhere.
 #pragma once
 
 #include <filesystem>
@@ -26,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +68,7 @@ struct ArgSpec {
 // One parsed line.
 struct Command {
   int line = 0;  // 1-based line number in the source
+  std::string host;  // the line's host tag ("shell"); empty: every host
   std::string name;
   std::vector<std::string> args;
 
@@ -136,6 +141,17 @@ class Context {
   // The object "root" names in paths (default: the stage's child named "root").
   void setRoot(DisplayObjectPtr root) { root_ = std::move(root); }
   DisplayObjectPtr root() const;
+  // Another first step of paths: `name` names the object `find` gives (nullptr: not there now).
+  void addRoot(std::string name, std::function<DisplayObjectPtr()> find);
+
+  // The hosts this run counts as, for lines with a host tag (default: none, so tagged lines
+  // are skipped).
+  void setHosts(std::set<std::string, std::less<>> hosts) { hosts_ = std::move(hosts); }
+  bool runsOn(std::string_view host) const { return hosts_.count(host) != 0; }
+
+  // The game's storage folder, for assert-stored; without one that command fails.
+  void setStorageDir(std::filesystem::path dir) { storageDir_ = std::move(dir); }
+  const std::filesystem::path& storageDir() const { return storageDir_; }
 
   // Writes a picture of the stage to a file; returns "" or what went wrong. Without one the
   // snapshot command fails.
@@ -165,8 +181,8 @@ class Context {
   void setAppSignals(AppSignals signals) { app_ = std::move(signals); }
   const AppSignals& appSignals() const { return app_; }
 
-  // Asked after every command: once it holds, the app has ended and the run stops there, as
-  // passed (the steps after it are not run).
+  // Asked after every command and on every frame of a wait: once it holds, the app has ended
+  // and the run stops there, as passed (the steps after it are not run).
   void setEnded(std::function<bool()> ended) { ended_ = std::move(ended); }
   bool ended() const { return ended_ && ended_(); }
 
@@ -174,6 +190,9 @@ class Context {
   Stage& stage_;
   Loop& loop_;
   DisplayObjectPtr root_;
+  std::map<std::string, std::function<DisplayObjectPtr()>, std::less<>> roots_;
+  std::set<std::string, std::less<>> hosts_;
+  std::filesystem::path storageDir_;
   SnapshotFn snapshot_;
   std::filesystem::path snapshotDir_;
   std::ostream* out_;
@@ -195,8 +214,11 @@ struct RunResult {
   int endedAt = 0;      // the line after which the app ended (0: it did not)
 };
 
-// Runs the commands in order and stops at the first failure.
+// Runs the commands in order and stops at the first failure; a command tagged for another host
+// is skipped. `first` and `last` bound the commands run (indices into script.commands).
 RunResult run(const Script& script, const Registry& registry, Context& ctx);
+RunResult run(const Script& script, const Registry& registry, Context& ctx, size_t first,
+              size_t last);
 
 // "file:12: assert-label: expected ..." for a failed run; "" when it passed.
 std::string describeFailure(const Script& script, const RunResult& r);
@@ -216,6 +238,8 @@ bool runParsed(const ParseResult& parsed, const Registry& registry, Context& ctx
 std::optional<Point> pressPoint(Context& ctx, std::string_view path, std::string* why);
 // A tap through the real input path: pointer move, press and release at pressPoint().
 Outcome tap(Context& ctx, std::string_view path);
+// A drag through the real input path: press on `from`, moves over `to`, release there.
+Outcome drag(Context& ctx, std::string_view from, std::string_view to);
 // Advances in frame steps until pred() holds, for at most maxMs; true when it held.
 bool waitUntil(Context& ctx, const std::function<bool()>& pred, double maxMs);
 

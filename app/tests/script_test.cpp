@@ -278,6 +278,21 @@ TEST_F(app_script_run, waits_fail_after_their_limit_or_at_once_for_an_unknown_la
   EXPECT_EQ(r.message, "not on frame 3 after 100 ms: no 'gone' in root");
 }
 
+// A quit signal arriving while a step waits: the wait ends within a frame and the run stops
+// there as passed, without the later steps.
+TEST_F(app_script_run, the_app_ending_cuts_a_wait_short) {
+  clip("root.spinner")->stop();
+  bool ended = false;
+  loop_.callLater(100, [&] { ended = true; });
+  ctx_->setEnded([&] { return ended; });
+  const double start = loop_.now();
+  auto r = runResult("wait-label root.spinner end 60000\nassert-label root c");
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.endedAt, 1);
+  EXPECT_EQ(r.commandsRun, 0);
+  EXPECT_LT(loop_.now() - start, 100 + 2 * 1000.0 / 30);
+}
+
 TEST_F(app_script_run, wait_label_sees_a_jump_made_by_a_timer) {
   // "btn" exists only on frame "a": the jump removes it.
   loop_.callLater(100, [&] { root_->gotoAndStop("c"); });
@@ -295,10 +310,23 @@ TEST_F(app_script_run, snapshot_goes_through_the_front_end_under_the_snapshot_di
   });
   auto dir = std::filesystem::path(::testing::TempDir()) / "app_script_snapshots";
   ctx_->setSnapshotDir(dir);
-  ASSERT_TRUE(run("snapshot a.png\nsnapshot sub/b.png\nsnapshot /tmp/abs.png")) << out_.str();
+  ASSERT_TRUE(run("snapshot a.png\nsnapshot sub/b.png\nsnapshot sub/../c.png")) << out_.str();
   EXPECT_EQ(files, (std::vector<std::string>{(dir / "a.png").string(), (dir / "sub/b.png").string(),
-                                             "/tmp/abs.png"}));
+                                             (dir / "c.png").string()}));
   EXPECT_TRUE(std::filesystem::is_directory(dir / "sub"));
+  // A path that leaves the folder is refused with its line, and no folder is made for it.
+  const auto outside = dir.parent_path() / "app_script_outside";
+  std::filesystem::remove_all(outside);
+  for (const std::string bad : {"/tmp/abs.png", "../app_script_outside/x.png",
+                                "sub/../../app_script_outside/y.png", ".."}) {
+    files.clear();
+    EXPECT_FALSE(run("echo first\nsnapshot " + bad)) << bad;
+    EXPECT_THAT(out_.str(), HasSubstr("t.script:2: snapshot: '" + bad +
+                                      "' is outside the snapshot folder " + dir.string()))
+        << bad;
+    EXPECT_TRUE(files.empty()) << bad;
+  }
+  EXPECT_FALSE(std::filesystem::exists(outside));
   EXPECT_FALSE(run("snapshot bad.png"));
   EXPECT_THAT(out_.str(), HasSubstr("bad.png: disk full"));
   std::filesystem::remove_all(dir);

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -24,6 +27,29 @@ constexpr int kMaxChannels = 256;
 
 int mixVolume(double v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+extern "C" void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+bool tracingAsked() {
+  const char* env = std::getenv("LF_TRACE");
+  return env && (std::strcmp(env, "debug") == 0 || std::strcmp(env, "info") == 0);
+}
+
+// Without a sound card the ALSA library prints its own lines to stderr while SDL probes it;
+// unless tracing is asked for, its error handler is replaced by a silent one. The library is
+// the one SDL loads (a process holds one copy) and stays loaded.
+void quietAudioDriver() {
+  if (tracingAsked()) return;
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(ErrorHandler);
+  void* fn = dlsym(alsa, "snd_lib_error_set_handler");
+  if (!fn) return;
+  SetHandler set = nullptr;
+  std::memcpy(&set, &fn, sizeof set);
+  set(&quietAlsaError);
 }
 
 }  // namespace
@@ -64,12 +90,14 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(Loop& loop) {
       return nullptr;
     }
   }
+  quietAudioDriver();
+  // No sound device is an ordinary set-up (the game runs silent): said only when tracing.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    traceWarn("sound", std::string("no audio: ") + SDL_GetError());
+    traceInfo("sound", std::string("no audio: ") + SDL_GetError());
     return nullptr;
   }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    traceWarn("sound", std::string("cannot open the audio device: ") + Mix_GetError());
+    traceInfo("sound", std::string("cannot open the audio device: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -18,7 +18,8 @@ ServicesConfig servicesConfig(const ShellAppOptions& o) {
 }  // namespace
 
 ShellApp::ShellApp(Loop& loop, SoundMixer& mixer, const ShellAppOptions& options)
-    : storage_(options.storage), services_(loop, servicesConfig(options)), sounds_(mixer) {
+    : loop_(loop),
+      storage_(options.storage), services_(loop, servicesConfig(options)), sounds_(mixer) {
   if (!options.server.empty()) http_ = std::make_unique<Http>(loop);
   shipped_.add({engine::kCommonUiMovie, 0, engine::commonUiDescription(), "",
                 &engine::linkCommonUi});
@@ -30,7 +31,7 @@ ShellApp::ShellApp(Loop& loop, SoundMixer& mixer, const ShellAppOptions& options
   c.publisherKey = options.publisherKey;
   movies_ = std::make_unique<movie::MovieHost>(std::move(c));
   if (options.publisherKey.empty())
-    traceWarn("shell", "no publisher key is set (--publisher-key): levels are not downloaded");
+    traceInfo("shell", "no publisher key is set (--publisher-key): levels are not downloaded");
 }
 
 std::unique_ptr<ShellApp> ShellApp::start(Stage& stage, Loop& loop, SoundMixer& mixer,
@@ -60,6 +61,14 @@ ShellApp::~ShellApp() {
 
 void ShellApp::setQuitHandler(std::function<void()> handler) {
   services_.lifecycle().setQuitHandler(std::move(handler));
+}
+
+void ShellApp::leave() {
+  if (!shell_) return;
+  services_.lifecycle().signalDeactivate();
+  // The deactivation reaches the shell in the loop's next turn.
+  loop_.advance(0);
+  traceInfo("shell", "on the way out: the app went to the background first");
 }
 
 }  // namespace lf::shell

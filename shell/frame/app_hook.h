@@ -52,9 +52,15 @@ class ShellApp {
   // Runs when the game ends the app (the Back key's exit button, the background on the first
   // screens).
   void setQuitHandler(std::function<void()> handler);
+  // The way out of every run (the window closed, SIGTERM or SIGINT, the time limit, the end of
+  // a headless script): the app goes to the background first, so that the level's record is
+  // filed and the range file and the main record are written, and the loop runs until that
+  // is done. Safe to repeat.
+  void leave();
 
  private:
   ShellApp(Loop& loop, SoundMixer& mixer, const ShellAppOptions& options);
+  Loop& loop_;
   Storage storage_;
   Services services_;
   SoundLibrary sounds_;

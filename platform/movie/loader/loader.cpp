@@ -58,7 +58,11 @@ MovieHost::MovieHost(Config config)
   } else {
     key_ = parsePublicKey(config_.publisherKey, &keyError_);
   }
-  if (!key_) traceWarn(kTag, "level files cannot be loaded: " + keyError_);
+  // No key is the ordinary desktop set-up (only shipped levels): said only when tracing.
+  if (!key_ && config_.publisherKey.empty())
+    traceInfo(kTag, "level files cannot be loaded: " + keyError_);
+  else if (!key_)
+    traceWarn(kTag, "level files cannot be loaded: " + keyError_);
   cacheDir_ = config_.codeCacheDir;
   if (cacheDir_.empty() && config_.storage) cacheDir_ = config_.storage->dir() / ".code-cache";
 }
