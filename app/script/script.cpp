@@ -95,7 +95,7 @@ const char* kindWord(ArgKind k) {
     case ArgKind::Number:
       return "a number";
     case ArgKind::Duration:
-      return "a number of milliseconds (0 or more)";
+      return "a number of milliseconds (0 to 3600000)";
     case ArgKind::Int:
       return "a whole number";
     case ArgKind::Bool:
@@ -123,7 +123,7 @@ std::string checkArg(const ArgSpec& def, const std::string& v) {
       break;
     case ArgKind::Duration: {
       auto d = toNumber(v);
-      ok = d && *d >= 0;
+      ok = d && *d >= 0 && *d <= kMaxDurationMs;
       break;
     }
     case ArgKind::Int:
@@ -408,6 +408,10 @@ bool runText(std::string_view text, const Registry& registry, Context& ctx,
 
 bool runFile(const std::filesystem::path& file, const Registry& registry, Context& ctx) {
   return report(parseFile(file, registry), registry, ctx);
+}
+
+bool runParsed(const ParseResult& parsed, const Registry& registry, Context& ctx) {
+  return report(parsed, registry, ctx);
 }
 
 }  // namespace lf::script

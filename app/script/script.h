@@ -44,12 +44,16 @@ class Loop;
 
 namespace lf::script {
 
+// The longest time one command may run the clock on (one hour): a longer one would keep a
+// headless run busy for hours of real time.
+inline constexpr double kMaxDurationMs = 3600000;
+
 // What an argument must look like; the parser checks it, so a handler can convert at once.
 enum class ArgKind {
   Word,      // any word
   Path,      // an instance path ("root.a.b")
   Number,    // a number (a coordinate)
-  Duration,  // milliseconds, 0 or more
+  Duration,  // milliseconds, 0 to kMaxDurationMs
   Int,       // a whole number
   Bool,      // true or false
   Text,      // the rest of the line (last argument only)
@@ -224,6 +228,9 @@ std::string describeFailure(const Script& script, const RunResult& r);
 bool runText(std::string_view text, const Registry& registry, Context& ctx,
              std::string sourceName = "<string>");
 bool runFile(const std::filesystem::path& file, const Registry& registry, Context& ctx);
+// The same for a script parsed already (parseFile), so that a caller can tell a script that
+// does not parse from one whose step failed.
+bool runParsed(const ParseResult& parsed, const Registry& registry, Context& ctx);
 
 // Building blocks for other modules' commands.
 // A stage point where a press reaches the object at `path` (see findTapPoint); nullopt with
