@@ -293,6 +293,10 @@ void Renderer::drawStateMark(const DrawItem& item, const Quad& q) {
   SDL_FRect b = boxOf(q);
   float r = static_cast<float>(7 * std::min(sx_, sy_));
   if (b.w < 4 * r || b.h < 3 * r) return;
+  // A clip as large as the stage is a screen, not a state.
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+  if (b.w >= 0.9f * static_cast<float>(ow) && b.h >= 0.9f * static_cast<float>(oh)) return;
   SDL_FPoint c{b.x + r + 2, b.y + b.h - r - 2};
   SDL_FPoint pts[16];
   for (int i = 0; i < 16; ++i) {
