@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/conditions.h"
 #include "engine/languages.h"
 #include "engine/host.h"
 #include "engine/options.h"
@@ -96,6 +97,11 @@ class GameMc : public MovieClip {
   void closeUpScene(const std::string& label, const std::string& back);
   // Shows frame `frame` of `Mtxt` for `ms`.
   void showMessage(int frame, double ms);
+  // Hook: the notice `n` an object asks for (a lock whose clue is not seen yet); by default
+  // frame n of `Mtxt` for 2 s.
+  virtual void notice(int n) { showMessage(n, 2000); }
+  // A table condition on this level: its flags and counters, and frames of its clips.
+  bool holds(const Cond& c) const;
 
   // ================================================================ inventory strip
   int inventaryitemcount = 30;

@@ -47,6 +47,19 @@ std::array<SDL_FPoint, 4> grow(const std::array<SDL_FPoint, 4>& q, float d) {
   return {at(q[0], -1, -1), at(q[1], 1, -1), at(q[2], 1, 1), at(q[3], -1, 1)};
 }
 
+// The quad's edges run along the output's axes (no rotation, no skew).
+bool axisAligned(const std::array<SDL_FPoint, 4>& q) {
+  constexpr float e = 0.01f;
+  return std::fabs(q[0].y - q[1].y) < e && std::fabs(q[1].x - q[2].x) < e &&
+         std::fabs(q[2].y - q[3].y) < e && std::fabs(q[3].x - q[0].x) < e;
+}
+
+SDL_FRect rectOf(const std::array<SDL_FPoint, 4>& q) {
+  const float x0 = std::min(q[0].x, q[2].x), x1 = std::max(q[0].x, q[2].x);
+  const float y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, FontLibrary& fonts) : sdl_(sdl), shaper_(fonts) {}
@@ -359,6 +372,16 @@ void Renderer::drawGlow(const GlowFilter& g, const Quad& q, double alpha, bool i
 void Renderer::fillQuad(const Quad& q, uint32_t rgb, double alpha) {
   SDL_Color c = rgba(rgb, alpha);
   if (c.a == 0) return;
+  if (axisAligned(q)) {
+    // A rectangle fill: far cheaper than two triangles in the software renderer, and an
+    // opaque one needs no blending at all.
+    const SDL_FRect r = rectOf(q);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(sdl_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   SDL_Vertex v[4];
   for (size_t i = 0; i < 4; ++i) v[i] = SDL_Vertex{q[i], c, SDL_FPoint{0, 0}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
@@ -369,6 +392,21 @@ void Renderer::fillBand(const Quad& q, float d0, float d1, uint32_t rgb, double 
   SDL_Color c = rgba(rgb, alpha);
   if (c.a == 0) return;
   Quad in = grow(q, d0), out = grow(q, d1);
+  if (axisAligned(q)) {
+    // Four rectangles around the inner one.
+    const SDL_FRect i = rectOf(in), o = rectOf(out);
+    const SDL_FRect sides[4] = {
+        {o.x, o.y, o.w, i.y - o.y},
+        {o.x, i.y + i.h, o.w, o.y + o.h - (i.y + i.h)},
+        {o.x, i.y, i.x - o.x, i.h},
+        {i.x + i.w, i.y, o.x + o.w - (i.x + i.w), i.h},
+    };
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectsF(sdl_, sides, 4);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   SDL_Vertex v[8];
   for (size_t i = 0; i < 4; ++i) {
     v[i] = SDL_Vertex{in[i], c, SDL_FPoint{0, 0}};
