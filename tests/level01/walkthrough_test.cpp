@@ -189,6 +189,71 @@ TEST(level01_walkthrough_pictures, snapshots_from_the_map_are_real_pictures) {
     EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
 }
 
+// Pictures of what a player reads, in English and in Chinese (chosen in the settings as a player
+// does): the task panel, the paid-hint panel, the pause screen, the strip with used-up slots and
+// the matching board (the walkthrough's own pictures), the level-complete overlay, and the map
+// with new, opened and completed levels. Each is a real picture, in
+// <build>/tests/levels/snapshots/level01_screens_<language>/.
+TEST(level01_walkthrough_pictures, what_a_player_reads_in_english_and_in_chinese) {
+  if (!leveltest::StageSnapshots::supported()) GTEST_SKIP() << "built without the SDL front-end";
+  for (const std::string lang : {"en", "zh"}) {
+    SCOPED_TRACE(lang);
+    // A first start on a fresh folder: nothing paid or completed yet.
+    Walkthrough w(1, HostKind::Shell);
+    leveltest::StageSnapshots snaps(leveltest::StageSnapshots::folder("level01_screens_" + lang));
+    shell::hostingtest::HostingRun* app = w.host().asShell();
+    auto shot = [&](const std::string& file) {
+      ASSERT_EQ(snaps.take(*w.host().asShell()->stage, file), "") << file;
+      EXPECT_EQ(snaps.verify(file), "") << file;
+    };
+    ASSERT_TRUE(w.host().restart());
+    app = w.host().asShell();
+    if (lang == "zh") {
+      for (const char* path : {"titlemove.settingmc", "settMC.languag", "languagePanel.l18",
+                               "Titlecontinue5", "settMC.clos"})
+        ASSERT_TRUE(app->tap(path)) << path;
+      ASSERT_EQ(app->sh().str3, "18");
+    }
+    app->sh().totalCoins = 100;
+    ASSERT_TRUE(w.host().openLevel());
+    w.skipApproach();
+    bool panelShot = false;
+    w.host().onHintPanel([&] {
+      if (panelShot) return;
+      panelShot = true;
+      shot("hint_panel.png");
+    });
+    w.setHints(true);
+    w.playTo("second-key");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(panelShot);
+    auto& mc = w.host().logicAs<level01::GameMc_1>();
+    ASSERT_TRUE(w.host().run("tap game.task\n")) << w.host().error();
+    ASSERT_TRUE(mc.getChildByName("taskcompl")->visible());
+    shot("task_panel.png");
+    ASSERT_TRUE(w.host().run("tap game.taskcompl.btclose\ntap game.pausebut\n"))
+        << w.host().error();
+    ASSERT_TRUE(app->sh().clip<DisplayObject>("pauseMc")->visible());
+    shot("pause.png");
+    ASSERT_TRUE(app->tap("pauseMc.MC"));
+    w.playTo("cong");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(w.host().label(), "cong");
+    shot("overlay.png");
+    ASSERT_TRUE(app->tap("reward_cong.clm"));
+    w.host().advance(3000);
+    shot("overlay_claimed.png");
+    // Level 5 waits to be opened again: the map shows it opened beside level 1 completed.
+    if (!app->sh().isWaitingTimeArr) app->sh().isWaitingTimeArr = Array::make();
+    app->sh().isWaitingTimeArr->push(Value(5));
+    ASSERT_TRUE(app->tapLevel("gameMc.More.CongHome"));
+    ASSERT_TRUE(app->runToLabel("gameselection", 3000)) << "at " << app->label();
+    EXPECT_EQ(app->sh().find<MovieClip>(std::string(kMapButton) + ".Mc")->currentFrame(), 3);
+    EXPECT_EQ(app->sh().find<MovieClip>("titlemove.TotalLevel.L5.Mc")->currentFrame(), 2);
+    shot("map.png");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(hosts, level01_walkthrough,
                          ::testing::Values(HostKind::Double, HostKind::Shell),
                          [](const auto& p) { return std::string(leveltest::hostName(p.param)); });

@@ -195,6 +195,7 @@ class ShellLevelHost : public LevelHost {
                                            << " kind " << s.BZoomID << ", want " << charge
                                            << " kind " << comeId;
     if (asksFirst_ && !shown) return ::testing::AssertionFailure() << "the hint panel is not shown";
+    if (shown && onHintPanel_) onHintPanel_();
     if (shown && !run_->tap(std::string(kHintPanel) + ".mcHint11Puzzle.btnConfirm"))
       return ::testing::AssertionFailure() << "the hint panel's confirm takes no tap";
     if (panel && panel->visible())
@@ -467,6 +468,12 @@ void Walkthrough::playTo(std::string_view step) {
 void Walkthrough::playApproach() {
   ASSERT_EQ(next_, 0u) << "the approach is played first";
   segment(0);
+  ++next_;
+}
+
+void Walkthrough::skipApproach() {
+  ASSERT_EQ(next_, 0u) << "the approach comes first";
+  begun_ = true;
   ++next_;
 }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -85,6 +86,13 @@ class LevelHost {
   // nothing asked) and a paying player's answer on its panel. Coins taken are counted.
   virtual void beforeHint() = 0;
   virtual ::testing::AssertionResult payHint(int charge, int comeId) = 0;
+  // Called when the shell's hint panel shows, before the player confirms it.
+  void onHintPanel(std::function<void()> f) { onHintPanel_ = std::move(f); }
+
+ protected:
+  std::function<void()> onHintPanel_;
+
+ public:
 
   LevelDouble* asDouble();
   shell::hostingtest::HostingRun* asShell();
@@ -133,8 +141,10 @@ class Walkthrough {
   // Plays from where the last call stopped through the end of `step` (the approach first);
   // with hints on, the hint points after each step played are checked.
   void playTo(std::string_view step);
-  // Plays the lines before the first step (the approach to the level).
+  // Plays the lines before the first step (the approach to the level), or leaves them out
+  // (the test brought the level onto its start screen its own way).
   void playApproach();
+  void skipApproach();
   void playRest();
   // Plays to the end, quitting and continuing before each step `s` whose index i (from 1, the
   // approach being 0) has i % shards == shard; the game must come back as it was left.
