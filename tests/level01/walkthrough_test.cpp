@@ -200,7 +200,9 @@ TEST(level01_walkthrough_pictures, what_a_player_reads_in_english_and_in_chinese
     SCOPED_TRACE(lang);
     // A first start on a fresh folder: nothing paid or completed yet.
     Walkthrough w(1, HostKind::Shell);
-    leveltest::StageSnapshots snaps(leveltest::StageSnapshots::folder("level01_screens_" + lang));
+    // The walkthrough's own pictures (the strip, the board) go to the same folder.
+    leveltest::StageSnapshots& snaps = w.host().snapshots();
+    snaps.setDir(leveltest::StageSnapshots::folder("level01_screens_" + lang));
     shell::hostingtest::HostingRun* app = w.host().asShell();
     auto shot = [&](const std::string& file) {
       ASSERT_EQ(snaps.take(*w.host().asShell()->stage, file), "") << file;
