@@ -57,6 +57,7 @@ struct Options {
   std::string verifyPng;
   bool listFonts = false;
   bool fullscreen = false;
+  bool debugCaptions = false;
 };
 
 // The user's data folder for the game: $XDG_DATA_HOME/lanternfold, else
@@ -187,6 +188,8 @@ int main(int argc, char** argv) {
   cli.add_option("--verify-png", o.verifyPng,
                  "Check that a PNG file holds a picture that is not blank, and exit");
   cli.add_flag("--list-fonts", o.listFonts, "Show the font found for each script, and exit");
+  cli.add_flag("--debug-captions", o.debugCaptions,
+               "Caption every clip with its instance name and frame label (F3 switches)");
   CLI11_PARSE(cli, argc, argv);
 
   if (!o.verifyPng.empty()) return verifyPng(o.verifyPng);
@@ -288,6 +291,7 @@ int main(int argc, char** argv) {
       std::cerr << "lanternfold: " << err << "\n";
       return kBadSetup;
     }
+    view->setDebugCaptions(o.debugCaptions);
     if (!o.script.empty()) {
       lf::script::Context ctx(*stage, loop);
       ctx.setRoot(hosted->root);
@@ -319,6 +323,7 @@ int main(int argc, char** argv) {
     w.height = size->second;
     w.quitAfterMs = o.quitAfterMs;
     w.snapshot = o.windowSnapshot;
+    w.debugCaptions = o.debugCaptions;
     w.quitRequested = [&appEnded] { return appEnded || quitSignal != 0; };
     w.sizeGiven = windowFlag->count() > 0;
     w.fullscreen = o.fullscreen;

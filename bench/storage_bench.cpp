@@ -1,11 +1,16 @@
 // The whole-record save that follows nearly every action (encode, temp file, fsync, backup
 // link, rename, folder fsync) and the read at start-up, on a real folder.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "bench/main_record.h"
 #include "platform/amf/amf3.h"
@@ -85,6 +90,65 @@ void BM_LoadMainRecord(benchmark::State& state) {
   reportSize(state, lf::amf::encode(record).size());
 }
 
+using Clock = std::chrono::steady_clock;
+
+double elapsedNs(Clock::time_point since) {
+  return std::chrono::duration<double, std::nano>(Clock::now() - since).count();
+}
+
+// The least a durable save can cost: the encoded bytes written over one file and fsynced.
+bool bareWrite(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  ok = ::fsync(fd) == 0 && ok;
+  return ::close(fd) == 0 && ok;
+}
+
+// The whole save beside a bare write + fsync of the same bytes, alternately in one loop;
+// prints the ratio. `firstOfRun`: a fresh Storage each time, as the first save of a run.
+void saveVsBare(benchmark::State& state, bool firstOfRun) {
+  BenchDir dir;
+  const lf::Value record(lf::bench::makeMainRecord());
+  const std::vector<uint8_t> bytes = lf::amf::encode(record);
+  lf::Storage kept(dir.path());
+  if (!kept.writeValue(kName, record)) state.SkipWithError("setup failed");
+  double saveNs = 0, bareNs = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    lf::StorageResult r;
+    if (firstOfRun) {
+      lf::Storage fresh(dir.path());
+      r = fresh.writeValue(kName, record);
+    } else {
+      r = kept.writeValue(kName, record);
+    }
+    saveNs += elapsedNs(t0);
+    if (!r.ok) {
+      state.SkipWithError(r.error.c_str());
+      break;
+    }
+    t0 = Clock::now();
+    if (!bareWrite(dir.path() / "bare.conf", bytes)) {
+      state.SkipWithError("bare write failed");
+      break;
+    }
+    bareNs += elapsedNs(t0);
+  }
+  const double n = static_cast<double>(state.iterations());
+  if (n > 0 && bareNs > 0) {
+    state.counters["save_ms"] = saveNs / n / 1e6;
+    state.counters["bare_ms"] = bareNs / n / 1e6;
+    state.counters["ratio"] = saveNs / bareNs;
+  }
+  reportSize(state, bytes.size());
+}
+
+void BM_SaveVsBareWrite(benchmark::State& state) { saveVsBare(state, false); }
+void BM_SaveVsBareWrite_FirstOfRun(benchmark::State& state) { saveVsBare(state, true); }
+
+BENCHMARK(BM_SaveVsBareWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveVsBareWrite_FirstOfRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveMainRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveMainRecordFirstOfRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadMainRecord)->Unit(benchmark::kMillisecond);

@@ -90,6 +90,17 @@ void GameMc::showMessage(int frame, double ms) {
   });
 }
 
+bool GameMc::holds(const Cond& c) const {
+  return engine::holds(c, CondReader{
+                              [this](std::string_view n) { return state().flag(n); },
+                              [this](std::string_view n) { return state().get(n).toInt(); },
+                              [this](std::string_view n) {
+                                auto m = clip(n);
+                                return m ? m->currentFrame() : 0;
+                              },
+                          });
+}
+
 std::shared_ptr<MovieClip> GameMc::clip(std::string_view path) const {
   return std::dynamic_pointer_cast<MovieClip>(lookup(path));
 }
@@ -263,6 +274,7 @@ void GameMc::gameFrame() {
   nums = 0;
   hookPress("hint_btn", &GameMc::BghintFun);
   ScrollbarContentExampleView();
+  captionSlots();
   CCnum = 0;
   EnterTween = false;
   posXarray.clear();

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/conditions.h"
 #include "engine/languages.h"
 #include "engine/host.h"
 #include "engine/options.h"
@@ -96,6 +97,11 @@ class GameMc : public MovieClip {
   void closeUpScene(const std::string& label, const std::string& back);
   // Shows frame `frame` of `Mtxt` for `ms`.
   void showMessage(int frame, double ms);
+  // Hook: the notice `n` an object asks for (a lock whose clue is not seen yet); by default
+  // frame n of `Mtxt` for 2 s.
+  virtual void notice(int n) { showMessage(n, 2000); }
+  // A table condition on this level: its flags and counters, and frames of its clips.
+  bool holds(const Cond& c) const;
 
   // ================================================================ inventory strip
   int inventaryitemcount = 30;
@@ -112,6 +118,10 @@ class GameMc : public MovieClip {
   std::shared_ptr<MovieClip> slot(int k) const;     // mcContent.mcContainer.i<k>
   int slotNumber(const DisplayObject& slot) const;  // its name without the "i", 0 if none
   std::string itemName(int frame) const;            // in the table of the shell's language
+  // Captions for the placeholder drawing: an item's name in the shell's language, written on a
+  // room object that offers it; each slot shows the name of the item it holds.
+  MovieClip::CaptionFn itemCaption(int item);
+  void captionSlots();
 
   virtual void clickFunction(int Num, const std::string& namestring);
   virtual void OncompleteFunction3(int slotNo, int num, std::shared_ptr<MovieClip> fly,

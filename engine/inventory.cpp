@@ -45,6 +45,23 @@ std::string GameMc::itemName(int frame) const {
   return names[static_cast<size_t>(frame)];
 }
 
+MovieClip::CaptionFn GameMc::itemCaption(int item) {
+  std::weak_ptr<DisplayObject> weak = self();
+  return [weak, this, item](const MovieClip&) {
+    return weak.lock() ? itemName(item) : std::string();
+  };
+}
+
+void GameMc::captionSlots() {
+  std::weak_ptr<DisplayObject> weak = self();
+  MovieClip::CaptionFn caption = [weak, this](const MovieClip& s) {
+    if (!weak.lock() || s.currentFrame() == options_.LastFNo) return std::string();
+    return itemName(s.currentFrame());
+  };
+  for (int k = 1; k <= options_.slotCount; ++k)
+    if (auto s = slot(k)) s->setCaption(caption);
+}
+
 Int* GameMc::groupCounter(int frame) {
   auto it = options_.groupItems.find(frame);
   if (it == options_.groupItems.end() || it->second < 1 || it->second > 4) return nullptr;

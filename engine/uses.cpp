@@ -58,4 +58,29 @@ MovieUses engineUses(const std::string& logicSymbol, const EngineOptions& option
   return u;
 }
 
+std::vector<std::string> childrenOutside(const MovieDesc& movie, std::string_view symbol) {
+  std::vector<std::string> out;
+  const SymbolInfo* s = movie.symbol(symbol);
+  if (!s) return {std::string(symbol) + " (missing)"};
+  for (const Placement& p : s->placements) {
+    Rect r = p.box;
+    if (!p.isText()) {
+      const SymbolInfo* c = movie.symbol(p.symbol);
+      if (!c) continue;
+      r = c->bounds;
+      r.width *= p.scaleX;
+      r.height *= p.scaleY;
+      r.x *= p.scaleX;
+      r.y *= p.scaleY;
+    }
+    r.x += p.x;
+    r.y += p.y;
+    const Rect& b = s->bounds;
+    if (r.x < b.x || r.y < b.y || r.x + r.width > b.x + b.width ||
+        r.y + r.height > b.y + b.height)
+      out.push_back(std::string(symbol) + "." + p.name);
+  }
+  return out;
+}
+
 }  // namespace lf::engine

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
@@ -17,7 +18,7 @@ namespace lf::frontend {
 namespace {
 
 constexpr double kMaxStepMs = 1000;  // a longer stall (window dragged, debugger) is not replayed
-constexpr Uint32 kFrameMs = 16;      // pacing without vsync
+constexpr double kMaxWaitMs = 100;   // the longest sleep between passes
 
 // Window coordinates (the mouse's) to stage coordinates, through the stage's place in the
 // drawn output (whose pixels may be finer than the window's units).
@@ -79,6 +80,16 @@ bool writeWindowPlace(const std::filesystem::path& file, const WindowPlace& p) {
   }
   std::filesystem::rename(part, file, ec);
   return !ec;
+}
+
+bool DrawGate::due(const Stage& stage, uint64_t loopFrame) const {
+  return lost_ || (stage.drawRevision() != revision_ && loopFrame != frame_);
+}
+
+void DrawGate::drawn(const Stage& stage, uint64_t loopFrame) {
+  lost_ = false;
+  revision_ = stage.drawRevision();
+  frame_ = loopFrame;
 }
 
 std::unique_ptr<SdlSession> SdlSession::start(bool video, std::string* error) {
@@ -172,13 +183,14 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
   int status = 0;
   {
     Renderer renderer(sdl, fonts);
+    renderer.setDebugCaptions(opts.debugCaptions);
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
     bool running = true;
     bool handShown = false;
+    DrawGate gate;
     while (running) {
-      const Uint32 frameStart = SDL_GetTicks();
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -210,12 +222,20 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
                 !fullscreen && !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN))
               lastWindowed = windowed();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+              gate.invalidate();
             break;
           case SDL_KEYDOWN:
             if (!e.key.repeat &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
               stage.backKey();
             if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) setFullscreen(!fullscreen);
+            if (!e.key.repeat && e.key.keysym.sym == SDLK_F3) {
+              renderer.setDebugCaptions(!renderer.debugCaptions());
+              gate.invalidate();
+            }
             break;
           default:
             break;
@@ -236,18 +256,29 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
           static_cast<double>(now - start) * 1000.0 / static_cast<double>(freq);
       const bool timeUp = opts.quitAfterMs >= 0 && sinceStart >= opts.quitAfterMs;
       if (timeUp || (opts.quitRequested && opts.quitRequested())) running = false;
-      renderer.drawStage(stage);
       if (!running && !opts.snapshot.empty()) {
+        // The picture is read back before it is presented: drawn again for that.
+        renderer.drawStage(stage);
         std::string e2 = renderer.savePng(opts.snapshot);
         if (!e2.empty()) {
           err << "lanternfold: window snapshot " << opts.snapshot.string() << ": " << e2 << "\n";
           status = 1;
         }
+      } else if (running && gate.due(stage, loop.frameCount())) {
+        renderer.drawStage(stage);
+        gate.drawn(stage, loop.frameCount());
+        SDL_RenderPresent(sdl);  // waits for the display's refresh with vsync
       }
-      SDL_RenderPresent(sdl);
-      if (!vsync) {
-        Uint32 spent = SDL_GetTicks() - frameStart;
-        if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);
+      if (running) {
+        // Sleep until the loop has something to run (the next frame or timer) or input comes.
+        double waitMs = std::clamp(loop.nextDueTime() - loop.now(), 0.0, kMaxWaitMs);
+        if (opts.quitAfterMs >= 0) {
+          const double nowMs = static_cast<double>(SDL_GetPerformanceCounter() - start) *
+                               1000.0 / static_cast<double>(freq);
+          waitMs = std::min(waitMs, std::max(0.0, opts.quitAfterMs - nowMs));
+        }
+        // Rounded up: waking early would only spin until the frame is due.
+        if (waitMs > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(waitMs)));
       }
     }
   }

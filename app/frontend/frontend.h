@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -69,6 +70,26 @@ struct WindowOptions {
   std::function<void()> onFocusGained;
   // Asked every frame: true closes the window (the app asked to quit).
   std::function<bool()> quitRequested;
+  // Start with the debug captions (instance names and frame labels); F3 switches them.
+  bool debugCaptions = false;
+};
+
+// When the window draws: at most once per game frame, and only when something drawn on the
+// stage changed since its last picture (Stage::drawRevision), or when the window lost its
+// picture (shown again, resized).
+class DrawGate {
+ public:
+  // Whether to draw now, `loopFrame` being the loop's frame count.
+  bool due(const Stage& stage, uint64_t loopFrame) const;
+  // The picture of the stage as it is now was drawn.
+  void drawn(const Stage& stage, uint64_t loopFrame);
+  // The window's picture must be drawn again, changed or not.
+  void invalidate() { lost_ = true; }
+
+ private:
+  bool lost_ = true;  // nothing drawn yet
+  uint64_t revision_ = 0;
+  uint64_t frame_ = 0;
 };
 
 // Runs the window until it is closed (or quitAfterMs passed). Returns the exit status;
@@ -83,6 +104,7 @@ class OffscreenView {
                                                std::string* error);
   // Draws the stage as it is now and writes it as PNG; "" or the error.
   std::string snapshot(const Stage& stage, const std::filesystem::path& file);
+  void setDebugCaptions(bool on) { renderer_.setDebugCaptions(on); }
 
  private:
   OffscreenView(std::unique_ptr<OffscreenCanvas> canvas, FontLibrary& fonts);

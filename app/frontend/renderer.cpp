@@ -14,6 +14,7 @@ namespace lf::frontend {
 namespace {
 
 constexpr double kCaptionSize = 11;     // stage pixels
+constexpr double kNameCaptionSize = 14; // the game's captions (item names), at most
 constexpr double kTextGutter = 2;       // stage pixels between a text box and its text
 constexpr uint64_t kCacheFrames = 120;  // a text texture unused this long is dropped
 constexpr size_t kCacheMax = 4000;
@@ -43,6 +44,19 @@ std::array<SDL_FPoint, 4> grow(const std::array<SDL_FPoint, 4>& q, float d) {
     return SDL_FPoint{p.x + d * (kx * ex.x + ky * ey.x), p.y + d * (kx * ex.y + ky * ey.y)};
   };
   return {at(q[0], -1, -1), at(q[1], 1, -1), at(q[2], 1, 1), at(q[3], -1, 1)};
+}
+
+// The quad's edges run along the output's axes (no rotation, no skew).
+bool axisAligned(const std::array<SDL_FPoint, 4>& q) {
+  constexpr float e = 0.01f;
+  return std::fabs(q[0].y - q[1].y) < e && std::fabs(q[1].x - q[2].x) < e &&
+         std::fabs(q[2].y - q[3].y) < e && std::fabs(q[3].x - q[0].x) < e;
+}
+
+SDL_FRect rectOf(const std::array<SDL_FPoint, 4>& q) {
+  const float x0 = std::min(q[0].x, q[2].x), x1 = std::max(q[0].x, q[2].x);
+  const float y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
@@ -88,42 +102,259 @@ void Renderer::draw(const std::vector<DrawItem>& items, double stageWidth, doubl
   // What lies off the stage stays hidden, as on the device's screen.
   SDL_RenderSetClipRect(sdl_, &area);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  for (const auto& item : items) {
-    if (item.alpha <= 0) continue;
-    Quad q;
+  std::vector<Quad> quads(items.size());
+  for (size_t n = 0; n < items.size(); ++n)
     for (size_t i = 0; i < 4; ++i)
-      q[i] = {static_cast<float>(ox_ + item.quad[i].x * sx_),
-              static_cast<float>(oy_ + item.quad[i].y * sy_)};
+      quads[n][i] = {static_cast<float>(ox_ + items[n].quad[i].x * sx_),
+                     static_cast<float>(oy_ + items[n].quad[i].y * sy_)};
+  std::vector<Caption> captions = placeCaptions(items, quads);
+  for (size_t n = 0; n < items.size(); ++n) {
+    const auto& item = items[n];
+    if (item.alpha <= 0) continue;
     if (item.kind == DrawItem::Kind::Text)
-      drawTextItem(item, q);
+      drawTextItem(item, quads[n]);
     else
-      drawClip(item, q);
+      drawClip(item, quads[n], captions[n]);
   }
   evict();
 }
 
-void Renderer::drawClip(const DrawItem& item, const Quad& q) {
-  if (item.glow && !item.glow->inner) drawGlow(*item.glow, q, item.alpha, false);
-  fillQuad(q, item.fill, item.alpha);
-  if (item.glow && item.glow->inner) drawGlow(*item.glow, q, item.alpha, true);
-  bool straight = std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f;
-  if (straight) {
-    float t = static_cast<float>(std::max(1.0, std::floor(std::min(sx_, sy_))));
-    fillBand(q, -t, 0, item.outline, item.alpha);
-  } else {
-    // Thin slanted bands lose pixels in the software rasteriser; lines stay whole.
-    SDL_Color c = rgba(item.outline, item.alpha);
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-    const SDL_FPoint loop[5] = {q[0], q[1], q[2], q[3], q[0]};
-    SDL_RenderDrawLinesF(sdl_, loop, 5);
+namespace {
+
+SDL_FRect boxOf(const std::array<SDL_FPoint, 4>& q) {
+  float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+  for (const auto& p : q) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
   }
-  // Caption: instance name (or <Symbol> for an unnamed clip) and the frame label.
-  std::string caption =
-      item.name.empty() && !item.symbol.empty() ? "<" + item.symbol + ">" : item.name;
-  if (!item.label.empty()) caption += (caption.empty() ? "[" : " [") + item.label + "]";
-  if (caption.empty()) return;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlaps(const SDL_FRect& a, const SDL_FRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool inside(const SDL_FRect& in, const SDL_FRect& out) {
+  constexpr float e = 0.5f;
+  return in.x >= out.x - e && in.y >= out.y - e && in.x + in.w <= out.x + out.w + e &&
+         in.y + in.h <= out.y + out.h + e;
+}
+
+bool straightQuad(const std::array<SDL_FPoint, 4>& q) {
+  return std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f;
+}
+
+}  // namespace
+
+std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawItem>& items,
+                                                       const std::vector<Quad>& quads) {
+  std::vector<Caption> out(items.size());
+  const double stretch = sx_ / sy_;
+  auto measure = [&](Caption& c) {
+    const TextLayout& lay = layoutOf(c.text, c.px, 0);
+    return SDL_FPoint{static_cast<float>(lay.width * stretch), static_cast<float>(lay.height)};
+  };
+  if (debugCaptions_) {
+    for (size_t n = 0; n < items.size(); ++n) {
+      const auto& item = items[n];
+      if (item.kind != DrawItem::Kind::Clip) continue;
+      std::string text =
+          item.name.empty() && !item.symbol.empty() ? "<" + item.symbol + ">" : item.name;
+      if (!item.label.empty()) text += (text.empty() ? "[" : " [") + item.label + "]";
+      out[n].text = std::move(text);
+      out[n].px = static_cast<int>(std::lround(kCaptionSize * sy_));
+    }
+    return out;
+  }
+  // Candidates: what the game says of a clip, else the name of a clip that takes taps.
+  std::vector<size_t> order;
+  for (size_t n = 0; n < items.size(); ++n) {
+    const auto& item = items[n];
+    if (item.kind != DrawItem::Kind::Clip || item.blank || item.alpha <= 0.05) continue;
+    if (!straightQuad(quads[n])) continue;
+    Caption& c = out[n];
+    SDL_FRect clip = boxOf(quads[n]);
+    float gutter = static_cast<float>(2 * sy_);
+    if (!item.caption.empty()) {
+      c.text = item.caption;
+      c.centred = true;
+      double inner = clip.w / stretch - 2 * gutter;
+      const FittedText& f = fitOf(c.text, static_cast<int>(std::lround(kNameCaptionSize * sy_)),
+                                  inner + 2 * gutter, clip.h, gutter, false);
+      c.px = f.px;
+      if (!f.fits) {
+        c.text.clear();
+        continue;
+      }
+      SDL_FPoint size = measure(c);
+      c.rect = {clip.x + (clip.w - size.x) / 2, clip.y + (clip.h - size.y) / 2, size.x, size.y};
+    } else if (item.tappable && !item.name.empty() && item.arrow == DrawItem::Arrow::None) {
+      c.text = item.name;
+      c.px = static_cast<int>(std::lround(kCaptionSize * sy_));
+      SDL_FPoint size = measure(c);
+      c.rect = {clip.x + gutter, clip.y + gutter, size.x, size.y};
+    } else {
+      continue;
+    }
+    if (c.px < 4 || !inside(c.rect, clip)) {
+      c.text.clear();
+      continue;
+    }
+    // A text field drawn over the caption says what the clip is already.
+    for (size_t t = n + 1; t < items.size() && !c.text.empty(); ++t)
+      if (items[t].kind == DrawItem::Kind::Text && !items[t].text.empty() &&
+          items[t].alpha > 0.05 && overlaps(c.rect, boxOf(quads[t])))
+        c.text.clear();
+    if (!c.text.empty()) order.push_back(n);
+  }
+  // Overlapping captions: the game's own go first, then those of larger clips; the smallest
+  // clips' captions are dropped first.
+  auto area = [&](size_t n) {
+    SDL_FRect b = boxOf(quads[n]);
+    return b.w * b.h;
+  };
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    bool ha = out[a].centred, hb = out[b].centred;
+    if (ha != hb) return ha;
+    return area(a) > area(b);
+  });
+  std::vector<SDL_FRect> placed;
+  for (size_t n : order) {
+    bool clash = std::any_of(placed.begin(), placed.end(),
+                             [&](const SDL_FRect& r) { return overlaps(r, out[n].rect); });
+    if (clash)
+      out[n].text.clear();
+    else
+      placed.push_back(out[n].rect);
+  }
+  return out;
+}
+
+void Renderer::drawClip(const DrawItem& item, const Quad& q, const Caption& caption) {
+  if (item.glow && !item.glow->inner) drawGlow(*item.glow, q, item.alpha, false);
+  if (item.blank) {
+    // Nothing of its own on this frame; a glow set on it still shows where it is.
+    if (item.glow && item.glow->inner) drawGlow(*item.glow, q, item.alpha, true);
+    return;
+  }
+  if (item.arrow != DrawItem::Arrow::None) {
+    drawArrow(item, q);
+  } else {
+    fillQuad(q, item.fill, item.alpha);
+    if (item.glow && item.glow->inner) drawGlow(*item.glow, q, item.alpha, true);
+    if (straightQuad(q)) {
+      float t = static_cast<float>(std::max(1.0, std::floor(std::min(sx_, sy_))));
+      fillBand(q, -t, 0, item.outline, item.alpha);
+    } else {
+      // Thin slanted bands lose pixels in the software rasteriser; lines stay whole.
+      SDL_Color c = rgba(item.outline, item.alpha);
+      SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+      const SDL_FPoint loop[5] = {q[0], q[1], q[2], q[3], q[0]};
+      SDL_RenderDrawLinesF(sdl_, loop, 5);
+    }
+    if (item.state > 0) drawStateMark(item, q);
+  }
+  if (caption.text.empty()) return;
   uint32_t ink = luminance(item.fill) > 0.45 ? 0x1E1E1E : 0xFFFFFF;
-  drawText(caption, kCaptionSize, ink, std::max(item.alpha, 0.6), TextAlign::Left, q, false, 2);
+  double alpha = std::max(item.alpha, 0.6);
+  if (debugCaptions_ || !straightQuad(q)) {
+    drawText(caption.text, kCaptionSize, ink, alpha, TextAlign::Left, q, false, 2);
+    return;
+  }
+  const TextLayout& lay = layoutOf(caption.text, caption.px, 0);
+  Quad at{SDL_FPoint{caption.rect.x, caption.rect.y},
+          SDL_FPoint{caption.rect.x + caption.rect.w, caption.rect.y},
+          SDL_FPoint{caption.rect.x + caption.rect.w, caption.rect.y + caption.rect.h},
+          SDL_FPoint{caption.rect.x, caption.rect.y + caption.rect.h}};
+  if (caption.centred) {
+    // A plate under the game's caption keeps it readable on any fill.
+    SDL_FRect plate{caption.rect.x - 2, caption.rect.y, caption.rect.w + 4, caption.rect.h};
+    Quad pq{SDL_FPoint{plate.x, plate.y}, SDL_FPoint{plate.x + plate.w, plate.y},
+            SDL_FPoint{plate.x + plate.w, plate.y + plate.h}, SDL_FPoint{plate.x, plate.y + plate.h}};
+    fillQuad(pq, 0x1E1E1E, 0.55 * item.alpha);
+    ink = 0xFFFFFF;
+  }
+  drawLayout(lay, caption.px, ink, alpha, TextAlign::Left, at, 0);
+}
+
+// An arrow filling the clip's box, pointing where the item says.
+void Renderer::drawArrow(const DrawItem& item, const Quad& q) {
+  // Corners in the box's own frame: u along q0->q1, v along q0->q3, both 0..1.
+  auto at = [&](float u, float v) {
+    return SDL_FPoint{q[0].x + u * (q[1].x - q[0].x) + v * (q[3].x - q[0].x),
+                      q[0].y + u * (q[1].y - q[0].y) + v * (q[3].y - q[0].y)};
+  };
+  // A right-pointing arrow: a shaft and a head; the others are it turned.
+  const float shape[7][2] = {{0.08f, 0.36f}, {0.52f, 0.36f}, {0.52f, 0.1f}, {0.94f, 0.5f},
+                             {0.52f, 0.9f},  {0.52f, 0.64f}, {0.08f, 0.64f}};
+  SDL_FPoint pts[7];
+  for (int i = 0; i < 7; ++i) {
+    float u = shape[i][0], v = shape[i][1];
+    switch (item.arrow) {
+      case DrawItem::Arrow::Left:
+        pts[i] = at(1 - u, v);
+        break;
+      case DrawItem::Arrow::Up:
+        pts[i] = at(v, 1 - u);
+        break;
+      case DrawItem::Arrow::Down:
+        pts[i] = at(v, u);
+        break;
+      default:
+        pts[i] = at(u, v);
+        break;
+    }
+  }
+  fillQuad(q, item.fill, 0.25 * item.alpha);  // where a tap lands
+  fillPolygon(pts, 7, item.outline, item.alpha);
+  SDL_FPoint inner[7];
+  SDL_FPoint c{(pts[0].x + pts[3].x + pts[6].x) / 3, (pts[0].y + pts[3].y + pts[6].y) / 3};
+  for (int i = 0; i < 7; ++i)
+    inner[i] = {c.x + (pts[i].x - c.x) * 0.8f, c.y + (pts[i].y - c.y) * 0.8f};
+  fillPolygon(inner, 7, item.fill, item.alpha);
+}
+
+// A round badge with the frame number in the clip's bottom-left corner: the same state always
+// shows the same number, so states tell apart without reading colours.
+void Renderer::drawStateMark(const DrawItem& item, const Quad& q) {
+  SDL_FRect b = boxOf(q);
+  float r = static_cast<float>(7 * std::min(sx_, sy_));
+  if (b.w < 4 * r || b.h < 3 * r) return;
+  SDL_FPoint c{b.x + r + 2, b.y + b.h - r - 2};
+  SDL_FPoint pts[16];
+  for (int i = 0; i < 16; ++i) {
+    double a = i * 2 * std::numbers::pi / 16;
+    pts[i] = {c.x + static_cast<float>(r * std::cos(a)), c.y + static_cast<float>(r * std::sin(a))};
+  }
+  fillPolygon(pts, 16, 0x1E1E1E, 0.8 * item.alpha);
+  std::string n = std::to_string(item.state);
+  int px = static_cast<int>(std::lround(10 * std::min(sx_, sy_)));
+  const TextLayout& lay = layoutOf(n, px, 0);
+  float w = static_cast<float>(lay.width), h = static_cast<float>(lay.height);
+  Quad at{SDL_FPoint{c.x - w / 2, c.y - h / 2}, SDL_FPoint{c.x + w / 2, c.y - h / 2},
+          SDL_FPoint{c.x + w / 2, c.y + h / 2}, SDL_FPoint{c.x - w / 2, c.y + h / 2}};
+  drawLayout(lay, px, 0xFFFFFF, item.alpha, TextAlign::Left, at, 0);
+}
+
+void Renderer::fillPolygon(const SDL_FPoint* pts, int n, uint32_t rgb, double alpha) {
+  SDL_Color c = rgba(rgb, alpha);
+  if (c.a == 0 || n < 3) return;
+  // A fan from the centre: the arrow and the badge are star-shaped around it.
+  SDL_FPoint centre{0, 0};
+  for (int i = 0; i < n; ++i) {
+    centre.x += pts[i].x / static_cast<float>(n);
+    centre.y += pts[i].y / static_cast<float>(n);
+  }
+  std::vector<SDL_Vertex> v;
+  v.reserve(static_cast<size_t>(n) * 3);
+  for (int i = 0; i < n; ++i) {
+    v.push_back(SDL_Vertex{centre, c, SDL_FPoint{0, 0}});
+    v.push_back(SDL_Vertex{pts[i], c, SDL_FPoint{0, 0}});
+    v.push_back(SDL_Vertex{pts[(i + 1) % n], c, SDL_FPoint{0, 0}});
+  }
+  SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 void Renderer::drawTextItem(const DrawItem& item, const Quad& q) {
@@ -153,6 +384,16 @@ void Renderer::drawGlow(const GlowFilter& g, const Quad& q, double alpha, bool i
 void Renderer::fillQuad(const Quad& q, uint32_t rgb, double alpha) {
   SDL_Color c = rgba(rgb, alpha);
   if (c.a == 0) return;
+  if (axisAligned(q)) {
+    // A rectangle fill: far cheaper than two triangles in the software renderer, and an
+    // opaque one needs no blending at all.
+    const SDL_FRect r = rectOf(q);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(sdl_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   SDL_Vertex v[4];
   for (size_t i = 0; i < 4; ++i) v[i] = SDL_Vertex{q[i], c, SDL_FPoint{0, 0}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
@@ -163,6 +404,21 @@ void Renderer::fillBand(const Quad& q, float d0, float d1, uint32_t rgb, double 
   SDL_Color c = rgba(rgb, alpha);
   if (c.a == 0) return;
   Quad in = grow(q, d0), out = grow(q, d1);
+  if (axisAligned(q)) {
+    // Four rectangles around the inner one.
+    const SDL_FRect i = rectOf(in), o = rectOf(out);
+    const SDL_FRect sides[4] = {
+        {o.x, o.y, o.w, i.y - o.y},
+        {o.x, i.y + i.h, o.w, o.y + o.h - (i.y + i.h)},
+        {o.x, i.y, i.x - o.x, i.h},
+        {i.x + i.w, i.y, o.x + o.w - (i.x + i.w), i.h},
+    };
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectsF(sdl_, sides, 4);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   SDL_Vertex v[8];
   for (size_t i = 0; i < 4; ++i) {
     v[i] = SDL_Vertex{in[i], c, SDL_FPoint{0, 0}};
@@ -224,6 +480,13 @@ void Renderer::evict() {
         ++it;
       }
     }
+  if (fits_.size() >= 64)
+    for (auto it = fits_.begin(); it != fits_.end();) {
+      if (frame_ - it->second.used > kCacheFrames || fits_.size() > kCacheMax)
+        it = fits_.erase(it);
+      else
+        ++it;
+    }
   if (layouts_.size() >= 64)
     for (auto it = layouts_.begin(); it != layouts_.end();) {
       if (frame_ - it->second.used > kCacheFrames || layouts_.size() > kCacheMax)
@@ -231,6 +494,19 @@ void Renderer::evict() {
       else
         ++it;
     }
+}
+
+const FittedText& Renderer::fitOf(const std::string& text, int px, double w, double h,
+                                  double gutter, bool wrap) {
+  std::string key = std::to_string(px) + "|" + std::to_string(std::lround(w)) + "|" +
+                    std::to_string(std::lround(h)) + "|" + std::to_string(std::lround(gutter)) +
+                    (wrap ? "w|" : "|") + text;
+  auto it = fits_.find(key);
+  if (it == fits_.end())
+    it = fits_.emplace(std::move(key), CachedFit{fitText(shaper_, text, px, w, h, gutter, wrap), 0})
+             .first;
+  it->second.used = frame_;
+  return it->second.fit;
 }
 
 void Renderer::drawText(const std::string& text, double sizeStage, uint32_t rgb, double alpha,
@@ -247,16 +523,19 @@ void Renderer::drawText(const std::string& text, double sizeStage, uint32_t rgb,
   int px = static_cast<int>(std::lround(sizeStage * k));
   if (px < 4) return;
   double gutter = gutterStage * k;
-  double innerW = boxW / stretch - 2 * gutter;
-  int wrapW = 0;
-  if (wrap && innerW > px) {
-    // Wrap only in a box tall enough for two lines; a one-line field keeps its line.
-    const auto& latin = shaper_.fonts().chain(Script::Latin);
-    TTF_Font* f = latin.empty() ? nullptr : shaper_.fonts().open(latin.front(), px);
-    int skip = f ? TTF_FontLineSkip(f) : px;
-    if (boxH >= 1.8 * skip + gutter) wrapW = static_cast<int>(innerW);
-  }
-  const TextLayout& lay = layoutOf(text, px, wrapW);
+  // Text too large for its box is drawn smaller until it fits.
+  const FittedText& fit = fitOf(text, px, boxW / stretch, boxH, gutter, wrap);
+  const TextLayout& lay = layoutOf(text, fit.px, fit.wrapWidth);
+  drawLayout(lay, fit.px, rgb, alpha, align, q, gutter);
+}
+
+void Renderer::drawLayout(const TextLayout& lay, int px, uint32_t rgb, double alpha,
+                          TextAlign align, const Quad& q, double gutter) {
+  SDL_FPoint ex = sub(q[1], q[0]);
+  float boxW = length(ex);
+  double angle = std::atan2(ex.y, ex.x) * 180.0 / std::numbers::pi;
+  bool straight = std::fabs(angle) < 0.01;
+  double stretch = straight ? sx_ / sy_ : 1.0;
   SDL_Color c = rgba(rgb, alpha);
   double y = gutter;
   for (const auto& line : lay.lines) {

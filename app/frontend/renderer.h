@@ -48,6 +48,12 @@ class Renderer {
   // Reads back what was drawn (before it is presented) and writes it as PNG; "" or the error.
   std::string savePng(const std::filesystem::path& file);
 
+  // Debug captions: every clip's instance name (or <Symbol>) and frame label, none dropped.
+  // Off: captions say what a player needs (the game's captions, the names of clips that take
+  // taps), left out under text and where they would overlap or leave their clip.
+  void setDebugCaptions(bool on) { debugCaptions_ = on; }
+  bool debugCaptions() const { return debugCaptions_; }
+
   SDL_Renderer* sdl() const { return sdl_; }
   static constexpr uint32_t kBackground = 0xF7F7F2;
   static constexpr uint32_t kBars = 0x1E1E1E;  // beside the stage where the shapes differ
@@ -62,7 +68,19 @@ class Renderer {
   };
   using Quad = std::array<SDL_FPoint, 4>;
 
-  void drawClip(const DrawItem& item, const Quad& q);
+  // Where a clip's caption goes, in output pixels (left, top, size in px; empty: none).
+  struct Caption {
+    std::string text;
+    SDL_FRect rect{};
+    int px = 0;
+    bool centred = false;
+  };
+  std::vector<Caption> placeCaptions(const std::vector<DrawItem>& items,
+                                     const std::vector<Quad>& quads);
+  void drawClip(const DrawItem& item, const Quad& q, const Caption& caption);
+  void drawArrow(const DrawItem& item, const Quad& q);
+  void drawStateMark(const DrawItem& item, const Quad& q);
+  void fillPolygon(const SDL_FPoint* pts, int n, uint32_t rgb, double alpha);
   void drawTextItem(const DrawItem& item, const Quad& q);
   void drawGlow(const GlowFilter& g, const Quad& q, double alpha, bool innerPass);
   void fillQuad(const Quad& q, uint32_t rgb, double alpha);
@@ -71,6 +89,11 @@ class Renderer {
   // Text in a box whose top-left corner is q[0] and top edge runs along q[0]->q[1].
   void drawText(const std::string& text, double sizeStage, uint32_t rgb, double alpha,
                 TextAlign align, const Quad& q, bool wrap, double gutterStage);
+  // Draws a laid-out text with its top-left corner at q[0].
+  void drawLayout(const TextLayout& lay, int px, uint32_t rgb, double alpha, TextAlign align,
+                  const Quad& q, double gutter);
+  const FittedText& fitOf(const std::string& text, int px, double w, double h, double gutter,
+                          bool wrap);
   const Cached* runTexture(const TextRun& run, int px);
   const TextLayout& layoutOf(const std::string& text, int px, int wrapWidth);
   void evict();
@@ -88,6 +111,12 @@ class Renderer {
     uint64_t used = 0;
   };
   std::map<std::string, CachedLayout> layouts_;
+  struct CachedFit {
+    FittedText fit;
+    uint64_t used = 0;
+  };
+  std::map<std::string, CachedFit> fits_;
+  bool debugCaptions_ = false;
 };
 
 // A software renderer drawing into a surface: no window, no display needed.

@@ -404,6 +404,7 @@ TextLayout TextShaper::layout(std::string_view text, int px, int maxWidth) {
           best = e;
         }
         bestLine = lineOf(trimRight(p.substr(start, best - start)), px);
+        out.cut = true;
       }
       out.lines.push_back(std::move(bestLine));
       start = best;
@@ -426,12 +427,55 @@ TextLayout TextShaper::layout(std::string_view text, int px, int maxWidth) {
   return out;
 }
 
+int TextShaper::lineSkip(int px) {
+  const auto& latin = fonts_.chain(Script::Latin);
+  TTF_Font* f = latin.empty() ? nullptr : fonts_.open(latin.front(), px);
+  return f ? TTF_FontLineSkip(f) : px;
+}
+
 SDL_Surface* TextShaper::render(const TextRun& run, int px) {
   if (run.text.empty()) return nullptr;
   TTF_Font* font = fonts_.open(run.face, px);
   if (!font) return nullptr;
   prepare(font, run);
   return TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+}
+
+FittedText fitText(TextShaper& shaper, const std::string& text, int px, double boxW,
+                   double boxH, double gutter, bool wrap, int minPx) {
+  minPx = std::max(1, std::min(minPx, px));
+  double innerW = boxW - 2 * gutter;
+  auto tryAt = [&](int p) {
+    FittedText f;
+    f.px = p;
+    if (wrap && innerW > p) {
+      // Wrap only in a box tall enough for two lines; a one-line field keeps its line.
+      int skip = shaper.lineSkip(p);
+      if (boxH >= 1.8 * skip + gutter) f.wrapWidth = static_cast<int>(innerW);
+    }
+    TextLayout l = shaper.layout(text, p, f.wrapWidth);
+    f.fits = !l.cut && l.width <= innerW + 0.5 && l.height <= boxH + 0.5;
+    return f;
+  };
+  FittedText best = tryAt(px);
+  if (best.fits || text.empty()) return best;
+  // The largest size that fits, by halving the range between one that fits and one that does
+  // not.
+  FittedText low = tryAt(minPx);
+  if (!low.fits) return low;
+  int lo = minPx, hi = px;
+  best = low;
+  while (hi - lo > 1) {
+    int mid = (lo + hi) / 2;
+    FittedText f = tryAt(mid);
+    if (f.fits) {
+      lo = mid;
+      best = f;
+    } else {
+      hi = mid;
+    }
+  }
+  return best;
 }
 
 }  // namespace lf::frontend

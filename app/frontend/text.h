@@ -36,11 +36,27 @@ struct TextLayout {
   int lineGap = 0;  // extra space between lines
   int width = 0;    // widest line
   int height = 0;   // all lines with their gaps
+  bool cut = false; // a word too long for the width was cut between its letters
 };
 
 // Decodes UTF-8; invalid bytes become U+FFFD.
 std::u32string decodeUtf8(std::string_view s);
 std::string encodeUtf8(std::u32string_view s);
+
+// A text's size and wrap width once made to fit its box.
+struct FittedText {
+  int px = 0;         // the size it is drawn at (0: not even the smallest size fits)
+  int wrapWidth = 0;  // 0: one line per paragraph
+  bool fits = false;  // at px it lies inside the box
+};
+
+class TextShaper;
+
+// The largest size up to `px` at which `text` fits a box of boxW × boxH pixels less `gutter`
+// on each side; it wraps when the box is tall enough for two lines. Sizes go down to `minPx`;
+// below that the text keeps minPx and `fits` is false.
+FittedText fitText(TextShaper& shaper, const std::string& text, int px, double boxW,
+                   double boxH, double gutter, bool wrap, int minPx = 6);
 
 class TextShaper {
  public:
@@ -56,6 +72,8 @@ class TextShaper {
   SDL_Surface* render(const TextRun& run, int px);
 
   FontLibrary& fonts() { return fonts_; }
+  // The distance between baselines at `px` (of the Latin face; px when there is none).
+  int lineSkip(int px);
 
  private:
   std::vector<TextRun> runsOf(const std::u32string& logical);

@@ -16,6 +16,7 @@
 #include "app/frontend/text.h"
 #include "platform/display/display.h"
 #include "platform/display/stage.h"
+#include "platform/time/loop.h"
 
 namespace {
 
@@ -337,6 +338,63 @@ TEST_F(app_render, a_png_written_from_the_canvas_passes_the_blank_check_and_an_e
   EXPECT_THAT(lf::frontend::verifyPng(dir / "no_such.png"), ::testing::HasSubstr("cannot load"));
   std::filesystem::remove(dir / "app_render_blank.png");
   std::filesystem::remove(dir / "app_render_full.png");
+}
+
+// The window's draws: the first pass draws; then a stage where nothing changes is not drawn
+// again however many frames pass, changes are drawn at most once per game frame, and a window
+// that lost its picture draws again unchanged.
+TEST(app_window, draws_only_what_changed_at_most_once_a_frame) {
+  lf::Loop loop(30);
+  lf::Loop::Scope scope(loop);
+  auto stage = lf::Stage::create(800, 480, &loop);
+  auto c = std::make_shared<lf::MovieClip>();
+  c->setPlaceholder({0, 0, 20, 20});
+  stage->addChild(c);
+  lf::frontend::DrawGate gate;
+  int draws = 0;
+  // One pass of the window loop: the game's time, then a draw when due.
+  auto pass = [&](double ms) {
+    loop.advance(ms);
+    if (gate.due(*stage, loop.frameCount())) {
+      ++draws;
+      gate.drawn(*stage, loop.frameCount());
+    }
+  };
+  pass(1);
+  EXPECT_EQ(draws, 1);
+  for (int i = 0; i < 90; ++i) pass(1000.0 / 60);  // 1.5 s of passes at 60 a second
+  EXPECT_EQ(draws, 1) << "an unchanged stage was drawn again";
+
+  // A change is drawn at once when nothing was drawn in this game frame; another change in the
+  // same frame waits for the next one.
+  c->setX(5);
+  pass(0);
+  EXPECT_EQ(draws, 2);
+  const uint64_t frame = loop.frameCount();
+  c->setAlpha(0.5);
+  pass(0);
+  EXPECT_EQ(draws, 2) << "drawn twice in one game frame";
+  while (loop.frameCount() == frame) pass(5);
+  EXPECT_EQ(draws, 3);
+  for (int i = 0; i < 30; ++i) pass(1000.0 / 60);
+  EXPECT_EQ(draws, 3);
+
+  // A change every pass (at 120 passes a second) is drawn once per game frame.
+  const uint64_t from = loop.frameCount();
+  for (int i = 0; i < 60; ++i) {
+    c->setY(i);
+    pass(1000.0 / 120);
+  }
+  EXPECT_LE(static_cast<uint64_t>(draws - 3), loop.frameCount() - from + 1);
+  EXPECT_GE(draws - 3, 14);
+
+  for (int i = 0; i < 5; ++i) pass(1000.0 / 30);  // the last change is drawn
+  const int before = draws;
+  pass(1000.0 / 30);
+  EXPECT_EQ(draws, before);
+  gate.invalidate();
+  pass(0);
+  EXPECT_EQ(draws, before + 1);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   HintChoice chosenHint() const;
 
   // ---- level 1's own ----
+  void notice(int n) override { message(n); }
   void MFun1() { message(1); }
   void MFun2() { message(2); }
   void tutorialskipfun(Event& e);

@@ -1,4 +1,5 @@
 // Level 1's classes linked to the symbols of its movie.
+#include "engine/code_lock.h"
 #include "engine/containermc.h"
 #include "engine/document.h"
 #include "engine/templates.h"
@@ -13,6 +14,147 @@ namespace lf::level01 {
 namespace {
 // The second walkthrough button's page (the first writes the level's `walkthroughLink`).
 constexpr const char* kWalkthroughShort = "https://lanternfold.example/v/level1";
+
+using engine::cue::off;
+using engine::cue::on;
+using engine::cue::quiet;
+using engine::cue::sound;
+
+engine::Offer offerOf(const PickupSpec& p) {
+  return {.item = p.item, .flag = std::string(p.takenFlag), .child = "pt1",
+          .clearsHints = p.clearsHints};
+}
+engine::Offer offerOf(std::string_view symbol) {
+  for (const PickupSpec& p : kPickups)
+    if (p.symbol == symbol) return offerOf(p);
+  return {};
+}
+
+// The engine's row of a code lock.
+engine::CodeLockRow lockRow(const LockSpec& l) {
+  using Test = engine::CodeLockRow::Test;
+  engine::CodeLockRow r{
+      .symbol = std::string(l.symbol),
+      .view = std::string(l.closeup),
+      .solvedFlag = std::string(l.lockFlag),
+      .needs = engine::all(engine::T(l.clueFlag)),
+      .clueFlag = std::string(l.clueFlag),
+      .notice = 1,
+      .code = {l.code.begin(), l.code.begin() + l.wheels},
+      .test = l.trigger == LockTrigger::EachTap   ? Test::EachTurn
+              : l.trigger == LockTrigger::Padlock ? Test::Body
+                                                  : Test::Both,
+      .body = "lockMc",
+      .turnSound = l.wheelSound == WheelSound::AlarmFirst ? "alarm"
+                   : l.wheelSound == WheelSound::None     ? ""
+                                                          : "ClickSnd1",
+      .bodySound = l.wheelSound == WheelSound::None ? "ClickSnd1" : "",
+      .turnHidesHints = l.wheelTapHidesHints,
+      .inputOffOnPass = l.blocksOnPass,
+      .openDelayMs = kLockOpenDelayMs,
+      .openSound = std::string(l.openSound),
+      .marker = std::string(l.marker),
+      .offer = {.item = l.yieldItem, .flag = std::string(l.yieldKey), .child = "pt1",
+                .clearsHints = true},
+      .usesUp = l.removesItem,
+      .setsFlag = std::string(l.setsFlag),
+  };
+  if (l.blockFrame > 0) r.cues.push_back(off(l.blockFrame));
+  return r;
+}
+
+// The exit door's last frame: the third task, then the last progress step.
+void exitDoorOpened(engine::ObjectClip& o) {
+  auto* m = engine::logicAs<GameMc_1>(&o);
+  if (!m) return;
+  if (!m->data().task3 && m->data().key_hit2) {
+    m->data().task3.save(true);
+    m->FinishAll();
+  }
+  m->NProgresscheck();
+}
+
+// Objects that rest in states and go on once a flag is set: by an item use (its use rule plays
+// it), by a tap on their cover `mc`, or both.
+std::vector<engine::PropRow> props() {
+  std::vector<engine::PropRow> rows = {
+      {.symbol = std::string(clips::kStove.symbol),  // lighter, then maize
+       .rests = {{.until = "lighter_hit1"}, {.at = "s1", .until = "maize_hit1"}},
+       .cues = {off(2), sound(8, "lighter"), on(13), off("s2"), sound("s2", "maize"),
+                sound(28, "maize"), quiet(51)},
+       .inputOnAtEnd = true,
+       .offer = offerOf(clips::kStove.symbol)},
+      {.symbol = std::string(clips::kLock.symbol),  // lever, then water
+       .rests = {{.until = "lever_hit1", .notice = 2}, {.at = "s1", .until = "water_hit1"}},
+       .cues = {off(2), sound(2, "lever"), on(57), off("s2"), sound(70, "water"), quiet(95)},
+       .inputOnAtEnd = true,
+       .offer = offerOf(clips::kLock.symbol)},
+      {.symbol = std::string(clips::kPipe.symbol),
+       .rests = {{.until = "glass_hit1"}},
+       .cues = {off(2), sound(21, "water"), quiet(48)},
+       .inputOnAtEnd = true,
+       .offer = offerOf(clips::kPipe.symbol)},
+      {.symbol = std::string(clips::kMaize.symbol),
+       .rests = {{.until = "scissor_hit1"}},
+       .cues = {off(2), sound(10, "cut")},
+       .inputOnAtEnd = true,
+       .offer = offerOf(clips::kMaize.symbol)},
+      {.symbol = std::string(clips::kGlass.symbol),  // four balls put in, then opened by a tap
+       .rests = {{.until = "ballhitsolved", .parts = "ball_hit", .partCount = 4},
+                 {.at = "s1", .until = "open9", .tap = "mc", .tapSound = "ClickSnd1"}},
+       .cues = {off(3), sound(3, "ball"), quiet(17)},
+       .toggles = true,
+       .inputOnAtEnd = true,
+       .setsFlag = "Clue7_Saw"},
+      {.symbol = std::string(clips::kExitDoor.symbol),
+       .rests = {{.until = "key_hit2", .notice = 2}},
+       .cues = {off(2), sound(9, "KeyOpen")},
+       .inputOnAtEnd = true,
+       .atEnd = exitDoorOpened},
+      {.symbol = std::string(clips::kClock.symbol),  // opened by a tap, then its two parts
+       .rests = {{.until = "open3", .tap = "mc", .tapSound = "ClickSnd1"},
+                 {.at = "s1",
+                  .until = "clockparthitsolved",
+                  .parts = "clockpart_hit",
+                  .partCount = 2,
+                  .inputOn = true}},
+       .cues = {off(2), off("s2"), sound(42, "tik"), quiet(100)},
+       .toggles = true,
+       .inputOnAtEnd = true,
+       .setsFlag = "Clue4_Saw"},
+      {.symbol = std::string(clips::kCar.symbol),  // opened by a tap, then the remote
+       .rests = {{.until = "open4", .tap = "mc", .tapSound = "screen"},
+                 {.at = "s1", .until = "carremote_hit1", .inputOn = true}},
+       .cues = {off(2), off("s2"), sound(45, "mouse"), sound(55, "car")},
+       .view = "zoom17",
+       .toggles = true,
+       .inputOnAtEnd = true},
+      {.symbol = std::string(clips::kDoor.symbol),
+       .rests = {{.until = "key_hit1", .notice = 2}},
+       .cues = {off(2), sound(11, "KeyOpen"), sound(19, "Slide"), off(35)},
+       .inputOnAtEnd = true,
+       .setsFlag = "Clue3_Saw"},
+      {.symbol = std::string(clips::kDrawer.symbol),
+       .rests = {{.until = "open1", .tap = "mc", .tapSound = "Move"}},
+       .cues = {off(2)},
+       .view = "zoom3",
+       .toggles = true,
+       .inputOnAtEnd = true,
+       .offer = {.item = 3, .flag = "lighter_taken1", .child = "pt1", .clearsHints = true}},
+      {.symbol = std::string(clips::kOpener.symbol),
+       .rests = {{.until = "open2", .tap = "mc", .tapSound = "ClickSnd1"}},
+       .cues = {off(2)},
+       .toggles = true,
+       .inputOnAtEnd = true,
+       .hidesHintsAtEnd = true,
+       .setsFlag = "Clue2_Saw"},
+  };
+  // Clips that rest on frame 1 and, played, stop on their last frame with input back on.
+  for (const auto& r : clips::kResting)
+    rows.push_back({.symbol = std::string(r.symbol), .inputOnAtEnd = true});
+  return rows;
+}
+
 }  // namespace
 
 void link(Library& lib) {
@@ -28,34 +170,17 @@ void link(Library& lib) {
             .walkthrough = std::string(symbols::kWalkthrough[0]),
             .walkthroughLinks = {{std::string(symbols::kWalkthrough[1]), kWalkthroughShort}}});
 
-  for (const PickupSpec& p : kPickups) {
-    if (p.armFrame != 1) continue;  // the animated ones have classes of their own
-    PickupSpec def = p;
-    lib.link(std::string(p.symbol), [def] {
-      return std::make_shared<PickupClip>(def.item, std::string(def.takenFlag), def.armFrame,
-                                          def.clearsHints);
-    });
-  }
-  lib.link<StoveClip>(std::string(clips::kStove.symbol));
-  lib.link<LockClip>(std::string(clips::kLock.symbol));
-  lib.link<PipeClip>(std::string(clips::kPipe.symbol));
-  lib.link<MaizePlantClip>(std::string(clips::kMaize.symbol));
-  lib.link<GlassClip>(std::string(clips::kGlass.symbol));
-  lib.link<ExitDoorClip>(std::string(clips::kExitDoor.symbol));
+  for (const PickupSpec& p : kPickups)
+    if (p.armFrame == 1)  // the animated ones offer their item at the end of a prop
+      engine::linkPickUps(lib, {{std::string(p.symbol), offerOf(p)}});
+  engine::linkProps(lib, props());
   lib.link<TvVideoClip>(std::string(clips::kTvVideo.symbol));
-  for (const auto& r : clips::kResting) lib.link<RestingClip>(std::string(r.symbol));
   lib.link<MatchingBoardClip>(std::string(clips::kBoard.symbol));
-  for (const LockSpec& l : locks()) {
-    const LockSpec* def = &l;
-    lib.link(std::string(l.symbol), [def] { return std::make_shared<CodeLockClip>(*def); });
-  }
+  std::vector<engine::CodeLockRow> rows;
+  for (const LockSpec& l : locks()) rows.push_back(lockRow(l));
+  engine::linkCodeLocks(lib, rows);
   lib.link<TvClip>(std::string(clips::kTv.symbol));
   lib.link<Tv2Clip>(std::string(clips::kTv2.symbol));
-  lib.link<ClockClip>(std::string(clips::kClock.symbol));
-  lib.link<CarClip>(std::string(clips::kCar.symbol));
-  lib.link<DoorClip>(std::string(clips::kDoor.symbol));
-  lib.link<DrawerClip>(std::string(clips::kDrawer.symbol));
-  lib.link<OpenerClip>(std::string(clips::kOpener.symbol));
 
   for (auto s : symbols::kTapAreas) lib.link<TapAreaClip>(std::string(s));
   lib.link(std::string(symbols::kRate[0]),

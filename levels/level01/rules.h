@@ -98,25 +98,23 @@ enum class WheelSound {
 struct LockSpec {
   std::string_view symbol;
   std::string_view closeup;
-  LockTrigger trigger;
-  std::array<int, 12> code;  // target frame of wheel N1.. (count entries)
-  int wheels;
-  int wheelFrames;  // frames of each wheel clip (a wheel stops on its last)
-  std::string_view clueFlag;
+  LockTrigger trigger = LockTrigger::EachTap;
+  std::array<int, 12> code{};  // target frame of wheel N1.. (count entries)
+  int wheels = 4;
+  int wheelFrames = 10;  // frames of each wheel clip (a wheel stops on its last)
+  std::string_view clueFlag;  // the code opens it once this clue is seen; notice 1 till then
   std::string_view lockFlag;
-  int openedFrame;  // the last frame of the lock clip
-  int blockFrame;   // frame before the last that blocks input again (0: none)
+  int openedFrame = 0;  // the last frame of the lock clip
+  int blockFrame = 0;   // frame before the last that blocks input again (0: none)
   std::string_view openSound;
-  std::string_view marker;            // the logic clip's marker clip made invisible when it opens
-  std::string_view noticeUnlessFlag;  // MFun1 at display while this flag is false
-  int yieldItem;                      // item behind the lock (0: none)
-  std::string_view yieldKey;
-  int removesItem;            // item taken out of the strip at the opened frame (0: none)
-  std::string_view setsFlag;  // flag set at the opened frame ("" : none)
-  bool setsPadlock;           // padlock to frame 1 when built, frame 2 when the code passes
-  WheelSound wheelSound;
-  bool wheelTapHidesHints;
-  bool blocksOnPass;  // input off as soon as the code passes (else from frame 2)
+  std::string_view marker;  // the logic clip's marker clip made invisible when it opens
+  int yieldItem = 0;        // item behind the lock (0: none)
+  std::string_view yieldKey = {};
+  int removesItem = 0;             // item taken out of the strip at the opened frame (0: none)
+  std::string_view setsFlag = {};  // flag set at the opened frame ("" : none)
+  WheelSound wheelSound = WheelSound::Click;
+  bool wheelTapHidesHints = true;
+  bool blocksOnPass = true;  // input off as soon as the code passes (else from frame 2)
 };
 
 inline constexpr int kLockOpenDelayMs = 400;

@@ -108,7 +108,7 @@ void GameMc_4::sceneScript(const std::string& label) {
     for (auto mark : kMain1Marks) d.save(mark, Value(true));
   if (label.starts_with("main") || frame >= kFirstInnerFrame) hideMessage();
   for (const auto& h : hotSpots())
-    if (h.room == label && holds(h.hiddenWhen, reader))
+    if (h.room == label && engine::holds(h.hiddenWhen, reader))
       if (auto spot = lookup(h.name)) spot->setVisible(false);
   for (const auto& s : kSeenFlags)
     if (s.view == label) d.save(s.flag, Value(true));

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 
 #include "platform/trace/trace.h"
 
@@ -42,9 +41,54 @@ constexpr size_t kMaxInlineLength = kU29Max >> 1;
 // ---------------------------------------------------------------------------------------------
 // Encoder
 
+// Open addressing from a key to its index in a reference table; grows at half full.
+template <class Key, uint32_t (*hash)(Key)>
+class RefTable {
+ public:
+  // The index stored for `key`; nullopt when absent, and then `next` is stored for it.
+  std::optional<uint32_t> findOrAdd(Key key, uint32_t next) {
+    if ((size_ + 1) * 2 > slots_.size()) grow();
+    const size_t mask = slots_.size() - 1;
+    size_t i = hash(key) & mask;
+    for (; slots_[i].used; i = (i + 1) & mask) {
+      if (slots_[i].key == key) return slots_[i].index;
+    }
+    slots_[i] = {key, next, true};
+    ++size_;
+    return std::nullopt;
+  }
+
+ private:
+  struct Slot {
+    Key key{};
+    uint32_t index = 0;
+    bool used = false;
+  };
+  void grow() {
+    std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (const Slot& s : old) {
+      if (!s.used) continue;
+      size_t i = hash(s.key) & mask;
+      while (slots_[i].used) i = (i + 1) & mask;
+      slots_[i] = s;
+    }
+  }
+  std::vector<Slot> slots_;
+  size_t size_ = 0;
+};
+
+uint32_t pointerHash(const void* p) {
+  const auto v = reinterpret_cast<uintptr_t>(p);
+  return static_cast<uint32_t>((v >> 4) * 0x9E3779B97F4A7C15ULL >> 32);
+}
+
 class Encoder {
  public:
   std::vector<uint8_t> out;
+
+  Encoder() { out.reserve(256); }
 
   void value(const Value& v) {
     switch (v.type()) {
@@ -110,8 +154,10 @@ class Encoder {
   }
 
  private:
-  std::unordered_map<std::string, uint32_t> strings_;
-  std::unordered_map<const void*, uint32_t> objects_;
+  // Keys are views of the strings in the value being written, which outlives the encoder.
+  RefTable<std::string_view, &textHash> strings_;
+  RefTable<const void*, &pointerHash> objects_;
+  uint32_t stringCount_ = 0;
   uint32_t objectCount_ = 0;
   bool anonymousTraitWritten_ = false;  // the only trait this encoder writes, always index 0
 
@@ -165,25 +211,24 @@ class Encoder {
       out.push_back(0x01);
       return;
     }
-    const std::string key(s);
-    const auto it = strings_.find(key);
-    if (it != strings_.end()) {
-      u29(it->second << 1);
-      return;
+    if (stringCount_ <= kMaxInlineLength) {
+      if (const auto index = strings_.findOrAdd(s, stringCount_)) {
+        u29(*index << 1);
+        return;
+      }
+      ++stringCount_;
     }
-    const auto index = static_cast<uint32_t>(strings_.size());
-    if (index <= kMaxInlineLength) strings_.emplace(key, index);
     bytes(s, "string");
   }
 
   // Writes a reference if the container was written before; otherwise registers it.
   bool reference(const void* p) {
-    const auto it = objects_.find(p);
-    if (it != objects_.end()) {
-      u29(it->second << 1);
-      return true;
+    if (objectCount_ <= kMaxInlineLength) {
+      if (const auto index = objects_.findOrAdd(p, objectCount_)) {
+        u29(*index << 1);
+        return true;
+      }
     }
-    if (objectCount_ <= kMaxInlineLength) objects_.emplace(p, objectCount_);
     ++objectCount_;
     return false;
   }
@@ -286,7 +331,7 @@ class Decoder {
       case kDouble:
         return Value(rawDouble("double"));
       case kString:
-        return Value(str("string"));
+        return stringValue();
       case kXmlDoc:
       case kXml:
         return xml(m == kXmlDoc);
@@ -315,7 +360,16 @@ class Decoder {
   std::span<const uint8_t> in_;
   DecodeLimits limits_;
   size_t pos_ = 0;
-  std::vector<std::string> strings_;
+  // Strings met so far, as views into the input (which outlives the decoder).
+  struct StringEntry {
+    std::string_view text;    // a view into the input, which outlives the decoder
+    Value value;              // the value made of it, once one was read (shared by every use)
+    uint32_t keyHash = 0;     // textHash(text) once used as a key (0: not yet)
+    uint32_t objectSize = 0;  // size of the last object whose first member had this name
+  };
+  std::vector<StringEntry> strings_;
+  size_t lastString_ = 0;              // table index of the last non-empty string read
+  static constexpr size_t kNoString = static_cast<size_t>(-1);
   std::vector<ObjectSlot> objects_;
   std::vector<Traits> traits_;
   size_t stringCopyBudget_ = 0;
@@ -335,11 +389,14 @@ class Decoder {
 
   size_t left() const { return in_.size() - pos_; }
 
+  [[noreturn, gnu::cold, gnu::noinline]] void truncated(size_t n, const char* what) const {
+    fail(pos_, std::string("truncated: ") + what + " needs " + std::to_string(n) + " bytes, " +
+                   std::to_string(left()) + " left");
+  }
+
   void need(size_t n, const char* what) {
-    if (n > left()) {
-      fail(pos_, std::string("truncated: ") + what + " needs " + std::to_string(n) + " bytes, " +
-                     std::to_string(left()) + " left");
-    }
+    if (n > left()) [[unlikely]]
+      truncated(n, what);
   }
 
   uint8_t byte(const char* what) {
@@ -348,6 +405,8 @@ class Decoder {
   }
 
   uint32_t u29(const char* what) {
+    if (pos_ < in_.size() && in_[pos_] < 0x80) [[likely]]
+      return in_[pos_++];
     uint32_t v = 0;
     for (int i = 0; i < 3; ++i) {
       const uint8_t b = byte(what);
@@ -377,7 +436,7 @@ class Decoder {
     return s;
   }
 
-  std::string str(const char* what) {
+  std::string_view str(const char* what) {
     const size_t at = pos_;
     const uint32_t u = u29(what);
     if ((u & 1) == 0) {
@@ -386,14 +445,27 @@ class Decoder {
         fail(at, std::string(what) + " reference " + std::to_string(index) +
                      " outside the string table (" + std::to_string(strings_.size()) + " entries)");
       }
-      const std::string& s = strings_[index];
+      const std::string_view s = strings_[index].text;
       if (s.size() > stringCopyBudget_) fail(at, "too many bytes through string references");
       stringCopyBudget_ -= s.size();
+      lastString_ = index;
       return s;
     }
-    std::string s(take(u >> 1, what));
-    if (!s.empty()) strings_.push_back(s);
+    const std::string_view s = take(u >> 1, what);
+    if (!s.empty()) {
+      lastString_ = strings_.size();
+      strings_.push_back({s, Value(), 0, 0});
+    }
     return s;
+  }
+
+  // A string value: every use of one table entry shares one text.
+  Value stringValue() {
+    const std::string_view s = str("string");
+    if (s.empty()) return Value(std::string());
+    Value& shared = strings_[lastString_].value;
+    if (shared.isUndefined()) shared = Value(s);
+    return shared;
   }
 
   // Reads the U29 header of a referencable value. Returns the referenced value, or nullopt with
@@ -422,8 +494,8 @@ class Decoder {
     return slot.value;
   }
 
-  size_t openSlot(Value v) {
-    objects_.push_back({std::move(v), true});
+  size_t openSlot(const Value& v) {
+    objects_.push_back({v, true});
     return objects_.size() - 1;
   }
 
@@ -467,12 +539,14 @@ class Decoder {
     checkDepth(depth, at);
     uint32_t denseCount = 0;
     if (auto r = refOrInline("array", ValueType::Array, denseCount)) return *r;
-    auto a = std::make_shared<Array>();
-    const size_t slot = openSlot(Value(a));
+    auto owner = std::make_shared<Array>();
+    Array* const a = owner.get();
+    Value result(std::move(owner));
+    const size_t slot = openSlot(result);
     // Sparse entries: a key naming an index goes to the dense part once it is read.
     std::vector<std::pair<size_t, Value>> indexed;
     for (;;) {
-      std::string key = str("array key");
+      const std::string_view key = str("array key");
       if (key.empty()) break;
       Value v = value(depth);
       size_t index = 0;
@@ -484,8 +558,9 @@ class Decoder {
       a->setKey(key, std::move(v));
     }
     checkCount(denseCount, 1, at, "array dense");
-    a->dense().reserve(denseCount);
-    for (uint32_t i = 0; i < denseCount; ++i) a->dense().push_back(value(depth));
+    std::vector<Value>& dense = a->dense();
+    dense.reserve(denseCount);
+    for (uint32_t i = 0; i < denseCount; ++i) dense.push_back(value(depth));
     for (auto& [index, v] : indexed) {
       if (index >= a->length()) {
         const size_t growth = index + 1 - a->length();
@@ -497,10 +572,10 @@ class Decoder {
       a->set(index, std::move(v));
     }
     objects_[slot].open = false;
-    return Value(a);
+    return result;
   }
 
-  static bool isIndexKey(const std::string& key, size_t& index) {
+  static bool isIndexKey(std::string_view key, size_t& index) {
     if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0')) return false;
     uint64_t v = 0;
     for (const char c : key) {
@@ -527,14 +602,14 @@ class Decoder {
     const bool externalizable = (bits & 2) != 0;
     t.dynamic = (bits & 4) != 0;
     const size_t sealedCount = bits >> 3;
-    t.className = str("class name");
+    t.className = std::string(str("class name"));
     if (externalizable) {
       fail(at, "externalizable object of class '" + t.className + "' cannot be read");
     }
     checkCount(sealedCount, 1, at, "sealed member");
     t.sealed.reserve(sealedCount);
     for (size_t i = 0; i < sealedCount; ++i) {
-      t.sealed.push_back(str("sealed member name"));
+      t.sealed.emplace_back(str("sealed member name"));
       t.sealedBytes += t.sealed.back().size();
     }
     traits_.push_back(std::move(t));
@@ -556,22 +631,35 @@ class Decoder {
       fail(at, "too many bytes through trait references");
     }
     stringCopyBudget_ -= traits_[ti].sealedBytes;
-    auto o = std::make_shared<Object>();
-    const size_t slot = openSlot(Value(o));
+    auto owner = std::make_shared<Object>();
+    Object* const o = owner.get();
+    Value result(std::move(owner));
+    const size_t slot = openSlot(result);
     for (size_t i = 0; i < sealedCount; ++i) {
       Value v = value(depth);
       // A member with an empty name cannot be addressed or written back: dropped.
       if (!traits_[ti].sealed[i].empty()) o->set(traits_[ti].sealed[i], std::move(v));
     }
     if (dynamic) {
+      // Objects that start with the same member tend to have the same size (records of one
+      // kind): room for as many members as the last such object had.
+      size_t firstKey = kNoString;
       for (;;) {
-        std::string key = str("member name");
+        const std::string_view key = str("member name");
         if (key.empty()) break;
-        o->set(key, value(depth));
+        if (firstKey == kNoString && o->empty()) {
+          firstKey = lastString_;
+          if (const uint32_t hint = strings_[firstKey].objectSize; hint > 0) o->reserve(hint);
+        }
+        uint32_t& known = strings_[lastString_].keyHash;
+        if (known == 0) known = textHash(key);
+        const uint32_t hash = known;  // reading the value may grow the table
+        o->set(key, hash, value(depth));
       }
+      if (firstKey != kNoString) strings_[firstKey].objectSize = static_cast<uint32_t>(o->size());
     }
     objects_[slot].open = false;
-    return Value(o);
+    return result;
   }
 
   Value numberVector(uint8_t m) {
@@ -613,7 +701,7 @@ class Decoder {
     a->dense().reserve(count);
     for (uint32_t i = 0; i < count; ++i) a->push(value(depth));
     objects_[slot].open = false;
-    return Value(a);
+    return Value(std::move(a));
   }
 };
 

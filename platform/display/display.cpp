@@ -46,6 +46,10 @@ bool SymbolInfo::stopsAt(int frame) const {
   return std::find(stops.begin(), stops.end(), frame) != stops.end();
 }
 
+bool SymbolInfo::blankAt(int frame) const {
+  return std::find(blank.begin(), blank.end(), frame) != blank.end();
+}
+
 // ---------------------------------------------------------------- DisplayObject
 
 DisplayObject::DisplayObject() {
@@ -58,7 +62,33 @@ void DisplayObject::setRotation(double deg) {
   double r = std::fmod(deg, 360.0);
   if (r > 180) r -= 360;
   if (r <= -180) r += 360;
-  rotation_ = r;
+  assignDrawn(rotation_, r);
+}
+
+void DisplayObject::markChanged() { countChangeFrom(this); }
+
+// Counts a change on the stage when `o` (and so what changed inside it) is drawn: on the
+// stage, and neither it nor an ancestor hidden or fully transparent.
+void DisplayObject::countChangeFrom(DisplayObject* o) {
+  for (; o; o = o->parent_) {
+    if (!o->visible_ || !(o->alpha_ > 0)) return;
+    if (!o->parent_ && o->isStage_) static_cast<Stage*>(o)->noteDrawnChange();
+  }
+}
+
+// Showing, hiding, fading in or out: drawn when the parent is.
+void DisplayObject::setVisible(bool v) {
+  if (visible_ == v) return;
+  visible_ = v;
+  if (parent_) countChangeFrom(parent_);
+  else if (isStage_) static_cast<Stage*>(this)->noteDrawnChange();
+}
+
+void DisplayObject::setAlpha(double v) {
+  if (alpha_ == v) return;
+  alpha_ = v;
+  if (parent_) countChangeFrom(parent_);
+  else if (isStage_) static_cast<Stage*>(this)->noteDrawnChange();
 }
 
 Matrix DisplayObject::matrix() const {
@@ -101,12 +131,12 @@ double DisplayObject::height() const {
 
 void DisplayObject::setWidth(double w) {
   double cur = width();
-  if (cur > 0 && std::isfinite(w)) scaleX_ *= w / cur;
+  if (cur > 0 && std::isfinite(w)) assignDrawn(scaleX_, scaleX_ * (w / cur));
 }
 
 void DisplayObject::setHeight(double h) {
   double cur = height();
-  if (cur > 0 && std::isfinite(h)) scaleY_ *= h / cur;
+  if (cur > 0 && std::isfinite(h)) assignDrawn(scaleY_, scaleY_ * (h / cur));
 }
 
 DisplayObject* DisplayObject::root() {
@@ -207,17 +237,17 @@ double DisplayObject::numberProperty(std::string_view key) const {
 
 void DisplayObject::setNumberProperty(std::string_view key, double v) {
   if (key == "x")
-    x_ = v;
+    setX(v);
   else if (key == "y")
-    y_ = v;
+    setY(v);
   else if (key == "scaleX")
-    scaleX_ = v;
+    setScaleX(v);
   else if (key == "scaleY")
-    scaleY_ = v;
+    setScaleY(v);
   else if (key == "rotation")
     setRotation(v);
   else if (key == "alpha")
-    alpha_ = v;
+    setAlpha(v);
   else if (key == "width")
     setWidth(v);
   else if (key == "height")
@@ -315,7 +345,9 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
 void DisplayObjectContainer::insertChild(DisplayObjectPtr child, int index) {
   child->parent_ = this;
   if (child->placedIn_ != this) child->placedIn_ = nullptr;
+  const bool shown = child->visible_ && child->alpha_ > 0;
   children_.insert(children_.begin() + index, std::move(child));
+  if (shown) markChanged();
 }
 
 DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObject* child) {
@@ -332,6 +364,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObject* child)
   if (onStage() && keep->parent_ == this) dispatchStageEvent(keep, ev::RemovedFromStage);
   idx = getChildIndex(keep.get());
   if (idx < 0) return keep;  // a handler moved it already
+  if (keep->visible_ && keep->alpha_ > 0) markChanged();
   children_.erase(children_.begin() + idx);
   keep->parent_ = nullptr;
   return keep;
@@ -376,6 +409,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
   DisplayObjectPtr c = children_[static_cast<size_t>(cur)];
   children_.erase(children_.begin() + cur);
   children_.insert(children_.begin() + index, std::move(c));
+  markChanged();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
@@ -392,7 +426,9 @@ void DisplayObjectContainer::swapChildrenAt(int i, int j) {
     traceDebug(kTag, "swapChildrenAt out of range on " + describe());
     return;
   }
+  if (i == j) return;
   std::swap(children_[static_cast<size_t>(i)], children_[static_cast<size_t>(j)]);
+  markChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* o) const {

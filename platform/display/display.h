@@ -67,31 +67,34 @@ class DisplayObject : public EventDispatcher {
 
   // ---- identity ----
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  void setName(std::string name) { assignDrawn(name_, std::move(name)); }
   // Library symbol (class) name; "" for objects made in code.
   const std::string& symbolName() const { return symbolName_; }
-  void setSymbolName(std::string s) { symbolName_ = std::move(s); }
+  void setSymbolName(std::string s) { assignDrawn(symbolName_, std::move(s)); }
 
   // ---- transform (relative to the parent) ----
   double x() const { return x_; }
   double y() const { return y_; }
-  void setX(double v) { x_ = v; }
-  void setY(double v) { y_ = v; }
+  void setX(double v) { assignDrawn(x_, v); }
+  void setY(double v) { assignDrawn(y_, v); }
   void setPosition(double px, double py) {
-    x_ = px;
-    y_ = py;
+    assignDrawn(x_, px);
+    assignDrawn(y_, py);
   }
   double scaleX() const { return scaleX_; }
   double scaleY() const { return scaleY_; }
-  void setScaleX(double v) { scaleX_ = v; }
-  void setScaleY(double v) { scaleY_ = v; }
-  void setScale(double v) { scaleX_ = scaleY_ = v; }
+  void setScaleX(double v) { assignDrawn(scaleX_, v); }
+  void setScaleY(double v) { assignDrawn(scaleY_, v); }
+  void setScale(double v) {
+    assignDrawn(scaleX_, v);
+    assignDrawn(scaleY_, v);
+  }
   double rotation() const { return rotation_; }  // degrees
   void setRotation(double deg);                  // kept in (-180, 180]
   double alpha() const { return alpha_; }
-  void setAlpha(double v) { alpha_ = v; }
+  void setAlpha(double v);
   bool visible() const { return visible_; }
-  void setVisible(bool v) { visible_ = v; }
+  void setVisible(bool v);
   // Size of the bounds in the parent's coordinates; setting one changes the scale.
   double width() const;
   double height() const;
@@ -121,7 +124,7 @@ class DisplayObject : public EventDispatcher {
   // Placeholder content: a rectangle in own coordinates (empty: none). Clips from a movie get
   // their symbol's bounds; text fields their box.
   const Rect& placeholder() const { return placeholder_; }
-  void setPlaceholder(Rect r) { placeholder_ = r; }
+  void setPlaceholder(Rect r) { assignDrawn(placeholder_, r); }
   // Bounds of the content (own placeholder and all children, hidden ones too) in the
   // coordinates of `space`; nullptr means the root's (stage) coordinates.
   Rect getBounds(const DisplayObject* space) const;
@@ -144,9 +147,9 @@ class DisplayObject : public EventDispatcher {
 
   // ---- filters ----
   const std::vector<GlowFilter>& filters() const { return filters_; }
-  void setFilters(std::vector<GlowFilter> f) { filters_ = std::move(f); }
-  void setGlow(const GlowFilter& g) { filters_ = {g}; }
-  void clearFilters() { filters_.clear(); }
+  void setFilters(std::vector<GlowFilter> f) { assignDrawn(filters_, std::move(f)); }
+  void setGlow(const GlowFilter& g) { assignDrawn(filters_, std::vector<GlowFilter>{g}); }
+  void clearFilters() { assignDrawn(filters_, std::vector<GlowFilter>{}); }
 
   // ---- input ----
   // Off: the object is not a target; presses fall through to what lies beneath, or go to an
@@ -170,6 +173,13 @@ class DisplayObject : public EventDispatcher {
   // they arm belongs to the same owner.
   OwnerId owner() const { return owner_; }
 
+  // ---- drawing ----
+  // Tells the stage this object is on that what it draws changed (the front-end draws again
+  // only then). Every setter of a drawn property calls it when the value changes: placement
+  // in the tree, frame, visibility, text, transform, colour, filters, names and placeholders.
+  // Changes inside a hidden or fully transparent object are not drawn, so not counted.
+  void markChanged();
+
   // A short description for traces: "name<Symbol>" with the path from the root.
   std::string describe() const;
   std::string path() const;  // instance names from below the root, joined by '.'
@@ -185,12 +195,20 @@ class DisplayObject : public EventDispatcher {
   virtual const char* kindName() const { return "DisplayObject"; }
   // Adds this object's own content bounds (in the coordinates given by m) to r.
   virtual void addContentBounds(const Matrix& m, Rect& r) const;
+  // Sets a drawn field, marking the change when the value differs.
+  template <class T>
+  void assignDrawn(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    markChanged();
+  }
 
  private:
   friend class DisplayObjectContainer;
   friend class MovieClip;
   friend class Stage;
   void markDiscarded(bool d);
+  static void countChangeFrom(DisplayObject* o);
 
   std::string name_;
   std::string symbolName_;
@@ -198,6 +216,7 @@ class DisplayObject : public EventDispatcher {
   bool visible_ = true;
   bool mouseEnabled_ = true;
   bool discarded_ = false;
+  bool isStage_ = false;  // the root of the drawn tree: counts its changes
   Rect placeholder_;
   std::vector<GlowFilter> filters_;
   std::map<std::string, Value, std::less<>> props_;
@@ -337,6 +356,14 @@ class MovieClip : public Sprite {
   void nextFrame();  // and stop; stays on the last frame
   void prevFrame();  // and stop; stays on frame 1
 
+  // ---- caption ----
+  // What the placeholder drawing writes on the clip for a player (an item's name in the
+  // current language, say); without one the drawing picks its own.
+  using CaptionFn = std::function<std::string(const MovieClip&)>;
+  void setCaption(CaptionFn f) { caption_ = std::move(f); }
+  bool hasCaption() const { return static_cast<bool>(caption_); }
+  std::string caption() const { return caption_ ? caption_(*this) : std::string(); }
+
   // ---- frame scripts ----
   // Runs each time the clip enters the frame (replaces an earlier script of that frame). A
   // label given before the symbol is bound is resolved when it is bound.
@@ -378,6 +405,7 @@ class MovieClip : public Sprite {
   std::shared_ptr<const SymbolInfo> symbol_;
   std::shared_ptr<SymbolSource> source_;
   std::map<int, std::function<void()>> scripts_;
+  CaptionFn caption_;
   std::vector<std::pair<std::string, std::function<void()>>> labelScripts_;
   // Timeline children by placement index.
   std::map<size_t, std::weak_ptr<DisplayObject>> placed_;
@@ -394,16 +422,23 @@ class TextField : public DisplayObject {
   ~TextField() override;
 
   const std::string& text() const { return style_.text; }
-  void setText(std::string t) { style_.text = std::move(t); }
-  void appendText(std::string_view t) { style_.text.append(t); }
+  void setText(std::string t) { assignDrawn(style_.text, std::move(t)); }
+  void appendText(std::string_view t) {
+    if (t.empty()) return;
+    style_.text.append(t);
+    markChanged();
+  }
   uint32_t textColor() const { return style_.color; }
-  void setTextColor(uint32_t c) { style_.color = c; }
+  void setTextColor(uint32_t c) { assignDrawn(style_.color, c); }
   double size() const { return style_.size; }
-  void setSize(double s) { style_.size = s; }
+  void setSize(double s) { assignDrawn(style_.size, s); }
   TextAlign align() const { return style_.align; }
-  void setAlign(TextAlign a) { style_.align = a; }
+  void setAlign(TextAlign a) { assignDrawn(style_.align, a); }
   const TextStyle& style() const { return style_; }
-  void setStyle(TextStyle s) { style_ = std::move(s); }
+  void setStyle(TextStyle s) {
+    style_ = std::move(s);
+    markChanged();
+  }
   // The field's box in its own coordinates (the same as placeholder()).
   const Rect& box() const { return placeholder(); }
   void setBox(Rect r) { setPlaceholder(r); }

@@ -41,6 +41,67 @@ uint32_t hslToRgb(double h, double s, double l) {
   return (ch(r) << 16) | (ch(g) << 8) | ch(b);
 }
 
+void rgbToHsl(uint32_t rgb, double& h, double& s, double& l) {
+  double r = ((rgb >> 16) & 0xFF) / 255.0, g = ((rgb >> 8) & 0xFF) / 255.0, b = (rgb & 0xFF) / 255.0;
+  double mx = std::max({r, g, b}), mn = std::min({r, g, b});
+  l = (mx + mn) / 2;
+  double d = mx - mn;
+  if (d < 1e-9) {
+    h = s = 0;
+    return;
+  }
+  s = d / (1 - std::fabs(2 * l - 1));
+  if (mx == r)
+    h = 60 * std::fmod((g - b) / d + 6, 6.0);
+  else if (mx == g)
+    h = 60 * ((b - r) / d + 2);
+  else
+    h = 60 * ((r - g) / d + 4);
+}
+
+bool hasWord(std::string_view name, std::string_view word) {
+  auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+  if (word.size() > name.size()) return false;
+  for (size_t i = 0; i + word.size() <= name.size(); ++i) {
+    size_t k = 0;
+    while (k < word.size() && lower(name[i + k]) == word[k]) ++k;
+    if (k == word.size()) return true;
+  }
+  return false;
+}
+
+DrawItem::Arrow arrowOf(const std::string& how, const std::string& name, const Rect& b,
+                        const DisplayObject& o) {
+  using A = DrawItem::Arrow;
+  if (how == "left") return A::Left;
+  if (how == "right") return A::Right;
+  if (how == "up") return A::Up;
+  if (how == "down") return A::Down;
+  if (how == "name") {
+    if (hasWord(name, "up")) return A::Up;
+    if (hasWord(name, "down")) return A::Down;
+    if (hasWord(name, "left") || hasWord(name, "prev")) return A::Left;
+    if (hasWord(name, "right") || hasWord(name, "next")) return A::Right;
+  }
+  // Towards the nearest edge of the stage.
+  const Stage* st = o.stage();
+  double w = st ? st->stageWidth() : 800, h = st ? st->stageHeight() : 480;
+  Point c = b.center();
+  double dl = c.x, dr = w - c.x, du = c.y, dd = h - c.y;
+  double m = std::min({dl, dr, du, dd});
+  if (m == dd) return A::Down;
+  if (m == dl) return A::Left;
+  if (m == dr) return A::Right;
+  return A::Up;
+}
+
+bool takesTaps(const DisplayObject& o) {
+  if (auto s = dynamic_cast<const Sprite*>(&o); s && s->buttonMode()) return true;
+  for (const char* t : {ev::MouseDown, ev::Click, ev::MouseUp})
+    if (o.hasEventListener(t)) return true;
+  return false;
+}
+
 void walk(const DisplayObject& o, const Matrix& parentM, double parentAlpha,
           std::vector<DrawItem>& out) {
   if (!o.visible()) return;
@@ -68,8 +129,21 @@ void walk(const DisplayObject& o, const Matrix& parentM, double parentAlpha,
         it.fill = *mc->symbol()->color;
       else
         it.fill = placeholderColor(o.symbolName().empty() ? o.name() : o.symbolName());
+      if (mc) {
+        it.label = mc->currentLabel();
+        const auto& info = mc->symbol();
+        int frame = mc->currentFrame();
+        it.blank = info && info->blankAt(frame);
+        int frames = mc->totalFrames();
+        if (frames > 1 && frames <= kMaxStateFrames && !mc->isPlaying()) {
+          it.state = frame;
+          it.fill = stateShade(it.fill, frame);
+        }
+        it.caption = mc->caption();
+        if (info && !info->arrow.empty()) it.arrow = arrowOf(info->arrow, o.name(), it.bounds, o);
+      }
       it.outline = outlineColor(it.fill);
-      if (mc) it.label = mc->currentLabel();
+      it.tappable = takesTaps(o);
     }
     out.push_back(std::move(it));
   }
@@ -94,6 +168,16 @@ uint32_t placeholderColor(std::string_view symbolName) {
 uint32_t outlineColor(uint32_t fill) {
   auto dark = [](uint32_t v) { return v * 55 / 100; };
   return (dark((fill >> 16) & 0xFF) << 16) | (dark((fill >> 8) & 0xFF) << 8) | dark(fill & 0xFF);
+}
+
+uint32_t stateShade(uint32_t fill, int frame) {
+  if (frame <= 1) return fill;
+  double h = 0, s = 0, l = 0;
+  rgbToHsl(fill, h, s, l);
+  h = std::fmod(h + 137.5 * (frame - 1), 360.0);  // the golden angle spreads the hues
+  s = std::max(s, 0.45);
+  l = frame % 2 == 0 ? 0.42 : 0.66;
+  return hslToRgb(h, s, l);
 }
 
 std::vector<DrawItem> buildDrawList(const Stage& stage) {

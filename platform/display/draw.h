@@ -39,6 +39,18 @@ struct DrawItem {
   TextAlign align = TextAlign::Left;
   // The first glow filter of the object, if any.
   std::optional<GlowFilter> glow;
+  // Clips: the description leaves the current frame empty (only a glow is drawn).
+  bool blank = false;
+  // Clips resting on one of a few frames (a state: open or shut, face up or down): the frame
+  // number, and the fill is that frame's own shade; 0 for other clips.
+  int state = 0;
+  // Clips: what the game captions the clip with for a player ("" when it sets nothing), and
+  // whether the clip takes taps.
+  std::string caption;
+  bool tappable = false;
+  // Clips drawn as an arrow (a navigation button): where it points.
+  enum class Arrow { None, Left, Right, Up, Down };
+  Arrow arrow = Arrow::None;
 };
 
 // Visible objects with a placeholder (clips) or a box (text fields), in drawing order.
@@ -48,6 +60,12 @@ std::vector<DrawItem> buildDrawList(const Stage& stage);
 uint32_t placeholderColor(std::string_view symbolName);
 // A darker shade of a colour for outlines.
 uint32_t outlineColor(uint32_t fill);
+// The shade of a state clip's fill on `frame`: frame 1 keeps the colour, each later frame turns
+// its hue further and alternates its lightness, so that neighbouring frames differ plainly.
+uint32_t stateShade(uint32_t fill, int frame);
+// A clip with more frames than this is a sequence of scenes, an animation or a set of language
+// frames, not a set of states.
+inline constexpr int kMaxStateFrames = 12;
 
 // A stage point where a press would reach `target` (hit it or one of its content objects, so
 // that its listeners get the event), inside the stage; nullopt when there is none (hidden,

@@ -204,6 +204,7 @@ void MovieClip::construct() {
   runInit();
   ScriptQueue::Scope scope;
   AsOwner as(owner());
+  if (currentFrame_ != 1) markChanged();
   currentFrame_ = 1;
   playing_ = totalFrames() > 1;
   syncChildren(0, 1);
@@ -218,6 +219,7 @@ void MovieClip::enterFrame(int frame, bool fromStep) {
   AsOwner as(owner());
   int from = currentFrame_;
   currentFrame_ = frame;
+  markChanged();
   syncChildren(from, frame);
   queueScript(frame);
 }

@@ -86,7 +86,10 @@ bool inChain(const std::vector<DisplayObjectPtr>& chain, const DisplayObject* o)
 }
 }  // namespace
 
-Stage::Stage(double width, double height) : width_(width), height_(height) { setName("stage"); }
+Stage::Stage(double width, double height) : width_(width), height_(height) {
+  isStage_ = true;
+  setName("stage");
+}
 
 std::shared_ptr<Stage> Stage::create(double width, double height, Loop* loop) {
   std::shared_ptr<Stage> s(new Stage(width, height));

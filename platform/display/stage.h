@@ -23,6 +23,7 @@
 // Every pointer event first moves the pointer (mouseX/mouseY of any object) to its point.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +69,12 @@ class Stage : public DisplayObjectContainer {
   bool handCursor() const;
   DisplayObjectPtr dragged() const { return drag_.object.lock(); }
 
+  // ---- drawing ----
+  // Counts the changes to what is drawn on the stage (DisplayObject::markChanged): the
+  // front-end draws again only when it moved since its last picture.
+  uint64_t drawRevision() const { return drawRevision_; }
+  void noteDrawnChange() { ++drawRevision_; }
+
   // ---- frames ----
   // One display frame by hand: timelines, then enter-frame listeners (the loop calls the two
   // halves from its phases).
@@ -95,6 +102,7 @@ class Stage : public DisplayObjectContainer {
 
   double width_;
   double height_;
+  uint64_t drawRevision_ = 0;
   Loop* loop_ = nullptr;
   int timelineHandler_ = 0;
   int enterFrameHandler_ = 0;

@@ -65,12 +65,17 @@ struct SymbolInfo {
   std::optional<uint32_t> color;      // placeholder fill, else derived from the name
   std::vector<Placement> placements;  // in stacking order (first = bottom)
   std::vector<int> stops;             // frames whose script stops the timeline
+  std::vector<int> blank;             // frames whose own art is empty (nothing drawn)
+  // A navigation arrow: "left", "right", "up", "down"; "edge" (towards the nearest edge of the
+  // stage) or "name" (the instance name says: up, down, left, right, prev, next). "" otherwise.
+  std::string arrow;
   TextStyle text;                     // Text symbols: the field's look
 
   int frameOf(std::string_view label) const;  // 0 when there is no such label
   // The label standing on `frame` ("" when none).
   std::string labelAt(int frame) const;
   bool stopsAt(int frame) const;
+  bool blankAt(int frame) const;
 };
 
 // Makes the instances placed on timelines. platform/movie's Library implements it.

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -141,8 +142,8 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
                                        const std::string& where) {
   if (!j.is_object()) fail(where, "expected an object");
   onlyKeys(j, where,
-           {"kind", "frames", "labels", "bounds", "color", "stops", "placements", "texts", "text",
-            "size", "align", "textColor"});
+           {"kind", "frames", "labels", "bounds", "color", "stops", "blank", "arrow", "placements", "texts",
+            "text", "size", "align", "textColor"});
   auto s = std::make_shared<SymbolInfo>();
   s->name = name;
   if (j.contains("kind")) {
@@ -195,6 +196,21 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
     for (size_t i = 0; i < st.size(); ++i) {
       int f = frameRef(st[i], *s, where + ".stops[" + std::to_string(i) + "]");
       s->stops.push_back(f);
+      highest = std::max(highest, f);
+    }
+  }
+  if (j.contains("arrow")) {
+    s->arrow = str(j["arrow"], where + ".arrow");
+    static const char* const kArrows[] = {"left", "right", "up", "down", "edge", "name"};
+    if (std::find(std::begin(kArrows), std::end(kArrows), s->arrow) == std::end(kArrows))
+      fail(where + ".arrow", "expected \"left\", \"right\", \"up\", \"down\", \"edge\" or \"name\"");
+  }
+  if (j.contains("blank")) {
+    const json& bl = j["blank"];
+    if (!bl.is_array()) fail(where + ".blank", "expected a list of frames");
+    for (size_t i = 0; i < bl.size(); ++i) {
+      int f = frameRef(bl[i], *s, where + ".blank[" + std::to_string(i) + "]");
+      s->blank.push_back(f);
       highest = std::max(highest, f);
     }
   }

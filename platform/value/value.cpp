@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <set>
 #include <system_error>
@@ -331,25 +332,16 @@ const char* typeName(ValueType t) {
 // ---------------------------------------------------------------------------------------------
 // Value
 
+std::shared_ptr<void> Value::textBlock(std::string&& s) {
+  return std::make_shared<std::string>(std::move(s));
+}
+
 // A null container pointer is the script's null.
-Value::Value(ArrayPtr a) {
-  if (a)
-    v_ = std::move(a);
-  else
-    v_ = NullTag{};
-}
-Value::Value(ObjectPtr o) {
-  if (o)
-    v_ = std::move(o);
-  else
-    v_ = NullTag{};
-}
-Value::Value(ByteArrayPtr b) {
-  if (b)
-    v_ = std::move(b);
-  else
-    v_ = NullTag{};
-}
+Value::Value(ArrayPtr a) : v_(a ? Storage(Tag::Array, std::move(a)) : Storage(Tag::Null)) {}
+Value::Value(ObjectPtr o) : v_(o ? Storage(Tag::Object, std::move(o)) : Storage(Tag::Null)) {}
+Value::Value(ByteArrayPtr b)
+    : v_(b ? Storage(Tag::ByteArray, std::move(b)) : Storage(Tag::Null)) {}
+Value::Value(XmlText x) : v_(Tag::Xml, std::make_shared<XmlText>(std::move(x))) {}
 
 Value Value::number(double d) {
   if (std::isfinite(d) && d == std::trunc(d) && d >= -2147483648.0 && d <= 2147483647.0 &&
@@ -359,7 +351,6 @@ Value Value::number(double d) {
   return Value(d);
 }
 
-ValueType Value::type() const { return static_cast<ValueType>(v_.index()); }
 
 bool Value::toBoolean() const {
   switch (type()) {
@@ -367,17 +358,17 @@ bool Value::toBoolean() const {
     case ValueType::Null:
       return false;
     case ValueType::Boolean:
-      return std::get<bool>(v_);
+      return v_.b();
     case ValueType::Int:
-      return std::get<int32_t>(v_) != 0;
+      return v_.i() != 0;
     case ValueType::UInt:
-      return std::get<uint32_t>(v_) != 0;
+      return v_.u() != 0;
     case ValueType::Number: {
-      const double d = std::get<double>(v_);
+      const double d = v_.d();
       return !(d == 0 || std::isnan(d));
     }
     case ValueType::String:
-      return !std::get<std::string>(v_).empty();
+      return !v_.s().empty();
     default:
       return true;  // containers, dates, XML are objects
   }
@@ -390,30 +381,30 @@ double Value::toNumber() const {
     case ValueType::Null:
       return 0.0;
     case ValueType::Boolean:
-      return std::get<bool>(v_) ? 1.0 : 0.0;
+      return v_.b() ? 1.0 : 0.0;
     case ValueType::Int:
-      return std::get<int32_t>(v_);
+      return v_.i();
     case ValueType::UInt:
-      return std::get<uint32_t>(v_);
+      return v_.u();
     case ValueType::Number:
-      return std::get<double>(v_);
+      return v_.d();
     case ValueType::String:
-      return stringToNumber(std::get<std::string>(v_));
+      return stringToNumber(v_.s());
     case ValueType::Date:
-      return std::get<Date>(v_).ms;
+      return v_.date().ms;
     default:
       return stringToNumber(toString());  // ToPrimitive, then the text
   }
 }
 
 int32_t Value::toInt() const {
-  if (isInt()) return std::get<int32_t>(v_);
+  if (isInt()) return v_.i();
   return static_cast<int32_t>(toUInt());
 }
 
 uint32_t Value::toUInt() const {
-  if (isUInt()) return std::get<uint32_t>(v_);
-  if (isInt()) return static_cast<uint32_t>(std::get<int32_t>(v_));
+  if (isUInt()) return v_.u();
+  if (isInt()) return static_cast<uint32_t>(v_.i());
   const double d = toNumber();
   if (!std::isfinite(d)) return 0;
   double m = std::fmod(std::trunc(d), kTwo32);
@@ -451,54 +442,56 @@ std::string Value::toString() const {
     case ValueType::Null:
       return "null";
     case ValueType::Boolean:
-      return std::get<bool>(v_) ? "true" : "false";
+      return v_.b() ? "true" : "false";
     case ValueType::Int:
-      return std::to_string(std::get<int32_t>(v_));
+      return std::to_string(v_.i());
     case ValueType::UInt:
-      return std::to_string(std::get<uint32_t>(v_));
+      return std::to_string(v_.u());
     case ValueType::Number:
-      return numberToString(std::get<double>(v_));
+      return numberToString(v_.d());
     case ValueType::String:
-      return std::get<std::string>(v_);
+      return v_.s();
     case ValueType::Array: {
       std::vector<const Array*> stack;
-      return joinArray(*std::get<ArrayPtr>(v_), stack);
+      return joinArray(*v_.a(), stack);
     }
     case ValueType::Object:
       return "[object Object]";
     case ValueType::ByteArray: {
-      const auto& b = std::get<ByteArrayPtr>(v_)->bytes;
+      const auto& b = v_.ba()->bytes;
       return std::string(b.begin(), b.end());
     }
     case ValueType::Date:
-      return dateToString(std::get<Date>(v_).ms);
+      return dateToString(v_.date().ms);
     case ValueType::Xml:
-      return std::get<XmlText>(v_).text;
+      return v_.x().text;
   }
   return "";
 }
 
-bool Value::asBool() const { return isBool() && std::get<bool>(v_); }
+bool Value::asBool() const { return isBool() && v_.b(); }
 const std::string& Value::asString() const {
-  return isString() ? std::get<std::string>(v_) : kEmptyString;
+  return isString() ? v_.s() : kEmptyString;
 }
-ArrayPtr Value::asArray() const { return isArray() ? std::get<ArrayPtr>(v_) : nullptr; }
-ObjectPtr Value::asObject() const { return isObject() ? std::get<ObjectPtr>(v_) : nullptr; }
+ArrayPtr Value::asArray() const { return isArray() ? v_.share<Array>() : nullptr; }
+ObjectPtr Value::asObject() const { return isObject() ? v_.share<Object>() : nullptr; }
 ByteArrayPtr Value::asByteArray() const {
-  return isByteArray() ? std::get<ByteArrayPtr>(v_) : nullptr;
+  return isByteArray() ? v_.share<ByteArray>() : nullptr;
 }
-Date Value::asDate() const { return isDate() ? std::get<Date>(v_) : Date{}; }
-const XmlText& Value::asXml() const { return isXml() ? std::get<XmlText>(v_) : kEmptyXml; }
+Date Value::asDate() const { return isDate() ? v_.date() : Date{}; }
+const XmlText& Value::asXml() const {
+  return isXml() ? v_.x() : kEmptyXml;
+}
 
 Value Value::get(std::string_view key) const {
-  if (isObject()) return std::get<ObjectPtr>(v_)->get(key);
-  if (isArray()) return std::get<ArrayPtr>(v_)->getKey(key);
+  if (isObject()) return v_.o()->get(key);
+  if (isArray()) return v_.a()->getKey(key);
   return Value();
 }
 
 Value Value::at(size_t index) const {
-  if (isArray()) return std::get<ArrayPtr>(v_)->get(index);
-  if (isObject()) return std::get<ObjectPtr>(v_)->get(std::to_string(index));
+  if (isArray()) return v_.a()->get(index);
+  if (isObject()) return v_.o()->get(std::to_string(index));
   return Value();
 }
 
@@ -506,7 +499,7 @@ bool Value::strictEquals(const Value& other) const {
   const ValueType a = type(), b = other.type();
   if (isNumberType(a) && isNumberType(b)) {
     if (a == ValueType::Int && b == ValueType::Int) {
-      return std::get<int32_t>(v_) == std::get<int32_t>(other.v_);
+      return v_.i() == other.v_.i();
     }
     return toNumber() == other.toNumber();  // NaN is never equal
   }
@@ -516,19 +509,19 @@ bool Value::strictEquals(const Value& other) const {
     case ValueType::Null:
       return true;
     case ValueType::Boolean:
-      return std::get<bool>(v_) == std::get<bool>(other.v_);
+      return v_.b() == other.v_.b();
     case ValueType::String:
-      return std::get<std::string>(v_) == std::get<std::string>(other.v_);
+      return v_.s() == other.v_.s();
     case ValueType::Array:
-      return std::get<ArrayPtr>(v_) == std::get<ArrayPtr>(other.v_);
+      return v_.block() == other.v_.block();
     case ValueType::Object:
-      return std::get<ObjectPtr>(v_) == std::get<ObjectPtr>(other.v_);
+      return v_.block() == other.v_.block();
     case ValueType::ByteArray:
-      return std::get<ByteArrayPtr>(v_) == std::get<ByteArrayPtr>(other.v_);
+      return v_.block() == other.v_.block();
     case ValueType::Date:
-      return std::get<Date>(v_).ms == std::get<Date>(other.v_).ms;
+      return v_.date().ms == other.v_.date().ms;
     case ValueType::Xml:
-      return std::get<XmlText>(v_).text == std::get<XmlText>(other.v_).text;
+      return asXml().text == other.asXml().text;
     default:
       return false;
   }
@@ -696,32 +689,146 @@ Object::Object(std::initializer_list<std::pair<std::string, Value>> init) {
   for (const auto& [k, v] : init) set(k, v);
 }
 
-bool Object::has(std::string_view key) const { return index_.find(key) != index_.end(); }
-
-Value Object::get(std::string_view key) const {
-  const auto it = index_.find(key);
-  return it == index_.end() ? Value() : entries_[it->second].second;
+// Eight bytes at a time: keys are short.
+uint32_t textHash(std::string_view key) {
+  uint64_t h = 0x9E3779B97F4A7C15ULL ^ key.size();
+  const char* p = key.data();
+  size_t n = key.size();
+  auto mix = [&h](uint64_t w) {
+    h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 29;
+  };
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w = 0;
+    std::memcpy(&w, p, 8);
+    mix(w);
+  }
+  if (n > 0) {
+    uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    mix(w);
+  }
+  h *= 0xC4CEB9FE1A85EC53ULL;
+  return static_cast<uint32_t>(h >> 32);
 }
 
-void Object::set(std::string_view key, Value v) {
-  const auto it = index_.find(key);
-  if (it != index_.end()) {
-    entries_[it->second].second = std::move(v);
+namespace {
+
+uint64_t slotOf(uint32_t hash, size_t pos) {
+  return (uint64_t{hash} << 32) | static_cast<uint32_t>(pos + 1);
+}
+
+}  // namespace
+
+size_t Object::find(std::string_view key) const {
+  if (index_.empty()) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].first == key) return i;
+    }
+    return kNone;
+  }
+  const uint32_t hash = textHash(key);
+  const size_t mask = index_.size() - 1;
+  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const uint64_t at = index_[slot];
+    if (at == 0) return kNone;
+    const size_t pos = static_cast<uint32_t>(at) - 1;
+    if ((at >> 32) == hash && entries_[pos].first == key) return pos;
+  }
+}
+
+void Object::indexInsert(uint64_t slotValue) {
+  const size_t mask = index_.size() - 1;
+  size_t slot = (slotValue >> 32) & mask;
+  while (index_[slot] != 0) slot = (slot + 1) & mask;
+  index_[slot] = slotValue;
+}
+
+bool Object::indexWanted() const {
+  return std::max(entries_.size() + 1, entries_.capacity()) >= kIndexedFrom;
+}
+
+void Object::rebuildIndex() {
+  if (std::max(entries_.size(), entries_.capacity()) < kIndexedFrom) {
+    index_.clear();
     return;
   }
-  index_.emplace(std::string(key), entries_.size());
+  // Sized for the room already reserved, so that filling it does not grow the index.
+  size_t slots = 32;
+  while (slots < std::max(entries_.size(), entries_.capacity()) * 2) slots *= 2;
+  index_.assign(slots, 0);
+  for (size_t i = 0; i < entries_.size(); ++i) indexInsert(slotOf(textHash(entries_[i].first), i));
+}
+
+void Object::setInOrder(std::string_view key, Value&& v) {
+  for (auto& e : entries_) {
+    if (e.first == key) {
+      e.second = std::move(v);
+      return;
+    }
+  }
+  if (entries_.size() == entries_.capacity()) {
+    entries_.reserve(std::max<size_t>(8, entries_.size() * 2));
+  }
   entries_.emplace_back(std::string(key), std::move(v));
 }
 
+void Object::set(std::string_view key, Value v) {
+  if (index_.empty() && !indexWanted()) {
+    setInOrder(key, std::move(v));
+    return;
+  }
+  set(key, textHash(key), std::move(v));
+}
+
+void Object::set(std::string_view key, uint32_t hash, Value v) {
+  if (index_.empty()) {
+    if (!indexWanted()) {
+      setInOrder(key, std::move(v));
+      return;
+    }
+    rebuildIndex();
+  }
+  const size_t mask = index_.size() - 1;
+  size_t slot = hash & mask;
+  for (;; slot = (slot + 1) & mask) {
+    const uint64_t at = index_[slot];
+    if (at == 0) break;
+    const size_t pos = static_cast<uint32_t>(at) - 1;
+    if ((at >> 32) == hash && entries_[pos].first == key) {
+      entries_[pos].second = std::move(v);
+      return;
+    }
+  }
+  if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.size() * 2);
+  entries_.emplace_back(std::string(key), std::move(v));
+  if (entries_.size() * 2 > index_.size()) {
+    // Grow: the hashes kept in the slots place the entries again without rehashing the keys.
+    std::vector<uint64_t> old(index_.size() * 2, 0);
+    old.swap(index_);
+    for (const uint64_t at : old) {
+      if (at != 0) indexInsert(at);
+    }
+    indexInsert(slotOf(hash, entries_.size() - 1));
+  } else {
+    index_[slot] = slotOf(hash, entries_.size() - 1);
+  }
+}
+
+bool Object::has(std::string_view key) const { return find(key) != kNone; }
+
+Value Object::get(std::string_view key) const {
+  const size_t pos = find(key);
+  return pos == kNone ? Value() : entries_[pos].second;
+}
+
 bool Object::remove(std::string_view key) {
-  const auto it = index_.find(key);
-  if (it == index_.end()) return false;
-  const size_t pos = it->second;
-  index_.erase(it);
+  const size_t pos = find(key);
+  if (pos == kNone) return false;
   // Move the value out first: destroying it may release other objects.
   Value old = std::move(entries_[pos].second);
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-  for (size_t i = pos; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+  rebuildIndex();  // positions after `pos` moved down
   return true;
 }
 

@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace lf {
@@ -65,19 +64,20 @@ class Value {
   struct NullTag {};
 
   Value() = default;  // undefined
-  Value(NullTag) : v_(NullTag{}) {}
+  Value(NullTag) : v_(Tag::Null) {}
   Value(bool b) : v_(b) {}
   Value(int32_t i) : v_(i) {}
   Value(uint32_t u) : v_(u) {}
   Value(double d) : v_(d) {}
-  Value(const char* s) : v_(std::string(s)) {}
-  Value(std::string s) : v_(std::move(s)) {}
-  Value(std::string_view s) : v_(std::string(s)) {}
+  Value(const char* s) : Value(std::string(s)) {}
+  Value(std::string s)
+      : v_(Tag::String, s.empty() ? std::shared_ptr<void>() : textBlock(std::move(s))) {}
+  Value(std::string_view s) : Value(std::string(s)) {}
   Value(ArrayPtr a);
   Value(ObjectPtr o);
   Value(ByteArrayPtr b);
   Value(Date d) : v_(d) {}
-  Value(XmlText x) : v_(std::move(x)) {}
+  Value(XmlText x);
 
   // Avoid accidental conversions of other integer widths to bool.
   Value(int64_t) = delete;
@@ -88,7 +88,7 @@ class Value {
   // An integral double in int32 range becomes Int, anything else stays Number.
   static Value number(double d);
 
-  ValueType type() const;
+  ValueType type() const { return static_cast<ValueType>(v_.tag()); }
   bool isUndefined() const { return type() == ValueType::Undefined; }
   bool isNull() const { return type() == ValueType::Null; }
   bool isNullish() const { return isUndefined() || isNull(); }
@@ -139,8 +139,100 @@ class Value {
   std::string debugString() const;
 
  private:
-  using Storage = std::variant<UndefinedTag, NullTag, bool, int32_t, uint32_t, double,
-                               std::string, ArrayPtr, ObjectPtr, ByteArrayPtr, Date, XmlText>;
+  static inline const std::string kEmptyText;
+  static std::shared_ptr<void> textBlock(std::string&& s);
+  enum class Tag : uint8_t {
+    Undefined, Null, Boolean, Int, UInt, Number, String, Array, Object, ByteArray, Date, Xml
+  };
+
+  // A tagged union in the order of ValueType, 24 bytes. Scalars are eight plain bytes; every
+  // other kind is one shared block behind a type-erased pointer, so that moving, copying and
+  // ending a Value is the same short code whatever it holds. Text and XML are immutable (the
+  // empty text needs no block), so copies of a Value share them.
+  class Storage {
+   public:
+    Storage() noexcept {}
+    explicit Storage(Tag t) noexcept : tag_(t) {}
+    explicit Storage(bool b) noexcept : tag_(Tag::Boolean) { b_ = b; }
+    explicit Storage(int32_t i) noexcept : tag_(Tag::Int) { i_ = i; }
+    explicit Storage(uint32_t u) noexcept : tag_(Tag::UInt) { u_ = u; }
+    explicit Storage(double d) noexcept : tag_(Tag::Number) { d_ = d; }
+    explicit Storage(Date d) noexcept : tag_(Tag::Date) { date_ = d; }
+    // A shared block of the kind `t` (String, Array, Object, ByteArray, Xml).
+    Storage(Tag t, std::shared_ptr<void>&& p) noexcept : tag_(t) {
+      new (&p_) std::shared_ptr<void>(std::move(p));
+    }
+
+    Storage(const Storage& o) : tag_(o.tag_) {
+      if (plain(tag_))
+        raw_ = o.raw_;
+      else
+        new (&p_) std::shared_ptr<void>(o.p_);
+    }
+    Storage(Storage&& o) noexcept : tag_(o.tag_) {
+      if (plain(tag_))
+        raw_ = o.raw_;
+      else
+        new (&p_) std::shared_ptr<void>(std::move(o.p_));
+    }
+    // The old content goes only after the new one is in hand: it may own the source.
+    Storage& operator=(const Storage& o) {
+      if (this != &o) {
+        Storage keep(o);
+        *this = std::move(keep);
+      }
+      return *this;
+    }
+    Storage& operator=(Storage&& o) noexcept {
+      if (this == &o) return *this;
+      if (plain(tag_) && plain(o.tag_)) {
+        raw_ = o.raw_;
+        tag_ = o.tag_;
+        return *this;
+      }
+      Storage old(std::move(*this));
+      this->~Storage();
+      new (this) Storage(std::move(o));
+      return *this;
+    }
+    ~Storage() {
+      if (!plain(tag_)) p_.~shared_ptr();
+    }
+
+    Tag tag() const { return tag_; }
+    bool b() const { return b_; }
+    int32_t i() const { return i_; }
+    uint32_t u() const { return u_; }
+    double d() const { return d_; }
+    Date date() const { return date_; }
+    const std::string& s() const {
+      return p_ ? *static_cast<const std::string*>(p_.get()) : kEmptyText;
+    }
+    Array* a() const { return static_cast<Array*>(p_.get()); }
+    Object* o() const { return static_cast<Object*>(p_.get()); }
+    ByteArray* ba() const { return static_cast<ByteArray*>(p_.get()); }
+    const XmlText& x() const { return *static_cast<const XmlText*>(p_.get()); }
+    // The block as a typed owner (the caller has checked the tag).
+    template <class T>
+    std::shared_ptr<T> share() const {
+      return std::shared_ptr<T>(p_, static_cast<T*>(p_.get()));
+    }
+    const void* block() const { return p_.get(); }
+
+   private:
+    static bool plain(Tag t) { return t <= Tag::Number || t == Tag::Date; }
+
+    union {
+      uint64_t raw_ = 0;
+      bool b_;
+      int32_t i_;
+      uint32_t u_;
+      double d_;
+      Date date_;
+      std::shared_ptr<void> p_;
+    };
+    Tag tag_ = Tag::Undefined;
+  };
   Storage v_;
 };
 
@@ -149,7 +241,12 @@ std::string numberToString(double d);
 // Text-to-number as the script's Number(text): "" and white space give 0, bad text NaN.
 double stringToNumber(std::string_view s);
 
+// A quick 32-bit hash of a text (object keys, the codec's string table).
+uint32_t textHash(std::string_view text);
+
 // Dynamic object: keys in insertion order; deleting a key removes it from the order.
+// Small objects are searched in order; from kIndexedFrom keys (or reserved room) on, a hash
+// index of the entries' positions is kept beside them.
 class Object {
  public:
   Object() = default;
@@ -162,6 +259,8 @@ class Object {
   bool has(std::string_view key) const;
   Value get(std::string_view key) const;  // undefined when absent
   void set(std::string_view key, Value v);
+  // The same with textHash(key) given (the codec keeps one for each key it meets).
+  void set(std::string_view key, uint32_t hash, Value v);
   bool remove(std::string_view key);
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -170,10 +269,24 @@ class Object {
   std::vector<std::string> keys() const;
   // Entries in insertion order.
   const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
+  // Room for n entries without growing.
+  void reserve(size_t n) { entries_.reserve(n); }
+
+  static constexpr size_t kIndexedFrom = 12;
 
  private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  size_t find(std::string_view key) const;  // position in entries_, or kNone
+  bool indexWanted() const;  // the next insert should go through the index
+  void setInOrder(std::string_view key, Value&& v);
+  void rebuildIndex();
+  void indexInsert(uint64_t slotValue);
+
   std::vector<std::pair<std::string, Value>> entries_;
-  std::map<std::string, size_t, std::less<>> index_;
+  // Open addressing: a slot holds the key's hash in its high half and the entry's position + 1
+  // in its low half (0: free). Empty while the object is smaller than kIndexedFrom; otherwise
+  // at least twice as large as the object.
+  std::vector<uint64_t> index_;
 };
 
 // Script array: a dense part (index 0..length-1, holes are undefined) and an associative part

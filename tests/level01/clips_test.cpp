@@ -102,6 +102,21 @@ TEST_F(level01_clips, a_padlock_form_waits_for_its_padlock) {
   start("zoom9", {"Clue3_Saw", "num6_Corrected"});
   EXPECT_EQ(frame("mc9"), 16);
   EXPECT_TRUE(shown("mc9.pt1"));
+  EXPECT_EQ(frame("mc9.lockMc"), 2);  // and its padlock reads "open"
+}
+
+// The notice to find the clue first shows while the clue is unseen, and no longer once it is.
+TEST_F(level01_clips, the_clue_notice_of_a_lock_goes_once_the_clue_is_seen) {
+  start("main4", {});
+  tap("zoom9");
+  EXPECT_TRUE(shown("Mtxt"));
+  EXPECT_EQ(frame("Mtxt"), 1);
+  start("main4", {"Clue3_Saw"});
+  tap("zoom9");
+  EXPECT_FALSE(shown("Mtxt"));
+  start("zoom5", {"Clue1_Saw", "num4_Corrected"});
+  EXPECT_FALSE(shown("Mtxt"));
+  EXPECT_EQ(frame("codelock5.lockMc"), 2);
 }
 
 // The lock forms that no close-up of the movie shows, put into their close-up by hand.
@@ -112,8 +127,8 @@ TEST_F(level01_clips, every_lock_form_opens_with_its_code_and_yields_its_item) {
           l.removesItem ? std::vector<int>{4} : std::vector<int>{});
     auto lock = h_.place(std::string(l.symbol), "extraLock", 70, 70);
     ASSERT_NE(lock, nullptr);
-    // Notice 1 while unsolved, for the forms that give it then (the clue is seen here).
-    EXPECT_EQ(shown("Mtxt"), l.noticeUnlessFlag == l.lockFlag);
+    // No notice to find the clue: it is seen here.
+    EXPECT_FALSE(shown("Mtxt"));
     dial("extraLock", {l.code.begin(), l.code.begin() + l.wheels});
     if (l.trigger == level01::LockTrigger::Padlock) {
       EXPECT_FALSE(h_.data().flag(l.lockFlag));
@@ -122,6 +137,9 @@ TEST_F(level01_clips, every_lock_form_opens_with_its_code_and_yields_its_item) {
     EXPECT_TRUE(h_.data().flag(l.lockFlag));
     h_.advance(1500);
     EXPECT_EQ(lock->currentFrame(), l.openedFrame);
+    if (auto padlock = lock->child("lockMc")) {
+      EXPECT_EQ(padlock->currentFrame(), 2);  // reads "open"
+    }
     if (l.removesItem) {
       EXPECT_EQ(h_.slotOf(l.removesItem), 0);
     }

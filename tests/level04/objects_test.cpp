@@ -163,3 +163,36 @@ TEST_F(level04_objects, inner_view_items_do_nothing_inside_an_inner_view) {
 
 }  // namespace
 }  // namespace lf::level04test
+
+namespace lf::level04test {
+namespace {
+
+// An opened lock, continued from a saved game, shows the code it was opened with and its body
+// open (not fresh wheels on 1 1 1 1).
+TEST_F(level04_objects, an_opened_lock_shows_its_code_after_a_continue) {
+  ASSERT_TRUE(h.startSaved(with({"i8_Hit", "num5_Corrected", "cable_taken"}), {}, "zoom10"))
+      << h.error();
+  auto lock = h.mc().clip("lock");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(lock->currentFrame(), lock->totalFrames());
+  const int digits[] = {3, 6, 7, 8};
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(h.mc().clip("lock.N" + std::to_string(k))->currentFrame(), digits[k - 1]) << k;
+  EXPECT_EQ(h.mc().clip("lock.lock1")->currentLabel(), "open");
+}
+
+// The digits of the three-wheel lock take taps themselves, as do the buttons under them.
+TEST_F(level04_objects, the_digits_of_the_dial_lock_take_taps) {
+  ASSERT_TRUE(h.startSaved(with({"i1_Hit"}), {}, "zoom2")) << h.error();
+  ASSERT_TRUE(tap("lock.B1", 0)) << h.error();
+  EXPECT_EQ(h.mc().clip("lock.B1")->currentFrame(), 2);
+  ASSERT_TRUE(tap("lock.C1", 0)) << h.error();
+  EXPECT_EQ(h.mc().clip("lock.B1")->currentFrame(), 3);
+  for (int t = 0; t < 4; ++t) ASSERT_TRUE(tap("lock.B2", 0)) << h.error();
+  for (int t = 0; t < 6; ++t) ASSERT_TRUE(tap("lock.B3", 0)) << h.error();
+  h.advance(1500);
+  EXPECT_TRUE(h.data().numCorrected[1]);
+}
+
+}  // namespace
+}  // namespace lf::level04test

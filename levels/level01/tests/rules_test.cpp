@@ -66,7 +66,6 @@ TEST(level01_locks, the_two_forms_of_a_lock_share_code_flags_and_item) {
 TEST(level01_locks, members_differ_where_the_table_says) {
   EXPECT_EQ(findLock("asbcopy2_364")->trigger, LockTrigger::Both);
   EXPECT_EQ(findLock("asbcopy2_364")->removesItem, 4);
-  EXPECT_FALSE(findLock("asbcopy5_205")->setsPadlock);
   EXPECT_EQ(findLock("hjjkcopy5_369")->wheelSound, WheelSound::AlarmFirst);
   EXPECT_EQ(findLock("asbcopy6_172")->wheelSound, WheelSound::None);
   EXPECT_FALSE(findLock("asbcopy6_172")->blocksOnPass);

@@ -109,7 +109,7 @@ TEST(level01_state, every_flag_of_the_tables_is_a_field) {
     for (int k = 1; k <= g.count; ++k) names.insert(std::string(g.prefix) + std::to_string(k));
   }
   for (const auto& l : locks()) {
-    for (auto f : {l.clueFlag, l.lockFlag, l.noticeUnlessFlag, l.yieldKey, l.setsFlag})
+    for (auto f : {l.clueFlag, l.lockFlag, l.yieldKey, l.setsFlag})
       if (!f.empty()) names.insert(std::string(f));
   }
   for (const auto& b : kBoards) names.insert(std::string(b.flag));
@@ -151,6 +151,15 @@ TEST(level01_movie, description_has_what_the_engine_uses) {
 
 // The shipped registration: "Game1", level 1, the compiled-in description, and a link function
 // that makes a level document holding level 1's logic clip.
+// A lock's wheels, padlock and item are drawn inside the lock's box (so that a tap lands on
+// the wheel drawn there).
+TEST(level01_movie, every_lock_keeps_its_parts_inside_its_box) {
+  auto load = loadMovieFile(LF_LEVEL01_MOVIE);
+  ASSERT_TRUE(load) << load.error;
+  for (const LockSpec& l : locks())
+    EXPECT_EQ(engine::childrenOutside(*load.movie, l.symbol), std::vector<std::string>{});
+}
+
 TEST(level01_movie, registers_as_the_shipped_movie_game1) {
   movie::MovieRegistry registry;
   ASSERT_TRUE(levels::registerShippedLevel(registry, 1));

@@ -9,6 +9,7 @@
 #include "engine/uses.h"
 #include "levels/level04/game_mc_4.h"
 #include "levels/level04/hints.h"
+#include "levels/level04/locks.h"
 #include "levels/level04/movie_uses.h"
 #include "levels/level04/scenes.h"
 
@@ -25,6 +26,15 @@ TEST(level04_movie, description_has_every_name_the_code_uses) {
   ASSERT_TRUE(load) << load.error;
   EXPECT_EQ(load.movie->name, kMovieName);
   EXPECT_EQ(checkMovie(*load.movie, movieUses()), std::vector<std::string>{});
+}
+
+// A lock's wheels, buttons, body and item are drawn inside the lock's box.
+TEST(level04_movie, every_lock_keeps_its_parts_inside_its_box) {
+  MovieLoad load = loadMovieFile(moviePath());
+  ASSERT_TRUE(load) << load.error;
+  for (const auto& l : kLocks)
+    for (const auto& p : l.placements)
+      EXPECT_EQ(engine::childrenOutside(*load.movie, p.symbol), std::vector<std::string>{});
 }
 
 // The engine's own names, with level 4's options; the glow and hand symbols come from the

@@ -63,6 +63,74 @@ TEST_F(display_geometry, bounds_include_hidden_children_and_hit_tests_use_stage_
   EXPECT_TRUE(strip->hitTestPoint(25, 20, true));
 }
 
+TEST_F(display_geometry, draw_list_tells_states_blank_frames_captions_and_arrows) {
+  auto& lockSym = lib->add("Lock", 3);
+  lockSym.bounds = {0, 0, 40, 40};
+  lockSym.blank = {1};
+  auto lock = lib->create("Lock");
+  lock->setCaption([](const MovieClip& c) { return c.currentFrame() == 3 ? "open" : ""; });
+  stage->addChild(lock);
+  const uint32_t base = placeholderColor("Lock");
+
+  lock->play();  // a playing clip is an animation, not a state
+  EXPECT_EQ(buildDrawList(*stage)[0].state, 0);
+  EXPECT_EQ(buildDrawList(*stage)[0].fill, base);
+  lock->gotoAndStop(1);
+  auto one = buildDrawList(*stage)[0];
+  EXPECT_TRUE(one.blank);
+  EXPECT_EQ(one.state, 1);
+  EXPECT_EQ(one.fill, base);
+  EXPECT_EQ(one.caption, "");
+  EXPECT_FALSE(one.tappable);
+  lock->gotoAndStop(2);
+  auto two = buildDrawList(*stage)[0];
+  lock->gotoAndStop(3);
+  auto three = buildDrawList(*stage)[0];
+  EXPECT_FALSE(two.blank);
+  EXPECT_EQ(two.state, 2);
+  EXPECT_EQ(three.state, 3);
+  EXPECT_NE(two.fill, base);
+  EXPECT_NE(three.fill, two.fill);
+  EXPECT_EQ(three.caption, "open");
+  lock->on(ev::Click, [](Event&) {});
+  EXPECT_TRUE(buildDrawList(*stage)[0].tappable);
+
+  // Many frames make a scene sequence: no state shading.
+  lib->add("Scenes", kMaxStateFrames + 1).bounds = {0, 0, 10, 10};
+  auto scenes = lib->create("Scenes");
+  scenes->gotoAndStop(4);
+  stage->addChild(scenes);
+  EXPECT_EQ(buildDrawList(*stage).back().state, 0);
+
+  // Arrows point as the symbol or the instance name says, or to the nearest stage edge.
+  struct Case {
+    const char* how;
+    const char* name;
+    double x, y;
+    DrawItem::Arrow want;
+  };
+  const Case cases[] = {
+      {"name", "mcUpLeft", 700, 100, DrawItem::Arrow::Up},
+      {"name", "mcDownRight", 700, 100, DrawItem::Arrow::Down},
+      {"name", "prevBtn", 400, 240, DrawItem::Arrow::Left},
+      {"edge", "main2", 10, 200, DrawItem::Arrow::Left},
+      {"edge", "main3", 760, 200, DrawItem::Arrow::Right},
+      {"edge", "downbtn", 380, 440, DrawItem::Arrow::Down},
+      {"up", "x", 380, 440, DrawItem::Arrow::Up},
+  };
+  for (const Case& c : cases) {
+    std::string sym = std::string("Arrow_") + c.name + c.how;
+    auto& a = lib->add(sym);
+    a.bounds = {0, 0, 20, 20};
+    a.arrow = c.how;
+    auto clip = lib->create(sym);
+    clip->setName(c.name);
+    clip->setPosition(c.x, c.y);
+    stage->addChild(clip);
+    EXPECT_EQ(buildDrawList(*stage).back().arrow, c.want) << c.how << " " << c.name;
+  }
+}
+
 TEST_F(display_geometry, draw_list_holds_visible_placeholders_back_to_front) {
   auto& sym = lib->add("Door", 2);
   sym.bounds = {0, 0, 40, 80};

@@ -34,8 +34,9 @@ constexpr const char* kLevel = R"({
     "Strip": {"placements": [{"name": "mcContainer", "symbol": "Slots"}]},
     "Slots": {"placements": [{"name": "i1", "symbol": "containermc_4", "y": 0},
                              {"name": "i2", "symbol": "containermc_4", "y": 60}]},
-    "containermc_4": {"frames": 31, "bounds": [0, 0, 56, 56], "color": "#336699"},
-    "PlayBtn": {"kind": "button", "bounds": [0, 0, 120, 40]},
+    "containermc_4": {"frames": 31, "bounds": [0, 0, 56, 56], "color": "#336699",
+                      "blank": [31]},
+    "PlayBtn": {"kind": "button", "bounds": [0, 0, 120, 40], "arrow": "edge"},
     "Target": {"frames": 2, "labels": {"open": 2}, "bounds": [0, 0, 100, 100]},
     "itemcollect": {"kind": "sound"},
     "Caption": {"kind": "text", "text": "Hi", "size": 14, "bounds": [0, 0, 60, 20]}
@@ -54,6 +55,10 @@ TEST(movie_parse, reads_symbols_frames_labels_and_placements) {
   EXPECT_EQ(g->frames, 6);  // the highest frame used
   EXPECT_EQ(g->frameOf("zoom3"), 5);
   EXPECT_EQ(g->stops, (std::vector<int>{1, 6}));
+  EXPECT_TRUE(m.symbol("containermc_4")->blankAt(31));
+  EXPECT_FALSE(m.symbol("containermc_4")->blankAt(30));
+  EXPECT_EQ(m.symbol("PlayBtn")->arrow, "edge");
+  EXPECT_EQ(g->arrow, "");
   EXPECT_EQ(g->bounds, (Rect{0, 0, 800, 480}));
   ASSERT_EQ(g->placements.size(), 5u);
   const Placement& strip = g->placements[1];
@@ -108,6 +113,9 @@ TEST(movie_parse, malformed_or_inconsistent_descriptions_are_reported) {
       {R"({"movie": "m", "symbols": {"A": {"kind": "movie"}}})", "symbols.A.kind"},
       {R"({"movie": "m", "symbols": {"A": {"frame": 3}}})", "unknown key 'frame'"},
       {R"({"movie": "m", "symbols": {"A": {"texts": [{"align": "middle"}]}}})", "texts[0].align"},
+      {R"({"movie": "m", "symbols": {"A": {"frames": 2, "blank": [3]}}})", "frame 3 is used"},
+      {R"({"movie": "m", "symbols": {"A": {"blank": ["shut"]}}})", "blank[0]"},
+      {R"({"movie": "m", "symbols": {"A": {"arrow": "sideways"}}})", "symbols.A.arrow"},
   };
   for (const auto& c : cases) {
     auto r = parseMovie(c.json, "test.json");

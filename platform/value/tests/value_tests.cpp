@@ -486,8 +486,80 @@ TEST(value_object, remove_in_the_middle_of_many) {
   EXPECT_EQ(keys.back(), "k49");
 }
 
+// Small objects are searched in order, large ones (or ones with room reserved) through an index:
+// the same behaviour on both sides of the switch, against a plain list of pairs.
+TEST(value_object, same_behaviour_small_and_large) {
+  const struct {
+    size_t keys;
+    size_t reserve;
+  } cases[] = {{3, 0},  {Object::kIndexedFrom - 1, 0}, {Object::kIndexedFrom, 0},
+               {200, 0}, {5, 64},                        {Object::kIndexedFrom + 1, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.keys << " keys, room for " << c.reserve);
+    auto o = Object::make();
+    o->reserve(c.reserve);
+    std::vector<std::pair<std::string, int>> model;
+    // Long keys that share their first bytes, as the records' flags do.
+    auto key = [](size_t i) {
+      std::string k = "flag";
+      k += std::to_string(i % 13);
+      k += "_taken";
+      k += std::to_string(i);
+      return k;
+    };
+    for (size_t i = 0; i < c.keys; ++i) {
+      o->set(key(i), static_cast<int>(i));
+      model.emplace_back(key(i), static_cast<int>(i));
+    }
+    o->set(key(c.keys / 2), -1);  // replaced in place
+    model[c.keys / 2].second = -1;
+    for (size_t drop : {c.keys - 1, c.keys / 2, size_t{0}}) {
+      EXPECT_TRUE(o->remove(key(drop)));
+      EXPECT_FALSE(o->remove(key(drop)));
+      std::erase_if(model, [&](const auto& e) { return e.first == key(drop); });
+    }
+    o->set(key(0), 1000);  // back, at the end
+    model.emplace_back(key(0), 1000);
+
+    ASSERT_EQ(o->size(), model.size());
+    for (size_t i = 0; i < model.size(); ++i) {
+      EXPECT_EQ(o->entries()[i].first, model[i].first);
+      EXPECT_EQ(o->get(model[i].first).toInt(), model[i].second) << model[i].first;
+    }
+    EXPECT_FALSE(o->has(key(c.keys - 1)));
+    EXPECT_TRUE(o->get(key(c.keys - 1)).isUndefined());
+    EXPECT_FALSE(o->has("flag"));  // a prefix of every key is no key
+
+    // A copy is its own object with the same order and lookups.
+    Object copy = *o;
+    copy.set("extra", 1);
+    EXPECT_FALSE(o->has("extra"));
+    EXPECT_EQ(copy.get(model.back().first).toInt(), 1000);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Reference semantics
+
+// Assigning a value that only the old content keeps alive (a member of the container being
+// replaced) must not end it first.
+TEST(value_reference, assignment_from_inside_the_old_content) {
+  Value v(Array::make({Value(Object::make({{"x", 7}})), "text"}));
+  Value& member = v.asArray()->dense()[0];
+  v = std::move(member);
+  EXPECT_EQ(v.get("x").toInt(), 7);
+
+  Value w(Object::make({{"inner", Value(Array::make({1, 2}))}}));
+  const Value& inner = w.asObject()->entries()[0].second;
+  w = inner;
+  EXPECT_EQ(w.at(1).toInt(), 2);
+
+  Value same("abc");
+  const Value& alias = same;
+  same = alias;
+  same = std::move(same);
+  EXPECT_EQ(same.asString(), "abc");
+}
 
 TEST(value_reference, copies_share_containers) {
   const Value a(Array::make());

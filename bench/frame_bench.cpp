@@ -1,0 +1,161 @@
+// CPU per drawn frame on the game's busiest screens, the whole app in-process: the level map
+// and level 1's first room, reached through the real start-up chain and taps. Each iteration
+// is one game frame, then the draw list, then the renderer's own work (SDL's software renderer
+// into an offscreen surface of the window's usual size, no window), each timed on its own.
+// The ratio printed is a drawn frame's CPU (draw list + renderer) against the 4 ms aim.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "app/frontend/fonts.h"
+#include "app/frontend/renderer.h"
+#include "app/script/script.h"
+#include "levels/shipped.h"
+#include "platform/display/draw.h"
+#include "platform/display/stage.h"
+#include "platform/sound/null_backend.h"
+#include "platform/sound/sound.h"
+#include "platform/time/loop.h"
+#include "shell/frame/app_hook.h"
+
+namespace {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 576;
+constexpr double kAimMs = 4.0;
+
+constexpr const char* kToMap = R"(
+wait-label root lang 20000
+tap root.languagePanel.l1
+tap root.Titlecontinue
+wait-label root gameselection 5000
+advance 2000
+)";
+
+constexpr const char* kToRoom = R"(
+tap root.titlemove.TotalLevel.L1
+wait-label root "game page" 2000
+advance 4000
+tap root.MC1.MainRefMc.gameMc.playbtn
+wait-label root.MC1.MainRefMc.gameMc inst 2000
+tap root.MC1.MainRefMc.gameMc.backbtn
+wait-label root.MC1.MainRefMc.gameMc main1 2000
+tap root.MC1.MainRefMc.gameMc.taskcompl.btclose
+advance 500
+)";
+
+// The app on a fresh storage folder, walked to a screen by script.
+class App {
+ public:
+  App() : loop_(30), scope_(loop_), mixer_(loop_, std::make_unique<lf::NullSoundBackend>(loop_)) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "lf_frame_XXXXXX").string();
+    if (::mkdtemp(tmpl.data()) != nullptr) dir_ = tmpl;
+    SDL_Init(0);
+    TTF_Init();
+    fonts_ = std::make_unique<lf::frontend::FontLibrary>();
+    stage_ = lf::Stage::create(800, 480, &loop_);
+    lf::shell::ShellAppOptions options;
+    options.storage = dir_;
+    options.headless = true;
+    options.registerShipped = &lf::levels::registerShippedLevels;
+    app_ = lf::shell::ShellApp::start(*stage_, loop_, mixer_, std::move(options), &error_);
+    if (!app_) return;
+    canvas_ = lf::frontend::OffscreenCanvas::create(kWidth, kHeight, &error_);
+    if (canvas_) renderer_ = std::make_unique<lf::frontend::Renderer>(canvas_->renderer(), *fonts_);
+  }
+  ~App() {
+    renderer_.reset();
+    canvas_.reset();
+    mixer_.stopAll();
+    app_.reset();
+    stage_->removeChildren();
+    stage_.reset();
+    fonts_.reset();
+    TTF_Quit();
+    SDL_Quit();
+    std::error_code ec;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+  }
+
+  // Runs the script steps; false with the reason in error().
+  bool walk(const char* steps) {
+    if (!app_ || !renderer_) return false;
+    lf::script::Context ctx(*stage_, loop_);
+    ctx.setRoot(app_->shell());
+    std::ostringstream out;
+    ctx.setOutput(out);
+    if (!lf::script::runText(steps, lf::script::Registry::standard(), ctx)) {
+      error_ = out.str();
+      return false;
+    }
+    return true;
+  }
+
+  void frame() { loop_.advance(1000.0 / loop_.frameRate()); }
+  const lf::Stage& stage() const { return *stage_; }
+  lf::frontend::Renderer& renderer() { return *renderer_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  lf::Loop loop_;
+  lf::Loop::Scope scope_;
+  lf::SoundMixer mixer_;
+  std::filesystem::path dir_;
+  std::unique_ptr<lf::frontend::FontLibrary> fonts_;
+  std::shared_ptr<lf::Stage> stage_;
+  std::unique_ptr<lf::shell::ShellApp> app_;
+  std::unique_ptr<lf::frontend::OffscreenCanvas> canvas_;
+  std::unique_ptr<lf::frontend::Renderer> renderer_;
+  std::string error_;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double elapsedUs(Clock::time_point since) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - since).count();
+}
+
+void frames(benchmark::State& state, bool room) {
+  App app;
+  if (!app.walk(kToMap) || (room && !app.walk(kToRoom))) {
+    state.SkipWithError(("cannot reach the screen: " + app.error()).c_str());
+    return;
+  }
+  double gameUs = 0, listUs = 0, renderUs = 0;
+  size_t items = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    app.frame();
+    gameUs += elapsedUs(t0);
+    t0 = Clock::now();
+    const std::vector<lf::DrawItem> list = lf::buildDrawList(app.stage());
+    listUs += elapsedUs(t0);
+    t0 = Clock::now();
+    app.renderer().draw(list, app.stage().stageWidth(), app.stage().stageHeight());
+    renderUs += elapsedUs(t0);
+    items = list.size();
+  }
+  const double n = static_cast<double>(state.iterations());
+  if (n == 0) return;
+  state.counters["game_frame_us"] = gameUs / n;
+  state.counters["draw_list_us"] = listUs / n;
+  state.counters["renderer_us"] = renderUs / n;
+  state.counters["draw_items"] = static_cast<double>(items);
+  state.counters["drawn_frame_vs_aim"] = (listUs + renderUs) / n / (kAimMs * 1000);
+}
+
+void BM_FrameMap(benchmark::State& state) { frames(state, false); }
+void BM_FrameLevel1FirstRoom(benchmark::State& state) { frames(state, true); }
+
+BENCHMARK(BM_FrameMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameLevel1FirstRoom)->Unit(benchmark::kMillisecond);
+
+}  // namespace

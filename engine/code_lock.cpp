@@ -1,0 +1,171 @@
+#include "engine/code_lock.h"
+
+#include "engine/game_mc.h"
+#include "platform/movie/library.h"
+
+namespace lf::engine {
+
+namespace {
+
+int trailingNumber(std::string_view name) {
+  size_t i = name.size();
+  while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+  return i == name.size() ? 0 : std::stoi(std::string(name.substr(i)));
+}
+
+}  // namespace
+
+bool codeMatches(const CodeLockRow& lock, const std::vector<int>& frames) {
+  return frames == lock.code;
+}
+
+std::shared_ptr<MovieClip> CodeLock::wheelAt(int k) const {
+  return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.wheel + std::to_string(k)));
+}
+
+std::shared_ptr<MovieClip> CodeLock::bodyClip() const {
+  if (row_.body.empty()) return nullptr;
+  return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.body));
+}
+
+int CodeLock::restFrame() const { return row_.use.empty() ? 1 : frameOf("end"); }
+
+void CodeLock::init() {
+  FrameScripts scripts;
+  std::vector<Cue> cues = row_.cues;
+  int rest = restFrame();
+  if (!row_.use.empty()) {
+    // Frame 1 waits for the item use; the use animation runs up to the lock.
+    scripts[1].push_back([this] {
+      if (flag(row_.use))
+        gotoAndStop("end");
+      else
+        stop();
+    });
+    cues.push_back(cue::off(2));
+    cues.push_back(cue::on(rest - 1));
+  }
+  scripts[rest].push_back([this] { enterLock(); });
+  int opening = row_.use.empty() || !hasLabel("ss") ? rest + 1 : frameOf("ss");
+  scripts[opening].push_back([this] {
+    inputOff();
+    sound(row_.openSound);
+    hideLogicChild(row_.marker);
+  });
+  scripts[totalFrames()].push_back([this] { opened(); });
+  addCues(cues, std::move(scripts));
+}
+
+void CodeLock::listenTurns(bool on) {
+  for (int k = 1; k <= row_.wheels(); ++k) {
+    if (!row_.turn.empty()) {
+      if (auto b = getChildByName(row_.turn + std::to_string(k))) {
+        if (on) {
+          tappable(b);
+          b->addEventListener(ev::Click, this, &CodeLock::clickFun3);
+        } else {
+          b->removeEventListener(ev::Click, this, &CodeLock::clickFun3);
+        }
+      }
+    }
+    // A tap on the wheel itself turns it too: it is what the player sees as the digit.
+    if (auto w = wheelAt(k)) {
+      if (on) {
+        tappable(w);
+        w->addEventListener(ev::Click, this, &CodeLock::clickFun2);
+      } else {
+        w->removeEventListener(ev::Click, this, &CodeLock::clickFun2);
+      }
+    }
+  }
+}
+
+void CodeLock::enterLock() {
+  stop();
+  passed_ = false;
+  bool solved = flag(row_.solvedFlag);
+  if (!solved && !flag(row_.clueFlag)) notice(row_.notice);
+  if (solved) {
+    gotoAndStop(totalFrames());
+    return;
+  }
+  for (int k = 1; k <= row_.wheels(); ++k)
+    if (auto w = wheelAt(k)) w->gotoAndStop(1);
+  listenTurns(true);
+  if (auto body = bodyClip()) {
+    body->gotoAndStop(1);
+    if (row_.test != CodeLockRow::Test::EachTurn) {
+      tappable(body);
+      body->addEventListener(ev::Click, this, &CodeLock::clickFun21);
+    }
+  }
+  sound(row_.restSound);
+  if (!row_.clue.empty())
+    if (auto c = getChildByName(row_.clue)) c->setVisible(logic() && logic()->holds(row_.clueShown));
+}
+
+void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {
+  if (!w || passed_ || !showing(row_.view)) return;
+  if (row_.turnHidesHints) hideHints();
+  sound(row_.turnSound);
+  w->gotoAndStop(nextWheelFrame(w->currentFrame(), w->totalFrames()));
+  if (row_.test != CodeLockRow::Test::Body) clickFun();
+}
+
+void CodeLock::clickFun2(Event& e) { turnWheel(e.currentTargetAs<MovieClip>()); }
+
+void CodeLock::clickFun3(Event& e) {
+  auto b = e.currentTarget();
+  if (b) turnWheel(wheelAt(trailingNumber(b->name())));
+}
+
+void CodeLock::clickFun21(Event&) {
+  if (!showing(row_.view)) return;
+  sound(row_.bodySound);
+  clickFun();
+}
+
+void CodeLock::clickFun() {
+  if (passed_) return;
+  std::vector<int> frames;
+  for (int k = 1; k <= row_.wheels(); ++k) {
+    auto w = wheelAt(k);
+    frames.push_back(w ? w->currentFrame() : 0);
+  }
+  GameMc* m = logic();
+  if (!m || !codeMatches(row_, frames) || !m->holds(row_.needs)) return;
+  passed_ = true;
+  if (row_.passHidesHints) hideHints();
+  save(row_.solvedFlag);
+  if (auto body = bodyClip()) {
+    body->gotoAndStop(2);
+    body->removeEventListener(ev::Click, this, &CodeLock::clickFun21);
+  }
+  listenTurns(false);
+  if (row_.inputOffOnPass) inputOff();
+  int opening = row_.use.empty() || !hasLabel("ss") ? restFrame() + 1 : frameOf("ss");
+  later(row_.openDelayMs, [opening](ObjectClip& o) { o.gotoAndPlay(opening); });
+}
+
+void CodeLock::opened() {
+  stop();
+  inputOn();
+  // Shown open: the body open and the wheels on the code, on the first opening and on every
+  // later entry.
+  if (auto body = bodyClip()) body->gotoAndStop(2);
+  for (int k = 1; k <= row_.wheels(); ++k)
+    if (auto w = wheelAt(k)) w->gotoAndStop(row_.code[static_cast<size_t>(k - 1)]);
+  if (!row_.clue.empty())
+    if (auto c = getChildByName(row_.clue)) c->setVisible(false);
+  if (row_.usesUp > 0)
+    if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
+  if (!row_.setsFlag.empty()) save(row_.setsFlag);
+  offer(row_.offer);
+}
+
+void linkCodeLocks(Library& lib, const std::vector<CodeLockRow>& rows) {
+  for (const CodeLockRow& r : rows)
+    lib.link(r.symbol, [r] { return std::make_shared<CodeLock>(r); });
+}
+
+}  // namespace lf::engine

@@ -1,0 +1,84 @@
+// The code lock: wheels `<wheel>1..` (dials, digits or two-frame toggles) that a tap moves one
+// frame on (staying on the last), or that buttons `<turn>k` turn; the code is tested after
+// every turn, on a tap on the lock's body, or both. Once the wheels stand on the code and `needs`
+// holds (its clue seen, an item used), the solved flag is saved, the body shows "open" and,
+// after a short delay, the opening plays from the frame after the rest; at its last frame the
+// lock offers the item behind it. An opened lock is shown opened, its wheels on the code and its
+// body open, every time its view is entered.
+//
+// A lock may stand behind an item use (`use`): frame 1 waits for that flag, the use animation
+// runs up to the label "end" where the lock rests, and its opening starts at the label "ss".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/conditions.h"
+#include "engine/objects.h"
+
+namespace lf::engine {
+
+struct CodeLockRow {
+  enum class Test { EachTurn, Body, Both };
+
+  std::string symbol{};
+  std::string view{};        // the close-up the lock stands in (taps count only there)
+  std::string solvedFlag{};
+  Cond needs{};              // what must hold besides the code
+  std::string clueFlag{};    // the notice `notice` shows while neither this nor solvedFlag is set
+  int notice = 0;
+  std::vector<int> code{};   // the wheel frames that open it
+  std::string wheel = "N";   // wheels <wheel>1..<wheel><code.size()>
+  std::string turn{};        // buttons <turn>k that turn wheel k (empty: a tap on the wheel)
+  Test test = Test::EachTurn;
+  std::string body{};        // the padlock or body child: frame 1 shut, frame 2 open
+  std::string turnSound = "ClickSnd1";  // a turn ("" none)
+  std::string bodySound{};   // a tap on the body
+  bool turnHidesHints = false;
+  bool passHidesHints = true;
+  bool inputOffOnPass = true;  // else from the opening's first frame
+  double openDelayMs = 300;
+  std::string openSound{};   // as the opening starts
+  std::string marker{};      // the logic clip's child hidden as the opening starts
+  std::string restSound{};   // played each time the lock comes to rest armed
+  std::string clue{};        // a child shown while armed once `clueShown` holds
+  Cond clueShown{};
+  std::string use{};         // the lock stands behind this item use (see above)
+  std::vector<Cue> cues{};   // further cues of its own timeline
+  Offer offer{};             // the item behind it (0: none)
+  int usesUp = 0;            // this item leaves the strip at the opened frame
+  std::string setsFlag{};    // saved at the opened frame
+
+  int wheels() const { return static_cast<int>(code.size()); }
+};
+
+// True when the wheels stand on the code (one frame per wheel).
+bool codeMatches(const CodeLockRow& lock, const std::vector<int>& frames);
+// The frame a wheel moves to when turned (one on, staying on its last frame).
+inline int nextWheelFrame(int frame, int frames) { return frame < frames ? frame + 1 : frames; }
+
+class CodeLock : public ObjectClip {
+ public:
+  explicit CodeLock(CodeLockRow row) : row_(std::move(row)) {}
+  const CodeLockRow& row() const { return row_; }
+  void init() override;
+  void clickFun2(Event& e);   // a wheel
+  void clickFun3(Event& e);   // a turn button
+  void clickFun21(Event& e);  // the body
+  void clickFun();            // the code test
+
+ private:
+  int restFrame() const;
+  void enterLock();
+  void opened();
+  void turnWheel(const std::shared_ptr<MovieClip>& w);
+  void listenTurns(bool on);
+  std::shared_ptr<MovieClip> wheelAt(int k) const;
+  std::shared_ptr<MovieClip> bodyClip() const;
+  CodeLockRow row_;
+  bool passed_ = false;
+};
+
+void linkCodeLocks(Library& lib, const std::vector<CodeLockRow>& rows);
+
+}  // namespace lf::engine

@@ -1,0 +1,231 @@
+#include "engine/objects.h"
+
+#include <map>
+
+#include "engine/game_mc.h"
+#include "platform/movie/library.h"
+#include "platform/time/loop.h"
+
+namespace lf::engine {
+
+int At::resolve(const MovieClip& clip) const {
+  if (!label.empty()) return clip.frameOf(label);
+  if (frame < 0) return clip.totalFrames() + 1 + frame;
+  return frame;
+}
+
+// ================================================================ ObjectClip
+
+GameMc* ObjectClip::logic() const { return logicOf(this); }
+
+bool ObjectClip::flag(std::string_view name) const {
+  GameMc* m = logic();
+  return !name.empty() && m && m->state().flag(name);
+}
+
+void ObjectClip::save(std::string_view name, bool v) const {
+  if (GameMc* m = logic(); m && !name.empty()) m->state().save(name, Value(v));
+}
+
+void ObjectClip::sound(std::string_view name) const {
+  if (GameMc* m = logic(); m && !name.empty()) m->playsound(name);
+}
+
+void ObjectClip::stopEffect() const {
+  if (GameMc* m = logic()) m->stopSound();
+}
+
+void ObjectClip::inputOff() const {
+  if (GameMc* m = logic()) m->state().enablefalse();
+}
+
+void ObjectClip::inputOn() const {
+  if (GameMc* m = logic()) m->state().enabletrue();
+}
+
+void ObjectClip::hideHints() const {
+  if (GameMc* m = logic()) m->GlowVisFalseFun();
+}
+
+bool ObjectClip::showing(std::string_view label) const {
+  GameMc* m = logic();
+  return m && m->currentLabel() == label;
+}
+
+void ObjectClip::hideLogicChild(std::string_view name) const {
+  if (GameMc* m = logic(); m && !name.empty())
+    if (auto c = m->getChildByName(name)) c->setVisible(false);
+}
+
+void ObjectClip::notice(int n) const {
+  if (GameMc* m = logic(); m && n > 0) m->notice(n);
+}
+
+void ObjectClip::tappable(const DisplayObjectPtr& o) {
+  if (auto s = std::dynamic_pointer_cast<Sprite>(o)) s->setButtonMode(true);
+}
+
+void ObjectClip::later(double ms, std::function<void(ObjectClip&)> fn) {
+  std::weak_ptr<DisplayObject> weak = self();
+  Loop::current().callLater(ms, [weak, fn = std::move(fn)] {
+    if (auto o = std::dynamic_pointer_cast<ObjectClip>(weak.lock())) fn(*o);
+  });
+}
+
+void ObjectClip::runCue(const Cue& c) {
+  switch (c.act) {
+    case Cue::Act::InputOff:
+      inputOff();
+      break;
+    case Cue::Act::InputOn:
+      inputOn();
+      break;
+    case Cue::Act::Sound:
+      sound(c.sound);
+      break;
+    case Cue::Act::StopSound:
+      stopEffect();
+      break;
+    case Cue::Act::Stop:
+      stop();
+      break;
+    case Cue::Act::HideHints:
+      hideHints();
+      break;
+  }
+}
+
+void ObjectClip::addCues(const std::vector<Cue>& cues, FrameScripts more) {
+  // One script per frame (a frame's script replaces an earlier one): its cues in order, then
+  // the further scripts of that frame.
+  std::map<int, std::vector<Cue>> byFrame;
+  for (const Cue& c : cues)
+    if (int f = c.at.resolve(*this); f > 0) byFrame[f].push_back(c);
+  for (const auto& [frame, list] : byFrame) more[frame];
+  for (auto& [frame, fns] : more) {
+    addFrameScript(frame, [this, list = byFrame[frame], fns = std::move(fns)] {
+      for (const Cue& c : list) runCue(c);
+      for (const auto& fn : fns) fn();
+    });
+  }
+}
+
+void ObjectClip::offer(const Offer& o) {
+  if (o.item <= 0) return;
+  auto spot = getChildByName(o.child);
+  if (!spot) return;
+  if (flag(o.flag)) {
+    spot->setVisible(false);
+    return;
+  }
+  offered_ = o;
+  tappable(spot);
+  if (auto* m = logic(); m && std::dynamic_pointer_cast<MovieClip>(spot))
+    std::static_pointer_cast<MovieClip>(spot)->setCaption(m->itemCaption(o.item));
+  spot->addEventListener(ev::Click, this, &ObjectClip::takeFun1);
+}
+
+void ObjectClip::takeFun1(Event&) {
+  GameMc* m = logic();
+  if (!m) return;
+  if (offered_.clearsHints) hideHints();
+  sound("itemcollect");
+  m->clickFunction(offered_.item, offered_.flag);
+  if (auto spot = getChildByName(offered_.child)) {
+    spot->setVisible(false);
+    spot->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
+  }
+}
+
+// ================================================================ kinds
+
+void PickUp::init() {
+  addFrameScript(1, [this] {
+    stop();
+    offer(row_.offer);
+  });
+}
+
+void Picture::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (!flag(row_.flag)) return;
+    if (row_.whole) {
+      setVisible(false);
+    } else if (auto oc = getChildByName("oc")) {
+      oc->setVisible(false);
+    }
+  });
+}
+
+void Prop::init() {
+  FrameScripts scripts;
+  for (size_t k = 0; k < row_.rests.size(); ++k)
+    if (int f = row_.rests[k].at.resolve(*this); f > 0) scripts[f].push_back([this, k] { rest(k); });
+  scripts[totalFrames()].push_back([this] {
+    stop();
+    if (row_.inputOnAtEnd) inputOn();
+    if (row_.hidesHintsAtEnd) hideHints();
+    if (row_.usesUp > 0)
+      if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
+    if (!row_.setsFlag.empty()) save(row_.setsFlag);
+    offer(row_.offer);
+    if (row_.atEnd) row_.atEnd(*this);
+  });
+  addCues(row_.cues, std::move(scripts));
+}
+
+void Prop::rest(size_t k) {
+  stop();
+  const Rest& r = row_.rests[k];
+  if (r.inputOn) inputOn();
+  if (!r.tap.empty())
+    if (auto c = getChildByName(r.tap)) {
+      tapRest_ = k;
+      tappable(c);
+      c->addEventListener(ev::Click, this, &Prop::movefun1);
+    }
+  if (!r.until.empty() && flag(r.until)) {
+    goOn(k);
+    return;
+  }
+  for (int p = 1; p <= r.partCount; ++p)
+    if (auto part = getChildByName("i" + std::to_string(p)))
+      part->setVisible(flag(r.parts + std::to_string(p)));
+  notice(r.notice);
+}
+
+void Prop::goOn(size_t k) {
+  const Rest& r = row_.rests[k];
+  sound(r.goesOnSound);
+  if (k + 1 < row_.rests.size())
+    gotoAndStop(row_.rests[k + 1].at.resolve(*this));
+  else
+    gotoAndStop(totalFrames());
+}
+
+void Prop::movefun1(Event&) {
+  if (!row_.view.empty() && !showing(row_.view)) return;
+  const Rest& r = row_.rests[tapRest_];
+  sound(r.tapSound);
+  hideHints();
+  save(r.until, row_.toggles ? !flag(r.until) : true);
+  gotoAndPlay(r.at.resolve(*this) + 1);
+}
+
+// ================================================================ linkage
+
+void linkPickUps(Library& lib, const std::vector<PickUpRow>& rows) {
+  for (const PickUpRow& r : rows) lib.link(r.symbol, [r] { return std::make_shared<PickUp>(r); });
+}
+
+void linkPictures(Library& lib, const std::vector<PictureRow>& rows) {
+  for (const PictureRow& r : rows)
+    lib.link(r.symbol, [r] { return std::make_shared<Picture>(r); });
+}
+
+void linkProps(Library& lib, const std::vector<PropRow>& rows) {
+  for (const PropRow& r : rows) lib.link(r.symbol, [r] { return std::make_shared<Prop>(r); });
+}
+
+}  // namespace lf::engine

@@ -1,0 +1,184 @@
+// Object kinds: the clips of a level's rooms and close-ups as engine components, each chosen for
+// a symbol by one row. A clip keeps no state of its own: every time its view is entered it reads
+// the level's flags and goes to its resting frame; while it animates it turns the level's input
+// off and back on.
+//
+//   PickUp     an item lying free: a tap on its item child takes it into the strip
+//   Picture    the picture of an item seen elsewhere: gone once the item is taken
+//   Prop       an object that rests in states (frame 1, then labels) and goes on from one to the
+//              next once a flag is set: by a tap on a child of its own (tap to open), by an item
+//              use (its use rule plays it), or both; frame cues turn input off and on and play
+//              sounds; at its last frame it may offer an item, use one up or mark a clue seen
+//   CodeLock   a code lock of wheels (dials, digits, toggles): see code_lock.h
+//
+// Frame numbers and labels of a clip are read from its symbol at run time; rows name only the
+// labels a state rests on and the frames of cues within an animation.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/display.h"
+#include "platform/display/event.h"
+
+namespace lf {
+class Library;
+}
+
+namespace lf::engine {
+
+class GameMc;
+
+// A frame of an object's timeline: a number, a label, or (`last()`) the last frame.
+struct At {
+  int frame = 0;
+  std::string label{};
+  At() = default;
+  At(int f) : frame(f) {}                     // NOLINT: rows write frames as numbers
+  At(const char* l) : label(l) {}             // NOLINT: and labels as strings
+  static At last() { return At(-1); }
+  int resolve(const MovieClip& clip) const;  // 0 when the label is missing
+};
+
+// What an object does on a frame of its own timeline.
+struct Cue {
+  enum class Act { InputOff, InputOn, Sound, StopSound, Stop, HideHints };
+  At at{};
+  Act act = Act::Stop;
+  std::string sound{};
+};
+namespace cue {
+inline Cue off(At a) { return {std::move(a), Cue::Act::InputOff, {}}; }
+inline Cue on(At a) { return {std::move(a), Cue::Act::InputOn, {}}; }
+inline Cue sound(At a, std::string name) { return {std::move(a), Cue::Act::Sound, std::move(name)}; }
+inline Cue quiet(At a) { return {std::move(a), Cue::Act::StopSound, {}}; }
+inline Cue stop(At a) { return {std::move(a), Cue::Act::Stop, {}}; }
+}  // namespace cue
+
+// An item an object offers: a tap on its child `child` takes item `item` into the strip and
+// sets `flag`; hidden once `flag` is set.
+struct Offer {
+  int item = 0;
+  std::string flag{};
+  std::string child = "oc";
+  bool clearsHints = false;  // the tap clears the hint marks first
+};
+
+// The base of every object clip: the logic clip it stands in and the level's state.
+class ObjectClip : public MovieClip {
+ public:
+  GameMc* logic() const;
+  bool flag(std::string_view name) const;
+  void save(std::string_view name, bool v = true) const;  // the field and its record key
+  void sound(std::string_view name) const;
+  void stopEffect() const;
+  void inputOff() const;
+  void inputOn() const;
+  void hideHints() const;
+  bool showing(std::string_view label) const;  // the logic clip's current label
+  void hideLogicChild(std::string_view name) const;
+  void notice(int n) const;  // the level's notice `n` (GameMc::notice)
+  static void tappable(const DisplayObjectPtr& o);
+  // Runs fn after ms unless the clip is gone by then.
+  void later(double ms, std::function<void(ObjectClip&)> fn);
+
+  // Frame scripts for cues and further scripts by frame (one script per frame: its cues in
+  // order, then the further scripts). Call from init().
+  using FrameScripts = std::map<int, std::vector<std::function<void()>>>;
+  void addCues(const std::vector<Cue>& cues, FrameScripts more = {});
+  void runCue(const Cue& c);
+  // Arms the offer on the current frame.
+  void offer(const Offer& o);
+  void takeFun1(Event& e);
+
+ private:
+  Offer offered_;
+};
+
+// ---------------------------------------------------------------- rows
+
+struct PickUpRow {
+  std::string symbol{};
+  Offer offer{};
+};
+
+struct PictureRow {
+  std::string symbol{};
+  std::string flag{};  // the item's taken flag
+  bool whole = false;  // the whole clip goes (else its child "oc")
+};
+
+// A resting state of a Prop.
+struct Rest {
+  At at = 1;
+  std::string until{};  // once set, the object goes on to the next rest (or its last frame)
+  std::string goesOnSound{};
+  // A tap on this child while resting here saves `until` and plays the clip on.
+  std::string tap{};
+  std::string tapSound{};
+  // Children i1..i<partCount> shown while flag <parts><k> is set (parts put in one by one).
+  std::string parts{};
+  int partCount = 0;
+  bool inputOn = false;  // input back on when it comes to rest here
+  int notice = 0;        // the level's notice while `until` is not set (0: none)
+};
+
+struct PropRow {
+  std::string symbol{};
+  std::vector<Rest> rests{{}};
+  std::vector<Cue> cues{};
+  std::string view{};    // taps count only while the logic clip shows this view
+  bool toggles = false;  // a tap flips its flag instead of setting it
+  // At the last frame: it stops, then
+  bool inputOnAtEnd = false;
+  bool hidesHintsAtEnd = false;
+  Offer offer{};  // item 0: none
+  int usesUp = 0;  // this item leaves the strip
+  std::string setsFlag{};  // a clue seen
+  std::function<void(ObjectClip&)> atEnd{};  // anything further (a one-off of the level)
+};
+
+class PickUp : public ObjectClip {
+ public:
+  explicit PickUp(PickUpRow row) : row_(std::move(row)) {}
+  void init() override;
+
+ private:
+  PickUpRow row_;
+};
+
+class Picture : public ObjectClip {
+ public:
+  explicit Picture(PictureRow row) : row_(std::move(row)) {}
+  void init() override;
+
+ private:
+  PictureRow row_;
+};
+
+class Prop : public ObjectClip {
+ public:
+  explicit Prop(PropRow row) : row_(std::move(row)) {}
+  void init() override;
+  void movefun1(Event& e);  // a tap on the child of the current rest
+
+ protected:
+  const PropRow& row() const { return row_; }
+
+ private:
+  void rest(size_t k);
+  void goOn(size_t k);
+  PropRow row_;
+  size_t tapRest_ = 0;
+};
+
+// Links each row's symbol to its kind.
+void linkPickUps(Library& lib, const std::vector<PickUpRow>& rows);
+void linkPictures(Library& lib, const std::vector<PictureRow>& rows);
+void linkProps(Library& lib, const std::vector<PropRow>& rows);
+
+}  // namespace lf::engine
