@@ -76,8 +76,7 @@ std::vector<std::string> childrenOutside(const MovieDesc& movie, std::string_vie
     r.x += p.x;
     r.y += p.y;
     const Rect& b = s->bounds;
-    if (r.x < b.x || r.y < b.y || r.x + r.width > b.x + b.width ||
-        r.y + r.height > b.y + b.height)
+    if (r.x < b.x || r.y < b.y || r.x + r.width > b.x + b.width || r.y + r.height > b.y + b.height)
       out.push_back(std::string(symbol) + "." + p.name);
   }
   return out;

@@ -21,7 +21,9 @@ using engine::cue::quiet;
 using engine::cue::sound;
 
 engine::Offer offerOf(const PickupSpec& p) {
-  return {.item = p.item, .flag = std::string(p.takenFlag), .child = "pt1",
+  return {.item = p.item,
+          .flag = std::string(p.takenFlag),
+          .child = "pt1",
           .clearsHints = p.clearsHints};
 }
 engine::Offer offerOf(std::string_view symbol) {
@@ -54,7 +56,9 @@ engine::CodeLockRow lockRow(const LockSpec& l) {
       .openDelayMs = kLockOpenDelayMs,
       .openSound = std::string(l.openSound),
       .marker = std::string(l.marker),
-      .offer = {.item = l.yieldItem, .flag = std::string(l.yieldKey), .child = "pt1",
+      .offer = {.item = l.yieldItem,
+                .flag = std::string(l.yieldKey),
+                .child = "pt1",
                 .clearsHints = true},
       .usesUp = l.removesItem,
       .setsFlag = std::string(l.setsFlag),
