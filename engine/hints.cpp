@@ -199,56 +199,57 @@ void GameMc::showHint() {
       BGHintGlow();
       break;
     case 2:
-      if (inInnerView() && !lastobj.empty())
-        if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
-      go(backFrame1);
+      go(hintWayBackRoom());
       BGHintGlow();
       break;
     case 4:
       if (auto card = clip("mcHintContainer")) {
         card->setVisible(true);
         card->gotoAndStop(hintId);
+        hintCardShown(*card);
       }
-      if (auto m = clip("Mtxt")) m->setVisible(false);
       break;
     case 6:
       DummyHandVis();
       break;
     default:
       InventoryDisplay();
-      if (auto p = clip("BGHintpath_mc")) p->setVisible(false);
+      hintInventoryShown();
       break;
   }
 }
 
-void GameMc::BGHintGlow() {
-  auto p = clip("BGHintpath_mc");
-  if (!p) return;
-  p->setVisible(true);
-  deaf(p);
-  p->gotoAndStop(HID);
-  putGlow(hintGlow, p->child("mcHintVis"));
-  glowsound();
+std::string GameMc::hintWayBackRoom() {
+  if (inInnerView() && !lastobj.empty())
+    if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+  return backFrame1;
 }
 
-void GameMc::DummyHandVis() {
-  auto p = clip("FreeZoomHintpath_mc");
-  if (!p) return;
-  deaf(p);
-  p->setVisible(true);
-  p->gotoAndStop(DummyNo);
-  putGlow(hintGlow, p->child("mcHintVis"));
-  glowsound();
+void GameMc::hintCardShown(MovieClip&) {
+  if (auto m = clip("Mtxt")) m->setVisible(false);
 }
 
-void GameMc::DownVisible() {
-  auto p = clip("DownHintpath_mc");
-  if (!p) return;
+void GameMc::hintInventoryShown() {
+  if (auto p = clip("BGHintpath_mc")) p->setVisible(false);
+}
+
+std::shared_ptr<MovieClip> GameMc::showHintPath(std::string_view name, int frame, Glow glow) {
+  auto p = clip(name);
+  if (!p) return nullptr;
   p->setVisible(true);
   deaf(p);
-  putGlow(hintGlow, p);
+  if (frame > 0) p->gotoAndStop(frame);
+  if (glow == Glow::OnPath) putGlow(hintGlow, p);
+  if (glow == Glow::OnMark) putGlow(hintGlow, p->child("mcHintVis"));
   glowsound();
+  return p;
 }
+
+void GameMc::BGHintGlow() { showHintPath("BGHintpath_mc", HID, Glow::OnMark); }
+
+void GameMc::DummyHandVis() { showHintPath("FreeZoomHintpath_mc", DummyNo, Glow::OnMark); }
+
+void GameMc::DownVisible() { showHintPath("DownHintpath_mc", 0, Glow::OnPath); }
 
 void GameMc::InventoryDisplay() {
   GetFin = false;
