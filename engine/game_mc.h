@@ -266,6 +266,8 @@ class GameMc : public MovieClip {
   bool runChain(const std::string& label);
   // The room scan; true when it chose a close-up (shown, or charged and waiting).
   bool runRoomScan(const RoomScan& scan);
+  // The first hint-order index of the scan whose opener clip is visible and not yet seen; 0: none.
+  int nextUnseenCloseUp(const RoomScan& scan) const;
   // A room's scan once none of its explicit steps applies: `runRoomScan`, else its fallback.
   virtual void scanRoom(const RoomScan& scan);
   void endHint(const HintEnd& end);

@@ -118,13 +118,20 @@ bool GameMc::runChain(const std::string& label) {
   return false;
 }
 
-bool GameMc::runRoomScan(const RoomScan& scan) {
+int GameMc::nextUnseenCloseUp(const RoomScan& scan) const {
   for (int k = scan.first; k <= scan.last; ++k) {
     if (k < 1 || static_cast<size_t>(k) >= main1Arr.size()) break;
     auto opener = clip("zoom" + main1Arr[static_cast<size_t>(k)]);
     if (!opener || !opener->visible()) continue;
     if (static_cast<size_t>(k) < seeHintArr.size() && seeHintArr[static_cast<size_t>(k)] != 0)
       continue;
+    return k;
+  }
+  return 0;
+}
+
+bool GameMc::runRoomScan(const RoomScan& scan) {
+  if (int k = nextUnseenCloseUp(scan)) {
     HID = k;
     HEnterCom = true;
     ComeId = 0;

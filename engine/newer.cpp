@@ -177,16 +177,10 @@ void NewerGameMc::HintCountFun1() {
 
 // The free scan: the first visible close-up not yet seen, or nothing at all.
 void NewerGameMc::scanRoom(const RoomScan& scan) {
-  for (int k = scan.first; k <= scan.last; ++k) {
-    if (k < 1 || static_cast<size_t>(k) >= main1Arr.size()) break;
-    auto opener = clip("zoom" + main1Arr[static_cast<size_t>(k)]);
-    if (!opener || !opener->visible()) continue;
-    if (static_cast<size_t>(k) < seeHintArr.size() && seeHintArr[static_cast<size_t>(k)] != 0)
-      continue;
+  if (int k = nextUnseenCloseUp(scan)) {
     HID = k;
     ComeId = 0;
     showHint();
-    return;
   }
 }
 
