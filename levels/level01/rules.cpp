@@ -52,6 +52,7 @@ const LockSpec kZoom7{
     .marker = "puzz7_mc",
     .yieldItem = 6,
     .yieldKey = "key_taken1",
+    .padlock = false,
 };
 
 const LockSpec kZoom9{

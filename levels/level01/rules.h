@@ -286,6 +286,7 @@ struct LockSpec {
   WheelSound wheelSound = WheelSound::Click;
   bool wheelTapHidesHints = true;
   bool blocksOnPass = true;  // input off as soon as the code passes (else from frame 2)
+  bool padlock = true;       // has the padlock `lockMc`
 };
 
 inline constexpr int kLockOpenDelayMs = 400;
