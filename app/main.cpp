@@ -2,6 +2,7 @@
 // clock, scripted input and PNG snapshots), showing a movie: its root symbol on the stage, with
 // the code linked to the movie's classes.
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
@@ -24,10 +25,13 @@
 #include "platform/sound/sdl_mixer_backend.h"
 #endif
 #include "platform/sound/sound.h"
+#include "platform/storage/durable.h"
 #include "platform/time/loop.h"
 #include "platform/trace/trace.h"
 #include "tests/runtime/sample_movie.h"
 #ifdef LF_HAVE_SHELL
+#include "app/script/level_commands.h"
+#include "engine/document.h"
 #include "levels/shipped.h"
 #include "shell/frame/app_hook.h"
 #endif
@@ -36,10 +40,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Exit statuses.
+// Exit statuses (the table in app/README.md).
 constexpr int kOk = 0;
 constexpr int kScriptFailed = 1;
-constexpr int kBadSetup = 2;  // a bad flag value, a movie or script that cannot be read
+constexpr int kBadSetup = 2;  // a bad flag, a movie or script that cannot be read, no storage
 constexpr int kNoDisplay = 3;
 
 struct Options {
@@ -177,7 +181,7 @@ int main(int argc, char** argv) {
   cli.add_option("--quit-after-ms", o.quitAfterMs,
                  "Quit after this long (window: real time; headless: virtual time, after the "
                  "script)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(0.0, lf::script::kMaxDurationMs));
   cli.add_option("--window-snapshot", o.windowSnapshot,
                  "Write the last picture drawn to this PNG before quitting");
   cli.add_option("--verify-png", o.verifyPng,
@@ -185,7 +189,12 @@ int main(int argc, char** argv) {
   cli.add_flag("--list-fonts", o.listFonts, "Show the font found for each script, and exit");
   cli.add_flag("--debug-captions", o.debugCaptions,
                "Caption every clip with its instance name and frame label (F3 switches)");
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help is the parser's way out too; every other complaint is a bad flag.
+    return cli.exit(e) == 0 ? kOk : kBadSetup;
+  }
 
   if (!o.verifyPng.empty()) return verifyPng(o.verifyPng);
   installQuitSignals();
@@ -242,6 +251,19 @@ int main(int argc, char** argv) {
   if (!runShell && !movie) {
     std::cerr << "lanternfold: " << movie.error << "\n";
     return kBadSetup;
+  }
+  // The game keeps its progress in the storage folder: a run that could save nothing says so
+  // before it starts (headless: it does not start).
+  if (runShell) {
+    if (std::string why = lf::durable::checkWritableFolder(o.storage); !why.empty()) {
+      const std::string text = "Progress cannot be saved in the storage folder '" +
+                               o.storage.string() + "': " + why + ".";
+      std::cerr << "lanternfold: " << text << "\n";
+      if (o.headless) return kBadSetup;
+      if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Progress cannot be saved",
+                                   text.c_str(), nullptr) != 0)
+        std::cerr << "lanternfold: cannot show the message: " << SDL_GetError() << "\n";
+    }
   }
 
   lf::Loop loop(o.fps);
@@ -302,7 +324,23 @@ int main(int argc, char** argv) {
       }
 #endif
       lf::script::Registry registry = lf::script::Registry::standard();
-      if (!lf::script::runFile(o.script, registry, ctx)) status = kScriptFailed;
+#ifdef LF_HAVE_SHELL
+      if (shellApp) {
+        // Walkthroughs: lines tagged [shell], the hosted level's roots and commands, the
+        // storage folder's files.
+        ctx.setHosts({"shell"});
+        ctx.setStorageDir(o.storage);
+        lf::shell::Shell* sh = shellApp->shell().get();
+        lf::script::LevelFinder level = [sh] {
+          return std::dynamic_pointer_cast<lf::engine::LevelDocument>(sh->MainRefMc);
+        };
+        lf::script::addLevelRoots(ctx, level);
+        lf::script::addLevelCommands(registry, level);
+      }
+#endif
+      const lf::script::ParseResult parsed = lf::script::parseFile(o.script, registry);
+      if (!lf::script::runParsed(parsed, registry, ctx))
+        status = parsed.ok() ? kScriptFailed : kBadSetup;
     }
     if (o.quitAfterMs > 0 && !appEnded && quitSignal == 0) loop.advance(o.quitAfterMs);
     if (!o.windowSnapshot.empty()) {

@@ -4,14 +4,21 @@
 #
 # builds the library lf_levelNN from every .cpp of the folder (the test folder aside), embeds the
 # folder's one movie description (*.json), registers it as the shipped movie "Game<N>" in the
-# generated registry of levels/ (lf_levels), and adds its unit tests tests/*_test.cpp as
-# levelNN_tests.
+# generated registry of levels/ (lf_levels), and adds its tests: the unit tests tests/*_test.cpp as
+# levelNN_tests and, when the folder holds walkthrough.script, the walkthrough run by the
+# executable headless on a fresh storage folder (levelNN_walkthrough_app) and quit and continued
+# before every step on the engine's shell double and in the whole shell from the level map
+# (levelNN_walkthrough_quits_<host>_<shard>, tests/levels).
 #
 # The level's code provides `void lf::levelNN::link(Library&)`, which links its classes to the
 # movie's symbols.
 
 set(LF_EMBED_MOVIE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_movie.cmake)
 set(LF_LEVEL_REGISTRY_IN ${CMAKE_CURRENT_LIST_DIR}/level_registry.cpp.in)
+set(LF_RUN_WALKTHROUGH_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_walkthrough.cmake)
+# The quit-and-continue runs of each walkthrough split its steps between this many shards per
+# host; the shards run in parallel.
+set(LF_WALKTHROUGH_SHARDS 4 CACHE STRING "Shards of each level's quit-and-continue walkthrough runs")
 
 function(lf_level)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -49,6 +56,26 @@ function(lf_level)
     lf_test(${folder}_tests SOURCES ${tests} DEPS ${target} lf_levels)
     target_compile_definitions(${folder}_tests PRIVATE LF_${upper}_MOVIE="${movie}")
   endif()
+
+  set(walkthrough ${CMAKE_CURRENT_SOURCE_DIR}/walkthrough.script)
+  if(NOT EXISTS ${walkthrough})
+    return()
+  endif()
+  if(LF_BUILD_APP)
+    add_test(NAME ${folder}_walkthrough_app
+      COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:lanternfold> -DSCRIPT=${walkthrough}
+              -DWORK=${CMAKE_CURRENT_BINARY_DIR}/walkthrough_app -P ${LF_RUN_WALKTHROUGH_SCRIPT})
+    set_tests_properties(${folder}_walkthrough_app PROPERTIES TIMEOUT 300)
+  endif()
+  math(EXPR last "${LF_WALKTHROUGH_SHARDS} - 1")
+  foreach(host double shell)
+    foreach(shard RANGE ${last})
+      set(name ${folder}_walkthrough_quits_${host}_${shard})
+      add_test(NAME ${name} COMMAND $<TARGET_FILE:level_walkthrough_quits>)
+      set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+        "LF_SOURCE_DIR=${PROJECT_SOURCE_DIR};LF_WALKTHROUGH_LEVEL=${number};LF_WALKTHROUGH_HOST=${host};LF_WALKTHROUGH_SHARD=${shard}/${LF_WALKTHROUGH_SHARDS}")
+    endforeach()
+  endforeach()
 endfunction()
 
 # Called once every level folder has made its level: the registry of shipped levels (lf_levels),

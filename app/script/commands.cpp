@@ -1,10 +1,15 @@
 // The built-in script commands: input through the stage's real input path, time, snapshots
 // and assertions on the display tree.
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <ostream>
+#include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "app/script/script.h"
+#include "platform/amf/amf3.h"
 #include "platform/display/draw.h"
 #include "platform/display/stage.h"
 #include "platform/time/loop.h"
@@ -93,14 +98,18 @@ Outcome cmdRelease(Context& ctx, const Command& c) {
 
 // Press on the first object, move over the second in a few steps (one display frame apart, as
 // a hand would), release there.
-Outcome cmdDrag(Context& ctx, const Command& c) {
+Outcome cmdDrag(Context& ctx, const Command& c) { return drag(ctx, c.arg(0), c.arg(1)); }
+
+}  // namespace
+
+Outcome drag(Context& ctx, std::string_view fromPath, std::string_view toPath) {
   std::string why;
-  auto from = pressPoint(ctx, c.arg(0), &why);
+  auto from = pressPoint(ctx, fromPath, &why);
   if (!from) return Outcome::fail(why);
   Stage& st = ctx.stage();
   st.pointerMove(from->x, from->y);
   st.pointerDown(from->x, from->y);
-  auto to = overPoint(ctx, c.arg(1), &why);
+  auto to = overPoint(ctx, toPath, &why);
   if (!to) {
     st.pointerUp(from->x, from->y);
     return Outcome::fail(why);
@@ -113,6 +122,8 @@ Outcome cmdDrag(Context& ctx, const Command& c) {
   st.pointerUp(to->x, to->y);
   return Outcome::pass();
 }
+
+namespace {
 
 Outcome cmdMove(Context& ctx, const Command& c) {
   ctx.stage().pointerMove(c.number(0), c.number(1));
@@ -136,6 +147,34 @@ Outcome cmdActivate(Context& ctx, const Command&) {
   if (!ctx.appSignals().activate) return Outcome::fail("this run has no app life cycle");
   ctx.appSignals().activate();
   ctx.loop().advance(0);
+  return Outcome::pass();
+}
+
+// Turns each wheel of a lock from its first position: POSITIONS are the wheels' targets, in
+// order, and wheel k (PATH.WHEELk) takes (target - 1) taps, each delivered before the next.
+Outcome cmdDial(Context& ctx, const Command& c) {
+  std::istringstream in(c.arg(2));
+  std::string word;
+  int wheel = 0;
+  while (in >> word) {
+    ++wheel;
+    int target = 0;
+    try {
+      size_t used = 0;
+      target = std::stoi(word, &used);
+      if (used != word.size()) target = 0;
+    } catch (const std::exception&) {
+      target = 0;
+    }
+    if (target < 1) return Outcome::fail("position " + quote(word) + " must be 1 or more");
+    const std::string path = c.arg(0) + "." + c.arg(1) + std::to_string(wheel);
+    for (int t = 1; t < target; ++t) {
+      Outcome o = tap(ctx, path);
+      if (!o.ok) return o;
+      ctx.loop().advance(0);
+    }
+  }
+  if (wheel == 0) return Outcome::fail("no positions to dial");
   return Outcome::pass();
 }
 
@@ -252,6 +291,32 @@ Outcome cmdAssertProp(Context& ctx, const Command& c) {
                        quote(c.arg(2)));
 }
 
+// A key of a file in the storage folder as the file holds it now (AMF3); KEY walks into objects
+// by dots ("completed.Game1").
+Outcome cmdAssertStored(Context& ctx, const Command& c) {
+  if (ctx.storageDir().empty()) return Outcome::fail("this run has no storage folder");
+  const std::filesystem::path name(c.arg(0));
+  if (name.empty() || name.has_parent_path() || name.is_absolute())
+    return Outcome::fail(quote(c.arg(0)) + " is not a file name of the storage folder");
+  const std::filesystem::path file = ctx.storageDir() / name;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Outcome::fail("no file " + file.string());
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  amf::DecodeResult decoded = amf::decode(bytes);
+  if (!decoded.ok) return Outcome::fail(file.string() + ": " + decoded.error);
+  Value v = decoded.value;
+  std::string_view key = c.arg(1);
+  while (!key.empty()) {
+    size_t dot = key.find('.');
+    v = v.get(key.substr(0, dot));
+    key = dot == std::string_view::npos ? std::string_view() : key.substr(dot + 1);
+  }
+  std::string text = v.toString();
+  if (text == c.arg(2)) return Outcome::pass();
+  return Outcome::fail(c.arg(0) + " " + c.arg(1) + " is " + quote(text) + ", expected " +
+                       quote(c.arg(2)));
+}
+
 Outcome cmdAssertExists(Context& ctx, const Command& c) {
   std::string why;
   if (ctx.resolve(c.arg(0), &why)) return Outcome::pass();
@@ -321,6 +386,11 @@ Registry Registry::standard() {
   r.add({"assert-exists", {path()}, cmdAssertExists});
   r.add({"assert-missing", {path()}, cmdAssertMissing});
   r.add({"echo", {text("TEXT", true)}, cmdEcho});
+  r.add({"dial", {path(), word("WHEEL"), text("POSITIONS")}, cmdDial});
+  r.add({"assert-stored", {word("FILE"), word("KEY"), text("VALUE")}, cmdAssertStored});
+  // A walkthrough's step boundary: where a test run may quit and continue, and where its hint
+  // points are checked. Running it does nothing.
+  r.add({"step", {word("NAME")}, [](Context&, const Command&) { return Outcome::pass(); }});
   return r;
 }
 

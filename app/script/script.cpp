@@ -95,7 +95,7 @@ const char* kindWord(ArgKind k) {
     case ArgKind::Number:
       return "a number";
     case ArgKind::Duration:
-      return "a number of milliseconds (0 or more)";
+      return "a number of milliseconds (0 to 3600000)";
     case ArgKind::Int:
       return "a whole number";
     case ArgKind::Bool:
@@ -123,7 +123,7 @@ std::string checkArg(const ArgSpec& def, const std::string& v) {
       break;
     case ArgKind::Duration: {
       auto d = toNumber(v);
-      ok = d && *d >= 0;
+      ok = d && *d >= 0 && *d <= kMaxDurationMs;
       break;
     }
     case ArgKind::Int:
@@ -145,6 +145,17 @@ std::string checkArg(const ArgSpec& def, const std::string& v) {
 
 // Parses one non-empty, non-comment line into cmd; "" or the error.
 std::string parseLine(std::string_view line, const Registry& registry, Command& cmd) {
+  // A leading "[host]" keeps the line for that host.
+  size_t lead = line.find_first_not_of(" \t");
+  if (lead != std::string_view::npos && line[lead] == '[') {
+    size_t close = line.find(']', lead);
+    if (close == std::string_view::npos) return "a host tag needs its closing ']'";
+    cmd.host = std::string(line.substr(lead + 1, close - lead - 1));
+    if (cmd.host.empty() || cmd.host.find_first_of(" \t[") != std::string::npos)
+      return "a host tag is one word in brackets: [shell]";
+    line = line.substr(close + 1);
+    if (Scanner(line).atEnd()) return "a host tag needs a command after it";
+  }
   Scanner sc(line);
   std::string error;
   if (sc.atQuote()) return "a command name cannot be quoted";
@@ -235,6 +246,10 @@ std::vector<std::string> Registry::names() const {
 
 Context::Context(Stage& stage, Loop& loop) : stage_(stage), loop_(loop), out_(&std::cout) {}
 
+void Context::addRoot(std::string name, std::function<DisplayObjectPtr()> find) {
+  roots_.insert_or_assign(std::move(name), std::move(find));
+}
+
 DisplayObjectPtr Context::root() const {
   if (root_) return root_;
   return stage_.getChildByName("root");
@@ -259,6 +274,9 @@ DisplayObjectPtr Context::resolve(std::string_view path, std::string* why) const
   } else if (first == "root") {
     cur = root();
     if (!cur) return fail("there is no root object on the stage");
+  } else if (auto named = roots_.find(first); named != roots_.end()) {
+    cur = named->second();
+    if (!cur) return fail("there is no " + std::string(first) + " now");
   } else {
     cur = stage_.getChildByName(first);
     if (!cur) return fail("the stage has no child '" + std::string(first) + "'");
@@ -323,8 +341,16 @@ ParseResult parseFile(const std::filesystem::path& file, const Registry& registr
 // ---- running ----
 
 RunResult run(const Script& script, const Registry& registry, Context& ctx) {
+  return run(script, registry, ctx, 0, script.commands.size());
+}
+
+RunResult run(const Script& script, const Registry& registry, Context& ctx, size_t first,
+              size_t last) {
   RunResult r;
-  for (const auto& cmd : script.commands) {
+  last = std::min(last, script.commands.size());
+  for (size_t i = first; i < last; ++i) {
+    const Command& cmd = script.commands[i];
+    if (!cmd.host.empty() && !ctx.runsOn(cmd.host)) continue;
     const CommandSpec* def = registry.find(cmd.name);
     Outcome o;
     if (!def || !def->handler) {
@@ -382,6 +408,10 @@ bool runText(std::string_view text, const Registry& registry, Context& ctx,
 
 bool runFile(const std::filesystem::path& file, const Registry& registry, Context& ctx) {
   return report(parseFile(file, registry), registry, ctx);
+}
+
+bool runParsed(const ParseResult& parsed, const Registry& registry, Context& ctx) {
+  return report(parsed, registry, ctx);
 }
 
 }  // namespace lf::script

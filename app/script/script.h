@@ -16,8 +16,11 @@
 //   snapshot door-open.png
 //
 // Paths name objects by instance names from the top: "stage" is the stage itself, "root" the
-// context's root object (or the stage's child named "root"), any other first step a child of
-// the stage: "root.menu.startBtn".
+// context's root object (or the stage's child named "root"), a name the context adds as a root
+// ("level", say) that object, any other first step a child of the stage: "root.menu.startBtn".
+//
+// A line may start with a host tag, "[shell] tap root.Titlecontinue": it runs only where the
+// context runs as that host (Context::setHosts), and is skipped elsewhere.
 #pragma once
 
 #include <filesystem>
@@ -26,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,12 +44,16 @@ class Loop;
 
 namespace lf::script {
 
+// The longest time one command may run the clock on (one hour): a longer one would keep a
+// headless run busy for hours of real time.
+inline constexpr double kMaxDurationMs = 3600000;
+
 // What an argument must look like; the parser checks it, so a handler can convert at once.
 enum class ArgKind {
   Word,      // any word
   Path,      // an instance path ("root.a.b")
   Number,    // a number (a coordinate)
-  Duration,  // milliseconds, 0 or more
+  Duration,  // milliseconds, 0 to kMaxDurationMs
   Int,       // a whole number
   Bool,      // true or false
   Text,      // the rest of the line (last argument only)
@@ -60,6 +68,7 @@ struct ArgSpec {
 // One parsed line.
 struct Command {
   int line = 0;  // 1-based line number in the source
+  std::string host;  // the line's host tag ("shell"); empty: every host
   std::string name;
   std::vector<std::string> args;
 
@@ -132,6 +141,17 @@ class Context {
   // The object "root" names in paths (default: the stage's child named "root").
   void setRoot(DisplayObjectPtr root) { root_ = std::move(root); }
   DisplayObjectPtr root() const;
+  // Another first step of paths: `name` names the object `find` gives (nullptr: not there now).
+  void addRoot(std::string name, std::function<DisplayObjectPtr()> find);
+
+  // The hosts this run counts as, for lines with a host tag (default: none, so tagged lines
+  // are skipped).
+  void setHosts(std::set<std::string, std::less<>> hosts) { hosts_ = std::move(hosts); }
+  bool runsOn(std::string_view host) const { return hosts_.count(host) != 0; }
+
+  // The game's storage folder, for assert-stored; without one that command fails.
+  void setStorageDir(std::filesystem::path dir) { storageDir_ = std::move(dir); }
+  const std::filesystem::path& storageDir() const { return storageDir_; }
 
   // Writes a picture of the stage to a file; returns "" or what went wrong. Without one the
   // snapshot command fails.
@@ -170,6 +190,9 @@ class Context {
   Stage& stage_;
   Loop& loop_;
   DisplayObjectPtr root_;
+  std::map<std::string, std::function<DisplayObjectPtr()>, std::less<>> roots_;
+  std::set<std::string, std::less<>> hosts_;
+  std::filesystem::path storageDir_;
   SnapshotFn snapshot_;
   std::filesystem::path snapshotDir_;
   std::ostream* out_;
@@ -191,8 +214,11 @@ struct RunResult {
   int endedAt = 0;      // the line after which the app ended (0: it did not)
 };
 
-// Runs the commands in order and stops at the first failure.
+// Runs the commands in order and stops at the first failure; a command tagged for another host
+// is skipped. `first` and `last` bound the commands run (indices into script.commands).
 RunResult run(const Script& script, const Registry& registry, Context& ctx);
+RunResult run(const Script& script, const Registry& registry, Context& ctx, size_t first,
+              size_t last);
 
 // "file:12: assert-label: expected ..." for a failed run; "" when it passed.
 std::string describeFailure(const Script& script, const RunResult& r);
@@ -202,6 +228,9 @@ std::string describeFailure(const Script& script, const RunResult& r);
 bool runText(std::string_view text, const Registry& registry, Context& ctx,
              std::string sourceName = "<string>");
 bool runFile(const std::filesystem::path& file, const Registry& registry, Context& ctx);
+// The same for a script parsed already (parseFile), so that a caller can tell a script that
+// does not parse from one whose step failed.
+bool runParsed(const ParseResult& parsed, const Registry& registry, Context& ctx);
 
 // Building blocks for other modules' commands.
 // A stage point where a press reaches the object at `path` (see findTapPoint); nullopt with
@@ -209,6 +238,8 @@ bool runFile(const std::filesystem::path& file, const Registry& registry, Contex
 std::optional<Point> pressPoint(Context& ctx, std::string_view path, std::string* why);
 // A tap through the real input path: pointer move, press and release at pressPoint().
 Outcome tap(Context& ctx, std::string_view path);
+// A drag through the real input path: press on `from`, moves over `to`, release there.
+Outcome drag(Context& ctx, std::string_view from, std::string_view to);
 // Advances in frame steps until pred() holds, for at most maxMs; true when it held.
 bool waitUntil(Context& ctx, const std::function<bool()>& pred, double maxMs);
 

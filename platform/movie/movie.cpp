@@ -24,9 +24,27 @@ struct ParseError {
   throw ParseError{where, what};
 }
 
-double num(const json& j, const std::string& where) {
+// Limits of what a description may ask for: far above any real movie, low enough that building
+// or drawing it stays cheap.
+constexpr double kMaxMagnitude = 1e6;  // coordinates, sizes, scales, angles
+constexpr int kMaxFrames = 100000;     // frames of one timeline
+constexpr size_t kMaxNesting = 32;     // placements inside placements
+constexpr double kMaxInstances = 100000;  // objects one symbol's timeline builds at most
+
+std::string shortNumber(double v) {
+  std::ostringstream o;
+  o << v;
+  return o.str();
+}
+
+// A number within [lo, hi].
+double num(const json& j, const std::string& where, double lo = -kMaxMagnitude,
+           double hi = kMaxMagnitude) {
   if (!j.is_number()) fail(where, "expected a number");
-  return j.get<double>();
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || d < lo || d > hi)
+    fail(where, "out of range (" + shortNumber(lo) + " to " + shortNumber(hi) + ")");
+  return d;
 }
 
 int integer(const json& j, const std::string& where) {
@@ -34,6 +52,14 @@ int integer(const json& j, const std::string& where) {
   double d = j.get<double>();
   if (d != std::floor(d) || d < -1e9 || d > 1e9) fail(where, "expected a whole number");
   return static_cast<int>(d);
+}
+
+// A frame number: 1 to kMaxFrames.
+int frameNumber(const json& j, const std::string& where) {
+  const int f = integer(j, where);
+  if (f < 1) fail(where, "frame numbers start at 1");
+  if (f > kMaxFrames) fail(where, "more than " + std::to_string(kMaxFrames) + " frames");
+  return f;
 }
 
 std::string str(const json& j, const std::string& where) {
@@ -85,9 +111,7 @@ int frameRef(const json& j, const SymbolInfo& s, const std::string& where) {
     if (f == 0) fail(where, "no label '" + j.get<std::string>() + "' in symbol '" + s.name + "'");
     return f;
   }
-  int f = integer(j, where);
-  if (f < 1) fail(where, "frame numbers start at 1");
-  return f;
+  return frameNumber(j, where);
 }
 
 // "frames": ref or [first, last]; absent: every frame (last = 0 until the count is known).
@@ -117,7 +141,7 @@ TextAlign alignment(const json& j, const std::string& where) {
 
 void readStyle(const json& j, const std::string& where, TextStyle& t) {
   if (j.contains("text")) t.text = str(j["text"], where + ".text");
-  if (j.contains("size")) t.size = num(j["size"], where + ".size");
+  if (j.contains("size")) t.size = num(j["size"], where + ".size", 0, 1000);
   if (j.contains("color")) t.color = colour(j["color"], where + ".color");
   if (j.contains("align")) t.align = alignment(j["align"], where + ".align");
 }
@@ -163,6 +187,8 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
   if (j.contains("frames")) {
     declared = integer(j["frames"], where + ".frames");
     if (declared < 1) fail(where + ".frames", "a symbol has at least one frame");
+    if (declared > kMaxFrames)
+      fail(where + ".frames", "more than " + std::to_string(kMaxFrames) + " frames");
   }
   int highest = 1;
   if (j.contains("labels")) {
@@ -170,8 +196,7 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
     if (!l.is_object()) fail(where + ".labels", "expected an object {label: frame}");
     for (auto it = l.begin(); it != l.end(); ++it) {
       std::string w = where + ".labels." + it.key();
-      int f = integer(it.value(), w);
-      if (f < 1) fail(w, "frame numbers start at 1");
+      int f = frameNumber(it.value(), w);
       for (const auto& existing : s->labels)
         if (existing.frame == f)
           fail(w, "frame " + std::to_string(f) + " already has the label '" + existing.name + "'");
@@ -266,6 +291,62 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
   return s;
 }
 
+// Placements form a tree below each symbol: no symbol may place itself, however indirectly,
+// the tree is at most kMaxNesting deep and builds at most kMaxInstances objects. Checked before
+// anything is built, since building recurses through the placements. A placed symbol the movie
+// does not describe comes from a parent movie, whose library never places this movie's symbols.
+class NestingCheck {
+ public:
+  explicit NestingCheck(const MovieDesc& m) : movie_(m) {}
+
+  void symbol(const std::string& name) {
+    std::vector<std::string> path;
+    visit(name, path);
+  }
+
+ private:
+  struct Done {
+    size_t depth;      // placement levels below the symbol
+    double instances;  // objects its timeline builds, itself included
+  };
+
+  const Done& visit(const std::string& name, std::vector<std::string>& path) {
+    if (auto it = done_.find(name); it != done_.end()) return it->second;
+    if (auto on = std::find(path.begin(), path.end(), name); on != path.end()) {
+      std::string cycle;
+      for (auto it = on; it != path.end(); ++it) cycle += *it + " -> ";
+      fail("symbols." + path.front(), "placements form a cycle: " + cycle + name);
+    }
+    if (path.size() > kMaxNesting)
+      fail("symbols." + path.front(),
+           "placements nest deeper than " + std::to_string(kMaxNesting) + " levels");
+    path.push_back(name);
+    Done d{0, 1};
+    for (const Placement& p : movie_.symbol(name)->placements) {
+      if (p.isText() || !movie_.symbol(p.symbol)) {
+        d.instances += 1;
+        continue;
+      }
+      const Done& below = visit(p.symbol, path);
+      d.depth = std::max(d.depth, below.depth + 1);
+      d.instances += below.instances;
+      if (d.instances > kMaxInstances)
+        fail("symbols." + name, "its placements build more than " +
+                                     shortNumber(kMaxInstances) + " objects");
+    }
+    path.pop_back();
+    return done_.emplace(name, d).first->second;
+  }
+
+  const MovieDesc& movie_;
+  std::map<std::string, Done, std::less<>> done_;
+};
+
+void checkNesting(const MovieDesc& m) {
+  NestingCheck check(m);
+  for (const auto& [name, info] : m.symbols) check.symbol(name);
+}
+
 std::shared_ptr<MovieDesc> readMovie(const json& j) {
   if (!j.is_object()) fail("(top)", "expected an object");
   onlyKeys(j, "(top)", {"movie", "stage", "frameRate", "root", "symbols"});
@@ -276,12 +357,12 @@ std::shared_ptr<MovieDesc> readMovie(const json& j) {
     const json& st = j["stage"];
     if (!st.is_object()) fail("stage", "expected {\"width\": w, \"height\": h}");
     onlyKeys(st, "stage", {"width", "height"});
-    if (st.contains("width")) m->width = num(st["width"], "stage.width");
-    if (st.contains("height")) m->height = num(st["height"], "stage.height");
+    if (st.contains("width")) m->width = num(st["width"], "stage.width", 0, 16384);
+    if (st.contains("height")) m->height = num(st["height"], "stage.height", 0, 16384);
     if (m->width <= 0 || m->height <= 0) fail("stage", "the stage size must be positive");
   }
   if (j.contains("frameRate")) {
-    m->frameRate = num(j["frameRate"], "frameRate");
+    m->frameRate = num(j["frameRate"], "frameRate", 0, 1000);
     if (m->frameRate <= 0) fail("frameRate", "must be positive");
   }
   if (!j.contains("symbols")) fail("(top)", "missing 'symbols'");
@@ -291,6 +372,7 @@ std::shared_ptr<MovieDesc> readMovie(const json& j) {
     if (it.key().empty()) fail("symbols", "empty symbol name");
     m->symbols[it.key()] = readSymbol(it.key(), it.value(), "symbols." + it.key());
   }
+  checkNesting(*m);
   if (j.contains("root")) {
     m->root = str(j["root"], "root");
     if (!m->root.empty() && !m->symbol(m->root))
@@ -314,12 +396,15 @@ MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
   } catch (const json::parse_error& e) {
     r.error = std::string(sourceName) + ": malformed JSON: " + e.what();
     return r;
+  } catch (const json::exception& e) {  // e.g. a number too large for a double
+    r.error = std::string(sourceName) + ": unreadable JSON: " + e.what();
+    return r;
   }
   try {
     r.movie = readMovie(j);
   } catch (const ParseError& e) {
     r.error = std::string(sourceName) + ": " + e.where + ": " + e.what;
-  } catch (const json::exception& e) {
+  } catch (const std::exception& e) {
     r.error = std::string(sourceName) + ": " + e.what();
   }
   return r;

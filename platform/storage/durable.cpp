@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -104,6 +105,23 @@ std::string replaceFile(const std::filesystem::path& dest, const std::filesystem
   return replaceFile(dest, temp,
                      std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
                      options);
+}
+
+std::string checkWritableFolder(const std::filesystem::path& dir) {
+  if (dir.empty()) return "no folder given";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return "cannot create the folder: " + ec.message();
+  if (!std::filesystem::is_directory(dir, ec)) return "not a folder";
+  std::string name = (dir / ".write-check-XXXXXX").string();
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return "cannot write in the folder: " + errnoText(errno);
+  const uint8_t probe = 0;
+  std::string why;
+  if (::write(fd, &probe, 1) != 1) why = "cannot write in the folder: " + errnoText(errno);
+  ::close(fd);
+  ::unlink(name.c_str());
+  return why;
 }
 
 }  // namespace lf::durable

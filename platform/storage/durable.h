@@ -37,6 +37,10 @@ std::string replaceFile(const std::filesystem::path& dest, const std::filesystem
 std::string replaceFile(const std::filesystem::path& dest, const std::filesystem::path& temp,
                         std::string_view bytes, const WriteOptions& options = {});
 
+// Creates the folder when missing and writes (and removes) a probe file in it: "" when files
+// can be kept there, else why not (empty path, a file in the way, no permission, ...).
+std::string checkWritableFolder(const std::filesystem::path& dir);
+
 // For tests: called with each file and folder once its fsync succeeded (nullptr: none).
 using SyncObserver = std::function<void(const std::filesystem::path&)>;
 SyncObserver setSyncObserver(SyncObserver observer);

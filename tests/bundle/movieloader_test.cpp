@@ -310,6 +310,47 @@ TEST_F(movieloader_load, refused_download_is_not_stored) {
   }
 }
 
+// Level files signed with the publisher key whose description cannot be used: refused with the
+// reason when downloaded, when loaded from memory and when found stored (then deleted).
+TEST_F(movieloader_load, a_signed_file_with_a_hostile_description_is_refused_and_not_kept) {
+  const std::pair<const char*, const char*> descriptions[] = {
+      {R"({"movie": "M", "root": "A", "symbols": {"A": {"placements": [{"symbol": "B",
+          "scale": 1e309}]}}})", "unreadable JSON"},
+      {R"({"movie": "M", "frameRate": 1e999, "symbols": {}})", "unreadable JSON"},
+      {R"({"movie":"M","root":"A","symbols":{"A":{"placements":[{"name":"a","symbol":"A"}]}}})",
+       "placements form a cycle"},
+      {R"({"movie": "M", "root": "A", "symbols": {"A": {"placements": [{"symbol": "B"}]},
+          "B": {"placements": [{"symbol": "A"}]}}})", "placements form a cycle"},
+  };
+  for (const auto& [description, says] : descriptions) {
+    SCOPED_TRACE(description);
+    BundleContents c = testLevelContents();
+    c.description = description;
+    const std::vector<uint8_t> file = packBundle(c, testKey());
+
+    StorageResult stored = storeLevelFile(*movies, "Game240", file, 240);
+    EXPECT_FALSE(stored);
+    EXPECT_NE(stored.error.find(says), std::string::npos) << stored.error;
+    EXPECT_FALSE(storage.exists("Game240"));
+
+    for (bool fromStorage : {false, true}) {
+      events.clear();
+      if (fromStorage) {
+        ASSERT_TRUE(storage.writeBytes("Game240", file));
+      }
+      auto loader = newLoader();
+      loader->load(fromStorage ? Source::stored("Game240", 240) : Source::bytes(file, 240));
+      settle();
+      ASSERT_EQ(events.size(), 1u);
+      EXPECT_EQ(events[0].rfind("error ", 0), 0u) << events[0];
+      EXPECT_NE(events[0].find(says), std::string::npos) << events[0];
+      EXPECT_EQ(loader->state(), Loader::State::Failed);
+      EXPECT_FALSE(storage.exists("Game240")) << "a stored file that fails to load is deleted";
+    }
+  }
+  EXPECT_EQ(host().linked, 0);
+}
+
 TEST_F(movieloader_load, without_a_good_publisher_key_nothing_loads_and_nothing_is_deleted) {
   ASSERT_TRUE(storage.writeBytes("Game240", goodBundle()));
   for (std::string key : {std::string(), std::string("1234")}) {

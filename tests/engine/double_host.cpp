@@ -117,8 +117,13 @@ bool DoubleHost::run(std::string_view lines) {
     error_ = parsed.errors.front().message;
     return false;
   }
-  auto r = script::run(parsed.script, commands_, *ctx_);
-  error_ = r.ok ? std::string() : script::describeFailure(parsed.script, r);
+  return run(parsed.script, 0, parsed.script.commands.size());
+}
+
+bool DoubleHost::run(const script::Script& script, size_t first, size_t last) {
+  out_.str({});
+  auto r = script::run(script, commands_, *ctx_, first, last);
+  error_ = r.ok ? std::string() : script::describeFailure(script, r);
   return r.ok;
 }
 

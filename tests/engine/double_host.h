@@ -42,6 +42,8 @@ class DoubleHost {
 
   // Runs script lines ("tap root.gameMc.zoom1"); false with the reason in error().
   bool run(std::string_view lines);
+  // Runs the commands [first, last) of a parsed script; false with the reason in error().
+  bool run(const script::Script& script, size_t first, size_t last);
   const std::string& error() const { return error_; }
   void advance(double ms) { loop_.advance(ms); }
 
@@ -77,6 +79,7 @@ class DoubleHost {
   const std::shared_ptr<Library>& shellLibrary() const { return shellLib_; }
   Storage& storage() { return *storage_; }
   script::Context& context() { return *ctx_; }
+  script::Registry& commands() { return commands_; }
   const std::filesystem::path& folder() const { return dir_; }
 
  private:

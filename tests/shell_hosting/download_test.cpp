@@ -98,6 +98,41 @@ TEST_F(shellhosting_download, an_altered_stored_file_is_refused_deleted_and_fetc
   EXPECT_TRUE(run.stored(40));
 }
 
+// A stored file signed with the publisher key whose movie cannot be built is deleted, and the
+// page offers the retry and home as for a failed download; the retry then fetches a good one.
+TEST_F(shellhosting_download, a_signed_stored_file_that_does_not_load_is_deleted_and_retried) {
+  const char* descriptions[] = {
+      R"({"movie": "M", "root": "A", "symbols": {"A": {"placements": [{"symbol": "B",
+          "scale": 1e309}]}}})",
+      R"({"movie":"M","root":"A","symbols":{"A":{"placements":[{"name":"a","symbol":"A"}]}}})",
+  };
+  std::string error;
+  const auto key = movie::readSecretKeyFile(LF_TEST_SIGNING_KEY, &error);
+  ASSERT_TRUE(key) << error;
+  for (const char* description : descriptions) {
+    SCOPED_TRACE(description);
+    TempFolder dir;
+    {
+      movie::OpenedBundle b = movie::openBundle(bundleBytes(40), key->publicKey());
+      ASSERT_TRUE(b) << b.error;
+      b.contents.description = description;
+      Storage s(dir.path());
+      ASSERT_TRUE(s.writeBytes("Game40.lfm", movie::packBundle(b.contents, *key)));
+    }
+    HostingRun run(dir.path(), served());
+    ASSERT_TRUE(run.toMap());
+    TraceCapture trace;
+    run.openLevel(40);
+    ASSERT_TRUE(run.waitRetry());
+    EXPECT_TRUE(run.sh().clip<DisplayObject>("Homebtn")->visible());
+    EXPECT_TRUE(trace.contains("its movie description is broken"));
+    EXPECT_FALSE(run.stored(40)) << "the file that does not load does not stay";
+    ASSERT_TRUE(run.tap("refresBtn"));
+    ASSERT_TRUE(run.waitHosted(40));
+    EXPECT_TRUE(run.stored(40));
+  }
+}
+
 TEST_F(shellhosting_download, the_version_list_removes_outdated_files_only) {
   TempFolder dir;
   {

@@ -1,5 +1,6 @@
 #include "platform/movie/loader/loader.h"
 
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -86,8 +87,11 @@ StorageResult storeLevelFile(MovieHost& host, std::string_view name, std::span<c
     OpenOptions opts;
     opts.expectedLevel = expectedLevel;
     OpenedBundle b = openBundle(bytes, *host.publisherKey(), opts);
-    if (b) return host.storage()->writeBytes(name, bytes);
-    r.error = "'" + std::string(name) + "': " + b.error;
+    MovieLoad d;
+    if (b) d = parseMovie(b.contents.description, "Game" + std::to_string(b.contents.level));
+    if (d) return host.storage()->writeBytes(name, bytes);
+    r.error = "'" + std::string(name) + "': " +
+              (b ? "its movie description is broken: " + d.error : b.error);
   }
   traceWarn(kTag, "not stored: " + r.error);
   return r;
@@ -133,7 +137,13 @@ void Loader::post(uint64_t generation, std::shared_ptr<Job> job, void (Loader::*
   host_.loop().post([weak, generation, job = std::move(job), stage] {
     auto self = weak.lock();
     if (!self || self->generation_ != generation || self->state_ != State::Loading) return;
-    ((*self).*stage)(*job);
+    // Whatever a file makes throw ends this load as a refusal of the file, never the loop.
+    try {
+      ((*self).*stage)(*job);
+    } catch (const std::exception& ex) {
+      if (self->generation_ == generation && self->state_ == State::Loading)
+        self->fail(*job, "'" + job->source.name() + "': " + ex.what(), true);
+    }
   });
 }
 

@@ -18,7 +18,7 @@
 // A load runs in two turns of the loop: the first reads the bytes and, for a level file,
 // verifies its signature against the publisher key before anything of it is used, then reports
 // progress; the second links the code and builds the root clip, then reports completion. A
-// refused level file that came from the storage folder is deleted. unloadAndStop(), a new
+// level file from the storage folder that is refused or fails to load is deleted. unloadAndStop(), a new
 // load() or destroying the loader drops a load in flight: its later turns do nothing.
 //
 // Each loaded movie gets its own loop owner ("Game40"). Its classes are linked and its root
@@ -121,8 +121,9 @@ class MovieHost {
 };
 
 // Keeps a downloaded level file in the storage folder under `name`, but only after it passed
-// the same checks a load makes (signature, versions, expectedLevel when not 0). A refused file
-// is not written, and what was stored under that name before stays.
+// the same checks a load makes (signature, versions, expectedLevel when not 0, a movie
+// description that reads). A refused file is not written, and what was stored under that name
+// before stays.
 StorageResult storeLevelFile(MovieHost& host, std::string_view name, std::span<const uint8_t> bytes,
                              uint32_t expectedLevel = 0);
 

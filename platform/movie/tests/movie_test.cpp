@@ -125,6 +125,76 @@ TEST(movie_parse, malformed_or_inconsistent_descriptions_are_reported) {
   }
 }
 
+// A chain of `n` symbols, S0 placing S1 placing ... S(n-1).
+std::string chain(int n) {
+  std::string s = R"({"movie": "m", "symbols": {)";
+  for (int i = 0; i < n; ++i) {
+    if (i) s += ",";
+    s += "\"S" + std::to_string(i) + "\": {";
+    if (i + 1 < n) s += R"("placements": [{"symbol": "S)" + std::to_string(i + 1) + "\"}]";
+    s += "}";
+  }
+  return s + "}}";
+}
+
+// `levels` symbols, each placing the next one ten times: 10^levels objects.
+std::string fanOut(int levels) {
+  std::string s = R"({"movie": "m", "symbols": {)";
+  for (int i = 0; i < levels; ++i) {
+    if (i) s += ",";
+    s += "\"F" + std::to_string(i) + "\": {\"placements\": [";
+    for (int k = 0; k < 10; ++k) s += std::string(k ? "," : "") + "{\"symbol\": \"F" + std::to_string(i + 1) + "\"}";
+    s += "]}";
+  }
+  return s + ", \"F" + std::to_string(levels) + "\": {}}}";
+}
+
+// Descriptions from outside (a level file, --movie) are refused with a message, never thrown
+// out of the reader, and never built: numbers out of range, placements that recurse.
+TEST(movie_parse, hostile_descriptions_are_refused_before_anything_is_built) {
+  struct Case {
+    std::string json;
+    const char* expect;  // part of the message
+  };
+  const Case cases[] = {
+      {R"({"movie": "m", "symbols": {"A": {"placements": [{"symbol": "B", "scale": 1e309}]}}})",
+       "unreadable JSON"},
+      {R"({"movie": "m", "frameRate": 1e999, "symbols": {}})", "unreadable JSON"},
+      {R"({"movie": "m", "frameRate": 1e300, "symbols": {}})", "frameRate: out of range"},
+      {R"({"movie": "m", "stage": {"width": 1e12, "height": 480}, "symbols": {}})",
+       "stage.width: out of range"},
+      {R"({"movie": "m", "symbols": {"A": {"bounds": [0, 0, 1e300, 10]}}})",
+       "bounds[2]: out of range"},
+      {R"({"movie": "m", "symbols": {"A": {"placements": [{"symbol": "B", "x": -1e20}]}}})",
+       "placements[0].x: out of range"},
+      {R"({"movie": "m", "symbols": {"A": {"texts": [{"size": 1e7}]}}})", "texts[0].size"},
+      {R"({"movie": "m", "symbols": {"A": {"frames": 900000000}}})", "more than 100000 frames"},
+      {R"({"movie": "m", "symbols": {"A": {"labels": {"x": 2000000}}}})", "labels.x: more than"},
+      {R"({"movie": "m", "symbols": {"A": {"stops": [100001]}}})", "stops[0]: more than"},
+      {R"({"movie":"M","root":"A","symbols":{"A":{"placements":[{"name":"a","symbol":"A"}]}}})",
+       "placements form a cycle: A -> A"},
+      {R"({"movie": "m", "symbols": {"A": {"placements": [{"symbol": "B"}]},
+                                     "B": {"placements": [{"symbol": "A", "frames": 2}]}}})",
+       "placements form a cycle: A -> B -> A"},
+      {R"({"movie": "m", "symbols": {"A": {"placements": [{"symbol": "B"}]},
+            "B": {"placements": [{"symbol": "C"}]}, "C": {"placements": [{"symbol": "B"}]}}})",
+       "cycle: B -> C -> B"},
+      {chain(34), "nest deeper than 32"},
+      {fanOut(6), "build more than 100000 objects"},
+  };
+  for (const auto& c : cases) {
+    MovieLoad r;
+    EXPECT_NO_THROW(r = parseMovie(c.json, "test.json")) << c.json;
+    EXPECT_FALSE(r) << c.json;
+    EXPECT_NE(r.error.find(c.expect), std::string::npos) << c.json << " -> " << r.error;
+    EXPECT_EQ(r.error.rfind("test.json", 0), 0u) << r.error;
+  }
+  // Right at the limits is still a movie.
+  EXPECT_TRUE(parseMovie(chain(33), "test.json")) << parseMovie(chain(33)).error;
+  EXPECT_TRUE(parseMovie(fanOut(4), "test.json"));
+  EXPECT_TRUE(parseMovie(R"({"movie": "m", "symbols": {"A": {"frames": 100000}}})"));
+}
+
 TEST(movie_parse, loads_from_a_file_and_reports_a_missing_one) {
   std::string path = ::testing::TempDir() + "movie_parse_test.json";
   {

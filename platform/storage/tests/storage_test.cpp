@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/amf/amf3.h"
+#include "platform/storage/durable.h"
 #include "platform/storage/tests/storage_test_util.h"
 #include "platform/trace/trace.h"
 
@@ -582,6 +583,35 @@ TEST_F(storage_write_failure, of_the_backup_still_saves) {
 }
 
 // ---------------------------------------------------------------------------------------------
+
+// Whether files can be kept in a folder, as the app checks its storage folder at start.
+TEST_F(storage_write_failure, a_folder_where_nothing_can_be_kept_is_named_with_the_reason) {
+  writeRaw(tmp_.path() / "plain", {1});
+  std::filesystem::create_directories(tmp_.path() / "closed");
+  std::filesystem::permissions(tmp_.path() / "closed", std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_exec);
+  const struct {
+    std::filesystem::path dir;
+    const char* says;  // empty: usable
+  } cases[] = {
+      {"", "no folder given"},
+      {tmp_.path() / "plain", "cannot create the folder"},
+      {tmp_.path() / "plain" / "below", "cannot create the folder"},
+      {tmp_.path() / "closed", ::geteuid() == 0 ? "" : "cannot write in the folder"},
+      {tmp_.path() / "new" / "deeper", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dir);
+    const std::string why = durable::checkWritableFolder(c.dir);
+    if (std::string(c.says).empty()) {
+      EXPECT_EQ(why, "");
+      EXPECT_TRUE(listDir(c.dir).empty()) << "the probe file is removed";
+    } else {
+      EXPECT_THAT(why, HasSubstr(c.says));
+    }
+  }
+  std::filesystem::permissions(tmp_.path() / "closed", std::filesystem::perms::owner_all);
+}
 
 TEST(storage_default_dir, follows_xdg_data_home_then_home) {
   const char* oldXdg = std::getenv("XDG_DATA_HOME");

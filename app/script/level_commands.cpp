@@ -1,0 +1,124 @@
+#include "app/script/level_commands.h"
+
+#include <sstream>
+#include <string>
+
+#include "engine/document.h"
+#include "engine/game_mc.h"
+
+namespace lf::script {
+
+namespace {
+
+std::shared_ptr<engine::GameMc> logicOf(const LevelFinder& level, std::string* why) {
+  auto doc = level ? level() : nullptr;
+  auto mc = doc ? doc->gameMc() : nullptr;
+  if (!mc) *why = "no level is hosted";
+  return mc;
+}
+
+std::string joined(const std::vector<int>& v) {
+  std::string s;
+  for (int i : v) s += (s.empty() ? "" : " ") + std::to_string(i);
+  return s.empty() ? "empty" : s;
+}
+
+// The path of the slot that shows ITEM (argument `i`).
+std::optional<std::string> slotPath(const LevelFinder& level, const Command& c, size_t i,
+                                    std::string* why) {
+  auto mc = logicOf(level, why);
+  if (!mc) return std::nullopt;
+  const int item = c.integer(i);
+  const int k = slotOf(*mc, item);
+  if (k == 0) {
+    *why = "item " + std::to_string(item) + " is not in the strip (" + joined(stripOf(*mc)) + ")";
+    return std::nullopt;
+  }
+  return "game.mcContent.mcContainer.i" + std::to_string(k);
+}
+
+}  // namespace
+
+std::vector<int> stripOf(engine::GameMc& mc) {
+  std::vector<int> frames;
+  for (int k = 1; k <= mc.inventaryitemcount; ++k) {
+    auto s = mc.slot(k);
+    if (s && s->visible() && static_cast<size_t>(k) < mc.placed.size() &&
+        mc.placed[static_cast<size_t>(k)])
+      frames.push_back(s->currentFrame());
+  }
+  return frames;
+}
+
+int slotOf(engine::GameMc& mc, int item) {
+  for (int k = 1; k <= mc.inventaryitemcount; ++k) {
+    auto s = mc.slot(k);
+    if (s && s->visible() && static_cast<size_t>(k) < mc.placed.size() &&
+        mc.placed[static_cast<size_t>(k)] && s->currentFrame() == item)
+      return k;
+  }
+  return 0;
+}
+
+void addLevelRoots(Context& ctx, LevelFinder level) {
+  ctx.addRoot("level", [level]() -> DisplayObjectPtr { return level ? level() : nullptr; });
+  ctx.addRoot("game", [level]() -> DisplayObjectPtr {
+    auto doc = level ? level() : nullptr;
+    return doc ? doc->gameMc() : nullptr;
+  });
+}
+
+void addLevelCommands(Registry& registry, LevelFinder level) {
+  registry.add({"drag-item",
+                {{"ITEM", ArgKind::Int}, {"TOPATH", ArgKind::Path}},
+                [level](Context& ctx, const Command& c) {
+                  std::string why;
+                  auto from = slotPath(level, c, 0, &why);
+                  if (!from) return Outcome::fail(why);
+                  return drag(ctx, *from, c.arg(1));
+                }});
+  registry.add({"tap-item", {{"ITEM", ArgKind::Int}}, [level](Context& ctx, const Command& c) {
+                  std::string why;
+                  auto at = slotPath(level, c, 0, &why);
+                  if (!at) return Outcome::fail(why);
+                  return tap(ctx, *at);
+                }});
+  registry.add({"assert-strip",
+                {{"ITEMS", ArgKind::Text, true}},
+                [level](Context&, const Command& c) {
+                  std::string why;
+                  auto mc = logicOf(level, &why);
+                  if (!mc) return Outcome::fail(why);
+                  std::vector<int> want;
+                  std::istringstream in(c.arg(0));
+                  std::string w;
+                  while (in >> w) {
+                    try {
+                      want.push_back(std::stoi(w));
+                    } catch (const std::exception&) {
+                      return Outcome::fail("ITEMS must be item numbers, not '" + w + "'");
+                    }
+                  }
+                  std::vector<int> have = stripOf(*mc);
+                  if (have == want) return Outcome::pass();
+                  return Outcome::fail("the strip holds " + joined(have) + ", expected " +
+                                       joined(want));
+                }});
+  registry.add({"assert-saved",
+                {{"KEY", ArgKind::Word}, {"VALUE", ArgKind::Text}},
+                [level](Context&, const Command& c) {
+                  std::string why;
+                  auto mc = logicOf(level, &why);
+                  if (!mc) return Outcome::fail(why);
+                  for (const engine::FieldBase* f : mc->state().fields()) {
+                    if (!f->persisted() || f->key() != c.arg(0)) continue;
+                    std::string v = f->value().toString();
+                    if (v == c.arg(1)) return Outcome::pass();
+                    return Outcome::fail(c.arg(0) + " is '" + v + "', expected '" + c.arg(1) +
+                                         "'");
+                  }
+                  return Outcome::fail("the level saves no field under '" + c.arg(0) + "'");
+                }});
+}
+
+}  // namespace lf::script

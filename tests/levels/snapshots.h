@@ -1,0 +1,39 @@
+// PNG pictures of a stage through the SDL front-end's offscreen view, written into a folder: the
+// one snapshot helper of the level runs (the script's `snapshot` command goes through it).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace lf {
+class Stage;
+}
+
+namespace lf::leveltest {
+
+class StageSnapshots {
+ public:
+  explicit StageSnapshots(std::filesystem::path dir);
+  ~StageSnapshots();
+  StageSnapshots(const StageSnapshots&) = delete;
+  StageSnapshots& operator=(const StageSnapshots&) = delete;
+
+  // Whether this build can take pictures (it has the SDL front-end).
+  static bool supported();
+  // The build folder's snapshot folder for `run` (<build>/tests/levels/snapshots/<run>).
+  static std::filesystem::path folder(const std::string& run);
+
+  // Writes `file` (a path inside the folder); "" or why the picture could not be written.
+  std::string take(Stage& stage, const std::filesystem::path& file);
+  // "" when `file` in the folder is a picture that is not blank, else what is wrong with it.
+  std::string verify(const std::filesystem::path& file) const;
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  struct View;
+  std::filesystem::path dir_;
+  std::unique_ptr<View> view_;
+};
+
+}  // namespace lf::leveltest

@@ -1,0 +1,483 @@
+#include "tests/levels/walkthrough.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/script/level_commands.h"
+#include "engine/document.h"
+#include "levels/shipped.h"
+#include "shell/economy/economy.h"
+#include "shell/frame/screens/screens.h"
+
+namespace lf::leveltest {
+
+namespace {
+
+std::filesystem::path sourceRoot() {
+  const char* root = std::getenv("LF_SOURCE_DIR");
+  return root ? root : LF_LEVELTEST_SOURCE_DIR;
+}
+
+std::string folderOf(int level) {
+  std::string n = std::to_string(level);
+  return "level" + std::string(n.size() < 2 ? 2 - n.size() : 0, '0') + n;
+}
+
+std::string trim(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
+  size_t b = s.find_first_not_of(" \t");
+  return b == std::string::npos ? std::string() : s.substr(b);
+}
+
+// "a; b" as script lines.
+std::string lines(const std::string& cell) {
+  std::string out;
+  std::istringstream in(cell);
+  std::string part;
+  while (std::getline(in, part, ';')) {
+    part = trim(part);
+    if (!part.empty() && part != "-") out += part + "\n";
+  }
+  return out;
+}
+
+bool listed(const ArrayPtr& list, const std::string& id) {
+  return list && list->contains(Value(id));
+}
+
+size_t paidCount(const shell::Shell& s) {
+  return (s.SarrShownHint ? s.SarrShownHint->length() : 0) +
+         (s.ZSarrShownHint ? s.ZSarrShownHint->length() : 0);
+}
+
+// ---- the engine's shell double ----
+
+class DoubleLevelHost : public LevelHost {
+ public:
+  explicit DoubleLevelHost(int level) : d_(level) { d_.shell().totalCoins = 100; }
+
+  HostKind kind() const override { return HostKind::Double; }
+  bool run(const script::Script& s, size_t first, size_t last) override {
+    return d_.run(s, first, last);
+  }
+  const std::string& error() const override { return d_.error(); }
+  const script::Registry& commands() const override {
+    return const_cast<LevelDouble&>(d_).walkthroughCommands();
+  }
+  void advance(double ms) override { d_.advance(ms); }
+  bool hosted() override { return d_.loaded(); }
+  engine::GameMc& logic() override { return d_.logic(); }
+  StageSnapshots& snapshots() override { return d_.snapshots(); }
+  LevelDouble& level() { return d_; }
+
+  void begin() override { d_.load(); }
+
+  ::testing::AssertionResult quitAndContinue() override {
+    d_.shell().deActivate();
+    d_.advance(10);
+    d_.restartApp();
+    d_.load();
+    return continueSaved();
+  }
+
+  void beforeHint() override {
+    requests_ = d_.shell().hintRequests.size();
+    charged_ = d_.shell().hintCharges;
+  }
+  ::testing::AssertionResult payHint(int charge, int comeId) override {
+    const auto& asked = d_.shell().hintRequests;
+    if (charge == 0) {
+      if (asked.size() != requests_) return ::testing::AssertionFailure() << "a free hint was charged";
+      return ::testing::AssertionSuccess();
+    }
+    if (asked.size() != requests_ + 1)
+      return ::testing::AssertionFailure() << "the hint was not charged";
+    const auto& r = asked.back();
+    if (r.level != d_.level() || r.hintNumber != charge || r.kind != comeId)
+      return ::testing::AssertionFailure() << "charged level " << r.level << " hint "
+                                           << r.hintNumber << " kind " << r.kind << ", want "
+                                           << charge << " kind " << comeId;
+    if (d_.shell().hintPanelShown()) d_.shell().answerHint(true);
+    d_.advance(700);  // the paid coin flies to the coin text
+    return ::testing::AssertionSuccess();
+  }
+  int coinsTaken() { return d_.shell().hintCharges - charged_; }
+
+ private:
+  ::testing::AssertionResult continueSaved() {
+    auto cont = d_.logic().getChildByName("continuebtn");
+    if (cont && cont->visible()) {
+      if (!d_.run("tap game.continuebtn\nadvance 10\n"))
+        return ::testing::AssertionFailure() << d_.error();
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  LevelDouble d_;
+  size_t requests_ = 0;
+  int charged_ = 0;
+};
+
+// ---- the whole shell, from its level map ----
+
+class ShellLevelHost : public LevelHost {
+ public:
+  explicit ShellLevelHost(int level)
+      : level_(level),
+        snapshots_(StageSnapshots::folder(folderOf(level) + "_shell")),
+        commands_(script::Registry::standard()) {
+    script::addLevelCommands(commands_, [this] { return document(); });
+    start();
+  }
+  ~ShellLevelHost() override { stop(); }
+
+  HostKind kind() const override { return HostKind::Shell; }
+  bool run(const script::Script& s, size_t first, size_t last) override {
+    out_.str({});
+    auto r = script::run(s, commands_, *ctx_, first, last);
+    error_ = r.ok ? std::string() : script::describeFailure(s, r);
+    return r.ok;
+  }
+  const std::string& error() const override { return error_; }
+  const script::Registry& commands() const override { return commands_; }
+  void advance(double ms) override { run_->loop.advance(ms); }
+  bool hosted() override { return document() && document()->gameMc(); }
+  engine::GameMc& logic() override {
+    auto doc = document();
+    auto mc = doc ? doc->gameMc() : nullptr;
+    if (!mc) throw std::runtime_error("no level is hosted");
+    return *mc;
+  }
+  StageSnapshots& snapshots() override { return snapshots_; }
+  shell::hostingtest::HostingRun& app() { return *run_; }
+  shell::Shell& sh() { return run_->sh(); }
+
+  void begin() override {}
+
+  ::testing::AssertionResult quitAndContinue() override {
+    run_->services.lifecycle().signalDeactivate();
+    advance(10);
+    stop();
+    start();
+    if (!run_->toMap()) return ::testing::AssertionFailure() << "not at the map: " << run_->label();
+    if (auto r = openFromMap(); !r) return r;
+    auto cont = logic().getChildByName("continuebtn");
+    if (cont && cont->visible()) {
+      if (!ShellLevelHost::LevelHost::run("tap game.continuebtn\nadvance 10\n"))
+        return ::testing::AssertionFailure() << error_;
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  // The level's button on the map (on its page), and the wait until the shell hosts the level
+  // on its start screen.
+  ::testing::AssertionResult openFromMap() {
+    if (run_->label() != "gameselection")
+      return ::testing::AssertionFailure() << "not on the map: " << run_->label();
+    auto map = sh().find<MovieClip>("titlemove.TotalLevel");
+    if (!map) return ::testing::AssertionFailure() << "no map";
+    if (map->currentFrame() != shell::screens::pageOfLevel(level_))
+      map->gotoAndStop(shell::screens::pageOfLevel(level_));
+    const std::string button = "titlemove.TotalLevel.L" + std::to_string(level_);
+    if (!run_->tap(button)) return ::testing::AssertionFailure() << "no tap reaches " << button;
+    if (!run_->waitHosted(level_))
+      return ::testing::AssertionFailure() << "level " << level_ << " was not hosted";
+    if (!ShellLevelHost::LevelHost::run("wait-label game start 20000\n"))
+      return ::testing::AssertionFailure() << error_;
+    return ::testing::AssertionSuccess();
+  }
+
+  void beforeHint() override {
+    coins_ = sh().totalCoins;
+    asksFirst_ = !sh().dontshow_hintvar;
+    paid_ = paidCount(sh());
+  }
+  ::testing::AssertionResult payHint(int charge, int comeId) override {
+    shell::Shell& s = sh();
+    auto panel = s.clip<DisplayObject>(kHintPanel);
+    const bool shown = panel && panel->visible();
+    if (charge == 0) {
+      if (shown || s.totalCoins != coins_ || paidCount(s) != paid_)
+        return ::testing::AssertionFailure() << "a free hint asked the shell for coins";
+      return ::testing::AssertionSuccess();
+    }
+    if (s.HpuzzNo != charge || s.BZoomID != comeId)
+      return ::testing::AssertionFailure() << "the shell was asked for hint " << s.HpuzzNo
+                                           << " kind " << s.BZoomID << ", want " << charge
+                                           << " kind " << comeId;
+    if (asksFirst_ && !shown) return ::testing::AssertionFailure() << "the hint panel is not shown";
+    if (shown && !run_->tap(std::string(kHintPanel) + ".mcHint11Puzzle.btnConfirm"))
+      return ::testing::AssertionFailure() << "the hint panel's confirm takes no tap";
+    if (panel && panel->visible())
+      return ::testing::AssertionFailure() << "the hint panel stayed after its confirm";
+    const ArrayPtr& list = comeId == 0 ? s.SarrShownHint : s.ZSarrShownHint;
+    const std::string id = shell::hintId(level_, charge);
+    if (!listed(list, id)) return ::testing::AssertionFailure() << id << " is not listed as paid";
+    if (paidCount(s) != paid_ + 1)
+      return ::testing::AssertionFailure() << "paid ids went from " << paid_ << " to "
+                                           << paidCount(s);
+    if (coins_ - s.totalCoins != engine::Host::REQUIRED_HINT_PUZZLE_COINS)
+      return ::testing::AssertionFailure() << "charged " << coins_ - s.totalCoins << " coins";
+    advance(700);  // the coin flight
+    auto text = logic().find<TextField>("txtCoins");
+    if (text && text->text() != Value(s.totalCoins).toString())
+      return ::testing::AssertionFailure() << "the level's coin counter shows " << text->text();
+    return ::testing::AssertionSuccess();
+  }
+  int coinsTaken() { return coins_ - sh().totalCoins; }
+
+ private:
+  static constexpr const char* kHintPanel = "mcHint11PuzzleContainer";
+
+  std::shared_ptr<engine::LevelDocument> document() {
+    return run_ && run_->shell ? std::dynamic_pointer_cast<engine::LevelDocument>(sh().MainRefMc)
+                               : nullptr;
+  }
+  void start() {
+    shell::hostingtest::RunOptions o;
+    std::erase(o.shipped, level_);  // no stand-in test level takes the name "Game<N>"
+    const int level = level_;
+    o.registerShipped = [level](movie::MovieRegistry& r) { levels::registerShippedLevel(r, level); };
+    run_ = std::make_unique<shell::hostingtest::HostingRun>(dir_.path(), o);
+    ctx_ = std::make_unique<script::Context>(*run_->stage, run_->loop);
+    ctx_->setOutput(out_);
+    ctx_->setRoot(run_->shell);
+    ctx_->setHosts({"shell"});
+    ctx_->setStorageDir(dir_.path());
+    script::addLevelRoots(*ctx_, [this] { return document(); });
+    ctx_->setSnapshot([this](const std::filesystem::path& file) {
+      return StageSnapshots::supported() ? snapshots_.take(*run_->stage, file) : std::string();
+    });
+    ctx_->setAppSignals({[this] { run_->services.lifecycle().signalDeactivate(); },
+                         [this] { run_->services.lifecycle().signalActivate(); }});
+  }
+  // The app ends, killed: nothing more is filed.
+  void stop() {
+    ctx_.reset();
+    run_.reset();
+  }
+
+  int level_;
+  shell::hostingtest::TempFolder dir_;
+  StageSnapshots snapshots_;
+  script::Registry commands_;
+  std::unique_ptr<shell::hostingtest::HostingRun> run_;
+  std::unique_ptr<script::Context> ctx_;
+  std::ostringstream out_;
+  std::string error_;
+  int coins_ = 0;
+  bool asksFirst_ = false;
+  size_t paid_ = 0;
+};
+
+}  // namespace
+
+const char* hostName(HostKind kind) { return kind == HostKind::Double ? "double" : "shell"; }
+
+std::unique_ptr<LevelHost> LevelHost::make(HostKind kind, int level) {
+  if (kind == HostKind::Double) return std::make_unique<DoubleLevelHost>(level);
+  return std::make_unique<ShellLevelHost>(level);
+}
+
+bool LevelHost::run(std::string_view text) {
+  auto parsed = script::parse(text, commands());
+  if (!parsed.ok())
+    throw std::runtime_error("<lines>:" + std::to_string(parsed.errors.front().line) + ": " +
+                             parsed.errors.front().message);
+  return run(parsed.script, 0, parsed.script.commands.size());
+}
+
+LevelDouble* LevelHost::asDouble() {
+  auto* d = dynamic_cast<DoubleLevelHost*>(this);
+  return d ? &d->level() : nullptr;
+}
+
+shell::hostingtest::HostingRun* LevelHost::asShell() {
+  auto* s = dynamic_cast<ShellLevelHost*>(this);
+  return s ? &s->app() : nullptr;
+}
+
+std::vector<int> LevelHost::strip() { return script::stripOf(logic()); }
+
+GameImage LevelHost::image() {
+  GameImage g;
+  for (const auto* f : logic().state().fields())
+    if (f->persisted()) g.fields[f->key()] = f->value().debugString();
+  g.strip = strip();
+  g.label = label();
+  return g;
+}
+
+void expectSame(const GameImage& before, const GameImage& after) {
+  // Keys no level writes come back as their empty values on a continue; nothing reads them.
+  static const std::set<std::string> neverWritten = {"arrShownHint", "invShownHint",
+                                                     "tutcheck_final"};
+  EXPECT_EQ(after.label, before.label);
+  EXPECT_EQ(after.strip, before.strip);
+  for (const auto& [name, v] : before.fields) {
+    if (neverWritten.count(name)) continue;
+    auto it = after.fields.find(name);
+    ASSERT_NE(it, after.fields.end()) << name;
+    EXPECT_EQ(it->second, v) << name;
+  }
+}
+
+std::vector<HintPoint> readHintPoints(const std::filesystem::path& file, std::string* error) {
+  std::vector<HintPoint> rows;
+  std::ifstream in(file);
+  if (!in) {
+    *error = "cannot read " + file.string();
+    return rows;
+  }
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    std::string t = trim(line);
+    if (t.empty() || t[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::istringstream cs(t);
+    std::string cell;
+    while (std::getline(cs, cell, '|')) cells.push_back(trim(cell));
+    if (cells.size() != 6) {
+      *error = file.string() + ":" + std::to_string(n) + ": a row has 6 cells, not " +
+               std::to_string(cells.size());
+      return {};
+    }
+    HintPoint p;
+    p.line = n;
+    p.afterStep = cells[0];
+    p.go = lines(cells[1]);
+    try {
+      p.charge = std::stoi(cells[2]);
+      p.comeId = std::stoi(cells[3]);
+    } catch (const std::exception&) {
+      *error = file.string() + ":" + std::to_string(n) + ": charge and kind are numbers";
+      return {};
+    }
+    p.expect = lines(cells[4]);
+    p.back = lines(cells[5]);
+    rows.push_back(std::move(p));
+  }
+  return rows;
+}
+
+std::ostream& operator<<(std::ostream& o, const HintCharge& c) {
+  return o << "{" << c.scene << ", " << c.hintNumber << ", " << c.coins << " coins}";
+}
+
+// ---- Walkthrough ----
+
+std::filesystem::path Walkthrough::scriptFile(int level) {
+  return sourceRoot() / "levels" / folderOf(level) / "walkthrough.script";
+}
+
+std::filesystem::path Walkthrough::hintFile(int level) {
+  return sourceRoot() / "levels" / folderOf(level) / "hint_points.tsv";
+}
+
+Walkthrough::Walkthrough(int level, HostKind kind)
+    : level_(level), host_(LevelHost::make(kind, level)) {
+  script_ = script::parseFile(scriptFile(level), host_->commands());
+  for (const auto& e : script_.errors)
+    ADD_FAILURE() << script_.script.sourceName << ":" << e.line << ": " << e.message;
+  starts_.push_back(0);
+  names_.push_back("");
+  const auto& cmds = script_.script.commands;
+  for (size_t i = 0; i < cmds.size(); ++i)
+    if (cmds[i].name == "step") {
+      starts_.push_back(i);
+      names_.push_back(cmds[i].arg(0));
+    }
+  starts_.push_back(cmds.size());
+  std::string error;
+  if (std::filesystem::exists(hintFile(level))) {
+    hintPoints_ = readHintPoints(hintFile(level), &error);
+    if (!error.empty()) ADD_FAILURE() << error;
+    for (const auto& p : hintPoints_)
+      if (std::find(names_.begin(), names_.end(), p.afterStep) == names_.end())
+        ADD_FAILURE() << hintFile(level).string() << ":" << p.line << ": no step "
+                      << p.afterStep;
+  }
+}
+
+std::vector<std::string> Walkthrough::steps() const {
+  return {names_.begin() + 1, names_.end()};
+}
+
+bool Walkthrough::resumableBefore(std::string_view step) { return step != "to-map"; }
+
+void Walkthrough::runLines(const std::string& text, const std::string& where) {
+  if (text.empty()) return;
+  ASSERT_TRUE(host_->run(text)) << host_->error() << "\n  (" << where << ")";
+}
+
+void Walkthrough::segment(size_t index) {
+  if (!begun_) {
+    host_->begin();
+    begun_ = true;
+  }
+  ASSERT_TRUE(host_->run(script_.script, starts_[index], starts_[index + 1]))
+      << host_->error() << " [" << hostName(host_->kind()) << "]";
+  if (!hints_) return;
+  for (const HintPoint& p : hintPoints_)
+    if (p.afterStep == names_[index]) {
+      checkHint(p);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+void Walkthrough::checkHint(const HintPoint& p) {
+  const std::string where = hintFile(level_).filename().string() + ":" + std::to_string(p.line);
+  runLines(p.go, where + " go");
+  if (::testing::Test::HasFatalFailure()) return;
+  host_->beforeHint();
+  runLines("tap game.hint_btn\n", where);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(host_->payHint(p.charge, p.comeId)) << where;
+  int coins = 0;
+  if (auto* d = dynamic_cast<DoubleLevelHost*>(host_.get())) coins = d->coinsTaken();
+  if (auto* s = dynamic_cast<ShellLevelHost*>(host_.get())) coins = s->coinsTaken();
+  charges_.push_back({host_->label(), p.charge, coins});
+  runLines(p.expect, where + " expect");
+  if (::testing::Test::HasFatalFailure()) return;
+  runLines(p.back, where + " back");
+}
+
+void Walkthrough::playTo(std::string_view step) {
+  auto it = std::find(names_.begin() + 1, names_.end(), step);
+  ASSERT_NE(it, names_.end()) << "no step " << step;
+  const size_t last = static_cast<size_t>(it - names_.begin());
+  for (; next_ <= last; ++next_) {
+    segment(next_);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "in step " << names_[next_];
+  }
+}
+
+void Walkthrough::playRest() {
+  for (; next_ < names_.size(); ++next_) {
+    segment(next_);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "in step " << names_[next_];
+  }
+}
+
+void Walkthrough::playQuitting(int shard, int shards) {
+  for (; next_ < names_.size(); ++next_) {
+    const size_t i = next_;
+    if (i >= 1 && static_cast<int>(i % static_cast<size_t>(shards)) == shard &&
+        resumableBefore(names_[i])) {
+      SCOPED_TRACE("quit and continued before step " + names_[i]);
+      GameImage before = host_->image();
+      ASSERT_TRUE(host_->quitAndContinue()) << "before step " << names_[i];
+      expectSame(before, host_->image());
+      ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    segment(i);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "in step " << names_[i];
+  }
+}
+
+}  // namespace lf::leveltest

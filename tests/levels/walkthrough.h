@@ -1,0 +1,151 @@
+// One harness for every level's walkthrough on both hosts: the engine's shell double, and the
+// whole shell started on a storage folder and driven from its level map. A walkthrough is the
+// level's `walkthrough.script` (the headless script language of the executable, `step NAME`
+// lines between its steps); its hint points are the rows of `hint_points.tsv` beside it.
+//
+//   Walkthrough w(1, HostKind::Shell);
+//   w.playTo("cooker");           // from the first line through the step "cooker"
+//   GameImage before = w.host().image();
+//   ASSERT_TRUE(w.host().quitAndContinue());
+//   w.playRest();
+//
+// Every step fails the test (fatally) with the script's file, line and reason.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/script/script.h"
+#include "engine/game_mc.h"
+#include "tests/levels/level_double.h"
+#include "tests/shell_hosting/harness.h"
+
+namespace lf::leveltest {
+
+enum class HostKind { Double, Shell };
+const char* hostName(HostKind kind);
+
+// Everything of a game that a quit and a continue must keep.
+struct GameImage {
+  std::map<std::string, std::string> fields;  // every saved field, as text
+  std::vector<int> strip;
+  std::string label;
+};
+// Compares a continued game with the one left (keys a level never writes come back empty and
+// are left out).
+void expectSame(const GameImage& before, const GameImage& after);
+
+// One hosting of a level.
+class LevelHost {
+ public:
+  virtual ~LevelHost() = default;
+  static std::unique_ptr<LevelHost> make(HostKind kind, int level);
+
+  virtual HostKind kind() const = 0;
+  // Runs commands [first, last) of a parsed script; false with the reason in error().
+  virtual bool run(const script::Script& s, size_t first, size_t last) = 0;
+  bool run(std::string_view lines);
+  virtual const std::string& error() const = 0;
+  virtual const script::Registry& commands() const = 0;
+  virtual void advance(double ms) = 0;
+  virtual bool hosted() = 0;
+  virtual engine::GameMc& logic() = 0;
+  template <class T>
+  T& logicAs() {
+    auto* t = dynamic_cast<T*>(&logic());
+    if (!t) throw std::runtime_error("the logic clip is not of the level's class");
+    return *t;
+  }
+  std::string label() { return logic().currentLabel(); }
+  std::vector<int> strip();
+  GameImage image();
+  virtual StageSnapshots& snapshots() = 0;
+
+  // Before the walkthrough's first line: the double loads the level onto its start screen; the
+  // whole shell is already started on a fresh folder (the walkthrough walks to the map).
+  virtual void begin() = 0;
+  // The app to the background, killed there, started again on the same storage folder; the
+  // level opened again and its saved game continued when one is offered.
+  virtual ::testing::AssertionResult quitAndContinue() = 0;
+  // Around the hint button's tap: what the shell was asked (a hint number and kind; 0: free,
+  // nothing asked) and a paying player's answer on its panel. Coins taken are counted.
+  virtual void beforeHint() = 0;
+  virtual ::testing::AssertionResult payHint(int charge, int comeId) = 0;
+
+  LevelDouble* asDouble();
+  shell::hostingtest::HostingRun* asShell();
+};
+
+// A hint point: after a step, go to a place, press the hint button, check what it shows and
+// what it charged, and come back to where the step ended.
+struct HintPoint {
+  int line = 0;           // in the table
+  std::string afterStep;  // the step it follows
+  std::string go;         // script lines, ';' between them
+  int charge = 0;         // the hint number charged (0: free)
+  int comeId = 0;         // the kind handed to the shell with the charge
+  std::string expect;     // script lines checked once the hint shows
+  std::string back;       // script lines back to where the step ended
+};
+// Reads a table of rows "after | go | charge | come id | expect | back" ('#' comments).
+std::vector<HintPoint> readHintPoints(const std::filesystem::path& file, std::string* error);
+
+// What a hint press cost: the scene it was pressed in, the hint number charged, the coins.
+struct HintCharge {
+  std::string scene;
+  int hintNumber = 0;
+  int coins = 0;
+  bool operator==(const HintCharge&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const HintCharge& c);
+
+class Walkthrough {
+ public:
+  Walkthrough(int level, HostKind kind);
+
+  LevelHost& host() { return *host_; }
+  int level() const { return level_; }
+  static std::filesystem::path scriptFile(int level);
+  static std::filesystem::path hintFile(int level);
+
+  // The step names in order (the lines before the first step are the approach to the level).
+  std::vector<std::string> steps() const;
+  // Whether a quit before `step` can be continued: not after the level's end ("to-map").
+  static bool resumableBefore(std::string_view step);
+
+  // Plays from where the last call stopped through the end of `step` (the approach first);
+  // with hints on, the hint points after each step played are checked.
+  void playTo(std::string_view step);
+  void playRest();
+  // Plays to the end, quitting and continuing before each step `s` whose index i (from 1, the
+  // approach being 0) has i % shards == shard; the game must come back as it was left.
+  void playQuitting(int shard, int shards);
+
+  void setHints(bool on) { hints_ = on; }
+  const std::vector<HintCharge>& charges() const { return charges_; }
+  const std::vector<HintPoint>& hintPoints() const { return hintPoints_; }
+
+ private:
+  void segment(size_t index);  // runs segment `index` (0: the approach) and its hint points
+  void checkHint(const HintPoint& p);
+  void runLines(const std::string& lines, const std::string& where);
+
+  int level_;
+  std::unique_ptr<LevelHost> host_;
+  script::ParseResult script_;
+  std::vector<size_t> starts_;      // command index where each segment starts
+  std::vector<std::string> names_;  // segment names ("" for the approach)
+  std::vector<HintPoint> hintPoints_;
+  size_t next_ = 0;  // the next segment to play
+  bool begun_ = false;
+  bool hints_ = false;
+  std::vector<HintCharge> charges_;
+};
+
+}  // namespace lf::leveltest
