@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kCaptionSize = 11;     // stage pixels
 constexpr double kNameCaptionSize = 14; // the game's captions (item names), at most
+constexpr double kMinCaptionSize = 8;   // and at least: smaller, the caption is left out
 constexpr double kTextGutter = 2;       // stage pixels between a text box and its text
 constexpr uint64_t kCacheFrames = 120;  // a text texture unused this long is dropped
 constexpr size_t kCacheMax = 4000;
@@ -133,7 +134,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   std::vector<Caption> out(items.size());
   const double stretch = sx_ / sy_;
   auto measure = [&](Caption& c) {
-    const TextLayout& lay = layoutOf(c.text, c.px, 0);
+    const TextLayout& lay = layoutOf(c.text, c.px, c.wrapWidth);
     return SDL_FPoint{static_cast<float>(lay.width * stretch), static_cast<float>(lay.height)};
   };
   if (debugCaptions_) {
@@ -162,8 +163,10 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       c.centred = true;
       double inner = clip.w / stretch - 2 * gutter;
       const FittedText& f = fitOf(c.text, static_cast<int>(std::lround(kNameCaptionSize * sy_)),
-                                  inner + 2 * gutter, clip.h, gutter, false);
+                                  inner + 2 * gutter, clip.h, gutter, true,
+                                  static_cast<int>(std::lround(kMinCaptionSize * sy_)));
       c.px = f.px;
+      c.wrapWidth = f.wrapWidth;
       if (!f.fits) {
         c.text.clear();
         continue;
@@ -243,7 +246,7 @@ void Renderer::drawClip(const DrawItem& item, const Quad& q, const Caption& capt
     drawText(caption.text, kCaptionSize, ink, alpha, TextAlign::Left, q, false, 2);
     return;
   }
-  const TextLayout& lay = layoutOf(caption.text, caption.px, 0);
+  const TextLayout& lay = layoutOf(caption.text, caption.px, caption.wrapWidth);
   Quad at{SDL_FPoint{caption.rect.x, caption.rect.y},
           SDL_FPoint{caption.rect.x + caption.rect.w, caption.rect.y},
           SDL_FPoint{caption.rect.x + caption.rect.w, caption.rect.y + caption.rect.h},
@@ -256,7 +259,8 @@ void Renderer::drawClip(const DrawItem& item, const Quad& q, const Caption& capt
     fillQuad(pq, 0x1E1E1E, 0.55 * item.alpha);
     ink = 0xFFFFFF;
   }
-  drawLayout(lay, caption.px, ink, alpha, TextAlign::Left, at, 0);
+  drawLayout(lay, caption.px, ink, alpha, caption.centred ? TextAlign::Center : TextAlign::Left,
+             at, 0);
 }
 
 // An arrow filling the clip's box, pointing where the item says.
@@ -302,6 +306,10 @@ void Renderer::drawStateMark(const DrawItem& item, const Quad& q) {
   SDL_FRect b = boxOf(q);
   float r = static_cast<float>(7 * std::min(sx_, sy_));
   if (b.w < 4 * r || b.h < 3 * r) return;
+  // A clip as large as the stage is a screen, not a state.
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+  if (b.w >= 0.9f * static_cast<float>(ow) && b.h >= 0.9f * static_cast<float>(oh)) return;
   SDL_FPoint c{b.x + r + 2, b.y + b.h - r - 2};
   SDL_FPoint pts[16];
   for (int i = 0; i < 16; ++i) {
@@ -477,13 +485,14 @@ void Renderer::evict() {
 }
 
 const FittedText& Renderer::fitOf(const std::string& text, int px, double w, double h,
-                                  double gutter, bool wrap) {
-  std::string key = std::to_string(px) + "|" + std::to_string(std::lround(w)) + "|" +
+                                  double gutter, bool wrap, int minPx) {
+  std::string key = std::to_string(px) + "|" + std::to_string(minPx) + "|" +
+                    std::to_string(std::lround(w)) + "|" +
                     std::to_string(std::lround(h)) + "|" + std::to_string(std::lround(gutter)) +
                     (wrap ? "w|" : "|") + text;
   auto it = fits_.find(key);
   if (it == fits_.end())
-    it = fits_.emplace(std::move(key), CachedFit{fitText(shaper_, text, px, w, h, gutter, wrap), 0})
+    it = fits_.emplace(std::move(key), CachedFit{fitText(shaper_, text, px, w, h, gutter, wrap, minPx), 0})
              .first;
   it->second.used = frame_;
   return it->second.fit;

@@ -63,6 +63,7 @@ class Renderer {
     std::string text;
     SDL_FRect rect{};
     int px = 0;
+    int wrapWidth = 0;
     bool centred = false;
   };
   std::vector<Caption> placeCaptions(const std::vector<DrawItem>& items,
@@ -83,7 +84,7 @@ class Renderer {
   void drawLayout(const TextLayout& lay, int px, uint32_t rgb, double alpha, TextAlign align,
                   const Quad& q, double gutter);
   const FittedText& fitOf(const std::string& text, int px, double w, double h, double gutter,
-                          bool wrap);
+                          bool wrap, int minPx = 6);
   const Cached* runTexture(const TextRun& run, int px);
   const TextLayout& layoutOf(const std::string& text, int px, int wrapWidth);
   void evict();

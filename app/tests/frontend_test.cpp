@@ -95,6 +95,11 @@ TEST_F(app_text, runs_are_put_in_display_order) {
       {"مرحبا ABC.", {{".", true}, {"ABC", false}, {"مرحبا ", true}}},
       {"مرحبا.", {{"مرحبا.", true}}},
       {"Level 25!", {{"Level 25!", false}}},
+      // Mixed runs: Western digits after Arabic letters read left to right inside the
+      // right-to-left line; a Latin word and the number after it stay together.
+      {"رقم 12 في level 3", {{"level 3", false}, {" في ", true}, {"12", false}, {"رقم ", true}}},
+      // Arabic-Indic digits keep their own left-to-right order.
+      {"الرقم ١٢٣", {{"١٢٣", false}, {"الرقم ", true}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -134,7 +139,7 @@ TEST_F(app_text, each_script_gets_a_face_that_has_its_letters) {
   EXPECT_EQ(mixed.lines[0].runs[1].x, mixed.lines[0].runs[0].width);
 }
 
-TEST_F(app_text, lines_wrap_at_blanks_between_cjk_characters_or_inside_an_overlong_word) {
+TEST_F(app_text, lines_wrap_at_break_opportunities_between_words_or_inside_an_overlong_word) {
   EXPECT_EQ(lines("one two three", width("one two") + 1),
             (std::vector<std::string>{"one two", "three"}));
   EXPECT_EQ(lines("one two three", 0), std::vector<std::string>{"one two three"});
@@ -143,6 +148,22 @@ TEST_F(app_text, lines_wrap_at_blanks_between_cjk_characters_or_inside_an_overlo
   EXPECT_EQ(lines("mmmmmmmmmm", width("mmmm") + 1),
             (std::vector<std::string>{"mmmm", "mmmm", "mm"}));
   EXPECT_EQ(lines("a\n\nb", 500), (std::vector<std::string>{"a", "", "b"}));
+  // Thai has no blanks between words: lines end between its words, never inside one.
+  const std::vector<std::string> words = {"ฉัน", "กิน", "ข้าว", "ที่", "บ้าน", "ทุก", "วัน"};
+  std::string sentence;
+  for (const auto& w : words) sentence += w;
+  TextLayout thai = shaper_->layout(sentence, 16, width("ฉันกินข้าว") + 1);
+  EXPECT_FALSE(thai.cut);
+  ASSERT_GE(thai.lines.size(), 2u);
+  size_t next = 0;
+  for (const auto& line : thai.lines) {
+    std::string text;
+    for (const auto& r : line.runs) text += r.text;
+    std::string joined;
+    while (next < words.size() && joined.size() < text.size()) joined += words[next++];
+    EXPECT_EQ(text, joined) << "a line ends inside a word";
+  }
+  EXPECT_EQ(next, words.size());
   // A right-to-left paragraph breaks in reading order: the first words on the first line.
   auto ar = lines("مرحبا بكم في اللعبة", width("مرحبا بكم") + 1);
   ASSERT_EQ(ar.size(), 2u);
