@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -57,8 +58,8 @@ void BM_SaveMainRecord(benchmark::State& state) {
   reportSize(state, lf::amf::encode(record).size());
 }
 
-// The first save of a run: the file left by the previous run is decoded before it may
-// become the backup.
+// A save by a Storage that never read the file: the file left by the previous run is decoded
+// before it may become the backup. (The app reads it at start, so its first save does not.)
 void BM_SaveMainRecordFirstOfRun(benchmark::State& state) {
   BenchDir dir;
   const lf::Value record(lf::bench::makeMainRecord());
@@ -105,9 +106,16 @@ bool bareWrite(const std::filesystem::path& path, const std::vector<uint8_t>& by
   return ::close(fd) == 0 && ok;
 }
 
+// Which save of a run is timed.
+enum class Save {
+  Later,       // the file was written by this Storage before
+  FirstOfRun,  // a fresh Storage that read the file at start, as the app does
+  UnreadFile,  // a fresh Storage that never read the file: it is decoded before it is kept
+};
+
 // The whole save beside a bare write + fsync of the same bytes, alternately in one loop;
-// prints the ratio. `firstOfRun`: a fresh Storage each time, as the first save of a run.
-void saveVsBare(benchmark::State& state, bool firstOfRun) {
+// prints the ratio.
+void saveVsBare(benchmark::State& state, Save which) {
   BenchDir dir;
   const lf::Value record(lf::bench::makeMainRecord());
   const std::vector<uint8_t> bytes = lf::amf::encode(record);
@@ -115,14 +123,15 @@ void saveVsBare(benchmark::State& state, bool firstOfRun) {
   if (!kept.writeValue(kName, record)) state.SkipWithError("setup failed");
   double saveNs = 0, bareNs = 0;
   for (auto _ : state) {
-    auto t0 = Clock::now();
     lf::StorageResult r;
-    if (firstOfRun) {
-      lf::Storage fresh(dir.path());
-      r = fresh.writeValue(kName, record);
-    } else {
-      r = kept.writeValue(kName, record);
+    std::optional<lf::Storage> fresh;
+    if (which != Save::Later) fresh.emplace(dir.path());
+    if (which == Save::FirstOfRun && fresh->readObject(kName).status != lf::ReadStatus::Ok) {
+      state.SkipWithError("the start-up read failed");
+      break;
     }
+    auto t0 = Clock::now();
+    r = (fresh ? *fresh : kept).writeValue(kName, record);
     saveNs += elapsedNs(t0);
     if (!r.ok) {
       state.SkipWithError(r.error.c_str());
@@ -144,11 +153,17 @@ void saveVsBare(benchmark::State& state, bool firstOfRun) {
   reportSize(state, bytes.size());
 }
 
-void BM_SaveVsBareWrite(benchmark::State& state) { saveVsBare(state, false); }
-void BM_SaveVsBareWrite_FirstOfRun(benchmark::State& state) { saveVsBare(state, true); }
+void BM_SaveVsBareWrite(benchmark::State& state) { saveVsBare(state, Save::Later); }
+void BM_SaveVsBareWrite_FirstOfRun(benchmark::State& state) {
+  saveVsBare(state, Save::FirstOfRun);
+}
+void BM_SaveVsBareWrite_UnreadFile(benchmark::State& state) {
+  saveVsBare(state, Save::UnreadFile);
+}
 
 BENCHMARK(BM_SaveVsBareWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveVsBareWrite_FirstOfRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveVsBareWrite_UnreadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveMainRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveMainRecordFirstOfRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadMainRecord)->Unit(benchmark::kMillisecond);

@@ -132,7 +132,10 @@ const char* scriptTag(Script s) {
 
 bool isRightToLeft(Script s) { return s == Script::Arabic; }
 
-FontLibrary::FontLibrary(std::vector<std::string> extraDirs) {
+FontLibrary::FontLibrary(std::vector<std::string> extraDirs) : extraDirs_(std::move(extraDirs)) {}
+
+void FontLibrary::findFaces() const {
+  discovered_ = true;
   std::array<std::vector<int>, static_cast<size_t>(Script::Count)> own;
 #ifdef LF_HAVE_FONTCONFIG
   FcConfig* cfg = FcInitLoadConfigAndFonts();
@@ -144,7 +147,7 @@ FontLibrary::FontLibrary(std::vector<std::string> extraDirs) {
       int id = addFace(std::move(f));
       if (std::find(own[si].begin(), own[si].end(), id) == own[si].end()) own[si].push_back(id);
     };
-    for (const auto& dir : extraDirs)
+    for (const auto& dir : extraDirs_)
       for (const auto& k : w.files) {
         std::string p =
             (std::filesystem::path(dir) / std::filesystem::path(k.path).filename()).string();
@@ -189,7 +192,7 @@ FontLibrary::~FontLibrary() {
   for (auto& [k, f] : probe_) TTF_CloseFont(f);
 }
 
-int FontLibrary::addFace(FontFace f) {
+int FontLibrary::addFace(FontFace f) const {
   for (size_t i = 0; i < faces_.size(); ++i)
     if (faces_[i].file == f.file && faces_[i].index == f.index) return static_cast<int>(i);
   if (f.family.empty()) f.family = std::filesystem::path(f.file).stem().string();
@@ -198,9 +201,10 @@ int FontLibrary::addFace(FontFace f) {
   return faceCount() - 1;
 }
 
-bool FontLibrary::ok() const { return !chains_[0].empty(); }
+bool FontLibrary::ok() const { return !chain(Script::Latin).empty(); }
 
 std::string FontLibrary::describe() const {
+  discover();
   std::ostringstream o;
   for (size_t si = 0; si < chains_.size(); ++si) {
     o << scriptName(static_cast<Script>(si)) << ":";

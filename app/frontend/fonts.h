@@ -42,8 +42,8 @@ struct FontFace {
 
 class FontLibrary {
  public:
-  // Finds the faces (TTF_Init must have succeeded). `extraDirs` are searched first for the
-  // known file names.
+  // Finds the faces (TTF_Init must have succeeded) when first asked for one, so that a run
+  // that draws no text pays nothing. `extraDirs` are searched first for the known file names.
   explicit FontLibrary(std::vector<std::string> extraDirs = {});
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
@@ -52,9 +52,18 @@ class FontLibrary {
   // At least the Latin face was found.
   bool ok() const;
   // The faces to try for a script, best first; the other scripts' faces follow as fallbacks.
-  const std::vector<int>& chain(Script s) const { return chains_[static_cast<size_t>(s)]; }
-  const FontFace& face(int i) const { return faces_[static_cast<size_t>(i)]; }
-  int faceCount() const { return static_cast<int>(faces_.size()); }
+  const std::vector<int>& chain(Script s) const {
+    discover();
+    return chains_[static_cast<size_t>(s)];
+  }
+  const FontFace& face(int i) const {
+    discover();
+    return faces_[static_cast<size_t>(i)];
+  }
+  int faceCount() const {
+    discover();
+    return static_cast<int>(faces_.size());
+  }
   // One line per script: what was found (for --list-fonts and diagnostics).
   std::string describe() const;
 
@@ -64,12 +73,18 @@ class FontLibrary {
   bool provides(int face, char32_t cp);
 
  private:
-  int addFace(FontFace f);
-  std::vector<FontFace> faces_;
-  std::array<std::vector<int>, static_cast<size_t>(Script::Count)> chains_;
+  void discover() const {
+    if (!discovered_) findFaces();
+  }
+  void findFaces() const;
+  int addFace(FontFace f) const;
+  std::vector<std::string> extraDirs_;
+  mutable bool discovered_ = false;
+  mutable std::vector<FontFace> faces_;
+  mutable std::array<std::vector<int>, static_cast<size_t>(Script::Count)> chains_;
   std::map<std::pair<int, int>, TTF_Font*> open_;
   std::map<int, TTF_Font*> probe_;  // one size per face, for glyph tests
-  std::vector<bool> broken_;        // faces that failed to open
+  mutable std::vector<bool> broken_;  // faces that failed to open
 };
 
 }  // namespace lf::frontend

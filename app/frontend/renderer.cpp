@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kCaptionSize = 11;     // stage pixels
 constexpr double kNameCaptionSize = 14; // the game's captions (item names), at most
+constexpr double kMinCaptionSize = 8;   // and at least: smaller, the caption is left out
 constexpr double kTextGutter = 2;       // stage pixels between a text box and its text
 constexpr uint64_t kCacheFrames = 120;  // a text texture unused this long is dropped
 constexpr size_t kCacheMax = 4000;
@@ -67,6 +68,15 @@ Renderer::~Renderer() {
   for (auto& [k, c] : cache_) SDL_DestroyTexture(c.texture);
 }
 
+StageFit fitStage(int ow, int oh, double stageWidth, double stageHeight) {
+  StageFit f;
+  if (ow <= 0 || oh <= 0 || stageWidth <= 0 || stageHeight <= 0) return f;
+  f.scale = std::min(ow / stageWidth, oh / stageHeight);
+  f.x = std::floor((ow - stageWidth * f.scale) / 2);
+  f.y = std::floor((oh - stageHeight * f.scale) / 2);
+  return f;
+}
+
 void Renderer::drawStage(const Stage& stage) {
   draw(buildDrawList(stage), stage.stageWidth(), stage.stageHeight());
 }
@@ -75,18 +85,29 @@ void Renderer::draw(const std::vector<DrawItem>& items, double stageWidth, doubl
   ++frame_;
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-  sx_ = stageWidth > 0 ? ow / stageWidth : 1;
-  sy_ = stageHeight > 0 ? oh / stageHeight : 1;
-  SDL_Color bg = rgba(kBackground, 1);
+  const StageFit fit = fitStage(ow, oh, stageWidth, stageHeight);
+  sx_ = sy_ = fit.scale;
+  ox_ = fit.x;
+  oy_ = fit.y;
+  const SDL_Rect area{static_cast<int>(ox_), static_cast<int>(oy_),
+                      static_cast<int>(std::lround(stageWidth * sx_)),
+                      static_cast<int>(std::lround(stageHeight * sy_))};
+  SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+  SDL_Color bars = rgba(kBars, 1);
+  SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
   SDL_RenderClear(sdl_);
+  SDL_Color bg = rgba(kBackground, 1);
+  SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(sdl_, &area);
+  // What lies off the stage stays hidden, as on the device's screen.
+  SDL_RenderSetClipRect(sdl_, &area);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   std::vector<Quad> quads(items.size());
   for (size_t n = 0; n < items.size(); ++n)
     for (size_t i = 0; i < 4; ++i)
-      quads[n][i] = {static_cast<float>(items[n].quad[i].x * sx_),
-                     static_cast<float>(items[n].quad[i].y * sy_)};
+      quads[n][i] = {static_cast<float>(ox_ + items[n].quad[i].x * sx_),
+                     static_cast<float>(oy_ + items[n].quad[i].y * sy_)};
   std::vector<Caption> captions = placeCaptions(items, quads);
   for (size_t n = 0; n < items.size(); ++n) {
     const auto& item = items[n];
@@ -133,7 +154,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   std::vector<Caption> out(items.size());
   const double stretch = sx_ / sy_;
   auto measure = [&](Caption& c) {
-    const TextLayout& lay = layoutOf(c.text, c.px, 0);
+    const TextLayout& lay = layoutOf(c.text, c.px, c.wrapWidth);
     return SDL_FPoint{static_cast<float>(lay.width * stretch), static_cast<float>(lay.height)};
   };
   if (debugCaptions_) {
@@ -162,8 +183,10 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       c.centred = true;
       double inner = clip.w / stretch - 2 * gutter;
       const FittedText& f = fitOf(c.text, static_cast<int>(std::lround(kNameCaptionSize * sy_)),
-                                  inner + 2 * gutter, clip.h, gutter, false);
+                                  inner + 2 * gutter, clip.h, gutter, true,
+                                  static_cast<int>(std::lround(kMinCaptionSize * sy_)));
       c.px = f.px;
+      c.wrapWidth = f.wrapWidth;
       if (!f.fits) {
         c.text.clear();
         continue;
@@ -243,7 +266,7 @@ void Renderer::drawClip(const DrawItem& item, const Quad& q, const Caption& capt
     drawText(caption.text, kCaptionSize, ink, alpha, TextAlign::Left, q, false, 2);
     return;
   }
-  const TextLayout& lay = layoutOf(caption.text, caption.px, 0);
+  const TextLayout& lay = layoutOf(caption.text, caption.px, caption.wrapWidth);
   Quad at{SDL_FPoint{caption.rect.x, caption.rect.y},
           SDL_FPoint{caption.rect.x + caption.rect.w, caption.rect.y},
           SDL_FPoint{caption.rect.x + caption.rect.w, caption.rect.y + caption.rect.h},
@@ -256,7 +279,8 @@ void Renderer::drawClip(const DrawItem& item, const Quad& q, const Caption& capt
     fillQuad(pq, 0x1E1E1E, 0.55 * item.alpha);
     ink = 0xFFFFFF;
   }
-  drawLayout(lay, caption.px, ink, alpha, TextAlign::Left, at, 0);
+  drawLayout(lay, caption.px, ink, alpha, caption.centred ? TextAlign::Center : TextAlign::Left,
+             at, 0);
 }
 
 // An arrow filling the clip's box, pointing where the item says.
@@ -302,6 +326,10 @@ void Renderer::drawStateMark(const DrawItem& item, const Quad& q) {
   SDL_FRect b = boxOf(q);
   float r = static_cast<float>(7 * std::min(sx_, sy_));
   if (b.w < 4 * r || b.h < 3 * r) return;
+  // A clip as large as the stage is a screen, not a state.
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+  if (b.w >= 0.9f * static_cast<float>(ow) && b.h >= 0.9f * static_cast<float>(oh)) return;
   SDL_FPoint c{b.x + r + 2, b.y + b.h - r - 2};
   SDL_FPoint pts[16];
   for (int i = 0; i < 16; ++i) {
@@ -477,13 +505,14 @@ void Renderer::evict() {
 }
 
 const FittedText& Renderer::fitOf(const std::string& text, int px, double w, double h,
-                                  double gutter, bool wrap) {
-  std::string key = std::to_string(px) + "|" + std::to_string(std::lround(w)) + "|" +
+                                  double gutter, bool wrap, int minPx) {
+  std::string key = std::to_string(px) + "|" + std::to_string(minPx) + "|" +
+                    std::to_string(std::lround(w)) + "|" +
                     std::to_string(std::lround(h)) + "|" + std::to_string(std::lround(gutter)) +
                     (wrap ? "w|" : "|") + text;
   auto it = fits_.find(key);
   if (it == fits_.end())
-    it = fits_.emplace(std::move(key), CachedFit{fitText(shaper_, text, px, w, h, gutter, wrap), 0})
+    it = fits_.emplace(std::move(key), CachedFit{fitText(shaper_, text, px, w, h, gutter, wrap, minPx), 0})
              .first;
   it->second.used = frame_;
   return it->second.fit;
@@ -597,12 +626,15 @@ std::string verifyPng(const std::filesystem::path& file) {
   if (s->w <= 0 || s->h <= 0) {
     err = "the picture is empty";
   } else {
+    // Bars and the bare stage background are not a picture.
     const Uint32 corner = *static_cast<const Uint32*>(s->pixels);
+    const Uint32 bare = SDL_MapRGB(s->format, (Renderer::kBackground >> 16) & 0xFF,
+                                   (Renderer::kBackground >> 8) & 0xFF, Renderer::kBackground & 0xFF);
     long differ = 0;
     for (int y = 0; y < s->h; ++y) {
       const auto* row =
           reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-      for (int x = 0; x < s->w; ++x) differ += row[x] != corner;
+      for (int x = 0; x < s->w; ++x) differ += row[x] != corner && row[x] != bare;
     }
     const long total = static_cast<long>(s->w) * s->h;
     if (differ * 200 < total)  // under 0.5% of the pixels

@@ -1,82 +1,173 @@
 #include "app/frontend/text.h"
 
 #include <SDL_ttf.h>
+#include <fribidi.h>
+#include <hb.h>
+#include <linebreak.h>
+#include <thai/thbrk.h>
+#include <thai/thwbrk.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace lf::frontend {
 
 namespace {
 
-enum class Kind { Strong, Digit, Neutral, Mark };
-
-struct Cls {
-  Kind kind;
-  Script script;
-};
-
 bool in(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
 
-// Combining marks and dependent signs: never the first code point of a line piece.
-bool isCombining(char32_t c) {
-  return in(c, 0x0300, 0x036F) || in(c, 0x1AB0, 0x1AFF) || in(c, 0x20D0, 0x20FF) ||
-         in(c, 0xFE20, 0xFE2F) || in(c, 0xFE00, 0xFE0F) || c == 0x200C || c == 0x200D ||
-         in(c, 0x064B, 0x065F) || c == 0x0670 ||  // Arabic marks
-         in(c, 0x0900, 0x0903) || in(c, 0x093A, 0x094F) || in(c, 0x0951, 0x0957) ||
-         in(c, 0x0962, 0x0963) ||                                          // Devanagari signs
-         c == 0x0E31 || in(c, 0x0E34, 0x0E3A) || in(c, 0x0E47, 0x0E4E) ||  // Thai marks
-         in(c, 0x3099, 0x309A);                                            // kana voicing
+hb_unicode_funcs_t* unicode() {
+  static hb_unicode_funcs_t* funcs = hb_unicode_funcs_get_default();
+  return funcs;
 }
 
-Cls classify(char32_t c) {
-  if (isCombining(c)) return {Kind::Mark, Script::Latin};
-  if (in(c, '0', '9')) return {Kind::Digit, Script::Latin};
-  if (in(c, 0x0660, 0x0669) || in(c, 0x06F0, 0x06F9)) return {Kind::Digit, Script::Arabic};
-  if (in(c, 0x0600, 0x06FF) || in(c, 0x0750, 0x077F) || in(c, 0x08A0, 0x08FF) ||
-      in(c, 0xFB50, 0xFDFF) || in(c, 0xFE70, 0xFEFF))
-    return {in(c, 0x0600, 0x060F) || c == 0x061B || c == 0x061F || c == 0x066A || c == 0x066B ||
-                    c == 0x066C || c == 0x06D4
-                ? Kind::Neutral
-                : Kind::Strong,
-            Script::Arabic};
-  if (in(c, 0x0900, 0x097F) || in(c, 0xA8E0, 0xA8FF)) {
-    if (c == 0x0964 || c == 0x0965) return {Kind::Neutral, Script::Devanagari};  // dandas
-    return {Kind::Strong, Script::Devanagari};
+// Marks and joiners stay with the code point before them: a line piece never starts with one.
+bool isMark(char32_t c) {
+  if (c == 0x200C || c == 0x200D) return true;
+  switch (hb_unicode_general_category(unicode(), c)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+      return true;
+    default:
+      return false;
   }
-  if (in(c, 0x0E00, 0x0E7F)) return {Kind::Strong, Script::Thai};
-  if (in(c, 0x1100, 0x11FF) || in(c, 0x3130, 0x318F) || in(c, 0xAC00, 0xD7AF))
-    return {Kind::Strong, Script::Hangul};
-  if (in(c, 0x3040, 0x30FF) || in(c, 0x31F0, 0x31FF) || in(c, 0xFF66, 0xFF9F))
-    return {Kind::Strong, Script::Kana};
-  if (in(c, 0x2E80, 0x2FDF) || in(c, 0x3400, 0x4DBF) || in(c, 0x4E00, 0x9FFF) ||
-      in(c, 0xF900, 0xFAFF) || in(c, 0xFF00, 0xFF65) || in(c, 0x20000, 0x3FFFF))
-    return {Kind::Strong, Script::Han};
-  if (in(c, 0x3000, 0x303F)) return {Kind::Neutral, Script::Han};  // CJK punctuation
-  if (c < 0x80) {
-    bool letter = in(c, 'A', 'Z') || in(c, 'a', 'z');
-    return {letter ? Kind::Strong : Kind::Neutral, Script::Latin};
+}
+
+bool isSpace(char32_t c) {
+  return c == '\t' ||
+         hb_unicode_general_category(unicode(), c) == HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR;
+}
+
+// The face family a code point needs; nullopt for the shared ones (blanks, punctuation, most
+// digits, marks), which take their neighbours'.
+std::optional<Script> scriptOf(char32_t c) {
+  switch (hb_unicode_script(unicode(), c)) {
+    case HB_SCRIPT_COMMON:
+    case HB_SCRIPT_INHERITED:
+    case HB_SCRIPT_UNKNOWN:
+      return std::nullopt;
+    case HB_SCRIPT_ARABIC:
+      return Script::Arabic;
+    case HB_SCRIPT_DEVANAGARI:
+      return Script::Devanagari;
+    case HB_SCRIPT_THAI:
+      return Script::Thai;
+    case HB_SCRIPT_HAN:
+    case HB_SCRIPT_BOPOMOFO:
+      return Script::Han;
+    case HB_SCRIPT_HIRAGANA:
+    case HB_SCRIPT_KATAKANA:
+      return Script::Kana;
+    case HB_SCRIPT_HANGUL:
+      return Script::Hangul;
+    default:
+      return Script::Latin;
   }
-  if (in(c, 0x00A0, 0x00BF) || c == 0x00D7 || c == 0x00F7 || in(c, 0x2000, 0x2BFF))
-    return {Kind::Neutral, Script::Latin};
-  return {Kind::Strong, Script::Latin};
 }
 
-bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0x00A0; }
-bool breaksAround(char32_t c) {
-  Script s = classify(c).script;
-  Kind k = classify(c).kind;
-  return k == Kind::Strong && (s == Script::Han || s == Script::Kana);
+// Scripts per code point. A shared code point takes the script before it when it sits at the
+// same bidirectional level, else the next one's (so a blank between an Arabic word and a Latin
+// one in a left-to-right line goes with the Latin word). Han in Japanese or Korean text is
+// drawn with that language's face.
+std::vector<Script> itemise(std::u32string_view cps, const std::vector<int>& levels) {
+  std::vector<std::optional<Script>> own(cps.size());
+  bool kana = false, hangul = false;
+  for (size_t i = 0; i < cps.size(); ++i) {
+    own[i] = scriptOf(cps[i]);
+    kana = kana || own[i] == Script::Kana;
+    hangul = hangul || own[i] == Script::Hangul;
+  }
+  auto next = [&](size_t i) -> std::optional<Script> {
+    for (size_t j = i; j < cps.size(); ++j)
+      if (own[j]) return own[j];
+    return std::nullopt;
+  };
+  std::vector<Script> out(cps.size());
+  for (size_t i = 0; i < cps.size(); ++i) {
+    Script s = Script::Latin;
+    if (own[i])
+      s = *own[i];
+    else if (i > 0 && levels[i] == levels[i - 1])
+      s = out[i - 1];
+    else if (auto n = next(i))
+      s = *n;
+    else if (i > 0)
+      s = out[i - 1];
+    out[i] = s;
+  }
+  for (Script& s : out) {
+    if (s == Script::Han && kana) s = Script::Kana;
+    if (s == Script::Han && hangul) s = Script::Hangul;
+  }
+  return out;
 }
 
-struct CjkFlavour {
-  bool kana = false;
-  bool hangul = false;
+// Where a line may end: ok[i] is true when a break may come before code point i (i >= 1).
+// Line-break opportunities of the Unicode algorithm, and between Thai words (Thai has no
+// blanks between words).
+std::vector<bool> breakOpportunities(std::u32string_view p) {
+  std::vector<bool> ok(p.size() + 1, false);
+  if (p.empty()) return ok;
+  static const bool ready = [] {
+    init_linebreak();
+    return true;
+  }();
+  (void)ready;
+  std::vector<utf32_t> s(p.begin(), p.end());
+  std::vector<char> brks(p.size());
+  set_linebreaks_utf32(s.data(), s.size(), nullptr, brks.data());
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+    ok[i + 1] = brks[i] == LINEBREAK_ALLOWBREAK || brks[i] == LINEBREAK_MUSTBREAK;
+  static ThBrk* thai = th_brk_new(nullptr);
+  if (!thai) return ok;
+  for (size_t i = 0; i < p.size();) {
+    if (hb_unicode_script(unicode(), p[i]) != HB_SCRIPT_THAI) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < p.size() && hb_unicode_script(unicode(), p[j]) == HB_SCRIPT_THAI) ++j;
+    std::vector<thwchar_t> word(p.begin() + static_cast<std::ptrdiff_t>(i),
+                                p.begin() + static_cast<std::ptrdiff_t>(j));
+    word.push_back(0);
+    std::vector<int> pos(j - i + 1);
+    int n = th_brk_wc_find_breaks(thai, word.data(), pos.data(), pos.size());
+    for (int k = 0; k < n; ++k) {
+      auto at = i + static_cast<size_t>(pos[static_cast<size_t>(k)]);
+      if (at > i && at < j) ok[at] = true;
+    }
+    i = j;
+  }
+  return ok;
+}
+
+// Embedding levels of a paragraph by the Unicode bidirectional algorithm; the paragraph's own
+// direction comes from its first strong letter.
+struct Bidi {
+  std::vector<FriBidiCharType> types;
+  std::vector<FriBidiLevel> levels;
+  int baseLevel = 0;
 };
 
-Script remap(Script s, CjkFlavour f) {
-  if (s == Script::Han && f.kana) return Script::Kana;
-  if (s == Script::Han && f.hangul) return Script::Hangul;
-  return s;
+Bidi bidiOf(std::u32string_view p) {
+  Bidi b;
+  const auto n = static_cast<FriBidiStrIndex>(p.size());
+  std::vector<FriBidiChar> s(p.begin(), p.end());
+  b.types.resize(p.size());
+  b.levels.assign(p.size(), 0);
+  if (p.empty()) return b;
+  std::vector<FriBidiBracketType> brackets(p.size());
+  fribidi_get_bidi_types(s.data(), n, b.types.data());
+  fribidi_get_bracket_types(s.data(), n, b.types.data(), brackets.data());
+  FriBidiParType dir = FRIBIDI_PAR_ON;
+  if (fribidi_get_par_embedding_levels_ex(b.types.data(), brackets.data(), n, &dir,
+                                          b.levels.data()) == 0) {
+    std::fill(b.levels.begin(), b.levels.end(), FriBidiLevel{0});
+    return b;
+  }
+  b.baseLevel = FRIBIDI_IS_RTL(dir) ? 1 : 0;
+  return b;
 }
 
 void prepare(TTF_Font* font, const TextRun& run) {
@@ -136,129 +227,35 @@ std::string encodeUtf8(std::u32string_view s) {
   return out;
 }
 
-// Splits a line into runs of one script and direction, picks each run's face, and puts them in
-// display order. Directions follow a reduced form of the bidirectional algorithm: the first
-// strong letter sets the paragraph's direction; numbers after right-to-left letters, and
-// left-to-right letters inside a right-to-left paragraph, sit one level up; blanks and
-// punctuation between two runs of one direction take it, others the paragraph's.
-std::vector<TextRun> TextShaper::runsOf(const std::u32string& cps) {
-  CjkFlavour flavour;
-  for (char32_t c : cps) {
-    Script s = classify(c).script;
-    if (s == Script::Kana) flavour.kana = true;
-    if (s == Script::Hangul) flavour.hangul = true;
-  }
-  bool paraRtl = false;
-  for (char32_t c : cps) {
-    Cls k = classify(c);
-    if (k.kind == Kind::Strong) {
-      paraRtl = isRightToLeft(k.script);
-      break;
-    }
-  }
-
-  // Atoms: maximal pieces of one kind (left-to-right letters, right-to-left letters, numbers,
-  // neutrals) and one script; marks stay with what they follow.
-  enum class Dir { L, R, Num, N };
-  struct Atom {
-    std::u32string text;
-    Script script;
-    Dir dir;
-    int level = 0;
-  };
-  std::vector<Atom> atoms;
-  for (char32_t c : cps) {
-    Cls k = classify(c);
-    if (k.kind == Kind::Mark && !atoms.empty()) {
-      atoms.back().text.push_back(c);
-      continue;
-    }
-    Dir d = Dir::N;
-    Script s = Script::Latin;
-    if (k.kind == Kind::Strong) {
-      s = remap(k.script, flavour);
-      d = isRightToLeft(s) ? Dir::R : Dir::L;
-    } else if (k.kind == Kind::Digit) {
-      s = k.script;
-      d = Dir::Num;
-    }
-    if (!atoms.empty() && atoms.back().dir == d && (d == Dir::N || atoms.back().script == s))
-      atoms.back().text.push_back(c);
-    else
-      atoms.push_back({std::u32string(1, c), s, d});
-  }
-  if (atoms.empty()) return {};
-
-  // Numbers after left-to-right letters (or at the start of a left-to-right paragraph) read as
-  // those letters do; otherwise they count as right-to-left for the neutrals around them.
-  Dir lastStrong = paraRtl ? Dir::R : Dir::L;
-  std::vector<Dir> weak(atoms.size());
-  for (size_t i = 0; i < atoms.size(); ++i) {
-    Dir d = atoms[i].dir;
-    if (d == Dir::L || d == Dir::R) lastStrong = d;
-    weak[i] = d == Dir::Num ? (lastStrong == Dir::L ? Dir::L : Dir::Num) : d;
-  }
-  auto side = [&](size_t i, int step) {
-    for (auto j = static_cast<std::ptrdiff_t>(i) + step;
-         j >= 0 && j < static_cast<std::ptrdiff_t>(atoms.size()); j += step) {
-      Dir d = weak[static_cast<size_t>(j)];
-      if (d != Dir::N) return d == Dir::L ? Dir::L : Dir::R;
-    }
-    return paraRtl ? Dir::R : Dir::L;
-  };
-  for (size_t i = 0; i < atoms.size(); ++i) {
-    Dir d = weak[i];
-    if (d == Dir::N) {
-      Dir before = side(i, -1), after = side(i, 1);
-      d = before == after ? before : (paraRtl ? Dir::R : Dir::L);
-    }
-    if (paraRtl)
-      atoms[i].level = d == Dir::R ? 1 : 2;
-    else
-      atoms[i].level = d == Dir::L ? 0 : d == Dir::R ? 1 : 2;
-  }
-
-  // Logical runs: neighbouring atoms of one level and script (neutrals join either side).
-  struct Logical {
-    std::u32string text;
-    Script script;
-    bool scriptKnown;
-    int level;
-  };
-  std::vector<Logical> logical;
-  for (const auto& a : atoms) {
-    bool neutral = a.dir == Dir::N;
-    if (!logical.empty() && logical.back().level == a.level &&
-        (neutral || !logical.back().scriptKnown || logical.back().script == a.script)) {
-      Logical& l = logical.back();
-      l.text += a.text;
-      if (!neutral && !l.scriptKnown) {
-        l.script = a.script;
-        l.scriptKnown = true;
-      }
-      continue;
-    }
-    logical.push_back({a.text, a.script, !neutral, a.level});
-  }
-  // A run of neutrals alone takes its face from a neighbour.
-  for (size_t i = 0; i < logical.size(); ++i) {
-    if (logical[i].scriptKnown) continue;
-    if (i > 0)
-      logical[i].script = logical[i - 1].script;
-    else if (i + 1 < logical.size())
-      logical[i].script = logical[i + 1].script;
-  }
-
-  // Faces: the first face of the script's chain that has every glyph of the run; else split the
-  // run where the face that has the glyph changes.
+std::vector<TextRun> TextShaper::runsOf(std::u32string_view cps, const std::vector<Script>& scripts,
+                                        const std::vector<int>& levels) {
   std::vector<TextRun> runs;
-  std::vector<int> levels;
-  for (const auto& l : logical) {
-    const auto& chain = fonts_.chain(l.script);
-    const int level = l.level;
+  std::vector<int> runLevels;
+  if (cps.empty()) return runs;
+  // Logical runs: one level and one script.
+  size_t begin = 0;
+  for (size_t i = 1; i <= cps.size(); ++i) {
+    if (i < cps.size() && levels[i] == levels[begin] &&
+        (scripts[i] == scripts[begin] || isMark(cps[i])))
+      continue;
+    const std::u32string_view text = cps.substr(begin, i - begin);
+    const Script script = scripts[begin];
+    const int level = levels[begin];
+    const auto& chain = fonts_.chain(script);
+    auto emit = [&](std::u32string_view t, int face) {
+      TextRun r;
+      r.text = encodeUtf8(t);
+      r.script = script;
+      r.rtl = (level % 2) == 1;
+      r.face = face;
+      runs.push_back(std::move(r));
+      runLevels.push_back(level);
+    };
+    // Faces: the first face of the script's chain that has every glyph of the run; else the
+    // run is split where the face that has the glyph changes.
     int whole = -1;
     for (int f : chain) {
-      bool all = std::all_of(l.text.begin(), l.text.end(), [&](char32_t c) {
+      bool all = std::all_of(text.begin(), text.end(), [&](char32_t c) {
         return c == 0x200C || c == 0x200D || fonts_.provides(f, c);
       });
       if (all) {
@@ -266,57 +263,51 @@ std::vector<TextRun> TextShaper::runsOf(const std::u32string& cps) {
         break;
       }
     }
-    auto emit = [&](std::u32string_view t, int face) {
-      TextRun r;
-      r.text = encodeUtf8(t);
-      r.script = l.script;
-      r.rtl = (level % 2) == 1;
-      r.face = face;
-      runs.push_back(std::move(r));
-      levels.push_back(level);
-    };
     if (whole >= 0 || chain.empty()) {
-      emit(l.text, chain.empty() ? -1 : whole);
-      continue;
-    }
-    size_t begin = 0;
-    int face = -2;
-    for (size_t i = 0; i < l.text.size(); ++i) {
-      char32_t c = l.text[i];
-      int f = face;
-      if (!isCombining(c) || face == -2) {
-        f = chain.front();
-        for (int cand : chain)
-          if (fonts_.provides(cand, c)) {
-            f = cand;
-            break;
-          }
+      emit(text, chain.empty() ? -1 : whole);
+    } else {
+      size_t from = 0;
+      int face = -2;
+      for (size_t k = 0; k < text.size(); ++k) {
+        int f = face;
+        if (!isMark(text[k]) || face == -2) {
+          f = chain.front();
+          for (int cand : chain)
+            if (fonts_.provides(cand, text[k])) {
+              f = cand;
+              break;
+            }
+        }
+        if (face == -2) face = f;
+        if (f != face) {
+          emit(text.substr(from, k - from), face);
+          from = k;
+          face = f;
+        }
       }
-      if (face == -2) face = f;
-      if (f != face) {
-        emit(std::u32string_view(l.text).substr(begin, i - begin), face);
-        begin = i;
-        face = f;
-      }
+      emit(text.substr(from), face);
     }
-    emit(std::u32string_view(l.text).substr(begin), face);
+    begin = i;
   }
-
-  // Reverse every maximal sequence at or above each level, from the highest to 1.
-  int maxLevel = *std::max_element(levels.begin(), levels.end());
-  for (int lv = maxLevel; lv >= 1; --lv) {
+  // Display order: reverse every maximal sequence at or above each level, from the highest
+  // down to the lowest odd one.
+  int maxLevel = *std::max_element(runLevels.begin(), runLevels.end());
+  int minOdd = maxLevel + 1;
+  for (int l : runLevels)
+    if (l % 2 == 1) minOdd = std::min(minOdd, l);
+  for (int lv = maxLevel; lv >= minOdd; --lv) {
     size_t i = 0;
     while (i < runs.size()) {
-      if (levels[i] < lv) {
+      if (runLevels[i] < lv) {
         ++i;
         continue;
       }
       size_t j = i;
-      while (j < runs.size() && levels[j] >= lv) ++j;
+      while (j < runs.size() && runLevels[j] >= lv) ++j;
       std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i),
                    runs.begin() + static_cast<std::ptrdiff_t>(j));
-      std::reverse(levels.begin() + static_cast<std::ptrdiff_t>(i),
-                   levels.begin() + static_cast<std::ptrdiff_t>(j));
+      std::reverse(runLevels.begin() + static_cast<std::ptrdiff_t>(i),
+                   runLevels.begin() + static_cast<std::ptrdiff_t>(j));
       i = j;
     }
   }
@@ -332,9 +323,12 @@ int TextShaper::measure(TextRun& run, int px) {
   return w;
 }
 
-TextLine TextShaper::lineOf(const std::u32string& cps, int px) {
+TextLine TextShaper::lineOf(std::u32string_view cps, const std::vector<Script>& scripts,
+                            std::vector<int> levels, int baseLevel, int px) {
+  // Blanks at the end of a line go back to the paragraph's level.
+  for (size_t i = cps.size(); i > 0 && isSpace(cps[i - 1]); --i) levels[i - 1] = baseLevel;
   TextLine line;
-  line.runs = runsOf(cps);
+  line.runs = runsOf(cps, scripts, levels);
   auto metrics = [&](int face) {
     if (TTF_Font* f = fonts_.open(face, px)) {
       line.ascent = std::max(line.ascent, TTF_FontAscent(f));
@@ -362,32 +356,33 @@ TextLayout TextShaper::layout(std::string_view text, int px, int maxWidth) {
     else if (c != '\r')
       paragraphs.back().push_back(c);
   }
-  auto trimRight = [](std::u32string s) {
-    while (!s.empty() && isSpace(s.back())) s.pop_back();
-    return s;
-  };
-  for (const auto& p : paragraphs) {
-    if (maxWidth <= 0) {
-      out.lines.push_back(lineOf(p, px));
+  for (const std::u32string& para : paragraphs) {
+    const std::u32string_view p = para;
+    const Bidi bidi = bidiOf(p);
+    const std::vector<int> levels(bidi.levels.begin(), bidi.levels.end());
+    const std::vector<Script> scripts = itemise(p, levels);
+    // The line p[b, e) without the blanks at its end.
+    auto line = [&](size_t b, size_t e) {
+      while (e > b && isSpace(p[e - 1])) --e;
+      return lineOf(p.substr(b, e - b),
+                    std::vector<Script>(scripts.begin() + static_cast<std::ptrdiff_t>(b),
+                                        scripts.begin() + static_cast<std::ptrdiff_t>(e)),
+                    std::vector<int>(levels.begin() + static_cast<std::ptrdiff_t>(b),
+                                     levels.begin() + static_cast<std::ptrdiff_t>(e)),
+                    bidi.baseLevel, px);
+    };
+    if (maxWidth <= 0 || p.empty()) {
+      out.lines.push_back(line(0, p.size()));
       continue;
     }
-    // Where a line may end: before a word that follows blanks, and around CJK characters.
-    std::vector<size_t> breaks;
-    for (size_t i = 1; i < p.size(); ++i) {
-      bool afterSpace = isSpace(p[i - 1]) && !isSpace(p[i]);
-      bool cjk = (breaksAround(p[i]) || breaksAround(p[i - 1])) && !isSpace(p[i]) &&
-                 !isCombining(p[i]) && classify(p[i]).kind != Kind::Neutral;
-      if (afterSpace || cjk) breaks.push_back(i);
-    }
-    breaks.push_back(p.size());
+    const std::vector<bool> ok = breakOpportunities(p);
     size_t start = 0;
-    if (p.empty()) out.lines.push_back(lineOf(p, px));
     while (start < p.size()) {
       size_t best = 0;
       TextLine bestLine;
-      for (size_t b : breaks) {
-        if (b <= start) continue;
-        TextLine l = lineOf(trimRight(p.substr(start, b - start)), px);
+      for (size_t b = start + 1; b <= p.size(); ++b) {
+        if (b < p.size() && !ok[b]) continue;
+        TextLine l = line(start, b);
         if (l.width > maxWidth) break;
         best = b;
         bestLine = std::move(l);
@@ -395,15 +390,14 @@ TextLayout TextShaper::layout(std::string_view text, int px, int maxWidth) {
       if (best == 0) {
         // The next word alone is too wide: cut it between clusters, at least one cluster.
         size_t end = start + 1;
-        while (end < p.size() && isCombining(p[end])) ++end;
+        while (end < p.size() && isMark(p[end])) ++end;
         best = end;
         for (size_t e = end; e <= p.size(); ++e) {
-          if (e < p.size() && (isCombining(p[e]) || p[e - 1] == 0x094D)) continue;
-          TextLine l = lineOf(trimRight(p.substr(start, e - start)), px);
-          if (l.width > maxWidth) break;
+          if (e < p.size() && (isMark(p[e]) || p[e - 1] == 0x094D)) continue;
+          if (line(start, e).width > maxWidth) break;
           best = e;
         }
-        bestLine = lineOf(trimRight(p.substr(start, best - start)), px);
+        bestLine = line(start, best);
         out.cut = true;
       }
       out.lines.push_back(std::move(bestLine));
@@ -411,12 +405,8 @@ TextLayout TextShaper::layout(std::string_view text, int px, int maxWidth) {
       while (start < p.size() && isSpace(p[start])) ++start;
     }
   }
-  int lineSkip = 0;
-  if (!fonts_.chain(Script::Latin).empty())
-    if (TTF_Font* f = fonts_.open(fonts_.chain(Script::Latin).front(), px))
-      lineSkip = TTF_FontLineSkip(f);
-  for (size_t i = 0; i < out.lines.size(); ++i) {
-    const auto& l = out.lines[i];
+  int lineSkip = this->lineSkip(px);
+  for (const auto& l : out.lines) {
     out.width = std::max(out.width, l.width);
     int h = l.ascent + l.descent;
     out.lineGap = std::max(out.lineGap, lineSkip - h);

@@ -1,7 +1,9 @@
-// Text layout for the placeholder renderer: splits a text into runs of one writing system and
-// one face (falling back along the script's chain when a face lacks a glyph), shapes each run
-// with its script and direction (HarfBuzz inside SDL_ttf), orders the runs of a line for
-// display (right-to-left scripts and numbers inside them), and wraps lines at a width.
+// Text layout for the placeholder renderer: splits a text into runs of one writing system
+// (HarfBuzz's Unicode script data) and one face (falling back along the script's chain when a
+// face lacks a glyph), resolves directions with the Unicode bidirectional algorithm (FriBidi)
+// and orders each line's runs for display, shapes each run with its script and direction
+// (HarfBuzz inside SDL_ttf), and wraps lines at the Unicode line-break opportunities
+// (libunibreak; Thai words found with libthai).
 #pragma once
 
 #include <string>
@@ -63,8 +65,8 @@ class TextShaper {
   explicit TextShaper(FontLibrary& fonts) : fonts_(fonts) {}
 
   // Lays out `text` at `px` pixels: one paragraph per '\n'; with maxWidth > 0 a line longer
-  // than that breaks at spaces (and between CJK characters; inside a word only when the word
-  // alone is too long).
+  // than that breaks at a line-break opportunity (inside a word only when the word alone is
+  // too long, between its clusters).
   TextLayout layout(std::string_view text, int px, int maxWidth = 0);
 
   // The run drawn white on transparent, ARGB8888 (the caller frees it); nullptr for an empty
@@ -76,8 +78,12 @@ class TextShaper {
   int lineSkip(int px);
 
  private:
-  std::vector<TextRun> runsOf(const std::u32string& logical);
-  TextLine lineOf(const std::u32string& logical, int px);
+  // Runs of one embedding level, script and face of a line, in display order; `scripts` and
+  // `levels` hold each code point's script and bidirectional level.
+  std::vector<TextRun> runsOf(std::u32string_view line, const std::vector<Script>& scripts,
+                              const std::vector<int>& levels);
+  TextLine lineOf(std::u32string_view line, const std::vector<Script>& scripts,
+                  std::vector<int> levels, int baseLevel, int px);
   int measure(TextRun& run, int px);
 
   FontLibrary& fonts_;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -95,6 +97,11 @@ TEST_F(app_text, runs_are_put_in_display_order) {
       {"مرحبا ABC.", {{".", true}, {"ABC", false}, {"مرحبا ", true}}},
       {"مرحبا.", {{"مرحبا.", true}}},
       {"Level 25!", {{"Level 25!", false}}},
+      // Mixed runs: Western digits after Arabic letters read left to right inside the
+      // right-to-left line; a Latin word and the number after it stay together.
+      {"رقم 12 في level 3", {{"level 3", false}, {" في ", true}, {"12", false}, {"رقم ", true}}},
+      // Arabic-Indic digits keep their own left-to-right order.
+      {"الرقم ١٢٣", {{"١٢٣", false}, {"الرقم ", true}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -134,7 +141,7 @@ TEST_F(app_text, each_script_gets_a_face_that_has_its_letters) {
   EXPECT_EQ(mixed.lines[0].runs[1].x, mixed.lines[0].runs[0].width);
 }
 
-TEST_F(app_text, lines_wrap_at_blanks_between_cjk_characters_or_inside_an_overlong_word) {
+TEST_F(app_text, lines_wrap_at_break_opportunities_between_words_or_inside_an_overlong_word) {
   EXPECT_EQ(lines("one two three", width("one two") + 1),
             (std::vector<std::string>{"one two", "three"}));
   EXPECT_EQ(lines("one two three", 0), std::vector<std::string>{"one two three"});
@@ -143,6 +150,22 @@ TEST_F(app_text, lines_wrap_at_blanks_between_cjk_characters_or_inside_an_overlo
   EXPECT_EQ(lines("mmmmmmmmmm", width("mmmm") + 1),
             (std::vector<std::string>{"mmmm", "mmmm", "mm"}));
   EXPECT_EQ(lines("a\n\nb", 500), (std::vector<std::string>{"a", "", "b"}));
+  // Thai has no blanks between words: lines end between its words, never inside one.
+  const std::vector<std::string> words = {"ฉัน", "กิน", "ข้าว", "ที่", "บ้าน", "ทุก", "วัน"};
+  std::string sentence;
+  for (const auto& w : words) sentence += w;
+  TextLayout thai = shaper_->layout(sentence, 16, width("ฉันกินข้าว") + 1);
+  EXPECT_FALSE(thai.cut);
+  ASSERT_GE(thai.lines.size(), 2u);
+  size_t next = 0;
+  for (const auto& line : thai.lines) {
+    std::string text;
+    for (const auto& r : line.runs) text += r.text;
+    std::string joined;
+    while (next < words.size() && joined.size() < text.size()) joined += words[next++];
+    EXPECT_EQ(text, joined) << "a line ends inside a word";
+  }
+  EXPECT_EQ(next, words.size());
   // A right-to-left paragraph breaks in reading order: the first words on the first line.
   auto ar = lines("مرحبا بكم في اللعبة", width("مرحبا بكم") + 1);
   ASSERT_EQ(ar.size(), 2u);
@@ -194,17 +217,67 @@ class app_render : public ::testing::Test {
   std::shared_ptr<lf::Stage> stage_;
 };
 
-TEST_F(app_render, the_stage_is_stretched_to_the_output_with_fill_and_outline) {
+// The stage keeps its shape: scaled by the smaller ratio, centred, bars on the other sides.
+TEST_F(app_render, the_stage_keeps_its_shape_with_bars_beside_it) {
   auto c = clip(100, 100, 50, 50);
   const uint32_t fill = lf::placeholderColor(c->name());
-  // Twice the stage's width, one and a half its height.
-  auto canvas = draw(1600, 720);
-  EXPECT_EQ(pixel(*canvas, 250, 190), fill);                    // inside, away from text
-  EXPECT_EQ(pixel(*canvas, 200, 200), lf::outlineColor(fill));  // the left edge
-  EXPECT_EQ(pixel(*canvas, 299, 200), lf::outlineColor(fill));  // the right edge
-  EXPECT_EQ(pixel(*canvas, 250, 224), lf::outlineColor(fill));  // the bottom edge
-  EXPECT_EQ(pixel(*canvas, 197, 200), lf::frontend::Renderer::kBackground);  // outside
-  EXPECT_EQ(pixel(*canvas, 250, 226), lf::frontend::Renderer::kBackground);  // below
+  const uint32_t bg = lf::frontend::Renderer::kBackground, bars = lf::frontend::Renderer::kBars;
+  // Twice the stage's width, one and a half its height: scale 1.5, 200 pixels of bar each side.
+  auto wide = draw(1600, 720);
+  EXPECT_EQ(pixel(*wide, 375, 190), fill);                    // inside, away from text
+  EXPECT_EQ(pixel(*wide, 350, 200), lf::outlineColor(fill));  // the left edge at 200 + 150
+  EXPECT_EQ(pixel(*wide, 424, 200), lf::outlineColor(fill));  // the right edge
+  EXPECT_EQ(pixel(*wide, 380, 224), lf::outlineColor(fill));  // the bottom edge at 1.5 * 150
+  EXPECT_EQ(pixel(*wide, 346, 200), bg);                      // outside the clip
+  EXPECT_EQ(pixel(*wide, 205, 700), bg);                      // the stage's corner
+  EXPECT_EQ(pixel(*wide, 199, 360), bars);
+  EXPECT_EQ(pixel(*wide, 1401, 360), bars);
+  // Taller than the stage: bars above and below. A clip partly off the stage is cut at its
+  // edge, not drawn over the bar.
+  clip(-40, 200, 80, 40);
+  auto tall = draw(800, 800);  // scale 1, the stage from y = 160 to 640
+  EXPECT_EQ(pixel(*tall, 400, 150), bars);
+  EXPECT_EQ(pixel(*tall, 400, 650), bars);
+  EXPECT_EQ(pixel(*tall, 400, 170), bg);
+  EXPECT_EQ(pixel(*tall, 125, 290), fill);  // the first clip at (100, 100) + 160 down
+  EXPECT_NE(pixel(*tall, 20, 380), bg);     // the part on the stage is drawn
+}
+
+TEST(app_window, fit_and_the_way_back_from_window_points) {
+  struct Case {
+    int ow, oh;
+    double scale, x, y;
+  };
+  const Case cases[] = {
+      {800, 480, 1, 0, 0},     {1200, 600, 1.25, 100, 0}, {1600, 960, 2, 0, 0},
+      {400, 480, 0.5, 0, 120}, {801, 480, 1, 0, 0},       {0, 480, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto f = lf::frontend::fitStage(c.ow, c.oh, 800, 480);
+    EXPECT_DOUBLE_EQ(f.scale, c.scale) << c.ow << "x" << c.oh;
+    EXPECT_DOUBLE_EQ(f.x, c.x) << c.ow << "x" << c.oh;
+    EXPECT_DOUBLE_EQ(f.y, c.y) << c.ow << "x" << c.oh;
+  }
+}
+
+TEST(app_window, the_place_is_kept_in_a_file_and_a_damaged_one_is_ignored) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / "app_window_place";
+  fs::remove_all(dir);
+  const fs::path file = dir / "window.txt";
+  EXPECT_FALSE(lf::frontend::readWindowPlace(file)) << "no file yet";
+  ASSERT_TRUE(lf::frontend::writeWindowPlace(file, {-30, 40, 1200, 600}));
+  auto back = lf::frontend::readWindowPlace(file);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->x, -30);
+  EXPECT_EQ(back->y, 40);
+  EXPECT_EQ(back->width, 1200);
+  EXPECT_EQ(back->height, 600);
+  for (const char* bad : {"", "10 20 300", "a b c d", "0 0 0 0", "0 0 99999 480", "0 0 8 8"}) {
+    std::ofstream(file, std::ios::trunc) << bad;
+    EXPECT_FALSE(lf::frontend::readWindowPlace(file)) << "'" << bad << "'";
+  }
+  fs::remove_all(dir);
 }
 
 TEST_F(app_render, alpha_blends_and_hidden_objects_are_not_drawn) {

@@ -51,6 +51,10 @@ void MatchingBoardClip::menuFrame() {
         std::dynamic_pointer_cast<MovieClip>(getChildByName("N" + std::to_string(b.board)));
     if (!button) continue;
     tappable(button);
+    // The board's number and its pairs, as marks.
+    button->setCaption([b](const MovieClip&) {
+      return std::to_string(b.board) + " · " + std::to_string(b.pairs) + "×2";
+    });
     button->addEventListener(ev::Click, this, &MatchingBoardClip::clickFun2);
     button->gotoAndStop(lang);
     if (flag(b.flag)) {

@@ -287,7 +287,7 @@ void DisplayObject::markDiscarded(bool d) {
 
 // ---------------------------------------------------------------- DisplayObjectContainer
 
-DisplayObjectContainer::DisplayObjectContainer() = default;
+DisplayObjectContainer::DisplayObjectContainer() { isContainer_ = true; }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
   for (auto& c : children_) {

@@ -217,6 +217,9 @@ class DisplayObject : public EventDispatcher {
   bool mouseEnabled_ = true;
   bool discarded_ = false;
   bool isStage_ = false;  // the root of the drawn tree: counts its changes
+  // What the object is, for the per-frame walks (cheaper than a dynamic_cast per object).
+  bool isContainer_ = false;
+  bool isClip_ = false;
   Rect placeholder_;
   std::vector<GlowFilter> filters_;
   std::map<std::string, Value, std::less<>> props_;

@@ -78,6 +78,7 @@ DrawItem::Arrow arrowOf(const std::string& how, const std::string& name, const R
   if (how == "up") return A::Up;
   if (how == "down") return A::Down;
   if (how == "name") {
+    if (hasWord(name, "close")) return A::None;  // a close button sharing the arrow's symbol
     if (hasWord(name, "up")) return A::Up;
     if (hasWord(name, "down")) return A::Down;
     if (hasWord(name, "left") || hasWord(name, "prev")) return A::Left;

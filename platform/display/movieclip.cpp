@@ -60,7 +60,7 @@ struct ScriptQueue {
   }
 };
 
-MovieClip::MovieClip() = default;
+MovieClip::MovieClip() { isClip_ = true; }
 MovieClip::~MovieClip() = default;
 
 int MovieClip::totalFrames() const { return symbol_ ? std::max(1, symbol_->frames) : 1; }

@@ -67,11 +67,6 @@ DisplayObjectPtr under(const DisplayObjectContainer& c, const Matrix& m, Point p
   return nullptr;
 }
 
-void collectOnStage(const DisplayObjectPtr& o, std::vector<DisplayObjectPtr>& out) {
-  out.push_back(o);
-  if (auto c = dynamic_cast<DisplayObjectContainer*>(o.get()))
-    for (const auto& ch : c->children()) collectOnStage(ch, out);
-}
 
 // The object and its ancestors, innermost first.
 std::vector<DisplayObjectPtr> chainOf(const DisplayObjectPtr& o) {
@@ -293,23 +288,33 @@ void Stage::stepFrame() {
   broadcastEnterFrame();
 }
 
+// The objects of the tree under `o` (itself first, then depth first) that `wanted` selects. The
+// walk runs no code of the game, so plain pointers are safe during it; what it keeps is held.
+template <class Pred>
+void Stage::collect(DisplayObject* o, const Pred& wanted, std::vector<DisplayObjectPtr>& out) {
+  if (wanted(*o)) out.push_back(o->self());
+  if (o->isContainer_)
+    for (const auto& ch : static_cast<DisplayObjectContainer*>(o)->children_)
+      collect(ch.get(), wanted, out);
+}
+
 void Stage::stepTimelines() {
-  std::vector<DisplayObjectPtr> all;
-  collectOnStage(self(), all);
-  std::vector<std::shared_ptr<MovieClip>> clips;
-  for (auto& o : all)
-    if (auto mc = std::dynamic_pointer_cast<MovieClip>(o); mc && mc->isPlaying())
-      clips.push_back(std::move(mc));
-  for (auto& mc : clips)
+  std::vector<DisplayObjectPtr> clips;
+  collect(this, [](const DisplayObject& o) {
+    return o.isClip_ && static_cast<const MovieClip&>(o).isPlaying();
+  }, clips);
+  for (auto& o : clips) {
+    auto* mc = static_cast<MovieClip*>(o.get());
     if (mc->isPlaying() && mc->stage() == this) mc->step();
+  }
 }
 
 void Stage::broadcastEnterFrame() { broadcast(ev::EnterFrame); }
 
 void Stage::broadcast(const char* type) {
-  std::vector<DisplayObjectPtr> all;
-  collectOnStage(self(), all);
-  for (auto& o : all) {
+  std::vector<DisplayObjectPtr> listening;
+  collect(this, [type](const DisplayObject& o) { return o.hasEventListener(type); }, listening);
+  for (auto& o : listening) {
     if (!o->hasEventListener(type) || o->stage() != this) continue;
     Event e(type, false);
     o->dispatchEvent(e);

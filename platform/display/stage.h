@@ -92,6 +92,8 @@ class Stage : public DisplayObjectContainer {
   void updateDrag();
   void updateOver(const DisplayObjectPtr& now);
   void broadcast(const char* type);
+  template <class Pred>
+  void collect(DisplayObject* o, const Pred& wanted, std::vector<DisplayObjectPtr>& out);
 
   struct Drag {
     std::weak_ptr<DisplayObject> object;

@@ -67,7 +67,8 @@ struct SymbolInfo {
   std::vector<int> stops;             // frames whose script stops the timeline
   std::vector<int> blank;             // frames whose own art is empty (nothing drawn)
   // A navigation arrow: "left", "right", "up", "down"; "edge" (towards the nearest edge of the
-  // stage) or "name" (the instance name says: up, down, left, right, prev, next). "" otherwise.
+  // stage) or "name" (the instance name says: up, down, left, right, prev, next; none for a
+  // "close" button; else towards the nearest edge). "" otherwise.
   std::string arrow;
   TextStyle text;                     // Text symbols: the field's look
 

@@ -52,6 +52,55 @@ void quietAudioDriver() {
   set(&quietAlsaError);
 }
 
+// SDL_mixer, with the codec libraries under it, is loaded when the device is first opened
+// rather than with the program: loading shared libraries is most of a start-up's CPU.
+struct MixerApi {
+  decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&::Mix_ChannelFinished) ChannelFinished = nullptr;
+  decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&::Mix_Volume) Volume = nullptr;
+  decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&::Mix_Playing) Playing = nullptr;
+};
+
+template <class Fn>
+bool bind(void* lib, const char* name, Fn& fn) {
+  void* sym = dlsym(lib, name);
+  if (sym) std::memcpy(&fn, &sym, sizeof fn);
+  return sym != nullptr;
+}
+
+// Loaded once and kept for the life of the process; nullptr (traced) when it cannot be.
+const MixerApi* mixer() {
+  static const MixerApi* api = [] () -> const MixerApi* {
+    void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+      traceInfo("sound", std::string("no SDL_mixer: ") + dlerror());
+      return nullptr;
+    }
+    static MixerApi m;
+    const bool ok = bind(lib, "Mix_OpenAudio", m.OpenAudio) &&
+                    bind(lib, "Mix_CloseAudio", m.CloseAudio) &&
+                    bind(lib, "Mix_AllocateChannels", m.AllocateChannels) &&
+                    bind(lib, "Mix_ChannelFinished", m.ChannelFinished) &&
+                    bind(lib, "Mix_HaltChannel", m.HaltChannel) &&
+                    bind(lib, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+                    bind(lib, "Mix_FreeChunk", m.FreeChunk) && bind(lib, "Mix_Volume", m.Volume) &&
+                    bind(lib, "Mix_PlayChannel", m.PlayChannel) &&
+                    bind(lib, "Mix_Playing", m.Playing);
+    if (!ok) {
+      traceWarn("sound", "SDL_mixer lacks a function this program uses: no audio");
+      return nullptr;
+    }
+    return &m;
+  }();
+  return api;
+}
+
 }  // namespace
 
 struct SdlMixerBackend::State {
@@ -90,42 +139,44 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(Loop& loop) {
       return nullptr;
     }
   }
+  const MixerApi* mix = mixer();
+  if (!mix) return nullptr;
   quietAudioDriver();
   // No sound device is an ordinary set-up (the game runs silent): said only when tracing.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     traceInfo("sound", std::string("no audio: ") + SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (mixer()->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     traceInfo("sound", std::string("cannot open the audio device: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   auto state = std::make_shared<State>();
   state->loop = &loop;
-  state->channelVoice.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+  state->channelVoice.assign(static_cast<size_t>(mixer()->AllocateChannels(kFirstChannels)), 0);
   std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend(state));
   state->owner = backend.get();
   {
     std::lock_guard<std::mutex> lock(g_mutex);
     open_ = state;
   }
-  Mix_ChannelFinished(onChannelFinished);
+  mixer()->ChannelFinished(onChannelFinished);
   return backend;
 }
 
 SdlMixerBackend::SdlMixerBackend(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
-  Mix_ChannelFinished(nullptr);
+  mixer()->ChannelFinished(nullptr);
   {
     std::lock_guard<std::mutex> lock(g_mutex);
     open_.reset();
   }
-  Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : state_->chunks) Mix_FreeChunk(chunk);
+  mixer()->HaltChannel(-1);
+  for (auto& [name, chunk] : state_->chunks) mixer()->FreeChunk(chunk);
   state_->chunks.clear();
-  Mix_CloseAudio();
+  mixer()->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -135,7 +186,7 @@ VoiceId SdlMixerBackend::start(const SoundAsset& asset, int plays, double volume
       asset.className + '\n' + asset.filePath + '\n' + std::to_string(asset.durationMs);
   Mix_Chunk*& chunk = s.chunks[key];
   if (chunk == nullptr && !asset.filePath.empty()) {
-    chunk = Mix_LoadWAV(asset.filePath.c_str());
+    chunk = mixer()->LoadWAV_RW(SDL_RWFromFile(asset.filePath.c_str(), "rb"), 1);
     if (chunk == nullptr) {
       traceWarn("sound", "cannot load '" + asset.filePath + "' (" + Mix_GetError() +
                              "); playing the placeholder tone");
@@ -144,7 +195,7 @@ VoiceId SdlMixerBackend::start(const SoundAsset& asset, int plays, double volume
   if (chunk == nullptr) {
     const std::vector<uint8_t> wav =
         toneWav(placeholderTone(asset.className, asset.durationMs), kToneRate);
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    chunk = mixer()->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (chunk == nullptr) {
       traceWarn("sound", std::string("cannot make a tone: ") + Mix_GetError());
       s.chunks.erase(key);
@@ -161,12 +212,12 @@ VoiceId SdlMixerBackend::start(const SoundAsset& asset, int plays, double volume
       return 0;
     }
     s.channelVoice.resize(
-        static_cast<size_t>(Mix_AllocateChannels(std::min(have * 2, kMaxChannels))), 0);
+        static_cast<size_t>(mixer()->AllocateChannels(std::min(have * 2, kMaxChannels))), 0);
     freeIt = s.channelVoice.begin() + have;
   }
   const int channel = static_cast<int>(freeIt - s.channelVoice.begin());
-  Mix_Volume(channel, mixVolume(volume));
-  if (Mix_PlayChannel(channel, chunk, plays == 0 ? -1 : plays - 1) < 0) {
+  mixer()->Volume(channel, mixVolume(volume));
+  if (mixer()->PlayChannel(channel, chunk, plays == 0 ? -1 : plays - 1) < 0) {
     traceWarn("sound", std::string("cannot play '") + asset.className + "': " + Mix_GetError());
     return 0;
   }
@@ -183,12 +234,12 @@ void SdlMixerBackend::stop(VoiceId voice) {
   const int channel = it->second;
   s.voiceChannel.erase(it);
   s.channelVoice[static_cast<size_t>(channel)] = 0;
-  Mix_HaltChannel(channel);  // its finished notice finds the channel free and is ignored
+  mixer()->HaltChannel(channel);  // its finished notice finds the channel free and is ignored
 }
 
 void SdlMixerBackend::setVolume(VoiceId voice, double volume) {
   auto it = state_->voiceChannel.find(voice);
-  if (it != state_->voiceChannel.end()) Mix_Volume(it->second, mixVolume(volume));
+  if (it != state_->voiceChannel.end()) mixer()->Volume(it->second, mixVolume(volume));
 }
 
 size_t SdlMixerBackend::activeCount() const { return state_->voiceChannel.size(); }
@@ -198,7 +249,7 @@ void SdlMixerBackend::channelFinished(int channel) {
   if (channel < 0 || static_cast<size_t>(channel) >= s.channelVoice.size()) return;
   const VoiceId voice = s.channelVoice[static_cast<size_t>(channel)];
   // A notice for a voice we stopped, or for a channel that a newer voice plays on now.
-  if (voice == 0 || Mix_Playing(channel) != 0) return;
+  if (voice == 0 || mixer()->Playing(channel) != 0) return;
   s.channelVoice[static_cast<size_t>(channel)] = 0;
   s.voiceChannel.erase(voice);
   reportEnded(voice);

@@ -4,6 +4,7 @@
 // to the map. The moves are the ones the runs on the engine's shell double play.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -32,12 +33,12 @@ class level01_frommap : public ::testing::Test, public Level1Moves {
   void TearDown() override { stopApp(); }
 
   // ---- the app ----
-  // Starts the app on the test's folder and walks to the level map.
-  void startApp() {
+  // Starts the app on the test's folder (or another) and walks to the level map.
+  void startApp(const std::filesystem::path& folder = {}) {
     RunOptions o;
     o.shipped = {5, 10, 253, 254, 256};  // no stand-in level takes the name "Game1"
     o.registerShipped = [](movie::MovieRegistry& r) { levels::registerShippedLevel(r, 1); };
-    run_ = std::make_unique<HostingRun>(dir_.path(), o);
+    run_ = std::make_unique<HostingRun>(folder.empty() ? dir_.path() : folder, o);
     ctx_ = std::make_unique<script::Context>(*run_->stage, run_->loop);
     ctx_->setOutput(out_);
     ASSERT_TRUE(run_->toMap()) << "at " << run_->label();
@@ -89,7 +90,7 @@ class level01_frommap : public ::testing::Test, public Level1Moves {
     return *g;
   }
   std::string snapshot(const std::string& file) override {
-    return snaps_.take(*run_->stage, file);
+    return shots_->take(*run_->stage, file);
   }
 
   // Paid hints: the shell's hint panel shows the first time (the player pays on it and ticks
@@ -111,6 +112,10 @@ class level01_frommap : public ::testing::Test, public Level1Moves {
     EXPECT_EQ(sh().BZoomID, p.chargeKind);
     if (!asked_) {
       ASSERT_TRUE(panel && panel->visible()) << "the hint panel did not show";
+      if (!hintPanelShot_.empty()) {
+        EXPECT_EQ(snapshot(hintPanelShot_), "");
+        hintPanelShot_.clear();
+      }
       ASSERT_TRUE(run_->tap(std::string(kHintPanel) + ".mcHint11Puzzle.btnConfirm"));
     }
     EXPECT_FALSE(panel && panel->visible());
@@ -189,6 +194,8 @@ class level01_frommap : public ::testing::Test, public Level1Moves {
   std::ostringstream out_;
   std::string error_;
   StageSnapshots snaps_{StageSnapshots::folder(dir_.path() / "snapshots") / "from_map"};
+  StageSnapshots* shots_ = &snaps_;  // where snapshot() writes
+  std::string hintPanelShot_;        // a picture of the next hint panel, when set
   int32_t coins_ = 0;
   bool asked_ = false;
   size_t paidScene_ = 0, paidZoom_ = 0;
@@ -280,6 +287,67 @@ TEST_F(level01_frommap, snapshots_of_the_playthrough_are_real_pictures) {
   playSteps(8, 27);
   ASSERT_FALSE(HasFatalFailure());
   finishAndLeave(true);
+}
+
+// Pictures of what a player reads, in English and in Chinese (chosen in the settings as a player
+// does): the task panel, the paid-hint panel, the pause screen, the strip with used-up slots and
+// the matching board (the playthrough's own pictures), the level-complete overlay, and the map
+// with new, opened and completed levels. Each is a real picture; the closing note says what each
+// shows.
+TEST_F(level01_frommap, pictures_of_what_a_player_reads_in_english_and_in_chinese) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "built without the SDL front-end";
+  TempFolder zhDir;
+  for (const std::string lang : {"en", "zh"}) {
+    SCOPED_TRACE(lang);
+    StageSnapshots snaps(StageSnapshots::folder(dir_.path() / "snapshots") / ("screens_" + lang));
+    shots_ = &snaps;
+    auto shot = [&](const std::string& file) {
+      ASSERT_EQ(snapshot(file), "") << file;
+      EXPECT_EQ(snaps.verify(file), "") << file;
+    };
+    if (lang == "zh") {
+      // A first start on a fresh folder: nothing paid or completed yet.
+      stopApp();
+      startApp(zhDir.path());
+      ASSERT_FALSE(HasFatalFailure());
+      for (const char* path : {"titlemove.settingmc", "settMC.languag", "languagePanel.l18",
+                               "Titlecontinue5", "settMC.clos"})
+        ASSERT_TRUE(run_->tap(path)) << path;
+      ASSERT_EQ(sh().str3, "18");
+    }
+    startFresh();
+    ASSERT_FALSE(HasFatalFailure());
+    hintPanelShot_ = "hint_panel.png";
+    hintsAfter(0);
+    ASSERT_FALSE(HasFatalFailure());
+    playSteps(1, 26);
+    ASSERT_FALSE(HasFatalFailure());
+    tap("task");
+    ASSERT_TRUE(mc().getChildByName("taskcompl")->visible());
+    shot("task_panel.png");
+    tap("taskcompl.btclose");
+    tap("pausebut");
+    ASSERT_TRUE(sh().clip<DisplayObject>("pauseMc")->visible());
+    shot("pause.png");
+    ASSERT_TRUE(run_->tap("pauseMc.MC"));
+    playSteps(27, 27);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(label(), "cong");
+    shot("overlay.png");
+    ASSERT_TRUE(run_->tap("reward_cong.clm"));
+    advance(3000);
+    shot("overlay_claimed.png");
+    // Level 5 waits to be opened again: the map shows it opened beside level 1 completed.
+    if (!sh().isWaitingTimeArr) sh().isWaitingTimeArr = Array::make();
+    sh().isWaitingTimeArr->push(Value(5));
+    ASSERT_TRUE(run_->tapLevel("gameMc.More.CongHome"));
+    ASSERT_TRUE(run_->runToLabel("gameselection", 3000)) << "at " << run_->label();
+    EXPECT_EQ(mapButtonFrame(), 3);
+    EXPECT_EQ(sh().find<MovieClip>("titlemove.TotalLevel.L5.Mc")->currentFrame(), 2);
+    shot("map.png");
+    shots_ = &snaps_;
+  }
+  stopApp();  // before the Chinese run's folder goes
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ TEST_F(display_geometry, draw_list_tells_states_blank_frames_captions_and_arrows
       {"name", "mcUpLeft", 700, 100, DrawItem::Arrow::Up},
       {"name", "mcDownRight", 700, 100, DrawItem::Arrow::Down},
       {"name", "prevBtn", 400, 240, DrawItem::Arrow::Left},
+      {"name", "closeBtn1", 760, 200, DrawItem::Arrow::None},
+      {"name", "main2", 760, 200, DrawItem::Arrow::Right},
       {"edge", "main2", 10, 200, DrawItem::Arrow::Left},
       {"edge", "main3", 760, 200, DrawItem::Arrow::Right},
       {"edge", "downbtn", 380, 440, DrawItem::Arrow::Down},

@@ -124,6 +124,33 @@ const std::map<std::string, std::string, std::less<>>& roleTable() {
       {"RateStoreFace.yes_btn", "✓"},
       {"RateStoreFace.no_btn", "✕"},
       {"LabelledButton.txt", "{signin}"},
+      // the paid-hint panel: pay (frame 1) and too few coins (frame 2)
+      {"Hint1Panel.txt", "Hint"},
+      {"Hint1Panel.txt3", "{coins}: 5"},
+      {"Hint1Panel.txt5", "Not enough coins"},
+      {"Hint1Panel.txt6", "{coins}: 5"},
+      {"Hint1Panel.txt7", "{earn}"},
+      {"Hint1Panel.txt8", "Watch a video"},
+      {"Hint1Panel.txt9", "+5 {coins}"},
+      {"Hint1Panel.btnConfirm_ADS", "▶ +5"},
+      // the level reward panel and the level-complete overlay
+      {"LevelRewardPanel.txt1", "{thanks}"},
+      {"LevelRewardPanel.txt2", "{coins}"},
+      {"LevelRewardPanel.txt3", "+5"},
+      {"LevelRewardPanel.extx3", "×2"},
+      {"LevelRewardPanel.clm", "✓ +5"},
+      {"MoreGames.txt1", "{thanks}"},
+      {"MoreGames.txt2", "Level complete"},
+      {"MoreGames.CongHome", "{home}"},
+      {"MoreGames.CongRetry", "{retry}"},
+      {"MoreGames.CongRate", "★★★★★ {rate}"},
+      {"MoreGames.sharebtn", "{share}"},
+      {"MoreGames.support", "{contact}"},
+      {"NextLevelButton.txt", "{next} ▶"},
+      {"MoreGamesButton.mcmorebtn2", "{moregames}"},
+      // the ad loading notice
+      {"AdLoadMc.txt1", "Advertisement"},
+      {"AdLoadMc.txt2", "{loading}"},
   };
   return table;
 }
