@@ -72,22 +72,36 @@ void Renderer::drawStage(const Stage& stage) {
   draw(buildDrawList(stage), stage.stageWidth(), stage.stageHeight());
 }
 
-void Renderer::draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight) {
-  ++frame_;
+std::vector<Renderer::Quad> Renderer::mapToOutput(const std::vector<DrawItem>& items,
+                                                  double stageWidth, double stageHeight) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(sdl_, &ow, &oh);
   sx_ = stageWidth > 0 ? ow / stageWidth : 1;
   sy_ = stageHeight > 0 ? oh / stageHeight : 1;
-  SDL_Color bg = rgba(kBackground, 1);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(sdl_);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   std::vector<Quad> quads(items.size());
   for (size_t n = 0; n < items.size(); ++n)
     for (size_t i = 0; i < 4; ++i)
       quads[n][i] = {static_cast<float>(items[n].quad[i].x * sx_),
                      static_cast<float>(items[n].quad[i].y * sy_)};
+  return quads;
+}
+
+std::vector<std::string> Renderer::captionsOf(const std::vector<DrawItem>& items,
+                                              double stageWidth, double stageHeight) {
+  std::vector<std::string> out;
+  for (auto& c : placeCaptions(items, mapToOutput(items, stageWidth, stageHeight)))
+    out.push_back(std::move(c.text));
+  return out;
+}
+
+void Renderer::draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight) {
+  ++frame_;
+  std::vector<Quad> quads = mapToOutput(items, stageWidth, stageHeight);
+  SDL_Color bg = rgba(kBackground, 1);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(sdl_);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   std::vector<Caption> captions = placeCaptions(items, quads);
   for (size_t n = 0; n < items.size(); ++n) {
     const auto& item = items[n];

@@ -36,6 +36,10 @@ class Renderer {
   // The same for a draw list of a stage of the given size.
   void draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight);
 
+  // The caption each item of the list would be drawn with ("" for none), in the list's order.
+  std::vector<std::string> captionsOf(const std::vector<DrawItem>& items, double stageWidth,
+                                      double stageHeight);
+
   // Reads back what was drawn (before it is presented) and writes it as PNG; "" or the error.
   std::string savePng(const std::filesystem::path& file);
 
@@ -68,6 +72,9 @@ class Renderer {
   };
   std::vector<Caption> placeCaptions(const std::vector<DrawItem>& items,
                                      const std::vector<Quad>& quads);
+  // Sets the scale for the output and maps the items' corners to output pixels.
+  std::vector<Quad> mapToOutput(const std::vector<DrawItem>& items, double stageWidth,
+                                double stageHeight);
   void drawClip(const DrawItem& item, const Quad& q, const Caption& caption);
   void drawArrow(const DrawItem& item, const Quad& q);
   void drawStateMark(const DrawItem& item, const Quad& q);
