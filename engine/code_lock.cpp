@@ -101,7 +101,8 @@ void CodeLock::enterLock() {
   }
   sound(row_.restSound);
   if (!row_.clue.empty())
-    if (auto c = getChildByName(row_.clue)) c->setVisible(logic() && logic()->holds(row_.clueShown));
+    if (auto c = getChildByName(row_.clue))
+      c->setVisible(logic() && logic()->holds(row_.clueShown));
 }
 
 void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {

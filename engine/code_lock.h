@@ -22,32 +22,32 @@ struct CodeLockRow {
   enum class Test { EachTurn, Body, Both };
 
   std::string symbol{};
-  std::string view{};        // the close-up the lock stands in (taps count only there)
+  std::string view{};  // the close-up the lock stands in (taps count only there)
   std::string solvedFlag{};
-  Cond needs{};              // what must hold besides the code
-  std::string clueFlag{};    // the notice `notice` shows while neither this nor solvedFlag is set
+  Cond needs{};            // what must hold besides the code
+  std::string clueFlag{};  // the notice `notice` shows while neither this nor solvedFlag is set
   int notice = 0;
-  std::vector<int> code{};   // the wheel frames that open it
-  std::string wheel = "N";   // wheels <wheel>1..<wheel><code.size()>
-  std::string turn{};        // buttons <turn>k that turn wheel k (empty: a tap on the wheel)
+  std::vector<int> code{};  // the wheel frames that open it
+  std::string wheel = "N";  // wheels <wheel>1..<wheel><code.size()>
+  std::string turn{};       // buttons <turn>k that turn wheel k (empty: a tap on the wheel)
   Test test = Test::EachTurn;
-  std::string body{};        // the padlock or body child: frame 1 shut, frame 2 open
+  std::string body{};                   // the padlock or body child: frame 1 shut, frame 2 open
   std::string turnSound = "ClickSnd1";  // a turn ("" none)
-  std::string bodySound{};   // a tap on the body
+  std::string bodySound{};              // a tap on the body
   bool turnHidesHints = false;
   bool passHidesHints = true;
   bool inputOffOnPass = true;  // else from the opening's first frame
   double openDelayMs = 300;
-  std::string openSound{};   // as the opening starts
-  std::string marker{};      // the logic clip's child hidden as the opening starts
-  std::string restSound{};   // played each time the lock comes to rest armed
-  std::string clue{};        // a child shown while armed once `clueShown` holds
+  std::string openSound{};  // as the opening starts
+  std::string marker{};     // the logic clip's child hidden as the opening starts
+  std::string restSound{};  // played each time the lock comes to rest armed
+  std::string clue{};       // a child shown while armed once `clueShown` holds
   Cond clueShown{};
-  std::string use{};         // the lock stands behind this item use (see above)
-  std::vector<Cue> cues{};   // further cues of its own timeline
-  Offer offer{};             // the item behind it (0: none)
-  int usesUp = 0;            // this item leaves the strip at the opened frame
-  std::string setsFlag{};    // saved at the opened frame
+  std::string use{};        // the lock stands behind this item use (see above)
+  std::vector<Cue> cues{};  // further cues of its own timeline
+  Offer offer{};            // the item behind it (0: none)
+  int usesUp = 0;           // this item leaves the strip at the opened frame
+  std::string setsFlag{};   // saved at the opened frame
 
   int wheels() const { return static_cast<int>(code.size()); }
 };

@@ -14,7 +14,7 @@ namespace lf::engine {
 struct FlagTest {
   enum class Kind : uint8_t { Flag, AtLeast, Frame };
   std::string_view flag{};  // the flag, counter or clip path
-  bool value = true;  // Flag: the value it must have; AtLeast/Frame: false negates
+  bool value = true;        // Flag: the value it must have; AtLeast/Frame: false negates
   Kind kind = Kind::Flag;
   int n = 0;  // AtLeast: the least count; Frame: the frame
 };
@@ -56,8 +56,8 @@ constexpr Cond none(Ts... t) {
 // What a condition reads of a running level.
 struct CondReader {
   std::function<bool(std::string_view)> flag;
-  std::function<int(std::string_view)> count{};     // 0 when not given
-  std::function<int(std::string_view)> frame{};     // 0 when not given
+  std::function<int(std::string_view)> count{};  // 0 when not given
+  std::function<int(std::string_view)> frame{};  // 0 when not given
 };
 
 constexpr bool testHolds(const FlagTest& t, bool flag, int count, int frame) {

@@ -169,6 +169,8 @@ class GameMc : public MovieClip {
   virtual void upFun(Event& e);
   // The rules part of `upFun` for one drop; true when a rule matched.
   virtual bool applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo);
+  // Hook: a drop has ended (`matched`: a use rule took it); by default the group counters.
+  virtual void dropEnded(bool matched);
 
   // ================================================================ navigation
   std::string backFrame, prevsFrame;
@@ -264,11 +266,19 @@ class GameMc : public MovieClip {
   bool runChain(const std::string& label);
   // The room scan; true when it chose a close-up (shown, or charged and waiting).
   bool runRoomScan(const RoomScan& scan);
+  // The first hint-order index of the scan whose opener clip is visible and not yet seen; 0: none.
+  int nextUnseenCloseUp(const RoomScan& scan) const;
   // A room's scan once none of its explicit steps applies: `runRoomScan`, else its fallback.
   virtual void scanRoom(const RoomScan& scan);
   void endHint(const HintEnd& end);
   virtual void GlowVisFalseFun();
   virtual void showHint();
+  // Hooks of `showHint`: the room a way-back hint goes to (the slot of the open inner view's
+  // item shown again first), a hint card once shown (the message hidden), the inventory hint
+  // once shown (the room path hidden).
+  virtual std::string hintWayBackRoom();
+  virtual void hintCardShown(MovieClip& card);
+  virtual void hintInventoryShown();
   virtual void BGHintGlow();
   virtual void DummyHandVis();
   virtual void DownVisible();
@@ -309,6 +319,10 @@ class GameMc : public MovieClip {
   // The position of `target` in the coordinates of `mover`'s parent.
   static Point positionIn(const DisplayObject& mover, const DisplayObject& target);
   void putGlow(const DisplayObjectPtr& glow, const std::shared_ptr<MovieClip>& holder);
+  // Shows a hint path clip (on `frame` unless 0), its glow on the clip itself or on its mark
+  // `mcHintVis`, and plays the glow sound; nullptr when the clip is missing.
+  enum class Glow { None, OnPath, OnMark };
+  std::shared_ptr<MovieClip> showHintPath(std::string_view name, int frame, Glow glow);
   // Wraps a delayed call or completion so that it does nothing once this clip is gone.
   std::function<void()> guard(std::function<void()> fn);
   // Ensures the level's sound library exists once the shell is known.

@@ -118,13 +118,20 @@ bool GameMc::runChain(const std::string& label) {
   return false;
 }
 
-bool GameMc::runRoomScan(const RoomScan& scan) {
+int GameMc::nextUnseenCloseUp(const RoomScan& scan) const {
   for (int k = scan.first; k <= scan.last; ++k) {
     if (k < 1 || static_cast<size_t>(k) >= main1Arr.size()) break;
     auto opener = clip("zoom" + main1Arr[static_cast<size_t>(k)]);
     if (!opener || !opener->visible()) continue;
     if (static_cast<size_t>(k) < seeHintArr.size() && seeHintArr[static_cast<size_t>(k)] != 0)
       continue;
+    return k;
+  }
+  return 0;
+}
+
+bool GameMc::runRoomScan(const RoomScan& scan) {
+  if (int k = nextUnseenCloseUp(scan)) {
     HID = k;
     HEnterCom = true;
     ComeId = 0;
@@ -199,56 +206,57 @@ void GameMc::showHint() {
       BGHintGlow();
       break;
     case 2:
-      if (inInnerView() && !lastobj.empty())
-        if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
-      go(backFrame1);
+      go(hintWayBackRoom());
       BGHintGlow();
       break;
     case 4:
       if (auto card = clip("mcHintContainer")) {
         card->setVisible(true);
         card->gotoAndStop(hintId);
+        hintCardShown(*card);
       }
-      if (auto m = clip("Mtxt")) m->setVisible(false);
       break;
     case 6:
       DummyHandVis();
       break;
     default:
       InventoryDisplay();
-      if (auto p = clip("BGHintpath_mc")) p->setVisible(false);
+      hintInventoryShown();
       break;
   }
 }
 
-void GameMc::BGHintGlow() {
-  auto p = clip("BGHintpath_mc");
-  if (!p) return;
-  p->setVisible(true);
-  deaf(p);
-  p->gotoAndStop(HID);
-  putGlow(hintGlow, p->child("mcHintVis"));
-  glowsound();
+std::string GameMc::hintWayBackRoom() {
+  if (inInnerView() && !lastobj.empty())
+    if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+  return backFrame1;
 }
 
-void GameMc::DummyHandVis() {
-  auto p = clip("FreeZoomHintpath_mc");
-  if (!p) return;
-  deaf(p);
-  p->setVisible(true);
-  p->gotoAndStop(DummyNo);
-  putGlow(hintGlow, p->child("mcHintVis"));
-  glowsound();
+void GameMc::hintCardShown(MovieClip&) {
+  if (auto m = clip("Mtxt")) m->setVisible(false);
 }
 
-void GameMc::DownVisible() {
-  auto p = clip("DownHintpath_mc");
-  if (!p) return;
+void GameMc::hintInventoryShown() {
+  if (auto p = clip("BGHintpath_mc")) p->setVisible(false);
+}
+
+std::shared_ptr<MovieClip> GameMc::showHintPath(std::string_view name, int frame, Glow glow) {
+  auto p = clip(name);
+  if (!p) return nullptr;
   p->setVisible(true);
   deaf(p);
-  putGlow(hintGlow, p);
+  if (frame > 0) p->gotoAndStop(frame);
+  if (glow == Glow::OnPath) putGlow(hintGlow, p);
+  if (glow == Glow::OnMark) putGlow(hintGlow, p->child("mcHintVis"));
   glowsound();
+  return p;
 }
+
+void GameMc::BGHintGlow() { showHintPath("BGHintpath_mc", HID, Glow::OnMark); }
+
+void GameMc::DummyHandVis() { showHintPath("FreeZoomHintpath_mc", DummyNo, Glow::OnMark); }
+
+void GameMc::DownVisible() { showHintPath("DownHintpath_mc", 0, Glow::OnPath); }
 
 void GameMc::InventoryDisplay() {
   GetFin = false;

@@ -467,11 +467,13 @@ void GameMc::upFun(Event&) {
   int item = s->currentFrame();
   int slotNo = slotNumber(*s);
   s->stopDrag();
-  applyUseRules(s, item, slotNo);
+  bool matched = applyUseRules(s, item, slotNo);
   if (slotNo > 0 && static_cast<size_t>(slotNo) < posXarray.size())
     s->setPosition(posXarray[static_cast<size_t>(slotNo)], posYarray[static_cast<size_t>(slotNo)]);
-  GroupObjShow();
+  dropEnded(matched);
 }
+
+void GameMc::dropEnded(bool) { GroupObjShow(); }
 
 bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo) {
   bool matched = false;

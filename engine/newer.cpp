@@ -166,17 +166,8 @@ void NewerGameMc::downFun(Event& e) {
   if (currentLabel() != before) BghintFun_tut();
 }
 
-void NewerGameMc::upFun(Event&) {
-  if (!clicked) return;
-  auto s = globalMc;
-  clicked = false;
-  if (!s) return;
-  int item = s->currentFrame();
-  int slotNo = slotNumber(*s);
-  s->stopDrag();
-  if (!applyUseRules(s, item, slotNo)) BghintFun_tut();
-  if (slotNo > 0 && static_cast<size_t>(slotNo) < posXarray.size())
-    s->setPosition(posXarray[static_cast<size_t>(slotNo)], posYarray[static_cast<size_t>(slotNo)]);
+void NewerGameMc::dropEnded(bool matched) {
+  if (!matched) BghintFun_tut();
 }
 
 void NewerGameMc::HintCountFun1() {
@@ -186,16 +177,10 @@ void NewerGameMc::HintCountFun1() {
 
 // The free scan: the first visible close-up not yet seen, or nothing at all.
 void NewerGameMc::scanRoom(const RoomScan& scan) {
-  for (int k = scan.first; k <= scan.last; ++k) {
-    if (k < 1 || static_cast<size_t>(k) >= main1Arr.size()) break;
-    auto opener = clip("zoom" + main1Arr[static_cast<size_t>(k)]);
-    if (!opener || !opener->visible()) continue;
-    if (static_cast<size_t>(k) < seeHintArr.size() && seeHintArr[static_cast<size_t>(k)] != 0)
-      continue;
+  if (int k = nextUnseenCloseUp(scan)) {
     HID = k;
     ComeId = 0;
     showHint();
-    return;
   }
 }
 
@@ -213,49 +198,26 @@ void NewerGameMc::ShowHintCheckzoom() {
 void NewerGameMc::showHint() {
   if (ShowEnter) return;  // one hint per request
   ShowEnter = true;
-  switch (ComeId) {
-    case 0:
-      BGHintGlow();
-      break;
-    case 2:
-      backGoLabel = "main1";
-      go(backGoLabel);
-      BGHintGlow();
-      break;
-    case 4:
-      if (auto card = clip("mcHintContainer")) {
-        card->setVisible(true);
-        card->gotoAndStop(hintId);
-        if (auto close = card->child("btnclose"))
-          close->addEventListener(ev::MouseDown, static_cast<GameMc*>(this), &GameMc::hintclose);
-      }
-      break;
-    case 6:
-      DummyHandVis();
-      break;
-    default:
-      InventoryDisplay();
-      break;
-  }
+  GameMc::showHint();
+}
+
+std::string NewerGameMc::hintWayBackRoom() {
+  backGoLabel = "main1";
+  return backGoLabel;
+}
+
+void NewerGameMc::hintCardShown(MovieClip& card) {
+  if (auto close = card.child("btnclose"))
+    close->addEventListener(ev::MouseDown, static_cast<GameMc*>(this), &GameMc::hintclose);
 }
 
 void NewerGameMc::DownVisible() {
-  auto p = clip("DownHintpath_mc");
-  if (!p) return;
-  p->setVisible(true);
-  deaf(p);
-  p->gotoAndStop(currentLabel() == "iner1" ? 3 : 2);
-  putGlow(hintGlow, p->child("mcHintVis"));
-  glowsound();
+  showHintPath("DownHintpath_mc", currentLabel() == "iner1" ? 3 : 2, Glow::OnMark);
 }
 
 void NewerGameMc::DummyHandVis() {
-  auto p = clip("FreeZoomHintpath_mc");
+  auto p = showHintPath("FreeZoomHintpath_mc", DummyNo, Glow::None);
   if (!p) return;
-  p->setVisible(true);
-  deaf(p);
-  p->gotoAndStop(DummyNo);
-  glowsound();
   std::weak_ptr<MovieClip> weak = p;
   Loop::current().callLater(20, guard([this, weak] {
                               if (auto path = weak.lock())

@@ -43,12 +43,14 @@ class NewerGameMc : public GameMc {
   void OncompleteFunction1() override;
   void zoomFun(Event& e) override;
   void downFun(Event& e) override;
-  void upFun(Event& e) override;
+  void dropEnded(bool matched) override;
   void HintCountFun1() override;
   void scanRoom(const RoomScan& scan) override;
   void ShowHintCheckzoom() override;
   void showHint() override;
-  void DownVisible() override;
+  std::string hintWayBackRoom() override;
+  void hintCardShown(MovieClip& card) override;
+  void hintInventoryShown() override {}  void DownVisible() override;
   void DummyHandVis() override;
   void InvenHintVis() override;
   void GlowInventory() override;

@@ -161,7 +161,8 @@ void Picture::init() {
 void Prop::init() {
   FrameScripts scripts;
   for (size_t k = 0; k < row_.rests.size(); ++k)
-    if (int f = row_.rests[k].at.resolve(*this); f > 0) scripts[f].push_back([this, k] { rest(k); });
+    if (int f = row_.rests[k].at.resolve(*this); f > 0)
+      scripts[f].push_back([this, k] { rest(k); });
   scripts[totalFrames()].push_back([this] {
     stop();
     if (row_.inputOnAtEnd) inputOn();
@@ -220,8 +221,7 @@ void linkPickUps(Library& lib, const std::vector<PickUpRow>& rows) {
 }
 
 void linkPictures(Library& lib, const std::vector<PictureRow>& rows) {
-  for (const PictureRow& r : rows)
-    lib.link(r.symbol, [r] { return std::make_shared<Picture>(r); });
+  for (const PictureRow& r : rows) lib.link(r.symbol, [r] { return std::make_shared<Picture>(r); });
 }
 
 void linkProps(Library& lib, const std::vector<PropRow>& rows) {

@@ -38,8 +38,8 @@ struct At {
   int frame = 0;
   std::string label{};
   At() = default;
-  At(int f) : frame(f) {}                     // NOLINT: rows write frames as numbers
-  At(const char* l) : label(l) {}             // NOLINT: and labels as strings
+  At(int f) : frame(f) {}          // NOLINT: rows write frames as numbers
+  At(const char* l) : label(l) {}  // NOLINT: and labels as strings
   static At last() { return At(-1); }
   int resolve(const MovieClip& clip) const;  // 0 when the label is missing
 };
@@ -54,7 +54,9 @@ struct Cue {
 namespace cue {
 inline Cue off(At a) { return {std::move(a), Cue::Act::InputOff, {}}; }
 inline Cue on(At a) { return {std::move(a), Cue::Act::InputOn, {}}; }
-inline Cue sound(At a, std::string name) { return {std::move(a), Cue::Act::Sound, std::move(name)}; }
+inline Cue sound(At a, std::string name) {
+  return {std::move(a), Cue::Act::Sound, std::move(name)};
+}
 inline Cue quiet(At a) { return {std::move(a), Cue::Act::StopSound, {}}; }
 inline Cue stop(At a) { return {std::move(a), Cue::Act::Stop, {}}; }
 }  // namespace cue
@@ -136,9 +138,9 @@ struct PropRow {
   // At the last frame: it stops, then
   bool inputOnAtEnd = false;
   bool hidesHintsAtEnd = false;
-  Offer offer{};  // item 0: none
-  int usesUp = 0;  // this item leaves the strip
-  std::string setsFlag{};  // a clue seen
+  Offer offer{};                             // item 0: none
+  int usesUp = 0;                            // this item leaves the strip
+  std::string setsFlag{};                    // a clue seen
   std::function<void(ObjectClip&)> atEnd{};  // anything further (a one-off of the level)
 };
 

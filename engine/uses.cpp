@@ -1,5 +1,7 @@
 #include "engine/uses.h"
 
+#include "engine/object_rows.h"
+
 namespace lf::engine {
 
 MovieUses engineUses(const std::string& logicSymbol, const EngineOptions& options) {
@@ -76,11 +78,61 @@ std::vector<std::string> childrenOutside(const MovieDesc& movie, std::string_vie
     r.x += p.x;
     r.y += p.y;
     const Rect& b = s->bounds;
-    if (r.x < b.x || r.y < b.y || r.x + r.width > b.x + b.width ||
-        r.y + r.height > b.y + b.height)
+    if (r.x < b.x || r.y < b.y || r.x + r.width > b.x + b.width || r.y + r.height > b.y + b.height)
       out.push_back(std::string(symbol) + "." + p.name);
   }
   return out;
+}
+
+void linkObjects(Library& lib, const ObjectRows& rows) {
+  linkPickUps(lib, rows.pickUps);
+  linkPictures(lib, rows.pictures);
+  linkProps(lib, rows.props);
+  linkCodeLocks(lib, rows.locks);
+}
+
+MovieUses objectUses(const ObjectRows& rows) {
+  MovieUses u;
+  auto path = [&u](const std::string& symbol, const std::string& p) {
+    if (!p.empty()) u.paths.push_back({symbol, p, {}});
+  };
+  auto offer = [&path](const std::string& symbol, const Offer& o) {
+    if (o.item > 0) path(symbol, o.child);
+  };
+  for (const PickUpRow& r : rows.pickUps) {
+    u.symbols.push_back(r.symbol);
+    offer(r.symbol, r.offer);
+  }
+  for (const PictureRow& r : rows.pictures) {
+    u.symbols.push_back(r.symbol);
+    if (!r.whole) path(r.symbol, "oc");
+  }
+  for (const PropRow& r : rows.props) {
+    u.symbols.push_back(r.symbol);
+    for (const Rest& rest : r.rests) {
+      if (!rest.at.label.empty()) u.labels.push_back({r.symbol, rest.at.label});
+      path(r.symbol, rest.tap);
+      for (int k = 1; k <= rest.partCount; ++k) path(r.symbol, "i" + std::to_string(k));
+    }
+    for (const Cue& c : r.cues)
+      if (!c.at.label.empty()) u.labels.push_back({r.symbol, c.at.label});
+    offer(r.symbol, r.offer);
+  }
+  for (const CodeLockRow& r : rows.locks) {
+    u.symbols.push_back(r.symbol);
+    for (int k = 1; k <= r.wheels(); ++k) {
+      path(r.symbol, r.wheel + std::to_string(k));
+      if (!r.turn.empty()) path(r.symbol, r.turn + std::to_string(k));
+    }
+    path(r.symbol, r.body);
+    path(r.symbol, r.clue);
+    if (!r.use.empty()) {
+      u.labels.push_back({r.symbol, "end"});
+      u.labels.push_back({r.symbol, "ss"});
+    }
+    offer(r.symbol, r.offer);
+  }
+  return u;
 }
 
 }  // namespace lf::engine

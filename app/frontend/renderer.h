@@ -1,6 +1,6 @@
-// Draws the stage's placeholder draw list with an SDL renderer: the stage scaled to the whole
-// output with exact fit (stretched in both directions). The window and the offscreen canvas of
-// the headless mode use the same drawing code.
+// Draws the stage's placeholder draw list with an SDL renderer: the stage scaled to the output
+// keeping its aspect ratio, centred, with bars where the output's shape differs. The window and
+// the offscreen canvas of the headless mode use the same drawing code.
 #pragma once
 
 #include <SDL.h>
@@ -22,6 +22,15 @@ class Stage;
 }
 
 namespace lf::frontend {
+
+// Where the stage sits in an output of ow×oh pixels: its uniform scale and the top-left corner
+// of its rectangle (whole pixels). Output point p shows stage point (p - corner) / scale.
+struct StageFit {
+  double scale = 1;
+  double x = 0;
+  double y = 0;
+};
+StageFit fitStage(int ow, int oh, double stageWidth, double stageHeight);
 
 class Renderer {
  public:
@@ -51,6 +60,7 @@ class Renderer {
 
   SDL_Renderer* sdl() const { return sdl_; }
   static constexpr uint32_t kBackground = 0xF7F7F2;
+  static constexpr uint32_t kBars = 0x1E1E1E;  // beside the stage where the shapes differ
 
  private:
   struct Cached {
@@ -100,6 +110,10 @@ class Renderer {
   TextShaper shaper_;
   double sx_ = 1;  // output pixels per stage unit
   double sy_ = 1;
+  double ox_ = 0;  // the stage's top-left corner in the output
+  double oy_ = 0;
+  double stageW_ = 0;  // the stage's size in the output
+  double stageH_ = 0;
   uint64_t frame_ = 0;
   std::map<std::string, Cached> cache_;  // run textures
   struct CachedLayout {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -242,17 +244,67 @@ class app_render : public ::testing::Test {
   std::shared_ptr<lf::Stage> stage_;
 };
 
-TEST_F(app_render, the_stage_is_stretched_to_the_output_with_fill_and_outline) {
+// The stage keeps its shape: scaled by the smaller ratio, centred, bars on the other sides.
+TEST_F(app_render, the_stage_keeps_its_shape_with_bars_beside_it) {
   auto c = clip(100, 100, 50, 50);
   const uint32_t fill = lf::placeholderColor(c->name());
-  // Twice the stage's width, one and a half its height.
-  auto canvas = draw(1600, 720);
-  EXPECT_EQ(pixel(*canvas, 250, 190), fill);                    // inside, away from text
-  EXPECT_EQ(pixel(*canvas, 200, 200), lf::outlineColor(fill));  // the left edge
-  EXPECT_EQ(pixel(*canvas, 299, 200), lf::outlineColor(fill));  // the right edge
-  EXPECT_EQ(pixel(*canvas, 250, 224), lf::outlineColor(fill));  // the bottom edge
-  EXPECT_EQ(pixel(*canvas, 197, 200), lf::frontend::Renderer::kBackground);  // outside
-  EXPECT_EQ(pixel(*canvas, 250, 226), lf::frontend::Renderer::kBackground);  // below
+  const uint32_t bg = lf::frontend::Renderer::kBackground, bars = lf::frontend::Renderer::kBars;
+  // Twice the stage's width, one and a half its height: scale 1.5, 200 pixels of bar each side.
+  auto wide = draw(1600, 720);
+  EXPECT_EQ(pixel(*wide, 375, 190), fill);                    // inside, away from text
+  EXPECT_EQ(pixel(*wide, 350, 200), lf::outlineColor(fill));  // the left edge at 200 + 150
+  EXPECT_EQ(pixel(*wide, 424, 200), lf::outlineColor(fill));  // the right edge
+  EXPECT_EQ(pixel(*wide, 380, 224), lf::outlineColor(fill));  // the bottom edge at 1.5 * 150
+  EXPECT_EQ(pixel(*wide, 346, 200), bg);                      // outside the clip
+  EXPECT_EQ(pixel(*wide, 205, 700), bg);                      // the stage's corner
+  EXPECT_EQ(pixel(*wide, 199, 360), bars);
+  EXPECT_EQ(pixel(*wide, 1401, 360), bars);
+  // Taller than the stage: bars above and below. A clip partly off the stage is cut at its
+  // edge, not drawn over the bar.
+  clip(-40, 200, 80, 40);
+  auto tall = draw(800, 800);  // scale 1, the stage from y = 160 to 640
+  EXPECT_EQ(pixel(*tall, 400, 150), bars);
+  EXPECT_EQ(pixel(*tall, 400, 650), bars);
+  EXPECT_EQ(pixel(*tall, 400, 170), bg);
+  EXPECT_EQ(pixel(*tall, 125, 290), fill);  // the first clip at (100, 100) + 160 down
+  EXPECT_NE(pixel(*tall, 20, 380), bg);     // the part on the stage is drawn
+}
+
+TEST(app_window, fit_and_the_way_back_from_window_points) {
+  struct Case {
+    int ow, oh;
+    double scale, x, y;
+  };
+  const Case cases[] = {
+      {800, 480, 1, 0, 0},     {1200, 600, 1.25, 100, 0}, {1600, 960, 2, 0, 0},
+      {400, 480, 0.5, 0, 120}, {801, 480, 1, 0, 0},       {0, 480, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto f = lf::frontend::fitStage(c.ow, c.oh, 800, 480);
+    EXPECT_DOUBLE_EQ(f.scale, c.scale) << c.ow << "x" << c.oh;
+    EXPECT_DOUBLE_EQ(f.x, c.x) << c.ow << "x" << c.oh;
+    EXPECT_DOUBLE_EQ(f.y, c.y) << c.ow << "x" << c.oh;
+  }
+}
+
+TEST(app_window, the_place_is_kept_in_a_file_and_a_damaged_one_is_ignored) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / "app_window_place";
+  fs::remove_all(dir);
+  const fs::path file = dir / "window.txt";
+  EXPECT_FALSE(lf::frontend::readWindowPlace(file)) << "no file yet";
+  ASSERT_TRUE(lf::frontend::writeWindowPlace(file, {-30, 40, 1200, 600}));
+  auto back = lf::frontend::readWindowPlace(file);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->x, -30);
+  EXPECT_EQ(back->y, 40);
+  EXPECT_EQ(back->width, 1200);
+  EXPECT_EQ(back->height, 600);
+  for (const char* bad : {"", "10 20 300", "a b c d", "0 0 0 0", "0 0 99999 480", "0 0 8 8"}) {
+    std::ofstream(file, std::ios::trunc) << bad;
+    EXPECT_FALSE(lf::frontend::readWindowPlace(file)) << "'" << bad << "'";
+  }
+  fs::remove_all(dir);
 }
 
 TEST_F(app_render, alpha_blends_and_hidden_objects_are_not_drawn) {

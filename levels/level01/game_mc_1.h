@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "engine/object_rows.h"
 #include "levels/level01/data_1.h"
 #include "levels/level01/hints.h"
 
@@ -77,6 +78,8 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   void buildUseRules();
 };
 
+// The level's object clips as rows of the engine's kinds.
+const engine::ObjectRows& objectRows();
 // The level's library linkage: every class of level 1's movie.
 void link(Library& lib);
 

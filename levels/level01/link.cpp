@@ -1,7 +1,7 @@
 // Level 1's classes linked to the symbols of its movie.
-#include "engine/code_lock.h"
 #include "engine/containermc.h"
 #include "engine/document.h"
+#include "engine/object_rows.h"
 #include "engine/templates.h"
 #include "levels/level01/game_mc_1.h"
 #include "levels/level01/objects.h"
@@ -21,7 +21,9 @@ using engine::cue::quiet;
 using engine::cue::sound;
 
 engine::Offer offerOf(const PickupSpec& p) {
-  return {.item = p.item, .flag = std::string(p.takenFlag), .child = "pt1",
+  return {.item = p.item,
+          .flag = std::string(p.takenFlag),
+          .child = "pt1",
           .clearsHints = p.clearsHints};
 }
 engine::Offer offerOf(std::string_view symbol) {
@@ -44,7 +46,7 @@ engine::CodeLockRow lockRow(const LockSpec& l) {
       .test = l.trigger == LockTrigger::EachTap   ? Test::EachTurn
               : l.trigger == LockTrigger::Padlock ? Test::Body
                                                   : Test::Both,
-      .body = "lockMc",
+      .body = l.padlock ? "lockMc" : "",
       .turnSound = l.wheelSound == WheelSound::AlarmFirst ? "alarm"
                    : l.wheelSound == WheelSound::None     ? ""
                                                           : "ClickSnd1",
@@ -54,7 +56,9 @@ engine::CodeLockRow lockRow(const LockSpec& l) {
       .openDelayMs = kLockOpenDelayMs,
       .openSound = std::string(l.openSound),
       .marker = std::string(l.marker),
-      .offer = {.item = l.yieldItem, .flag = std::string(l.yieldKey), .child = "pt1",
+      .offer = {.item = l.yieldItem,
+                .flag = std::string(l.yieldKey),
+                .child = "pt1",
                 .clearsHints = true},
       .usesUp = l.removesItem,
       .setsFlag = std::string(l.setsFlag),
@@ -157,6 +161,19 @@ std::vector<engine::PropRow> props() {
 
 }  // namespace
 
+const engine::ObjectRows& objectRows() {
+  static const engine::ObjectRows rows = [] {
+    engine::ObjectRows r;
+    for (const PickupSpec& p : kPickups)
+      if (p.armFrame == 1)  // the animated ones offer their item at the end of a prop
+        r.pickUps.push_back({std::string(p.symbol), offerOf(p)});
+    r.props = props();
+    for (const LockSpec& l : locks()) r.locks.push_back(lockRow(l));
+    return r;
+  }();
+  return rows;
+}
+
 void link(Library& lib) {
   lib.link(std::string(symbols::kDocument),
            [] { return std::make_shared<engine::LevelDocument>(1); });
@@ -170,15 +187,9 @@ void link(Library& lib) {
             .walkthrough = std::string(symbols::kWalkthrough[0]),
             .walkthroughLinks = {{std::string(symbols::kWalkthrough[1]), kWalkthroughShort}}});
 
-  for (const PickupSpec& p : kPickups)
-    if (p.armFrame == 1)  // the animated ones offer their item at the end of a prop
-      engine::linkPickUps(lib, {{std::string(p.symbol), offerOf(p)}});
-  engine::linkProps(lib, props());
+  engine::linkObjects(lib, objectRows());
   lib.link<TvVideoClip>(std::string(clips::kTvVideo.symbol));
   lib.link<MatchingBoardClip>(std::string(clips::kBoard.symbol));
-  std::vector<engine::CodeLockRow> rows;
-  for (const LockSpec& l : locks()) rows.push_back(lockRow(l));
-  engine::linkCodeLocks(lib, rows);
   lib.link<TvClip>(std::string(clips::kTv.symbol));
   lib.link<Tv2Clip>(std::string(clips::kTv2.symbol));
 

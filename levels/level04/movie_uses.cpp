@@ -3,20 +3,18 @@
 #include <string>
 
 #include "engine/languages.h"
+#include "engine/object_rows.h"
 #include "levels/level04/item_use.h"
 #include "levels/level04/locks.h"
+#include "levels/level04/objects.h"
 #include "levels/level04/scenes.h"
 #include "levels/level04/swap_puzzle.h"
 
 namespace lf::level04 {
 
-namespace {
-
-
-}  // namespace
-
 MovieUses movieUses() {
-  MovieUses u;
+  // What the object rows name, then the level's own.
+  MovieUses u = engine::objectUses(objectRows());
   const std::string L = kLogicSymbol;
   auto path = [&u](std::string symbol, std::string p, std::string at = {}) {
     u.paths.push_back({std::move(symbol), std::move(p), std::move(at)});
@@ -59,50 +57,18 @@ MovieUses movieUses() {
     path(L, "B", std::string(r.view));
     if (!r.hitChild.empty()) path(L, "B." + std::string(r.hitChild), std::string(r.view));
   }
-  for (const char* s : {"Symbol15copy_33", "Symbol28_309", "cvcvcv_319"}) {
-    label(s, "end");
-    label(s, "ss");
-    path(s, "mc");
-  }
-  label("Symbol15copy_33", "end1");
+  // The labels the use rules play their targets from.
+  for (const char* s : {"Symbol15copy_33", "Symbol28_309", "cvcvcv_319"}) label(s, "ss");
   label("Symbol15copy_33", "ss1");
-  path("Symbol64_211", "mc");
   path(L, "mobile", "iner6");
-  for (const char* s : {"Symbol26_23", "Symbol25_201", "Symbol25copy_256", "Symbol73_312"})
-    path(s, "oc");
-  for (const char* s :
-       {"Symbol17_250", "sdffffffffffffff_248", "Symbol103_61", "Symbol106_265", "Symbol108_266",
-        "Symbol117_270", "Symbol17_65", "sdffffffffffffff_63", "ghhgghghgh_243"})
-    path(s, "oc");
   path(L, "bigNeedle", "zoom52");
   path(L, "smallNeedle", "zoom52");
   path(L, "phone", "zoom7");
   path(L, "screw", "zoom11");
   path(L, "cup", "zoom12");
   path(L, "dog", "zoom16");
-  for (const char* s :
-       {"Symbol1_204", "Symbol75copy3_56", "Symbol31_186", "Symbol96_263", "Symbol41_47",
-        "Symbol71_240", "Symbol72_241", "dfdffd_267", "Symbol86copy_57"})
-    u.symbols.push_back(s);
+  u.symbols.push_back("Symbol86copy_57");
   path("Symbol86copy2_282", "f");
-
-  // Locks: every placement's wheels, buttons, body, item and clue.
-  for (const auto& lock : kLocks) {
-    if (lock.lockStateFrame > 1) {
-      label(std::string(lock.placements[0].symbol), "end");
-      label(std::string(lock.placements[0].symbol), "ss");
-    }
-    for (const auto& p : lock.placements) {
-      std::string s(p.symbol);
-      for (int k = 1; k <= lock.wheels; ++k) {
-        path(s, std::string(1, lock.wheel) + std::to_string(k));
-        if (lock.wheel == 'B') path(s, "C" + std::to_string(k));
-      }
-      if (p.hasBody) path(s, "lock1");
-      if (p.hasClue) path(s, "clue_mc");
-      path(s, "oc");
-    }
-  }
   for (const char* v : {"zoom2", "zoom6", "zoom8", "zoom10", "zoom14", "zoom17", "zoom19"})
     path(L, "lock", v);
 

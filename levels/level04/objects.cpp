@@ -1,6 +1,6 @@
 #include "levels/level04/objects.h"
 
-#include "engine/code_lock.h"
+#include "engine/object_rows.h"
 #include "levels/level04/game_mc_4.h"
 #include "levels/level04/locks.h"
 #include "levels/level04/swap_puzzle.h"
@@ -208,66 +208,71 @@ engine::CodeLockRow lockRow(const LockSpec& l, const LockPlacement& p) {
 
 }  // namespace
 
-void linkObjects(Library& lib) {
-  engine::linkPickUps(lib, {
-                               {"Symbol17_250", {.item = 1, .flag = "big_Needle"}},
-                               {"sdffffffffffffff_248", {.item = 2, .flag = "small_Needle"}},
-                               {"Symbol103_61", {.item = 7, .flag = "mobile_taken"}},
-                               {"Symbol106_265", {.item = 10, .flag = "screw_taken"}},
-                               {"Symbol108_266", {.item = 11, .flag = "cup_taken"}},
-                               {"Symbol117_270", {.item = 15, .flag = "dog_taken"}},
-                           });
-  engine::linkPictures(lib, {
-                                {.symbol = "Symbol17_65", .flag = "big_Needle"},
-                                {.symbol = "sdffffffffffffff_63", .flag = "small_Needle"},
-                                {.symbol = "Symbol1_204", .flag = "dog_taken", .whole = true},
-                                {.symbol = "Symbol75copy3_56", .flag = "screw_taken", .whole = true},
-                                {.symbol = "ghhgghghgh_243", .flag = "cup_taken"},
-                            });
-  engine::linkProps(
-      lib,
-      {
-          // Opened by a tap on `mc`; the clock then waits for its two needles, the phone's back
-          // for its battery, the dog for its piece.
-          {.symbol = "Symbol15copy_33",
-           .rests = {{.until = "clock_Move", .tap = "mc", .tapSound = "ClickSnd1"},
-                     {.at = "end", .until = "i2_Hit"},
-                     {.at = "end1", .until = "i1_Hit"}},
-           .cues = {off(2), on(17), off(19), on(26), off(28), on(68), stop(69)}},
-          {.symbol = "Symbol28_309",
-           .rests = {{.until = "B_Move", .tap = "mc", .tapSound = "remote"},
-                     {.at = "end", .until = "i6_Hit", .goesOnSound = "remote"}},
-           .cues = {off(2), on(14), off(16), sound(29, "remote"), on(85), stop(86)}},
-          {.symbol = "cvcvcv_319",
-           .rests = {{.until = "D_Move", .tap = "mc", .tapSound = "remote"},
-                     {.at = "end", .until = "i14_Hit"}},
-           .cues = {off(2), on(18), off(20), sound(20, "battery"), sound(40, "battery"),
-                    sound(52, "remote"), on(71), stop(72)}},
-          {.symbol = "Symbol64_211",
-           .rests = {{.until = "M_Move", .tap = "mc", .tapSound = "mobile"}},
-           .cues = {off(2), on(19), stop(20)}},
-          // Targets of the drop rules.
-          target("Symbol26_23", "i3_Hit", {off(2), sound(19, "Slide"), on(29)},
-                 {.item = 4, .flag = "cutter_taken"}),
-          target("Symbol25_201", "i4_Hit", {off(2), on(54)}, {.item = 5, .flag = "but_taken"}),
-          target("Symbol25copy_256", "i4_Hit", {off(2), sound(11, "moving"), on(54)},
-                 {.item = 5, .flag = "but_taken"}),
-          target("Symbol31_186", "i5_Hit", {off(2), on(25)}),
-          target("Symbol96_263", "i8_Hit", {off(2), on(16)}),
-          target("Symbol41_47", "i8_Hit", {}),
-          target("Symbol71_240", "i9_Hit", {off(2), on(48)}, {}, 12),
-          target("Symbol72_241", "i9_Hit", {off(2), on(27)}, {}, 12),
-          target("dfdffd_267", "i9_Hit", {off(2), sound(11, "ObjectFix"), on(27)}, {}, 12),
-          target("Symbol73_312", "i10_Hit",
-                 {off(2), sound(47, "screwdriver"), sound(81, "screwdriver"),
-                  sound(114, "screwdriver"), on(159)},
-                 {.item = 12, .flag = "paper_taken"}),
-      });
+const engine::ObjectRows& objectRows() {
+  static const engine::ObjectRows rows = [] {
+    engine::ObjectRows r;
+    r.pickUps = {
+        {"Symbol17_250", {.item = 1, .flag = "big_Needle"}},
+        {"sdffffffffffffff_248", {.item = 2, .flag = "small_Needle"}},
+        {"Symbol103_61", {.item = 7, .flag = "mobile_taken"}},
+        {"Symbol106_265", {.item = 10, .flag = "screw_taken"}},
+        {"Symbol108_266", {.item = 11, .flag = "cup_taken"}},
+        {"Symbol117_270", {.item = 15, .flag = "dog_taken"}},
+    };
+    r.pictures = {
+        {.symbol = "Symbol17_65", .flag = "big_Needle"},
+        {.symbol = "sdffffffffffffff_63", .flag = "small_Needle"},
+        {.symbol = "Symbol1_204", .flag = "dog_taken", .whole = true},
+        {.symbol = "Symbol75copy3_56", .flag = "screw_taken", .whole = true},
+        {.symbol = "ghhgghghgh_243", .flag = "cup_taken"},
+    };
+    r.props = {
+        // Opened by a tap on `mc`; the clock then waits for its two needles, the phone's
+        // back for its battery, the dog for its piece.
+        {.symbol = "Symbol15copy_33",
+         .rests = {{.until = "clock_Move", .tap = "mc", .tapSound = "ClickSnd1"},
+                   {.at = "end", .until = "i2_Hit"},
+                   {.at = "end1", .until = "i1_Hit"}},
+         .cues = {off(2), on(17), off(19), on(26), off(28), on(68), stop(69)}},
+        {.symbol = "Symbol28_309",
+         .rests = {{.until = "B_Move", .tap = "mc", .tapSound = "remote"},
+                   {.at = "end", .until = "i6_Hit", .goesOnSound = "remote"}},
+         .cues = {off(2), on(14), off(16), sound(29, "remote"), on(85), stop(86)}},
+        {.symbol = "cvcvcv_319",
+         .rests = {{.until = "D_Move", .tap = "mc", .tapSound = "remote"},
+                   {.at = "end", .until = "i14_Hit"}},
+         .cues = {off(2), on(18), off(20), sound(20, "battery"), sound(40, "battery"),
+                  sound(52, "remote"), on(71), stop(72)}},
+        {.symbol = "Symbol64_211",
+         .rests = {{.until = "M_Move", .tap = "mc", .tapSound = "mobile"}},
+         .cues = {off(2), on(19), stop(20)}},
+        // Targets of the drop rules.
+        target("Symbol26_23", "i3_Hit", {off(2), sound(19, "Slide"), on(29)},
+               {.item = 4, .flag = "cutter_taken"}),
+        target("Symbol25_201", "i4_Hit", {off(2), on(54)}, {.item = 5, .flag = "but_taken"}),
+        target("Symbol25copy_256", "i4_Hit", {off(2), sound(11, "moving"), on(54)},
+               {.item = 5, .flag = "but_taken"}),
+        target("Symbol31_186", "i5_Hit", {off(2), on(25)}),
+        target("Symbol96_263", "i8_Hit", {off(2), on(16)}),
+        target("Symbol41_47", "i8_Hit", {}),
+        target("Symbol71_240", "i9_Hit", {off(2), on(48)}, {}, 12),
+        target("Symbol72_241", "i9_Hit", {off(2), on(27)}, {}, 12),
+        target("dfdffd_267", "i9_Hit", {off(2), sound(11, "ObjectFix"), on(27)}, {}, 12),
+        target("Symbol73_312", "i10_Hit",
+               {off(2), sound(47, "screwdriver"), sound(81, "screwdriver"),
+                sound(114, "screwdriver"), on(159)},
+               {.item = 12, .flag = "paper_taken"}),
+    };
 
-  std::vector<engine::CodeLockRow> locks;
-  for (const LockSpec& l : kLocks)
-    for (const LockPlacement& p : l.placements) locks.push_back(lockRow(l, p));
-  engine::linkCodeLocks(lib, locks);
+    for (const LockSpec& l : kLocks)
+      for (const LockPlacement& p : l.placements) r.locks.push_back(lockRow(l, p));
+    return r;
+  }();
+  return rows;
+}
+
+void linkObjects(Library& lib) {
+  engine::linkObjects(lib, objectRows());
 
   lib.link<SwapPuzzle>("Symbol63copy_229");
   lib.link<ZoomDoor>("Symbol86copy2_282");

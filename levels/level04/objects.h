@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object_rows.h"
 #include "engine/objects.h"
 
 namespace lf {
@@ -52,6 +53,8 @@ class RoomDoor : public LevelObject {
   void init() override;
 };
 
+// The level's object clips as rows of the engine's kinds.
+const engine::ObjectRows& objectRows();
 // Links every object clip class of the level to its symbol.
 void linkObjects(Library& lib);
 

@@ -174,7 +174,7 @@ MovieUses codeUses() {
     u.symbols.push_back(std::string(l.symbol));
     for (int w = 1; w <= l.wheels; ++w)
       u.paths.push_back({std::string(l.symbol), "N" + std::to_string(w), "1"});
-    if (l.symbol != "hjjkcopy4_247")  // every form but the twelve toggles shows a padlock
+    if (l.padlock)
       u.paths.push_back({std::string(l.symbol), "lockMc", "1"});
     if (l.yieldItem)
       u.paths.push_back({std::string(l.symbol), "pt1", std::to_string(l.openedFrame)});

@@ -5,6 +5,7 @@
 
 #include "engine/common_ui.h"
 #include "engine/document.h"
+#include "engine/object_rows.h"
 #include "engine/uses.h"
 #include "levels/level01/data_1.h"
 #include "levels/level01/game_mc_1.h"
@@ -151,6 +152,13 @@ TEST(level01_movie, description_has_what_the_engine_uses) {
 
 // The shipped registration: "Game1", level 1, the compiled-in description, and a link function
 // that makes a level document holding level 1's logic clip.
+// The movie holds what the object rows name.
+TEST(level01_movie, description_has_what_the_object_rows_name) {
+  auto load = loadMovieFile(LF_LEVEL01_MOVIE);
+  ASSERT_TRUE(load) << load.error;
+  EXPECT_EQ(checkMovie(*load.movie, engine::objectUses(objectRows())), std::vector<std::string>{});
+}
+
 // A lock's wheels, padlock and item are drawn inside the lock's box (so that a tap lands on
 // the wheel drawn there).
 TEST(level01_movie, every_lock_keeps_its_parts_inside_its_box) {

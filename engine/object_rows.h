@@ -1,0 +1,26 @@
+// A level's object clips as one set of rows of the engine's kinds: what links them to their
+// symbols, and what the movie must hold for them (derived from the rows, for the movie test).
+#pragma once
+
+#include <vector>
+
+#include "engine/code_lock.h"
+#include "engine/objects.h"
+#include "platform/movie/movie.h"
+
+namespace lf::engine {
+
+struct ObjectRows {
+  std::vector<PickUpRow> pickUps{};
+  std::vector<PictureRow> pictures{};
+  std::vector<PropRow> props{};
+  std::vector<CodeLockRow> locks{};
+};
+
+void linkObjects(Library& lib, const ObjectRows& rows);
+
+// The symbols, children and labels the rows name: each kind's item child, tap children, parts,
+// resting labels, wheels, turn buttons, body and clue.
+MovieUses objectUses(const ObjectRows& rows);
+
+}  // namespace lf::engine
