@@ -176,6 +176,28 @@ TEST_P(level01_walkthrough, quit_restart_and_continue_keep_the_game) {
   finishAndLeave();
 }
 
+// A game left during the level-end animation (all three tasks shown, the record not yet
+// emptied) comes back in its recorded scene, "zoom27" with the exit door open; the task button
+// then leads to the level-end animation again when its panel is closed, and the level ends.
+TEST_P(level01_walkthrough, left_during_the_level_end_it_continues_in_its_scene_and_still_ends) {
+  w.playTo("exit");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(h().label(), "finalAnimation");
+  ASSERT_TRUE(h().quitAndContinue());
+  EXPECT_EQ(h().label(), "zoom27");
+  EXPECT_TRUE(data().task3.get());
+  EXPECT_EQ(mc().find<MovieClip>("door")->currentFrame(), 41);  // the door stays open
+  EXPECT_FALSE(mc().getChildByName("taskcompl")->visible());    // every task already shown
+  run("tap game.task\n");
+  ASSERT_TRUE(mc().getChildByName("taskcompl")->visible());
+  playedSeconds_ = data().timeCount;  // kept across the quit; the score shows it
+  run("tap game.taskcompl.btclose\n");
+  EXPECT_EQ(h().label(), "finalAnimation");
+  w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  finishAndLeave();
+}
+
 // The pictures the walkthrough takes from the map (the map, the first room, close-ups, hints,
 // "cong"), through the SDL front-end's offscreen view: each a real picture.
 TEST(level01_walkthrough_pictures, snapshots_from_the_map_are_real_pictures) {
