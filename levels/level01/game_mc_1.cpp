@@ -62,10 +62,6 @@ bool looksInner(const std::string& l) {
          (l.size() > 2 && l[2] == 'e') || (l.size() > 3 && l[3] == 'r');
 }
 
-engine::ClipState stateOf(const UseRule& r) {
-  return r.needFrame > 0 ? engine::ClipState::at(r.needFrame)
-                         : engine::ClipState::labelled(std::string(r.needLabel));
-}
 
 }  // namespace
 
@@ -113,72 +109,11 @@ engine::EngineOptions GameMc_1::levelOptions() {
 }
 
 GameMc_1::GameMc_1() : GameMcOf<Data_1>(levelOptions()) {
-  buildUseRules();
+  useRules = useRuleRows();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("tvremote_taken1"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().checkvariables(4, "ball_taken"); };
 }
 
-void GameMc_1::buildUseRules() {
-  useRules.clear();
-  for (const UseRule& r : kUseRules) {
-    engine::UseRule u;
-    u.item = r.item;
-    u.label = std::string(r.scene);
-    u.target = std::string(r.target);
-    u.hitArea = std::string(r.hitChild);
-    u.resultFlag = std::string(r.flag);
-    u.state = stateOf(r);
-    u.progress = r.progress;
-    u.consume = true;
-    u.playFrom = engine::ClipState{};  // nothing plays unless the move says so
-    switch (r.move) {
-      case TargetMove::PlayFromFrame:
-        u.playFrom = engine::ClipState::at(r.moveFrame);
-        break;
-      case TargetMove::PlayFromLabel:
-        u.playFrom = engine::ClipState::labelled(std::string(r.moveLabel));
-        break;
-      case TargetMove::StopOnFrame: {
-        std::string target(r.target);
-        int frame = r.moveFrame;
-        u.then = [target, frame](engine::GameMc& mc) {
-          if (auto t = std::dynamic_pointer_cast<MovieClip>(mc.getChildByName(target)))
-            t->gotoAndStop(frame);
-        };
-        break;
-      }
-      case TargetMove::ShowPart: {
-        u.sound = "ObjectFix";
-        const UseGroup* g = groupOf(r);
-        std::string target(r.target), part(r.part);
-        u.then = [target, part, g](engine::GameMc& mc) {
-          auto t = std::dynamic_pointer_cast<MovieClip>(mc.getChildByName(target));
-          if (t)
-            if (auto p = t->getChildByName(part)) p->setVisible(true);
-          if (!g) return;
-          auto& self = static_cast<GameMc_1&>(mc);
-          if (!mc.checkvariables(g->count, g->prefix)) {
-            if (g->target == "clock" && self.tutorialRuns()) self.HintCountFun1();
-            return;
-          }
-          mc.state().save(g->solvedFlag, Value(true));
-          // The solved move acts on the target shown now; a close-up left meanwhile is gone.
-          std::weak_ptr<MovieClip> weak = t;
-          Loop::current().callLater(kGroupDelayMs, [weak, g] {
-            auto clip = weak.lock();
-            if (!clip || clip->discarded()) return;
-            if (g->solvedMove == TargetMove::PlayFromLabel)
-              clip->gotoAndPlay(std::string(g->solvedLabel));
-            else
-              clip->gotoAndStop(g->solvedFrame);
-          });
-        };
-        break;
-      }
-    }
-    useRules.push_back(std::move(u));
-  }
-}
 
 // ================================================================ frames
 

@@ -77,7 +77,6 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   void roomFrame(const std::string& label);
   void closeupFrame(const std::string& label);
   void hideMessage();
-  void buildUseRules();
 };
 
 // The level's object clips as rows of the engine's kinds.

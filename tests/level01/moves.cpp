@@ -371,7 +371,8 @@ Level1Moves& h = *this;
       waitFrame("door", 41);
       EXPECT_TRUE(h.data().task3);
       // Every item was taken and used.
-      for (const auto& r : level01::kUseRules) EXPECT_TRUE(h.data().flag(r.flag)) << r.flag;
+      for (const auto& r : level01::useRuleRows())
+        EXPECT_TRUE(h.data().flag(r.resultFlag)) << r.resultFlag;
       for (const char* f :
            {"clockparthitsolved", "ballhitsolved", "cooker_taken1", "maize_taken1"})
         EXPECT_TRUE(h.data().flag(f)) << f;
