@@ -60,6 +60,7 @@ struct Options {
   fs::path windowSnapshot;
   std::string verifyPng;
   bool listFonts = false;
+  bool fullscreen = false;
   bool debugCaptions = false;
 };
 
@@ -175,8 +176,12 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1.0, 240.0))
       ->capture_default_str();
   cli.add_option("--snapshot-dir", o.snapshotDir, "Folder for the script's snapshots");
-  cli.add_option("--window", o.window, "Window size WxH (headless: the snapshot size)")
-      ->capture_default_str();
+  auto* windowFlag =
+      cli.add_option("--window", o.window,
+                     "Window size WxH (default: as the game's window was left; headless: the "
+                     "snapshot size)")
+          ->capture_default_str();
+  cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 switches it)");
   cli.add_option("--movie", o.movie, "Movie description (JSON) to show");
   cli.add_option("--quit-after-ms", o.quitAfterMs,
                  "Quit after this long (window: real time; headless: virtual time, after the "
@@ -358,6 +363,10 @@ int main(int argc, char** argv) {
     w.snapshot = o.windowSnapshot;
     w.debugCaptions = o.debugCaptions;
     w.quitRequested = [&appEnded] { return appEnded || quitSignal != 0; };
+    w.sizeGiven = windowFlag->count() > 0;
+    w.fullscreen = o.fullscreen;
+    // The game's window opens as it was left; a single movie's does not keep its place.
+    if (runShell) w.placeFile = o.storage / "window.txt";
 #ifdef LF_HAVE_SHELL
     if (shellApp) {
       lf::AppLifecycle& lifecycle = shellApp->lifecycle();

@@ -48,9 +48,9 @@ class FlatDecoder {
   std::vector<std::shared_ptr<void>> containers_;
   size_t pos_ = 0;
   size_t scalars_ = 0;
-  std::string text_;                                  // every string, copied
-  std::vector<std::pair<size_t, size_t>> strings_;    // offset, length in text_
-  std::vector<uint32_t> traits_;                      // sealed member count per trait
+  std::string text_;                                // every string, copied
+  std::vector<std::pair<size_t, size_t>> strings_;  // offset, length in text_
+  std::vector<uint32_t> traits_;                    // sealed member count per trait
 
   uint8_t byte() {
     if (pos_ >= in_.size()) throw std::runtime_error("truncated");

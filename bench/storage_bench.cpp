@@ -154,12 +154,8 @@ void saveVsBare(benchmark::State& state, Save which) {
 }
 
 void BM_SaveVsBareWrite(benchmark::State& state) { saveVsBare(state, Save::Later); }
-void BM_SaveVsBareWrite_FirstOfRun(benchmark::State& state) {
-  saveVsBare(state, Save::FirstOfRun);
-}
-void BM_SaveVsBareWrite_UnreadFile(benchmark::State& state) {
-  saveVsBare(state, Save::UnreadFile);
-}
+void BM_SaveVsBareWrite_FirstOfRun(benchmark::State& state) { saveVsBare(state, Save::FirstOfRun); }
+void BM_SaveVsBareWrite_UnreadFile(benchmark::State& state) { saveVsBare(state, Save::UnreadFile); }
 
 BENCHMARK(BM_SaveVsBareWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveVsBareWrite_FirstOfRun)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <ostream>
 
 #include "platform/display/stage.h"
@@ -18,20 +20,67 @@ namespace {
 constexpr double kMaxStepMs = 1000;  // a longer stall (window dragged, debugger) is not replayed
 constexpr double kMaxWaitMs = 100;   // the longest sleep between passes
 
+// Window coordinates (the mouse's) to stage coordinates, through the stage's place in the
+// drawn output (whose pixels may be finer than the window's units).
 struct Mapping {
-  double sx = 1, sy = 1;  // stage units per window unit
+  double toOutputX = 1, toOutputY = 1;
+  StageFit fit;
+  double stageX(double wx) const { return (wx * toOutputX - fit.x) / fit.scale; }
+  double stageY(double wy) const { return (wy * toOutputY - fit.y) / fit.scale; }
 };
 
-Mapping mapping(SDL_Window* w, const Stage& stage) {
-  int ww = 0, wh = 0;
+Mapping mapping(SDL_Window* w, SDL_Renderer* r, const Stage& stage) {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(w, &ww, &wh);
+  SDL_GetRendererOutputSize(r, &ow, &oh);
   Mapping m;
-  if (ww > 0) m.sx = stage.stageWidth() / ww;
-  if (wh > 0) m.sy = stage.stageHeight() / wh;
+  if (ww > 0 && ow > 0) m.toOutputX = static_cast<double>(ow) / ww;
+  if (wh > 0 && oh > 0) m.toOutputY = static_cast<double>(oh) / wh;
+  m.fit = fitStage(ow, oh, stage.stageWidth(), stage.stageHeight());
   return m;
 }
 
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 16384;
+
+// A kept place is used when most of it lies on one of the displays now attached; otherwise the
+// window opens centred.
+bool onSomeDisplay(const WindowPlace& p) {
+  const SDL_Rect want{p.x, p.y, p.width, p.height};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds, common;
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    if (SDL_IntersectRect(&want, &bounds, &common) &&
+        2LL * common.w * common.h >= 1LL * want.w * want.h)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  WindowPlace p;
+  if (!(in >> p.x >> p.y >> p.width >> p.height)) return std::nullopt;
+  if (p.width < kMinSide || p.height < kMinSide || p.width > kMaxSide || p.height > kMaxSide)
+    return std::nullopt;
+  if (std::abs(p.x) > 4 * kMaxSide || std::abs(p.y) > 4 * kMaxSide) return std::nullopt;
+  return p;
+}
+
+bool writeWindowPlace(const std::filesystem::path& file, const WindowPlace& p) {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  const std::filesystem::path part = file.string() + ".part";
+  {
+    std::ofstream out(part, std::ios::trunc);
+    out << p.x << ' ' << p.y << ' ' << p.width << ' ' << p.height << '\n';
+    if (!out.flush()) return false;
+  }
+  std::filesystem::rename(part, file, ec);
+  return !ec;
+}
 
 bool DrawGate::due(const Stage& stage, uint64_t loopFrame) const {
   return lost_ || (stage.drawRevision() != revision_ && loopFrame != frame_);
@@ -75,13 +124,46 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // A click that focuses the window is a touch like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.width, opts.height};
+  if (!opts.placeFile.empty()) {
+    if (auto kept = readWindowPlace(opts.placeFile)) {
+      if (!opts.sizeGiven) {
+        place.width = kept->width;
+        place.height = kept->height;
+      }
+      if (onSomeDisplay({kept->x, kept->y, place.width, place.height})) {
+        place.x = kept->x;
+        place.y = kept->y;
+      }
+    }
+  }
   SDL_Window* window =
-      SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       opts.width, opts.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      SDL_CreateWindow(opts.title.c_str(), place.x, place.y, place.width, place.height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     err << "lanternfold: cannot open a window: " << SDL_GetError() << "\n";
     return 3;
   }
+  SDL_SetWindowMinimumSize(window, kMinSide * 10, kMinSide * 6);
+  // The size and place the window has out of full screen: what is kept for the next start.
+  auto windowed = [window] {
+    WindowPlace p;
+    SDL_GetWindowPosition(window, &p.x, &p.y);
+    SDL_GetWindowSize(window, &p.width, &p.height);
+    return p;
+  };
+  WindowPlace lastWindowed = windowed();
+  bool fullscreen = false;
+  auto setFullscreen = [&](bool on) {
+    if (on == fullscreen) return;
+    if (on) lastWindowed = windowed();
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      traceInfo("frontend", std::string("full screen: ") + SDL_GetError());
+      return;
+    }
+    fullscreen = on;
+  };
+  if (opts.fullscreen) setFullscreen(true);
   SDL_Renderer* sdl =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -116,15 +198,15 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
             running = false;
             break;
           case SDL_MOUSEMOTION: {
-            Mapping m = mapping(window, stage);
-            stage.pointerMove(e.motion.x * m.sx, e.motion.y * m.sy);
+            Mapping m = mapping(window, sdl, stage);
+            stage.pointerMove(m.stageX(e.motion.x), m.stageY(e.motion.y));
             break;
           }
           case SDL_MOUSEBUTTONDOWN:
           case SDL_MOUSEBUTTONUP: {
             if (e.button.button != SDL_BUTTON_LEFT) break;
-            Mapping m = mapping(window, stage);
-            double x = e.button.x * m.sx, y = e.button.y * m.sy;
+            Mapping m = mapping(window, sdl, stage);
+            double x = m.stageX(e.button.x), y = m.stageY(e.button.y);
             if (e.type == SDL_MOUSEBUTTONDOWN)
               stage.pointerDown(x, y);
             else
@@ -136,6 +218,10 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && opts.onFocusLost) opts.onFocusLost();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && opts.onFocusGained)
               opts.onFocusGained();
+            if ((e.window.event == SDL_WINDOWEVENT_MOVED ||
+                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+                !fullscreen && !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN))
+              lastWindowed = windowed();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -145,6 +231,7 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
             if (!e.key.repeat &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
               stage.backKey();
+            if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) setFullscreen(!fullscreen);
             if (!e.key.repeat && e.key.keysym.sym == SDLK_F3) {
               renderer.setDebugCaptions(!renderer.debugCaptions());
               gate.invalidate();
@@ -195,6 +282,9 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
       }
     }
   }
+  if (!fullscreen) lastWindowed = windowed();
+  if (!opts.placeFile.empty() && !writeWindowPlace(opts.placeFile, lastWindowed))
+    traceWarn("frontend", "cannot keep the window's place in " + opts.placeFile.string());
   if (hand) SDL_FreeCursor(hand);
   if (arrow) SDL_FreeCursor(arrow);
   SDL_DestroyRenderer(sdl);

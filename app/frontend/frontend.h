@@ -1,6 +1,6 @@
 // The SDL front-end of the executable: SDL set-up, the window mode (the stage scaled to a
-// resizable window, the mouse as touch, Escape as Back, the loop on real time) and the
-// offscreen view that the headless mode draws its snapshots with.
+// resizable window keeping its shape, the mouse as touch, Escape as Back, F11 for full screen,
+// the loop on real time) and the offscreen view that the headless mode draws its snapshots with.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +10,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/frontend/fonts.h"
@@ -38,9 +39,27 @@ class SdlSession {
   bool video_;
 };
 
+// The window's size and place on the screen, kept across starts in a small text file
+// ("x y width height").
+struct WindowPlace {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+// nullopt when the file is missing or does not hold a sensible place.
+std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file);
+bool writeWindowPlace(const std::filesystem::path& file, const WindowPlace& place);
+
 struct WindowOptions {
   int width = 800;  // the window's first size; it can be resized
   int height = 480;
+  // The file the window's size and place are kept in (empty: not kept). A place read from it
+  // is used unless `sizeGiven` (the size was asked for on the command line).
+  std::filesystem::path placeFile;
+  bool sizeGiven = false;
+  // Start in full screen (the key F11 switches it on and off).
+  bool fullscreen = false;
   std::string title = "Lanternfold";
   // Quit by itself after this much real time (< 0: only when closed).
   double quitAfterMs = -1;

@@ -68,26 +68,61 @@ Renderer::~Renderer() {
   for (auto& [k, c] : cache_) SDL_DestroyTexture(c.texture);
 }
 
+StageFit fitStage(int ow, int oh, double stageWidth, double stageHeight) {
+  StageFit f;
+  if (ow <= 0 || oh <= 0 || stageWidth <= 0 || stageHeight <= 0) return f;
+  f.scale = std::min(ow / stageWidth, oh / stageHeight);
+  f.x = std::floor((ow - stageWidth * f.scale) / 2);
+  f.y = std::floor((oh - stageHeight * f.scale) / 2);
+  return f;
+}
+
 void Renderer::drawStage(const Stage& stage) {
   draw(buildDrawList(stage), stage.stageWidth(), stage.stageHeight());
 }
 
-void Renderer::draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight) {
-  ++frame_;
+std::vector<Renderer::Quad> Renderer::mapToOutput(const std::vector<DrawItem>& items,
+                                                  double stageWidth, double stageHeight) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-  sx_ = stageWidth > 0 ? ow / stageWidth : 1;
-  sy_ = stageHeight > 0 ? oh / stageHeight : 1;
-  SDL_Color bg = rgba(kBackground, 1);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(sdl_);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  const StageFit fit = fitStage(ow, oh, stageWidth, stageHeight);
+  sx_ = sy_ = fit.scale;
+  ox_ = fit.x;
+  oy_ = fit.y;
+  stageW_ = stageWidth * sx_;
+  stageH_ = stageHeight * sy_;
   std::vector<Quad> quads(items.size());
   for (size_t n = 0; n < items.size(); ++n)
     for (size_t i = 0; i < 4; ++i)
-      quads[n][i] = {static_cast<float>(items[n].quad[i].x * sx_),
-                     static_cast<float>(items[n].quad[i].y * sy_)};
+      quads[n][i] = {static_cast<float>(ox_ + items[n].quad[i].x * sx_),
+                     static_cast<float>(oy_ + items[n].quad[i].y * sy_)};
+  return quads;
+}
+
+std::vector<std::string> Renderer::captionsOf(const std::vector<DrawItem>& items,
+                                              double stageWidth, double stageHeight) {
+  std::vector<std::string> out;
+  for (auto& c : placeCaptions(items, mapToOutput(items, stageWidth, stageHeight)))
+    out.push_back(std::move(c.text));
+  return out;
+}
+
+void Renderer::draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight) {
+  ++frame_;
+  std::vector<Quad> quads = mapToOutput(items, stageWidth, stageHeight);
+  const SDL_Rect area{static_cast<int>(ox_), static_cast<int>(oy_),
+                      static_cast<int>(std::lround(stageW_)), static_cast<int>(std::lround(stageH_))};
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_Color bars = rgba(kBars, 1);
+  SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
+  SDL_RenderClear(sdl_);
+  SDL_Color bg = rgba(kBackground, 1);
+  SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(sdl_, &area);
+  // What lies off the stage stays hidden, as on the device's screen.
+  SDL_RenderSetClipRect(sdl_, &area);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   std::vector<Caption> captions = placeCaptions(items, quads);
   for (size_t n = 0; n < items.size(); ++n) {
     const auto& item = items[n];
@@ -307,9 +342,7 @@ void Renderer::drawStateMark(const DrawItem& item, const Quad& q) {
   float r = static_cast<float>(7 * std::min(sx_, sy_));
   if (b.w < 4 * r || b.h < 3 * r) return;
   // A clip as large as the stage is a screen, not a state.
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-  if (b.w >= 0.9f * static_cast<float>(ow) && b.h >= 0.9f * static_cast<float>(oh)) return;
+  if (b.w >= 0.9 * stageW_ && b.h >= 0.9 * stageH_) return;
   SDL_FPoint c{b.x + r + 2, b.y + b.h - r - 2};
   SDL_FPoint pts[16];
   for (int i = 0; i < 16; ++i) {
@@ -606,12 +639,15 @@ std::string verifyPng(const std::filesystem::path& file) {
   if (s->w <= 0 || s->h <= 0) {
     err = "the picture is empty";
   } else {
+    // Bars and the bare stage background are not a picture.
     const Uint32 corner = *static_cast<const Uint32*>(s->pixels);
+    const Uint32 bare = SDL_MapRGB(s->format, (Renderer::kBackground >> 16) & 0xFF,
+                                   (Renderer::kBackground >> 8) & 0xFF, Renderer::kBackground & 0xFF);
     long differ = 0;
     for (int y = 0; y < s->h; ++y) {
       const auto* row =
           reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-      for (int x = 0; x < s->w; ++x) differ += row[x] != corner;
+      for (int x = 0; x < s->w; ++x) differ += row[x] != corner && row[x] != bare;
     }
     const long total = static_cast<long>(s->w) * s->h;
     if (differ * 200 < total)  // under 0.5% of the pixels

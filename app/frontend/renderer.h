@@ -1,6 +1,6 @@
-// Draws the stage's placeholder draw list with an SDL renderer: the stage scaled to the whole
-// output with exact fit (stretched in both directions). The window and the offscreen canvas of
-// the headless mode use the same drawing code.
+// Draws the stage's placeholder draw list with an SDL renderer: the stage scaled to the output
+// keeping its aspect ratio, centred, with bars where the output's shape differs. The window and
+// the offscreen canvas of the headless mode use the same drawing code.
 #pragma once
 
 #include <SDL.h>
@@ -23,6 +23,15 @@ class Stage;
 
 namespace lf::frontend {
 
+// Where the stage sits in an output of ow×oh pixels: its uniform scale and the top-left corner
+// of its rectangle (whole pixels). Output point p shows stage point (p - corner) / scale.
+struct StageFit {
+  double scale = 1;
+  double x = 0;
+  double y = 0;
+};
+StageFit fitStage(int ow, int oh, double stageWidth, double stageHeight);
+
 class Renderer {
  public:
   // `sdl` stays owned by the caller and must outlive the renderer.
@@ -36,6 +45,10 @@ class Renderer {
   // The same for a draw list of a stage of the given size.
   void draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight);
 
+  // The caption each item of the list would be drawn with ("" for none), in the list's order.
+  std::vector<std::string> captionsOf(const std::vector<DrawItem>& items, double stageWidth,
+                                      double stageHeight);
+
   // Reads back what was drawn (before it is presented) and writes it as PNG; "" or the error.
   std::string savePng(const std::filesystem::path& file);
 
@@ -47,6 +60,7 @@ class Renderer {
 
   SDL_Renderer* sdl() const { return sdl_; }
   static constexpr uint32_t kBackground = 0xF7F7F2;
+  static constexpr uint32_t kBars = 0x1E1E1E;  // beside the stage where the shapes differ
 
  private:
   struct Cached {
@@ -68,6 +82,9 @@ class Renderer {
   };
   std::vector<Caption> placeCaptions(const std::vector<DrawItem>& items,
                                      const std::vector<Quad>& quads);
+  // Sets the scale for the output and maps the items' corners to output pixels.
+  std::vector<Quad> mapToOutput(const std::vector<DrawItem>& items, double stageWidth,
+                                double stageHeight);
   void drawClip(const DrawItem& item, const Quad& q, const Caption& caption);
   void drawArrow(const DrawItem& item, const Quad& q);
   void drawStateMark(const DrawItem& item, const Quad& q);
@@ -93,6 +110,10 @@ class Renderer {
   TextShaper shaper_;
   double sx_ = 1;  // output pixels per stage unit
   double sy_ = 1;
+  double ox_ = 0;  // the stage's top-left corner in the output
+  double oy_ = 0;
+  double stageW_ = 0;  // the stage's size in the output
+  double stageH_ = 0;
   uint64_t frame_ = 0;
   std::map<std::string, Cached> cache_;  // run textures
   struct CachedLayout {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "app/frontend/renderer.h"
 #include "app/frontend/text.h"
 #include "platform/display/display.h"
+#include "platform/display/draw.h"
 #include "platform/display/stage.h"
 #include "platform/time/loop.h"
 
@@ -171,6 +174,32 @@ TEST_F(app_text, lines_wrap_at_break_opportunities_between_words_or_inside_an_ov
   EXPECT_THAT(ar[1], ::testing::HasSubstr("اللعبة"));
 }
 
+TEST_F(app_text, text_too_large_for_its_box_is_made_smaller_until_it_fits) {
+  using lf::frontend::fitText;
+  // Fits as it is: the size stays.
+  auto same = fitText(*shaper_, "Settings", 18, 200, 36, 2, true);
+  EXPECT_TRUE(same.fits);
+  EXPECT_EQ(same.px, 18);
+  // A Russian label too wide for its button at 18 px: smaller, and inside the box.
+  const std::string ru = "Настройки игры";
+  auto smaller = fitText(*shaper_, ru, 18, 110, 30, 2, true);
+  EXPECT_TRUE(smaller.fits);
+  EXPECT_LT(smaller.px, 18);
+  TextLayout l = shaper_->layout(ru, smaller.px, smaller.wrapWidth);
+  EXPECT_LE(l.width, 110 - 4);
+  EXPECT_LE(l.height, 30);
+  EXPECT_FALSE(l.cut);
+  // A box tall enough for two lines wraps before it shrinks as far.
+  auto wrapped = fitText(*shaper_, ru, 18, 110, 60, 2, true);
+  EXPECT_TRUE(wrapped.fits);
+  EXPECT_GT(wrapped.wrapWidth, 0);
+  EXPECT_GT(wrapped.px, smaller.px);
+  // A word that fits at no size down to the smallest is reported, not cut.
+  auto none = fitText(*shaper_, "Schneckenantriebsgehäuse", 18, 40, 20, 2, true, 8);
+  EXPECT_FALSE(none.fits);
+  EXPECT_EQ(none.px, 8);
+}
+
 // ---------------------------------------------------------------- drawing
 
 class app_render : public ::testing::Test {
@@ -215,17 +244,67 @@ class app_render : public ::testing::Test {
   std::shared_ptr<lf::Stage> stage_;
 };
 
-TEST_F(app_render, the_stage_is_stretched_to_the_output_with_fill_and_outline) {
+// The stage keeps its shape: scaled by the smaller ratio, centred, bars on the other sides.
+TEST_F(app_render, the_stage_keeps_its_shape_with_bars_beside_it) {
   auto c = clip(100, 100, 50, 50);
   const uint32_t fill = lf::placeholderColor(c->name());
-  // Twice the stage's width, one and a half its height.
-  auto canvas = draw(1600, 720);
-  EXPECT_EQ(pixel(*canvas, 250, 190), fill);                    // inside, away from text
-  EXPECT_EQ(pixel(*canvas, 200, 200), lf::outlineColor(fill));  // the left edge
-  EXPECT_EQ(pixel(*canvas, 299, 200), lf::outlineColor(fill));  // the right edge
-  EXPECT_EQ(pixel(*canvas, 250, 224), lf::outlineColor(fill));  // the bottom edge
-  EXPECT_EQ(pixel(*canvas, 197, 200), lf::frontend::Renderer::kBackground);  // outside
-  EXPECT_EQ(pixel(*canvas, 250, 226), lf::frontend::Renderer::kBackground);  // below
+  const uint32_t bg = lf::frontend::Renderer::kBackground, bars = lf::frontend::Renderer::kBars;
+  // Twice the stage's width, one and a half its height: scale 1.5, 200 pixels of bar each side.
+  auto wide = draw(1600, 720);
+  EXPECT_EQ(pixel(*wide, 375, 190), fill);                    // inside, away from text
+  EXPECT_EQ(pixel(*wide, 350, 200), lf::outlineColor(fill));  // the left edge at 200 + 150
+  EXPECT_EQ(pixel(*wide, 424, 200), lf::outlineColor(fill));  // the right edge
+  EXPECT_EQ(pixel(*wide, 380, 224), lf::outlineColor(fill));  // the bottom edge at 1.5 * 150
+  EXPECT_EQ(pixel(*wide, 346, 200), bg);                      // outside the clip
+  EXPECT_EQ(pixel(*wide, 205, 700), bg);                      // the stage's corner
+  EXPECT_EQ(pixel(*wide, 199, 360), bars);
+  EXPECT_EQ(pixel(*wide, 1401, 360), bars);
+  // Taller than the stage: bars above and below. A clip partly off the stage is cut at its
+  // edge, not drawn over the bar.
+  clip(-40, 200, 80, 40);
+  auto tall = draw(800, 800);  // scale 1, the stage from y = 160 to 640
+  EXPECT_EQ(pixel(*tall, 400, 150), bars);
+  EXPECT_EQ(pixel(*tall, 400, 650), bars);
+  EXPECT_EQ(pixel(*tall, 400, 170), bg);
+  EXPECT_EQ(pixel(*tall, 125, 290), fill);  // the first clip at (100, 100) + 160 down
+  EXPECT_NE(pixel(*tall, 20, 380), bg);     // the part on the stage is drawn
+}
+
+TEST(app_window, fit_and_the_way_back_from_window_points) {
+  struct Case {
+    int ow, oh;
+    double scale, x, y;
+  };
+  const Case cases[] = {
+      {800, 480, 1, 0, 0},     {1200, 600, 1.25, 100, 0}, {1600, 960, 2, 0, 0},
+      {400, 480, 0.5, 0, 120}, {801, 480, 1, 0, 0},       {0, 480, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto f = lf::frontend::fitStage(c.ow, c.oh, 800, 480);
+    EXPECT_DOUBLE_EQ(f.scale, c.scale) << c.ow << "x" << c.oh;
+    EXPECT_DOUBLE_EQ(f.x, c.x) << c.ow << "x" << c.oh;
+    EXPECT_DOUBLE_EQ(f.y, c.y) << c.ow << "x" << c.oh;
+  }
+}
+
+TEST(app_window, the_place_is_kept_in_a_file_and_a_damaged_one_is_ignored) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / "app_window_place";
+  fs::remove_all(dir);
+  const fs::path file = dir / "window.txt";
+  EXPECT_FALSE(lf::frontend::readWindowPlace(file)) << "no file yet";
+  ASSERT_TRUE(lf::frontend::writeWindowPlace(file, {-30, 40, 1200, 600}));
+  auto back = lf::frontend::readWindowPlace(file);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->x, -30);
+  EXPECT_EQ(back->y, 40);
+  EXPECT_EQ(back->width, 1200);
+  EXPECT_EQ(back->height, 600);
+  for (const char* bad : {"", "10 20 300", "a b c d", "0 0 0 0", "0 0 99999 480", "0 0 8 8"}) {
+    std::ofstream(file, std::ios::trunc) << bad;
+    EXPECT_FALSE(lf::frontend::readWindowPlace(file)) << "'" << bad << "'";
+  }
+  fs::remove_all(dir);
 }
 
 TEST_F(app_render, alpha_blends_and_hidden_objects_are_not_drawn) {
@@ -244,6 +323,52 @@ TEST_F(app_render, alpha_blends_and_hidden_objects_are_not_drawn) {
     EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), want, 2) << shift;
   }
   EXPECT_EQ(pixel(*canvas, 250, 50), lf::frontend::Renderer::kBackground);
+}
+
+TEST_F(app_render, captions_say_what_a_player_needs_and_debug_captions_say_everything) {
+  auto named = [&](const char* name, double x, double y, double w, double h, bool taps) {
+    auto c = clip(x, y, w, h);
+    c->setName(name);
+    if (taps) c->on(lf::ev::Click, [](lf::Event&) {});
+    return c;
+  };
+  named("playButton", 0, 0, 100, 40, true);
+  auto lang = named("langBtn", 0, 100, 100, 40, true);
+  auto word = std::make_shared<lf::TextField>();
+  word->setBox({0, 0, 100, 40});
+  word->setText("Русский");
+  lang->addChild(word);  // a text field over the button says what it is
+  named("panel", 300, 0, 200, 200, false);
+  named("slot", 600, 0, 80, 80, false)->setCaption([](const lf::MovieClip&) { return "Ключ"; });
+  named("longname", 600, 200, 10, 10, true);  // the caption would leave the clip
+  named("room", 0, 250, 300, 200, true);
+  named("pt1", 0, 250, 30, 20, true);  // overlaps the room's caption: the smaller clip's goes
+  named("tiny", 700, 300, 30, 30, false)->setCaption([](const lf::MovieClip&) {
+    return "a caption far too long for so small a clip";
+  });
+  std::string err;
+  auto canvas = lf::frontend::OffscreenCanvas::create(800, 480, &err);
+  ASSERT_TRUE(canvas) << err;
+  lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
+  const auto list = lf::buildDrawList(*stage_);
+  auto captionOf = [&](const std::vector<std::string>& captions, const std::string& name) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].kind == lf::DrawItem::Kind::Clip && list[i].name == name) return captions[i];
+    return std::string("(no clip)");
+  };
+  const auto normal = r.captionsOf(list, 800, 480);
+  EXPECT_EQ(captionOf(normal, "playButton"), "playButton");
+  EXPECT_EQ(captionOf(normal, "langBtn"), "");
+  EXPECT_EQ(captionOf(normal, "panel"), "");
+  EXPECT_EQ(captionOf(normal, "slot"), "Ключ");
+  EXPECT_EQ(captionOf(normal, "longname"), "");
+  EXPECT_EQ(captionOf(normal, "room"), "room");
+  EXPECT_EQ(captionOf(normal, "pt1"), "");
+  EXPECT_EQ(captionOf(normal, "tiny"), "");
+  r.setDebugCaptions(true);
+  const auto debug = r.captionsOf(list, 800, 480);
+  for (const char* name : {"playButton", "langBtn", "panel", "slot", "longname", "pt1", "tiny"})
+    EXPECT_EQ(captionOf(debug, name), name);
 }
 
 TEST_F(app_render, glow_shows_around_the_bounds_in_its_colour) {

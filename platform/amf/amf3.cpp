@@ -368,7 +368,7 @@ class Decoder {
     uint32_t objectSize = 0;  // size of the last object whose first member had this name
   };
   std::vector<StringEntry> strings_;
-  size_t lastString_ = 0;              // table index of the last non-empty string read
+  size_t lastString_ = 0;  // table index of the last non-empty string read
   static constexpr size_t kNoString = static_cast<size_t>(-1);
   std::vector<ObjectSlot> objects_;
   std::vector<Traits> traits_;

@@ -192,6 +192,7 @@ class DisplayObject : public EventDispatcher {
 
  protected:
   EventDispatcher* bubbleParent() const override;
+  void listenersChanged() override { markChanged(); }
   virtual const char* kindName() const { return "DisplayObject"; }
   // Adds this object's own content bounds (in the coordinates given by m) to r.
   virtual void addContentBounds(const Matrix& m, Rect& r) const;
@@ -309,7 +310,7 @@ class Sprite : public DisplayObjectContainer {
 
   // The hand cursor shows over the sprite when both are on.
   bool buttonMode() const { return buttonMode_; }
-  void setButtonMode(bool v) { buttonMode_ = v; }
+  void setButtonMode(bool v) { assignDrawn(buttonMode_, v); }
   bool useHandCursor() const { return useHandCursor_; }
   void setUseHandCursor(bool v) { useHandCursor_ = v; }
 
@@ -402,6 +403,7 @@ class MovieClip : public Sprite {
   void queueScript(int frame);
   void runScript(int frame);
   void step();  // one display frame of a playing clip
+  void setPlaying(bool on);  // a stopped clip with a few frames is drawn shaded by its frame
   bool canAct(const char* op) const;
   int labelFrame(std::string_view label, const char* op) const;
 

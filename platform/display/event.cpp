@@ -108,6 +108,7 @@ void EventDispatcher::addEventListener(std::string_view type, ListenerKey key, L
   entry->owner = currentOwnerId();
   if (entry->owner != 0) ownedRegistry().insert(this);
   listeners_.push_back(std::move(entry));
+  listenersChanged();
 }
 
 ListenerHandle EventDispatcher::on(std::string_view type, Listener fn) {
@@ -121,6 +122,7 @@ bool EventDispatcher::removeEventListener(std::string_view type, const ListenerK
     if ((*it)->type == type && (*it)->key == key && !(*it)->removed) {
       (*it)->removed = true;  // a dispatch holding a snapshot skips it from now on
       listeners_.erase(it);
+      listenersChanged();
       return true;
     }
   }
@@ -128,11 +130,12 @@ bool EventDispatcher::removeEventListener(std::string_view type, const ListenerK
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
-  std::erase_if(listeners_, [&](const std::shared_ptr<Entry>& e) {
-    if (e->type != type) return false;
-    e->removed = true;
-    return true;
-  });
+  if (std::erase_if(listeners_, [&](const std::shared_ptr<Entry>& e) {
+        if (e->type != type) return false;
+        e->removed = true;
+        return true;
+      }) > 0)
+    listenersChanged();
 }
 
 void EventDispatcher::removeAllEventListeners() {

@@ -234,6 +234,8 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
  protected:
   // The next object up the bubbling path; display objects return their parent.
   virtual EventDispatcher* bubbleParent() const { return nullptr; }
+  // A listener was added or removed (display objects draw differently when they take taps).
+  virtual void listenersChanged() {}
 
  private:
   struct Entry;

@@ -103,25 +103,31 @@ int MovieClip::labelFrame(std::string_view label, const char* op) const {
   return f;
 }
 
+void MovieClip::setPlaying(bool on) {
+  if (playing_ == on) return;
+  playing_ = on;
+  markChanged();
+}
+
 void MovieClip::play() {
-  if (canAct("play")) playing_ = true;
+  if (canAct("play")) setPlaying(true);
 }
 
 void MovieClip::stop() {
-  if (canAct("stop")) playing_ = false;
+  if (canAct("stop")) setPlaying(false);
 }
 
 void MovieClip::gotoAndStop(int frame) {
   if (!canAct("gotoAndStop")) return;
   construct();
-  playing_ = false;
+  setPlaying(false);
   enterFrame(frame, false);
 }
 
 void MovieClip::gotoAndPlay(int frame) {
   if (!canAct("gotoAndPlay")) return;
   construct();
-  playing_ = true;
+  setPlaying(true);
   enterFrame(frame, false);
 }
 
@@ -138,14 +144,14 @@ void MovieClip::gotoAndPlay(std::string_view label) {
 void MovieClip::nextFrame() {
   if (!canAct("nextFrame")) return;
   construct();
-  playing_ = false;
+  setPlaying(false);
   if (currentFrame_ < totalFrames()) enterFrame(currentFrame_ + 1, false);
 }
 
 void MovieClip::prevFrame() {
   if (!canAct("prevFrame")) return;
   construct();
-  playing_ = false;
+  setPlaying(false);
   if (currentFrame_ > 1) enterFrame(currentFrame_ - 1, false);
 }
 
@@ -206,7 +212,7 @@ void MovieClip::construct() {
   AsOwner as(owner());
   if (currentFrame_ != 1) markChanged();
   currentFrame_ = 1;
-  playing_ = totalFrames() > 1;
+  setPlaying(totalFrames() > 1);
   syncChildren(0, 1);
   queueScript(1);
 }
@@ -311,7 +317,7 @@ void MovieClip::queueScript(int frame) {
 
 void MovieClip::runScript(int frame) {
   if (discarded() || frame != currentFrame_) return;
-  if (symbol_ && symbol_->stopsAt(frame)) playing_ = false;
+  if (symbol_ && symbol_->stopsAt(frame)) setPlaying(false);
   auto it = scripts_.find(frame);
   if (it == scripts_.end()) return;
   auto script = it->second;  // the script may replace itself

@@ -67,7 +67,6 @@ DisplayObjectPtr under(const DisplayObjectContainer& c, const Matrix& m, Point p
   return nullptr;
 }
 
-
 // The object and its ancestors, innermost first.
 std::vector<DisplayObjectPtr> chainOf(const DisplayObjectPtr& o) {
   std::vector<DisplayObjectPtr> out;
@@ -300,9 +299,12 @@ void Stage::collect(DisplayObject* o, const Pred& wanted, std::vector<DisplayObj
 
 void Stage::stepTimelines() {
   std::vector<DisplayObjectPtr> clips;
-  collect(this, [](const DisplayObject& o) {
-    return o.isClip_ && static_cast<const MovieClip&>(o).isPlaying();
-  }, clips);
+  collect(
+      this,
+      [](const DisplayObject& o) {
+        return o.isClip_ && static_cast<const MovieClip&>(o).isPlaying();
+      },
+      clips);
   for (auto& o : clips) {
     auto* mc = static_cast<MovieClip*>(o.get());
     if (mc->isPlaying() && mc->stage() == this) mc->step();
@@ -313,7 +315,8 @@ void Stage::broadcastEnterFrame() { broadcast(ev::EnterFrame); }
 
 void Stage::broadcast(const char* type) {
   std::vector<DisplayObjectPtr> listening;
-  collect(this, [type](const DisplayObject& o) { return o.hasEventListener(type); }, listening);
+  collect(
+      this, [type](const DisplayObject& o) { return o.hasEventListener(type); }, listening);
   for (auto& o : listening) {
     if (!o->hasEventListener(type) || o->stage() != this) continue;
     Event e(type, false);

@@ -76,22 +76,20 @@ bool bind(void* lib, const char* name, Fn& fn) {
 
 // Loaded once and kept for the life of the process; nullptr (traced) when it cannot be.
 const MixerApi* mixer() {
-  static const MixerApi* api = [] () -> const MixerApi* {
+  static const MixerApi* api = []() -> const MixerApi* {
     void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
       traceInfo("sound", std::string("no SDL_mixer: ") + dlerror());
       return nullptr;
     }
     static MixerApi m;
-    const bool ok = bind(lib, "Mix_OpenAudio", m.OpenAudio) &&
-                    bind(lib, "Mix_CloseAudio", m.CloseAudio) &&
-                    bind(lib, "Mix_AllocateChannels", m.AllocateChannels) &&
-                    bind(lib, "Mix_ChannelFinished", m.ChannelFinished) &&
-                    bind(lib, "Mix_HaltChannel", m.HaltChannel) &&
-                    bind(lib, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
-                    bind(lib, "Mix_FreeChunk", m.FreeChunk) && bind(lib, "Mix_Volume", m.Volume) &&
-                    bind(lib, "Mix_PlayChannel", m.PlayChannel) &&
-                    bind(lib, "Mix_Playing", m.Playing);
+    const bool ok =
+        bind(lib, "Mix_OpenAudio", m.OpenAudio) && bind(lib, "Mix_CloseAudio", m.CloseAudio) &&
+        bind(lib, "Mix_AllocateChannels", m.AllocateChannels) &&
+        bind(lib, "Mix_ChannelFinished", m.ChannelFinished) &&
+        bind(lib, "Mix_HaltChannel", m.HaltChannel) && bind(lib, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+        bind(lib, "Mix_FreeChunk", m.FreeChunk) && bind(lib, "Mix_Volume", m.Volume) &&
+        bind(lib, "Mix_PlayChannel", m.PlayChannel) && bind(lib, "Mix_Playing", m.Playing);
     if (!ok) {
       traceWarn("sound", "SDL_mixer lacks a function this program uses: no audio");
       return nullptr;

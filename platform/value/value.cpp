@@ -339,8 +339,7 @@ std::shared_ptr<void> Value::textBlock(std::string&& s) {
 // A null container pointer is the script's null.
 Value::Value(ArrayPtr a) : v_(a ? Storage(Tag::Array, std::move(a)) : Storage(Tag::Null)) {}
 Value::Value(ObjectPtr o) : v_(o ? Storage(Tag::Object, std::move(o)) : Storage(Tag::Null)) {}
-Value::Value(ByteArrayPtr b)
-    : v_(b ? Storage(Tag::ByteArray, std::move(b)) : Storage(Tag::Null)) {}
+Value::Value(ByteArrayPtr b) : v_(b ? Storage(Tag::ByteArray, std::move(b)) : Storage(Tag::Null)) {}
 Value::Value(XmlText x) : v_(Tag::Xml, std::make_shared<XmlText>(std::move(x))) {}
 
 Value Value::number(double d) {
@@ -350,7 +349,6 @@ Value Value::number(double d) {
   }
   return Value(d);
 }
-
 
 bool Value::toBoolean() const {
   switch (type()) {
@@ -470,18 +468,12 @@ std::string Value::toString() const {
 }
 
 bool Value::asBool() const { return isBool() && v_.b(); }
-const std::string& Value::asString() const {
-  return isString() ? v_.s() : kEmptyString;
-}
+const std::string& Value::asString() const { return isString() ? v_.s() : kEmptyString; }
 ArrayPtr Value::asArray() const { return isArray() ? v_.share<Array>() : nullptr; }
 ObjectPtr Value::asObject() const { return isObject() ? v_.share<Object>() : nullptr; }
-ByteArrayPtr Value::asByteArray() const {
-  return isByteArray() ? v_.share<ByteArray>() : nullptr;
-}
+ByteArrayPtr Value::asByteArray() const { return isByteArray() ? v_.share<ByteArray>() : nullptr; }
 Date Value::asDate() const { return isDate() ? v_.date() : Date{}; }
-const XmlText& Value::asXml() const {
-  return isXml() ? v_.x() : kEmptyXml;
-}
+const XmlText& Value::asXml() const { return isXml() ? v_.x() : kEmptyXml; }
 
 Value Value::get(std::string_view key) const {
   if (isObject()) return v_.o()->get(key);

@@ -107,8 +107,8 @@ class Value {
   // Script conversions.
   bool toBoolean() const;
   double toNumber() const;
-  int32_t toInt() const;    // ToInt32: NaN and infinities give 0, wraps modulo 2^32
-  uint32_t toUInt() const;  // ToUint32
+  int32_t toInt() const;         // ToInt32: NaN and infinities give 0, wraps modulo 2^32
+  uint32_t toUInt() const;       // ToUint32
   std::string toString() const;  // "undefined", "null", "true", "1.5", "NaN", "[object Object]"...
 
   // Direct access; the caller has checked the type. Mismatch returns an empty / zero value.
@@ -142,7 +142,18 @@ class Value {
   static inline const std::string kEmptyText;
   static std::shared_ptr<void> textBlock(std::string&& s);
   enum class Tag : uint8_t {
-    Undefined, Null, Boolean, Int, UInt, Number, String, Array, Object, ByteArray, Date, Xml
+    Undefined,
+    Null,
+    Boolean,
+    Int,
+    UInt,
+    Number,
+    String,
+    Array,
+    Object,
+    ByteArray,
+    Date,
+    Xml
   };
 
   // A tagged union in the order of ValueType, 24 bytes. Scalars are eight plain bytes; every
@@ -277,7 +288,7 @@ class Object {
  private:
   static constexpr size_t kNone = static_cast<size_t>(-1);
   size_t find(std::string_view key) const;  // position in entries_, or kNone
-  bool indexWanted() const;  // the next insert should go through the index
+  bool indexWanted() const;                 // the next insert should go through the index
   void setInOrder(std::string_view key, Value&& v);
   void rebuildIndex();
   void indexInsert(uint64_t slotValue);

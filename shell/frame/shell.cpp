@@ -4,6 +4,7 @@
 
 #include "platform/movie/loader/loader.h"
 #include "platform/trace/trace.h"
+#include "shell/frame/screens/screens.h"
 
 namespace lf::shell {
 
@@ -65,6 +66,7 @@ void Shell::init() {
   addFrameScript(11, [this] { langScreen(); });
   addFrameScript(12, [this] { helpScreen(); });
   addFrameScript(13, [this] { emptyScreen(); });
+  screens::keepOneLanguage(*this);
 }
 
 std::weak_ptr<Shell> Shell::weakSelf() { return std::static_pointer_cast<Shell>(self()); }

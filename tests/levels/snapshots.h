@@ -29,6 +29,7 @@ class StageSnapshots {
   // "" when `file` in the folder is a picture that is not blank, else what is wrong with it.
   std::string verify(const std::filesystem::path& file) const;
   const std::filesystem::path& dir() const { return dir_; }
+  void setDir(std::filesystem::path dir) { dir_ = std::move(dir); }
 
  private:
   struct View;

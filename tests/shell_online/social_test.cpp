@@ -192,7 +192,7 @@ TEST_F(shellonline_social, the_support_mail_holds_the_texts_of_the_language_of_t
   EXPECT_EQ(sh().subj, "Regarding Issue/Feedback");
 }
 
-TEST_F(shellonline_social, store_tiles_open_their_apps_and_two_follow_the_language) {
+TEST_F(shellonline_social, store_tiles_open_their_apps_and_follow_the_language) {
   sh().languge = "french";
   for (int k = 1; k <= 3; ++k) {
     const std::string symbol = k == 1 ? "Symbol2copy59_377" : k == 2 ? "Symbol2copy60_380"
@@ -201,7 +201,8 @@ TEST_F(shellonline_social, store_tiles_open_their_apps_and_two_follow_the_langua
     ASSERT_TRUE(tile) << symbol;
     sh().addChild(tile);
     run->loop.advance(50);
-    EXPECT_EQ(tile->child("txt")->currentFrameLabel(), k == 1 ? "english" : "french") << k;
+    // Added below the shell, every tile shows the current language.
+    EXPECT_EQ(tile->child("txt")->currentFrameLabel(), "french") << k;
     ASSERT_TRUE(run->tap(tile->lookup("hmc")));
     const std::string url = run->online().links.storePage(table().storeTileApps[k - 1]);
     EXPECT_EQ(urls(), std::vector<std::string>{url}) << k;

@@ -72,7 +72,10 @@ TEST_F(display_redraw, each_drawn_property_counts_a_change) {
       {"numeric property by name", [&] { clip->setNumberProperty("x", 99); }},
       {"name", [&] { clip->setName("door2"); }},
       {"symbol name", [&] { clip->setSymbolName("Door"); }},
-      {"placeholder", [&] { clip->setPlaceholder({0, 0, 5, 5}); }},
+      {"placeholder",
+       [&] {
+         clip->setPlaceholder({0, 0, 5, 5});
+       }},
       {"glow", [&] { clip->setGlow(GlowFilter{}); }},
       {"filters cleared", [&] { clip->clearFilters(); }},
       {"text", [&] { field->setText("Bye"); }},
@@ -80,13 +83,22 @@ TEST_F(display_redraw, each_drawn_property_counts_a_change) {
       {"text colour", [&] { field->setTextColor(0xFF0000); }},
       {"text size", [&] { field->setSize(20); }},
       {"text alignment", [&] { field->setAlign(TextAlign::Center); }},
-      {"text box", [&] { field->setBox({0, 0, 50, 20}); }},
+      {"text box",
+       [&] {
+         field->setBox({0, 0, 50, 20});
+       }},
       {"frame by jump", [&] { lamp->gotoAndStop(3); }},
       {"frame by label", [&] { lamp->gotoAndStop("off"); }},
-      {"frame by playing", [&] {
+      {"frame by playing",
+       [&] {
          lamp->play();
          frame();
        }},
+      {"played (a stopped clip is drawn by its frame)", [&] { lamp->play(); }},
+      {"button mode", [&] { group->setButtonMode(true); }},
+      {"tap listener added",
+       [&] { clip->addEventListener(ev::Click, ListenerKey::unique(), [](Event&) {}); }},
+      {"tap listeners removed", [&] { clip->removeEventListeners(ev::Click); }},
       {"child added", [&] { group->addChild(loose); }},
       {"child removed", [&] { group->removeChild(other); }},
       {"child order", [&] { group->setChildIndex(clip, 2); }},
@@ -103,6 +115,11 @@ TEST_F(display_redraw, each_drawn_property_counts_a_change) {
     if (!other->parent()) group->addChild(other);
     lamp->stop();
   }
+
+  lamp->play();
+  uint64_t playing = stage->drawRevision();
+  lamp->stop();
+  EXPECT_GT(stage->drawRevision(), playing) << "stopped";
 
   // Changes inside what is hidden or fully transparent are not drawn; showing it is.
   group->setVisible(false);

@@ -555,9 +555,9 @@ TEST(value_reference, assignment_from_inside_the_old_content) {
   EXPECT_EQ(w.at(1).toInt(), 2);
 
   Value same("abc");
-  const Value& alias = same;
+  Value& alias = same;
   same = alias;
-  same = std::move(same);
+  same = std::move(alias);
   EXPECT_EQ(same.asString(), "abc");
 }
 

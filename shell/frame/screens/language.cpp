@@ -2,6 +2,7 @@
 // map and the level page, and the continue buttons that apply the choice.
 #include "platform/trace/trace.h"
 #include "shell/frame/screens/screens.h"
+#include "shell/frame/screens/texts.h"
 #include "shell/frame/shell.h"
 #include "shell/frame/tables.h"
 
@@ -69,6 +70,47 @@ void LanguagePicker::selectLanguageFun(Event& e) {
   if (panel_) sh->dummyLang = tables::dummyLangOf(sh->languge);
 }
 
+namespace {
+void relabel(const DisplayObjectPtr& object, const std::string& language,
+             const std::string& dummy, int number) {
+  if (auto clip = std::dynamic_pointer_cast<MovieClip>(object)) {
+    const std::string label = clip->currentFrameLabel();
+    if (texts::languageOfLabel(label) != 0) {
+      // Clips that name the Chinese frames by their short names ("chineses") show those.
+      bool shortNames = label == "chineses" || label == "chineseT" || !clip->hasLabel(language);
+      if (auto step = std::dynamic_pointer_cast<texts::LanguageStepClip>(clip))
+        shortNames = step->step().field == texts::LanguageField::DummyLang ||
+                     (shortNames && step->step().field != texts::LanguageField::Languge);
+      const std::string& target = shortNames && clip->hasLabel(dummy) ? dummy : language;
+      if (label != target && clip->hasLabel(target)) clip->gotoAndStop(target);
+    } else if (auto text = std::dynamic_pointer_cast<texts::TextClip>(clip);
+               text && text->language() != 0 && number > 0 && text->language() != number &&
+               number <= text->totalFrames()) {
+      text->gotoAndStop(number);  // a continue button: frames numbered by language
+    }
+  }
+  if (auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(object))
+    for (const auto& child : box->children()) relabel(child, language, dummy, number);
+}
+}  // namespace
+
+void relabelAll(const Shell& sh) {
+  if (sh.languge.empty()) return;
+  const std::string dummy = tables::dummyLangOf(sh.languge);
+  const int number = texts::languageOfLabel(sh.languge);
+  for (const auto& child : sh.children()) relabel(child, sh.languge, dummy, number);
+}
+
+void keepOneLanguage(Shell& sh) {
+  // The listener lives on the shell itself, so it never outlives it.
+  Shell* shell = &sh;
+  sh.on(ev::Added, [shell](Event& e) {
+    if (shell->languge.empty()) return;
+    relabel(e.target(), shell->languge, tables::dummyLangOf(shell->languge),
+            texts::languageOfLabel(shell->languge));
+  });
+}
+
 void LanguagePicker::closeBTNFun() {
   if (Shell* sh = shellOf(this)) sh->ClickSound();
   setVisible(false);
@@ -97,6 +139,7 @@ void Shell::Titlecontinuefun1() {
   hintPanelTexts(*this);
   gotoAndStop("gameselection");
   if (!stvalue) newgamepromotionHandler();
+  screens::relabelAll(*this);
 }
 
 void Shell::Titlecontinuefun15() {
@@ -134,6 +177,7 @@ void Shell::Titlecontinuefun15() {
   sendToFrame(*this, "mcHintPuzzleContainer", 2);
   sendToFrame(*this, "internetPopup", 2);
   ContactDetails();
+  screens::relabelAll(*this);
 }
 
 void Shell::Titlecontinuefun151() {
@@ -143,6 +187,7 @@ void Shell::Titlecontinuefun151() {
   showClip("Titlecontinue5", false);
   showClip("languagePanel", false);
   ContactDetails();
+  screens::relabelAll(*this);
 }
 
 }  // namespace lf::shell

@@ -124,6 +124,8 @@ void Shell::gameselectionScreen() {
   // 4 to 6, 9: the balance, the gift box and the bonus box; the help panels reset
   fields().applyStart(Phase::GameSelection);
   levelMapCoins();
+  // Clips made before the stored language was read show it from here on.
+  screens::relabelAll(*this);
   // 7. the update reward
   if (IsUpdateClicked && version1 == CurrentVer) {
     screens::toLanguage(*this, "rewardPanel.rwd_txt");

@@ -180,5 +180,11 @@ void toLanguage(const Shell& sh, const std::shared_ptr<MovieClip>& clip);
 void toLanguage(const Shell& sh, std::string_view path);
 void show(const Shell& sh, std::string_view path, bool visible);
 bool shown(const Shell& sh, std::string_view path);
+// Every language-bound clip below the shell (shown or not, the hosted level's included) takes
+// the shell's current language: after a change no screen shows two languages at once.
+void relabelAll(const Shell& sh);
+// From then on every clip added below the shell (a screen's placements, a popup, a hosted
+// level) takes the current language as it arrives. Called once, when the shell starts.
+void keepOneLanguage(Shell& sh);
 
 }  // namespace lf::shell::screens

@@ -350,17 +350,25 @@ TEST(shellprogress_record, an_empty_file_is_a_normal_state) {
   EXPECT_EQ(p.sharedobj3->keys(), std::vector<std::string>{"data"});
 }
 
+// Earlier sessions: a record of 880 coins with lastVer 1.5, level 3 filed, then 990 coins (so
+// the 880 record is the backup).
+void earlierSessions(const Folder& dir) {
+  Storage storage(dir.path);
+  StandIn p(storage);
+  p.startUp();
+  p.lastVer = 1.5;
+  p.persist(p.lastVer);
+  p.totalCoins = 880;
+  p.persist(p.totalCoins);
+  p.ssst = 3;
+  p.storeData1(Object::make({{"saved", true}}));
+  p.totalCoins = 990;
+  p.persist(p.totalCoins);
+}
+
 TEST(shellprogress_record, a_damaged_file_is_set_aside_and_the_backup_restored) {
   Folder dir;
-  {
-    Storage storage(dir.path);
-    StandIn p(storage);
-    p.startUp();
-    p.totalCoins = 880;
-    p.persist(p.totalCoins);
-    p.totalCoins = 990;
-    p.persist(p.totalCoins);  // the 880 record is now the backup
-  }
+  earlierSessions(dir);
   auto good = bytesOf(dir.path / Progress::kMainFile);
   auto broken = good;
   broken.resize(broken.size() / 2);
@@ -437,19 +445,7 @@ TEST(shellprogress_record, a_lost_or_unreadable_main_file_starts_from_its_backup
     if (std::string(c.label) == "mode 000" && ::geteuid() == 0) continue;  // root reads it anyway
     Folder dir;
     const auto main = dir.path / Progress::kMainFile;
-    {
-      Storage storage(dir.path);
-      StandIn p(storage);
-      p.startUp();
-      p.lastVer = 1.5;
-      p.persist(p.lastVer);
-      p.totalCoins = 880;
-      p.persist(p.totalCoins);
-      p.ssst = 3;
-      p.storeData1(Object::make({{"saved", true}}));
-      p.totalCoins = 990;
-      p.persist(p.totalCoins);  // the 880 record is now the backup
-    }
+    earlierSessions(dir);
     const std::vector<uint8_t> goodMain = bytesOf(main);
     const std::vector<uint8_t> goodBak = bytesOf(dir.path / bakName);
     c.spoil(main);

@@ -106,7 +106,7 @@ TEST(shellscreens_language, closing_the_panel_leaves_its_continue_and_the_settin
   EXPECT_FALSE(sh.find<DisplayObject>("Titlecontinue5")->visible());
 }
 
-TEST(shellscreens_language, continue_on_the_map_relabels_the_screen_but_not_a_map_page_left_alone) {
+TEST(shellscreens_language, continue_on_the_map_relabels_the_screen_and_every_map_page) {
   TempFolder dir;
   ShellRun run(dir.path());
   toMap(run);
@@ -119,10 +119,11 @@ TEST(shellscreens_language, continue_on_the_map_relabels_the_screen_but_not_a_ma
                            "settMC.txt1", "settMC.btnSound.txt", "settMC.btnMute.contact"})
     EXPECT_EQ(sh.find<MovieClip>(path)->currentFrameLabel(), "portuguese") << path;
   EXPECT_EQ(sh.find<TextField>("settMC.txt1.t")->text(), "Definições");
-  // The last page's clips are relabelled only while that page shows.
+  // The last page's clips come in the current language too, though that page did not show.
   auto map = sh.find<MovieClip>("titlemove.TotalLevel");
   map->gotoAndStop(16);
-  EXPECT_EQ(sh.find<MovieClip>("titlemove.TotalLevel.mcmorebtn2")->currentFrameLabel(), "english");
+  EXPECT_EQ(sh.find<MovieClip>("titlemove.TotalLevel.mcmorebtn2")->currentFrameLabel(),
+            "portuguese");
   ASSERT_TRUE(run.press("settMC.languag"));
   ASSERT_TRUE(run.tap("languagePanel.l14"));
   ASSERT_TRUE(run.press("Titlecontinue5"));

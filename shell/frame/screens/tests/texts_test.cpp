@@ -147,14 +147,16 @@ TEST_F(shellscreens_language_step, each_member_shows_the_frame_its_field_names) 
   const Case cases[] = {
       {"french", "english", "Symbol130_233", "french"},
       {"french", "french", "SDVHJcopy6_495", "french"},
-      {"french", "english", "SDVHJcopy6_495", "english"},  // dummyLang not derived yet
-      {"french", "french", "Symbol12copy_504", "english"},  // the Language field: always english
-      {"french", "french", "Symbol1copy19_352", "english"},
+      // Placed below the shell, a clip takes the current language even where its own step
+      // would lag (dummyLang not derived yet) or take none: one language on the screen.
+      {"french", "english", "SDVHJcopy6_495", "french"},
+      {"french", "french", "Symbol12copy_504", "english"},   // it has no other frame
+      {"french", "french", "Symbol1copy19_352", "english"},  // nor has this one
       {"Chinesesimplified", "chineses", "Symbol76copy2_533", "Chinesesimplified"},
       {"Chinesesimplified", "chineses", "adsukfvsdfgcopy_497", "chineses"},
-      {"Chinesesimplified", "english", "adsukfvsdfgcopy_497", "english"},
-      {"german", "german", "Symbol1copy16_146", "english"},  // no language step: frame 1
-      {"", "english", "Symbol108copy12_353", "english"},      // no value yet: frame 1
+      {"Chinesesimplified", "english", "adsukfvsdfgcopy_497", "chineses"},
+      {"german", "german", "Symbol1copy16_146", "german"},
+      {"", "english", "Symbol108copy12_353", "english"},  // no language yet: frame 1
   };
   for (const Case& c : cases) {
     run.shell->languge = c.languge;
