@@ -388,9 +388,15 @@ Registry Registry::standard() {
   r.add({"echo", {text("TEXT", true)}, cmdEcho});
   r.add({"dial", {path(), word("WHEEL"), text("POSITIONS")}, cmdDial});
   r.add({"assert-stored", {word("FILE"), word("KEY"), text("VALUE")}, cmdAssertStored});
-  // A walkthrough's step boundary: where a test run may quit and continue, and where its hint
-  // points are checked. Running it does nothing.
-  r.add({"step", {word("NAME")}, [](Context&, const Command&) { return Outcome::pass(); }});
+  // A walkthrough's step boundary: where a test run may quit and continue ("no-quit": not
+  // before this step), and where its hint points are checked. Running it does nothing.
+  r.add({"step",
+         {word("NAME"), {"no-quit", ArgKind::Word, true}},
+         [](Context&, const Command& c) {
+           if (c.has(1) && c.arg(1) != "no-quit")
+             return Outcome::fail("step takes a NAME and no-quit, not '" + c.arg(1) + "'");
+           return Outcome::pass();
+         }});
   return r;
 }
 

@@ -104,6 +104,14 @@ void addLevelCommands(Registry& registry, LevelFinder level) {
                   return Outcome::fail("the strip holds " + joined(have) + ", expected " +
                                        joined(want));
                 }});
+  registry.add({"assert-marked", {{"ITEM", ArgKind::Int}}, [level](Context&, const Command& c) {
+                  std::string why;
+                  auto mc = logicOf(level, &why);
+                  if (!mc) return Outcome::fail(why);
+                  if (mc->invDisNo == c.integer(0)) return Outcome::pass();
+                  return Outcome::fail("the inventory hint marks item " +
+                                       std::to_string(mc->invDisNo) + ", expected " + c.arg(0));
+                }});
   registry.add({"assert-saved",
                 {{"KEY", ArgKind::Word}, {"VALUE", ArgKind::Text}},
                 [level](Context&, const Command& c) {

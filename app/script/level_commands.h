@@ -8,6 +8,7 @@
 //   tap-item 2               a tap on the slot that shows item 2 (an inner view opens)
 //   assert-strip 10 7        the item frames of the filled slots, from slot 1 (none: empty)
 //   assert-saved Clue2_Saw true   the level's field saved under a record key, as a save writes it
+//   assert-marked 6          the item the inventory hint marks
 #pragma once
 
 #include <functional>
@@ -28,7 +29,7 @@ using LevelFinder = std::function<std::shared_ptr<engine::LevelDocument>()>;
 
 // Adds the roots "level" and "game".
 void addLevelRoots(Context& ctx, LevelFinder level);
-// Adds drag-item, tap-item, assert-strip and assert-saved.
+// Adds drag-item, tap-item, assert-strip, assert-marked and assert-saved.
 void addLevelCommands(Registry& registry, LevelFinder level);
 
 // The item frames of the shown, filled slots of the strip, from slot 1.

@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/amf/amf3.h"
 #include "platform/display/stage.h"
 #include "platform/movie/library.h"
 #include "platform/movie/movie.h"
@@ -48,6 +52,12 @@ TEST(app_script_parse, each_bad_line_is_reported_with_its_line_number) {
       {"assert-text root.t \"a\" b", "nothing may follow the quoted TEXT"},
       {"drag root.a", "drag: missing TOPATH"},
       {"\"tap\" root.a", "a command name cannot be quoted"},
+      {"[shell tap root.a", "a host tag needs its closing ']'"},
+      {"[] tap root.a", "a host tag is one word in brackets"},
+      {"[shell]", "a host tag needs a command after it"},
+      {"[shell] jump", "unknown command 'jump'"},
+      {"dial root.lock N", "dial: missing POSITIONS"},
+      {"step", "step: missing NAME"},
   };
   // Every case on its own line, with a good line between each two.
   std::string text;
@@ -116,7 +126,9 @@ constexpr const char* kMovie = R"({
         {"name": "under", "symbol": "Box", "x": 400, "y": 10},
         {"name": "over", "symbol": "Big", "x": 390, "y": 0},
         {"name": "target", "symbol": "Big", "x": 500, "y": 300},
-        {"name": "item", "symbol": "Box", "x": 20, "y": 300}
+        {"name": "item", "symbol": "Box", "x": 20, "y": 300},
+        {"name": "w1", "symbol": "Box", "x": 600, "y": 10},
+        {"name": "w2", "symbol": "Box", "x": 660, "y": 10}
       ],
       "texts": [{"name": "title", "text": "Hello there", "x": 10, "y": 200, "w": 200, "h": 20}]
     },
@@ -420,6 +432,105 @@ TEST_F(app_script_run, root_names_the_context_root_or_the_stage_child_called_roo
   ctx_->setRoot(other);
   EXPECT_EQ(obj("root").get(), other.get());
   EXPECT_EQ(obj("stage").get(), stage_.get());
+}
+
+// ---------------------------------------------------------------- walkthrough words
+
+TEST(app_script_parse, a_host_tag_keeps_the_line_for_its_host) {
+  auto r = lf::script::parse("  [shell] tap root.a\ntap root.b\n", Registry::standard());
+  ASSERT_TRUE(r.ok());
+  ASSERT_EQ(r.script.commands.size(), 2u);
+  EXPECT_EQ(r.script.commands[0].host, "shell");
+  EXPECT_EQ(r.script.commands[0].arg(0), "root.a");
+  EXPECT_EQ(r.script.commands[1].host, "");
+}
+
+TEST_F(app_script_run, tagged_lines_run_only_on_their_host_and_a_range_runs_alone) {
+  int clicks = 0;
+  obj("root.btn")->on(lf::ev::Click, [&clicks](lf::Event&) { ++clicks; });
+  const std::string text = "[shell] tap root.btn\n[double] tap root.btn\ntap root.btn\n";
+  ASSERT_TRUE(run(text)) << out_.str();
+  EXPECT_EQ(clicks, 1);  // no host: tagged lines are skipped
+  ctx_->setHosts({"shell"});
+  ASSERT_TRUE(run(text)) << out_.str();
+  EXPECT_EQ(clicks, 3);
+  // Commands 1 to 2 of the script: the [double] line (skipped) and the untagged one.
+  auto p = lf::script::parse(text, registry_, "t.script");
+  auto r = lf::script::run(p.script, registry_, *ctx_, 1, 3);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.commandsRun, 1);
+  EXPECT_EQ(clicks, 4);
+}
+
+TEST_F(app_script_run, a_named_root_leads_to_what_its_finder_gives_now) {
+  std::shared_ptr<lf::DisplayObject> level;
+  ctx_->addRoot("level", [&level] { return level; });
+  EXPECT_FALSE(run("assert-exists level"));
+  EXPECT_EQ(out_.str(), "t.script:1: assert-exists: there is no level now\n");
+  level = root_;
+  EXPECT_TRUE(run("tap level.btn\nassert-exists level.spinner")) << out_.str();
+}
+
+TEST_F(app_script_run, dial_taps_each_wheel_from_its_first_position) {
+  std::map<std::string, int> taps;
+  for (const char* w : {"w1", "w2"})
+    obj((std::string("root.") + w).c_str())->on(lf::ev::Click, [&taps, w](lf::Event&) {
+      ++taps[w];
+    });
+  ASSERT_TRUE(run("dial root w 3 1")) << out_.str();
+  EXPECT_EQ(taps, (std::map<std::string, int>{{"w1", 2}}));
+  ASSERT_TRUE(run("dial root w 1 4")) << out_.str();
+  EXPECT_EQ(taps, (std::map<std::string, int>{{"w1", 2}, {"w2", 3}}));
+  EXPECT_FALSE(run("dial root w 2 2 2"));  // no third wheel
+  EXPECT_THAT(out_.str(), HasSubstr("t.script:1: dial: no 'w3' in root"));
+  EXPECT_FALSE(run("dial root w 2 x"));
+  EXPECT_THAT(out_.str(), HasSubstr("position 'x' must be 1 or more"));
+}
+
+TEST_F(app_script_run, assert_stored_reads_a_key_of_a_storage_file) {
+  EXPECT_FALSE(run("assert-stored main.conf completed.Game1 true"));
+  EXPECT_THAT(out_.str(), HasSubstr("this run has no storage folder"));
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("lf_script_store_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+  std::filesystem::create_directories(dir);
+  ctx_->setStorageDir(dir);
+  auto completed = lf::Object::make();
+  completed->set("Game1", lf::Value(true));
+  auto record = lf::Object::make();
+  record->set("completed", lf::Value(completed));
+  record->set("tcoin", lf::Value(55));
+  const auto bytes = lf::amf::encode(lf::Value(record));
+  std::ofstream(dir / "main.conf", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(dir / "bad.conf") << "\x0b";
+  struct Case {
+    const char* line;
+    bool passes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"assert-stored main.conf completed.Game1 true", true, ""},
+      {"assert-stored main.conf tcoin 55", true, ""},
+      {"assert-stored main.conf completed.Game4 undefined", true, ""},
+      {"assert-stored main.conf tcoin 60", false, "main.conf tcoin is '55', expected '60'"},
+      {"assert-stored other.conf tcoin 55", false, "no file"},
+      {"assert-stored bad.conf tcoin 55", false, "bad.conf: "},
+      {"assert-stored ../main.conf tcoin 55", false, "is not a file name of the storage folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run(c.line), c.passes) << out_.str();
+    if (!c.passes) {
+      EXPECT_THAT(out_.str(), HasSubstr(c.message));
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(app_script_run, step_marks_a_boundary_and_takes_only_no_quit) {
+  EXPECT_TRUE(run("step opener\nstep cong no-quit")) << out_.str();
+  EXPECT_FALSE(run("step cong later"));
+  EXPECT_THAT(out_.str(), HasSubstr("t.script:1: step: step takes a NAME and no-quit"));
 }
 
 }  // namespace

@@ -8,10 +8,18 @@
 
 #include "levels/level01/rules.h"
 #include "levels/level01/scenes.h"
-#include "tests/level01/harness.h"
+#include "levels/level01/game_mc_1.h"
+#include "tests/levels/level_double.h"
 
 namespace lf::level01test {
 namespace {
+
+// Level 1 on the engine's shell double, its logic clip as the level's class.
+struct Level1Double : leveltest::LevelDouble {
+  Level1Double() : LevelDouble(1) {}
+  level01::GameMc_1& mc() { return logicAs<level01::GameMc_1>(); }
+  level01::Data_1& data() { return mc().data(); }
+};
 
 class level01_clips : public ::testing::Test {
  protected:
@@ -21,10 +29,10 @@ class level01_clips : public ::testing::Test {
     ASSERT_EQ(h_.label(), label);
   }
   void run(const std::string& lines) { ASSERT_TRUE(h_.run(lines)) << h_.error(); }
-  void tap(const std::string& path) { run(Level1Harness::tapLine(path)); }
+  void tap(const std::string& path) { run("tap game." + path + "\n"); }
   void drag(int item, const std::string& target) {
     ASSERT_NE(h_.slotOf(item), 0) << "item " << item;
-    run(h_.dragLine(item, target));
+    run("drag-item " + std::to_string(item) + " game." + target + "\n");
   }
   void dial(const std::string& lock, const std::vector<int>& code) {
     for (size_t k = 0; k < code.size(); ++k)
@@ -44,7 +52,7 @@ class level01_clips : public ::testing::Test {
     return static_cast<int>(std::count(p.begin(), p.end(), sound));
   }
 
-  Level1Harness h_;
+  Level1Double h_;
 };
 
 TEST_F(level01_clips, a_lock_opens_only_after_its_clue_and_rebuilds_on_every_visit) {

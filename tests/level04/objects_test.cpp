@@ -1,7 +1,8 @@
 // Level 4's objects in play, each started from a saved game at the point that matters.
 #include <gtest/gtest.h>
 
-#include "tests/level04/harness.h"
+#include "levels/level04/game_mc_4.h"
+#include "tests/levels/level_double.h"
 
 namespace lf::level04test {
 namespace {
@@ -15,11 +16,22 @@ std::vector<std::string> with(std::vector<std::string> more) {
   return all;
 }
 
-std::string mc(std::string_view p) { return std::string(kMc) + "." + std::string(p); }
+std::string mc(std::string_view p) { return "game." + std::string(p); }
+
+// Level 4 on the engine's shell double, its logic clip as the level's class.
+struct Level4Double : leveltest::LevelDouble {
+  Level4Double() : LevelDouble(4) {}
+  level04::GameMc_4& mc() { return logicAs<level04::GameMc_4>(); }
+  level04::Data_4& data() { return mc().data(); }
+  bool startSaved(const std::vector<std::string>& flags, const std::vector<int>& frames,
+                  const std::string& label) {
+    return LevelDouble::startSaved(label, flags, frames);
+  }
+};
 
 class level04_objects : public ::testing::Test {
  protected:
-  Level4Harness h;
+  Level4Double h;
   bool tap(std::string_view p, double ms = 100) {
     return h.run("tap " + mc(p) + "\nadvance " + std::to_string(ms));
   }

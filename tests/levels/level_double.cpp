@@ -9,7 +9,8 @@ namespace lf::leveltest {
 LevelDouble::LevelDouble(int level)
     : DoubleHost(level, "level" + std::to_string(level) + "_double"),
       level_(level),
-      snapshots_(StageSnapshots::folder("level" + std::to_string(level) + "_double")) {
+      snapshots_(StageSnapshots::folder((level < 10 ? "level0" : "level") + std::to_string(level) +
+                                        "_double")) {
   if (!levels::registerShippedLevel(registry_, level))
     throw std::runtime_error("no level " + std::to_string(level) + " is built in");
   movie::MovieHost::Config config;

@@ -21,7 +21,8 @@ class StageSnapshots {
 
   // Whether this build can take pictures (it has the SDL front-end).
   static bool supported();
-  // The build folder's snapshot folder for `run` (<build>/tests/levels/snapshots/<run>).
+  // The build folder's snapshot folder for `run` (<build>/tests/levels/snapshots/<run>; a
+  // walkthrough's run adds a folder named after its test).
   static std::filesystem::path folder(const std::string& run);
 
   // Writes `file` (a path inside the folder); "" or why the picture could not be written.
@@ -29,6 +30,7 @@ class StageSnapshots {
   // "" when `file` in the folder is a picture that is not blank, else what is wrong with it.
   std::string verify(const std::filesystem::path& file) const;
   const std::filesystem::path& dir() const { return dir_; }
+  void setDir(std::filesystem::path dir) { dir_ = std::move(dir); }
 
  private:
   struct View;

@@ -75,12 +75,14 @@ class DoubleLevelHost : public LevelHost {
 
   void begin() override { d_.load(); }
 
-  ::testing::AssertionResult quitAndContinue() override {
-    d_.shell().deActivate();
-    d_.advance(10);
+  void deactivate() override { d_.shell().deActivate(); }
+  ::testing::AssertionResult restart() override {
     d_.restartApp();
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult openLevel() override {
     d_.load();
-    return continueSaved();
+    return ::testing::AssertionSuccess();
   }
 
   void beforeHint() override {
@@ -107,15 +109,6 @@ class DoubleLevelHost : public LevelHost {
   int coinsTaken() { return d_.shell().hintCharges - charged_; }
 
  private:
-  ::testing::AssertionResult continueSaved() {
-    auto cont = d_.logic().getChildByName("continuebtn");
-    if (cont && cont->visible()) {
-      if (!d_.run("tap game.continuebtn\nadvance 10\n"))
-        return ::testing::AssertionFailure() << d_.error();
-    }
-    return ::testing::AssertionSuccess();
-  }
-
   LevelDouble d_;
   size_t requests_ = 0;
   int charged_ = 0;
@@ -157,24 +150,17 @@ class ShellLevelHost : public LevelHost {
 
   void begin() override {}
 
-  ::testing::AssertionResult quitAndContinue() override {
-    run_->services.lifecycle().signalDeactivate();
-    advance(10);
+  void deactivate() override { run_->services.lifecycle().signalDeactivate(); }
+  ::testing::AssertionResult restart() override {
     stop();
     start();
     if (!run_->toMap()) return ::testing::AssertionFailure() << "not at the map: " << run_->label();
-    if (auto r = openFromMap(); !r) return r;
-    auto cont = logic().getChildByName("continuebtn");
-    if (cont && cont->visible()) {
-      if (!ShellLevelHost::LevelHost::run("tap game.continuebtn\nadvance 10\n"))
-        return ::testing::AssertionFailure() << error_;
-    }
     return ::testing::AssertionSuccess();
   }
 
   // The level's button on the map (on its page), and the wait until the shell hosts the level
   // on its start screen.
-  ::testing::AssertionResult openFromMap() {
+  ::testing::AssertionResult openLevel() override {
     if (run_->label() != "gameselection")
       return ::testing::AssertionFailure() << "not on the map: " << run_->label();
     auto map = sh().find<MovieClip>("titlemove.TotalLevel");
@@ -209,6 +195,7 @@ class ShellLevelHost : public LevelHost {
                                            << " kind " << s.BZoomID << ", want " << charge
                                            << " kind " << comeId;
     if (asksFirst_ && !shown) return ::testing::AssertionFailure() << "the hint panel is not shown";
+    if (shown && onHintPanel_) onHintPanel_();
     if (shown && !run_->tap(std::string(kHintPanel) + ".mcHint11Puzzle.btnConfirm"))
       return ::testing::AssertionFailure() << "the hint panel's confirm takes no tap";
     if (panel && panel->visible())
@@ -302,6 +289,17 @@ shell::hostingtest::HostingRun* LevelHost::asShell() {
 
 std::vector<int> LevelHost::strip() { return script::stripOf(logic()); }
 
+::testing::AssertionResult LevelHost::quitAndContinue() {
+  deactivate();
+  advance(10);
+  if (auto r = restart(); !r) return r;
+  if (auto r = openLevel(); !r) return r;
+  auto cont = logic().getChildByName("continuebtn");
+  if (cont && cont->visible() && !run("tap game.continuebtn\nadvance 10\n"))
+    return ::testing::AssertionFailure() << error();
+  return ::testing::AssertionSuccess();
+}
+
 GameImage LevelHost::image() {
   GameImage g;
   for (const auto* f : logic().state().fields())
@@ -381,6 +379,12 @@ std::filesystem::path Walkthrough::hintFile(int level) {
 
 Walkthrough::Walkthrough(int level, HostKind kind)
     : level_(level), host_(LevelHost::make(kind, level)) {
+  // Each test's pictures in a folder of their own: tests run in parallel.
+  if (const auto* t = ::testing::UnitTest::GetInstance()->current_test_info()) {
+    std::string name = std::string(t->test_suite_name()) + "." + t->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    host_->snapshots().setDir(host_->snapshots().dir() / name);
+  }
   script_ = script::parseFile(scriptFile(level), host_->commands());
   for (const auto& e : script_.errors)
     ADD_FAILURE() << script_.script.sourceName << ":" << e.line << ": " << e.message;
@@ -391,6 +395,7 @@ Walkthrough::Walkthrough(int level, HostKind kind)
     if (cmds[i].name == "step") {
       starts_.push_back(i);
       names_.push_back(cmds[i].arg(0));
+      if (cmds[i].arg(1) == "no-quit") noQuit_.insert(cmds[i].arg(0));
     }
   starts_.push_back(cmds.size());
   std::string error;
@@ -408,11 +413,20 @@ std::vector<std::string> Walkthrough::steps() const {
   return {names_.begin() + 1, names_.end()};
 }
 
-bool Walkthrough::resumableBefore(std::string_view step) { return step != "to-map"; }
+bool Walkthrough::resumableBefore(std::string_view step) const {
+  return noQuit_.count(std::string(step)) == 0;
+}
+
+void Walkthrough::skipStep(std::string_view step) {
+  ASSERT_LT(next_, names_.size());
+  ASSERT_EQ(names_[next_], step) << "the next step is " << names_[next_];
+  ++next_;
+}
 
 void Walkthrough::runLines(const std::string& text, const std::string& where) {
   if (text.empty()) return;
-  ASSERT_TRUE(host_->run(text)) << host_->error() << "\n  (" << where << ")";
+  const bool ok = host_->run(text);
+  ASSERT_TRUE(ok) << host_->error() << "\n  (" << where << ": " << text << ")";
 }
 
 void Walkthrough::segment(size_t index) {
@@ -455,6 +469,18 @@ void Walkthrough::playTo(std::string_view step) {
     segment(next_);
     ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "in step " << names_[next_];
   }
+}
+
+void Walkthrough::playApproach() {
+  ASSERT_EQ(next_, 0u) << "the approach is played first";
+  segment(0);
+  ++next_;
+}
+
+void Walkthrough::skipApproach() {
+  ASSERT_EQ(next_, 0u) << "the approach comes first";
+  begun_ = true;
+  ++next_;
 }
 
 void Walkthrough::playRest() {

@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,11 +74,25 @@ class LevelHost {
   virtual void begin() = 0;
   // The app to the background, killed there, started again on the same storage folder; the
   // level opened again and its saved game continued when one is offered.
-  virtual ::testing::AssertionResult quitAndContinue() = 0;
+  ::testing::AssertionResult quitAndContinue();
+  // The app killed and started again on the same storage folder (the shell: walked to its
+  // level map).
+  virtual ::testing::AssertionResult restart() = 0;
+  // The level opened (the shell: from its button on the map) onto its start screen.
+  virtual ::testing::AssertionResult openLevel() = 0;
+  // The app to the background.
+  virtual void deactivate() = 0;
   // Around the hint button's tap: what the shell was asked (a hint number and kind; 0: free,
   // nothing asked) and a paying player's answer on its panel. Coins taken are counted.
   virtual void beforeHint() = 0;
   virtual ::testing::AssertionResult payHint(int charge, int comeId) = 0;
+  // Called when the shell's hint panel shows, before the player confirms it.
+  void onHintPanel(std::function<void()> f) { onHintPanel_ = std::move(f); }
+
+ protected:
+  std::function<void()> onHintPanel_;
+
+ public:
 
   LevelDouble* asDouble();
   shell::hostingtest::HostingRun* asShell();
@@ -116,12 +132,19 @@ class Walkthrough {
 
   // The step names in order (the lines before the first step are the approach to the level).
   std::vector<std::string> steps() const;
-  // Whether a quit before `step` can be continued: not after the level's end ("to-map").
-  static bool resumableBefore(std::string_view step);
+  // Whether a quit before `step` can be continued (the walkthrough marks the steps where it
+  // cannot: "step NAME no-quit").
+  bool resumableBefore(std::string_view step) const;
+  // Leaves out the next step (a test plays it its own way).
+  void skipStep(std::string_view step);
 
   // Plays from where the last call stopped through the end of `step` (the approach first);
   // with hints on, the hint points after each step played are checked.
   void playTo(std::string_view step);
+  // Plays the lines before the first step (the approach to the level), or leaves them out
+  // (the test brought the level onto its start screen its own way).
+  void playApproach();
+  void skipApproach();
   void playRest();
   // Plays to the end, quitting and continuing before each step `s` whose index i (from 1, the
   // approach being 0) has i % shards == shard; the game must come back as it was left.
@@ -141,6 +164,7 @@ class Walkthrough {
   script::ParseResult script_;
   std::vector<size_t> starts_;      // command index where each segment starts
   std::vector<std::string> names_;  // segment names ("" for the approach)
+  std::set<std::string> noQuit_;
   std::vector<HintPoint> hintPoints_;
   size_t next_ = 0;  // the next segment to play
   bool begun_ = false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game's window under a virtual X display: opened at 1200×600 (the stage keeps its shape,
 # bars beside it), it keeps its size for the next start, which is given no size; --fullscreen
-# fills the screen. Each run's picture is read back from the window.
+# fills the screen. Each run's picture is read back from the window. Last, an ordinary start
+# prints nothing.
 #   window_place_xvfb.sh LANTERNFOLD WORK
 # Exit 77 (skipped) when no X virtual framebuffer can be had.
 set -u
@@ -43,4 +44,16 @@ window_run window-kept
 expect_size window-kept 1200x600
 window_run window-fullscreen --fullscreen
 expect_size window-fullscreen 1280x800
+# An ordinary start without a sound card: no audio-driver lines and no warnings (the audio
+# driver is left to find out there is no device).
+xvfb-run -a -s "-screen 0 1280x800x24" \
+  env -u SDL_AUDIODRIVER -u LF_TRACE SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software \
+  SDL_FRAMEBUFFER_ACCELERATION=0 \
+  "$exe" --storage "$work/quiet" --quit-after-ms 2000 > "$work/quiet.out" 2> "$work/quiet.err"
+if grep -E "ALSA|^\[(warn|error|info)\]" "$work/quiet.err"; then
+  echo "FAIL the ordinary start printed the lines above"
+  fail=1
+else
+  echo "ok   an ordinary start prints nothing"
+fi
 exit $fail

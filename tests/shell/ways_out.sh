@@ -30,10 +30,13 @@ continues() {  # WAY STORAGE
 headless_way() {  # WAY [FLAGS...]
   local way=$1 st=$work/$1
   shift
-  if "$exe" --headless --script "$into" --storage "$st" "$@" > "$work/$way.log" 2>&1; then
-    continues "$way" "$st"
+  if ! env -u LF_TRACE "$exe" --headless --script "$into" --storage "$st" "$@" \
+      > "$work/$way.log" 2> "$work/$way.err"; then
+    say_fail "$way" "the run failed" "$work/$way.log" "$work/$way.err"
+  elif grep -q "^\[" "$work/$way.err"; then
+    say_fail "$way" "an ordinary run printed diagnostics" "$work/$way.err"
   else
-    say_fail "$way" "the run failed" "$work/$way.log"
+    continues "$way" "$st"
   fi
 }
 

@@ -1,9 +1,11 @@
 // Level 4's puzzle, lock, drop and scene rules.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <queue>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "levels/level04/hints.h"
@@ -50,7 +52,8 @@ TEST(level04_swap, layouts_hold_four_of_each_kind) {
     EXPECT_EQ(count, (std::map<int, int>{{1, 4}, {2, 4}, {3, 4}}));
   }
   EXPECT_FALSE(isSwapGoal(kSwapStart));
-  EXPECT_TRUE(isSwapGoal(kSwapGoal));
+  // The solved layout, as the puzzle's picture shows it.
+  EXPECT_TRUE(isSwapGoal(SwapLayout{0, 1, 1, 1, 2, 1, 2, 2, 3, 2, 3, 3, 3}));
 }
 
 TEST(level04_swap, eight_moves_solve_it_and_none_fewer) {
@@ -86,14 +89,25 @@ TEST(level04_swap, eight_moves_solve_it_and_none_fewer) {
 }
 
 TEST(level04_locks, codes_and_placements) {
+  // Each lock's code in its two placements, as the level's clues give them.
+  const std::map<std::string_view, std::array<std::array<int, 4>, 2>> codes = {
+      {"num1_Corrected", {{{3, 5, 7, 0}, {3, 5, 7, 0}}}},
+      {"num2_Corrected", {{{5, 2, 5, 4}, {5, 2, 5, 4}}}},
+      {"num4_Corrected", {{{7, 3, 5, 2}, {7, 3, 5, 2}}}},
+      {"num5_Corrected", {{{3, 6, 7, 8}, {3, 6, 7, 8}}}},
+      {"num15_Corrected", {{{3, 6, 9, 5}, {3, 6, 9, 5}}}},
+      {"num12_Corrected", {{{6, 2, 4, 3}, {6, 2, 4, 3}}}},
+      {"num7_Corrected", {{{4, 6, 5, 3}, {4, 6, 5, 3}}}},
+      {"num9_Corrected", {{{7, 5, 9, 3}, {7, 5, 9, 3}}}},
+      {"num10_Corrected", {{{7, 10, 7, 6}, {2, 5, 2, 1}}}},
+  };
   ASSERT_EQ(kLocks.size(), 9u);
   for (const auto& l : kLocks) {
-    for (const auto& p : l.placements) {
+    ASSERT_EQ(codes.count(l.solvedFlag), 1u) << l.solvedFlag;
+    for (size_t k = 0; k < l.placements.size(); ++k) {
+      const auto& p = l.placements[k];
       if (p.symbol.empty()) continue;
-      for (int i = 0; i < l.wheels; ++i) {
-        EXPECT_GE(p.code[static_cast<size_t>(i)], 1) << p.symbol;
-      }
-      EXPECT_TRUE(codeMatches(l, p, p.code));
+      EXPECT_TRUE(codeMatches(l, p, codes.at(l.solvedFlag)[k])) << p.symbol;
     }
     // The opening runs forward and ends on the opened frame.
     EXPECT_LT(l.lockStateFrame, l.openingFrame);
