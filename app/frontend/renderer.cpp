@@ -81,17 +81,37 @@ void Renderer::drawStage(const Stage& stage) {
   draw(buildDrawList(stage), stage.stageWidth(), stage.stageHeight());
 }
 
-void Renderer::draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight) {
-  ++frame_;
+std::vector<Renderer::Quad> Renderer::mapToOutput(const std::vector<DrawItem>& items,
+                                                  double stageWidth, double stageHeight) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(sdl_, &ow, &oh);
   const StageFit fit = fitStage(ow, oh, stageWidth, stageHeight);
   sx_ = sy_ = fit.scale;
   ox_ = fit.x;
   oy_ = fit.y;
+  stageW_ = stageWidth * sx_;
+  stageH_ = stageHeight * sy_;
+  std::vector<Quad> quads(items.size());
+  for (size_t n = 0; n < items.size(); ++n)
+    for (size_t i = 0; i < 4; ++i)
+      quads[n][i] = {static_cast<float>(ox_ + items[n].quad[i].x * sx_),
+                     static_cast<float>(oy_ + items[n].quad[i].y * sy_)};
+  return quads;
+}
+
+std::vector<std::string> Renderer::captionsOf(const std::vector<DrawItem>& items,
+                                              double stageWidth, double stageHeight) {
+  std::vector<std::string> out;
+  for (auto& c : placeCaptions(items, mapToOutput(items, stageWidth, stageHeight)))
+    out.push_back(std::move(c.text));
+  return out;
+}
+
+void Renderer::draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight) {
+  ++frame_;
+  std::vector<Quad> quads = mapToOutput(items, stageWidth, stageHeight);
   const SDL_Rect area{static_cast<int>(ox_), static_cast<int>(oy_),
-                      static_cast<int>(std::lround(stageWidth * sx_)),
-                      static_cast<int>(std::lround(stageHeight * sy_))};
+                      static_cast<int>(std::lround(stageW_)), static_cast<int>(std::lround(stageH_))};
   SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_Color bars = rgba(kBars, 1);
@@ -103,11 +123,6 @@ void Renderer::draw(const std::vector<DrawItem>& items, double stageWidth, doubl
   // What lies off the stage stays hidden, as on the device's screen.
   SDL_RenderSetClipRect(sdl_, &area);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  std::vector<Quad> quads(items.size());
-  for (size_t n = 0; n < items.size(); ++n)
-    for (size_t i = 0; i < 4; ++i)
-      quads[n][i] = {static_cast<float>(ox_ + items[n].quad[i].x * sx_),
-                     static_cast<float>(oy_ + items[n].quad[i].y * sy_)};
   std::vector<Caption> captions = placeCaptions(items, quads);
   for (size_t n = 0; n < items.size(); ++n) {
     const auto& item = items[n];
@@ -327,9 +342,7 @@ void Renderer::drawStateMark(const DrawItem& item, const Quad& q) {
   float r = static_cast<float>(7 * std::min(sx_, sy_));
   if (b.w < 4 * r || b.h < 3 * r) return;
   // A clip as large as the stage is a screen, not a state.
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-  if (b.w >= 0.9f * static_cast<float>(ow) && b.h >= 0.9f * static_cast<float>(oh)) return;
+  if (b.w >= 0.9 * stageW_ && b.h >= 0.9 * stageH_) return;
   SDL_FPoint c{b.x + r + 2, b.y + b.h - r - 2};
   SDL_FPoint pts[16];
   for (int i = 0; i < 16; ++i) {

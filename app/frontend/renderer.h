@@ -45,6 +45,10 @@ class Renderer {
   // The same for a draw list of a stage of the given size.
   void draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight);
 
+  // The caption each item of the list would be drawn with ("" for none), in the list's order.
+  std::vector<std::string> captionsOf(const std::vector<DrawItem>& items, double stageWidth,
+                                      double stageHeight);
+
   // Reads back what was drawn (before it is presented) and writes it as PNG; "" or the error.
   std::string savePng(const std::filesystem::path& file);
 
@@ -78,6 +82,9 @@ class Renderer {
   };
   std::vector<Caption> placeCaptions(const std::vector<DrawItem>& items,
                                      const std::vector<Quad>& quads);
+  // Sets the scale for the output and maps the items' corners to output pixels.
+  std::vector<Quad> mapToOutput(const std::vector<DrawItem>& items, double stageWidth,
+                                double stageHeight);
   void drawClip(const DrawItem& item, const Quad& q, const Caption& caption);
   void drawArrow(const DrawItem& item, const Quad& q);
   void drawStateMark(const DrawItem& item, const Quad& q);
@@ -105,6 +112,8 @@ class Renderer {
   double sy_ = 1;
   double ox_ = 0;  // the stage's top-left corner in the output
   double oy_ = 0;
+  double stageW_ = 0;  // the stage's size in the output
+  double stageH_ = 0;
   uint64_t frame_ = 0;
   std::map<std::string, Cached> cache_;  // run textures
   struct CachedLayout {

@@ -15,6 +15,7 @@
 #include "app/frontend/renderer.h"
 #include "app/frontend/text.h"
 #include "platform/display/display.h"
+#include "platform/display/draw.h"
 #include "platform/display/stage.h"
 #include "platform/time/loop.h"
 
@@ -173,6 +174,32 @@ TEST_F(app_text, lines_wrap_at_break_opportunities_between_words_or_inside_an_ov
   EXPECT_THAT(ar[1], ::testing::HasSubstr("اللعبة"));
 }
 
+TEST_F(app_text, text_too_large_for_its_box_is_made_smaller_until_it_fits) {
+  using lf::frontend::fitText;
+  // Fits as it is: the size stays.
+  auto same = fitText(*shaper_, "Settings", 18, 200, 36, 2, true);
+  EXPECT_TRUE(same.fits);
+  EXPECT_EQ(same.px, 18);
+  // A Russian label too wide for its button at 18 px: smaller, and inside the box.
+  const std::string ru = "Настройки игры";
+  auto smaller = fitText(*shaper_, ru, 18, 110, 30, 2, true);
+  EXPECT_TRUE(smaller.fits);
+  EXPECT_LT(smaller.px, 18);
+  TextLayout l = shaper_->layout(ru, smaller.px, smaller.wrapWidth);
+  EXPECT_LE(l.width, 110 - 4);
+  EXPECT_LE(l.height, 30);
+  EXPECT_FALSE(l.cut);
+  // A box tall enough for two lines wraps before it shrinks as far.
+  auto wrapped = fitText(*shaper_, ru, 18, 110, 60, 2, true);
+  EXPECT_TRUE(wrapped.fits);
+  EXPECT_GT(wrapped.wrapWidth, 0);
+  EXPECT_GT(wrapped.px, smaller.px);
+  // A word that fits at no size down to the smallest is reported, not cut.
+  auto none = fitText(*shaper_, "Schneckenantriebsgehäuse", 18, 40, 20, 2, true, 8);
+  EXPECT_FALSE(none.fits);
+  EXPECT_EQ(none.px, 8);
+}
+
 // ---------------------------------------------------------------- drawing
 
 class app_render : public ::testing::Test {
@@ -296,6 +323,52 @@ TEST_F(app_render, alpha_blends_and_hidden_objects_are_not_drawn) {
     EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), want, 2) << shift;
   }
   EXPECT_EQ(pixel(*canvas, 250, 50), lf::frontend::Renderer::kBackground);
+}
+
+TEST_F(app_render, captions_say_what_a_player_needs_and_debug_captions_say_everything) {
+  auto named = [&](const char* name, double x, double y, double w, double h, bool taps) {
+    auto c = clip(x, y, w, h);
+    c->setName(name);
+    if (taps) c->on(lf::ev::Click, [](lf::Event&) {});
+    return c;
+  };
+  named("playButton", 0, 0, 100, 40, true);
+  auto lang = named("langBtn", 0, 100, 100, 40, true);
+  auto word = std::make_shared<lf::TextField>();
+  word->setBox({0, 0, 100, 40});
+  word->setText("Русский");
+  lang->addChild(word);  // a text field over the button says what it is
+  named("panel", 300, 0, 200, 200, false);
+  named("slot", 600, 0, 80, 80, false)->setCaption([](const lf::MovieClip&) { return "Ключ"; });
+  named("longname", 600, 200, 10, 10, true);  // the caption would leave the clip
+  named("room", 0, 250, 300, 200, true);
+  named("pt1", 0, 250, 30, 20, true);  // overlaps the room's caption: the smaller clip's goes
+  named("tiny", 700, 300, 30, 30, false)->setCaption([](const lf::MovieClip&) {
+    return "a caption far too long for so small a clip";
+  });
+  std::string err;
+  auto canvas = lf::frontend::OffscreenCanvas::create(800, 480, &err);
+  ASSERT_TRUE(canvas) << err;
+  lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
+  const auto list = lf::buildDrawList(*stage_);
+  auto captionOf = [&](const std::vector<std::string>& captions, const std::string& name) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].kind == lf::DrawItem::Kind::Clip && list[i].name == name) return captions[i];
+    return std::string("(no clip)");
+  };
+  const auto normal = r.captionsOf(list, 800, 480);
+  EXPECT_EQ(captionOf(normal, "playButton"), "playButton");
+  EXPECT_EQ(captionOf(normal, "langBtn"), "");
+  EXPECT_EQ(captionOf(normal, "panel"), "");
+  EXPECT_EQ(captionOf(normal, "slot"), "Ключ");
+  EXPECT_EQ(captionOf(normal, "longname"), "");
+  EXPECT_EQ(captionOf(normal, "room"), "room");
+  EXPECT_EQ(captionOf(normal, "pt1"), "");
+  EXPECT_EQ(captionOf(normal, "tiny"), "");
+  r.setDebugCaptions(true);
+  const auto debug = r.captionsOf(list, 800, 480);
+  for (const char* name : {"playButton", "langBtn", "panel", "slot", "longname", "pt1", "tiny"})
+    EXPECT_EQ(captionOf(debug, name), name);
 }
 
 TEST_F(app_render, glow_shows_around_the_bounds_in_its_colour) {

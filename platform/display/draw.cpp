@@ -84,16 +84,14 @@ DrawItem::Arrow arrowOf(const std::string& how, const std::string& name, const R
     if (hasWord(name, "left") || hasWord(name, "prev")) return A::Left;
     if (hasWord(name, "right") || hasWord(name, "next")) return A::Right;
   }
-  // Towards the nearest edge of the stage.
+  // Towards the stage's side: left or right in its outer thirds (room arrows sit in the
+  // corners), else up or down, whichever edge is nearer.
   const Stage* st = o.stage();
   double w = st ? st->stageWidth() : 800, h = st ? st->stageHeight() : 480;
   Point c = b.center();
-  double dl = c.x, dr = w - c.x, du = c.y, dd = h - c.y;
-  double m = std::min({dl, dr, du, dd});
-  if (m == dd) return A::Down;
-  if (m == dl) return A::Left;
-  if (m == dr) return A::Right;
-  return A::Up;
+  if (c.x < w / 3) return A::Left;
+  if (c.x > 2 * w / 3) return A::Right;
+  return c.y > h / 2 ? A::Down : A::Up;
 }
 
 bool takesTaps(const DisplayObject& o) {

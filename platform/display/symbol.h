@@ -66,9 +66,9 @@ struct SymbolInfo {
   std::vector<Placement> placements;  // in stacking order (first = bottom)
   std::vector<int> stops;             // frames whose script stops the timeline
   std::vector<int> blank;             // frames whose own art is empty (nothing drawn)
-  // A navigation arrow: "left", "right", "up", "down"; "edge" (towards the nearest edge of the
-  // stage) or "name" (the instance name says: up, down, left, right, prev, next; none for a
-  // "close" button; else towards the nearest edge). "" otherwise.
+  // A navigation arrow: "left", "right", "up", "down"; "edge" (towards the stage's side: left
+  // or right in its outer thirds, else up or down) or "name" (the instance name says: up, down, left, right, prev, next; none for a
+  // "close" button; else as "edge"). "" otherwise.
   std::string arrow;
   TextStyle text;                     // Text symbols: the field's look
 

@@ -118,6 +118,8 @@ TEST_F(display_geometry, draw_list_tells_states_blank_frames_captions_and_arrows
       {"edge", "main2", 10, 200, DrawItem::Arrow::Left},
       {"edge", "main3", 760, 200, DrawItem::Arrow::Right},
       {"edge", "downbtn", 380, 440, DrawItem::Arrow::Down},
+      {"edge", "main5", 30, 440, DrawItem::Arrow::Left},  // a room arrow in a bottom corner
+      {"edge", "up", 380, 20, DrawItem::Arrow::Up},
       {"up", "x", 380, 440, DrawItem::Arrow::Up},
   };
   for (const Case& c : cases) {
