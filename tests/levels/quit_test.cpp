@@ -30,6 +30,8 @@ TEST(walkthrough, quit_and_continued_before_each_step_of_a_shard_it_finishes) {
   ASSERT_TRUE(m >= 1 && j >= 0 && j < m) << shard;
   Walkthrough w(std::stoi(level), host == "double" ? HostKind::Double : HostKind::Shell);
   ASSERT_FALSE(HasFailure());
+  w.host().snapshots().setDir(w.host().snapshots().dir().parent_path() /
+                              ("quits_" + std::to_string(j)));
   // The walkthrough's own last lines check the end (the completion stored, the map).
   w.playQuitting(j, m);
 }

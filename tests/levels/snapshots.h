@@ -21,7 +21,8 @@ class StageSnapshots {
 
   // Whether this build can take pictures (it has the SDL front-end).
   static bool supported();
-  // The build folder's snapshot folder for `run` (<build>/tests/levels/snapshots/<run>).
+  // The build folder's snapshot folder for `run` (<build>/tests/levels/snapshots/<run>; a
+  // walkthrough's run adds a folder named after its test).
   static std::filesystem::path folder(const std::string& run);
 
   // Writes `file` (a path inside the folder); "" or why the picture could not be written.

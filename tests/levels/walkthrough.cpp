@@ -379,6 +379,12 @@ std::filesystem::path Walkthrough::hintFile(int level) {
 
 Walkthrough::Walkthrough(int level, HostKind kind)
     : level_(level), host_(LevelHost::make(kind, level)) {
+  // Each test's pictures in a folder of their own: tests run in parallel.
+  if (const auto* t = ::testing::UnitTest::GetInstance()->current_test_info()) {
+    std::string name = std::string(t->test_suite_name()) + "." + t->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    host_->snapshots().setDir(host_->snapshots().dir() / name);
+  }
   script_ = script::parseFile(scriptFile(level), host_->commands());
   for (const auto& e : script_.errors)
     ADD_FAILURE() << script_.script.sourceName << ":" << e.line << ": " << e.message;
