@@ -360,6 +360,11 @@ void GameMc::startgame() {
 
 void GameMc::zoomFun(Event& e) {
   std::string name = e.targetName();
+  if (navigationBlocked(name)) return;
+  if (navigateTo(name)) navigated(name);
+}
+
+bool GameMc::navigateTo(const std::string& name) {
   auto hideMessage = [this] {
     if (auto m = clip("Mtxt")) m->setVisible(false);
   };
@@ -368,7 +373,7 @@ void GameMc::zoomFun(Event& e) {
     GlowVisFalseFun();
     go(backFrame);
     hideMessage();
-    return;
+    return true;
   }
   if (!options_.innerCloseName.empty() && name == options_.innerCloseName) {
     GlowVisFalseFun();
@@ -378,31 +383,31 @@ void GameMc::zoomFun(Event& e) {
     innerViewClosed(currentLabel());
     go(lastFrame);
     hideMessage();
-    return;
+    return true;
   }
   if (!options_.subCloseName.empty() && name == options_.subCloseName) {
     playsound(options_.backSound);
     GlowVisFalseFun();
     go(options_.subCloseTarget == SubViewTarget::PrevsFrame ? prevsFrame : lastFrame);
-    return;
+    return true;
   }
   if (name == "mcContainer" || name == "mcDownRight" || name == "mcUpLeft") {
     GlowVisFalseFun();
-    return;
+    return true;
   }
-  if (zoomFunLevel(name)) return;
+  if (zoomFunLevel(name)) return false;  // the level's own row did it all
   auto alias = options_.roomAliases.find(name);
   if (alias != options_.roomAliases.end() || isRoomName(name)) {
     playsound(options_.navSound);
     go(alias != options_.roomAliases.end() ? alias->second : name);
     GlowVisFalseFun();
-    return;
+    return true;
   }
   if (options_.extraSceneNames.count(name) > 0) {
     playsound(options_.navSound);
     go(name);
     GlowVisFalseFun();
-    return;
+    return true;
   }
   if (name.find("zoom") != std::string::npos) {
     hideMessage();
@@ -422,7 +427,9 @@ void GameMc::zoomFun(Event& e) {
       }
     }
     reomvFin = false;
+    return true;
   }
+  return false;
 }
 
 }  // namespace lf::engine

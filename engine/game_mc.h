@@ -177,6 +177,15 @@ class GameMc : public MovieClip {
   bool sount = false;
   virtual void startgame();
   virtual void zoomFun(Event& e);
+  // The engine's navigation rows for a tapped name; true when one of them navigated.
+  bool navigateTo(const std::string& name);
+  // Hooks around the navigation: a name the level refuses now (nothing happens), and what the
+  // level does after the engine navigated (`name` as tapped).
+  virtual bool navigationBlocked(const std::string& name) {
+    (void)name;
+    return false;
+  }
+  virtual void navigated(const std::string& name) { (void)name; }
   // The level's rows of the navigation, tried before the engine's; true when handled.
   virtual bool zoomFunLevel(const std::string& name) {
     (void)name;

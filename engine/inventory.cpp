@@ -47,9 +47,8 @@ std::string GameMc::itemName(int frame) const {
 
 MovieClip::CaptionFn GameMc::itemCaption(int item) {
   std::weak_ptr<DisplayObject> weak = self();
-  return [weak, this, item](const MovieClip&) {
-    return weak.lock() ? itemName(item) : std::string();
-  };
+  return
+      [weak, this, item](const MovieClip&) { return weak.lock() ? itemName(item) : std::string(); };
 }
 
 void GameMc::captionSlots() {
@@ -506,6 +505,25 @@ bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, 
         player->gotoAndPlay(rule.playFrom.label);
       else if (rule.playFrom.frame > 0)
         player->gotoAndPlay(rule.playFrom.frame);
+    }
+    if (rule.stopOn > 0) target->gotoAndStop(rule.stopOn);
+    if (!rule.part.empty())
+      if (auto p = target->getChildByName(rule.part)) p->setVisible(true);
+    if (rule.done.count > 0 && checkvariables(rule.done.count, rule.done.prefix)) {
+      state().save(rule.done.solvedFlag, Value(true));
+      // The solved move acts on the target shown now; a close-up left meanwhile is gone.
+      std::weak_ptr<MovieClip> weak = target;
+      PartsDone done = rule.done;
+      Loop::current().callLater(done.delayMs, [weak, done] {
+        auto t = weak.lock();
+        if (!t || t->discarded()) return;
+        if (done.stopOn > 0)
+          t->gotoAndStop(done.stopOn);
+        else if (!done.play.label.empty())
+          t->gotoAndPlay(done.play.label);
+        else if (done.play.frame > 0)
+          t->gotoAndPlay(done.play.frame);
+      });
     }
     if (rule.then) rule.then(*this);
     if (rule.consume) rearrange();

@@ -50,7 +50,8 @@ class NewerGameMc : public GameMc {
   void showHint() override;
   std::string hintWayBackRoom() override;
   void hintCardShown(MovieClip& card) override;
-  void hintInventoryShown() override {}  void DownVisible() override;
+  void hintInventoryShown() override {}
+  void DownVisible() override;
   void DummyHandVis() override;
   void InvenHintVis() override;
   void GlowInventory() override;

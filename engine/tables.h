@@ -24,6 +24,18 @@ struct ClipState {
   bool any() const { return frame == 0 && label.empty(); }
 };
 
+// A target of several places (a socket board, parts put in one by one): once every flag
+// <prefix>1..<prefix><count> is set, `solvedFlag` is saved and, after `delayMs`, the target plays
+// from `play` (or stops on frame `stopOn`).
+struct PartsDone {
+  std::string prefix{};
+  int count = 0;
+  std::string solvedFlag{};
+  ClipState play{};
+  int stopOn = 0;
+  int delayMs = 400;
+};
+
 // One item-use rule: item `item` dropped in view `label` so that it overlaps `target` (an
 // instance path below the logic clip), or its child `hitArea` when given, while `resultFlag` is
 // still false, the target stands in `state` and every flag of `need` is true (and `when`, if
@@ -42,6 +54,9 @@ struct UseRule {
   std::string sound{};                    // playsound
   ClipState playFrom = ClipState::at(2);  // the target plays from here
   std::string playClip{};                 // the clip that plays (default: the target)
+  int stopOn = 0;                         // the target stops on this frame instead
+  std::string part{};                     // the target's child shown (one place filled)
+  PartsDone done{};                       // the places of the target, when it has several
   bool consume = true;                    // the slot is emptied and the strip compacted
   std::function<void(GameMc&)> then{};    // anything further the rule does
 };

@@ -62,10 +62,6 @@ bool looksInner(const std::string& l) {
          (l.size() > 2 && l[2] == 'e') || (l.size() > 3 && l[3] == 'r');
 }
 
-engine::ClipState stateOf(const UseRule& r) {
-  return r.needFrame > 0 ? engine::ClipState::at(r.needFrame)
-                         : engine::ClipState::labelled(std::string(r.needLabel));
-}
 
 }  // namespace
 
@@ -86,6 +82,10 @@ engine::EngineOptions GameMc_1::levelOptions() {
   o.gameFrameStartsMusic = false;  // the music starts at the hand-over and from its button
   o.innerViews = {{2, "iner1"}, {4, "iner2"}};
   o.zoomOn = engine::NavEvent::Press;
+  o.innerCloseName = "closeBtn";  // closes an inner view
+  o.subCloseName = "closeBtn1";
+  o.subCloseTarget = engine::SubViewTarget::PrevsFrame;
+  o.extraSceneNames = {"main"};
   o.musicSwitch = engine::SwitchSource::Document;
   o.playsound1Switch = engine::SwitchSource::Document;
   o.musicVolume = 0.5;
@@ -109,72 +109,11 @@ engine::EngineOptions GameMc_1::levelOptions() {
 }
 
 GameMc_1::GameMc_1() : GameMcOf<Data_1>(levelOptions()) {
-  buildUseRules();
+  useRules = useRuleRows();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("tvremote_taken1"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().checkvariables(4, "ball_taken"); };
 }
 
-void GameMc_1::buildUseRules() {
-  useRules.clear();
-  for (const UseRule& r : kUseRules) {
-    engine::UseRule u;
-    u.item = r.item;
-    u.label = std::string(r.scene);
-    u.target = std::string(r.target);
-    u.hitArea = std::string(r.hitChild);
-    u.resultFlag = std::string(r.flag);
-    u.state = stateOf(r);
-    u.progress = r.progress;
-    u.consume = true;
-    u.playFrom = engine::ClipState{};  // nothing plays unless the move says so
-    switch (r.move) {
-      case TargetMove::PlayFromFrame:
-        u.playFrom = engine::ClipState::at(r.moveFrame);
-        break;
-      case TargetMove::PlayFromLabel:
-        u.playFrom = engine::ClipState::labelled(std::string(r.moveLabel));
-        break;
-      case TargetMove::StopOnFrame: {
-        std::string target(r.target);
-        int frame = r.moveFrame;
-        u.then = [target, frame](engine::GameMc& mc) {
-          if (auto t = std::dynamic_pointer_cast<MovieClip>(mc.getChildByName(target)))
-            t->gotoAndStop(frame);
-        };
-        break;
-      }
-      case TargetMove::ShowPart: {
-        u.sound = "ObjectFix";
-        const UseGroup* g = groupOf(r);
-        std::string target(r.target), part(r.part);
-        u.then = [target, part, g](engine::GameMc& mc) {
-          auto t = std::dynamic_pointer_cast<MovieClip>(mc.getChildByName(target));
-          if (t)
-            if (auto p = t->getChildByName(part)) p->setVisible(true);
-          if (!g) return;
-          auto& self = static_cast<GameMc_1&>(mc);
-          if (!mc.checkvariables(g->count, g->prefix)) {
-            if (g->target == "clock" && self.tutorialRuns()) self.HintCountFun1();
-            return;
-          }
-          mc.state().save(g->solvedFlag, Value(true));
-          // The solved move acts on the target shown now; a close-up left meanwhile is gone.
-          std::weak_ptr<MovieClip> weak = t;
-          Loop::current().callLater(kGroupDelayMs, [weak, g] {
-            auto clip = weak.lock();
-            if (!clip || clip->discarded()) return;
-            if (g->solvedMove == TargetMove::PlayFromLabel)
-              clip->gotoAndPlay(std::string(g->solvedLabel));
-            else
-              clip->gotoAndStop(g->solvedFrame);
-          });
-        };
-        break;
-      }
-    }
-    useRules.push_back(std::move(u));
-  }
-}
 
 // ================================================================ frames
 
@@ -339,81 +278,34 @@ void GameMc_1::message(int frame) {
   showMessage(frame, kMessageMs);
 }
 
-void GameMc_1::navigate(const std::string& label, bool hideMessageFirst) {
-  GlowVisFalseFun();
-  playsound(kNav);
-  if (hideMessageFirst) hideMessage();
-  go(label);
-  if (!hideMessageFirst) hideMessage();
-  if (tutorialRuns()) HintCountFun1();
+bool GameMc_1::navigationBlocked(const std::string& name) {
+  if ((name == "downbtn" || name == "closeBtn") && closecheck) return true;
+  // While the tutorial runs, the second room opens once the drawer is open and its key taken.
+  return name == "main2" && tutorialRuns() && !(data().open[2] && data().key_taken1);
 }
 
-void GameMc_1::zoomFun(Event& e) {
-  const std::string name = e.targetName();
-  Data_1& d = data();
-  if (name == "downbtn" || name == "closeBtn") {
-    if (closecheck) return;
-    GlowVisFalseFun();
-    if (name == "downbtn") {
-      playsound(kNav);
-      go(backFrame);
-      hideMessage();
-      if (tutorialRuns()) HintCountFun1();
-      return;
-    }
-    if (!lastobj.empty())
-      if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
-    playsound(kNav);
-    if (d.maize_taken2) visiblefalse(2);
-    go(lastFrame);
-    if (tutorialRuns()) HintCountFun1();
-    hideMessage();
-    return;
-  }
-  if (name == "mcContainer" || name == "mcDownRight" || name == "mcUpLeft") {
-    GlowVisFalseFun();
+void GameMc_1::navigated(const std::string& name) {
+  bool scroll = name == "mcContainer" || name == "mcDownRight" || name == "mcUpLeft";
+  if (scroll) {
     if (tutorialRuns() && ComeId != 4) HintCountFun1();
     playsound(kNav);
     hideMessage();
     return;
   }
-  if (name == "closeBtn1" || name == "main") {
-    GlowVisFalseFun();
-    playsound(kNav);
-    go(name == "main" ? std::string("main") : prevsFrame);
-    return;
-  }
-  if (name == "main2" && tutorialRuns() && !(d.open[2] && d.key_taken1)) return;
-  if (name == "main1" || name == "main2" || name == "main3") {
-    navigate(name, true);
-    return;
-  }
-  if (name == "main4" || name == "main5") {
-    navigate(name, false);
-    return;
-  }
-  if (name == "cong") {
-    removel();
-    clean();
-    go("cong");
-    return;
-  }
-  if (name.find("zoom") == std::string::npos) return;
-  for (size_t k = 1; k < main2Arr.size(); ++k) {
-    if (main2Arr[k] != name) continue;
-    HID = static_cast<int>(k);
-    if (engine::Host* h = host()) {
-      if (!h->SarrShownHint) h->SarrShownHint = Array::make();
-      h->SarrShownHint->push(Value(std::to_string(h->ssst) + std::to_string(k)));
-      if (h->sharedobj3) h->sharedobj3->set("SarrShownHint", Value(h->SarrShownHint));
-    }
-  }
-  reomvFin = false;
-  hideMessage();
-  GlowVisFalseFun();
-  playsound(kNav);
-  go(name);
+  if (isRoom(name)) hideMessage();
   if (tutorialRuns()) HintCountFun1();
+}
+
+bool GameMc_1::zoomFunLevel(const std::string& name) {
+  if (name != "cong") return false;
+  removel();
+  clean();
+  go("cong");
+  return true;
+}
+
+void GameMc_1::innerViewClosed(const std::string&) {
+  if (data().maize_taken2) visiblefalse(2);
 }
 
 void GameMc_1::downFun(Event& e) {

@@ -36,7 +36,10 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   void ff(Event& e) override;
 
   // ---- navigation ----
-  void zoomFun(Event& e) override;
+  bool navigationBlocked(const std::string& name) override;
+  void navigated(const std::string& name) override;
+  bool zoomFunLevel(const std::string& name) override;
+  void innerViewClosed(const std::string& view) override;
   void downFun(Event& e) override;
   void innerWindowFunc() override;  // `inerwindowfun`
 
@@ -73,9 +76,7 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   void message(int frame);
   void roomFrame(const std::string& label);
   void closeupFrame(const std::string& label);
-  void navigate(const std::string& label, bool hideMessageFirst);
   void hideMessage();
-  void buildUseRules();
 };
 
 // The level's object clips as rows of the engine's kinds.

@@ -1,12 +1,167 @@
 #include "levels/level01/rules.h"
 
+#include "engine/game_mc.h"
+
 namespace lf::level01 {
 
-const UseGroup* groupOf(const UseRule& rule) {
-  if (rule.move != TargetMove::ShowPart) return nullptr;
-  for (const UseGroup& g : kUseGroups)
-    if (g.target == rule.target) return &g;
-  return nullptr;
+namespace {
+
+using engine::ClipState;
+
+// The clock takes two parts, the glass four balls; each place filled shows its part.
+const engine::PartsDone kClockDone{.prefix = "clockpart_hit",
+                                   .count = 2,
+                                   .solvedFlag = "clockparthitsolved",
+                                   .play = ClipState::labelled("s2")};
+const engine::PartsDone kGlassDone{
+    .prefix = "ball_hit", .count = 4, .solvedFlag = "ballhitsolved", .stopOn = 2};
+
+// While the tutorial runs, the hint follows each part put into the clock until it is mended.
+void tutorialHintUntilClockSolved(engine::GameMc& mc) {
+  if (!mc.state().flag("clockparthitsolved") && !mc.state().flag("tutovar")) mc.HintCountFun1();
+}
+
+}  // namespace
+
+const std::vector<engine::UseRule>& useRuleRows() {
+  static const std::vector<engine::UseRule> kRules = {
+      {.item = 3,
+       .label = "zoom4",
+       .target = "gasstove",
+       .resultFlag = "lighter_hit1",
+       .state = ClipState::at(1),
+       .progress = true,
+       .playFrom = ClipState::at(2)},
+      {.item = 18,
+       .label = "zoom4",
+       .target = "gasstove",
+       .hitArea = "m",
+       .resultFlag = "maize_hit1",
+       .state = ClipState::labelled("s1"),
+       .progress = true,
+       .playFrom = ClipState::labelled("s2")},
+      {.item = 6,
+       .label = "zoom8",
+       .target = "door",
+       .hitArea = "m",
+       .resultFlag = "key_hit1",
+       .state = ClipState::at(1),
+       .progress = true,
+       .playFrom = ClipState::at(2)},
+      {.item = 7,
+       .label = "zoom10",
+       .target = "lock",
+       .resultFlag = "lever_hit1",
+       .state = ClipState::at(1),
+       .progress = true,
+       .playFrom = ClipState::at(2)},
+      {.item = 10,
+       .label = "zoom10",
+       .target = "lock",
+       .resultFlag = "water_hit1",
+       .state = ClipState::labelled("s1"),
+       .progress = false,
+       .playFrom = ClipState::labelled("s2")},
+      {.item = 9,
+       .label = "zoom12",
+       .target = "pipe",
+       .resultFlag = "glass_hit1",
+       .state = ClipState::at(1),
+       .progress = true,
+       .playFrom = ClipState::at(2)},
+      {.item = 11,
+       .label = "zoom13",
+       .target = "clock",
+       .resultFlag = "clockpart_hit1",
+       .state = ClipState::labelled("s1"),
+       .progress = false,
+       .sound = "ObjectFix",
+       .playFrom = {},
+       .part = "i1",
+       .done = kClockDone,
+       .then = tutorialHintUntilClockSolved},
+      {.item = 12,
+       .label = "zoom13",
+       .target = "clock",
+       .resultFlag = "clockpart_hit2",
+       .state = ClipState::labelled("s1"),
+       .progress = false,
+       .sound = "ObjectFix",
+       .playFrom = {},
+       .part = "i2",
+       .done = kClockDone,
+       .then = tutorialHintUntilClockSolved},
+      {.item = 13,
+       .label = "zoom17",
+       .target = "car",
+       .resultFlag = "carremote_hit1",
+       .state = ClipState::labelled("s1"),
+       .progress = true,
+       .playFrom = ClipState::labelled("s2")},
+      {.item = 5,
+       .label = "zoom22",
+       .target = "glass",
+       .resultFlag = "ball_hit1",
+       .state = ClipState::at(1),
+       .progress = false,
+       .sound = "ObjectFix",
+       .playFrom = {},
+       .part = "i1",
+       .done = kGlassDone},
+      {.item = 8,
+       .label = "zoom22",
+       .target = "glass",
+       .resultFlag = "ball_hit2",
+       .state = ClipState::at(1),
+       .progress = false,
+       .sound = "ObjectFix",
+       .playFrom = {},
+       .part = "i2",
+       .done = kGlassDone},
+      {.item = 14,
+       .label = "zoom22",
+       .target = "glass",
+       .resultFlag = "ball_hit3",
+       .state = ClipState::at(1),
+       .progress = false,
+       .sound = "ObjectFix",
+       .playFrom = {},
+       .part = "i3",
+       .done = kGlassDone},
+      {.item = 15,
+       .label = "zoom22",
+       .target = "glass",
+       .resultFlag = "ball_hit4",
+       .state = ClipState::at(1),
+       .progress = false,
+       .sound = "ObjectFix",
+       .playFrom = {},
+       .part = "i4",
+       .done = kGlassDone},
+      {.item = 16,
+       .label = "zoom24",
+       .target = "tv",
+       .resultFlag = "tvremote_hit1",
+       .state = ClipState::at(1),
+       .progress = false,
+       .playFrom = {},
+       .stopOn = 2},
+      {.item = 17,
+       .label = "zoom27",
+       .target = "door",
+       .resultFlag = "key_hit2",
+       .state = ClipState::at(1),
+       .progress = false,
+       .playFrom = ClipState::at(2)},
+      {.item = 1,
+       .label = "iner1",
+       .target = "maize",
+       .resultFlag = "scissor_hit1",
+       .state = ClipState::at(1),
+       .progress = false,
+       .playFrom = ClipState::at(2)},
+  };
+  return kRules;
 }
 
 namespace {

@@ -71,22 +71,7 @@ void GameMc_4::gameFrameLevel() {
   if (data().num_Seen1) seeHintArr[20] = 1;
   if (data().num_Seen2) seeHintArr[21] = 1;
 
-  useRules.clear();
-  for (const auto& r : kUseRules) {
-    engine::UseRule u;
-    u.item = r.item;
-    u.label = std::string(r.view);
-    u.hitArea = std::string(r.hitChild);
-    u.resultFlag = std::string(r.flag);
-    u.state = r.waitingLabel.empty() ? engine::ClipState::at(1)
-                                     : engine::ClipState::labelled(std::string(r.waitingLabel));
-    if (r.needsPaperSeen) u.need = {"paper_Seen"};
-    u.progress = r.counts;
-    u.sound = std::string(r.sound);
-    u.playFrom = r.playLabel.empty() ? engine::ClipState::at(2)
-                                     : engine::ClipState::labelled(std::string(r.playLabel));
-    useRules.push_back(std::move(u));
-  }
+  useRules = dropRules();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("battery_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("mobile_phone"); };
 }

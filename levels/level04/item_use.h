@@ -1,39 +1,78 @@
-// Level 4's drop rules (upFun): which item, dropped in which view on the target `B` in which
-// state, sets which flag, with which sound and animation, and whether it takes a progress step.
-// The rules are tested in table order; each names a different item.
+// Level 4's drop rules in the engine's form (engine/tables.h): which item, dropped in which view
+// on the target `B` in which state (frame 1 unless a label is named), sets which flag, with which
+// sound and animation (from frame 2 unless a label is named), and whether it takes a progress
+// step. The rules are tried in table order; each names a different item.
 #pragma once
 
-#include <array>
-#include <string_view>
+#include <vector>
+
+#include "engine/tables.h"
 
 namespace lf::level04 {
 
-struct UseRule {
-  int item;
-  std::string_view view;
-  std::string_view flag;          // set when the rule fires; the rule needs it false
-  std::string_view waitingLabel;  // B's current label must be this; empty: B must be at frame 1
-  std::string_view hitChild;      // hit zone: this child of B; empty: B itself
-  bool counts;                    // takes a progress step
-  std::string_view sound;         // empty: none
-  std::string_view playLabel;     // B plays from this label; empty: from frame 2
-  bool needsPaperSeen = false;
-};
-
-inline constexpr std::array<UseRule, 13> kUseRules{{
-    {2, "zoom1", "i2_Hit", "end", "", false, "ObjectFix", "ss"},
-    {1, "zoom1", "i1_Hit", "end1", "", true, "ObjectFix", "ss1"},
-    {3, "zoom3", "i3_Hit", "", "", false, "KeyOpen", ""},
-    {4, "zoom4", "i4_Hit", "", "", true, "moving", ""},
-    {5, "zoom5", "i5_Hit", "", "", false, "ObjectFix", ""},
-    {8, "zoom9", "i8_Hit", "", "", true, "ObjectFix", ""},
-    {10, "iner2", "i10_Hit", "", "", false, "screwdriver", ""},
-    {9, "zoom13", "i9_Hit", "", "", true, "ObjectFix", "", true},
-    {13, "zoom15", "i13_Hit", "", "", true, "lever", ""},
-    {18, "zoom21", "i18_Hit", "", "", true, "ObjectFix", ""},
-    {19, "zoom25", "i19_Hit", "", "f", true, "KeyOpen", ""},
-    {6, "iner1", "i6_Hit", "end", "", true, "battery", "ss"},
-    {14, "iner4", "i14_Hit", "end", "", true, "", "ss"},
-}};
+inline const std::vector<engine::UseRule>& dropRules() {
+  using engine::ClipState;
+  static const std::vector<engine::UseRule> kRules = {
+      {.item = 2,
+       .label = "zoom1",
+       .resultFlag = "i2_Hit",
+       .state = ClipState::labelled("end"),
+       .progress = false,
+       .sound = "ObjectFix",
+       .playFrom = ClipState::labelled("ss")},
+      {.item = 1,
+       .label = "zoom1",
+       .resultFlag = "i1_Hit",
+       .state = ClipState::labelled("end1"),
+       .progress = true,
+       .sound = "ObjectFix",
+       .playFrom = ClipState::labelled("ss1")},
+      {.item = 3, .label = "zoom3", .resultFlag = "i3_Hit", .progress = false, .sound = "KeyOpen"},
+      {.item = 4, .label = "zoom4", .resultFlag = "i4_Hit", .progress = true, .sound = "moving"},
+      {.item = 5,
+       .label = "zoom5",
+       .resultFlag = "i5_Hit",
+       .progress = false,
+       .sound = "ObjectFix"},
+      {.item = 8, .label = "zoom9", .resultFlag = "i8_Hit", .progress = true, .sound = "ObjectFix"},
+      {.item = 10,
+       .label = "iner2",
+       .resultFlag = "i10_Hit",
+       .progress = false,
+       .sound = "screwdriver"},
+      {.item = 9,
+       .label = "zoom13",
+       .resultFlag = "i9_Hit",
+       .need = {"paper_Seen"},
+       .progress = true,
+       .sound = "ObjectFix"},
+      {.item = 13, .label = "zoom15", .resultFlag = "i13_Hit", .progress = true, .sound = "lever"},
+      {.item = 18,
+       .label = "zoom21",
+       .resultFlag = "i18_Hit",
+       .progress = true,
+       .sound = "ObjectFix"},
+      {.item = 19,
+       .label = "zoom25",
+       .hitArea = "f",
+       .resultFlag = "i19_Hit",
+       .progress = true,
+       .sound = "KeyOpen"},
+      {.item = 6,
+       .label = "iner1",
+       .resultFlag = "i6_Hit",
+       .state = ClipState::labelled("end"),
+       .progress = true,
+       .sound = "battery",
+       .playFrom = ClipState::labelled("ss")},
+      {.item = 14,
+       .label = "iner4",
+       .resultFlag = "i14_Hit",
+       .state = ClipState::labelled("end"),
+       .progress = true,
+       .playFrom = ClipState::labelled("ss")},
+  };
+  return kRules;
+}
 
 }  // namespace lf::level04

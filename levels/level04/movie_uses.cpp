@@ -53,9 +53,9 @@ MovieUses movieUses() {
     for (const char* lang : engine::kLanguages) label(s, lang);
 
   // Drop targets.
-  for (const auto& r : kUseRules) {
-    path(L, "B", std::string(r.view));
-    if (!r.hitChild.empty()) path(L, "B." + std::string(r.hitChild), std::string(r.view));
+  for (const auto& r : dropRules()) {
+    path(L, r.target, r.label);
+    if (!r.hitArea.empty()) path(L, r.target + "." + r.hitArea, r.label);
   }
   // The labels the use rules play their targets from.
   for (const char* s : {"Symbol15copy_33", "Symbol28_309", "cvcvcv_319"}) label(s, "ss");

@@ -40,7 +40,11 @@ SyncObserver setSyncObserver(SyncObserver o) {
 
 std::string writeFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                       const WriteOptions& options, int* openErrno) {
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (options.exclusive ? O_EXCL : O_TRUNC);
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
+  if (options.exclusive)
+    flags |= O_EXCL;
+  else if (!options.reuseBlocks)
+    flags |= O_TRUNC;
   if (options.noFollow) flags |= O_NOFOLLOW;
   const int fd = ::open(path.c_str(), flags, options.mode);
   if (fd < 0) {
@@ -60,6 +64,8 @@ std::string writeFile(const std::filesystem::path& path, std::span<const uint8_t
       done += static_cast<size_t>(n);
     }
   }
+  if (why.empty() && options.reuseBlocks && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    why = "truncate error: " + errnoText(errno);
   bool fsynced = false;
   if (why.empty()) {
     if (::fsync(fd) != 0)

@@ -102,6 +102,11 @@ std::string writeDurable(const std::filesystem::path& path, std::span<const uint
   return durable::writeFile(path, bytes, {.exclusive = exclusive}, openErrno);
 }
 
+// Same file on disk (a hard link of the other).
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // Makes the folder's entries (renames, new files) durable.
 std::string fsyncDir(const std::filesystem::path& dir) { return durable::syncFolder(dir); }
 
@@ -242,10 +247,12 @@ std::string Storage::setAside(std::string_view name, std::span<const uint8_t> by
 // backup does not stop the write (the new content is still saved whole); it is reported in
 // *warning. Returns false only when the write must not go on: a damaged file that cannot be
 // copied aside would be lost by the rename.
-bool Storage::keepBackup(std::string_view name, Kind kind, std::string* warning) {
+Storage::Previous Storage::judgePrevious(std::string_view name, Kind kind, std::string* warning) {
   const std::filesystem::path mainPath = dir_ / std::string(name);
   struct stat st {};
-  if (::stat(mainPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return true;
+  if (::stat(mainPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) {
+    return Previous::None;
+  }
 
   if (kind != Kind::Bytes) {
     FileId id{st.st_dev, st.st_ino, st.st_size, toNs(st.st_mtim), toNs(st.st_ctim)};
@@ -255,44 +262,69 @@ bool Storage::keepBackup(std::string_view name, Kind kind, std::string* warning)
       if (prev.status != FileRead::Status::Ok) {
         // What cannot be read cannot be judged or kept: it is not replaced.
         *warning = "cannot read the file being replaced, left as it is: " + prev.error;
-        return prev.status == FileRead::Status::Missing;
+        return prev.status == FileRead::Status::Missing ? Previous::None : Previous::Stop;
       }
       Value ignored;
       if (std::string bad = judge(prev.bytes, /*wantObject=*/false, &ignored); !bad.empty()) {
         std::string aside = setAside(name, prev.bytes, warning);
-        if (aside.empty()) return false;
+        if (aside.empty()) return Previous::Stop;
         traceWarn(kTag, inQuotes(name) + ": the file being replaced was damaged (" + bad +
                             "), copied aside to " + inQuotes(aside));
-        return true;
+        return Previous::SetAside;
       }
     }
   }
+  return Previous::Good;
+}
 
+// The old backup's file, about to be replaced by the good main file, is moved to the temp name
+// so that the new content is written over its blocks. Not when it is the main file itself (a
+// hard link left by an interrupted save): writing over it would change the main file in place.
+bool Storage::recycleBackup(std::string_view name) {
+  const std::filesystem::path bakPath = dir_ / backupName(name);
+  struct stat bak {};
+  struct stat main {};
+  if (::lstat(bakPath.c_str(), &bak) != 0 || !S_ISREG(bak.st_mode) || bak.st_nlink != 1) {
+    return false;
+  }
+  if (::stat((dir_ / std::string(name)).c_str(), &main) != 0 || sameFile(bak, main)) return false;
+  return ::rename(bakPath.c_str(), (dir_ / tempName(name)).c_str()) == 0;
+}
+
+// The good main file, linked (or copied) under the backup's temp name; it is renamed into place
+// by placeBackup, so "<name>.bak" is always either the previous backup or the whole previous main
+// file. False, with the reason in *warning, when it cannot be: the write goes on without a new
+// backup (the new content is still saved whole) and the previous backup stays.
+bool Storage::prepareBackup(std::string_view name, std::string* warning) {
+  const std::filesystem::path mainPath = dir_ / std::string(name);
   const std::filesystem::path bakTemp = dir_ / backupTempName(name);
   unlinkQuietly(bakTemp);
-  if (::link(mainPath.c_str(), bakTemp.c_str()) != 0) {
-    int e = errno;
-    if (e != EPERM && e != EOPNOTSUPP && e != EXDEV && e != EMLINK) {
-      *warning = "cannot keep the backup: link: " + errnoText(e);
-      return true;
-    }
-    // No hard links on this file system: copy.
-    FileRead prev = readWholeFile(mainPath);
-    std::string why = prev.status == FileRead::Status::Ok
-                          ? writeDurable(bakTemp, prev.bytes, /*exclusive=*/false)
-                          : prev.error;
-    if (!why.empty()) {
-      unlinkQuietly(bakTemp);
-      *warning = "cannot keep the backup: " + why;
-      return true;
-    }
+  if (::link(mainPath.c_str(), bakTemp.c_str()) == 0) return true;
+  int e = errno;
+  if (e != EPERM && e != EOPNOTSUPP && e != EXDEV && e != EMLINK) {
+    *warning = "cannot keep the backup: link: " + errnoText(e);
+    return false;
   }
+  // No hard links on this file system: copy.
+  FileRead prev = readWholeFile(mainPath);
+  std::string why = prev.status == FileRead::Status::Ok
+                        ? writeDurable(bakTemp, prev.bytes, /*exclusive=*/false)
+                        : prev.error;
+  if (!why.empty()) {
+    unlinkQuietly(bakTemp);
+    *warning = "cannot keep the backup: " + why;
+    return false;
+  }
+  return true;
+}
+
+void Storage::placeBackup(std::string_view name, std::string* warning) {
+  const std::filesystem::path bakTemp = dir_ / backupTempName(name);
   if (::rename(bakTemp.c_str(), (dir_ / backupName(name)).c_str()) != 0) {
     int e = errno;
     *warning = "cannot keep the backup: rename: " + errnoText(e);
     unlinkQuietly(bakTemp);
   }
-  return true;
 }
 
 StorageResult Storage::replace(std::string_view name, std::span<const uint8_t> bytes, Kind kind) {
@@ -307,23 +339,34 @@ StorageResult Storage::replace(std::string_view name, std::span<const uint8_t> b
   std::filesystem::create_directories(dir_, ec);
   if (ec) return fail("cannot create the storage folder: " + ec.message());
 
-  // 1. The new content, whole and on disk, under a hidden temp name.
+  // 1. The file being replaced: a good one becomes the backup, a damaged one is copied aside
+  // (one that cannot be copied aside would be lost by the switch: the write stops).
+  std::string warning;
+  const Previous previous = judgePrevious(name, kind, &warning);
+  if (previous == Previous::Stop) return fail(warning);
+
+  // 2. A good previous file is made ready to become the backup.
+  const bool backup = previous == Previous::Good && prepareBackup(name, &warning);
+
+  // 3. The new content, whole and on disk, under a hidden temp name; written over the blocks of
+  // the old backup when the new one is ready to replace it (freeing a file costs a journal wait).
   const std::filesystem::path temp = dir_ / tempName(name);
-  if (std::string why = writeDurable(temp, bytes, /*exclusive=*/false); !why.empty()) {
+  const bool recycled = backup && recycleBackup(name);
+  if (std::string why = durable::writeFile(temp, bytes, {.reuseBlocks = recycled}); !why.empty()) {
     struct stat st {};
     if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlinkQuietly(temp);
+    // The old backup went with the temp file: the good main file is the backup now.
+    if (recycled) {
+      placeBackup(name, &warning);
+    } else if (backup) {
+      unlinkQuietly(dir_ / backupTempName(name));
+    }
     return fail(why);
   }
-
-  // 2. The previous good content becomes the backup.
-  std::string warning;
-  if (!keepBackup(name, kind, &warning)) {
-    unlinkQuietly(temp);
-    return fail(warning);
-  }
+  if (backup) placeBackup(name, &warning);
   if (!warning.empty()) traceWarn(kTag, inQuotes(name) + ": " + warning);
 
-  // 3. The switch: one rename, atomic.
+  // 4. The switch: one rename, atomic.
   const std::filesystem::path mainPath = dir_ / std::string(name);
   if (::rename(temp.c_str(), mainPath.c_str()) != 0) {
     int e = errno;

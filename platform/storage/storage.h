@@ -128,7 +128,11 @@ class Storage {
   StorageResult replace(std::string_view name, std::span<const uint8_t> bytes, Kind kind);
   ReadResult readDecoded(std::string_view name, Kind kind);
   std::string setAside(std::string_view name, std::span<const uint8_t> bytes, std::string* err);
-  bool keepBackup(std::string_view name, Kind kind, std::string* warning);
+  enum class Previous { None, Good, SetAside, Stop };  // what the replaced file is
+  Previous judgePrevious(std::string_view name, Kind kind, std::string* warning);
+  bool recycleBackup(std::string_view name);
+  bool prepareBackup(std::string_view name, std::string* warning);
+  void placeBackup(std::string_view name, std::string* warning);
   void cleanTemps(std::string_view name);
 
   std::filesystem::path dir_;

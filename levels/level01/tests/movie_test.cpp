@@ -87,12 +87,10 @@ MovieUses codeUses() {
     path("downbtn", zoom(k));
   }
   for (const char* l : {"iner1", "iner2"}) path("closeBtn", l);
-  for (const UseRule& r : kUseRules) {
-    path(std::string(r.target), std::string(r.scene));
-    if (!r.hitChild.empty())
-      path(std::string(r.target) + "." + std::string(r.hitChild), std::string(r.scene));
-    if (!r.part.empty())
-      path(std::string(r.target) + "." + std::string(r.part), std::string(r.scene));
+  for (const engine::UseRule& r : useRuleRows()) {
+    path(r.target, r.label);
+    if (!r.hitArea.empty()) path(r.target + "." + r.hitArea, r.label);
+    if (!r.part.empty()) path(r.target + "." + r.part, r.label);
   }
   path("car.zoom18", "zoom17");
   path("clock.i1", "zoom13");

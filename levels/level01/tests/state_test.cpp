@@ -104,10 +104,12 @@ TEST(level01_state, every_flag_of_the_tables_is_a_field) {
   };
   for (int id = 1; id <= kItemCount; ++id)
     names.insert(std::string(items()[static_cast<size_t>(id)].takenFlag));
-  for (const auto& r : kUseRules) names.insert(std::string(r.flag));
-  for (const auto& g : kUseGroups) {
-    names.insert(std::string(g.solvedFlag));
-    for (int k = 1; k <= g.count; ++k) names.insert(std::string(g.prefix) + std::to_string(k));
+  for (const auto& r : useRuleRows()) {
+    names.insert(r.resultFlag);
+    const engine::PartsDone& g = r.done;
+    if (g.count == 0) continue;
+    names.insert(g.solvedFlag);
+    for (int k = 1; k <= g.count; ++k) names.insert(g.prefix + std::to_string(k));
   }
   for (const auto& l : locks()) {
     for (auto f : {l.clueFlag, l.lockFlag, l.yieldKey, l.setsFlag})

@@ -104,8 +104,8 @@ TEST(level04_data, every_flag_the_tables_name_is_declared) {
   for (auto m : kMain1Marks) {
     EXPECT_TRUE(isFlag(m)) << m;
   }
-  for (const auto& r : kUseRules) {
-    EXPECT_TRUE(isFlag(r.flag)) << r.flag;
+  for (const auto& r : dropRules()) {
+    EXPECT_TRUE(isFlag(r.resultFlag)) << r.resultFlag;
   }
   for (const auto& l : kLocks) {
     EXPECT_TRUE(isFlag(l.solvedFlag)) << l.solvedFlag;
@@ -146,7 +146,7 @@ TEST(level04_data, inner_view_items) {
   EXPECT_EQ(innerViewOf(16), "iner5");
   EXPECT_EQ(innerViewOf(6), "");
   // No dragged item opens an inner view, and no inner-view item has a drop rule.
-  for (const auto& r : kUseRules) EXPECT_EQ(innerViewOf(r.item), "") << r.item;
+  for (const auto& r : dropRules()) EXPECT_EQ(innerViewOf(r.item), "") << r.item;
 }
 
 TEST(level04_data, labels_and_frames) {

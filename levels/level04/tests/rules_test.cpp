@@ -158,11 +158,11 @@ TEST(level04_locks, hint_card_matches_the_close_up_hint_list) {
 
 TEST(level04_item_use, one_rule_per_item_and_nine_that_count) {
   std::set<int> items, counting;
-  for (const auto& r : kUseRules) {
+  for (const auto& r : dropRules()) {
     EXPECT_TRUE(items.insert(r.item).second) << r.item;
-    if (r.counts) counting.insert(r.item);
+    if (r.progress) counting.insert(r.item);
     // The flag is the item's own use flag.
-    EXPECT_EQ(r.flag, "i" + std::to_string(r.item) + "_Hit");
+    EXPECT_EQ(r.resultFlag, "i" + std::to_string(r.item) + "_Hit");
   }
   EXPECT_EQ(counting, (std::set<int>{1, 4, 6, 8, 9, 13, 14, 18, 19}));
   // 16 pick-ups, 9 counted uses and the final door: 26 steps of 4.

@@ -114,6 +114,26 @@ TEST_F(storage_round_trip, each_write_keeps_the_previous_as_backup) {
   EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.bak"));
 }
 
+// A save writes its new content over the old backup's file. A backup that is a hard link of the
+// main file (a save interrupted between keeping the backup and the switch) is not written over:
+// that would change the main file in place.
+TEST_F(storage_round_trip, a_backup_linked_to_the_main_file_is_not_written_over) {
+  ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(1)));
+  ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(2)));
+  std::filesystem::remove(dir_ / "Main.conf.bak");
+  std::filesystem::create_hard_link(dir_ / "Main.conf", dir_ / "Main.conf.bak");
+  ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(3)));
+  for (int coins : {4, 5}) {
+    Value main, bak;
+    decodeFileOrDie(dir_ / "Main.conf", &main);
+    decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
+    EXPECT_EQ(main.get("tcoin").toInt(), coins - 1);
+    EXPECT_EQ(bak.get("tcoin").toInt(), coins - 2);
+    ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(coins)));
+  }
+  EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.bak"));
+}
+
 TEST_F(storage_round_trip, bytes) {
   std::vector<uint8_t> a = {0, 1, 2, 0, 255, 10, 13};
   std::vector<uint8_t> b(70000);

@@ -1,10 +1,12 @@
 // Language choice: the first-run picker of the language page, the language panel of the level
 // map and the level page, and the continue buttons that apply the choice.
+#include "engine/game_mc.h"
 #include "platform/trace/trace.h"
 #include "shell/frame/screens/screens.h"
 #include "shell/frame/screens/texts.h"
 #include "shell/frame/shell.h"
 #include "shell/frame/tables.h"
+#include "shell/progress/hosting/hosting.h"
 
 namespace lf::shell {
 
@@ -101,13 +103,55 @@ void relabelAll(const Shell& sh) {
   for (const auto& child : sh.children()) relabel(child, sh.languge, dummy, number);
 }
 
+namespace {
+// Text fields of the hosted level that hold an item's name in some language (labels drawn in
+// its art) show it in the current language, as the level's name bar does.
+void itemNamesIn(const DisplayObjectPtr& object, const engine::GameMc& level) {
+  if (auto field = std::dynamic_pointer_cast<TextField>(object)) {
+    const std::string& text = field->text();
+    if (text.empty()) return;
+    for (const auto& table : level.strInventoryObject)
+      for (size_t item = 1; item < table.size(); ++item)
+        if (table[item] == text) {
+          const std::string name = level.itemName(static_cast<int>(item));
+          if (!name.empty() && name != text) field->setText(name);
+          return;
+        }
+    return;
+  }
+  if (auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(object))
+    for (const auto& child : box->children()) itemNamesIn(child, level);
+}
+
+bool inLevel(const DisplayObjectPtr& object) {
+  for (auto o = object; o; o = o->parent() ? o->parent()->self() : nullptr)
+    if (o->name() == "MC1") return true;
+  return false;
+}
+}  // namespace
+
+void relabelItemNames(Shell& sh) {
+  if (!sh.levelHosted() || !sh.MainRefMc) return;
+  engine::GameMc* level = sh.hosting().driver();
+  if (!level || level->strInventoryObject.empty()) return;
+  itemNamesIn(sh.MainRefMc, *level);
+}
+
 void keepOneLanguage(Shell& sh) {
-  // The listener lives on the shell itself, so it never outlives it.
+  // The listeners live on the shell itself, so they never outlive it.
   Shell* shell = &sh;
-  sh.on(ev::Added, [shell](Event& e) {
+  auto levelTexts = std::make_shared<bool>(false);
+  sh.on(ev::Added, [shell, levelTexts](Event& e) {
     if (shell->languge.empty()) return;
     relabel(e.target(), shell->languge, tables::dummyLangOf(shell->languge),
             texts::languageOfLabel(shell->languge));
+    if (inLevel(e.target())) *levelTexts = true;
+  });
+  // A level's item names are known once it has set itself up: looked at on the next frame.
+  sh.on(ev::EnterFrame, [shell, levelTexts](Event&) {
+    if (!*levelTexts) return;
+    *levelTexts = false;
+    relabelItemNames(*shell);
   });
 }
 
@@ -178,6 +222,7 @@ void Shell::Titlecontinuefun15() {
   sendToFrame(*this, "internetPopup", 2);
   ContactDetails();
   screens::relabelAll(*this);
+  screens::relabelItemNames(*this);
 }
 
 void Shell::Titlecontinuefun151() {

@@ -186,5 +186,7 @@ void relabelAll(const Shell& sh);
 // From then on every clip added below the shell (a screen's placements, a popup, a hosted
 // level) takes the current language as it arrives. Called once, when the shell starts.
 void keepOneLanguage(Shell& sh);
+// The hosted level's texts that name an item show the name in the current language.
+void relabelItemNames(Shell& sh);
 
 }  // namespace lf::shell::screens

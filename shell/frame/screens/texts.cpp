@@ -148,6 +148,9 @@ const std::map<std::string, std::string, std::less<>>& roleTable() {
       {"MoreGames.support", "{contact}"},
       {"NextLevelButton.txt", "{next} ▶"},
       {"MoreGamesButton.mcmorebtn2", "{moregames}"},
+      // the social-follow popup after a completed level
+      {"SocialFollowFace.txt1", "Follow us"},
+      {"SocialFollowFace.txt2", "{news}"},
       // the ad loading notice
       {"AdLoadMc.txt1", "Advertisement"},
       {"AdLoadMc.txt2", "{loading}"},
