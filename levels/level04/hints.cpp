@@ -31,7 +31,7 @@ struct Change {
 
 // A view's list: its `first` rows, then the first `count` rows of `steps` (path rows marked with
 // `opener`, `changes` applied), then its own rows.
-struct ListSpec {
+struct ListPlan {
   std::string_view label;
   std::span<const HintRow> first = {};
   std::span<const HintRow> steps = {};
@@ -403,7 +403,7 @@ constexpr Change kZoom21Changes[] = {
                  "main3")},  // charged as hint 23 in this view (1 elsewhere)
 };
 
-constexpr ListSpec kSpecs[] = {
+constexpr ListPlan kPlans[] = {
     {.label = "main1", .own = kMain1},
     {.label = "main2", .own = kMain2},
     {.label = "main3", .own = kMain3},
@@ -463,27 +463,27 @@ constexpr std::array<HandPath, 13> kHandPaths{{
     {"zoom25", 19, 23},
 }};
 
-// The lists, built once from their specs.
+// The lists, built once from their plans.
 struct Built {
   std::vector<std::vector<HintRow>> rows;
   std::vector<HintList> lists;
   Built() {
-    rows.reserve(std::size(kSpecs));
-    for (const ListSpec& spec : kSpecs) {
-      if (!spec.sameAs.empty()) {
+    rows.reserve(std::size(kPlans));
+    for (const ListPlan& plan : kPlans) {
+      if (!plan.sameAs.empty()) {
         for (const HintList& l : std::vector<HintList>(lists))
-          if (l.label == spec.sameAs) lists.push_back({spec.label, l.rows});
+          if (l.label == plan.sameAs) lists.push_back({plan.label, l.rows});
         continue;
       }
-      std::vector<HintRow>& r = rows.emplace_back(spec.first.begin(), spec.first.end());
+      std::vector<HintRow>& r = rows.emplace_back(plan.first.begin(), plan.first.end());
       size_t from = r.size();
-      r.insert(r.end(), spec.steps.begin(), spec.steps.begin() + spec.count);
+      r.insert(r.end(), plan.steps.begin(), plan.steps.begin() + plan.count);
       for (size_t k = from; k < r.size(); ++k)
         if (r[k].kind == HintKind::RoomPath && r[k].opener == Opener::None)
-          r[k].opener = spec.opener;
-      for (const Change& c : spec.changes) r[from + static_cast<size_t>(c.step - 1)] = c.row;
-      r.insert(r.end(), spec.own.begin(), spec.own.end());
-      lists.push_back({spec.label, r});
+          r[k].opener = plan.opener;
+      for (const Change& c : plan.changes) r[from + static_cast<size_t>(c.step - 1)] = c.row;
+      r.insert(r.end(), plan.own.begin(), plan.own.end());
+      lists.push_back({plan.label, r});
     }
   }
 };
