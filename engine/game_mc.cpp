@@ -90,16 +90,18 @@ void GameMc::showMessage(int frame, double ms) {
   });
 }
 
-bool GameMc::holds(const Cond& c) const {
-  return engine::holds(c, CondReader{
-                              [this](std::string_view n) { return state().flag(n); },
-                              [this](std::string_view n) { return state().get(n).toInt(); },
-                              [this](std::string_view n) {
-                                auto m = clip(n);
-                                return m ? m->currentFrame() : 0;
-                              },
-                          });
+CondReader GameMc::condReader() const {
+  return CondReader{
+      [this](std::string_view n) { return state().flag(n); },
+      [this](std::string_view n) { return state().get(n).toInt(); },
+      [this](std::string_view n) {
+        auto m = clip(n);
+        return m ? m->currentFrame() : 0;
+      },
+  };
 }
+
+bool GameMc::holds(const Cond& c) const { return engine::holds(c, condReader()); }
 
 std::shared_ptr<MovieClip> GameMc::clip(std::string_view path) const {
   return std::dynamic_pointer_cast<MovieClip>(lookup(path));

@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "engine/conditions.h"
+#include "engine/hint_lists.h"
 #include "engine/languages.h"
 #include "engine/host.h"
 #include "engine/options.h"
 #include "engine/state.h"
+#include "engine/hint_lists.h"
 #include "engine/tables.h"
 #include "platform/display/display.h"
 #include "platform/display/event.h"
@@ -102,6 +104,8 @@ class GameMc : public MovieClip {
   virtual void notice(int n) { showMessage(n, 2000); }
   // A table condition on this level: its flags and counters, and frames of its clips.
   bool holds(const Cond& c) const;
+  // What conditions read of this level: its flags, counters and clips' frames.
+  CondReader condReader() const;
 
   // ================================================================ inventory strip
   int inventaryitemcount = 30;
@@ -263,6 +267,9 @@ class GameMc : public MovieClip {
   // The level's chains and room scans (read by the default `HintCountFun1`/`conditionCheck`).
   std::vector<HintChain> hintChains;
   std::vector<RoomScan> roomScans;
+  // A level whose rules are lists per view (hint_lists.h) sets them here; the default
+  // `HintCountFun1` then takes the first row of the current view's list that holds.
+  const HintLists* hintLists = nullptr;
 
   // Sets the hint-order tables from the close-up numbers (entry 0 is added); `seeCount` is the
   // length of `seeHintArr` after entry 0.
@@ -279,6 +286,8 @@ class GameMc : public MovieClip {
   int nextUnseenCloseUp(const RoomScan& scan) const;
   // A room's scan once none of its explicit steps applies: `runRoomScan`, else its fallback.
   virtual void scanRoom(const RoomScan& scan);
+  // The list form of a hint request: the first row of `label`'s list that holds.
+  void listHint(const HintLists& lists, const std::string& label);
   void endHint(const HintEnd& end);
   virtual void GlowVisFalseFun();
   virtual void showHint();

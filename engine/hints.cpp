@@ -76,6 +76,10 @@ void GameMc::HintCountFun1() {
   GlowVisFalseFun();
   HEnterCom = false;
   std::string label = currentLabel();
+  if (hintLists) {
+    listHint(*hintLists, label);
+    return;
+  }
   for (const RoomScan& scan : roomScans) {
     if (scan.room != label) continue;
     // Explicit steps of the room come before its scan.
@@ -92,6 +96,17 @@ void GameMc::HintCountFun1() {
     return;
   }
   conditionCheck();
+}
+
+void GameMc::listHint(const HintLists& lists, const std::string& label) {
+  const HintRow* row = lists.choose(label, condReader());
+  if (!row) return;
+  if (row->opener != Opener::None) {
+    if (!lastobj.empty())
+      if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+    if (row->opener == Opener::ShowAndLeave) go(lastFrame);
+  }
+  endHint(endOf(*row));
 }
 
 void GameMc::scanRoom(const RoomScan& scan) {

@@ -72,6 +72,7 @@ void GameMc_4::gameFrameLevel() {
   if (data().num_Seen2) seeHintArr[21] = 1;
 
   useRules = dropRules();
+  hintLists = &hintListBook();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("battery_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("mobile_phone"); };
 }
@@ -98,35 +99,6 @@ void GameMc_4::sceneScript(const std::string& label) {
   for (const auto& s : kSeenFlags)
     if (s.view == label) d.save(s.flag, Value(true));
   if (int m = entryMessageFor(label, reader)) showMessage(m, kMessageMs);
-}
-
-void GameMc_4::HintCountFun1() {
-  GlowVisFalseFun();
-  HEnterCom = false;
-  const HintRow* row = chooseHint(currentLabel(), [this](std::string_view f) { return flagOf(f); });
-  if (!row) return;
-  if (row->opener != Opener::None) {
-    if (!lastobj.empty())
-      if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
-    if (row->opener == Opener::ShowAndLeave) go(lastFrame);
-  }
-  switch (row->kind) {
-    case HintKind::RoomPath:
-      endHint(engine::HintEnd::wayBack(std::string(row->room), row->frame, row->chargeId));
-      break;
-    case HintKind::Inventory:
-      endHint(engine::HintEnd::inventory(row->frame, row->chargeId));
-      break;
-    case HintKind::Card:
-      endHint(engine::HintEnd::card(row->frame, row->chargeId));
-      break;
-    case HintKind::Pointer:
-      endHint(engine::HintEnd::pointer(row->frame));
-      break;
-    case HintKind::BackButton:
-      endHint(engine::HintEnd::back());
-      break;
-  }
 }
 
 void GameMc_4::innerWindowFunc() {

@@ -21,7 +21,6 @@ class GameMc_4 : public engine::GameMcOf<Data_4> {
 
   void init() override;
   void gameFrameLevel() override;
-  void HintCountFun1() override;
   void innerWindowFunc() override;
   void innerViewClosed(const std::string& view) override;
 

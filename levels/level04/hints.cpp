@@ -8,398 +8,372 @@ namespace lf::level04 {
 
 namespace {
 
-constexpr HintRow path(Cond c, int path, int charge, std::string_view room,
-                       Opener o = Opener::None) {
-  return {c, HintKind::RoomPath, path, charge, room, o, 0};
-}
-constexpr HintRow item(Cond c, int item, int charge, Opener o = Opener::None, int hand = 0) {
-  return {c, HintKind::Inventory, item, charge, {}, o, hand};
-}
-constexpr HintRow card(Cond c, int card, int charge) {
-  return {c, HintKind::Card, card, charge, {}, Opener::None, 0};
-}
-constexpr HintRow pointer(Cond c, int frame) {
-  return {c, HintKind::Pointer, frame, 0, {}, Opener::None, 0};
-}
-constexpr HintRow back(Cond c) { return {c, HintKind::BackButton, 0, 0, {}, Opener::None, 0}; }
-
-// Row `step` (counted from 1) of the solution rows a view takes, as that view states it.
-struct Change {
-  int step;
-  HintRow row;
-};
-
-// A view's list: its `first` rows, then the first `count` rows of `steps` (path rows marked with
-// `opener`, `changes` applied), then its own rows.
-struct ListPlan {
-  std::string_view label;
-  std::span<const HintRow> first = {};
-  std::span<const HintRow> steps = {};
-  int count = 0;
-  Opener opener = Opener::None;
-  std::span<const Change> changes = {};
-  std::span<const HintRow> own = {};
-  std::string_view sameAs = {};  // the view whose list this one is
-};
+using engine::hintBack;
+using engine::hintCard;
+using engine::hintItem;
+using engine::hintPath;
+using engine::hintPointer;
+using Change = engine::HintChange;
+using ListPlan = engine::HintListPlan;
 
 // The level's steps in solution order, as the views further on show them: a room path towards
 // the close-up of each step (the comment names it), or the inventory item used on the way. Each
 // row holds once the step before it is done and its own is not.
 constexpr HintRow kSteps[] = {
-    path(all(F("small_Needle")), 1, 1, "main1"),                          // zoom52
-    path(all(T("small_Needle"), F("big_Needle")), 1, 1, "main1"),         // zoom52
-    path(all(T("big_Needle"), F("i2_Hit")), 8, 8, "main1"),               // zoom1
-    path(all(T("i2_Hit"), F("i1_Hit")), 8, 8, "main1"),                   // zoom1
-    path(all(T("i1_Hit"), F("num1_Corrected")), 5, 5, "main1"),           // zoom2
-    path(all(T("num1_Corrected"), F("key_taken")), 5, 5, "main1"),        // zoom2
-    path(all(T("key_taken"), F("i3_Hit")), 9, 9, "main1"),                // zoom3
-    path(all(T("i3_Hit"), F("cutter_taken")), 9, 9, "main1"),             // zoom3
-    path(all(T("cutter_taken"), F("i4_Hit")), 16, 16, "main2"),           // zoom4
-    path(all(T("i4_Hit"), F("but_taken")), 16, 16, "main2"),              // zoom4
-    path(all(T("but_taken"), F("i5_Hit")), 17, 17, "main2"),              // zoom5
-    path(all(T("i5_Hit"), F("num2_Corrected")), 14, 14, "main2"),         // zoom6
-    path(all(T("num2_Corrected"), F("battery_taken")), 14, 14, "main2"),  // zoom6
-    path(all(T("battery_taken"), F("mobile_taken")), 2, 2, "main1"),      // zoom7
-    item(all(F("i6_Hit")), 7, 70),
-    path(all(T("i6_Hit"), F("num4_Corrected")), 6, 6, "main1"),       // zoom8
-    path(all(T("num4_Corrected"), F("spacs_taken")), 6, 6, "main1"),  // zoom8
-    path(all(T("spacs_taken"), F("i8_Hit")), 4, 4, "main1"),          // zoom9
-    path(all(T("i8_Hit"), F("num5_Corrected")), 7, 7, "main1"),       // zoom10
-    path(all(T("num5_Corrected"), F("cable_taken")), 7, 7, "main1"),  // zoom10
-    path(all(T("cable_taken"), F("cup_taken")), 18, 18, "main3"),     // zoom12
-    path(all(T("cup_taken"), F("screw_taken")), 3, 3, "main1"),       // zoom11
-    item(all(T("screw_taken"), F("i10_Hit")), 11, 110),
-    item(all(T("i10_Hit"), F("paper_taken")), 11, 110),
-    item(all(T("paper_taken"), F("paper_Seen")), 12, 120),
-    path(all(T("paper_Seen"), F("i9_Hit")), 25, 25, "main3"),            // zoom13
-    path(all(T("i9_Hit"), F("num15_Corrected")), 22, 22, "main3"),       // zoom14
-    path(all(T("num15_Corrected"), F("lever_taken")), 22, 22, "main3"),  // zoom14
-    path(all(T("lever_taken"), F("i13_Hit")), 26, 26, "main3"),          // zoom15
-    path(all(T("i13_Hit"), F("batteries_taken")), 26, 26, "main3"),      // zoom15
-    path(all(T("batteries_taken"), F("dog_taken")), 12, 12, "main2"),    // zoom16
-    path(all(T("dog_taken"), F("i14_Hit")), 15, 15, "main2"),            // zoom17
-    path(all(T("i14_Hit"), F("num7_Corrected")), 15, 15, "main2"),       // zoom17
-    path(all(T("num7_Corrected"), F("piece_taken")), 15, 15, "main2"),   // zoom17
-    path(all(T("piece_taken"), F("clock_Seen")), 19, 19, "main3"),       // zoom18
-    path(all(T("clock_Seen"), F("num9_Corrected")), 23, 1, "main3"),     // zoom19
-    path(all(T("num9_Corrected"), F("mobile_phone")), 23, 23, "main3"),  // zoom19
-    item(all(T("mobile_phone"), F("M_Move")), 17, 170),
-    path(all(T("M_Move"), F("D1_Move")), 24, 24, "main3"),        // zoom20
-    path(all(T("D1_Move"), F("fuse_taken")), 24, 24, "main3"),    // zoom20
-    path(all(T("fuse_taken"), F("num_Seen1")), 20, 20, "main3"),  // zoom22
-    path(all(T("num_Seen1"), F("num_Seen2")), 21, 21, "main3"),   // zoom23
-    path(all(T("num_Seen2"), F("num_Seen3")), 13, 13, "main2"),   // zoom24
-    item(all(T("num_Seen3"), F("i18_Hit")), 18, 180, Opener::None, 22),
-    card(all(T("i18_Hit"), F("num10_Corrected")), 11, 1100),
-    pointer(all(T("num10_Corrected"), F("key_taken2")), 26),
-    back(all(T("key_taken2"))),
+    hintPath(all(F("small_Needle")), 1, 1, "main1"),                          // zoom52
+    hintPath(all(T("small_Needle"), F("big_Needle")), 1, 1, "main1"),         // zoom52
+    hintPath(all(T("big_Needle"), F("i2_Hit")), 8, 8, "main1"),               // zoom1
+    hintPath(all(T("i2_Hit"), F("i1_Hit")), 8, 8, "main1"),                   // zoom1
+    hintPath(all(T("i1_Hit"), F("num1_Corrected")), 5, 5, "main1"),           // zoom2
+    hintPath(all(T("num1_Corrected"), F("key_taken")), 5, 5, "main1"),        // zoom2
+    hintPath(all(T("key_taken"), F("i3_Hit")), 9, 9, "main1"),                // zoom3
+    hintPath(all(T("i3_Hit"), F("cutter_taken")), 9, 9, "main1"),             // zoom3
+    hintPath(all(T("cutter_taken"), F("i4_Hit")), 16, 16, "main2"),           // zoom4
+    hintPath(all(T("i4_Hit"), F("but_taken")), 16, 16, "main2"),              // zoom4
+    hintPath(all(T("but_taken"), F("i5_Hit")), 17, 17, "main2"),              // zoom5
+    hintPath(all(T("i5_Hit"), F("num2_Corrected")), 14, 14, "main2"),         // zoom6
+    hintPath(all(T("num2_Corrected"), F("battery_taken")), 14, 14, "main2"),  // zoom6
+    hintPath(all(T("battery_taken"), F("mobile_taken")), 2, 2, "main1"),      // zoom7
+    hintItem(all(F("i6_Hit")), 7, 70),
+    hintPath(all(T("i6_Hit"), F("num4_Corrected")), 6, 6, "main1"),       // zoom8
+    hintPath(all(T("num4_Corrected"), F("spacs_taken")), 6, 6, "main1"),  // zoom8
+    hintPath(all(T("spacs_taken"), F("i8_Hit")), 4, 4, "main1"),          // zoom9
+    hintPath(all(T("i8_Hit"), F("num5_Corrected")), 7, 7, "main1"),       // zoom10
+    hintPath(all(T("num5_Corrected"), F("cable_taken")), 7, 7, "main1"),  // zoom10
+    hintPath(all(T("cable_taken"), F("cup_taken")), 18, 18, "main3"),     // zoom12
+    hintPath(all(T("cup_taken"), F("screw_taken")), 3, 3, "main1"),       // zoom11
+    hintItem(all(T("screw_taken"), F("i10_Hit")), 11, 110),
+    hintItem(all(T("i10_Hit"), F("paper_taken")), 11, 110),
+    hintItem(all(T("paper_taken"), F("paper_Seen")), 12, 120),
+    hintPath(all(T("paper_Seen"), F("i9_Hit")), 25, 25, "main3"),            // zoom13
+    hintPath(all(T("i9_Hit"), F("num15_Corrected")), 22, 22, "main3"),       // zoom14
+    hintPath(all(T("num15_Corrected"), F("lever_taken")), 22, 22, "main3"),  // zoom14
+    hintPath(all(T("lever_taken"), F("i13_Hit")), 26, 26, "main3"),          // zoom15
+    hintPath(all(T("i13_Hit"), F("batteries_taken")), 26, 26, "main3"),      // zoom15
+    hintPath(all(T("batteries_taken"), F("dog_taken")), 12, 12, "main2"),    // zoom16
+    hintPath(all(T("dog_taken"), F("i14_Hit")), 15, 15, "main2"),            // zoom17
+    hintPath(all(T("i14_Hit"), F("num7_Corrected")), 15, 15, "main2"),       // zoom17
+    hintPath(all(T("num7_Corrected"), F("piece_taken")), 15, 15, "main2"),   // zoom17
+    hintPath(all(T("piece_taken"), F("clock_Seen")), 19, 19, "main3"),       // zoom18
+    hintPath(all(T("clock_Seen"), F("num9_Corrected")), 23, 1, "main3"),     // zoom19
+    hintPath(all(T("num9_Corrected"), F("mobile_phone")), 23, 23, "main3"),  // zoom19
+    hintItem(all(T("mobile_phone"), F("M_Move")), 17, 170),
+    hintPath(all(T("M_Move"), F("D1_Move")), 24, 24, "main3"),        // zoom20
+    hintPath(all(T("D1_Move"), F("fuse_taken")), 24, 24, "main3"),    // zoom20
+    hintPath(all(T("fuse_taken"), F("num_Seen1")), 20, 20, "main3"),  // zoom22
+    hintPath(all(T("num_Seen1"), F("num_Seen2")), 21, 21, "main3"),   // zoom23
+    hintPath(all(T("num_Seen2"), F("num_Seen3")), 13, 13, "main2"),   // zoom24
+    hintItem(all(T("num_Seen3"), F("i18_Hit")), 18, 180, Opener::None, 22),
+    hintCard(all(T("i18_Hit"), F("num10_Corrected")), 11, 1100),
+    hintPointer(all(T("num10_Corrected"), F("key_taken2")), 26),
+    hintBack(all(T("key_taken2"))),
 };
 
 // The same steps as the late views state them: one row per visit of a close-up, holding until
 // the last step of that visit is done.
 constexpr HintRow kVisits[] = {
-    path(any(F("small_Needle"), F("big_Needle")), 1, 1, "main1"),  // zoom52
-    path(all(F("i1_Hit")), 8, 8, "main1"),                         // zoom1
-    path(all(F("key_taken")), 5, 5, "main1"),                      // zoom2
-    path(all(F("cutter_taken")), 9, 9, "main1"),                   // zoom3
-    path(all(F("but_taken")), 16, 16, "main2"),                    // zoom4
-    path(all(F("i5_Hit")), 17, 14, "main2"),                       // zoom5
-    path(all(F("battery_taken")), 14, 14, "main2"),                // zoom6
-    path(all(F("mobile_taken")), 2, 2, "main1"),                   // zoom7
-    item(all(F("i6_Hit")), 7, 70),
-    path(all(T("num4_Corrected"), F("spacs_taken")), 6, 6, "main1"),  // zoom8
-    path(all(F("i8_Hit")), 4, 4, "main1"),                            // zoom9
-    path(all(F("cable_taken")), 7, 7, "main1"),                       // zoom10
-    path(all(T("cable_taken"), F("cup_taken")), 18, 18, "main3"),     // zoom12
-    path(all(T("cup_taken"), F("screw_taken")), 3, 3, "main1"),       // zoom11
-    item(all(T("screw_taken"), F("i10_Hit")), 11, 110),
-    item(all(T("i10_Hit"), F("paper_taken")), 11, 110),
-    item(all(T("paper_taken"), F("paper_Seen")), 12, 120),
-    path(all(T("paper_Seen"), F("i9_Hit")), 25, 25, "main3"),  // zoom13
-    path(all(F("lever_taken")), 22, 22, "main3"),              // zoom14
-    path(all(F("batteries_taken")), 26, 26, "main3"),          // zoom15
-    path(all(F("dog_taken")), 12, 12, "main2"),                // zoom16
-    item(all(F("i14_Hit")), 15, 150),
-    path(all(F("piece_taken")), 15, 15, "main2"),  // zoom17
-    item(all(F("arrow_Seen")), 16, 150),
-    path(all(F("clock_Seen")), 19, 19, "main3"),    // zoom18
-    path(all(F("mobile_phone")), 23, 23, "main3"),  // zoom19
-    item(all(T("mobile_phone"), F("M_Move")), 17, 170),
-    path(all(F("fuse_taken")), 24, 24, "main3"),  // zoom20
-    path(all(F("num_Seen1")), 20, 20, "main3"),   // zoom22
-    path(all(F("num_Seen2")), 21, 21, "main3"),   // zoom23
-    path(all(F("num_Seen3")), 13, 13, "main2"),   // zoom24
-    path(all(F("key_taken2")), 10, 1, "main1"),   // zoom21
-    item(all(T("key_taken2"), F("i19_Hit")), 19, 190, Opener::None, 23),
-    back(all(T("i19_Hit"))),
+    hintPath(any(F("small_Needle"), F("big_Needle")), 1, 1, "main1"),  // zoom52
+    hintPath(all(F("i1_Hit")), 8, 8, "main1"),                         // zoom1
+    hintPath(all(F("key_taken")), 5, 5, "main1"),                      // zoom2
+    hintPath(all(F("cutter_taken")), 9, 9, "main1"),                   // zoom3
+    hintPath(all(F("but_taken")), 16, 16, "main2"),                    // zoom4
+    hintPath(all(F("i5_Hit")), 17, 14, "main2"),                       // zoom5
+    hintPath(all(F("battery_taken")), 14, 14, "main2"),                // zoom6
+    hintPath(all(F("mobile_taken")), 2, 2, "main1"),                   // zoom7
+    hintItem(all(F("i6_Hit")), 7, 70),
+    hintPath(all(T("num4_Corrected"), F("spacs_taken")), 6, 6, "main1"),  // zoom8
+    hintPath(all(F("i8_Hit")), 4, 4, "main1"),                            // zoom9
+    hintPath(all(F("cable_taken")), 7, 7, "main1"),                       // zoom10
+    hintPath(all(T("cable_taken"), F("cup_taken")), 18, 18, "main3"),     // zoom12
+    hintPath(all(T("cup_taken"), F("screw_taken")), 3, 3, "main1"),       // zoom11
+    hintItem(all(T("screw_taken"), F("i10_Hit")), 11, 110),
+    hintItem(all(T("i10_Hit"), F("paper_taken")), 11, 110),
+    hintItem(all(T("paper_taken"), F("paper_Seen")), 12, 120),
+    hintPath(all(T("paper_Seen"), F("i9_Hit")), 25, 25, "main3"),  // zoom13
+    hintPath(all(F("lever_taken")), 22, 22, "main3"),              // zoom14
+    hintPath(all(F("batteries_taken")), 26, 26, "main3"),          // zoom15
+    hintPath(all(F("dog_taken")), 12, 12, "main2"),                // zoom16
+    hintItem(all(F("i14_Hit")), 15, 150),
+    hintPath(all(F("piece_taken")), 15, 15, "main2"),  // zoom17
+    hintItem(all(F("arrow_Seen")), 16, 150),
+    hintPath(all(F("clock_Seen")), 19, 19, "main3"),    // zoom18
+    hintPath(all(F("mobile_phone")), 23, 23, "main3"),  // zoom19
+    hintItem(all(T("mobile_phone"), F("M_Move")), 17, 170),
+    hintPath(all(F("fuse_taken")), 24, 24, "main3"),  // zoom20
+    hintPath(all(F("num_Seen1")), 20, 20, "main3"),   // zoom22
+    hintPath(all(F("num_Seen2")), 21, 21, "main3"),   // zoom23
+    hintPath(all(F("num_Seen3")), 13, 13, "main2"),   // zoom24
+    hintPath(all(F("key_taken2")), 10, 1, "main1"),   // zoom21
+    hintItem(all(T("key_taken2"), F("i19_Hit")), 19, 190, Opener::None, 23),
+    hintBack(all(T("i19_Hit"))),
 };
 
 constexpr HintRow kMain1[] = {
-    path(any(F("small_Needle"), F("big_Needle")), 1, 3501, "main1"),  // zoom52
-    path(all(F("mobile_taken")), 2, 3503, "main1"),                   // zoom7
-    path(all(F("i1_Hit")), 8, 3504, "main1"),                         // zoom1
-    path(all(F("key_taken")), 5, 3505, "main1"),                      // zoom2
-    path(all(F("cutter_taken")), 9, 3506, "main1"),                   // zoom3
-    path(all(F("spacs_taken")), 6, 3507, "main1"),                    // zoom8
-    path(all(F("i8_Hit")), 4, 3508, "main1"),                         // zoom9
-    path(all(F("cable_taken")), 7, 3509, "main1"),                    // zoom10
-    path(all(F("key_taken2")), 10, 3510, "main1"),                    // zoom21
-    path(all(F("i19_Hit")), 11, 3511, "main1"),                       // zoom25
+    hintPath(any(F("small_Needle"), F("big_Needle")), 1, 3501, "main1"),  // zoom52
+    hintPath(all(F("mobile_taken")), 2, 3503, "main1"),                   // zoom7
+    hintPath(all(F("i1_Hit")), 8, 3504, "main1"),                         // zoom1
+    hintPath(all(F("key_taken")), 5, 3505, "main1"),                      // zoom2
+    hintPath(all(F("cutter_taken")), 9, 3506, "main1"),                   // zoom3
+    hintPath(all(F("spacs_taken")), 6, 3507, "main1"),                    // zoom8
+    hintPath(all(F("i8_Hit")), 4, 3508, "main1"),                         // zoom9
+    hintPath(all(F("cable_taken")), 7, 3509, "main1"),                    // zoom10
+    hintPath(all(F("key_taken2")), 10, 3510, "main1"),                    // zoom21
+    hintPath(all(F("i19_Hit")), 11, 3511, "main1"),                       // zoom25
 };
 
 constexpr HintRow kMain2[] = {
-    path(all(F("dog_taken")), 12, 3512, "main2"),      // zoom16
-    path(all(F("num_Seen3")), 13, 3513, "main2"),      // zoom24
-    path(all(F("but_taken")), 16, 3514, "main2"),      // zoom4
-    path(all(F("i5_Hit")), 17, 3515, "main2"),         // zoom5
-    path(all(F("battery_taken")), 14, 3516, "main2"),  // zoom6
-    path(all(F("piece_taken")), 15, 3517, "main2"),    // zoom17
-    pointer(any(F("num_Seen2"), F("num_Seen3"), F("fuse_taken")), 70),
-    back(always()),
+    hintPath(all(F("dog_taken")), 12, 3512, "main2"),      // zoom16
+    hintPath(all(F("num_Seen3")), 13, 3513, "main2"),      // zoom24
+    hintPath(all(F("but_taken")), 16, 3514, "main2"),      // zoom4
+    hintPath(all(F("i5_Hit")), 17, 3515, "main2"),         // zoom5
+    hintPath(all(F("battery_taken")), 14, 3516, "main2"),  // zoom6
+    hintPath(all(F("piece_taken")), 15, 3517, "main2"),    // zoom17
+    hintPointer(any(F("num_Seen2"), F("num_Seen3"), F("fuse_taken")), 70),
+    hintBack(always()),
 };
 
 constexpr HintRow kMain3[] = {
-    path(all(F("clock_Seen")), 19, 3518, "main3"),       // zoom18
-    path(all(F("num_Seen1")), 20, 3519, "main3"),        // zoom22
-    path(all(F("num_Seen2")), 21, 3520, "main3"),        // zoom23
-    path(all(F("i9_Hit")), 25, 3521, "main3"),           // zoom13
-    path(all(F("lever_taken")), 22, 3522, "main3"),      // zoom14
-    path(all(F("batteries_taken")), 26, 3523, "main3"),  // zoom15
-    path(all(F("mobile_phone")), 23, 3524, "main3"),     // zoom19
-    path(all(F("fuse_taken")), 24, 3525, "main3"),       // zoom20
-    back(always()),
+    hintPath(all(F("clock_Seen")), 19, 3518, "main3"),       // zoom18
+    hintPath(all(F("num_Seen1")), 20, 3519, "main3"),        // zoom22
+    hintPath(all(F("num_Seen2")), 21, 3520, "main3"),        // zoom23
+    hintPath(all(F("i9_Hit")), 25, 3521, "main3"),           // zoom13
+    hintPath(all(F("lever_taken")), 22, 3522, "main3"),      // zoom14
+    hintPath(all(F("batteries_taken")), 26, 3523, "main3"),  // zoom15
+    hintPath(all(F("mobile_phone")), 23, 3524, "main3"),     // zoom19
+    hintPath(all(F("fuse_taken")), 24, 3525, "main3"),       // zoom20
+    hintBack(always()),
 };
 
 constexpr HintRow kZoom52[] = {
-    pointer(all(F("small_Needle")), 5),
-    pointer(all(T("small_Needle"), F("big_Needle")), 6),
-    back(all(T("big_Needle"))),
+    hintPointer(all(F("small_Needle")), 5),
+    hintPointer(all(T("small_Needle"), F("big_Needle")), 6),
+    hintBack(all(T("big_Needle"))),
 };
 
 constexpr HintRow kZoom1First[] = {
-    pointer(all(F("clock_Move")), 7),
+    hintPointer(all(F("clock_Move")), 7),
 };
 constexpr HintRow kZoom1[] = {
-    item(all(F("i2_Hit")), 2, 50, Opener::None, 11),
-    path(all(F("big_Needle")), 1, 1, "main1"),                                       // zoom52
-    item(all(F("i1_Hit")), 1, 51, Opener::None, 11), path(always(), 5, 8, "main1"),  // zoom2
+    hintItem(all(F("i2_Hit")), 2, 50, Opener::None, 11),
+    hintPath(all(F("big_Needle")), 1, 1, "main1"),                                       // zoom52
+    hintItem(all(F("i1_Hit")), 1, 51, Opener::None, 11), hintPath(always(), 5, 8, "main1"),  // zoom2
 };
 
 constexpr HintRow kZoom2[] = {
-    card(all(T("i1_Hit"), F("num1_Corrected")), 2, 200),
-    pointer(all(T("num1_Corrected"), F("key_taken")), 8),
-    back(all(T("key_taken"))),
+    hintCard(all(T("i1_Hit"), F("num1_Corrected")), 2, 200),
+    hintPointer(all(T("num1_Corrected"), F("key_taken")), 8),
+    hintBack(all(T("key_taken"))),
 };
 
 constexpr HintRow kZoom3[] = {
-    item(all(T("key_taken"), F("i3_Hit")), 3, 52, Opener::None, 13),
-    pointer(all(T("i3_Hit"), F("cutter_taken")), 9),
-    back(all(T("cutter_taken"))),
+    hintItem(all(T("key_taken"), F("i3_Hit")), 3, 52, Opener::None, 13),
+    hintPointer(all(T("i3_Hit"), F("cutter_taken")), 9),
+    hintBack(all(T("cutter_taken"))),
 };
 
 constexpr HintRow kZoom4[] = {
-    item(all(T("cutter_taken"), F("i4_Hit")), 4, 55, Opener::None, 14),
-    pointer(all(T("i4_Hit"), F("but_taken")), 10),
-    back(all(T("but_taken"))),
+    hintItem(all(T("cutter_taken"), F("i4_Hit")), 4, 55, Opener::None, 14),
+    hintPointer(all(T("i4_Hit"), F("but_taken")), 10),
+    hintBack(all(T("but_taken"))),
 };
 
 constexpr HintRow kZoom5[] = {
-    item(all(T("but_taken"), F("i5_Hit")), 5, 60, Opener::None, 15),
-    path(all(T("i5_Hit")), 14, 14, "main2"),  // zoom6
+    hintItem(all(T("but_taken"), F("i5_Hit")), 5, 60, Opener::None, 15),
+    hintPath(all(T("i5_Hit")), 14, 14, "main2"),  // zoom6
 };
 
 constexpr HintRow kZoom6[] = {
-    card(all(T("i5_Hit"), F("num2_Corrected")), 3, 300),
-    pointer(all(T("num2_Corrected"), F("battery_taken")), 11),
-    back(all(T("battery_taken"))),
+    hintCard(all(T("i5_Hit"), F("num2_Corrected")), 3, 300),
+    hintPointer(all(T("num2_Corrected"), F("battery_taken")), 11),
+    hintBack(all(T("battery_taken"))),
 };
 
 constexpr HintRow kZoom7[] = {
-    pointer(all(F("mobile_taken")), 12),
-    back(all(T("mobile_taken"))),
+    hintPointer(all(F("mobile_taken")), 12),
+    hintBack(all(T("mobile_taken"))),
 };
 
 constexpr HintRow kIner1[] = {
-    path(all(T("i5_Hit"), F("num2_Corrected")), 14, 17, "main2", Opener::Show),         // zoom6
-    path(all(T("num2_Corrected"), F("battery_taken")), 14, 17, "main2", Opener::Show),  // zoom6
-    pointer(all(T("battery_taken"), F("B_Move")), 13),
-    item(all(F("i6_Hit")), 6, 2000, Opener::None, 16),
-    path(all(F("num4_Corrected")), 6, 6, "main1", Opener::Show),  // zoom8
+    hintPath(all(T("i5_Hit"), F("num2_Corrected")), 14, 17, "main2", Opener::Show),         // zoom6
+    hintPath(all(T("num2_Corrected"), F("battery_taken")), 14, 17, "main2", Opener::Show),  // zoom6
+    hintPointer(all(T("battery_taken"), F("B_Move")), 13),
+    hintItem(all(F("i6_Hit")), 6, 2000, Opener::None, 16),
+    hintPath(all(F("num4_Corrected")), 6, 6, "main1", Opener::Show),  // zoom8
 };
 
 constexpr HintRow kZoom8[] = {
-    card(all(T("i6_Hit"), F("num4_Corrected")), 4, 400),
-    pointer(all(T("num4_Corrected"), F("spacs_taken")), 14),
-    back(all(T("spacs_taken"))),
+    hintCard(all(T("i6_Hit"), F("num4_Corrected")), 4, 400),
+    hintPointer(all(T("num4_Corrected"), F("spacs_taken")), 14),
+    hintBack(all(T("spacs_taken"))),
 };
 
 constexpr Change kZoom9Changes[] = {
     {.step = 11,
-     .row = path(all(T("but_taken"), F("i5_Hit")), 17, 14,
+     .row = hintPath(all(T("but_taken"), F("i5_Hit")), 17, 14,
                  "main2")},  // charged as hint 14 in this view (17 elsewhere)
 };
 constexpr HintRow kZoom9[] = {
-    item(all(T("spacs_taken"), F("i8_Hit")), 8, 80, Opener::None, 17),
-    path(all(T("i8_Hit")), 7, 7, "main1"),  // zoom10
+    hintItem(all(T("spacs_taken"), F("i8_Hit")), 8, 80, Opener::None, 17),
+    hintPath(all(T("i8_Hit")), 7, 7, "main1"),  // zoom10
 };
 
 constexpr Change kZoom10Changes[] = {
     {.step = 4,
-     .row = path(all(T("i2_Hit"), F("i1_Hit")), 8, 1,
+     .row = hintPath(all(T("i2_Hit"), F("i1_Hit")), 8, 1,
                  "main1")},  // charged as hint 1 in this view (8 elsewhere)
 };
 constexpr HintRow kZoom10[] = {
-    card(all(T("i8_Hit"), F("num5_Corrected")), 5, 500),
-    pointer(all(T("num5_Corrected"), F("cable_taken")), 15),
-    back(all(T("cable_taken"))),
+    hintCard(all(T("i8_Hit"), F("num5_Corrected")), 5, 500),
+    hintPointer(all(T("num5_Corrected"), F("cable_taken")), 15),
+    hintBack(all(T("cable_taken"))),
 };
 
 constexpr HintRow kZoom11[] = {
-    pointer(all(F("screw_taken")), 16),
-    back(all(T("screw_taken"))),
+    hintPointer(all(F("screw_taken")), 16),
+    hintBack(all(T("screw_taken"))),
 };
 
 constexpr HintRow kZoom12[] = {
-    pointer(all(F("cup_taken")), 17),
-    back(all(T("cup_taken"))),
+    hintPointer(all(F("cup_taken")), 17),
+    hintBack(all(T("cup_taken"))),
 };
 
 constexpr HintRow kIner2[] = {
-    path(all(F("screw_taken")), 3, 18, "main1", Opener::Show),  // zoom11
-    item(all(T("screw_taken"), F("i10_Hit")), 10, 110, Opener::None, 18),
-    pointer(all(T("i10_Hit"), F("paper_taken")), 18),
-    back(always()),
+    hintPath(all(F("screw_taken")), 3, 18, "main1", Opener::Show),  // zoom11
+    hintItem(all(T("screw_taken"), F("i10_Hit")), 10, 110, Opener::None, 18),
+    hintPointer(all(T("i10_Hit"), F("paper_taken")), 18),
+    hintBack(always()),
 };
 
 constexpr HintRow kIner3[] = {
-    item(all(T("paper_taken"), F("paper_Seen")), 12, 120),
-    back(all(T("paper_Seen"))),
+    hintItem(all(T("paper_taken"), F("paper_Seen")), 12, 120),
+    hintBack(all(T("paper_Seen"))),
 };
 
 constexpr Change kZoom13Changes[] = {
     {.step = 11,
-     .row = path(all(T("but_taken"), F("i5_Hit")), 17, 14,
+     .row = hintPath(all(T("but_taken"), F("i5_Hit")), 17, 14,
                  "main2")},  // charged as hint 14 in this view (17 elsewhere)
 };
 constexpr HintRow kZoom13[] = {
-    item(all(T("cable_taken"), F("i9_Hit")), 9, 90, Opener::None, 19),
-    path(all(T("i9_Hit"), F("num15_Corrected")), 22, 22, "main3"),  // zoom14
+    hintItem(all(T("cable_taken"), F("i9_Hit")), 9, 90, Opener::None, 19),
+    hintPath(all(T("i9_Hit"), F("num15_Corrected")), 22, 22, "main3"),  // zoom14
 };
 
 constexpr Change kZoom14Changes[] = {
     {.step = 8,
-     .row = path(all(T("i3_Hit"), F("cutter_taken")), 9, 1,
+     .row = hintPath(all(T("i3_Hit"), F("cutter_taken")), 9, 1,
                  "main1")},  // charged as hint 1 in this view (9 elsewhere)
 };
 constexpr HintRow kZoom14[] = {
-    card(all(T("i9_Hit"), F("num15_Corrected")), 6, 600),
-    pointer(all(T("num15_Corrected"), F("lever_taken")), 40),
-    back(always()),
+    hintCard(all(T("i9_Hit"), F("num15_Corrected")), 6, 600),
+    hintPointer(all(T("num15_Corrected"), F("lever_taken")), 40),
+    hintBack(always()),
 };
 
 constexpr HintRow kZoom15[] = {
-    item(all(T("lever_taken"), F("i13_Hit")), 13, 130, Opener::None, 20),
-    card(all(T("i13_Hit"), F("num12_Corrected")), 7, 700),
-    pointer(all(T("num12_Corrected"), F("batteries_taken")), 19),
-    back(always()),
+    hintItem(all(T("lever_taken"), F("i13_Hit")), 13, 130, Opener::None, 20),
+    hintCard(all(T("i13_Hit"), F("num12_Corrected")), 7, 700),
+    hintPointer(all(T("num12_Corrected"), F("batteries_taken")), 19),
+    hintBack(always()),
 };
 
 constexpr HintRow kZoom16[] = {
-    pointer(all(F("dog_taken")), 20),
-    back(all(T("dog_taken"))),
+    hintPointer(all(F("dog_taken")), 20),
+    hintBack(all(T("dog_taken"))),
 };
 
 constexpr HintRow kIner4First[] = {
-    pointer(all(F("D_Move")), 21),
+    hintPointer(all(F("D_Move")), 21),
 };
 constexpr Change kIner4Changes[] = {
     {.step = 9,
-     .row = item(all(F("i6_Hit")), 7, 70, Opener::ShowAndLeave)},  // as this view states the step
+     .row = hintItem(all(F("i6_Hit")), 7, 70, Opener::ShowAndLeave)},  // as this view states the step
 };
 constexpr HintRow kIner4[] = {
-    path(all(T("paper_Seen"), F("i9_Hit")), 25, 25, "main3", Opener::Show),  // zoom13
-    path(all(F("lever_taken")), 22, 22, "main3", Opener::Show),              // zoom14
-    path(all(F("batteries_taken")), 26, 26, "main3", Opener::Show),          // zoom15
-    item(all(F("i14_Hit")), 14, 140, Opener::None, 21),
-    path(all(T("i14_Hit"), F("num7_Corrected")), 15, 15, "main2", Opener::Show),  // zoom17
-    back(always()),
+    hintPath(all(T("paper_Seen"), F("i9_Hit")), 25, 25, "main3", Opener::Show),  // zoom13
+    hintPath(all(F("lever_taken")), 22, 22, "main3", Opener::Show),              // zoom14
+    hintPath(all(F("batteries_taken")), 26, 26, "main3", Opener::Show),          // zoom15
+    hintItem(all(F("i14_Hit")), 14, 140, Opener::None, 21),
+    hintPath(all(T("i14_Hit"), F("num7_Corrected")), 15, 15, "main2", Opener::Show),  // zoom17
+    hintBack(always()),
 };
 
 constexpr Change kZoom17Changes[] = {
     {.step = 7,
-     .row = path(all(T("key_taken"), F("i3_Hit")), 9, 1,
+     .row = hintPath(all(T("key_taken"), F("i3_Hit")), 9, 1,
                  "main1")},  // charged as hint 1 in this view (9 elsewhere)
     {.step = 8,
-     .row = path(all(T("i3_Hit"), F("cutter_taken")), 9, 1,
+     .row = hintPath(all(T("i3_Hit"), F("cutter_taken")), 9, 1,
                  "main1")},  // charged as hint 1 in this view (9 elsewhere)
 };
 constexpr HintRow kZoom17[] = {
-    item(all(T("dog_taken"), F("i14_Hit")), 15, 150),
-    card(all(T("i14_Hit"), F("num7_Corrected")), 8, 800),
-    pointer(all(T("num7_Corrected"), F("piece_taken")), 22),
-    back(all(T("piece_taken"))),
+    hintItem(all(T("dog_taken"), F("i14_Hit")), 15, 150),
+    hintCard(all(T("i14_Hit"), F("num7_Corrected")), 8, 800),
+    hintPointer(all(T("num7_Corrected"), F("piece_taken")), 22),
+    hintBack(all(T("piece_taken"))),
 };
 
 constexpr HintRow kIner5[] = {
-    path(all(F("clock_Seen")), 19, 19, "main3", Opener::Show),  // zoom18
-    path(always(), 23, 23, "main3", Opener::Show),              // zoom19
+    hintPath(all(F("clock_Seen")), 19, 19, "main3", Opener::Show),  // zoom18
+    hintPath(always(), 23, 23, "main3", Opener::Show),              // zoom19
 };
 
 constexpr HintRow kZoom18[] = {
-    path(all(T("clock_Seen"), F("num9_Corrected")), 23, 23, "main3"),  // zoom19
+    hintPath(all(T("clock_Seen"), F("num9_Corrected")), 23, 23, "main3"),  // zoom19
 };
 
 constexpr HintRow kZoom19[] = {
-    item(all(T("piece_taken"), F("arrow_Seen")), 16, 160),
-    path(all(F("clock_Seen")), 19, 19, "main3"),  // zoom18
-    card(all(T("arrow_Seen"), F("num9_Corrected")), 9, 900),
-    pointer(all(T("num9_Corrected"), F("mobile_phone")), 23),
-    back(all(T("mobile_phone"))),
+    hintItem(all(T("piece_taken"), F("arrow_Seen")), 16, 160),
+    hintPath(all(F("clock_Seen")), 19, 19, "main3"),  // zoom18
+    hintCard(all(T("arrow_Seen"), F("num9_Corrected")), 9, 900),
+    hintPointer(all(T("num9_Corrected"), F("mobile_phone")), 23),
+    hintBack(all(T("mobile_phone"))),
 };
 
 constexpr HintRow kIner6[] = {
-    item(all(F("mobile_phone")), 17, 170), pointer(all(T("mobile_phone"), F("M_Move")), 24),
-    path(all(T("M_Move")), 24, 24, "main3", Opener::Show),  // zoom20
+    hintItem(all(F("mobile_phone")), 17, 170), hintPointer(all(T("mobile_phone"), F("M_Move")), 24),
+    hintPath(all(T("M_Move")), 24, 24, "main3", Opener::Show),  // zoom20
 };
 
 constexpr Change kZoom20Changes[] = {
     {.step = 1,
-     .row = path(all(F("small_Needle")), 1, 2,
+     .row = hintPath(all(F("small_Needle")), 1, 2,
                  "main1")},  // charged as hint 2 in this view (1 elsewhere)
     {.step = 7,
-     .row = path(all(T("key_taken"), F("i3_Hit")), 9, 1,
+     .row = hintPath(all(T("key_taken"), F("i3_Hit")), 9, 1,
                  "main1")},  // charged as hint 1 in this view (9 elsewhere)
     {.step = 8,
-     .row = path(all(T("i3_Hit"), F("cutter_taken")), 9, 1,
+     .row = hintPath(all(T("i3_Hit"), F("cutter_taken")), 9, 1,
                  "main1")},  // charged as hint 1 in this view (9 elsewhere)
     {.step = 11,
-     .row = path(all(T("but_taken"), F("i5_Hit")), 17, 14,
+     .row = hintPath(all(T("but_taken"), F("i5_Hit")), 17, 14,
                  "main2")},  // charged as hint 14 in this view (17 elsewhere)
 };
 constexpr HintRow kZoom20[] = {
-    card(all(T("M_Move"), F("D1_Move")), 10, 1000),
-    pointer(all(T("D1_Move"), F("fuse_taken")), 25),
-    back(all(T("fuse_taken"))),
+    hintCard(all(T("M_Move"), F("D1_Move")), 10, 1000),
+    hintPointer(all(T("D1_Move"), F("fuse_taken")), 25),
+    hintBack(all(T("fuse_taken"))),
 };
 
 constexpr Change kZoom22Changes[] = {
     {.step = 18,
-     .row = path(all(F("i9_Hit")), 25, 25, "main3")},  // this view's own form of the step
+     .row = hintPath(all(F("i9_Hit")), 25, 25, "main3")},  // this view's own form of the step
 };
 constexpr HintRow kZoom22[] = {
-    path(always(), 10, 10, "main1"),  // zoom21
+    hintPath(always(), 10, 10, "main1"),  // zoom21
 };
 
 constexpr HintRow kZoom23Zoom24[] = {
-    path(always(), 10, 10, "main1"),  // zoom21
+    hintPath(always(), 10, 10, "main1"),  // zoom21
 };
 
 constexpr Change kZoom21Changes[] = {
     {.step = 11,
-     .row = path(all(T("but_taken"), F("i5_Hit")), 17, 14,
+     .row = hintPath(all(T("but_taken"), F("i5_Hit")), 17, 14,
                  "main2")},  // charged as hint 14 in this view (17 elsewhere)
     {.step = 36,
-     .row = path(all(T("clock_Seen"), F("num9_Corrected")), 23, 23,
+     .row = hintPath(all(T("clock_Seen"), F("num9_Corrected")), 23, 23,
                  "main3")},  // charged as hint 23 in this view (1 elsewhere)
 };
 
@@ -463,52 +437,21 @@ constexpr std::array<HandPath, 13> kHandPaths{{
     {"zoom25", 19, 23},
 }};
 
-// The lists, built once from their plans.
-struct Built {
-  std::vector<std::vector<HintRow>> rows;
-  std::vector<HintList> lists;
-  Built() {
-    rows.reserve(std::size(kPlans));
-    for (const ListPlan& plan : kPlans) {
-      if (!plan.sameAs.empty()) {
-        for (const HintList& l : std::vector<HintList>(lists))
-          if (l.label == plan.sameAs) lists.push_back({plan.label, l.rows});
-        continue;
-      }
-      std::vector<HintRow>& r = rows.emplace_back(plan.first.begin(), plan.first.end());
-      size_t from = r.size();
-      r.insert(r.end(), plan.steps.begin(), plan.steps.begin() + plan.count);
-      for (size_t k = from; k < r.size(); ++k)
-        if (r[k].kind == HintKind::RoomPath && r[k].opener == Opener::None)
-          r[k].opener = plan.opener;
-      for (const Change& c : plan.changes) r[from + static_cast<size_t>(c.step - 1)] = c.row;
-      r.insert(r.end(), plan.own.begin(), plan.own.end());
-      lists.push_back({plan.label, r});
-    }
-  }
-};
-
-const Built& built() {
-  static const Built b;
+const engine::HintLists& built() {
+  static const engine::HintLists b(kPlans);
   return b;
 }
 
 }  // namespace
 
-std::span<const HintList> hintLists() { return built().lists; }
+const engine::HintLists& hintListBook() { return built(); }
 
-const HintList* hintListFor(std::string_view label) {
-  for (const auto& l : built().lists)
-    if (l.label == label) return &l;
-  return nullptr;
-}
+std::span<const HintList> hintLists() { return built().lists(); }
+
+const HintList* hintListFor(std::string_view label) { return built().listFor(label); }
 
 const HintRow* chooseHint(std::string_view label, const FlagReader& flag) {
-  const HintList* list = hintListFor(label);
-  if (!list) return nullptr;
-  for (const auto& row : list->rows)
-    if (holds(row.when, flag)) return &row;
-  return nullptr;
+  return built().choose(label, engine::CondReader{flag});
 }
 
 std::span<const HandPath> handPaths() { return kHandPaths; }

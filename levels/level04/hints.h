@@ -1,51 +1,23 @@
-// Level 4's hint rules: for each view an ordered list of rows; the hint button takes the first
-// row whose condition holds. A row is a room path (to a room, with the glowing path towards a
-// close-up), a mark on an inventory item, a hint card, a free pointer in the view or a glow on
-// the back button. Charged rows carry a charge id: once paid, every row with that id is free.
+// Level 4's hint rules, in the engine's list form (engine/hint_lists.h): for each view an ordered
+// list of rows, most of them built from the level's steps in solution order.
 #pragma once
 
 #include <span>
 #include <string_view>
 
+#include "engine/hint_lists.h"
 #include "levels/level04/conditions.h"
 
 namespace lf::level04 {
 
-enum class HintKind : uint8_t { RoomPath, Inventory, Card, Pointer, BackButton };
+using engine::comeIdOf;
+using engine::HintKind;
+using engine::HintList;
+using engine::HintRow;
+using engine::Opener;
 
-// The engine's ComeId of a kind (free pointers and back glows take none).
-constexpr int comeIdOf(HintKind k) {
-  switch (k) {
-    case HintKind::RoomPath:
-      return 2;
-    case HintKind::Inventory:
-      return 1;
-    case HintKind::Card:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-// Rows of the inner views that first show again the slot whose item opened the view, and in
-// one case go back to the view the inner view was opened from.
-enum class Opener : uint8_t { None, Show, ShowAndLeave };
-
-struct HintRow {
-  Cond when;
-  HintKind kind;
-  int frame;              // path number, item id, card or pointer frame; 0 for the back glow
-  int chargeId;           // 0: free
-  std::string_view room;  // room path: the room to go to
-  Opener opener;
-  int handPath;  // inventory rows with a moving hand: frame of InvenHintpath_mc
-};
-
-struct HintList {
-  std::string_view label;
-  std::span<const HintRow> rows;
-};
-
+// The built lists (the logic clip hands them to the engine's hint request).
+const engine::HintLists& hintListBook();
 std::span<const HintList> hintLists();
 // The list of a view; nullptr when the view has none (iner7, iner8, further views...).
 const HintList* hintListFor(std::string_view label);
