@@ -740,14 +740,15 @@ bool Object::indexWanted() const {
   return std::max(entries_.size() + 1, entries_.capacity()) >= kIndexedFrom;
 }
 
-void Object::rebuildIndex() {
-  if (std::max(entries_.size(), entries_.capacity()) < kIndexedFrom) {
+void Object::rebuildIndex(size_t keys) {
+  const size_t n = std::max({entries_.size(), entries_.capacity(), keys});
+  if (n < kIndexedFrom) {
     index_.clear();
     return;
   }
   // Sized for the room already reserved, so that filling it does not grow the index.
   size_t slots = 32;
-  while (slots < std::max(entries_.size(), entries_.capacity()) * 2) slots *= 2;
+  while (slots < n * 2) slots *= 2;
   index_.assign(slots, 0);
   for (size_t i = 0; i < entries_.size(); ++i) indexInsert(slotOf(textHash(entries_[i].first), i));
 }
@@ -779,7 +780,7 @@ void Object::set(std::string_view key, uint32_t hash, Value v) {
       setInOrder(key, std::move(v));
       return;
     }
-    rebuildIndex();
+    rebuildIndex(entries_.size() + 1);  // room for the key being added
   }
   const size_t mask = index_.size() - 1;
   size_t slot = hash & mask;

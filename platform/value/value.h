@@ -290,7 +290,7 @@ class Object {
   size_t find(std::string_view key) const;  // position in entries_, or kNone
   bool indexWanted() const;                 // the next insert should go through the index
   void setInOrder(std::string_view key, Value&& v);
-  void rebuildIndex();
+  void rebuildIndex(size_t keys = 0);  // index for at least `keys` entries (none when small)
   void indexInsert(uint64_t slotValue);
 
   std::vector<std::pair<std::string, Value>> entries_;

@@ -493,7 +493,9 @@ TEST(value_object, same_behaviour_small_and_large) {
     size_t keys;
     size_t reserve;
   } cases[] = {{3, 0},  {Object::kIndexedFrom - 1, 0}, {Object::kIndexedFrom, 0},
-               {200, 0}, {5, 64},                        {Object::kIndexedFrom + 1, 4}};
+               {200, 0}, {5, 64},                        {Object::kIndexedFrom + 1, 4},
+               // Room for one key short of the index: the key after it starts the index.
+               {Object::kIndexedFrom, Object::kIndexedFrom - 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.keys << " keys, room for " << c.reserve);
     auto o = Object::make();
