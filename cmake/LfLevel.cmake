@@ -1,6 +1,7 @@
 # One call makes a level: in levels/levelNN/CMakeLists.txt,
 #
 #   lf_level()                       # or lf_level(DEPS more_libs ...)
+#   lf_level(IN_PROGRESS)            # built and unit-tested, not yet shipped
 #
 # builds the library lf_levelNN from every .cpp of the folder (the test folder aside), embeds the
 # folder's one movie description (*.json), registers it as the shipped movie "Game<N>" in the
@@ -9,6 +10,10 @@
 # executable headless on a fresh storage folder (levelNN_walkthrough_app) and quit and continued
 # before every step on the engine's shell double and in the whole shell from the level map
 # (levelNN_walkthrough_quits_<host>_<shard>, tests/levels).
+#
+# A level marked IN_PROGRESS is built and its unit tests run, but it is not registered (the map
+# does not offer it) and its walkthrough runs are not added; drop the mark once its walkthrough
+# plays it to its exit.
 #
 # The level's code provides `void lf::levelNN::link(Library&)`, which links its classes to the
 # movie's symbols.
@@ -21,7 +26,7 @@ set(LF_RUN_WALKTHROUGH_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_walkthrough.cmake)
 set(LF_WALKTHROUGH_SHARDS 4 CACHE STRING "Shards of each level's quit-and-continue walkthrough runs")
 
 function(lf_level)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "IN_PROGRESS" "" "DEPS" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   if(NOT folder MATCHES "^level([0-9][0-9][0-9]?)$")
     message(FATAL_ERROR "lf_level: ${folder} is not a level folder (levelNN)")
@@ -45,10 +50,12 @@ function(lf_level)
   lf_library(${target} SOURCES ${sources} ${embedded}
     DEPS lf_engine lf_movie_loader lf_movie lf_ui lf_value ${ARG_DEPS})
 
-  set_property(GLOBAL APPEND PROPERTY LF_LEVEL_FOLDERS ${folder})
-  set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_NUMBER ${number})
-  set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_MOVIE ${movie})
-  set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT ARG_IN_PROGRESS)
+    set_property(GLOBAL APPEND PROPERTY LF_LEVEL_FOLDERS ${folder})
+    set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_NUMBER ${number})
+    set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_MOVIE ${movie})
+    set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
 
   string(TOUPPER ${folder} upper)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
@@ -58,7 +65,7 @@ function(lf_level)
   endif()
 
   set(walkthrough ${CMAKE_CURRENT_SOURCE_DIR}/walkthrough.script)
-  if(NOT EXISTS ${walkthrough})
+  if(ARG_IN_PROGRESS OR NOT EXISTS ${walkthrough})
     return()
   endif()
   if(LF_BUILD_APP)
