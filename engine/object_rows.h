@@ -6,6 +6,7 @@
 
 #include "engine/code_lock.h"
 #include "engine/objects.h"
+#include "engine/sequences.h"
 #include "platform/movie/movie.h"
 
 namespace lf::engine {
@@ -15,12 +16,13 @@ struct ObjectRows {
   std::vector<PictureRow> pictures{};
   std::vector<PropRow> props{};
   std::vector<CodeLockRow> locks{};
+  std::vector<SequenceRow> sequences{};
 };
 
 void linkObjects(Library& lib, const ObjectRows& rows);
 
 // The symbols, children and labels the rows name: each kind's item child, tap children, parts,
-// resting labels, wheels, turn buttons, body and clue.
+// resting labels, wheels, turn buttons, body and clue; a sequence's buttons, lamps and labels.
 MovieUses objectUses(const ObjectRows& rows);
 
 }  // namespace lf::engine

@@ -89,6 +89,7 @@ void linkObjects(Library& lib, const ObjectRows& rows) {
   linkPictures(lib, rows.pictures);
   linkProps(lib, rows.props);
   linkCodeLocks(lib, rows.locks);
+  linkSequences(lib, rows.sequences);
 }
 
 MovieUses objectUses(const ObjectRows& rows) {
@@ -132,6 +133,7 @@ MovieUses objectUses(const ObjectRows& rows) {
     }
     offer(r.symbol, r.offer);
   }
+  for (const SequenceRow& r : rows.sequences) addSequenceUses(u, r);
   return u;
 }
 
