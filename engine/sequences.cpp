@@ -67,10 +67,10 @@ void ButtonSequence::listen(bool on) {
 
 void ButtonSequence::resetFeedback() {
   for (int k = 1; k <= row_.buttonCount(); ++k) {
-    if (auto b = child(row_.button + std::to_string(k))) {
-      b->gotoAndStop(1);
-      if (row_.shows == ButtonShows::Glow) b->clearFilters();
-    }
+    auto name = row_.button + std::to_string(k);
+    if (auto b = child(name)) b->gotoAndStop(1);
+    if (row_.shows == ButtonShows::Glow)
+      if (auto b = clip_->getChildByName(name)) b->clearFilters();
     if (!row_.lamp.empty())
       if (auto l = child(row_.lamp + std::to_string(k))) l->gotoAndStop(1);
   }
@@ -107,7 +107,7 @@ void ButtonSequence::showSolved(ObjectClip& clip) {
 }
 
 void ButtonSequence::ccfun(Event& e) {
-  auto b = e.currentTargetAs<MovieClip>();
+  auto b = e.currentTarget();
   GameMc* m = clip_ ? clip_->logic() : nullptr;
   if (!b || !m || solved_) return;
   if (!row_.view.empty() && !clip_->showing(row_.view)) return;
@@ -136,22 +136,23 @@ void ButtonSequence::ccfun(Event& e) {
   }
 }
 
-void ButtonSequence::right(int n, const std::shared_ptr<MovieClip>& button, bool gate) {
+void ButtonSequence::right(int n, const DisplayObjectPtr& pressed, bool gate) {
   clip_->sound(row_.rightSound);
+  auto button = std::dynamic_pointer_cast<MovieClip>(pressed);
   switch (row_.shows) {
     case ButtonShows::Nothing:
       break;
     case ButtonShows::Lit:
-      button->gotoAndStop(2);
+      if (button) button->gotoAndStop(2);
       break;
     case ButtonShows::PlaysOn:
-      button->gotoAndPlay(2);
+      if (button) button->gotoAndPlay(2);
       break;
     case ButtonShows::NextFrame:
-      button->gotoAndStop(std::min(button->currentFrame() + 1, button->totalFrames()));
+      if (button) button->gotoAndStop(std::min(button->currentFrame() + 1, button->totalFrames()));
       break;
     case ButtonShows::Glow:
-      button->setGlow(kPressGlow);
+      pressed->setGlow(kPressGlow);
       break;
   }
   if (!row_.lamp.empty())

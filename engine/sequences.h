@@ -51,28 +51,28 @@ struct SequenceRow {
   enum class GateAt { EachPress, Completion };
 
   std::string symbol{};
-  std::string view{};              // presses count only while the logic clip shows it ("" any)
-  std::string button = "n";        // buttons <button>1 .. <button><buttons>
-  int buttons = 0;                 // 0: the highest number in `code`
-  std::vector<int> code{};         // the button numbers in the order that solves it
-  bool onPress = false;            // the buttons take presses (mouse down) instead of taps
-  std::string solvedFlag{};        // saved when solved; a set flag shows it solved on entry
-  Cond arms{};                     // tested on arming: else the buttons take nothing
-  int notice = 0;                  // the level's notice on arming while `arms` fails
-  Cond gate{};                     // what must hold for the presses to count
+  std::string view{};        // presses count only while the logic clip shows it ("" any)
+  std::string button = "n";  // buttons <button>1 .. <button><buttons>
+  int buttons = 0;           // 0: the highest number in `code`
+  std::vector<int> code{};   // the button numbers in the order that solves it
+  bool onPress = false;      // the buttons take presses (mouse down) instead of taps
+  std::string solvedFlag{};  // saved when solved; a set flag shows it solved on entry
+  Cond arms{};               // tested on arming: else the buttons take nothing
+  int notice = 0;            // the level's notice on arming while `arms` fails
+  Cond gate{};               // what must hold for the presses to count
   GateAt gateAt = GateAt::EachPress;
   std::vector<std::string> gateShows{};  // children shown on arming exactly while `gate` holds
   std::vector<std::string> pressSounds = {"ClickSnd1"};  // each press, right or wrong
-  std::string rightSound{};        // a right press
+  std::string rightSound{};                              // a right press
   bool pressHidesHints = false;
   ButtonShows shows = ButtonShows::Nothing;
-  std::string lamp{};              // lamps <lamp>k go to frame 2 on a right press
-  bool lampByCount = false;        // lamp k is the k-th right press (else the button's number)
+  std::string lamp{};        // lamps <lamp>k go to frame 2 on a right press
+  bool lampByCount = false;  // lamp k is the k-th right press (else the button's number)
   Indicator indicator{};
   // Solved: taps off, the flag saved, the indicator done, then
   bool inputOffOnSolve = true;
-  int usesUp = 0;                  // this item leaves the strip at once
-  bool progressOnSolve = false;    // a progress step
+  int usesUp = 0;                // this item leaves the strip at once
+  bool progressOnSolve = false;  // a progress step
   double solveDelayMs = 300;
   // after the delay: the sound, then the clip goes to `run` (0: the frame after the resting
   // one) and plays on, or stops there (`runStops`); or, with `goesTo`, the level shows that view.
@@ -83,13 +83,13 @@ struct SequenceRow {
 
   // SequenceLock only:
   std::vector<Wait> waits{};
-  At at = 1;                    // where it rests armed
-  bool inputOnAtRest = true;    // input back on when it comes to rest armed
-  At end = At::last();          // where it rests solved
-  std::vector<Cue> cues{};      // of its own timeline (the solved run's input off and on, sounds)
-  Offer offer{};                // at `end`: the item behind it (0: none)
+  At at = 1;                  // where it rests armed
+  bool inputOnAtRest = true;  // input back on when it comes to rest armed
+  At end = At::last();        // where it rests solved
+  std::vector<Cue> cues{};    // of its own timeline (the solved run's input off and on, sounds)
+  Offer offer{};              // at `end`: the item behind it (0: none)
   std::vector<int> usesUpAtEnd{};
-  std::string setsFlag{};       // saved at `end`
+  std::string setsFlag{};  // saved at `end`
 
   int buttonCount() const;
 };
@@ -134,7 +134,7 @@ class ButtonSequence {
   std::shared_ptr<MovieClip> child(const std::string& name) const;
   void listen(bool on);
   void resetFeedback();
-  void right(int n, const std::shared_ptr<MovieClip>& button, bool gate);
+  void right(int n, const DisplayObjectPtr& pressed, bool gate);
   void solve();
 
   SequenceRow row_;
