@@ -34,6 +34,7 @@ struct Indicator {
   bool plays = false;
   int first = 1;
   int step = 1;
+  int base = 0;  // right presses show base + step × (right presses); 0: from `first`
   At done{};
   bool keptOnMistake = false;  // a wrong press leaves it where it stands
 };
