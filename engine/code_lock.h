@@ -47,6 +47,7 @@ struct CodeLockRow {
   std::vector<Cue> cues{};  // further cues of its own timeline
   Offer offer{};            // the item behind it (0: none)
   int usesUp = 0;           // this item leaves the strip at the opened frame
+  int usesUpOnPass = 0;     // this item leaves the strip as the code passes
   std::string setsFlag{};   // saved at the opened frame
 
   int wheels() const { return static_cast<int>(code.size()); }
