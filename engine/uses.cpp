@@ -132,6 +132,7 @@ MovieUses objectUses(const ObjectRows& rows) {
       u.labels.push_back({r.symbol, "ss"});
     }
     offer(r.symbol, r.offer);
+    offer(r.symbol, r.offer2);
   }
   for (const BoardRow& r : rows.boards) {
     u.symbols.push_back(r.symbol);
