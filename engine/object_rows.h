@@ -2,11 +2,13 @@
 // symbols, and what the movie must hold for them (derived from the rows, for the movie test).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/boards.h"
 #include "engine/code_lock.h"
 #include "engine/objects.h"
+#include "engine/sequences.h"
 #include "platform/movie/movie.h"
 
 namespace lf::engine {
@@ -16,6 +18,7 @@ struct ObjectRows {
   std::vector<PictureRow> pictures{};
   std::vector<PropRow> props{};
   std::vector<CodeLockRow> locks{};
+  std::vector<SequenceRow> sequences{};
   std::vector<BoardRow> boards{};
 };
 
@@ -23,7 +26,11 @@ void linkObjects(Library& lib, const ObjectRows& rows);
 
 // The symbols, children and labels the rows name: each kind's item child, tap children, parts,
 // resting labels, wheels, turn buttons, body and clue; a board's cells, markers, buttons,
-// lamps and the labels its solved animation names.
+// lamps and the labels its solved animation names; a sequence's buttons, lamps and labels.
 MovieUses objectUses(const ObjectRows& rows);
+
+// The frames the rows name that their clips' timelines lack, one line each: a cue or a rest off
+// the timeline, rests out of order or on the last frame, a wheel with fewer frames than its code.
+std::vector<std::string> objectFrameFaults(const MovieDesc& movie, const ObjectRows& rows);
 
 }  // namespace lf::engine

@@ -147,6 +147,7 @@ void ObjectClip::takeFun1(Event& e) {
   if (it == offered_.end()) return;
   const Offer taken = *it;
   offered_.erase(it);
+  sound(taken.tapSound);
   if (taken.clearsHints) hideHints();
   sound("itemcollect");
   m->clickFunction(taken.item, taken.flag);
