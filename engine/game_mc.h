@@ -161,8 +161,9 @@ class GameMc : public MovieClip {
   virtual void Hitfun(int frame);
   bool isGroupItem(int frame) const { return options_.groupItems.count(frame) > 0; }
   Int* groupCounter(int frame);
-  // After a restore: removes the items used up inside inner views (`EngineOptions::usedUp`).
-  void innerWindowFunc();
+  // Hook: after a restore, removes the items used up inside inner views; by default the
+  // `EngineOptions::usedUp` rows.
+  virtual void innerWindowFunc();
   // The used-up rows that apply now (`when`: start, close of `view`, end of a pick-up).
   enum class UsedUpAt { Start, Close, PickUp };
   void applyUsedUp(UsedUpAt when, const std::string& view = {}, int openedBy = 0);
