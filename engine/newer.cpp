@@ -28,6 +28,7 @@ EngineOptions newerOptions() {
   o.buttonSounds.continueGame = "arrowsnd";
   o.buttonSounds.back = "arrowsnd";
   o.buttonSounds.menu = "ClickSnd1";
+  // Navigation on click: `removel` leaves it bound.
   o.zoomOn = NavEvent::Click;
   o.roomAliases = {{"bmain2", "main2"}, {"zoom60", "zoom60"}};
   o.stripNames = {"mcContent", "mcUpLeft", "mcDownRight"};

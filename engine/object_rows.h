@@ -7,6 +7,7 @@
 #include "engine/boards.h"
 #include "engine/code_lock.h"
 #include "engine/objects.h"
+#include "engine/sequences.h"
 #include "platform/movie/movie.h"
 
 namespace lf::engine {
@@ -16,6 +17,7 @@ struct ObjectRows {
   std::vector<PictureRow> pictures{};
   std::vector<PropRow> props{};
   std::vector<CodeLockRow> locks{};
+  std::vector<SequenceRow> sequences{};
   std::vector<BoardRow> boards{};
 };
 
@@ -23,7 +25,7 @@ void linkObjects(Library& lib, const ObjectRows& rows);
 
 // The symbols, children and labels the rows name: each kind's item child, tap children, parts,
 // resting labels, wheels, turn buttons, body and clue; a board's cells, markers, buttons,
-// lamps and the labels its solved animation names.
+// lamps and the labels its solved animation names; a sequence's buttons, lamps and labels.
 MovieUses objectUses(const ObjectRows& rows);
 
 }  // namespace lf::engine

@@ -89,6 +89,7 @@ void linkObjects(Library& lib, const ObjectRows& rows) {
   linkPictures(lib, rows.pictures);
   linkProps(lib, rows.props);
   linkCodeLocks(lib, rows.locks);
+  linkSequences(lib, rows.sequences);
   linkBoards(lib, rows.boards);
 }
 
@@ -133,6 +134,7 @@ MovieUses objectUses(const ObjectRows& rows) {
     }
     offer(r.symbol, r.offer);
   }
+  for (const SequenceRow& r : rows.sequences) addSequenceUses(u, r);
   for (const BoardRow& r : rows.boards) {
     u.symbols.push_back(r.symbol);
     for (int k = 1; k <= r.cells(); ++k) {
