@@ -56,6 +56,8 @@ engine::ObjectRows boardRows() {
        .inputOffOnSolve = false,
        .goesTo = "main1"},
       {.symbol = "SlideBoard",
+       .at = 2,
+       .appearsWith = "key_taken",
        .move = BoardRow::Move::Slide,
        .cell = "n",
        .start = {2, 1, 3},
@@ -65,6 +67,14 @@ engine::ObjectRows boardRows() {
        .solvedFlag = "slide_solved",
        .inputOffOnSolve = false,
        .solvedFrom = {}},
+      {.symbol = "SpinBoard",
+       .move = BoardRow::Move::Spin,
+       .cell = "d",
+       .goal = {3, 1},
+       .solvedFlag = "spin_solved",
+       .inputOffOnSolve = false,
+       .solvedStops = true,
+       .solvedAt = 2},
   };
   return r;
 }
@@ -319,7 +329,7 @@ MovieUses uses() {
   add("main1", "main2");
   add("keyObj.oc", "zoom1");
   add("coinObj1.oc", "zoom1");
-  for (const char* b : {"rings", "tiles", "slide"}) add(b, "zoom1");
+  for (const char* b : {"rings", "tiles", "slide", "spin"}) add(b, "zoom1");
   add("B", "zoom2");
   add("B.PaperPickup.oc", "zoom2");
   add("batteryObj.oc", "zoom3");
