@@ -163,7 +163,8 @@ void ButtonSequence::right(int n, const DisplayObjectPtr& pressed, bool gate) {
     if (row_.indicator.plays)
       ind->play();
     else
-      ind->gotoAndStop(row_.indicator.first + row_.indicator.step * entry_.count());
+      ind->gotoAndStop((row_.indicator.base ? row_.indicator.base : row_.indicator.first) +
+                       row_.indicator.step * entry_.count());
   }
 }
 

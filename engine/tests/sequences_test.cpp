@@ -100,7 +100,7 @@ SequenceRow padRow() {
           .pressSounds = {"arrowsnd"},
           .rightSound = "light2",
           .shows = engine::ButtonShows::Glow,
-          .indicator = {.child = "loadMc", .first = 6, .step = 2, .done = 20},
+          .indicator = {.child = "loadMc", .step = 2, .base = 6, .done = 20},
           .usesUp = Key,
           .progressOnSolve = true,
           .goesTo = "main1"};
@@ -252,7 +252,7 @@ TEST(sequences_lock, a_gate_tested_at_completion_lets_presses_count_but_opens_on
   EXPECT_EQ(h.played("arrowsnd"), 1);
   EXPECT_EQ(h.played("light2"), 1);
   EXPECT_FALSE(pad->find<MovieClip>("n2")->filters().empty());
-  EXPECT_EQ(frameOf(pad, "loadMc"), 6);
+  EXPECT_EQ(frameOf(pad, "loadMc"), 1);
   ASSERT_TRUE(h.run("release root.gameMc.pad.n2"));
   for (const char* b : {"n1", "n3"}) ASSERT_TRUE(h.press(std::string("pad.") + b));
   h.advance(1000);
@@ -266,6 +266,10 @@ TEST(sequences_lock, a_gate_tested_at_completion_lets_presses_count_but_opens_on
   pad = h.place("SeqPad", "pad");
   EXPECT_TRUE(pad->find<MovieClip>("clue")->visible());
   int progress = h.logic().state().get("pcount").toInt();
+  ASSERT_TRUE(h.press("pad.n2"));
+  EXPECT_EQ(frameOf(pad, "loadMc"), 8);
+  ASSERT_TRUE(h.press("pad.n2"));  // wrong: the meter back on its first frame
+  EXPECT_EQ(frameOf(pad, "loadMc"), 1);
   ASSERT_TRUE(h.press("pad.n2"));
   EXPECT_EQ(frameOf(pad, "loadMc"), 8);
   for (const char* b : {"n1", "n3"}) ASSERT_TRUE(h.press(std::string("pad.") + b));
