@@ -13,6 +13,7 @@
 // Frame numbers and labels come from the clip's symbol at run time.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,8 @@ struct SequenceRow {
   std::vector<Cue> cues{};    // of its own timeline (the solved run's input off and on, sounds)
   Offer offer{};              // at `end`: the item behind it (0: none)
   std::vector<int> usesUpAtEnd{};
-  std::string setsFlag{};  // saved at `end`
+  std::string setsFlag{};                    // saved at `end`
+  std::function<void(ObjectClip&)> atEnd{};  // anything further at `end` (a one-off of the level)
 
   int buttonCount() const;
 };

@@ -67,7 +67,7 @@ using levelfx::Paper;
 
 // A panel that waits for the battery (`battery_hit`), then rests armed on "s1" with ten buttons:
 // 1, 10, 3 once the paper is seen; lamps by the count, a meter of two frames a press; solved,
-// it plays to its last frame and offers the paper.
+// it plays to its last frame, offers the paper and runs its own last step.
 SequenceRow panelRow() {
   return {.symbol = "SeqPanel",
           .view = "main2",
@@ -82,7 +82,8 @@ SequenceRow panelRow() {
           .waits = {{.at = 1, .until = all(T("battery_hit"))}},
           .at = "s1",
           .cues = {engine::cue::off(2)},
-          .offer = {.item = Paper, .flag = "paper_taken"}};
+          .offer = {.item = Paper, .flag = "paper_taken"},
+          .atEnd = [](engine::ObjectClip& o) { o.save("skipee"); }};
 }
 
 // A pad of three buttons taking presses, armed only with the key taken (else notice 3); the gate
@@ -210,6 +211,7 @@ TEST(sequences_lock, waits_for_its_use_counts_presses_once_the_gate_holds_and_op
   h.advance(400);
   ASSERT_EQ(panel->currentFrame(), 12);
   EXPECT_TRUE(h.logic().mouseEnabled());
+  EXPECT_TRUE(h.flag("skipee"));  // the row's own step at the end
   ASSERT_TRUE(h.tap("panel.oc"));
   h.advance(2400);
   EXPECT_TRUE(h.flag("paper_taken"));
