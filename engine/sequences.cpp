@@ -243,6 +243,7 @@ void SequenceLock::ended() {
     if (GameMc* m = logic()) m->visiblefalse(item);
   if (!row().setsFlag.empty()) save(row().setsFlag);
   offer(row().offer);
+  if (row().atEnd) row().atEnd(*this);
 }
 
 void linkSequences(Library& lib, const std::vector<SequenceRow>& rows) {
