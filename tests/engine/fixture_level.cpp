@@ -17,6 +17,7 @@ engine::EngineOptions levelOptions() {
   engine::EngineOptions o;
   o.groupItems = {{Coin, 1}};
   o.innerViews = {{Paper, "iner1"}, {5, "iner1"}};  // frame 5: a second item with the same view
+  o.usedUp = {{.item = Paper, .flag = "paper_Seen", .closing = "iner1"}};
   o.handPaths = {{"zoom3", {Battery}, 11}};
   // The door can be opened by a paid skip once the battery is taken.
   o.puzzleSkip = engine::PuzzleSkip{.readyFlag = "battery_taken",
@@ -256,6 +257,7 @@ engine::EngineOptions newerLevelOptions() {
   engine::EngineOptions classic = levelOptions();
   o.groupItems = classic.groupItems;
   o.innerViews = classic.innerViews;
+  o.usedUp = classic.usedUp;
   o.walkthroughLink = classic.walkthroughLink;
   return o;
 }
@@ -277,13 +279,6 @@ void GameMc_30::init() {
 
 void GameMc_30::gameFrameLevel() { fillNames(*this); }
 
-void GameMc_30::innerWindowFunc() {
-  if (data().paper_Seen) visiblefalse(Paper);
-}
-
-void GameMc_30::innerViewClosed(const std::string& view) {
-  if (view == "iner1" && data().paper_Seen) visiblefalse(Paper);
-}
 
 GameMc_30n::GameMc_30n() : NewerGameMcOf<Data_30>(newerLevelOptions()) { installTables(*this); }
 
@@ -294,13 +289,6 @@ void GameMc_30n::init() {
 
 void GameMc_30n::gameFrameLevel() { fillNames(*this); }
 
-void GameMc_30n::innerWindowFunc() {
-  if (data().paper_Seen) visiblefalse(Paper);
-}
-
-void GameMc_30n::innerViewClosed(const std::string& view) {
-  if (view == "iner1" && data().paper_Seen) visiblefalse(Paper);
-}
 
 void link(Library& lib, bool newer) {
   lib.link("Game30Doc", [] { return std::make_shared<engine::LevelDocument>(kLevel); });

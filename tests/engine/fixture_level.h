@@ -56,8 +56,6 @@ class GameMc_30 : public engine::GameMcOf<Data_30> {
   GameMc_30();
   void init() override;
   void gameFrameLevel() override;
-  void innerWindowFunc() override;
-  void innerViewClosed(const std::string& view) override;
 };
 
 // The same level on the newer engine variant: one task (the door), free hints, the end clip.
@@ -66,8 +64,6 @@ class GameMc_30n : public engine::NewerGameMcOf<Data_30> {
   GameMc_30n();
   void init() override;
   void gameFrameLevel() override;
-  void innerWindowFunc() override;
-  void innerViewClosed(const std::string& view) override;
 };
 
 class containermc_30 : public engine::ContainerMc {};
