@@ -64,6 +64,7 @@ void GameMc::setHintOrder(const std::vector<int>& closeUps, int seeCount) {
 // ================================================================ requests and choosers
 
 void GameMc::BghintFun(Event&) {
+  if (!holds(options_.hintButtonWhen)) return;
   if (Host* h = host()) {
     h->hintvar = false;
     if (h->sharedobj3) h->sharedobj3->set("hintvar", Value(false));
@@ -76,10 +77,7 @@ void GameMc::HintCountFun1() {
   GlowVisFalseFun();
   HEnterCom = false;
   std::string label = currentLabel();
-  if (hintLists) {
-    listHint(*hintLists, label);
-    return;
-  }
+  if (hintLists && listHint(*hintLists, label)) return;
   for (const RoomScan& scan : roomScans) {
     if (scan.room != label) continue;
     // Explicit steps of the room come before its scan.
@@ -98,19 +96,48 @@ void GameMc::HintCountFun1() {
   conditionCheck();
 }
 
-void GameMc::listHint(const HintLists& lists, const std::string& label) {
-  const HintRow* row = lists.choose(label, condReader());
-  if (!row) return;
+HintReader GameMc::hintReader() const {
+  return {condReader(), [this] {
+            std::vector<int> items;
+            for (int k = 1; k <= inventaryitemcount; ++k) {
+              auto s = slot(k);
+              items.push_back(s && s->visible() ? s->currentFrame() : 0);
+            }
+            return items;
+          }};
+}
+
+bool GameMc::listHint(const HintLists& lists, const std::string& label) {
+  const HintPick pick = lists.pick(label, hintReader());
+  const HintRow* row = pick.row;
+  if (!row) return false;
+  if (row->ways && holds(row->ways->when)) {
+    showParts(row->ways->show, true);
+    showParts(row->ways->hide, false);
+  }
   if (row->opener != Opener::None) {
     if (!lastobj.empty())
       if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
     if (row->opener == Opener::ShowAndLeave) go(lastFrame);
   }
-  endHint(endOf(*row));
+  endHint(endOf(*row, pick.item));
+  if (row->inputOnAfter) state().enabletrue();
+  return true;
+}
+
+void GameMc::showParts(std::string_view names, bool shown) {
+  size_t i = 0;
+  while (i < names.size()) {
+    size_t j = names.find(' ', i);
+    if (j == std::string_view::npos) j = names.size();
+    if (j > i)
+      if (auto part = getChildByName(names.substr(i, j - i))) part->setVisible(shown);
+    i = j + 1;
+  }
 }
 
 void GameMc::scanRoom(const RoomScan& scan) {
-  if (!runRoomScan(scan)) endHint(scan.fallback);
+  if (!holds(scan.when) || !runRoomScan(scan)) endHint(scan.fallback);
 }
 
 void GameMc::conditionCheck() { runChain(currentLabel()); }
@@ -191,6 +218,10 @@ void GameMc::endHint(const HintEnd& end) {
       break;
     case HintEnd::Kind::Back:
       DownVisible();
+      break;
+    case HintEnd::Kind::Demo:
+      if (auto demo = clip(end.clip)) demo->gotoAndPlay(2);
+      ComeId = 4;
       break;
     case HintEnd::Kind::Nothing:
       break;
@@ -391,6 +422,10 @@ void GameMc::hintclose(Event&) {
 // ================================================================ paid hints
 
 void GameMc::ShowHintCheckzoom() {
+  if (options_.freeHintsWhen && holds(*options_.freeHintsWhen)) {
+    showHint();
+    return;
+  }
   Host* h = host();
   std::string key = std::to_string(h ? h->ssst : 0) + std::to_string(zoomID);
   if (!h || shownId(h->ZSarrShownHint, key)) {

@@ -1,6 +1,6 @@
 // GameMc_1: level 1's logic clip, the engine with level 1's options and hooks: its start
 // routine and game frame, navigation (`zoomFun`, `downFun`), item use, pick-up completion and
-// tasks, the hint choosers of its tables, its scene scripts and the level-complete frame.
+// tasks, its hint rows and display, its scene scripts and the level-complete frame.
 #pragma once
 
 #include <memory>
@@ -9,7 +9,6 @@
 #include "engine/game_mc.h"
 #include "engine/object_rows.h"
 #include "levels/level01/data_1.h"
-#include "levels/level01/hints.h"
 
 namespace lf {
 class Library;
@@ -52,15 +51,9 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
 
   // ---- hints ----
   void BghintFun(Event& e) override;
-  void HintCountFun1() override;
-  void conditionCheck() override;
-  void ShowHintCheckzoom() override;
-  void showHint() override;
   void DummyHandVis() override;
-  // Shows a hint chosen by the tables.
-  void applyHint(const HintChoice& choice);
-  // The hint the tables would choose now (what the hint button shows).
-  HintChoice chosenHint() const;
+  std::string hintWayBackRoom() override { return backFrame1; }  // the slot stays as it is
+  void hintCardShown(MovieClip&) override {}                     // the message stays as it is
 
   // ---- level 1's own ----
   void notice(int n) override { message(n); }
