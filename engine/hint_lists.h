@@ -63,7 +63,7 @@ struct HintRow {
   HintKind kind = HintKind::Nothing;
   int frame = 0;               // path number, item id, card or pointer frame; 0 for the back glow
   int chargeId = 0;            // 0: free
-  std::string_view room = {};  // room path: the room to go to
+  std::string_view room = {};  // room path: the room to go to; inventory: the room it is given in
   Opener opener = Opener::None;
   int handPath = 0;                 // inventory rows with a moving hand: frame of InvenHintpath_mc
   std::string_view clip = {};       // Demo: the clip that plays
@@ -83,11 +83,13 @@ constexpr HintRow hintPath(Cond c, int path, int charge, std::string_view room,
           .room = room,
           .opener = o};
 }
-constexpr HintRow hintItem(Cond c, int item, int charge, Opener o = Opener::None, int hand = 0) {
+constexpr HintRow hintItem(Cond c, int item, int charge, Opener o = Opener::None, int hand = 0,
+                           std::string_view inRoom = {}) {
   return {.when = c,
           .kind = HintKind::Inventory,
           .frame = item,
           .chargeId = charge,
+          .room = inRoom,
           .opener = o,
           .handPath = hand};
 }

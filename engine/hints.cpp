@@ -120,6 +120,8 @@ bool GameMc::listHint(const HintLists& lists, const std::string& label) {
       if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
     if (row->opener == Opener::ShowAndLeave) go(lastFrame);
   }
+  // An inventory mark given in another room: the level goes there first.
+  if (row->kind == HintKind::Inventory && !row->room.empty()) go(std::string(row->room));
   endHint(endOf(*row, pick.item));
   if (row->inputOnAfter) state().enabletrue();
   return true;

@@ -44,6 +44,9 @@ struct At {
   int resolve(const MovieClip& clip) const;  // 0 when the label is missing
 };
 
+// The number a child's name ends in ("M12": 12; 0 when it ends in no digit).
+int trailingNumber(std::string_view name);
+
 // What an object does on a frame of its own timeline.
 struct Cue {
   enum class Act { InputOff, InputOn, Sound, StopSound, Stop, HideHints };
@@ -68,6 +71,7 @@ struct Offer {
   std::string flag{};
   std::string child = "oc";
   bool clearsHints = false;  // the tap clears the hint marks first
+  std::string tapSound{};    // played by the tap before "itemcollect"
 };
 
 // The base of every object clip: the logic clip it stands in and the level's state.
