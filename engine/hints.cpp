@@ -65,17 +65,21 @@ void GameMc::setHintOrder(const std::vector<int>& closeUps, int seeCount) {
 
 void GameMc::BghintFun(Event&) {
   if (!holds(options_.hintButtonWhen)) return;
+  const ButtonSound& sound = options_.hintButtonSound;
+  const std::string& name = sound.name.empty() ? options_.clickSound : sound.name;
+  if (sound.first) playsound(name);
   if (Host* h = host()) {
     h->hintvar = false;
     if (h->sharedobj3) h->sharedobj3->set("hintvar", Value(false));
   }
   HintCountFun1();
-  playsound(options_.clickSound);
+  if (!sound.first) playsound(name);
 }
 
 void GameMc::HintCountFun1() {
   GlowVisFalseFun();
   HEnterCom = false;
+  ShowEnter = false;
   std::string label = currentLabel();
   if (hintLists && listHint(*hintLists, label)) return;
   for (const RoomScan& scan : roomScans) {
@@ -249,6 +253,10 @@ void GameMc::GlowVisFalseFun() {
 }
 
 void GameMc::showHint() {
+  if (options_.oneHintPerRequest) {
+    if (ShowEnter) return;
+    ShowEnter = true;
+  }
   switch (ComeId) {
     case 0:
       BGHintGlow();
@@ -302,7 +310,20 @@ std::shared_ptr<MovieClip> GameMc::showHintPath(std::string_view name, int frame
 
 void GameMc::BGHintGlow() { showHintPath("BGHintpath_mc", HID, Glow::OnMark); }
 
-void GameMc::DummyHandVis() { showHintPath("FreeZoomHintpath_mc", DummyNo, Glow::OnMark); }
+void GameMc::DummyHandVis() {
+  if (options_.pointerResetsHintKind) ComeId = 0;
+  if (options_.pointerGlowDelayMs <= 0) {
+    showHintPath("FreeZoomHintpath_mc", DummyNo, Glow::OnMark);
+    return;
+  }
+  auto p = showHintPath("FreeZoomHintpath_mc", DummyNo, Glow::None);
+  if (!p) return;
+  std::weak_ptr<MovieClip> weak = p;
+  Loop::current().callLater(options_.pointerGlowDelayMs, guard([this, weak] {
+                              if (auto path = weak.lock())
+                                putGlow(hintGlow, path->child("mcHintVis"));
+                            }));
+}
 
 void GameMc::DownVisible() { showHintPath("DownHintpath_mc", 0, Glow::OnPath); }
 
@@ -417,7 +438,7 @@ void GameMc::TYROncompleteFunction() {
 }
 
 void GameMc::hintclose(Event&) {
-  playsound("arrowsnd");
+  playsound(options_.hintCloseSound);
   if (auto card = clip("mcHintContainer")) card->setVisible(false);
 }
 
