@@ -269,5 +269,30 @@ TEST(engine_hints, list_rows_scan_the_strip_go_to_their_room_and_guide) {
   EXPECT_EQ(h.mc().child("FreeZoomHintpath_mc")->currentFrame(), 9);
 }
 
+// The hint button acts only while its condition holds; while the free-hints condition holds a
+// charged hint is shown at once and nothing reaches the shell.
+TEST(engine_hints, the_button_and_the_charge_follow_their_conditions) {
+  LevelHarness h;
+  auto tune = [](engine::EngineOptions& o) {
+    o.hintButtonWhen = engine::all(engine::F("box_hit"));
+    o.freeHintsWhen = engine::all(engine::T("paper_taken"));
+  };
+  ASSERT_TRUE(h.startSaved(tune, {Battery, Key}, "zoom2", flags({"key_taken", "battery_taken"})));
+  h.data().paper_taken.save(true);
+  ASSERT_TRUE(hint(h));  // the key's mark, free
+  EXPECT_TRUE(h.shell().hintRequests.empty());
+  EXPECT_TRUE(h.mc().child("InvenHintpath_mc")->visible());
+  h.data().paper_taken.save(false);
+  ASSERT_TRUE(hint(h));  // charged again
+  EXPECT_EQ(h.shell().hintRequests.size(), 1u);
+  h.shell().answerHint(false);
+  h.data().box_hit.save(true);
+  h.mc().GlowVisFalseFun();
+  ASSERT_TRUE(hint(h));  // the button does nothing now
+  EXPECT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_FALSE(h.mc().child("FreeZoomHintpath_mc")->visible());
+  EXPECT_FALSE(h.mc().child("DownHintpath_mc")->visible());
+}
+
 }  // namespace
 }  // namespace lf::enginetest
