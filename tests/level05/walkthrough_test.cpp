@@ -184,6 +184,25 @@ TEST(level05_walkthrough_double, two_dolls_held_with_the_stand_open) {
   EXPECT_EQ(r.data().pcount.get(), 3 * 20);
 }
 
+// The "cong" row of the dispatch ends the level from the view it is in: the record emptied, the
+// clock stopped, the completion reported; a play of 0 seconds scores as one of 1 second.
+TEST(level05_walkthrough_double, the_cong_row_ends_the_level_at_once) {
+  for (int seconds : {0, 4}) {
+    Level5Run r(HostKind::Double);
+    r.w.playTo("doll1");
+    ASSERT_FALSE(HasFatalFailure());
+    r.data().timeCount = seconds;
+    ASSERT_TRUE(r.mc().zoomFunLevel("cong"));
+    EXPECT_EQ(r.h().label(), "cong");
+    EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
+    EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+    ASSERT_TRUE(r.run(seconds == 0 ? "assert-text game.score 101000\n"
+                                   : "assert-text game.score 26000\n"));
+    r.h().advance(3000);
+    EXPECT_EQ(r.data().timeCount.get(), 0) << "the clock runs on after cong";
+  }
+}
+
 // ---- in the whole shell, from its level map ----
 
 TEST(level05_walkthrough_shell, the_rings_skipped_after_their_video_through_the_shell) {
