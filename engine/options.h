@@ -128,6 +128,9 @@ struct EngineOptions {
   bool listSeenCloseUps = true;
   // Labels of the inner item views begin with this.
   std::string innerPrefix = "iner";
+  // A room's hot spot that opens close-up N is named this followed by N (the hint order's
+  // entries name them; the room scan tests their visibility).
+  std::string hotSpotPrefix = "zoom";
 
   // ---- save ----
   Marker saveMarker{};
