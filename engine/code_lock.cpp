@@ -5,16 +5,6 @@
 
 namespace lf::engine {
 
-namespace {
-
-int trailingNumber(std::string_view name) {
-  size_t i = name.size();
-  while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-  return i == name.size() ? 0 : std::stoi(std::string(name.substr(i)));
-}
-
-}  // namespace
-
 bool codeMatches(const CodeLockRow& lock, const std::vector<int>& frames) {
   return frames == lock.code;
 }

@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "engine/boards.h"
 #include "engine/code_lock.h"
 #include "engine/objects.h"
+#include "engine/sequences.h"
 #include "platform/movie/movie.h"
 
 namespace lf::engine {
@@ -15,12 +17,15 @@ struct ObjectRows {
   std::vector<PictureRow> pictures{};
   std::vector<PropRow> props{};
   std::vector<CodeLockRow> locks{};
+  std::vector<SequenceRow> sequences{};
+  std::vector<BoardRow> boards{};
 };
 
 void linkObjects(Library& lib, const ObjectRows& rows);
 
 // The symbols, children and labels the rows name: each kind's item child, tap children, parts,
-// resting labels, wheels, turn buttons, body and clue.
+// resting labels, wheels, turn buttons, body and clue; a board's cells, markers, buttons,
+// lamps and the labels its solved animation names; a sequence's buttons, lamps and labels.
 MovieUses objectUses(const ObjectRows& rows);
 
 }  // namespace lf::engine

@@ -1,5 +1,6 @@
 #include "engine/objects.h"
 
+#include <charconv>
 #include <map>
 
 #include "engine/game_mc.h"
@@ -12,6 +13,14 @@ int At::resolve(const MovieClip& clip) const {
   if (!label.empty()) return clip.frameOf(label);
   if (frame < 0) return clip.totalFrames() + 1 + frame;
   return frame;
+}
+
+int trailingNumber(std::string_view name) {
+  size_t i = name.size();
+  while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+  int n = 0;
+  std::from_chars(name.data() + i, name.data() + name.size(), n);
+  return n;
 }
 
 // ================================================================ ObjectClip

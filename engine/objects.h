@@ -44,6 +44,9 @@ struct At {
   int resolve(const MovieClip& clip) const;  // 0 when the label is missing
 };
 
+// The number a child's name ends in ("M12": 12; 0 when it ends in no digit).
+int trailingNumber(std::string_view name);
+
 // What an object does on a frame of its own timeline.
 struct Cue {
   enum class Act { InputOff, InputOn, Sound, StopSound, Stop, HideHints };

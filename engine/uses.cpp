@@ -89,6 +89,8 @@ void linkObjects(Library& lib, const ObjectRows& rows) {
   linkPictures(lib, rows.pictures);
   linkProps(lib, rows.props);
   linkCodeLocks(lib, rows.locks);
+  linkSequences(lib, rows.sequences);
+  linkBoards(lib, rows.boards);
 }
 
 MovieUses objectUses(const ObjectRows& rows) {
@@ -130,6 +132,22 @@ MovieUses objectUses(const ObjectRows& rows) {
       u.labels.push_back({r.symbol, "end"});
       u.labels.push_back({r.symbol, "ss"});
     }
+    offer(r.symbol, r.offer);
+  }
+  for (const SequenceRow& r : rows.sequences) addSequenceUses(u, r);
+  for (const BoardRow& r : rows.boards) {
+    u.symbols.push_back(r.symbol);
+    for (int k = 1; k <= r.cells(); ++k) {
+      std::string cell = r.cell + std::to_string(k);
+      path(r.symbol, cell);
+      if (!r.marker.empty()) path(r.symbol, cell + "." + r.marker);
+      if (!r.lamp.empty()) path(r.symbol, r.lamp + std::to_string(k));
+    }
+    for (size_t k = 1; k <= r.rings.size(); ++k) path(r.symbol, r.button + std::to_string(k));
+    for (const At* a : {&r.solvedFrom, &r.solvedAt, &r.refreshesSkip, &r.usesUpAt})
+      if (!a->label.empty()) u.labels.push_back({r.symbol, a->label});
+    for (const Cue& c : r.cues)
+      if (!c.at.label.empty()) u.labels.push_back({r.symbol, c.at.label});
     offer(r.symbol, r.offer);
   }
   return u;

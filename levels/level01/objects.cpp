@@ -174,14 +174,7 @@ void TvClip::init() {
   addFrameScript("s1", [this] {
     stop();
     inputOn();
-    entry_.clear();
-    if (flag("tvremote_hit1")) {
-      for (int k = 1; k <= 4; ++k)
-        if (auto b = getChildByName("n" + std::to_string(k))) {
-          tappable(b);
-          b->addEventListener(ev::Click, this, &TvClip::ccfun);
-        }
-    }
+    buttons_.arm(*this);
     if (auto screen = getChildByName("mc2")) {
       tappable(screen);
       screen->addEventListener(ev::Click, this, &TvClip::movefun14);
@@ -224,36 +217,18 @@ void TvClip::movefun2(Event&) {
   gotoAndStop(flag("tvremote_hit1") ? "s1" : "s0");
 }
 
-void TvClip::resetButtons() {
-  if (auto m1 = std::dynamic_pointer_cast<MovieClip>(getChildByName("m1"))) m1->gotoAndStop(1);
-  for (int k = 1; k <= 4; ++k)
-    if (auto b = std::dynamic_pointer_cast<MovieClip>(getChildByName("n" + std::to_string(k))))
-      b->gotoAndStop(1);
-}
-
-void TvClip::ccfun(Event& e) {
-  auto b = e.currentTarget();
-  if (!b) return;
-  size_t step = entry_.size() / 2;  // presses before this one in the attempt
-  entry_ += b->name();
-  if (flag("Clue10_Saw")) {
-    if (step >= kTvButtonOrder.size() || b->name() != kTvButtonOrder[step]) {
-      entry_.clear();
-      resetButtons();
-    } else {
-      if (auto m1 = std::dynamic_pointer_cast<MovieClip>(getChildByName("m1"))) m1->play();
-      if (entry_ == kTvSequence) {
-        for (int k = 1; k <= 4; ++k)
-          if (auto n = getChildByName("n" + std::to_string(k)))
-            n->removeEventListener(ev::Click, this, &TvClip::ccfun);
-        std::weak_ptr<DisplayObject> weak = self();
-        Loop::current().callLater(kTvSolveDelayMs, [weak] {
-          if (auto o = weak.lock()) static_cast<MovieClip*>(o.get())->gotoAndStop("s3");
-        });
-      }
-    }
-  }
-  sound("ClickSnd1");
+// Buttons 4, 3, 1, 2 once the remote is used; they count once zoom23's clue is seen; each right
+// press plays the progress clip on; solved, the TV shows "s3" 400 ms later.
+engine::SequenceRow TvClip::tvSequence() {
+  using engine::T;
+  return {.code = {4, 3, 1, 2},
+          .arms = engine::all(T("tvremote_hit1")),
+          .gate = engine::all(T("Clue10_Saw")),
+          .indicator = {.child = "m1", .plays = true},
+          .inputOffOnSolve = false,
+          .solveDelayMs = 400,
+          .run = "s3",
+          .runStops = true};
 }
 
 // The second form of the TV: no sounds, no hint reset, no label test.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/objects.h"
+#include "engine/sequences.h"
 #include "levels/level01/game_mc_1.h"
 #include "levels/level01/rules.h"
 #include "platform/display/display.h"
@@ -44,18 +45,18 @@ class MatchingBoardClip : public LevelClip {
   std::array<Picks, 3> picks_;
 };
 
+// The TV: off, on with its button sequence (the engine's, once the remote is used), the clue
+// view, solved.
 class TvClip : public LevelClip {
  public:
   void init() override;
   void movefun1(Event& e);
   void movefun14(Event& e);
   void movefun2(Event& e);
-  void ccfun(Event& e);
-  const std::string& entry() const { return entry_; }
 
  private:
-  void resetButtons();
-  std::string entry_;
+  engine::ButtonSequence buttons_{tvSequence()};
+  static engine::SequenceRow tvSequence();
 };
 
 class Tv2Clip : public LevelClip {

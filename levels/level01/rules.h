@@ -1,4 +1,4 @@
-// Level 1's rule tables: item-use rules, code locks, the matching board and the TV sequence.
+// Level 1's rule tables: item-use rules, code locks and the matching board.
 #pragma once
 
 #include <array>
@@ -92,12 +92,6 @@ inline std::string_view pairNumber(std::string_view card) {
 inline bool cardsMatch(std::string_view a, std::string_view b) {
   return pairNumber(a) == pairNumber(b);
 }
-
-// ---- the TV of "zoom24" ----
-
-inline constexpr std::string_view kTvSequence = "n4n3n1n2";
-inline constexpr std::array<std::string_view, 4> kTvButtonOrder = {"n4", "n3", "n1", "n2"};
-inline constexpr int kTvSolveDelayMs = 400;
 
 // ---- progress ----
 

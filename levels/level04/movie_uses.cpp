@@ -8,7 +8,6 @@
 #include "levels/level04/locks.h"
 #include "levels/level04/objects.h"
 #include "levels/level04/scenes.h"
-#include "levels/level04/swap_puzzle.h"
 
 namespace lf::level04 {
 
@@ -76,8 +75,6 @@ MovieUses movieUses() {
   path(L, "puzz11", "zoom20");
   path(L, "skip.skip135.txt", "zoom20");
   path(L, "mcVideo_01.skip135.txt", "zoom20");
-  for (int c = 1; c <= kSwapCells; ++c) path("Symbol63copy_229", "M" + std::to_string(c) + ".m");
-  path("Symbol63copy_229", "oc");
 
   // Hint displays the level's hint rules point into.
   for (const char* p : {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc",

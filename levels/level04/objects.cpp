@@ -3,115 +3,15 @@
 #include "engine/object_rows.h"
 #include "levels/level04/game_mc_4.h"
 #include "levels/level04/locks.h"
-#include "levels/level04/swap_puzzle.h"
 #include "platform/movie/library.h"
 
 namespace lf::level04 {
-
-namespace {
-
-constexpr double kSolvedDelayMs = 500;
-constexpr double kSwapDelayMs = 200;
-
-int trailingNumber(std::string_view name) {
-  size_t i = name.size();
-  while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-  return i == name.size() ? 0 : Value(std::string(name.substr(i))).toInt();
-}
-
-}  // namespace
 
 GameMc_4* LevelObject::logic4() const { return engine::logicAs<GameMc_4>(this); }
 
 Data_4* LevelObject::data() const {
   GameMc_4* mc = logic4();
   return mc ? &mc->data() : nullptr;
-}
-
-// ================================================================ the swap puzzle
-
-std::shared_ptr<MovieClip> SwapPuzzle::cell(int c) const { return child("M" + std::to_string(c)); }
-
-void SwapPuzzle::init() {
-  addFrameScript(1, [this] { enter(); });
-  addFrameScript(2, [this] {
-    if (Data_4* d = data()) d->enablefalse();
-    if (GameMc_4* mc = logic4()) mc->skipp();
-  });
-  addCues({engine::cue::sound(14, "Slide"), engine::cue::on(22)});
-  addFrameScript(23, [this] {
-    stop();
-    if (GameMc_4* mc = logic4()) mc->visiblefalse(17);
-    offer({.item = 18, .flag = "fuse_taken"});
-  });
-}
-
-void SwapPuzzle::enter() {
-  stop();
-  temparr.clear();
-  cfrm1 = cfrm2 = 0;
-  if (flag("D1_Move")) {
-    gotoAndStop(totalFrames());
-    return;
-  }
-  for (int c = 1; c <= kSwapCells; ++c) {
-    auto m = cell(c);
-    if (!m) continue;
-    m->setButtonMode(true);
-    m->addEventListener(ev::Click, this, &SwapPuzzle::m_fun);
-    m->gotoAndStop(kSwapStart[static_cast<size_t>(c)]);
-  }
-}
-
-void SwapPuzzle::m_fun(Event& e) {
-  sound("ClickSnd1");
-  auto tapped = e.currentTargetAs<MovieClip>();
-  if (!tapped) return;
-  if (auto mark = tapped->child("m")) mark->gotoAndStop(2);
-  int number = trailingNumber(tapped->name());
-  if (temparr.empty()) {
-    cfrm1 = tapped->currentFrame();
-    temparr.push_back(number);
-    return;
-  }
-  if (temparr.size() != 1) return;  // a swap is on its way
-  cfrm2 = tapped->currentFrame();
-  temparr.push_back(number);
-  if (swapAllowed(temparr[0], number)) {
-    later(kSwapDelayMs, [this](engine::ObjectClip&) { swapfun(); });
-  } else {
-    forget();
-  }
-}
-
-void SwapPuzzle::forget() {
-  for (int c : temparr)
-    if (auto m = cell(c))
-      if (auto mark = m->child("m")) mark->gotoAndStop(1);
-  temparr.clear();
-  cfrm1 = cfrm2 = 0;
-}
-
-void SwapPuzzle::swapfun() {
-  if (temparr.size() != 2) return;
-  auto a = cell(temparr[0]);
-  auto b = cell(temparr[1]);
-  if (a) a->gotoAndStop(cfrm2);
-  if (b) b->gotoAndStop(cfrm1);
-  forget();
-  checkfun();
-}
-
-void SwapPuzzle::checkfun() {
-  SwapLayout now{};
-  for (int c = 1; c <= kSwapCells; ++c)
-    if (auto m = cell(c)) now[static_cast<size_t>(c)] = m->currentFrame();
-  if (!isSwapGoal(now) || !flag("M_Move")) return;
-  save("D1_Move");
-  for (int c = 1; c <= kSwapCells; ++c)
-    if (auto m = cell(c)) m->removeEventListener(ev::Click, this, &SwapPuzzle::m_fun);
-  if (Data_4* d = data()) d->enablefalse();
-  later(kSolvedDelayMs, [](engine::ObjectClip& mc) { mc.gotoAndPlay(2); });
 }
 
 // ================================================================ the exit
@@ -173,6 +73,28 @@ engine::PropRow target(const char* symbol, const char* useFlag, std::vector<engi
           .cues = std::move(cues),
           .offer = std::move(offer),
           .usesUp = usesUp};
+}
+
+// The swap puzzle: twelve cells of three kinds (frames); a second cell swaps with the first only
+// when the table lists it for the first (one way: 1 then 4 swaps, 4 then 1 does not). Solved
+// with the mobile on; its animation uses the mobile up and offers the fuse.
+engine::BoardRow swapPuzzleRow() {
+  return {.symbol = "Symbol63copy_229",
+          .move = engine::BoardRow::Move::Swap,
+          .cell = "M",
+          .start = {3, 1, 2, 1, 3, 2, 1, 2, 3, 2, 1, 3},
+          .goal = {1, 1, 1, 2, 1, 2, 2, 3, 2, 3, 3, 3},
+          .neighbours = {{4}, {5}, {1}, {2, 6, 7}, {7}, {3, 9, 4}, {9, 10, 4}, {6}, {6, 11, 7},
+                         {12}, {8}, {9}},
+          .marker = "m",
+          .moveDelayMs = 200,
+          .needs = engine::all(engine::T("M_Move")),
+          .solvedFlag = "D1_Move",
+          .solvedDelayMs = 500,
+          .cues = {off(2), sound(14, "Slide"), on(22)},
+          .refreshesSkip = 2,
+          .usesUp = 17,
+          .offer = {.item = 18, .flag = "fuse_taken"}};
 }
 
 // The engine's row of one placement of a lock.
@@ -266,15 +188,17 @@ const engine::ObjectRows& objectRows() {
 
     for (const LockSpec& l : kLocks)
       for (const LockPlacement& p : l.placements) r.locks.push_back(lockRow(l, p));
+    r.boards = {swapPuzzleRow()};
     return r;
   }();
   return rows;
 }
 
+const engine::BoardRow& swapPuzzle() { return objectRows().boards.front(); }
+
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
 
-  lib.link<SwapPuzzle>("Symbol63copy_229");
   lib.link<ZoomDoor>("Symbol86copy2_282");
   lib.link<RoomDoor>("Symbol86copy_57");
 }

@@ -1,10 +1,7 @@
 // Level 4's object clips: the engine's kinds chosen by rows (pick-ups, pictures of taken items,
 // objects opened by a tap, targets of the drop rules, code locks), and the level's one-offs:
-// the swap puzzle and the two doors of the exit.
+// the two doors of the exit. The swap puzzle of zoom20 is a board row.
 #pragma once
-
-#include <memory>
-#include <vector>
 
 #include "engine/object_rows.h"
 #include "engine/objects.h"
@@ -25,22 +22,6 @@ class LevelObject : public engine::ObjectClip {
   Data_4* data() const;
 };
 
-// The 12-cell swap puzzle of zoom20 (`puzz11`).
-class SwapPuzzle : public LevelObject {
- public:
-  void init() override;
-  void m_fun(Event& e);
-  void swapfun();
-  void checkfun();
-
- private:
-  void enter();
-  void forget();
-  std::shared_ptr<MovieClip> cell(int c) const;
-  std::vector<int> temparr;  // selected cell numbers (0, 1 or 2)
-  int cfrm1 = 0, cfrm2 = 0;
-};
-
 // The door of zoom25: the key unlocks it and it sends the logic clip to main1.
 class ZoomDoor : public LevelObject {
  public:
@@ -55,6 +36,8 @@ class RoomDoor : public LevelObject {
 
 // The level's object clips as rows of the engine's kinds.
 const engine::ObjectRows& objectRows();
+// The 12-cell swap puzzle of zoom20 (`puzz11`), one of those rows.
+const engine::BoardRow& swapPuzzle();
 // Links every object clip class of the level to its symbol.
 void linkObjects(Library& lib);
 

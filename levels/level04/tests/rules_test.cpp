@@ -12,7 +12,7 @@
 #include "levels/level04/item_use.h"
 #include "levels/level04/locks.h"
 #include "levels/level04/scenes.h"
-#include "levels/level04/swap_puzzle.h"
+#include "levels/level04/objects.h"
 #include "levels/level04/tests/solution.h"
 
 namespace lf::level04 {
@@ -21,16 +21,23 @@ namespace {
 using testing::Flags;
 using testing::playedUpTo;
 
-SwapLayout swapped(SwapLayout s, int a, int b) {
-  std::swap(s[static_cast<size_t>(a)], s[static_cast<size_t>(b)]);
+using engine::Layout;
+
+bool swapAllowed(int a, int b) { return engine::swapAllowed(swapPuzzle(), a, b); }
+bool isSwapGoal(const Layout& l) { return engine::atGoal(swapPuzzle(), l); }
+int cells() { return swapPuzzle().cells(); }
+
+Layout swapped(Layout s, int a, int b) {
+  std::swap(s[static_cast<size_t>(a - 1)], s[static_cast<size_t>(b - 1)]);
   return s;
 }
 
 TEST(level04_swap, move_table_is_a_one_way_ring_with_four_two_way_pairs) {
   const int ring[] = {3, 1, 4, 2, 5, 7, 10, 12, 9, 11, 8, 6};
+  ASSERT_EQ(cells(), 12);
   std::set<std::pair<int, int>> edges;
-  for (int a = 1; a <= kSwapCells; ++a)
-    for (int b = 1; b <= kSwapCells; ++b)
+  for (int a = 1; a <= cells(); ++a)
+    for (int b = 1; b <= cells(); ++b)
       if (swapAllowed(a, b)) edges.insert({a, b});
   std::set<std::pair<int, int>> expected;
   for (int i = 0; i < 12; ++i) expected.insert({ring[i], ring[(i + 1) % 12]});
@@ -46,18 +53,18 @@ TEST(level04_swap, move_table_is_a_one_way_ring_with_four_two_way_pairs) {
 }
 
 TEST(level04_swap, layouts_hold_four_of_each_kind) {
-  for (const auto* l : {&kSwapStart, &kSwapGoal}) {
+  for (const Layout* l : {&swapPuzzle().start, &swapPuzzle().goal}) {
     std::map<int, int> count;
-    for (int c = 1; c <= kSwapCells; ++c) ++count[(*l)[static_cast<size_t>(c)]];
+    for (int kind : *l) ++count[kind];
     EXPECT_EQ(count, (std::map<int, int>{{1, 4}, {2, 4}, {3, 4}}));
   }
-  EXPECT_FALSE(isSwapGoal(kSwapStart));
+  EXPECT_FALSE(isSwapGoal(swapPuzzle().start));
   // The solved layout, as the puzzle's picture shows it.
-  EXPECT_TRUE(isSwapGoal(SwapLayout{0, 1, 1, 1, 2, 1, 2, 2, 3, 2, 3, 3, 3}));
+  EXPECT_TRUE(isSwapGoal(Layout{1, 1, 1, 2, 1, 2, 2, 3, 2, 3, 3, 3}));
 }
 
 TEST(level04_swap, eight_moves_solve_it_and_none_fewer) {
-  SwapLayout s = kSwapStart;
+  Layout s = swapPuzzle().start;
   for (auto [a, b] : {std::pair{1, 4}, {4, 6}, {5, 7}, {7, 10}, {8, 6}, {9, 11}, {6, 9}, {6, 3}}) {
     ASSERT_TRUE(swapAllowed(a, b)) << a << "-" << b;
     s = swapped(s, a, b);
@@ -65,17 +72,17 @@ TEST(level04_swap, eight_moves_solve_it_and_none_fewer) {
   EXPECT_TRUE(isSwapGoal(s));
 
   // Breadth-first over allowed moves: the goal is first reached after 8 moves.
-  std::map<SwapLayout, int> depth{{kSwapStart, 0}};
-  std::queue<SwapLayout> todo;
-  todo.push(kSwapStart);
+  std::map<Layout, int> depth{{swapPuzzle().start, 0}};
+  std::queue<Layout> todo;
+  todo.push(swapPuzzle().start);
   int found = -1;
   while (!todo.empty() && found < 0) {
-    SwapLayout cur = todo.front();
+    Layout cur = todo.front();
     todo.pop();
-    for (int a = 1; a <= kSwapCells && found < 0; ++a)
-      for (int b = 1; b <= kSwapCells; ++b) {
+    for (int a = 1; a <= cells() && found < 0; ++a)
+      for (int b = 1; b <= cells(); ++b) {
         if (!swapAllowed(a, b)) continue;
-        SwapLayout next = swapped(cur, a, b);
+        Layout next = swapped(cur, a, b);
         if (depth.count(next)) continue;
         depth[next] = depth[cur] + 1;
         if (isSwapGoal(next)) {

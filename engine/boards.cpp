@@ -1,0 +1,299 @@
+#include "engine/boards.h"
+
+#include <algorithm>
+
+#include "engine/game_mc.h"
+#include "platform/movie/library.h"
+
+namespace lf::engine {
+
+int BoardRow::cells() const {
+  return static_cast<int>(std::max({start.size(), goal.size(), targets.size()}));
+}
+
+// ================================================================ the rules
+
+namespace {
+
+bool inRange(const Layout& layout, int k) {
+  return k >= 1 && k <= static_cast<int>(layout.size());
+}
+
+int& at(Layout& layout, int k) { return layout[static_cast<size_t>(k - 1)]; }
+int at(const Layout& layout, int k) { return layout[static_cast<size_t>(k - 1)]; }
+
+}  // namespace
+
+Layout goalLayout(const BoardRow& row) {
+  if (row.targets.empty()) return row.goal;
+  Layout g(row.targets.size(), 0);
+  for (size_t t = 0; t < row.targets.size(); ++t)
+    if (inRange(g, row.targets[t])) at(g, row.targets[t]) = static_cast<int>(t + 1);
+  return g;
+}
+
+bool cellAtGoal(const BoardRow& row, const Layout& layout, int k) {
+  Layout g = goalLayout(row);
+  if (!inRange(g, k) || !inRange(layout, k)) return false;
+  return at(g, k) == 0 || at(g, k) == at(layout, k);
+}
+
+bool atGoal(const BoardRow& row, const Layout& layout) {
+  Layout fromTargets = row.targets.empty() ? Layout{} : goalLayout(row);
+  const Layout& g = row.targets.empty() ? row.goal : fromTargets;
+  if (g.size() != layout.size()) return false;
+  for (size_t k = 0; k < g.size(); ++k)
+    if (g[k] != 0 && g[k] != layout[k]) return false;
+  return true;
+}
+
+bool swapAllowed(const BoardRow& row, int first, int second) {
+  int n = row.cells();
+  if (first < 1 || first > n || second < 1 || second > n) return false;
+  if (row.neighbours.empty()) return true;
+  if (first > static_cast<int>(row.neighbours.size())) return false;
+  const auto& list = row.neighbours[static_cast<size_t>(first - 1)];
+  return std::find(list.begin(), list.end(), second) != list.end();
+}
+
+bool swapCells(const BoardRow& row, Layout& layout, int first, int second) {
+  if (!swapAllowed(row, first, second) || !inRange(layout, first) || !inRange(layout, second))
+    return false;
+  std::swap(at(layout, first), at(layout, second));
+  return true;
+}
+
+int slideTarget(const BoardRow& row, const Layout& layout, int k) {
+  if (!inRange(layout, k) || at(layout, k) == row.empty) return 0;
+  auto emptyCell = [&](int c) { return c != k && inRange(layout, c) && at(layout, c) == row.empty; };
+  if (row.neighbours.empty()) {
+    for (int c = 1; c <= static_cast<int>(layout.size()); ++c)
+      if (emptyCell(c)) return c;
+    return 0;
+  }
+  if (k > static_cast<int>(row.neighbours.size())) return 0;
+  for (int c : row.neighbours[static_cast<size_t>(k - 1)])
+    if (emptyCell(c)) return c;
+  return 0;
+}
+
+bool slideCell(const BoardRow& row, Layout& layout, int k) {
+  int to = slideTarget(row, layout, k);
+  if (to == 0) return false;
+  at(layout, to) = at(layout, k);
+  at(layout, k) = row.empty;
+  return true;
+}
+
+bool turnRing(const BoardRow& row, Layout& layout, int ring) {
+  if (ring < 1 || ring > static_cast<int>(row.rings.size())) return false;
+  const auto& cells = row.rings[static_cast<size_t>(ring - 1)];
+  if (cells.empty() || !std::all_of(cells.begin(), cells.end(),
+                                    [&](int c) { return inRange(layout, c); }))
+    return false;
+  // Each face moves one place along the ring: the last one's comes round to the first.
+  int last = at(layout, cells.back());
+  for (size_t i = cells.size() - 1; i > 0; --i) at(layout, cells[i]) = at(layout, cells[i - 1]);
+  at(layout, cells.front()) = last;
+  return true;
+}
+
+bool spinCell(Layout& layout, int k, int faces) {
+  if (!inRange(layout, k) || faces < 1) return false;
+  int& f = at(layout, k);
+  f = f >= faces ? 1 : f + 1;
+  return true;
+}
+
+// ================================================================ the clip
+
+std::shared_ptr<MovieClip> Board::cellAt(int k) const {
+  return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.cell + std::to_string(k)));
+}
+
+int Board::cellOf(const DisplayObject& tapped) const {
+  int n = trailingNumber(tapped.name());
+  if (row_.shows == BoardRow::Shows::Faces) return n;
+  auto slot = std::find(layout_.begin(), layout_.end(), n);
+  return slot == layout_.end() ? 0 : static_cast<int>(slot - layout_.begin()) + 1;
+}
+
+void Board::init() {
+  FrameScripts scripts;
+  scripts[1].push_back([this] { enter(); });
+  if (int f = row_.refreshesSkip.resolve(*this); f > 0)
+    scripts[f].push_back([this] {
+      if (GameMc* m = logic()) m->skipp();
+    });
+  if (int f = row_.usesUpAt.resolve(*this); f > 0 && row_.usesUp > 0)
+    scripts[f].push_back([this] {
+      if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
+    });
+  scripts[totalFrames()].push_back([this] { ended(); });
+  addCues(row_.cues, std::move(scripts));
+}
+
+void Board::enter() {
+  stop();
+  selected_.clear();
+  waiting_ = false;
+  solved_ = flag(row_.solvedFlag);
+  if (solved_) {
+    if (int f = row_.solvedAt.resolve(*this); f > 1) gotoAndStop(f);
+    return;
+  }
+  int n = row_.cells();
+  if (row_.shows == BoardRow::Shows::Tiles && slots_.empty())
+    for (int k = 1; k <= n; ++k) {
+      auto tile = cellAt(k);
+      slots_.emplace_back(tile ? tile->x() : 0, tile ? tile->y() : 0);
+    }
+  layout_ = row_.start;
+  if (layout_.empty())
+    for (int k = 1; k <= n; ++k) {
+      auto c = cellAt(k);
+      layout_.push_back(row_.shows == BoardRow::Shows::Tiles ? k : c ? c->currentFrame() : 0);
+    }
+  show();
+  listen(true);
+  moved();
+}
+
+void Board::listen(bool on) {
+  auto hook = [this, on](const DisplayObjectPtr& o, void (Board::*fn)(Event&)) {
+    if (!o) return;
+    if (on) {
+      tappable(o);
+      o->addEventListener(ev::Click, this, fn);
+    } else {
+      o->removeEventListener(ev::Click, this, fn);
+    }
+  };
+  if (row_.move == BoardRow::Move::Turn) {
+    for (size_t k = 1; k <= row_.rings.size(); ++k)
+      hook(getChildByName(row_.button + std::to_string(k)), &Board::tapButton);
+    return;
+  }
+  for (int k = 1; k <= row_.cells(); ++k) hook(cellAt(k), &Board::tapCell);
+}
+
+void Board::show() {
+  for (int k = 1; k <= static_cast<int>(layout_.size()); ++k) {
+    if (row_.shows == BoardRow::Shows::Faces) {
+      if (auto c = cellAt(k)) c->gotoAndStop(at(layout_, k));
+    } else if (auto tile = cellAt(at(layout_, k)); tile && k <= static_cast<int>(slots_.size())) {
+      tile->setX(slots_[static_cast<size_t>(k - 1)].first);
+      tile->setY(slots_[static_cast<size_t>(k - 1)].second);
+    }
+    if (!row_.lamp.empty())
+      if (auto lamp = std::dynamic_pointer_cast<MovieClip>(
+              getChildByName(row_.lamp + std::to_string(k))))
+        lamp->gotoAndStop(cellAtGoal(row_, layout_, k) ? 2 : 1);
+  }
+}
+
+void Board::mark(int k, bool lit) {
+  if (row_.marker.empty() || !inRange(layout_, k)) return;
+  auto c = cellAt(row_.shows == BoardRow::Shows::Faces ? k : at(layout_, k));
+  if (!c) return;
+  if (auto m = std::dynamic_pointer_cast<MovieClip>(c->getChildByName(row_.marker)))
+    m->gotoAndStop(lit ? 2 : 1);
+}
+
+void Board::clearSelection() {
+  for (int k : selected_) mark(k, false);
+  selected_.clear();
+}
+
+void Board::tapCell(Event& e) {
+  if (solved_ || (!row_.view.empty() && !showing(row_.view))) return;
+  sound(row_.tapSound);
+  auto tapped = e.currentTarget();
+  int k = tapped ? cellOf(*tapped) : 0;
+  // A tap while an exchange is on its way changes nothing, not even a marker.
+  if (waiting_ || !inRange(layout_, k)) return;
+  switch (row_.move) {
+    case BoardRow::Move::Swap:
+      if (selected_.empty()) {
+        selected_.push_back(k);
+        mark(k, true);
+        return;
+      }
+      if (k == selected_[0] && row_.againIgnored) return;
+      selected_.push_back(k);
+      mark(k, true);
+      if (!swapAllowed(row_, selected_[0], k)) {
+        clearSelection();
+        return;
+      }
+      if (row_.moveDelayMs > 0) {
+        waiting_ = true;
+        later(row_.moveDelayMs, [](ObjectClip& o) { static_cast<Board&>(o).exchange(); });
+      } else {
+        exchange();
+      }
+      return;
+    case BoardRow::Move::Slide:
+      if (!slideCell(row_, layout_, k)) return;
+      break;
+    case BoardRow::Move::Spin: {
+      auto c = cellAt(k);
+      if (!c || !spinCell(layout_, k, c->totalFrames())) return;
+      break;
+    }
+    case BoardRow::Move::Turn:
+      return;
+  }
+  show();
+  moved();
+}
+
+void Board::tapButton(Event& e) {
+  if (solved_ || (!row_.view.empty() && !showing(row_.view))) return;
+  auto b = e.currentTarget();
+  if (!b || !turnRing(row_, layout_, trailingNumber(b->name()))) return;
+  show();
+  moved();
+  sound(row_.tapSound);
+}
+
+void Board::exchange() {
+  waiting_ = false;
+  if (selected_.size() != 2) return;
+  swapCells(row_, layout_, selected_[0], selected_[1]);
+  clearSelection();
+  show();
+  moved();
+}
+
+void Board::moved() {
+  GameMc* m = logic();
+  if (!solved_ && m && atGoal(row_, layout_) && m->holds(row_.needs)) solve();
+}
+
+void Board::solve() {
+  solved_ = true;
+  clearSelection();
+  listen(false);
+  save(row_.solvedFlag);
+  if (row_.solveHidesHints) hideHints();
+  if (row_.inputOffOnSolve) inputOff();
+  if (int from = row_.solvedFrom.resolve(*this); from > 0)
+    later(row_.solvedDelayMs, [from](ObjectClip& o) { o.gotoAndPlay(from); });
+}
+
+void Board::ended() {
+  stop();
+  if (!row_.setsFlag.empty()) save(row_.setsFlag);
+  offer(row_.offer);
+  if (row_.atEnd) row_.atEnd(*this);
+  // Last: the logic clip's new view takes this clip off the stage.
+  if (!row_.goesTo.empty())
+    if (GameMc* m = logic()) m->gotoAndStop(row_.goesTo);
+}
+
+void linkBoards(Library& lib, const std::vector<BoardRow>& rows) {
+  for (const BoardRow& r : rows) lib.link(r.symbol, [r] { return std::make_shared<Board>(r); });
+}
+
+}  // namespace lf::engine

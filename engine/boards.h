@@ -1,0 +1,140 @@
+// Boards: puzzles of cells that the player rearranges until they show the goal. A board is one
+// clip with cells `<cell>1..<cell>N`; what each cell shows is its face (its frame), or, on a
+// board of tiles, the tile standing in that slot. The move rule is chosen by the row:
+//
+//   Swap   two cells tapped one after the other exchange what they show: any pair, or only a
+//          second cell listed for the first (`neighbours`, which may be one-way)
+//   Slide  a tapped cell's piece moves into an empty cell: an empty neighbour, or with no
+//          table the first empty cell anywhere
+//   Turn   button `<button>k` turns ring k: each face moves one place along the ring (its list
+//          order), the last to the first; rings may share cells
+//   Spin   a tap moves a cell on to its next face, the last face followed by the first
+//
+// The goal is tested after every move together with `needs` (a clue seen, a switch on). Solved:
+// the cells stop answering, the solved flag is saved, input goes off (unless the row says not)
+// and after a delay the clip plays its solved animation, whose last frame gives the reward. The
+// layout is not saved: every entry starts from the start layout with nothing selected, and a
+// solved board is shown solved. Frames and labels come from the clip's symbol at run time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/conditions.h"
+#include "engine/objects.h"
+
+namespace lf::engine {
+
+// What each cell shows, cell k at index k - 1: a face (frame), or on a board of tiles the tile
+// number standing in slot k.
+using Layout = std::vector<int>;
+
+struct BoardRow {
+  enum class Move { Swap, Slide, Turn, Spin };
+  // Faces: the cells stay and their frames change. Tiles: the cells are tiles that move between
+  // slots, slot k being where tile k stands in the art when the view opens.
+  enum class Shows { Faces, Tiles };
+
+  std::string symbol{};
+  std::string view{};  // taps count only while the logic clip shows this view ("": always)
+  Move move = Move::Swap;
+  Shows shows = Shows::Faces;
+  std::string cell = "M";  // the cells <cell>1..<cell>N
+  Layout start{};          // empty: the faces the art shows (tiles: tile k in slot k)
+  Layout goal{};           // what each cell must show, 0: anything
+  // Tiles: the slot each tile must stand in (tile k at index k - 1); used instead of `goal`.
+  std::vector<int> targets{};
+  // Swap: the second cells allowed for each first cell; Slide: the cells a piece may move into.
+  // Cell k's list at index k - 1; empty: any cell.
+  std::vector<std::vector<int>> neighbours{};
+  std::vector<std::vector<int>> rings{};  // Turn: ring k's cells in turning order
+  std::string button = "n";               // Turn: buttons <button>1..<button><rings>
+  int empty = 1;                          // Slide: the face of an empty cell
+
+  // Swap selection.
+  std::string marker{};  // the cell's child lit (frame 2) while it is selected ("": none)
+  // A tap on the selected cell again only plays the sound; otherwise it is the second of the
+  // pair and the move rule decides (a cell is never its own neighbour).
+  bool againIgnored = false;
+  double moveDelayMs = 0;  // between the second tap and the exchange; other taps wait
+
+  std::string tapSound = "ClickSnd1";  // every tap on a cell or button ("": none)
+  std::string lamp{};  // children <lamp>k on frame 2 while cell k shows its goal ("": none)
+
+  // Solving.
+  Cond needs{};  // what must hold besides the layout
+  std::string solvedFlag{};
+  bool inputOffOnSolve = true;
+  bool solveHidesHints = false;
+  double solvedDelayMs = 500;
+  At solvedFrom = 2;           // the solved animation plays from here (At{}: nothing plays)
+  At solvedAt = At::last();    // a solved board shows this frame when its view is entered
+  std::vector<Cue> cues{};     // cues of the solved animation
+  At refreshesSkip{};          // the logic clip's skip buttons are refreshed here (skipp)
+  int usesUp = 0;              // this item leaves the strip
+  At usesUpAt = At::last();
+  // At the last frame: it stops, then
+  Offer offer{};                             // item 0: none
+  std::string setsFlag{};                    // a clue seen
+  std::string goesTo{};                      // the logic clip goes to this label
+  std::function<void(ObjectClip&)> atEnd{};  // anything further (a one-off of the level)
+
+  int cells() const;  // from start, goal or targets
+};
+
+// ---------------------------------------------------------------- the rules, on a layout
+
+// The layout the row's goal asks for (tiles: each slot holding the tile whose target it is).
+Layout goalLayout(const BoardRow& row);
+// True when every cell shows its goal (cells whose goal is 0 may show anything).
+bool atGoal(const BoardRow& row, const Layout& layout);
+bool cellAtGoal(const BoardRow& row, const Layout& layout, int k);
+
+// Swap: whether `second` may follow `first`; the exchange itself (false when not allowed).
+bool swapAllowed(const BoardRow& row, int first, int second);
+bool swapCells(const BoardRow& row, Layout& layout, int first, int second);
+// Slide: the cell the piece of cell k moves into (0: none); the move (false when none).
+int slideTarget(const BoardRow& row, const Layout& layout, int k);
+bool slideCell(const BoardRow& row, Layout& layout, int k);
+// Turn: ring k turned one place (false when there is no such ring).
+bool turnRing(const BoardRow& row, Layout& layout, int ring);
+// Spin: cell k on to its next face of `faces`, after the last the first.
+bool spinCell(Layout& layout, int k, int faces);
+
+// ---------------------------------------------------------------- the clip
+
+class Board : public ObjectClip {
+ public:
+  explicit Board(BoardRow row) : row_(std::move(row)) {}
+  const BoardRow& row() const { return row_; }
+  const Layout& layout() const { return layout_; }
+  void init() override;
+  void tapCell(Event& e);    // a cell (Swap, Slide, Spin)
+  void tapButton(Event& e);  // a ring's button (Turn)
+
+ private:
+  void enter();
+  void listen(bool on);
+  std::shared_ptr<MovieClip> cellAt(int k) const;
+  int cellOf(const DisplayObject& tapped) const;  // the cell (slot) a tapped child stands in
+  void show();
+  void mark(int k, bool lit);
+  void clearSelection();
+  void exchange();
+  void moved();
+  void solve();
+  void ended();
+  BoardRow row_;
+  Layout layout_{};
+  std::vector<int> selected_{};
+  std::vector<std::pair<double, double>> slots_{};  // Tiles: the art's place of each slot
+  bool waiting_ = false;  // an exchange is on its way
+  bool solved_ = false;
+};
+
+void linkBoards(Library& lib, const std::vector<BoardRow>& rows);
+
+}  // namespace lf::engine
