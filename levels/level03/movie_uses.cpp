@@ -80,7 +80,7 @@ MovieUses movieUses() {
   for (int k = 1; k <= 4; ++k)
     for (const char* p : {"B", "C", "L"}) path("Symbol76copy8_413", p + std::to_string(k));
   for (const auto& p : swapPuzzleRows())
-    for (size_t k = 1; k <= p.target.size(); ++k) path(p.symbol, "S" + std::to_string(k), "1");
+    for (size_t k = 1; k <= p.targets.size(); ++k) path(p.symbol, "S" + std::to_string(k), "1");
   path(L, "nik", "iner6");
   path(L, "mc66", "iner22");
   for (const char* v : {"iner6", "iner22"}) {

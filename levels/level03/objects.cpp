@@ -313,93 +313,34 @@ void ArrowLock::removeList() {
 
 // ================================================================ tile-swap puzzles
 
-const std::vector<SwapPuzzleRow>& swapPuzzleRows() {
-  static const std::vector<SwapPuzzleRow> rows = {
-      {"Symbol51copy7_329",
-       "color_Solved",
-       {18, 7, 9, 13, 15, 12, 3, 20, 4, 14, 8, 17, 10, 19, 16, 1, 5, 2, 11, 6},
-       "main1"},
-      {"Symbol87copy4_441",
-       "image_Solved",
-       {3, 8, 1, 2, 14, 5, 22, 16, 7, 21, 20, 11, 15, 24, 19, 10, 9, 23, 12, 4, 17, 13, 6, 18},
-       "main4",
-       true},
-  };
+const std::vector<engine::BoardRow>& swapPuzzleRows() {
+  static const std::vector<engine::BoardRow> rows = [] {
+    auto puzzle = [](const char* symbol, const char* view, const char* solved, std::vector<int> targets,
+                     const char* room) {
+      return engine::BoardRow{.symbol = symbol,
+                              .view = view,
+                              .shows = engine::BoardRow::Shows::Tiles,
+                              .cell = "S",
+                              .targets = std::move(targets),
+                              .againIgnored = true,
+                              .solvedFlag = solved,
+                              .inputOffOnSolve = false,
+                              .solvedDelayMs = kSwapSolvedDelayMs,
+                              .goesTo = room};
+    };
+    std::vector<engine::BoardRow> r = {
+        puzzle("Symbol51copy7_329", "iner6", "color_Solved",
+               {18, 7, 9, 13, 15, 12, 3, 20, 4, 14, 8, 17, 10, 19, 16, 1, 5, 2, 11, 6}, "main1"),
+        puzzle("Symbol87copy4_441", "iner22", "image_Solved",
+               {3, 8, 1, 2, 14, 5, 22, 16, 7, 21, 20, 11, 15, 24, 19, 10, 9, 23, 12, 4, 17, 13, 6, 18}, "main4"),
+    };
+    // The picture puzzle's solved frame hides its skip and video buttons before leaving.
+    r[1].atEnd = [](engine::ObjectClip& c) {
+      if (auto* mc = engine::logicAs<GameMc_3>(&c)) mc->skipp2();
+    };
+    return r;
+  }();
   return rows;
-}
-
-std::shared_ptr<DisplayObject> SwapPuzzle::tile(int k) const {
-  return getChildByName("S" + std::to_string(k));
-}
-
-void SwapPuzzle::init() {
-  addFrameScript(1, [this] {
-    stop();
-    selection_.clear();
-    slots_.clear();
-    if (flag(row_.solvedFlag)) {
-      gotoAndStop(2);
-      return;
-    }
-    for (size_t k = 1; k <= row_.target.size(); ++k) {
-      slots_.push_back(static_cast<int>(k));
-      if (auto t = tile(static_cast<int>(k))) {
-        tappable(t);
-        t->addEventListener(ev::Click, this, &SwapPuzzle::fun);
-      }
-    }
-    checkover();
-  });
-  addFrameScript(2, [this] {
-    stop();
-    GameMc_3* mc = logic3();
-    if (!mc) return;
-    if (row_.refreshesSkip)
-      mc->skipp2();
-    else
-      mc->data().color_Solved = true;
-    mc->go(row_.room);
-  });
-}
-
-void SwapPuzzle::fun(Event& e) {
-  sound("ClickSnd1");
-  auto t = e.currentTargetAs<DisplayObject>();
-  if (!t) return;
-  int k = trailingNumber(t->name());
-  if (k < 1 || k > static_cast<int>(slots_.size())) return;
-  if (std::find(selection_.begin(), selection_.end(), k) != selection_.end()) return;
-  selection_.push_back(k);
-  if (selection_.size() == 2) swap(selection_[0], selection_[1]);
-}
-
-void SwapPuzzle::swap(int a, int b) {
-  auto ta = tile(a);
-  auto tb = tile(b);
-  if (ta && tb) {
-    double ax = ta->x(), ay = ta->y();
-    ta->setX(tb->x());
-    ta->setY(tb->y());
-    tb->setX(ax);
-    tb->setY(ay);
-  }
-  std::swap(slots_[static_cast<size_t>(a - 1)], slots_[static_cast<size_t>(b - 1)]);
-  selection_.clear();
-  checkover();
-}
-
-void SwapPuzzle::checkover() {
-  size_t right = 0;
-  for (size_t k = 0; k < slots_.size(); ++k)
-    if (slots_[k] == row_.target[k]) ++right;
-  if (!slots_.empty() && right == row_.target.size()) fun1();
-}
-
-void SwapPuzzle::fun1() {
-  for (size_t k = 1; k <= slots_.size(); ++k)
-    if (auto t = tile(static_cast<int>(k))) t->removeEventListener(ev::Click, this, &SwapPuzzle::fun);
-  save(row_.solvedFlag);
-  later(kSwapSolvedDelayMs, [](engine::ObjectClip& self) { self.gotoAndStop(2); });
 }
 
 // ================================================================ socket boards
@@ -641,7 +582,7 @@ void linkObjects(Library& lib) {
   for (const auto& r : drawerRows()) lib.link(r.symbol, [r] { return std::make_shared<Drawer>(r); });
   for (const auto& r : dialRows()) lib.link(r.symbol, [r] { return std::make_shared<Dial>(r); });
   for (const auto& r : dialLockRows()) lib.link(r.symbol, [r] { return std::make_shared<DialLock>(r); });
-  for (const auto& r : swapPuzzleRows()) lib.link(r.symbol, [r] { return std::make_shared<SwapPuzzle>(r); });
+  engine::linkBoards(lib, swapPuzzleRows());
   lib.link<ArrowLock>("Symbol76copy8_413");
   lib.link("Symbol49copy7_325", [] { return std::make_shared<DiamondBoard>(false); });
   lib.link("Symbol49copy3_47", [] { return std::make_shared<DiamondBoard>(true); });

@@ -1,7 +1,7 @@
 // Level 3's object clips: the engine's kinds chosen by rows (pick-ups, movers, item-use reveals
 // and their passive copies), and the level's own families as rows of one class each: the
-// drawers a solved puzzle opens in a room, the dial locks, the tile-swap puzzles, the two socket
-// boards, and the one-offs (the arrow lock, the exit door, the lever).
+// drawers a solved puzzle opens in a room, the dial locks, the two socket boards (the tile-swap puzzles are
+// engine boards), and the one-offs (the arrow lock, the exit door, the lever).
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/boards.h"
 #include "engine/conditions.h"
 #include "engine/object_rows.h"
 #include "engine/objects.h"
@@ -131,31 +132,8 @@ class ArrowLock : public LevelObject {
 
 // ---------------------------------------------------------------- tile-swap puzzles
 
-struct SwapPuzzleRow {
-  std::string symbol;
-  std::string solvedFlag;
-  std::vector<int> target;  // entry k-1: the slot tile k must stand in
-  std::string room;         // where the solved frame sends the logic clip
-  bool refreshesSkip = false;
-};
-const std::vector<SwapPuzzleRow>& swapPuzzleRows();
-
-class SwapPuzzle : public LevelObject {
- public:
-  explicit SwapPuzzle(SwapPuzzleRow row) : row_(std::move(row)) {}
-  void init() override;
-  void fun(Event& e);
-  void swap(int a, int b);
-  void checkover();
-  void fun1();
-  int slotOf(int tile) const { return slots_.at(static_cast<size_t>(tile - 1)); }
-
- private:
-  std::shared_ptr<DisplayObject> tile(int k) const;
-  SwapPuzzleRow row_;
-  std::vector<int> slots_;      // the slot each tile stands in
-  std::vector<int> selection_;  // tiles tapped since the last swap
-};
+// The 20-tile (`nik`) and the 24-tile (`mc66`) puzzles: boards of tiles, two taps swap two.
+const std::vector<engine::BoardRow>& swapPuzzleRows();
 
 // ---------------------------------------------------------------- socket boards
 
