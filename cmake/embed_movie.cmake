@@ -1,6 +1,11 @@
-# Writes a C++ source that holds a level's movie description as bytes, so the shipped level
-# needs no file at run time. Run at build time by lf_level:
+# Writes a C++ source that holds a movie description as bytes, so the game needs no file at run
+# time (a string literal would exceed what compilers must accept). Run at build time by lf_level
+# and by the shell:
 #   cmake -DIN=movie.json -DOUT=level01_movie.cpp -DFUNCTION=level01Description -P embed_movie.cmake
+# NAMESPACE (default lf::levels::generated) is the namespace of the function.
+if(NOT NAMESPACE)
+  set(NAMESPACE lf::levels::generated)
+endif()
 file(READ "${IN}" hex HEX)
 string(LENGTH "${hex}" n)
 math(EXPR bytes "${n} / 2")
@@ -9,11 +14,11 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
 string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){64})" "\\1\n    " hex "${hex}")
 get_filename_component(name "${IN}" NAME)
 file(WRITE "${OUT}.tmp"
-"// Generated from ${name} by lf_level; do not edit.
+"// Generated from ${name} by embed_movie.cmake; do not edit.
 #include <cstddef>
 #include <string_view>
 
-namespace lf::levels::generated {
+namespace ${NAMESPACE} {
 
 namespace {
 const unsigned char kBytes[${bytes} + 1] = {
@@ -24,7 +29,7 @@ std::string_view ${FUNCTION}() {
   return {reinterpret_cast<const char*>(kBytes), ${bytes}};
 }
 
-}  // namespace lf::levels::generated
+}  // namespace ${NAMESPACE}
 ")
 file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUT}.tmp")

@@ -138,8 +138,9 @@ void Board::enter() {
   selected_.clear();
   waiting_ = false;
   solved_ = flag(row_.solvedFlag);
-  if (solved_) {
-    if (int f = row_.solvedAt.resolve(*this); f > 1) gotoAndStop(f);
+  int solvedFrame = row_.solvedAt.resolve(*this);
+  if (solved_ && solvedFrame > 1) {
+    gotoAndStop(solvedFrame);
     return;
   }
   int n = row_.cells();
@@ -148,6 +149,14 @@ void Board::enter() {
       auto tile = cellAt(k);
       slots_.emplace_back(tile ? tile->x() : 0, tile ? tile->y() : 0);
     }
+  if (solved_) {
+    // Solved, with no frame of its own for that: the goal, free cells on the empty face.
+    layout_ = goalLayout(row_);
+    for (int& f : layout_)
+      if (f == 0) f = row_.empty;
+    show();
+    return;
+  }
   layout_ = row_.start;
   if (layout_.empty())
     for (int k = 1; k <= n; ++k) {

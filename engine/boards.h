@@ -71,7 +71,9 @@ struct BoardRow {
   bool solveHidesHints = false;
   double solvedDelayMs = 500;
   At solvedFrom = 2;           // the solved animation plays from here (At{}: nothing plays)
-  At solvedAt = At::last();    // a solved board shows this frame when its view is entered
+  // A solved board shows this frame when its view is entered; a board of one frame shows its
+  // goal instead.
+  At solvedAt = At::last();
   std::vector<Cue> cues{};     // cues of the solved animation
   At refreshesSkip{};          // the logic clip's skip buttons are refreshed here (skipp)
   int usesUp = 0;              // this item leaves the strip

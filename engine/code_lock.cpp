@@ -92,7 +92,7 @@ void CodeLock::enterLock() {
   sound(row_.restSound);
   if (!row_.clue.empty())
     if (auto c = getChildByName(row_.clue))
-      c->setVisible(logic() && logic()->holds(row_.clueShown));
+      c->setVisible(!row_.clueOnceOpen && logic() && logic()->holds(row_.clueShown));
 }
 
 void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {
@@ -133,6 +133,15 @@ void CodeLock::clickFun() {
     body->removeEventListener(ev::Click, this, &CodeLock::clickFun21);
   }
   listenTurns(false);
+  if (!row_.goesTo.empty()) {
+    if (row_.clueOnceOpen && !row_.clue.empty())
+      if (auto c = getChildByName(row_.clue)) c->setVisible(true);
+    inputOff();
+    later(row_.openDelayMs, [scene = row_.goesTo](ObjectClip& o) {
+      if (GameMc* mc = o.logic()) mc->go(scene);
+    });
+    return;
+  }
   if (row_.inputOffOnPass) inputOff();
   int opening = row_.use.empty() || !hasLabel("ss") ? restFrame() + 1 : frameOf("ss");
   later(row_.openDelayMs, [opening](ObjectClip& o) { o.gotoAndPlay(opening); });
@@ -147,7 +156,7 @@ void CodeLock::opened() {
   for (int k = 1; k <= row_.wheels(); ++k)
     if (auto w = wheelAt(k)) w->gotoAndStop(row_.code[static_cast<size_t>(k - 1)]);
   if (!row_.clue.empty())
-    if (auto c = getChildByName(row_.clue)) c->setVisible(false);
+    if (auto c = getChildByName(row_.clue)) c->setVisible(row_.clueOnceOpen);
   if (row_.usesUp > 0)
     if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
   if (!row_.setsFlag.empty()) save(row_.setsFlag);

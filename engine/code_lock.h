@@ -6,6 +6,9 @@
 // lock offers the item behind it. An opened lock is shown opened, its wheels on the code and its
 // body open, every time its view is entered.
 //
+// A lock that only opens the way on (`goesTo`) has no opening: once solved it shows its opened
+// frame and the logic clip moves to that scene after the delay.
+//
 // A lock may stand behind an item use (`use`): frame 1 waits for that flag, the use animation
 // runs up to the label "end" where the lock rests, and its opening starts at the label "ss".
 #pragma once
@@ -48,6 +51,10 @@ struct CodeLockRow {
   Offer offer{};            // the item behind it (0: none)
   int usesUp = 0;           // this item leaves the strip at the opened frame
   std::string setsFlag{};   // saved at the opened frame
+  // Solved locks without an opening: the lock shows itself opened at once (its last frame) and,
+  // `openDelayMs` later, the logic clip goes to this scene; input stays off until then.
+  std::string goesTo{};
+  bool clueOnceOpen = false;  // `clue` shows once the lock is open (else only while armed)
 
   int wheels() const { return static_cast<int>(code.size()); }
 };

@@ -24,6 +24,8 @@ EngineOptions newerOptions() {
   o.musicInGetAccess = true;
   o.coinRefreshDelayMs = 50;
   o.inputOnBeforeTaskRules = true;
+  // Navigation on click: `removel` leaves it bound.
+  o.zoomOn = NavEvent::Click;
   return o;
 }
 

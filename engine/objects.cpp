@@ -137,6 +137,7 @@ void ObjectClip::offer(const Offer& o) {
 void ObjectClip::takeFun1(Event&) {
   GameMc* m = logic();
   if (!m) return;
+  sound(offered_.tapSound);
   if (offered_.clearsHints) hideHints();
   sound("itemcollect");
   m->clickFunction(offered_.item, offered_.flag);

@@ -71,6 +71,7 @@ struct Offer {
   std::string flag{};
   std::string child = "oc";
   bool clearsHints = false;  // the tap clears the hint marks first
+  std::string tapSound{};    // played by the tap before "itemcollect"
 };
 
 // The base of every object clip: the logic clip it stands in and the level's state.

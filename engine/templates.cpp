@@ -137,8 +137,10 @@ void linkTemplates(Library& lib, const TemplateNames& names) {
     lib.link(names.endClip, [one] { return std::make_shared<LevelEndClip>(one); });
   }
   if (!names.walkthrough.empty()) lib.link<WalkthroughButton>(names.walkthrough);
-  for (const auto& [symbol, link] : names.walkthroughLinks)
-    lib.link(symbol, [link] { return std::make_shared<WalkthroughButton>(link); });
+  for (const auto& entry : names.walkthroughLinks) {
+    const std::string& link = entry.second;
+    lib.link(entry.first, [link] { return std::make_shared<WalkthroughButton>(link); });
+  }
 }
 
 }  // namespace lf::engine

@@ -1,5 +1,6 @@
 // Level 4's nine code locks: the close-up each stands in, its wheels and code, what must hold
-// before the right code opens it, its opening frames, the item it gives and the item it uses up.
+// before the right code opens it, the item it gives and the item it uses up. Its frames are the
+// movie's.
 // Each lock has two placements that follow the same flags.
 #pragma once
 
@@ -31,11 +32,9 @@ struct LockSpec {
   char wheel;  // 'N' (N1..N4) or 'B' (B1..B3 turned by C1..C3)
   int wheels;
   Cond precondition;
-  std::string_view useFlag;  // combined locks: the item use that leads to the lock state
-  int lockStateFrame;        // combined locks: frame labelled "end"; else 1
-  int openingFrame;          // first frame of the opening (labelled "ss" in combined locks)
-  int inputOnFrame;
-  int openedFrame;  // last frame
+  // Combined locks: the item use that leads to the lock state (labelled "end"; its opening
+  // from "ss"). Other locks rest on frame 1 and open from frame 2; every lock ends on its last.
+  std::string_view useFlag;
   int item;
   std::string_view itemFlag;
   int usedUpItem;  // removed from the inventory on the opened frame; 0: none
@@ -53,10 +52,6 @@ inline constexpr std::array<LockSpec, 9> kLocks{{
      .wheels = 3,
      .precondition = all(T("i1_Hit")),
      .useFlag = "",
-     .lockStateFrame = 1,
-     .openingFrame = 2,
-     .inputOnFrame = 11,
-     .openedFrame = 12,
      .item = 3,
      .itemFlag = "key_taken",
      .usedUpItem = 0,
@@ -90,10 +85,6 @@ inline constexpr std::array<LockSpec, 9> kLocks{{
      .wheels = 4,
      .precondition = all(T("i5_Hit")),
      .useFlag = "",
-     .lockStateFrame = 1,
-     .openingFrame = 2,
-     .inputOnFrame = 16,
-     .openedFrame = 17,
      .item = 6,
      .itemFlag = "battery_taken",
      .usedUpItem = 0,
@@ -127,10 +118,6 @@ inline constexpr std::array<LockSpec, 9> kLocks{{
      .wheels = 4,
      .precondition = all(T("i6_Hit")),
      .useFlag = "",
-     .lockStateFrame = 1,
-     .openingFrame = 2,
-     .inputOnFrame = 11,
-     .openedFrame = 12,
      .item = 8,
      .itemFlag = "spacs_taken",
      .usedUpItem = 7,
@@ -164,10 +151,6 @@ inline constexpr std::array<LockSpec, 9> kLocks{{
      .wheels = 4,
      .precondition = all(T("i8_Hit")),
      .useFlag = "",
-     .lockStateFrame = 1,
-     .openingFrame = 2,
-     .inputOnFrame = 12,
-     .openedFrame = 13,
      .item = 9,
      .itemFlag = "cable_taken",
      .usedUpItem = 0,
@@ -201,10 +184,6 @@ inline constexpr std::array<LockSpec, 9> kLocks{{
      .wheels = 4,
      .precondition = all(T("i9_Hit")),
      .useFlag = "",
-     .lockStateFrame = 1,
-     .openingFrame = 2,
-     .inputOnFrame = 12,
-     .openedFrame = 13,
      .item = 13,
      .itemFlag = "lever_taken",
      .usedUpItem = 0,
@@ -238,10 +217,6 @@ inline constexpr std::array<LockSpec, 9> kLocks{{
      .wheels = 4,
      .precondition = always(),
      .useFlag = "i13_Hit",
-     .lockStateFrame = 83,
-     .openingFrame = 84,
-     .inputOnFrame = 98,
-     .openedFrame = 99,
      .item = 14,
      .itemFlag = "batteries_taken",
      .usedUpItem = 0,
@@ -275,10 +250,6 @@ inline constexpr std::array<LockSpec, 9> kLocks{{
      .wheels = 4,
      .precondition = all(T("i14_Hit")),
      .useFlag = "",
-     .lockStateFrame = 1,
-     .openingFrame = 2,
-     .inputOnFrame = 12,
-     .openedFrame = 13,
      .item = 16,
      .itemFlag = "piece_taken",
      .usedUpItem = 15,
@@ -312,10 +283,6 @@ inline constexpr std::array<LockSpec, 9> kLocks{{
      .wheels = 4,
      .precondition = all(T("clock_Seen"), T("arrow_Seen")),
      .useFlag = "",
-     .lockStateFrame = 1,
-     .openingFrame = 2,
-     .inputOnFrame = 11,
-     .openedFrame = 12,
      .item = 17,
      .itemFlag = "mobile_phone",
      .usedUpItem = 16,
@@ -349,10 +316,6 @@ inline constexpr std::array<LockSpec, 9> kLocks{{
      .wheels = 4,
      .precondition = all(T("num_Seen1"), T("num_Seen2"), T("num_Seen3")),
      .useFlag = "i18_Hit",
-     .lockStateFrame = 13,
-     .openingFrame = 14,
-     .inputOnFrame = 27,
-     .openedFrame = 28,
      .item = 19,
      .itemFlag = "key_taken2",
      .usedUpItem = 0,

@@ -1,6 +1,8 @@
 #include "tests/engine/fixture_level.h"
 
+#include "engine/boards.h"
 #include "engine/document.h"
+#include "engine/object_rows.h"
 #include "engine/templates.h"
 #include "engine/uses.h"
 #include "platform/ui/scroll_bar.h"
@@ -24,6 +26,46 @@ engine::EngineOptions levelOptions() {
                                     .videoLink = "https://video.example.com/level30-door"};
   o.walkthroughLink = "https://video.example.com/level30";
   return o;
+}
+
+engine::ObjectRows boardRows() {
+  using engine::BoardRow;
+  using engine::cue::on;
+  engine::ObjectRows r;
+  r.boards = {
+      {.symbol = "RingBoard",
+       .view = "zoom1",
+       .move = BoardRow::Move::Turn,
+       .cell = "i",
+       .start = {1, 2, 3, 1, 2},
+       .goal = {3, 1, 2, 2, 1},
+       .rings = {{1, 2, 3}, {3, 4, 5}},
+       .needs = engine::all(engine::T("key_taken")),
+       .solvedFlag = "ring_solved",
+       .solvedDelayMs = 300,
+       .cues = {on(5)},
+       .setsFlag = "ring_seen"},
+      {.symbol = "TileBoard",
+       .move = BoardRow::Move::Swap,
+       .shows = BoardRow::Shows::Tiles,
+       .cell = "S",
+       .targets = {2, 3, 1},
+       .againIgnored = true,
+       .solvedFlag = "tiles_solved",
+       .inputOffOnSolve = false,
+       .goesTo = "main1"},
+      {.symbol = "SlideBoard",
+       .move = BoardRow::Move::Slide,
+       .cell = "n",
+       .start = {2, 1, 3},
+       .goal = {1, 2, 3},
+       .neighbours = {{2}, {1, 3}, {2}},
+       .lamp = "l",
+       .solvedFlag = "slide_solved",
+       .inputOffOnSolve = false,
+       .solvedFrom = {}},
+  };
+  return r;
 }
 
 engine::GameMc* logic(const DisplayObject* o) { return engine::logicOf(o); }
@@ -263,6 +305,7 @@ void link(Library& lib, bool newer) {
   lib.link("BatteryPickup", [] { return std::make_shared<Pickup>(Battery, "battery_taken"); });
   lib.link<Box>("Box");
   lib.link<ExitDoor>("ExitDoor");
+  engine::linkObjects(lib, boardRows());
   engine::linkTemplates(lib, {.popup = "SavedGamePopup",
                               .endAnimation = "LevelEnd",
                               .endClip = newer ? "LevelEndClipArt" : "",
@@ -272,6 +315,10 @@ void link(Library& lib, bool newer) {
 
 MovieUses uses() {
   MovieUses u = engine::engineUses("GameMc_30", levelOptions());
+  MovieUses boards = engine::objectUses(boardRows());
+  u.paths.insert(u.paths.end(), boards.paths.begin(), boards.paths.end());
+  u.labels.insert(u.labels.end(), boards.labels.begin(), boards.labels.end());
+  u.symbols.insert(u.symbols.end(), boards.symbols.begin(), boards.symbols.end());
   auto add = [&u](std::string path, std::string at) {
     u.paths.push_back({"GameMc_30", std::move(path), std::move(at)});
   };
@@ -284,6 +331,7 @@ MovieUses uses() {
   add("main1", "main2");
   add("keyObj.oc", "zoom1");
   add("coinObj1.oc", "zoom1");
+  for (const char* b : {"rings", "tiles", "slide"}) add(b, "zoom1");
   add("B", "zoom2");
   add("B.PaperPickup.oc", "zoom2");
   add("batteryObj.oc", "zoom3");

@@ -6,7 +6,10 @@
 // "iner1"), 4 battery ("zoom3"). Rules: the key on the box `B` of "zoom2" opens it (`box_hit`);
 // the battery on the door of "zoom3" opens it (`battery_hit`), and the open door sets task 3.
 // Tasks: 1 the battery taken, 2 both coins taken, 3 the door open. Once the battery is taken the
-// door can also be opened by a paid skip (its skip and video buttons in "zoom3"). The same level
+// door can also be opened by a paid skip (its skip and video buttons in "zoom3"). "zoom1" also
+// holds three boards: two rings of three cells sharing one (`rings`, solved with the key taken),
+// three tiles (`tiles`, back to "main1" when solved) and a row of three slots with lamps
+// (`slide`, solved in place). The same level
 // runs on the newer engine variant too (GameMc_30n), where the door is the only task.
 #pragma once
 
@@ -39,6 +42,10 @@ class Data_30 : public engine::NewerState {
   engine::Flag paper_Seen{*this, "paper_Seen"};
   engine::Flag finaldoor{*this, "finaldoor"};
   engine::Flag skipee{*this, "skipee"};
+  engine::Flag ring_solved{*this, "ring_solved"};
+  engine::Flag ring_seen{*this, "ring_seen"};
+  engine::Flag tiles_solved{*this, "tiles_solved"};
+  engine::Flag slide_solved{*this, "slide_solved"};
 };
 
 class GameMc_30 : public engine::GameMcOf<Data_30> {

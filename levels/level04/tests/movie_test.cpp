@@ -37,6 +37,30 @@ TEST(level04_movie, every_lock_keeps_its_parts_inside_its_box) {
       EXPECT_EQ(engine::childrenOutside(*load.movie, p.symbol), std::vector<std::string>{});
 }
 
+// Each lock's timeline, as the movie draws it: it rests (on frame 1, or behind its item use on
+// "end"), opens from the next frame ("ss") and the opening runs on to its last frame; input comes
+// back on the frame before that. Both placements of a lock run the same timeline.
+TEST(level04_movie, every_lock_opens_forward_to_its_last_frame) {
+  MovieLoad load = loadMovieFile(moviePath());
+  ASSERT_TRUE(load) << load.error;
+  for (const auto& l : kLocks) {
+    const SymbolInfo* first = load.movie->symbol(l.placements[0].symbol);
+    for (const auto& p : l.placements) {
+      const SymbolInfo* s = load.movie->symbol(p.symbol);
+      ASSERT_NE(s, nullptr) << p.symbol;
+      const bool combined = !l.useFlag.empty();
+      const int rest = combined ? s->frameOf("end") : 1;
+      const int opening = combined ? s->frameOf("ss") : 2;
+      const int inputOn = s->frames - 1;
+      EXPECT_GT(rest, 0) << p.symbol;
+      EXPECT_EQ(opening, rest + 1) << p.symbol;
+      EXPECT_LT(opening, inputOn) << p.symbol;
+      EXPECT_EQ(s->frames, first->frames) << p.symbol;
+      EXPECT_EQ(s->frameOf("end"), first->frameOf("end")) << p.symbol;
+    }
+  }
+}
+
 // The engine's own names, with level 4's options; the glow and hand symbols come from the
 // common user-interface movie, whose classes every level's library can see.
 TEST(level04_movie, description_has_every_name_the_engine_uses) {

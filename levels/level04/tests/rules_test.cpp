@@ -116,10 +116,6 @@ TEST(level04_locks, codes_and_placements) {
       if (p.symbol.empty()) continue;
       EXPECT_TRUE(codeMatches(l, p, codes.at(l.solvedFlag)[k])) << p.symbol;
     }
-    // The opening runs forward and ends on the opened frame.
-    EXPECT_LT(l.lockStateFrame, l.openingFrame);
-    EXPECT_LT(l.openingFrame, l.inputOnFrame);
-    EXPECT_EQ(l.inputOnFrame + 1, l.openedFrame) << l.solvedFlag;
   }
   const LockSpec* num1 = findLock("num1_Corrected");
   ASSERT_NE(num1, nullptr);

@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kTag = "hosting";
 // A download that receives nothing for this long (loop time) is given up.
 constexpr double kDownloadStallMs = 30000;
-constexpr double kWeakNoticeMs = 20000;
 constexpr double kHomeButtonMs = 1600;
 constexpr double kHomeLeaveMs = 300;
 

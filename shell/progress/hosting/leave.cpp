@@ -12,7 +12,6 @@
 namespace lf::shell::hosting {
 
 namespace {
-constexpr const char* kTag = "hosting";
 
 bool notInPlay(const std::string& label, bool commonUi) {
   return label == "cong" || label == "inst" || label == "game" || label == "start" ||

@@ -1,0 +1,12 @@
+// Level 254's hint rules: one list per close-up and the magnet view, the first row that holds
+// gives the hint. Drag hints are inventory rows marked with a hand (`handPath` 1): the hand
+// moves from the item to the view's drop target.
+#pragma once
+
+#include "engine/hint_lists.h"
+
+namespace lf::level254 {
+
+const engine::HintLists& hintBook();
+
+}  // namespace lf::level254

@@ -1,0 +1,297 @@
+#include "levels/level254/objects.h"
+
+#include <memory>
+
+#include "engine/game_mc.h"
+#include "engine/newer.h"
+#include "levels/level254/items.h"
+
+namespace lf::level254 {
+
+namespace {
+
+using engine::all;
+using engine::At;
+using engine::ObjectClip;
+using engine::T;
+using namespace engine::cue;
+
+// A pick-up inside an object: "ClickSnd1", the hint marks cleared, the item taken.
+engine::Offer take(int item, std::string flag) {
+  return {.item = item, .flag = std::move(flag), .child = "mc", .clearsHints = true,
+          .tapSound = "ClickSnd1"};
+}
+
+// A room mirror hides its item once the item is taken.
+std::function<void(ObjectClip&)> hidesOnce(std::string flag) {
+  return [flag](ObjectClip& o) {
+    if (auto mc = o.getChildByName("mc")) mc->setVisible(!o.flag(flag));
+  };
+}
+
+// Objects that open on a press: frame 1 waits for its flag, a press sets it and plays the
+// opening, the last frame ("end") holds the item.
+engine::PropRow opener(std::string symbol, std::string flag, std::vector<engine::Cue> cues,
+                       engine::Offer item = {}) {
+  return {.symbol = std::move(symbol),
+          .rests = {{.at = 1, .until = std::move(flag), .tap = "hit", .tapSound = "ClickSnd1",
+                     .inputOn = true}},
+          .cues = std::move(cues),
+          .inputOnAtEnd = true,
+          .offer = std::move(item)};
+}
+
+engine::ObjectRows makeRows() {
+  engine::ObjectRows r;
+  r.props = {
+      opener("boxcopy2_204", "click_1", {off(2), sound(26, "Slide1")}, take(ScrewDriver, "obj_taken1")),
+      opener("cap_210", "click_2", {off(2)}, take(Magnet, "obj_taken2")),
+      opener("ropes_28", "click_3", {off(2)}, take(Rope, "obj_taken3")),
+      opener("cupboard_42", "click_4", {off(2), sound(2, "Slide1")}),
+      // The screwed cover: fastened (frame 1), open at "a2" once the screwdriver was used, the
+      // wheel out at its end once the magnet with rope fished it.
+      {.symbol = "try_211",
+       .rests = {{.at = 1, .until = "obj_hit2", .notice = 5},
+                 {.at = "a2", .until = "obj_hit3", .inputOn = true, .notice = 5}},
+       .cues = {off(2), sound(2, "screw"), off(50), sound(56, "magnet")},
+       .inputOnAtEnd = true,
+       .offer = take(Wheel, "obj_taken4")},
+      // The door close-up: the wheel fitted; its last frame carries the way to "zoom8".
+      {.symbol = "doorcopy_230",
+       .rests = {{.at = 1, .until = "obj_hit4", .notice = 5}},
+       .cues = {off(2), off(3), sound(8, "wheel")},
+       .inputOnAtEnd = true},
+      // The magnet view: the rope joined to the magnet gives the magnet with rope.
+      {.symbol = "magnetropes_241",
+       .rests = {{.at = 1, .until = "obj_hit1"}},
+       .cues = {off(2)},
+       .inputOnAtEnd = true,
+       .offer = take(MagnetWithRope, "obj_taken5")},
+      // Room mirrors of the box, the cap, the cover and the code lock.
+      {.symbol = "boxcopy_63", .rests = {{.at = 1, .until = "click_1"}}, .atEnd = hidesOnce("obj_taken1")},
+      {.symbol = "capcopy_66",
+       .rests = {{.at = 1, .until = "click_2", .inputOn = true}},
+       .inputOnAtEnd = true,
+       .atEnd = hidesOnce("obj_taken2")},
+      {.symbol = "try_51",
+       .rests = {{.at = 1, .until = "obj_hit2"}, {.at = "a2", .until = "obj_hit3"}},
+       .inputOnAtEnd = true,
+       .atEnd = hidesOnce("obj_taken4")},
+      {.symbol = "puz_32", .rests = {{.at = 1, .until = "click_5", .inputOn = true}}},
+      // The tutorial's demonstration clips (idle: the tutorial is over from the start).
+      {.symbol = "Symbol149_229", .cues = {off(2)}, .inputOnAtEnd = true},
+      {.symbol = "Symbol149copy_238", .cues = {off(2)}, .inputOnAtEnd = true},
+  };
+  // The four-wheel lock: forward only, a wheel stays on its last picture; solved on 2, 4, 6, 6
+  // once the cupboard was opened; it shows its clue and 800 ms later leaves for the room.
+  r.locks = {{.symbol = "puz_222",
+              .view = "zoom5",
+              .solvedFlag = "click_5",
+              .needs = all(T("click_4")),
+              .clueFlag = "click_4",
+              .notice = 4,
+              .code = {2, 4, 6, 6},
+              .wheel = "n",
+              .body = "lockMc",
+              .openDelayMs = 800,
+              .clue = "clue1",
+              .goesTo = "main1",
+              .clueOnceOpen = true}};
+  return r;
+}
+
+// The room's exit door: at rest once the wheel is fitted (16), it opens on every entry once the
+// two-button panel is solved; the open door completes the level's task once.
+class RoomDoor : public ObjectClip {
+ public:
+  void init() override {
+    addFrameScript(1, [this] {
+      stop();
+      if (flag("obj_hit4")) gotoAndStop(16);
+    });
+    addFrameScript(16, [this] {
+      stop();
+      if (flag("click_7")) play();
+    });
+    addFrameScript(17, [this] {
+      inputOff();
+      hideLogicChild("tutorialskip");
+    });
+    addFrameScript(21, [this] { sound("Slide1"); });
+    addFrameScript(42, [this] { sound("Mlastgirl"); });
+    addFrameScript(totalFrames(), [this] {
+      stop();
+      inputOn();
+      engine::GameMc* mc = logic();
+      if (!mc || flag("task2")) return;
+      save("task2");
+      mc->FinishAll();
+    });
+  }
+};
+
+// The machine of the room: it runs in a loop, its motor restarting the music each pass, until
+// the code lock is solved; then it rests on its last frame and plays its stop sound once.
+class Machine : public ObjectClip {
+ public:
+  void init() override {
+    const int rest = totalFrames();
+    addFrameScript(1, [this, rest] {
+      stop();
+      if (flag("click_5"))
+        gotoAndStop(rest);
+      else
+        gotoAndPlay(2);
+    });
+    addFrameScript(17, [this] {
+      if (auto* mc = engine::logicAs<engine::NewerGameMc>(this)) mc->playsoundKK("Mrun");
+    });
+    addFrameScript(rest - 1, [this] { gotoAndStop(1); });
+    addFrameScript(rest, [this] {
+      stop();
+      if (flag("obj_taken6")) return;
+      save("obj_taken6");
+      sound("Mstop");
+    });
+  }
+};
+
+// The skip confirmation panel of the tutorial.
+class SkipPanel : public ObjectClip {
+ public:
+  void init() override {
+    addFrameScript(1, [this] {
+      stop();
+      if (auto* mc = logic())
+        if (auto t = child("txt1")) t->gotoAndStop(mc->language());
+      if (auto yes = getChildByName("yesbtn")) {
+        tappable(yes);
+        yes->on(ev::MouseDown, [this](Event&) {
+          sound("ClickSnd1");
+          save("tutovar");
+          save("tut_new", false);
+          setVisible(false);
+          hideLogicChild("tutorialskip");
+          hideLogicChild("tutorial");
+          hideHints();
+        });
+      }
+      if (auto no = getChildByName("nobtn")) {
+        tappable(no);
+        no->on(ev::MouseDown, [this](Event&) {
+          sound("ClickSnd1");
+          setVisible(false);
+        });
+      }
+    });
+  }
+};
+
+}  // namespace
+
+const engine::ObjectRows& objectRows() {
+  static const engine::ObjectRows rows = makeRows();
+  return rows;
+}
+
+std::vector<engine::UseRule> useRulesOf() {
+  // No drop gives a progress step; each plays "ObjectFix" and its target's animation.
+  return {
+      {.item = ScrewDriver, .label = "zoom3", .target = "mc3", .resultFlag = "obj_hit2",
+       .progress = false, .sound = "ObjectFix"},
+      // The cover waits at "a2"; it plays on from there, without that frame's script again.
+      {.item = MagnetWithRope, .label = "zoom3", .target = "mc3", .resultFlag = "obj_hit3",
+       .state = engine::ClipState::labelled("a2"), .progress = false, .sound = "ObjectFix",
+       .playFrom = {},
+       .then = [](engine::GameMc& mc) {
+         if (auto cover = mc.find<MovieClip>("mc3")) cover->play();
+       }},
+      {.item = Wheel, .label = "zoom7", .target = "door", .resultFlag = "obj_hit4",
+       .progress = false, .sound = "ObjectFix"},
+      {.item = Rope, .label = "iner1", .target = "imc1", .resultFlag = "obj_hit1",
+       .progress = false, .sound = "ObjectFix"},
+  };
+}
+
+// ---------------------------------------------------------------- tutorial panel
+
+void TutorialPanel::init() {
+  addFrameScript(1, [this] { endTutorial(); });
+}
+
+void TutorialPanel::endTutorial() {
+  stop();
+  setVisible(false);
+  save("tutovar");
+  hideLogicChild("tutorialskip");
+}
+
+// ---------------------------------------------------------------- two-button panel
+
+void ButtonPanel::init() {
+  addFrameScript(1, [this] {
+    stop();
+    inputOn();
+    clearEntry();
+    if (!flag("click_5")) notice(4);
+    listen(flag("click_5") && !flag("click_7"));
+  });
+}
+
+void ButtonPanel::listen(bool on) {
+  for (const char* name : {"n1", "n2"}) {
+    auto b = getChildByName(name);
+    if (!b) continue;
+    if (on) {
+      tappable(b);
+      b->addEventListener(ev::Click, this, &ButtonPanel::press);
+    } else {
+      b->removeEventListener(ev::Click, this, &ButtonPanel::press);
+    }
+  }
+}
+
+void ButtonPanel::clearEntry() {
+  entered_.clear();
+  if (auto bar = child("loadMc")) bar->gotoAndStop(1);
+  for (const char* name : {"n1", "n2"})
+    if (auto b = getChildByName(name)) b->clearFilters();
+}
+
+void ButtonPanel::press(Event& e) {
+  auto b = e.currentTarget();
+  if (!b || !showing("zoom8")) return;
+  sound("arrowsnd");
+  b->setGlow({.color = 0x00FFFF, .alpha = 1, .blurX = 10, .blurY = 10});
+  entered_.push_back(b->name() == "n1" ? 1 : 2);
+  // Each press is compared with the code's button at the same place: a wrong one empties the
+  // entry (it does not count as the first press of a new try).
+  const size_t k = entered_.size() - 1;
+  if (k >= std::size(kPanelCode) || entered_[k] != kPanelCode[k]) {
+    clearEntry();
+    return;
+  }
+  auto bar = child("loadMc");
+  // The entry as text ("n1n2...") is two characters a press: frames 8, 10, 12.
+  if (bar) bar->gotoAndStop(6 + 2 * static_cast<int>(entered_.size()));
+  if (entered_.size() < std::size(kPanelCode)) return;
+  if (bar) bar->gotoAndStop(20);
+  save("click_7");
+  listen(false);
+  inputOff();
+  if (engine::GameMc* mc = logic()) mc->NProgresscheck();
+  later(300, [](ObjectClip& o) {
+    if (engine::GameMc* mc = o.logic()) mc->go("main1");
+  });
+}
+
+void linkObjects(Library& lib) {
+  engine::linkObjects(lib, objectRows());
+  lib.link<RoomDoor>("door_75");
+  lib.link<Machine>("Symbol11_15");
+  lib.link<ButtonPanel>("Symbol14_233");
+  lib.link<TutorialPanel>("Symbol40copy_163");
+  lib.link<SkipPanel>("Symbol132_152");
+}
+
+}  // namespace lf::level254
