@@ -120,7 +120,13 @@ int Board::cellOf(const DisplayObject& tapped) const {
 
 void Board::init() {
   FrameScripts scripts;
-  scripts[1].push_back([this] { enter(); });
+  int board = std::max(1, row_.at.resolve(*this));
+  if (board > 1)
+    scripts[1].push_back([this, board] {
+      stop();
+      if (flag(row_.appearsWith)) gotoAndStop(board);
+    });
+  scripts[board].push_back([this] { enter(); });
   if (int f = row_.refreshesSkip.resolve(*this); f > 0)
     scripts[f].push_back([this] {
       if (GameMc* m = logic()) m->skipp();
@@ -139,7 +145,7 @@ void Board::enter() {
   waiting_ = false;
   solved_ = flag(row_.solvedFlag);
   int solvedFrame = row_.solvedAt.resolve(*this);
-  if (solved_ && solvedFrame > 1) {
+  if (solved_ && solvedFrame > std::max(1, row_.at.resolve(*this))) {
     gotoAndStop(solvedFrame);
     return;
   }
@@ -288,7 +294,12 @@ void Board::solve() {
   if (row_.solveHidesHints) hideHints();
   if (row_.inputOffOnSolve) inputOff();
   if (int from = row_.solvedFrom.resolve(*this); from > 0)
-    later(row_.solvedDelayMs, [from](ObjectClip& o) { o.gotoAndPlay(from); });
+    later(row_.solvedDelayMs, [from, stops = row_.solvedStops](ObjectClip& o) {
+      if (stops)
+        o.gotoAndStop(from);
+      else
+        o.gotoAndPlay(from);
+    });
 }
 
 void Board::ended() {
@@ -303,6 +314,23 @@ void Board::ended() {
 
 void linkBoards(Library& lib, const std::vector<BoardRow>& rows) {
   for (const BoardRow& r : rows) lib.link(r.symbol, [r] { return std::make_shared<Board>(r); });
+}
+
+void addBoardUses(MovieUses& u, const BoardRow& r) {
+  auto path = [&](const std::string& p) { u.paths.push_back({r.symbol, p, {}}); };
+  u.symbols.push_back(r.symbol);
+  for (int k = 1; k <= r.cells(); ++k) {
+    std::string cell = r.cell + std::to_string(k);
+    path(cell);
+    if (!r.marker.empty()) path(cell + "." + r.marker);
+    if (!r.lamp.empty()) path(r.lamp + std::to_string(k));
+  }
+  for (size_t k = 1; k <= r.rings.size(); ++k) path(r.button + std::to_string(k));
+  for (const At* a : {&r.at, &r.solvedFrom, &r.solvedAt, &r.refreshesSkip, &r.usesUpAt})
+    if (!a->label.empty()) u.labels.push_back({r.symbol, a->label});
+  for (const Cue& c : r.cues)
+    if (!c.at.label.empty()) u.labels.push_back({r.symbol, c.at.label});
+  if (r.offer.item > 0) path(r.offer.child);
 }
 
 }  // namespace lf::engine

@@ -25,6 +25,7 @@
 
 #include "engine/conditions.h"
 #include "engine/objects.h"
+#include "platform/movie/movie.h"
 
 namespace lf::engine {
 
@@ -40,6 +41,10 @@ struct BoardRow {
 
   std::string symbol{};
   std::string view{};  // taps count only while the logic clip shows this view ("": always)
+  // The frame the board is played on. A board on a later frame rests on frame 1 until
+  // `appearsWith` is set (a stand that a use turns into the board), then shows the board.
+  At at = 1;
+  std::string appearsWith{};
   Move move = Move::Swap;
   Shows shows = Shows::Faces;
   std::string cell = "M";  // the cells <cell>1..<cell>N
@@ -71,8 +76,9 @@ struct BoardRow {
   bool solveHidesHints = false;
   double solvedDelayMs = 500;
   At solvedFrom = 2;           // the solved animation plays from here (At{}: nothing plays)
-  // A solved board shows this frame when its view is entered; a board of one frame shows its
-  // goal instead.
+  bool solvedStops = false;    // goes to solvedFrom and stops there (a later stage waits)
+  // A solved board shows this frame when its view is entered; when that is the board's own
+  // frame (`at`) it shows its goal there instead.
   At solvedAt = At::last();
   std::vector<Cue> cues{};     // cues of the solved animation
   At refreshesSkip{};          // the logic clip's skip buttons are refreshed here (skipp)
@@ -138,5 +144,7 @@ class Board : public ObjectClip {
 };
 
 void linkBoards(Library& lib, const std::vector<BoardRow>& rows);
+// What a board's row names in its symbol: cells, markers, lamps, buttons, labels, reward child.
+void addBoardUses(MovieUses& uses, const BoardRow& row);
 
 }  // namespace lf::engine

@@ -219,6 +219,7 @@ void GameMc::removel() {
     auto s = slot(k);
     if (!s) continue;
     s->removeEventListener(ev::MouseDown, this, &GameMc::downFun);
+    if (options_.removelKeepsSlotHover) continue;
     s->removeEventListener(ev::MouseOver, this, &GameMc::mouseOver);
     s->removeEventListener(ev::MouseOut, this, &GameMc::mouseOut);
   }
@@ -249,9 +250,12 @@ void GameMc::attachInputHandlers() {
 }
 
 void GameMc::EarnFun1(Event&) {
+  const ButtonSound& sound = options_.earnButtonSound;
+  const std::string& name = sound.name.empty() ? options_.clickSound : sound.name;
+  if (sound.first) playsound(name);
   GlowVisFalseFun();
   if (Host* h = host()) h->earnCoins(Host::JUST_EARN_COINS);
-  playsound(options_.clickSound);
+  if (!sound.first) playsound(name);
 }
 
 void GameMc::lan_btnfn(Event&) {
@@ -288,7 +292,7 @@ void GameMc::FinishAll() {
   auto button = std::dynamic_pointer_cast<MovieClip>(panel->lookup("mpan.Tbtn"));
   bool last = !options_.tasks.empty() && d.task(options_.tasks.back());
   if (button) {
-    if (!d.task_show)
+    if (!d.task_show || !options_.taskButtonRemembersClose)
       button->gotoAndStop(1);
     else if (!last)
       button->gotoAndStop(2);
@@ -360,6 +364,10 @@ void GameMc::congFrame() {
   checkRFun();
   shared_object();
   hookClick("MainMeneumc", &GameMc::ff);
+  if (options_.congRemovesInput) {
+    removel();
+    clean();
+  }
 }
 
 void GameMc::shared_object() {
@@ -367,7 +375,9 @@ void GameMc::shared_object() {
 }
 
 void GameMc::ff(Event&) {
+  auto keep = self();  // the shell unloads the level inside MainMenu
   if (Host* h = host()) h->MainMenu();
+  if (!options_.buttonSounds.menu.empty()) playsound(options_.buttonSounds.menu);
 }
 
 void GameMc::checkRFun() {

@@ -128,6 +128,7 @@ void CodeLock::clickFun() {
   passed_ = true;
   if (row_.passHidesHints) hideHints();
   save(row_.solvedFlag);
+  if (row_.usesUpOnPass > 0) m->visiblefalse(row_.usesUpOnPass);
   if (auto body = bodyClip()) {
     body->gotoAndStop(2);
     body->removeEventListener(ev::Click, this, &CodeLock::clickFun21);
@@ -161,6 +162,7 @@ void CodeLock::opened() {
     if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
   if (!row_.setsFlag.empty()) save(row_.setsFlag);
   offer(row_.offer);
+  offer(row_.offer2);
 }
 
 void linkCodeLocks(Library& lib, const std::vector<CodeLockRow>& rows) {

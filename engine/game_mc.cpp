@@ -209,21 +209,33 @@ void GameMc::fun() {
   lang();
 }
 
-void GameMc::playfn(Event&) {
-  if (hasSavedGame()) {
-    auto popup = clip("sharedPopup");
-    if (!popup) return;
-    popup->setVisible(true);
-    for (const char* name : {"lang1", "btnContinue", "btnPlay"})
-      if (auto t = popup->child(name)) t->gotoAndStop(language());
-    return;
-  }
-  state().resets();
-  clean();
-  go("inst");
+void GameMc::playButtonSound(const std::string& name) {
+  if (!name.empty()) playsound1(name);
 }
 
-void GameMc::continuefun(Event&) { go("game"); }
+void GameMc::playfn(Event&) {
+  const ButtonSounds& sounds = options_.buttonSounds;
+  playButtonSound(sounds.play);
+  if (hasSavedGame()) {
+    if (auto popup = clip("sharedPopup")) {
+      popup->setVisible(true);
+      if (options_.popupSetsLanguage)
+        for (const char* name : {"lang1", "btnContinue", "btnPlay"})
+          if (auto t = popup->child(name)) t->gotoAndStop(language());
+    }
+  } else {
+    state().resets();
+    clean();
+    go("inst");
+  }
+  if (sounds.playClicksShell)
+    if (Host* h = host()) h->ClickSoundFun();
+}
+
+void GameMc::continuefun(Event&) {
+  go("game");
+  playButtonSound(options_.buttonSounds.continueGame);
+}
 
 void GameMc::playagnfn(Event&) {
   state().resets();
@@ -231,7 +243,10 @@ void GameMc::playagnfn(Event&) {
   go("start");
 }
 
-void GameMc::backfn(Event&) { go("game"); }
+void GameMc::backfn(Event&) {
+  go("game");
+  playButtonSound(options_.buttonSounds.back);
+}
 
 // ================================================================ frames
 
@@ -265,6 +280,7 @@ void GameMc::instFrame() {
   stop();
   if (auto back = clip("backbtn")) back->setButtonMode(true);
   hookClick("backbtn", &GameMc::backfn);
+  playButtonSound(options_.buttonSounds.instFrame);
 }
 
 void GameMc::gameFrame() {
@@ -310,31 +326,36 @@ void GameMc::gameFrame() {
   }
   for (const char* name : {"mcContent.Hhit1", "mcContent.Hhit2", "mcContent.Hhit3"})
     if (auto h = lookup(name)) h->setMouseEnabled(false);
+  ShowEnter = false;
   // 7. the engine's references
   sount = true;
   state().setStageIns(this);
+  playButtonSound(options_.buttonSounds.gameFrame);
 }
 
 void GameMc::startgame() {
   ClassicState& d = state();
+  const StartRoutine& start = options_.start;
+  if (start.clearsBackFrame) backFrame.clear();
   lastFrame.clear();
   lastobj.clear();
   d.bgsoundon = true;
   d.effctsound = true;
-  if (auto card = clip("mcHintContainer")) {
+  if (auto card = clip("mcHintContainer"); card && start.hidesHintCard) {
     card->setVisible(false);
     card->gotoAndStop(1);
   }
   inventaryitemcount = options_.slotCount;
   Host* h = host();
   if (auto mute = clip("btnMute")) mute->gotoAndStop(h && !h->effectsoundoff ? 2 : 1);
-  if (auto music = clip("btnSound")) music->gotoAndStop(h && !h->bgsoundoff ? 2 : 1);
+  if (auto music = clip("btnSound"); music && start.setsMusicButton)
+    music->gotoAndStop(h && !h->bgsoundoff ? 2 : 1);
   interaction();
   hideinventary();
   innerWindowFunc();
   if (auto m = clip("Mtxt")) m->setVisible(false);
   hookPress(options_.taskButtonName, &GameMc::task_Fun);
-  NProgresscheck1();
+  if (start.showsProgress) NProgresscheck1();
   if (options_.saveCheck) d.writeKey(options_.saveCheck->key, Value(options_.saveCheck->value));
   hintGlow = getClass("MHintani_mc");
   ghintGlow = getClass("MHintani_mc1");
@@ -344,7 +365,8 @@ void GameMc::startgame() {
   else
     addEventListener(ev::Click, this, &GameMc::zoomFun);
   go(d.currentlabel.text());
-  GlowVisFalseFun();
+  if (start.clearsHints) GlowVisFalseFun();
+  gameStarted();
   // The task panel for the first visit and for every task done but not yet shown; a game whose
   // tasks were all shown goes on to the level end.
   bool open = !d.task_show;
@@ -356,6 +378,8 @@ void GameMc::startgame() {
   if (open) FinishAll();
   if (options_.endCheckAtStart && allShown && !options_.tasks.empty()) go(options_.endLabel);
   GroupObjShow();
+  if (start.hidesMessageLast)
+    if (auto m = clip("Mtxt")) m->setVisible(false);
 }
 
 // ================================================================ navigation
@@ -370,7 +394,14 @@ bool GameMc::navigateTo(const std::string& name) {
   auto hideMessage = [this] {
     if (auto m = clip("Mtxt")) m->setVisible(false);
   };
+  if (!options_.endNowName.empty() && name == options_.endNowName) {
+    removel();
+    clean();
+    go("cong");
+    return false;  // the level is over: nothing more to do for this tap
+  }
   if (name == "downbtn") {
+    if (options_.backClearsScrollWait) reomvFin = false;
     playsound(options_.backSound);
     GlowVisFalseFun();
     go(backFrame);
@@ -378,11 +409,18 @@ bool GameMc::navigateTo(const std::string& name) {
     return true;
   }
   if (!options_.innerCloseName.empty() && name == options_.innerCloseName) {
+    if (options_.closeClearsScrollWait) reomvFin = false;
     GlowVisFalseFun();
+    int openedBy = 0;
     if (!lastobj.empty())
-      if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+      if (auto s = clip("mcContent.mcContainer." + lastobj)) {
+        s->setVisible(true);
+        openedBy = s->currentFrame();
+      }
     playsound(options_.backSound);
-    innerViewClosed(currentLabel());
+    std::string view = currentLabel();
+    applyUsedUp(UsedUpAt::Close, view, openedBy);
+    innerViewClosed(view);
     go(lastFrame);
     hideMessage();
     return true;
@@ -393,7 +431,8 @@ bool GameMc::navigateTo(const std::string& name) {
     go(options_.subCloseTarget == SubViewTarget::PrevsFrame ? prevsFrame : lastFrame);
     return true;
   }
-  if (name == "mcContainer" || name == "mcDownRight" || name == "mcUpLeft") {
+  if (options_.stripNames.count(name) > 0) {
+    if (!options_.stripTapSound.empty()) playsound(options_.stripTapSound);
     GlowVisFalseFun();
     return true;
   }
@@ -411,10 +450,13 @@ bool GameMc::navigateTo(const std::string& name) {
     GlowVisFalseFun();
     return true;
   }
-  if (name.find("zoom") != std::string::npos) {
-    hideMessage();
+  if (!options_.closeUpMarker.empty() && name.find(options_.closeUpMarker) != std::string::npos) {
+    if (options_.closeUpHidesMessage) hideMessage();
     go(name);
-    playsound(options_.navSound);
+    if (options_.closeUpSoundOwnChannel)
+      playsound1(options_.navSound);
+    else
+      playsound(options_.navSound);
     GlowVisFalseFun();
     if (options_.listSeenCloseUps) {
       for (size_t k = 1; k < main2Arr.size(); ++k) {

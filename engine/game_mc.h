@@ -135,9 +135,11 @@ class GameMc : public MovieClip {
   virtual void TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring);
   virtual void OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                    const std::string& namestring);
-  // The level's hook after every pick-up: the task rules (`taskRules`), then input back on
-  // (input first with `inputOnBeforeTaskRules`), then the group counters.
+  // The end of every pick-up: the task rules (`taskRules`), then input back on (input first
+  // with `inputOnBeforeTaskRules`), the group counters, the used-up rows `atPickUp`, then the
+  // hook `pickUpEnded`.
   virtual void OncompleteFunction1();
+  virtual void pickUpEnded() {}
   virtual int checkEmpyplace1() const;
   virtual int checkEmpyplace() const;
   virtual int checkGroupplace(int frame);
@@ -159,8 +161,12 @@ class GameMc : public MovieClip {
   virtual void Hitfun(int frame);
   bool isGroupItem(int frame) const { return options_.groupItems.count(frame) > 0; }
   Int* groupCounter(int frame);
-  // After a restore: removes items used up inside inner views (level content).
-  virtual void innerWindowFunc() {}
+  // Hook: after a restore, removes the items used up inside inner views; by default the
+  // `EngineOptions::usedUp` rows.
+  virtual void innerWindowFunc();
+  // The used-up rows that apply now (`when`: start, close of `view`, end of a pick-up).
+  enum class UsedUpAt { Start, Close, PickUp };
+  void applyUsedUp(UsedUpAt when, const std::string& view = {}, int openedBy = 0);
 
   // ================================================================ drag and use
   bool clicked = false;
@@ -180,6 +186,8 @@ class GameMc : public MovieClip {
   std::string backFrame, prevsFrame;
   bool sount = false;
   virtual void startgame();
+  // Hook: the start routine has gone to the saved scene; the task panel comes next.
+  virtual void gameStarted() {}
   virtual void zoomFun(Event& e);
   // The engine's navigation rows for a tapped name; true when one of them navigated.
   bool navigateTo(const std::string& name);
@@ -195,7 +203,9 @@ class GameMc : public MovieClip {
     (void)name;
     return false;
   }
-  // Level checks when an inner view closes (items used up in it: `visiblefalse`).
+  // Hooks around an inner view: opened from an item of the strip, and closing (after the
+  // engine's used-up rows for it).
+  virtual void innerViewOpened(const std::string& view) { (void)view; }
   virtual void innerViewClosed(const std::string& view) { (void)view; }
   void go(const std::string& label);  // gotoAndStop, quiet for unknown labels
   bool inInnerView() const;
@@ -254,6 +264,7 @@ class GameMc : public MovieClip {
 
   // ================================================================ hints
   int ComeId = 0, HID = 0, zoomID = 0, hintId = 0, invDisNo = 0, DummyNo = 0;
+  bool ShowEnter = false;  // a hint was shown for this request (`oneHintPerRequest`)
   std::string backFrame1;
   bool HEnterCom = false;
   bool GetFin = false;
@@ -343,6 +354,8 @@ class GameMc : public MovieClip {
   std::shared_ptr<MovieClip> showHintPath(std::string_view name, int frame, Glow glow);
   // Wraps a delayed call or completion so that it does nothing once this clip is gone.
   std::function<void()> guard(std::function<void()> fn);
+  // A button sound of `ButtonSounds` through `playsound1` (nothing when empty).
+  void playButtonSound(const std::string& name);
   // Ensures the level's sound library exists once the shell is known.
   void bindSounds();
   bool effectsOn(SwitchSource from) const;

@@ -64,17 +64,21 @@ void GameMc::setHintOrder(const std::vector<int>& closeUps, int seeCount) {
 // ================================================================ requests and choosers
 
 void GameMc::BghintFun(Event&) {
+  const ButtonSound& sound = options_.hintButtonSound;
+  const std::string& name = sound.name.empty() ? options_.clickSound : sound.name;
+  if (sound.first) playsound(name);
   if (Host* h = host()) {
     h->hintvar = false;
     if (h->sharedobj3) h->sharedobj3->set("hintvar", Value(false));
   }
   HintCountFun1();
-  playsound(options_.clickSound);
+  if (!sound.first) playsound(name);
 }
 
 void GameMc::HintCountFun1() {
   GlowVisFalseFun();
   HEnterCom = false;
+  ShowEnter = false;
   std::string label = currentLabel();
   if (hintLists) {
     listHint(*hintLists, label);
@@ -216,6 +220,10 @@ void GameMc::GlowVisFalseFun() {
 }
 
 void GameMc::showHint() {
+  if (options_.oneHintPerRequest) {
+    if (ShowEnter) return;
+    ShowEnter = true;
+  }
   switch (ComeId) {
     case 0:
       BGHintGlow();
@@ -269,7 +277,19 @@ std::shared_ptr<MovieClip> GameMc::showHintPath(std::string_view name, int frame
 
 void GameMc::BGHintGlow() { showHintPath("BGHintpath_mc", HID, Glow::OnMark); }
 
-void GameMc::DummyHandVis() { showHintPath("FreeZoomHintpath_mc", DummyNo, Glow::OnMark); }
+void GameMc::DummyHandVis() {
+  if (options_.pointerResetsHintKind) ComeId = 0;
+  if (options_.pointerGlowDelayMs <= 0) {
+    showHintPath("FreeZoomHintpath_mc", DummyNo, Glow::OnMark);
+    return;
+  }
+  auto p = showHintPath("FreeZoomHintpath_mc", DummyNo, Glow::None);
+  if (!p) return;
+  std::weak_ptr<MovieClip> weak = p;
+  Loop::current().callLater(options_.pointerGlowDelayMs, guard([this, weak] {
+                              if (auto path = weak.lock()) putGlow(hintGlow, path->child("mcHintVis"));
+                            }));
+}
 
 void GameMc::DownVisible() { showHintPath("DownHintpath_mc", 0, Glow::OnPath); }
 
@@ -384,7 +404,7 @@ void GameMc::TYROncompleteFunction() {
 }
 
 void GameMc::hintclose(Event&) {
-  playsound("arrowsnd");
+  playsound(options_.hintCloseSound);
   if (auto card = clip("mcHintContainer")) card->setVisible(false);
 }
 

@@ -129,6 +129,7 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
                                 const std::string& namestring) {
   auto s = slotNo > 0 ? slot(slotNo) : nullptr;
   if (!s) {
+    if (options_.completionBeforeRecord) OncompleteFunction1();
     state().save(namestring, Value(true));
     fly->setVisible(false);
     markSaved();
@@ -138,6 +139,7 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   placed[static_cast<size_t>(slotNo)] = true;
   s->setVisible(true);
   s->gotoAndStop(num);
+  if (options_.completionBeforeRecord) OncompleteFunction1();
   if (auto* counter = groupCounter(num)) {
     counter->save(counter->get() + 1);
     if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt")))
@@ -200,6 +202,7 @@ void GameMc::OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip>
 
 void GameMc::OncompleteFunction1() {
   if (options_.inputOnBeforeTaskRules) state().enabletrue();
+  if (options_.progressOnCompletion) NProgresscheck();
   for (int k : options_.tasks) {
     auto rule = taskRules.find(k);
     if (rule == taskRules.end() || !rule->second) continue;
@@ -207,6 +210,30 @@ void GameMc::OncompleteFunction1() {
   }
   if (!options_.inputOnBeforeTaskRules) state().enabletrue();
   GroupObjShow();
+  applyUsedUp(UsedUpAt::PickUp);
+  pickUpEnded();
+}
+
+void GameMc::innerWindowFunc() { applyUsedUp(UsedUpAt::Start); }
+
+void GameMc::applyUsedUp(UsedUpAt when, const std::string& view, int openedBy) {
+  for (const UsedUp& row : options_.usedUp) {
+    if (!state().flag(row.flag)) continue;
+    switch (when) {
+      case UsedUpAt::Start:
+        if (!row.atStart) continue;
+        break;
+      case UsedUpAt::PickUp:
+        if (!row.atPickUp) continue;
+        break;
+      case UsedUpAt::Close:
+        if (!row.atClose) continue;
+        if (!row.closing.empty() && row.closing != view) continue;
+        if (row.openedBy != 0 && row.openedBy != openedBy) continue;
+        break;
+    }
+    visiblefalse(row.item);
+  }
 }
 
 // ================================================================ slot bookkeeping
@@ -426,8 +453,9 @@ void GameMc::Hitfun(int frame) {
 // ================================================================ dragging and use
 
 void GameMc::downFun(Event& e) {
-  reomvFin = false;
+  if (options_.pressClearsScrollWait) reomvFin = false;
   GlowVisFalseFun();
+  if (clicked && options_.pressWhileHeldIgnored) return;
   auto s = e.currentTargetAs<MovieClip>();
   if (!s) return;
   globalMc = s;
@@ -441,12 +469,14 @@ void GameMc::downFun(Event& e) {
       lastFrame = currentLabel();
       s->setVisible(false);
       lastobj = s->name();
+      reomvFin = false;
       go(view->second);
+      innerViewOpened(view->second);
     }
     return;
   }
   s->startDrag();
-  reomvFin = false;
+  if (options_.pressClearsScrollWait) reomvFin = false;
   GlowVisFalseFun();
   if (isGroupItem(s->currentFrame()))
     if (auto t = s->getChildByName("txt")) t->setVisible(false);

@@ -24,8 +24,21 @@ EngineOptions newerOptions() {
   o.musicInGetAccess = true;
   o.coinRefreshDelayMs = 50;
   o.inputOnBeforeTaskRules = true;
+  o.buttonSounds.play = "arrowsnd";
+  o.buttonSounds.continueGame = "arrowsnd";
+  o.buttonSounds.back = "arrowsnd";
+  o.buttonSounds.menu = "ClickSnd1";
   // Navigation on click: `removel` leaves it bound.
   o.zoomOn = NavEvent::Click;
+  o.roomAliases = {{"bmain2", "main2"}, {"zoom60", "zoom60"}};
+  o.stripNames = {"mcContent", "mcUpLeft", "mcDownRight"};
+  o.stripTapSound = "arrowsnd";
+  o.closeUpHidesMessage = false;
+  o.backClearsScrollWait = true;
+  o.closeClearsScrollWait = true;
+  o.pressWhileHeldIgnored = true;
+  o.oneHintPerRequest = true;
+  o.pointerGlowDelayMs = 20;
   return o;
 }
 
@@ -58,21 +71,6 @@ void NewerGameMc::playsoundKK(std::string_view name) {
   if (effectsOn(SwitchSource::Shell) && sounds()) sounds()->play(name, 0, options().effectVolume);
 }
 
-void NewerGameMc::playfn(Event& e) {
-  playsound1("arrowsnd");
-  GameMc::playfn(e);
-}
-
-void NewerGameMc::continuefun(Event&) {
-  go("game");
-  playsound1("arrowsnd");
-}
-
-void NewerGameMc::backfn(Event&) {
-  go("game");
-  playsound1("arrowsnd");
-}
-
 void NewerGameMc::gameFrame() {
   GameMc::gameFrame();
   if (auto t = clip("tutorial")) t->setVisible(true);
@@ -83,7 +81,6 @@ void NewerGameMc::gameFrame() {
     if ((card && card->visible()) || tutorialOver()) skip->setVisible(false);
   }
   GlowVisFalseFun();
-  ShowEnter = false;
   backGoLabel.clear();
   DummyNo = 1;
   invDrag = false;
@@ -111,69 +108,19 @@ void NewerGameMc::OncompleteFunction1() {
   BghintFun_tut();
 }
 
-void NewerGameMc::zoomFun(Event& e) {
-  std::string name = e.targetName();
-  auto hideMessage = [this] {
-    if (auto m = clip("Mtxt")) m->setVisible(false);
-  };
-  if (name == "downbtn") {
-    reomvFin = false;
-    GlowVisFalseFun();
-    go(backFrame);
-    playsound("arrowsnd");
-    hideMessage();
-    hideSkipWhenOver();
-    return;
-  }
-  if (name == options().innerCloseName) {
-    reomvFin = false;
-    GlowVisFalseFun();
-    hideMessage();
-    if (!lastobj.empty())
-      if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
-    innerViewClosed(currentLabel());
-    playsound("arrowsnd");
-    go(lastFrame);
-    hideSkipWhenOver();
-    return;
-  }
-  if (name == "mcContent" || name == "mcUpLeft" || name == "mcDownRight") {
-    playsound("arrowsnd");
-    GlowVisFalseFun();
-    BghintFun_tut();
-    return;
-  }
-  if (zoomFunLevel(name)) return;
-  auto alias = options().roomAliases.find(name);
-  bool room = name == "main" || (name.rfind("main", 0) == 0 && name.size() > 4 &&
-                                 name.find_first_not_of("0123456789", 4) == std::string::npos);
-  if (alias != options().roomAliases.end() || room) {
-    GlowVisFalseFun();
-    playsound("arrowsnd");
-    go(alias != options().roomAliases.end() ? alias->second : name);
-    return;
-  }
-  if (name.find("zoom") != std::string::npos) {
-    reomvFin = false;
-    GlowVisFalseFun();
-    go(name);
-    playsound("arrowsnd");
-  }
+void NewerGameMc::navigated(const std::string& name) {
+  if (name == "downbtn" || name == options().innerCloseName) hideSkipWhenOver();
+  if (options().stripNames.count(name) > 0) BghintFun_tut();
 }
 
-void NewerGameMc::downFun(Event& e) {
-  if (clicked) return;  // a press while a drag is under way
-  std::string before = currentLabel();
-  GameMc::downFun(e);
-  if (currentLabel() != before) BghintFun_tut();
-}
+void NewerGameMc::innerViewOpened(const std::string&) { BghintFun_tut(); }
 
 void NewerGameMc::dropEnded(bool matched) {
   if (!matched) BghintFun_tut();
 }
 
 void NewerGameMc::HintCountFun1() {
-  ShowEnter = invDrag = false;
+  invDrag = false;
   GameMc::HintCountFun1();
 }
 
@@ -197,12 +144,6 @@ void NewerGameMc::ShowHintCheckzoom() {
     DownVisible();
 }
 
-void NewerGameMc::showHint() {
-  if (ShowEnter) return;  // one hint per request
-  ShowEnter = true;
-  GameMc::showHint();
-}
-
 std::string NewerGameMc::hintWayBackRoom() {
   backGoLabel = "main1";
   return backGoLabel;
@@ -215,16 +156,6 @@ void NewerGameMc::hintCardShown(MovieClip& card) {
 
 void NewerGameMc::DownVisible() {
   showHintPath("DownHintpath_mc", currentLabel() == "iner1" ? 3 : 2, Glow::OnMark);
-}
-
-void NewerGameMc::DummyHandVis() {
-  auto p = showHintPath("FreeZoomHintpath_mc", DummyNo, Glow::None);
-  if (!p) return;
-  std::weak_ptr<MovieClip> weak = p;
-  Loop::current().callLater(20, guard([this, weak] {
-                              if (auto path = weak.lock())
-                                putGlow(hintGlow, path->child("mcHintVis"));
-                            }));
 }
 
 void NewerGameMc::InvenHintVis() {
@@ -265,11 +196,6 @@ void NewerGameMc::pauseGame(Event&) {
     if (auto overlay = h->pauseMc()) overlay->setVisible(true);
   stopAllSounds();
   callApp();
-}
-
-void NewerGameMc::ff(Event&) {
-  if (Host* h = host()) h->MainMenu();
-  playsound("ClickSnd1");
 }
 
 }  // namespace lf::engine

@@ -23,7 +23,6 @@ class NewerGameMc : public GameMc {
  public:
   explicit NewerGameMc(EngineOptions options = newerOptions()) : GameMc(std::move(options)) {}
 
-  bool ShowEnter = false;
   std::string backGoLabel;
   bool invDrag = false;
 
@@ -34,31 +33,25 @@ class NewerGameMc : public GameMc {
   virtual void MTxtFun(int n);
   virtual void playsoundKK(std::string_view name);
 
-  void playfn(Event& e) override;
-  void continuefun(Event& e) override;
-  void backfn(Event& e) override;
   void gameFrame() override;
   void startgame() override;
   void soundreset() override;
   void OncompleteFunction1() override;
-  void zoomFun(Event& e) override;
-  void downFun(Event& e) override;
+  void navigated(const std::string& name) override;
+  void innerViewOpened(const std::string& view) override;
   void dropEnded(bool matched) override;
   void HintCountFun1() override;
   void scanRoom(const RoomScan& scan) override;
   void ShowHintCheckzoom() override;
-  void showHint() override;
   std::string hintWayBackRoom() override;
   void hintCardShown(MovieClip& card) override;
   void hintInventoryShown() override {}
   void DownVisible() override;
-  void DummyHandVis() override;
   void InvenHintVis() override;
   void GlowInventory() override;
   void TYROncompleteFunction() override;
   void EarnFun1(Event& e) override;
   void pauseGame(Event& e) override;
-  void ff(Event& e) override;
 
  protected:
   bool tutorialOver() const { return state().flag("tutovar"); }

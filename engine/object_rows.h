@@ -2,6 +2,7 @@
 // symbols, and what the movie must hold for them (derived from the rows, for the movie test).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/boards.h"
@@ -27,5 +28,9 @@ void linkObjects(Library& lib, const ObjectRows& rows);
 // resting labels, wheels, turn buttons, body and clue; a board's cells, markers, buttons,
 // lamps and the labels its solved animation names; a sequence's buttons, lamps and labels.
 MovieUses objectUses(const ObjectRows& rows);
+
+// The frames the rows name that their clips' timelines lack, one line each: a cue or a rest off
+// the timeline, rests out of order or on the last frame, a wheel with fewer frames than its code.
+std::vector<std::string> objectFrameFaults(const MovieDesc& movie, const ObjectRows& rows);
 
 }  // namespace lf::engine

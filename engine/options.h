@@ -90,6 +90,49 @@ struct PuzzleSkip {
   std::string videoLink{};
 };
 
+// Items used up inside inner views: the item leaves the strip (`visiblefalse`) once its flag is
+// set. The engine applies a row at the game start (after the strip is rebuilt), when an inner
+// view closes (`closing`: only that view; `openedBy`: only the view opened from that item; both
+// empty: any view) and, with `atPickUp`, at the end of every pick-up.
+struct UsedUp {
+  int item = 0;
+  std::string flag{};
+  std::string closing{};
+  int openedBy = 0;
+  bool atStart = true;
+  bool atClose = true;
+  bool atPickUp = false;
+};
+
+// The sounds of the start screen's and the level end's buttons (empty: none). All but `menu`
+// go through `playsound1`.
+struct ButtonSounds {
+  std::string play{};            // the play button, before it acts
+  bool playClicksShell = false;  // the play button, after it acted: the shell's click
+  std::string continueGame{};    // the continue button, after going to "game"
+  std::string back{};            // the instructions' back button, after going to "game"
+  std::string instFrame{};       // on entering the instructions frame
+  std::string gameFrame{};       // at the end of the game frame
+  std::string menu{};            // the level end's menu button, after the shell's MainMenu
+};
+
+// A button sound of the level screen and when it plays.
+struct ButtonSound {
+  std::string name{};  // empty: `clickSound`
+  bool first = false;  // before the button acts; false: after
+};
+
+// What the game's start routine (`startgame`) does besides the engine's fixed steps.
+struct StartRoutine {
+  bool clearsBackFrame = false;  // `backFrame` emptied with `lastFrame` and `lastobj`
+  bool setsMusicButton = true;   // `btnSound` shows the shell's music switch
+  bool hidesHintCard = true;     // the text-hint card hidden and rewound
+  bool showsProgress = true;     // the progress bar shows the saved count
+  bool clearsHints = true;       // the hint marks cleared once the saved scene shows
+  // `Mtxt` hidden once more at the very end (a notice the saved scene's objects showed).
+  bool hidesMessageLast = false;
+};
+
 struct EngineOptions {
   // ---- the strip ----
   int LastFNo = 31;          // the empty-slot frame of the slot clip
@@ -112,6 +155,18 @@ struct EngineOptions {
   // The text field, by path from the logic clip, that shows the name of the slot under the
   // pointer ("txtobjMc.txtObject" where the field sits in a holder clip).
   std::string hoverLabelPath = "txtObject";
+  // The end of a pick-up (`OncompleteFunction1`) takes the progress step (with
+  // `pickupAdvancesProgress` false).
+  bool progressOnCompletion = false;
+  // The end of a pick-up also runs once as soon as the slot shows the item, before its record
+  // and flag are written (so that run sees the state before the item).
+  bool completionBeforeRecord = false;
+  // A press on a slot clears a waiting scroll hint (`reomvFin`); false: only opening an inner
+  // view does.
+  bool pressClearsScrollWait = true;
+  // A press on a slot while another is still held does nothing beyond clearing the hint marks.
+  bool pressWhileHeldIgnored = false;
+  std::vector<UsedUp> usedUp{};
 
   // ---- navigation ----
   NavEvent zoomOn = NavEvent::Press;         // how `startgame` hooks `zoomFun`
@@ -131,6 +186,33 @@ struct EngineOptions {
   // A room's hot spot that opens close-up N is named this followed by N (the hint order's
   // entries name them; the room scan tests their visibility).
   std::string hotSpotPrefix = "zoom";
+  // A tapped name containing this opens the close-up of that name ("iner" where every view is
+  // labelled so); the close-up hides `Mtxt` first unless told not to, and plays `navSound`
+  // through `playsound1` with `closeUpSoundOwnChannel`.
+  std::string closeUpMarker = "zoom";
+  bool closeUpHidesMessage = true;
+  bool closeUpSoundOwnChannel = false;
+  // The strip and its arrows: a tap on them clears the hint marks (and plays `stripTapSound`).
+  std::set<std::string> stripNames{"mcContainer", "mcDownRight", "mcUpLeft"};
+  std::string stripTapSound{};
+  // The back arrow ("downbtn") and the inner view's close clear a waiting scroll hint.
+  bool backClearsScrollWait = false;
+  bool closeClearsScrollWait = false;
+  // A tapped name that ends the level at once (input off, the record emptied, "cong").
+  std::string endNowName{};
+
+  // ---- start, frames and buttons ----
+  StartRoutine start{};
+  ButtonSounds buttonSounds{};
+  ButtonSound hintButtonSound{};
+  ButtonSound earnButtonSound{};
+  std::string hintCloseSound = "arrowsnd";  // the text-hint card's close button
+  bool popupSetsLanguage = true;     // the saved-game popup's texts go to the language frame
+  bool congRemovesInput = false;     // the level-complete frame also runs `removel`
+  bool removelKeepsSlotHover = false;  // `removel` leaves the slots' hover handlers on
+  // A panel closed before shows its button on frame 2 (until the last task is done); false:
+  // the button starts on frame 1 on every opening.
+  bool taskButtonRemembersClose = true;
 
   // ---- save ----
   Marker saveMarker{};
@@ -168,6 +250,9 @@ struct EngineOptions {
   bool hintGlowNeedsHolder = false;  // the room glow only when the path frame has `mcHintVis`
   bool unhookHintDuringHand = true;  // the hint button ignores presses while the hand moves
   int innerViewFirstFrame = 0;       // frames from here are inner item views (0: by label)
+  bool oneHintPerRequest = false;    // only the first `showHint` of a request shows (`ShowEnter`)
+  double pointerGlowDelayMs = 0;     // the close-up pointer's glow, after this long (0: at once)
+  bool pointerResetsHintKind = false;  // the close-up pointer sets `ComeId` 0
 
   // ---- paid help ----
   std::optional<PuzzleSkip> puzzleSkip;  // the level's skippable puzzle, if any

@@ -1,5 +1,7 @@
 #include "engine/uses.h"
 
+#include <algorithm>
+
 #include "engine/object_rows.h"
 
 namespace lf::engine {
@@ -133,24 +135,105 @@ MovieUses objectUses(const ObjectRows& rows) {
       u.labels.push_back({r.symbol, "ss"});
     }
     offer(r.symbol, r.offer);
+    offer(r.symbol, r.offer2);
   }
   for (const SequenceRow& r : rows.sequences) addSequenceUses(u, r);
-  for (const BoardRow& r : rows.boards) {
-    u.symbols.push_back(r.symbol);
-    for (int k = 1; k <= r.cells(); ++k) {
-      std::string cell = r.cell + std::to_string(k);
-      path(r.symbol, cell);
-      if (!r.marker.empty()) path(r.symbol, cell + "." + r.marker);
-      if (!r.lamp.empty()) path(r.symbol, r.lamp + std::to_string(k));
-    }
-    for (size_t k = 1; k <= r.rings.size(); ++k) path(r.symbol, r.button + std::to_string(k));
-    for (const At* a : {&r.solvedFrom, &r.solvedAt, &r.refreshesSkip, &r.usesUpAt})
-      if (!a->label.empty()) u.labels.push_back({r.symbol, a->label});
-    for (const Cue& c : r.cues)
-      if (!c.at.label.empty()) u.labels.push_back({r.symbol, c.at.label});
-    offer(r.symbol, r.offer);
-  }
+  for (const BoardRow& r : rows.boards) addBoardUses(u, r);
   return u;
+}
+
+namespace {
+
+// Checks the frames a level's rows name against the symbols of its description.
+class FrameCheck {
+ public:
+  FrameCheck(const MovieDesc& movie, std::vector<std::string>& faults)
+      : movie_(movie), faults_(faults) {}
+
+  const SymbolInfo* symbol(const std::string& name) {
+    const SymbolInfo* s = movie_.symbol(name);
+    if (!s) faults_.push_back(name + ": no such symbol");
+    return s;
+  }
+  // The frame `at` names on `s`, with a fault when it lies off the timeline (0 then).
+  int frame(const SymbolInfo& s, const At& at, std::string_view what) {
+    int f = !at.label.empty() ? s.frameOf(at.label)
+            : at.frame < 0    ? s.frames + 1 + at.frame
+                              : at.frame;
+    if (f >= 1 && f <= s.frames) return f;
+    faults_.push_back(s.name + ": " + std::string(what) + " " +
+                      (at.label.empty() ? std::to_string(at.frame) : '"' + at.label + '"') +
+                      " is not on its " + std::to_string(s.frames) + " frames");
+    return 0;
+  }
+  void cues(const SymbolInfo& s, const std::vector<Cue>& cues) {
+    for (const Cue& c : cues) frame(s, c.at, "cue");
+  }
+  // Resting frames in order, each before the next and before the last frame.
+  void rests(const SymbolInfo& s, const std::vector<At>& rests) {
+    int before = 0;
+    for (const At& at : rests) {
+      int f = frame(s, at, "rest");
+      if (f == 0) continue;
+      if (f <= before || f >= s.frames)
+        faults_.push_back(s.name + ": rest on frame " + std::to_string(f) +
+                          " is not between the rest before it and the last frame");
+      before = f;
+    }
+  }
+  // Wheels <prefix>k whose clips lack the frame the code puts them on.
+  void wheels(const SymbolInfo& s, const std::string& prefix, const std::vector<int>& code) {
+    for (size_t k = 0; k < code.size(); ++k) {
+      std::string name = prefix + std::to_string(k + 1);
+      auto p = std::find_if(s.placements.begin(), s.placements.end(),
+                            [&](const Placement& pl) { return pl.name == name; });
+      if (p == s.placements.end() || p->isText()) continue;  // a missing child is objectUses'
+      const SymbolInfo* w = movie_.symbol(p->symbol);
+      if (w && code[k] > w->frames)
+        faults_.push_back(s.name + "." + name + ": the code's frame " + std::to_string(code[k]) +
+                          " is past its " + std::to_string(w->frames) + " frames");
+    }
+  }
+
+ private:
+  const MovieDesc& movie_;
+  std::vector<std::string>& faults_;
+};
+
+}  // namespace
+
+std::vector<std::string> objectFrameFaults(const MovieDesc& movie, const ObjectRows& rows) {
+  std::vector<std::string> faults;
+  FrameCheck check(movie, faults);
+  for (const PropRow& r : rows.props) {
+    const SymbolInfo* s = check.symbol(r.symbol);
+    if (!s) continue;
+    std::vector<At> rests;
+    for (const Rest& rest : r.rests) rests.push_back(rest.at);
+    check.rests(*s, rests);
+    check.cues(*s, r.cues);
+  }
+  for (const CodeLockRow& r : rows.locks) {
+    const SymbolInfo* s = check.symbol(r.symbol);
+    if (!s) continue;
+    if (!r.use.empty()) check.rests(*s, {At(1), At("end")});
+    check.cues(*s, r.cues);
+    check.wheels(*s, r.wheel, r.code);
+  }
+  for (const SequenceRow& r : rows.sequences) {
+    const SymbolInfo* s = check.symbol(r.symbol);
+    if (!s) continue;
+    std::vector<At> rests;
+    for (const Wait& w : r.waits) rests.push_back(w.at);
+    rests.push_back(r.at);
+    check.rests(*s, rests);
+    check.frame(*s, r.end, "end");
+    if (r.run.frame != 0 || !r.run.label.empty()) check.frame(*s, r.run, "solved run");
+    check.cues(*s, r.cues);
+  }
+  for (const BoardRow& r : rows.boards)
+    if (const SymbolInfo* s = check.symbol(r.symbol)) check.cues(*s, r.cues);
+  return faults;
 }
 
 }  // namespace lf::engine

@@ -56,13 +56,6 @@ class LiveWorld : public HintWorld {
   const GameMc_1& mc_;
 };
 
-// The inner-view test of the strip: by letters, as the level's labels allow.
-bool looksInner(const std::string& l) {
-  return (l.size() > 0 && l[0] == 'i') || (l.size() > 1 && l[1] == 'n') ||
-         (l.size() > 2 && l[2] == 'e') || (l.size() > 3 && l[3] == 'r');
-}
-
-
 }  // namespace
 
 // ================================================================ options
@@ -96,6 +89,27 @@ engine::EngineOptions GameMc_1::levelOptions() {
   o.progressFullFlag = "key_hit2";
   o.coinRefreshDelayMs = 50;
   o.unhookHintDuringHand = true;
+  o.pointerResetsHintKind = true;
+  o.progressOnCompletion = true;     // each pick-up's completion step takes a progress step,
+  o.completionBeforeRecord = true;   // and runs twice: before and after the item's flag is set
+  o.pressClearsScrollWait = false;   // only opening an inner view clears it
+  o.pressWhileHeldIgnored = true;
+  o.usedUp = {{.item = 2, .flag = "maize_taken2"}};
+  o.endNowName = "cong";
+  o.endCheckAtStart = false;
+  o.start = {.clearsBackFrame = true,
+             .setsMusicButton = false,
+             .hidesHintCard = false,
+             .showsProgress = false,
+             .clearsHints = false,
+             .hidesMessageLast = true};
+  o.buttonSounds = {.playClicksShell = true,
+                    .back = kClick,
+                    .instFrame = kClick,
+                    .gameFrame = kClick,
+                    .menu = kClick};
+  o.congRemovesInput = true;
+  o.removelKeepsSlotHover = true;
   o.walkthroughLink = "https://video.lanternfold.example/watch?v=level1-walkthrough";
   o.handPaths = {
       {"zoom4", {3}, 9},    {"zoom4", {18}, 10},
@@ -172,28 +186,18 @@ void GameMc_1::closeupFrame(const std::string& label) {
   }
 }
 
-void GameMc_1::instFrame() {
-  GameMc::instFrame();
-  playsound1(kClick);
-}
-
-void GameMc_1::backfn(Event&) {
-  go("game");
-  playsound1(kClick);
-}
-
-void GameMc_1::playfn(Event& e) {
-  GameMc::playfn(e);
-  if (engine::Host* h = host()) h->ClickSoundFun();
-}
-
-void GameMc_1::gameFrame() {
-  GameMc::gameFrame();
+void GameMc_1::gameFrameLevel() {
+  strInventoryObject.clear();
+  for (const NameTable& t : nameTables()) strInventoryObject.emplace_back(t.begin(), t.end());
+  std::vector<int> order;
+  for (size_t k = 1; k < hintOrder().size(); ++k)
+    order.push_back(std::stoi(std::string(hintOrder()[k].substr(4))));
+  setHintOrder(order, static_cast<int>(order.size()));
+  // The tutorial's pieces and the level's own hint parts.
   Data_1& d = data();
   d.bgsoundon = true;
   d.effctsound = true;
   if (auto panel = getChildByName("tutorial")) panel->setVisible(!hasSavedGame());
-  playsound1(kClick);
   closecheck = false;
   mccheck = false;
   if (auto down = getChildByName("DownHintpath_mc")) {
@@ -211,23 +215,7 @@ void GameMc_1::gameFrame() {
   }
 }
 
-void GameMc_1::gameFrameLevel() {
-  strInventoryObject.clear();
-  for (const NameTable& t : nameTables()) strInventoryObject.emplace_back(t.begin(), t.end());
-  std::vector<int> order;
-  for (size_t k = 1; k < hintOrder().size(); ++k)
-    order.push_back(std::stoi(std::string(hintOrder()[k].substr(4))));
-  setHintOrder(order, static_cast<int>(order.size()));
-}
-
-void GameMc_1::startgame() {
-  Data_1& d = data();
-  backFrame.clear();
-  lastFrame.clear();
-  lastobj.clear();
-  inventaryitemcount = options().slotCount;
-  engine::Host* h = host();
-  if (auto mute = clip("btnMute")) mute->gotoAndStop(h && !h->effectsoundoff ? 2 : 1);
+void GameMc_1::gameStarted() {
   for (const char* name : {"tutorial", "tutorialskip", "tutorialskip_mc"}) {
     auto part = getChildByName(name);
     if (!part) continue;
@@ -238,33 +226,7 @@ void GameMc_1::startgame() {
       part->setVisible(false);
     }
   }
-  hookPress(options().taskButtonName, &GameMc::task_Fun);
-  interaction();
-  hideinventary();
-  innerWindowFunc();
-  hintGlow = getClass("MHintani_mc");
-  ghintGlow = getClass("MHintani_mc1");
-  Hand_Mc1 = getClass("Hand_Mc");
-  addEventListener(ev::MouseDown, static_cast<engine::GameMc*>(this), &GameMc::zoomFun);
-  go(d.currentlabel.text());
-  if (tutorialRuns() && d.tutopan) HintCountFun1();
-  bool open = !d.task_show;
-  for (int k = 1; k <= 3; ++k)
-    if (d.task(k) && !d.taskShown(k)) open = true;
-  if (open) FinishAll();
-  hideMessage();
-}
-
-void GameMc_1::congFrame() {
-  GameMc::congFrame();  // score, sounds, reset, record emptied, buttons, completion reported
-  removel();
-  clean();
-}
-
-void GameMc_1::ff(Event&) {
-  auto keep = self();  // the shell unloads the level inside MainMenu
-  if (engine::Host* h = host()) h->MainMenu();
-  playsound(kClick);
+  if (tutorialRuns() && data().tutopan) HintCountFun1();
 }
 
 // ================================================================ navigation
@@ -296,81 +258,11 @@ void GameMc_1::navigated(const std::string& name) {
   if (tutorialRuns()) HintCountFun1();
 }
 
-bool GameMc_1::zoomFunLevel(const std::string& name) {
-  if (name != "cong") return false;
-  removel();
-  clean();
-  go("cong");
-  return true;
-}
-
-void GameMc_1::innerViewClosed(const std::string&) {
-  if (data().maize_taken2) visiblefalse(2);
-}
-
-void GameMc_1::downFun(Event& e) {
-  GlowVisFalseFun();
-  if (clicked) return;
-  auto s = e.currentTargetAs<MovieClip>();
-  if (!s) return;
-  globalMc = s;
-  clicked = true;
-  if (auto* container = s->parent())
-    container->setChildIndex(s.get(), container->numChildren() - 1);
-  int item = s->currentFrame();
-  if (item == 2 || item == 4) {
-    std::string here = currentLabel();
-    if (looksInner(here)) return;
-    lastFrame = here;
-    s->setVisible(false);
-    lastobj = s->name();
-    reomvFin = false;
-    go(item == 2 ? "iner1" : "iner2");
-    return;
-  }
-  s->startDrag();
-}
-
-void GameMc_1::innerWindowFunc() {
-  if (data().maize_taken2) visiblefalse(2);
-}
-
 // ================================================================ strip, pick-up, use
 
-void GameMc_1::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
-                                  const std::string& namestring) {
-  if (auto s = slotNo > 0 ? slot(slotNo) : nullptr) {
-    placed[static_cast<size_t>(slotNo)] = true;
-    s->setVisible(true);
-    s->gotoAndStop(num);
-  }
-  OncompleteFunction1();  // sees the state before the new item's flag
-  // The rest, and the second run of the completion step once the flag is set.
-  GameMc::OncompleteFunction(slotNo, num, std::move(fly), namestring);
-}
-
-void GameMc_1::OncompleteFunction1() {
-  data().enabletrue();
-  NProgresscheck();
-  GameMc::OncompleteFunction1();  // input on (again), then the task rules
-}
-
-void GameMc_1::upFun(Event& e) {
-  bool wasDragging = clicked;
-  GameMc::upFun(e);
-  if (!wasDragging) return;
+void GameMc_1::dropEnded(bool matched) {
+  GameMc::dropEnded(matched);
   if (tutorialRuns() && ComeId != 4 && currentLabel() != "zoom13") HintCountFun1();
-}
-
-void GameMc_1::removel() {
-  GameMc::removel();
-  // Level 1 keeps the slots' hover hooks.
-  for (int k = 1; k <= inventaryitemcount; ++k) {
-    auto s = slot(k);
-    if (!s) continue;
-    s->addEventListener(ev::MouseOver, static_cast<engine::GameMc*>(this), &GameMc::mouseOver);
-    s->addEventListener(ev::MouseOut, static_cast<engine::GameMc*>(this), &GameMc::mouseOut);
-  }
 }
 
 // ================================================================ hints
@@ -493,11 +385,6 @@ void GameMc_1::showHint() {
     return;
   }
   GameMc::showHint();
-}
-
-void GameMc_1::DummyHandVis() {
-  ComeId = 0;
-  GameMc::DummyHandVis();
 }
 
 void GameMc_1::tutorialskipfun(Event&) {

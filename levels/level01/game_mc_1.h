@@ -1,6 +1,6 @@
-// GameMc_1: level 1's logic clip, the engine with level 1's options and hooks: its start
-// routine and game frame, navigation (`zoomFun`, `downFun`), item use, pick-up completion and
-// tasks, the hint choosers of its tables, its scene scripts and the level-complete frame.
+// GameMc_1: level 1's logic clip, the engine with level 1's options and hooks: the tutorial's
+// parts of the game frame and start, its navigation gates, the hint choosers of its tables and
+// its scene scripts.
 #pragma once
 
 #include <memory>
@@ -25,30 +25,12 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
 
   void init() override;
 
-  // ---- frames ----
-  void instFrame() override;
-  void gameFrame() override;
+  // ---- hooks ----
   void gameFrameLevel() override;
-  void congFrame() override;
-  void startgame() override;
-  void playfn(Event& e) override;
-  void backfn(Event& e) override;
-  void ff(Event& e) override;
-
-  // ---- navigation ----
+  void gameStarted() override;
   bool navigationBlocked(const std::string& name) override;
   void navigated(const std::string& name) override;
-  bool zoomFunLevel(const std::string& name) override;
-  void innerViewClosed(const std::string& view) override;
-  void downFun(Event& e) override;
-  void innerWindowFunc() override;  // `inerwindowfun`
-
-  // ---- strip, pick-up, use ----
-  void OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
-                          const std::string& namestring) override;
-  void OncompleteFunction1() override;
-  void upFun(Event& e) override;
-  void removel() override;
+  void dropEnded(bool matched) override;
 
   // ---- hints ----
   void BghintFun(Event& e) override;
@@ -56,7 +38,6 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   void conditionCheck() override;
   void ShowHintCheckzoom() override;
   void showHint() override;
-  void DummyHandVis() override;
   // Shows a hint chosen by the tables.
   void applyHint(const HintChoice& choice);
   // The hint the tables would choose now (what the hint button shows).

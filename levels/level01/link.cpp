@@ -82,40 +82,40 @@ void exitDoorOpened(engine::ObjectClip& o) {
 // it), by a tap on their cover `mc`, or both.
 std::vector<engine::PropRow> props() {
   std::vector<engine::PropRow> rows = {
-      {.symbol = std::string(clips::kStove.symbol),  // lighter, then maize
+      {.symbol = std::string(clips::kStove),  // lighter, then maize
        .rests = {{.until = "lighter_hit1"}, {.at = "s1", .until = "maize_hit1"}},
        .cues = {off(2), sound(8, "lighter"), on(13), off("s2"), sound("s2", "maize"),
                 sound(28, "maize"), quiet(51)},
        .inputOnAtEnd = true,
-       .offer = offerOf(clips::kStove.symbol)},
-      {.symbol = std::string(clips::kLock.symbol),  // lever, then water
+       .offer = offerOf(clips::kStove)},
+      {.symbol = std::string(clips::kLock),  // lever, then water
        .rests = {{.until = "lever_hit1", .notice = 2}, {.at = "s1", .until = "water_hit1"}},
        .cues = {off(2), sound(2, "lever"), on(57), off("s2"), sound(70, "water"), quiet(95)},
        .inputOnAtEnd = true,
-       .offer = offerOf(clips::kLock.symbol)},
-      {.symbol = std::string(clips::kPipe.symbol),
+       .offer = offerOf(clips::kLock)},
+      {.symbol = std::string(clips::kPipe),
        .rests = {{.until = "glass_hit1"}},
        .cues = {off(2), sound(21, "water"), quiet(48)},
        .inputOnAtEnd = true,
-       .offer = offerOf(clips::kPipe.symbol)},
-      {.symbol = std::string(clips::kMaize.symbol),
+       .offer = offerOf(clips::kPipe)},
+      {.symbol = std::string(clips::kMaize),
        .rests = {{.until = "scissor_hit1"}},
        .cues = {off(2), sound(10, "cut")},
        .inputOnAtEnd = true,
-       .offer = offerOf(clips::kMaize.symbol)},
-      {.symbol = std::string(clips::kGlass.symbol),  // four balls put in, then opened by a tap
+       .offer = offerOf(clips::kMaize)},
+      {.symbol = std::string(clips::kGlass),  // four balls put in, then opened by a tap
        .rests = {{.until = "ballhitsolved", .parts = "ball_hit", .partCount = 4},
                  {.at = "s1", .until = "open9", .tap = "mc", .tapSound = "ClickSnd1"}},
        .cues = {off(3), sound(3, "ball"), quiet(17)},
        .toggles = true,
        .inputOnAtEnd = true,
        .setsFlag = "Clue7_Saw"},
-      {.symbol = std::string(clips::kExitDoor.symbol),
+      {.symbol = std::string(clips::kExitDoor),
        .rests = {{.until = "key_hit2", .notice = 2}},
        .cues = {off(2), sound(9, "KeyOpen")},
        .inputOnAtEnd = true,
        .atEnd = exitDoorOpened},
-      {.symbol = std::string(clips::kClock.symbol),  // opened by a tap, then its two parts
+      {.symbol = std::string(clips::kClock),  // opened by a tap, then its two parts
        .rests = {{.until = "open3", .tap = "mc", .tapSound = "ClickSnd1"},
                  {.at = "s1",
                   .until = "clockparthitsolved",
@@ -126,26 +126,26 @@ std::vector<engine::PropRow> props() {
        .toggles = true,
        .inputOnAtEnd = true,
        .setsFlag = "Clue4_Saw"},
-      {.symbol = std::string(clips::kCar.symbol),  // opened by a tap, then the remote
+      {.symbol = std::string(clips::kCar),  // opened by a tap, then the remote
        .rests = {{.until = "open4", .tap = "mc", .tapSound = "screen"},
                  {.at = "s1", .until = "carremote_hit1", .inputOn = true}},
        .cues = {off(2), off("s2"), sound(45, "mouse"), sound(55, "car")},
        .view = "zoom17",
        .toggles = true,
        .inputOnAtEnd = true},
-      {.symbol = std::string(clips::kDoor.symbol),
+      {.symbol = std::string(clips::kDoor),
        .rests = {{.until = "key_hit1", .notice = 2}},
        .cues = {off(2), sound(11, "KeyOpen"), sound(19, "Slide"), off(35)},
        .inputOnAtEnd = true,
        .setsFlag = "Clue3_Saw"},
-      {.symbol = std::string(clips::kDrawer.symbol),
+      {.symbol = std::string(clips::kDrawer),
        .rests = {{.until = "open1", .tap = "mc", .tapSound = "Move"}},
        .cues = {off(2)},
        .view = "zoom3",
        .toggles = true,
        .inputOnAtEnd = true,
        .offer = {.item = 3, .flag = "lighter_taken1", .child = "pt1", .clearsHints = true}},
-      {.symbol = std::string(clips::kOpener.symbol),
+      {.symbol = std::string(clips::kOpener),
        .rests = {{.until = "open2", .tap = "mc", .tapSound = "ClickSnd1"}},
        .cues = {off(2)},
        .toggles = true,
@@ -154,8 +154,8 @@ std::vector<engine::PropRow> props() {
        .setsFlag = "Clue2_Saw"},
   };
   // Clips that rest on frame 1 and, played, stop on their last frame with input back on.
-  for (const auto& r : clips::kResting)
-    rows.push_back({.symbol = std::string(r.symbol), .inputOnAtEnd = true});
+  for (auto symbol : clips::kResting)
+    rows.push_back({.symbol = std::string(symbol), .inputOnAtEnd = true});
   return rows;
 }
 
@@ -165,7 +165,7 @@ const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows rows = [] {
     engine::ObjectRows r;
     for (const PickupSpec& p : kPickups)
-      if (p.armFrame == 1)  // the animated ones offer their item at the end of a prop
+      if (!p.atEnd)  // the animated ones offer their item at the end of a prop
         r.pickUps.push_back({std::string(p.symbol), offerOf(p)});
     r.props = props();
     for (const LockSpec& l : locks()) r.locks.push_back(lockRow(l));
@@ -183,15 +183,15 @@ void link(Library& lib) {
            [] { return std::make_shared<ui::ScrollBar>(ui::Orientation::Vertical); });
   engine::linkTemplates(
       lib, {.popup = std::string(symbols::kPopup),
-            .endAnimation = std::string(clips::kEndAnimation.symbol),
+            .endAnimation = std::string(clips::kEndAnimation),
             .walkthrough = std::string(symbols::kWalkthrough[0]),
             .walkthroughLinks = {{std::string(symbols::kWalkthrough[1]), kWalkthroughShort}}});
 
   engine::linkObjects(lib, objectRows());
-  lib.link<TvVideoClip>(std::string(clips::kTvVideo.symbol));
-  lib.link<MatchingBoardClip>(std::string(clips::kBoard.symbol));
-  lib.link<TvClip>(std::string(clips::kTv.symbol));
-  lib.link<Tv2Clip>(std::string(clips::kTv2.symbol));
+  lib.link<TvVideoClip>(std::string(clips::kTvVideo));
+  lib.link<MatchingBoardClip>(std::string(clips::kBoard));
+  lib.link<TvClip>(std::string(clips::kTv));
+  lib.link<Tv2Clip>(std::string(clips::kTv2));
 
   for (auto s : symbols::kTapAreas) lib.link<TapAreaClip>(std::string(s));
   lib.link(std::string(symbols::kRate[0]),

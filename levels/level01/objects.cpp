@@ -16,7 +16,7 @@ GameMc_1* LevelClip::mc() const { return engine::logicAs<GameMc_1>(this); }
 // ================================================================ the TV video and resting clips
 
 void TvVideoClip::init() {
-  for (int f : kTvVideoClueFrames) {
+  for (int f : {kTvVideoClueFrame, totalFrames()}) {
     addFrameScript(f, [this] {
       inputOn();
       if (!flag("Clue8_Saw")) save("Clue8_Saw", true);

@@ -1,5 +1,5 @@
-// The timelines of level 1's object clips: symbol names, frame counts and the frames their
-// scripts and the use rules go to. The movie description must match these.
+// The symbols of level 1's object clips and the frames its code names in them. Frame counts and
+// the frames of labels are read from the movie's description at run time.
 #pragma once
 
 #include <array>
@@ -7,71 +7,53 @@
 
 namespace lf::level01 {
 
-struct ClipTimeline {
-  std::string_view symbol;
-  int frames;
-  std::string_view s1 = {};  // labels, where the clip has them
-  int s1Frame = 0;
-  std::string_view s2 = {};
-  int s2Frame = 0;
-};
-
-// Pick-ups resting on frame 1 with their item `pt1`.
+// Items `pt1` offered on frame 1, or at the last frame of their clip's animation.
 struct PickupSpec {
   std::string_view symbol;
   std::string_view closeup;
   int item;
   std::string_view takenFlag;
-  int armFrame;      // the frame where the item is offered
+  bool atEnd;        // offered once the clip has played to its last frame
   bool clearsHints;  // the tap hides every hint marker first
 };
 
 inline constexpr std::array<PickupSpec, 9> kPickups = {{
-    {"Symbol2copy_335", "zoom1", 1, "scissor_taken1", 1, false},
-    {"Symbol6_295", "zoom2", 2, "maize_taken1", 1, false},
-    {"Symbol9copy2_340", "zoom11", 9, "glass_taken1", 1, false},
-    {"Symbol12copy4_229", "zoom14", 11, "clockpart_taken1", 1, false},
-    {"Symbol13_341", "zoom15", 12, "clockpart_taken2", 1, false},
-    {"Symbol11copy3_280", "zoom4", 4, "cooker_taken1", 77, true},
-    {"Symbol33copy_343", "zoom10", 8, "ball_taken2", 116, true},
-    {"Symbol35copy_297", "zoom12", 10, "water_taken1", 52, true},
-    {"Symbol23_398", "iner1", 18, "maize_taken2", 30, false},
+    {"Symbol2copy_335", "zoom1", 1, "scissor_taken1", false, false},
+    {"Symbol6_295", "zoom2", 2, "maize_taken1", false, false},
+    {"Symbol9copy2_340", "zoom11", 9, "glass_taken1", false, false},
+    {"Symbol12copy4_229", "zoom14", 11, "clockpart_taken1", false, false},
+    {"Symbol13_341", "zoom15", 12, "clockpart_taken2", false, false},
+    {"Symbol11copy3_280", "zoom4", 4, "cooker_taken1", true, true},
+    {"Symbol33copy_343", "zoom10", 8, "ball_taken2", true, true},
+    {"Symbol35copy_297", "zoom12", 10, "water_taken1", true, true},
+    {"Symbol23_398", "iner1", 18, "maize_taken2", true, false},
 }};
 
 namespace clips {
-inline constexpr ClipTimeline kStove{"Symbol11copy3_280", 77, "s1", 14, "s2", 15};
-inline constexpr ClipTimeline kLock{"Symbol33copy_343", 116, "s1", 58, "s2", 59};
-inline constexpr ClipTimeline kPipe{"Symbol35copy_297", 52};
-inline constexpr ClipTimeline kMaize{"Symbol23_398", 30};
-inline constexpr ClipTimeline kGlass{"Symbol18copy5_231", 18, "s1", 2};
-inline constexpr ClipTimeline kExitDoor{"Symbol1copy_357", 41};
-inline constexpr ClipTimeline kTvVideo{"Symbol22_351", 234};
-inline constexpr ClipTimeline kTv{"asdkcopy_381", 4, "s1", 2, "s2", 3};
-inline constexpr ClipTimeline kTv2{"asdkcopy3_347", 4, "s1", 2, "s2", 3};
-inline constexpr ClipTimeline kClock{"sdk_324", 118, "s1", 22, "s2", 23};
-inline constexpr ClipTimeline kCar{"hansdn_191", 107, "s1", 22, "s2", 23};
-inline constexpr ClipTimeline kDoor{"sdfws_270", 36};
-inline constexpr ClipTimeline kDrawer{"sdj_224", 13};
-inline constexpr ClipTimeline kOpener{"xcfb_21", 44};
-inline constexpr ClipTimeline kBoard{"akjlsda_212", 5, "s1", 2, "s2", 3};
-inline constexpr ClipTimeline kEndAnimation{"Symbol1copy74_386", 48};
+inline constexpr std::string_view kStove = "Symbol11copy3_280";
+inline constexpr std::string_view kLock = "Symbol33copy_343";
+inline constexpr std::string_view kPipe = "Symbol35copy_297";
+inline constexpr std::string_view kMaize = "Symbol23_398";
+inline constexpr std::string_view kGlass = "Symbol18copy5_231";
+inline constexpr std::string_view kExitDoor = "Symbol1copy_357";
+inline constexpr std::string_view kTvVideo = "Symbol22_351";
+inline constexpr std::string_view kTv = "asdkcopy_381";
+inline constexpr std::string_view kTv2 = "asdkcopy3_347";
+inline constexpr std::string_view kClock = "sdk_324";
+inline constexpr std::string_view kCar = "hansdn_191";
+inline constexpr std::string_view kDoor = "sdfws_270";
+inline constexpr std::string_view kDrawer = "sdj_224";
+inline constexpr std::string_view kOpener = "xcfb_21";
+inline constexpr std::string_view kBoard = "akjlsda_212";
+inline constexpr std::string_view kEndAnimation = "Symbol1copy74_386";
 
 // Resting clips: stop on frame 1; played, they stop on their last frame.
-inline constexpr std::array<ClipTimeline, 5> kResting = {{
-    {"Symbol142_368", 13},
-    {"Symbol143_370", 25},
-    {"Symbol143copy_375", 25},
-    {"Symbol144_383", 15},
-    {"Symbol149copy_365", 16},
-}};
-
-inline constexpr std::array<ClipTimeline, 16> kAll = {
-    kStove, kLock,  kPipe, kMaize, kGlass,  kExitDoor, kTvVideo, kTv,
-    kTv2,   kClock, kCar,  kDoor,  kDrawer, kOpener,   kBoard,   kEndAnimation};
+inline constexpr std::array<std::string_view, 5> kResting = {
+    "Symbol142_368", "Symbol143_370", "Symbol143copy_375", "Symbol144_383", "Symbol149copy_365"};
 }  // namespace clips
 
-// The TV video marks clue 8 at these frames.
-inline constexpr std::array<int, 2> kTvVideoClueFrames = {154, 234};
+// The TV video marks clue 8 at this frame and at its last.
+inline constexpr int kTvVideoClueFrame = 154;
 
 // Symbols of the movie's own small clips.
 namespace symbols {

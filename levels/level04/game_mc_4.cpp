@@ -38,6 +38,8 @@ engine::EngineOptions engineOptions() {
     if (!merged) o.handPaths.push_back({std::string(h.view), {h.item}, h.frame});
   }
   o.innerViewFirstFrame = kFirstInnerFrame;
+  // The paper taken from the envelope's view uses the envelope up.
+  o.usedUp = {{.item = 11, .flag = "paper_taken", .closing = "iner2"}};
   engine::PuzzleSkip skip;
   skip.videoLink = kPuzzleVideoLink;
   o.puzzleSkip = skip;
@@ -101,12 +103,5 @@ void GameMc_4::sceneScript(const std::string& label) {
   if (int m = entryMessageFor(label, reader)) showMessage(m, kMessageMs);
 }
 
-void GameMc_4::innerWindowFunc() {
-  if (data().paper_taken) visiblefalse(11);
-}
-
-void GameMc_4::innerViewClosed(const std::string& view) {
-  if (view == "iner2" && data().paper_taken) visiblefalse(11);
-}
 
 }  // namespace lf::level04

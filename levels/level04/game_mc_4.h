@@ -21,8 +21,6 @@ class GameMc_4 : public engine::GameMcOf<Data_4> {
 
   void init() override;
   void gameFrameLevel() override;
-  void innerWindowFunc() override;
-  void innerViewClosed(const std::string& view) override;
 
   // Public for the level's object clips.
   using GameMc::clip;

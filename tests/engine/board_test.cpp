@@ -92,7 +92,13 @@ TEST_F(engine_board_clips, tiles_change_places_and_the_solved_board_leads_back_t
 }
 
 TEST_F(engine_board_clips, a_piece_slides_only_into_an_empty_neighbour_and_lamps_follow) {
+  // Before the key is taken the board is not there: its stand rests on frame 1.
   ASSERT_TRUE(enter()) << h.error();
+  EXPECT_EQ(frame("slide"), 1);
+  EXPECT_EQ(h.mc().find("slide")->getChildByName("n1"), nullptr);
+  h.unload();
+  ASSERT_TRUE(enter({"key_taken"})) << h.error();
+  EXPECT_EQ(frame("slide"), 2);
   auto lamps = [&] { return faces("slide", "l", 3); };
   EXPECT_EQ(lamps(), (std::vector<int>{1, 1, 2}));  // slot 3 holds its piece from the start
   ASSERT_TRUE(tap("slide.n3"));
@@ -107,7 +113,7 @@ TEST_F(engine_board_clips, a_piece_slides_only_into_an_empty_neighbour_and_lamps
   EXPECT_TRUE(h.data().slide_solved);
   // Solved in place: nothing plays and its slots no longer answer.
   h.advance(1000);
-  EXPECT_EQ(frame("slide"), 1);
+  EXPECT_EQ(frame("slide"), 2);
   ASSERT_TRUE(tap("slide.n2"));
   EXPECT_EQ(faces("slide", "n", 3), (std::vector<int>{1, 2, 3}));
   // Entered again it shows the solved layout, not the start.
@@ -115,6 +121,22 @@ TEST_F(engine_board_clips, a_piece_slides_only_into_an_empty_neighbour_and_lamps
   ASSERT_TRUE(tap("zoom1", 100));
   EXPECT_EQ(faces("slide", "n", 3), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(lamps(), (std::vector<int>{2, 2, 2}));
+}
+
+TEST_F(engine_board_clips, a_dial_wraps_and_the_solved_frame_waits_for_the_next_stage) {
+  ASSERT_TRUE(enter()) << h.error();
+  EXPECT_EQ(faces("spin", "d", 2), (std::vector<int>{1, 1}));  // the art's faces
+  for (const char* d : {"spin.d2", "spin.d2", "spin.d1", "spin.d1"}) ASSERT_TRUE(tap(d)) << h.error();
+  EXPECT_EQ(faces("spin", "d", 2), (std::vector<int>{3, 3}));
+  EXPECT_FALSE(h.data().spin_solved);
+  ASSERT_TRUE(tap("spin.d2"));  // after its last face the first
+  EXPECT_EQ(faces("spin", "d", 2), (std::vector<int>{3, 1}));
+  EXPECT_TRUE(h.data().spin_solved);
+  h.advance(2000);
+  EXPECT_EQ(frame("spin"), 2);  // stopped there, not played on
+  ASSERT_TRUE(tap("downbtn", 100));
+  ASSERT_TRUE(tap("zoom1", 100));
+  EXPECT_EQ(frame("spin"), 2);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ engine::EngineOptions levelOptions() {
   engine::EngineOptions o;
   o.groupItems = {{Coin, 1}};
   o.innerViews = {{Paper, "iner1"}, {5, "iner1"}};  // frame 5: a second item with the same view
+  o.usedUp = {{.item = Paper, .flag = "paper_Seen", .closing = "iner1"}};
   o.handPaths = {{"zoom3", {Battery}, 11}};
   // The door can be opened by a paid skip once the battery is taken.
   o.puzzleSkip = engine::PuzzleSkip{.readyFlag = "battery_taken",
@@ -55,6 +56,8 @@ engine::ObjectRows boardRows() {
        .inputOffOnSolve = false,
        .goesTo = "main1"},
       {.symbol = "SlideBoard",
+       .at = 2,
+       .appearsWith = "key_taken",
        .move = BoardRow::Move::Slide,
        .cell = "n",
        .start = {2, 1, 3},
@@ -64,6 +67,14 @@ engine::ObjectRows boardRows() {
        .solvedFlag = "slide_solved",
        .inputOffOnSolve = false,
        .solvedFrom = {}},
+      {.symbol = "SpinBoard",
+       .move = BoardRow::Move::Spin,
+       .cell = "d",
+       .goal = {3, 1},
+       .solvedFlag = "spin_solved",
+       .inputOffOnSolve = false,
+       .solvedStops = true,
+       .solvedAt = 2},
   };
   return r;
 }
@@ -244,6 +255,7 @@ engine::EngineOptions newerLevelOptions() {
   engine::EngineOptions classic = levelOptions();
   o.groupItems = classic.groupItems;
   o.innerViews = classic.innerViews;
+  o.usedUp = classic.usedUp;
   o.walkthroughLink = classic.walkthroughLink;
   return o;
 }
@@ -265,13 +277,6 @@ void GameMc_30::init() {
 
 void GameMc_30::gameFrameLevel() { fillNames(*this); }
 
-void GameMc_30::innerWindowFunc() {
-  if (data().paper_Seen) visiblefalse(Paper);
-}
-
-void GameMc_30::innerViewClosed(const std::string& view) {
-  if (view == "iner1" && data().paper_Seen) visiblefalse(Paper);
-}
 
 GameMc_30n::GameMc_30n() : NewerGameMcOf<Data_30>(newerLevelOptions()) { installTables(*this); }
 
@@ -282,13 +287,6 @@ void GameMc_30n::init() {
 
 void GameMc_30n::gameFrameLevel() { fillNames(*this); }
 
-void GameMc_30n::innerWindowFunc() {
-  if (data().paper_Seen) visiblefalse(Paper);
-}
-
-void GameMc_30n::innerViewClosed(const std::string& view) {
-  if (view == "iner1" && data().paper_Seen) visiblefalse(Paper);
-}
 
 void link(Library& lib, bool newer) {
   lib.link("Game30Doc", [] { return std::make_shared<engine::LevelDocument>(kLevel); });
@@ -331,7 +329,7 @@ MovieUses uses() {
   add("main1", "main2");
   add("keyObj.oc", "zoom1");
   add("coinObj1.oc", "zoom1");
-  for (const char* b : {"rings", "tiles", "slide"}) add(b, "zoom1");
+  for (const char* b : {"rings", "tiles", "slide", "spin"}) add(b, "zoom1");
   add("B", "zoom2");
   add("B.PaperPickup.oc", "zoom2");
   add("batteryObj.oc", "zoom3");

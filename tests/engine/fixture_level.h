@@ -8,8 +8,9 @@
 // Tasks: 1 the battery taken, 2 both coins taken, 3 the door open. Once the battery is taken the
 // door can also be opened by a paid skip (its skip and video buttons in "zoom3"). "zoom1" also
 // holds three boards: two rings of three cells sharing one (`rings`, solved with the key taken),
-// three tiles (`tiles`, back to "main1" when solved) and a row of three slots with lamps
-// (`slide`, solved in place). The same level
+// three tiles (`tiles`, back to "main1" when solved), a row of three slots with lamps that
+// appears once the key is taken (`slide`, solved in place) and two dials (`spin`, whose solved
+// frame waits for a later stage). The same level
 // runs on the newer engine variant too (GameMc_30n), where the door is the only task.
 #pragma once
 
@@ -46,6 +47,7 @@ class Data_30 : public engine::NewerState {
   engine::Flag ring_seen{*this, "ring_seen"};
   engine::Flag tiles_solved{*this, "tiles_solved"};
   engine::Flag slide_solved{*this, "slide_solved"};
+  engine::Flag spin_solved{*this, "spin_solved"};
 };
 
 class GameMc_30 : public engine::GameMcOf<Data_30> {
@@ -53,8 +55,6 @@ class GameMc_30 : public engine::GameMcOf<Data_30> {
   GameMc_30();
   void init() override;
   void gameFrameLevel() override;
-  void innerWindowFunc() override;
-  void innerViewClosed(const std::string& view) override;
 };
 
 // The same level on the newer engine variant: one task (the door), free hints, the end clip.
@@ -63,8 +63,6 @@ class GameMc_30n : public engine::NewerGameMcOf<Data_30> {
   GameMc_30n();
   void init() override;
   void gameFrameLevel() override;
-  void innerWindowFunc() override;
-  void innerViewClosed(const std::string& view) override;
 };
 
 class containermc_30 : public engine::ContainerMc {};

@@ -30,4 +30,15 @@ bool LevelHarness::startSaved(const std::vector<int>& frames, const std::string&
   return run(std::string("tap ") + kMc + ".continuebtn\nadvance 10");
 }
 
+bool LevelHarness::startSaved(const std::function<void(engine::EngineOptions&)>& tune,
+                              const std::vector<int>& frames, const std::string& label,
+                              ObjectPtr extra) {
+  ObjectPtr rec = writeSavedRecord(label, frames);
+  if (extra)
+    for (const auto& [k, v] : extra->entries()) rec->set(k, v);
+  load();
+  tune(mc().options());
+  return run(std::string("tap ") + kMc + ".continuebtn\nadvance 10");
+}
+
 }  // namespace lf::enginetest

@@ -3,6 +3,7 @@
 // the document added to the stage, then `getAccess`).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class LevelHarness : public DoubleHost {
   // strip `frames`, the task panel already seen), loads the level and continues it.
   bool startSaved(const std::vector<int>& frames, const std::string& label = "main1",
                   ObjectPtr extra = nullptr, bool newer = false);
+  // The same with `tune` applied to the level's options before the game continues.
+  bool startSaved(const std::function<void(engine::EngineOptions&)>& tune,
+                  const std::vector<int>& frames, const std::string& label,
+                  ObjectPtr extra = nullptr);
 
  private:
   std::shared_ptr<const MovieDesc> levelMovie_;

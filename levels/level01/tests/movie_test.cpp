@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/object_rows.h"
+#include "levels/level01/game_mc_1.h"
 #include "levels/level01/hints.h"
 #include "levels/level01/items.h"
 #include "levels/level01/objects.h"
@@ -165,15 +167,19 @@ MovieUses codeUses() {
     path(p, "game");
   for (int s = 1; s <= 30; ++s) path("mcContent.mcContainer.i" + std::to_string(s) + ".mj", "game");
   // Object clips, by class name.
-  for (const auto& c : clips::kAll) u.symbols.push_back(std::string(c.symbol));
-  for (const auto& c : clips::kResting) u.symbols.push_back(std::string(c.symbol));
+  for (auto c : {clips::kTvVideo, clips::kTv, clips::kTv2, clips::kBoard, clips::kEndAnimation})
+    u.symbols.push_back(std::string(c));
   for (const auto& p : kPickups) u.symbols.push_back(std::string(p.symbol));
+  // The one-offs' labels (the rows' own come from engine::objectUses).
+  for (auto tv : {clips::kTv, clips::kTv2})
+    for (const char* l : {"s0", "s1", "s2", "s3"}) u.labels.push_back({std::string(tv), l});
+  for (const BoardSpec& b : kBoards)
+    u.labels.push_back({std::string(clips::kBoard), std::string(b.label)});
   for (const auto& l : locks()) {
     u.symbols.push_back(std::string(l.symbol));
     for (int w = 1; w <= l.wheels; ++w)
       u.paths.push_back({std::string(l.symbol), "N" + std::to_string(w), "1"});
-    if (l.padlock)
-      u.paths.push_back({std::string(l.symbol), "lockMc", "1"});
+    if (l.padlock) u.paths.push_back({std::string(l.symbol), "lockMc", "1"});
     if (l.yieldItem)
       u.paths.push_back({std::string(l.symbol), "pt1", std::to_string(l.openedFrame)});
   }
@@ -206,18 +212,9 @@ TEST(level01_movie, logic_clip_frames_carry_their_labels) {
 }
 
 TEST(level01_movie, object_clips_have_the_frames_and_labels_their_code_goes_to) {
-  for (const auto& c : clips::kAll) {
-    const SymbolInfo* s = movie().symbol(c.symbol);
-    ASSERT_NE(s, nullptr) << c.symbol;
-    EXPECT_EQ(s->frames, c.frames) << c.symbol;
-    if (!c.s1.empty()) {
-      EXPECT_EQ(s->frameOf(c.s1), c.s1Frame) << c.symbol;
-    }
-    if (!c.s2.empty()) {
-      EXPECT_EQ(s->frameOf(c.s2), c.s2Frame) << c.symbol;
-    }
-  }
-  for (const auto& c : clips::kResting) EXPECT_EQ(movie().symbol(c.symbol)->frames, c.frames);
+  // The frames and labels the object rows name lie on their clips' timelines.
+  EXPECT_EQ(engine::objectFrameFaults(movie(), objectRows()), std::vector<std::string>{});
+  EXPECT_GE(movie().symbol(clips::kTvVideo)->frames, kTvVideoClueFrame);
   for (const LockSpec& l : locks()) {
     const SymbolInfo* s = movie().symbol(l.symbol);
     ASSERT_NE(s, nullptr) << l.symbol;
@@ -334,7 +331,7 @@ TEST(level01_movie, tap_targets_do_not_overlap) {
   std::set<std::string> objects;
   for (const Content& c : contents()) objects.insert(c.symbol);
   for (const LockSpec& l : locks()) objects.insert(std::string(l.symbol));
-  objects.insert(std::string(clips::kTv2.symbol));
+  objects.insert(std::string(clips::kTv2));
   for (const auto& name : objects) {
     const SymbolInfo* s = movie().symbol(name);
     ASSERT_NE(s, nullptr) << name;
@@ -408,7 +405,7 @@ TEST_F(level01_reach, closeup_objects_on_their_frames) {
     for (const Content& c : contents()) {
       if (c.symbol != p.symbol) continue;
       show(c.label);
-      at(c.name)->gotoAndStop(p.armFrame);
+      at(c.name)->gotoAndStop(p.atEnd ? at(c.name)->totalFrames() : 1);
       expectReach(c.name + ".pt1");
     }
   }

@@ -1,0 +1,230 @@
+// Engine options that change an operation's steps, on the fixture level: each is tried against
+// the default, through the real input path.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/engine/harness.h"
+
+namespace lf::enginetest {
+namespace {
+
+using levelfx::Battery;
+using levelfx::Coin;
+using levelfx::Key;
+using levelfx::Paper;
+using Tune = std::function<void(engine::EngineOptions&)>;
+
+std::string mc(const std::string& path) { return std::string(kMc) + "." + path; }
+
+// A saved game continued with `tune` applied to the level's options first.
+bool startTuned(LevelHarness& h, const Tune& tune, const std::vector<int>& frames,
+                const std::string& label, ObjectPtr extra = nullptr) {
+  return h.startSaved(tune, frames, label, std::move(extra));
+}
+
+int playing(LevelHarness& h, const std::string& cls) {
+  int n = 0;
+  for (const auto& ch : h.mc().sounds()->mixer().playing()) n += ch->className() == cls;
+  return n;
+}
+
+bool slotShows(LevelHarness& h, int item) {
+  for (int k = 1; k <= 30; ++k)
+    if (auto s = h.slot(k); s && s->visible() && s->currentFrame() == item) return true;
+  return false;
+}
+
+const Tune kDefaults = [](engine::EngineOptions&) {};
+
+TEST(engine_option, the_back_arrow_clears_a_waiting_scroll_hint_only_when_told) {
+  for (bool clears : {false, true}) {
+    LevelHarness h;
+    ASSERT_TRUE(startTuned(h, [&](auto& o) { o.backClearsScrollWait = clears; }, {}, "zoom1"));
+    h.mc().reomvFin = true;
+    ASSERT_TRUE(h.run("tap " + mc("downbtn")));
+    EXPECT_EQ(h.label(), "main1");
+    EXPECT_EQ(h.mc().reomvFin, !clears) << clears;
+  }
+}
+
+TEST(engine_option, close_ups_open_by_their_marker_and_hide_the_message_unless_told) {
+  struct Case {
+    Tune tune;
+    std::string after;
+    bool messageShown;
+  };
+  const Case cases[] = {
+      {kDefaults, "zoom1", false},
+      {[](auto& o) { o.closeUpHidesMessage = false; }, "zoom1", true},
+      {[](auto& o) { o.closeUpMarker = "iner"; }, "main1", true},  // "zoom1" is no close-up now
+  };
+  for (const Case& c : cases) {
+    LevelHarness h;
+    ASSERT_TRUE(startTuned(h, c.tune, {}, "main1"));
+    h.mc().showMessage(4, 2500);
+    ASSERT_TRUE(h.run("tap " + mc("zoom1")));
+    EXPECT_EQ(h.label(), c.after);
+    EXPECT_EQ(h.mc().child("Mtxt")->visible(), c.messageShown) << c.after;
+  }
+}
+
+TEST(engine_option, a_tap_on_the_strip_plays_its_sound_when_one_is_set) {
+  for (const char* sound : {"", "arrowsnd"}) {
+    LevelHarness h;
+    ASSERT_TRUE(startTuned(h, [&](auto& o) { o.stripTapSound = sound; }, {}, "zoom1"));
+    int before = playing(h, "arrowsnd");
+    ASSERT_TRUE(h.run("tap " + mc("mcContent.mcContainer")));
+    EXPECT_EQ(h.label(), "zoom1");
+    EXPECT_EQ(playing(h, "arrowsnd") - before, *sound ? 1 : 0) << sound;
+  }
+}
+
+TEST(engine_option, the_end_now_name_stops_the_level_and_empties_its_record) {
+  LevelHarness h;
+  ASSERT_TRUE(startTuned(h, [](auto& o) { o.endNowName = "main2"; }, {Key}, "main1"));
+  ASSERT_NE(h.mc().id, 0u);
+  ASSERT_TRUE(h.run("tap " + mc("main2")));
+  EXPECT_EQ(h.label(), "cong");
+  EXPECT_EQ(h.mc().id, 0u);  // the clock is stopped
+  EXPECT_TRUE(h.record()->get("saved").isUndefined());
+  EXPECT_TRUE(h.record()->get("key_taken").isUndefined());
+}
+
+TEST(engine_option, a_press_while_a_slot_is_held_is_ignored_only_when_told) {
+  for (bool ignored : {false, true}) {
+    LevelHarness h;
+    ASSERT_TRUE(
+        startTuned(h, [&](auto& o) { o.pressWhileHeldIgnored = ignored; }, {Paper, Key}, "zoom1"));
+    // The paper's press opens its view and still holds its slot until a release.
+    ASSERT_TRUE(h.run("press " + mc("mcContent.mcContainer.i1")));
+    ASSERT_EQ(h.label(), "iner1");
+    ASSERT_TRUE(h.mc().clicked);
+    h.mc().reomvFin = true;
+    ASSERT_TRUE(h.run("press " + mc("mcContent.mcContainer.i2")));
+    EXPECT_EQ(h.mc().globalMc, ignored ? h.slot(1) : h.slot(2)) << ignored;
+    EXPECT_FALSE(h.mc().reomvFin);  // the hint marks and the scroll wait go in either case
+  }
+}
+
+TEST(engine_option, a_completion_step_that_runs_twice_and_takes_the_progress_step) {
+  LevelHarness h;
+  ASSERT_TRUE(startTuned(
+      h,
+      [](auto& o) {
+        o.pickupAdvancesProgress = false;
+        o.progressOnCompletion = true;
+        o.completionBeforeRecord = true;
+      },
+      {}, "zoom3"));
+  ASSERT_EQ(h.data().pcount, 0);
+  ASSERT_TRUE(h.run("tap " + mc("batteryObj.oc")));
+  EXPECT_EQ(h.data().pcount, 0);  // nothing as the pick-up starts
+  h.advance(2400);
+  EXPECT_EQ(h.data().pcount, 8);  // two runs, one step of 4 each
+  // The first run saw the state before the battery; the second set task 1.
+  EXPECT_TRUE(h.data().task1);
+  EXPECT_TRUE(slotShows(h, Battery));
+}
+
+TEST(engine_option, used_up_rows_apply_at_a_pick_up_and_on_closing_the_view_of_their_item) {
+  {
+    LevelHarness h;
+    ASSERT_TRUE(startTuned(
+        h,
+        [](auto& o) {
+          o.usedUp = {{.item = Key, .flag = "coin_taken1", .atStart = false, .atClose = false,
+                       .atPickUp = true}};
+        },
+        {Key}, "zoom1"));
+    ASSERT_TRUE(slotShows(h, Key));
+    ASSERT_TRUE(h.run("tap " + mc("coinObj1.oc")));
+    h.advance(2400);
+    EXPECT_TRUE(slotShows(h, Coin));
+    EXPECT_FALSE(slotShows(h, Key));
+  }
+  for (int opener : {Paper, Battery}) {
+    LevelHarness h;
+    auto extra = Object::make();
+    extra->set("key_taken", Value(true));
+    ASSERT_TRUE(startTuned(
+        h,
+        [&](auto& o) {
+          o.innerViews[Battery] = "iner1";
+          o.usedUp = {{.item = Key, .flag = "key_taken", .openedBy = Paper, .atStart = false}};
+        },
+        {Key, opener}, "zoom1", extra));
+    ASSERT_TRUE(slotShows(h, Key));
+    ASSERT_TRUE(h.run("press " + mc("mcContent.mcContainer.i2") + "\nrelease " +
+                      mc("mcContent.mcContainer.i2")));
+    ASSERT_EQ(h.label(), "iner1");
+    ASSERT_TRUE(h.run("tap " + mc("closeBtn1")));
+    EXPECT_EQ(h.label(), "zoom1");
+    EXPECT_EQ(slotShows(h, Key), opener != Paper) << opener;
+  }
+}
+
+TEST(engine_option, one_hint_per_request_shows_only_the_first) {
+  for (bool once : {false, true}) {
+    LevelHarness h;
+    ASSERT_TRUE(startTuned(h, [&](auto& o) { o.oneHintPerRequest = once; }, {}, "zoom1"));
+    auto card = h.mc().child("mcHintContainer");
+    h.mc().ComeId = 4;
+    h.mc().hintId = 1;
+    h.mc().showHint();
+    ASSERT_TRUE(card->visible());
+    card->setVisible(false);
+    h.mc().showHint();
+    EXPECT_EQ(card->visible(), !once) << once;
+    h.mc().HintCountFun1();  // a new request
+    card->setVisible(false);
+    h.mc().ComeId = 4;
+    h.mc().showHint();
+    EXPECT_TRUE(card->visible()) << once;
+  }
+}
+
+TEST(engine_option, the_start_routine_steps_a_level_turns_off) {
+  auto extra = Object::make();
+  extra->set("pcount", Value(12));
+  {
+    LevelHarness h;
+    ASSERT_TRUE(startTuned(h, kDefaults, {}, "zoom2", extra));
+    EXPECT_TRUE(h.mc().child("Mtxt")->visible());  // the close-up's notice
+    EXPECT_EQ(h.mc().find("prog.lbar")->currentFrame(), 13);
+  }
+  {
+    LevelHarness h;
+    ASSERT_TRUE(startTuned(
+        h,
+        [](auto& o) {
+          o.start.hidesMessageLast = true;
+          o.start.showsProgress = false;
+        },
+        {}, "zoom2", extra));
+    EXPECT_FALSE(h.mc().child("Mtxt")->visible());
+    EXPECT_EQ(h.mc().find("prog.lbar")->currentFrame(), 12);  // as the game frame left it
+  }
+}
+
+TEST(engine_option, the_task_button_can_start_on_frame_1_at_every_opening) {
+  LevelHarness h;
+  ASSERT_TRUE(startTuned(h, [](auto& o) { o.taskButtonRemembersClose = false; }, {}, "main1"));
+  ASSERT_TRUE(h.run("tap " + mc("task_mc")));
+  EXPECT_EQ(h.mc().find("taskcompl.mpan.Tbtn")->currentFrame(), 1);
+}
+
+TEST(engine_option, start_screen_buttons_play_the_sounds_they_are_given) {
+  LevelHarness h;
+  h.load();
+  h.mc().options().buttonSounds = {.back = "ClickSnd1", .instFrame = "glSound"};
+  ASSERT_TRUE(h.run("tap " + mc("playbtn")));
+  EXPECT_EQ(playing(h, "glSound"), 1);
+  int before = playing(h, "ClickSnd1");
+  ASSERT_TRUE(h.run("tap " + mc("backbtn")));
+  EXPECT_EQ(h.label(), "game");
+  EXPECT_EQ(playing(h, "ClickSnd1") - before, 1);
+}
+
+}  // namespace
+}  // namespace lf::enginetest
