@@ -1,5 +1,7 @@
 #include "levels/level03/hints.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/game_mc.h"
@@ -99,24 +101,24 @@ Steps readTheBook(int id) {
 }
 
 // The first visible slot holding one of `items` gives the inventory hint of its item, charged
-// as `idOf(item)`.
-HintStep heldItem(std::vector<int> items, std::function<int(int)> idOf, const char* set = "") {
-  HintStep s{.end = HintEnd::nothing(), .when = [items, idOf](GameMc& mc) {
-               for (int k = 1; k <= mc.inventaryitemcount; ++k) {
-                 auto slot = mc.slot(k);
-                 if (!slot || !slot->visible()) continue;
-                 int f = slot->currentFrame();
-                 if (std::find(items.begin(), items.end(), f) == items.end()) continue;
-                 mc.invDisNo = f;
-                 mc.ComeId = 1;
-                 mc.zoomID = idOf(f);
-                 mc.ShowHintCheckzoom();
-                 return true;
-               }
-               return false;
-             }};
-  if (*set) s.done = {set};
-  return s;
+// as `idOf(item)`; with `set`, only while that flag is true. The step shows its hint itself
+// (its end is nothing), so its test reads the flag before it looks at the strip.
+HintStep heldItem(std::vector<int> items, std::function<int(int)> idOf, std::string set = {}) {
+  return {.end = HintEnd::nothing(), .when = [items, idOf, set](GameMc& mc) {
+            if (!set.empty() && !mc.state().flag(set)) return false;
+            for (int k = 1; k <= mc.inventaryitemcount; ++k) {
+              auto slot = mc.slot(k);
+              if (!slot || !slot->visible()) continue;
+              int f = slot->currentFrame();
+              if (std::find(items.begin(), items.end(), f) == items.end()) continue;
+              mc.invDisNo = f;
+              mc.ComeId = 1;
+              mc.zoomID = idOf(f);
+              mc.ShowHintCheckzoom();
+              return true;
+            }
+            return false;
+          }};
 }
 
 Steps operator+(Steps a, const Steps& b) {

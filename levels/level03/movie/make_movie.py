@@ -349,7 +349,7 @@ at("main1", "stoneCopy", "Symbol29copy4_58", 170, 340, mouseEnabled=False, mouse
 at("main1", "leverCopy", "Symbol113copy2_50", 320, 340, mouseEnabled=False, mouseChildren=False)
 at("main1", "main2", "Arrow3", 480, 346)
 at("main1", "bmain3", "Arrow3", 570, 346)
-at("main1", "bmain4", "Arrow3", 480, 300)
+at("main1", "bmain4", "Arrow3", 660, 346)
 # main2
 at("main2", "knife", "Symbol2_243", 460, 30)
 at("main2", "wallCopy", "Symbol14copy14_229", 20, 230, mouseEnabled=False, mouseChildren=False)
