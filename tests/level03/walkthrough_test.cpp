@@ -144,6 +144,27 @@ TEST(level03_walkthrough_double, a_drawer_left_while_opening_opens_again) {
   ASSERT_FALSE(HasFatalFailure());
 }
 
+// Hovering shows the name of the slot's item; over a slot the strip emptied (its empty-slot
+// frame, past the end of the name table) it shows the empty text, not the last name.
+TEST(level03_walkthrough_double, hovering_an_emptied_slot_shows_no_name) {
+  Level3Run r(HostKind::Double);
+  r.w.playTo("axe");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.h().quitAndContinue());  // the strip rebuilt: its empty slots on frame 31
+  auto label = r.mc().find<TextField>("txtobjMc.txtObject");
+  ASSERT_TRUE(label);
+  auto filled = r.mc().slot(1);
+  ASSERT_TRUE(filled && filled->currentFrame() <= 20);
+  filled->dispatchEvent(Event(ev::MouseOver, true));
+  EXPECT_FALSE(label->text().empty());
+  std::shared_ptr<MovieClip> empty;
+  for (int k = 1; k <= 30 && !empty; ++k)
+    if (auto s = r.mc().slot(k); s && s->currentFrame() == 31) empty = s;
+  ASSERT_TRUE(empty);
+  empty->dispatchEvent(Event(ev::MouseOver, true));
+  EXPECT_EQ(label->text(), "");
+}
+
 // ---- in the whole shell, from its level map ----
 
 TEST(level03_walkthrough_shell, from_the_map_to_the_exit_and_back_to_the_map) {
