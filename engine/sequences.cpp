@@ -178,11 +178,14 @@ void ButtonSequence::solve() {
   if (row_.usesUp > 0) m->visiblefalse(row_.usesUp);
   if (row_.progressOnSolve) m->NProgresscheck();
   if (row_.inputOffOnSolve) clip_->inputOff();
-  // No delay: the run starts from the press itself.
-  if (row_.solveDelayMs <= 0)
+  // No delay: the run starts from the press itself (the clip kept while a view change takes it
+  // off the stage).
+  if (row_.solveDelayMs <= 0) {
+    auto keep = clip_->self();
     afterSolve(*clip_);
-  else
+  } else {
     clip_->later(row_.solveDelayMs, [this](ObjectClip& o) { afterSolve(o); });
+  }
 }
 
 void ButtonSequence::afterSolve(ObjectClip& o) {
