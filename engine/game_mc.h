@@ -174,7 +174,7 @@ class GameMc : public MovieClip {
   std::string lastobj1, lastobj, lastFrame;
   std::vector<UseRule> useRules;  // tried in order by `upFun`
 
-  void downFun(Event& e);
+  virtual void downFun(Event& e);
   void upFun1(Event& e);
   void upFun(Event& e);
   // The rules part of `upFun` for one drop; true when a rule matched.
