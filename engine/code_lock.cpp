@@ -161,6 +161,7 @@ void CodeLock::opened() {
     if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
   if (!row_.setsFlag.empty()) save(row_.setsFlag);
   offer(row_.offer);
+  offer(row_.offer2);
 }
 
 void linkCodeLocks(Library& lib, const std::vector<CodeLockRow>& rows) {

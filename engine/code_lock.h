@@ -49,6 +49,7 @@ struct CodeLockRow {
   std::string use{};        // the lock stands behind this item use (see above)
   std::vector<Cue> cues{};  // further cues of its own timeline
   Offer offer{};            // the item behind it (0: none)
+  Offer offer2{.child = "oc1"};  // a second item behind it, on its own child (0: none)
   int usesUp = 0;           // this item leaves the strip at the opened frame
   std::string setsFlag{};   // saved at the opened frame
   // Solved locks without an opening: the lock shows itself opened at once (its last frame) and,

@@ -1,6 +1,7 @@
 #include "engine/objects.h"
 
 #include <charconv>
+#include <algorithm>
 #include <map>
 
 #include "engine/game_mc.h"
@@ -77,7 +78,9 @@ void ObjectClip::tappable(const DisplayObjectPtr& o) {
 void ObjectClip::later(double ms, std::function<void(ObjectClip&)> fn) {
   std::weak_ptr<DisplayObject> weak = self();
   Loop::current().callLater(ms, [weak, fn = std::move(fn)] {
-    if (auto o = std::dynamic_pointer_cast<ObjectClip>(weak.lock())) fn(*o);
+    // A clip whose view was left meanwhile is off the stage: the call does nothing.
+    auto o = std::dynamic_pointer_cast<ObjectClip>(weak.lock());
+    if (o && !o->discarded()) fn(*o);
   });
 }
 
@@ -127,21 +130,28 @@ void ObjectClip::offer(const Offer& o) {
     spot->setVisible(false);
     return;
   }
-  offered_ = o;
+  std::erase_if(offered_, [&o](const Offer& x) { return x.child == o.child; });
+  offered_.push_back(o);
   tappable(spot);
   if (auto* m = logic(); m && std::dynamic_pointer_cast<MovieClip>(spot))
     std::static_pointer_cast<MovieClip>(spot)->setCaption(m->itemCaption(o.item));
   spot->addEventListener(ev::Click, this, &ObjectClip::takeFun1);
 }
 
-void ObjectClip::takeFun1(Event&) {
+void ObjectClip::takeFun1(Event& e) {
   GameMc* m = logic();
-  if (!m) return;
-  sound(offered_.tapSound);
-  if (offered_.clearsHints) hideHints();
+  auto tapped = e.currentTarget();
+  if (!m || !tapped) return;
+  auto it = std::find_if(offered_.begin(), offered_.end(),
+                         [&tapped](const Offer& o) { return o.child == tapped->name(); });
+  if (it == offered_.end()) return;
+  const Offer taken = *it;
+  offered_.erase(it);
+  sound(taken.tapSound);
+  if (taken.clearsHints) hideHints();
   sound("itemcollect");
-  m->clickFunction(offered_.item, offered_.flag);
-  if (auto spot = getChildByName(offered_.child)) {
+  m->clickFunction(taken.item, taken.flag);
+  if (auto spot = getChildByName(taken.child)) {
     spot->setVisible(false);
     spot->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
   }

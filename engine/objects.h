@@ -89,7 +89,7 @@ class ObjectClip : public MovieClip {
   void hideLogicChild(std::string_view name) const;
   void notice(int n) const;  // the level's notice `n` (GameMc::notice)
   static void tappable(const DisplayObjectPtr& o);
-  // Runs fn after ms unless the clip is gone by then.
+  // Runs fn after ms unless the clip is gone or off the stage by then.
   void later(double ms, std::function<void(ObjectClip&)> fn);
 
   // Frame scripts for cues and further scripts by frame (one script per frame: its cues in
@@ -97,12 +97,12 @@ class ObjectClip : public MovieClip {
   using FrameScripts = std::map<int, std::vector<std::function<void()>>>;
   void addCues(const std::vector<Cue>& cues, FrameScripts more = {});
   void runCue(const Cue& c);
-  // Arms the offer on the current frame.
+  // Arms the offer on the current frame (an object may offer several, each on its own child).
   void offer(const Offer& o);
   void takeFun1(Event& e);
 
  private:
-  Offer offered_;
+  std::vector<Offer> offered_;
 };
 
 // ---------------------------------------------------------------- rows

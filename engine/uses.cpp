@@ -135,6 +135,7 @@ MovieUses objectUses(const ObjectRows& rows) {
       u.labels.push_back({r.symbol, "ss"});
     }
     offer(r.symbol, r.offer);
+    offer(r.symbol, r.offer2);
   }
   for (const SequenceRow& r : rows.sequences) addSequenceUses(u, r);
   for (const BoardRow& r : rows.boards) addBoardUses(u, r);

@@ -1,0 +1,244 @@
+#include "levels/level05/objects.h"
+
+#include "levels/level05/locks.h"
+#include "levels/level05/symbol2_1.h"
+#include "platform/movie/library.h"
+
+namespace lf::level05 {
+
+namespace {
+
+using engine::At;
+using engine::cue::off;
+using engine::cue::on;
+using engine::cue::sound;
+
+constexpr int kStandEnd = 11;    // "end": the open stand that takes the dolls
+constexpr int kStandEnd1 = 12;   // "end1": all four placed
+constexpr int kLaptopDone = 37;  // the finished screen with the clue
+
+engine::Offer item(int frame, const char* flag) {
+  return {.item = frame, .flag = flag, .clearsHints = true};
+}
+
+}  // namespace
+
+// ================================================================ the doll stand
+
+void DollStand::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (flag("D4_Move")) {
+      gotoAndStop("end");
+      return;
+    }
+    if (auto mc = getChildByName("mc")) {
+      tappable(mc);
+      mc->addEventListener(ev::Click, this, &DollStand::movefun1);
+    }
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  if (!records_) addFrameScript(10, [this] { inputOn(); });
+  addFrameScript(kStandEnd, [this] { rest(); });
+  addFrameScript(kStandEnd1, [this] {
+    stop();
+    if (records_) {
+      save("num12_Corrected");
+      gotoAndStop(totalFrames());
+    } else if (flag("num12_Corrected")) {
+      gotoAndStop(totalFrames());
+    }
+  });
+  addFrameScript(totalFrames(), [this] { stop(); });
+}
+
+void DollStand::movefun1(Event&) {
+  if (records_) {
+    hideHints();
+    sound("Slide");
+  }
+  save("D4_Move");
+  gotoAndPlay(2);
+}
+
+void DollStand::rest() {
+  stop();
+  if (records_) inputOn();
+  if (flag("Bsolved")) {
+    gotoAndStop("end1");
+    return;
+  }
+  for (int k = 1; k <= 4; ++k)
+    if (auto h = getChildByName("H" + std::to_string(k)))
+      h->setVisible(flag("Bhit" + std::to_string(k)));
+}
+
+// ================================================================ the laptop
+
+void Laptop::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (flag("Shit3")) {
+      gotoAndStop(kLaptopDone);
+      return;
+    }
+    if (auto mc = getChildByName("mc")) {
+      tappable(mc);
+      mc->addEventListener(ev::Click, this, &Laptop::clickFun);
+    }
+  });
+  addFrameScript(kLaptopDone, [this] {
+    stop();
+    save("paper_Seen");
+    save("scroll_taken");
+  });
+}
+
+void Laptop::clickFun(Event&) {
+  hideHints();
+  save("Asolved");
+  save("Shit3");
+  gotoAndStop(kLaptopDone);
+  sound("keybrd");
+}
+
+// ================================================================ the final door
+
+void FinalDoor::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (flag("finaldoor"))
+      gotoAndStop(37);
+    else if (flag("i20_Hit"))
+      gotoAndPlay(2);
+  });
+  addCues({engine::cue::off(2), engine::cue::sound(10, "KeyOpen"),
+           engine::cue::sound(18, "Rezado"), engine::cue::on(36)},
+          {{18, {[this] {
+              if (auto* mc = logic()) mc->NProgresscheck();
+            }}}});
+  addFrameScript(37, [this] {
+    stop();
+    save("finaldoor");
+    auto* mc = logic();
+    if (!mc) return;
+    mc->removel();
+    inputOn();
+    if (!flag("task3")) {
+      save("task3");
+      mc->FinishAll();
+    }
+  });
+}
+
+// ================================================================ rows
+
+const engine::ObjectRows& objectRows() {
+  static const engine::ObjectRows rows = [] {
+    engine::ObjectRows r;
+    r.props = {
+        // Movers: a tap on `mc` moves them aside.
+        {.symbol = "photo_209",
+         .rests = {{.until = "D1_Move", .tap = "mc", .tapSound = "Slide"}},
+         .cues = {off(2), on(At::last())}},
+        {.symbol = "Symbol3copy6_27",
+         .rests = {{.until = "D2_Move", .tap = "mc", .tapSound = "ClickSnd1"}},
+         .cues = {off(2), sound(2, "Slide"), on(At::last())},
+         .offer = item(10, "candle_taken")},
+        {.symbol = "Symbol6copy10_22",
+         .rests = {{.until = "BB_Move", .tap = "mc", .tapSound = "ClickSnd1"},
+                   {.at = "end", .until = "i5_Hit"}},
+         .cues = {off(2), on("end"), off("ss"), sound(36, "book"), sound(59, "book"),
+                  on(At::last())}},
+        // The fire-lighting screen: uncovered, the lens, then the match lights the fire stick.
+        {.symbol = "screen_249",
+         .rests = {{.until = "C_Move", .tap = "mc", .tapSound = "ClickSnd1"},
+                   {.at = 2, .until = "i9_Hit"},
+                   {.at = "end", .until = "i6_Hit"}},
+         .cues = {off(3), on("end"), off("ss"), sound(33, "fire"), on(At::last())},
+         .offer = item(11, "fire_Stick")},
+        {.symbol = "sthsssscopy3_215",
+         .rests = {{.until = "i14_Hit"}},
+         .cues = {off(2), sound(11, "KeyOpen"), sound(18, "Slide"), on(At::last())},
+         .offer = item(15, "dolla_taken")},
+        {.symbol = "agvrgwqwq_221",
+         .rests = {{.until = "i18_Hit"}, {.at = "end", .until = "i19_Hit"}},
+         .cues = {off(2), sound(11, "key1"), on("end"), off("ss"), sound("ss", "magnet"),
+                  sound(101, "key1"), on(At::last())},
+         .offer = item(20, "key_taken6")},
+        // The candle holder waits open on frame 2 for the fire candle.
+        {.symbol = "ARGEGcopy2_36",
+         .rests = {{.until = "D_Move", .tap = "mc", .tapSound = "Slide1"},
+                   {.at = 2, .until = "i12_Hit"},
+                   {.at = 31, .until = "num6_Corrected"}},
+         .cues = {off(3), sound(10, "candle"), on(31)}},
+        {.symbol = "Symbol15_290",
+         .rests = {{.until = "i11_Hit"}},
+         .cues = {off(2), sound(11, "fire"), on(At::last())},
+         .offer = item(12, "candle_Fire")},
+        {.symbol = "Symbol20_293",
+         .rests = {{.until = "doller_Move", .tap = "mc", .tapSound = "dollar"}},
+         .offer = item(14, "key_taken1")},
+        {.symbol = "Symbol22_257",
+         .rests = {{.until = "Deer_Move", .tap = "mc"}, {.at = "end", .until = "i16_Hit"}},
+         .cues = {off(2), on("end"), off("ss"), sound(31, "weight"), sound(31, "Slide"),
+                  on(At::last())},
+         .offer = item(18, "key_taken3")},
+        // The door of zoom19 opens into zoom20; input stays off until the final door.
+        {.symbol = "DOOR_Acopy_270",
+         .rests = {{.until = "i20_Hit"}},
+         .cues = {off(2), sound(10, "KeyOpen")},
+         .atEnd = [](engine::ObjectClip& o) {
+           if (auto* mc = o.logic()) mc->gotoAndStop("zoom20");
+         }},
+        // Pictures in the rooms that follow the objects of their close-ups.
+        {.symbol = "DOOR_Acopy2_17", .rests = {{.until = "i20_Hit"}}, .inputOnAtEnd = true},
+        {.symbol = "screencopy2_176",
+         .rests = {{.until = "C_Move"},
+                   {.at = 2, .until = "i9_Hit"},
+                   {.at = "end", .until = "i6_Hit"},
+                   {.at = 49, .until = "fire_Stick"}}},
+        {.symbol = "dfdfdfdfdfdfdfdfdfdfdfdfdfdfdf_228",
+         .rests = {{.until = "Deer_Move"},
+                   {.at = "end", .until = "i16_Hit"},
+                   {.at = 44, .until = "key_taken3"}}},
+    };
+    for (const LockDef& l : lockDefs()) {
+      r.locks.push_back(lockRow(l, false));
+      r.locks.push_back(lockRow(l, true));
+    }
+    using Board = engine::BoardRow;
+    r.boards = {{
+        .symbol = "pop_57",
+        .view = "zoom17",
+        .move = Board::Move::Turn,
+        .cell = "i",
+        .start = {1, 1, 3, 2, 3, 4, 4, 4, 1, 3, 2, 2},
+        .goal = {2, 3, 2, 2, 3, 1, 3, 1, 4, 4, 1, 4},
+        .rings = {{1, 4, 6, 3}, {2, 5, 7, 4}, {6, 9, 11, 8}, {7, 10, 12, 9}},
+        .button = "n",
+        .needs = engine::all(engine::T("paper_Seen")),
+        .solvedFlag = "puzzlesolved17",
+        // Input stays on until the opening starts.
+        .inputOffOnSolve = false,
+        .solvedDelayMs = 300,
+        .cues = {off(2), sound(3, "Slide"), on(At::last())},
+        .refreshesSkip = 2,
+        .usesUp = 17,
+        .usesUpAt = 2,
+        .offer = item(19, "magnet_taken"),
+    }};
+    return r;
+  }();
+  return rows;
+}
+
+void linkObjects(Library& lib) {
+  engine::linkObjects(lib, objectRows());
+  lib.link("STANDcopy_253", [] { return std::make_shared<DollStand>(true); });
+  lib.link("STANDcopy2_226", [] { return std::make_shared<DollStand>(false); });
+  lib.link<Laptop>("LAPTOPcopy_300");
+  lib.link<FinalDoor>("DOOR_A_271");
+}
+
+}  // namespace lf::level05

@@ -1,0 +1,46 @@
+// Level 5's object clips: the engine's kinds chosen by rows (movers, targets of the use rules,
+// pictures that follow them, code locks, the rings board), and the level's one-offs: the doll
+// stand, the laptop and the final door.
+#pragma once
+
+#include "engine/object_rows.h"
+#include "engine/objects.h"
+
+namespace lf {
+class Library;
+}
+
+namespace lf::level05 {
+
+class Symbol2_1;
+
+// The doll stand: `STANDcopy_253` is the stand `A` of zoom12 and the one that records the
+// finished stand; `STANDcopy2_226` is its twin, which only follows.
+class DollStand : public engine::ObjectClip {
+ public:
+  explicit DollStand(bool records) : records_(records) {}
+  void init() override;
+  void movefun1(Event& e);
+
+ private:
+  void rest();
+  bool records_;
+};
+
+// The laptop of iner6: one tap on its keyboard finishes it and shows the rings' clue.
+class Laptop : public engine::ObjectClip {
+ public:
+  void init() override;
+  void clickFun(Event& e);
+};
+
+// The final door of zoom20: opens once the exit key was used, then ends the play.
+class FinalDoor : public engine::ObjectClip {
+ public:
+  void init() override;
+};
+
+const engine::ObjectRows& objectRows();
+void linkObjects(Library& lib);
+
+}  // namespace lf::level05

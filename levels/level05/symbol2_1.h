@@ -1,0 +1,41 @@
+// Symbol2_1: level 5's logic clip, a symbol of the level's own movie. The engine with level 5's
+// options, its scene scripts, its use rules (the doll stand among them), task rules, used-up
+// items and hint chains.
+#pragma once
+
+#include <string>
+
+#include "engine/game_mc.h"
+#include "levels/level05/data_5.h"
+
+namespace lf::level05 {
+
+inline constexpr int kLevelNumber = 5;
+inline constexpr const char* kLogicSymbol = "Symbol2_1";
+
+// The engine options of level 5's copy.
+engine::EngineOptions engineOptions();
+
+class Symbol2_1 : public engine::GameMcOf<Data_5> {
+ public:
+  Symbol2_1();
+
+  void init() override;
+  void gameFrameLevel() override;
+  void startgame() override;
+  void congFrame() override;
+  void innerWindowFunc() override;
+  void innerViewClosed(const std::string& view) override;
+  void OncompleteFunction1() override;
+  bool zoomFunLevel(const std::string& name) override;
+  void skipfun(Event& e) override;
+
+  // A doll dropped on the open stand of zoom12: one place filled (the use rule's step).
+  void placeDoll();
+
+ private:
+  void sceneScript(const std::string& label);
+  void useUpAtPickUp();
+};
+
+}  // namespace lf::level05
