@@ -128,6 +128,7 @@ void CodeLock::clickFun() {
   passed_ = true;
   if (row_.passHidesHints) hideHints();
   save(row_.solvedFlag);
+  if (row_.usesUpOnPass > 0) m->visiblefalse(row_.usesUpOnPass);
   if (auto body = bodyClip()) {
     body->gotoAndStop(2);
     body->removeEventListener(ev::Click, this, &CodeLock::clickFun21);

@@ -163,7 +163,8 @@ void ButtonSequence::right(int n, const DisplayObjectPtr& pressed, bool gate) {
     if (row_.indicator.plays)
       ind->play();
     else
-      ind->gotoAndStop(row_.indicator.first + row_.indicator.step * entry_.count());
+      ind->gotoAndStop((row_.indicator.base ? row_.indicator.base : row_.indicator.first) +
+                       row_.indicator.step * entry_.count());
   }
 }
 
@@ -242,6 +243,7 @@ void SequenceLock::ended() {
     if (GameMc* m = logic()) m->visiblefalse(item);
   if (!row().setsFlag.empty()) save(row().setsFlag);
   offer(row().offer);
+  if (row().atEnd) row().atEnd(*this);
 }
 
 void linkSequences(Library& lib, const std::vector<SequenceRow>& rows) {

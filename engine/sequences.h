@@ -13,6 +13,7 @@
 // Frame numbers and labels come from the clip's symbol at run time.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,14 +27,15 @@ namespace lf::engine {
 // frame 1 and takes its glow off).
 enum class ButtonShows { Nothing, Lit, PlaysOn, NextFrame, Glow };
 
-// A progress clip of the sequence: on frame `first` with no right press; on a right press it
-// plays on (`plays`) or shows frame first + step × (right presses); `done` once solved (0: left
-// as it is; At::last() its last frame).
+// A progress clip of the sequence: on frame `first` with no right press (on arming and after a
+// mistake); on a right press it plays on (`plays`) or shows a frame counted from `base`; `done`
+// once solved (0: left as it is; At::last() its last frame).
 struct Indicator {
   std::string child{};  // "" none
   bool plays = false;
   int first = 1;
   int step = 1;
+  int base = 0;  // right presses show base + step × (right presses); 0: from `first`
   At done{};
   bool keptOnMistake = false;  // a wrong press leaves it where it stands
 };
@@ -89,7 +91,8 @@ struct SequenceRow {
   std::vector<Cue> cues{};    // of its own timeline (the solved run's input off and on, sounds)
   Offer offer{};              // at `end`: the item behind it (0: none)
   std::vector<int> usesUpAtEnd{};
-  std::string setsFlag{};  // saved at `end`
+  std::string setsFlag{};                    // saved at `end`
+  std::function<void(ObjectClip&)> atEnd{};  // anything further at `end` (a one-off of the level)
 
   int buttonCount() const;
 };

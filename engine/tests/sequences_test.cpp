@@ -67,7 +67,7 @@ using levelfx::Paper;
 
 // A panel that waits for the battery (`battery_hit`), then rests armed on "s1" with ten buttons:
 // 1, 10, 3 once the paper is seen; lamps by the count, a meter of two frames a press; solved,
-// it plays to its last frame and offers the paper.
+// it plays to its last frame, offers the paper and runs its own last step.
 SequenceRow panelRow() {
   return {.symbol = "SeqPanel",
           .view = "main2",
@@ -82,7 +82,8 @@ SequenceRow panelRow() {
           .waits = {{.at = 1, .until = all(T("battery_hit"))}},
           .at = "s1",
           .cues = {engine::cue::off(2)},
-          .offer = {.item = Paper, .flag = "paper_taken"}};
+          .offer = {.item = Paper, .flag = "paper_taken"},
+          .atEnd = [](engine::ObjectClip& o) { o.save("skipee"); }};
 }
 
 // A pad of three buttons taking presses, armed only with the key taken (else notice 3); the gate
@@ -100,7 +101,7 @@ SequenceRow padRow() {
           .pressSounds = {"arrowsnd"},
           .rightSound = "light2",
           .shows = engine::ButtonShows::Glow,
-          .indicator = {.child = "loadMc", .first = 6, .step = 2, .done = 20},
+          .indicator = {.child = "loadMc", .step = 2, .base = 6, .done = 20},
           .usesUp = Key,
           .progressOnSolve = true,
           .goesTo = "main1"};
@@ -210,6 +211,7 @@ TEST(sequences_lock, waits_for_its_use_counts_presses_once_the_gate_holds_and_op
   h.advance(400);
   ASSERT_EQ(panel->currentFrame(), 12);
   EXPECT_TRUE(h.logic().mouseEnabled());
+  EXPECT_TRUE(h.flag("skipee"));  // the row's own step at the end
   ASSERT_TRUE(h.tap("panel.oc"));
   h.advance(2400);
   EXPECT_TRUE(h.flag("paper_taken"));
@@ -252,7 +254,7 @@ TEST(sequences_lock, a_gate_tested_at_completion_lets_presses_count_but_opens_on
   EXPECT_EQ(h.played("arrowsnd"), 1);
   EXPECT_EQ(h.played("light2"), 1);
   EXPECT_FALSE(pad->find<MovieClip>("n2")->filters().empty());
-  EXPECT_EQ(frameOf(pad, "loadMc"), 6);
+  EXPECT_EQ(frameOf(pad, "loadMc"), 1);
   ASSERT_TRUE(h.run("release root.gameMc.pad.n2"));
   for (const char* b : {"n1", "n3"}) ASSERT_TRUE(h.press(std::string("pad.") + b));
   h.advance(1000);
@@ -266,6 +268,10 @@ TEST(sequences_lock, a_gate_tested_at_completion_lets_presses_count_but_opens_on
   pad = h.place("SeqPad", "pad");
   EXPECT_TRUE(pad->find<MovieClip>("clue")->visible());
   int progress = h.logic().state().get("pcount").toInt();
+  ASSERT_TRUE(h.press("pad.n2"));
+  EXPECT_EQ(frameOf(pad, "loadMc"), 8);
+  ASSERT_TRUE(h.press("pad.n2"));  // wrong: the meter back on its first frame
+  EXPECT_EQ(frameOf(pad, "loadMc"), 1);
   ASSERT_TRUE(h.press("pad.n2"));
   EXPECT_EQ(frameOf(pad, "loadMc"), 8);
   for (const char* b : {"n1", "n3"}) ASSERT_TRUE(h.press(std::string("pad.") + b));

@@ -97,6 +97,21 @@ engine::ObjectRows makeRows() {
               .clue = "clue1",
               .goesTo = "main1",
               .clueOnceOpen = true}};
+  // The two-button panel: 1, 2, 1 once the code lock is solved; each right press shows on
+  // `loadMc` (8, 10, 12), a wrong one empties the entry; solved, one progress step and 300 ms
+  // later the room, whose door opens.
+  r.sequences = {{.symbol = "Symbol14_233",
+                  .view = "zoom8",
+                  .code = {1, 2, 1},
+                  .solvedFlag = "click_7",
+                  .arms = all(T("click_5")),
+                  .notice = 4,
+                  .pressSounds = {"arrowsnd"},
+                  .shows = engine::ButtonShows::Glow,
+                  .indicator = {.child = "loadMc", .first = 1, .step = 2, .base = 6, .done = 20},
+                  .progressOnSolve = true,
+                  .solveDelayMs = 300,
+                  .goesTo = "main1"}};
   return r;
 }
 
@@ -226,70 +241,10 @@ void TutorialPanel::endTutorial() {
   hideLogicChild("tutorialskip");
 }
 
-// ---------------------------------------------------------------- two-button panel
-
-void ButtonPanel::init() {
-  addFrameScript(1, [this] {
-    stop();
-    inputOn();
-    clearEntry();
-    if (!flag("click_5")) notice(4);
-    listen(flag("click_5") && !flag("click_7"));
-  });
-}
-
-void ButtonPanel::listen(bool on) {
-  for (const char* name : {"n1", "n2"}) {
-    auto b = getChildByName(name);
-    if (!b) continue;
-    if (on) {
-      tappable(b);
-      b->addEventListener(ev::Click, this, &ButtonPanel::press);
-    } else {
-      b->removeEventListener(ev::Click, this, &ButtonPanel::press);
-    }
-  }
-}
-
-void ButtonPanel::clearEntry() {
-  entered_.clear();
-  if (auto bar = child("loadMc")) bar->gotoAndStop(1);
-  for (const char* name : {"n1", "n2"})
-    if (auto b = getChildByName(name)) b->clearFilters();
-}
-
-void ButtonPanel::press(Event& e) {
-  auto b = e.currentTarget();
-  if (!b || !showing("zoom8")) return;
-  sound("arrowsnd");
-  b->setGlow({.color = 0x00FFFF, .alpha = 1, .blurX = 10, .blurY = 10});
-  entered_.push_back(b->name() == "n1" ? 1 : 2);
-  // Each press is compared with the code's button at the same place: a wrong one empties the
-  // entry (it does not count as the first press of a new try).
-  const size_t k = entered_.size() - 1;
-  if (k >= std::size(kPanelCode) || entered_[k] != kPanelCode[k]) {
-    clearEntry();
-    return;
-  }
-  auto bar = child("loadMc");
-  // The entry as text ("n1n2...") is two characters a press: frames 8, 10, 12.
-  if (bar) bar->gotoAndStop(6 + 2 * static_cast<int>(entered_.size()));
-  if (entered_.size() < std::size(kPanelCode)) return;
-  if (bar) bar->gotoAndStop(20);
-  save("click_7");
-  listen(false);
-  inputOff();
-  if (engine::GameMc* mc = logic()) mc->NProgresscheck();
-  later(300, [](ObjectClip& o) {
-    if (engine::GameMc* mc = o.logic()) mc->go("main1");
-  });
-}
-
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   lib.link<RoomDoor>("door_75");
   lib.link<Machine>("Symbol11_15");
-  lib.link<ButtonPanel>("Symbol14_233");
   lib.link<TutorialPanel>("Symbol40copy_163");
   lib.link<SkipPanel>("Symbol132_152");
 }

@@ -1,0 +1,653 @@
+#include "levels/level02/objects.h"
+
+#include "levels/level02/catch_game.h"
+#include "levels/level02/game_mc_2.h"
+#include "levels/level02/scenes.h"
+#include "platform/movie/library.h"
+
+namespace lf::level02 {
+
+namespace {
+
+constexpr double kCodeDelayMs = 200;
+constexpr double kTextplDelayMs = 300;
+
+int trailingDigit(std::string_view name) {
+  return name.empty() || name.back() < '0' || name.back() > '9' ? 0 : name.back() - '0';
+}
+
+}  // namespace
+
+GameMc_2* LevelObject::logic2() const { return engine::logicAs<GameMc_2>(this); }
+
+Data_2* LevelObject::data() const {
+  GameMc_2* mc = logic2();
+  return mc ? &mc->data() : nullptr;
+}
+
+// ================================================================ the keypad
+
+void Keypad::init() {
+  addFrameScript(1, [this] {
+    stop();
+    inputOn();
+    if (flag("puzzlesolved1")) {
+      gotoAndStop("end");
+      return;
+    }
+    setButtonMode(true);
+    addEventListener(ev::Click, this, &Keypad::ll);
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(frameOf("end"), [this] { keypadFrame(); });
+  addFrameScript(frameOf("end") + 1, [this] {
+    inputOff();
+    sound("Slide");
+  });
+  addFrameScript(frameOf("end1"), [this] {
+    stop();
+    inputOn();
+    offer({.item = 29, .flag = "grains", .child = "mc", .clearsHints = true});
+  });
+  // The run after the right code ends with the compartment open, as on a later visit.
+  addFrameScript(totalFrames(), [this] { gotoAndStop("end1"); });
+}
+
+void Keypad::ll(Event&) {
+  sound("ClickSnd1");
+  hideHints();
+  save("puzzlesolved1");
+  sound("Slide");
+  removeEventListener(ev::Click, this, &Keypad::ll);
+  setButtonMode(false);
+  gotoAndPlay(2);
+}
+
+void Keypad::keypadFrame() {
+  stop();
+  inputOn();
+  arr1.clear();
+  showEntry();
+  if (flag("puzzlesolved11")) {
+    gotoAndStop("end1");
+    return;
+  }
+  for (int k = 1; k <= 9; ++k)
+    if (auto key = getChildByName("Le" + std::to_string(k))) {
+      tappable(key);
+      key->addEventListener(ev::Click, this, &Keypad::FclickFun);
+    }
+  if (auto r = getChildByName("reset")) {
+    tappable(r);
+    r->addEventListener(ev::Click, this, &Keypad::resetfun);
+  }
+  if (auto ok = getChildByName("ok")) {
+    tappable(ok);
+    ok->addEventListener(ev::Click, this, &Keypad::checkfun);
+  }
+}
+
+void Keypad::showEntry() {
+  if (auto t = std::dynamic_pointer_cast<TextField>(getChildByName("txt1"))) t->setText(arr1);
+}
+
+void Keypad::FclickFun(Event& e) {
+  sound("ClickSnd1");
+  auto key = e.currentTarget();
+  // The entry takes a fifth digit and refuses from the sixth on.
+  if (!key || arr1.size() > 4) return;
+  int digit = trailingDigit(key->name());
+  if (digit < 1) return;
+  arr1 += std::to_string(digit);
+  showEntry();
+}
+
+void Keypad::resetfun(Event&) {
+  sound("ClickSnd1");
+  arr1.clear();
+  showEntry();
+}
+
+void Keypad::checkfun(Event&) {
+  sound("ClickSnd1");
+  if (arr1 != kCode) return;
+  for (int k = 1; k <= 9; ++k)
+    if (auto key = getChildByName("Le" + std::to_string(k)))
+      key->removeEventListener(ev::Click, this, &Keypad::FclickFun);
+  save("puzzlesolved11");
+  inputOff();
+  later(kCodeDelayMs, [](engine::ObjectClip& o) { o.gotoAndPlay(79); });
+}
+
+// ================================================================ the six buttons
+
+void ButtonSequence::init() {
+  addFrameScript(1, [this] {
+    stop();
+    st.clear();
+    count = 0;
+    for (const char* c : {"clue", "clue2"})
+      if (auto clue = getChildByName(c)) clue->setVisible(false);
+    indicate(1);
+    if (flag("puzzlesolved18")) {
+      gotoAndStop("end");
+      return;
+    }
+    wire(true);
+    if (flag("liquid_hit1"))
+      for (const char* c : {"clue", "clue2"})
+        if (auto clue = getChildByName(c)) clue->setVisible(indicator_);
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(10, [this] { sound("waterdown"); });
+  addFrameScript(frameOf("end"), [this] {
+    stop();
+    inputOn();
+    offer({.item = 20, .flag = "hashkey", .child = "mc", .clearsHints = true,
+           .tapSound = "ClickSnd1"});
+    stopEffect();
+  });
+}
+
+void ButtonSequence::wire(bool on) {
+  for (int k = 1; k <= 6; ++k)
+    if (auto b = getChildByName("n" + std::to_string(k))) {
+      if (on) {
+        tappable(b);
+        b->addEventListener(ev::Click, this, &ButtonSequence::ccfun);
+      } else {
+        b->removeEventListener(ev::Click, this, &ButtonSequence::ccfun);
+      }
+    }
+}
+
+void ButtonSequence::indicate(int frame) {
+  if (!indicator_) return;
+  if (auto m = std::dynamic_pointer_cast<MovieClip>(getChildByName("loadMc"))) m->gotoAndStop(frame);
+}
+
+void ButtonSequence::ccfun(Event& e) {
+  sound("ClickSnd1");
+  auto b = e.currentTarget();
+  if (!b) return;
+  // The k-th press of a try is right on the button whose name ends in k (n1 first, n6 last);
+  // a seventh press lies past the end and fails.
+  int digit = trailingDigit(b->name());
+  int position = static_cast<int>(st.size()) + 1;
+  if (position > 6 || digit != position) {
+    st.clear();
+    count = 0;
+    indicate(1);
+    return;
+  }
+  st += static_cast<char>('0' + digit);
+  bool sprayed = flag("liquid_hit1");
+  if (sprayed) indicate(2 * position + 3);
+  ++count;
+  if (position == 6 && sprayed) {
+    indicate(20);
+    save("puzzlesolved18");
+    wire(false);
+    gotoAndPlay(2);
+  }
+}
+
+// ================================================================ the mover
+
+void Mover::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (auto b1 = getChildByName("ball1")) b1->removeEventListener(ev::Click, this, &Mover::llkq1);
+    if (auto b = getChildByName("ball")) {
+      tappable(b);
+      b->addEventListener(ev::Click, this, &Mover::ll);
+    }
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(6, [this] {
+    inputOn();
+    stop();
+  });
+  addFrameScript(7, [this] { inputOff(); });
+  addFrameScript(19, [this] { save("puzzlesolved22"); });
+  addFrameScript(20, [this] {
+    stop();
+    inputOn();
+    if (auto b = getChildByName("ball")) b->removeEventListener(ev::Click, this, &Mover::ll);
+    if (auto b1 = getChildByName("ball1")) {
+      tappable(b1);
+      b1->addEventListener(ev::Click, this, &Mover::llkq1);
+    }
+  });
+}
+
+void Mover::ll(Event&) {
+  sound("Slide");
+  sound("ClickSnd1");
+  hideHints();
+  play();
+}
+
+void Mover::llkq1(Event&) {
+  sound("Slide");
+  sound("ClickSnd1");
+  hideHints();
+  gotoAndStop(1);
+}
+
+// ================================================================ the battery box
+
+void BatteryBox::init() {
+  addFrameScript(1, [this] {
+    stop();
+    inputOn();
+    if (flag("puzzlesolved2")) {
+      sound("ClickSnd1");
+      gotoAndStop("end");
+      return;
+    }
+    setButtonMode(true);
+    addEventListener(ev::Click, this, &BatteryBox::ll);
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(frameOf("end"), [this] {
+    stop();
+    inputOn();
+    for (const auto& [child, taken] : {std::pair{"mc", "battery1"}, std::pair{"mc1", "battery2"}})
+      if (auto b = getChildByName(child)) {
+        if (flag(taken)) {
+          b->setVisible(false);
+        } else {
+          tappable(b);
+          b->addEventListener(ev::Click, this, &BatteryBox::takeBattery);
+        }
+      }
+  });
+}
+
+void BatteryBox::ll(Event&) {
+  sound("ClickSnd1");
+  hideHints();
+  save("puzzlesolved2");
+  removeEventListener(ev::Click, this, &BatteryBox::ll);
+  setButtonMode(false);
+  gotoAndPlay(2);
+}
+
+void BatteryBox::takeBattery(Event& e) {
+  auto b = e.currentTarget();
+  GameMc_2* mc = logic2();
+  if (!b || !mc) return;
+  b->removeEventListener(ev::Click, this, &BatteryBox::takeBattery);
+  sound("ClickSnd1");
+  hideHints();
+  sound("itemcollect");
+  mc->clickFunction(5, b->name() == "mc" ? "battery1" : "battery2");
+  b->setVisible(false);
+}
+
+// ================================================================ the disc player
+
+void DiscPlayer::init() {
+  addFrameScript(1, [this] {
+    stop();
+    inputOn();
+    if (flag("puzzlesolved7") && !flag("puzzlesolved8"))
+      gotoAndPlay(2);
+    else if (flag("puzzlesolved8"))
+      gotoAndStop("end");
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(frameOf("end"), [this] {
+    stop();
+    inputOn();
+    save("puzzlesolved8");
+    if (flag("puzzlesolved9")) {
+      gotoAndStop("end0");
+      return;
+    }
+    if (auto cd = getChildByName("cd")) {
+      tappable(cd);
+      cd->addEventListener(ev::Click, this, &DiscPlayer::lvl);
+    }
+  });
+  addFrameScript(frameOf("end") + 1, [this] { inputOff(); });
+  addFrameScript(frameOf("end0"), [this] {
+    stop();
+    inputOn();
+    if (flag("cd_hit")) gotoAndStop("end1");
+  });
+  addFrameScript(frameOf("end0") + 1, [this] { inputOff(); });
+  addFrameScript(frameOf("end1"), [this] {
+    later(kTextplDelayMs, [](engine::ObjectClip& o) {
+      if (auto t = o.getChildByName("textpl")) t->setVisible(false);
+    });
+    stop();
+    inputOn();
+    save("puzzlesolved20");
+    gotoAndStop("end2");
+  });
+  addFrameScript(frameOf("end2"), [this] {
+    stop();
+    inputOn();
+  });
+}
+
+void DiscPlayer::lvl(Event& e) {
+  if (auto cd = e.currentTarget()) cd->removeEventListener(ev::Click, this, &DiscPlayer::lvl);
+  sound("ClickSnd1");
+  hideHints();
+  save("puzzlesolved9");
+  gotoAndPlay(frameOf("end") + 1);
+}
+
+// ================================================================ the TV and the exit
+
+void CatchTv::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (flag("puzzlesolved20")) gotoAndStop("end");
+  });
+  addFrameScript(2, [this] {
+    inputOff();
+    if (GameMc_2* mc = logic2()) mc->skipp2();
+  });
+  addFrameScript(frameOf("end"), [this] {
+    stop();
+    inputOn();
+  });
+}
+
+void ExitDoor::init() {
+  addFrameScript(1, [this] {
+    stop();
+    inputOn();
+    if (flag("acesscard_hit")) gotoAndPlay(2);
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(33, [this] { sound("Slide"); });
+  addFrameScript(totalFrames(), [this] {
+    stop();
+    inputOn();
+    GameMc_2* mc = logic2();
+    if (!mc) return;
+    mc->removel();
+    Data_2& d = mc->data();
+    if (!d.task3) {
+      d.task3.save(true);
+      mc->FinishAll();
+    }
+  });
+}
+
+void ShownWhen::init() {
+  addFrameScript(1, [this] {
+    stop();
+    setButtonMode(true);
+    kk();
+  });
+}
+
+void ShownWhen::kk() {
+  GameMc_2* mc = logic2();
+  setVisible(mc && mc->holds(cond_));
+}
+
+// ================================================================ rows
+
+namespace {
+
+using engine::At;
+using engine::Offer;
+using engine::PropRow;
+using engine::Rest;
+using engine::cue::off;
+using engine::cue::on;
+using engine::cue::quiet;
+using engine::cue::sound;
+
+Offer takes(int item, const char* flag, bool click = true) {
+  return {.item = item, .flag = flag, .child = "mc", .clearsHints = true,
+          .tapSound = click ? "ClickSnd1" : ""};
+}
+
+// A target of a use rule: rests on frame 1 until its flag is set, plays to its end frame with
+// input off, and may offer an item there.
+PropRow target(const char* symbol, const char* flag, std::vector<engine::Cue> cues,
+               Offer offer = {}, std::function<void(engine::ObjectClip&)> atEnd = {}) {
+  cues.insert(cues.begin(), off(2));
+  return {.symbol = symbol,
+          .rests = {{.until = flag, .inputOn = true}},
+          .cues = std::move(cues),
+          .inputOnAtEnd = true,
+          .offer = std::move(offer),
+          .atEnd = std::move(atEnd)};
+}
+
+// A switch opened by a tap on its cover (`lid`); the flag is saved at the tap.
+PropRow tapToOpen(const char* symbol, const char* flag, std::vector<engine::Cue> cues,
+                  Offer offer = {}, const char* child = "lid", const char* tapSound = "ClickSnd1") {
+  cues.insert(cues.begin(), off(2));
+  return {.symbol = symbol,
+          .rests = {{.until = flag, .tap = child, .tapSound = tapSound, .inputOn = true}},
+          .cues = std::move(cues),
+          .inputOnAtEnd = true,
+          .offer = std::move(offer)};
+}
+
+void cutterBack(engine::ObjectClip& o) {
+  if (auto* mc = o.logic()) mc->visibletrue(7);
+}
+
+}  // namespace
+
+const std::vector<LockRow>& dialLocks() {
+  static const std::vector<LockRow> kLocks = {
+      {"zoom3", "puzzlesolved12", {6, 7, 2}, all(T("puzzlesolved22"), T("puzzlesolved26")),
+       "xdvxdvxdzv_365", "xdvxdvxdzvcopy_62"},
+      {"zoom6", "puzzlesolved13", {5, 7, 3},
+       all(T("puzzlesolved23"), T("puzzlesolved24"), T("puzzlesolved25")), "Symbol29copy2_22", ""},
+      {"zoom9", "puzzlesolved14", {3, 4, 5, 7}, all(T("torch_hit")), "Symbol35_366",
+       "Symbol35copy2_73"},
+      {"zoom16", "puzzlesolved15", {8, 6, 2, 1}, all(T("redtin_hit")), "Symbol101_372",
+       "Symbol101copy2_331"},
+      {"zoom18", "puzzlesolved16", {2, 6, 9}, all(T("puzzlesolved28")), "Symbol49_34", ""},
+      {"zoom26", "puzzlesolved17", {3, 4, 1, 2},
+       all(T("puzzlesolved29"), T("puzzlesolved30"), T("puzzlesolved31"), T("puzzlesolved32")),
+       "Symbol68_374", "Symbol68copy_311"},
+      {"zoom34", "puzzlesolved19", {2, 3, 5, 4}, all(T("puzzlesolved20")), "sdxcsczsczsc_398",
+       "sdxcsczsczsccopy2_351"},
+  };
+  return kLocks;
+}
+
+namespace {
+
+// What differs between the seven locks besides their code: sounds, the item behind, the item
+// used up.
+struct LockExtras {
+  std::vector<engine::Cue> cues;
+  std::string openSound;
+  Offer offer;
+  int usesUpOnPass = 0;
+  int usesUp = 0;
+};
+
+LockExtras extrasOf(std::string_view view) {
+  if (view == "zoom3") return {{sound(2, "Slide")}, "", takes(1, "starkey"), 8};
+  if (view == "zoom6") return {{sound(5, "Slide")}, "", takes(3, "camera")};
+  if (view == "zoom9") return {{sound(6, "Slide")}, "", takes(7, "cutter"), 0, 26};
+  if (view == "zoom16") return {{sound(6, "Slide")}, "", takes(14, "screwdriver"), 13};
+  if (view == "zoom18") return {{sound(6, "Slide")}, "", takes(16, "fuse"), 15};
+  if (view == "zoom26") return {{sound(6, "Slide1")}, "Slide1", {}};
+  return {{sound(4, "Slide")}, "", takes(22, "acesscard")};
+}
+
+engine::CodeLockRow lockClip(const LockRow& l, const char* symbol, bool onHandle) {
+  using Test = engine::CodeLockRow::Test;
+  LockExtras x = extrasOf(l.view);
+  return {.symbol = symbol,
+          .view = l.view,
+          .solvedFlag = l.solvedFlag,
+          .needs = l.needs,
+          .code = l.code,
+          .wheel = "n",
+          .test = onHandle ? Test::Body : Test::EachTurn,
+          .body = "lock1",
+          .turnSound = "ClickSnd1",
+          .bodySound = onHandle ? "ClickSnd1" : "",
+          .passHidesHints = false,
+          .openSound = x.openSound,
+          .cues = x.cues,
+          .offer = x.offer,
+          .usesUp = x.usesUp,
+          .usesUpOnPass = x.usesUpOnPass};
+}
+
+}  // namespace
+
+const engine::ObjectRows& objectRows() {
+  static const engine::ObjectRows rows = [] {
+    engine::ObjectRows r;
+    r.pickUps = {
+        {"_4trewvcxewfdsvc_124", takes(4, "scissor")},
+        {"_34444444cx_129", takes(10, "oil")},
+        {"_63tgrvfdct4wedswgv_342", takes(13, "glass")},
+        {"t45rbvfrgfdvc_344", takes(18, "hairpin")},
+        {"_45rvc54yrtfgbv5r_131", takes(24, "torch")},
+    };
+    r.props = {
+        // Switches and compartments opened by a tap.
+        tapToOpen("Symbol14_49", "puzzlesolved23", {}),
+        tapToOpen("Symbol15copy_52", "puzzlesolved24", {}),
+        tapToOpen("Symbol16_55", "puzzlesolved25", {}),
+        tapToOpen("dcsszczsczsc_15", "puzzlesolved3", {}, takes(12, "redtin")),
+        tapToOpen("fcszdcfszczsc_376", "puzzlesolved5", {sound(4, "Slide")}, takes(19, "liquid")),
+        tapToOpen("_5rthbgf5ytrhgfb_348", "puzzlesolved5", {}, takes(19, "liquid", false), "lid",
+                  ""),
+        tapToOpen("Symbol2copy2_413", "puzzlesolved21", {sound(16, "torchbatt")},
+                  takes(23, "filmroom", false)),
+        // The torch: opened by a tap, then a battery at a time (the use rules play it on).
+        {.symbol = "sdfsdfsdfsef_416",
+         .rests = {{.until = "puzzlesolved10", .tap = "lid", .tapSound = "torchbatt",
+                    .inputOn = true},
+                   {.at = "end", .until = "battery_hit1", .inputOn = true},
+                   {.at = "end1", .until = "battery_hit2", .inputOn = true}},
+         .cues = {off(2), sound(3, "torchbatt"), off(7), off(16)},
+         .inputOnAtEnd = true,
+         .offer = takes(25, "torchwithbattery", false)},
+        // The start button: its run ends in the disc player's close-up.
+        {.symbol = "Symbol96_18",
+         .rests = {{.until = "puzzlesolved6", .tap = "btn", .tapSound = "ClickSnd1",
+                    .inputOn = true}},
+         .cues = {off(2)},
+         .inputOnAtEnd = true,
+         .atEnd =
+             [](engine::ObjectClip& o) {
+               if (o.flag("puzzlesolved7")) return;
+               o.hideHints();
+               o.save("puzzlesolved7");
+               if (auto* mc = o.logic()) mc->go("zoom32");
+             }},
+        // The two-frame switch of the fan wing.
+        {.symbol = "Symbol48_435",
+         .rests = {{.until = "puzzlesolved28", .tap = "mc", .tapSound = "ClickSnd1"}},
+         .hidesHintsAtEnd = true,
+         .setsFlag = "puzzlesolved28"},
+        // Animated pick-ups started by a use rule.
+        target("Symbol7_100", "starkey_hit", {sound(2, "KeyOpen"), sound(6, "Slide")},
+               takes(2, "lader")),
+        target("Symbol19copy2_108", "grains_hit", {}, takes(8, "clueab")),
+        target("Symbol103_339", "screwdriver_hit",
+               {sound(8, "gear"), sound(19, "gear"), sound(35, "gear"), sound(50, "gear"),
+                sound(67, "gear"), sound(85, "gear")},
+               takes(15, "wings")),
+        // 7.204 keeps the cutter shown in the strip (rule 8); it is shown again all the same.
+        target("Symbol47_322", "cutter_hit2", {sound(8, "gear"), quiet(15)}, takes(17, "wire"),
+               cutterBack),
+        target("Symbol41copy2_316", "hashkey_hit", {sound(5, "Slide")}, takes(21, "cd")),
+        target("Symbol33_422", "scissor_hit", {}, takes(26, "film", false)),
+        target("Symbol105_437", "cutter_hit3", {sound(3, "gear"), quiet(11)},
+               takes(27, "copperwire", false)),
+        target("Symbol57_439", "wire_hit", {sound(10, "keycard")},
+               takes(28, "fusewithcopper", false)),
+        // Animated objects without an item.
+        target("Symbol107_359", "liquid_hit1", {sound(3, "airspary"), quiet(31)}),
+        target("Symbol34_429", "torch_hit", {}),
+        target("Symbol45_433", "redtin_hit", {sound(9, "waterdrip")}),
+        target("Symbol40_133", "lader_hit", {sound(9, "Slide1")}),
+        target("Symbol40copy_368", "okey_hit", {sound(22, "Slide1")}),
+        {.symbol = "Symbol40_58", .rests = {{.until = "okey_hit", .inputOn = true}},
+         .inputOnAtEnd = true},
+        {.symbol = "Symbol59_97", .rests = {{.until = "fusewithwire_hit", .inputOn = true}},
+         .inputOnAtEnd = true},
+        {.symbol = "Symbol64_160", .rests = {{.until = "fusewithwire_hit", .inputOn = true}},
+         .inputOnAtEnd = true},
+        {.symbol = "XCVZXDZVXDZVXDZV_88", .rests = {{.until = "fusewithwire_hit"}}},
+        // The oil-and-cutter machine: the oil, then the cutter, then the key.
+        {.symbol = "Symbol39copy_367",
+         .rests = {{.until = "oil_hit", .inputOn = true},
+                   {.at = "end0", .until = "cutter_hit1", .inputOn = true}},
+         .cues = {off(2), sound(33, "waterdrip"), off(52), sound(60, "gear"), sound(64, "gear"),
+                  sound(67, "gear"), sound(71, "gear"), sound(74, "gear"), sound(77, "gear")},
+         .inputOnAtEnd = true,
+         .hidesHintsAtEnd = true,
+         .offer = takes(11, "okey"),
+         .atEnd = cutterBack},
+        // The fuse box: the hair pin (input stays on), then the fuse with wire.
+        {.symbol = "Symbol58_83",
+         .rests = {{.until = "brass_hit", .inputOn = true},
+                   {.at = "end0", .until = "fusewithwire_hit", .inputOn = true}},
+         .cues = {sound(24, "keycard"), off(26)},
+         .inputOnAtEnd = true,
+         .atEnd =
+             [](engine::ObjectClip& o) {
+               if (o.flag("puzzlesolved4")) return;
+               auto* mc = o.logic();
+               if (!mc) return;
+               if (!o.flag("task2")) {
+                 o.save("task2");
+                 mc->FinishAll();
+               }
+               o.save("puzzlesolved4");
+               mc->go("main1");
+             }},
+        // The grease clue: seen (and counted as taken) whenever it is shown.
+        {.symbol = "Symbol44_71",
+         .inputOnAtEnd = true,
+         .atEnd =
+             [](engine::ObjectClip& o) {
+               o.save("cluegrease");
+               o.save("puzzlesolved27");
+               if (auto pic = o.getChildByName("mc")) pic->setVisible(false);
+             }},
+    };
+    for (const LockRow& l : dialLocks()) {
+      r.locks.push_back(lockClip(l, l.eachTap, false));
+      if (*l.onHandle) r.locks.push_back(lockClip(l, l.onHandle, true));
+    }
+    return r;
+  }();
+  return rows;
+}
+
+void linkObjects(Library& lib) {
+  engine::linkObjects(lib, objectRows());
+  lib.link<Keypad>("Symbol1copy4_139");
+  lib.link("Symbol121_377", [] { return std::make_shared<ButtonSequence>(true); });
+  lib.link("Symbol121copy2_357", [] { return std::make_shared<ButtonSequence>(false); });
+  lib.link<Mover>("Symbol4_42");
+  lib.link<BatteryBox>("Symbol90_113");
+  lib.link<DiscPlayer>("Symbol96_380");
+  lib.link<CatchTv>("_6htrgfbtgfbv_390");
+  lib.link<CatchGame>("Symbol1copy7_386");
+  lib.link<ExitDoor>("Symbol108_118");
+  lib.link("tg4rfd4wtgfd_167", [] { return std::make_shared<ShownWhen>(all(T("lader_hit"))); });
+  lib.link("_4tg5rbf4refd_168", [] {
+    return std::make_shared<ShownWhen>(all(T("fusewithwire_hit"), F("puzzlesolved17")));
+  });
+  lib.link("hrtngf6rthgfb_163",
+           [] { return std::make_shared<ShownWhen>(all(T("puzzlesolved6"))); });
+}
+
+}  // namespace lf::level02

@@ -1,0 +1,128 @@
+// Level 2's object clips: the engine's kinds chosen by rows (pick-ups, objects opened by a tap,
+// targets of the use rules, dial locks), and the level's one-offs: the keypad, the six-button
+// sequence, the two-step mover, the battery box, the disc player, the catch game and its TV,
+// the exit door and the hot spots that show by a condition.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/conditions.h"
+#include "engine/object_rows.h"
+#include "engine/objects.h"
+
+namespace lf {
+class Library;
+}
+
+namespace lf::level02 {
+
+class GameMc_2;
+class Data_2;
+
+// The level's one-offs reach the logic clip and its state through this.
+class LevelObject : public engine::ObjectClip {
+ protected:
+  GameMc_2* logic2() const;
+  Data_2* data() const;
+};
+
+// The keypad of zoom60: a cover, nine digit keys, Reset and OK; the code opens the
+// compartment with the bowl of grains.
+class Keypad : public LevelObject {
+ public:
+  static constexpr const char* kCode = "8675";
+  void init() override;
+  void ll(Event& e);
+  void FclickFun(Event& e);
+  void resetfun(Event& e);
+  void checkfun(Event& e);
+  const std::string& entry() const { return arr1; }
+
+ private:
+  void keypadFrame();
+  void showEntry();
+  std::string arr1;
+};
+
+// The six buttons of zoom29: n1 to n6 in that order open it once the spray was used.
+class ButtonSequence : public LevelObject {
+ public:
+  explicit ButtonSequence(bool indicator) : indicator_(indicator) {}
+  static constexpr const char* kOrder = "a9f4b6u7u1z2";
+  void init() override;
+  void ccfun(Event& e);
+
+ private:
+  void wire(bool on);
+  void indicate(int frame);
+  bool indicator_;
+  std::string st;
+  int count = 0;
+};
+
+// The two-step mover of zoom2: two taps on the ball, then a tap on the second ball returns it.
+class Mover : public LevelObject {
+ public:
+  void init() override;
+  void ll(Event& e);
+  void llkq1(Event& e);
+};
+
+// The battery box of zoom8: opened by a tap, it offers two batteries.
+class BatteryBox : public LevelObject {
+ public:
+  void init() override;
+  void ll(Event& e);
+  void takeBattery(Event& e);
+};
+
+// The disc player of zoom32: start-up run, tray, disc.
+class DiscPlayer : public LevelObject {
+ public:
+  void init() override;
+  void lvl(Event& e);
+};
+
+// The TV of zoom33 that holds the catch game on its frame 1.
+class CatchTv : public LevelObject {
+ public:
+  void init() override;
+};
+
+// The exit door of zoom35: it opens again on every visit once the card was used.
+class ExitDoor : public LevelObject {
+ public:
+  void init() override;
+};
+
+// A hot spot shown while its condition holds (checked each time it is shown, and by `kk`).
+class ShownWhen : public LevelObject {
+ public:
+  explicit ShownWhen(engine::Cond c) : cond_(c) {}
+  void init() override;
+  void kk();
+
+ private:
+  engine::Cond cond_;
+};
+
+// The level's object clips as rows of the engine's kinds.
+const engine::ObjectRows& objectRows();
+
+struct LockRow {
+  const char* view;
+  const char* solvedFlag;
+  std::vector<int> code;
+  engine::Cond needs;
+  const char* eachTap;  // the clip that tests on every dial tap
+  const char* onHandle;  // the clip that tests on a tap of the handle ("" none)
+};
+// The seven dial locks.
+const std::vector<LockRow>& dialLocks();
+
+// Links every object clip class of the level to its symbol.
+void linkObjects(Library& lib);
+
+}  // namespace lf::level02

@@ -1,0 +1,84 @@
+// Level 2's movie description holds every name the level's code and the engine use.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/common_ui.h"
+#include "engine/uses.h"
+#include "levels/level02/game_mc_2.h"
+#include "levels/level02/item_use.h"
+#include "levels/level02/objects.h"
+#include "levels/level02/scenes.h"
+
+namespace lf::level02 {
+namespace {
+
+MovieLoad movie() { return loadMovieFile(LF_LEVEL02_MOVIE); }
+
+// What the level's own code addresses: its scenes, the hot spots its rooms hide, the targets of
+// its use rules in their views, the locks and the named children of its one-offs.
+MovieUses levelUses() {
+  MovieUses u = engine::objectUses(objectRows());
+  const std::string L = kLogicSymbol;
+  auto path = [&](std::string p, std::string at = {}) { u.paths.push_back({L, p, at}); };
+  u.paths.push_back({"", "gameMc", ""});
+  for (const auto& l : logicLabels()) u.labels.push_back({L, std::string(l.label)});
+  for (const auto& h : hotSpots()) path(std::string(h.name), std::string(h.room));
+  for (size_t k = 1; k < kCloseUpOrder.size(); ++k) {
+    std::string_view room = k <= 23 ? "main1" : (k <= 31 ? "main2" : "main3");
+    path(std::string(kCloseUpOrder[k]), std::string(room));
+  }
+  for (const auto& r : useRules())
+    path(r.hitArea.empty() ? r.target : r.target + "." + r.hitArea, r.label);
+  for (const auto& l : dialLocks()) path("lock.lock1", l.view);
+  path("main1", "main2");
+  path("main3", "main2");
+  path("kanim.main2", "zoom13");
+  path("lock.main3", "zoom26");
+  path("keypad.Le1", "zoom60");
+  path("keypad.ok", "zoom60");
+  path("keypad.reset", "zoom60");
+  path("buttons.n6", "zoom29");
+  path("buttons.loadMc", "zoom29");
+  path("canim.zoom33", "zoom32");
+  path("tv.game.mcGameStage", "zoom33");
+  path("tv.game.txtScore", "zoom33");
+  path("skip.skip135.txt", "zoom33");
+  path("txtobjMc.txtObject", "game");
+  path("Mtxt.txt", "game");
+  for (int k = 1; k <= 10; ++k) path("closeBtn", "iner" + std::to_string(k));
+  u.symbols = {"Jovia", "Apple"};
+  u.labels.push_back({"Jovia", "right"});
+  u.labels.push_back({"Jovia", "left"});
+  return u;
+}
+
+TEST(level02_movie, description_has_every_name_the_level_uses) {
+  MovieLoad load = movie();
+  ASSERT_TRUE(load) << load.error;
+  EXPECT_EQ(load.movie->name, kMovieName);
+  EXPECT_EQ(checkMovie(*load.movie, levelUses()), std::vector<std::string>{});
+}
+
+TEST(level02_movie, description_has_every_name_the_engine_uses) {
+  MovieLoad load = movie();
+  ASSERT_TRUE(load) << load.error;
+  MovieLoad common = parseMovie(engine::commonUiDescription(), "common user interface");
+  ASSERT_TRUE(common) << common.error;
+  EXPECT_EQ(checkMovie(*load.movie, engine::engineUses(kLogicSymbol, engineOptions()),
+                       {common.movie.get()}),
+            std::vector<std::string>{});
+}
+
+// The labels of the logic clip stand where the level's scene table puts them.
+TEST(level02_movie, scene_frames_match_the_scene_table) {
+  MovieLoad load = movie();
+  ASSERT_TRUE(load) << load.error;
+  const SymbolInfo* logic = load.movie->symbol(kLogicSymbol);
+  ASSERT_TRUE(logic);
+  for (const auto& l : logicLabels()) EXPECT_EQ(logic->frameOf(l.label), l.frame) << l.label;
+}
+
+}  // namespace
+}  // namespace lf::level02
