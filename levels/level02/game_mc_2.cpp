@@ -48,6 +48,11 @@ engine::EngineOptions engineOptions() {
   o.startStopsSounds = false;
   o.hintGlowNeedsHolder = true;
   o.coinRefreshDelayMs = 50;
+  o.oneHintPerRequest = true;
+  o.pressWhileHeldIgnored = true;
+  o.start.clearsBackFrame = true;
+  o.hintButtonSound = {.name = "arrowsnd", .first = true};
+  for (const auto& u : kUsedUp) o.usedUp.push_back({.item = u.item, .flag = std::string(u.flag)});
   for (const auto& h : kHandPaths) {
     engine::HandPath row{h.view, {}, h.frame};
     if (h.item) row.items.insert(h.item);
@@ -74,16 +79,10 @@ void GameMc_2::gameFrameLevel() {
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
     order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());
   setHintOrder(order, 43);
-  ShowEnter = false;
   backGoLabel.clear();
   useRules = level02::useRules();
   hintLists = &hintListBook();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("lader"); };
-}
-
-void GameMc_2::startgame() {
-  backFrame.clear();
-  GameMc::startgame();
 }
 
 void GameMc_2::sceneScript(const std::string& label) {
@@ -115,35 +114,7 @@ void GameMc_2::sceneScript(const std::string& label) {
   if (int m = entryMessageFor(label, reader)) showMessage(m, kMessageMs);
 }
 
-void GameMc_2::usedUp() {
-  for (const auto& u : kUsedUp)
-    if (data().flag(u.flag)) visiblefalse(u.item);
-}
-
-void GameMc_2::innerWindowFunc() { usedUp(); }
-
-void GameMc_2::innerViewClosed(const std::string&) { usedUp(); }
-
-void GameMc_2::downFun(Event& e) {
-  // A press while another slot is still held only clears the hint marks.
-  if (clicked) {
-    reomvFin = false;
-    GlowVisFalseFun();
-    return;
-  }
-  GameMc::downFun(e);
-}
-
 // ================================================================ hints
-
-void GameMc_2::BghintFun(Event&) {
-  playsound("arrowsnd");
-  if (engine::Host* h = host()) {
-    h->hintvar = false;
-    if (h->sharedobj3) h->sharedobj3->set("hintvar", Value(false));
-  }
-  HintCountFun1();
-}
 
 bool GameMc_2::batteryHint() {
   // In the opened torch a battery held in the strip is the hint, before the list.
@@ -191,12 +162,6 @@ void GameMc_2::HintCountFun1() {
   }
   if (row->kind == engine::HintKind::RoomPath) backGoLabel = std::string(row->room);
   endHint(engine::endOf(*row));
-}
-
-void GameMc_2::showHint() {
-  if (ShowEnter) return;
-  ShowEnter = true;
-  GameMc::showHint();
 }
 
 std::string GameMc_2::hintWayBackRoom() { return backFrame1; }

@@ -1,7 +1,6 @@
 // GameMc_2: level 2's logic clip. The engine with level 2's options, its scene scripts, use
-// rules, task rule and hint lists, and the hooks where level 2 differs: the one-shot hint guard,
-// the room hint chooser, the back-button hint, the press on a slot while one is held, and the
-// coin-charged skip of the catch game.
+// rules, task rule and hint lists, and the hooks where level 2 differs: the room hint chooser,
+// the back-button hint and the coin-charged skip of the catch game.
 #pragma once
 
 #include <string>
@@ -17,20 +16,12 @@ class GameMc_2 : public engine::GameMcOf<Data_2> {
  public:
   GameMc_2();
 
-  // One hint per request: set by the first `showHint` after a request, cleared by the request.
-  bool ShowEnter = false;
   // The room a room glow goes to first.
   std::string backGoLabel;
 
   void init() override;
   void gameFrameLevel() override;
-  void startgame() override;
-  void innerWindowFunc() override;
-  void innerViewClosed(const std::string& view) override;
-  void downFun(Event& e) override;
-  void BghintFun(Event& e) override;
   void HintCountFun1() override;
-  void showHint() override;
   std::string hintWayBackRoom() override;
   void hintCardShown(MovieClip& card) override;
   void hintInventoryShown() override;
@@ -46,7 +37,6 @@ class GameMc_2 : public engine::GameMcOf<Data_2> {
 
  private:
   void sceneScript(const std::string& label);
-  void usedUp();
   bool batteryHint();
 };
 

@@ -119,79 +119,6 @@ void Keypad::checkfun(Event&) {
   later(kCodeDelayMs, [](engine::ObjectClip& o) { o.gotoAndPlay(79); });
 }
 
-// ================================================================ the six buttons
-
-void ButtonSequence::init() {
-  addFrameScript(1, [this] {
-    stop();
-    st.clear();
-    count = 0;
-    for (const char* c : {"clue", "clue2"})
-      if (auto clue = getChildByName(c)) clue->setVisible(false);
-    indicate(1);
-    if (flag("puzzlesolved18")) {
-      gotoAndStop("end");
-      return;
-    }
-    wire(true);
-    if (flag("liquid_hit1"))
-      for (const char* c : {"clue", "clue2"})
-        if (auto clue = getChildByName(c)) clue->setVisible(indicator_);
-  });
-  addFrameScript(2, [this] { inputOff(); });
-  addFrameScript(10, [this] { sound("waterdown"); });
-  addFrameScript(frameOf("end"), [this] {
-    stop();
-    inputOn();
-    offer({.item = 20, .flag = "hashkey", .child = "mc", .clearsHints = true,
-           .tapSound = "ClickSnd1"});
-    stopEffect();
-  });
-}
-
-void ButtonSequence::wire(bool on) {
-  for (int k = 1; k <= 6; ++k)
-    if (auto b = getChildByName("n" + std::to_string(k))) {
-      if (on) {
-        tappable(b);
-        b->addEventListener(ev::Click, this, &ButtonSequence::ccfun);
-      } else {
-        b->removeEventListener(ev::Click, this, &ButtonSequence::ccfun);
-      }
-    }
-}
-
-void ButtonSequence::indicate(int frame) {
-  if (!indicator_) return;
-  if (auto m = std::dynamic_pointer_cast<MovieClip>(getChildByName("loadMc"))) m->gotoAndStop(frame);
-}
-
-void ButtonSequence::ccfun(Event& e) {
-  sound("ClickSnd1");
-  auto b = e.currentTarget();
-  if (!b) return;
-  // The k-th press of a try is right on the button whose name ends in k (n1 first, n6 last);
-  // a seventh press lies past the end and fails.
-  int digit = trailingDigit(b->name());
-  int position = static_cast<int>(st.size()) + 1;
-  if (position > 6 || digit != position) {
-    st.clear();
-    count = 0;
-    indicate(1);
-    return;
-  }
-  st += static_cast<char>('0' + digit);
-  bool sprayed = flag("liquid_hit1");
-  if (sprayed) indicate(2 * position + 3);
-  ++count;
-  if (position == 6 && sprayed) {
-    indicate(20);
-    save("puzzlesolved18");
-    wire(false);
-    gotoAndPlay(2);
-  }
-}
-
 // ================================================================ the mover
 
 void Mover::init() {
@@ -377,6 +304,16 @@ void ExitDoor::init() {
       d.task3.save(true);
       mc->FinishAll();
     }
+  });
+}
+
+void GreaseClue::init() {
+  addFrameScript(1, [this] {
+    save("cluegrease");
+    save("puzzlesolved27");
+    stop();
+    inputOn();
+    if (auto pic = getChildByName("mc")) pic->setVisible(false);
   });
 }
 
@@ -612,16 +549,26 @@ const engine::ObjectRows& objectRows() {
                o.save("puzzlesolved4");
                mc->go("main1");
              }},
-        // The grease clue: seen (and counted as taken) whenever it is shown.
-        {.symbol = "Symbol44_71",
-         .inputOnAtEnd = true,
-         .atEnd =
-             [](engine::ObjectClip& o) {
-               o.save("cluegrease");
-               o.save("puzzlesolved27");
-               if (auto pic = o.getChildByName("mc")) pic->setVisible(false);
-             }},
     };
+    // The six buttons of zoom29, pressed from the first to the sixth once the spray was used
+    // (before it, the presses count but open nothing); the second clip has no indicator or clues.
+    for (bool own : {true, false}) {
+      engine::SequenceRow row{
+          .symbol = own ? "Symbol121_377" : "Symbol121copy2_357",
+          .view = "zoom29",
+          .code = {1, 2, 3, 4, 5, 6},
+          .solvedFlag = "puzzlesolved18",
+          .gate = all(T("liquid_hit1")),
+          .gateAt = engine::SequenceRow::GateAt::Completion,
+          .solveDelayMs = 0,
+          .cues = {off(2), sound(10, "waterdown"), quiet(At::last())},
+          .offer = takes(20, "hashkey")};
+      if (own) {
+        row.gateShows = {"clue", "clue2"};
+        row.indicator = {.child = "loadMc", .first = 3, .step = 2, .done = 20};
+      }
+      r.sequences.push_back(std::move(row));
+    }
     for (const LockRow& l : dialLocks()) {
       r.locks.push_back(lockClip(l, l.eachTap, false));
       if (*l.onHandle) r.locks.push_back(lockClip(l, l.onHandle, true));
@@ -634,14 +581,13 @@ const engine::ObjectRows& objectRows() {
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   lib.link<Keypad>("Symbol1copy4_139");
-  lib.link("Symbol121_377", [] { return std::make_shared<ButtonSequence>(true); });
-  lib.link("Symbol121copy2_357", [] { return std::make_shared<ButtonSequence>(false); });
   lib.link<Mover>("Symbol4_42");
   lib.link<BatteryBox>("Symbol90_113");
   lib.link<DiscPlayer>("Symbol96_380");
   lib.link<CatchTv>("_6htrgfbtgfbv_390");
   lib.link<CatchGame>("Symbol1copy7_386");
   lib.link<ExitDoor>("Symbol108_118");
+  lib.link<GreaseClue>("Symbol44_71");
   lib.link("tg4rfd4wtgfd_167", [] { return std::make_shared<ShownWhen>(all(T("lader_hit"))); });
   lib.link("_4tg5rbf4refd_168", [] {
     return std::make_shared<ShownWhen>(all(T("fusewithwire_hit"), F("puzzlesolved17")));

@@ -1,7 +1,7 @@
 // Level 2's object clips: the engine's kinds chosen by rows (pick-ups, objects opened by a tap,
-// targets of the use rules, dial locks), and the level's one-offs: the keypad, the six-button
-// sequence, the two-step mover, the battery box, the disc player, the catch game and its TV,
-// the exit door and the hot spots that show by a condition.
+// targets of the use rules, dial locks, the six-button sequence), and the level's one-offs: the
+// keypad, the two-step mover, the battery box, the disc player, the catch game and its TV,
+// the grease clue, the exit door and the hot spots that show by a condition.
 #pragma once
 
 #include <memory>
@@ -46,22 +46,6 @@ class Keypad : public LevelObject {
   std::string arr1;
 };
 
-// The six buttons of zoom29: n1 to n6 in that order open it once the spray was used.
-class ButtonSequence : public LevelObject {
- public:
-  explicit ButtonSequence(bool indicator) : indicator_(indicator) {}
-  static constexpr const char* kOrder = "a9f4b6u7u1z2";
-  void init() override;
-  void ccfun(Event& e);
-
- private:
-  void wire(bool on);
-  void indicate(int frame);
-  bool indicator_;
-  std::string st;
-  int count = 0;
-};
-
 // The two-step mover of zoom2: two taps on the ball, then a tap on the second ball returns it.
 class Mover : public LevelObject {
  public:
@@ -93,6 +77,13 @@ class CatchTv : public LevelObject {
 
 // The exit door of zoom35: it opens again on every visit once the card was used.
 class ExitDoor : public LevelObject {
+ public:
+  void init() override;
+};
+
+// The grease clue of zoom10: read, and counted as taken, whenever it is shown; its paper never
+// joins the strip.
+class GreaseClue : public LevelObject {
  public:
   void init() override;
 };

@@ -71,6 +71,13 @@ TEST(level02_movie, description_has_every_name_the_engine_uses) {
             std::vector<std::string>{});
 }
 
+// Every frame and label the object rows name is on its clip's timeline.
+TEST(level02_movie, object_rows_fit_their_timelines) {
+  MovieLoad load = movie();
+  ASSERT_TRUE(load) << load.error;
+  EXPECT_EQ(engine::objectFrameFaults(*load.movie, objectRows()), std::vector<std::string>{});
+}
+
 // The labels of the logic clip stand where the level's scene table puts them.
 TEST(level02_movie, scene_frames_match_the_scene_table) {
   MovieLoad load = movie();
