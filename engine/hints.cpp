@@ -56,7 +56,7 @@ void GameMc::setHintOrder(const std::vector<int>& closeUps, int seeCount) {
   main2Arr = {""};
   for (int n : closeUps) {
     main1Arr.push_back(std::to_string(n));
-    main2Arr.push_back("zoom" + std::to_string(n));
+    main2Arr.push_back(options_.hotSpotPrefix + std::to_string(n));
   }
   seeHintArr.assign(static_cast<size_t>(std::max(seeCount, 0)) + 1, 0);
 }
@@ -169,7 +169,7 @@ bool GameMc::runChain(const std::string& label) {
 int GameMc::nextUnseenCloseUp(const RoomScan& scan) const {
   for (int k = scan.first; k <= scan.last; ++k) {
     if (k < 1 || static_cast<size_t>(k) >= main1Arr.size()) break;
-    auto opener = clip("zoom" + main1Arr[static_cast<size_t>(k)]);
+    auto opener = clip(options_.hotSpotPrefix + main1Arr[static_cast<size_t>(k)]);
     if (!opener || !opener->visible()) continue;
     if (static_cast<size_t>(k) < seeHintArr.size() && seeHintArr[static_cast<size_t>(k)] != 0)
       continue;

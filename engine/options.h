@@ -185,6 +185,9 @@ struct EngineOptions {
   bool listSeenCloseUps = true;
   // Labels of the inner item views begin with this.
   std::string innerPrefix = "iner";
+  // A room's hot spot that opens close-up N is named this followed by N (the hint order's
+  // entries name them; the room scan tests their visibility).
+  std::string hotSpotPrefix = "zoom";
   // A tapped name containing this opens the close-up of that name ("iner" where every view is
   // labelled so); the close-up hides `Mtxt` first unless told not to, and plays `navSound`
   // through `playsound1` with `closeUpSoundOwnChannel`.
