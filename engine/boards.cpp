@@ -129,7 +129,10 @@ void Board::init() {
   scripts[board].push_back([this] { enter(); });
   if (int f = row_.refreshesSkip.resolve(*this); f > 0)
     scripts[f].push_back([this] {
-      if (GameMc* m = logic()) m->skipp();
+      if (row_.refresh)
+        row_.refresh(*this);
+      else if (GameMc* m = logic())
+        m->skipp();
     });
   if (int f = row_.usesUpAt.resolve(*this); f > 0 && row_.usesUp > 0)
     scripts[f].push_back([this] {

@@ -82,6 +82,7 @@ struct BoardRow {
   At solvedAt = At::last();
   std::vector<Cue> cues{};     // cues of the solved animation
   At refreshesSkip{};          // the logic clip's skip buttons are refreshed here (skipp)
+  std::function<void(ObjectClip&)> refresh{};  // the level's own refresh instead of skipp
   int usesUp = 0;              // this item leaves the strip
   At usesUpAt = At::last();
   // At the last frame: it stops, then

@@ -229,8 +229,8 @@ void GameMc::removel() {
     pause->removeEventListener(ev::MouseDown, this, &GameMc::pauseGame);
   removeEventListener(ev::MouseLeave, this, &GameMc::upFun1);
   removeEventListener(ev::MouseUp, this, &GameMc::upFun);
+  // Only a navigation bound on press is taken off; one bound on click stays.
   removeEventListener(ev::MouseDown, this, &GameMc::zoomFun);
-  removeEventListener(ev::Click, this, &GameMc::zoomFun);
 }
 
 void GameMc::attachInputHandlers() {

@@ -138,8 +138,12 @@ void CodeLock::clickFun() {
     if (row_.clueOnceOpen && !row_.clue.empty())
       if (auto c = getChildByName(row_.clue)) c->setVisible(true);
     inputOff();
+    // The view changes under the lock: input comes back with the view.
     later(row_.openDelayMs, [scene = row_.goesTo](ObjectClip& o) {
-      if (GameMc* mc = o.logic()) mc->go(scene);
+      if (GameMc* mc = o.logic()) {
+        mc->go(scene);
+        mc->state().enabletrue();
+      }
     });
     return;
   }

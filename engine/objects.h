@@ -10,6 +10,7 @@
 //              use (its use rule plays it), or both; frame cues turn input off and on and play
 //              sounds; at its last frame it may offer an item, use one up or mark a clue seen
 //   CodeLock   a code lock of wheels (dials, digits, toggles): see code_lock.h
+//   Board      a tile-swap, sliding or rotating board: see boards.h
 //
 // Frame numbers and labels of a clip are read from its symbol at run time; rows name only the
 // labels a state rests on and the frames of cues within an animation.

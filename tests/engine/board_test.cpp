@@ -53,7 +53,9 @@ TEST_F(engine_board_clips, rings_turn_shared_cells_and_wait_for_their_gate) {
   EXPECT_FALSE(h.mc().mouseEnabled());
   h.advance(250);
   EXPECT_EQ(frame("rings"), 1);
+  EXPECT_FALSE(h.data().ring_refreshed);
   h.advance(400);
+  EXPECT_TRUE(h.data().ring_refreshed);  // its own refresh on the animation's first frame
   EXPECT_TRUE(h.mc().mouseEnabled());  // its cue on frame 5
   EXPECT_EQ(frame("rings"), 6);
   EXPECT_TRUE(h.data().ring_seen);

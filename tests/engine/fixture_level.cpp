@@ -45,6 +45,8 @@ engine::ObjectRows boardRows() {
        .solvedFlag = "ring_solved",
        .solvedDelayMs = 300,
        .cues = {on(5)},
+       .refreshesSkip = 2,
+       .refresh = [](engine::ObjectClip& c) { c.save("ring_refreshed"); },
        .setsFlag = "ring_seen"},
       {.symbol = "TileBoard",
        .move = BoardRow::Move::Swap,

@@ -45,6 +45,7 @@ class Data_30 : public engine::NewerState {
   engine::Flag skipee{*this, "skipee"};
   engine::Flag ring_solved{*this, "ring_solved"};
   engine::Flag ring_seen{*this, "ring_seen"};
+  engine::Flag ring_refreshed{*this, "ring_refreshed"};
   engine::Flag tiles_solved{*this, "tiles_solved"};
   engine::Flag slide_solved{*this, "slide_solved"};
   engine::Flag spin_solved{*this, "spin_solved"};

@@ -19,6 +19,7 @@ std::string mc(std::string_view p) { return "game." + std::string(p); }
 
 struct Level254Double : leveltest::LevelDouble {
   Level254Double() : LevelDouble(254) {}
+  using enginetest::DoubleHost::writeSavedRecord;
   GameMc_2& logic254() { return logicAs<GameMc_2>(); }
   Data_254& data() { return logic254().data(); }
   std::shared_ptr<MovieClip> at(std::string_view path) { return logic().find<MovieClip>(path); }
@@ -272,6 +273,30 @@ TEST_F(level254_objects, the_tutorial_is_over_from_the_first_moment) {
   ASSERT_TRUE(h.run("tap game.taskcompl.btclose\nadvance 100\ntap game.zoom5\nadvance 500"));
   EXPECT_EQ(h.frame("tut_mc1"), 1);
   EXPECT_TRUE(h.logic().mouseEnabled());
+}
+
+// The start screen of a saved game: play opens the saved-game popup, whose play starts afresh;
+// in play, the walkthrough button shows the shell's price and asks the shell for level 254's video.
+TEST_F(level254_objects, a_saved_game_offers_the_popup_and_the_walkthrough_asks_the_shell) {
+  ObjectPtr rec = h.writeSavedRecord("zoom3", {1});
+  rec->set("obj_taken1", Value(true));
+  h.load();
+  ASSERT_EQ(h.label(), "start");
+  EXPECT_TRUE(h.at("continuebtn")->visible());
+  EXPECT_TRUE(h.data().obj_taken[1]);
+  ASSERT_TRUE(tap("playbtn")) << h.error();
+  EXPECT_TRUE(h.at("sharedPopup")->visible());
+  EXPECT_EQ(h.plays("arrowsnd"), 1);
+  ASSERT_TRUE(tap("sharedPopup.btnPlay")) << h.error();
+  EXPECT_EQ(h.label(), "inst");
+  EXPECT_FALSE(h.data().obj_taken[1]);
+  EXPECT_FALSE(h.logic().sharedobj.data->has("saved"));
+  ASSERT_TRUE(h.run("tap game.backbtn\nadvance 50\ntap game.taskcompl.btclose\nadvance 100"));
+  EXPECT_TRUE(h.strip().empty());
+  EXPECT_EQ(h.logic().find<TextField>("walkthrough.coin5.txt")->text(),
+            std::to_string(h.shell().REQUIRED_WALKTHROUGH_COINS));
+  ASSERT_TRUE(tap("walkthrough")) << h.error();
+  EXPECT_EQ(h.shell().walkthroughRequests, std::vector<int32_t>{254});
 }
 
 }  // namespace
