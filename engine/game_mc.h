@@ -2,10 +2,10 @@
 // holds the level's screens: "start", "inst", "game" (the engine's set-up), the rooms "main<K>",
 // the close-ups "zoom<K>", the inner item views "iner<K>", "finalAnimation" and "cong".
 //
-// Every operation carries the name the level content calls it by, and every one is virtual: a
-// level's copy of the engine changes an operation by overriding it in its `GameMc_<N>`, and
-// changes a value through its EngineOptions (options.h). Level data (item-use rules, hint
-// chains, item names, hint order) are tables the level fills in its game frame hook.
+// Every operation carries the name the level content calls it by. A level changes behaviour
+// through its EngineOptions (options.h), its tables (item-use rules, hint chains, item names,
+// hint order, filled in its game frame hook) and the virtual operations below, which are the
+// named hooks (engine/README.md lists them); the others are the engine's alone.
 //
 // Time: every delayed call, interval and tween the engine starts is armed with the loop owner
 // current in the handler or frame script that starts it, which is the level movie's owner; the
@@ -73,21 +73,21 @@ class GameMc : public MovieClip {
   RecordHolder sharedobj;
   virtual void call();
   virtual void sharedfun();
-  virtual void clean();
-  virtual void fun();
+  void clean();
+  void fun();
   virtual void lang() {}
   bool hasSavedGame() const;  // the record carries the marker(s)
   void markSaved();           // writes the marker
-  virtual void playfn(Event& e);
-  virtual void continuefun(Event& e);
-  virtual void playagnfn(Event& e);
-  virtual void backfn(Event& e);
+  void playfn(Event& e);
+  void continuefun(Event& e);
+  void playagnfn(Event& e);
+  void backfn(Event& e);
 
   // ================================================================ frames
   // The scripts of "start", "inst", "game" and "cong". A level that adds to one overrides it and
   // calls the engine's.
-  virtual void startFrame();
-  virtual void instFrame();
+  void startFrame();
+  void instFrame();
   virtual void gameFrame();
   virtual void congFrame();
   // The level's part of the game frame: item names, hint order, seen marks.
@@ -127,38 +127,38 @@ class GameMc : public MovieClip {
   MovieClip::CaptionFn itemCaption(int item);
   void captionSlots();
 
-  virtual void clickFunction(int Num, const std::string& namestring);
-  virtual void OncompleteFunction3(int slotNo, int num, std::shared_ptr<MovieClip> fly,
+  void clickFunction(int Num, const std::string& namestring);
+  void OncompleteFunction3(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                    const std::string& namestring);
-  virtual void OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
+  void OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                   const std::string& namestring);
-  virtual void TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring);
-  virtual void OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip> fly,
+  void TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring);
+  void OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                    const std::string& namestring);
   // The end of every pick-up: the task rules (`taskRules`), then input back on (input first
   // with `inputOnBeforeTaskRules`), the group counters, the used-up rows `atPickUp`, then the
   // hook `pickUpEnded`.
   virtual void OncompleteFunction1();
   virtual void pickUpEnded() {}
-  virtual int checkEmpyplace1() const;
-  virtual int checkEmpyplace() const;
-  virtual int checkGroupplace(int frame);
-  virtual void Goreverse();
-  virtual void SetFrame();
-  virtual void rearrange();
-  virtual void restore();
-  virtual void hideinventary();
-  virtual void ScrollbarContentExampleView();
-  virtual void update(double position);
-  virtual void OncompleteFunctionend();
+  int checkEmpyplace1() const;
+  int checkEmpyplace() const;
+  int checkGroupplace(int frame);
+  void Goreverse();
+  void SetFrame();
+  void rearrange();
+  void restore();
+  void hideinventary();
+  void ScrollbarContentExampleView();
+  void update(double position);
+  void OncompleteFunctionend();
   virtual void mouseOver(Event& e);
-  virtual void mouseOut(Event& e);
-  virtual void visiblefalse(int frame);
-  virtual void visiblefalse1(int frame);
-  virtual void visibletrue(int frame);
+  void mouseOut(Event& e);
+  void visiblefalse(int frame);
+  void visiblefalse1(int frame);
+  void visibletrue(int frame);
   // Group items: the counters into the slots' `txt`; one piece used (the slot leaves at 0).
-  virtual void GroupObjShow();
-  virtual void Hitfun(int frame);
+  void GroupObjShow();
+  void Hitfun(int frame);
   bool isGroupItem(int frame) const { return options_.groupItems.count(frame) > 0; }
   Int* groupCounter(int frame);
   // Hook: after a restore, removes the items used up inside inner views; by default the
@@ -175,8 +175,8 @@ class GameMc : public MovieClip {
   std::vector<UseRule> useRules;  // tried in order by `upFun`
 
   virtual void downFun(Event& e);
-  virtual void upFun1(Event& e);
-  virtual void upFun(Event& e);
+  void upFun1(Event& e);
+  void upFun(Event& e);
   // The rules part of `upFun` for one drop; true when a rule matched.
   virtual bool applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo);
   // Hook: a drop has ended (`matched`: a use rule took it); by default the group counters.
@@ -188,7 +188,7 @@ class GameMc : public MovieClip {
   virtual void startgame();
   // Hook: the start routine has gone to the saved scene; the task panel comes next.
   virtual void gameStarted() {}
-  virtual void zoomFun(Event& e);
+  void zoomFun(Event& e);
   // The engine's navigation rows for a tapped name; true when one of them navigated.
   bool navigateTo(const std::string& name);
   // Hooks around the navigation: a name the level refuses now (nothing happens), and what the
@@ -217,28 +217,28 @@ class GameMc : public MovieClip {
   SoundChannelPtr mySoundChanel;   // the music
   SoundChannelPtr mySoundChanel1;  // the last effect of `playsound`
 
-  virtual void interaction();
-  virtual void timerfun();
+  void interaction();
+  void timerfun();
   virtual void timerFun(int minutes, int seconds) {
     (void)minutes;
     (void)seconds;
   }
   virtual void callApp() {}
   virtual void pauseGame(Event& e);
-  virtual void pauseFun();
-  virtual void resumeFun();
+  void pauseFun();
+  void resumeFun();
   virtual void soundreset();
-  virtual void levelsound();
-  virtual void soundActions(Event& e);
-  virtual void bgsoundActions(Event& e);
-  virtual void playsound(std::string_view name);
-  virtual void playsound1(std::string_view name);
-  virtual void stopSound();
-  virtual void glowsound();
-  virtual void glowsound1();
-  virtual void removel();
+  void levelsound();
+  void soundActions(Event& e);
+  void bgsoundActions(Event& e);
+  void playsound(std::string_view name);
+  void playsound1(std::string_view name);
+  void stopSound();
+  void glowsound();
+  void glowsound1();
+  void removel();
   virtual void EarnFun1(Event& e);
-  virtual void lan_btnfn(Event& e);
+  void lan_btnfn(Event& e);
   // What the shell does for a level when the app comes back (continue): a new 1000 ms clock,
   // and the input handlers `removel` took off (navigation on taps).
   void restartClock();
@@ -247,18 +247,18 @@ class GameMc : public MovieClip {
   SoundLibrary* sounds() const { return sounds_.get(); }
 
   // ================================================================ progress, tasks, end
-  virtual void NProgresscheck();
-  virtual void NProgresscheck1();
+  void NProgresscheck();
+  void NProgresscheck1();
   virtual void FinishAll();
-  virtual void task_Fun(Event& e);
-  virtual void taskclose_Fun(Event& e);
+  void task_Fun(Event& e);
+  void taskclose_Fun(Event& e);
   // Task rules after a pick-up: task K is set when its condition holds (level content).
   std::map<int, std::function<bool(GameMc&)>> taskRules;
   void completeTask(int k);  // sets and saves task K and opens the panel
-  virtual void shared_object();
-  virtual void ff(Event& e);
-  virtual void checkRFun();
-  virtual void rFun();
+  void shared_object();
+  void ff(Event& e);
+  void checkRFun();
+  void rFun();
   // The text of the score: 1000 + 100000 / seconds, to the nearest whole number ("Infinity" at 0).
   static std::string scoreText(int timeCount);
 
@@ -297,10 +297,15 @@ class GameMc : public MovieClip {
   int nextUnseenCloseUp(const RoomScan& scan) const;
   // A room's scan once none of its explicit steps applies: `runRoomScan`, else its fallback.
   virtual void scanRoom(const RoomScan& scan);
-  // The list form of a hint request: the first row of `label`'s list that holds.
-  void listHint(const HintLists& lists, const std::string& label);
+  // The list form of a hint request: the first row of `label`'s list that holds; false when
+  // none does (the room scans and chains come next).
+  bool listHint(const HintLists& lists, const std::string& label);
+  // What the hint lists read of the level now: its conditions and the strip's items.
+  HintReader hintReader() const;
+  // Shows or hides the parts named in `names` (separated by spaces).
+  void showParts(std::string_view names, bool shown);
   void endHint(const HintEnd& end);
-  virtual void GlowVisFalseFun();
+  void GlowVisFalseFun();
   virtual void showHint();
   // Hooks of `showHint`: the room a way-back hint goes to (the slot of the open inner view's
   // item shown again first), a hint card once shown (the message hidden), the inventory hint
@@ -308,31 +313,31 @@ class GameMc : public MovieClip {
   virtual std::string hintWayBackRoom();
   virtual void hintCardShown(MovieClip& card);
   virtual void hintInventoryShown();
-  virtual void BGHintGlow();
+  void BGHintGlow();
   virtual void DummyHandVis();
   virtual void DownVisible();
-  virtual void InventoryDisplay();
+  void InventoryDisplay();
   virtual void InvenHintVis();
   virtual void GlowInventory();
   virtual void TYROncompleteFunction();
-  virtual void hintclose(Event& e);
+  void hintclose(Event& e);
 
   // ================================================================ paid help
   double startX = 0, startY = 0;
   virtual void ShowHintCheckzoom();
-  virtual void funHintCallBackFunction(bool paid);
-  virtual void coinfunction();
-  virtual void updateCoins();
-  virtual void roll1fun1(Event& e);
-  virtual void roll1fun2(Event& e);
-  virtual void roll1puzfun1(bool paid = true);
-  virtual void roll1puzfun2(bool paid = true);
+  void funHintCallBackFunction(bool paid);
+  void coinfunction();
+  void updateCoins();
+  void roll1fun1(Event& e);
+  void roll1fun2(Event& e);
+  void roll1puzfun1(bool paid = true);
+  void roll1puzfun2(bool paid = true);
   bool checkvariables(int count, std::string_view prefix) const {
     return state().checkvariables(count, prefix);
   }
   virtual void skipp();
   virtual void skipfun(Event& e);
-  virtual void Puzzle1(bool paid = true);
+  void Puzzle1(bool paid = true);
   virtual void add_video1(Event& e);
   // The shell's Yes to its skip question for puzzle `puzzle` (`skipcoinfun<n>`).
   virtual void skipcoinfun(int puzzle);

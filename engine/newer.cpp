@@ -103,10 +103,7 @@ void NewerGameMc::soundreset() {
   BghintFun_tut();
 }
 
-void NewerGameMc::OncompleteFunction1() {
-  GameMc::OncompleteFunction1();
-  BghintFun_tut();
-}
+void NewerGameMc::pickUpEnded() { BghintFun_tut(); }
 
 void NewerGameMc::navigated(const std::string& name) {
   if (name == "downbtn" || name == options().innerCloseName) hideSkipWhenOver();

@@ -36,7 +36,7 @@ class NewerGameMc : public GameMc {
   void gameFrame() override;
   void startgame() override;
   void soundreset() override;
-  void OncompleteFunction1() override;
+  void pickUpEnded() override;
   void navigated(const std::string& name) override;
   void innerViewOpened(const std::string& view) override;
   void dropEnded(bool matched) override;
