@@ -426,8 +426,13 @@ void GameMc::GroupObjShow() {
     auto s = slot(k);
     if (!s) continue;
     auto* counter = groupCounter(s->currentFrame());
-    if (!counter) continue;
-    if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt"))) {
+    auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt"));
+    // A slot that held the group before the strip closed up keeps no stale count.
+    if (!counter) {
+      if (t) t->setVisible(false);
+      continue;
+    }
+    if (t) {
       t->setVisible(true);
       t->setText(Value(counter->get()).toString());
     }

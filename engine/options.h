@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/conditions.h"
+
 namespace lf::engine {
 
 // The input event a handler is hooked to.
@@ -183,6 +185,9 @@ struct EngineOptions {
   bool listSeenCloseUps = true;
   // Labels of the inner item views begin with this.
   std::string innerPrefix = "iner";
+  // A room's hot spot that opens close-up N is named this followed by N (the hint order's
+  // entries name them; the room scan tests their visibility).
+  std::string hotSpotPrefix = "zoom";
   // A tapped name containing this opens the close-up of that name ("iner" where every view is
   // labelled so); the close-up hides `Mtxt` first unless told not to, and plays `navSound`
   // through `playsound1` with `closeUpSoundOwnChannel`.
@@ -244,6 +249,8 @@ struct EngineOptions {
 
   // ---- hints ----
   std::vector<HandPath> handPaths{};
+  Cond hintButtonWhen{};                // the hint button acts only while this holds
+  std::optional<Cond> freeHintsWhen{};  // while this holds, charged hints show at once, free
   bool hintGlowNeedsHolder = false;  // the room glow only when the path frame has `mcHintVis`
   bool unhookHintDuringHand = true;  // the hint button ignores presses while the hand moves
   int innerViewFirstFrame = 0;       // frames from here are inner item views (0: by label)

@@ -178,22 +178,31 @@ void ButtonSequence::solve() {
   if (row_.usesUp > 0) m->visiblefalse(row_.usesUp);
   if (row_.progressOnSolve) m->NProgresscheck();
   if (row_.inputOffOnSolve) clip_->inputOff();
-  clip_->later(row_.solveDelayMs, [this](ObjectClip& o) {
-    o.sound(row_.solveSound);
-    if (!row_.goesTo.empty()) {
-      // The view changes under the clip: input comes back with the view.
-      if (GameMc* logic = o.logic()) {
-        logic->go(row_.goesTo);
-        if (row_.inputOffOnSolve) logic->state().enabletrue();
-      }
-      return;
+  // No delay: the run starts from the press itself (the clip kept while a view change takes it
+  // off the stage).
+  if (row_.solveDelayMs <= 0) {
+    auto keep = clip_->self();
+    afterSolve(*clip_);
+  } else {
+    clip_->later(row_.solveDelayMs, [this](ObjectClip& o) { afterSolve(o); });
+  }
+}
+
+void ButtonSequence::afterSolve(ObjectClip& o) {
+  o.sound(row_.solveSound);
+  if (!row_.goesTo.empty()) {
+    // The view changes under the clip: input comes back with the view.
+    if (GameMc* logic = o.logic()) {
+      logic->go(row_.goesTo);
+      if (row_.inputOffOnSolve) logic->state().enabletrue();
     }
-    int f = frameOr(row_.run, o, armFrame_ + 1);
-    if (row_.runStops)
-      o.gotoAndStop(f);
-    else
-      o.gotoAndPlay(f);
-  });
+    return;
+  }
+  int f = frameOr(row_.run, o, armFrame_ + 1);
+  if (row_.runStops)
+    o.gotoAndStop(f);
+  else
+    o.gotoAndPlay(f);
 }
 
 // ================================================================ SequenceLock

@@ -75,7 +75,7 @@ struct SequenceRow {
   bool inputOffOnSolve = true;
   int usesUp = 0;                // this item leaves the strip at once
   bool progressOnSolve = false;  // a progress step
-  double solveDelayMs = 300;
+  double solveDelayMs = 300;     // 0: at once, from the press
   // after the delay: the sound, then the clip goes to `run` (0: the frame after the resting
   // one) and plays on, or stops there (`runStops`); or, with `goesTo`, the level shows that view.
   std::string solveSound{};
@@ -139,6 +139,7 @@ class ButtonSequence {
   void resetFeedback();
   void right(int n, const DisplayObjectPtr& pressed, bool gate);
   void solve();
+  void afterSolve(ObjectClip& clip);
 
   SequenceRow row_;
   SequenceEntry entry_;

@@ -87,7 +87,7 @@ SequenceRow panelRow() {
 }
 
 // A pad of three buttons taking presses, armed only with the key taken (else notice 3); the gate
-// is tested when the code is in; solved, the key is used up, a progress step, then "main1".
+// is tested when the code is in; solved, the key is used up, a progress step, and at once "main1".
 SequenceRow padRow() {
   return {.symbol = "SeqPad",
           .code = {2, 1, 3},
@@ -104,6 +104,7 @@ SequenceRow padRow() {
           .indicator = {.child = "loadMc", .step = 2, .base = 6, .done = 20},
           .usesUp = Key,
           .progressOnSolve = true,
+          .solveDelayMs = 0,
           .goesTo = "main1"};
 }
 
@@ -279,9 +280,7 @@ TEST(sequences_lock, a_gate_tested_at_completion_lets_presses_count_but_opens_on
   EXPECT_EQ(frameOf(pad, "loadMc"), 20);
   EXPECT_GT(h.logic().state().get("pcount").toInt(), progress);
   EXPECT_TRUE(h.strip().empty());  // the key used up
-  EXPECT_FALSE(h.logic().mouseEnabled());
-  h.advance(300);
-  EXPECT_EQ(h.label(), "main1");
+  EXPECT_EQ(h.label(), "main1");   // no delay: at once
   EXPECT_TRUE(h.logic().mouseEnabled());
 }
 

@@ -1,0 +1,466 @@
+#!/usr/bin/env python3
+"""Writes level03_movie.json, level 3's movie description.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 3's symbols; the rooms, close-ups and objects
+are level 3's own. Run from the repository root:  python3 levels/level03/movie/make_movie.py
+"""
+import copy
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+SRC = os.path.join(ROOT, "levels", "level04", "level04_movie.json")
+OUT = os.path.join(ROOT, "levels", "level03", "level03_movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "PriceTag4", "SkipBtn4",
+          "VideoBtn4", "Msg4_4", "Msg4_5", "Message4", "DownHint4", "GlowHolder4",
+          "StripContainer4", "Strip4", "ScrollArrow4", "ScrollTrack4", "ScrollThumb4",
+          "Scrollbar4", "Progress4", "Button4", "WalkthroughBtn4", "FlyText4", "Coin4", "Tick4",
+          "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4", "TaskTitle4", "TaskPanel4",
+          "TaskTexts4", "PopupText4", "SharedPopup4", "LevelEnd4", "Task4_1", "Task4_2",
+          "Task4_3", "containermc_4", "InvenHint4", "DialButton4"]
+RENAME = {n: n.replace("4", "3", 1) if n != "containermc_4" else "containermc_3" for n in SHARED}
+RENAME.update({"Msg4_4": "Msg3_4", "Msg4_5": "Msg3_5", "Task4_1": "Task3_1", "Task4_2": "Task3_2",
+               "Task4_3": "Task3_3"})
+for k in range(1, 20):
+    RENAME["Item4_%02d" % k] = "Item3_%02d" % k
+
+
+def renamed(v):
+    if isinstance(v, dict):
+        return {k: renamed(x) for k, x in v.items()}
+    if isinstance(v, list):
+        return [renamed(x) for x in v]
+    if isinstance(v, str):
+        return RENAME.get(v, v)
+    return v
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+for k in range(1, 21):
+    S["Item3_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+ITEMS = ["", "Book", "Pot", "Scroll", "Spray", "Diamond", "Diamond", "Diamond", "Diamond", "Chisel",
+         "Key", "Hammer", "Clue", "Brush", "Knife", "Axe", "Glass cutter", "Wheel", "Wheel", "Wheel",
+         "Wheel"]
+
+
+def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
+    d = {"name": name, "text": t, "x": x, "y": y, "w": w, "h": h, "size": size, "color": color,
+         "align": align}
+    if frames is not None:
+        d["frames"] = frames
+    return d
+
+
+def place(name, symbol, x, y, frames=None, **more):
+    d = {"name": name, "symbol": symbol, "x": x, "y": y}
+    if frames is not None:
+        d["frames"] = frames
+    d.update(more)
+    return d
+
+
+def languages(texts_by_frame):
+    return {k: v for k, v in base["Msg4_4"]["labels"].items()}
+
+
+# The slot clip: its count text and its second art child.
+slot = S["containermc_3"]
+slot["placements"].append(place("oc1", "GlowHolder3", 30, 30, mouseEnabled=False))
+slot["texts"] = [text("txt", "", 36, 40, 24, 18, 12, color="#ffffff")]
+
+# The fly-in clip shows the item's name under it.
+fly = copy.deepcopy(base["Fly4"])
+fly = renamed(fly)
+fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 21)]
+S["Fly3"] = fly
+
+# Task texts.
+TASKS = ["Find the four diamonds.", "Find the four wheels.", "Open the door and escape."]
+for k, t in enumerate(TASKS, 1):
+    sym = S["Task3_%d" % k]
+    for tx in sym["texts"]:
+        tx["text"] = t
+
+# Messages 4 (find or see something first) and 5 (an item to use here) keep their wording.
+
+# Progress bar: frame pcount + 1.
+bar = copy.deepcopy(base["ProgressBar4"])
+S["ProgressBar3"] = {"frames": 105, "bounds": bar["bounds"], "stops": [1],
+                     "texts": [text("step", "%d / 104" % (f - 1), 0, 2, 200, 20, 14, [f, f]) for f in range(1, 106)]}
+S["Progress3"]["placements"] = [renamed(p) for p in S["Progress3"]["placements"]]
+for p in S["Progress3"]["placements"]:
+    if p["symbol"] == "ProgressBar4":
+        p["symbol"] = "ProgressBar3"
+
+# The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 17 the hand's
+# path from the strip to the target of a view.
+inv = [place("mcHintVis", "HintVis3", 740, 20, [1, 17]), place("mcHintVis1", "HintVis3", 740, 460, [1, 8])]
+for f in range(9, 18):
+    inv += [place("ImcHintVis%d" % j, "HintVis3", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
+    inv.append(place("mcHintVis1", "HintVis3", 340, 190, [f, f]))
+S["InvenHint3"] = {"frames": 17, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+
+# Hover label holder.
+S["TxtHolder3"] = {"frames": 1, "bounds": [0, 0, 300, 22],
+                   "texts": [text("txtObject", "", 0, 0, 300, 22, 14)]}
+
+# ---------------------------------------------------------------- level 3's art
+
+def clip(frames, w=300, h=260, placements=None, texts=None, labels=None, stops=None):
+    d = {"frames": frames, "bounds": [0, 0, w, h]}
+    if labels:
+        d["labels"] = labels
+    if placements:
+        d["placements"] = placements
+    if texts:
+        d["texts"] = texts
+    if stops:
+        d["stops"] = stops
+    return d
+
+
+def item(k):
+    return "Item3_%02d" % k
+
+
+def caption(t, frames=None, w=300):
+    return text("caption", t, 0, 4, w, 24, 14, frames)
+
+
+# Drawers: tap area while locked, the items on the last frame.
+DRAWERS = [("Symbol20copy11_15", 27, [("oc", 13)], "drawer (tiles)"),
+           ("Symbol21copy15_31", 32, [("oc", 20)], "drawer (six dials)"),
+           ("Symbol22copy5_37", 23, [("oc", 5), ("oc1", 9)], "drawer (four dials)"),
+           ("Symbol23copy13_44", 27, [("oc", 19)], "drawer (diamonds)"),
+           ("Symbol73copy3_248", 26, [("oc", 5)], "chest (arrows)"),
+           ("Symbol83copy3_280", 18, [("oc", 5)], "drawer (pictures)")]
+for sym, last, offers, name in DRAWERS:
+    pl = [place("mc", "TapArea3", 20, 0, [1, 1], scale=1.0)]
+    for i, (child, it) in enumerate(offers):
+        pl.append(place(child, item(it), 10 + 66 * i, 36, [last, last]))
+    S[sym] = clip(last, 140, 100, pl, [caption(name, None, 140)])
+
+S["Symbol24copy12_63"] = clip(52, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1])],
+                              [caption("door: locked", [1, 1], 140), caption("door: unlocked", [2, 2], 140),
+                               caption("door: opening", [3, 52], 140)])
+S["Symbol113copy4_321"] = clip(13, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1])],
+                               [caption("lever: up", [1, 1]), caption("lever: pulled", [2, 13])])
+S["Symbol113copy2_50"] = clip(13, 140, 100, None, [caption("lever", [1, 1], 140), caption("lever: pulled", [13, 13], 140)])
+
+# Dials: one text per stop frame, the position shown on the ring.
+def dial(frames, stops):
+    texts = []
+    for i, f in enumerate(stops):
+        end = stops[i + 1] - 1 if i + 1 < len(stops) else frames
+        texts.append(text("pos", str(i + 1), 0, 20, 44, 30, 22, [f, end]))
+    return clip(frames, 44, 70, None, texts, None, [1])
+
+
+STOPS3 = [1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31]
+STOPS5 = [1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50]
+S["lkkkkk_359"] = dial(33, STOPS3)
+S["vccccccccccccccccccc_365"] = dial(54, STOPS5)
+S["ghhhhhhhhh_425"] = dial(33, STOPS3)
+
+
+def dials(symbol, n, frames):
+    return [place("N%d" % k, symbol, 8 + 48 * (k - 1), 40, frames) for k in range(1, n + 1)]
+
+
+S["Symbol59copy10_358"] = clip(2, 300, 260, dials("lkkkkk_359", 6, [1, 2]) + [place("lock1", "LockBody3", 20, 200, [1, 2])],
+                               [caption("six dials")])
+S["Symbol59copy11_364"] = clip(2, 300, 260, dials("vccccccccccccccccccc_365", 4, [1, 2]) + [place("lock2", "LockBody3", 20, 200, [1, 2])],
+                               [caption("four dials")])
+cutter = {"end": 204, "ss": 205}
+S["Symbol77copy4_417"] = clip(219, 300, 260,
+                              dials("ghhhhhhhhh_425", 2, [204, 219]) + [place("lock1", "LockBody3", 20, 200, [204, 219]),
+                                                                        place("oc", item(18), 200, 120, [219, 219])],
+                              [caption("glass case", [1, 1]), caption("cutting the glass", [2, 203]),
+                               caption("two dials", [204, 208]), caption("opening", [209, 219])], cutter)
+S["Symbol77copy_287"] = clip(219, 140, 100, [place("oc", item(18), 40, 30, [219, 219])],
+                             [caption("glass case", [1, 203], 140), caption("glass cut", [204, 218], 140),
+                              caption("case open", [219, 219], 140)], {"end": 204})
+
+# The arrow lock: four wheels of six faces, forward and back arrows.
+S["ArrowWheel3"] = clip(6, 44, 60, None, [text("pos", str(f), 0, 16, 44, 30, 22, [f, f]) for f in range(1, 7)], None, [1])
+pl = []
+for k in range(1, 5):
+    x = 20 + 68 * (k - 1)
+    pl += [place("C%d" % k, "DialButton3", x, 40, [1, 1]), place("B%d" % k, "ArrowWheel3", x, 90, [1, 8]),
+           place("L%d" % k, "DialButton3", x, 160, [1, 1])]
+S["Symbol76copy8_413"] = clip(8, 300, 260, pl, [caption("arrows: up turns on, down turns back", [1, 1]),
+                                                caption("opening", [2, 8])])
+
+# Tile-swap puzzles: each tile shows the slot it belongs in.
+TARGET20 = [18, 7, 9, 13, 15, 12, 3, 20, 4, 14, 8, 17, 10, 19, 16, 1, 5, 2, 11, 6]
+TARGET24 = [3, 8, 1, 2, 14, 5, 22, 16, 7, 21, 20, 11, 15, 24, 19, 10, 9, 23, 12, 4, 17, 13, 6, 18]
+
+
+def board(prefix, target, cols):
+    pl = []
+    for k, slot_ in enumerate(target, 1):
+        tsym = "%s_%02d" % (prefix, k)
+        S[tsym] = clip(1, 60, 60, None, [text("face", str(slot_), 0, 16, 60, 28, 22)])
+        r, c = divmod(k - 1, cols)
+        pl.append(place("S%d" % k, tsym, 10 + 64 * c, 30 + 64 * r, [1, 1], mouseChildren=False))
+    return pl
+
+
+S["Symbol51copy7_329"] = clip(2, 340, 300, board("ColourTile3", TARGET20, 5),
+                              [caption("put the tiles in order: two taps swap", [1, 1], 340),
+                               caption("solved", [2, 2], 340)])
+S["Symbol87copy4_441"] = clip(2, 400, 300, board("PictureTile3", TARGET24, 6),
+                              [caption("put the pictures in order: two taps swap", [1, 1], 400),
+                               caption("solved", [2, 2], 400)])
+
+# Socket boards.
+S["Symbol49copy7_325"] = clip(2, 300, 260,
+                              [place("f", "TapArea3", 100, 60, [1, 1])] +
+                              [place("H%d" % k, item(5), 10 + 72 * (k - 1), 170, [1, 1]) for k in range(1, 5)],
+                              [caption("four sockets", [1, 1]), caption("the board turns", [2, 2])])
+S["Symbol49copy3_47"] = clip(2, 140, 100, [place("H%d" % k, item(5), 4 + 34 * (k - 1), 40, [1, 1], scale=0.5) for k in range(1, 5)],
+                             [caption("diamond board", [1, 1], 140), caption("board turned", [2, 2], 140)])
+S["Symbol14copy17_66"] = clip(78, 300, 260, None, [caption("a locked door", [1, 1]), caption("the key turns", [2, 78])])
+S["Symbol12copy10_65"] = clip(3, 300, 260,
+                              [place("B1", "Symbol14copy17_66", 0, 0, [1, 1])] +
+                              [place("H%d" % k, item(16 + k), 10 + 72 * (k - 1), 170, [2, 3]) for k in range(1, 5)],
+                              [caption("four wheel axles", [2, 2]), caption("the wheels turn", [3, 3])])
+
+# Item-use reveals and their copies.
+S["Symbol14copy19_371"] = clip(91, 300, 260, None, [caption("a dusty wall", [1, 1]), caption("spraying", [2, 90]),
+                                                    text("clue", "7 5 8 11", 0, 120, 300, 40, 28, [91, 91])])
+S["Symbol14copy14_229"] = clip(91, 140, 100, None, [caption("wall", [1, 90], 140), text("clue", "7 5 8 11", 0, 40, 140, 30, 20, [91, 91])])
+S["Symbol36copy7_380"] = clip(91, 300, 260, None, [caption("a dirty chair", [1, 1]), caption("brushing", [2, 90]),
+                                                   text("clue", "9 5", 0, 120, 300, 40, 28, [91, 91])])
+S["Symbol36copy6_237"] = clip(91, 140, 100, None, [caption("chair", [1, 90], 140), text("clue", "9 5", 0, 40, 140, 30, 20, [91, 91])])
+S["Symbol62copy4_388"] = clip(79, 300, 260, [place("oc", item(5), 120, 120, [79, 79])],
+                              [caption("a stuffed cushion", [1, 1]), caption("cutting", [2, 78])], {"end": 79})
+S["Symbol62_262"] = clip(79, 140, 100, [place("oc", item(5), 40, 30, [79, 79])], [caption("cushion", [1, 79], 140)], {"end": 79})
+S["Symbol66copy16_396"] = clip(103, 300, 260, [place("oc", item(17), 120, 120, [103, 103])],
+                               [caption("a wooden crate", [1, 1]), caption("chopping", [2, 102])], {"end": 103})
+S["Symbol66copy13_256"] = clip(103, 140, 100, [place("oc", item(17), 40, 30, [103, 103])], [caption("crate", [1, 103], 140)], {"end": 103})
+S["Symbol29copy6_314"] = clip(109, 300, 260, [place("oc", item(10), 120, 120, [109, 109])],
+                              [caption("a stone block", [1, 1]), caption("chiselling", [2, 32]),
+                               caption("a chisel in the stone", [33, 33]), caption("hammering", [34, 108])],
+                              {"end": 33, "ss": 34})
+S["Symbol29copy4_58"] = clip(113, 140, 100, [place("oc", item(10), 40, 30, [113, 113])],
+                             [caption("stone", [1, 32], 140), caption("chisel in stone", [33, 112], 140)], {"end": 33})
+
+# Movers and the dust's copy.
+S["Symbol11copy14_432"] = clip(93, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1])],
+                               [caption("the book: tap to read", [1, 1]), caption("turning pages", [2, 92]),
+                                text("clue", "6 9 7 . . .", 0, 120, 300, 40, 28, [93, 93])])
+S["Symbol126copy3_393"] = clip(29, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1]), place("oc", item(4), 120, 120, [29, 29])],
+                               [caption("dust: tap to wipe", [1, 1]), caption("wiping", [2, 28])])
+S["Symbol126copy2_265"] = clip(29, 140, 100, [place("oc", item(4), 40, 30, [29, 29])], [caption("dust", [1, 28], 140)])
+S["Symbol115copy5_404"] = clip(31, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1]), place("oc", item(3), 40, 30, [31, 31])],
+                               [caption("a pot", [1, 1], 140), caption("moving the pot", [2, 30], 140)])
+S["Symbol40copy21_409"] = clip(30, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1])],
+                               [caption("the scroll: tap to unroll", [1, 1]), caption("unrolling", [2, 29]),
+                                caption("an old map of the house", [30, 30])])
+
+# Pick-ups.
+for sym, it in [("Symbol210_474", 1), ("Symbol2_243", 14), ("Symbol220_272", 11), ("Symbol221_273", 15), ("Symbol223_284", 16)]:
+    S[sym] = clip(1, 60, 60, [place("oc", item(it), 0, 0)])
+S["Symbol6_301"] = clip(1, 60, 60, [place("oc", item(1), 0, 0)])
+
+# Small clips.
+S["Symbol117copy2_54"] = clip(25, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1]), place("iner1", "Hotspot3", 25, 10, [1, 25])],
+                              [caption("a note on the wall", [1, 25], 140)])
+S["Symbol44copy_89"] = clip(10, 60, 60, None, [text("spin", "~", 0, 16, 60, 28, 22)])
+S["Symbol73copy2_305"] = clip(1, 60, 60, None, [text("hand", "?", 0, 16, 60, 28, 22)])
+S["Symbol73copy_276"] = clip(1, 60, 60)
+
+# Hint art: the room glows (frame k marks hint-order entry k's hot spot; 19 to 22 the pick-ups
+# of main4, main3 and main2), the close-up hands, the hint cards.
+SPOTS = {}  # hot spot name -> (x, y) on its room
+
+
+def grid(i):
+    return 20 + 110 * (i % 6), 20 + 100 * (i // 6)
+
+
+ROOMS = {
+    "main1": ["iner2", "iner6", "iner7", "iner8", "iner5", "iner3", "iner4"],
+    "main2": ["iner9", "iner12", "iner11"],
+    "main3": ["iner13", "iner15", "iner14", "iner19"],
+    "main4": ["iner24", "iner23", "iner20", "iner22"],
+}
+for room, spots in ROOMS.items():
+    for i, n in enumerate(spots):
+        SPOTS[n] = grid(i)
+ORDER = [2, 6, 7, 8, 5, 3, 4, 9, 12, 11, 13, 15, 14, 19, 24, 23, 20, 22]
+glows = []
+for k, n in enumerate(ORDER, 1):
+    x, y = SPOTS["iner%d" % n]
+    glows.append(place("mcHintVis", "HintVis3", x + 45, y + 40, [k, k]))
+PICKUP_AT = {19: (20 + 110 * 4, 20), 20: (20 + 110 * 5, 20), 21: (20 + 110 * 4, 120), 22: (20 + 110 * 3, 20)}
+for f, (x, y) in PICKUP_AT.items():
+    glows.append(place("mcHintVis", "HintVis3", x + 30, y + 30, [f, f]))
+S["BGHintpath3"] = {"frames": 22, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+S["FreeZoomHint3"] = {"frames": 9, "bounds": [0, 0, 1, 1], "stops": [1],
+                      "placements": [place("mcHintVis", "HintVis3", 340, 180, [f, f]) for f in range(1, 10)]}
+cards = ["Swap the tiles until each shows its own place.", "The book and the escape plan give the six dials.",
+         "The sprayed wall shows the four dials.", "The pyramid shows the arrows.",
+         "The brushed chair shows the two dials.", "Swap the pictures until each shows its own place."]
+S["HintCards3"] = {"frames": 6, "bounds": [0, 0, 400, 260], "stops": [1],
+                   "placements": [place("btnclose", "Arrow3", 316, 4)],
+                   "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in enumerate(cards, 1)]}
+
+# ---------------------------------------------------------------- the logic clip
+
+LABELS = {"start": 1, "inst": 11, "game": 20}
+for k in range(1, 11):
+    LABELS["main%d" % k] = 20 + k
+for k in range(1, 27):
+    LABELS["iner%d" % k] = 38 + k
+LABELS["finalAnimation"] = 65
+LABELS["cong"] = 73
+PLAY = [20, 72]  # the frames of play
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for room, spots in ROOMS.items():
+    for n in spots:
+        x, y = SPOTS[n]
+        at(room, n, "Hotspot3", x, y)
+        T.append(text(n + "Name", n.replace("iner", "view "), x, y + 82, 90, 16, 11, room))
+
+# main1: the drawers, the exit door, the copies of the diamond board, the stone and the lever.
+for i, (sym, _l, _o, _n) in enumerate(DRAWERS[:4]):
+    at("main1", "drawer%d" % (i + 1), sym, 20 + 150 * i, 230)
+at("main1", "door", "Symbol24copy12_63", 620, 230)
+at("main1", "boardCopy", "Symbol49copy3_47", 20, 120 + 220, mouseEnabled=False, mouseChildren=False)
+at("main1", "stoneCopy", "Symbol29copy4_58", 170, 340, mouseEnabled=False, mouseChildren=False)
+at("main1", "leverCopy", "Symbol113copy2_50", 320, 340, mouseEnabled=False, mouseChildren=False)
+at("main1", "main2", "Arrow3", 480, 346)
+at("main1", "bmain3", "Arrow3", 570, 346)
+at("main1", "bmain4", "Arrow3", 660, 346)
+# main2
+at("main2", "knife", "Symbol2_243", 460, 30)
+at("main2", "wallCopy", "Symbol14copy14_229", 20, 230, mouseEnabled=False, mouseChildren=False)
+at("main2", "chairCopy", "Symbol36copy6_237", 170, 230, mouseEnabled=False, mouseChildren=False)
+at("main2", "note", "Symbol117copy2_54", 320, 230)
+at("main2", "main1", "Arrow3", 10, 346)
+at("main2", "main3", "Arrow3", 100, 346)
+at("main2", "downbtn", "Arrow3", 190, 346)
+# main3
+at("main3", "hammer", "Symbol220_272", 460, 130)
+at("main3", "axe", "Symbol221_273", 570, 30)
+at("main3", "chest", "Symbol73copy3_248", 20, 230)
+at("main3", "pot", "Symbol115copy5_404", 170, 230)
+at("main3", "cushionCopy", "Symbol62_262", 320, 230, mouseEnabled=False, mouseChildren=False)
+at("main3", "crateCopy", "Symbol66copy13_256", 470, 230, mouseEnabled=False, mouseChildren=False)
+at("main3", "dustCopy", "Symbol126copy2_265", 620, 230, mouseEnabled=False, mouseChildren=False)
+at("main3", "chestHand", "Symbol73copy2_305", 90, 240, mouseEnabled=False)
+at("main3", "main2", "Arrow3", 10, 346)
+at("main3", "main4", "Arrow3", 100, 346)
+at("main3", "downbtn", "Arrow3", 190, 346)
+# main4
+at("main4", "cutter", "Symbol223_284", 460, 30)
+at("main4", "drawer", "Symbol83copy3_280", 20, 230)
+at("main4", "caseCopy", "Symbol77copy_287", 170, 230, mouseEnabled=False, mouseChildren=False)
+at("main4", "bookCopy", "Symbol6_301", 320, 240, mouseEnabled=False, mouseChildren=False)
+at("main4", "main1", "Arrow3", 10, 346)
+at("main4", "downbtn", "Arrow3", 100, 346)
+for k in range(5, 11):
+    at("main%d" % k, "downbtn", "Arrow3", 10, 346)
+
+# The close-ups.
+CLOSE = "closeBtn"
+VIEWS = {
+    "iner1": [], "iner2": [("B", "Symbol29copy6_314")], "iner3": [("H", "Symbol12copy10_65"), ("spin", "Symbol44copy_89")],
+    "iner4": [("lever", "Symbol113copy4_321")], "iner5": [("A", "Symbol49copy7_325")],
+    "iner6": [("nik", "Symbol51copy7_329")], "iner7": [("zm1", "Symbol59copy10_358")],
+    "iner8": [("zm", "Symbol59copy11_364")], "iner9": [("B", "Symbol14copy19_371")],
+    "iner11": [("B", "Symbol36copy7_380")], "iner12": [], "iner13": [("B", "Symbol62copy4_388")],
+    "iner14": [("dust", "Symbol126copy3_393")], "iner15": [("B", "Symbol66copy16_396")], "iner16": [],
+    "iner19": [("arrows", "Symbol76copy8_413")], "iner20": [("B", "Symbol77copy4_417")],
+    "iner22": [("mc66", "Symbol87copy4_441")], "iner23": [], "iner24": [("book", "Symbol210_474")],
+    "iner25": [], "iner26": [],
+}
+for view, objs in VIEWS.items():
+    for name, sym in objs:
+        big = sym in ("Symbol51copy7_329", "Symbol87copy4_441")
+        at(view, name, sym, 150 if big else 190, 40 if big else 60)
+    at(view, CLOSE, "Arrow3", 10, 346)
+at("iner6", "skip", "SkipBtn3", 560, 300)
+at("iner6", "mcVideo_01", "VideoBtn3", 560, 240)
+at("iner22", "skip", "SkipBtn3", 570, 300)
+at("iner22", "mcVideo_01", "VideoBtn3", 570, 240)
+at("iner22", "skip135", "PriceTag3", 570, 200)
+T.append(text("escape", "escape plan: . . . 3 8 6", 190, 140, 300, 40, 24, "iner12"))
+T.append(text("pyramid", "pyramid: 5 3 4 6", 190, 140, 300, 40, 24, "iner23"))
+T.append(text("clue", "a faded note", 190, 140, 300, 40, 24, "iner1"))
+# The views items open from the strip.
+for view, objs in {"iner10": [], "iner17": [], "iner18": [("scroll", "Symbol40copy21_409")],
+                   "iner21": [("pages", "Symbol11copy14_432")]}.items():
+    for name, sym in objs:
+        at(view, name, sym, 190, 60)
+    at(view, "closeBtn1", "Arrow3", 10, 346)
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+        "taskcompl"]
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = {"BGHintpath4": "BGHintpath3", "FreeZoomHint4": "FreeZoomHint3", "HintCards4": "HintCards3",
+                       "Fly4": "Fly3"}.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [73, 73]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [65, 72]
+        P.append(q)
+P.append(place("txtobjMc", "TxtHolder3", 150, 452, PLAY))
+for t in g4["texts"]:
+    f = t.get("frames")
+    if t["name"] in ("timeText", "txtCoins"):
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [73, 73]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 19]
+        T.append(q)
+
+S["GameMc_3"] = {"frames": 73, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
+S["Game3Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_3", 0, 0)]}
+
+for snd in ["bgSound", "ObjectFix", "KeyOpen", "dooropen_3", "ClickSnd1", "Slide", "itemcollect", "arrowsnd",
+            "glSound", "glSound1", "end", "tick", "book", "dust", "spray", "brush", "tear", "axe", "rod", "puz",
+            "lever", "wheel"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game3", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game3Doc",
+         "symbols": S}
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote", OUT, len(S), "symbols")

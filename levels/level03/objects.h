@@ -1,0 +1,198 @@
+// Level 3's object clips: the engine's kinds chosen by rows (pick-ups, movers, item-use reveals
+// and their passive copies), and the level's own families as rows of one class each: the
+// drawers a solved puzzle opens in a room, the dial locks, the two socket boards (the tile-swap puzzles are
+// engine boards), and the one-offs (the arrow lock, the exit door, the lever).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/boards.h"
+#include "engine/conditions.h"
+#include "engine/object_rows.h"
+#include "engine/objects.h"
+
+namespace lf {
+class Library;
+}
+
+namespace lf::level03 {
+
+class GameMc_3;
+class Data_3;
+
+// The level's one-offs reach the logic clip and its state through this.
+class LevelObject : public engine::ObjectClip {
+ protected:
+  GameMc_3* logic3() const;
+  void goLogic(const std::string& label) const;  // the logic clip to a scene
+};
+
+// ---------------------------------------------------------------- drawers
+
+// A drawer of a room that its puzzle unlocks: while the puzzle is unsolved a tap on `mc` opens
+// the puzzle's close-up; once solved it slides open on the next showing of its room and offers
+// its items.
+struct DrawerRow {
+  std::string symbol;
+  std::string lockView;   // the close-up a tap leads to while locked
+  std::string lockFlag;   // the puzzle solved
+  std::string movedFlag;  // the drawer has opened
+  int slideAt = 2;        // "Slide" plays on this frame of the opening
+  std::vector<engine::Offer> offers;
+  int hintEntry = 0;  // the hint-order entry a pick-up marks done
+};
+const std::vector<DrawerRow>& drawerRows();
+
+class Drawer : public LevelObject {
+ public:
+  explicit Drawer(DrawerRow row) : row_(std::move(row)) {}
+  void init() override;
+  void mc_Fun(Event& e);
+
+ private:
+  void opened();
+  DrawerRow row_;
+};
+
+// ---------------------------------------------------------------- dial locks
+
+// A dial: a timeline resting on stop frames; a tap plays it on to the next, after the last it
+// runs on and wraps to frame 1. At every stop it asks its lock to test.
+struct DialRow {
+  std::string symbol;
+  std::vector<int> stops;
+  bool testsOnFirst = true;  // the dial asks for a test on frame 1 too
+};
+const std::vector<DialRow>& dialRows();
+
+class Dial : public LevelObject {
+ public:
+  explicit Dial(DialRow row) : row_(std::move(row)) {}
+  void init() override;
+  // The position (1-based) of a frame on the ring, 0 when it is no stop frame.
+  int position() const;
+
+ private:
+  DialRow row_;
+};
+
+struct DialLockRow {
+  std::string symbol;
+  std::string view;
+  int dials = 0;
+  std::vector<int> code;  // the stop frame each dial must rest on
+  engine::Cond needs;     // the clues that must have been seen
+  std::string solvedFlag;
+  std::string body;  // the lock image: frame 1 shut, frame 2 open
+  int usesUp = 0;    // the item that leaves the strip when it opens
+  // The lock behind the glass cutter: it waits on frame 1, rests armed at "end", opens from
+  // "ss" and offers its item at its last frame. Otherwise it rests armed on frame 1 and its
+  // frame 2 sends the logic clip back to `room`.
+  bool behindCutter = false;
+  std::string room;
+  engine::Offer offer{};
+};
+const std::vector<DialLockRow>& dialLockRows();
+
+class DialLock : public LevelObject {
+ public:
+  explicit DialLock(DialLockRow row) : row_(std::move(row)) {}
+  void init() override;
+  void clickFun2(Event& e);  // a tap on a dial
+  void test();               // asked by a dial at rest
+
+ private:
+  void arm();
+  void showBody();
+  std::shared_ptr<MovieClip> dial(int k) const;
+  DialLockRow row_;
+  bool armed_ = false;
+};
+
+// ---------------------------------------------------------------- the arrow lock
+
+// Four wheels of six faces, each turned forward (`C<k>`) or back (`L<k>`); once they show the
+// code and the pyramid was seen, it opens and sends the logic clip to main3.
+class ArrowLock : public LevelObject {
+ public:
+  static constexpr std::array<int, 4> kCode{5, 3, 4, 6};
+  static constexpr int kFaces = 6;
+  void init() override;
+  void clickFun3(Event& e);  // forward
+  void clickFun2(Event& e);  // back
+  void clickFun();           // the test
+  void removeList();
+
+ private:
+  void turn(Event& e, int by);
+};
+
+// ---------------------------------------------------------------- tile-swap puzzles
+
+// The 20-tile (`nik`) and the 24-tile (`mc66`) puzzles: boards of tiles, two taps swap two.
+const std::vector<engine::BoardRow>& swapPuzzleRows();
+
+// ---------------------------------------------------------------- socket boards
+
+// The diamond board `A` of iner5 (and its passive copy): markers H1..H4 for the filled
+// sockets; solved, frame 2 (the board itself then sends the logic clip to main1).
+class DiamondBoard : public LevelObject {
+ public:
+  explicit DiamondBoard(bool passive) : passive_(passive) {}
+  void init() override;
+
+ private:
+  bool passive_;
+};
+
+// The wheel board `H` of iner3: closed by the key door B1 (frame 1), open with its sockets
+// (frame 2), all four wheels in place (frame 3).
+class WheelBoard : public LevelObject {
+ public:
+  void init() override;
+};
+
+// ---------------------------------------------------------------- the exit
+
+class ExitDoor : public LevelObject {
+ public:
+  static constexpr int kUnlocked = 2;
+  static constexpr int kExitEnd = 52;
+  void init() override;
+  void mc_Fun(Event& e);
+
+ private:
+  void exitDone();
+};
+
+class Lever : public LevelObject {
+ public:
+  void init() override;
+  void movefun1(Event& e);
+};
+
+// ---------------------------------------------------------------- small clips
+
+class WheelSoundLoop : public LevelObject {  // plays "wheel" on every pass of frame 2
+ public:
+  void init() override;
+};
+
+class HandSpot : public LevelObject {  // a hand cursor, gone once the arrow lock is solved
+ public:
+  explicit HandSpot(bool hidesWhenSolved) : hidesWhenSolved_(hidesWhenSolved) {}
+  void init() override;
+
+ private:
+  bool hidesWhenSolved_;
+};
+
+// The level's object clips as rows of the engine's kinds.
+const engine::ObjectRows& objectRows();
+// Links every object clip class of the level to its symbol.
+void linkObjects(Library& lib);
+
+}  // namespace lf::level03

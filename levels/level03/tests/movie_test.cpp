@@ -1,0 +1,72 @@
+// Level 3's movie description holds every name the level's code and the engine use.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/common_ui.h"
+#include "engine/uses.h"
+#include "levels/level03/game_mc_3.h"
+#include "levels/level03/movie_uses.h"
+#include "levels/level03/objects.h"
+#include "levels/level03/scenes.h"
+
+namespace lf::level03 {
+namespace {
+
+MovieLoad loadLevel3() { return loadMovieFile(LF_LEVEL03_MOVIE); }
+
+TEST(level03_movie, description_has_every_name_the_code_uses) {
+  MovieLoad load = loadLevel3();
+  ASSERT_TRUE(load) << load.error;
+  EXPECT_EQ(load.movie->name, kMovieName);
+  EXPECT_EQ(checkMovie(*load.movie, movieUses()), std::vector<std::string>{});
+}
+
+TEST(level03_movie, description_has_every_name_the_engine_uses) {
+  MovieLoad load = loadLevel3();
+  ASSERT_TRUE(load) << load.error;
+  MovieLoad common = parseMovie(engine::commonUiDescription(), "common user interface");
+  ASSERT_TRUE(common) << common.error;
+  EXPECT_EQ(checkMovie(*load.movie, engine::engineUses(kLogicSymbol, engineOptions()), {common.movie.get()}),
+            std::vector<std::string>{});
+}
+
+// The timeline's frames are those the scene scripts and the objects count on: the game frame,
+// the rooms, iner<k> on frame 38 + k, the level-complete frame.
+TEST(level03_movie, logic_clip_frames_follow_the_scene_table) {
+  MovieLoad load = loadLevel3();
+  ASSERT_TRUE(load) << load.error;
+  const SymbolInfo* logic = load.movie->symbol(kLogicSymbol);
+  ASSERT_TRUE(logic);
+  EXPECT_EQ(logic->frames, kLogicFrames);
+  for (const auto& l : logicLabels()) {
+    EXPECT_EQ(logic->frameOf(l.label), l.frame) << l.label;
+  }
+  EXPECT_EQ(frameOf("game"), 20);
+  EXPECT_EQ(frameOf("main1"), 21);
+  EXPECT_EQ(frameOf("iner26"), 64);
+  EXPECT_EQ(frameOf("cong"), 73);
+}
+
+// Each dial's stop frames exist on its timeline, with room after the last stop to run on
+// before it wraps; each lock's code is one of its dials' stops.
+TEST(level03_movie, dials_rest_on_their_stop_frames) {
+  MovieLoad load = loadLevel3();
+  ASSERT_TRUE(load) << load.error;
+  for (const auto& d : dialRows()) {
+    const SymbolInfo* s = load.movie->symbol(d.symbol);
+    ASSERT_TRUE(s) << d.symbol;
+    EXPECT_EQ(d.stops.size(), 11u) << d.symbol;
+    EXPECT_GT(s->frames, d.stops.back()) << d.symbol;
+  }
+  const auto& dials = dialRows();
+  for (const auto& l : dialLockRows()) {
+    const auto& stops = l.dials == 4 ? dials[1].stops : dials[0].stops;
+    for (int f : l.code) EXPECT_NE(std::find(stops.begin(), stops.end(), f), stops.end()) << l.symbol << " " << f;
+  }
+}
+
+}  // namespace
+}  // namespace lf::level03
