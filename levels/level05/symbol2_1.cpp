@@ -159,6 +159,18 @@ void Symbol2_1::skipfun(Event&) {
   if (engine::Host* h = host()) h->deductSkipPuzzleCoinsAsk(1, 1, {});
 }
 
+void Symbol2_1::conditionCheck() { listHint(hintListBook(), currentLabel()); }
+
+void Symbol2_1::scanRoom(const engine::RoomScan& scan) {
+  if (runRoomScan(scan)) return;
+  // With no close-up of main2 left to point at, the hand points the way on while the exit key
+  // is still to be found.
+  if (scan.room == "main2" && !data().key_taken6)
+    endHint(engine::HintEnd::pointer(55));
+  else
+    endHint(scan.fallback);
+}
+
 void Symbol2_1::placeDoll() {
   Data_5& d = data();
   int place = 0;

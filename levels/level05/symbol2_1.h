@@ -29,6 +29,11 @@ class Symbol2_1 : public engine::GameMcOf<Data_5> {
   void OncompleteFunction1() override;
   bool zoomFunLevel(const std::string& name) override;
   void skipfun(Event& e) override;
+  void conditionCheck() override;
+  void scanRoom(const engine::RoomScan& scan) override;
+
+  // Public for the level's tests.
+  using GameMc::clip;
 
   // A doll dropped on the open stand of zoom12: one place filled (the use rule's step).
   void placeDoll();
