@@ -1,4 +1,4 @@
-// One condition form for every table of a level: all of, any of or none of up to four tests,
+// One condition form for every table of a level: all of, any of or none of up to ten tests,
 // each on a flag, a counter or the frame of a clip below the logic clip. Written in a row as
 // `all(T("key_taken"), F("i7_Hit"))`, `any(F("small_Needle"), F("big_Needle"))`,
 // `all(atLeast("pieces", 3))`, `all(onFrame("p1", 2))` or `always()`.
@@ -29,27 +29,28 @@ constexpr FlagTest onFrame(std::string_view clip, int frame) {
 }
 
 struct Cond {
+  static constexpr size_t kMaxTests = 10;
   enum class Op : uint8_t { Always, All, Any, None };
   Op op = Op::Always;
-  std::array<FlagTest, 4> tests{};
+  std::array<FlagTest, kMaxTests> tests{};
   uint8_t count = 0;
 };
 
 constexpr Cond always() { return {}; }
 template <class... Ts>
 constexpr Cond all(Ts... t) {
-  static_assert(sizeof...(Ts) >= 1 && sizeof...(Ts) <= 4);
+  static_assert(sizeof...(Ts) >= 1 && sizeof...(Ts) <= Cond::kMaxTests);
   return {Cond::Op::All, {t...}, static_cast<uint8_t>(sizeof...(Ts))};
 }
 template <class... Ts>
 constexpr Cond any(Ts... t) {
-  static_assert(sizeof...(Ts) >= 1 && sizeof...(Ts) <= 4);
+  static_assert(sizeof...(Ts) >= 1 && sizeof...(Ts) <= Cond::kMaxTests);
   return {Cond::Op::Any, {t...}, static_cast<uint8_t>(sizeof...(Ts))};
 }
 // Not one of the tests holds.
 template <class... Ts>
 constexpr Cond none(Ts... t) {
-  static_assert(sizeof...(Ts) >= 1 && sizeof...(Ts) <= 4);
+  static_assert(sizeof...(Ts) >= 1 && sizeof...(Ts) <= Cond::kMaxTests);
   return {Cond::Op::None, {t...}, static_cast<uint8_t>(sizeof...(Ts))};
 }
 

@@ -297,8 +297,13 @@ class GameMc : public MovieClip {
   int nextUnseenCloseUp(const RoomScan& scan) const;
   // A room's scan once none of its explicit steps applies: `runRoomScan`, else its fallback.
   virtual void scanRoom(const RoomScan& scan);
-  // The list form of a hint request: the first row of `label`'s list that holds.
-  void listHint(const HintLists& lists, const std::string& label);
+  // The list form of a hint request: the first row of `label`'s list that holds; false when
+  // none does (the room scans and chains come next).
+  bool listHint(const HintLists& lists, const std::string& label);
+  // What the hint lists read of the level now: its conditions and the strip's items.
+  HintReader hintReader() const;
+  // Shows or hides the parts named in `names` (separated by spaces).
+  void showParts(std::string_view names, bool shown);
   void endHint(const HintEnd& end);
   void GlowVisFalseFun();
   virtual void showHint();

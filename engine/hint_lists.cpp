@@ -1,10 +1,11 @@
 #include "engine/hint_lists.h"
 
+#include <algorithm>
 #include <string>
 
 namespace lf::engine {
 
-HintEnd endOf(const HintRow& row) {
+HintEnd endOf(const HintRow& row, int item) {
   switch (row.kind) {
     case HintKind::RoomPath:
       return HintEnd::wayBack(std::string(row.room), row.frame, row.chargeId);
@@ -16,6 +17,13 @@ HintEnd endOf(const HintRow& row) {
       return HintEnd::pointer(row.frame);
     case HintKind::BackButton:
       return HintEnd::back();
+    case HintKind::Demo:
+      return HintEnd::demo(std::string(row.clip));
+    case HintKind::SlotScan:
+      if (item == 0) return HintEnd::nothing();
+      return HintEnd::inventory(item, row.chargeId + row.chargePerItem * item);
+    case HintKind::Nothing:
+      break;
   }
   return HintEnd::nothing();
 }
@@ -39,6 +47,20 @@ HintLists::HintLists(std::span<const HintListPlan> plans) {
   }
 }
 
+HintLists::HintLists(const std::vector<HintPartsPlan>& plans) {
+  rows_.reserve(plans.size());
+  for (const HintPartsPlan& plan : plans) {
+    std::vector<HintRow>& r = rows_.emplace_back();
+    for (const HintPart& part : plan.parts) {
+      r.insert(r.end(), part.rows.begin(), part.rows.end());
+      const int to = std::min(part.to, static_cast<int>(part.steps.size()));
+      for (int s = std::max(part.from, 1); s <= to; ++s)
+        r.push_back(part.steps[static_cast<size_t>(s - 1)]);
+    }
+    lists_.push_back({plan.label, r});
+  }
+}
+
 const HintList* HintLists::listFor(std::string_view label) const {
   for (const auto& l : lists_)
     if (l.label == label) return &l;
@@ -51,6 +73,27 @@ const HintRow* HintLists::choose(std::string_view label, const CondReader& r) co
   for (const auto& row : list->rows)
     if (holds(row.when, r)) return &row;
   return nullptr;
+}
+
+namespace {
+// The first visible slot holding one of the items: its item, or 0.
+int scanSlots(std::span<const int> items, const std::vector<int>& slots) {
+  for (int item : slots)
+    if (item != 0 && std::find(items.begin(), items.end(), item) != items.end()) return item;
+  return 0;
+}
+}  // namespace
+
+HintPick HintLists::pick(std::string_view label, const HintReader& r) const {
+  const HintList* list = listFor(label);
+  if (!list) return {};
+  for (const auto& row : list->rows) {
+    if (!holds(row.when, r.cond)) continue;
+    if (row.kind != HintKind::SlotScan) return {&row, 0};
+    int item = r.slots ? scanSlots(row.items, r.slots()) : 0;
+    if (item != 0 || row.endsUnfound) return {&row, item};
+  }
+  return {};
 }
 
 }  // namespace lf::engine

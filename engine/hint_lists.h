@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,16 @@
 
 namespace lf::engine {
 
-enum class HintKind : uint8_t { RoomPath, Inventory, Card, Pointer, BackButton };
+enum class HintKind : uint8_t {
+  RoomPath,
+  Inventory,
+  Card,
+  Pointer,
+  BackButton,
+  Demo,      // a demonstration clip plays from its frame 2 (free)
+  SlotScan,  // the mark on the first visible slot holding one of `items`
+  Nothing,   // the request ends with nothing shown
+};
 
 // The ComeId handed to the shell with a charge of that kind (free kinds take none).
 constexpr int comeIdOf(HintKind k) {
@@ -27,6 +37,7 @@ constexpr int comeIdOf(HintKind k) {
     case HintKind::RoomPath:
       return 2;
     case HintKind::Inventory:
+    case HintKind::SlotScan:
       return 1;
     case HintKind::Card:
       return 4;
@@ -39,35 +50,73 @@ constexpr int comeIdOf(HintKind k) {
 // case go back to the view the inner view was opened from.
 enum class Opener : uint8_t { None, Show, ShowAndLeave };
 
+// Parts of the scene a row also shows and hides (names separated by spaces), while `when` holds:
+// the guidance that leaves only the way to the next step open.
+struct HintWays {
+  Cond when;
+  std::string_view show = {};
+  std::string_view hide = {};
+};
+
 struct HintRow {
   Cond when;
-  HintKind kind;
-  int frame;              // path number, item id, card or pointer frame; 0 for the back glow
-  int chargeId;           // 0: free
-  std::string_view room;  // room path: the room to go to
-  Opener opener;
-  int handPath;  // inventory rows with a moving hand: frame of InvenHintpath_mc
+  HintKind kind = HintKind::Nothing;
+  int frame = 0;               // path number, item id, card or pointer frame; 0 for the back glow
+  int chargeId = 0;            // 0: free
+  std::string_view room = {};  // room path: the room to go to; inventory: the room it is given in
+  Opener opener = Opener::None;
+  int handPath = 0;                 // inventory rows with a moving hand: frame of InvenHintpath_mc
+  std::string_view clip = {};       // Demo: the clip that plays
+  std::span<const int> items = {};  // SlotScan: the items looked for
+  int chargePerItem = 0;            // SlotScan: the charge id is chargeId + this times the item
+  bool endsUnfound = true;          // SlotScan: a scan that finds no slot ends the request
+  const HintWays* ways = nullptr;   // parts shown and hidden with the hint
+  bool inputOnAfter = false;        // the level's input is turned on once the hint is started
 };
 
 constexpr HintRow hintPath(Cond c, int path, int charge, std::string_view room,
                            Opener o = Opener::None) {
-  return {c, HintKind::RoomPath, path, charge, room, o, 0};
+  return {.when = c,
+          .kind = HintKind::RoomPath,
+          .frame = path,
+          .chargeId = charge,
+          .room = room,
+          .opener = o};
 }
-constexpr HintRow hintItem(Cond c, int item, int charge, Opener o = Opener::None, int hand = 0) {
-  return {c, HintKind::Inventory, item, charge, {}, o, hand};
+constexpr HintRow hintItem(Cond c, int item, int charge, Opener o = Opener::None, int hand = 0,
+                           std::string_view inRoom = {}) {
+  return {.when = c,
+          .kind = HintKind::Inventory,
+          .frame = item,
+          .chargeId = charge,
+          .room = inRoom,
+          .opener = o,
+          .handPath = hand};
 }
 constexpr HintRow hintCard(Cond c, int card, int charge) {
-  return {c, HintKind::Card, card, charge, {}, Opener::None, 0};
+  return {.when = c, .kind = HintKind::Card, .frame = card, .chargeId = charge};
 }
 constexpr HintRow hintPointer(Cond c, int frame) {
-  return {c, HintKind::Pointer, frame, 0, {}, Opener::None, 0};
+  return {.when = c, .kind = HintKind::Pointer, .frame = frame};
 }
-constexpr HintRow hintBack(Cond c) {
-  return {c, HintKind::BackButton, 0, 0, {}, Opener::None, 0};
+constexpr HintRow hintBack(Cond c) { return {.when = c, .kind = HintKind::BackButton}; }
+constexpr HintRow hintDemo(Cond c, std::string_view clip) {
+  return {.when = c, .kind = HintKind::Demo, .clip = clip};
+}
+constexpr HintRow hintNothing(Cond c) { return {.when = c, .kind = HintKind::Nothing}; }
+// The first visible slot (in slot order) that holds one of `items`: the inventory mark on it,
+// charged as `charge` + `perItem` times its item. `ends`: a scan that finds none ends the request.
+constexpr HintRow hintScan(Cond c, std::span<const int> items, int charge, int perItem, bool ends) {
+  return {.when = c,
+          .kind = HintKind::SlotScan,
+          .chargeId = charge,
+          .items = items,
+          .chargePerItem = perItem,
+          .endsUnfound = ends};
 }
 
-// How a row ends the hint request.
-HintEnd endOf(const HintRow& row);
+// How a row ends the hint request (`item`: the item a slot scan found).
+HintEnd endOf(const HintRow& row, int item = 0);
 
 struct HintList {
   std::string_view label;
@@ -93,15 +142,51 @@ struct HintListPlan {
   std::string_view sameAs = {};
 };
 
+// A piece of a view's list written as parts: rows of its own, or the steps `from` to `to`
+// (counted from 1) of an ordered list of steps.
+struct HintPart {
+  std::vector<HintRow> rows{};
+  std::span<const HintRow> steps{};
+  int from = 1;
+  int to = 0;
+};
+inline HintPart rows(std::vector<HintRow> r) { return {.rows = std::move(r)}; }
+inline HintPart steps(std::span<const HintRow> s, int from, int to) {
+  return {.steps = s, .from = from, .to = to};
+}
+
+// A view's list as its parts in order.
+struct HintPartsPlan {
+  std::string_view label;
+  std::vector<HintPart> parts;
+};
+
+// What a list reads of a running level: its conditions, and for slot scans the item each
+// inventory slot shows in slot order (0 for a hidden slot).
+struct HintReader {
+  CondReader cond;
+  std::function<std::vector<int>()> slots{};
+};
+
+// The row the hint button picks, with the item a slot scan found.
+struct HintPick {
+  const HintRow* row = nullptr;
+  int item = 0;
+};
+
 // The lists built from a level's plans, once.
 class HintLists {
  public:
   explicit HintLists(std::span<const HintListPlan> plans);
+  explicit HintLists(const std::vector<HintPartsPlan>& plans);
   std::span<const HintList> lists() const { return lists_; }
   // The list of a view; nullptr when the view has none.
   const HintList* listFor(std::string_view label) const;
   // The row the hint button picks in that view, or nullptr (nothing shown, nothing charged).
   const HintRow* choose(std::string_view label, const CondReader& r) const;
+  // The same with slot scans: a scan row that finds a slot picks it; one that finds none ends
+  // the request (a pick of that row, item 0) or, unless it `endsUnfound`, passes on.
+  HintPick pick(std::string_view label, const HintReader& r) const;
 
  private:
   std::vector<std::vector<HintRow>> rows_;

@@ -64,6 +64,7 @@ void GameMc::setHintOrder(const std::vector<int>& closeUps, int seeCount) {
 // ================================================================ requests and choosers
 
 void GameMc::BghintFun(Event&) {
+  if (!holds(options_.hintButtonWhen)) return;
   const ButtonSound& sound = options_.hintButtonSound;
   const std::string& name = sound.name.empty() ? options_.clickSound : sound.name;
   if (sound.first) playsound(name);
@@ -80,10 +81,7 @@ void GameMc::HintCountFun1() {
   HEnterCom = false;
   ShowEnter = false;
   std::string label = currentLabel();
-  if (hintLists) {
-    listHint(*hintLists, label);
-    return;
-  }
+  if (hintLists && listHint(*hintLists, label)) return;
   for (const RoomScan& scan : roomScans) {
     if (scan.room != label) continue;
     // Explicit steps of the room come before its scan.
@@ -102,19 +100,50 @@ void GameMc::HintCountFun1() {
   conditionCheck();
 }
 
-void GameMc::listHint(const HintLists& lists, const std::string& label) {
-  const HintRow* row = lists.choose(label, condReader());
-  if (!row) return;
+HintReader GameMc::hintReader() const {
+  return {condReader(), [this] {
+            std::vector<int> items;
+            for (int k = 1; k <= inventaryitemcount; ++k) {
+              auto s = slot(k);
+              items.push_back(s && s->visible() ? s->currentFrame() : 0);
+            }
+            return items;
+          }};
+}
+
+bool GameMc::listHint(const HintLists& lists, const std::string& label) {
+  const HintPick pick = lists.pick(label, hintReader());
+  const HintRow* row = pick.row;
+  if (!row) return false;
+  if (row->ways && holds(row->ways->when)) {
+    showParts(row->ways->show, true);
+    showParts(row->ways->hide, false);
+  }
   if (row->opener != Opener::None) {
     if (!lastobj.empty())
       if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
     if (row->opener == Opener::ShowAndLeave) go(lastFrame);
   }
-  endHint(endOf(*row));
+  // An inventory mark given in another room: the level goes there first.
+  if (row->kind == HintKind::Inventory && !row->room.empty()) go(std::string(row->room));
+  endHint(endOf(*row, pick.item));
+  if (row->inputOnAfter) state().enabletrue();
+  return true;
+}
+
+void GameMc::showParts(std::string_view names, bool shown) {
+  size_t i = 0;
+  while (i < names.size()) {
+    size_t j = names.find(' ', i);
+    if (j == std::string_view::npos) j = names.size();
+    if (j > i)
+      if (auto part = getChildByName(names.substr(i, j - i))) part->setVisible(shown);
+    i = j + 1;
+  }
 }
 
 void GameMc::scanRoom(const RoomScan& scan) {
-  if (!runRoomScan(scan)) endHint(scan.fallback);
+  if (!holds(scan.when) || !runRoomScan(scan)) endHint(scan.fallback);
 }
 
 void GameMc::conditionCheck() { runChain(currentLabel()); }
@@ -195,6 +224,10 @@ void GameMc::endHint(const HintEnd& end) {
       break;
     case HintEnd::Kind::Back:
       DownVisible();
+      break;
+    case HintEnd::Kind::Demo:
+      if (auto demo = clip(end.clip)) demo->gotoAndPlay(2);
+      ComeId = 4;
       break;
     case HintEnd::Kind::Nothing:
       break;
@@ -287,7 +320,8 @@ void GameMc::DummyHandVis() {
   if (!p) return;
   std::weak_ptr<MovieClip> weak = p;
   Loop::current().callLater(options_.pointerGlowDelayMs, guard([this, weak] {
-                              if (auto path = weak.lock()) putGlow(hintGlow, path->child("mcHintVis"));
+                              if (auto path = weak.lock())
+                                putGlow(hintGlow, path->child("mcHintVis"));
                             }));
 }
 
@@ -411,6 +445,10 @@ void GameMc::hintclose(Event&) {
 // ================================================================ paid hints
 
 void GameMc::ShowHintCheckzoom() {
+  if (options_.freeHintsWhen && holds(*options_.freeHintsWhen)) {
+    showHint();
+    return;
+  }
   Host* h = host();
   std::string key = std::to_string(h ? h->ssst : 0) + std::to_string(zoomID);
   if (!h || shownId(h->ZSarrShownHint, key)) {

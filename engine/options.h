@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/conditions.h"
+
 namespace lf::engine {
 
 // The input event a handler is hooked to.
@@ -247,6 +249,8 @@ struct EngineOptions {
 
   // ---- hints ----
   std::vector<HandPath> handPaths{};
+  Cond hintButtonWhen{};                // the hint button acts only while this holds
+  std::optional<Cond> freeHintsWhen{};  // while this holds, charged hints show at once, free
   bool hintGlowNeedsHolder = false;  // the room glow only when the path frame has `mcHintVis`
   bool unhookHintDuringHand = true;  // the hint button ignores presses while the hand moves
   int innerViewFirstFrame = 0;       // frames from here are inner item views (0: by label)

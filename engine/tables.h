@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/conditions.h"
+
 namespace lf::engine {
 
 class GameMc;
@@ -69,12 +71,14 @@ struct HintEnd {
     Card,       // ComeId 4: text card at frame hintId; charged
     Pointer,    // free: close-up pointer frame DummyNo
     Back,       // free: glow on the back button
+    Demo,       // free: the demonstration clip `clip` plays from its frame 2 (ComeId 4)
     Nothing,
   };
   Kind kind = Kind::Nothing;
   std::string room{};  // WayBack
   int frame = 0;       // HID, invDisNo, hintId or DummyNo by kind
   int zoomID = 0;      // the charge id's hint number
+  std::string clip{};  // Demo
 
   static HintEnd wayBack(std::string room, int HID, int zoomID) {
     return {Kind::WayBack, std::move(room), HID, zoomID};
@@ -83,6 +87,7 @@ struct HintEnd {
   static HintEnd card(int hintId, int zoomID) { return {Kind::Card, {}, hintId, zoomID}; }
   static HintEnd pointer(int DummyNo) { return {Kind::Pointer, {}, DummyNo, 0}; }
   static HintEnd back() { return {Kind::Back, {}, 0, 0}; }
+  static HintEnd demo(std::string clip) { return {Kind::Demo, {}, 0, 0, std::move(clip)}; }
   static HintEnd nothing() { return {}; }
 };
 
@@ -103,13 +108,15 @@ struct HintChain {
 };
 
 // The scene-hint form of a room: hint-order indices first..last are scanned for the first
-// close-up whose opener clip is visible and not yet marked seen; `fallback` ends a scan that
-// finds none. Explicit chain steps for the room run before the scan.
+// close-up whose opener clip is visible and not yet marked seen, while `when` holds; `fallback`
+// ends a request the scan does not decide. Explicit chain steps or list rows of the room run
+// before the scan.
 struct RoomScan {
   std::string room{};
   int first = 1;
   int last = 0;
   HintEnd fallback = HintEnd::back();
+  Cond when{};
 };
 
 }  // namespace lf::engine

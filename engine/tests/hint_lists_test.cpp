@@ -17,7 +17,8 @@ constexpr HintRow kSteps[] = {
 };
 constexpr HintRow kFirst[] = {hintPointer(all(F("seen")), 4)};
 constexpr HintRow kOwn[] = {hintBack(always())};
-constexpr HintChange kChanges[] = {{.step = 3, .row = hintPath(all(T("b"), F("c")), 3, 14, "main2")}};
+constexpr HintChange kChanges[] = {
+    {.step = 3, .row = hintPath(all(T("b"), F("c")), 3, 14, "main2")}};
 constexpr HintListPlan kPlans[] = {
     {.label = "zoom1", .first = kFirst, .steps = kSteps, .count = 3, .own = kOwn},
     {.label = "iner1", .steps = kSteps, .count = 2, .opener = Opener::Show},
@@ -90,6 +91,80 @@ TEST(engine_hintlists, each_kind_ends_the_request_its_own_way) {
   EXPECT_EQ(e.frame, 11);
   EXPECT_EQ(endOf(hintPointer(always(), 2)).kind, HintEnd::Kind::Pointer);
   EXPECT_EQ(endOf(hintBack(always())).kind, HintEnd::Kind::Back);
+}
+
+// Lists written as parts: own rows around ranges of shared steps; slot scans that end the
+// request or pass on; a condition of many tests.
+constexpr int kStove[] = {3, 18};
+constexpr int kBalls[] = {5, 8};
+
+TEST(engine_hintlists, parts_take_ranges_of_the_steps_in_order) {
+  const std::vector<HintPartsPlan> plans = {
+      {"zoom4",
+       {rows({hintPointer(all(F("open")), 2)}), steps(kSteps, 2, 3), rows({hintBack(always())})}},
+      {"zoom5", {steps(kSteps, 1, 1), steps(kSteps, 3, 9)}},  // a range past the end stops there
+  };
+  const HintLists lists(plans);
+  const HintList* z4 = lists.listFor("zoom4");
+  ASSERT_TRUE(z4);
+  ASSERT_EQ(z4->rows.size(), 4u);
+  EXPECT_EQ(z4->rows[0].kind, HintKind::Pointer);
+  EXPECT_EQ(z4->rows[1].frame, 7);  // step 2
+  EXPECT_EQ(z4->rows[2].frame, 3);  // step 3
+  EXPECT_EQ(z4->rows[3].kind, HintKind::BackButton);
+  const HintList* z5 = lists.listFor("zoom5");
+  ASSERT_EQ(z5->rows.size(), 2u);
+  EXPECT_EQ(z5->rows[0].frame, 1);
+  EXPECT_EQ(z5->rows[1].frame, 3);
+}
+
+TEST(engine_hintlists, slot_scans_mark_the_first_slot_in_strip_order) {
+  const std::vector<HintPartsPlan> plans = {
+      {"zoom4",
+       {rows({hintScan(all(T("lit")), kStove, 0, 100, false), hintCard(always(), 4, 104)})}},
+      {"zoom22", {rows({hintScan(always(), kBalls, 17, 0, true), hintBack(always())})}},
+  };
+  const HintLists lists(plans);
+  std::vector<int> strip = {0, 18, 3};
+  HintReader r{flags({"lit"}), [&strip] { return strip; }};
+  HintPick p = lists.pick("zoom4", r);
+  ASSERT_TRUE(p.row);
+  EXPECT_EQ(p.item, 18);  // slot order, not list order
+  HintEnd e = endOf(*p.row, p.item);
+  EXPECT_EQ(e.kind, HintEnd::Kind::Inventory);
+  EXPECT_EQ(e.frame, 18);
+  EXPECT_EQ(e.zoomID, 1800);
+  // A scan that may pass on does so when no slot holds its items, or when its test fails.
+  strip = {0, 5};
+  EXPECT_EQ(lists.pick("zoom4", r).row->kind, HintKind::Card);
+  r.cond = flags({});
+  strip = {18};
+  EXPECT_EQ(lists.pick("zoom4", r).row->kind, HintKind::Card);
+  // A scan that ends the request: a fixed charge id, or nothing at all.
+  p = lists.pick("zoom22", r);
+  EXPECT_EQ(endOf(*p.row, p.item).kind, HintEnd::Kind::Nothing);
+  strip = {0, 8, 5};
+  p = lists.pick("zoom22", r);
+  EXPECT_EQ(endOf(*p.row, p.item).frame, 8);
+  EXPECT_EQ(endOf(*p.row, p.item).zoomID, 17);
+  EXPECT_EQ(lists.pick("zoom9", r).row, nullptr);
+}
+
+TEST(engine_hintlists, demos_and_nothing_rows_end_the_request) {
+  HintEnd e = endOf(hintDemo(always(), "puzz_mc"));
+  EXPECT_EQ(e.kind, HintEnd::Kind::Demo);
+  EXPECT_EQ(e.clip, "puzz_mc");
+  EXPECT_EQ(endOf(hintNothing(always())).kind, HintEnd::Kind::Nothing);
+}
+
+TEST(engine_conditions, any_of_ten_tests) {
+  constexpr Cond c =
+      any(F("a"), F("b"), F("c"), F("d"), F("e"), F("f"), F("g"), F("h"), F("i"), F("j"));
+  EXPECT_TRUE(holds(c, flags({"a", "b", "c", "d", "e", "f", "g", "h", "i"})));
+  EXPECT_FALSE(holds(c, flags({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"})));
+  constexpr Cond n = all(T("a"), T("b"), T("c"), T("d"), T("e"));
+  EXPECT_FALSE(holds(n, flags({"a", "b", "c", "d"})));  // the fifth test counts
+  EXPECT_TRUE(holds(n, flags({"a", "b", "c", "d", "e"})));
 }
 
 }  // namespace

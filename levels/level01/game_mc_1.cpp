@@ -1,6 +1,7 @@
 #include "levels/level01/game_mc_1.h"
 
 #include "engine/document.h"
+#include "levels/level01/hints.h"
 #include "levels/level01/items.h"
 #include "levels/level01/rules.h"
 #include "levels/level01/scenes.h"
@@ -14,47 +15,6 @@ namespace {
 constexpr double kMessageMs = 3500;
 constexpr const char* kClick = "ClickSnd1";
 constexpr const char* kNav = "arrowsnd";
-
-// The hint tables' view of the running level.
-class LiveWorld : public HintWorld {
- public:
-  explicit LiveWorld(const GameMc_1& mc) : mc_(mc) {}
-  bool flag(std::string_view name) const override { return mc_.data().flag(name); }
-  bool tutorial() const override { return mc_.tutorialRuns(); }
-  int clipFrame(std::string_view clip) const override {
-    auto c = std::dynamic_pointer_cast<MovieClip>(mc_.getChildByName(clip));
-    return c ? c->currentFrame() : 0;
-  }
-  std::string label() const override { return mc_.currentLabel(); }
-  std::vector<int> visibleSlots() const override {
-    std::vector<int> out;
-    for (int k = 1; k <= mc_.inventaryitemcount; ++k) {
-      auto s = mc_.slot(k);
-      out.push_back(s && s->visible() ? s->currentFrame() : 0);
-    }
-    return out;
-  }
-  bool partShown(std::string_view name) const override {
-    auto c = mc_.getChildByName(name);
-    return c && c->visible();
-  }
-  int seeHint(int k) const override {
-    return k >= 0 && static_cast<size_t>(k) < mc_.seeHintArr.size()
-               ? mc_.seeHintArr[static_cast<size_t>(k)]
-               : 0;
-  }
-  bool roomHintShown(int k) const override {
-    engine::Host* h = mc_.host();
-    if (!h || !h->SarrShownHint) return false;
-    std::string key = std::to_string(h->ssst) + std::to_string(k);
-    for (const auto& v : h->SarrShownHint->dense())
-      if (v.toString() == key) return true;
-    return false;
-  }
-
- private:
-  const GameMc_1& mc_;
-};
 
 }  // namespace
 
@@ -89,10 +49,13 @@ engine::EngineOptions GameMc_1::levelOptions() {
   o.progressFullFlag = "key_hit2";
   o.coinRefreshDelayMs = 50;
   o.unhookHintDuringHand = true;
+  o.hintButtonWhen = engine::all(engine::T("tutovar"));  // the tutorial gives its hints itself
+  o.freeHintsWhen = engine::all(engine::F("tutovar"));
+  o.hintButtonSound = {.first = true};  // the click before the hint's own sounds
   o.pointerResetsHintKind = true;
-  o.progressOnCompletion = true;     // each pick-up's completion step takes a progress step,
-  o.completionBeforeRecord = true;   // and runs twice: before and after the item's flag is set
-  o.pressClearsScrollWait = false;   // only opening an inner view clears it
+  o.progressOnCompletion = true;    // each pick-up's completion step takes a progress step,
+  o.completionBeforeRecord = true;  // and runs twice: before and after the item's flag is set
+  o.pressClearsScrollWait = false;  // only opening an inner view clears it
   o.pressWhileHeldIgnored = true;
   o.usedUp = {{.item = 2, .flag = "maize_taken2"}};
   o.endNowName = "cong";
@@ -124,10 +87,11 @@ engine::EngineOptions GameMc_1::levelOptions() {
 
 GameMc_1::GameMc_1() : GameMcOf<Data_1>(levelOptions()) {
   useRules = useRuleRows();
+  hintLists = &hintListBook();
+  roomScans = roomScanRows();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("tvremote_taken1"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().checkvariables(4, "ball_taken"); };
 }
-
 
 // ================================================================ frames
 
@@ -157,8 +121,7 @@ void GameMc_1::roomFrame(const std::string& label) {
   d.currentlabel.save(Value(label));
   if (label != "main1") markSaved();
   if (label == "main4") d.enabletrue();
-  LiveWorld world(*this);
-  RoomView view = roomScript(label, world);
+  RoomView view = roomScript(label, condReader());
   for (const auto& [name, shown] : view.shown)
     if (auto part = getChildByName(name)) part->setVisible(shown);
   if (d.tutovar)
@@ -263,128 +226,6 @@ void GameMc_1::navigated(const std::string& name) {
 void GameMc_1::dropEnded(bool matched) {
   GameMc::dropEnded(matched);
   if (tutorialRuns() && ComeId != 4 && currentLabel() != "zoom13") HintCountFun1();
-}
-
-// ================================================================ hints
-
-void GameMc_1::BghintFun(Event&) {
-  if (tutorialRuns()) return;
-  playsound(kClick);
-  if (engine::Host* h = host()) {
-    h->hintvar = false;
-    if (h->sharedobj3) h->sharedobj3->set("hintvar", Value(false));
-  }
-  HintCountFun1();
-}
-
-HintChoice GameMc_1::chosenHint() const {
-  LiveWorld world(*this);
-  return chooseHint(world);
-}
-
-void GameMc_1::HintCountFun1() {
-  GlowVisFalseFun();
-  HEnterCom = false;
-  mccheck = false;
-  if (!isRoom(currentLabel())) {
-    conditionCheck();
-    return;
-  }
-  applyHint(chosenHint());
-}
-
-void GameMc_1::conditionCheck() {
-  LiveWorld world(*this);
-  applyHint(chooseCloseupHint(world));
-}
-
-void GameMc_1::applyHint(const HintChoice& c) {
-  if (tutorialRuns())
-    for (const NavChange& n : c.nav)
-      if (auto part = getChildByName(n.name)) part->setVisible(n.visible);
-  switch (c.kind) {
-    case HintKind::None:
-      return;
-    case HintKind::Hand:
-      DummyNo = c.n;
-      DummyHandVis();
-      return;
-    case HintKind::Back:
-      DownVisible();
-      return;
-    case HintKind::Demo:
-      if (auto demo = clip(c.clip)) demo->gotoAndPlay(2);
-      ComeId = 4;
-      return;
-    case HintKind::Item:
-      invDisNo = c.n;
-      ComeId = 1;
-      zoomID = c.zoomID;
-      ShowHintCheckzoom();
-      return;
-    case HintKind::Picture:
-      ComeId = 4;
-      hintId = c.n;
-      zoomID = c.zoomID;
-      ShowHintCheckzoom();
-      return;
-    case HintKind::Pointer:
-      break;
-  }
-  if (c.showLastObj && !lastobj.empty())
-    if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
-  HID = c.n;
-  HEnterCom = true;
-  ComeId = c.comeId;
-  if (!c.room.empty()) backFrame1 = c.room;
-  switch (c.gate) {
-    case HintGate::Zoom:
-      zoomID = c.zoomID;
-      ShowHintCheckzoom();
-      break;
-    case HintGate::RoomCharge:
-      if (engine::Host* h = host()) {
-        std::weak_ptr<DisplayObject> weak = self();
-        h->deductHint1PuzzleCoins(
-            [weak](bool ok) {
-              auto o = weak.lock();
-              if (!o) return;
-              engine::LevelOwner asLevel(*o);
-              static_cast<GameMc_1*>(o.get())->funHintCallBackFunction(ok);
-            },
-            h->ssst, c.n, 0);
-      }
-      break;
-    case HintGate::Direct:
-    case HintGate::Free:
-      showHint();
-      break;
-  }
-  if (c.enableAfter) data().enabletrue();
-}
-
-void GameMc_1::ShowHintCheckzoom() {
-  if (tutorialRuns()) {
-    showHint();
-    return;
-  }
-  GameMc::ShowHintCheckzoom();
-}
-
-void GameMc_1::showHint() {
-  if (ComeId == 4) {
-    if (auto card = clip("mcHintContainer")) {
-      card->setVisible(true);
-      card->gotoAndStop(hintId);
-    }
-    return;  // the message clip stays as it is
-  }
-  if (ComeId == 2) {
-    go(backFrame1);
-    BGHintGlow();
-    return;
-  }
-  GameMc::showHint();
 }
 
 void GameMc_1::tutorialskipfun(Event&) {

@@ -1,6 +1,6 @@
 // GameMc_1: level 1's logic clip, the engine with level 1's options and hooks: the tutorial's
-// parts of the game frame and start, its navigation gates, the hint choosers of its tables and
-// its scene scripts.
+// parts of the game frame and start, its navigation gates, its hint display and its scene
+// scripts (its hint rules are rows, hints.h).
 #pragma once
 
 #include <memory>
@@ -9,7 +9,6 @@
 #include "engine/game_mc.h"
 #include "engine/object_rows.h"
 #include "levels/level01/data_1.h"
-#include "levels/level01/hints.h"
 
 namespace lf {
 class Library;
@@ -33,15 +32,8 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   void dropEnded(bool matched) override;
 
   // ---- hints ----
-  void BghintFun(Event& e) override;
-  void HintCountFun1() override;
-  void conditionCheck() override;
-  void ShowHintCheckzoom() override;
-  void showHint() override;
-  // Shows a hint chosen by the tables.
-  void applyHint(const HintChoice& choice);
-  // The hint the tables would choose now (what the hint button shows).
-  HintChoice chosenHint() const;
+  std::string hintWayBackRoom() override { return backFrame1; }  // the slot stays as it is
+  void hintCardShown(MovieClip&) override {}                     // the message stays as it is
 
   // ---- level 1's own ----
   void notice(int n) override { message(n); }

@@ -1,573 +1,402 @@
 #include "levels/level01/hints.h"
 
-#include <charconv>
-
-#include "levels/level01/scenes.h"
-
 namespace lf::level01 {
 
 namespace {
 
-using K = HintSpec::Kind;
+using engine::all;
+using engine::always;
+using engine::any;
+using engine::Cond;
+using engine::F;
+using engine::HintRow;
+using engine::HintWays;
+using engine::onFrame;
+using engine::rows;
+using engine::steps;
+using engine::T;
 
-constexpr HintSpec hand(int n) { return {K::Hand, n}; }
-constexpr HintSpec back() { return {K::Back}; }
-constexpr HintSpec ptr(int n, int zoomID = 0) { return {K::Pointer, n, 0, {}, zoomID}; }
-constexpr HintSpec item(int k) { return {K::Item, k}; }
-constexpr HintSpec pic(int k) { return {K::Picture, k}; }
-constexpr HintSpec demo(std::string_view clip) { return {K::Demo, 0, 0, clip}; }
-constexpr HintSpec master(int a, int b) { return {K::Master, a, b}; }
-constexpr HintSpec head(int a, int b) { return {K::Head, a, b}; }
-constexpr HintSpec scan(std::string_view items) { return {K::Scan, 0, 0, items}; }
-constexpr HintSpec handIf(int n, std::string_view clipAt) { return {K::HandIf, n, 0, clipAt}; }
-constexpr HintSpec ptrShowingSlot(int n) { return {K::Pointer, n, 0, {}, 0, true}; }
-constexpr HintSpec ptrThenInput(int n) { return {K::Pointer, n, 0, {}, 0, false, true}; }
+constexpr std::array<PointerTarget, 26> kTargets = {{
+    {0, "", 0, ""},
+    {1, "main1", 1, "zoom6"},
+    {2, "main2", 15, "zoom14"},
+    {3, "main2", 9, "zoom3"},
+    {4, "main2", 24, "zoom20"},
+    {5, "main2", 26, "zoom22"},
+    {6, "main2", 25, "zoom23"},
+    {7, "main2", 22, "zoom5"},
+    {8, "main2", 21, "zoom17"},
+    {9, "main2", 29, "zoom26"},
+    {10, "main3", 8, "zoom2"},
+    {11, "main3", 14, "zoom12"},
+    {12, "main3", 4, "zoom7"},
+    {13, "main3", 10, "zoom4"},
+    {14, "main3", 11, "zoom8"},
+    {15, "main3", 17, "zoom16"},
+    {16, "main3", 20, "zoom19"},
+    {17, "main4", 12, "zoom11"},
+    {18, "main4", 7, "zoom1"},
+    {19, "main4", 16, "zoom15"},
+    {20, "main4", 18, "zoom13"},
+    {21, "main4", 23, "zoom10"},
+    {22, "main4", 27, "zoom24"},
+    {23, "main4", 28, "zoom25"},
+    {24, "main4", 13, "zoom9"},
+    {25, "main4", 6, "zoom21"},
+}};
 
-}  // namespace
+// "tutovar" is false while the tutorial runs.
+constexpr engine::FlagTest kTut = F("tutovar");
+constexpr Cond kTutorial = all(kTut);
 
-const std::array<PointerTarget, 26>& pointerTargets() {
-  static const std::array<PointerTarget, 26> kTargets = {{
-      {0, "", 0, ""},
-      {1, "main1", 1, "zoom6"},
-      {2, "main2", 15, "zoom14"},
-      {3, "main2", 9, "zoom3"},
-      {4, "main2", 24, "zoom20"},
-      {5, "main2", 26, "zoom22"},
-      {6, "main2", 25, "zoom23"},
-      {7, "main2", 22, "zoom5"},
-      {8, "main2", 21, "zoom17"},
-      {9, "main2", 29, "zoom26"},
-      {10, "main3", 8, "zoom2"},
-      {11, "main3", 14, "zoom12"},
-      {12, "main3", 4, "zoom7"},
-      {13, "main3", 10, "zoom4"},
-      {14, "main3", 11, "zoom8"},
-      {15, "main3", 17, "zoom16"},
-      {16, "main3", 20, "zoom19"},
-      {17, "main4", 12, "zoom11"},
-      {18, "main4", 7, "zoom1"},
-      {19, "main4", 16, "zoom15"},
-      {20, "main4", 18, "zoom13"},
-      {21, "main4", 23, "zoom10"},
-      {22, "main4", 27, "zoom24"},
-      {23, "main4", 28, "zoom25"},
-      {24, "main4", 13, "zoom9"},
-      {25, "main4", 6, "zoom21"},
-  }};
-  return kTargets;
+// A step not done yet: its flag is false.
+constexpr Cond undone(std::string_view flag) { return all(F(flag)); }
+
+// The hint kinds as the level's rules write them.
+constexpr HintRow hand(Cond c, int n) { return engine::hintPointer(c, n); }
+constexpr HintRow back(Cond c = always()) { return engine::hintBack(c); }
+// Pointer n: back to its room, the spot of its close-up marked; one charge id wherever used.
+constexpr HintRow ptr(Cond c, int n, engine::Opener o = engine::Opener::None) {
+  const PointerTarget& t = kTargets[static_cast<size_t>(n)];
+  return engine::hintPath(c, n, t.zoomID, t.room, o);
+}
+constexpr HintRow item(Cond c, int k) { return engine::hintItem(c, k, 100 * k); }
+constexpr HintRow pic(Cond c, int k) { return engine::hintCard(c, k, 100 + k); }
+constexpr HintRow demo(Cond c, std::string_view clip) { return engine::hintDemo(c, clip); }
+// The first visible slot holding one of the items glows, charged as 100 times its item.
+constexpr HintRow scan(Cond c, std::span<const int> items, bool ends) {
+  return engine::hintScan(c, items, 0, 100, ends);
+}
+// A room's own pointer (to a spot in the room itself, or charged under an id of the room's).
+constexpr HintRow roomPtr(Cond c, int n, int zoomID, std::string_view room) {
+  return engine::hintPath(c, n, zoomID, room);
+}
+constexpr HintRow guiding(HintRow r, const HintWays& w) {
+  r.ways = &w;
+  return r;
 }
 
-const std::vector<ChainRow>& masterChain() {
-  static const std::vector<ChainRow> kSteps = {
-      {"!scissor_taken1", ptr(18)},
-      {"!maize_taken1", ptr(10)},
-      {"!open1", ptr(3)},
-      {"!lighter_taken1", ptr(3)},
-      {"!maize_taken2", item(2)},
-      {"!lighter_hit1", ptr(13)},
-      {"!maize_hit1", ptr(13)},
-      {"!cooker_taken1", ptr(13)},
-      {"!Clue1_Saw", ptr(7)},
-      {"!num4_Corrected", ptr(7)},
-      {"!ball_taken1", ptr(7)},
-      {"!open2", ptr(1)},
-      {"!Clue2_Saw", ptr(1)},
-      {"!num5_Corrected", ptr(12)},
-      {"!key_taken1", ptr(12)},
-      {"!Clue3_Saw", ptr(14)},
-      {"!num6_Corrected", ptr(24)},
-      {"!lever_taken1", ptr(24)},
-      {"!glass_taken1", ptr(17)},
-      {"!glass_hit1", ptr(11)},
-      {"!water_taken1", ptr(11)},
-      {"!lever_hit1", ptr(21)},
-      {"!water_hit1", ptr(21)},
-      {"!ball_taken2", ptr(21)},
-      {"!clockpart_taken1", ptr(2)},
-      {"!clockpart_taken2", ptr(19)},
-      {"!open3", ptr(20)},
-      {"!clockparthitsolved", ptr(20)},
-      {"!Clue4_Saw", ptr(20)},
-      {"!num7_Corrected", ptr(15)},
-      {"!carremote_taken1", ptr(15)},
-      {"!open4", ptr(8)},
-      {"!carremote_hit1", ptr(8)},
-      {"!Clue5_Saw", ptr(8)},
-      {"!num8_Corrected", ptr(16)},
-      {"!ball_taken3", ptr(16)},
-      {"!Clue6_Saw", ptr(4)},
-      {"!num9_Corrected", ptr(25)},
-      {"!ball_taken4", ptr(25)},
-      {"!ballhitsolved", ptr(5)},
-      {"!open9", ptr(5)},
-      {"!Clue7_Saw", ptr(5)},
-      {"!num10_Corrected", ptr(6)},
-      {"!Clue10_Saw", ptr(6)},
-      {"!tvremote_hit1", ptr(22)},
-      {"!puzzlesolved2", ptr(22)},
-      {"!Clue8_Saw", ptr(22)},
-      {"!num12_Corrected", ptr(9)},
-      {"!key_taken2", ptr(9)},
-      {"!key_hit2", item(17)},
+constexpr HintRow kMaster[] = {
+    ptr(undone("scissor_taken1"), 18),      // 1
+    ptr(undone("maize_taken1"), 10),        // 2
+    ptr(undone("open1"), 3),                // 3
+    ptr(undone("lighter_taken1"), 3),       // 4
+    item(undone("maize_taken2"), 2),        // 5
+    ptr(undone("lighter_hit1"), 13),        // 6
+    ptr(undone("maize_hit1"), 13),          // 7
+    ptr(undone("cooker_taken1"), 13),       // 8
+    ptr(undone("Clue1_Saw"), 7),            // 9
+    ptr(undone("num4_Corrected"), 7),       // 10
+    ptr(undone("ball_taken1"), 7),          // 11
+    ptr(undone("open2"), 1),                // 12
+    ptr(undone("Clue2_Saw"), 1),            // 13
+    ptr(undone("num5_Corrected"), 12),      // 14
+    ptr(undone("key_taken1"), 12),          // 15
+    ptr(undone("Clue3_Saw"), 14),           // 16
+    ptr(undone("num6_Corrected"), 24),      // 17
+    ptr(undone("lever_taken1"), 24),        // 18
+    ptr(undone("glass_taken1"), 17),        // 19
+    ptr(undone("glass_hit1"), 11),          // 20
+    ptr(undone("water_taken1"), 11),        // 21
+    ptr(undone("lever_hit1"), 21),          // 22
+    ptr(undone("water_hit1"), 21),          // 23
+    ptr(undone("ball_taken2"), 21),         // 24
+    ptr(undone("clockpart_taken1"), 2),     // 25
+    ptr(undone("clockpart_taken2"), 19),    // 26
+    ptr(undone("open3"), 20),               // 27
+    ptr(undone("clockparthitsolved"), 20),  // 28
+    ptr(undone("Clue4_Saw"), 20),           // 29
+    ptr(undone("num7_Corrected"), 15),      // 30
+    ptr(undone("carremote_taken1"), 15),    // 31
+    ptr(undone("open4"), 8),                // 32
+    ptr(undone("carremote_hit1"), 8),       // 33
+    ptr(undone("Clue5_Saw"), 8),            // 34
+    ptr(undone("num8_Corrected"), 16),      // 35
+    ptr(undone("ball_taken3"), 16),         // 36
+    ptr(undone("Clue6_Saw"), 4),            // 37
+    ptr(undone("num9_Corrected"), 25),      // 38
+    ptr(undone("ball_taken4"), 25),         // 39
+    ptr(undone("ballhitsolved"), 5),        // 40
+    ptr(undone("open9"), 5),                // 41
+    ptr(undone("Clue7_Saw"), 5),            // 42
+    ptr(undone("num10_Corrected"), 6),      // 43
+    ptr(undone("Clue10_Saw"), 6),           // 44
+    ptr(undone("tvremote_hit1"), 22),       // 45
+    ptr(undone("puzzlesolved2"), 22),       // 46
+    ptr(undone("Clue8_Saw"), 22),           // 47
+    ptr(undone("num12_Corrected"), 9),      // 48
+    ptr(undone("key_taken2"), 9),           // 49
+    item(undone("key_hit2"), 17),           // 50
+};
+
+constexpr HintRow kTvHead[] = {
+    ptr(undone("Clue9_Saw"), 22),
+    ptr(undone("num11_Corrected"), 23),
+    ptr(undone("tvremote_taken1"), 23),
+};
+
+// Items the strip scans look for.
+constexpr int kLighter[] = {3};
+constexpr int kLighterOrCutMaize[] = {3, 18};
+constexpr int kLever[] = {7};
+constexpr int kLeverOrWater[] = {7, 10};
+constexpr int kClockHands[] = {11, 12};
+constexpr int kBalls[] = {5, 8, 14, 15};
+
+// The tutorial's ways through the rooms: only the way to the next step stays shown.
+constexpr HintWays kMain1Start{kTutorial, "", "main2 main5"};
+constexpr HintWays kWayA{kTutorial, "main5", "main2 zoom6"};  // "main1" to "main5"
+constexpr HintWays kWayB{kTutorial, "main2", "zoom6 main5"};  // "main1" to "main2"
+constexpr HintWays kWayC{kTutorial, "main3", "main4 zoom27"};
+constexpr HintWays kWayD{kTutorial, "main4", "main3 zoom27"};
+constexpr HintWays kWayE{kTutorial, "main1", "main3 main4 zoom27"};
+constexpr HintWays kMain5Lever{kTutorial, "", "main3 zoom27"};
+constexpr HintWays kMain5Key{kTutorial, "zoom27", "main3 main4"};
+
+std::vector<engine::HintPartsPlan> roomPlans() {
+  return {
+      {"main1",
+       {rows({
+           guiding(roomPtr(undone("open2"), 1, 2, "main1"), kMain1Start),
+           guiding(hand(all(T("Clue2_Saw"), F("key_taken1")), 61), kWayA),
+           guiding(hand(all(T("clockpart_taken2"), F("clockpart_taken1")), 60), kWayB),
+           guiding(hand(all(T("clockpart_taken1"), F("Clue4_Saw")), 61), kWayA),
+           guiding(hand(all(T("carremote_taken1"), F("Clue5_Saw")), 60), kWayB),
+           guiding(hand(all(T("Clue5_Saw"), F("ball_taken3")), 61), kWayA),
+           guiding(hand(all(T("scissor_taken1"), F("lighter_taken1")), 60), kWayB),
+           guiding(hand(all(T("scissor_taken1"), T("lighter_taken1"), F("cooker_taken1")), 61),
+                   kWayA),
+           guiding(hand(all(T("cooker_taken1"), F("ball_taken1")), 60), kWayB),
+           guiding(hand(all(T("Clue6_Saw"), F("ball_taken4")), 61), kWayA),
+           guiding(hand(all(T("ball_taken4"), F("Clue7_Saw")), 60), kWayB),
+           guiding(hand(all(T("Clue10_Saw"), F("Clue8_Saw")), 61), kWayA),
+           guiding(hand(all(T("Clue8_Saw"), F("key_taken2")), 60), kWayB),
+           guiding(hand(all(T("key_taken2"), F("key_hit2")), 61), kWayA),
+           hand(always(), 66),
+       })}},
+      // "main2" to "main4" while the tutorial runs: pointers, free; afterwards their scans.
+      {"main2",
+       {rows({
+           ptr(all(kTut, T("clockpart_taken2"), F("clockpart_taken1")), 2),
+           ptr(all(kTut, T("carremote_taken1"), F("Clue5_Saw")), 8),
+           ptr(all(kTut, T("Clue5_Saw"), T("ball_taken3"), T("scissor_taken1"),
+                   F("lighter_taken1")),
+               3),
+           ptr(all(kTut, T("cooker_taken1"), F("ball_taken1")), 7),
+           ptr(all(kTut, T("ball_taken1"), F("Clue6_Saw")), 4),
+           ptr(all(kTut, T("ball_taken4"), F("Clue7_Saw")), 5),
+           ptr(all(kTut, T("Clue7_Saw"), F("Clue10_Saw")), 6),
+           ptr(all(kTut, T("Clue8_Saw"), F("key_taken2")), 9),
+       })}},
+      {"main3",
+       {rows({
+           ptr(all(kTut, F("key_taken1")), 12),
+           ptr(all(kTut, T("key_taken1"), F("Clue3_Saw")), 14),
+           ptr(all(kTut, T("glass_taken1"), F("water_taken1")), 11),
+           ptr(all(kTut, T("Clue4_Saw"), F("carremote_taken1")), 15),
+           ptr(all(kTut, T("Clue5_Saw"), F("ball_taken3")), 16),
+           ptr(all(kTut, T("scissor_taken1"), T("lighter_taken1"), F("maize_taken1")), 10),
+           ptr(all(kTut, T("maize_taken1"), F("cooker_taken1")), 13),
+       })}},
+      {"main4",
+       {rows({
+           ptr(all(kTut, T("Clue3_Saw"), F("lever_taken1")), 24),
+           ptr(all(kTut, T("lever_taken1"), F("glass_taken1")), 17),
+           ptr(all(kTut, T("water_taken1"), F("ball_taken2")), 21),
+           ptr(all(kTut, T("ball_taken2"), F("Clue9_Saw")), 22),
+           ptr(all(kTut, T("Clue9_Saw"), F("tvremote_taken1")), 23),
+           ptr(all(kTut, T("tvremote_taken1"), F("clockpart_taken2")), 19),
+           ptr(all(kTut, T("clockpart_taken1"), F("Clue4_Saw")), 20),
+           ptr(all(kTut, T("ball_taken3"), F("scissor_taken1")), 18),
+           ptr(all(kTut, T("Clue6_Saw"), F("ball_taken4")), 25),
+           ptr(all(kTut, T("Clue10_Saw"), F("Clue8_Saw")), 22),
+       })}},
+      {"main5",
+       {rows({
+           // While the tutorial runs: free hands, each leaving one way open.
+           guiding(hand(all(kTut, F("Clue3_Saw")), 60), kWayC),
+           guiding(hand(all(kTut, T("Clue3_Saw"), F("lever_taken1")), 64), kMain5Lever),
+           guiding(hand(all(kTut, T("glass_taken1"), F("water_taken1")), 60), kWayC),
+           guiding(hand(all(kTut, T("water_taken1"), F("ball_taken2")), 64), kWayD),
+           guiding(hand(all(kTut, T("clockpart_taken2"), F("clockpart_taken1")), 57), kWayE),
+           guiding(hand(all(kTut, T("clockpart_taken1"), F("Clue4_Saw")), 64), kWayD),
+           guiding(hand(all(kTut, T("Clue4_Saw"), F("carremote_taken1")), 60), kWayC),
+           guiding(hand(all(kTut, T("carremote_taken1"), F("Clue5_Saw")), 57), kWayE),
+           guiding(hand(all(kTut, T("Clue5_Saw"), F("ball_taken3")), 60), kWayC),
+           guiding(hand(all(kTut, T("ball_taken3"), F("scissor_taken1")), 59), kWayD),
+           guiding(hand(all(kTut, T("scissor_taken1"), F("lighter_taken1")), 57), kWayE),
+           guiding(hand(all(kTut, T("lighter_taken1"), F("cooker_taken1")), 60), kWayC),
+           guiding(hand(all(kTut, T("cooker_taken1"), F("ball_taken1")), 57), kWayE),
+           guiding(hand(all(kTut, T("Clue6_Saw"), F("ball_taken4")), 59), kWayD),
+           guiding(hand(all(kTut, T("ball_taken4"), F("Clue7_Saw")), 57), kWayE),
+           guiding(hand(all(kTut, T("Clue10_Saw"), F("Clue8_Saw")), 59), kWayD),
+           guiding(hand(all(kTut, T("Clue8_Saw"), F("key_taken2")), 57), kWayE),
+           guiding(hand(all(kTut, T("key_taken2"), F("key_hit2")), 63), kMain5Key),
+           engine::hintNothing(kTutorial),
+           // Once it is over: charged pointers to the room with work left.
+           roomPtr(any(F("maize_taken1"), F("water_taken1"), F("key_taken1"), F("cooker_taken1"),
+                       F("key_hit1"), F("carremote_taken1"), F("ball_taken3")),
+                   29, 116, "main5"),
+           roomPtr(any(F("glass_taken1"), F("scissor_taken1"), F("clockpart_taken2"),
+                       F("clockparthitsolved"), F("ball_taken2"), F("Clue8_Saw"),
+                       F("tvremote_taken1"), F("lever_taken1"), F("ball_taken4")),
+                   30, 117, "main5"),
+           roomPtr(always(), 26, 115, "main5"),
+       })}},
   };
-  return kSteps;
 }
 
-const std::vector<ChainRow>& tvHead() {
-  static const std::vector<ChainRow> kSteps = {
-      {"!Clue9_Saw", ptr(22)},
-      {"!num11_Corrected", ptr(23)},
-      {"!tvremote_taken1", ptr(23)},
-  };
-  return kSteps;
-}
-
-const std::vector<CloseupChain>& closeupChains() {
-  static const std::vector<CloseupChain> kChains = {
-      {"zoom1", "", {{"!scissor_taken1", hand(8)}, {"", back()}}},
-      {"zoom2", "", {{"!maize_taken1", hand(9)}, {"", back()}}},
-      {"zoom3", "", {{"!open1", hand(3)}, {"!lighter_taken1", hand(4)}, {"", back()}}},
+std::vector<engine::HintPartsPlan> closeupPlans() {
+  using engine::Opener;
+  const auto master = [](int from, int to) { return steps(kMaster, from, to); };
+  const auto head = [](int from, int to) { return steps(kTvHead, from, to); };
+  return {
+      {"zoom1", {rows({hand(undone("scissor_taken1"), 8), back()})}},
+      {"zoom2", {rows({hand(undone("maize_taken1"), 9), back()})}},
+      {"zoom3", {rows({hand(undone("open1"), 3), hand(undone("lighter_taken1"), 4), back()})}},
       {"zoom4",
-       "3 18?lighter_hit1",
-       {{"", master(1, 5)},
-        {"!lighter_hit1", item(3)},
-        {"!maize_hit1", item(18)},
-        {"!cooker_taken1", hand(10)},
-        {"", back()}}},
+       {rows({// First the lighter, or the cut maize once the stove burns, wherever it sits.
+              scan(all(T("lighter_hit1")), kLighterOrCutMaize, false),
+              scan(always(), kLighter, false)}),
+        master(1, 5),
+        rows({item(undone("lighter_hit1"), 3), item(undone("maize_hit1"), 18),
+              hand(undone("cooker_taken1"), 10), back()})}},
       {"iner1",
-       "",
-       {{"!scissor_taken1", ptrShowingSlot(18)},
-        {"!scissor_hit1", item(1)},
-        {"!maize_taken2", hand(27)},
-        {"", back()}}},
-      {"iner2", "", {{"tut", back()}, {"", ptrShowingSlot(7)}}},
+       {rows({ptr(undone("scissor_taken1"), 18, Opener::Show), item(undone("scissor_hit1"), 1),
+              hand(undone("maize_taken2"), 27), back()})}},
+      {"iner2", {rows({back(kTutorial), ptr(always(), 7, Opener::Show)})}},
       {"zoom5",
-       "",
-       {{"", master(1, 8)},
-        {"!Clue1_Saw", item(4)},
-        {"tut !num4_Corrected", demo("puzz7_mc1")},
-        {"!num4_Corrected", pic(4)},
-        {"!ball_taken1", hand(11)},
-        {"", back()}}},
+       {master(1, 8),
+        rows({item(undone("Clue1_Saw"), 4), demo(all(kTut, F("num4_Corrected")), "puzz7_mc1"),
+              pic(undone("num4_Corrected"), 4), hand(undone("ball_taken1"), 11), back()})}},
       {"zoom6",
-       "",
-       {{"!open2", hand(1)}, {"!Clue2_Saw", hand(1)}, {"tut Clue2_Saw", back()}, {"", ptr(12)}}},
+       {rows({hand(undone("open2"), 1), hand(undone("Clue2_Saw"), 1),
+              back(all(kTut, T("Clue2_Saw"))), ptr(always(), 12)})}},
       {"zoom7",
-       "",
-       {{"tut mc7@1", demo("puzz7_mc")},
-        {"", master(12, 13)},
-        {"!num5_Corrected", pic(5)},
-        {"!key_taken1", hand(12)},
-        {"", back()}}},
+       {rows({demo(all(kTut, onFrame("mc7", 1)), "puzz7_mc")}), master(12, 13),
+        rows({pic(undone("num5_Corrected"), 5), hand(undone("key_taken1"), 12), back()})}},
       {"zoom8",
-       "",
-       {{"", master(12, 15)}, {"!key_hit1", item(6)}, {"tut Clue3_Saw", back()}, {"", ptr(24)}}},
+       {master(12, 15),
+        rows({item(undone("key_hit1"), 6), back(all(kTut, T("Clue3_Saw"))), ptr(always(), 24)})}},
       {"zoom9",
-       "",
-       {{"tut mc9@1", demo("puzz2_mc")},
-        {"", master(12, 16)},
-        {"!num6_Corrected", pic(6)},
-        {"!lever_taken1", hand(13)},
-        {"", back()}}},
+       {rows({demo(all(kTut, onFrame("mc9", 1)), "puzz2_mc")}), master(12, 16),
+        rows({pic(undone("num6_Corrected"), 6), hand(undone("lever_taken1"), 13), back()})}},
       {"zoom10",
-       "7 10?lever_hit1",
-       {{"", master(12, 21)},
-        {"!lever_hit1", item(7)},
-        {"!water_hit1", item(10)},
-        {"!ball_taken2", hand(16)},
-        {"", back()}}},
-      {"zoom11", "", {{"!glass_taken1", hand(14)}, {"", back()}}},
+       {rows({// First the lever, or the water once the lever is in, wherever it sits.
+              scan(all(T("lever_hit1")), kLeverOrWater, false), scan(always(), kLever, false)}),
+        master(12, 21),
+        rows({item(undone("lever_hit1"), 7), item(undone("water_hit1"), 10),
+              hand(undone("ball_taken2"), 16), back()})}},
+      {"zoom11", {rows({hand(undone("glass_taken1"), 14), back()})}},
       {"zoom12",
-       "",
-       {{"!glass_taken1", ptr(17)},
-        {"!glass_hit1", item(9)},
-        {"!water_taken1", hand(15)},
-        {"", back()}}},
+       {rows({ptr(undone("glass_taken1"), 17), item(undone("glass_hit1"), 9),
+              hand(undone("water_taken1"), 15), back()})}},
       {"zoom13",
-       "11?open3 12?open3",
-       {{"", master(25, 26)},
-        {"!open3", hand(18)},
-        {"!clockparthitsolved", scan("11 12")},
-        {"tut Clue4_Saw", back()},
-        {"", ptr(15)}}},
-      {"zoom14", "", {{"!clockpart_taken1", hand(2)}, {"", back()}}},
-      {"zoom15", "", {{"!clockpart_taken2", hand(17)}, {"", back()}}},
+       {rows({scan(all(T("open3")), kClockHands, false)}), master(25, 26),
+        rows({hand(undone("open3"), 18),
+              // A hand in the strip, or nothing while none is in view.
+              scan(undone("clockparthitsolved"), kClockHands, true),
+              back(all(kTut, T("Clue4_Saw"))), ptr(always(), 15)})}},
+      {"zoom14", {rows({hand(undone("clockpart_taken1"), 2), back()})}},
+      {"zoom15", {rows({hand(undone("clockpart_taken2"), 17), back()})}},
       {"zoom16",
-       "",
-       {{"", master(25, 29)},
-        {"tut !num7_Corrected", demo("puzz3_mc")},
-        {"!num7_Corrected", pic(7)},
-        {"!carremote_taken1", hand(65)},
-        {"", back()}}},
+       {master(25, 29),
+        rows({demo(all(kTut, F("num7_Corrected")), "puzz3_mc"), pic(undone("num7_Corrected"), 7),
+              hand(undone("carremote_taken1"), 65), back()})}},
       {"zoom17",
-       "",
-       {{"", master(25, 31)},
-        {"!open4", hand(19)},
-        {"!carremote_hit1", item(13)},
-        {"!Clue5_Saw", hand(20)},
-        {"tut Clue5_Saw", back()},
-        {"", ptr(16)}}},
-      {"zoom18", "", {{"tut Clue5_Saw", back()}, {"!num8_Corrected", ptr(16)}, {"", back()}}},
+       {master(25, 31),
+        rows({hand(undone("open4"), 19), item(undone("carremote_hit1"), 13),
+              hand(undone("Clue5_Saw"), 20), back(all(kTut, T("Clue5_Saw"))), ptr(always(), 16)})}},
+      {"zoom18",
+       {rows({back(all(kTut, T("Clue5_Saw"))), ptr(undone("num8_Corrected"), 16), back()})}},
       {"zoom19",
-       "",
-       {{"", master(25, 34)},
-        {"tut !num8_Corrected", demo("puzz3_mc13232")},
-        {"!num8_Corrected", pic(8)},
-        {"!ball_taken3", hand(21)},
-        {"", back()}}},
+       {master(25, 34),
+        rows({demo(all(kTut, F("num8_Corrected")), "puzz3_mc13232"),
+              pic(undone("num8_Corrected"), 8), hand(undone("ball_taken3"), 21), back()})}},
       {"zoom20",
-       "",
-       {{"p1@2", pic(1)},
-        {"p1@3", pic(2)},
-        {"p1@4", pic(3)},
-        {"!num1_Corrected", handIf(5, "p1@1")},
-        {"!num2_Corrected", handIf(6, "p1@1")},
-        {"!num3_Corrected", handIf(7, "p1@1")},
-        {"tut", back()},
-        {"", ptr(25)}}},
+       {rows({pic(all(onFrame("p1", 2)), 1), pic(all(onFrame("p1", 3)), 2),
+              pic(all(onFrame("p1", 4)), 3),
+              // A board's button hand only on the menu of the boards; nothing elsewhere.
+              hand(all(F("num1_Corrected"), onFrame("p1", 1)), 5),
+              engine::hintNothing(undone("num1_Corrected")),
+              hand(all(F("num2_Corrected"), onFrame("p1", 1)), 6),
+              engine::hintNothing(undone("num2_Corrected")),
+              hand(all(F("num3_Corrected"), onFrame("p1", 1)), 7),
+              engine::hintNothing(undone("num3_Corrected")), back(kTutorial), ptr(always(), 25)})}},
       {"zoom21",
-       "",
-       {{"!Clue6_Saw", ptr(4)},
-        {"tut !num9_Corrected", demo("puzz3_mc133")},
-        {"!num9_Corrected", pic(9)},
-        {"!ball_taken4", hand(22)},
-        {"", back()}}},
+       {rows({ptr(undone("Clue6_Saw"), 4), demo(all(kTut, F("num9_Corrected")), "puzz3_mc133"),
+              pic(undone("num9_Corrected"), 9), hand(undone("ball_taken4"), 22), back()})}},
       {"zoom22",
-       "",
-       {{"", master(1, 39)},
-        {"!ballhitsolved", scan("5 8 14 15")},
-        {"!open9", hand(23)},
-        {"tut", back()},
-        {"", ptr(6)}}},
+       {master(1, 39),
+        rows({// A ball in the strip, or nothing while none is in view.
+              scan(undone("ballhitsolved"), kBalls, true), hand(undone("open9"), 23),
+              back(kTutorial), ptr(always(), 6)})}},
       {"zoom23",
-       "",
-       {{"", master(1, 42)},
-        {"tut !num10_Corrected", demo("puzz4_mc441")},
-        {"!num10_Corrected", pic(10)},
-        {"tut", back()},
-        {"", ptr(22)}}},
+       {master(1, 42),
+        rows({demo(all(kTut, F("num10_Corrected")), "puzz4_mc441"),
+              pic(undone("num10_Corrected"), 10), back(kTutorial), ptr(always(), 22)})}},
       {"zoom24",
-       "",
-       {{"!Clue9_Saw", hand(24)},
-        {"tut !tvremote_taken1", back()},
-        {"", head(2, 3)},
-        {"", master(1, 44)},
-        {"!Clue8_Saw tv@3", hand(24)},
-        {"!tvremote_hit1", item(16)},
-        {"tv@2 tut !puzzlesolved2", demo("puzz3_mc789")},
-        {"!puzzlesolved2 !Clue8_Saw", pic(12)},
-        {"tut Clue8_Saw", back()},
-        {"Clue8_Saw", ptr(9)}}},
+       {rows({hand(undone("Clue9_Saw"), 24), back(all(kTut, F("tvremote_taken1")))}), head(2, 3),
+        master(1, 44),
+        rows({hand(all(F("Clue8_Saw"), onFrame("tv", 3)), 24), item(undone("tvremote_hit1"), 16),
+              demo(all(onFrame("tv", 2), kTut, F("puzzlesolved2")), "puzz3_mc789"),
+              pic(all(F("puzzlesolved2"), F("Clue8_Saw")), 12), back(all(kTut, T("Clue8_Saw"))),
+              ptr(all(T("Clue8_Saw")), 9)})}},
       {"zoom25",
-       "",
-       {{"!Clue9_Saw", ptr(22)},
-        {"tut !num11_Corrected", demo("puzz6_mc")},
-        {"!num11_Corrected", pic(11)},
-        {"!tvremote_taken1", hand(25)},
-        {"", back()}}},
+       {rows({ptr(undone("Clue9_Saw"), 22), demo(all(kTut, F("num11_Corrected")), "puzz6_mc"),
+              pic(undone("num11_Corrected"), 11), hand(undone("tvremote_taken1"), 25), back()})}},
       {"zoom26",
-       "",
-       {{"", head(1, 3)},
-        {"", master(1, 47)},
-        {"tut !num12_Corrected", demo("puzz6_mc99")},
-        {"!num12_Corrected", pic(13)},
-        {"!key_taken2", hand(26)},
-        {"", back()}}},
-      {"zoom27", "", {{"!Clue9_Saw", ptrThenInput(22)}, {"", head(2, 3)}, {"", master(1, 50)}}},
+       {head(1, 3), master(1, 47),
+        rows({demo(all(kTut, F("num12_Corrected")), "puzz6_mc99"),
+              pic(undone("num12_Corrected"), 13), hand(undone("key_taken2"), 26), back()})}},
+      {"zoom27",
+       {rows({[] {
+          // The first pointer also gives the level its input back.
+          HintRow r = ptr(undone("Clue9_Saw"), 22);
+          r.inputOnAfter = true;
+          return r;
+        }()}),
+        head(2, 3), master(1, 50)}},
   };
-  return kChains;
-}
-
-const std::vector<RoomRow>& roomRows() {
-  // Navigation ways of the tutorial rows.
-  constexpr std::string_view aShow = "main5", aHide = "main2 zoom6";  // "main1" to "main5"
-  constexpr std::string_view bShow = "main2", bHide = "zoom6 main5";  // "main1" to "main2"
-  constexpr std::string_view cShow = "main3", cHide = "main4 zoom27";
-  constexpr std::string_view dShow = "main4", dHide = "main3 zoom27";
-  constexpr std::string_view eShow = "main1", eHide = "main3 main4 zoom27";
-  static const std::vector<RoomRow> kRows = {
-      // "main1", both modes.
-      {"main1", "!open2", ptr(1, 2), false, false, "", "main2 main5"},
-      {"main1", "Clue2_Saw !key_taken1", hand(61), false, false, aShow, aHide},
-      {"main1", "clockpart_taken2 !clockpart_taken1", hand(60), false, false, bShow, bHide},
-      {"main1", "clockpart_taken1 !Clue4_Saw", hand(61), false, false, aShow, aHide},
-      {"main1", "carremote_taken1 !Clue5_Saw", hand(60), false, false, bShow, bHide},
-      {"main1", "Clue5_Saw !ball_taken3", hand(61), false, false, aShow, aHide},
-      {"main1", "scissor_taken1 !lighter_taken1", hand(60), false, false, bShow, bHide},
-      {"main1", "scissor_taken1 lighter_taken1 !cooker_taken1", hand(61), false, false, aShow,
-       aHide},
-      {"main1", "cooker_taken1 !ball_taken1", hand(60), false, false, bShow, bHide},
-      {"main1", "Clue6_Saw !ball_taken4", hand(61), false, false, aShow, aHide},
-      {"main1", "ball_taken4 !Clue7_Saw", hand(60), false, false, bShow, bHide},
-      {"main1", "Clue10_Saw !Clue8_Saw", hand(61), false, false, aShow, aHide},
-      {"main1", "Clue8_Saw !key_taken2", hand(60), false, false, bShow, bHide},
-      {"main1", "key_taken2 !key_hit2", hand(61), false, false, aShow, aHide},
-      {"main1", "", hand(66), false, false},
-      // "main2" to "main4" while the tutorial runs: free pointers.
-      {"main2", "clockpart_taken2 !clockpart_taken1", ptr(2), true, false},
-      {"main2", "carremote_taken1 !Clue5_Saw", ptr(8), true, false},
-      {"main2", "Clue5_Saw ball_taken3 scissor_taken1 !lighter_taken1", ptr(3), true, false},
-      {"main2", "cooker_taken1 !ball_taken1", ptr(7), true, false},
-      {"main2", "ball_taken1 !Clue6_Saw", ptr(4), true, false},
-      {"main2", "ball_taken4 !Clue7_Saw", ptr(5), true, false},
-      {"main2", "Clue7_Saw !Clue10_Saw", ptr(6), true, false},
-      {"main2", "Clue8_Saw !key_taken2", ptr(9), true, false},
-      {"main3", "!key_taken1", ptr(12), true, false},
-      {"main3", "key_taken1 !Clue3_Saw", ptr(14), true, false},
-      {"main3", "glass_taken1 !water_taken1", ptr(11), true, false},
-      {"main3", "Clue4_Saw !carremote_taken1", ptr(15), true, false},
-      {"main3", "Clue5_Saw !ball_taken3", ptr(16), true, false},
-      {"main3", "scissor_taken1 lighter_taken1 !maize_taken1", ptr(10), true, false},
-      {"main3", "maize_taken1 !cooker_taken1", ptr(13), true, false},
-      {"main4", "Clue3_Saw !lever_taken1", ptr(24), true, false},
-      {"main4", "lever_taken1 !glass_taken1", ptr(17), true, false},
-      {"main4", "water_taken1 !ball_taken2", ptr(21), true, false},
-      {"main4", "ball_taken2 !Clue9_Saw", ptr(22), true, false},
-      {"main4", "Clue9_Saw !tvremote_taken1", ptr(23), true, false},
-      {"main4", "tvremote_taken1 !clockpart_taken2", ptr(19), true, false},
-      {"main4", "clockpart_taken1 !Clue4_Saw", ptr(20), true, false},
-      {"main4", "ball_taken3 !scissor_taken1", ptr(18), true, false},
-      {"main4", "Clue6_Saw !ball_taken4", ptr(25), true, false},
-      {"main4", "Clue10_Saw !Clue8_Saw", ptr(22), true, false},
-      // "main5" while the tutorial runs: free hands.
-      {"main5", "!Clue3_Saw", hand(60), true, false, cShow, cHide},
-      {"main5", "Clue3_Saw !lever_taken1", hand(64), true, false, "", "main3 zoom27"},
-      {"main5", "glass_taken1 !water_taken1", hand(60), true, false, cShow, cHide},
-      {"main5", "water_taken1 !ball_taken2", hand(64), true, false, dShow, dHide},
-      {"main5", "clockpart_taken2 !clockpart_taken1", hand(57), true, false, eShow, eHide},
-      {"main5", "clockpart_taken1 !Clue4_Saw", hand(64), true, false, dShow, dHide},
-      {"main5", "Clue4_Saw !carremote_taken1", hand(60), true, false, cShow, cHide},
-      {"main5", "carremote_taken1 !Clue5_Saw", hand(57), true, false, eShow, eHide},
-      {"main5", "Clue5_Saw !ball_taken3", hand(60), true, false, cShow, cHide},
-      {"main5", "ball_taken3 !scissor_taken1", hand(59), true, false, dShow, dHide},
-      {"main5", "scissor_taken1 !lighter_taken1", hand(57), true, false, eShow, eHide},
-      {"main5", "lighter_taken1 !cooker_taken1", hand(60), true, false, cShow, cHide},
-      {"main5", "cooker_taken1 !ball_taken1", hand(57), true, false, eShow, eHide},
-      {"main5", "Clue6_Saw !ball_taken4", hand(59), true, false, dShow, dHide},
-      {"main5", "ball_taken4 !Clue7_Saw", hand(57), true, false, eShow, eHide},
-      {"main5", "Clue10_Saw !Clue8_Saw", hand(59), true, false, dShow, dHide},
-      {"main5", "Clue8_Saw !key_taken2", hand(57), true, false, eShow, eHide},
-      {"main5", "key_taken2 !key_hit2", hand(63), true, false, "zoom27", "main3 main4"},
-      {"main5", "", {}, true, false},
-      // "main5" once the tutorial is over: charged pointers.
-      {"main5",
-       "!maize_taken1 | !water_taken1 | !key_taken1 | !cooker_taken1 | !key_hit1 | "
-       "!carremote_taken1 | !ball_taken3",
-       ptr(29, 116), false, true},
-      {"main5",
-       "!glass_taken1 | !scissor_taken1 | !clockpart_taken2 | !clockparthitsolved | "
-       "!ball_taken2 | !Clue8_Saw | !tvremote_taken1 | !lever_taken1 | !ball_taken4",
-       ptr(30, 117), false, true},
-      {"main5", "", ptr(26, 115), false, true},
-  };
-  return kRows;
-}
-
-namespace {
-
-// Calls fn(item, flag) for each entry of a scan list ("3 18?lighter_hit1").
-template <class Fn>
-void eachScanEntry(std::string_view list, Fn&& fn) {
-  size_t i = 0;
-  while (i < list.size()) {
-    while (i < list.size() && list[i] == ' ') ++i;
-    size_t j = i;
-    while (j < list.size() && list[j] != ' ') ++j;
-    if (j > i) {
-      std::string_view tok = list.substr(i, j - i);
-      std::string_view flag;
-      if (size_t q = tok.find('?'); q != std::string_view::npos) {
-        flag = tok.substr(q + 1);
-        tok = tok.substr(0, q);
-      }
-      int id = 0;
-      std::from_chars(tok.data(), tok.data() + tok.size(), id);
-      fn(id, flag);
-    }
-    i = j;
-  }
-}
-
-// The first visible slot whose item is in the list (with its flag set, where one is given).
-int scanSlots(std::string_view list, const HintWorld& world) {
-  for (int frame : world.visibleSlots()) {
-    if (frame == 0) continue;
-    bool found = false;
-    eachScanEntry(list, [&](int id, std::string_view flag) {
-      if (id == frame && (flag.empty() || world.flag(flag))) found = true;
-    });
-    if (found) return frame;
-  }
-  return 0;
-}
-
-HintChoice itemChoice(int k) {
-  HintChoice c;
-  c.kind = HintKind::Item;
-  c.n = k;
-  c.comeId = 1;
-  c.zoomID = 100 * k;
-  c.gate = HintGate::Zoom;
-  return c;
-}
-
-// A table hint as a choice (Master, Head, Scan and HandIf are resolved by the caller).
-HintChoice resolve(const HintSpec& h) {
-  HintChoice c;
-  switch (h.kind) {
-    case K::Hand:
-      c.kind = HintKind::Hand;
-      c.n = h.a;
-      c.comeId = 0;
-      break;
-    case K::Back:
-      c.kind = HintKind::Back;
-      break;
-    case K::Pointer: {
-      c.kind = HintKind::Pointer;
-      c.n = h.a;
-      c.comeId = 2;
-      c.gate = HintGate::Zoom;
-      if (h.a >= 1 && h.a <= 25) {
-        const PointerTarget& t = pointerTargets()[static_cast<size_t>(h.a)];
-        c.room = std::string(t.room);
-        c.zoomID = t.zoomID;
-      }
-      if (h.zoomID != 0) c.zoomID = h.zoomID;
-      c.showLastObj = h.showLastObj;
-      c.enableAfter = h.enableAfter;
-      break;
-    }
-    case K::Item:
-      return itemChoice(h.a);
-    case K::Picture:
-      c.kind = HintKind::Picture;
-      c.n = h.a;
-      c.comeId = 4;
-      c.zoomID = 100 + h.a;
-      c.gate = HintGate::Zoom;
-      break;
-    case K::Demo:
-      c.kind = HintKind::Demo;
-      c.comeId = 4;
-      c.clip = std::string(h.text);
-      break;
-    default:
-      break;
-  }
-  return c;
-}
-
-// The first step of a range whose test holds, if any.
-const ChainRow* firstStep(const std::vector<ChainRow>& steps, int a, int b,
-                          const HintWorld& world) {
-  for (int s = a; s <= b && s <= static_cast<int>(steps.size()); ++s) {
-    const ChainRow& step = steps[static_cast<size_t>(s - 1)];
-    if (holds(step.cond, world)) return &step;
-  }
-  return nullptr;
-}
-
-std::vector<NavChange> navChanges(std::string_view show, std::string_view hide) {
-  std::vector<NavChange> out;
-  auto add = [&](std::string_view list, bool visible) {
-    size_t i = 0;
-    while (i < list.size()) {
-      while (i < list.size() && list[i] == ' ') ++i;
-      size_t j = i;
-      while (j < list.size() && list[j] != ' ') ++j;
-      if (j > i) out.push_back({std::string(list.substr(i, j - i)), visible});
-      i = j;
-    }
-  };
-  add(show, true);
-  add(hide, false);
-  return out;
-}
-
-HintChoice roomFallback(std::string_view room) {
-  HintChoice c;
-  if (room == "main3") {
-    c.kind = HintKind::Hand;
-    c.n = 56;
-    c.comeId = 0;
-  } else if (room == "main2" || room == "main4") {
-    c.kind = HintKind::Back;
-  }
-  return c;
-}
-
-// The index range of the hint order that a room's scan walks.
-std::pair<int, int> scanRange(std::string_view room) {
-  if (room == "main2") return {2, 9};
-  if (room == "main3") return {10, 16};
-  if (room == "main4") return {17, 25};
-  return {1, 0};
 }
 
 }  // namespace
 
-HintChoice chooseCloseupHint(const HintWorld& world) {
-  const std::string label = world.label();
-  const CloseupChain* chain = nullptr;
-  for (const CloseupChain& c : closeupChains())
-    if (c.label == label) chain = &c;
-  if (!chain) return {};
-  if (!chain->prescan.empty())
-    if (int found = scanSlots(chain->prescan, world)) return itemChoice(found);
-  for (const ChainRow& row : chain->rows) {
-    if (!holds(row.cond, world)) continue;
-    switch (row.hint.kind) {
-      case K::Master:
-      case K::Head: {
-        const auto& steps = row.hint.kind == K::Master ? masterChain() : tvHead();
-        if (const ChainRow* step = firstStep(steps, row.hint.a, row.hint.b, world))
-          return resolve(step->hint);
-        continue;  // no step of the range holds: go on with the next row
-      }
-      case K::Scan:
-        if (int found = scanSlots(row.hint.text, world)) return itemChoice(found);
-        return {};
-      case K::HandIf:
-        if (holds(row.hint.text, world)) return resolve(hand(row.hint.a));
-        return {};
-      default:
-        return resolve(row.hint);
-    }
-  }
-  return {};
+const std::array<PointerTarget, 26>& pointerTargets() { return kTargets; }
+
+std::span<const engine::HintRow> masterSteps() { return kMaster; }
+std::span<const engine::HintRow> tvHeadSteps() { return kTvHead; }
+
+const engine::HintLists& hintListBook() {
+  static const engine::HintLists kBook = [] {
+    std::vector<engine::HintPartsPlan> plans = roomPlans();
+    for (auto& p : closeupPlans()) plans.push_back(std::move(p));
+    return engine::HintLists(plans);
+  }();
+  return kBook;
 }
 
-HintChoice chooseHint(const HintWorld& world) {
-  const std::string room = world.label();
-  if (!isRoom(room)) return chooseCloseupHint(world);
-  const bool tutorial = world.tutorial();
-  for (const RoomRow& row : roomRows()) {
-    if (row.room != room || (row.tutorialOnly && !tutorial) || (row.overOnly && tutorial)) continue;
-    if (!holds(row.cond, world)) continue;
-    HintChoice c = resolve(row.hint);
-    if (c.kind == HintKind::Pointer) {
-      c.room = room;
-      // The tutorial pointers of "main2" to "main4" are shown at once; the others are gated.
-      if (row.tutorialOnly) c.gate = HintGate::Direct;
-    }
-    if (tutorial) c.nav = navChanges(row.navShow, row.navHide);
-    return c;
-  }
-  if (!tutorial) {
-    auto [first, last] = scanRange(room);
-    const auto& order = hintOrder();
-    for (int k = first; k <= last; ++k) {
-      if (!world.partShown(order[static_cast<size_t>(k)]) || world.seeHint(k) != 0) continue;
-      HintChoice c;
-      c.kind = HintKind::Pointer;
-      c.n = k;
-      c.comeId = 0;
-      c.gate = world.roomHintShown(k) ? HintGate::Direct : HintGate::RoomCharge;
-      return c;
-    }
-  }
-  return roomFallback(room);
+const std::vector<engine::RoomScan>& roomScanRows() {
+  // Once the tutorial is over: the first close-up of the room's part of the hint order still to
+  // do, charged once; else the fallback.
+  static const std::vector<engine::RoomScan> kScans = {
+      {.room = "main2",
+       .first = 2,
+       .last = 9,
+       .fallback = engine::HintEnd::back(),
+       .when = all(T("tutovar"))},
+      {.room = "main3",
+       .first = 10,
+       .last = 16,
+       .fallback = engine::HintEnd::pointer(56),
+       .when = all(T("tutovar"))},
+      {.room = "main4",
+       .first = 17,
+       .last = 25,
+       .fallback = engine::HintEnd::back(),
+       .when = all(T("tutovar"))},
+  };
+  return kScans;
 }
 
 }  // namespace lf::level01

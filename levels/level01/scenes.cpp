@@ -71,71 +71,81 @@ const std::vector<DoneRule>& doneRules() {
 
 const std::vector<TutorialCase>& tutorialCases() {
   using R = TutorialCase::Result;
+  using engine::all, engine::F, engine::T;
   static const std::vector<TutorialCase> kCases = {
       // "main2": every case that holds applies in turn.
-      {"main2", "!clockpart_taken1", R::Only, "zoom14"},
-      {"main2", "clockpart_taken1 !Clue4_Saw", R::Button, "main1", 62},
-      {"main2", "carremote_taken1 !Clue5_Saw", R::Only, "zoom17"},
-      {"main2", "!ball_taken3 Clue5_Saw", R::Button, "main1", 62},
-      {"main2", "Clue5_Saw ball_taken3 scissor_taken1 !lighter_taken1", R::Only, "zoom3"},
-      {"main2", "!ball_taken1 scissor_taken1 lighter_taken1", R::Button, "main1", 62},
-      {"main2", "cooker_taken1 !ball_taken1", R::Only, "zoom5"},
-      {"main2", "!Clue6_Saw ball_taken1", R::Only, "zoom20"},
-      {"main2", "!ball_taken4 Clue6_Saw", R::Button, "main1", 62},
-      {"main2", "ball_taken4 !Clue7_Saw", R::Only, "zoom22"},
-      {"main2", "!Clue10_Saw Clue7_Saw", R::Only, "zoom23"},
-      {"main2", "Clue10_Saw !Clue8_Saw !key_taken2", R::Button, "main1", 62},
-      {"main2", "Clue8_Saw !key_taken2", R::Only, "zoom26"},
-      {"main2", "!key_hit2 key_taken2", R::Button, "main1", 62},
+      {"main2", all(F("clockpart_taken1")), R::Only, "zoom14"},
+      {"main2", all(T("clockpart_taken1"), F("Clue4_Saw")), R::Button, "main1", 62},
+      {"main2", all(T("carremote_taken1"), F("Clue5_Saw")), R::Only, "zoom17"},
+      {"main2", all(F("ball_taken3"), T("Clue5_Saw")), R::Button, "main1", 62},
+      {"main2", all(T("Clue5_Saw"), T("ball_taken3"), T("scissor_taken1"), F("lighter_taken1")),
+       R::Only, "zoom3"},
+      {"main2", all(F("ball_taken1"), T("scissor_taken1"), T("lighter_taken1")), R::Button, "main1",
+       62},
+      {"main2", all(T("cooker_taken1"), F("ball_taken1")), R::Only, "zoom5"},
+      {"main2", all(F("Clue6_Saw"), T("ball_taken1")), R::Only, "zoom20"},
+      {"main2", all(F("ball_taken4"), T("Clue6_Saw")), R::Button, "main1", 62},
+      {"main2", all(T("ball_taken4"), F("Clue7_Saw")), R::Only, "zoom22"},
+      {"main2", all(F("Clue10_Saw"), T("Clue7_Saw")), R::Only, "zoom23"},
+      {"main2", all(T("Clue10_Saw"), F("Clue8_Saw"), F("key_taken2")), R::Button, "main1", 62},
+      {"main2", all(T("Clue8_Saw"), F("key_taken2")), R::Only, "zoom26"},
+      {"main2", all(F("key_hit2"), T("key_taken2")), R::Button, "main1", 62},
       // "main3" (cases 2 and 3 exclude each other by their flags).
-      {"main3", "!key_taken1", R::AllBut, "zoom7"},
-      {"main3", "key_taken1 !Clue3_Saw", R::Only, "zoom8"},
-      {"main3", "Clue3_Saw !lever_taken1", R::Button, "main5", 58},
-      {"main3", "!water_taken1 glass_taken1", R::Only, "zoom12"},
-      {"main3", "water_taken1 !ball_taken2", R::Button, "main5", 58},
-      {"main3", "!carremote_taken1 Clue4_Saw", R::Only, "zoom16"},
-      {"main3", "carremote_taken1 !Clue5_Saw", R::Button, "main5", 58},
-      {"main3", "!ball_taken3 Clue5_Saw", R::Only, "zoom19"},
-      {"main3", "ball_taken3 !scissor_taken1 !lighter_taken1", R::Button, "main5", 58},
-      {"main3", "!maize_taken1 scissor_taken1 lighter_taken1", R::Only, "zoom2"},
-      {"main3", "maize_taken1 !cooker_taken1", R::Only, "zoom4"},
-      {"main3", "cooker_taken1 !ball_taken1", R::Button, "main5", 58},
+      {"main3", all(F("key_taken1")), R::AllBut, "zoom7"},
+      {"main3", all(T("key_taken1"), F("Clue3_Saw")), R::Only, "zoom8"},
+      {"main3", all(T("Clue3_Saw"), F("lever_taken1")), R::Button, "main5", 58},
+      {"main3", all(F("water_taken1"), T("glass_taken1")), R::Only, "zoom12"},
+      {"main3", all(T("water_taken1"), F("ball_taken2")), R::Button, "main5", 58},
+      {"main3", all(F("carremote_taken1"), T("Clue4_Saw")), R::Only, "zoom16"},
+      {"main3", all(T("carremote_taken1"), F("Clue5_Saw")), R::Button, "main5", 58},
+      {"main3", all(F("ball_taken3"), T("Clue5_Saw")), R::Only, "zoom19"},
+      {"main3", all(T("ball_taken3"), F("scissor_taken1"), F("lighter_taken1")), R::Button, "main5",
+       58},
+      {"main3", all(F("maize_taken1"), T("scissor_taken1"), T("lighter_taken1")), R::Only, "zoom2"},
+      {"main3", all(T("maize_taken1"), F("cooker_taken1")), R::Only, "zoom4"},
+      {"main3", all(T("cooker_taken1"), F("ball_taken1")), R::Button, "main5", 58},
       // "main4".
-      {"main4", "!lever_taken1 Clue3_Saw", R::AllBut, "zoom9"},
-      {"main4", "lever_taken1 !glass_taken1", R::Only, "zoom11"},
-      {"main4", "!water_taken1 glass_taken1", R::Button, "main5", 57},
-      {"main4", "!ball_taken2 water_taken1", R::Only, "zoom10"},
-      {"main4", "ball_taken2 !Clue9_Saw", R::Only, "zoom24"},
-      {"main4", "!tvremote_taken1 Clue9_Saw", R::Only, "zoom25"},
-      {"main4", "tvremote_taken1 !clockpart_taken2", R::Only, "zoom15"},
-      {"main4", "clockpart_taken2 !clockpart_taken1", R::Button, "main5", 57},
-      {"main4", "clockpart_taken1 !Clue4_Saw", R::Only, "zoom13"},
-      {"main4", "!carremote_taken1 Clue4_Saw", R::Button, "main5", 57},
-      {"main4", "ball_taken3 !scissor_taken1", R::Only, "zoom1"},
-      {"main4", "!ball_taken1 scissor_taken1", R::Button, "main5", 57},
-      {"main4", "!ball_taken4 Clue6_Saw", R::Only, "zoom21"},
-      {"main4", "ball_taken4 !Clue7_Saw", R::Button, "main5", 57},
-      {"main4", "!Clue8_Saw Clue10_Saw", R::Only, "zoom24"},
-      {"main4", "Clue8_Saw !key_taken2", R::Button, "main5", 57},
+      {"main4", all(F("lever_taken1"), T("Clue3_Saw")), R::AllBut, "zoom9"},
+      {"main4", all(T("lever_taken1"), F("glass_taken1")), R::Only, "zoom11"},
+      {"main4", all(F("water_taken1"), T("glass_taken1")), R::Button, "main5", 57},
+      {"main4", all(F("ball_taken2"), T("water_taken1")), R::Only, "zoom10"},
+      {"main4", all(T("ball_taken2"), F("Clue9_Saw")), R::Only, "zoom24"},
+      {"main4", all(F("tvremote_taken1"), T("Clue9_Saw")), R::Only, "zoom25"},
+      {"main4", all(T("tvremote_taken1"), F("clockpart_taken2")), R::Only, "zoom15"},
+      {"main4", all(T("clockpart_taken2"), F("clockpart_taken1")), R::Button, "main5", 57},
+      {"main4", all(T("clockpart_taken1"), F("Clue4_Saw")), R::Only, "zoom13"},
+      {"main4", all(F("carremote_taken1"), T("Clue4_Saw")), R::Button, "main5", 57},
+      {"main4", all(T("ball_taken3"), F("scissor_taken1")), R::Only, "zoom1"},
+      {"main4", all(F("ball_taken1"), T("scissor_taken1")), R::Button, "main5", 57},
+      {"main4", all(F("ball_taken4"), T("Clue6_Saw")), R::Only, "zoom21"},
+      {"main4", all(T("ball_taken4"), F("Clue7_Saw")), R::Button, "main5", 57},
+      {"main4", all(F("Clue8_Saw"), T("Clue10_Saw")), R::Only, "zoom24"},
+      {"main4", all(T("Clue8_Saw"), F("key_taken2")), R::Button, "main5", 57},
       // "main5": the first case that holds.
-      {"main5", "!Clue3_Saw", R::To, "main3"},
-      {"main5", "Clue3_Saw !lever_taken1", R::Custom, "", 0, {}, {"main3", "zoom27"}},
-      {"main5", "glass_taken1 !water_taken1", R::To, "main3"},
-      {"main5", "!ball_taken2 water_taken1", R::To, "main4"},
-      {"main5", "clockpart_taken2 !clockpart_taken1", R::To, "main1"},
-      {"main5", "clockpart_taken1 !Clue4_Saw", R::To, "main4"},
-      {"main5", "!carremote_taken1 Clue4_Saw", R::To, "main3"},
-      {"main5", "carremote_taken1 !Clue5_Saw", R::To, "main1"},
-      {"main5", "!ball_taken3 Clue5_Saw", R::To, "main3"},
-      {"main5", "ball_taken3 !scissor_taken1", R::To, "main4"},
-      {"main5", "scissor_taken1 !lighter_taken1", R::To, "main1"},
-      {"main5", "!cooker_taken1 lighter_taken1", R::To, "main3"},
-      {"main5", "cooker_taken1 !ball_taken1", R::To, "main1"},
-      {"main5", "!ball_taken4 Clue6_Saw", R::To, "main4"},
-      {"main5", "ball_taken4 !Clue7_Saw", R::To, "main1"},
-      {"main5", "Clue10_Saw !Clue8_Saw", R::To, "main4"},
-      {"main5", "Clue8_Saw !key_taken2", R::To, "main1"},
-      {"main5", "!key_hit2 key_taken2", R::Custom, "", 0, {"zoom27"}, {"main3", "main4"}},
+      {"main5", all(F("Clue3_Saw")), R::To, "main3"},
+      {"main5", all(T("Clue3_Saw"), F("lever_taken1")), R::Custom, "", 0, {}, {"main3", "zoom27"}},
+      {"main5", all(T("glass_taken1"), F("water_taken1")), R::To, "main3"},
+      {"main5", all(F("ball_taken2"), T("water_taken1")), R::To, "main4"},
+      {"main5", all(T("clockpart_taken2"), F("clockpart_taken1")), R::To, "main1"},
+      {"main5", all(T("clockpart_taken1"), F("Clue4_Saw")), R::To, "main4"},
+      {"main5", all(F("carremote_taken1"), T("Clue4_Saw")), R::To, "main3"},
+      {"main5", all(T("carremote_taken1"), F("Clue5_Saw")), R::To, "main1"},
+      {"main5", all(F("ball_taken3"), T("Clue5_Saw")), R::To, "main3"},
+      {"main5", all(T("ball_taken3"), F("scissor_taken1")), R::To, "main4"},
+      {"main5", all(T("scissor_taken1"), F("lighter_taken1")), R::To, "main1"},
+      {"main5", all(F("cooker_taken1"), T("lighter_taken1")), R::To, "main3"},
+      {"main5", all(T("cooker_taken1"), F("ball_taken1")), R::To, "main1"},
+      {"main5", all(F("ball_taken4"), T("Clue6_Saw")), R::To, "main4"},
+      {"main5", all(T("ball_taken4"), F("Clue7_Saw")), R::To, "main1"},
+      {"main5", all(T("Clue10_Saw"), F("Clue8_Saw")), R::To, "main4"},
+      {"main5", all(T("Clue8_Saw"), F("key_taken2")), R::To, "main1"},
+      {"main5",
+       all(F("key_hit2"), T("key_taken2")),
+       R::Custom,
+       "",
+       0,
+       {"zoom27"},
+       {"main3", "main4"}},
   };
   return kCases;
 }
@@ -180,7 +190,7 @@ void apply(const TutorialCase& c, const Room& room, RoomView& view) {
 
 }  // namespace
 
-RoomView roomScript(std::string_view label, const World& world) {
+RoomView roomScript(std::string_view label, const engine::CondReader& world) {
   RoomView view;
   const Room* room = findRoom(label);
   if (!room) return view;
@@ -188,10 +198,10 @@ RoomView roomScript(std::string_view label, const World& world) {
   for (auto b : room->buttons) view.shown[std::string(b)] = true;
   for (const DoneRule& r : doneRules())
     if (r.room == label && world.flag(r.flag)) view.shown[std::string(r.hotspot)] = false;
-  if (!world.tutorial()) return view;
+  if (world.flag("tutovar")) return view;  // the tutorial is over
   for (auto b : tutorialHiddenButtons(label)) view.shown[std::string(b)] = false;
   for (const TutorialCase& c : tutorialCases()) {
-    if (c.room != label || !holds(c.cond, world)) continue;
+    if (c.room != label || !engine::holds(c.cond, world)) continue;
     apply(c, *room, view);
     if (label == "main5") break;
   }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/level01/conditions.h"
+#include "engine/conditions.h"
 
 namespace lf::level01 {
 
@@ -66,7 +66,7 @@ struct TutorialCase {
     Custom,  // show `show`, hide `hide`
   };
   std::string_view room;
-  std::string_view cond;
+  engine::Cond cond;
   Result result;
   std::string_view target;
   int hand = 0;
@@ -81,6 +81,7 @@ struct RoomView {
   std::map<std::string, bool, std::less<>> shown;
   int hand = 0;
 };
-RoomView roomScript(std::string_view room, const World& world);
+// `world` reads the flags of Data_1 ("tutovar" false while the tutorial runs).
+RoomView roomScript(std::string_view room, const engine::CondReader& world);
 
 }  // namespace lf::level01

@@ -212,5 +212,87 @@ TEST(engine_hints, a_text_card_stays_until_its_own_close_button) {
   EXPECT_FALSE(card->visible());
 }
 
+// Rows of a view's list: a scan of the strip, an inventory mark given in another room, the
+// parts a row shows and hides with its hint, input turned on after it; a room scan that does not
+// run while its condition fails gives its fallback.
+TEST(engine_hints, list_rows_scan_the_strip_go_to_their_room_and_guide) {
+  using namespace engine;
+  static constexpr int kKey[] = {Key};
+  static constexpr HintWays kHideBack{always(), "", "downbtn"};
+  static constexpr HintRow kZoom2[] = {
+      hintScan(all(F("box_hit")), kKey, 0, 100, true),
+      hintItem(all(F("paper_taken")), Paper, 30, Opener::None, 0, "main1"),
+  };
+  static constexpr HintRow kZoom3[] = {[] {
+    HintRow r = hintPointer(always(), 8);
+    r.ways = &kHideBack;
+    r.inputOnAfter = true;
+    return r;
+  }()};
+  static constexpr HintListPlan kPlans[] = {{.label = "zoom2", .own = kZoom2},
+                                            {.label = "zoom3", .own = kZoom3}};
+  static const HintLists kLists(kPlans);
+
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Battery, Key}, "zoom2", flags({"key_taken", "battery_taken"})));
+  h.mc().hintLists = &kLists;
+  ASSERT_TRUE(hint(h));  // the key's slot, charged by its item
+  ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.shell().hintRequests[0].hintNumber, 100 * Key);
+  EXPECT_EQ(h.shell().hintRequests[0].kind, 1);
+  EXPECT_EQ(h.mc().invDisNo, Key);
+  h.shell().answerHint(false);
+  h.slot(2)->setVisible(false);  // no key in view: the scan ends the request with nothing
+  ASSERT_TRUE(hint(h));
+  EXPECT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.label(), "zoom2");
+  h.data().box_hit.save(true);
+  ASSERT_TRUE(hint(h));  // the paper's mark is given in "main1"
+  EXPECT_EQ(h.label(), "main1");
+  ASSERT_EQ(h.shell().hintRequests.size(), 2u);
+  EXPECT_EQ(h.shell().hintRequests[1].hintNumber, 30);
+  h.shell().answerHint(false);
+
+  h.mc().go("zoom3");
+  h.mc().state().enablefalse();
+  ASSERT_TRUE(h.mc().child("downbtn")->visible());
+  h.mc().HintCountFun1();
+  EXPECT_TRUE(h.mc().child("FreeZoomHintpath_mc")->visible());
+  EXPECT_FALSE(h.mc().child("downbtn")->visible());
+  EXPECT_TRUE(h.mc().mouseChildren());
+
+  // The room scan of "main1" only while its condition holds; else its fallback at once.
+  h.mc().roomScans[0].when = all(T("paper_taken"));
+  h.mc().go("main1");
+  ASSERT_TRUE(hint(h));
+  EXPECT_EQ(h.shell().hintRequests.size(), 2u);
+  EXPECT_EQ(h.mc().child("FreeZoomHintpath_mc")->currentFrame(), 9);
+}
+
+// The hint button acts only while its condition holds; while the free-hints condition holds a
+// charged hint is shown at once and nothing reaches the shell.
+TEST(engine_hints, the_button_and_the_charge_follow_their_conditions) {
+  LevelHarness h;
+  auto tune = [](engine::EngineOptions& o) {
+    o.hintButtonWhen = engine::all(engine::F("box_hit"));
+    o.freeHintsWhen = engine::all(engine::T("paper_taken"));
+  };
+  ASSERT_TRUE(h.startSaved(tune, {Battery, Key}, "zoom2", flags({"key_taken", "battery_taken"})));
+  h.data().paper_taken.save(true);
+  ASSERT_TRUE(hint(h));  // the key's mark, free
+  EXPECT_TRUE(h.shell().hintRequests.empty());
+  EXPECT_TRUE(h.mc().child("InvenHintpath_mc")->visible());
+  h.data().paper_taken.save(false);
+  ASSERT_TRUE(hint(h));  // charged again
+  EXPECT_EQ(h.shell().hintRequests.size(), 1u);
+  h.shell().answerHint(false);
+  h.data().box_hit.save(true);
+  h.mc().GlowVisFalseFun();
+  ASSERT_TRUE(hint(h));  // the button does nothing now
+  EXPECT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_FALSE(h.mc().child("FreeZoomHintpath_mc")->visible());
+  EXPECT_FALSE(h.mc().child("DownHintpath_mc")->visible());
+}
+
 }  // namespace
 }  // namespace lf::enginetest

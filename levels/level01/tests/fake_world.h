@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/hint_lists.h"
 #include "levels/level01/hints.h"
 
 namespace lf::level01 {
 
-struct FakeWorld : HintWorld {
+struct FakeWorld {
   std::set<std::string, std::less<>> flags;
   bool tut = false;
   std::map<std::string, int, std::less<>> clips;
@@ -22,20 +23,23 @@ struct FakeWorld : HintWorld {
   std::map<int, int> seen;
   std::set<int> roomShown;
 
-  bool flag(std::string_view name) const override { return flags.count(name) > 0; }
-  bool tutorial() const override { return tut; }
-  int clipFrame(std::string_view clip) const override {
-    auto it = clips.find(clip);
-    return it == clips.end() ? 0 : it->second;
+  // Data_1's flags as the level reads them: "tutovar" is false while the tutorial runs.
+  engine::CondReader reader() const {
+    return {[this](std::string_view n) { return n == "tutovar" ? !tut : flags.count(n) > 0; },
+            {},
+            [this](std::string_view n) {
+              auto it = clips.find(n);
+              return it == clips.end() ? 0 : it->second;
+            }};
   }
-  std::string label() const override { return at; }
-  std::vector<int> visibleSlots() const override { return slots; }
-  bool partShown(std::string_view name) const override { return hiddenParts.count(name) == 0; }
-  int seeHint(int k) const override {
+  engine::HintReader hints() const {
+    return {reader(), [this] { return slots; }};
+  }
+  bool partShown(std::string_view name) const { return hiddenParts.count(name) == 0; }
+  int seeHint(int k) const {
     auto it = seen.find(k);
     return it == seen.end() ? 0 : it->second;
   }
-  bool roomHintShown(int k) const override { return roomShown.count(k) > 0; }
 
   void set(std::initializer_list<const char*> names) {
     for (const char* n : names) flags.insert(n);
@@ -43,7 +47,7 @@ struct FakeWorld : HintWorld {
   // Sets every flag tested by master steps 1..n.
   void doMaster(int n) {
     for (int s = 0; s < n; ++s)
-      flags.insert(std::string(masterChain()[static_cast<size_t>(s)].cond.substr(1)));
+      flags.insert(std::string(masterSteps()[static_cast<size_t>(s)].when.tests[0].flag));
   }
 };
 

@@ -2,11 +2,117 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/level01/game_mc_1.h"
 #include "levels/level01/scenes.h"
 #include "levels/level01/tests/fake_world.h"
 
 namespace lf::level01 {
 namespace {
+
+using engine::HintEnd;
+using engine::HintRow;
+
+// What a hint request shows, as the level's rules state it.
+enum class HintKind { None, Hand, Back, Pointer, Item, Picture, Demo };
+enum class HintGate {
+  Free,        // at once, nothing charged
+  Zoom,        // through the paid-hint gate with zoomID
+  RoomCharge,  // a room hint not yet paid: the shell's room-hint charge
+  Direct,      // a room hint paid before: at once
+};
+struct NavChange {
+  std::string name;
+  bool visible;
+  bool operator==(const NavChange&) const = default;
+};
+struct HintChoice {
+  HintKind kind = HintKind::None;
+  int n = 0;
+  int comeId = -1;
+  std::string room{};
+  int zoomID = 0;
+  HintGate gate = HintGate::Free;
+  std::string clip{};
+  bool showLastObj = false;
+  bool enableAfter = false;
+  std::vector<NavChange> nav{};
+  bool operator==(const HintChoice&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const HintChoice& c) {
+  return os << "kind " << static_cast<int>(c.kind) << " n " << c.n << " comeId " << c.comeId
+            << " room " << c.room << " zoomID " << c.zoomID << " gate " << static_cast<int>(c.gate);
+}
+
+HintChoice ofEnd(const HintEnd& e) {
+  HintChoice c;
+  switch (e.kind) {
+    case HintEnd::Kind::Pointer:
+      return {.kind = HintKind::Hand, .n = e.frame, .comeId = 0};
+    case HintEnd::Kind::Back:
+      c.kind = HintKind::Back;
+      break;
+    case HintEnd::Kind::WayBack:
+      return {.kind = HintKind::Pointer,
+              .n = e.frame,
+              .comeId = 2,
+              .room = e.room,
+              .zoomID = e.zoomID,
+              .gate = HintGate::Zoom};
+    case HintEnd::Kind::Inventory:
+      return {.kind = HintKind::Item,
+              .n = e.frame,
+              .comeId = 1,
+              .zoomID = e.zoomID,
+              .gate = HintGate::Zoom};
+    case HintEnd::Kind::Card:
+      return {.kind = HintKind::Picture,
+              .n = e.frame,
+              .comeId = 4,
+              .zoomID = e.zoomID,
+              .gate = HintGate::Zoom};
+    case HintEnd::Kind::Demo:
+      return {.kind = HintKind::Demo, .comeId = 4, .clip = e.clip};
+    case HintEnd::Kind::Nothing:
+      break;
+  }
+  return c;
+}
+
+// The hint the level's rows and room scans choose in the world's state.
+HintChoice choose(const FakeWorld& w) {
+  const engine::HintPick pick = hintListBook().pick(w.at, w.hints());
+  if (const HintRow* row = pick.row) {
+    HintChoice c = ofEnd(engine::endOf(*row, pick.item));
+    c.showLastObj = row->opener == engine::Opener::Show;
+    c.enableAfter = row->inputOnAfter;
+    if (row->ways && engine::holds(row->ways->when, w.reader())) {
+      auto add = [&c](std::string_view names, bool visible) {
+        size_t i = 0;
+        while (i < names.size()) {
+          size_t j = std::min(names.find(' ', i), names.size());
+          if (j > i) c.nav.push_back({std::string(names.substr(i, j - i)), visible});
+          i = j + 1;
+        }
+      };
+      add(row->ways->show, true);
+      add(row->ways->hide, false);
+    }
+    return c;
+  }
+  for (const engine::RoomScan& scan : roomScanRows()) {
+    if (scan.room != w.at) continue;
+    if (engine::holds(scan.when, w.reader()))
+      for (int k = scan.first; k <= scan.last; ++k) {
+        if (!w.partShown(hintOrder()[static_cast<size_t>(k)]) || w.seeHint(k) != 0) continue;
+        return {.kind = HintKind::Pointer,
+                .n = k,
+                .comeId = 0,
+                .gate = w.roomShown.count(k) ? HintGate::Direct : HintGate::RoomCharge};
+      }
+    return ofEnd(scan.fallback);
+  }
+  return {};
+}
 
 HintChoice handChoice(int n) {
   HintChoice c;
@@ -39,7 +145,7 @@ HintChoice pointerChoice(int n, const char* room, int zoomID) {
 
 HintChoice inZoom(FakeWorld& w, const char* label) {
   w.at = label;
-  return chooseHint(w);
+  return choose(w);
 }
 
 TEST(level01_hints, pointer_targets_mark_the_closeups_of_the_hint_order_in_their_rooms) {
@@ -51,17 +157,12 @@ TEST(level01_hints, pointer_targets_mark_the_closeups_of_the_hint_order_in_their
   }
 }
 
-TEST(level01_hints, every_condition_of_the_tables_parses) {
-  for (const ChainRow& r : masterChain()) EXPECT_EQ(syntaxError(r.cond), "") << r.cond;
-  for (const ChainRow& r : tvHead()) EXPECT_EQ(syntaxError(r.cond), "") << r.cond;
-  for (const CloseupChain& c : closeupChains())
-    for (const ChainRow& r : c.rows) EXPECT_EQ(syntaxError(r.cond), "") << c.label << r.cond;
-  for (const RoomRow& r : roomRows()) EXPECT_EQ(syntaxError(r.cond), "") << r.cond;
-}
-
 TEST(level01_hints, every_closeup_and_inner_view_has_one_chain) {
   std::set<std::string_view> labels;
-  for (const CloseupChain& c : closeupChains()) EXPECT_TRUE(labels.insert(c.label).second);
+  for (const engine::HintList& l : hintListBook().lists())
+    if (!isRoom(l.label)) {
+      EXPECT_TRUE(labels.insert(l.label).second);
+    }
   EXPECT_EQ(labels.size(), 29u);
   for (int k = 1; k <= 27; ++k) EXPECT_TRUE(labels.count("zoom" + std::to_string(k))) << k;
 }
@@ -71,16 +172,17 @@ TEST(level01_hints, every_closeup_and_inner_view_has_one_chain) {
 TEST(level01_hints, zoom27_follows_the_whole_solution) {
   FakeWorld w;
   w.set({"Clue9_Saw", "num11_Corrected", "tvremote_taken1"});
-  for (size_t s = 0; s < masterChain().size(); ++s) {
+  for (size_t s = 0; s < masterSteps().size(); ++s) {
     HintChoice c = inZoom(w, "zoom27");
-    const HintSpec& h = masterChain()[s].hint;
-    if (h.kind == HintSpec::Kind::Item) {
-      EXPECT_EQ(c, itemChoice(h.a)) << "step " << s + 1;
+    const HintRow& h = masterSteps()[s];
+    if (h.kind == engine::HintKind::Inventory) {
+      EXPECT_EQ(c, itemChoice(h.frame)) << "step " << s + 1;
     } else {
-      const PointerTarget& t = pointerTargets()[static_cast<size_t>(h.a)];
-      EXPECT_EQ(c, pointerChoice(h.a, std::string(t.room).c_str(), t.zoomID)) << "step " << s + 1;
+      const PointerTarget& t = pointerTargets()[static_cast<size_t>(h.frame)];
+      EXPECT_EQ(c, pointerChoice(h.frame, std::string(t.room).c_str(), t.zoomID))
+          << "step " << s + 1;
     }
-    w.flags.insert(std::string(masterChain()[s].cond.substr(1)));
+    w.flags.insert(std::string(h.when.tests[0].flag));
   }
   EXPECT_EQ(inZoom(w, "zoom27").kind, HintKind::None);
 }
@@ -277,7 +379,8 @@ TEST(level01_hints, tutorial_rooms_point_without_charge) {
   EXPECT_EQ(c.n, 12);
   EXPECT_EQ(c.room, "main3");
   EXPECT_EQ(c.comeId, 2);
-  EXPECT_EQ(c.gate, HintGate::Direct);
+  // The tutorial's hints pass the gate free.
+  EXPECT_TRUE(engine::holds(*GameMc_1::levelOptions().freeHintsWhen, w.reader()));
   w.set({"key_taken1", "Clue3_Saw"});  // no "main3" row holds: the free hand
   EXPECT_EQ(inZoom(w, "main3"), handChoice(56));
 }

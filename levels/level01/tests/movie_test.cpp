@@ -249,15 +249,13 @@ const Placement* placedOn(const SymbolInfo& s, const std::string& name, int fram
 
 TEST(level01_movie, every_hint_frame_the_tables_choose_has_its_glow_holder) {
   std::set<int> hands, pointers;
-  auto add = [&](const HintSpec& h) {
-    if (h.kind == HintSpec::Kind::Hand || h.kind == HintSpec::Kind::HandIf) hands.insert(h.a);
-    if (h.kind == HintSpec::Kind::Pointer) pointers.insert(h.a);
-  };
-  for (const auto& c : closeupChains())
-    for (const auto& r : c.rows) add(r.hint);
-  for (const auto& r : masterChain()) add(r.hint);
-  for (const auto& r : tvHead()) add(r.hint);
-  for (const auto& r : roomRows()) add(r.hint);
+  for (const auto& l : hintListBook().lists())
+    for (const engine::HintRow& r : l.rows) {
+      if (r.kind == engine::HintKind::Pointer) hands.insert(r.frame);
+      if (r.kind == engine::HintKind::RoomPath) pointers.insert(r.frame);
+    }
+  for (const auto& s : roomScanRows())
+    if (s.fallback.kind == engine::HintEnd::Kind::Pointer) hands.insert(s.fallback.frame);
   for (const auto& c : tutorialCases())
     if (c.hand) hands.insert(c.hand);
   for (int k = 2; k <= 25; ++k) pointers.insert(k);  // the room scans

@@ -30,16 +30,16 @@ TEST(level01_scenes, every_closeup_but_zoom18_has_one_room_and_one_hint_index) {
 TEST(level01_scenes, a_room_hides_the_hot_spots_whose_work_is_done) {
   FakeWorld w;
   w.tut = false;
-  auto v = roomScript("main2", w);
+  auto v = roomScript("main2", w.reader());
   EXPECT_TRUE(v.shown.at("zoom14"));
   w.set({"clockpart_taken1"});
-  v = roomScript("main2", w);
+  v = roomScript("main2", w.reader());
   EXPECT_FALSE(v.shown.at("zoom14"));
   EXPECT_TRUE(v.shown.at("zoom3"));
   EXPECT_TRUE(v.shown.at("main1"));
-  EXPECT_TRUE(roomScript("main1", w).shown.at("zoom6"));
+  EXPECT_TRUE(roomScript("main1", w.reader()).shown.at("zoom6"));
   w.set({"num5_Corrected"});
-  v = roomScript("main1", w);
+  v = roomScript("main1", w.reader());
   EXPECT_FALSE(v.shown.at("zoom6"));
   EXPECT_TRUE(v.shown.at("main2"));
   EXPECT_TRUE(v.shown.at("main5"));
@@ -61,7 +61,7 @@ TEST(level01_scenes, tutorial_main2_cases_apply_in_turn) {
   w.tut = true;
   w.set({"clockpart_taken1", "Clue4_Saw", "Clue5_Saw", "ball_taken3", "scissor_taken1",
          "lighter_taken1", "cooker_taken1", "carremote_taken1"});
-  auto v = roomScript("main2", w);
+  auto v = roomScript("main2", w.reader());
   EXPECT_EQ(v.hand, 62);  // case 6
   EXPECT_TRUE(v.shown.at("main1"));
   EXPECT_TRUE(v.shown.at("zoom5"));  // case 7 shows it after case 6 hid every hot spot
@@ -72,7 +72,7 @@ TEST(level01_scenes, tutorial_main5_with_no_case_leaves_the_room_as_placed_but_m
   FakeWorld w;
   w.tut = true;
   w.set({"Clue3_Saw", "lever_taken1"});
-  auto v = roomScript("main5", w);
+  auto v = roomScript("main5", w.reader());
   EXPECT_FALSE(v.shown.at("main1"));
   EXPECT_TRUE(v.shown.at("main3"));
   EXPECT_TRUE(v.shown.at("main4"));
@@ -82,13 +82,13 @@ TEST(level01_scenes, tutorial_main5_with_no_case_leaves_the_room_as_placed_but_m
 TEST(level01_scenes, tutorial_main5_applies_only_its_first_case) {
   FakeWorld w;
   w.tut = true;
-  auto v = roomScript("main5", w);  // case 1: to main3
+  auto v = roomScript("main5", w.reader());  // case 1: to main3
   EXPECT_TRUE(v.shown.at("main3"));
   EXPECT_FALSE(v.shown.at("main4"));
   EXPECT_FALSE(v.shown.at("main1"));
   EXPECT_FALSE(v.shown.at("zoom27"));
   w.set({"Clue3_Saw", "lever_taken1", "key_taken2"});  // case 18
-  v = roomScript("main5", w);
+  v = roomScript("main5", w.reader());
   EXPECT_TRUE(v.shown.at("zoom27"));
   EXPECT_FALSE(v.shown.at("main3"));
   EXPECT_FALSE(v.shown.at("main4"));
@@ -96,17 +96,13 @@ TEST(level01_scenes, tutorial_main5_applies_only_its_first_case) {
 
 TEST(level01_scenes, after_the_tutorial_a_room_shows_every_button) {
   FakeWorld w;
-  auto v = roomScript("main5", w);
+  auto v = roomScript("main5", w.reader());
   EXPECT_TRUE(v.shown.at("main1"));
   EXPECT_TRUE(v.shown.at("main3"));
   EXPECT_TRUE(v.shown.at("main4"));
   EXPECT_TRUE(v.shown.at("zoom27"));
   w.set({"key_hit2"});
-  EXPECT_FALSE(roomScript("main5", w).shown.at("zoom27"));
-}
-
-TEST(level01_scenes, tutorial_conditions_parse) {
-  for (const TutorialCase& c : tutorialCases()) EXPECT_EQ(syntaxError(c.cond), "") << c.cond;
+  EXPECT_FALSE(roomScript("main5", w.reader()).shown.at("zoom27"));
 }
 
 }  // namespace

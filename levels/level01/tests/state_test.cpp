@@ -99,8 +99,10 @@ TEST(level01_state, language_and_sound_fields_are_never_saved) {
 TEST(level01_state, every_flag_of_the_tables_is_a_field) {
   Data_1 d;
   std::set<std::string> names;
-  auto addCond = [&](std::string_view c) {
-    for (auto& f : flagsIn(c)) names.insert(f);
+  auto addCond = [&](const engine::Cond& c) {
+    engine::forEachName(c, [&](const engine::FlagTest& t) {
+      if (t.kind == engine::FlagTest::Kind::Flag) names.insert(std::string(t.flag));
+    });
   };
   for (int id = 1; id <= kItemCount; ++id)
     names.insert(std::string(items()[static_cast<size_t>(id)].takenFlag));
@@ -118,12 +120,12 @@ TEST(level01_state, every_flag_of_the_tables_is_a_field) {
   for (const auto& b : kBoards) names.insert(std::string(b.flag));
   for (const auto& r : doneRules()) names.insert(std::string(r.flag));
   for (const auto& c : tutorialCases()) addCond(c.cond);
-  for (const auto& r : masterChain()) addCond(r.cond);
-  for (const auto& r : tvHead()) addCond(r.cond);
-  for (const auto& c : closeupChains()) {
-    for (const auto& r : c.rows) addCond(r.cond);
-  }
-  for (const auto& r : roomRows()) addCond(r.cond);
+  for (const auto& l : hintListBook().lists())
+    for (const auto& r : l.rows) {
+      addCond(r.when);
+      if (r.ways) addCond(r.ways->when);
+    }
+  for (const auto& s : roomScanRows()) addCond(s.when);
   for (const auto& n : names) {
     auto* f = d.field(n);
     ASSERT_NE(f, nullptr) << n;

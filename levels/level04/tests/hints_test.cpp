@@ -183,7 +183,12 @@ TEST(level04_hints, row_form) {
           break;
         case HintKind::Pointer:
         case HintKind::BackButton:
+        case HintKind::Demo:
+        case HintKind::Nothing:
           EXPECT_EQ(r.chargeId, 0);
+          break;
+        case HintKind::SlotScan:
+          ADD_FAILURE() << "level 4 has no slot scans";
           break;
       }
       // Only inner views show their opener again.
