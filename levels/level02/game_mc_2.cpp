@@ -52,6 +52,9 @@ engine::EngineOptions engineOptions() {
   o.pressWhileHeldIgnored = true;
   o.start.clearsBackFrame = true;
   o.hintButtonSound = {.name = "arrowsnd", .first = true};
+  o.earnButtonSound = {.name = "arrowsnd", .first = true};
+  o.buttonSounds.menu = "ClickSnd1";
+  o.pointerGlowDelayMs = 20;
   for (const auto& u : kUsedUp) o.usedUp.push_back({.item = u.item, .flag = std::string(u.flag)});
   for (const auto& h : kHandPaths) {
     engine::HandPath row{h.view, {}, h.frame};

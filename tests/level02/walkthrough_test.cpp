@@ -132,6 +132,27 @@ TEST(level02_walkthrough_double, resume_from_the_torch_with_one_battery_in) {
   EXPECT_EQ(count->text(), "1");
 }
 
+// Home to the map in the middle of the level, the app restarted, the level opened again and
+// continued: every saved field, the strip and the scene come back.
+TEST(level02_walkthrough_double, left_home_half_way_and_continued) {
+  Level2Run r(HostKind::Double);
+  r.w.playTo("glass");
+  ASSERT_FALSE(HasFatalFailure());
+  r.h().advance(3000);
+  GameImage before = r.h().image();
+  auto* d = r.h().asDouble();
+  d->shell().MainMenu();
+  ASSERT_FALSE(d->loaded());
+  ASSERT_TRUE(r.h().restart());
+  ASSERT_TRUE(r.h().openLevel());
+  ASSERT_TRUE(r.mc().getChildByName("continuebtn")->visible());
+  ASSERT_TRUE(r.run("tap game.continuebtn\nadvance 10\n"));
+  leveltest::expectSame(before, r.h().image());
+  EXPECT_EQ(r.h().label(), "main2");
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+}
+
 // Quit in the middle of a catch game: it comes back as a fresh game.
 TEST(level02_walkthrough_double, a_catch_game_left_half_way_comes_back_fresh) {
   Level2Run r(HostKind::Double);
