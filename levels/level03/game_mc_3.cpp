@@ -51,6 +51,17 @@ engine::EngineOptions engineOptions() {
   o.hoverLabelPath = "txtobjMc.txtObject";
   o.zoomOn = engine::NavEvent::Click;
   o.roomAliases = {{"bmain3", "main3"}, {"bmain4", "main4"}, {"bmain5", "main5"}};
+  // Every close-up and inner view is an "iner" view; entering one leaves the message shown.
+  o.closeUpMarker = "iner";
+  o.closeUpHidesMessage = false;
+  o.closeUpSoundOwnChannel = true;
+  o.stripNames = {"mcContent", "mcUpLeft", "mcDownRight"};
+  o.stripTapSound = "arrowsnd";
+  o.start.clearsBackFrame = true;
+  o.popupSetsLanguage = false;
+  o.taskButtonRemembersClose = false;
+  o.hintCloseSound = "ClickSnd1";
+  o.buttonSounds.menu = "ClickSnd1";
   o.listSeenCloseUps = false;
   o.hotSpotPrefix = "iner";
   o.clockWritesSaved = false;
@@ -150,36 +161,15 @@ void GameMc_3::innerViewClosed(const std::string&) {
   if (data().scroll_taken) visiblefalse(2);
 }
 
+// The level's own rows: "main", which names no scene, and names that contain "iner" without
+// naming a view (the strip's container among them), which lead nowhere.
 bool GameMc_3::zoomFunLevel(const std::string& name) {
-  if (name == "mcContent" || name == "main") {
+  if (name == "main") {
     GlowVisFalseFun();
     playsound(options().navSound);
-    if (name == "main") go(name);
     return true;
   }
-  if (name.find(options().innerPrefix) == std::string::npos) return false;
-  // A close-up or inner view by its name; a name that only contains "iner" leads nowhere.
-  if (!hasLabel(name)) return true;
-  GlowVisFalseFun();
-  reomvFin = false;
-  playsound1(options().navSound);
-  go(name);
-  return true;
-}
-
-void GameMc_3::navigated(const std::string& name) {
-  if (name == "mcUpLeft" || name == "mcDownRight") playsound(options().navSound);
-}
-
-void GameMc_3::FinishAll() {
-  GameMc::FinishAll();
-  auto panel = clip("taskcompl");
-  auto button = panel ? std::dynamic_pointer_cast<MovieClip>(panel->lookup("mpan.Tbtn")) : nullptr;
-  if (!button) return;
-  const Data_3& d = data();
-  button->gotoAndStop(1);
-  if (d.task1 || d.task2) button->gotoAndStop(2);
-  if (d.task3) button->gotoAndStop(3);
+  return name.find(options().closeUpMarker) != std::string::npos && !hasLabel(name);
 }
 
 // The empty slot shows the empty name: its frame is past the end of the name table.

@@ -27,8 +27,6 @@ class GameMc_3 : public engine::GameMcOf<Data_3> {
   void innerWindowFunc() override;
   void innerViewClosed(const std::string& view) override;
   bool zoomFunLevel(const std::string& name) override;
-  void navigated(const std::string& name) override;
-  void FinishAll() override;
   void mouseOver(Event& e) override;
   std::string hintWayBackRoom() override;
   void hintCardShown(MovieClip& card) override;

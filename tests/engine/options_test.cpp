@@ -226,5 +226,35 @@ TEST(engine_option, start_screen_buttons_play_the_sounds_they_are_given) {
   EXPECT_EQ(playing(h, "ClickSnd1") - before, 1);
 }
 
+TEST(engine_option, the_saved_game_popup_keeps_its_texts_when_told) {
+  for (bool sets : {true, false}) {
+    LevelHarness h;
+    ASSERT_TRUE(h.startSaved({}, "zoom1"));
+    h.load();  // the start screen again, with the saved game
+    h.mc().options().popupSetsLanguage = sets;
+    auto popup = h.mc().child("sharedPopup");
+    auto text = popup->child("btnContinue");
+    text->gotoAndStop(2);  // not the language's frame
+    ASSERT_NE(text->currentLabel(), "english");
+    ASSERT_TRUE(h.run("tap " + mc("playbtn")));
+    ASSERT_TRUE(popup->visible());
+    EXPECT_EQ(text->currentLabel() == "english", sets) << sets;
+  }
+}
+
+TEST(engine_option, the_hint_cards_close_button_plays_its_sound) {
+  LevelHarness h;
+  ASSERT_TRUE(startTuned(h, [](auto& o) { o.hintCloseSound = "glSound1"; }, {}, "zoom1"));
+  h.mc().ComeId = 4;
+  h.mc().hintId = 1;
+  h.mc().showHint();
+  auto card = h.mc().child("mcHintContainer");
+  ASSERT_TRUE(card->visible());
+  ASSERT_TRUE(h.run("tap " + mc("mcHintContainer.btnclose")));
+  EXPECT_FALSE(card->visible());
+  EXPECT_EQ(playing(h, "glSound1"), 1);
+  EXPECT_EQ(playing(h, "arrowsnd"), 0);
+}
+
 }  // namespace
 }  // namespace lf::enginetest

@@ -144,6 +144,36 @@ TEST(level03_walkthrough_double, a_drawer_left_while_opening_opens_again) {
   ASSERT_FALSE(HasFatalFailure());
 }
 
+// The scene graph by tapped name: aliases, views by their name, names that only contain "iner"
+// or name no scene lead nowhere. The task panel opened before any task is done shows its button
+// on frame 1, also once the panel was closed before.
+TEST(level03_walkthrough_double, scene_graph_and_task_panel_button) {
+  Level3Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    const char* name;
+    const char* from;
+    const char* lands;
+  };
+  const Case cases[] = {{"bmain5", "main1", "main5"},      {"bmain4", "main1", "main4"},
+                        {"iner6", "main1", "iner6"},       {"iner23", "main4", "iner23"},
+                        {"mcContainer", "main1", "main1"}, {"iner99", "main2", "main2"},
+                        {"main", "main3", "main3"},        {"mcUpLeft", "main1", "main1"}};
+  for (const Case& c : cases) {
+    r.mc().go(c.from);
+    r.mc().navigateTo(c.name);
+    EXPECT_EQ(r.h().label(), c.lands) << c.name;
+  }
+  r.mc().go("main1");
+  ASSERT_TRUE(r.data().task_show);
+  ASSERT_TRUE(r.run("tap game.task_mc\nadvance 100\n"));
+  ASSERT_TRUE(r.mc().clip("taskcompl")->visible());
+  auto button = r.mc().find<MovieClip>("taskcompl.mpan.Tbtn");
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->currentFrame(), 1);
+}
+
 // Hovering shows the name of the slot's item; over a slot the strip emptied (its empty-slot
 // frame, past the end of the name table) it shows the empty text, not the last name.
 TEST(level03_walkthrough_double, hovering_an_emptied_slot_shows_no_name) {

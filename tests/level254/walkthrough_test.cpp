@@ -138,6 +138,20 @@ TEST_P(level254_walkthrough, resumed_with_the_last_task_panel_open) {
   r.w.playRest();
 }
 
+// In the whole shell: "cong" files the completion and the shell shows no overlay of its own; the
+// end clip's next-level button leaves for level 255.
+TEST(level254_walkthrough_shell, the_end_clip_leads_on_to_level_255) {
+  Level254Run r(HostKind::Shell);
+  r.w.playTo("cong");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  auto& app = *r.h().asShell();
+  EXPECT_TRUE(app.sh().completedTable()->get("Game254").toBoolean());
+  auto more = app.hosting().overlay();
+  EXPECT_TRUE(!more || !more->visibleOnStage());
+  ASSERT_TRUE(r.run("tap game.endClip.next_level\nadvance 100\n"));
+  EXPECT_EQ(app.sh().ssst, 255);
+}
+
 INSTANTIATE_TEST_SUITE_P(hosts, level254_walkthrough,
                          ::testing::Values(HostKind::Double, HostKind::Shell),
                          [](const ::testing::TestParamInfo<HostKind>& p) {
