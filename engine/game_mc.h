@@ -269,6 +269,7 @@ class GameMc : public MovieClip {
   bool HEnterCom = false;
   bool GetFin = false;
   int GetFinNo = 0, FHitHHno = 0, HitHHno = 0, kMLL = 0;
+  int mchitcheck = 0;  // the last slot found on the strip's fourth area (`Hhit4`)
   std::array<int, 4> jArr{};
   bool reomvFin = false, reomvFin1 = false, GolwDISINV = false;
   double IMX = 0, IMY = 0;

@@ -75,7 +75,10 @@ engine::CodeLockRow lockRow(const LockDef& l, bool latchClip) {
       .offer2 = l.offer2,
       .usesUp = l.usesUp,
   };
-  if (l.openSoundFrame != 2) r.cues.push_back(engine::cue::sound(l.openSoundFrame, std::string(l.openSound)));
+  if (l.openSoundFrame != 2)
+    r.cues.push_back(engine::cue::sound(l.openSoundFrame, std::string(l.openSound)));
+  // The four-dial lock turns input off again on its frame 4.
+  if (l.solvedFlag == "num9_Corrected") r.cues.push_back(engine::cue::off(4));
   return r;
 }
 

@@ -203,6 +203,54 @@ TEST(level05_walkthrough_double, the_cong_row_ends_the_level_at_once) {
   }
 }
 
+// The objects' edge cases, played on saved games of the walkthrough.
+TEST(level05_objects, a_lock_ignores_its_code_until_its_gate_is_set) {
+  Level5Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  // Lock 1 before its clue (zoom177) was seen: the code and the latch do nothing.
+  ASSERT_TRUE(r.run("tap game.zoom52\nadvance 100\ndial game.lock N 5 3 2\n"
+                    "tap game.lock.lock1\nadvance 1500\nassert-saved num1_Corrected false\n"
+                    "assert-frame game.lock.lock1 1\n"));
+  // Overshot, a dial stays on its last face; the view entered again shows every dial on 1.
+  for (int k = 0; k < 12; ++k) ASSERT_TRUE(r.run("tap game.lock.N3\n"));
+  ASSERT_TRUE(r.run("assert-frame game.lock.N3 10\ntap game.downbtn\nadvance 100\n"
+                    "tap game.zoom52\nadvance 100\nassert-frame game.lock.N1 1\n"
+                    "assert-frame game.lock.N3 1\n"));
+}
+
+TEST(level05_objects, a_lock_with_two_items_offers_the_one_left) {
+  Level5Run r(HostKind::Double);
+  r.w.playTo("photo");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.main2\nadvance 100\n"
+                    "tap game.zoom2\nadvance 100\ndial game.lock N 6 2 8 10\nadvance 1500\n"
+                    "tap game.lock.oc1\nadvance 2500\nassert-saved book_taken true\n"
+                    "assert-saved C_taken2 false\ntap game.downbtn\nadvance 100\n"
+                    "tap game.zoom2\nadvance 100\n"
+                    "assert-frame game.lock.lock1 2\nassert-visible game.lock.oc1 false\n"
+                    "assert-visible game.lock.oc true\ntap game.lock.oc\nadvance 2500\n"
+                    "assert-saved C_taken2 true\n"));
+}
+
+TEST(level05_objects, drops_that_miss_change_nothing) {
+  Level5Run r(HostKind::Double);
+  r.w.playTo("fire-candle");
+  ASSERT_FALSE(HasFatalFailure());
+  // The fire candle on the closed holder of zoom10 is a miss; opened, it is used.
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom10\nadvance 100\n"
+                    "drag-item 12 game.B\nadvance 500\nassert-saved i12_Hit false\n"
+                    "assert-strip 12 2\n"));
+  const int pcount = r.data().pcount.get();
+  ASSERT_TRUE(r.run("tap game.B.mc\nadvance 100\ndrag-item 12 game.B\nadvance 1500\n"
+                    "assert-saved i12_Hit true\nassert-frame game.B 31\n"));
+  EXPECT_EQ(r.data().pcount.get(), pcount + 3);
+  // A doll on the closed stand of zoom12 is a miss and the count stays.
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.main3\nadvance 100\n"
+                    "tap game.zoom12\nadvance 100\ndrag-item 2 game.A\nadvance 300\n"
+                    "assert-saved Bhit1 false\nassert-saved Gobj1 3\n"));
+}
+
 // ---- in the whole shell, from its level map ----
 
 TEST(level05_walkthrough_shell, the_rings_skipped_after_their_video_through_the_shell) {
