@@ -221,15 +221,24 @@ TEST_F(level02_catch, leaving_the_close_up_drops_the_game) {
 
 TEST_F(level02_objects, six_buttons_open_only_in_order_and_after_the_spray) {
   ASSERT_TRUE(h.startWith("zoom29", {"liquid"})) << h.error();
+  auto indicator = [this] { return h.mc().clip("buttons.loadMc")->currentFrame(); };
+  EXPECT_EQ(indicator(), 1);
   for (int k = 1; k <= 6; ++k) ASSERT_TRUE(tap("buttons.n" + std::to_string(k), 0)) << h.error();
   h.advance(2000);
   EXPECT_FALSE(h.data().puzzlesolved[18]);  // no spray yet
+  EXPECT_EQ(indicator(), 1);                // and the indicator has not moved
   h.data().liquid_hit1.save(true);
+  ASSERT_TRUE(tap("buttons.n1", 0)) << h.error();  // past the end: the entry empties
+  ASSERT_TRUE(tap("buttons.n1", 0)) << h.error();
+  EXPECT_EQ(indicator(), 5);
+  ASSERT_TRUE(tap("buttons.n1", 0)) << h.error();  // wrong: back to rest
+  EXPECT_EQ(indicator(), 1);
   // A seventh press lies past the end and empties the entry; then 1, 2 and 1 again: the wrong
   // press does not count as the first of a new try, the player starts again from the first.
-  for (int k : {1, 1, 2, 1, 1, 2, 3, 4, 5})
+  for (int k : {1, 2, 1, 1, 2, 3, 4, 5})
     ASSERT_TRUE(tap("buttons.n" + std::to_string(k), 0)) << h.error();
   EXPECT_FALSE(h.data().puzzlesolved[18]);
+  EXPECT_EQ(indicator(), 13);
   for (int k : {6})
     ASSERT_TRUE(tap("buttons.n" + std::to_string(k), 0)) << h.error();
   EXPECT_TRUE(h.data().puzzlesolved[18]);
@@ -324,6 +333,24 @@ TEST_F(level02_objects, a_press_while_a_slot_is_held_opens_nothing) {
   ASSERT_TRUE(h.mc().clicked);
   ASSERT_TRUE(h.run("press game.mcContent.mcContainer.i1\nadvance 10")) << h.error();
   EXPECT_EQ(h.label(), "main1");  // the camera's view did not open
+}
+
+// The inventory hint for an item below the strip's three view areas points at a scroll arrow:
+// the lower one, since the item's slot does not come before the slot on the fourth area.
+TEST_F(level02_objects, an_item_out_of_the_view_areas_gets_the_scroll_arrow) {
+  ASSERT_TRUE(h.startWith("main1", {}, {10, 11, 12, 13, 14})) << h.error();
+  h.mc().invDisNo = 14;
+  h.mc().InventoryDisplay();
+  auto path = h.mc().clip("InvenHintpath_mc");
+  EXPECT_FALSE(h.mc().GetFin);
+  EXPECT_EQ(path->currentFrame(), 7);
+  EXPECT_EQ(h.mc().mchitcheck, 4);
+  EXPECT_EQ(h.mc().kMLL, 0);
+  h.mc().invDisNo = 10;
+  h.mc().InventoryDisplay();
+  EXPECT_TRUE(h.mc().GetFin);
+  EXPECT_EQ(path->currentFrame(), 8);
+  EXPECT_EQ(h.mc().kMLL, 1);
 }
 
 }  // namespace
