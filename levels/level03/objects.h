@@ -1,7 +1,7 @@
 // Level 3's object clips: the engine's kinds chosen by rows (pick-ups, movers, item-use reveals
-// and their passive copies), and the level's own families as rows of one class each: the
-// drawers a solved puzzle opens in a room, the dial locks, the two socket boards (the tile-swap puzzles are
-// engine boards), and the one-offs (the arrow lock, the exit door, the lever).
+// and their passive copies, the dial locks, the tile-swap puzzles), the drawers a solved puzzle
+// opens in a room as rows of one class, and the one-offs (the arrow lock, the two socket boards,
+// the exit door, the lever).
 #pragma once
 
 #include <array>
