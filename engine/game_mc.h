@@ -174,7 +174,7 @@ class GameMc : public MovieClip {
   std::string lastobj1, lastobj, lastFrame;
   std::vector<UseRule> useRules;  // tried in order by `upFun`
 
-  virtual void downFun(Event& e);
+  void downFun(Event& e);
   void upFun1(Event& e);
   void upFun(Event& e);
   // The rules part of `upFun` for one drop; true when a rule matched.
@@ -249,7 +249,7 @@ class GameMc : public MovieClip {
   // ================================================================ progress, tasks, end
   void NProgresscheck();
   void NProgresscheck1();
-  virtual void FinishAll();
+  void FinishAll();
   void task_Fun(Event& e);
   void taskclose_Fun(Event& e);
   // Task rules after a pick-up: task K is set when its condition holds (level content).
@@ -269,6 +269,7 @@ class GameMc : public MovieClip {
   bool HEnterCom = false;
   bool GetFin = false;
   int GetFinNo = 0, FHitHHno = 0, HitHHno = 0, kMLL = 0;
+  int mchitcheck = 0;  // the last slot found on the strip's fourth area (`Hhit4`)
   std::array<int, 4> jArr{};
   bool reomvFin = false, reomvFin1 = false, GolwDISINV = false;
   double IMX = 0, IMY = 0;

@@ -329,14 +329,16 @@ void GameMc::DownVisible() { showHintPath("DownHintpath_mc", 0, Glow::OnPath); }
 
 void GameMc::InventoryDisplay() {
   GetFin = false;
-  std::array<DisplayObjectPtr, 4> marks{};
-  for (int m = 1; m <= 3; ++m)
+  std::array<DisplayObjectPtr, 5> marks{};
+  for (int m = 1; m <= 4; ++m)
     marks[static_cast<size_t>(m)] = lookup("mcContent.Hhit" + std::to_string(m));
   for (int s = 1; s <= inventaryitemcount; ++s) {
     auto sl = slot(s);
     if (!sl) continue;
     bool shows = sl->visible() && sl->currentFrame() == invDisNo;
     if (shows) HitHHno = s;
+    if (options_.scrollArrowByFourthArea && marks[4] && sl->hitTestObject(*marks[4]))
+      mchitcheck = s;
     for (int m = 1; m <= 3; ++m) {
       const auto& mark = marks[static_cast<size_t>(m)];
       if (!mark || !sl->hitTestObject(*mark)) continue;
@@ -350,10 +352,13 @@ void GameMc::InventoryDisplay() {
   }
   auto p = clip("InvenHintpath_mc");
   if (!p) return;
+  if (options_.scrollArrowByFourthArea) kMLL = HitHHno < mchitcheck ? 1 : 0;
   if (!GetFin) {
-    kMLL = 0;
-    for (int m = 1; m <= 3; ++m)
-      if (HitHHno < jArr[static_cast<size_t>(m)]) kMLL = 1;
+    if (!options_.scrollArrowByFourthArea) {
+      kMLL = 0;
+      for (int m = 1; m <= 3; ++m)
+        if (HitHHno < jArr[static_cast<size_t>(m)]) kMLL = 1;
+    }
     p->gotoAndStop(7);
   } else {
     p->setVisible(true);

@@ -255,6 +255,10 @@ struct EngineOptions {
   bool unhookHintDuringHand = true;  // the hint button ignores presses while the hand moves
   int innerViewFirstFrame = 0;       // frames from here are inner item views (0: by label)
   bool oneHintPerRequest = false;    // only the first `showHint` of a request shows (`ShowEnter`)
+  // The inventory hint for an item out of the strip's view areas lights the upper scroll arrow
+  // when the item's slot comes before the slot on the fourth area `Hhit4` (`mchitcheck`); false:
+  // before a slot seen in the three view areas.
+  bool scrollArrowByFourthArea = false;
   double pointerGlowDelayMs = 0;     // the close-up pointer's glow, after this long (0: at once)
   bool pointerResetsHintKind = false;  // the close-up pointer sets `ComeId` 0
 

@@ -17,32 +17,32 @@ using engine::steps;
 using engine::T;
 
 constexpr std::array<PointerTarget, 26> kTargets = {{
-    {0, "", 0, ""},
-    {1, "main1", 1, "zoom6"},
-    {2, "main2", 15, "zoom14"},
-    {3, "main2", 9, "zoom3"},
-    {4, "main2", 24, "zoom20"},
-    {5, "main2", 26, "zoom22"},
-    {6, "main2", 25, "zoom23"},
-    {7, "main2", 22, "zoom5"},
-    {8, "main2", 21, "zoom17"},
-    {9, "main2", 29, "zoom26"},
-    {10, "main3", 8, "zoom2"},
-    {11, "main3", 14, "zoom12"},
-    {12, "main3", 4, "zoom7"},
-    {13, "main3", 10, "zoom4"},
-    {14, "main3", 11, "zoom8"},
-    {15, "main3", 17, "zoom16"},
-    {16, "main3", 20, "zoom19"},
-    {17, "main4", 12, "zoom11"},
-    {18, "main4", 7, "zoom1"},
-    {19, "main4", 16, "zoom15"},
-    {20, "main4", 18, "zoom13"},
-    {21, "main4", 23, "zoom10"},
-    {22, "main4", 27, "zoom24"},
-    {23, "main4", 28, "zoom25"},
-    {24, "main4", 13, "zoom9"},
-    {25, "main4", 6, "zoom21"},
+    {.n = 0, .room = "", .zoomID = 0, .closeup = ""},
+    {.n = 1, .room = "main1", .zoomID = 1, .closeup = "zoom6"},
+    {.n = 2, .room = "main2", .zoomID = 15, .closeup = "zoom14"},
+    {.n = 3, .room = "main2", .zoomID = 9, .closeup = "zoom3"},
+    {.n = 4, .room = "main2", .zoomID = 24, .closeup = "zoom20"},
+    {.n = 5, .room = "main2", .zoomID = 26, .closeup = "zoom22"},
+    {.n = 6, .room = "main2", .zoomID = 25, .closeup = "zoom23"},
+    {.n = 7, .room = "main2", .zoomID = 22, .closeup = "zoom5"},
+    {.n = 8, .room = "main2", .zoomID = 21, .closeup = "zoom17"},
+    {.n = 9, .room = "main2", .zoomID = 29, .closeup = "zoom26"},
+    {.n = 10, .room = "main3", .zoomID = 8, .closeup = "zoom2"},
+    {.n = 11, .room = "main3", .zoomID = 14, .closeup = "zoom12"},
+    {.n = 12, .room = "main3", .zoomID = 4, .closeup = "zoom7"},
+    {.n = 13, .room = "main3", .zoomID = 10, .closeup = "zoom4"},
+    {.n = 14, .room = "main3", .zoomID = 11, .closeup = "zoom8"},
+    {.n = 15, .room = "main3", .zoomID = 17, .closeup = "zoom16"},
+    {.n = 16, .room = "main3", .zoomID = 20, .closeup = "zoom19"},
+    {.n = 17, .room = "main4", .zoomID = 12, .closeup = "zoom11"},
+    {.n = 18, .room = "main4", .zoomID = 7, .closeup = "zoom1"},
+    {.n = 19, .room = "main4", .zoomID = 16, .closeup = "zoom15"},
+    {.n = 20, .room = "main4", .zoomID = 18, .closeup = "zoom13"},
+    {.n = 21, .room = "main4", .zoomID = 23, .closeup = "zoom10"},
+    {.n = 22, .room = "main4", .zoomID = 27, .closeup = "zoom24"},
+    {.n = 23, .room = "main4", .zoomID = 28, .closeup = "zoom25"},
+    {.n = 24, .room = "main4", .zoomID = 13, .closeup = "zoom9"},
+    {.n = 25, .room = "main4", .zoomID = 6, .closeup = "zoom21"},
 }};
 
 // "tutovar" is false while the tutorial runs.
@@ -144,19 +144,20 @@ constexpr int kClockHands[] = {11, 12};
 constexpr int kBalls[] = {5, 8, 14, 15};
 
 // The tutorial's ways through the rooms: only the way to the next step stays shown.
-constexpr HintWays kMain1Start{kTutorial, "", "main2 main5"};
-constexpr HintWays kWayA{kTutorial, "main5", "main2 zoom6"};  // "main1" to "main5"
-constexpr HintWays kWayB{kTutorial, "main2", "zoom6 main5"};  // "main1" to "main2"
-constexpr HintWays kWayC{kTutorial, "main3", "main4 zoom27"};
-constexpr HintWays kWayD{kTutorial, "main4", "main3 zoom27"};
-constexpr HintWays kWayE{kTutorial, "main1", "main3 main4 zoom27"};
-constexpr HintWays kMain5Lever{kTutorial, "", "main3 zoom27"};
-constexpr HintWays kMain5Key{kTutorial, "zoom27", "main3 main4"};
+constexpr HintWays kMain1Start{.when = kTutorial, .show = "", .hide = "main2 main5"};
+// Way A leads from "main1" to "main5", way B from "main1" to "main2".
+constexpr HintWays kWayA{.when = kTutorial, .show = "main5", .hide = "main2 zoom6"};
+constexpr HintWays kWayB{.when = kTutorial, .show = "main2", .hide = "zoom6 main5"};
+constexpr HintWays kWayC{.when = kTutorial, .show = "main3", .hide = "main4 zoom27"};
+constexpr HintWays kWayD{.when = kTutorial, .show = "main4", .hide = "main3 zoom27"};
+constexpr HintWays kWayE{.when = kTutorial, .show = "main1", .hide = "main3 main4 zoom27"};
+constexpr HintWays kMain5Lever{.when = kTutorial, .show = "", .hide = "main3 zoom27"};
+constexpr HintWays kMain5Key{.when = kTutorial, .show = "zoom27", .hide = "main3 main4"};
 
 std::vector<engine::HintPartsPlan> roomPlans() {
   return {
-      {"main1",
-       {rows({
+      {.label = "main1",
+       .parts = {rows({
            guiding(roomPtr(undone("open2"), 1, 2, "main1"), kMain1Start),
            guiding(hand(all(T("Clue2_Saw"), F("key_taken1")), 61), kWayA),
            guiding(hand(all(T("clockpart_taken2"), F("clockpart_taken1")), 60), kWayB),
@@ -175,8 +176,8 @@ std::vector<engine::HintPartsPlan> roomPlans() {
            hand(always(), 66),
        })}},
       // "main2" to "main4" while the tutorial runs: pointers, free; afterwards their scans.
-      {"main2",
-       {rows({
+      {.label = "main2",
+       .parts = {rows({
            ptr(all(kTut, T("clockpart_taken2"), F("clockpart_taken1")), 2),
            ptr(all(kTut, T("carremote_taken1"), F("Clue5_Saw")), 8),
            ptr(all(kTut, T("Clue5_Saw"), T("ball_taken3"), T("scissor_taken1"),
@@ -188,8 +189,8 @@ std::vector<engine::HintPartsPlan> roomPlans() {
            ptr(all(kTut, T("Clue7_Saw"), F("Clue10_Saw")), 6),
            ptr(all(kTut, T("Clue8_Saw"), F("key_taken2")), 9),
        })}},
-      {"main3",
-       {rows({
+      {.label = "main3",
+       .parts = {rows({
            ptr(all(kTut, F("key_taken1")), 12),
            ptr(all(kTut, T("key_taken1"), F("Clue3_Saw")), 14),
            ptr(all(kTut, T("glass_taken1"), F("water_taken1")), 11),
@@ -198,8 +199,8 @@ std::vector<engine::HintPartsPlan> roomPlans() {
            ptr(all(kTut, T("scissor_taken1"), T("lighter_taken1"), F("maize_taken1")), 10),
            ptr(all(kTut, T("maize_taken1"), F("cooker_taken1")), 13),
        })}},
-      {"main4",
-       {rows({
+      {.label = "main4",
+       .parts = {rows({
            ptr(all(kTut, T("Clue3_Saw"), F("lever_taken1")), 24),
            ptr(all(kTut, T("lever_taken1"), F("glass_taken1")), 17),
            ptr(all(kTut, T("water_taken1"), F("ball_taken2")), 21),
@@ -211,8 +212,8 @@ std::vector<engine::HintPartsPlan> roomPlans() {
            ptr(all(kTut, T("Clue6_Saw"), F("ball_taken4")), 25),
            ptr(all(kTut, T("Clue10_Saw"), F("Clue8_Saw")), 22),
        })}},
-      {"main5",
-       {rows({
+      {.label = "main5",
+       .parts = {rows({
            // While the tutorial runs: free hands, each leaving one way open.
            guiding(hand(all(kTut, F("Clue3_Saw")), 60), kWayC),
            guiding(hand(all(kTut, T("Clue3_Saw"), F("lever_taken1")), 64), kMain5Lever),
@@ -251,112 +252,124 @@ std::vector<engine::HintPartsPlan> closeupPlans() {
   const auto master = [](int from, int to) { return steps(kMaster, from, to); };
   const auto head = [](int from, int to) { return steps(kTvHead, from, to); };
   return {
-      {"zoom1", {rows({hand(undone("scissor_taken1"), 8), back()})}},
-      {"zoom2", {rows({hand(undone("maize_taken1"), 9), back()})}},
-      {"zoom3", {rows({hand(undone("open1"), 3), hand(undone("lighter_taken1"), 4), back()})}},
-      {"zoom4",
-       {rows({// First the lighter, or the cut maize once the stove burns, wherever it sits.
-              scan(all(T("lighter_hit1")), kLighterOrCutMaize, false),
-              scan(always(), kLighter, false)}),
-        master(1, 5),
-        rows({item(undone("lighter_hit1"), 3), item(undone("maize_hit1"), 18),
-              hand(undone("cooker_taken1"), 10), back()})}},
-      {"iner1",
-       {rows({ptr(undone("scissor_taken1"), 18, Opener::Show), item(undone("scissor_hit1"), 1),
-              hand(undone("maize_taken2"), 27), back()})}},
-      {"iner2", {rows({back(kTutorial), ptr(always(), 7, Opener::Show)})}},
-      {"zoom5",
-       {master(1, 8),
-        rows({item(undone("Clue1_Saw"), 4), demo(all(kTut, F("num4_Corrected")), "puzz7_mc1"),
-              pic(undone("num4_Corrected"), 4), hand(undone("ball_taken1"), 11), back()})}},
-      {"zoom6",
-       {rows({hand(undone("open2"), 1), hand(undone("Clue2_Saw"), 1),
-              back(all(kTut, T("Clue2_Saw"))), ptr(always(), 12)})}},
-      {"zoom7",
-       {rows({demo(all(kTut, onFrame("mc7", 1)), "puzz7_mc")}), master(12, 13),
-        rows({pic(undone("num5_Corrected"), 5), hand(undone("key_taken1"), 12), back()})}},
-      {"zoom8",
-       {master(12, 15),
-        rows({item(undone("key_hit1"), 6), back(all(kTut, T("Clue3_Saw"))), ptr(always(), 24)})}},
-      {"zoom9",
-       {rows({demo(all(kTut, onFrame("mc9", 1)), "puzz2_mc")}), master(12, 16),
-        rows({pic(undone("num6_Corrected"), 6), hand(undone("lever_taken1"), 13), back()})}},
-      {"zoom10",
-       {rows({// First the lever, or the water once the lever is in, wherever it sits.
-              scan(all(T("lever_hit1")), kLeverOrWater, false), scan(always(), kLever, false)}),
-        master(12, 21),
-        rows({item(undone("lever_hit1"), 7), item(undone("water_hit1"), 10),
-              hand(undone("ball_taken2"), 16), back()})}},
-      {"zoom11", {rows({hand(undone("glass_taken1"), 14), back()})}},
-      {"zoom12",
-       {rows({ptr(undone("glass_taken1"), 17), item(undone("glass_hit1"), 9),
-              hand(undone("water_taken1"), 15), back()})}},
-      {"zoom13",
-       {rows({scan(all(T("open3")), kClockHands, false)}), master(25, 26),
-        rows({hand(undone("open3"), 18),
-              // A hand in the strip, or nothing while none is in view.
-              scan(undone("clockparthitsolved"), kClockHands, true),
-              back(all(kTut, T("Clue4_Saw"))), ptr(always(), 15)})}},
-      {"zoom14", {rows({hand(undone("clockpart_taken1"), 2), back()})}},
-      {"zoom15", {rows({hand(undone("clockpart_taken2"), 17), back()})}},
-      {"zoom16",
-       {master(25, 29),
-        rows({demo(all(kTut, F("num7_Corrected")), "puzz3_mc"), pic(undone("num7_Corrected"), 7),
-              hand(undone("carremote_taken1"), 65), back()})}},
-      {"zoom17",
-       {master(25, 31),
-        rows({hand(undone("open4"), 19), item(undone("carremote_hit1"), 13),
-              hand(undone("Clue5_Saw"), 20), back(all(kTut, T("Clue5_Saw"))), ptr(always(), 16)})}},
-      {"zoom18",
-       {rows({back(all(kTut, T("Clue5_Saw"))), ptr(undone("num8_Corrected"), 16), back()})}},
-      {"zoom19",
-       {master(25, 34),
-        rows({demo(all(kTut, F("num8_Corrected")), "puzz3_mc13232"),
-              pic(undone("num8_Corrected"), 8), hand(undone("ball_taken3"), 21), back()})}},
-      {"zoom20",
-       {rows({pic(all(onFrame("p1", 2)), 1), pic(all(onFrame("p1", 3)), 2),
-              pic(all(onFrame("p1", 4)), 3),
-              // A board's button hand only on the menu of the boards; nothing elsewhere.
-              hand(all(F("num1_Corrected"), onFrame("p1", 1)), 5),
-              engine::hintNothing(undone("num1_Corrected")),
-              hand(all(F("num2_Corrected"), onFrame("p1", 1)), 6),
-              engine::hintNothing(undone("num2_Corrected")),
-              hand(all(F("num3_Corrected"), onFrame("p1", 1)), 7),
-              engine::hintNothing(undone("num3_Corrected")), back(kTutorial), ptr(always(), 25)})}},
-      {"zoom21",
-       {rows({ptr(undone("Clue6_Saw"), 4), demo(all(kTut, F("num9_Corrected")), "puzz3_mc133"),
-              pic(undone("num9_Corrected"), 9), hand(undone("ball_taken4"), 22), back()})}},
-      {"zoom22",
-       {master(1, 39),
-        rows({// A ball in the strip, or nothing while none is in view.
-              scan(undone("ballhitsolved"), kBalls, true), hand(undone("open9"), 23),
-              back(kTutorial), ptr(always(), 6)})}},
-      {"zoom23",
-       {master(1, 42),
-        rows({demo(all(kTut, F("num10_Corrected")), "puzz4_mc441"),
-              pic(undone("num10_Corrected"), 10), back(kTutorial), ptr(always(), 22)})}},
-      {"zoom24",
-       {rows({hand(undone("Clue9_Saw"), 24), back(all(kTut, F("tvremote_taken1")))}), head(2, 3),
-        master(1, 44),
-        rows({hand(all(F("Clue8_Saw"), onFrame("tv", 3)), 24), item(undone("tvremote_hit1"), 16),
-              demo(all(onFrame("tv", 2), kTut, F("puzzlesolved2")), "puzz3_mc789"),
-              pic(all(F("puzzlesolved2"), F("Clue8_Saw")), 12), back(all(kTut, T("Clue8_Saw"))),
-              ptr(all(T("Clue8_Saw")), 9)})}},
-      {"zoom25",
-       {rows({ptr(undone("Clue9_Saw"), 22), demo(all(kTut, F("num11_Corrected")), "puzz6_mc"),
-              pic(undone("num11_Corrected"), 11), hand(undone("tvremote_taken1"), 25), back()})}},
-      {"zoom26",
-       {head(1, 3), master(1, 47),
-        rows({demo(all(kTut, F("num12_Corrected")), "puzz6_mc99"),
-              pic(undone("num12_Corrected"), 13), hand(undone("key_taken2"), 26), back()})}},
-      {"zoom27",
-       {rows({[] {
-          // The first pointer also gives the level its input back.
-          HintRow r = ptr(undone("Clue9_Saw"), 22);
-          r.inputOnAfter = true;
-          return r;
-        }()}),
-        head(2, 3), master(1, 50)}},
+      {.label = "zoom1", .parts = {rows({hand(undone("scissor_taken1"), 8), back()})}},
+      {.label = "zoom2", .parts = {rows({hand(undone("maize_taken1"), 9), back()})}},
+      {.label = "zoom3",
+       .parts = {rows({hand(undone("open1"), 3), hand(undone("lighter_taken1"), 4), back()})}},
+      {.label = "zoom4",
+       // First the lighter, or the cut maize once the stove burns, wherever it sits.
+       .parts = {rows({scan(all(T("lighter_hit1")), kLighterOrCutMaize, false),
+                       scan(always(), kLighter, false)}),
+                 master(1, 5),
+                 rows({item(undone("lighter_hit1"), 3), item(undone("maize_hit1"), 18),
+                       hand(undone("cooker_taken1"), 10), back()})}},
+      {.label = "iner1",
+       .parts = {rows({ptr(undone("scissor_taken1"), 18, Opener::Show),
+                       item(undone("scissor_hit1"), 1), hand(undone("maize_taken2"), 27),
+                       back()})}},
+      {.label = "iner2", .parts = {rows({back(kTutorial), ptr(always(), 7, Opener::Show)})}},
+      {.label = "zoom5",
+       .parts = {master(1, 8), rows({item(undone("Clue1_Saw"), 4),
+                                     demo(all(kTut, F("num4_Corrected")), "puzz7_mc1"),
+                                     pic(undone("num4_Corrected"), 4),
+                                     hand(undone("ball_taken1"), 11), back()})}},
+      {.label = "zoom6",
+       .parts = {rows({hand(undone("open2"), 1), hand(undone("Clue2_Saw"), 1),
+                       back(all(kTut, T("Clue2_Saw"))), ptr(always(), 12)})}},
+      {.label = "zoom7",
+       .parts = {rows({demo(all(kTut, onFrame("mc7", 1)), "puzz7_mc")}), master(12, 13),
+                 rows({pic(undone("num5_Corrected"), 5), hand(undone("key_taken1"), 12), back()})}},
+      {.label = "zoom8",
+       .parts = {master(12, 15), rows({item(undone("key_hit1"), 6), back(all(kTut, T("Clue3_Saw"))),
+                                       ptr(always(), 24)})}},
+      {.label = "zoom9",
+       .parts = {rows({demo(all(kTut, onFrame("mc9", 1)), "puzz2_mc")}), master(12, 16),
+                 rows({pic(undone("num6_Corrected"), 6), hand(undone("lever_taken1"), 13),
+                       back()})}},
+      {.label = "zoom10",
+       // First the lever, or the water once the lever is in, wherever it sits.
+       .parts = {rows({scan(all(T("lever_hit1")), kLeverOrWater, false),
+                       scan(always(), kLever, false)}),
+                 master(12, 21),
+                 rows({item(undone("lever_hit1"), 7), item(undone("water_hit1"), 10),
+                       hand(undone("ball_taken2"), 16), back()})}},
+      {.label = "zoom11", .parts = {rows({hand(undone("glass_taken1"), 14), back()})}},
+      {.label = "zoom12",
+       .parts = {rows({ptr(undone("glass_taken1"), 17), item(undone("glass_hit1"), 9),
+                       hand(undone("water_taken1"), 15), back()})}},
+      {.label = "zoom13",
+       .parts = {rows({scan(all(T("open3")), kClockHands, false)}), master(25, 26),
+                 rows({hand(undone("open3"), 18),
+                       // A hand in the strip, or nothing while none is in view.
+                       scan(undone("clockparthitsolved"), kClockHands, true),
+                       back(all(kTut, T("Clue4_Saw"))), ptr(always(), 15)})}},
+      {.label = "zoom14", .parts = {rows({hand(undone("clockpart_taken1"), 2), back()})}},
+      {.label = "zoom15", .parts = {rows({hand(undone("clockpart_taken2"), 17), back()})}},
+      {.label = "zoom16",
+       .parts = {master(25, 29), rows({demo(all(kTut, F("num7_Corrected")), "puzz3_mc"),
+                                       pic(undone("num7_Corrected"), 7),
+                                       hand(undone("carremote_taken1"), 65), back()})}},
+      {.label = "zoom17",
+       .parts = {master(25, 31),
+                 rows({hand(undone("open4"), 19), item(undone("carremote_hit1"), 13),
+                       hand(undone("Clue5_Saw"), 20), back(all(kTut, T("Clue5_Saw"))),
+                       ptr(always(), 16)})}},
+      {.label = "zoom18",
+       .parts = {rows(
+           {back(all(kTut, T("Clue5_Saw"))), ptr(undone("num8_Corrected"), 16), back()})}},
+      {.label = "zoom19",
+       .parts = {master(25, 34), rows({demo(all(kTut, F("num8_Corrected")), "puzz3_mc13232"),
+                                       pic(undone("num8_Corrected"), 8),
+                                       hand(undone("ball_taken3"), 21), back()})}},
+      {.label = "zoom20",
+       .parts = {rows({pic(all(onFrame("p1", 2)), 1), pic(all(onFrame("p1", 3)), 2),
+                       pic(all(onFrame("p1", 4)), 3),
+                       // A board's button hand only on the menu of the boards; nothing elsewhere.
+                       hand(all(F("num1_Corrected"), onFrame("p1", 1)), 5),
+                       engine::hintNothing(undone("num1_Corrected")),
+                       hand(all(F("num2_Corrected"), onFrame("p1", 1)), 6),
+                       engine::hintNothing(undone("num2_Corrected")),
+                       hand(all(F("num3_Corrected"), onFrame("p1", 1)), 7),
+                       engine::hintNothing(undone("num3_Corrected")), back(kTutorial),
+                       ptr(always(), 25)})}},
+      {.label = "zoom21",
+       .parts = {rows(
+           {ptr(undone("Clue6_Saw"), 4), demo(all(kTut, F("num9_Corrected")), "puzz3_mc133"),
+            pic(undone("num9_Corrected"), 9), hand(undone("ball_taken4"), 22), back()})}},
+      {.label = "zoom22",
+       .parts = {master(1, 39),
+                 rows({// A ball in the strip, or nothing while none is in view.
+                       scan(undone("ballhitsolved"), kBalls, true), hand(undone("open9"), 23),
+                       back(kTutorial), ptr(always(), 6)})}},
+      {.label = "zoom23",
+       .parts = {master(1, 42),
+                 rows({demo(all(kTut, F("num10_Corrected")), "puzz4_mc441"),
+                       pic(undone("num10_Corrected"), 10), back(kTutorial), ptr(always(), 22)})}},
+      {.label = "zoom24",
+       .parts = {rows({hand(undone("Clue9_Saw"), 24), back(all(kTut, F("tvremote_taken1")))}),
+                 head(2, 3), master(1, 44),
+                 rows({hand(all(F("Clue8_Saw"), onFrame("tv", 3)), 24),
+                       item(undone("tvremote_hit1"), 16),
+                       demo(all(onFrame("tv", 2), kTut, F("puzzlesolved2")), "puzz3_mc789"),
+                       pic(all(F("puzzlesolved2"), F("Clue8_Saw")), 12),
+                       back(all(kTut, T("Clue8_Saw"))), ptr(all(T("Clue8_Saw")), 9)})}},
+      {.label = "zoom25",
+       .parts = {rows(
+           {ptr(undone("Clue9_Saw"), 22), demo(all(kTut, F("num11_Corrected")), "puzz6_mc"),
+            pic(undone("num11_Corrected"), 11), hand(undone("tvremote_taken1"), 25), back()})}},
+      {.label = "zoom26",
+       .parts = {head(1, 3), master(1, 47),
+                 rows({demo(all(kTut, F("num12_Corrected")), "puzz6_mc99"),
+                       pic(undone("num12_Corrected"), 13), hand(undone("key_taken2"), 26),
+                       back()})}},
+      {.label = "zoom27",
+       .parts = {rows({[] {
+                   // The first pointer also gives the level its input back.
+                   HintRow r = ptr(undone("Clue9_Saw"), 22);
+                   r.inputOnAfter = true;
+                   return r;
+                 }()}),
+                 head(2, 3), master(1, 50)}},
   };
 }
 

@@ -55,6 +55,7 @@ engine::EngineOptions engineOptions() {
   o.earnButtonSound = {.name = "arrowsnd", .first = true};
   o.buttonSounds.menu = "ClickSnd1";
   o.pointerGlowDelayMs = 20;
+  o.scrollArrowByFourthArea = true;
   for (const auto& u : kUsedUp) o.usedUp.push_back({.item = u.item, .flag = std::string(u.flag)});
   for (const auto& h : kHandPaths) {
     engine::HandPath row{h.view, {}, h.frame};

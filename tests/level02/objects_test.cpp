@@ -326,5 +326,23 @@ TEST_F(level02_objects, a_press_while_a_slot_is_held_opens_nothing) {
   EXPECT_EQ(h.label(), "main1");  // the camera's view did not open
 }
 
+// The inventory hint for an item below the strip's three view areas points at a scroll arrow:
+// the lower one, since the item's slot does not come before the slot on the fourth area.
+TEST_F(level02_objects, an_item_out_of_the_view_areas_gets_the_scroll_arrow) {
+  ASSERT_TRUE(h.startWith("main1", {}, {10, 11, 12, 13, 14})) << h.error();
+  h.mc().invDisNo = 14;
+  h.mc().InventoryDisplay();
+  auto path = h.mc().clip("InvenHintpath_mc");
+  EXPECT_FALSE(h.mc().GetFin);
+  EXPECT_EQ(path->currentFrame(), 7);
+  EXPECT_EQ(h.mc().mchitcheck, 4);
+  EXPECT_EQ(h.mc().kMLL, 0);
+  h.mc().invDisNo = 10;
+  h.mc().InventoryDisplay();
+  EXPECT_TRUE(h.mc().GetFin);
+  EXPECT_EQ(path->currentFrame(), 8);
+  EXPECT_EQ(h.mc().kMLL, 1);
+}
+
 }  // namespace
 }  // namespace lf::level02test

@@ -299,5 +299,34 @@ TEST_F(level254_objects, a_saved_game_offers_the_popup_and_the_walkthrough_asks_
   EXPECT_EQ(h.shell().walkthroughRequests, std::vector<int32_t>{254});
 }
 
+// Hints the table of cases does not reach from the walkthrough: an item out of view, and the
+// way back from the magnet view before the Rope is taken.
+TEST_F(level254_objects, hints_for_an_item_out_of_view_and_from_the_magnet_view) {
+  // The Screw Driver in the fourth slot, past the three in view: the end of the strip glows.
+  ASSERT_TRUE(h.startSaved("zoom3",
+                           {"tutovar", "click_1", "click_2", "click_3", "obj_taken1", "obj_taken2",
+                            "obj_taken3"},
+                           {3, 2, 4, 1}))
+      << h.error();
+  ASSERT_TRUE(tap("hint_btn")) << h.error();
+  EXPECT_TRUE(h.at("InvenHintpath_mc")->visible());
+  EXPECT_EQ(h.frame("InvenHintpath_mc"), 7);
+  EXPECT_TRUE(h.logic().reomvFin);  // waiting for the strip to be scrolled
+  EXPECT_TRUE(h.logic().mouseEnabled());
+  // In the magnet view without the Rope: the Magnet's slot shows again, then the room pointer
+  // to the ropes.
+  h.unload();
+  ASSERT_TRUE(h.startSaved("zoom1", {"tutovar", "click_2", "obj_taken2"}, {2})) << h.error();
+  ASSERT_TRUE(h.run("tap-item 2\nadvance 100")) << h.error();
+  ASSERT_EQ(h.label(), "iner1");
+  ASSERT_FALSE(h.logic().slot(1)->visible());
+  ASSERT_TRUE(tap("hint_btn")) << h.error();
+  EXPECT_EQ(h.label(), "main1");
+  EXPECT_TRUE(h.logic().slot(1)->visible());
+  EXPECT_TRUE(h.at("BGHintpath_mc")->visible());
+  EXPECT_EQ(h.frame("BGHintpath_mc"), 6);
+  EXPECT_TRUE(h.shell().hintRequests.empty());
+}
+
 }  // namespace
 }  // namespace lf::level254test

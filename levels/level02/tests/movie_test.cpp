@@ -46,6 +46,7 @@ MovieUses levelUses() {
   path("tv.game.txtScore", "zoom33");
   path("skip.skip135.txt", "zoom33");
   path("txtobjMc.txtObject", "game");
+  path("mcContent.Hhit4", "game");
   path("Mtxt.txt", "game");
   for (int k = 1; k <= 10; ++k) path("closeBtn", "iner" + std::to_string(k));
   u.symbols = {"Jovia", "Apple"};
