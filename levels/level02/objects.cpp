@@ -565,7 +565,7 @@ const engine::ObjectRows& objectRows() {
           .offer = takes(20, "hashkey")};
       if (own) {
         row.gateShows = {"clue", "clue2"};
-        row.indicator = {.child = "loadMc", .first = 3, .step = 2, .done = 20};
+        row.indicator = {.child = "loadMc", .step = 2, .base = 3, .done = 20};  // rests on 1; 5, 7, .. 15
       }
       r.sequences.push_back(std::move(row));
     }

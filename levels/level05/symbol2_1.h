@@ -29,7 +29,6 @@ class Symbol2_1 : public engine::GameMcOf<Data_5> {
   void OncompleteFunction1() override;
   bool zoomFunLevel(const std::string& name) override;
   void skipfun(Event& e) override;
-  void conditionCheck() override;
   void scanRoom(const engine::RoomScan& scan) override;
 
   // Public for the level's tests.

@@ -221,15 +221,24 @@ TEST_F(level02_catch, leaving_the_close_up_drops_the_game) {
 
 TEST_F(level02_objects, six_buttons_open_only_in_order_and_after_the_spray) {
   ASSERT_TRUE(h.startWith("zoom29", {"liquid"})) << h.error();
+  auto indicator = [this] { return h.mc().clip("buttons.loadMc")->currentFrame(); };
+  EXPECT_EQ(indicator(), 1);
   for (int k = 1; k <= 6; ++k) ASSERT_TRUE(tap("buttons.n" + std::to_string(k), 0)) << h.error();
   h.advance(2000);
   EXPECT_FALSE(h.data().puzzlesolved[18]);  // no spray yet
+  EXPECT_EQ(indicator(), 1);                // and the indicator has not moved
   h.data().liquid_hit1.save(true);
+  ASSERT_TRUE(tap("buttons.n1", 0)) << h.error();  // past the end: the entry empties
+  ASSERT_TRUE(tap("buttons.n1", 0)) << h.error();
+  EXPECT_EQ(indicator(), 5);
+  ASSERT_TRUE(tap("buttons.n1", 0)) << h.error();  // wrong: back to rest
+  EXPECT_EQ(indicator(), 1);
   // A seventh press lies past the end and empties the entry; then 1, 2 and 1 again: the wrong
   // press does not count as the first of a new try, the player starts again from the first.
-  for (int k : {1, 1, 2, 1, 1, 2, 3, 4, 5})
+  for (int k : {1, 2, 1, 1, 2, 3, 4, 5})
     ASSERT_TRUE(tap("buttons.n" + std::to_string(k), 0)) << h.error();
   EXPECT_FALSE(h.data().puzzlesolved[18]);
+  EXPECT_EQ(indicator(), 13);
   for (int k : {6})
     ASSERT_TRUE(tap("buttons.n" + std::to_string(k), 0)) << h.error();
   EXPECT_TRUE(h.data().puzzlesolved[18]);
