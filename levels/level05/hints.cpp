@@ -27,6 +27,14 @@ using engine::hintPointer;
 
 constexpr engine::Cond kClueUnseen = any(F("P1_Seen"), F("P2_Seen"), F("P3_Seen"), F("P4_Seen"));
 
+// The rooms' own first rows, tried before their scans; "main3" charges both of its rows as id 13.
+constexpr HintRow kMain1[] = {hintPath(all(T("candle_taken"), F("emiseen")), 21, 21, "main1")};
+constexpr HintRow kMain2[] = {hintPath(all(T("mag_taken"), F("fire_Stick")), 13, 13, "main2")};
+constexpr HintRow kMain3[] = {
+    hintPath(all(F("D1_Move")), 15, 13, "main3"),
+    hintPath(all(T("stick_taken"), T("paper_taken"), F("num12_Corrected")), 19, 13, "main3"),
+};
+
 // The solution up to the candle holder, as the close-ups up to zoom11 walk it: each step left
 // undone sends the player back to the room of its close-up (path frame, charge id, room).
 constexpr std::array<HintRow, 16> kEarly{{
@@ -294,9 +302,12 @@ constexpr std::array<HintRow, 6> kZoom19Own{{
     hintItem(all(F("i20_Hit")), 20, 41, Opener::None, 14),
 }};
 
-constexpr std::array<HintListPlan, 30> kPlans{{
+constexpr std::array<HintListPlan, 33> kPlans{{
     {.label = "zoom177", .own = kZoom177},
     {.label = "zoom52", .own = kZoom52},
+    {.label = "main1", .own = kMain1},
+    {.label = "main2", .own = kMain2},
+    {.label = "main3", .own = kMain3},
     {.label = "zoom1", .own = kZoom1},
     {.label = "zoom2", .own = kZoom2},
     {.label = "zoom3", .own = kZoom3},
@@ -345,19 +356,7 @@ void installHints(Symbol2_1& mc) {
       // zoom1 (entry 15) is pointed at only by the room's own first row.
       {.room = "main3", .first = 16, .last = 20, .fallback = HintEnd::back()},
   };
-  // The rooms' own first rows, before their scans; "main3" charges both of its rows as id 13.
-  mc.hintChains = {
-      {.labels = {"main1"},
-       .steps = {{.done = {"candle_taken"}, .notDone = {"emiseen"},
-                  .end = HintEnd::wayBack("main1", 21, 21)}}},
-      {.labels = {"main2"},
-       .steps = {{.done = {"mag_taken"}, .notDone = {"fire_Stick"},
-                  .end = HintEnd::wayBack("main2", 13, 13)}}},
-      {.labels = {"main3"},
-       .steps = {{.notDone = {"D1_Move"}, .end = HintEnd::wayBack("main3", 15, 13)},
-                 {.done = {"stick_taken", "paper_taken"}, .notDone = {"num12_Corrected"},
-                  .end = HintEnd::wayBack("main3", 19, 13)}}},
-  };
+  mc.hintLists = &hintListBook();
 }
 
 }  // namespace lf::level05

@@ -145,8 +145,6 @@ void Symbol2_1::skipfun(Event&) {
   if (engine::Host* h = host()) h->deductSkipPuzzleCoinsAsk(1, 1, {});
 }
 
-void Symbol2_1::conditionCheck() { listHint(hintListBook(), currentLabel()); }
-
 void Symbol2_1::scanRoom(const engine::RoomScan& scan) {
   if (runRoomScan(scan)) return;
   // With no close-up of main2 left to point at, the hand points the way on while the exit key

@@ -178,6 +178,41 @@ class ExitDoor : public MovieClip {
   bool opening_ = false;
 };
 
+using engine::F;
+using engine::all;
+using engine::always;
+using engine::hintBack;
+using engine::hintCard;
+using engine::hintItem;
+using engine::hintPath;
+using engine::hintPointer;
+
+// The hint rows of each close-up: the first row that holds decides.
+constexpr engine::HintRow kZoom1[] = {
+    hintPointer(all(F("key_taken")), 5),
+    hintPointer(all(F("coin_taken1")), 6),
+    hintBack(always()),
+};
+constexpr engine::HintRow kZoom2[] = {
+    hintPath(all(F("key_taken")), 1, 3501, "main1"),
+    hintItem(all(F("box_hit")), Key, 10),
+    hintPointer(all(F("paper_taken")), 7),
+    hintBack(always()),
+};
+constexpr engine::HintRow kZoom3[] = {
+    hintPointer(all(F("battery_taken")), 8),
+    hintPointer(all(F("coin_taken2")), 11),
+    hintItem(all(F("battery_hit")), Battery, 40),
+    hintBack(always()),
+};
+constexpr engine::HintRow kIner1[] = {hintCard(all(F("paper_Seen")), 2, 200)};
+constexpr engine::HintListPlan kHintPlans[] = {
+    {.label = "zoom1", .own = kZoom1},
+    {.label = "zoom2", .own = kZoom2},
+    {.label = "zoom3", .own = kZoom3},
+    {.label = "iner1", .own = kIner1},
+};
+
 // The level's tables, for either engine.
 void installTables(engine::GameMc& mc) {
   mc.useRules = {
@@ -192,23 +227,8 @@ void installTables(engine::GameMc& mc) {
       {.room = "main1", .first = 1, .last = 2, .fallback = HintEnd::pointer(9)},
       {.room = "main2", .first = 3, .last = 3, .fallback = HintEnd::pointer(10)},
   };
-  mc.hintChains = {
-      {.labels = {"zoom1"},
-       .steps = {{.notDone = {"key_taken"}, .end = HintEnd::pointer(5)},
-                 {.notDone = {"coin_taken1"}, .end = HintEnd::pointer(6)}},
-       .otherwise = HintEnd::back()},
-      {.labels = {"zoom2"},
-       .steps = {{.notDone = {"key_taken"}, .end = HintEnd::wayBack("main1", 1, 3501)},
-                 {.notDone = {"box_hit"}, .end = HintEnd::inventory(Key, 10)},
-                 {.notDone = {"paper_taken"}, .end = HintEnd::pointer(7)}},
-       .otherwise = HintEnd::back()},
-      {.labels = {"zoom3"},
-       .steps = {{.notDone = {"battery_taken"}, .end = HintEnd::pointer(8)},
-                 {.notDone = {"coin_taken2"}, .end = HintEnd::pointer(11)},
-                 {.notDone = {"battery_hit"}, .end = HintEnd::inventory(Battery, 40)}},
-       .otherwise = HintEnd::back()},
-      {.labels = {"iner1"}, .steps = {{.notDone = {"paper_Seen"}, .end = HintEnd::card(2, 200)}}},
-  };
+  static const engine::HintLists hints(kHintPlans);
+  mc.hintLists = &hints;
 }
 
 // The scene scripts, for either engine.
