@@ -73,6 +73,8 @@ void CodeLock::listenTurns(bool on) {
 void CodeLock::enterLock() {
   stop();
   passed_ = false;
+  if (row_.usesUpAtRest > 0)
+    if (GameMc* m = logic()) m->visiblefalse(row_.usesUpAtRest);
   bool solved = flag(row_.solvedFlag);
   if (!solved && !flag(row_.clueFlag)) notice(row_.notice);
   if (solved) {
@@ -80,7 +82,10 @@ void CodeLock::enterLock() {
     return;
   }
   for (int k = 1; k <= row_.wheels(); ++k)
-    if (auto w = wheelAt(k)) w->gotoAndStop(1);
+    if (auto w = wheelAt(k)) {
+      w->gotoAndStop(1);
+      restOnStops(w);
+    }
   listenTurns(true);
   if (auto body = bodyClip()) {
     body->gotoAndStop(1);
@@ -95,10 +100,26 @@ void CodeLock::enterLock() {
       c->setVisible(!row_.clueOnceOpen && logic() && logic()->holds(row_.clueShown));
 }
 
+// A dial stops on each of its stop frames; coming to rest there, it tests the code.
+void CodeLock::restOnStops(const std::shared_ptr<MovieClip>& w) {
+  for (int f : row_.stops) {
+    bool tests = row_.test != CodeLockRow::Test::Body && (f != row_.stops.front() || row_.testsOnFirstStop);
+    std::weak_ptr<MovieClip> weak = w;
+    w->addFrameScript(f, [this, weak, tests] {
+      if (auto d = weak.lock()) d->stop();
+      if (tests) clickFun();
+    });
+  }
+}
+
 void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {
   if (!w || passed_ || !showing(row_.view)) return;
   if (row_.turnHidesHints) hideHints();
   sound(row_.turnSound);
+  if (!row_.stops.empty()) {
+    w->play();  // on to the next stop frame, which tests
+    return;
+  }
   w->gotoAndStop(nextWheelFrame(w->currentFrame(), w->totalFrames()));
   if (row_.test != CodeLockRow::Test::Body) clickFun();
 }
@@ -154,6 +175,7 @@ void CodeLock::clickFun() {
 
 void CodeLock::opened() {
   stop();
+  passed_ = true;  // the wheels set on the code below must not pass it again
   inputOn();
   // Shown open: the body open and the wheels on the code, on the first opening and on every
   // later entry.
@@ -167,6 +189,8 @@ void CodeLock::opened() {
   if (!row_.setsFlag.empty()) save(row_.setsFlag);
   offer(row_.offer);
   offer(row_.offer2);
+  if (!row_.opensTo.empty())
+    if (GameMc* m = logic()) m->go(row_.opensTo);
 }
 
 void linkCodeLocks(Library& lib, const std::vector<CodeLockRow>& rows) {

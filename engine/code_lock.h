@@ -11,6 +11,10 @@
 //
 // A lock may stand behind an item use (`use`): frame 1 waits for that flag, the use animation
 // runs up to the label "end" where the lock rests, and its opening starts at the label "ss".
+//
+// A lock of dials (`stops`) has wheels that are timelines resting on stop frames: a tap plays
+// the dial on to its next stop frame, after the last it runs on and wraps to the first, and the
+// code is tested as the dial comes to rest.
 #pragma once
 
 #include <string>
@@ -57,6 +61,13 @@ struct CodeLockRow {
   // `openDelayMs` later, the logic clip goes to this scene; input stays off until then.
   std::string goesTo{};
   bool clueOnceOpen = false;  // `clue` shows once the lock is open (else only while armed)
+  // Dials: the stop frames of every wheel, in order (empty: one frame on per tap, staying on
+  // the last). The code names stop frames.
+  std::vector<int> stops{};
+  bool testsOnFirstStop = true;  // a dial coming to rest on its first stop tests the code too
+  int usesUpAtRest = 0;          // this item leaves the strip each time the lock comes to rest
+  // At its opened frame, also when entered solved, the logic clip goes to this scene.
+  std::string opensTo{};
 
   int wheels() const { return static_cast<int>(code.size()); }
 };
@@ -81,6 +92,7 @@ class CodeLock : public ObjectClip {
   void enterLock();
   void opened();
   void turnWheel(const std::shared_ptr<MovieClip>& w);
+  void restOnStops(const std::shared_ptr<MovieClip>& w);
   void listenTurns(bool on);
   std::shared_ptr<MovieClip> wheelAt(int k) const;
   std::shared_ptr<MovieClip> bodyClip() const;

@@ -182,7 +182,8 @@ class FrameCheck {
     }
   }
   // Wheels <prefix>k whose clips lack the frame the code puts them on.
-  void wheels(const SymbolInfo& s, const std::string& prefix, const std::vector<int>& code) {
+  void wheels(const SymbolInfo& s, const std::string& prefix, const std::vector<int>& code,
+              const std::vector<int>& stops) {
     for (size_t k = 0; k < code.size(); ++k) {
       std::string name = prefix + std::to_string(k + 1);
       auto p = std::find_if(s.placements.begin(), s.placements.end(),
@@ -192,6 +193,9 @@ class FrameCheck {
       if (w && code[k] > w->frames)
         faults_.push_back(s.name + "." + name + ": the code's frame " + std::to_string(code[k]) +
                           " is past its " + std::to_string(w->frames) + " frames");
+      if (!stops.empty() && std::find(stops.begin(), stops.end(), code[k]) == stops.end())
+        faults_.push_back(s.name + "." + name + ": the code's frame " + std::to_string(code[k]) +
+                          " is no stop frame");
     }
   }
 
@@ -218,7 +222,7 @@ std::vector<std::string> objectFrameFaults(const MovieDesc& movie, const ObjectR
     if (!s) continue;
     if (!r.use.empty()) check.rests(*s, {At(1), At("end")});
     check.cues(*s, r.cues);
-    check.wheels(*s, r.wheel, r.code);
+    check.wheels(*s, r.wheel, r.code, r.stops);
   }
   for (const SequenceRow& r : rows.sequences) {
     const SymbolInfo* s = check.symbol(r.symbol);

@@ -33,6 +33,20 @@ engine::CodeLockRow wayLockRow() {
           .clueOnceOpen = true};
 }
 
+// Two dials of seven frames resting on 1, 3 and 5; solved on 5, 1 the body opens and the lock's
+// opened frame sends the level to "main1".
+engine::CodeLockRow dialLockRow(bool testsOnFirstStop) {
+  return {.symbol = "DialLock",
+          .view = "zoom1",
+          .solvedFlag = "finaldoor",
+          .code = {5, 1},
+          .body = "lock1",
+          .inputOffOnPass = false,
+          .stops = {1, 3, 5},
+          .testsOnFirstStop = testsOnFirstStop,
+          .opensTo = "main1"};
+}
+
 engine::PickUpRow tapRow() {
   return {.symbol = "TapPickUp",
           .offer = {.item = levelfx::Paper, .flag = "paper_taken", .tapSound = "ClickSnd1"}};
@@ -50,7 +64,8 @@ std::shared_ptr<const MovieDesc> fixtureWithLocks() {
 
 class LockHarness : public DoubleHost {
  public:
-  LockHarness() : DoubleHost(levelfx::kLevel, "engine_code_locks"), movie_(fixtureWithLocks()) {}
+  explicit LockHarness(std::vector<engine::CodeLockRow> locks = {wayLockRow()})
+      : DoubleHost(levelfx::kLevel, "engine_code_locks"), movie_(fixtureWithLocks()), locks_(std::move(locks)) {}
 
   bool start(const std::string& label, const std::vector<std::string>& flags) {
     ObjectPtr rec = writeSavedRecord(label, {});
@@ -59,7 +74,7 @@ class LockHarness : public DoubleHost {
         "Game30", movie_,
         [this](Library& lib) {
           levelfx::link(lib);
-          engine::linkCodeLocks(lib, {wayLockRow()});
+          engine::linkCodeLocks(lib, locks_);
           engine::linkPickUps(lib, {tapRow()});
           lib_ = lib.shared_from_this();
         },
@@ -81,6 +96,7 @@ class LockHarness : public DoubleHost {
  private:
   std::shared_ptr<const MovieDesc> movie_;
   std::shared_ptr<Library> lib_;
+  std::vector<engine::CodeLockRow> locks_;
 };
 
 int frameOf(const std::shared_ptr<MovieClip>& clip, const std::string& child) {
@@ -141,6 +157,85 @@ TEST(code_lock_way_on, a_pick_up_plays_its_own_tap_sound_first) {
   EXPECT_EQ(p[0], "ClickSnd1");
   EXPECT_EQ(p[1], "itemcollect");
   EXPECT_TRUE(h.logic().state().flag("paper_taken"));
+}
+
+// A tap plays a dial on to its next stop frame; the code is tested only once it rests there.
+// After the last stop it runs on and wraps to the first.
+TEST(code_lock_dials, a_tap_plays_the_dial_to_its_next_stop_and_tests_there) {
+  LockHarness h({dialLockRow(true)});
+  ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+  auto lock = h.place("DialLock", "lock");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(frameOf(lock, "N1"), 1);
+  ASSERT_TRUE(h.tap("lock.N1")) << h.error();
+  h.advance(300);
+  EXPECT_EQ(frameOf(lock, "N1"), 3);
+  ASSERT_TRUE(h.tap("lock.N2")) << h.error();
+  h.advance(300);
+  EXPECT_EQ(frameOf(lock, "N2"), 3);
+  for (int t = 0; t < 2; ++t) {  // 5, then on past the last stop round to 1
+    ASSERT_TRUE(h.tap("lock.N2")) << h.error();
+    h.advance(300);
+  }
+  EXPECT_EQ(frameOf(lock, "N2"), 1);
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+  // The last turn: the code holds as N1 comes to rest, not as it is tapped.
+  ASSERT_TRUE(h.tap("lock.N1")) << h.error();
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+  EXPECT_NE(frameOf(lock, "N1"), 5);
+  h.advance(100);
+  EXPECT_EQ(frameOf(lock, "N1"), 5);
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  EXPECT_EQ(frameOf(lock, "lock1"), 2);
+  EXPECT_TRUE(h.logic().mouseEnabled());  // no input block while the opening waits
+  EXPECT_EQ(h.logic().currentLabel(), "zoom1");
+  h.advance(400);
+  EXPECT_EQ(h.logic().currentLabel(), "main1");
+  auto p = h.played();
+  EXPECT_EQ(std::count(p.begin(), p.end(), "ClickSnd1"), 5);
+}
+
+// A dial that wraps onto its first stop tests the code there unless the row says otherwise;
+// the other dial then still opens it.
+TEST(code_lock_dials, the_first_stop_tests_only_where_the_row_asks) {
+  for (bool testsOnFirst : {true, false}) {
+    SCOPED_TRACE(testsOnFirst);
+    LockHarness h({dialLockRow(testsOnFirst)});
+    ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+    auto lock = h.place("DialLock", "lock");
+    ASSERT_NE(lock, nullptr);
+    for (const char* d : {"lock.N2", "lock.N1", "lock.N1"}) {  // N2 on 3, N1 on 5
+      ASSERT_TRUE(h.tap(d)) << h.error();
+      h.advance(300);
+    }
+    for (int t = 0; t < 2; ++t) {  // N2 on 5, then round to 1: the code
+      ASSERT_TRUE(h.tap("lock.N2")) << h.error();
+      h.advance(300);
+    }
+    EXPECT_EQ(frameOf(lock, "N2"), 1);
+    EXPECT_EQ(h.logic().state().flag("finaldoor"), testsOnFirst);
+    if (!testsOnFirst) {  // N1 once round: 1, 3, 5 again
+      for (int t = 0; t < 3; ++t) {
+        ASSERT_TRUE(h.tap("lock.N1")) << h.error();
+        h.advance(300);
+      }
+      EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+    }
+  }
+}
+
+// Entered solved, the lock stands open with its dials on the code and its opened frame sends
+// the level on at once.
+TEST(code_lock_dials, entered_solved_it_stands_open_and_goes_on) {
+  LockHarness h({dialLockRow(true)});
+  ASSERT_TRUE(h.start("zoom1", {"finaldoor"})) << h.error();
+  auto lock = h.place("DialLock", "lock");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(lock->currentFrame(), lock->totalFrames());
+  EXPECT_EQ(frameOf(lock, "N1"), 5);
+  EXPECT_EQ(frameOf(lock, "N2"), 1);
+  EXPECT_EQ(frameOf(lock, "lock1"), 2);
+  EXPECT_EQ(h.logic().currentLabel(), "main1");
 }
 
 }  // namespace

@@ -64,17 +64,6 @@ MovieUses movieUses() {
     path(d.symbol, "mc", "1");
     for (const auto& o : d.offers) path(d.symbol, o.child);
   }
-  for (const auto& d : dialRows()) u.symbols.push_back(d.symbol);
-  for (const auto& l : dialLockRows()) {
-    u.symbols.push_back(l.symbol);
-    for (int k = 1; k <= l.dials; ++k) path(l.symbol, "N" + std::to_string(k));
-    path(l.symbol, l.body);
-    if (l.behindCutter) {
-      label(l.symbol, "end");
-      label(l.symbol, "ss");
-      path(l.symbol, l.offer.child);
-    }
-  }
   path(L, "zm1", "iner7");
   path(L, "zm", "iner8");
   for (int k = 1; k <= 4; ++k)

@@ -107,145 +107,51 @@ void Drawer::opened() {
 
 // ================================================================ dial locks
 
-const std::vector<DialRow>& dialRows() {
-  static const std::vector<DialRow> rows = {
-      {"lkkkkk_359", {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31}},
-      {"vccccccccccccccccccc_365", {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50}, false},
-      {"ghhhhhhhhh_425", {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31}},
-  };
+const std::vector<engine::CodeLockRow>& dialLockRows() {
+  static const std::vector<engine::CodeLockRow> rows = [] {
+    const std::vector<int> threes = {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31};
+    const std::vector<int> fives = {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
+    return std::vector<engine::CodeLockRow>{
+        {.symbol = "Symbol59copy10_358",
+         .view = "iner7",
+         .solvedFlag = "num1_Corrected",
+         .needs = engine::all(engine::T("book_Seen"), engine::T("escape_Seen")),
+         .code = {16, 25, 19, 7, 22, 16},
+         .body = "lock1",
+         .inputOffOnPass = false,
+         .openDelayMs = kLockOpenDelayMs,
+         .usesUpOnPass = 1,
+         .stops = threes,
+         .opensTo = "main1"},
+        {.symbol = "Symbol59copy11_364",
+         .view = "iner8",
+         .solvedFlag = "num2_Corrected",
+         .needs = engine::all(engine::T("help_Seen")),
+         .code = {30, 20, 35, 50},
+         .body = "lock2",
+         .inputOffOnPass = false,
+         .openDelayMs = kLockOpenDelayMs,
+         .stops = fives,
+         .testsOnFirstStop = false,
+         .opensTo = "main1"},
+        // Behind the glass cutter: the cut plays up to the lock, which uses the scroll up each
+        // time it comes to rest there; it opens from "ss" and holds the wheel.
+        {.symbol = "Symbol77copy4_417",
+         .view = "iner20",
+         .solvedFlag = "num6_Corrected",
+         .needs = engine::all(engine::T("chair_Seen")),
+         .code = {25, 13},
+         .body = "lock1",
+         .inputOffOnPass = false,
+         .openDelayMs = kLockOpenDelayMs,
+         .use = "i16_Hit",
+         .cues = {engine::cue::sound(25, "rod"), engine::cue::off(209), engine::cue::sound(209, "Slide")},
+         .offer = {.item = 18, .flag = "wheel2_taken", .clearsHints = true},
+         .stops = threes,
+         .usesUpAtRest = 3},
+    };
+  }();
   return rows;
-}
-
-void Dial::init() {
-  for (int f : row_.stops) {
-    addFrameScript(f, [this, f] {
-      stop();
-      if (f == 1 && !row_.testsOnFirst) return;
-      if (auto lock = std::dynamic_pointer_cast<DialLock>(parent() ? parent()->self() : nullptr))
-        lock->test();
-    });
-  }
-}
-
-int Dial::position() const {
-  auto it = std::find(row_.stops.begin(), row_.stops.end(), currentFrame());
-  return it == row_.stops.end() ? 0 : static_cast<int>(it - row_.stops.begin()) + 1;
-}
-
-const std::vector<DialLockRow>& dialLockRows() {
-  static const std::vector<DialLockRow> rows = {
-      {.symbol = "Symbol59copy10_358",
-       .view = "iner7",
-       .dials = 6,
-       .code = {16, 25, 19, 7, 22, 16},
-       .needs = engine::all(engine::T("book_Seen"), engine::T("escape_Seen")),
-       .solvedFlag = "num1_Corrected",
-       .body = "lock1",
-       .usesUp = 1,
-       .room = "main1"},
-      {.symbol = "Symbol59copy11_364",
-       .view = "iner8",
-       .dials = 4,
-       .code = {30, 20, 35, 50},
-       .needs = engine::all(engine::T("help_Seen")),
-       .solvedFlag = "num2_Corrected",
-       .body = "lock2",
-       .room = "main1"},
-      {.symbol = "Symbol77copy4_417",
-       .view = "iner20",
-       .dials = 2,
-       .code = {25, 13},
-       .needs = engine::all(engine::T("chair_Seen")),
-       .solvedFlag = "num6_Corrected",
-       .body = "lock1",
-       .behindCutter = true,
-       .room = "",
-       .offer = {.item = 18, .flag = "wheel2_taken", .clearsHints = true}},
-  };
-  return rows;
-}
-
-std::shared_ptr<MovieClip> DialLock::dial(int k) const { return childClip(*this, "N" + std::to_string(k)); }
-
-void DialLock::init() {
-  if (!row_.behindCutter) {
-    addFrameScript(1, [this] { arm(); });
-    addFrameScript(2, [this] {
-      stop();
-      goLogic(row_.room);
-    });
-    return;
-  }
-  const int end = frameOf("end");
-  addFrameScript(1, [this] {
-    stop();
-    if (flag("i16_Hit")) gotoAndStop("end");
-  });
-  addCues({engine::cue::off(2), engine::cue::sound(25, "rod"), engine::cue::off(209),
-           engine::cue::sound(209, "Slide")},
-          {{end,
-            {[this] {
-              inputOn();
-              if (GameMc_3* mc = logic3()) mc->visiblefalse(3);
-              arm();
-            }}},
-           {totalFrames(), {[this] {
-              stop();
-              inputOn();
-              showBody();
-              offer(row_.offer);
-            }}}});
-}
-
-void DialLock::showBody() {
-  if (auto b = childClip(*this, row_.body)) b->gotoAndStop(flag(row_.solvedFlag) ? 2 : 1);
-}
-
-void DialLock::arm() {
-  stop();
-  armed_ = false;
-  showBody();
-  if (flag(row_.solvedFlag)) {
-    gotoAndStop(row_.behindCutter ? totalFrames() : 2);
-    return;
-  }
-  for (int k = 1; k <= row_.dials; ++k)
-    if (auto d = dial(k)) {
-      tappable(d);
-      d->addEventListener(ev::Click, this, &DialLock::clickFun2);
-    }
-  armed_ = true;
-}
-
-void DialLock::clickFun2(Event& e) {
-  auto d = e.currentTargetAs<MovieClip>();
-  if (!armed_ || !d) return;
-  sound("ClickSnd1");
-  d->play();
-}
-
-void DialLock::test() {
-  if (!armed_) return;
-  for (int k = 1; k <= row_.dials; ++k) {
-    auto d = dial(k);
-    if (!d || d->currentFrame() != row_.code[static_cast<size_t>(k - 1)]) return;
-  }
-  GameMc_3* mc = logic3();
-  if (!mc || !mc->holds(row_.needs)) return;
-  armed_ = false;
-  if (auto b = childClip(*this, row_.body)) b->gotoAndStop(2);
-  hideHints();
-  save(row_.solvedFlag);
-  for (int k = 1; k <= row_.dials; ++k)
-    if (auto d = dial(k)) d->removeEventListener(ev::Click, this, &DialLock::clickFun2);
-  if (row_.usesUp > 0) mc->visiblefalse(row_.usesUp);
-  const bool cutter = row_.behindCutter;
-  later(kLockOpenDelayMs, [cutter](engine::ObjectClip& self) {
-    if (cutter)
-      self.gotoAndPlay("ss");
-    else
-      self.gotoAndStop(2);
-  });
 }
 
 // ================================================================ the arrow lock
@@ -528,6 +434,7 @@ const engine::ObjectRows& objectRows() {
         {"Symbol223_284", item(16, "rod_taken")},
     };
     r.pictures = {{.symbol = "Symbol6_301", .flag = "book_taken"}};
+    r.locks = dialLockRows();
 
     auto book = mover("Symbol11copy14_432", "book_Move",
                       {off(2), sound(28, "book"), sound(33, "book"), sound(40, "book"), sound(48, "book"),
@@ -580,8 +487,6 @@ const engine::ObjectRows& objectRows() {
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   for (const auto& r : drawerRows()) lib.link(r.symbol, [r] { return std::make_shared<Drawer>(r); });
-  for (const auto& r : dialRows()) lib.link(r.symbol, [r] { return std::make_shared<Dial>(r); });
-  for (const auto& r : dialLockRows()) lib.link(r.symbol, [r] { return std::make_shared<DialLock>(r); });
   engine::linkBoards(lib, swapPuzzleRows());
   lib.link<ArrowLock>("Symbol76copy8_413");
   lib.link("Symbol49copy7_325", [] { return std::make_shared<DiamondBoard>(false); });

@@ -1,7 +1,7 @@
 // Level 3's object clips: the engine's kinds chosen by rows (pick-ups, movers, item-use reveals
-// and their passive copies), and the level's own families as rows of one class each: the
-// drawers a solved puzzle opens in a room, the dial locks, the two socket boards (the tile-swap puzzles are
-// engine boards), and the one-offs (the arrow lock, the exit door, the lever).
+// and their passive copies, the dial locks, the tile-swap puzzles), the drawers a solved puzzle
+// opens in a room as rows of one class, and the one-offs (the arrow lock, the two socket boards,
+// the exit door, the lever).
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/boards.h"
+#include "engine/code_lock.h"
 #include "engine/conditions.h"
 #include "engine/object_rows.h"
 #include "engine/objects.h"
@@ -59,58 +60,8 @@ class Drawer : public LevelObject {
 
 // ---------------------------------------------------------------- dial locks
 
-// A dial: a timeline resting on stop frames; a tap plays it on to the next, after the last it
-// runs on and wraps to frame 1. At every stop it asks its lock to test.
-struct DialRow {
-  std::string symbol;
-  std::vector<int> stops;
-  bool testsOnFirst = true;  // the dial asks for a test on frame 1 too
-};
-const std::vector<DialRow>& dialRows();
-
-class Dial : public LevelObject {
- public:
-  explicit Dial(DialRow row) : row_(std::move(row)) {}
-  void init() override;
-  // The position (1-based) of a frame on the ring, 0 when it is no stop frame.
-  int position() const;
-
- private:
-  DialRow row_;
-};
-
-struct DialLockRow {
-  std::string symbol;
-  std::string view;
-  int dials = 0;
-  std::vector<int> code;  // the stop frame each dial must rest on
-  engine::Cond needs;     // the clues that must have been seen
-  std::string solvedFlag;
-  std::string body;  // the lock image: frame 1 shut, frame 2 open
-  int usesUp = 0;    // the item that leaves the strip when it opens
-  // The lock behind the glass cutter: it waits on frame 1, rests armed at "end", opens from
-  // "ss" and offers its item at its last frame. Otherwise it rests armed on frame 1 and its
-  // frame 2 sends the logic clip back to `room`.
-  bool behindCutter = false;
-  std::string room;
-  engine::Offer offer{};
-};
-const std::vector<DialLockRow>& dialLockRows();
-
-class DialLock : public LevelObject {
- public:
-  explicit DialLock(DialLockRow row) : row_(std::move(row)) {}
-  void init() override;
-  void clickFun2(Event& e);  // a tap on a dial
-  void test();               // asked by a dial at rest
-
- private:
-  void arm();
-  void showBody();
-  std::shared_ptr<MovieClip> dial(int k) const;
-  DialLockRow row_;
-  bool armed_ = false;
-};
+// The three dial locks: engine code locks whose wheels are dials resting on stop frames.
+const std::vector<engine::CodeLockRow>& dialLockRows();
 
 // ---------------------------------------------------------------- the arrow lock
 

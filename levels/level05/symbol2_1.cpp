@@ -45,6 +45,13 @@ engine::EngineOptions engineOptions() {
   skip.videoLink = kPuzzleVideoLink;
   o.puzzleSkip = skip;
   o.walkthroughLink = kWalkthroughLink;
+  // Items used up: hidden as an inner view opens, as a pick-up ends and as their own view
+  // closes; the rings' item only as a view opens (its close depends on the slot, below).
+  o.usedUp = {
+      {.item = 10, .flag = "candle_Fire", .closing = "iner3", .atPickUp = true},
+      {.item = 13, .flag = "key_taken1", .closing = "iner4", .atPickUp = true},
+      {.item = 17, .flag = "puzzlesolved17", .atClose = false},
+  };
   return o;
 }
 
@@ -75,10 +82,7 @@ void Symbol2_1::gameFrameLevel() {
   installHints(*this);
 }
 
-void Symbol2_1::startgame() {
-  GameMc::startgame();
-  data().winter_Seen.save(true);
-}
+void Symbol2_1::gameStarted() { data().winter_Seen.save(true); }
 
 void Symbol2_1::congFrame() {
   int played = data().timeCount;
@@ -120,25 +124,7 @@ void Symbol2_1::sceneScript(const std::string& label) {
   if (int m = entryMessageFor(label, reader)) showMessage(m, kMessageMs);
 }
 
-void Symbol2_1::innerWindowFunc() {
-  if (data().candle_Fire) visiblefalse(10);
-  if (data().key_taken1) visiblefalse(13);
-  if (data().puzzlesolved17) visiblefalse(17);
-}
-
-void Symbol2_1::useUpAtPickUp() {
-  if (data().candle_Fire) visiblefalse(10);
-  if (data().key_taken1) visiblefalse(13);
-}
-
-void Symbol2_1::OncompleteFunction1() {
-  GameMc::OncompleteFunction1();
-  useUpAtPickUp();
-}
-
-void Symbol2_1::innerViewClosed(const std::string& view) {
-  if (view == "iner3" && data().candle_Fire) visiblefalse(10);
-  if (view == "iner4" && data().key_taken1) visiblefalse(13);
+void Symbol2_1::innerViewClosed(const std::string&) {
   if (data().puzzlesolved17 && !lastobj.empty())
     if (auto s = lookup("mcContent.mcContainer." + lastobj))
       if (s->prop("strName").toString() == "i17") visiblefalse(17);

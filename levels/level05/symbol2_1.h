@@ -22,11 +22,9 @@ class Symbol2_1 : public engine::GameMcOf<Data_5> {
 
   void init() override;
   void gameFrameLevel() override;
-  void startgame() override;
+  void gameStarted() override;
   void congFrame() override;
-  void innerWindowFunc() override;
   void innerViewClosed(const std::string& view) override;
-  void OncompleteFunction1() override;
   bool zoomFunLevel(const std::string& name) override;
   void skipfun(Event& e) override;
   void scanRoom(const engine::RoomScan& scan) override;
@@ -39,7 +37,6 @@ class Symbol2_1 : public engine::GameMcOf<Data_5> {
 
  private:
   void sceneScript(const std::string& label);
-  void useUpAtPickUp();
 };
 
 }  // namespace lf::level05

@@ -55,16 +55,20 @@ TEST(level03_movie, logic_clip_frames_follow_the_scene_table) {
 TEST(level03_movie, dials_rest_on_their_stop_frames) {
   MovieLoad load = loadLevel3();
   ASSERT_TRUE(load) << load.error;
-  for (const auto& d : dialRows()) {
-    const SymbolInfo* s = load.movie->symbol(d.symbol);
-    ASSERT_TRUE(s) << d.symbol;
-    EXPECT_EQ(d.stops.size(), 11u) << d.symbol;
-    EXPECT_GT(s->frames, d.stops.back()) << d.symbol;
-  }
-  const auto& dials = dialRows();
   for (const auto& l : dialLockRows()) {
-    const auto& stops = l.dials == 4 ? dials[1].stops : dials[0].stops;
-    for (int f : l.code) EXPECT_NE(std::find(stops.begin(), stops.end(), f), stops.end()) << l.symbol << " " << f;
+    const SymbolInfo* lock = load.movie->symbol(l.symbol);
+    ASSERT_TRUE(lock) << l.symbol;
+    for (int k = 1; k <= l.wheels(); ++k) {
+      std::string name = l.wheel + std::to_string(k);
+      auto p = std::find_if(lock->placements.begin(), lock->placements.end(),
+                            [&](const auto& pl) { return pl.name == name; });
+      ASSERT_NE(p, lock->placements.end()) << l.symbol << "." << name;
+      const SymbolInfo* s = load.movie->symbol(p->symbol);
+      ASSERT_TRUE(s) << p->symbol;
+      EXPECT_EQ(l.stops.size(), 11u) << l.symbol;
+      EXPECT_GT(s->frames, l.stops.back()) << p->symbol;
+    }
+    for (int f : l.code) EXPECT_NE(std::find(l.stops.begin(), l.stops.end(), f), l.stops.end()) << l.symbol << " " << f;
   }
 }
 
