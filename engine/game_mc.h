@@ -276,8 +276,7 @@ class GameMc : public MovieClip {
   std::vector<std::string> main1Arr, main2Arr;  // entry 0 unused
   std::vector<int> seeHintArr;                  // entry 0 unused
   DisplayObjectPtr hintGlow, ghintGlow, Hand_Mc1;
-  // The level's chains and room scans (read by the default `HintCountFun1`/`conditionCheck`).
-  std::vector<HintChain> hintChains;
+  // The level's room scans (read by the default `HintCountFun1`).
   std::vector<RoomScan> roomScans;
   // A level whose rules are lists per view (hint_lists.h) sets them here; the default
   // `HintCountFun1` then takes the first row of the current view's list that holds.
@@ -289,9 +288,6 @@ class GameMc : public MovieClip {
   virtual void BghintFun(Event& e);
   virtual void HintCountFun1();
   virtual void conditionCheck();
-  // Runs the chain of `label` (or `ownLabel` when empty); true when a step or `otherwise` ended
-  // the request.
-  bool runChain(const std::string& label);
   // The room scan; true when it chose a close-up (shown, or charged and waiting).
   bool runRoomScan(const RoomScan& scan);
   // The first hint-order index of the scan whose opener clip is visible and not yet seen; 0: none.
@@ -367,8 +363,6 @@ class GameMc : public MovieClip {
   bool effectsOn(SwitchSource from) const;
   std::string labelNow() const { return currentLabel(); }
   bool shownId(const ArrayPtr& list, const std::string& hintKey) const;
-  // A chain step applies: its flags and its condition hold.
-  bool stepApplies(const HintStep& step);
 
  private:
   EngineOptions options_;

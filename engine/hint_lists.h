@@ -1,5 +1,4 @@
-// Hint lists: the second form a level's hint rules take (beside the chains of tables.h). Each
-// view has an ordered list of rows; the hint button takes the first row whose condition holds.
+// Hint lists: a level's hint rules. Each view has an ordered list of rows; the hint button takes the first row whose condition holds.
 // A row is a room path (to a room, with the glowing path towards a close-up), a mark on an
 // inventory item, a hint card, a free pointer in the view or a glow on the back button. Charged
 // rows carry a charge id: once paid, every row with that id is free.
@@ -46,9 +45,9 @@ constexpr int comeIdOf(HintKind k) {
   }
 }
 
-// Rows of inner views that first show again the slot whose item opened the view, and in one
-// case go back to the view the inner view was opened from.
-enum class Opener : uint8_t { None, Show, ShowAndLeave };
+// Rows of inner views that first show again the slot whose item opened the view, go back to the
+// view the inner view was opened from, or both.
+enum class Opener : uint8_t { None, Show, ShowAndLeave, Leave };
 
 // Parts of the scene a row also shows and hides (names separated by spaces), while `when` holds:
 // the guidance that leaves only the way to the next step open.
@@ -61,7 +60,7 @@ struct HintWays {
 struct HintRow {
   Cond when;
   HintKind kind = HintKind::Nothing;
-  int frame = 0;               // path number, item id, card or pointer frame; 0 for the back glow
+  int frame = 0;  // path number, item id, card or pointer frame; back glow: the item whose mark is due
   int chargeId = 0;            // 0: free
   std::string_view room = {};  // room path: the room to go to; inventory: the room it is given in
   Opener opener = Opener::None;
@@ -99,7 +98,11 @@ constexpr HintRow hintCard(Cond c, int card, int charge) {
 constexpr HintRow hintPointer(Cond c, int frame) {
   return {.when = c, .kind = HintKind::Pointer, .frame = frame};
 }
-constexpr HintRow hintBack(Cond c) { return {.when = c, .kind = HintKind::BackButton}; }
+// The glow on the back button; with `dueItem`, that item's mark (charged as `charge`) is left
+// pending for the room the player goes back to.
+constexpr HintRow hintBack(Cond c, int dueItem = 0, int charge = 0) {
+  return {.when = c, .kind = HintKind::BackButton, .frame = dueItem, .chargeId = charge};
+}
 constexpr HintRow hintDemo(Cond c, std::string_view clip) {
   return {.when = c, .kind = HintKind::Demo, .clip = clip};
 }

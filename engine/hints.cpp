@@ -28,15 +28,6 @@ void deaf(const DisplayObjectPtr& o) {
 }
 }  // namespace
 
-bool GameMc::stepApplies(const HintStep& step) {
-  if (step.when && !step.when(*this)) return false;
-  for (const auto& f : step.done)
-    if (!state().flag(f)) return false;
-  for (const auto& f : step.notDone)
-    if (state().flag(f)) return false;
-  return true;
-}
-
 bool GameMc::shownId(const ArrayPtr& list, const std::string& hintKey) const {
   if (!list) return false;
   for (const auto& v : list->dense())
@@ -84,16 +75,6 @@ void GameMc::HintCountFun1() {
   if (hintLists && listHint(*hintLists, label)) return;
   for (const RoomScan& scan : roomScans) {
     if (scan.room != label) continue;
-    // Explicit steps of the room come before its scan.
-    for (const HintChain& chain : hintChains) {
-      if (chain.labels.count(label) == 0) continue;
-      for (const HintStep& step : chain.steps) {
-        if (stepApplies(step)) {
-          endHint(step.end);
-          return;
-        }
-      }
-    }
     scanRoom(scan);
     return;
   }
@@ -119,10 +100,15 @@ bool GameMc::listHint(const HintLists& lists, const std::string& label) {
     showParts(row->ways->show, true);
     showParts(row->ways->hide, false);
   }
-  if (row->opener != Opener::None) {
+  if (row->opener == Opener::Show || row->opener == Opener::ShowAndLeave)
     if (!lastobj.empty())
       if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
-    if (row->opener == Opener::ShowAndLeave) go(lastFrame);
+  if (row->opener == Opener::ShowAndLeave || row->opener == Opener::Leave) go(lastFrame);
+  // A back glow with an item due: the room's scene shows that item's mark once back there.
+  if (row->kind == HintKind::BackButton && row->frame != 0) {
+    invDisNo = row->frame;
+    ComeId = 1;
+    zoomID = row->chargeId;
   }
   // An inventory mark given in another room: the level goes there first.
   if (row->kind == HintKind::Inventory && !row->room.empty()) go(std::string(row->room));
@@ -146,25 +132,8 @@ void GameMc::scanRoom(const RoomScan& scan) {
   if (!holds(scan.when) || !runRoomScan(scan)) endHint(scan.fallback);
 }
 
-void GameMc::conditionCheck() { runChain(currentLabel()); }
-
-bool GameMc::runChain(const std::string& label) {
-  for (const HintChain& chain : hintChains) {
-    if (chain.labels.count(label) == 0) continue;
-    for (const HintStep& step : chain.steps) {
-      if (stepApplies(step)) {
-        endHint(step.end);
-        return true;
-      }
-    }
-    if (chain.otherwise.kind != HintEnd::Kind::Nothing) {
-      endHint(chain.otherwise);
-      return true;
-    }
-    return false;
-  }
-  return false;
-}
+// The level's last word on a request that no row and no room scan decided.
+void GameMc::conditionCheck() {}
 
 int GameMc::nextUnseenCloseUp(const RoomScan& scan) const {
   for (int k = scan.first; k <= scan.last; ++k) {

@@ -1,12 +1,11 @@
 // Tables of level rules that the engine's generic operations read: item-use rules (`upFun`),
-// hint chains (`HintCountFun1` / `conditionCheck`) and room scans. A level lists
+// how a hint request ends and room scans (`HintCountFun1`; the hint rows are in hint_lists.h). A level lists
 // its rules as data in its own folder; a rule that a table cannot say is written as a `when`
 // function of the row, or the level overrides the operation.
 #pragma once
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -91,26 +90,9 @@ struct HintEnd {
   static HintEnd nothing() { return {}; }
 };
 
-// One step of a chain: applies when every flag of `done` is true, every flag of `notDone` is
-// false and `when` (if given) holds. Steps are tried in order; the first that applies decides.
-struct HintStep {
-  std::vector<std::string> done{};
-  std::vector<std::string> notDone{};
-  HintEnd end{};
-  std::function<bool(GameMc&)> when{};
-};
-
-// The chain of the views in `labels`; `otherwise` ends a request no step matched.
-struct HintChain {
-  std::set<std::string> labels{};
-  std::vector<HintStep> steps{};
-  HintEnd otherwise = HintEnd::nothing();
-};
-
 // The scene-hint form of a room: hint-order indices first..last are scanned for the first
 // close-up whose opener clip is visible and not yet marked seen, while `when` holds; `fallback`
-// ends a request the scan does not decide. Explicit chain steps or list rows of the room run
-// before the scan.
+// ends a request the scan does not decide. The room's own hint rows run before the scan.
 struct RoomScan {
   std::string room{};
   int first = 1;

@@ -95,7 +95,7 @@ void GameMc_3::gameFrameLevel() {
   setHintOrder(std::vector<int>(kHintOrder.begin(), kHintOrder.end()), kSeenMarks);
   useRules = level03::useRules();
   roomScans = level03::roomScans();
-  hintChains = level03::hintChains();
+  hintLists = &level03::hintListBook();
   taskRules[1] = [](engine::GameMc& mc) { return allTaken(mc, "diamond"); };
   taskRules[2] = [](engine::GameMc& mc) { return allTaken(mc, "wheel"); };
 }

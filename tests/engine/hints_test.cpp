@@ -1,4 +1,4 @@
-// The hint button on the fixture level: its chains end in a close-up pointer, a glow (or a
+// The hint button on the fixture level: its hint rows end in a close-up pointer, a glow (or a
 // moving hand) on the inventory item to use, a way back, or a text card; paid hints are charged
 // once through the host interface.
 #include <gtest/gtest.h>
@@ -267,6 +267,42 @@ TEST(engine_hints, list_rows_scan_the_strip_go_to_their_room_and_guide) {
   ASSERT_TRUE(hint(h));
   EXPECT_EQ(h.shell().hintRequests.size(), 2u);
   EXPECT_EQ(h.mc().child("FreeZoomHintpath_mc")->currentFrame(), 9);
+}
+
+// An inner view's row that leaves for the view it was opened from keeps the opener's slot as it
+// is (only `Show` rows show it again); a back glow with an item due leaves that item's mark
+// pending for the room, with nothing charged yet.
+TEST(engine_hints, list_rows_leave_the_inner_view_and_leave_a_mark_due) {
+  using namespace engine;
+  static constexpr HintRow kIner1[] = {
+      hintItem(all(F("box_hit")), Key, 70, Opener::Leave),
+      hintBack(always(), Paper, 1700),
+  };
+  static constexpr HintListPlan kPlans[] = {{.label = "iner1", .own = kIner1}};
+  static const HintLists kLists(kPlans);
+
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Battery, Key}, "iner1", flags({"key_taken", "battery_taken"})));
+  h.mc().hintLists = &kLists;
+  h.mc().lastFrame = "zoom2";
+  h.mc().lastobj = h.slot(1)->name();
+  h.slot(1)->setVisible(false);
+  ASSERT_TRUE(hint(h));
+  EXPECT_EQ(h.label(), "zoom2");
+  EXPECT_FALSE(h.slot(1)->visible());
+  ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.shell().hintRequests[0].hintNumber, 70);
+  EXPECT_EQ(h.mc().invDisNo, Key);
+  h.shell().answerHint(false);
+
+  h.data().box_hit.save(true);
+  h.mc().go("iner1");
+  ASSERT_TRUE(hint(h));
+  EXPECT_EQ(h.label(), "iner1");
+  EXPECT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.mc().invDisNo, Paper);
+  EXPECT_EQ(h.mc().ComeId, 1);
+  EXPECT_EQ(h.mc().zoomID, 1700);
 }
 
 // The hint button acts only while its condition holds; while the free-hints condition holds a
