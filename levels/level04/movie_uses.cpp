@@ -15,87 +15,83 @@ MovieUses movieUses() {
   // What the object rows name, then the level's own.
   MovieUses u = engine::objectUses(objectRows());
   const std::string L = kLogicSymbol;
-  auto path = [&u](std::string symbol, std::string p, std::string at = {}) {
-    u.paths.push_back({std::move(symbol), std::move(p), std::move(at)});
-  };
-  auto label = [&u](std::string symbol, std::string l) {
-    u.labels.push_back({std::move(symbol), std::move(l)});
-  };
 
-  path("", "gameMc");
-  for (const auto& l : logicLabels()) label(L, std::string(l.label));
+  u.addPath("", "gameMc");
+  for (const auto& l : logicLabels()) u.addLabel(L, std::string(l.label));
 
   // Rooms: hot spots, the entries of the further views, the room arrows.
-  for (const auto& h : hotSpots()) path(L, std::string(h.name), std::string(h.room));
-  for (const auto& v : furtherViews()) path(L, std::string(v.label), std::string(v.enteredFrom));
-  path(L, "main2", "main1");
-  path(L, "main3", "main1");
-  path(L, "main1", "main2");
-  path(L, "bmain3", "main2");
-  path(L, "main1", "main3");
-  path(L, "bmain2", "main3");
-  path(L, "iner8", std::string(labelAt(56)));
-  path(L, "main1", "iner8");
-  path(L, "main1", "iner7");
-  path(L, "door", "main1");
+  for (const auto& h : hotSpots()) u.addPath(L, std::string(h.name), std::string(h.room));
+  for (const auto& v : furtherViews())
+    u.addPath(L, std::string(v.label), std::string(v.enteredFrom));
+  u.addPath(L, "main2", "main1");
+  u.addPath(L, "main3", "main1");
+  u.addPath(L, "main1", "main2");
+  u.addPath(L, "bmain3", "main2");
+  u.addPath(L, "main1", "main3");
+  u.addPath(L, "bmain2", "main3");
+  u.addPath(L, "iner8", std::string(labelAt(56)));
+  u.addPath(L, "main1", "iner8");
+  u.addPath(L, "main1", "iner7");
+  u.addPath(L, "door", "main1");
 
   // Back buttons, inner-view close buttons, the message clip.
   for (const auto& l : logicLabels()) {
     std::string v(l.label);
-    if (!backTarget(v).empty()) path(L, "downbtn", v);
-    if (l.frame >= kFirstInnerFrame && l.frame <= kFirstInnerFrame + 5) path(L, "closeBtn1", v);
-    if (l.frame >= 19 && l.frame <= 84) path(L, "Mtxt", v);
+    if (!backTarget(v).empty()) u.addPath(L, "downbtn", v);
+    if (l.frame >= kFirstInnerFrame && l.frame <= kFirstInnerFrame + 5)
+      u.addPath(L, "closeBtn1", v);
+    if (l.frame >= 19 && l.frame <= 84) u.addPath(L, "Mtxt", v);
   }
-  path("Message4", "txt", "4");
-  path("Message4", "txt", "5");
+  u.addPath("Message4", "txt", "4");
+  u.addPath("Message4", "txt", "5");
   for (const char* s : {"Msg4_4", "Msg4_5", "TaskTexts4"})
-    for (const char* lang : engine::kLanguages) label(s, lang);
+    for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
 
   // Drop targets.
   for (const auto& r : dropRules()) {
-    path(L, r.target, r.label);
-    if (!r.hitArea.empty()) path(L, r.target + "." + r.hitArea, r.label);
+    u.addPath(L, r.target, r.label);
+    if (!r.hitArea.empty()) u.addPath(L, r.target + "." + r.hitArea, r.label);
   }
   // The labels the use rules play their targets from.
-  for (const char* s : {"Symbol15copy_33", "Symbol28_309", "cvcvcv_319"}) label(s, "ss");
-  label("Symbol15copy_33", "ss1");
-  path(L, "mobile", "iner6");
-  path(L, "bigNeedle", "zoom52");
-  path(L, "smallNeedle", "zoom52");
-  path(L, "phone", "zoom7");
-  path(L, "screw", "zoom11");
-  path(L, "cup", "zoom12");
-  path(L, "dog", "zoom16");
+  for (const char* s : {"Symbol15copy_33", "Symbol28_309", "cvcvcv_319"}) u.addLabel(s, "ss");
+  u.addLabel("Symbol15copy_33", "ss1");
+  u.addPath(L, "mobile", "iner6");
+  u.addPath(L, "bigNeedle", "zoom52");
+  u.addPath(L, "smallNeedle", "zoom52");
+  u.addPath(L, "phone", "zoom7");
+  u.addPath(L, "screw", "zoom11");
+  u.addPath(L, "cup", "zoom12");
+  u.addPath(L, "dog", "zoom16");
   u.symbols.push_back("Symbol86copy_57");
-  path("Symbol86copy2_282", "f");
+  u.addPath("Symbol86copy2_282", "f");
   for (const char* v : {"zoom2", "zoom6", "zoom8", "zoom10", "zoom14", "zoom17", "zoom19"})
-    path(L, "lock", v);
+    u.addPath(L, "lock", v);
 
   // The swap puzzle and its buttons.
-  path(L, "puzz11", "zoom20");
-  path(L, "skip.skip135.txt", "zoom20");
-  path(L, "mcVideo_01.skip135.txt", "zoom20");
+  u.addPath(L, "puzz11", "zoom20");
+  u.addPath(L, "skip.skip135.txt", "zoom20");
+  u.addPath(L, "mcVideo_01.skip135.txt", "zoom20");
 
   // Hint displays the level's hint rules point into.
   for (const char* p : {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc",
                         "InvenHintpath_mc", "mcHintContainer.btnclose"})
-    path(L, p, "main1");
-  for (int k = 1; k <= 26; ++k) path("BGHintpath4", "mcHintVis", std::to_string(k));
+    u.addPath(L, p, "main1");
+  for (int k = 1; k <= 26; ++k) u.addPath("BGHintpath4", "mcHintVis", std::to_string(k));
   for (int f :
        {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 40, 70})
-    path("FreeZoomHint4", "mcHintVis", std::to_string(f));
+    u.addPath("FreeZoomHint4", "mcHintVis", std::to_string(f));
   for (int f : {11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) {
-    path("InvenHint4", "mcHintVis1", std::to_string(f));
+    u.addPath("InvenHint4", "mcHintVis1", std::to_string(f));
     for (int j = 1; j <= 3; ++j)
-      path("InvenHint4", "ImcHintVis" + std::to_string(j), std::to_string(f));
+      u.addPath("InvenHint4", "ImcHintVis" + std::to_string(j), std::to_string(f));
   }
-  path("InvenHint4", "mcHintVis", "7");
-  path("InvenHint4", "mcHintVis1", "7");
+  u.addPath("InvenHint4", "mcHintVis", "7");
+  u.addPath("InvenHint4", "mcHintVis1", "7");
 
   // The strip's slots (the slot clip class is the level's).
   for (int k = 1; k <= 30; ++k)
-    path(L, "mcContent.mcContainer.i" + std::to_string(k) + ".mj", "main1");
-  for (int j = 1; j <= 3; ++j) path(L, "mcContent.Hhit" + std::to_string(j), "main1");
+    u.addPath(L, "mcContent.mcContainer.i" + std::to_string(k) + ".mj", "main1");
+  for (int j = 1; j <= 3; ++j) u.addPath(L, "mcContent.Hhit" + std::to_string(j), "main1");
 
   for (const char* s : {"ObjectFix", "KeyOpen", "moving", "screwdriver", "lever", "battery",
                         "remote", "mobile", "ClickSnd1", "Slide", "itemcollect", "rotation"})

@@ -14,74 +14,68 @@ namespace lf::level05 {
 MovieUses movieUses() {
   MovieUses u = engine::objectUses(objectRows());
   const std::string L = kLogicSymbol;
-  auto path = [&u](std::string symbol, std::string p, std::string at = {}) {
-    u.paths.push_back({std::move(symbol), std::move(p), std::move(at)});
-  };
-  auto label = [&u](std::string symbol, std::string l) {
-    u.labels.push_back({std::move(symbol), std::move(l)});
-  };
 
-  path("", "gameMc");
-  for (const auto& l : logicLabels()) label(L, std::string(l.label));
+  u.addPath("", "gameMc");
+  for (const auto& l : logicLabels()) u.addLabel(L, std::string(l.label));
 
   // Rooms: hot spots and arrows.
-  for (const auto& h : hotSpots()) path(L, std::string(h.name), std::string(h.room));
-  path(L, "main2", "main1");
-  path(L, "main3", "main1");
-  path(L, "main1", "main2");
-  path(L, "main3", "main2");
-  path(L, "main1", "main3");
-  path(L, "bmain2", "main3");
-  path(L, "main1", "iner8");
+  for (const auto& h : hotSpots()) u.addPath(L, std::string(h.name), std::string(h.room));
+  u.addPath(L, "main2", "main1");
+  u.addPath(L, "main3", "main1");
+  u.addPath(L, "main1", "main2");
+  u.addPath(L, "main3", "main2");
+  u.addPath(L, "main1", "main3");
+  u.addPath(L, "bmain2", "main3");
+  u.addPath(L, "main1", "iner8");
 
   // Back buttons, inner-view close buttons, the message clip.
   for (const auto& l : logicLabels()) {
     std::string v(l.label);
-    if (!backTarget(v).empty() && v != "zoom20") path(L, "downbtn", v);
-    if (l.frame >= kFirstInnerFrame && l.frame < kFirstInnerFrame + 7) path(L, "closeBtn1", v);
-    if (l.frame >= kGameFrame && l.frame <= frameOf("iner8")) path(L, "Mtxt", v);
+    if (!backTarget(v).empty() && v != "zoom20") u.addPath(L, "downbtn", v);
+    if (l.frame >= kFirstInnerFrame && l.frame < kFirstInnerFrame + 7) u.addPath(L, "closeBtn1", v);
+    if (l.frame >= kGameFrame && l.frame <= frameOf("iner8")) u.addPath(L, "Mtxt", v);
   }
-  path("Message5", "txt", "4");
-  path("Message5", "txt", "5");
+  u.addPath("Message5", "txt", "4");
+  u.addPath("Message5", "txt", "5");
   for (const char* s : {"Msg5_4", "Msg5_5", "TaskTexts5"})
-    for (const char* lang : engine::kLanguages) label(s, lang);
+    for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
 
   // Drop targets and their hit areas.
   for (const auto& r : useRules5()) {
-    path(L, r.target, r.label);
-    if (!r.hitArea.empty()) path(L, r.target + "." + r.hitArea, r.label);
+    u.addPath(L, r.target, r.label);
+    if (!r.hitArea.empty()) u.addPath(L, r.target + "." + r.hitArea, r.label);
   }
-  for (int k = 1; k <= 4; ++k) path("STANDcopy_253", "H" + std::to_string(k), "end");
-  label("STANDcopy_253", "end1");
-  path("STANDcopy_253", "mc");
-  path("STANDcopy2_226", "mc");
+  for (int k = 1; k <= 4; ++k) u.addPath("STANDcopy_253", "H" + std::to_string(k), "end");
+  u.addLabel("STANDcopy_253", "end1");
+  u.addPath("STANDcopy_253", "mc");
+  u.addPath("STANDcopy2_226", "mc");
   u.symbols.push_back("STANDcopy2_226");
 
   // The locks in their close-ups; their twins stand in the rooms.
-  for (const LockDef& l : lockDefs()) path(L, "lock", std::string(l.view));
+  for (const LockDef& l : lockDefs()) u.addPath(L, "lock", std::string(l.view));
 
   // The laptop, the rings and their buttons, the final door.
-  path(L, "laptop", "iner6");
-  path("LAPTOPcopy_300", "mc");
-  path(L, "aaa", "zoom17");
-  path(L, "skip.skip135.txt", "zoom17");
-  path(L, "mcVideo_01.skip135.txt", "zoom17");
+  u.addPath(L, "laptop", "iner6");
+  u.addPath("LAPTOPcopy_300", "mc");
+  u.addPath(L, "aaa", "zoom17");
+  u.addPath(L, "skip.skip135.txt", "zoom17");
+  u.addPath(L, "mcVideo_01.skip135.txt", "zoom17");
   u.symbols.push_back("DOOR_A_271");
 
   // Hint displays.
-  for (int k = 1; k <= 21; ++k) path("BGHintpath5", "mcHintVis", std::to_string(k));
+  for (int k = 1; k <= 21; ++k) u.addPath("BGHintpath5", "mcHintVis", std::to_string(k));
   for (int f = 9; f <= 17; ++f) {
-    path("InvenHint5", "mcHintVis1", std::to_string(f));
+    u.addPath("InvenHint5", "mcHintVis1", std::to_string(f));
     for (int j = 1; j <= 3; ++j)
-      path("InvenHint5", "ImcHintVis" + std::to_string(j), std::to_string(f));
+      u.addPath("InvenHint5", "ImcHintVis" + std::to_string(j), std::to_string(f));
   }
-  path("InvenHint5", "mcHintVis", "7");
-  path("InvenHint5", "mcHintVis1", "7");
-  path(L, "DownHintpath_mc", "main2");
+  u.addPath("InvenHint5", "mcHintVis", "7");
+  u.addPath("InvenHint5", "mcHintVis1", "7");
+  u.addPath(L, "DownHintpath_mc", "main2");
 
-  for (const char* s : {"ObjectFix", "KeyOpen", "ClickSnd1", "Slide", "Slide1", "itemcollect",
-                        "dooropen_1", "book", "fire", "key1", "magnet", "candle", "dollar",
-                        "weight", "keybrd", "Rezado"})
+  for (const char* s :
+       {"ObjectFix", "KeyOpen", "ClickSnd1", "Slide", "Slide1", "itemcollect", "dooropen_1", "book",
+        "fire", "key1", "magnet", "candle", "dollar", "weight", "keybrd", "Rezado"})
     u.symbols.push_back(s);
   return u;
 }

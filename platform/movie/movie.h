@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/display/symbol.h"
@@ -50,6 +51,13 @@ struct MovieUses {
   std::vector<Path> paths;
   std::vector<Label> labels;
   std::vector<std::string> symbols;  // symbols created by class name
+
+  void addPath(std::string symbol, std::string path, std::string at = {}) {
+    paths.push_back({std::move(symbol), std::move(path), std::move(at)});
+  }
+  void addLabel(std::string symbol, std::string label) {
+    labels.push_back({std::move(symbol), std::move(label)});
+  }
 };
 
 // Lists, one line each, what the description lacks: missing symbols, labels and path steps,
