@@ -25,20 +25,10 @@ using leveltest::Walkthrough;
 constexpr int kLevel = 2;
 constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
 
-class Level2Run {
+class Level2Run : public leveltest::LevelRun<level02::GameMc_2> {
  public:
-  explicit Level2Run(HostKind kind) : w(kLevel, kind) {}
+  explicit Level2Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
-  Walkthrough w;
-  leveltest::LevelHost& h() { return w.host(); }
-  level02::GameMc_2& mc() { return h().logicAs<level02::GameMc_2>(); }
-  level02::Data_2& data() { return mc().data(); }
-  shell::hostingtest::HostingRun& app() { return *h().asShell(); }
-  shell::Shell& sh() { return app().sh(); }
-  ::testing::AssertionResult run(const std::string& lines) {
-    if (h().run(lines)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << h().error() << " (in " << h().label() << ")";
-  }
 
   // The catch game skipped for coins instead of played: the skip asks the shell its question,
   // and only the player's yes and the payment solve it.

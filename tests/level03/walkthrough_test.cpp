@@ -26,20 +26,10 @@ constexpr int kLevel = 3;
 constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
 constexpr const char* kVideoPanel = "skipvideocontainer";
 
-class Level3Run {
+class Level3Run : public leveltest::LevelRun<level03::GameMc_3> {
  public:
-  explicit Level3Run(HostKind kind) : w(kLevel, kind) {}
+  explicit Level3Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
-  Walkthrough w;
-  leveltest::LevelHost& h() { return w.host(); }
-  level03::GameMc_3& mc() { return h().logicAs<level03::GameMc_3>(); }
-  level03::Data_3& data() { return mc().data(); }
-  shell::hostingtest::HostingRun& app() { return *h().asShell(); }
-  shell::Shell& sh() { return app().sh(); }
-  ::testing::AssertionResult run(const std::string& lines) {
-    if (h().run(lines)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << h().error() << " (in " << h().label() << ")";
-  }
   bool saved() { return mc().sharedobj.data->has("saved"); }
   std::string slotText(int item) {
     auto s = mc().slot(script::slotOf(mc(), item));

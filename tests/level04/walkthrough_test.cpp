@@ -27,26 +27,13 @@ constexpr int kLevel = 4;
 constexpr const char* kButton = "titlemove.TotalLevel.L4";
 constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
 
-class Level4Run {
+class Level4Run : public leveltest::LevelRun<level04::GameMc_4> {
  public:
-  explicit Level4Run(HostKind kind) : w(kLevel, kind) {}
+  explicit Level4Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
-  Walkthrough w;
-  leveltest::LevelHost& h() { return w.host(); }
-  level04::GameMc_4& mc() { return h().logicAs<level04::GameMc_4>(); }
-  level04::Data_4& data() { return mc().data(); }
-  shell::hostingtest::HostingRun& app() { return *h().asShell(); }
-  shell::Shell& sh() { return app().sh(); }
-  ::testing::AssertionResult run(const std::string& lines) {
-    if (h().run(lines)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << h().error() << " (in " << h().label() << ")";
-  }
 
   // The map's button of level 4: its clip's frame 3 marks it completed.
-  int buttonFrame() {
-    auto clip = sh().find<MovieClip>(std::string(kButton) + ".Mc");
-    return clip ? clip->currentFrame() : 0;
-  }
+  int buttonFrame() { return mapButtonFrame(kButton); }
 
   // The swap puzzle of zoom20 skipped for coins instead of solved: the skip asks the shell,
   // which charges it only once the player confirms.

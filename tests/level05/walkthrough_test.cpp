@@ -24,24 +24,11 @@ using leveltest::Walkthrough;
 constexpr int kLevel = 5;
 constexpr const char* kButton = "titlemove.TotalLevel.L5";
 
-class Level5Run {
+class Level5Run : public leveltest::LevelRun<level05::Symbol2_1> {
  public:
-  explicit Level5Run(HostKind kind) : w(kLevel, kind) {}
+  explicit Level5Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
-  Walkthrough w;
-  leveltest::LevelHost& h() { return w.host(); }
-  level05::Symbol2_1& mc() { return h().logicAs<level05::Symbol2_1>(); }
-  level05::Data_5& data() { return mc().data(); }
-  shell::hostingtest::HostingRun& app() { return *h().asShell(); }
-  shell::Shell& sh() { return app().sh(); }
-  ::testing::AssertionResult run(const std::string& lines) {
-    if (h().run(lines)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << h().error() << " (in " << h().label() << ")";
-  }
-  int buttonFrame() {
-    auto clip = sh().find<MovieClip>(std::string(kButton) + ".Mc");
-    return clip ? clip->currentFrame() : 0;
-  }
+  int buttonFrame() { return mapButtonFrame(kButton); }
   bool visible(const char* name) {
     auto c = mc().getChildByName(name);
     return c && c->visible();

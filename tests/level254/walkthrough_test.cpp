@@ -19,18 +19,10 @@ using leveltest::Walkthrough;
 
 constexpr int kLevel = 254;
 
-class Level254Run {
+class Level254Run : public leveltest::LevelRun<level254::GameMc_2> {
  public:
-  explicit Level254Run(HostKind kind) : w(kLevel, kind) {}
+  explicit Level254Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
-  Walkthrough w;
-  leveltest::LevelHost& h() { return w.host(); }
-  level254::GameMc_2& mc() { return h().logicAs<level254::GameMc_2>(); }
-  level254::Data_254& data() { return mc().data(); }
-  ::testing::AssertionResult run(const std::string& lines) {
-    if (h().run(lines)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << h().error() << " (in " << h().label() << ")";
-  }
   engine::Host& host() {
     if (auto* d = h().asDouble()) return d->shell();
     return h().asShell()->sh();

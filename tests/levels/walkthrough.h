@@ -172,4 +172,29 @@ class Walkthrough {
   std::vector<HintCharge> charges_;
 };
 
+// What a level's end-to-end tests reach through its walkthrough: the host, the level's logic
+// clip and its state, the whole shell (shell host only), and script lines run with the failure
+// and the scene it happened in.
+template <class Logic>
+class LevelRun {
+ public:
+  LevelRun(int level, HostKind kind) : w(level, kind) {}
+
+  Walkthrough w;
+  LevelHost& h() { return w.host(); }
+  Logic& mc() { return h().template logicAs<Logic>(); }
+  auto& data() { return mc().data(); }
+  shell::hostingtest::HostingRun& app() { return *h().asShell(); }
+  shell::Shell& sh() { return app().sh(); }
+  ::testing::AssertionResult run(const std::string& lines) {
+    if (h().run(lines)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << h().error() << " (in " << h().label() << ")";
+  }
+  // The frame of a level button's clip on the map (3: the level is completed).
+  int mapButtonFrame(const std::string& button) {
+    auto clip = sh().template find<MovieClip>(button + ".Mc");
+    return clip ? clip->currentFrame() : 0;
+  }
+};
+
 }  // namespace lf::leveltest
