@@ -68,7 +68,7 @@ struct TutorialCase {
   std::string_view room;
   engine::Cond cond;
   Result result;
-  std::string_view target;
+  std::string_view target{};
   int hand = 0;
   std::vector<std::string_view> show = {};
   std::vector<std::string_view> hide = {};
