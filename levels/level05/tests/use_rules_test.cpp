@@ -14,6 +14,7 @@ namespace {
 
 TEST(level05_data, reset_keeps_the_paid_skip_and_clears_the_rest) {
   Data_5 d;
+  EXPECT_EQ(d.langvar.get(), 0) << "the language index of a movie only loaded";
   for (auto* f : d.fields())
     if (f->kind() == engine::FieldKind::Flag) f->assign(Value(true));
   d.Gobj[1] = 3;
@@ -27,6 +28,7 @@ TEST(level05_data, reset_keeps_the_paid_skip_and_clears_the_rest) {
   EXPECT_EQ(d.Gobj[1].get(), 0);
   EXPECT_EQ(d.pcount.get(), 0);
   EXPECT_EQ(d.currentlabel.text(), "main1");
+  EXPECT_EQ(d.langvar.get(), 1);
 }
 
 // A record saved early holds only the marker and the scene: every flag comes back false, the

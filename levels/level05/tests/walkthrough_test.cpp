@@ -148,6 +148,20 @@ TEST(level05_walkthrough_double, the_rings_skipped_after_their_video) {
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
 }
 
+// The rings' close-up entered several times arms its skip button each time; one press still asks
+// the shell once.
+TEST(level05_walkthrough_double, one_skip_press_asks_once_after_several_entries) {
+  Level5Run r(HostKind::Double);
+  r.w.playTo("laptop");
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string room = r.h().label();
+  for (int k = 0; k < 3; ++k)
+    ASSERT_TRUE(r.run("tap game.zoom17\nadvance 100\nassert-label game zoom17\ntap game.downbtn\nadvance 100\n"
+                      "assert-label game " + room + "\n"));
+  ASSERT_TRUE(r.run("tap game.zoom17\nadvance 100\ntap game.skip\nadvance 100\n"));
+  EXPECT_EQ(r.h().asDouble()->shell().skipQuestions, std::vector<int32_t>{1});
+}
+
 // Quit holding two dolls in one slot with the stand open: both come back, the slot shows 2 and
 // the stand stands open with its two places filled.
 TEST(level05_walkthrough_double, two_dolls_held_with_the_stand_open) {
