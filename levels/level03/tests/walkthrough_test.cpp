@@ -203,7 +203,7 @@ std::string turns(const std::string& lock, const char* control, std::initializer
 // A lock takes its combination only once its clue has been seen: the arrow lock before the
 // pyramid, the four dials before the code on the wall and the six dials before the book is read
 // stay shut on their right settings, and each opens later when set again from its first
-// position. A wheel dropped on its board before the key has opened the board's door goes back to
+// position; the drawer behind each stays shut until then. A wheel dropped on its board before the key has opened the board's door goes back to
 // its slot and changes nothing.
 TEST(level03_walkthrough_double, locks_wait_for_their_clues_and_the_wheels_for_the_key) {
   Level3Run r(HostKind::Double);
@@ -214,7 +214,9 @@ TEST(level03_walkthrough_double, locks_wait_for_their_clues_and_the_wheels_for_t
                     turns("game.arrows", "C", {5, 3, 4, 6}, 50) + "advance 1000\n"));
   EXPECT_EQ(r.h().label(), "iner19");
   EXPECT_FALSE(r.data().flag("Puzzle_true"));
-  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\ntap game.downbtn\nadvance 100\nassert-label game main1\n"));
+  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 1000\nassert-label game main3\n"));
+  EXPECT_FALSE(r.data().flag("water_Moved")) << "the chest opened on a shut lock";
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main1\n"));
 
   r.w.playTo("arrows");  // the pyramid seen on the way: the arrows, set again, open the lock
   ASSERT_FALSE(HasFatalFailure());
@@ -224,7 +226,9 @@ TEST(level03_walkthrough_double, locks_wait_for_their_clues_and_the_wheels_for_t
                     turns("game.zm", "N", {7, 5, 8, 11}, 250) + "advance 1000\n"));
   EXPECT_EQ(r.h().label(), "iner8");
   EXPECT_FALSE(r.data().flag("num2_Corrected"));
-  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\n"));
+  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 1000\nassert-label game main1\n"));
+  // Each drawer waits for its own lock: the arrow lock open, the four dials' drawer stays shut.
+  EXPECT_FALSE(r.data().flag("letters_Moved"));
   // The first wheel, held since the crate, on the wheel board whose door the key has not opened.
   ASSERT_FALSE(r.data().flag("i10_Hit"));
   const std::vector<int> strip = r.h().strip();
@@ -245,7 +249,8 @@ TEST(level03_walkthrough_double, locks_wait_for_their_clues_and_the_wheels_for_t
   EXPECT_EQ(r.h().label(), "iner7");
   EXPECT_FALSE(r.data().flag("num1_Corrected"));
   EXPECT_EQ(r.slotsHolding(1), 1) << "the book left the strip on a lock that stayed shut";
-  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\nassert-label game main1\n"));
+  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 1000\nassert-label game main1\n"));
+  EXPECT_FALSE(r.data().flag("D6_Moved"));
 
   r.w.playTo("six-dials");  // the book read: the six dials open and take the book
   ASSERT_FALSE(HasFatalFailure());
