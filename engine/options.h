@@ -225,6 +225,13 @@ struct FrameOptions {
   double coinRefreshDelayMs = 400;
 };
 
+// The scene step every view runs on entry (engine/scenes.h).
+struct SceneOptions {
+  double messageMs = 2500;         // how long an entry message shows
+  bool clearsGlows = false;        // entering any view clears the hint glows first
+  bool innerHidesMessage = false;  // inner views hide the message as rooms do
+};
+
 // The saved-game marker.
 struct SaveOptions {
   Marker marker{};
@@ -308,6 +315,7 @@ struct EngineOptions {
   StripOptions strip{};
   PickUpOptions pickUp{};
   NavOptions nav{};
+  SceneOptions scenes{};
   FrameOptions frames{};
   SaveOptions save{};
   ClockOptions clock{};
