@@ -19,7 +19,6 @@ class GameMc_2 : public engine::GameMcOf<Data_2> {
   // The room a room glow goes to first.
   std::string backGoLabel;
 
-  void init() override;
   void gameFrameLevel() override;
   void HintCountFun1() override;
   std::string hintWayBackRoom() override;
@@ -36,7 +35,8 @@ class GameMc_2 : public engine::GameMcOf<Data_2> {
   using GameMc::clip;
 
  private:
-  void sceneScript(const std::string& label);
+  void sceneEntered(const std::string& label) override;
+  void offerSkip(int puzzle) override;
   bool batteryHint();
 };
 
