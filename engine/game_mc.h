@@ -375,12 +375,15 @@ class GameMc : public MovieClip {
   bool effectsOn(SwitchSource from) const;
   std::string labelNow() const { return currentLabel(); }
   bool shownId(const ArrayPtr& list, const std::string& hintKey) const;
+  // True while a press of the hint button is being answered (traced when not).
+  bool mayAskCharge() const;
 
  private:
   EngineOptions options_;
   std::map<std::string, std::function<void()>> scenes_;
   std::unique_ptr<SoundLibrary> sounds_;
   TaskId messageTask_ = 0;
+  bool hintRequest_ = false;
 };
 
 // A logic clip whose state class is `Data`.

@@ -296,6 +296,9 @@ struct HintOptions {
   // when the item's slot comes before the slot on the fourth area `Hhit4` (`mchitcheck`); false:
   // before a slot seen in the three view areas.
   bool scrollArrowByFourthArea = false;
+  // A way-back hint shown from an inner view shows the examined item's slot again first.
+  bool wayBackShowsItem = true;
+  bool cardHidesMessage = true;  // a hint card once shown hides the message
   double pointerGlowDelayMs = 0;       // the close-up pointer's glow, after this long (0: at once)
   bool pointerResetsHintKind = false;  // the close-up pointer resets the kind of the last hint
 };

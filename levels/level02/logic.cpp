@@ -56,6 +56,9 @@ engine::EngineOptions engineOptions() {
              .glowNeedsHolder = true,
              .onePerRequest = true,
              .scrollArrowByFourthArea = true,
+             // A way-back hint leaves the slot, a card the message as they are.
+             .wayBackShowsItem = false,
+             .cardHidesMessage = false,
              .pointerGlowDelayMs = 20};
   for (const auto& h : kHandPaths) {
     engine::HandPath row{h.view, {}, h.frame};
@@ -139,10 +142,6 @@ void GameMc_2::HintCountFun1() {
   if (row->kind == engine::HintKind::RoomPath) backGoLabel = std::string(row->room);
   endHint(engine::endOf(*row));
 }
-
-std::string GameMc_2::hintWayBackRoom() { return backFrame1; }
-
-void GameMc_2::hintCardShown(MovieClip&) {}
 
 void GameMc_2::hintInventoryShown() {}
 

@@ -21,8 +21,6 @@ class GameMc_2 : public engine::GameMcOf<Data_2> {
 
   void gameFrameLevel() override;
   void HintCountFun1() override;
-  std::string hintWayBackRoom() override;
-  void hintCardShown(MovieClip& card) override;
   void hintInventoryShown() override;
   void DownVisible() override;
 
