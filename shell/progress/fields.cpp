@@ -167,6 +167,25 @@ Value FieldTable::get(const FieldDecl& f) const {
 }
 
 bool FieldTable::set(const FieldDecl& f, const Value& v, std::string* why) const {
+  if (!accepts(f, v, why)) return false;
+  std::visit(Overload{
+                 [&v](bool* p) { *p = v.asBool(); },
+                 [&v](int32_t* p) { *p = v.toInt(); },
+                 [&v](uint32_t* p) { *p = v.toUInt(); },
+                 [&v](double* p) { *p = v.toNumber(); },
+                 [&v](std::string* p) { *p = v.asString(); },
+                 [&v](ArrayPtr* p) { *p = v.asArray(); },
+                 [&v](ObjectPtr* p) { *p = v.asObject(); },
+                 [&v](Value* p) { *p = v; },
+                 [&v](const CustomSlot& c) {
+                   if (c.set) c.set(v);
+                 },
+             },
+             f.slot);
+  return true;
+}
+
+bool FieldTable::accepts(const FieldDecl& f, const Value& v, std::string* why) const {
   bool ok = false;
   switch (f.kind) {
     case FieldKind::Flag:
@@ -193,25 +212,8 @@ bool FieldTable::set(const FieldDecl& f, const Value& v, std::string* why) const
       ok = true;
       break;
   }
-  if (!ok) {
-    if (why) *why = "holds " + described(v) + ", not " + kindName(f.kind);
-    return false;
-  }
-  std::visit(Overload{
-                 [&v](bool* p) { *p = v.asBool(); },
-                 [&v](int32_t* p) { *p = v.toInt(); },
-                 [&v](uint32_t* p) { *p = v.toUInt(); },
-                 [&v](double* p) { *p = v.toNumber(); },
-                 [&v](std::string* p) { *p = v.asString(); },
-                 [&v](ArrayPtr* p) { *p = v.asArray(); },
-                 [&v](ObjectPtr* p) { *p = v.asObject(); },
-                 [&v](Value* p) { *p = v; },
-                 [&v](const CustomSlot& c) {
-                   if (c.set) c.set(v);
-                 },
-             },
-             f.slot);
-  return true;
+  if (!ok && why) *why = "holds " + described(v) + ", not " + kindName(f.kind);
+  return ok;
 }
 
 void FieldTable::setDefault(const FieldDecl& f) const {

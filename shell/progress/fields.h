@@ -138,6 +138,8 @@ class FieldTable {
   // Sets the field from a stored value; false (and the reason in *why) when the value is of a
   // kind the field cannot take, which leaves the field as it was.
   bool set(const FieldDecl& f, const Value& v, std::string* why = nullptr) const;
+  // Whether set would take the value (the reason in *why when not), without setting anything.
+  bool accepts(const FieldDecl& f, const Value& v, std::string* why = nullptr) const;
   // The kind's default: false, 0, NaN, "", null.
   void setDefault(const FieldDecl& f) const;
   // Gives every field of the phase its start value, in declaration order.
