@@ -227,15 +227,18 @@ Outcome cmdWaitFrame(Context& ctx, const Command& c) {
 std::string leadsOutside(const std::filesystem::path& root, const std::filesystem::path& file) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path top = fs::weakly_canonical(root.empty() ? fs::path(".") : root, ec);
+  // Absolute first: a relative path none of which exists yet would stay relative.
+  fs::path top = fs::weakly_canonical(fs::absolute(root.empty() ? fs::path(".") : root, ec), ec);
   if (ec) return "cannot resolve the snapshot folder: " + ec.message();
   if (!top.has_filename()) top = top.parent_path();  // "dir/" ends in an empty part
+  const fs::path whole = fs::absolute(file, ec);
+  if (ec) return "cannot resolve the path: " + ec.message();
   fs::path real;
-  if (fs::is_symlink(fs::symlink_status(file, ec))) {
-    if (!fs::exists(file, ec)) return "a link to a file that does not exist";
-    real = fs::canonical(file, ec);
+  if (fs::is_symlink(fs::symlink_status(whole, ec))) {
+    if (!fs::exists(whole, ec)) return "a link to a file that does not exist";
+    real = fs::canonical(whole, ec);
   } else {
-    real = fs::weakly_canonical(file, ec);
+    real = fs::weakly_canonical(whole, ec);
   }
   if (ec) return "cannot resolve the path: " + ec.message();
   const auto [endTop, endReal] = std::mismatch(top.begin(), top.end(), real.begin(), real.end());

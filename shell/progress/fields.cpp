@@ -216,6 +216,17 @@ bool FieldTable::accepts(const FieldDecl& f, const Value& v, std::string* why) c
   return ok;
 }
 
+std::string FieldTable::refusal(const Value& record) const {
+  const ObjectPtr o = record.asObject();
+  if (!o) return "the record is not an object";
+  for (const FieldDecl& f : all()) {
+    if (f.restore == Restore::None || !o->has(f.key)) continue;
+    if (std::string why; !accepts(f, o->get(f.key), &why))
+      return "record key '" + f.key + "' " + why;
+  }
+  return {};
+}
+
 void FieldTable::setDefault(const FieldDecl& f) const {
   std::visit(Overload{
                  [](bool* p) { *p = false; },
@@ -254,6 +265,15 @@ void FieldTable::applyStart(const FieldDecl& f) const {
 void FieldTable::applyStart(Phase phase) const {
   for (const FieldDecl& f : fields_)
     if (f.phase == phase) applyStart(f);
+}
+
+std::string rangeRefusal(const Value& range) {
+  const ObjectPtr o = range.asObject();
+  if (!o) return "the range is not an object";
+  for (const auto& [key, value] : o->entries())
+    if (!value.isObject())
+      return "'" + key + "' holds " + typeName(value.type()) + ", not a level record";
+  return {};
 }
 
 }  // namespace lf::shell

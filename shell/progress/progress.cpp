@@ -78,21 +78,10 @@ std::string Progress::checkMainRecord(const Value& record) const {
   const ObjectPtr o = record.asObject();
   if (!o) return "the record is not an object";
   if (!o->has("tcoin")) return "the record has no coin balance ('tcoin')";
-  for (const FieldDecl& f : fields_.all()) {
-    if (f.restore == Restore::None || !o->has(f.key)) continue;
-    if (std::string why; !fields_.accepts(f, o->get(f.key), &why))
-      return "record key '" + f.key + "' " + why;
-  }
-  return {};
+  return fields_.refusal(record);
 }
 
-std::string Progress::checkRangeObject(const Value& range) {
-  const ObjectPtr o = range.asObject();
-  if (!o) return "the range is not an object";
-  for (const auto& [key, value] : o->entries())
-    if (!value.isObject()) return "'" + key + "' holds " + typeName(value.type()) + ", not a level record";
-  return {};
-}
+std::string Progress::checkRangeObject(const Value& range) { return rangeRefusal(range); }
 
 void Progress::declareProgressFields() {
   using enum Mark;
