@@ -25,6 +25,7 @@
 #include "engine/languages.h"
 #include "engine/host.h"
 #include "engine/options.h"
+#include "engine/scenes.h"
 #include "engine/state.h"
 #include "engine/hint_lists.h"
 #include "engine/tables.h"
@@ -92,7 +93,18 @@ class GameMc : public MovieClip {
   virtual void congFrame();
   // The level's part of the game frame: item names, hint order, seen marks.
   virtual void gameFrameLevel() {}
-  // A scene script for `label` (level content; runs each time the clip enters it).
+  // The level's scene rows (engine/scenes.h), set by its constructor: every label between
+  // "game" and "finalAnimation" runs `sceneStep` on entry.
+  SceneRows scenes;
+  void sceneStep(const std::string& label);
+  // Hooks of the scene step: the puzzle skip a row offers (1: `skipp`), and what the level does
+  // after the rows for `label`.
+  virtual void offerSkip(int puzzle) {
+    if (puzzle == 1) skipp();
+  }
+  virtual void sceneEntered(const std::string& label) { (void)label; }
+  // A scene script for `label` in place of the scene step (level content; runs each time the
+  // clip enters it).
   void addScene(const std::string& label, std::function<void()> script);
   // The common head of room and close-up scripts: resume point, marker, back target.
   void roomScene(const std::string& label);
@@ -165,7 +177,7 @@ class GameMc : public MovieClip {
   // `EngineOptions::usedUp` rows.
   virtual void innerWindowFunc();
   // The used-up rows that apply now (`when`: start, close of `view`, end of a pick-up).
-  enum class UsedUpAt { Start, Close, PickUp };
+  enum class UsedUpAt { Start, Close, PickUp, Enter };
   void applyUsedUp(UsedUpAt when, const std::string& view = {}, int openedBy = 0);
 
   // ================================================================ drag and use
@@ -249,6 +261,12 @@ class GameMc : public MovieClip {
   // ================================================================ progress, tasks, end
   void NProgresscheck();
   void NProgresscheck1();
+  // A progress step whose done flag is saved later (a pick-up in flight, a door that opens on):
+  // the bar moves at once, the record takes the step with the next flag saved through
+  // `recordProgress`, so a quit in between counts the step again, and only once, after the
+  // continue.
+  void progressStepPending();
+  void recordProgress();
   void FinishAll();
   void task_Fun(Event& e);
   void taskclose_Fun(Event& e);
@@ -338,6 +356,12 @@ class GameMc : public MovieClip {
   virtual void add_video1(Event& e);
   // The shell's Yes to its skip question for puzzle `puzzle` (`skipcoinfun<n>`).
   virtual void skipcoinfun(int puzzle);
+  // Asked by the shell as the player confirms a skip's charge: false once the puzzle was solved
+  // meanwhile (a game under the panel), so nothing is charged.
+  virtual bool skipWanted() const;
+  // Whether the game holds still: paused, or a panel of the shell covers it. A level's game that
+  // runs by the frame does nothing meanwhile.
+  bool playHeld();
   // A new instance of a library symbol through the shell.
   DisplayObjectPtr getClass(std::string_view name) const;
 
@@ -363,12 +387,16 @@ class GameMc : public MovieClip {
   bool effectsOn(SwitchSource from) const;
   std::string labelNow() const { return currentLabel(); }
   bool shownId(const ArrayPtr& list, const std::string& hintKey) const;
+  // True while a press of the hint button is being answered (traced when not).
+  bool mayAskCharge() const;
 
  private:
   EngineOptions options_;
   std::map<std::string, std::function<void()>> scenes_;
   std::unique_ptr<SoundLibrary> sounds_;
   TaskId messageTask_ = 0;
+  bool hintRequest_ = false;
+  bool progressUnrecorded_ = false;  // pcount holds a step its record key does not yet
 };
 
 // A logic clip whose state class is `Data`.

@@ -95,7 +95,10 @@ struct PuzzleSkip {
 // Items used up inside inner views: the item leaves the strip (`visiblefalse`) once its flag is
 // set. The engine applies a row at the game start (after the strip is rebuilt), when an inner
 // view closes (`closing`: only that view; `openedBy`: only the view opened from that item; both
-// empty: any view) and, with `atPickUp`, at the end of every pick-up.
+// empty: any view), with `atPickUp` at the end of every pick-up and, for a row the flag alone
+// decides (`atStart`), on every entry into a view other than the inner view it is used in
+// (`closing`, or the inner view of `openedBy` or of the item): the step that uses it up may never
+// play to its end (its view left first).
 struct UsedUp {
   int item = 0;
   std::string flag{};
@@ -225,6 +228,13 @@ struct FrameOptions {
   double coinRefreshDelayMs = 400;
 };
 
+// The scene step every view runs on entry (engine/scenes.h).
+struct SceneOptions {
+  double messageMs = 2500;         // how long an entry message shows
+  bool clearsGlows = false;        // entering any view clears the hint glows first
+  bool innerHidesMessage = false;  // inner views hide the message as rooms do
+};
+
 // The saved-game marker.
 struct SaveOptions {
   Marker marker{};
@@ -289,6 +299,9 @@ struct HintOptions {
   // when the item's slot comes before the slot on the fourth area `Hhit4` (`mchitcheck`); false:
   // before a slot seen in the three view areas.
   bool scrollArrowByFourthArea = false;
+  // A way-back hint shown from an inner view shows the examined item's slot again first.
+  bool wayBackShowsItem = true;
+  bool cardHidesMessage = true;  // a hint card once shown hides the message
   double pointerGlowDelayMs = 0;       // the close-up pointer's glow, after this long (0: at once)
   bool pointerResetsHintKind = false;  // the close-up pointer resets the kind of the last hint
 };
@@ -308,6 +321,7 @@ struct EngineOptions {
   StripOptions strip{};
   PickUpOptions pickUp{};
   NavOptions nav{};
+  SceneOptions scenes{};
   FrameOptions frames{};
   SaveOptions save{};
   ClockOptions clock{};
