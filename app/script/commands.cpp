@@ -1,6 +1,8 @@
 // The built-in script commands: input through the stage's real input path, time, snapshots
 // and assertions on the display tree.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -219,6 +221,31 @@ Outcome cmdWaitFrame(Context& ctx, const Command& c) {
 
 // ---- snapshots and output ----
 
+// Empty when `file` (a path below `root`, which is the current folder when empty) stays inside
+// root once its links are followed; else where it leads. A link in the file's own place counts
+// by its target, and one whose target does not exist is refused (writing would create it).
+std::string leadsOutside(const std::filesystem::path& root, const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  // Absolute first: a relative path none of which exists yet would stay relative.
+  fs::path top = fs::weakly_canonical(fs::absolute(root.empty() ? fs::path(".") : root, ec), ec);
+  if (ec) return "cannot resolve the snapshot folder: " + ec.message();
+  if (!top.has_filename()) top = top.parent_path();  // "dir/" ends in an empty part
+  const fs::path whole = fs::absolute(file, ec);
+  if (ec) return "cannot resolve the path: " + ec.message();
+  fs::path real;
+  if (fs::is_symlink(fs::symlink_status(whole, ec))) {
+    if (!fs::exists(whole, ec)) return "a link to a file that does not exist";
+    real = fs::canonical(whole, ec);
+  } else {
+    real = fs::weakly_canonical(whole, ec);
+  }
+  if (ec) return "cannot resolve the path: " + ec.message();
+  const auto [endTop, endReal] = std::mismatch(top.begin(), top.end(), real.begin(), real.end());
+  if (endTop != top.end() || endReal == real.end()) return real.string();
+  return {};
+}
+
 Outcome cmdSnapshot(Context& ctx, const Command& c) {
   if (!ctx.snapshot()) return Outcome::fail("this run cannot take snapshots");
   // A snapshot stays inside the snapshot folder (the current folder without one): a script
@@ -232,8 +259,14 @@ Outcome cmdSnapshot(Context& ctx, const Command& c) {
                                                     : " " + ctx.snapshotDir().string()) +
                          ": name a file inside it");
   std::filesystem::path file = ctx.snapshotDir().empty() ? inside : ctx.snapshotDir() / inside;
+  // Nor through a link: the path is judged by where it really leads, before a folder is made
+  // and again once they are.
+  if (std::string out = leadsOutside(ctx.snapshotDir(), file); !out.empty())
+    return Outcome::fail(quote(c.arg(0)) + " leads outside the snapshot folder: " + out);
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (std::string out = leadsOutside(ctx.snapshotDir(), file); !out.empty())
+    return Outcome::fail(quote(c.arg(0)) + " leads outside the snapshot folder: " + out);
   std::string err = ctx.snapshot()(file);
   if (!err.empty()) return Outcome::fail(file.string() + ": " + err);
   return Outcome::pass();

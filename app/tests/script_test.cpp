@@ -339,6 +339,29 @@ TEST_F(app_script_run, snapshot_goes_through_the_front_end_under_the_snapshot_di
     EXPECT_TRUE(files.empty()) << bad;
   }
   EXPECT_FALSE(std::filesystem::exists(outside));
+  // Nor through a link inside it that leads out: a folder, or the file's own name (its target
+  // there or not).
+  std::filesystem::create_directories(outside);
+  std::filesystem::create_directory_symlink(outside, dir / "out");
+  std::filesystem::create_symlink(outside / "taken.png", dir / "taken.png");
+  std::filesystem::create_symlink(dir / "sub", dir / "in");  // a link that stays inside
+  for (const std::string bad : {"out/x.png", "out/deeper/y.png", "taken.png"}) {
+    files.clear();
+    EXPECT_FALSE(run("echo first\nsnapshot " + bad)) << bad;
+    EXPECT_THAT(out_.str(), HasSubstr("t.script:2: snapshot: '" + bad +
+                                      "' leads outside the snapshot folder"))
+        << bad;
+    EXPECT_TRUE(files.empty()) << bad;
+  }
+  std::ofstream(outside / "taken.png") << "x";
+  files.clear();
+  EXPECT_FALSE(run("snapshot taken.png"));
+  EXPECT_TRUE(files.empty());
+  EXPECT_FALSE(std::filesystem::exists(outside / "deeper")) << "no folder made outside";
+  files.clear();
+  ASSERT_TRUE(run("snapshot in/d.png")) << out_.str();
+  EXPECT_EQ(files.size(), 1u);
+  std::filesystem::remove_all(outside);
   EXPECT_FALSE(run("snapshot bad.png"));
   EXPECT_THAT(out_.str(), HasSubstr("bad.png: disk full"));
   std::filesystem::remove_all(dir);

@@ -497,6 +497,7 @@ class Shell final : public MovieClip, public Progress {
   void init() override;
   int shellFrame() const override { return currentFrame(); }
   void finishRetrieve() override;
+  void tellUnsaved(const std::string& why) override;
 
  private:
   static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();

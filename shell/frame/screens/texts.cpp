@@ -108,6 +108,7 @@ const std::map<std::string, std::string, std::less<>>& roleTable() {
       {"Symbol31copy6_342.txt79", "{adchoices}"},
       {"mcSeverNotConnectcopy9_561.txt", "{nogift} · {later}"},
       {"Symbol55copy3_284.msg", "{nointernet}"},
+      {"SaveFailNotice.msg", "{nosave}"},
       {"Symbol18copy2_338.txt", "{openstore}"},
       {"Symbol18copy3_147.txt", "{openstore}"},
       {"Symbol73copy4_456.txt", "{skipq}"},
