@@ -101,7 +101,7 @@ bool takesTaps(const DisplayObject& o) {
   return false;
 }
 
-void walk(const DisplayObject& o, const Matrix& parentM, double parentAlpha,
+void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, double parentAlpha,
           std::vector<DrawItem>& out) {
   if (!o.visible()) return;
   Matrix m = parentM * o.matrix();
@@ -143,11 +143,13 @@ void walk(const DisplayObject& o, const Matrix& parentM, double parentAlpha,
       }
       it.outline = outlineColor(it.fill);
       it.tappable = takesTaps(o);
+      it.role = o.role();
+      it.title = stage.translate(o.title());
     }
     out.push_back(std::move(it));
   }
   if (auto c = dynamic_cast<const DisplayObjectContainer*>(&o))
-    for (const auto& ch : c->children()) walk(*ch, m, alpha, out);
+    for (const auto& ch : c->children()) walk(stage, *ch, m, alpha, out);
 }
 
 }  // namespace
@@ -181,7 +183,18 @@ uint32_t stateShade(uint32_t fill, int frame) {
 
 std::vector<DrawItem> buildDrawList(const Stage& stage) {
   std::vector<DrawItem> out;
-  walk(stage, Matrix{}, 1.0, out);
+  walk(stage, stage, Matrix{}, 1.0, out);
+  return out;
+}
+
+std::string pathOf(const DisplayObject& o) {
+  std::vector<std::string> steps;
+  for (const DisplayObject* p = &o; p && p->parent(); p = p->parent())
+    steps.push_back(!p->name().empty()       ? p->name()
+                    : !p->symbolName().empty() ? "<" + p->symbolName() + ">"
+                                               : "<>");
+  std::string out = "stage";
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it) out += "." + *it;
   return out;
 }
 
