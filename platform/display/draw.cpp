@@ -94,7 +94,12 @@ DrawItem::Arrow arrowOf(const std::string& how, const std::string& name, const R
   return c.y > h / 2 ? A::Down : A::Up;
 }
 
+// The object listens for taps and a press can reach it: it takes input and none of its
+// holders keeps input from its children.
 bool takesTaps(const DisplayObject& o) {
+  if (!o.mouseEnabled()) return false;
+  for (const DisplayObjectContainer* p = o.parent(); p; p = p->parent())
+    if (!p->mouseChildren()) return false;
   if (auto s = dynamic_cast<const Sprite*>(&o); s && s->buttonMode()) return true;
   for (const char* t : {ev::MouseDown, ev::Click, ev::MouseUp})
     if (o.hasEventListener(t)) return true;

@@ -318,7 +318,7 @@ const Word kWordTable[] = {
   {"sound", {"Sound", "الصوت", "Lyd", "Son", "Ton", "Ήχος", "Suono", "効果音", "소리", "Bunyi",
     "Dźwięk", "Som", "Звук", "Sonido", "Ljud", "Ses", "Âm thanh", "声音", "聲音", "Geluid", "Zvuk",
     "ध्वनि", "เสียง", "Hang", "Suara"}},
-  {"walkthrough", {"Walkthrough", "الحل", "Gennemgang", "Solution", "Lösungsweg", "Λύση",
+  {"walkthrough", {"Solution", "الحل", "Gennemgang", "Solution", "Lösungsweg", "Λύση",
     "Soluzione", "攻略", "공략", "Panduan", "Solucja", "Solução", "Прохождение", "Solución",
     "Genomgång", "Çözüm", "Hướng dẫn", "攻略", "攻略", "Oplossing", "Návod", "समाधान", "เฉลย",
     "Végigjátszás", "Panduan"}},
@@ -406,6 +406,10 @@ const Word kWordTable[] = {
     "piąty pokój", "quinta sala", "пятая комната", "quinta sala", "femte rummet", "beşinci oda",
     "phòng thứ năm", "第五个房间", "第五個房間", "vijfde kamer", "pátá místnost", "पाँचवाँ कमरा",
     "ห้องที่ห้า", "ötödik szoba", "ruang kelima"}},
+  {"yes", {"Yes", "نعم", "Ja", "Oui", "Ja", "Ναι", "Sì", "はい", "예", "Ya", "Tak", "Sim", "Да",
+    "Sí", "Ja", "Evet", "Có", "是", "是", "Ja", "Ano", "हाँ", "ใช่", "Igen", "Ya"}},
+  {"no", {"No", "لا", "Nej", "Non", "Nein", "Όχι", "No", "いいえ", "아니요", "Tidak", "Nie", "Não",
+    "Нет", "No", "Nej", "Hayır", "Không", "否", "否", "Nee", "Ne", "नहीं", "ไม่", "Nem", "Tidak"}},
 };
 // clang-format on
 
