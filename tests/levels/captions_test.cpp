@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/frame/shell.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::leveltest {
@@ -102,6 +103,36 @@ TEST(levels_captions, a_table_of_faulty_screens_is_caught) {
        0},
   };
   for (const auto& c : cases) EXPECT_EQ(faultsOf(c.clips).size(), c.faults) << c.what;
+}
+
+// The map's gift box and daily bonus keep clear of "News" and of the close button of the
+// language panel that opens over the map.
+TEST(levels_captions, the_map_with_its_language_panel_open) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(1, HostKind::Shell);
+  ASSERT_TRUE(w.host().run("wait-label root lang 20000\ntap root.Titlecontinue\n"
+                           "wait-label root gameselection 2000\nadvance 500\n"))
+      << w.host().error();
+  auto clipAt = [](const std::vector<ScreenCaption>& clips, const std::string& path) {
+    for (const auto& c : clips)
+      if (c.path == path) return c;
+    ADD_FAILURE() << "no clip " << path;
+    return ScreenCaption{};
+  };
+  std::vector<ScreenCaption> clips;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  EXPECT_EQ(faultsOf(clips), std::vector<std::string>{});
+  const Rect news = clipAt(clips, "stage.root.titlemove.Titlepanel.news_btn").bounds;
+  for (const char* p : {"stage.root.mcGiftBox", "stage.root.bonus"})
+    EXPECT_FALSE(overlap(clipAt(clips, p).bounds, news)) << p << " lies on News";
+  auto panel = w.host().asShell()->sh().clip("languagePanel");
+  ASSERT_TRUE(panel);
+  panel->setVisible(true);
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  EXPECT_EQ(faultsOf(clips), std::vector<std::string>{});
+  const Rect close = clipAt(clips, "stage.root.languagePanel.mcClose").bounds;
+  for (const char* p : {"stage.root.mcGiftBox", "stage.root.bonus"})
+    EXPECT_FALSE(overlap(clipAt(clips, p).bounds, close)) << p << " lies on the panel's close";
 }
 
 class WalkedScreens : public ::testing::TestWithParam<int> {};
