@@ -335,6 +335,10 @@ int main(int argc, char** argv) {
       ctx.setRoot(hosted->root);
       ctx.setSnapshotDir(o.snapshotDir);
       ctx.setSnapshot([&](const fs::path& file) { return view->snapshot(*stage, file); });
+      ctx.setCaptions([&](std::string& lines) {
+        lines = lf::frontend::captionLines(view->captions(*stage));
+        return std::string();
+      });
       ctx.setOutput(std::cout);
       ctx.setEnded([&appEnded] { return appEnded || quitSignal != 0; });
 #ifdef LF_HAVE_SHELL

@@ -323,4 +323,8 @@ std::string OffscreenView::snapshot(const Stage& stage, const std::filesystem::p
   return renderer_.savePng(file);
 }
 
+std::vector<ShownCaption> OffscreenView::captions(const Stage& stage) {
+  return renderer_.captionList(buildDrawList(stage), stage.stageWidth(), stage.stageHeight());
+}
+
 }  // namespace lf::frontend

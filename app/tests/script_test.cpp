@@ -367,6 +367,33 @@ TEST_F(app_script_run, snapshot_goes_through_the_front_end_under_the_snapshot_di
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(app_script_run, captions_are_written_as_lines_into_the_snapshot_dir) {
+  EXPECT_FALSE(run("captions c.txt"));
+  EXPECT_THAT(out_.str(), HasSubstr("t.script:1: captions: this run cannot list captions"));
+  auto dir = std::filesystem::path(::testing::TempDir()) / "app_script_captions";
+  std::filesystem::remove_all(dir);
+  ctx_->setSnapshotDir(dir);
+  int asked = 0;
+  ctx_->setCaptions([&](std::string& lines) {
+    ++asked;
+    lines = "stage.root.btn\tbutton\tPlay\nstage.root.zoom8\tlook\tbattery box\n";
+    return std::string();
+  });
+  ASSERT_TRUE(run("captions sub/c.txt\ncaptions sub/c.txt")) << out_.str();
+  EXPECT_EQ(asked, 2);
+  std::ifstream in(dir / "sub/c.txt");
+  std::stringstream got;
+  got << in.rdbuf();
+  EXPECT_EQ(got.str(), "stage.root.btn\tbutton\tPlay\nstage.root.zoom8\tlook\tbattery box\n");
+  EXPECT_FALSE(run("captions ../app_script_captions_out.txt"));
+  EXPECT_THAT(out_.str(), HasSubstr("is outside the snapshot folder"));
+  EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "app_script_captions_out.txt"));
+  ctx_->setCaptions([](std::string&) { return std::string("no fonts"); });
+  EXPECT_FALSE(run("captions d.txt"));
+  EXPECT_THAT(out_.str(), HasSubstr("d.txt: no fonts"));
+  std::filesystem::remove_all(dir);
+}
+
 struct AssertCase {
   const char* line;
   bool passes;

@@ -166,12 +166,25 @@ void readCommon(const json& p, const std::string& where, Placement& out) {
     out.mouseChildren = boolean(p["mouseChildren"], where + ".mouseChildren");
 }
 
+void readTitle(const json& p, const std::string& where, std::string& title, Role& role) {
+  if (p.contains("title")) title = str(p["title"], where + ".title");
+  if (p.contains("role")) {
+    std::string r = str(p["role"], where + ".role");
+    auto known = roleNamed(r);
+    if (!known || *known == Role::None)
+      fail(where + ".role",
+           "expected \"look\", \"drop\", \"object\", \"go\", \"button\", \"close\", "
+           "\"confirm\", \"back\" or \"backdrop\"");
+    role = *known;
+  }
+}
+
 std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
                                        const std::string& where) {
   if (!j.is_object()) fail(where, "expected an object");
   onlyKeys(j, where,
            {"kind", "frames", "labels", "bounds", "color", "stops", "blank", "arrow", "placements", "texts",
-            "text", "size", "align", "textColor"});
+            "text", "size", "align", "textColor", "title", "role"});
   auto s = std::make_shared<SymbolInfo>();
   s->name = name;
   if (j.contains("kind")) {
@@ -213,6 +226,7 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
   }
   if (j.contains("bounds")) s->bounds = rect4(j["bounds"], where + ".bounds");
   if (j.contains("color")) s->color = colour(j["color"], where + ".color");
+  readTitle(j, where, s->title, s->role);
   if (s->kind == SymbolKind::Text) {
     readStyle(j, where, s->text);
     if (j.contains("textColor")) s->text.color = colour(j["textColor"], where + ".textColor");
@@ -254,12 +268,13 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
       if (!p.is_object()) fail(w, "expected an object");
       onlyKeys(p, w,
                {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation",
-                "alpha", "visible", "mouseEnabled", "mouseChildren"});
+                "alpha", "visible", "mouseEnabled", "mouseChildren", "title", "role"});
       Placement out;
       if (!p.contains("symbol")) fail(w, "missing 'symbol'");
       out.symbol = str(p["symbol"], w + ".symbol");
       if (out.symbol.empty()) fail(w + ".symbol", "empty symbol name");
       readCommon(p, w, out);
+      readTitle(p, w, out.title, out.role);
       span(p, *s, w, out.first, out.last);
       highest = std::max({highest, out.first, out.last});
       s->placements.push_back(std::move(out));

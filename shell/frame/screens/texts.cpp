@@ -206,6 +206,15 @@ std::string word(std::string_view id, int language) {
   return wordTable()[static_cast<size_t>(w)].text[static_cast<size_t>(language - 1)];
 }
 
+std::string translated(std::string_view english, int language) {
+  if (language < 1 || language > kLanguageCount) language = 1;
+  // A language's own name is the same in every language.
+  for (const Word& w : wordTable())
+    if (english == w.text[0] && std::string_view(w.id) != "langname")
+      return w.text[static_cast<size_t>(language - 1)];
+  return "";
+}
+
 std::string languageName(int language) { return word("langname", language); }
 
 std::optional<std::string> roleText(std::string_view role, int language) {
