@@ -4,8 +4,9 @@
 #   lf_level(IN_PROGRESS)            # built and unit-tested, not yet shipped
 #
 # builds the library lf_levelNN from every .cpp of the folder (the test folder aside), embeds the
-# folder's one movie description (*.json), registers it as the shipped movie "Game<N>" in the
-# generated registry of levels/ (lf_levels), and adds its tests: the unit tests tests/*_test.cpp as
+# folder's movie description (movie.json), registers it as the shipped movie "Game<N>" in the
+# generated registry of levels/ (lf_levels), and adds its tests: every tests/*_test.cpp of the
+# folder (its unit tests and its runs through the level harness of tests/levels) as
 # levelNN_tests and, when the folder holds walkthrough.script, the walkthrough run by the
 # executable headless on a fresh storage folder (levelNN_walkthrough_app) and quit and continued
 # before every step on the engine's shell double and in the whole shell from the level map
@@ -35,10 +36,9 @@ function(lf_level)
   set(target lf_${folder})
 
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB movie CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.json)
-  list(LENGTH movie movies)
-  if(NOT movies EQUAL 1)
-    message(FATAL_ERROR "lf_level: ${folder} must hold one movie description (*.json), not ${movies}")
+  set(movie ${CMAKE_CURRENT_SOURCE_DIR}/movie.json)
+  if(NOT EXISTS ${movie})
+    message(FATAL_ERROR "lf_level: ${folder} has no movie description (movie.json)")
   endif()
 
   set(embedded ${CMAKE_CURRENT_BINARY_DIR}/${folder}_movie.cpp)
@@ -60,7 +60,7 @@ function(lf_level)
   string(TOUPPER ${folder} upper)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
   if(tests)
-    lf_test(${folder}_tests SOURCES ${tests} DEPS ${target} lf_levels)
+    lf_test(${folder}_tests SOURCES ${tests} DEPS ${target} lf_levels lf_level_harness)
     target_compile_definitions(${folder}_tests PRIVATE LF_${upper}_MOVIE="${movie}")
   endif()
 

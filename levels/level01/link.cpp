@@ -3,7 +3,7 @@
 #include "engine/document.h"
 #include "engine/object_rows.h"
 #include "engine/templates.h"
-#include "levels/level01/game_mc_1.h"
+#include "levels/level01/logic.h"
 #include "levels/level01/objects.h"
 #include "levels/level01/objects_clips.h"
 #include "platform/movie/library.h"

@@ -5,7 +5,7 @@
 
 #include "engine/document.h"
 #include "levels/level01/objects_clips.h"
-#include "levels/level01/rules.h"
+#include "levels/level01/use_rules.h"
 #include "platform/display/stage.h"
 #include "platform/time/loop.h"
 

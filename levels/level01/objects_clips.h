@@ -9,8 +9,8 @@
 
 #include "engine/objects.h"
 #include "engine/sequences.h"
-#include "levels/level01/game_mc_1.h"
-#include "levels/level01/rules.h"
+#include "levels/level01/logic.h"
+#include "levels/level01/use_rules.h"
 #include "platform/display/display.h"
 #include "platform/display/event.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "levels/level02/game_mc_2.h"
+#include "levels/level02/logic.h"
 #include "platform/movie/library.h"
 #include "platform/time/loop.h"
 

@@ -1,7 +1,7 @@
 #include "levels/level02/objects.h"
 
 #include "levels/level02/catch_game.h"
-#include "levels/level02/game_mc_2.h"
+#include "levels/level02/logic.h"
 #include "levels/level02/scenes.h"
 #include "platform/movie/library.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/object_rows.h"
-#include "levels/level03/game_mc_3.h"
+#include "levels/level03/logic.h"
 #include "levels/level03/hints.h"
 #include "levels/level03/objects.h"
-#include "levels/level03/rules.h"
+#include "levels/level03/use_rules.h"
 #include "levels/level03/scenes.h"
 
 namespace lf::level03 {

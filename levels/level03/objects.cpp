@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/object_rows.h"
-#include "levels/level03/game_mc_3.h"
+#include "levels/level03/logic.h"
 #include "levels/level03/items.h"
 #include "platform/movie/library.h"
 

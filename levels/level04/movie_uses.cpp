@@ -4,7 +4,7 @@
 
 #include "engine/languages.h"
 #include "engine/object_rows.h"
-#include "levels/level04/item_use.h"
+#include "levels/level04/use_rules.h"
 #include "levels/level04/locks.h"
 #include "levels/level04/objects.h"
 #include "levels/level04/scenes.h"

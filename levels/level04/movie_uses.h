@@ -8,7 +8,7 @@
 namespace lf::level04 {
 
 inline constexpr const char* kMovieName = "Game4";
-inline constexpr const char* kMovieFile = "level04_movie.json";
+inline constexpr const char* kMovieFile = "movie.json";
 inline constexpr const char* kLogicSymbol = "GameMc_4";
 
 MovieUses movieUses();

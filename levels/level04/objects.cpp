@@ -1,7 +1,7 @@
 #include "levels/level04/objects.h"
 
 #include "engine/object_rows.h"
-#include "levels/level04/game_mc_4.h"
+#include "levels/level04/logic.h"
 #include "levels/level04/locks.h"
 #include "platform/movie/library.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "levels/level05/symbol2_1.h"
+#include "levels/level05/logic.h"
 
 namespace lf::level05 {
 

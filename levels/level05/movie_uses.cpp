@@ -6,7 +6,7 @@
 #include "levels/level05/locks.h"
 #include "levels/level05/objects.h"
 #include "levels/level05/scenes.h"
-#include "levels/level05/symbol2_1.h"
+#include "levels/level05/logic.h"
 #include "levels/level05/use_rules.h"
 
 namespace lf::level05 {

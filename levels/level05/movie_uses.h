@@ -8,7 +8,7 @@
 namespace lf::level05 {
 
 inline constexpr const char* kMovieName = "Game5";
-inline constexpr const char* kMovieFile = "Game5.json";
+inline constexpr const char* kMovieFile = "movie.json";
 
 MovieUses movieUses();
 

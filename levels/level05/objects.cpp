@@ -1,7 +1,7 @@
 #include "levels/level05/objects.h"
 
 #include "levels/level05/locks.h"
-#include "levels/level05/symbol2_1.h"
+#include "levels/level05/logic.h"
 #include "platform/movie/library.h"
 
 namespace lf::level05 {

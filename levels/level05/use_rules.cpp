@@ -1,7 +1,7 @@
 #include "levels/level05/use_rules.h"
 
 #include "levels/level05/items.h"
-#include "levels/level05/symbol2_1.h"
+#include "levels/level05/logic.h"
 
 namespace lf::level05 {
 

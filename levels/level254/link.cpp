@@ -3,7 +3,7 @@
 
 #include "engine/document.h"
 #include "engine/templates.h"
-#include "levels/level254/game_mc_2.h"
+#include "levels/level254/logic.h"
 #include "levels/level254/objects.h"
 #include "platform/movie/library.h"
 #include "platform/ui/scroll_bar.h"

@@ -83,8 +83,8 @@ TEST_F(shellscreens_fit, every_text_of_every_description_fits_its_box) {
   const std::vector<std::pair<std::string, json>> movies = {
       {"shell", json::parse(shellMovieJson())},
       {"common ui", json::parse(engine::commonUiDescription())},
-      {"level 1", json::parse(readFile(LF_REPO_DIR "/levels/level01/Game1.json"))},
-      {"level 4", json::parse(readFile(LF_REPO_DIR "/levels/level04/level04_movie.json"))},
+      {"level 1", json::parse(readFile(LF_REPO_DIR "/levels/level01/movie.json"))},
+      {"level 4", json::parse(readFile(LF_REPO_DIR "/levels/level04/movie.json"))},
   };
   for (const auto& [movie, desc] : movies)
     for (const auto& [name, sym] : symbols(desc).items()) {
@@ -160,13 +160,13 @@ TEST_F(shellscreens_fit, item_names_fit_the_name_bar_in_every_language) {
     std::function<std::vector<std::string>(int)> names;
   };
   const std::vector<Level> levels = {
-      {"level 1", LF_REPO_DIR "/levels/level01/Game1.json", "txtObject",
+      {"level 1", LF_REPO_DIR "/levels/level01/movie.json", "txtObject",
        [](int lang) {
          std::vector<std::string> out;
          for (auto n : level01::nameTables()[static_cast<size_t>(lang)]) out.emplace_back(n);
          return out;
        }},
-      {"level 4", LF_REPO_DIR "/levels/level04/level04_movie.json", "txtObject",
+      {"level 4", LF_REPO_DIR "/levels/level04/movie.json", "txtObject",
        [](int lang) {
          std::vector<std::string> out;
          for (auto n : level04::itemNameTable(lang)) out.emplace_back(n);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "levels/level01/game_mc_1.h"
+#include "levels/level01/logic.h"
 #include "levels/level01/scenes.h"
 #include "levels/level01/tests/fake_world.h"
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/object_rows.h"
-#include "levels/level01/game_mc_1.h"
+#include "levels/level01/logic.h"
 #include "levels/level01/hints.h"
 #include "levels/level01/items.h"
 #include "levels/level01/objects.h"
-#include "levels/level01/rules.h"
+#include "levels/level01/use_rules.h"
 #include "levels/level01/scenes.h"
 #include "platform/display/display.h"
 #include "platform/display/draw.h"

@@ -6,8 +6,8 @@
 
 #include "engine/common_ui.h"
 #include "engine/uses.h"
-#include "levels/level02/game_mc_2.h"
-#include "levels/level02/item_use.h"
+#include "levels/level02/logic.h"
+#include "levels/level02/use_rules.h"
 #include "levels/level02/objects.h"
 #include "levels/level02/scenes.h"
 

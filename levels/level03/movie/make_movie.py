@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes level03_movie.json, level 3's movie description.
+"""Writes movie.json, level 3's movie description.
 
 The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
 form of level 4's description, renamed to level 3's symbols; the rooms, close-ups and objects
@@ -10,8 +10,8 @@ import json
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-SRC = os.path.join(ROOT, "levels", "level04", "level04_movie.json")
-OUT = os.path.join(ROOT, "levels", "level03", "level03_movie.json")
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+OUT = os.path.join(ROOT, "levels", "level03", "movie.json")
 
 base = json.load(open(SRC, encoding="utf-8"))["symbols"]
 S = {}

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "levels/level03/data_3.h"
-#include "levels/level03/game_mc_3.h"
+#include "levels/level03/state.h"
+#include "levels/level03/logic.h"
 #include "levels/level03/objects.h"
 #include "levels/level03/scenes.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/common_ui.h"
 #include "engine/uses.h"
-#include "levels/level03/game_mc_3.h"
+#include "levels/level03/logic.h"
 #include "levels/level03/movie_uses.h"
 #include "levels/level03/objects.h"
 #include "levels/level03/scenes.h"

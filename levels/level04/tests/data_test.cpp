@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "levels/level04/data_4.h"
-#include "levels/level04/game_mc_4.h"
+#include "levels/level04/state.h"
+#include "levels/level04/logic.h"
 #include "levels/level04/hints.h"
-#include "levels/level04/item_use.h"
+#include "levels/level04/use_rules.h"
 #include "levels/level04/items.h"
 #include "levels/level04/locks.h"
 #include "levels/level04/scenes.h"

@@ -7,7 +7,7 @@
 
 #include "engine/common_ui.h"
 #include "engine/uses.h"
-#include "levels/level04/game_mc_4.h"
+#include "levels/level04/logic.h"
 #include "levels/level04/hints.h"
 #include "levels/level04/locks.h"
 #include "levels/level04/movie_uses.h"

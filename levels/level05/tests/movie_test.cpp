@@ -8,7 +8,7 @@
 #include "engine/uses.h"
 #include "levels/level05/locks.h"
 #include "levels/level05/movie_uses.h"
-#include "levels/level05/symbol2_1.h"
+#include "levels/level05/logic.h"
 
 namespace lf::level05 {
 namespace {

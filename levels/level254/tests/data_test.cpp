@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "levels/level254/data_254.h"
+#include "levels/level254/state.h"
 
 namespace lf::level254 {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/common_ui.h"
 #include "engine/uses.h"
-#include "levels/level254/game_mc_2.h"
+#include "levels/level254/logic.h"
 #include "levels/level254/objects.h"
 
 namespace lf::level254 {

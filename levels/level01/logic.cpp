@@ -1,0 +1,239 @@
+#include "levels/level01/logic.h"
+
+#include "engine/document.h"
+#include "levels/level01/hints.h"
+#include "levels/level01/items.h"
+#include "levels/level01/use_rules.h"
+#include "levels/level01/scenes.h"
+#include "platform/display/stage.h"
+#include "platform/time/loop.h"
+
+namespace lf::level01 {
+
+namespace {
+
+constexpr double kMessageMs = 3500;
+constexpr const char* kClick = "ClickSnd1";
+constexpr const char* kNav = "arrowsnd";
+
+}  // namespace
+
+// ================================================================ options
+
+engine::EngineOptions GameMc_1::levelOptions() {
+  engine::EngineOptions o;
+  o.LastFNo = kEmptySlotFrame;
+  o.slotCount = 30;
+  o.scrollRange = 280;
+  o.scrollSound = engine::ScrollSound::None;
+  o.scrollClearsGlows = false;
+  o.landingGrows = false;
+  o.pickupAdvancesProgress = false;  // the bar advances when the item lands
+  o.inputOnBeforeTaskRules = true;   // the end of a pick-up turns input on first
+  o.hoverLabelPath = "txtobjMc.txtObject";
+  o.taskButtonName = "task";
+  o.gameFrameStartsMusic = false;  // the music starts at the hand-over and from its button
+  o.innerViews = {{2, "iner1"}, {4, "iner2"}};
+  o.zoomOn = engine::NavEvent::Press;
+  o.innerCloseName = "closeBtn";  // closes an inner view
+  o.subCloseName = "closeBtn1";
+  o.subCloseTarget = engine::SubViewTarget::PrevsFrame;
+  o.extraSceneNames = {"main"};
+  o.musicSwitch = engine::SwitchSource::Document;
+  o.playsound1Switch = engine::SwitchSource::Document;
+  o.musicVolume = 0.5;
+  o.musicInGetAccess = true;
+  o.startStopsSounds = false;
+  o.progress = engine::ProgressSteps{kProgressStep};
+  o.progressFrameOffset = 0;
+  o.progressFullFlag = "key_hit2";
+  o.coinRefreshDelayMs = 50;
+  o.unhookHintDuringHand = true;
+  o.hintButtonWhen = engine::all(engine::T("tutovar"));  // the tutorial gives its hints itself
+  o.freeHintsWhen = engine::all(engine::F("tutovar"));
+  o.hintButtonSound = {.first = true};  // the click before the hint's own sounds
+  o.pointerResetsHintKind = true;
+  o.progressOnCompletion = true;    // each pick-up's completion step takes a progress step,
+  o.completionBeforeRecord = true;  // and runs twice: before and after the item's flag is set
+  o.pressClearsScrollWait = false;  // only opening an inner view clears it
+  o.pressWhileHeldIgnored = true;
+  o.usedUp = {{.item = 2, .flag = "maize_taken2"}};
+  o.endNowName = "cong";
+  o.endCheckAtStart = false;
+  o.start = {.clearsBackFrame = true,
+             .setsMusicButton = false,
+             .hidesHintCard = false,
+             .showsProgress = false,
+             .clearsHints = false,
+             .hidesMessageLast = true};
+  o.buttonSounds = {.playClicksShell = true,
+                    .back = kClick,
+                    .instFrame = kClick,
+                    .gameFrame = kClick,
+                    .menu = kClick};
+  o.congRemovesInput = true;
+  o.removelKeepsSlotHover = true;
+  o.walkthroughLink = "https://video.lanternfold.example/watch?v=level1-walkthrough";
+  o.handPaths = {
+      {"zoom4", {3}, 9},    {"zoom4", {18}, 10},
+      {"iner1", {}, 11},    {"zoom8", {6}, 12},
+      {"zoom10", {7}, 13},  {"zoom10", {10}, 14},
+      {"zoom12", {}, 15},   {"zoom13", {}, 16},
+      {"zoom17", {}, 17},   {"zoom22", {5, 8, 14, 15}, 18},
+      {"zoom24", {16}, 19}, {"zoom27", {17}, 20},
+  };
+  return o;
+}
+
+GameMc_1::GameMc_1() : GameMcOf<Data_1>(levelOptions()) {
+  useRules = useRuleRows();
+  hintLists = &hintListBook();
+  roomScans = roomScanRows();
+  taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("tvremote_taken1"); };
+  taskRules[2] = [](engine::GameMc& mc) { return mc.state().checkvariables(4, "ball_taken"); };
+}
+
+// ================================================================ frames
+
+void GameMc_1::init() {
+  GameMc::init();
+  for (const Room& r : rooms()) {
+    std::string label(r.label);
+    addScene(label, [this, label] { roomFrame(label); });
+  }
+  for (int k = 1; k <= kCloseupCount; ++k) {
+    std::string label = "zoom" + std::to_string(k);
+    addScene(label, [this, label] { closeupFrame(label); });
+  }
+  addScene(std::string(kLabel51), [this] {
+    data().currentlabel.save(Value(std::string(kLabel51)));
+    markSaved();
+  });
+  addScene("iner2", [this] {
+    data().Clue[1].save(true);
+    if (tutorialRuns()) HintCountFun1();
+    closecheck = false;
+  });
+}
+
+void GameMc_1::roomFrame(const std::string& label) {
+  Data_1& d = data();
+  d.currentlabel.save(Value(label));
+  if (label != "main1") markSaved();
+  if (label == "main4") d.enabletrue();
+  RoomView view = roomScript(label, condReader());
+  for (const auto& [name, shown] : view.shown)
+    if (auto part = getChildByName(name)) part->setVisible(shown);
+  if (d.tutovar)
+    if (auto skip = getChildByName("tutorialskip")) skip->setVisible(false);
+  if (view.hand != 0) {
+    DummyNo = view.hand;
+    DummyHandVis();
+  }
+}
+
+void GameMc_1::closeupFrame(const std::string& label) {
+  Data_1& d = data();
+  d.currentlabel.save(Value(label));
+  markSaved();
+  backFrame = std::string(backTarget(label));
+  if (tutorialRuns() && (label == "zoom1" || label == "zoom2" || label == "zoom3" ||
+                         label == "zoom14" || label == "zoom15"))
+    closecheck = true;
+  if (label == "zoom18") {
+    d.Clue[5].save(true);
+    if (tutorialRuns()) {
+      HintCountFun1();
+      closecheck = false;
+    }
+  }
+}
+
+void GameMc_1::gameFrameLevel() {
+  strInventoryObject.clear();
+  for (const NameTable& t : nameTables()) strInventoryObject.emplace_back(t.begin(), t.end());
+  std::vector<int> order;
+  for (size_t k = 1; k < hintOrder().size(); ++k)
+    order.push_back(std::stoi(std::string(hintOrder()[k].substr(4))));
+  setHintOrder(order, static_cast<int>(order.size()));
+  // The tutorial's pieces and the level's own hint parts.
+  Data_1& d = data();
+  d.bgsoundon = true;
+  d.effctsound = true;
+  if (auto panel = getChildByName("tutorial")) panel->setVisible(!hasSavedGame());
+  closecheck = false;
+  mccheck = false;
+  if (auto down = getChildByName("DownHintpath_mc")) {
+    down->setMouseEnabled(false);
+    if (auto c = std::dynamic_pointer_cast<DisplayObjectContainer>(down))
+      c->setMouseChildren(false);
+  }
+  if (auto no = std::dynamic_pointer_cast<MovieClip>(getChildByName("Hintnot_mc"))) {
+    no->gotoAndStop(1);
+    no->setVisible(false);
+  }
+  if (auto skip = getChildByName("tutorialskip")) {
+    skip->addEventListener(ev::MouseDown, this, &GameMc_1::tutorialskipfun);
+    if (d.tutovar) skip->setVisible(false);
+  }
+}
+
+void GameMc_1::gameStarted() {
+  for (const char* name : {"tutorial", "tutorialskip", "tutorialskip_mc"}) {
+    auto part = getChildByName(name);
+    if (!part) continue;
+    if (tutorialRuns()) {
+      if (std::string(name) == "tutorialskip") part->setVisible(true);
+      if (std::string(name) == "tutorialskip_mc") part->setVisible(false);
+    } else {
+      part->setVisible(false);
+    }
+  }
+  if (tutorialRuns() && data().tutopan) HintCountFun1();
+}
+
+// ================================================================ navigation
+
+void GameMc_1::hideMessage() {
+  if (auto m = getChildByName("Mtxt")) m->setVisible(false);
+}
+
+void GameMc_1::message(int frame) {
+  if (isRoom(currentLabel())) return;
+  showMessage(frame, kMessageMs);
+}
+
+bool GameMc_1::navigationBlocked(const std::string& name) {
+  if ((name == "downbtn" || name == "closeBtn") && closecheck) return true;
+  // While the tutorial runs, the second room opens once the drawer is open and its key taken.
+  return name == "main2" && tutorialRuns() && !(data().open[2] && data().key_taken1);
+}
+
+void GameMc_1::navigated(const std::string& name) {
+  bool scroll = name == "mcContainer" || name == "mcDownRight" || name == "mcUpLeft";
+  if (scroll) {
+    if (tutorialRuns() && ComeId != 4) HintCountFun1();
+    playsound(kNav);
+    hideMessage();
+    return;
+  }
+  if (isRoom(name)) hideMessage();
+  if (tutorialRuns()) HintCountFun1();
+}
+
+// ================================================================ strip, pick-up, use
+
+void GameMc_1::dropEnded(bool matched) {
+  GameMc::dropEnded(matched);
+  if (tutorialRuns() && ComeId != 4 && currentLabel() != "zoom13") HintCountFun1();
+}
+
+void GameMc_1::tutorialskipfun(Event&) {
+  if (auto popup = clip("tutorialskip_mc")) {
+    popup->setVisible(true);
+    popup->gotoAndStop(1);
+  }
+  playsound(kClick);
+}
+
+}  // namespace lf::level01

@@ -1,0 +1,60 @@
+// GameMc_1: level 1's logic clip, the engine with level 1's options and hooks: the tutorial's
+// parts of the game frame and start, its navigation gates, its hint display and its scene
+// scripts (its hint rules are rows, hints.h).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/game_mc.h"
+#include "engine/object_rows.h"
+#include "levels/level01/state.h"
+
+namespace lf {
+class Library;
+}
+
+namespace lf::level01 {
+
+class GameMc_1 : public engine::GameMcOf<Data_1> {
+ public:
+  GameMc_1();
+  // Level 1's values of the engine's options.
+  static engine::EngineOptions levelOptions();
+
+  void init() override;
+
+  // ---- hooks ----
+  void gameFrameLevel() override;
+  void gameStarted() override;
+  bool navigationBlocked(const std::string& name) override;
+  void navigated(const std::string& name) override;
+  void dropEnded(bool matched) override;
+
+  // ---- hints ----
+  std::string hintWayBackRoom() override { return backFrame1; }  // the slot stays as it is
+  void hintCardShown(MovieClip&) override {}                     // the message stays as it is
+
+  // ---- level 1's own ----
+  void notice(int n) override { message(n); }
+  void MFun1() { message(1); }
+  void MFun2() { message(2); }
+  void tutorialskipfun(Event& e);
+  bool tutorialRuns() const { return !data().tutovar; }
+
+  bool closecheck = false;  // the back and close buttons ignore presses while true
+  bool mccheck = false;
+
+ private:
+  void message(int frame);
+  void roomFrame(const std::string& label);
+  void closeupFrame(const std::string& label);
+  void hideMessage();
+};
+
+// The level's object clips as rows of the engine's kinds.
+const engine::ObjectRows& objectRows();
+// The level's library linkage: every class of level 1's movie.
+void link(Library& lib);
+
+}  // namespace lf::level01

@@ -1,0 +1,286 @@
+// Level 1's walkthrough (levels/level01/walkthrough.script) played through the real input path
+// on both hosts: the engine's shell double, and the whole shell from its level map, where paid
+// hints go through the shell's hint panel and its coins and the level's end brings the overlay
+// and the way back to the map. Hint points: levels/level01/hint_points.tsv. Quitting half-way
+// (home, and the app going to the background) and continuing after a restart keep the game.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "levels/level01/logic.h"
+#include "shell/frame/screens/screens.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level01test {
+namespace {
+
+using leveltest::GameImage;
+using leveltest::HostKind;
+using leveltest::Walkthrough;
+
+constexpr const char* kMapButton = "titlemove.TotalLevel.L1";
+
+class level01_walkthrough : public ::testing::TestWithParam<HostKind> {
+ protected:
+  Walkthrough w{1, GetParam()};
+  leveltest::LevelHost& h() { return w.host(); }
+  level01::GameMc_1& mc() { return h().logicAs<level01::GameMc_1>(); }
+  level01::Data_1& data() { return mc().data(); }
+  bool onShell() const { return GetParam() == HostKind::Shell; }
+  void run(const std::string& lines) { ASSERT_TRUE(h().run(lines)) << h().error(); }
+  shell::hostingtest::HostingRun& app() { return *h().asShell(); }
+
+  // The state frame of level 1's map button: 1 not opened, 2 opened, 3 completed.
+  int mapButtonFrame() {
+    auto state = app().sh().find<MovieClip>(std::string(kMapButton) + ".Mc");
+    return state ? state->currentFrame() : 0;
+  }
+
+  // Through the exit door; the clock when the level-end animation began.
+  void playToTheEnd() {
+    w.playTo("exit");
+    ASSERT_FALSE(HasFatalFailure());
+    playedSeconds_ = data().timeCount;
+    w.playTo("cong");
+  }
+
+  // On "cong": the score shows the time played (the clock runs on through the level-end
+  // animation, under two seconds).
+  void expectScore() {
+    std::set<std::string> scores;
+    for (int t = playedSeconds_; t <= playedSeconds_ + 2; ++t)
+      scores.insert(engine::GameMc::scoreText(t));
+    auto score = mc().find<TextField>("score");
+    ASSERT_TRUE(score);
+    EXPECT_EQ(scores.count(score->text()), 1u) << score->text();
+  }
+
+  // On "cong": the level is completed and its record emptied; the walkthrough's last step
+  // leaves it (on the shell: the overlay, the reward, home to the map); after a restart the
+  // level starts afresh.
+  void finishAndLeave() {
+    ASSERT_EQ(h().label(), "cong");
+    expectScore();
+    EXPECT_FALSE(mc().sharedobj.data->has("saved"));
+    if (!onShell()) {
+      EXPECT_EQ(h().asDouble()->shell().completed, std::vector<int32_t>({1}));
+      w.playRest();
+      ASSERT_FALSE(HasFatalFailure());
+      EXPECT_FALSE(h().hosted());
+      EXPECT_EQ(h().asDouble()->shell().mainMenuCalls, 1);
+      ASSERT_TRUE(h().restart());
+      ASSERT_TRUE(h().openLevel());
+      EXPECT_FALSE(mc().getChildByName("continuebtn")->visible());
+      return;
+    }
+    shell::Shell& sh = app().sh();
+    EXPECT_TRUE(sh.completedTable()->get("Game1").strictEquals(Value(true)));
+    EXPECT_EQ(sh.levels_completed_totally, 1);
+    auto more = app().hosting().overlay();
+    ASSERT_TRUE(more && more->onStage()) << "no level-complete overlay";
+    EXPECT_EQ(more->parent(), app().levelClip("gameMc").get());
+    EXPECT_FALSE(more->find<TextField>("Congscore")->text().empty());
+    const int32_t coins = sh.totalCoins;
+    w.playRest();  // the reward claimed, home from the overlay, the map
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GT(app().sh().totalCoins, coins);
+    EXPECT_FALSE(app().sh().levelHosted()) << "the level is still hosted";
+    EXPECT_FALSE(app().storedFile("File1to20.conf").get("Game1").get("saved").toBoolean());
+    // After a restart the map still shows it, and level 1 starts afresh.
+    ASSERT_TRUE(h().restart());
+    EXPECT_EQ(mapButtonFrame(), 3);
+    ASSERT_TRUE(h().openLevel());
+    EXPECT_FALSE(mc().getChildByName("continuebtn")->visible());
+  }
+
+  int playedSeconds_ = 0;
+};
+
+// Every room, every item taken and used, every lock and the matching board, the exit, the
+// level-end animation, "cong" and back; the hint button at the chosen points gives the hints
+// the table says, the paid ones charged by the shell (on the map: its panel and coins).
+TEST_P(level01_walkthrough, through_every_room_to_the_exit_with_its_hint_points) {
+  w.setHints(true);
+  w.playApproach();
+  ASSERT_FALSE(HasFatalFailure());
+  if (onShell()) app().sh().totalCoins = 100;
+  const int32_t coins = onShell() ? app().sh().totalCoins : 0;
+  playToTheEnd();
+  ASSERT_FALSE(HasFatalFailure());
+  if (onShell()) {
+    // Nine paid hints, five coins each.
+    EXPECT_EQ(app().sh().totalCoins, coins - 9 * engine::Host::REQUIRED_HINT_PUZZLE_COINS);
+  }
+  int paid = 0;
+  for (const auto& c : w.charges()) paid += c.hintNumber != 0;
+  EXPECT_EQ(paid, 9);
+  finishAndLeave();
+}
+
+// Quit half-way through the level's home button, restart the app and continue; later the app
+// goes to the background and comes back, then to the background again and is killed there;
+// each time the game goes on as it was left, and it is finished from there.
+TEST_P(level01_walkthrough, quit_restart_and_continue_keep_the_game) {
+  w.playTo("cooker");  // in "zoom4", the cooker just taken
+  ASSERT_FALSE(HasFatalFailure());
+  h().advance(3000);  // a few clock ticks
+  GameImage before = h().image();
+  EXPECT_GT(data().timeCount.get(), 0);
+  run("tap game.homeGame.MainMeneumc\n");
+  if (onShell()) {
+    ASSERT_TRUE(app().runToLabel("gameselection", 3000)) << "at " << app().label();
+    EXPECT_EQ(mapButtonFrame(), 2) << "level 1 is opened, not completed";
+    EXPECT_EQ(app().storedFile("File1to20.conf").get("Game1").get("saved").toString(), "saved");
+  } else {
+    ASSERT_FALSE(h().hosted());
+  }
+  ASSERT_TRUE(h().quitAndContinue());
+  EXPECT_FALSE(mc().getChildByName("taskcompl")->visible());
+  leveltest::expectSame(before, h().image());
+  EXPECT_EQ(mc().find<MovieClip>("gasstove")->currentFrame(), 77);  // the stove as it was
+  EXPECT_FALSE(mc().find<MovieClip>("gasstove.pt1")->visible());    // its cooker taken
+  w.playTo("car");
+  ASSERT_FALSE(HasFatalFailure());
+  run("tap game.car.zoom18\n");  // resume in "zoom18": its back button leads to "zoom17"
+  ASSERT_EQ(h().label(), "zoom18");
+  // The app goes to the background and comes back: the same game, input working (on the
+  // shell: its pause notice and continue button).
+  if (onShell()) {
+    app().services.lifecycle().signalDeactivate();
+    h().advance(5000);
+    int clock = data().timeCount;
+    ASSERT_TRUE(app().sh().clip<DisplayObject>("popupMc")->visible());
+    app().services.lifecycle().signalActivate();
+    h().advance(10);
+    ASSERT_TRUE(app().tap("popupMc.continu"));
+    h().advance(1000);
+    EXPECT_EQ(data().timeCount.get(), clock + 1);
+  } else {
+    h().asDouble()->shell().deActivate();
+    h().advance(5000);
+    int clock = data().timeCount;
+    h().asDouble()->shell().continueFun();
+    h().advance(1000);
+    EXPECT_EQ(data().timeCount.get(), clock + 1);
+  }
+  // To the background again, and the app is killed there.
+  before = h().image();
+  ASSERT_TRUE(h().quitAndContinue());
+  leveltest::expectSame(before, h().image());
+  run("tap game.downbtn\n");
+  EXPECT_EQ(h().label(), "zoom17");
+  playToTheEnd();
+  ASSERT_FALSE(HasFatalFailure());
+  finishAndLeave();
+}
+
+// A game left during the level-end animation (all three tasks shown, the record not yet
+// emptied) comes back in its recorded scene, "zoom27" with the exit door open; the task button
+// then leads to the level-end animation again when its panel is closed, and the level ends.
+TEST_P(level01_walkthrough, left_during_the_level_end_it_continues_in_its_scene_and_still_ends) {
+  w.playTo("exit");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(h().label(), "finalAnimation");
+  ASSERT_TRUE(h().quitAndContinue());
+  EXPECT_EQ(h().label(), "zoom27");
+  EXPECT_TRUE(data().task3.get());
+  EXPECT_EQ(mc().find<MovieClip>("door")->currentFrame(), 41);  // the door stays open
+  EXPECT_FALSE(mc().getChildByName("taskcompl")->visible());    // every task already shown
+  run("tap game.task\n");
+  ASSERT_TRUE(mc().getChildByName("taskcompl")->visible());
+  playedSeconds_ = data().timeCount;  // kept across the quit; the score shows it
+  run("tap game.taskcompl.btclose\n");
+  EXPECT_EQ(h().label(), "finalAnimation");
+  w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  finishAndLeave();
+}
+
+// The pictures the walkthrough takes from the map (the map, the first room, close-ups, hints,
+// "cong"), through the SDL front-end's offscreen view: each a real picture.
+TEST(level01_walkthrough_pictures, snapshots_from_the_map_are_real_pictures) {
+  if (!leveltest::StageSnapshots::supported()) GTEST_SKIP() << "built without the SDL front-end";
+  Walkthrough w(1, HostKind::Shell);
+  w.setHints(true);
+  w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  for (const char* file : {"map.png", "main1.png", "strip_after_zoom10.png", "board3_mismatch.png",
+                           "tv_buttons.png", "hint_pointer.png", "hint_hand.png", "cong.png"})
+    EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
+}
+
+// Pictures of what a player reads, in English and in Chinese (chosen in the settings as a player
+// does): the task panel, the paid-hint panel, the pause screen, the strip with used-up slots and
+// the matching board (the walkthrough's own pictures), the level-complete overlay, and the map
+// with new, opened and completed levels. Each is a real picture, in
+// <build>/tests/levels/snapshots/level01_screens_<language>/.
+TEST(level01_walkthrough_pictures, what_a_player_reads_in_english_and_in_chinese) {
+  if (!leveltest::StageSnapshots::supported()) GTEST_SKIP() << "built without the SDL front-end";
+  for (const std::string lang : {"en", "zh"}) {
+    SCOPED_TRACE(lang);
+    // A first start on a fresh folder: nothing paid or completed yet.
+    Walkthrough w(1, HostKind::Shell);
+    // The walkthrough's own pictures (the strip, the board) go to the same folder.
+    leveltest::StageSnapshots& snaps = w.host().snapshots();
+    snaps.setDir(leveltest::StageSnapshots::folder("level01_screens_" + lang));
+    shell::hostingtest::HostingRun* app = w.host().asShell();
+    auto shot = [&](const std::string& file) {
+      ASSERT_EQ(snaps.take(*w.host().asShell()->stage, file), "") << file;
+      EXPECT_EQ(snaps.verify(file), "") << file;
+    };
+    ASSERT_TRUE(w.host().restart());
+    app = w.host().asShell();
+    if (lang == "zh") {
+      for (const char* path : {"titlemove.settingmc", "settMC.languag", "languagePanel.l18",
+                               "Titlecontinue5", "settMC.clos"})
+        ASSERT_TRUE(app->tap(path)) << path;
+      ASSERT_EQ(app->sh().str3, "18");
+    }
+    app->sh().totalCoins = 100;
+    ASSERT_TRUE(w.host().openLevel());
+    w.skipApproach();
+    bool panelShot = false;
+    w.host().onHintPanel([&] {
+      if (panelShot) return;
+      panelShot = true;
+      shot("hint_panel.png");
+    });
+    w.setHints(true);
+    w.playTo("second-key");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(panelShot);
+    auto& mc = w.host().logicAs<level01::GameMc_1>();
+    ASSERT_TRUE(w.host().run("tap game.task\n")) << w.host().error();
+    ASSERT_TRUE(mc.getChildByName("taskcompl")->visible());
+    shot("task_panel.png");
+    ASSERT_TRUE(w.host().run("tap game.taskcompl.btclose\ntap game.pausebut\n"))
+        << w.host().error();
+    ASSERT_TRUE(app->sh().clip<DisplayObject>("pauseMc")->visible());
+    shot("pause.png");
+    ASSERT_TRUE(app->tap("pauseMc.MC"));
+    w.playTo("cong");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(w.host().label(), "cong");
+    shot("overlay.png");
+    ASSERT_TRUE(app->tap("reward_cong.clm"));
+    w.host().advance(3000);
+    shot("overlay_claimed.png");
+    // Level 5 waits to be opened again: the map shows it opened beside level 1 completed.
+    if (!app->sh().isWaitingTimeArr) app->sh().isWaitingTimeArr = Array::make();
+    app->sh().isWaitingTimeArr->push(Value(5));
+    ASSERT_TRUE(app->tapLevel("gameMc.More.CongHome"));
+    ASSERT_TRUE(app->runToLabel("gameselection", 3000)) << "at " << app->label();
+    EXPECT_EQ(app->sh().find<MovieClip>(std::string(kMapButton) + ".Mc")->currentFrame(), 3);
+    EXPECT_EQ(app->sh().find<MovieClip>("titlemove.TotalLevel.L5.Mc")->currentFrame(), 2);
+    shot("map.png");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(hosts, level01_walkthrough,
+                         ::testing::Values(HostKind::Double, HostKind::Shell),
+                         [](const auto& p) { return std::string(leveltest::hostName(p.param)); });
+
+}  // namespace
+}  // namespace lf::level01test

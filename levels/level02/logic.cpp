@@ -1,0 +1,230 @@
+#include "levels/level02/logic.h"
+
+#include "levels/level02/hints.h"
+#include "levels/level02/use_rules.h"
+#include "levels/level02/items.h"
+#include "levels/level02/scenes.h"
+
+namespace lf::level02 {
+
+namespace {
+
+constexpr double kSkipPlayDelayMs = 500;
+constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level2/walkthrough";
+
+// The inventory hint's hand paths: in a view, for an item (0: any), the path frame.
+struct HandPathRow {
+  const char* view;
+  int item;
+  int frame;
+};
+constexpr HandPathRow kHandPaths[] = {
+    {"zoom1", 29, 9},   {"iner3", 0, 10},   {"iner4", 4, 11},   {"iner5", 25, 12},
+    {"zoom12", 10, 13}, {"zoom12", 7, 13},  {"zoom4", 1, 14},   {"zoom19", 7, 15},
+    {"main1", 2, 16},   {"zoom13", 11, 17}, {"zoom21", 18, 18}, {"zoom21", 28, 19},
+    {"iner9", 7, 20},   {"iner7", 12, 21},  {"zoom28", 19, 22}, {"zoom30", 20, 23},
+    {"zoom32", 21, 24}, {"zoom35", 22, 25}, {"zoom17", 14, 26}, {"iner10", 27, 27},
+};
+
+}  // namespace
+
+engine::EngineOptions engineOptions() {
+  engine::EngineOptions o;
+  o.LastFNo = kEmptyFrame;
+  for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
+  o.groupItems[kBattery] = 1;
+  o.progress = engine::ProgressSteps{2};
+  o.zoomOn = engine::NavEvent::Click;
+  o.innerCloseName = "closeBtn";
+  o.subCloseName = "";
+  o.roomAliases["bmain2"] = "main2";
+  // zoom60 opens without listing its room hint as seen.
+  o.extraSceneNames.insert("zoom60");
+  o.scrollSound = engine::ScrollSound::Own;
+  o.clockWritesSaved = false;
+  o.hoverLabelPath = "txtobjMc.txtObject";
+  o.playsound1Switch = engine::SwitchSource::Document;
+  o.langButtonSound = "arrowsnd";
+  o.startStopsSounds = false;
+  o.hintGlowNeedsHolder = true;
+  o.coinRefreshDelayMs = 50;
+  o.oneHintPerRequest = true;
+  o.pressWhileHeldIgnored = true;
+  o.start.clearsBackFrame = true;
+  o.hintButtonSound = {.name = "arrowsnd", .first = true};
+  o.earnButtonSound = {.name = "arrowsnd", .first = true};
+  o.buttonSounds.menu = "ClickSnd1";
+  o.pointerGlowDelayMs = 20;
+  o.scrollArrowByFourthArea = true;
+  for (const auto& u : kUsedUp) o.usedUp.push_back({.item = u.item, .flag = std::string(u.flag)});
+  for (const auto& h : kHandPaths) {
+    engine::HandPath row{h.view, {}, h.frame};
+    if (h.item) row.items.insert(h.item);
+    o.handPaths.push_back(std::move(row));
+  }
+  o.walkthroughLink = kWalkthroughLink;
+  return o;
+}
+
+GameMc_2::GameMc_2() : GameMcOf(engineOptions()) {}
+
+void GameMc_2::init() {
+  GameMc::init();
+  for (const auto& l : logicLabels()) {
+    if (l.frame < frameOf("main1") || l.frame >= frameOf("finalAnimation")) continue;
+    std::string label(l.label);
+    addScene(label, [this, label] { sceneScript(label); });
+  }
+}
+
+void GameMc_2::gameFrameLevel() {
+  strInventoryObject.assign(26, std::vector<std::string>(kItemNames.begin(), kItemNames.end()));
+  std::vector<int> order;
+  for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
+    order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());
+  setHintOrder(order, 43);
+  backGoLabel.clear();
+  useRules = level02::useRules();
+  hintLists = &hintListBook();
+  taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("lader"); };
+}
+
+void GameMc_2::sceneScript(const std::string& label) {
+  Data_2& d = data();
+  bool inner = label.starts_with("iner");
+  if (!inner) {
+    d.currentlabel.save(Value(label));
+    markSaved();
+  }
+  GlowVisFalseFun();
+  if (std::string_view back = backTarget(label); !back.empty()) backFrame = std::string(back);
+  engine::CondReader reader = condReader();
+  if (label.starts_with("main")) {
+    for (const auto& h : hotSpots())
+      if (h.room == label && engine::holds(h.hiddenWhen, reader))
+        if (auto spot = lookup(h.name)) spot->setVisible(false);
+    for (const auto& m : roomMarks())
+      if (m.room == label && engine::holds(m.when, reader) &&
+          static_cast<size_t>(m.index) < seeHintArr.size())
+        seeHintArr[static_cast<size_t>(m.index)] = 1;
+    // The way on to main3 is the lock of zoom26 until it is open; then the room's arrow.
+    if (label == "main2")
+      if (auto arrow = lookup("main3")) arrow->setVisible(d.puzzlesolved[17]);
+    if (auto m = clip("Mtxt")) m->setVisible(false);
+  }
+  for (const auto& s : kSeenFlags)
+    if (s.view == label) d.save(s.flag, Value(true));
+  if (label == "zoom33") skipp2();
+  if (int m = entryMessageFor(label, reader)) showMessage(m, kMessageMs);
+}
+
+// ================================================================ hints
+
+bool GameMc_2::batteryHint() {
+  // In the opened torch a battery held in the strip is the hint, before the list.
+  if (!data().puzzlesolved[10]) return false;
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    if (s && s->visible() && s->currentFrame() == kBattery) {
+      endHint(engine::HintEnd::inventory(kBattery, 17));
+      return true;
+    }
+  }
+  return false;
+}
+
+void GameMc_2::HintCountFun1() {
+  std::string label = currentLabel();
+  GlowVisFalseFun();
+  HEnterCom = false;
+  ShowEnter = false;
+  if (label.starts_with("main")) {
+    if (label == "main1" && data().lader && !data().lader_hit) {
+      endHint(engine::HintEnd::inventory(2, 2));
+      return;
+    }
+    for (const auto& r : kRoomRanges) {
+      if (r.room != label) continue;
+      engine::RoomScan scan{.room = std::string(r.room), .first = r.first, .last = r.last};
+      if (!runRoomScan(scan) && label != "main1") DownVisible();
+    }
+    return;
+  }
+  if (label == "iner3" && batteryHint()) return;
+  const engine::HintRow* row = hintListBook().choose(label, condReader());
+  if (!row) return;
+  using engine::Opener;
+  if (row->opener != Opener::None) {
+    if (!lastobj.empty())
+      if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+    if (row->opener == Opener::ShowAndLeave) go(lastFrame);
+  }
+  if (row->kind == engine::HintKind::Inventory && !row->room.empty()) {
+    // The ladder's hint is given in its room: the level goes there first.
+    backGoLabel = std::string(row->room);
+    go(backGoLabel);
+  }
+  if (row->kind == engine::HintKind::RoomPath) backGoLabel = std::string(row->room);
+  endHint(engine::endOf(*row));
+}
+
+std::string GameMc_2::hintWayBackRoom() { return backFrame1; }
+
+void GameMc_2::hintCardShown(MovieClip&) {}
+
+void GameMc_2::hintInventoryShown() {}
+
+void GameMc_2::DownVisible() { showHintPath("DownHintpath_mc", 2, Glow::OnMark); }
+
+// ================================================================ the skip of the catch game
+
+void GameMc_2::skipp2() {
+  auto skip = clip("skip");
+  auto tag = clip("skip.skip135");
+  if (data().puzzlesolved[20]) {
+    if (skip) skip->setVisible(false);
+    if (tag) tag->setVisible(false);
+    return;
+  }
+  if (tag) tag->setVisible(true);
+  if (skip) {
+    skip->setVisible(true);
+    skip->setButtonMode(true);
+    skip->addEventListener(ev::MouseDown, this, &GameMc_2::skipfun);
+  }
+  if (engine::Host* h = host())
+    if (auto t = textAt("skip.skip135.txt"))
+      t->setText(Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString());
+}
+
+void GameMc_2::skipfun(Event&) {
+  if (engine::Host* h = host()) h->deductSkipPuzzleCoinsAsk(1, 1, [](bool) {});
+}
+
+void GameMc_2::skipcoinfun(int) {
+  engine::LevelOwner asLevel(*this);
+  engine::Host* h = host();
+  if (!h) return;
+  std::weak_ptr<DisplayObject> weak = self();
+  h->deductSkipPuzzleCoins(1, Value(1), [weak](bool paid) {
+    auto me = std::dynamic_pointer_cast<GameMc_2>(weak.lock());
+    if (!me) return;
+    engine::LevelOwner owner(*me);
+    me->skipPaid(paid);
+  });
+}
+
+void GameMc_2::skipPaid(bool paid) {
+  data().enabletrue();
+  if (paid) {
+    for (const char* name : {"skip", "skip.skip135"})
+      if (auto c = clip(name)) c->setVisible(false);
+    data().puzzlesolved[20].save(true);
+    Loop::current().callLater(kSkipPlayDelayMs, guard([this] {
+                                if (auto tv = clip("tv")) tv->gotoAndPlay(2);
+                              }));
+  }
+  updateCoins();
+}
+
+}  // namespace lf::level02

@@ -1,0 +1,43 @@
+// GameMc_2: level 2's logic clip. The engine with level 2's options, its scene scripts, use
+// rules, task rule and hint lists, and the hooks where level 2 differs: the room hint chooser,
+// the back-button hint and the coin-charged skip of the catch game.
+#pragma once
+
+#include <string>
+
+#include "engine/game_mc.h"
+#include "levels/level02/state.h"
+
+namespace lf::level02 {
+
+engine::EngineOptions engineOptions();
+
+class GameMc_2 : public engine::GameMcOf<Data_2> {
+ public:
+  GameMc_2();
+
+  // The room a room glow goes to first.
+  std::string backGoLabel;
+
+  void init() override;
+  void gameFrameLevel() override;
+  void HintCountFun1() override;
+  std::string hintWayBackRoom() override;
+  void hintCardShown(MovieClip& card) override;
+  void hintInventoryShown() override;
+  void DownVisible() override;
+
+  // The skip of the catch game in zoom33: offered while it is unsolved.
+  void skipp2();
+  void skipfun(Event& e) override;
+  void skipcoinfun(int puzzle) override;
+  void skipPaid(bool paid);
+
+  using GameMc::clip;
+
+ private:
+  void sceneScript(const std::string& label);
+  bool batteryHint();
+};
+
+}  // namespace lf::level02

@@ -1,0 +1,197 @@
+// Level 2's walkthrough (levels/level02/walkthrough.script) played through the real input path
+// on both hosts, with its hint points (levels/level02/hint_points.tsv); a second run that skips
+// the catch game for coins; left in the middle and resumed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/script/level_commands.h"
+#include "engine/document.h"
+#include "levels/level02/catch_game.h"
+#include "levels/level02/logic.h"
+#include "shell/economy/economy.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level02test {
+namespace {
+
+using leveltest::GameImage;
+using leveltest::HintCharge;
+using leveltest::HostKind;
+using leveltest::Walkthrough;
+
+constexpr int kLevel = 2;
+constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
+
+class Level2Run : public leveltest::LevelRun<level02::GameMc_2> {
+ public:
+  explicit Level2Run(HostKind kind) : LevelRun(kLevel, kind) {}
+
+
+  // The catch game skipped for coins instead of played: the skip asks the shell its question,
+  // and only the player's yes and the payment solve it.
+  void skipCatchGame() {
+    ASSERT_TRUE(run("tap game.canim.zoom33\nadvance 100\n"));
+    ASSERT_EQ(h().label(), "zoom33");
+    ASSERT_TRUE(mc().clip("skip")->visible());
+    if (auto* d = h().asDouble()) {
+      auto& shell = d->shell();
+      ASSERT_TRUE(run("press game.skip\nrelease game.skip\nadvance 100\n"));
+      ASSERT_EQ(shell.skipQuestions, std::vector<int32_t>{1}) << "no question asked";
+      ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before the player agreed";
+      mc().skipcoinfun(1);  // the shell's Yes
+      ASSERT_TRUE(shell.pendingSkip.has_value()) << "the skip asked for no coins";
+      h().advance(1000);
+      ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before it was paid";
+      (*shell.pendingSkip)(true);
+      shell.pendingSkip.reset();
+    } else {
+      const int coins = sh().totalCoins;
+      auto price = mc().find<TextField>("skip.skip135.txt");
+      ASSERT_TRUE(price);
+      EXPECT_EQ(price->text(), Value(shell::skipPriceFor(kLevel)).toString());
+      ASSERT_TRUE(run("press game.skip\nrelease game.skip\nadvance 100\n"));
+      ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before the player agreed";
+      // The shell's question, then its charge panel.
+      auto ask = sh().clip("mcSkipyes");
+      ASSERT_TRUE(ask && ask->visible()) << "no question asked";
+      ASSERT_TRUE(app().tap("mcSkipyes.yes_btn"));
+      h().advance(100);
+      auto panel = sh().clip(kSkipPanel);
+      ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
+      ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before it was paid";
+      ASSERT_TRUE(app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+      h().advance(100);
+      skipCharge = coins - sh().totalCoins;
+    }
+    EXPECT_TRUE(data().puzzlesolved[20]);
+    EXPECT_FALSE(mc().clip("skip")->visible());
+    h().advance(1500);
+    EXPECT_EQ(mc().clip("tv")->currentLabel(), "end");
+    ASSERT_TRUE(run("tap game.downbtn\nadvance 100\n"));
+    w.skipStep("catch-game");
+  }
+
+  int skipCharge = 0;
+};
+
+// ---- on the engine's shell double ----
+
+TEST(level02_walkthrough_double, to_the_exit_with_its_hint_points) {
+  Level2Run r(HostKind::Double);
+  r.w.setHints(true);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
+  r.w.playRest();
+}
+
+TEST(level02_walkthrough_double, the_catch_game_skipped_for_coins) {
+  Level2Run r(HostKind::Double);
+  r.w.playTo("player");
+  ASSERT_FALSE(HasFatalFailure());
+  r.skipCatchGame();
+  ASSERT_FALSE(HasFatalFailure());
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
+
+// Quit in the torch's view with one battery in: the game comes back in the room the view was
+// opened from, the count at 1 and the torch waiting for the second battery.
+TEST(level02_walkthrough_double, resume_from_the_torch_with_one_battery_in) {
+  Level2Run r(HostKind::Double);
+  r.w.playTo("film-roll");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap-item 24\nadvance 100\ntap game.banim.lid\nadvance 500\n"
+                    "drag-item 5 game.banim\nadvance 600\n"));
+  ASSERT_EQ(r.h().label(), "iner3");
+  ASSERT_EQ(r.data().Gobj[1].get(), 1);
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "main1");
+  EXPECT_EQ(r.data().Gobj[1].get(), 1);
+  ASSERT_TRUE(r.run("tap-item 24\nadvance 100\n"));
+  EXPECT_EQ(r.mc().clip("banim")->currentLabel(), "end1");
+  auto battery = r.mc().slot(script::slotOf(r.mc(), 5));
+  ASSERT_TRUE(battery);
+  auto count = std::dynamic_pointer_cast<TextField>(battery->getChildByName("txt"));
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->text(), "1");
+}
+
+// Home to the map in the middle of the level, the app restarted, the level opened again and
+// continued: every saved field, the strip and the scene come back.
+TEST(level02_walkthrough_double, left_home_half_way_and_continued) {
+  Level2Run r(HostKind::Double);
+  r.w.playTo("glass");
+  ASSERT_FALSE(HasFatalFailure());
+  r.h().advance(3000);
+  GameImage before = r.h().image();
+  auto* d = r.h().asDouble();
+  d->shell().MainMenu();
+  ASSERT_FALSE(d->loaded());
+  ASSERT_TRUE(r.h().restart());
+  ASSERT_TRUE(r.h().openLevel());
+  ASSERT_TRUE(r.mc().getChildByName("continuebtn")->visible());
+  ASSERT_TRUE(r.run("tap game.continuebtn\nadvance 10\n"));
+  leveltest::expectSame(before, r.h().image());
+  EXPECT_EQ(r.h().label(), "main2");
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+}
+
+// Quit in the middle of a catch game: it comes back as a fresh game.
+TEST(level02_walkthrough_double, a_catch_game_left_half_way_comes_back_fresh) {
+  Level2Run r(HostKind::Double);
+  r.w.playTo("player");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.canim.zoom33\nadvance 100\n"));
+  auto* game = dynamic_cast<level02::CatchGame*>(r.mc().clip("tv.game").get());
+  ASSERT_NE(game, nullptr);
+  game->score = 90;
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "zoom33");
+  game = dynamic_cast<level02::CatchGame*>(r.mc().clip("tv.game").get());
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->score, 0);
+  EXPECT_TRUE(game->running());
+  EXPECT_FALSE(r.data().puzzlesolved[20]);
+}
+
+// ---- in the whole shell, from its level map ----
+
+TEST(level02_walkthrough_shell, from_the_map_to_the_exit_with_a_restart_half_way) {
+  Level2Run r(HostKind::Shell);
+  r.w.playTo("door");
+  ASSERT_FALSE(HasFatalFailure());
+  r.h().advance(3000);
+  GameImage before = r.h().image();
+  ASSERT_TRUE(r.h().quitAndContinue());
+  leveltest::expectSame(before, r.h().image());
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.sh().completedTable()->get("Game2").toBoolean());
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game2").toBoolean());
+}
+
+TEST(level02_walkthrough_shell, the_catch_game_skipped_for_ten_coins_through_the_shell) {
+  Level2Run r(HostKind::Shell);
+  r.w.playTo("player");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_GE(r.sh().totalCoins, shell::skipPriceFor(kLevel));
+  EXPECT_EQ(shell::skipPriceFor(kLevel), 10);
+  r.skipCatchGame();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.skipCharge, 10);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  r.w.playRest();
+}
+
+}  // namespace
+}  // namespace lf::level02test

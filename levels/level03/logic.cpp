@@ -1,0 +1,315 @@
+#include "levels/level03/logic.h"
+
+#include <algorithm>
+
+#include "levels/level03/hints.h"
+#include "levels/level03/items.h"
+#include "levels/level03/use_rules.h"
+#include "levels/level03/scenes.h"
+#include "platform/time/loop.h"
+
+namespace lf::level03 {
+
+namespace {
+
+constexpr double kSkipSolvedDelayMs = 500;
+constexpr int kSeenMarks = 72;
+constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level3/walkthrough";
+constexpr const char* kPuzzleVideoLinks[] = {
+    "", "https://video.lanternfold.example/level3/colour-tiles",
+    "https://video.lanternfold.example/level3/picture-tiles"};
+
+// Skip numbers the shell calls back with (`skipcoinfun<n>`).
+constexpr int kColourSkip = 3;   // the 20-tile puzzle of iner6
+constexpr int kPictureSkip = 1;  // the 24-tile puzzle of iner22
+
+// A shell callback that does nothing once the logic clip is gone.
+engine::HelpCallback guardedCallback(const std::shared_ptr<DisplayObject>& self,
+                                     std::function<void(bool)> fn) {
+  std::weak_ptr<DisplayObject> weak = self;
+  return [weak, fn = std::move(fn)](bool ok) {
+    auto o = weak.lock();
+    if (!o) return;
+    engine::LevelOwner asLevel(*o);
+    fn(ok);
+  };
+}
+
+// The four items of a kind taken: <kind>1_taken .. <kind>4_taken.
+bool allTaken(const engine::GameMc& mc, const std::string& kind) {
+  for (int k = 1; k <= 4; ++k)
+    if (!mc.state().flag(kind + std::to_string(k) + "_taken")) return false;
+  return true;
+}
+
+}  // namespace
+
+engine::EngineOptions engineOptions() {
+  engine::EngineOptions o;
+  for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
+  o.groupItems[kDiamond] = 1;
+  o.hoverLabelPath = "txtobjMc.txtObject";
+  o.zoomOn = engine::NavEvent::Click;
+  o.roomAliases = {{"bmain3", "main3"}, {"bmain4", "main4"}, {"bmain5", "main5"}};
+  // Every close-up and inner view is an "iner" view; entering one leaves the message shown.
+  o.closeUpMarker = "iner";
+  o.closeUpHidesMessage = false;
+  o.closeUpSoundOwnChannel = true;
+  o.stripNames = {"mcContent", "mcUpLeft", "mcDownRight"};
+  o.stripTapSound = "arrowsnd";
+  o.start.clearsBackFrame = true;
+  o.popupSetsLanguage = false;
+  o.taskButtonRemembersClose = false;
+  o.hintCloseSound = "ClickSnd1";
+  o.buttonSounds.menu = "ClickSnd1";
+  o.listSeenCloseUps = false;
+  o.hotSpotPrefix = "iner";
+  o.clockWritesSaved = false;
+  o.clockCallsTimerFun = false;
+  o.startStopsSounds = false;
+  o.musicInGetAccess = true;
+  o.inputOnBeforeTaskRules = true;
+  o.progress = engine::ProgressSteps{3, {{50, 2}}};
+  o.progressFullFlag = "lever_Move";
+  o.coinRefreshDelayMs = 50;
+  o.handPaths = {{"iner2", {}, 9},         {"iner3", {10}, 17}, {"iner3", {17, 18, 19, 20}, 10},
+                 {"iner5", {5, 6, 7, 8}, 11}, {"iner9", {}, 12},  {"iner11", {}, 13},
+                 {"iner13", {}, 16},        {"iner15", {}, 14},  {"iner20", {}, 15}};
+  o.walkthroughLink = kWalkthroughLink;
+  return o;
+}
+
+GameMc_3::GameMc_3() : GameMcOf(engineOptions()) {}
+
+void GameMc_3::init() {
+  GameMc::init();
+  for (const auto& s : sceneRows()) {
+    std::string label(s.label);
+    addScene(label, [this, label] { sceneScript(label); });
+  }
+}
+
+void GameMc_3::gameFrameLevel() {
+  // Every language reads the English names until the translations are in.
+  strInventoryObject.assign(26, std::vector<std::string>(kItemNames.begin(), kItemNames.end()));
+  setHintOrder(std::vector<int>(kHintOrder.begin(), kHintOrder.end()), kSeenMarks);
+  useRules = level03::useRules();
+  roomScans = level03::roomScans();
+  hintLists = &level03::hintListBook();
+  taskRules[1] = [](engine::GameMc& mc) { return allTaken(mc, "diamond"); };
+  taskRules[2] = [](engine::GameMc& mc) { return allTaken(mc, "wheel"); };
+}
+
+void GameMc_3::sceneScript(const std::string& label) {
+  const SceneRow* row = sceneRow(label);
+  if (!row) return;
+  Data_3& d = data();
+  auto reader = condReader();
+  if (label == "main1") GlowVisFalseFun();
+  if (row->records) {
+    d.currentlabel.save(Value(label));
+    markSaved();
+  }
+  if (label == "main1" || label == "main2") bookHintAgain();
+  if (!row->back.empty()) backFrame = std::string(row->back);
+  if (!row->close.empty()) lastFrame = std::string(row->close);
+  if (label.starts_with("main"))
+    if (auto m = clip("Mtxt")) m->setVisible(false);
+  for (const auto& h : hiddenSpots())
+    if (h.room == label && engine::holds(h.when, reader))
+      if (auto spot = lookup(h.spot)) spot->setVisible(false);
+  for (const auto& m : seenMarks())
+    if (m.room == label && engine::holds(m.when, reader) &&
+        static_cast<size_t>(m.index) < seeHintArr.size())
+      seeHintArr[static_cast<size_t>(m.index)] = 1;
+  for (const auto& b : backHintSpots()) {
+    if (b.room != label) continue;
+    bool done = std::all_of(b.flags.begin(), b.flags.end(),
+                            [&d](std::string_view f) { return f.empty() || d.flag(f); });
+    auto button = lookup(done ? b.whenDone : b.otherwise);
+    auto hint = clip("DownHintpath_mc");
+    if (button && hint) {
+      hint->setX(button->x());
+      hint->setY(button->y());
+    }
+  }
+  if (!row->seen.empty()) d.save(row->seen, Value(true));
+  for (const auto& m : entryMessages())
+    if (m.view == label && engine::holds(m.when, reader)) {
+      showMessage(m.message, kMessageMs);
+      break;
+    }
+  if (label == "iner6") skipp();
+  if (label == "iner22") skipp2();
+}
+
+// A hint that pointed at the unread book points at it again once back in a room.
+void GameMc_3::bookHintAgain() {
+  const Data_3& d = data();
+  if (!d.book_taken || d.book_Seen || invDisNo != 1) return;
+  invDisNo = 1;
+  ComeId = 1;
+  zoomID = kBookHintId;
+  ShowHintCheckzoom();
+}
+
+void GameMc_3::innerWindowFunc() {
+  if (data().scroll_taken) visiblefalse(2);
+}
+
+void GameMc_3::innerViewClosed(const std::string&) {
+  if (data().scroll_taken) visiblefalse(2);
+}
+
+// The level's own rows: "main", which names no scene, and names that contain "iner" without
+// naming a view (the strip's container among them), which lead nowhere.
+bool GameMc_3::zoomFunLevel(const std::string& name) {
+  if (name == "main") {
+    GlowVisFalseFun();
+    playsound(options().navSound);
+    return true;
+  }
+  return name.find(options().closeUpMarker) != std::string::npos && !hasLabel(name);
+}
+
+// The empty slot shows the empty name: its frame is past the end of the name table.
+void GameMc_3::mouseOver(Event& e) {
+  auto s = e.currentTargetAs<MovieClip>();
+  if (s && (s->currentFrame() < 1 || s->currentFrame() > kItemCount)) {
+    if (auto t = textAt(options().hoverLabelPath)) t->setText("");
+    return;
+  }
+  GameMc::mouseOver(e);
+}
+
+// A hint card leaves the message as it is.
+void GameMc_3::hintCardShown(MovieClip&) {}
+
+std::string GameMc_3::hintWayBackRoom() {
+  backFrame = backFrame1;
+  return backFrame;
+}
+
+// The moving hand of a view's path row comes with the slot glow, except in iner20.
+void GameMc_3::InvenHintVis() {
+  auto p = clip("InvenHintpath_mc");
+  bool choosing = p && p->currentFrame() == 8;
+  GameMc::InvenHintVis();
+  if (!choosing || p->currentFrame() == 8 || currentLabel() == "iner20") return;
+  if (auto vis1 = p->getChildByName("mcHintVis1")) vis1->setVisible(false);
+  auto s = slot(GetFinNo);
+  auto mj = s ? s->child("mj") : nullptr;
+  if (!mj) return;
+  mj->setVisible(true);
+  putGlow(ghintGlow, mj);
+  glowsound();
+}
+
+// ================================================================ puzzle skips and videos
+
+void GameMc_3::skipp() {
+  auto skip = clip("skip");
+  auto video = clip("mcVideo_01");
+  if (data().color_Solved) {
+    if (skip) skip->setVisible(false);
+    if (video) video->setVisible(false);
+  } else {
+    if (video) {
+      video->setButtonMode(true);
+      video->addEventListener(ev::MouseDown, this, &GameMc_3::add_video1);
+    }
+    if (skip) {
+      skip->setButtonMode(true);
+      skip->addEventListener(ev::MouseDown, this, &GameMc_3::skipfun);
+    }
+  }
+  if (engine::Host* h = host()) {
+    if (auto t = textAt("mcVideo_01.skip135.txt"))
+      t->setText(Value(h->REQUIRED_VIDEO_PUZZLE_COINS).toString());
+    if (auto t = textAt("skip.skip135.txt"))
+      t->setText(Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString());
+  }
+}
+
+void GameMc_3::skipp2() {
+  auto skip = clip("skip");
+  auto video = clip("mcVideo_01");
+  auto tag = clip("skip135");
+  if (data().image_Solved) {
+    for (const auto& c : {skip, video, tag})
+      if (c) c->setVisible(false);
+  } else {
+    if (tag) tag->setVisible(true);
+    if (skip) {
+      skip->setButtonMode(true);
+      skip->addEventListener(ev::MouseDown, this, &GameMc_3::skipfun3);
+    }
+    if (video) {
+      video->setButtonMode(true);
+      video->addEventListener(ev::MouseDown, this, &GameMc_3::add_video2);
+    }
+  }
+  if (engine::Host* h = host()) {
+    if (auto t = textAt("mcVideo_01.skip135.txt"))
+      t->setText(Value(h->REQUIRED_VIDEO_PUZZLE_COINS).toString());
+    if (auto t = textAt("skip.skip135.txt"))
+      t->setText(Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString());
+  }
+}
+
+void GameMc_3::skipfun(Event&) {
+  if (engine::Host* h = host()) h->deductSkipPuzzleCoinsAsk(1, kColourSkip, {});
+}
+
+void GameMc_3::skipfun3(Event&) {
+  if (engine::Host* h = host()) h->deductSkipPuzzleCoinsAsk(1, kPictureSkip, {});
+}
+
+void GameMc_3::add_video1(Event&) { puzzleVideo(1); }
+void GameMc_3::add_video2(Event&) { puzzleVideo(2); }
+
+void GameMc_3::puzzleVideo(int entry) {
+  engine::Host* h = host();
+  if (!h) return;
+  const auto level = static_cast<size_t>(std::max(h->ssst, 0));
+  if (!h->arrskipvideoUrl) h->arrskipvideoUrl = Array::make();
+  auto row = h->arrskipvideoUrl->get(level).asArray();
+  if (!row) {
+    row = Array::make();
+    h->arrskipvideoUrl->set(level, Value(row));
+  }
+  row->set(static_cast<size_t>(entry), Value(kPuzzleVideoLinks[entry]));
+  h->deductskipvideoCoins(h->ssst, entry);
+}
+
+void GameMc_3::skipcoinfun(int puzzle) {
+  engine::LevelOwner asLevel(*this);
+  if (puzzle != kColourSkip && puzzle != kPictureSkip) return;
+  if (engine::Host* h = host())
+    h->deductSkipPuzzleCoins(
+        1, Value(1), guardedCallback(self(), [this, puzzle](bool ok) { skipPaid(puzzle, ok); }));
+}
+
+// The shell's answer to a skip charge: paid, the puzzle is solved and shows its solved frame
+// half a second later (unless its close-up was left meanwhile).
+void GameMc_3::skipPaid(int puzzle, bool paid) {
+  data().enabletrue();
+  if (paid) {
+    const bool colour = puzzle == kColourSkip;
+    for (const char* name : {"skip", "mcVideo_01", colour ? "" : "skip135"})
+      if (auto c = *name ? clip(name) : nullptr) c->setVisible(false);
+    (colour ? data().color_Solved : data().image_Solved).save(true);
+    std::weak_ptr<MovieClip> board = clip(colour ? "nik" : "mc66");
+    Loop::current().callLater(kSkipSolvedDelayMs, guard([board, colour] {
+                                auto b = board.lock();
+                                if (!b || b->discarded()) return;
+                                if (colour)
+                                  b->gotoAndStop(2);
+                                else
+                                  b->gotoAndPlay(2);
+                              }));
+  }
+  updateCoins();
+}
+
+}  // namespace lf::level03

@@ -1,0 +1,56 @@
+// GameMc_3: level 3's logic clip. The engine with level 3's options, its scene scripts, its
+// item-use rules and task rules, its scene graph (every close-up is an "iner" view), its hint
+// chains, and its two puzzle skips.
+#pragma once
+
+#include <string>
+
+#include "engine/game_mc.h"
+#include "levels/level03/state.h"
+
+namespace lf::level03 {
+
+inline constexpr int kLevelNumber = 3;
+inline constexpr const char* kLogicSymbol = "GameMc_3";
+inline constexpr const char* kMovieName = "Game3";
+inline constexpr const char* kMovieFile = "movie.json";
+
+// The engine options of level 3's copy.
+engine::EngineOptions engineOptions();
+
+class GameMc_3 : public engine::GameMcOf<Data_3> {
+ public:
+  GameMc_3();
+
+  void init() override;
+  void gameFrameLevel() override;
+  void innerWindowFunc() override;
+  void innerViewClosed(const std::string& view) override;
+  bool zoomFunLevel(const std::string& name) override;
+  void mouseOver(Event& e) override;
+  std::string hintWayBackRoom() override;
+  void hintCardShown(MovieClip& card) override;
+  void InvenHintVis() override;
+
+  // The two puzzle skips and videos: the 20-tile puzzle (`nik`, skip number 3) and the 24-tile
+  // puzzle (`mc66`, skip number 1).
+  void skipp() override;
+  void skipp2();
+  void skipfun(Event& e) override;
+  void skipfun3(Event& e);
+  void add_video1(Event& e) override;
+  void add_video2(Event& e);
+  void skipcoinfun(int puzzle) override;
+
+  // Public for the level's object clips.
+  using GameMc::clip;
+  using GameMc::textAt;
+
+ private:
+  void sceneScript(const std::string& label);
+  void bookHintAgain();
+  void puzzleVideo(int entry);
+  void skipPaid(int puzzle, bool paid);
+};
+
+}  // namespace lf::level03

@@ -1,0 +1,266 @@
+// Level 3's walkthrough (levels/level03/walkthrough.script) played through the real input path
+// on both hosts, with its hint points (levels/level03/hint_points.tsv); games left and
+// continued half-way (two diamonds in one slot, a puzzle half swapped, a drawer half open, the
+// exit before its task panel is closed); and a second run that skips both tile puzzles for
+// coins and buys one puzzle video in the whole shell.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/script/level_commands.h"
+#include "engine/boards.h"
+#include "engine/document.h"
+#include "levels/level03/logic.h"
+#include "shell/economy/economy.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level03test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::Walkthrough;
+
+constexpr int kLevel = 3;
+constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
+constexpr const char* kVideoPanel = "skipvideocontainer";
+
+class Level3Run : public leveltest::LevelRun<level03::GameMc_3> {
+ public:
+  explicit Level3Run(HostKind kind) : LevelRun(kLevel, kind) {}
+
+  bool saved() { return mc().sharedobj.data->has("saved"); }
+  std::string slotText(int item) {
+    auto s = mc().slot(script::slotOf(mc(), item));
+    auto t = s ? s->find<TextField>("txt") : nullptr;
+    return t ? t->text() : "";
+  }
+  int slotsHolding(int item) {
+    int n = 0;
+    for (int f : h().strip()) n += f == item;
+    return n;
+  }
+};
+
+// ---- on the engine's shell double ----
+
+TEST(level03_walkthrough_double, to_the_exit_with_its_hint_points) {
+  Level3Run r(HostKind::Double);
+  r.w.setHints(true);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{3});
+  EXPECT_FALSE(r.saved());  // the level-complete frame empties the record
+  r.w.playRest();
+}
+
+// The exit ends the play but keeps the game in the record until "cong": a game closed with
+// the last task panel still open comes back to main1, whose door plays the exit again and
+// reopens the panel.
+TEST(level03_walkthrough_double, the_exit_keeps_the_game_until_the_level_is_complete) {
+  Level3Run r(HostKind::Double);
+  r.w.playTo("wheels");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.iner4\nadvance 100\ntap game.lever.mc\nadvance 2600\n"));
+  ASSERT_TRUE(r.data().task3);
+  ASSERT_TRUE(r.mc().clip("taskcompl")->visible());
+  EXPECT_TRUE(r.saved());
+  EXPECT_TRUE(r.mc().sharedobj.data->get("task3").toBoolean());
+  EXPECT_TRUE(r.mc().sharedobj.data->get("lever_Move").toBoolean());
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "main1");
+  EXPECT_TRUE(r.data().Bsolved);
+  r.h().advance(2500);
+  EXPECT_TRUE(r.mc().clip("taskcompl")->visible()) << "the task panel did not come back";
+  r.w.skipStep("lever");
+  ASSERT_TRUE(r.run("tap game.taskcompl.btclose\nadvance 100\nassert-label game finalAnimation\n"));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FALSE(r.saved());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{3});
+}
+
+// Two diamonds share one slot that counts them; the layout of a half-swapped puzzle is not
+// kept: a continued game shows the start layout again.
+TEST(level03_walkthrough_double, two_diamonds_and_a_half_swapped_puzzle_after_a_restart) {
+  Level3Run r(HostKind::Double);
+  r.w.playTo("four-dials");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.slotsHolding(5), 1);
+  EXPECT_EQ(r.slotText(5), "2");
+  ASSERT_TRUE(r.run("tap game.iner6\nadvance 100\n"
+                    "tap game.nik.S1\nadvance 50\ntap game.nik.S16\nadvance 50\n"
+                    "tap game.nik.S2\nadvance 50\ntap game.nik.S18\nadvance 50\n"));
+  auto* board = dynamic_cast<engine::Board*>(r.mc().clip("nik").get());
+  ASSERT_TRUE(board);
+  EXPECT_NE(board->layout()[0], 1);
+  ASSERT_TRUE(r.h().quitAndContinue());
+  ASSERT_EQ(r.h().label(), "iner6");
+  board = dynamic_cast<engine::Board*>(r.mc().clip("nik").get());
+  ASSERT_TRUE(board);
+  for (size_t k = 0; k < board->layout().size(); ++k) EXPECT_EQ(board->layout()[k], static_cast<int>(k + 1));
+  EXPECT_EQ(r.data().Gobj[1].get(), 2);
+  EXPECT_EQ(r.slotsHolding(5), 1);
+  EXPECT_EQ(r.slotText(5), "2");
+  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\n"));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+}
+
+// A game left while a drawer slides open shows the drawer opening again when its room is
+// shown; the item is then offered as usual.
+TEST(level03_walkthrough_double, a_drawer_left_while_opening_opens_again) {
+  Level3Run r(HostKind::Double);
+  r.w.playTo("axe");
+  ASSERT_FALSE(HasFatalFailure());
+  std::string arrows = "tap game.iner19\nadvance 100\n";
+  const int code[] = {5, 3, 4, 6};
+  for (int k = 1; k <= 4; ++k)
+    for (int t = 1; t < code[k - 1]; ++t) arrows += "tap game.arrows.C" + std::to_string(k) + "\nadvance 50\n";
+  ASSERT_TRUE(r.run(arrows + "advance 500\nassert-label game main3\n"));
+  auto chest = r.mc().clip("chest");
+  ASSERT_TRUE(chest);
+  EXPECT_GT(chest->currentFrame(), 1);
+  EXPECT_LT(chest->currentFrame(), chest->totalFrames());
+  EXPECT_FALSE(r.data().water_Moved);
+  ASSERT_TRUE(r.h().quitAndContinue());
+  ASSERT_EQ(r.h().label(), "main3");
+  r.h().advance(1200);
+  EXPECT_TRUE(r.data().water_Moved);
+  ASSERT_TRUE(r.run("tap game.chest.oc\nadvance 2500\nassert-saved diamond1_taken true\n"));
+  r.w.skipStep("arrows");
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+}
+
+// The scene graph by tapped name: aliases, views by their name, names that only contain "iner"
+// or name no scene lead nowhere. The task panel opened before any task is done shows its button
+// on frame 1, also once the panel was closed before.
+TEST(level03_walkthrough_double, scene_graph_and_task_panel_button) {
+  Level3Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    const char* name;
+    const char* from;
+    const char* lands;
+  };
+  const Case cases[] = {{"bmain5", "main1", "main5"},      {"bmain4", "main1", "main4"},
+                        {"iner6", "main1", "iner6"},       {"iner23", "main4", "iner23"},
+                        {"mcContainer", "main1", "main1"}, {"iner99", "main2", "main2"},
+                        {"main", "main3", "main3"},        {"mcUpLeft", "main1", "main1"}};
+  for (const Case& c : cases) {
+    r.mc().go(c.from);
+    r.mc().navigateTo(c.name);
+    EXPECT_EQ(r.h().label(), c.lands) << c.name;
+  }
+  r.mc().go("main1");
+  ASSERT_TRUE(r.data().task_show);
+  ASSERT_TRUE(r.run("tap game.task_mc\nadvance 100\n"));
+  ASSERT_TRUE(r.mc().clip("taskcompl")->visible());
+  auto button = r.mc().find<MovieClip>("taskcompl.mpan.Tbtn");
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->currentFrame(), 1);
+}
+
+// Hovering shows the name of the slot's item; over a slot the strip emptied (its empty-slot
+// frame, past the end of the name table) it shows the empty text, not the last name.
+TEST(level03_walkthrough_double, hovering_an_emptied_slot_shows_no_name) {
+  Level3Run r(HostKind::Double);
+  r.w.playTo("axe");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.h().quitAndContinue());  // the strip rebuilt: its empty slots on frame 31
+  auto label = r.mc().find<TextField>("txtobjMc.txtObject");
+  ASSERT_TRUE(label);
+  auto filled = r.mc().slot(1);
+  ASSERT_TRUE(filled && filled->currentFrame() <= 20);
+  filled->dispatchEvent(Event(ev::MouseOver, true));
+  EXPECT_FALSE(label->text().empty());
+  std::shared_ptr<MovieClip> empty;
+  for (int k = 1; k <= 30 && !empty; ++k)
+    if (auto s = r.mc().slot(k); s && s->currentFrame() == 31) empty = s;
+  ASSERT_TRUE(empty);
+  empty->dispatchEvent(Event(ev::MouseOver, true));
+  EXPECT_EQ(label->text(), "");
+}
+
+// ---- in the whole shell, from its level map ----
+
+TEST(level03_walkthrough_shell, from_the_map_to_the_exit_and_back_to_the_map) {
+  Level3Run r(HostKind::Shell);
+  r.w.setHints(true);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.sh().completedTable()->get("Game3").toBoolean());
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game3").toBoolean());
+  EXPECT_FALSE(r.app().storedFile("File1to20.conf").get("Game3").get("saved").toBoolean());
+}
+
+// The second run: the colour tiles skipped for coins after a declined question, a puzzle video
+// bought (the puzzle stays unsolved), and the picture tiles skipped; each costs the shell's
+// price for level 3.
+TEST(level03_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bought) {
+  Level3Run r(HostKind::Shell);
+  r.w.playTo("six-dials");
+  ASSERT_FALSE(HasFatalFailure());
+  r.sh().totalCoins = 100;
+  const int price = shell::skipPriceFor(kLevel);
+  const int videoPrice = shell::videoPriceFor(kLevel);
+  ASSERT_EQ(price, 10);
+  ASSERT_EQ(videoPrice, 10);
+  auto skipFor = [&](const char* view, const char* solved) {
+    ASSERT_TRUE(r.run(std::string("tap game.") + view + "\nadvance 100\n"));
+    auto tag = r.mc().find<TextField>("skip.skip135.txt");
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->text(), std::to_string(price));
+    // No first: nothing happens.
+    ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
+    ASSERT_TRUE(r.app().tap("mcSkipyes.no_btn"));
+    r.h().advance(600);
+    EXPECT_FALSE(r.data().flag(solved));
+    EXPECT_TRUE(r.mc().clip("skip")->visible());
+    const int coins = r.sh().totalCoins;
+    ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
+    ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
+    ASSERT_TRUE(r.sh().clip(kSkipPanel)->visible());
+    EXPECT_FALSE(r.data().flag(solved)) << "solved before it was paid";
+    ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+    EXPECT_EQ(coins - r.sh().totalCoins, price);
+    EXPECT_TRUE(r.data().flag(solved));
+    EXPECT_FALSE(r.mc().clip("skip")->visible());
+    EXPECT_FALSE(r.mc().clip("mcVideo_01")->visible());
+  };
+
+  // The video of the colour tiles: charged, its link opened, the puzzle still to be solved.
+  ASSERT_TRUE(r.run("tap game.iner6\nadvance 100\ntap game.mcVideo_01\nadvance 100\n"));
+  ASSERT_TRUE(r.sh().clip(kVideoPanel)->visible());
+  int coins = r.sh().totalCoins;
+  ASSERT_TRUE(r.app().tap(std::string(kVideoPanel) + ".btnConfirm"));
+  EXPECT_EQ(coins - r.sh().totalCoins, videoPrice);
+  EXPECT_FALSE(r.data().color_Solved);
+  EXPECT_TRUE(r.mc().clip("skip")->visible());
+  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\n"));
+
+  skipFor("iner6", "color_Solved");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("advance 600\nassert-label game main1\nadvance 1000\ntap game.drawer1.oc\nadvance 2500\n"
+                    "assert-saved brush_taken true\n"));
+  r.w.skipStep("colour-tiles");
+  r.w.playTo("glass-case");
+  ASSERT_FALSE(HasFatalFailure());
+  skipFor("iner22", "image_Solved");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FALSE(r.mc().clip("skip135")->visible());
+  ASSERT_TRUE(r.run("advance 600\nassert-label game main4\nadvance 800\ntap game.drawer.oc\nadvance 1000\n"
+                    "assert-saved task1 true\ntap game.taskcompl.btclose\nadvance 100\n"));
+  r.w.skipStep("picture-tiles");
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game3").toBoolean());
+}
+
+}  // namespace
+}  // namespace lf::level03test

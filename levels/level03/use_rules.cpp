@@ -1,0 +1,121 @@
+#include "levels/level03/use_rules.h"
+
+#include <string>
+
+#include "engine/game_mc.h"
+#include "levels/level03/items.h"
+#include "platform/time/loop.h"
+
+namespace lf::level03 {
+
+namespace {
+
+using engine::ClipState;
+using engine::GameMc;
+
+// A second progress step for the uses that count twice.
+void secondStep(GameMc& mc) { mc.NProgresscheck(); }
+
+// One diamond into the next empty socket of the board `A` of iner5; once the last diamond sits
+// and the count is spent, the board is solved and shows its solved frame half a second later.
+// `Asolved` is saved at once, so a game left during the wait does not come back with a full
+// board that nothing can solve.
+void placeDiamond(GameMc& mc) {
+  int k = nextDiamondSocket(mc);
+  if (k == 0) return;
+  mc.state().save("Ahit" + std::to_string(k), Value(true));
+  if (auto board = std::dynamic_pointer_cast<MovieClip>(mc.lookup("A")))
+    if (auto socket = board->getChildByName("H" + std::to_string(k))) socket->setVisible(true);
+  mc.Hitfun(kDiamond);
+  if (mc.state().get("Gobj1").toInt() > 0 || !mc.checkvariables(kDiamondSockets, "Ahit")) return;
+  mc.state().enablefalse();
+  mc.state().save("Asolved", Value(true));
+  std::weak_ptr<DisplayObject> weak = mc.lookup("A");
+  GameMc* logic = &mc;
+  std::weak_ptr<DisplayObject> self = mc.self();
+  Loop::current().callLater(kBoardSolvedDelayMs, [weak, self, logic] {
+    if (!self.lock()) return;
+    auto board = std::dynamic_pointer_cast<MovieClip>(weak.lock());
+    if (!board || board->discarded()) {
+      logic->state().enabletrue();  // the view is gone: nothing else will turn input back on
+      return;
+    }
+    board->gotoAndStop(2);
+  });
+}
+
+engine::UseRule reveal(int item, const char* view, const char* flag, int steps) {
+  engine::UseRule r{.item = item, .label = view, .resultFlag = flag};
+  if (steps == 2) r.then = secondStep;
+  return r;
+}
+
+engine::UseRule wheel(int item, int socket) {
+  std::string n = std::to_string(socket);
+  return {.item = item,
+          .label = "iner3",
+          .target = "H",
+          .resultFlag = "Bhit" + n,
+          .state = ClipState::at(2),
+          .progress = true,
+          .sound = "ObjectFix",
+          .playFrom = {},
+          .part = "H" + n,
+          .done = {.prefix = "Bhit", .count = 4, .solvedFlag = "Bsolved", .stopOn = 3, .delayMs = 0},
+          .then = socket == 4 ? secondStep : std::function<void(GameMc&)>{}};
+}
+
+}  // namespace
+
+int nextDiamondSocket(const GameMc& mc) {
+  for (int k = 1; k <= kDiamondSockets; ++k)
+    if (!mc.state().flag("Ahit" + std::to_string(k))) return k;
+  return 0;
+}
+
+const std::vector<engine::UseRule>& useRules() {
+  static const std::vector<engine::UseRule> kRules = [] {
+    std::vector<engine::UseRule> r = {
+        reveal(4, "iner9", "i4_Hit", 1),
+        reveal(9, "iner2", "i9_Hit", 1),
+        {.item = 11,
+         .label = "iner2",
+         .resultFlag = "i11_Hit",
+         .state = ClipState::labelled("end"),
+         .playFrom = ClipState::labelled("ss")},
+        // The key opens the door B1 of the wheel board while the board is still closed.
+        {.item = 10,
+         .label = "iner3",
+         .target = "H.B1",
+         .resultFlag = "i10_Hit",
+         .when = [](GameMc& mc) {
+           auto board = std::dynamic_pointer_cast<MovieClip>(mc.lookup("H"));
+           return board && board->currentFrame() == 1;
+         },
+         .then = secondStep},
+        reveal(13, "iner11", "i13_Hit", 2),
+        reveal(14, "iner13", "i14_Hit", 2),
+        reveal(15, "iner15", "i15_Hit", 2),
+        reveal(16, "iner20", "i16_Hit", 2),
+        // A diamond fills the next socket; the slot stays while diamonds are left.
+        {.item = kDiamond,
+         .label = "iner5",
+         .target = "A",
+         .hitArea = "f",
+         .when = [](GameMc& mc) { return nextDiamondSocket(mc) > 0; },
+         .progress = true,
+         .sound = "ObjectFix",
+         .playFrom = {},
+         .consume = false,
+         .then = placeDiamond},
+        wheel(17, 1),
+        wheel(18, 2),
+        wheel(19, 3),
+        wheel(20, 4),
+    };
+    return r;
+  }();
+  return kRules;
+}
+
+}  // namespace lf::level03

@@ -1,0 +1,107 @@
+#include "levels/level04/logic.h"
+
+#include "levels/level04/hints.h"
+#include "levels/level04/use_rules.h"
+#include "levels/level04/items.h"
+#include "levels/level04/scenes.h"
+
+namespace lf::level04 {
+
+namespace {
+
+constexpr double kMessageMs = 2500;
+constexpr const char* kPuzzleVideoLink = "https://video.lanternfold.example/level4/swap-puzzle";
+constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level4/walkthrough";
+
+}  // namespace
+
+engine::EngineOptions engineOptions() {
+  // The engine's defaults are this level's values, among them the end of a pick-up running the
+  // task rules before input comes back on (`inputOnBeforeTaskRules` false).
+  engine::EngineOptions o;
+  for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
+  // The level's own moves: aliases of a destination, and names that lead to the view they name
+  // without counting as entering a hinted close-up (the rooms are the engine's own rule).
+  for (const auto& m : kNamedMoves) {
+    if (m.name != m.destination)
+      o.roomAliases[std::string(m.name)] = std::string(m.destination);
+    else if (!m.name.starts_with("main"))
+      o.extraSceneNames.insert(std::string(m.name));
+  }
+  for (const auto& h : handPaths()) {
+    bool merged = false;
+    for (auto& row : o.handPaths)
+      if (row.label == h.view && row.frame == h.frame) {
+        row.items.insert(h.item);
+        merged = true;
+      }
+    if (!merged) o.handPaths.push_back({std::string(h.view), {h.item}, h.frame});
+  }
+  o.innerViewFirstFrame = kFirstInnerFrame;
+  // The paper taken from the envelope's view uses the envelope up.
+  o.usedUp = {{.item = 11, .flag = "paper_taken", .closing = "iner2"}};
+  engine::PuzzleSkip skip;
+  skip.videoLink = kPuzzleVideoLink;
+  o.puzzleSkip = skip;
+  o.walkthroughLink = kWalkthroughLink;
+  return o;
+}
+
+GameMc_4::GameMc_4() : GameMcOf(engineOptions()) {}
+
+void GameMc_4::init() {
+  GameMc::init();
+  for (const auto& l : logicLabels()) {
+    if (l.frame < frameOf("main1") || l.frame >= frameOf("finalAnimation")) continue;
+    std::string label(l.label);
+    addScene(label, [this, label] { sceneScript(label); });
+  }
+}
+
+void GameMc_4::gameFrameLevel() {
+  // Item names: table 0 is the base table, then one per language number.
+  strInventoryObject.clear();
+  for (int k = 0; k <= kLanguageCount; ++k) {
+    const ItemNames& t = k == 0 ? itemNames("") : itemNameTable(k);
+    strInventoryObject.emplace_back(t.begin(), t.end());
+  }
+  std::vector<int> order;
+  for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
+    order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());
+  setHintOrder(order, 28);
+  // The two number clues in main3 count as seen once their close-ups were shown.
+  if (data().num_Seen1) seeHintArr[20] = 1;
+  if (data().num_Seen2) seeHintArr[21] = 1;
+
+  useRules = dropRules();
+  hintLists = &hintListBook();
+  taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("battery_taken"); };
+  taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("mobile_phone"); };
+}
+
+void GameMc_4::sceneScript(const std::string& label) {
+  Data_4& d = data();
+  auto reader = [this](std::string_view f) { return flagOf(f); };
+  auto hideMessage = [this] {
+    if (auto m = clip("Mtxt")) m->setVisible(false);
+  };
+  int frame = frameOf(label);
+
+  if (label == "zoom20") skipp();
+  if (storesLabel(label)) d.currentlabel.save(Value(label));
+  if (writesSaved(label)) markSaved();
+  if (std::string_view back = backTarget(label); !back.empty()) backFrame = std::string(back);
+
+  if (label == "main1")
+    for (auto mark : kMain1Marks) d.save(mark, Value(true));
+  if (label.starts_with("main") || frame >= kFirstInnerFrame) hideMessage();
+  for (const auto& h : hotSpots())
+    if (h.room == label && engine::holds(h.hiddenWhen, reader))
+      if (auto spot = lookup(h.name)) spot->setVisible(false);
+  for (const auto& s : kSeenFlags)
+    if (s.view == label) d.save(s.flag, Value(true));
+  if (int m = entryMessageFor(label, reader)) showMessage(m, kMessageMs);
+}
+
+
+}  // namespace lf::level04

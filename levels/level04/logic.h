@@ -1,0 +1,34 @@
+// GameMc_4: level 4's logic clip. The engine with level 4's options (the reference values),
+// its scene scripts, its drop rules and task rules, and its hint method, which picks the hint
+// from the level's hint tables.
+#pragma once
+
+#include <string>
+
+#include "engine/game_mc.h"
+#include "levels/level04/state.h"
+
+namespace lf::level04 {
+
+inline constexpr int kLevelNumber = 4;
+
+// The engine options of level 4's copy.
+engine::EngineOptions engineOptions();
+
+class GameMc_4 : public engine::GameMcOf<Data_4> {
+ public:
+  GameMc_4();
+
+  void init() override;
+  void gameFrameLevel() override;
+
+  // Public for the level's object clips.
+  using GameMc::clip;
+  using GameMc::textAt;
+
+ private:
+  void sceneScript(const std::string& label);
+  bool flagOf(std::string_view name) const { return data().flag(name); }
+};
+
+}  // namespace lf::level04

@@ -1,0 +1,176 @@
+#include "levels/level05/logic.h"
+
+#include "levels/level05/hints.h"
+#include "levels/level05/items.h"
+#include "levels/level05/scenes.h"
+#include "levels/level05/use_rules.h"
+
+namespace lf::level05 {
+
+namespace {
+
+constexpr const char* kPuzzleVideoLink = "https://video.lanternfold.example/level5/rings-puzzle";
+constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level5/walkthrough";
+
+// The score a play of 0 seconds gets: that of the fastest possible play, 1 second.
+constexpr const char* kScoreAtZero = "101000";
+
+}  // namespace
+
+engine::EngineOptions engineOptions() {
+  engine::EngineOptions o;
+  for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
+  o.innerViewFirstFrame = kFirstInnerFrame;
+  o.groupItems[kDollItem] = 1;  // the dolls, counted by Gobj1
+  o.progress = engine::ProgressSteps{3, {}};
+  // The end of a pick-up turns input on before the task rules.
+  o.inputOnBeforeTaskRules = true;
+  o.roomAliases = {{"bmain2", "main2"}, {"bmain3", "main3"}, {"bzoom52", "zoom52"}};
+  // zoom52 is in the hint order but entering it lists no room hint as shown.
+  o.extraSceneNames = {"zoom52", "iner8"};
+  o.glowSoundsOwnChannel = true;
+  o.coinRefreshDelayMs = 50;
+  o.handPaths = {
+      {"zoom3", {5}, 9},          {"zoom9", {6, 9}, 10},      {"zoom10", {12}, 11},
+      {"zoom14", {14}, 12},       {"iner3", {11}, 13},        {"zoom19", {20}, 14},
+      {"zoom18", {18, 19}, 15},   {"zoom16", {16}, 16},       {"zoom12", {1, 2, 3, 4}, 17},
+  };
+  engine::PuzzleSkip skip;
+  skip.readyFlag = "paper_Seen";
+  skip.solvedFlag = "puzzlesolved17";
+  skip.paidFlag = "skipee";
+  skip.puzzleClip = "aaa";
+  skip.playDelayMs = 300;
+  skip.video = 1;
+  skip.videoLink = kPuzzleVideoLink;
+  o.puzzleSkip = skip;
+  o.walkthroughLink = kWalkthroughLink;
+  // Items used up: hidden as an inner view opens, as a pick-up ends and as their own view
+  // closes; the rings' item only as a view opens (its close depends on the slot, below).
+  o.usedUp = {
+      {.item = 10, .flag = "candle_Fire", .closing = "iner3", .atPickUp = true},
+      {.item = 13, .flag = "key_taken1", .closing = "iner4", .atPickUp = true},
+      {.item = 17, .flag = "puzzlesolved17", .atClose = false},
+  };
+  return o;
+}
+
+Symbol2_1::Symbol2_1() : GameMcOf(engineOptions()) {}
+
+void Symbol2_1::init() {
+  GameMc::init();
+  for (const auto& l : logicLabels()) {
+    if (l.frame <= kGameFrame || l.frame >= frameOf("finalAnimation")) continue;
+    std::string label(l.label);
+    addScene(label, [this, label] { sceneScript(label); });
+  }
+}
+
+void Symbol2_1::gameFrameLevel() {
+  strInventoryObject.clear();
+  for (int k = 0; k <= engine::kLanguageCount; ++k) {
+    const ItemNames& t = itemNameTable(k);
+    strInventoryObject.emplace_back(t.begin(), t.end());
+  }
+  std::vector<int> order;
+  for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
+    order.push_back(std::stoi(std::string(kCloseUpOrder[k].substr(4))));
+  setHintOrder(order, 20);
+  useRules = useRules5();
+  taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("mag_taken"); };
+  taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("lap_taken"); };
+  installHints(*this);
+}
+
+void Symbol2_1::gameStarted() { data().winter_Seen.save(true); }
+
+void Symbol2_1::congFrame() {
+  int played = data().timeCount;
+  GameMc::congFrame();
+  if (played <= 0)
+    if (auto s = textAt("score")) s->setText(kScoreAtZero);
+}
+
+void Symbol2_1::sceneScript(const std::string& label) {
+  Data_5& d = data();
+  auto hideMessage = [this] {
+    if (auto m = clip("Mtxt")) m->setVisible(false);
+  };
+  if (storesLabel(label)) {
+    d.currentlabel.save(Value(label));
+    if (label != "main1") markSaved();
+  }
+  if (std::string_view back = backTarget(label); !back.empty()) backFrame = std::string(back);
+
+  engine::CondReader reader = condReader();
+  if (label.starts_with("main")) {
+    if (label == "main1") {
+      if (d.iHit[12]) seeHintArr[5] = 1;
+      if (d.iHit[5]) seeHintArr[3] = 1;
+    }
+    if (label == "main2")
+      if (auto pointer = clip("DownHintpath_mc"))
+        if (auto arrow = lookup(d.key_taken6 ? "main1" : "main3"))
+          pointer->setPosition(arrow->x(), arrow->y());
+    for (const auto& h : hotSpots())
+      if (h.room == label && engine::holds(h.hiddenWhen, reader))
+        if (auto spot = lookup(h.name)) spot->setVisible(false);
+    hideMessage();
+  }
+  if (frameOf(label) >= kFirstInnerFrame) hideMessage();
+  if (label == "zoom17") skipp();
+  for (const auto& s : kSeenFlags)
+    if (s.view == label) d.save(s.flag, Value(true));
+  if (int m = entryMessageFor(label, reader)) showMessage(m, kMessageMs);
+}
+
+void Symbol2_1::innerViewClosed(const std::string&) {
+  if (data().puzzlesolved17 && !lastobj.empty())
+    if (auto s = lookup("mcContent.mcContainer." + lastobj))
+      if (s->prop("strName").toString() == "i17") visiblefalse(17);
+}
+
+bool Symbol2_1::zoomFunLevel(const std::string& name) {
+  if (name != "cong") return false;
+  // Ends the level from the view that shows the button: the record is emptied first.
+  removel();
+  sharedobj.clear();
+  go("cong");
+  if (auto m = clip("Mtxt")) m->setVisible(false);
+  return true;
+}
+
+void Symbol2_1::skipfun(Event&) {
+  // The shell asks first; its Yes comes back as skipcoinfun(1), which charges the skip.
+  if (engine::Host* h = host()) h->deductSkipPuzzleCoinsAsk(1, 1, {});
+}
+
+void Symbol2_1::scanRoom(const engine::RoomScan& scan) {
+  if (runRoomScan(scan)) return;
+  // With no close-up of main2 left to point at, the hand points the way on while the exit key
+  // is still to be found.
+  if (scan.room == "main2" && !data().key_taken6)
+    endHint(engine::HintEnd::pointer(55));
+  else
+    endHint(scan.fallback);
+}
+
+void Symbol2_1::placeDoll() {
+  Data_5& d = data();
+  int place = 0;
+  for (int k = 1; k <= 4 && place == 0; ++k)
+    if (!d.Bhit[k]) place = k;
+  if (place == 0) return;
+  d.Bhit[place].save(true);
+  playsound("ObjectFix");
+  // The second place takes no progress step.
+  if (place != 2) NProgresscheck();
+  if (auto h = lookup("A.H" + std::to_string(place))) h->setVisible(true);
+  Hitfun(kDollItem);
+  if (d.Gobj[1] <= 0 && checkvariables(4, "Bhit")) {
+    d.Bsolved.save(true);
+    if (auto stand = clip("A")) stand->gotoAndStop("end1");
+  }
+}
+
+}  // namespace lf::level05

@@ -1,0 +1,317 @@
+// Level 5's walkthrough (levels/level05/walkthrough.script) played through the real input path
+// on both hosts: the engine's shell double, and the whole shell opened from its level map. A
+// second run skips the rings for coins after buying their video; games are left at chosen
+// points and continued. Hint points: levels/level05/hint_points.tsv.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/script/level_commands.h"
+#include "levels/level05/logic.h"
+#include "shell/economy/economy.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level05test {
+namespace {
+
+using leveltest::GameImage;
+using leveltest::HintCharge;
+using leveltest::HostKind;
+using leveltest::Walkthrough;
+
+constexpr int kLevel = 5;
+constexpr const char* kButton = "titlemove.TotalLevel.L5";
+
+class Level5Run : public leveltest::LevelRun<level05::Symbol2_1> {
+ public:
+  explicit Level5Run(HostKind kind) : LevelRun(kLevel, kind) {}
+
+  int buttonFrame() { return mapButtonFrame(kButton); }
+  bool visible(const char* name) {
+    auto c = mc().getChildByName(name);
+    return c && c->visible();
+  }
+
+  // In zoom17 with the clue seen: the solution video bought first (it solves nothing), then the
+  // rings skipped; both charged by the shell once the player confirms.
+  void videoThenSkip() {
+    ASSERT_TRUE(run("tap game.zoom17\nadvance 100\n"));
+    ASSERT_TRUE(visible("skip"));
+    ASSERT_TRUE(visible("mcVideo_01"));
+    if (auto* d = h().asDouble()) {
+      auto& shell = d->shell();
+      ASSERT_TRUE(run("tap game.mcVideo_01\nadvance 100\n"));
+      EXPECT_EQ(shell.videoRequests, std::vector<int32_t>{1});
+      EXPECT_FALSE(data().puzzlesolved17);
+      ASSERT_TRUE(run("tap game.skip\nadvance 100\n"));
+      ASSERT_EQ(shell.skipQuestions, std::vector<int32_t>{1}) << "the skip did not ask first";
+      EXPECT_FALSE(shell.pendingSkip.has_value()) << "charged before the question's Yes";
+      mc().skipcoinfun(1);  // the question's Yes
+      ASSERT_TRUE(shell.pendingSkip.has_value());
+      EXPECT_FALSE(data().puzzlesolved17) << "skipped before it was paid";
+      (*shell.pendingSkip)(true);
+      shell.pendingSkip.reset();
+    } else {
+      int coins = sh().totalCoins;
+      ASSERT_TRUE(run("tap game.mcVideo_01\nadvance 100\n"));
+      ASSERT_TRUE(app().tap("skipvideocontainer.btnConfirm"));
+      h().advance(100);
+      videoCharge = coins - sh().totalCoins;
+      if (auto panel = sh().clip("skipvideocontainer"); panel && panel->visible()) {
+        ASSERT_TRUE(app().tap("skipvideocontainer.btnClose"));
+      }
+      h().advance(100);
+      // The video solves nothing: the rings and both buttons stay.
+      EXPECT_FALSE(data().puzzlesolved17);
+      EXPECT_TRUE(visible("skip"));
+      coins = sh().totalCoins;
+      ASSERT_TRUE(run("tap game.skip\nadvance 100\n"));
+      auto ask = sh().clip("mcSkipyes");
+      ASSERT_TRUE(ask && ask->visible()) << "the skip question is not shown";
+      ASSERT_TRUE(app().tap("mcSkipyes.yes_btn"));
+      h().advance(100);
+      auto panel = sh().clip("mcSkipPuzzleContainer");
+      ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
+      EXPECT_FALSE(data().puzzlesolved17) << "skipped before it was paid";
+      ASSERT_TRUE(app().tap("mcSkipPuzzleContainer.mcSkipPuzzle.btnConfirm"));
+      skipCharge = coins - sh().totalCoins;
+    }
+    EXPECT_TRUE(data().skipee);
+    EXPECT_TRUE(data().puzzlesolved17);
+    EXPECT_FALSE(visible("skip"));
+    EXPECT_FALSE(visible("mcVideo_01"));
+    h().advance(1500);
+    EXPECT_EQ(mc().clip("aaa")->currentFrame(), 20);
+    EXPECT_EQ(script::slotOf(mc(), 17), 0);  // the laptop is used up
+    ASSERT_TRUE(run("tap game.aaa.oc\nadvance 2500\ntap game.downbtn\nadvance 100\n"));
+    w.skipStep("rings");
+  }
+
+  void completeToMap() {
+    ASSERT_EQ(h().label(), "cong");
+    EXPECT_FALSE(mc().sharedobj.data->has("saved"));
+    EXPECT_TRUE(sh().completedTable()->get("Game5").toBoolean());
+    w.playRest();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_FALSE(sh().levelHosted());
+    EXPECT_TRUE(app().storedRecord().get("completed").get("Game5").toBoolean());
+    EXPECT_EQ(buttonFrame(), 3);
+  }
+
+  // Leaves the level, restarts the app, opens the level and continues the saved game.
+  ::testing::AssertionResult leaveAndResume() {
+    if (auto* d = h().asDouble()) {
+      d->shell().MainMenu();
+    } else {
+      app().stage->backKey();
+      if (!app().tap("exit_panel.exit_btn"))
+        return ::testing::AssertionFailure() << "the exit panel's exit button takes no tap";
+      app().loop.advance(10);
+    }
+    if (auto r = h().restart(); !r) return r;
+    if (auto r = h().openLevel(); !r) return r;
+    if (!mc().getChildByName("continuebtn")->visible())
+      return ::testing::AssertionFailure() << "no saved game is offered";
+    return run("tap game.continuebtn\nadvance 10\n");
+  }
+
+  int skipCharge = 0, videoCharge = 0;
+};
+
+// ---- on the engine's shell double ----
+
+TEST(level05_walkthrough_double, to_the_exit_with_a_resume) {
+  Level5Run r(HostKind::Double);
+  r.w.playTo("holder");
+  ASSERT_FALSE(HasFatalFailure());
+  r.h().advance(5000);
+  GameImage before = r.h().image();
+  ASSERT_TRUE(r.leaveAndResume());
+  leveltest::expectSame(before, r.h().image());
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
+  r.w.playRest();
+}
+
+TEST(level05_walkthrough_double, the_rings_skipped_after_their_video) {
+  Level5Run r(HostKind::Double);
+  r.w.playTo("laptop");
+  ASSERT_FALSE(HasFatalFailure());
+  r.videoThenSkip();
+  ASSERT_FALSE(HasFatalFailure());
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
+
+// Quit holding two dolls in one slot with the stand open: both come back, the slot shows 2 and
+// the stand stands open with its two places filled.
+TEST(level05_walkthrough_double, two_dolls_held_with_the_stand_open) {
+  Level5Run r(HostKind::Double);
+  r.w.playTo("doll4");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.main3\nadvance 100\ntap game.zoom12\nadvance 100\n"
+                    "tap game.A.mc\nadvance 1000\ndrag-item 2 game.A\nadvance 300\n"
+                    "drag-item 2 game.A\nadvance 300\n"));
+  EXPECT_EQ(r.data().Gobj[1].get(), 2);
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "zoom12");
+  EXPECT_EQ(r.h().strip(), std::vector<int>{2});
+  ASSERT_TRUE(r.run("assert-text game.mcContent.mcContainer.i1.txt 2\n"
+                    "assert-label game.A end\nassert-visible game.A.H2 true\n"
+                    "assert-visible game.A.H3 false\n"));
+  // The other two dolls finish the stand.
+  ASSERT_TRUE(r.run("drag-item 2 game.A\nadvance 300\ndrag-item 2 game.A\nadvance 300\n"
+                    "assert-saved num12_Corrected true\nassert-strip\n"));
+  // 12 pick-ups and 5 uses before the stand, then three of its four places.
+  EXPECT_EQ(r.data().pcount.get(), 3 * 20);
+}
+
+// The "cong" row of the dispatch ends the level from the view it is in: the record emptied, the
+// clock stopped, the completion reported; a play of 0 seconds scores as one of 1 second.
+TEST(level05_walkthrough_double, the_cong_row_ends_the_level_at_once) {
+  for (int seconds : {0, 4}) {
+    Level5Run r(HostKind::Double);
+    r.w.playTo("doll1");
+    ASSERT_FALSE(HasFatalFailure());
+    r.data().timeCount = seconds;
+    ASSERT_TRUE(r.mc().zoomFunLevel("cong"));
+    EXPECT_EQ(r.h().label(), "cong");
+    EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
+    EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+    ASSERT_TRUE(r.run(seconds == 0 ? "assert-text game.score 101000\n"
+                                   : "assert-text game.score 26000\n"));
+    r.h().advance(3000);
+    EXPECT_EQ(r.data().timeCount.get(), 0) << "the clock runs on after cong";
+  }
+}
+
+// The objects' edge cases, played on saved games of the walkthrough.
+TEST(level05_objects, a_lock_ignores_its_code_until_its_gate_is_set) {
+  Level5Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  // Lock 1 before its clue (zoom177) was seen: the code and the latch do nothing.
+  ASSERT_TRUE(r.run("tap game.zoom52\nadvance 100\ndial game.lock N 5 3 2\n"
+                    "tap game.lock.lock1\nadvance 1500\nassert-saved num1_Corrected false\n"
+                    "assert-frame game.lock.lock1 1\n"));
+  // Overshot, a dial stays on its last face; the view entered again shows every dial on 1.
+  for (int k = 0; k < 12; ++k) ASSERT_TRUE(r.run("tap game.lock.N3\n"));
+  ASSERT_TRUE(r.run("assert-frame game.lock.N3 10\ntap game.downbtn\nadvance 100\n"
+                    "tap game.zoom52\nadvance 100\nassert-frame game.lock.N1 1\n"
+                    "assert-frame game.lock.N3 1\n"));
+}
+
+TEST(level05_objects, a_lock_with_two_items_offers_the_one_left) {
+  Level5Run r(HostKind::Double);
+  r.w.playTo("photo");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.main2\nadvance 100\n"
+                    "tap game.zoom2\nadvance 100\ndial game.lock N 6 2 8 10\nadvance 1500\n"
+                    "tap game.lock.oc1\nadvance 2500\nassert-saved book_taken true\n"
+                    "assert-saved C_taken2 false\ntap game.downbtn\nadvance 100\n"
+                    "tap game.zoom2\nadvance 100\n"
+                    "assert-frame game.lock.lock1 2\nassert-visible game.lock.oc1 false\n"
+                    "assert-visible game.lock.oc true\ntap game.lock.oc\nadvance 2500\n"
+                    "assert-saved C_taken2 true\n"));
+}
+
+TEST(level05_objects, drops_that_miss_change_nothing) {
+  Level5Run r(HostKind::Double);
+  r.w.playTo("fire-candle");
+  ASSERT_FALSE(HasFatalFailure());
+  // The fire candle on the closed holder of zoom10 is a miss; opened, it is used.
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom10\nadvance 100\n"
+                    "drag-item 12 game.B\nadvance 500\nassert-saved i12_Hit false\n"
+                    "assert-strip 12 2\n"));
+  const int pcount = r.data().pcount.get();
+  ASSERT_TRUE(r.run("tap game.B.mc\nadvance 100\ndrag-item 12 game.B\nadvance 1500\n"
+                    "assert-saved i12_Hit true\nassert-frame game.B 31\n"));
+  EXPECT_EQ(r.data().pcount.get(), pcount + 3);
+  // A doll on the closed stand of zoom12 is a miss and the count stays.
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.main3\nadvance 100\n"
+                    "tap game.zoom12\nadvance 100\ndrag-item 2 game.A\nadvance 300\n"
+                    "assert-saved Bhit1 false\nassert-saved Gobj1 3\n"));
+}
+
+// ---- in the whole shell, from its level map ----
+
+TEST(level05_walkthrough_shell, the_rings_skipped_after_their_video_through_the_shell) {
+  Level5Run r(HostKind::Shell);
+  r.w.playTo("laptop");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_GE(r.sh().totalCoins, 20);
+  r.videoThenSkip();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.videoCharge, 10);
+  EXPECT_EQ(r.skipCharge, 10);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  r.completeToMap();
+}
+
+// The app sent to the background from an inner view and killed there: the game resumes in the
+// view the inner view was opened from, with the item back in the strip.
+TEST(level05_walkthrough_shell, resumes_from_an_inner_view_in_its_opener) {
+  Level5Run r(HostKind::Shell);
+  r.w.playTo("stick-paper");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom6\nadvance 100\n"
+                    "tap-item 7\nadvance 100\nassert-label game iner1\n"));
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "zoom6");
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{7, 6, 10, 2}));
+  EXPECT_TRUE(r.data().winter_Seen);
+  // Back to main3, where the walkthrough's step ended.
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.main3\nadvance 100\n"));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  r.completeToMap();
+}
+
+TEST(level05_walkthrough_shell, left_half_way_and_resumed_after_a_restart) {
+  Level5Run r(HostKind::Shell);
+  r.w.playTo("stand-full");
+  ASSERT_FALSE(HasFatalFailure());
+  r.h().advance(5000);
+  GameImage before = r.h().image();
+  ASSERT_TRUE(r.leaveAndResume());
+  leveltest::expectSame(before, r.h().image());
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  r.completeToMap();
+  // Completed, it starts afresh: winter_Seen is set again by the new game's start.
+  ASSERT_TRUE(r.h().restart());
+  ASSERT_TRUE(r.h().openLevel());
+  EXPECT_FALSE(r.mc().getChildByName("continuebtn")->visible());
+  ASSERT_TRUE(r.run("tap game.playbtn\nadvance 100\ntap game.backbtn\nadvance 50\n"
+                    "assert-label game main1\nassert-saved winter_Seen true\n"
+                    "assert-saved num1_Corrected false\n"));
+}
+
+// The hint points of the table, paid through the shell's panel: what the level shows is
+// checked at each point; what the shell was asked and charged, in order, is this list. main2's
+// first row shares its id with main3's and is shown without a charge.
+TEST(level05_walkthrough_shell, hints_at_chosen_points_charged_by_the_economy) {
+  const int price = engine::Host::REQUIRED_HINT_PUZZLE_COINS;
+  const std::vector<HintCharge> expected = {
+      {"main1", 1, price},   {"main3", 13, price},   {"zoom2", 43, price},
+      {"main2", 0, 0},       {"zoom9", 0, 0},        {"zoom18", 31, price},
+      {"zoom12", 231, price}, {"main1", 6, price},   {"zoom17", 54, price},
+      {"zoom16", 0, 0},      {"zoom19", 41, price},
+  };
+  Level5Run r(HostKind::Shell);
+  r.w.setHints(true);
+  r.w.playApproach();
+  ASSERT_FALSE(HasFatalFailure());
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.w.charges(), expected);
+}
+
+}  // namespace
+}  // namespace lf::level05test
