@@ -221,6 +221,11 @@ struct Transfer {
     file = nullptr;
     return ok;
   }
+  // A failed body's file goes before the failure is reported: whoever hears of it finds none.
+  void discardFile() {
+    closeFile();
+    removeBodyFile(opts.bodyFile);
+  }
   // Stores decoded body bytes; false when the file cannot take them.
   bool keep(const char* data, size_t len) {
     if (opts.bodyFile.empty()) {
@@ -379,6 +384,7 @@ struct Http::Worker {
     auto st = t.st;
     auto fail = [&](HttpError e) {
       e.status = static_cast<int>(code);
+      t.discardFile();
       t.loop->post([st, e] { deliverError(st, e); }, st->owner);
     };
     const bool closed = t.closeFile();
@@ -392,7 +398,8 @@ struct Http::Worker {
       fail({HttpErrorKind::TooLarge, 0,
             "body larger than " + std::to_string(t.opts.maxBytes) + " bytes"});
     } else if (t.writeFailed || !closed) {
-      fail({HttpErrorKind::Network, 0, "the body cannot be written to " + t.opts.bodyFile.string()});
+      fail({HttpErrorKind::Network, 0,
+            "the body cannot be written to " + t.opts.bodyFile.string()});
     } else if (rc != CURLE_OK) {
       fail(errorFromCurl(rc, t.errbuf));
     } else if (code == 0) {
@@ -416,6 +423,7 @@ struct Http::Worker {
   }
 
   void failStalled(Transfer& t) {
+    t.discardFile();
     if (t.st->ended.load()) return;
     auto st = t.st;
     HttpError e{HttpErrorKind::Stalled, static_cast<int>(t.responseCode()),

@@ -102,20 +102,20 @@ TEST_F(shellhosting_faults, a_failed_background_fetch_leaves_no_file_of_that_lev
 // fetch.
 TEST_F(shellhosting_faults, a_stalled_background_fetch_is_dropped) {
   TempFolder dir;
-  ASSERT_TRUE(server->setFault(levelPath(31), "stall:4000"));
+  ASSERT_TRUE(server->setFault(levelPath(31), "stall:8000"));
   RunOptions o = served();
-  o.downloadStallMs = 1000;
+  o.downloadStallMs = 2500;
   HostingRun run(dir.path(), o);
   ASSERT_TRUE(run.toMap());
   run.openLevel(30);
   ASSERT_TRUE(run.waitHosted(30));
   ASSERT_TRUE(run.hosting().prefetching());
   const auto started = std::chrono::steady_clock::now();
-  run.loop.advance(60000);
+  run.loop.advance(31000);  // past a watchdog on the loop's clock
   run.loop.pumpPosted();
-  EXPECT_TRUE(run.hosting().prefetching()) << "a minute of loop time is no stall";
-  ASSERT_TRUE(run.waitNet([&] { return !run.hosting().prefetching(); }, 5000));
-  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+  EXPECT_TRUE(run.hosting().prefetching()) << "31 s of loop time is no stall";
+  ASSERT_TRUE(run.waitNet([&] { return !run.hosting().prefetching(); }, 8000));
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2000));
   EXPECT_FALSE(run.stored(31));
   EXPECT_FALSE(run.retryShown());
   EXPECT_EQ(run.sh().clip("MC1")->numChildren(), 1) << "the running level is untouched";

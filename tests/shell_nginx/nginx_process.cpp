@@ -101,6 +101,17 @@ int NginxProcess::logged(const std::string& text) const {
   return n;
 }
 
+double NginxProcess::answerSeconds(const std::string& text) const {
+  std::ifstream in(accessLog());
+  double seconds = -1;
+  for (std::string line; std::getline(in, line);) {
+    const size_t rt = line.rfind(" rt=");
+    if (line.find(text) != std::string::npos && rt != std::string::npos)
+      seconds = std::atof(line.c_str() + rt + 4);
+  }
+  return seconds;
+}
+
 std::string NginxProcess::errorLog() const { return readText(dir_ / "error.log"); }
 
 bool NginxProcess::start(const ConfigFn& http) {
@@ -140,7 +151,7 @@ bool NginxProcess::launch(const ConfigFn& http) {
        << "events { worker_connections 128; }\n"
        << "http {\n"
        << "  log_format lf '$request $status enc=$sent_http_content_encoding "
-          "len=$sent_http_content_length';\n"
+          "len=$sent_http_content_length rt=$request_time';\n"
        << "  access_log " << d << "/access.log lf;\n"
        << "  client_body_temp_path " << d << "/temp/body;\n"
        << "  proxy_temp_path " << d << "/temp/proxy;\n"
@@ -157,8 +168,8 @@ bool NginxProcess::launch(const ConfigFn& http) {
     return false;
   }
 
-  std::vector<std::string> args = {options_.binary, "-p", d + "/", "-c", d + "/nginx.conf",
-                                   "-e", d + "/error.log"};
+  std::vector<std::string> args = {options_.binary,   "-p", d + "/",         "-c",
+                                   d + "/nginx.conf", "-e", d + "/error.log"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

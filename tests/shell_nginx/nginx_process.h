@@ -21,8 +21,8 @@ namespace lf::test {
 class NginxProcess {
  public:
   struct Options {
-    int servers = 1;  // how many free ports to hand out (port(0) ... port(servers - 1))
-    std::string binary;  // empty: nginx on PATH, else /usr/sbin/nginx
+    int servers = 1;     // how many free ports to hand out (port(0) ... port(servers - 1))
+    std::string binary{};  // empty: the one findBinary() finds
     int startTimeoutMs = 10000;
   };
   // The http block's contents (server blocks, cache zones), written once the ports are known.
@@ -48,12 +48,15 @@ class NginxProcess {
   const std::filesystem::path& dir() const { return dir_; }
   std::filesystem::path accessLog() const { return dir_ / "access.log"; }
   // The access log's lines that contain `text`. A line reads
-  // "GET /path?query HTTP/1.1 200 enc=gzip len=-" (the Content-Encoding and Content-Length
-  // sent, "-" for none).
+  // "GET /path?query HTTP/1.1 200 enc=gzip len=- rt=0.004" (the Content-Encoding and
+  // Content-Length sent, "-" for none, and the seconds the answer took).
   int logged(const std::string& text) const;
+  // The seconds the last answer whose line contains `text` took; -1 when there is none.
+  double answerSeconds(const std::string& text) const;
   std::string errorLog() const;
   const std::string& error() const { return error_; }
 
+  // Debian's nginx in /usr/sbin (or one in /usr/local/sbin, /usr/bin); empty when none.
   static std::string findBinary();
 
  private:

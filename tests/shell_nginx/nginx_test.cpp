@@ -26,9 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFeed = "externaloffers/multipleoffers/newGamePromotion.xml";
-constexpr const char* kNoMatch = "lanternfold-no-such-text";  // sub_filter's pattern: no body has it
-constexpr uint64_t kHugeBytes = 1ull << 30;                   // 1 GiB
-constexpr uint64_t kSlowRate = 1024 * 1024;                   // bytes a second
+constexpr const char* kNoMatch =
+    "lanternfold-no-such-text";              // sub_filter's pattern: no body has it
+constexpr uint64_t kHugeBytes = 1ull << 30;  // 1 GiB
+constexpr uint64_t kSlowRate = 1024 * 1024;  // bytes a second
 
 std::string feedWith(const std::string& promoId) {
   return R"(<feed><NewGameLaunch id="NO"/><ChangeId id="1"/><MaxsessionId id="2"/>)"
@@ -76,8 +77,8 @@ class shellnginx : public ::testing::Test {
     nginx = std::make_unique<test::NginxProcess>(test::NginxProcess::Options{.servers = 4});
     content = nginx->dir() / "content";
     // The published site: level files, the version list, the feed.
-    for (int n : {30, 31}) writeFile(levels("site") / ("Game" + std::to_string(n) + ".lfm"),
-                                     bundleBytes(n));
+    for (int n : {30, 31})
+      writeFile(levels("site") / ("Game" + std::to_string(n) + ".lfm"), bundleBytes(n));
     writeFile(levels("site") / "LevelVersionCheck.xml", std::string(kVersionList));
     writeFile(site("site") / kFeed, feedWith("com.example.first"));
     // The same, with every file also compressed beside it (gzip_static always sends these).
@@ -100,8 +101,8 @@ class shellnginx : public ::testing::Test {
       auto alias = [&](const std::string& at, const std::string& folder, const std::string& more) {
         return "    location /" + at + "/ { alias " + root + "/" + folder + "/; " + more + " }\n";
       };
-      const std::string noLength = std::string("sub_filter '") + kNoMatch +
-                                   "' ''; sub_filter_types *; sub_filter_once off;";
+      const std::string noLength =
+          std::string("sub_filter '") + kNoMatch + "' ''; sub_filter_types *; sub_filter_once off;";
       return
           // The origin: one folder of addresses for each way of answering.
           "  server {\n    listen 127.0.0.1:" + p0 + ";\n    absolute_redirect off;\n" +
@@ -114,29 +115,48 @@ class shellnginx : public ::testing::Test {
           alias("close", "site", noLength + " chunked_transfer_encoding off;") +
           alias("slow", "site", "limit_rate " + std::to_string(kSlowRate) + ";") +
           alias("slower", "site", "limit_rate " + std::to_string(slowerRate()) + ";") +
-          alias("badsig", "badsig", "") +
-          alias("huge", "huge", "") + alias("huge-chunked", "huge", noLength) +
-          alias("missing", "empty", "") +
-          "    location ~ ^/r301/(.*)$ { return 301 http://127.0.0.1:" + p0 + "/plain/$1; }\n"
-          "    location ~ ^/r302/(.*)$ { return 302 http://127.0.0.1:" + p0 + "/plain/$1; }\n"
+          alias("slow-chunked", "site",
+                noLength + " limit_rate " + std::to_string(2 * kSlowRate) + ";") +
+          alias("badsig", "badsig", "") + alias("huge", "huge", "") +
+          alias("huge-chunked", "huge", noLength) + alias("missing", "empty", "") +
+          "    location ~ ^/r301/(.*)$ { return 301 http://127.0.0.1:" + p0 +
+          "/plain/$1; }\n"
+          "    location ~ ^/r302/(.*)$ { return 302 http://127.0.0.1:" +
+          p0 +
+          "/plain/$1; }\n"
           "    location ~ ^/relative/(.*)$ { return 302 /plain/$1; }\n"
           "    location ~ ^/loop/(.*)$ { return 302 /loop/$1; }\n"
           "    location /e500/ { return 500; }\n"
           "    location /e503/ { return 503; }\n"
           "  }\n"
           // A caching proxy in front of the origin's plain folder, as a CDN is.
-          "  proxy_cache_path " + d + "/cache keys_zone=lf:1m;\n"
-          "  server {\n    listen 127.0.0.1:" + std::to_string(n.port(1)) + ";\n"
-          "    location / { proxy_pass http://127.0.0.1:" + p0 + "/plain/; proxy_cache lf;\n"
+          "  proxy_cache_path " +
+          d +
+          "/cache keys_zone=lf:1m;\n"
+          "  server {\n    listen 127.0.0.1:" +
+          std::to_string(n.port(1)) +
+          ";\n"
+          "    location / { proxy_pass http://127.0.0.1:" +
+          p0 +
+          "/plain/; proxy_cache lf;\n"
           "      proxy_cache_valid 200 10m; proxy_ignore_headers Cache-Control Expires;\n"
           "      add_header X-Cache $upstream_cache_status; }\n  }\n"
           // HTTPS with a certificate of the test's own CA.
-          "  server {\n    listen 127.0.0.1:" + std::to_string(n.port(2)) + " ssl;\n"
-          "    ssl_certificate " + d + "/server.crt;\n    ssl_certificate_key " + d + "/server.key;\n"
-          "    root " + root + "/site;\n  }\n"
+          "  server {\n    listen 127.0.0.1:" +
+          std::to_string(n.port(2)) +
+          " ssl;\n"
+          "    ssl_certificate " +
+          d + "/server.crt;\n    ssl_certificate_key " + d +
+          "/server.key;\n"
+          "    root " +
+          root +
+          "/site;\n  }\n"
           // A server that holds nothing but the feed, for the version list row.
-          "  server {\n    listen 127.0.0.1:" + std::to_string(n.port(3)) + ";\n"
-          "    root " + root + "/versioned;\n  }\n";
+          "  server {\n    listen 127.0.0.1:" +
+          std::to_string(n.port(3)) +
+          ";\n"
+          "    root " +
+          root + "/versioned;\n  }\n";
     });
     ASSERT_TRUE(started) << "nginx could not be started: " << nginx->error();
   }
@@ -146,7 +166,8 @@ class shellnginx : public ::testing::Test {
     const std::string ec = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes ";
     ASSERT_TRUE(run("cd '" + d + "' && openssl req -x509" + ec +
                     "-keyout ca.key -out ca.crt -days 2 -subj '/CN=Lanternfold test CA' "
-                    "2>/dev/null && openssl req" + ec +
+                    "2>/dev/null && openssl req" +
+                    ec +
                     "-keyout server.key -out server.csr -subj '/CN=127.0.0.1' 2>/dev/null && "
                     "printf 'subjectAltName=IP:127.0.0.1\\nbasicConstraints=CA:FALSE\\n' > ext.cnf"
                     " && openssl x509 -req -in server.csr -CA ca.crt -CAkey ca.key "
@@ -173,41 +194,43 @@ class shellnginx : public ::testing::Test {
   static std::string origin(const std::string& folder) { return nginx->baseUrl(0) + folder + "/"; }
 };
 
-// Every way a static server answers with the level file: downloaded, checked, stored, loaded.
+// Every way a static server answers with the level file: downloaded, checked, stored, loaded;
+// then the next level's background fetch, the same way.
 TEST_F(shellnginx, the_level_downloads_however_the_server_sends_it) {
   struct Row {
     const char* name;
     const char* folder;
-    const char* encoding;  // what the access log shows the server sent ("-": none)
+    std::string answer;  // how the access log shows the server's first answer
   };
   const Row rows[] = {
-      {"plain", "plain", "-"},
-      {"gzip forced", "gzip-forced", "gzip"},
-      {"gzip on request", "gzip", "gzip"},
-      {"chunked", "chunked", "-"},
-      {"close-delimited", "close", "-"},
-      {"301 redirect", "r301", "-"},
-      {"302 redirect", "r302", "-"},
-      {"relative redirect", "relative", "-"},
+      {"plain", "plain", "200 enc=- len=" + std::to_string(bundleBytes(30).size())},
+      {"gzip forced", "gzip-forced", "200 enc=gzip"},
+      {"gzip on request", "gzip", "200 enc=gzip"},
+      {"chunked", "chunked", "200 enc=- len=-"},
+      {"close-delimited", "close", "200 enc=- len=-"},
+      {"301 redirect", "r301", "301"},
+      {"302 redirect", "r302", "302"},
+      {"relative redirect", "relative", "302"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    const std::string answered = std::string("GET /") + row.folder +
+                                 "/farrowmere_assets/assets3/Game30.lfm HTTP/1.1 " + row.answer;
+    const int before = nginx->logged(answered);
     TempFolder dir;
     HostingRun run(dir.path(), at(origin(row.folder)));
     ASSERT_TRUE(run.toMap());
     run.openLevel(30);
     ASSERT_TRUE(run.waitHosted(30));
     EXPECT_TRUE(run.stored(30));
+    EXPECT_EQ(nginx->logged(answered), before + 1) << "not answered so: " << nginx->accessLog();
     EXPECT_EQ(run.sh().clip("LoaderBar")->currentFrame(), 100);
-    EXPECT_EQ(partFiles(dir.path()), std::vector<std::string>{});
     EXPECT_EQ(run.levelLabel(), "start");
     ASSERT_TRUE(run.playIntoRoom());
+    ASSERT_TRUE(run.waitNet([&] { return !run.hosting().prefetching(); }));
+    EXPECT_TRUE(run.stored(31)) << "the next level was fetched in the background";
+    EXPECT_EQ(partFiles(dir.path()), std::vector<std::string>{});
   }
-  // The client asked for compression and the server used it.
-  EXPECT_GE(nginx->logged("/gzip/farrowmere_assets/assets3/Game30.lfm HTTP/1.1 200 enc=gzip"), 1)
-      << nginx->accessLog();
-  EXPECT_GE(nginx->logged("/chunked/farrowmere_assets/assets3/Game30.lfm HTTP/1.1 200 enc=- len=-"),
-            1);
 }
 
 // Every failing answer ends on the retry notice with nothing stored, and the trace names it.
@@ -243,8 +266,8 @@ TEST_F(shellnginx, a_failing_answer_shows_the_retry_and_keeps_nothing) {
 // A body cut short: nginx always sends what it states, so the project's own server cuts it.
 TEST_F(shellnginx, a_body_cut_short_is_refused) {
   test::ContentServerProcess cut;
-  cut.writeFile(std::string(kLevelFolder) + "Game30.lfm",
-                std::string(bundleBytes(30).begin(), bundleBytes(30).end()));
+  const std::vector<uint8_t> level = bundleBytes(30);
+  cut.writeFile(std::string(kLevelFolder) + "Game30.lfm", std::string(level.begin(), level.end()));
   ASSERT_TRUE(cut.start()) << cut.error();
   ASSERT_TRUE(cut.setFault(std::string(kLevelFolder) + "Game30.lfm", "truncate:5000"));
   TempFolder dir;
@@ -274,6 +297,35 @@ TEST_F(shellnginx, a_slow_body_completes) {
       << "the rate limit held the transfer back";
 }
 
+// Without a length the bar claims no share of the download while it moves: it stays at its
+// start, its caption counts the bytes, and it is full only once the file is complete.
+TEST_F(shellnginx, without_a_length_the_bar_counts_bytes_until_the_file_is_complete) {
+  TempFolder dir;
+  HostingRun run(dir.path(), at(origin("slow-chunked")));
+  ASSERT_TRUE(run.toMap());
+  run.openLevel(30);
+  auto bar = run.sh().clip("LoaderBar");
+  ASSERT_TRUE(bar);
+  int highestFrame = 0;
+  std::vector<std::string> captions;
+  ASSERT_TRUE(run.waitNet(
+      [&] {
+        if (run.stored(30)) return true;
+        highestFrame = std::max(highestFrame, bar->currentFrame());
+        if (captions.empty() || captions.back() != bar->caption())
+          captions.push_back(bar->caption());
+        return false;
+      },
+      60000));
+  EXPECT_EQ(highestFrame, 1) << "no share shown before the file was complete";
+  const auto counted = std::count_if(captions.begin(), captions.end(), [](const std::string& c) {
+    return c.find("KB") != std::string::npos || c.find("MB") != std::string::npos;
+  });
+  EXPECT_GE(counted, 3) << "the caption followed the bytes";
+  ASSERT_TRUE(run.waitHosted(30));
+  EXPECT_EQ(bar->currentFrame(), 100);
+}
+
 // 1 GiB without a length: cut off at the level file limit, held on disk and not in memory, and
 // removed.
 TEST_F(shellnginx, an_endless_body_is_refused_with_memory_bounded) {
@@ -289,8 +341,7 @@ TEST_F(shellnginx, an_endless_body_is_refused_with_memory_bounded) {
   ASSERT_TRUE(run.waitRetry(120000));
   const long peak = statusKb("VmHWM");
   EXPECT_TRUE(trace.contains("too large"));
-  EXPECT_LT(peak - baseline, 64 * 1024) << "peak " << peak << " kB, baseline " << baseline
-                                         << " kB";
+  EXPECT_LT(peak - baseline, 64 * 1024) << "peak " << peak << " kB, baseline " << baseline << " kB";
   EXPECT_FALSE(run.stored(30));
   EXPECT_EQ(partFiles(dir.path()), std::vector<std::string>{});
 }
@@ -375,7 +426,6 @@ namespace {
 
 struct Exited {
   int status = -1;
-  double seconds = 0;
   std::string output;
 };
 
@@ -405,7 +455,6 @@ Exited runExecutable(const std::vector<std::string>& args, const fs::path& outFi
     waitpid(pid, &status, 0);
     e.output = "(killed after " + std::to_string(timeoutS) + " s)\n";
   }
-  e.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   e.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream in(outFile);
   std::stringstream text;
@@ -438,21 +487,22 @@ TEST_F(shellnginx, the_headless_executable_downloads_a_slow_level_and_keeps_it) 
                         "tap game.backbtn\n"
                         "advance 50\n"
                         "assert-label game main1\n"));
-  writeFile(dir.path() / "second.script",
-            std::string("wait-label root gameselection 20000\n"
-                        "tap root.titlemove.nextBtn\n"
-                        "advance 500\n"
-                        "tap root.titlemove.TotalLevel.L30\n"
-                        "wait-label root \"game page\" 2000\n"
-                        "wait-label game start 5000\n"));
+  writeFile(dir.path() / "second.script", std::string("wait-label root gameselection 20000\n"
+                                                      // The map opens at the page it was left on.
+                                                      "advance 500\n"
+                                                      "tap root.titlemove.TotalLevel.L30\n"
+                                                      "wait-label root \"game page\" 2000\n"
+                                                      "wait-label game start 5000\n"));
   auto args = [&](const char* script) {
-    return std::vector<std::string>{LF_LANTERNFOLD_BIN, "--headless", "--storage", storage.string(),
-                                    "--server", base, "--publisher-key", testPublisherKey(),
-                                    "--script", (dir.path() / script).string()};
+    return std::vector<std::string>{LF_LANTERNFOLD_BIN, "--headless",
+                                    "--storage",        storage.string(),
+                                    "--server",         base,
+                                    "--publisher-key",  testPublisherKey(),
+                                    "--script",         (dir.path() / script).string()};
   };
   const Exited first = runExecutable(args("first.script"), dir.path() / "first.out", 240);
   ASSERT_EQ(first.status, 0) << first.output;
-  EXPECT_GE(first.seconds, 3.0) << "the download took its time";
+  EXPECT_GE(nginx->answerSeconds(level), 3.0) << "the transfer took seconds of real time";
   EXPECT_TRUE(fs::exists(storage / "Game30.lfm"));
   EXPECT_EQ(nginx->logged(level), before + 1);
   const Exited second = runExecutable(args("second.script"), dir.path() / "second.out", 240);

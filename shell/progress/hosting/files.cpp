@@ -181,7 +181,8 @@ void Hosting::DownloadFile() {
     h->jusDownloadDisplayError(e.message);
   };
   Loop::OwnerScope shellOwned(loop(), sh_.owner());
-  download_ = http->get(url, std::move(handlers), downloadOptions(partFile(n), sh_.services().config.downloadStallMs));
+  download_ = http->get(url, std::move(handlers),
+                        downloadOptions(partFile(n), sh_.services().config.downloadStallMs));
 }
 
 void Hosting::showRetry() {
