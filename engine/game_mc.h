@@ -136,7 +136,7 @@ class GameMc : public MovieClip {
   void OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                    const std::string& namestring);
   // The end of every pick-up: the task rules (`taskRules`), then input back on (input first
-  // with `inputOnBeforeTaskRules`), the group counters, the used-up rows `atPickUp`, then the
+  // with `pickUp.inputOnBeforeTaskRules`), the group counters, the used-up rows `atPickUp`, then the
   // hook `pickUpEnded`.
   virtual void OncompleteFunction1();
   virtual void pickUpEnded() {}
@@ -159,7 +159,7 @@ class GameMc : public MovieClip {
   // Group items: the counters into the slots' `txt`; one piece used (the slot leaves at 0).
   void GroupObjShow();
   void Hitfun(int frame);
-  bool isGroupItem(int frame) const { return options_.groupItems.count(frame) > 0; }
+  bool isGroupItem(int frame) const { return options_.strip.groupItems.count(frame) > 0; }
   Int* groupCounter(int frame);
   // Hook: after a restore, removes the items used up inside inner views; by default the
   // `EngineOptions::usedUp` rows.
@@ -264,7 +264,7 @@ class GameMc : public MovieClip {
 
   // ================================================================ hints
   int ComeId = 0, HID = 0, zoomID = 0, hintId = 0, invDisNo = 0, DummyNo = 0;
-  bool ShowEnter = false;  // a hint was shown for this request (`oneHintPerRequest`)
+  bool ShowEnter = false;  // a hint was shown for this request (`hints.onePerRequest`)
   std::string backFrame1;
   bool HEnterCom = false;
   bool GetFin = false;
