@@ -74,6 +74,7 @@ class shellnginx : public ::testing::Test {
   static fs::path levels(const std::string& name) { return site(name) / kLevelFolder; }
 
   static void SetUpTestSuite() {
+    if (test::NginxProcess::findBinary().empty()) return;  // each test says so and skips
     nginx = std::make_unique<test::NginxProcess>(test::NginxProcess::Options{.servers = 4});
     content = nginx->dir() / "content";
     // The published site: level files, the version list, the feed.
@@ -181,7 +182,11 @@ class shellnginx : public ::testing::Test {
   }
 
  protected:
-  void SetUp() override { ASSERT_TRUE(nginx && nginx->running()) << nginx->errorLog(); }
+  // Only a machine without nginx skips; an nginx that does not come up fails every test.
+  void SetUp() override {
+    if (!nginx) GTEST_SKIP() << "nginx is not installed: scripts/setup installs Debian's nginx";
+    ASSERT_TRUE(nginx->running()) << "nginx could not be started: " << nginx->error();
+  }
 
   // The executable's rate: its level file takes about 4 s.
   static uint64_t slowerRate() { return std::max<uint64_t>(1, bundleBytes(30).size() / 4); }
