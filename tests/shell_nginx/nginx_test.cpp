@@ -226,10 +226,11 @@ TEST_F(shellnginx, the_level_downloads_however_the_server_sends_it) {
     HostingRun run(dir.path(), at(origin(row.folder)));
     ASSERT_TRUE(run.toMap());
     run.openLevel(30);
+    ASSERT_TRUE(run.waitNet([&] { return run.stored(30); }));
+    // Checked at once: the next level's background fetch moves the same bar later.
+    EXPECT_EQ(run.sh().clip("LoaderBar")->currentFrame(), 100) << "full once the file is stored";
     ASSERT_TRUE(run.waitHosted(30));
-    EXPECT_TRUE(run.stored(30));
     EXPECT_EQ(nginx->logged(answered), before + 1) << "not answered so: " << nginx->accessLog();
-    EXPECT_EQ(run.sh().clip("LoaderBar")->currentFrame(), 100);
     EXPECT_EQ(run.levelLabel(), "start");
     ASSERT_TRUE(run.playIntoRoom());
     ASSERT_TRUE(run.waitNet([&] { return !run.hosting().prefetching(); }));
@@ -322,13 +323,13 @@ TEST_F(shellnginx, without_a_length_the_bar_counts_bytes_until_the_file_is_compl
         return false;
       },
       60000));
+  EXPECT_EQ(bar->currentFrame(), 100) << "full once the file is stored";
   EXPECT_EQ(highestFrame, 1) << "no share shown before the file was complete";
   const auto counted = std::count_if(captions.begin(), captions.end(), [](const std::string& c) {
     return c.find("KB") != std::string::npos || c.find("MB") != std::string::npos;
   });
   EXPECT_GE(counted, 3) << "the caption followed the bytes";
   ASSERT_TRUE(run.waitHosted(30));
-  EXPECT_EQ(bar->currentFrame(), 100);
 }
 
 // 1 GiB without a length: cut off at the level file limit, held on disk and not in memory, and
