@@ -268,7 +268,21 @@ void GameMc::lan_btnfn(Event&) {
 void GameMc::NProgresscheck() {
   ClassicState& d = state();
   d.pcount.save(d.pcount + options_.progress.steps.at(d.pcount));
+  progressUnrecorded_ = false;
   NProgresscheck1();
+}
+
+void GameMc::progressStepPending() {
+  ClassicState& d = state();
+  d.pcount = d.pcount + options_.progress.steps.at(d.pcount);
+  progressUnrecorded_ = true;
+  NProgresscheck1();
+}
+
+void GameMc::recordProgress() {
+  if (!progressUnrecorded_) return;
+  progressUnrecorded_ = false;
+  state().pcount.write();
 }
 
 void GameMc::NProgresscheck1() {

@@ -144,6 +144,9 @@ void GameMc::go(const std::string& label) {
     return;
   }
   gotoAndStop(label);
+  // An item the state says is used up leaves the strip whatever view its step played in (or
+  // was left before it played), unless this is the inner view it is used in.
+  applyUsedUp(UsedUpAt::Enter, label);
 }
 
 bool GameMc::inInnerView() const {

@@ -614,6 +614,16 @@ void GameMc::add_video1(Event&) {
   h->deductskipvideoCoins(h->ssst, ps.video);
 }
 
+bool GameMc::skipWanted() const {
+  return !options_.skips.puzzle || !state().flag(options_.skips.puzzle->solvedFlag);
+}
+
+bool GameMc::playHeld() {
+  if (pausevar) return true;
+  Host* h = host();
+  return h && h->panelCovers();
+}
+
 void GameMc::skipcoinfun(int puzzle) {
   LevelOwner asLevel(*this);
   (void)puzzle;

@@ -70,7 +70,8 @@ Int* GameMc::groupCounter(int frame) {
 // ================================================================ pick-up
 
 void GameMc::clickFunction(int Num, const std::string& namestring) {
-  if (options_.pickUp.advancesProgress) NProgresscheck();
+  // The step shows at once; it is recorded with the item's flag as the item lands.
+  if (options_.pickUp.advancesProgress) progressStepPending();
   CCnum = Num;
   state().enablefalse();
   GlowVisFalseFun();
@@ -79,6 +80,7 @@ void GameMc::clickFunction(int Num, const std::string& namestring) {
   if (!fly || !centre) {
     traceWarn(kTag, describe() + ": no fly clip or centre mark; the item is taken at once");
     state().save(namestring, Value(true));
+    recordProgress();
     markSaved();
     state().enabletrue();
     return;
@@ -131,6 +133,7 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   if (!s) {
     if (options_.pickUp.completionBeforeRecord) OncompleteFunction1();
     state().save(namestring, Value(true));
+    recordProgress();
     fly->setVisible(false);
     markSaved();
     OncompleteFunction1();
@@ -156,6 +159,7 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   ArrayPtr entry = Array::make({Value(true), Value(true), Value(num), Value(itemText(num))});
   state().writeKey("inven" + std::to_string(slotNo), Value(entry));
   state().save(namestring, Value(true));
+  recordProgress();
   s->setProp("strName", Value(itemText(num)));
   fly->setVisible(false);
   markSaved();
@@ -190,6 +194,7 @@ void GameMc::OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip>
         t->setText(Value(counter->get()).toString());
   }
   state().save(namestring, Value(true));
+  recordProgress();
   fly->setVisible(false);
   markSaved();
   if (!s) {
@@ -226,6 +231,13 @@ void GameMc::applyUsedUp(UsedUpAt when, const std::string& view, int openedBy) {
       case UsedUpAt::PickUp:
         if (!row.atPickUp) continue;
         break;
+      case UsedUpAt::Enter: {
+        if (!row.atStart) continue;  // the flag alone does not decide it
+        if (!row.closing.empty() && row.closing == view) continue;
+        auto opened = options_.strip.innerViews.find(row.openedBy != 0 ? row.openedBy : row.item);
+        if (opened != options_.strip.innerViews.end() && opened->second == view) continue;
+        break;
+      }
       case UsedUpAt::Close:
         if (!row.atClose) continue;
         if (!row.closing.empty() && row.closing != view) continue;

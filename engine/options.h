@@ -95,7 +95,10 @@ struct PuzzleSkip {
 // Items used up inside inner views: the item leaves the strip (`visiblefalse`) once its flag is
 // set. The engine applies a row at the game start (after the strip is rebuilt), when an inner
 // view closes (`closing`: only that view; `openedBy`: only the view opened from that item; both
-// empty: any view) and, with `atPickUp`, at the end of every pick-up.
+// empty: any view), with `atPickUp` at the end of every pick-up and, for a row the flag alone
+// decides (`atStart`), on every entry into a view other than the inner view it is used in
+// (`closing`, or the inner view of `openedBy` or of the item): the step that uses it up may never
+// play to its end (its view left first).
 struct UsedUp {
   int item = 0;
   std::string flag{};

@@ -213,6 +213,8 @@ void GameMc_2::skipcoinfun(int) {
   });
 }
 
+bool GameMc_2::skipWanted() const { return !data().puzzlesolved[20]; }
+
 void GameMc_2::skipPaid(bool paid) {
   data().enabletrue();
   if (paid) {
