@@ -42,6 +42,12 @@ void CodeLock::init() {
     sound(row_.openSound);
     hideLogicChild(row_.marker);
   });
+  // An item taken in part-way through the opening; opened() takes it out again (a no-op then)
+  // for a lock shown solved before the opening reached that frame.
+  if (int f = row_.usesUpAt.resolve(*this); row_.usesUp > 0 && f > 0 && f < totalFrames())
+    scripts[f].push_back([this] {
+      if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
+    });
   scripts[totalFrames()].push_back([this] { opened(); });
   addCues(cues, std::move(scripts));
 }

@@ -324,6 +324,9 @@ class LevelState {
 // The generic block that every level's state class of the classic engine carries.
 class ClassicState : public LevelState {
  public:
+  // The language index is 0 while the movie is only loaded, and 1 from the first reset on.
+  ClassicState() { langvar = 0; }
+
   // Not saved by the engine (level content may read them).
   Int langvar{*this, "langvar", 1, NotSaved{}};
   Number volumse{*this, "volumse", 1, NotSaved{}};

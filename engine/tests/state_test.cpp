@@ -63,7 +63,7 @@ TEST(engine_state, the_restore_reads_every_saved_key_and_gives_missing_ones_empt
   EXPECT_EQ(d.pieces, 0);                    // missing: 0, not the start value
   EXPECT_FALSE(d.tutcheck);                  // missing: false, not the start value
   EXPECT_EQ(d.invFrameHint.get(), list);     // the record's own list
-  EXPECT_EQ(d.langvar, 1);                   // not saved: not read back
+  EXPECT_EQ(d.langvar, 0);                   // not saved: not read back (its load value)
   EXPECT_EQ(d.arrShownHint.get(), nullptr);  // a missing list reads as no list
 
   // A record without the inventory list keeps the one the class holds.

@@ -408,12 +408,14 @@ struct LockExtras {
   Offer offer;
   int usesUpOnPass = 0;
   int usesUp = 0;
+  engine::At usesUpAt = engine::At::last();
 };
 
 LockExtras extrasOf(std::string_view view) {
   if (view == "zoom3") return {{sound(2, "Slide")}, "", takes(1, "starkey"), 8};
   if (view == "zoom6") return {{sound(5, "Slide")}, "", takes(3, "camera")};
-  if (view == "zoom9") return {{sound(6, "Slide")}, "", takes(7, "cutter"), 0, 26};
+  // The film goes into the lock on frame 13 of the opening.
+  if (view == "zoom9") return {{sound(6, "Slide")}, "", takes(7, "cutter"), 0, 26, 13};
   if (view == "zoom16") return {{sound(6, "Slide")}, "", takes(14, "screwdriver"), 13};
   if (view == "zoom18") return {{sound(6, "Slide")}, "", takes(16, "fuse"), 15};
   if (view == "zoom26") return {{sound(6, "Slide1")}, "Slide1", {}};
@@ -438,6 +440,7 @@ engine::CodeLockRow lockClip(const LockRow& l, const char* symbol, bool onHandle
           .cues = x.cues,
           .offer = x.offer,
           .usesUp = x.usesUp,
+          .usesUpAt = x.usesUpAt,
           .usesUpOnPass = x.usesUpOnPass};
 }
 
