@@ -53,6 +53,7 @@ struct Options {
   fs::path storage;
   std::string server;
   std::string publisherKey;
+  fs::path caFile;
   double fps = 30;
   fs::path snapshotDir;
   std::string window = "800x480";
@@ -182,6 +183,9 @@ int main(int argc, char** argv) {
   cli.add_option("--server", o.server, "Content server base address");
   cli.add_option("--publisher-key", o.publisherKey,
                  "Publisher key (hex) that downloaded level files are checked against");
+  cli.add_option("--ca-file", o.caFile,
+                 "PEM certificates an https --server is trusted by, in place of the system's")
+      ->check(CLI::ExistingFile);
   cli.add_option("--fps", o.fps, "Display frame rate")
       ->check(finite)
       ->check(CLI::Range(1.0, 240.0))
@@ -307,12 +311,17 @@ int main(int argc, char** argv) {
                                        .server = o.server,
                                        .headless = o.headless,
                                        .publisherKey = o.publisherKey,
+                                       .caFile = o.caFile,
                                        .registerShipped = &lf::levels::registerShippedLevels};
     shellApp = lf::shell::ShellApp::start(*stage, loop, mixer, std::move(options), &err);
     if (shellApp) {
       hosted = Hosted{nullptr, shellApp->shell()};
       // The game ending the app closes the window, or ends the headless run.
       shellApp->setQuitHandler([&appEnded] { appEnded = true; });
+      // Headless, virtual time waits for transfers in flight: a script's waits and advances
+      // let a download finish as they would in a window.
+      if (o.headless)
+        loop.setPacing([http = shellApp->http()] { return http && http->activeCount() > 0; });
     }
   } else
 #endif
@@ -414,6 +423,7 @@ int main(int argc, char** argv) {
   mixer.stopAll();
 #ifdef LF_HAVE_SHELL
   hosted.reset();  // the shell goes before the services it holds
+  loop.setPacing(nullptr);
   shellApp.reset();
 #endif
   stage->removeChildren();

@@ -64,6 +64,8 @@ struct ShellConfig {
   std::string bannerUnit = "lanternfold-banner";
   // The app the new-release button names while no new-release feed has been read.
   std::string newReleaseFallback = "Lanternfold Harbour";
+  // A level download that receives nothing for this long (real time) is given up.
+  int downloadStallMs = 30000;
 };
 
 // The platform services the shell starts and talks to. All must outlive the shell.
