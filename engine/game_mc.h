@@ -47,6 +47,10 @@ class LevelOwner {
   Loop::OwnerScope scope_;
 };
 
+// A callback for the shell's answer (a charge, a question) that runs `fn` as the level, and does
+// nothing once the level object `self` is gone.
+HelpCallback guarded1(const std::shared_ptr<DisplayObject>& self, std::function<void(bool)> fn);
+
 // The 25 language names are engine/languages.h's kLanguages (table K of the item names is
 // language K).
 

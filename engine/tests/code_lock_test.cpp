@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/engine/double_host.h"
 #include "tests/engine/fixture_level.h"
@@ -157,6 +159,53 @@ TEST(code_lock_way_on, a_pick_up_plays_its_own_tap_sound_first) {
   EXPECT_EQ(p[0], "ClickSnd1");
   EXPECT_EQ(p[1], "itemcollect");
   EXPECT_TRUE(h.logic().state().flag("paper_taken"));
+}
+
+// The way lock drawn twice: its twin tests on a tap on its body, its wheels are silent and it has
+// a code of its own; both follow the one solved flag.
+engine::CodeLockRow twinLockRow() {
+  engine::CodeLockRow r = wayLockRow();
+  r.placements = {{.symbol = "WayLock"},
+                  {.symbol = "WayLockTwin",
+                   .test = engine::CodeLockRow::Test::Body,
+                   .code = {3, 2},
+                   .turnSound = "",
+                   .bodySound = "ClickSnd1"}};
+  return r;
+}
+
+TEST(code_lock_twins, the_twin_tests_its_own_code_on_its_body_and_both_share_the_flag) {
+  LockHarness h({twinLockRow()});
+  ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+  auto twin = h.place("WayLockTwin", "twin");
+  ASSERT_NE(twin, nullptr);
+  h.sound().clearEvents();
+  // The lock's code on the twin's wheels opens nothing, tested or not.
+  for (const char* w : {"twin.n1", "twin.n2", "twin.n2", "twin.lockMc"})
+    ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+  h.unload();
+
+  ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+  twin = h.place("WayLockTwin", "twin");
+  h.sound().clearEvents();
+  for (const char* w : {"twin.n1", "twin.n1", "twin.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));  // only the body tests
+  EXPECT_TRUE(h.played().empty());                     // silent wheels
+  ASSERT_TRUE(h.tap("twin.lockMc")) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  EXPECT_EQ(h.played(), std::vector<std::string>{"ClickSnd1"});
+  h.advance(600);
+  EXPECT_EQ(h.logic().currentLabel(), "main1");
+  h.unload();
+
+  // The first clip, entered later, stands open on the lock's code.
+  ASSERT_TRUE(h.start("zoom1", {"key_taken", "finaldoor"})) << h.error();
+  auto first = h.place("WayLock", "lock");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->currentFrame(), first->totalFrames());
+  EXPECT_EQ(frameOf(first, "n1"), 2);
+  EXPECT_EQ(frameOf(first, "n2"), 3);
 }
 
 // A tap plays a dial on to its next stop frame; the code is tested only once it rests there.
