@@ -265,6 +265,9 @@ class GameMc : public MovieClip {
   // Task rules after a pick-up: task K is set when its condition holds (level content).
   std::map<int, std::function<bool(GameMc&)>> taskRules;
   void completeTask(int k);  // sets and saves task K and opens the panel
+  // The exit reached: input handlers off (`removel`), then the last task (task 3), once, with
+  // its panel.
+  void finishLevel();
   void shared_object();
   void ff(Event& e);
   void checkRFun();

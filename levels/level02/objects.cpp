@@ -296,14 +296,7 @@ void ExitDoor::init() {
   addFrameScript(totalFrames(), [this] {
     stop();
     inputOn();
-    GameMc_2* mc = logic2();
-    if (!mc) return;
-    mc->removel();
-    Data_2& d = mc->data();
-    if (!d.task3) {
-      d.task3.save(true);
-      mc->FinishAll();
-    }
+    if (GameMc_2* mc = logic2()) mc->finishLevel();
   });
 }
 

@@ -46,11 +46,7 @@ void RoomDoor::init() {
     if (!mc) return;
     Data_4& d = mc->data();
     d.enabletrue();
-    mc->removel();
-    if (!d.task3) {
-      d.task3.save(true);
-      mc->FinishAll();
-    }
+    mc->finishLevel();
     d.finaldoor1.save(true);
     mc->recordProgress();
   });

@@ -184,14 +184,8 @@ void FinalDoor::init() {
   addFrameScript(37, [this] {
     stop();
     save("finaldoor");
-    auto* mc = logic();
-    if (!mc) return;
-    mc->removel();
     inputOn();
-    if (!flag("task3")) {
-      save("task3");
-      mc->FinishAll();
-    }
+    if (auto* mc = logic()) mc->finishLevel();
   });
 }
 
