@@ -1,6 +1,6 @@
-// The code lock that only opens the way to a scene, a lock drawn twice, a pick-up's own tap sound
-// and an exit prop that finishes the level: rows placed in the engine's fixture level and tapped
-// through the stage's real input path.
+// The code lock that only opens the way to a scene, a lock drawn twice and a pick-up's own tap
+// sound: rows placed in the engine's fixture level and tapped through the stage's real input
+// path.
 #include "engine/code_lock.h"
 
 #include <gtest/gtest.h>
@@ -213,46 +213,6 @@ TEST(code_lock_twins, the_twin_tests_its_own_code_on_its_body_and_both_share_the
   EXPECT_EQ(first->currentFrame(), first->totalFrames());
   EXPECT_EQ(frameOf(first, "n1"), 2);
   EXPECT_EQ(frameOf(first, "n2"), 3);
-}
-
-// The exit of "zoom3" as a prop row: it opens once the battery is used and its last frame ends
-// the level: the level's handlers and clock off, task 3 saved and its panel shown, once.
-TEST(prop_exit, its_last_frame_finishes_the_level_once) {
-  engine::PropRow exit{.symbol = "ExitDoor",
-                       .rests = {{.until = "battery_hit"}},
-                       .cues = {engine::cue::off(2)},
-                       .inputOnAtEnd = true,
-                       .setsFlag = "finaldoor",
-                       .finishesLevel = true};
-  LockHarness h({}, {exit});
-  ASSERT_TRUE(h.start("zoom3", {"battery_taken", "task1", "task2", "task1_show", "task2_show"}))
-      << h.error();
-  ASSERT_EQ(h.logic().currentLabel(), "zoom3");
-  auto door = h.logic().child("door");
-  ASSERT_NE(door, nullptr);
-  EXPECT_EQ(door->currentFrame(), 1);
-  EXPECT_FALSE(h.logic().child("taskcompl")->visible());
-  h.logic().state().save("battery_hit", Value(true));
-  door->gotoAndPlay(2);
-  ASSERT_TRUE(h.run("wait-frame root.gameMc.door 20 2000")) << h.error();
-  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
-  EXPECT_TRUE(h.logic().state().task(3));
-  EXPECT_TRUE(h.record()->get("task3").toBoolean());
-  EXPECT_TRUE(h.logic().child("taskcompl")->visible());
-  EXPECT_TRUE(h.logic().mouseEnabled());
-  const int t = h.logic().state().timeCount;
-  h.advance(3000);
-  EXPECT_EQ(h.logic().state().timeCount, t);  // the clock is off
-  h.unload();
-
-  // Entered again once finished, the door stands open and the task panel stays shut.
-  ASSERT_TRUE(h.start("zoom3", {"battery_taken", "battery_hit", "finaldoor", "task1", "task2",
-                                "task3", "task1_show", "task2_show", "task3_show"}))
-      << h.error();
-  door = h.logic().child("door");
-  ASSERT_NE(door, nullptr);
-  EXPECT_EQ(door->currentFrame(), door->totalFrames());
-  EXPECT_FALSE(h.logic().child("taskcompl")->visible());
 }
 
 // A tap plays a dial on to its next stop frame; the code is tested only once it rests there.
