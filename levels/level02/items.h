@@ -21,21 +21,4 @@ inline constexpr std::array<std::string_view, kItemCount + 1> kItemNames{
     "Torch",     "Torch",        "Film",       "Copper Wire",  "Fuse With Wire",
     "Bowl With Grains"};
 
-struct InnerViewItem {
-  int item;
-  std::string_view view;
-};
-inline constexpr std::array<InnerViewItem, 10> kInnerViewItems{{
-    {8, "iner1"}, {3, "iner2"}, {24, "iner3"}, {23, "iner4"}, {26, "iner5"},
-    {9, "iner6"}, {13, "iner7"}, {15, "iner8"}, {17, "iner9"}, {16, "iner10"},
-}};
-
-struct UsedUp {
-  std::string_view flag;  // once set, the item leaves the strip when an inner view closes
-  int item;
-};
-inline constexpr std::array<UsedUp, 5> kUsedUp{{
-    {"filmroom", 3}, {"torchwithbattery", 24}, {"copperwire", 17}, {"fusewithcopper", 16},
-    {"film", 23}}};
-
 }  // namespace lf::level02

@@ -18,17 +18,4 @@ inline constexpr ItemNames kItemNames{
     "Diamond", "Diamond", "Chisel", "Key",    "Hammer",       "Clue",    "Brush",
     "Knife",   "Axe",     "Glass cutter", "Wheel", "Wheel", "Wheel", "Wheel"};
 
-struct InnerViewItem {
-  int item;
-  std::string_view view;
-};
-
-// Pressing one of these items in a room opens its inner view instead of starting a drag.
-inline constexpr std::array<InnerViewItem, 4> kInnerViewItems{{
-    {12, "iner10"},
-    {2, "iner17"},
-    {3, "iner18"},
-    {1, "iner21"},
-}};
-
 }  // namespace lf::level03

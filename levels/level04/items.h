@@ -24,26 +24,4 @@ const ItemNames& itemNames(std::string_view str3);
 // Table k (1..25) in the shell's language order; 0 is the base table.
 const ItemNames& itemNameTable(int k);
 
-struct InnerViewItem {
-  int item;
-  std::string_view view;
-};
-
-// Pressing one of these items outside an inner view opens its inner view.
-inline constexpr std::array<InnerViewItem, 6> kInnerViewItems{{
-    {7, "iner1"},
-    {11, "iner2"},
-    {12, "iner3"},
-    {15, "iner4"},
-    {16, "iner5"},
-    {17, "iner6"},
-}};
-
-// The inner view an item opens, or the empty text.
-constexpr std::string_view innerViewOf(int item) {
-  for (const auto& e : kInnerViewItems)
-    if (e.item == item) return e.view;
-  return {};
-}
-
 }  // namespace lf::level04

@@ -5,7 +5,6 @@
 #include "engine/languages.h"
 #include "engine/object_rows.h"
 #include "levels/level04/use_rules.h"
-#include "levels/level04/locks.h"
 #include "levels/level04/objects.h"
 #include "levels/level04/scenes.h"
 

@@ -20,20 +20,4 @@ const ItemNames& itemNameTable(int k);
 // The table for the shell's language number `str3` ("1" to "25"; the empty text: the base).
 const ItemNames& itemNames(std::string_view str3);
 
-struct InnerViewItem {
-  int item;
-  std::string_view view;
-};
-
-// Pressing one of these items outside an inner view opens its inner view.
-inline constexpr std::array<InnerViewItem, 7> kInnerViewItems{{
-    {7, "iner1"},
-    {8, "iner2"},
-    {10, "iner3"},
-    {13, "iner4"},
-    {15, "iner5"},
-    {17, "iner6"},
-    {21, "iner7"},
-}};
-
 }  // namespace lf::level05

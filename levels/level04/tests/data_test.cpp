@@ -10,7 +10,7 @@
 #include "levels/level04/hints.h"
 #include "levels/level04/use_rules.h"
 #include "levels/level04/items.h"
-#include "levels/level04/locks.h"
+#include "levels/level04/objects.h"
 #include "levels/level04/scenes.h"
 
 namespace lf::level04 {
@@ -107,13 +107,13 @@ TEST(level04_data, every_flag_the_tables_name_is_declared) {
   for (const auto& r : dropRules()) {
     EXPECT_TRUE(isFlag(r.resultFlag)) << r.resultFlag;
   }
-  for (const auto& l : kLocks) {
+  for (const auto& l : objectRows().locks) {
     EXPECT_TRUE(isFlag(l.solvedFlag)) << l.solvedFlag;
-    EXPECT_TRUE(isFlag(l.itemFlag)) << l.itemFlag;
-    if (!l.useFlag.empty()) {
-      EXPECT_TRUE(isFlag(l.useFlag)) << l.useFlag;
+    EXPECT_TRUE(isFlag(l.offer.flag)) << l.offer.flag;
+    if (!l.use.empty()) {
+      EXPECT_TRUE(isFlag(l.use)) << l.use;
     }
-    check(l.precondition, std::string(l.solvedFlag));
+    check(l.needs, l.solvedFlag);
   }
   for (const auto& list : hintLists())
     for (size_t i = 0; i < list.rows.size(); ++i)
@@ -142,6 +142,11 @@ TEST(level04_data, item_names_by_language_index) {
 }
 
 TEST(level04_data, inner_view_items) {
+  const auto views = engineOptions().strip.innerViews;
+  auto innerViewOf = [&views](int item) {
+    auto v = views.find(item);
+    return v == views.end() ? std::string() : v->second;
+  };
   EXPECT_EQ(innerViewOf(7), "iner1");
   EXPECT_EQ(innerViewOf(16), "iner5");
   EXPECT_EQ(innerViewOf(6), "");
