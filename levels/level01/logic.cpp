@@ -150,8 +150,7 @@ void GameMc_1::closeupFrame(const std::string& label) {
 }
 
 void GameMc_1::gameFrameLevel() {
-  strInventoryObject.clear();
-  for (const NameTable& t : nameTables()) strInventoryObject.emplace_back(t.begin(), t.end());
+  setItemNames(itemsTsv());
   std::vector<int> order;
   for (size_t k = 1; k < hintOrder().size(); ++k)
     order.push_back(std::stoi(std::string(hintOrder()[k].substr(4))));

@@ -78,7 +78,7 @@ void GameMc_2::init() {
 }
 
 void GameMc_2::gameFrameLevel() {
-  strInventoryObject.assign(26, std::vector<std::string>(kItemNames.begin(), kItemNames.end()));
+  setItemNames(itemsTsv());
   std::vector<int> order;
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
     order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());

@@ -59,12 +59,7 @@ void GameMc_4::init() {
 }
 
 void GameMc_4::gameFrameLevel() {
-  // Item names: table 0 is the base table, then one per language number.
-  strInventoryObject.clear();
-  for (int k = 0; k <= kLanguageCount; ++k) {
-    const ItemNames& t = k == 0 ? itemNames("") : itemNameTable(k);
-    strInventoryObject.emplace_back(t.begin(), t.end());
-  }
+  setItemNames(itemsTsv());
   std::vector<int> order;
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
     order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());

@@ -67,11 +67,7 @@ void Symbol2_1::init() {
 }
 
 void Symbol2_1::gameFrameLevel() {
-  strInventoryObject.clear();
-  for (int k = 0; k <= engine::kLanguageCount; ++k) {
-    const ItemNames& t = itemNameTable(k);
-    strInventoryObject.emplace_back(t.begin(), t.end());
-  }
+  setItemNames(itemsTsv());
   std::vector<int> order;
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
     order.push_back(std::stoi(std::string(kCloseUpOrder[k].substr(4))));
