@@ -30,8 +30,16 @@ struct Names {
   }
 };
 
-Names namesOf(const ObjectRows& rows) {
+Names namesOf(const ObjectRows& rows, const std::vector<UseRule>& useRules) {
   Names n;
+  for (const UseRule& r : useRules) {
+    n.item(r.item);
+    n.flag(r.resultFlag);
+    for (const std::string& f : r.need) n.flag(f);
+    n.flag(r.done.solvedFlag);
+    if (!r.done.prefix.empty())
+      for (int k = 1; k <= r.done.count; ++k) n.flag(r.done.prefix + std::to_string(k));
+  }
   for (const PickUpRow& r : rows.pickUps) n.offer(r.offer);
   for (const PictureRow& r : rows.pictures) n.flag(r.flag);
   for (const PropRow& r : rows.props) {
@@ -72,16 +80,21 @@ Names namesOf(const ObjectRows& rows) {
 
 }  // namespace
 
-std::vector<std::string> rowFlags(const ObjectRows& rows) { return namesOf(rows).flags; }
-std::vector<int> rowItems(const ObjectRows& rows) { return namesOf(rows).items; }
+std::vector<std::string> rowFlags(const ObjectRows& rows, const std::vector<UseRule>& useRules) {
+  return namesOf(rows, useRules).flags;
+}
+std::vector<int> rowItems(const ObjectRows& rows, const std::vector<UseRule>& useRules) {
+  return namesOf(rows, useRules).items;
+}
 
 std::vector<std::string> levelFaults(const MovieDesc& movie, const LevelRows& rows) {
   std::vector<std::string> out;
   for (const std::string& f : checkMovie(movie, objectUses(rows.objects))) out.push_back(f);
   for (const std::string& f : objectFrameFaults(movie, rows.objects)) out.push_back(f);
-  const Names n = namesOf(rows.objects);
+  const Names n = namesOf(rows.objects, rows.useRules);
   for (const std::string& f : n.flags)
-    if (!rows.state.has(f)) out.push_back("the rows name " + f + ", which is no field of the state");
+    if (!rows.state.has(f))
+      out.push_back("the rows name " + f + ", which is no field of the state");
   for (int i : n.items)
     if (!rows.items.named(i))
       out.push_back("the rows name item " + std::to_string(i) + ", which has no name in items.tsv");

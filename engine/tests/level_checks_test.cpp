@@ -39,13 +39,15 @@ ObjectRows drawerRows() {
   return rows;
 }
 
-std::vector<std::string> faults(const std::string& movieText, const ObjectRows& rows) {
+std::vector<std::string> faults(const std::string& movieText, const ObjectRows& rows,
+                                const std::vector<UseRule>& useRules = {}) {
   const MovieLoad load = parseMovie(movieText);
   EXPECT_TRUE(load) << load.error;
   if (!load) return {"no movie"};
   const Data_C state;
   const ItemNames names = readItemNames(itemsTsv());
-  return levelFaults(*load.movie, {.objects = rows, .state = state, .items = names});
+  return levelFaults(*load.movie,
+                     {.objects = rows, .useRules = useRules, .state = state, .items = names});
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -75,8 +77,7 @@ TEST(engine_level_checks, each_broken_copy_is_named) {
   const Case cases[] = {
       {"a label renamed in the movie", replaced(kMovie, "\"shut\"", "\"closed\""), drawerRows(),
        "rest \"shut\""},
-      {"a child renamed in the movie", replaced(kMovie, "\"oc\"", "\"oc1\""), drawerRows(),
-       "oc"},
+      {"a child renamed in the movie", replaced(kMovie, "\"oc\"", "\"oc1\""), drawerRows(), "oc"},
       {"a flag the state does not declare", kMovie, undeclared, "drawer_opened"},
       {"a flag in a lock's condition", kMovie, lockNeeds, "lamp_on"},
       {"an item without a name", kMovie, unnamed, "item 3"},
@@ -87,6 +88,16 @@ TEST(engine_level_checks, each_broken_copy_is_named) {
                             [&](const std::string& f) { return f.find(c.fault) != f.npos; }))
         << c.what << ": " << ::testing::PrintToString(found);
   }
+}
+
+TEST(engine_level_checks, use_rules_name_declared_flags_and_named_items) {
+  const std::vector<UseRule> ok = {{.item = 2, .label = "zoom1", .resultFlag = "drawer_open"}};
+  EXPECT_EQ(faults(kMovie, drawerRows(), ok), std::vector<std::string>{});
+  const std::vector<UseRule> bad = {
+      {.item = 4, .label = "zoom1", .resultFlag = "lid_Hit", .need = {"key_taken"}}};
+  EXPECT_EQ(faults(kMovie, drawerRows(), bad),
+            (std::vector<std::string>{"the rows name lid_Hit, which is no field of the state",
+                                      "the rows name item 4, which has no name in items.tsv"}));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ engine::EngineOptions GameMc_1::levelOptions() {
 }
 
 GameMc_1::GameMc_1() : GameMcOf<Data_1>(levelOptions()) {
-  useRules = useRuleRows();
+  useRules = level01::useRules();
   hintLists = &hintListBook();
   roomScans = roomScanRows();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("tvremote_taken1"); };

@@ -66,7 +66,7 @@ void GameMc_4::gameFrameLevel() {
   if (data().num_Seen1) seeHintArr[20] = 1;
   if (data().num_Seen2) seeHintArr[21] = 1;
 
-  useRules = dropRules();
+  useRules = level04::useRules();
   hintLists = &hintListBook();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("battery_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("mobile_phone"); };

@@ -68,7 +68,7 @@ void Symbol2_1::gameFrameLevel() {
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
     order.push_back(std::stoi(std::string(kCloseUpOrder[k].substr(4))));
   setHintOrder(order, 20);
-  useRules = useRules5();
+  useRules = level05::useRules();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("mag_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("lap_taken"); };
   installHints(*this);

@@ -3,6 +3,7 @@
 #include "levels/level254/hints.h"
 #include "levels/level254/items.h"
 #include "levels/level254/objects.h"
+#include "levels/level254/use_rules.h"
 
 namespace lf::level254 {
 
@@ -54,7 +55,7 @@ void GameMc_2::gameFrameLevel() {
   setItemNames(itemsTsv());
   setHintOrder({1, 2, 3, 4, 5, 6, 7}, 43);
   roomScans = {{.room = "main1", .first = 1, .last = 7}};
-  useRules = useRulesOf();
+  useRules = level254::useRules();
 }
 
 void GameMc_2::HintCountFun1() {

@@ -90,7 +90,7 @@ MovieUses codeUses() {
     path("downbtn", zoom(k));
   }
   for (const char* l : {"iner1", "iner2"}) path("closeBtn", l);
-  for (const engine::UseRule& r : useRuleRows()) {
+  for (const engine::UseRule& r : useRules()) {
     path(r.target, r.label);
     if (!r.hitArea.empty()) path(r.target + "." + r.hitArea, r.label);
     if (!r.part.empty()) path(r.target + "." + r.part, r.label);

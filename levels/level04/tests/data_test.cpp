@@ -106,7 +106,7 @@ TEST(level04_data, every_flag_the_tables_name_is_declared) {
   for (auto m : kMain1Marks) {
     EXPECT_TRUE(isFlag(m)) << m;
   }
-  for (const auto& r : dropRules()) {
+  for (const auto& r : useRules()) {
     EXPECT_TRUE(isFlag(r.resultFlag)) << r.resultFlag;
   }
   for (const auto& l : kLocks) {
@@ -145,7 +145,7 @@ TEST(level04_data, inner_view_items) {
   EXPECT_EQ(innerViewOf(16), "iner5");
   EXPECT_EQ(innerViewOf(6), "");
   // No dragged item opens an inner view, and no inner-view item has a drop rule.
-  for (const auto& r : dropRules()) EXPECT_EQ(innerViewOf(r.item), "") << r.item;
+  for (const auto& r : useRules()) EXPECT_EQ(innerViewOf(r.item), "") << r.item;
 }
 
 TEST(level04_data, labels_and_frames) {
