@@ -134,6 +134,9 @@ class GameMc : public MovieClip {
   std::shared_ptr<MovieClip> mcObj;
   // Item names: table 0 is the base table, 1..25 one per language number.
   std::vector<std::vector<std::string>> strInventoryObject;
+  // Fills strInventoryObject from the level's items.tsv (engine/item_names.h); a malformed file
+  // leaves every name empty and says why in the trace.
+  void setItemNames(std::string_view tsv);
 
   std::shared_ptr<MovieClip> slot(int k) const;     // mcContent.mcContainer.i<k>
   int slotNumber(const DisplayObject& slot) const;  // its name without the "i", 0 if none

@@ -16,6 +16,7 @@ class Data_T : public ClassicState {
   Int pieces{*this, "pieces", 2};
   Text code{*this, "code", "1234"};
   Flag tutcheck{*this, "tutcheck", true};
+  Flag paidSkip{*this, "paidSkip", false, KeptOnReset{}};
 };
 
 TEST(engine_state, resets_puts_every_declared_field_back_to_its_start_value) {
@@ -45,6 +46,22 @@ TEST(engine_state, resets_puts_every_declared_field_back_to_its_start_value) {
   n.tutcheck_final = false;
   n.resets();
   EXPECT_TRUE(n.tutcheck_final);
+}
+
+TEST(engine_state, resets_leaves_fields_marked_kept_and_they_are_still_saved) {
+  Data_T d;
+  d.paidSkip = true;
+  d.vilambaram = true;
+  d.key_taken = true;
+  d.resets();
+  EXPECT_TRUE(d.paidSkip);
+  EXPECT_TRUE(d.vilambaram);
+  EXPECT_FALSE(d.key_taken);
+  EXPECT_TRUE(d.paidSkip.persisted());
+  EXPECT_FALSE(d.vilambaram.persisted());
+  Object rec{{"paidSkip", Value(false)}};
+  d.restoreAll(rec);
+  EXPECT_FALSE(d.paidSkip);  // the restore still reads it
 }
 
 TEST(engine_state, the_restore_reads_every_saved_key_and_gives_missing_ones_empty_values) {

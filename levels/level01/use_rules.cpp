@@ -23,7 +23,7 @@ void tutorialHintUntilClockSolved(engine::GameMc& mc) {
 
 }  // namespace
 
-const std::vector<engine::UseRule>& useRuleRows() {
+const std::vector<engine::UseRule>& useRules() {
   static const std::vector<engine::UseRule> kRules = {
       {.item = 3,
        .label = "zoom4",

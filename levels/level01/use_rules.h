@@ -14,7 +14,7 @@ namespace lf::level01 {
 // ---- item-use rules (the release of a dragged inventory item), in the engine's form ----
 
 // Tried in table order; at most one rule fires per release (no two share item and view).
-const std::vector<engine::UseRule>& useRuleRows();
+const std::vector<engine::UseRule>& useRules();
 
 // ---- code locks ----
 

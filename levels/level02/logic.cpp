@@ -69,7 +69,7 @@ engine::EngineOptions engineOptions() {
 GameMc_2::GameMc_2() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void GameMc_2::gameFrameLevel() {
-  strInventoryObject.assign(26, std::vector<std::string>(kItemNames.begin(), kItemNames.end()));
+  setItemNames(itemsTsv());
   std::vector<int> order;
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
     order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());

@@ -87,7 +87,7 @@ void GameMc_3::init() {
 
 void GameMc_3::gameFrameLevel() {
   // Every language reads the English names until the translations are in.
-  strInventoryObject.assign(26, std::vector<std::string>(kItemNames.begin(), kItemNames.end()));
+  setItemNames(itemsTsv());
   setHintOrder(std::vector<int>(kHintOrder.begin(), kHintOrder.end()), kSeenMarks);
   useRules = level03::useRules();
   roomScans = level03::roomScans();

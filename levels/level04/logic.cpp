@@ -54,12 +54,7 @@ void GameMc_4::init() {
 }
 
 void GameMc_4::gameFrameLevel() {
-  // Item names: table 0 is the base table, then one per language number.
-  strInventoryObject.clear();
-  for (int k = 0; k <= kLanguageCount; ++k) {
-    const ItemNames& t = k == 0 ? itemNames("") : itemNameTable(k);
-    strInventoryObject.emplace_back(t.begin(), t.end());
-  }
+  setItemNames(itemsTsv());
   std::vector<int> order;
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
     order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());
@@ -68,7 +63,7 @@ void GameMc_4::gameFrameLevel() {
   if (data().num_Seen1) seeHintArr[20] = 1;
   if (data().num_Seen2) seeHintArr[21] = 1;
 
-  useRules = dropRules();
+  useRules = level04::useRules();
   hintLists = &hintListBook();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("battery_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("mobile_phone"); };

@@ -47,7 +47,7 @@ MovieUses movieUses() {
     for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
 
   // Drop targets.
-  for (const auto& r : dropRules()) {
+  for (const auto& r : useRules()) {
     u.addPath(L, r.target, r.label);
     if (!r.hitArea.empty()) u.addPath(L, r.target + "." + r.hitArea, r.label);
   }

@@ -10,7 +10,7 @@
 
 namespace lf::level04 {
 
-inline const std::vector<engine::UseRule>& dropRules() {
+inline const std::vector<engine::UseRule>& useRules() {
   using engine::ClipState;
   static const std::vector<engine::UseRule> kRules = {
       {.item = 2,

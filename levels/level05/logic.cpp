@@ -57,16 +57,12 @@ engine::EngineOptions engineOptions() {
 Symbol2_1::Symbol2_1() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void Symbol2_1::gameFrameLevel() {
-  strInventoryObject.clear();
-  for (int k = 0; k <= engine::kLanguageCount; ++k) {
-    const ItemNames& t = itemNameTable(k);
-    strInventoryObject.emplace_back(t.begin(), t.end());
-  }
+  setItemNames(itemsTsv());
   std::vector<int> order;
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
     order.push_back(std::stoi(std::string(kCloseUpOrder[k].substr(4))));
   setHintOrder(order, 20);
-  useRules = useRules5();
+  useRules = level05::useRules();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("mag_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("lap_taken"); };
   installHints(*this);

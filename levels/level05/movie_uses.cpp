@@ -42,7 +42,7 @@ MovieUses movieUses() {
     for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
 
   // Drop targets and their hit areas.
-  for (const auto& r : useRules5()) {
+  for (const auto& r : useRules()) {
     u.addPath(L, r.target, r.label);
     if (!r.hitArea.empty()) u.addPath(L, r.target + "." + r.hitArea, r.label);
   }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/languages.h"
 #include "engine/object_rows.h"
 #include "levels/level01/logic.h"
 #include "levels/level01/hints.h"
@@ -98,7 +99,7 @@ MovieUses codeUses() {
     path("downbtn", zoom(k));
   }
   for (const char* l : {"iner1", "iner2"}) path("closeBtn", l);
-  for (const engine::UseRule& r : useRuleRows()) {
+  for (const engine::UseRule& r : useRules()) {
     path(r.target, r.label);
     if (!r.hitArea.empty()) path(r.target + "." + r.hitArea, r.label);
     if (!r.part.empty()) path(r.target + "." + r.part, r.label);
@@ -246,7 +247,7 @@ TEST(level01_movie, object_clips_have_the_frames_and_labels_their_code_goes_to) 
   EXPECT_EQ(movie().symbol("MtxtArt")->frames, 3);
   const SymbolInfo* rate = movie().symbol("Symbol8copy23_414");
   for (int i = 0; i < 25; ++i)
-    EXPECT_EQ(rate->frameOf(languages()[static_cast<size_t>(i + 1)]), i + 1);
+    EXPECT_EQ(rate->frameOf(engine::kLanguages[static_cast<size_t>(i)]), i + 1);
 }
 
 // The placement named `name` of symbol `s` that stands on `frame`, if any.

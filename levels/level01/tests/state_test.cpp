@@ -106,7 +106,7 @@ TEST(level01_state, every_flag_of_the_tables_is_a_field) {
   };
   for (int id = 1; id <= kItemCount; ++id)
     names.insert(std::string(items()[static_cast<size_t>(id)].takenFlag));
-  for (const auto& r : useRuleRows()) {
+  for (const auto& r : useRules()) {
     names.insert(r.resultFlag);
     const engine::PartsDone& g = r.done;
     if (g.count == 0) continue;

@@ -136,14 +136,14 @@ TEST(level01_board, boards_have_their_pairs_and_delays) {
 TEST(level01_use_rules, no_two_rules_share_item_and_scene_and_each_flag_is_set_once) {
   std::set<std::pair<std::string, int>> keys;
   std::set<std::string> flags;
-  for (const engine::UseRule& r : useRuleRows()) {
+  for (const engine::UseRule& r : useRules()) {
     EXPECT_TRUE(keys.insert({r.label, r.item}).second) << r.label << " " << r.item;
     EXPECT_TRUE(flags.insert(r.resultFlag).second) << r.resultFlag;
   }
 }
 
 TEST(level01_use_rules, part_rules_belong_to_a_group_that_covers_all_their_flags) {
-  for (const engine::UseRule& r : useRuleRows()) {
+  for (const engine::UseRule& r : useRules()) {
     const engine::PartsDone& g = r.done;
     if (r.part.empty()) {
       EXPECT_EQ(g.count, 0);
@@ -162,7 +162,7 @@ TEST(level01_use_rules, part_rules_belong_to_a_group_that_covers_all_their_flags
 // and the exit door's last frame.
 TEST(level01_use_rules, a_full_game_brings_pcount_to_84_before_the_door_and_86_after) {
   int uses = 0;
-  for (const engine::UseRule& r : useRuleRows()) uses += r.progress ? 1 : 0;
+  for (const engine::UseRule& r : useRules()) uses += r.progress ? 1 : 0;
   EXPECT_EQ(uses, 6);
   int pcount = 0;
   auto step = [&] { pcount = static_cast<int>(pcount + kProgressStep); };

@@ -188,7 +188,7 @@ TEST(level04_locks, hint_card_matches_the_close_up_hint_list) {
 
 TEST(level04_item_use, one_rule_per_item_and_nine_that_count) {
   std::set<int> items, counting;
-  for (const auto& r : dropRules()) {
+  for (const auto& r : useRules()) {
     EXPECT_TRUE(items.insert(r.item).second) << r.item;
     if (r.progress) counting.insert(r.item);
     // The flag is the item's own use flag.

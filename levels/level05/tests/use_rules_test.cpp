@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/item_names.h"
 #include "levels/level05/state.h"
 #include "levels/level05/hints.h"
 #include "levels/level05/items.h"
@@ -51,11 +52,12 @@ TEST(level05_data, an_early_record_restores_everything_untouched_as_empty) {
 }
 
 TEST(level05_items, names_by_language_number) {
-  EXPECT_EQ(itemNames("")[2], "Doll");
-  EXPECT_EQ(itemNames("")[15], "CluePaper");
-  EXPECT_EQ(itemNames("4")[19], "Aimant");
-  EXPECT_EQ(itemNames("13")[17], "Ноутбук");
-  EXPECT_EQ(itemNames("x")[5], "Book");  // not a language number: the base table
+  const engine::ItemNames names = engine::readItemNames(itemsTsv());
+  ASSERT_EQ(names.error, "");
+  EXPECT_EQ(names.name(2), "Doll");
+  EXPECT_EQ(names.name(15), "CluePaper");
+  EXPECT_EQ(names.name(19, 4), "Aimant");
+  EXPECT_EQ(names.name(17, 13), "Ноутбук");
 }
 
 // ---- hint lists

@@ -126,12 +126,12 @@ const std::map<std::string, std::string, std::less<>>& roleTable() {
       {"RateStoreFace.no_btn", "✕"},
       {"LabelledButton.txt", "{signin}"},
       // the paid-hint panel: pay (frame 1) and too few coins (frame 2)
-      {"Hint1Panel.txt", "Hint"},
+      {"Hint1Panel.txt", "{hint}"},
       {"Hint1Panel.txt3", "{coins}: 5"},
-      {"Hint1Panel.txt5", "Not enough coins"},
+      {"Hint1Panel.txt5", "{notenough}"},
       {"Hint1Panel.txt6", "{coins}: 5"},
       {"Hint1Panel.txt7", "{earn}"},
-      {"Hint1Panel.txt8", "Watch a video"},
+      {"Hint1Panel.txt8", "{watchvideo}"},
       {"Hint1Panel.txt9", "+5 {coins}"},
       {"Hint1Panel.btnConfirm_ADS", "▶ +5"},
       // the level reward panel and the level-complete overlay
@@ -141,7 +141,7 @@ const std::map<std::string, std::string, std::less<>>& roleTable() {
       {"LevelRewardPanel.extx3", "×2"},
       {"LevelRewardPanel.clm", "✓ +5"},
       {"MoreGames.txt1", "{thanks}"},
-      {"MoreGames.txt2", "Level complete"},
+      {"MoreGames.txt2", "{levelcomplete}"},
       {"MoreGames.CongHome", "{home}"},
       {"MoreGames.CongRetry", "{retry}"},
       {"MoreGames.CongRate", "★★★★★ {rate}"},
@@ -150,10 +150,10 @@ const std::map<std::string, std::string, std::less<>>& roleTable() {
       {"NextLevelButton.txt", "{next} ▶"},
       {"MoreGamesButton.mcmorebtn2", "{moregames}"},
       // the social-follow popup after a completed level
-      {"SocialFollowFace.txt1", "Follow us"},
+      {"SocialFollowFace.txt1", "{followus}"},
       {"SocialFollowFace.txt2", "{news}"},
       // the ad loading notice
-      {"AdLoadMc.txt1", "Advertisement"},
+      {"AdLoadMc.txt1", "{advert}"},
       {"AdLoadMc.txt2", "{loading}"},
   };
   return table;

@@ -251,9 +251,9 @@ const Word kWordTable[] = {
     "Välj sparfil", "Kaydı seç", "Chọn bản lưu", "选择存档", "選擇存檔", "Kies je opslag",
     "Vyberte uloženou hru", "सेव चुनें", "เลือกข้อมูลที่บันทึก", "Válassz mentést",
     "Pilih simpanan"}},
-  {"cloudname", {"Cloud", "السحابة", "Sky", "Cloud", "Cloud", "Cloud", "Cloud", "クラウド",
+  {"cloudname", {"Cloud", "السحابة", "Sky", "Cloud", "Cloud", "Νέφος", "Cloud", "クラウド",
     "클라우드", "Awan", "Chmura", "Nuvem", "Облако", "Nube", "Moln", "Bulut", "Đám mây", "云端",
-    "雲端", "Cloud", "Cloud", "क्लाउड", "คลาวด์", "Felhő", "Cloud"}},
+    "雲端", "Cloud", "Cloud", "क्लाउड", "คลาวด์", "Felhő", "Awan"}},
   {"device", {"This device", "هذا الجهاز", "Denne enhed", "Cet appareil", "Dieses Gerät",
     "Αυτή η συσκευή", "Questo dispositivo", "この端末", "이 기기", "Peranti ini",
     "To urządzenie", "Este dispositivo", "Это устройство", "Este dispositivo",
@@ -421,6 +421,11 @@ const Word kWordTable[] = {
     "Sí", "Ja", "Evet", "Có", "是", "是", "Ja", "Ano", "हाँ", "ใช่", "Igen", "Ya"}},
   {"no", {"No", "لا", "Nej", "Non", "Nein", "Όχι", "No", "いいえ", "아니요", "Tidak", "Nie", "Não",
     "Нет", "No", "Nej", "Hayır", "Không", "否", "否", "Nee", "Ne", "नहीं", "ไม่", "Nem", "Tidak"}},
+  {"notenough", {"Not enough coins", "لا توجد عملات كافية", "Ikke nok mønter", "Pas assez de pièces", "Nicht genug Münzen", "Δεν υπάρχουν αρκετά νομίσματα", "Monete insufficienti", "コインが足りません", "코인이 부족합니다", "Syiling tidak mencukupi", "Za mało monet", "Moedas insuficientes", "Недостаточно монет", "No tienes suficientes monedas", "Inte tillräckligt med mynt", "Yeterli jeton yok", "Không đủ xu", "金币不足", "金幣不足", "Niet genoeg munten", "Nedostatek mincí", "पर्याप्त सिक्के नहीं हैं", "เหรียญไม่พอ", "Nincs elég érme", "Koin tidak cukup"}},
+  {"watchvideo", {"Watch a video", "شاهد فيديو", "Se en video", "Regarder une vidéo", "Video ansehen", "Δείτε ένα βίντεο", "Guarda un video", "動画を見る", "동영상 보기", "Tonton video", "Obejrzyj film", "Ver um vídeo", "Посмотреть видео", "Ver un vídeo", "Titta på en video", "Video izle", "Xem video", "观看视频", "觀看影片", "Bekijk een video", "Zhlédnout video", "वीडियो देखें", "ดูวิดีโอ", "Videó megtekintése", "Tonton video"}},
+  {"levelcomplete", {"Level complete", "اكتملت المرحلة", "Banen er klaret", "Niveau terminé", "Level geschafft", "Η πίστα ολοκληρώθηκε", "Livello completato", "レベルクリア", "레벨 완료", "Tahap selesai", "Poziom ukończony", "Nível concluído", "Уровень пройден", "Nivel completado", "Nivån klar", "Seviye tamamlandı", "Hoàn thành màn chơi", "本关完成", "本關完成", "Level voltooid", "Úroveň dokončena", "स्तर पूरा हुआ", "ผ่านด่านแล้ว", "Pálya teljesítve", "Level selesai"}},
+  {"followus", {"Follow us", "تابعنا", "Følg os", "Suivez-nous", "Folge uns", "Ακολουθήστε μας", "Seguici", "フォローする", "팔로우하기", "Ikuti kami", "Obserwuj nas", "Siga-nos", "Подпишитесь на нас", "Síguenos", "Följ oss", "Bizi takip edin", "Theo dõi chúng tôi", "关注我们", "追蹤我們", "Volg ons", "Sledujte nás", "हमें फ़ॉलो करें", "ติดตามเรา", "Kövess minket", "Ikuti kami"}},
+  {"advert", {"Advertisement", "إعلان", "Reklame", "Publicité", "Werbung", "Διαφήμιση", "Pubblicità", "広告", "광고", "Iklan", "Reklama", "Publicidade", "Реклама", "Publicidad", "Reklam", "Reklam", "Quảng cáo", "广告", "廣告", "Advertentie", "Reklama", "विज्ञापन", "โฆษณา", "Hirdetés", "Iklan"}},
 };
 // clang-format on
 
