@@ -4,7 +4,8 @@
 #   lf_level(IN_PROGRESS)            # built and unit-tested, not yet shipped
 #
 # builds the library lf_levelNN from every .cpp of the folder (the test folder aside), embeds the
-# folder's movie description (movie.json) and item names (items.tsv), registers it as the shipped
+# folder's movie description (movie.json) with its texts in the languages (words.tsv) and its
+# item names (items.tsv), registers it as the shipped
 # movie "Game<N>" in the generated registry of levels/ (lf_levels), and adds its tests: the checks
 # every level gets from its object rows and its movie (levelNN_checks, engine/level_checks.h),
 # every tests/*_test.cpp of the folder (its unit tests and its runs through the level harness of
@@ -22,6 +23,7 @@
 # the state class `Data_<N>` in state.h.
 
 set(LF_EMBED_MOVIE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_movie.cmake)
+set(LF_MERGE_WORDS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/merge_words.cmake)
 set(LF_LEVEL_REGISTRY_IN ${CMAKE_CURRENT_LIST_DIR}/level_registry.cpp.in)
 set(LF_LEVEL_CHECKS_IN ${CMAKE_CURRENT_LIST_DIR}/level_checks_test.cpp.in)
 set(LF_RUN_WALKTHROUGH_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_walkthrough.cmake)
@@ -49,11 +51,18 @@ function(lf_level)
     message(FATAL_ERROR "lf_level: ${folder} has no item names (items.tsv)")
   endif()
 
+  # The level's own texts in the 25 languages (words.tsv), merged into its description; the
+  # merged description is <build>/levels/levelNN/levelNN_movie.json.
+  set(words ${CMAKE_CURRENT_SOURCE_DIR}/words.tsv)
+  if(NOT EXISTS ${words})
+    message(FATAL_ERROR "lf_level: ${folder} has no texts in the languages (words.tsv)")
+  endif()
   set(embedded ${CMAKE_CURRENT_BINARY_DIR}/${folder}_movie.cpp)
-  add_custom_command(OUTPUT ${embedded}
+  set(merged ${CMAKE_CURRENT_BINARY_DIR}/${folder}_movie.json)
+  add_custom_command(OUTPUT ${embedded} ${merged}
     COMMAND ${CMAKE_COMMAND} -DIN=${movie} -DOUT=${embedded} -DFUNCTION=${folder}Description
-            -P ${LF_EMBED_MOVIE_SCRIPT}
-    DEPENDS ${movie} ${LF_EMBED_MOVIE_SCRIPT}
+            -DWORDS=${words} -DJSON_OUT=${merged} -P ${LF_EMBED_MOVIE_SCRIPT}
+    DEPENDS ${movie} ${words} ${LF_EMBED_MOVIE_SCRIPT} ${LF_MERGE_WORDS_SCRIPT}
     COMMENT "Level ${number}: movie description")
   # The item names: lf::levelNN::itemsTsv().
   set(embedded_items ${CMAKE_CURRENT_BINARY_DIR}/${folder}_items.cpp)

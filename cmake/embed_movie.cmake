@@ -2,9 +2,20 @@
 # time (a string literal would exceed what compilers must accept). Run at build time by lf_level
 # and by the shell:
 #   cmake -DIN=movie.json -DOUT=level01_movie.cpp -DFUNCTION=level01Description -P embed_movie.cmake
-# NAMESPACE (default lf::levels::generated) is the namespace of the function.
+# NAMESPACE (default lf::levels::generated) is the namespace of the function. With
+# -DWORDS=words.tsv the texts are merged into the description as its "words" (merge_words.cmake)
+# and the merged description is also written to JSON_OUT (what `bundle pack` is given).
 if(NOT NAMESPACE)
   set(NAMESPACE lf::levels::generated)
+endif()
+if(WORDS)
+  include(${CMAKE_CURRENT_LIST_DIR}/merge_words.cmake)
+  file(READ "${IN}" json)
+  lf_merge_words(json "${WORDS}")
+  file(WRITE "${JSON_OUT}.tmp" "${json}")
+  file(COPY_FILE "${JSON_OUT}.tmp" "${JSON_OUT}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${JSON_OUT}.tmp")
+  set(IN "${JSON_OUT}")
 endif()
 file(READ "${IN}" hex HEX)
 string(LENGTH "${hex}" n)

@@ -1,9 +1,12 @@
 // The inventory strip: pick-up, the slots' bookkeeping, scrolling, dragging and item use.
 #include <chrono>
 #include <cmath>
+#include <memory>
 
 #include "engine/game_mc.h"
 #include "engine/item_names.h"
+#include "engine/languages.h"
+#include "platform/movie/words.h"
 #include "platform/trace/trace.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/scroll_bar.h"
@@ -35,6 +38,19 @@ int GameMc::slotNumber(const DisplayObject& s) const {
 void GameMc::setItemNames(std::string_view tsv) {
   ItemNames names = readItemNames(tsv);
   if (!names.error.empty()) traceError("level", "items.tsv: " + names.error);
+  // The items' names join the word book too, for the texts that show an item's English name
+  // (the flying item's label).
+  if (names.tables.size() == kLanguages.size() + 1) {
+    auto words = std::make_shared<WordTable>(
+        std::vector<std::string>(kLanguages.begin(), kLanguages.end()));
+    for (size_t item = 1; item < names.tables[1].size(); ++item) {
+      std::vector<std::string> row;
+      for (size_t k = 1; k < names.tables.size(); ++k)
+        row.push_back(item < names.tables[k].size() ? names.tables[k][item] : std::string());
+      words->addRow(std::move(row));  // an item named like an earlier one keeps that one's row
+    }
+    addWords("items", std::move(words));
+  }
   strInventoryObject = std::move(names.tables);
 }
 

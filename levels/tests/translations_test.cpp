@@ -1,18 +1,27 @@
-// Every word a shipped level shows in the player's language: the texts of its language clips
-// (one frame per language) and its item names. A text that shows its English words in another
-// language is listed with its level, clip and language.
+// Every word a shipped movie shows in the player's language: the texts of its language clips
+// (one frame per language), its item names, and every other title and text it writes in English,
+// which the game shows from the words tables (the shell's words.tsv, engine/words.tsv for what
+// every level shares, the level's own words.tsv). A text that shows its English words in another
+// language is listed with its movie and language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/common_ui.h"
 #include "engine/item_names.h"
 #include "engine/languages.h"
 #include "levels/shipped.h"
+#include "platform/movie/movie.h"
+#include "platform/movie/words.h"
 
 namespace lf::levels {
 namespace {
@@ -59,6 +68,215 @@ std::vector<std::string> clipFallbacks(const json& description) {
     }
   }
   return out;
+}
+
+// ---- the titles and texts a movie writes in English ----
+
+// A symbol whose frames are the languages, also under the shell's Chinese labels.
+bool hasLanguageFrames(const json& symbol) {
+  const json labels = symbol.value("labels", json::object());
+  return labels.is_object() && labels.contains("english") && labels.contains("arabic") &&
+         labels.contains("indonesia");
+}
+
+// The words a description shows a player in English: the titles of its symbols, placements and
+// text fields, and the texts of its text fields outside language clips; those with a letter.
+std::set<std::string> englishTexts(const json& description) {
+  std::set<std::string> out;
+  auto add = [&](const json& o, const char* key) {
+    if (!o.is_object() || !o.contains(key) || !o[key].is_string()) return;
+    std::string t = o[key].get<std::string>();
+    if (std::any_of(t.begin(), t.end(), [](unsigned char ch) { return std::isalpha(ch); }))
+      out.insert(t);
+  };
+  for (const auto& [name, symbol] : description.at("symbols").items()) {
+    add(symbol, "title");
+    for (const json& p : symbol.value("placements", json::array())) add(p, "title");
+    for (const json& t : symbol.value("texts", json::array())) {
+      add(t, "title");
+      if (!hasLanguageFrames(symbol)) add(t, "text");
+    }
+  }
+  return out;
+}
+
+std::string readSource(const std::string& path) {
+  std::ifstream in(std::string(LF_SOURCE_DIR) + "/" + path, std::ios::binary);
+  EXPECT_TRUE(in) << path;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const std::vector<std::string>& languages() {
+  static const std::vector<std::string> l(engine::kLanguages.begin(), engine::kLanguages.end());
+  return l;
+}
+
+// A table keyed by the English text, in the languages' order.
+using ByEnglish = std::map<std::string, std::vector<std::string>>;
+
+ByEnglish byEnglish(const WordTable& t) {
+  ByEnglish out;
+  std::vector<int> columns;
+  for (const std::string& l : languages()) {
+    EXPECT_GE(t.column(l), 0) << "no column " << l;
+    columns.push_back(t.column(l));
+  }
+  for (const auto& row : t.rows()) {
+    std::vector<std::string> cells;
+    for (int c : columns) cells.push_back(c < 0 ? "" : row[static_cast<size_t>(c)]);
+    out.emplace(cells.front(), std::move(cells));
+  }
+  return out;
+}
+
+// The words of a movie's description ("words", merged in from its words.tsv at build time).
+ByEnglish movieWords(std::string_view description, const std::string& what) {
+  MovieLoad m = parseMovie(description, what);
+  EXPECT_TRUE(m) << m.error;
+  return m && m.movie->words ? byEnglish(*m.movie->words) : ByEnglish{};
+}
+
+ByEnglish itemWords(const engine::ItemNames& names) {
+  ByEnglish out;
+  for (size_t item = 1; names.tables.size() > 1 && item < names.tables[1].size(); ++item) {
+    std::vector<std::string> cells;
+    for (int k = 1; k <= engine::kLanguageCount; ++k) cells.push_back(names.name(static_cast<int>(item), k));
+    out.emplace(cells.front(), std::move(cells));
+  }
+  return out;
+}
+
+// Texts that are the same in every language, by movie ("shell", "level N"): a pattern and why.
+struct SameEverywhere {
+  const char* movie;
+  const char* pattern;
+  const char* why;
+};
+const SameEverywhere kSameEverywhere[] = {
+    {.movie = "shell",
+     .pattern = "English|العربية|Dansk|Français|Deutsch|Ελληνικά|Italiano|日本語|한국어|"
+                "Bahasa Melayu|Polski|Português|Русский|Español|Svenska|Türkçe|Tiếng Việt|"
+                "简体中文|繁體中文|Nederlands|Čeština|हिन्दी|ไทย|Magyar|Bahasa Indonesia",
+     .why = "each language button names its language in that language"},
+    {.movie = "shell",
+     .pattern = "Language · Langue · 言語 · اللغة",
+     .why = "the language page's heading, written in four languages before one is chosen"},
+    {.movie = "level 1",
+     .pattern = "[in][0-9]+",
+     .why = "frame marks of the flying item (i1...i18) and of the second TV form (n1...n4)"},
+    {.movie = "level 4",
+     .pattern = "[ABC]",
+     .why = "the letters that mark the swap board's three kinds of cell"},
+};
+
+bool sameEverywhere(const std::string& movie, const std::string& text) {
+  return std::any_of(std::begin(kSameEverywhere), std::end(kSameEverywhere),
+                     [&](const SameEverywhere& s) {
+                       return movie == s.movie && std::regex_match(text, std::regex(s.pattern));
+                     });
+}
+
+// Each text of `texts` not found in any of `tables` in some language: "<movie>: text in
+// language". The game looks a text up the same way (the stage's words: the shell's words, then
+// the movies' words and the item names).
+std::vector<std::string> fallbacks(const std::string& movie, const std::set<std::string>& texts,
+                                   const std::vector<const ByEnglish*>& tables) {
+  std::vector<std::string> out;
+  for (const std::string& text : texts) {
+    if (sameEverywhere(movie, text)) continue;
+    for (size_t k = 1; k < languages().size(); ++k) {
+      bool found = std::any_of(tables.begin(), tables.end(), [&](const ByEnglish* t) {
+        auto it = t->find(text);
+        return it != t->end() && !it->second[k].empty();
+      });
+      if (!found) out.push_back(movie + ": \"" + text + "\" in " + languages()[k]);
+    }
+  }
+  return out;
+}
+
+// The shell's words, keyed by their English word.
+ByEnglish shellWords() {
+  std::string error;
+  const WordTable ids = WordTable::read(readSource("shell/frame/screens/words.tsv"), &error);
+  EXPECT_EQ(error, "") << "shell/frame/screens/words.tsv";
+  std::vector<std::string> columns(languages());
+  WordTable english(columns);
+  for (const auto& row : ids.rows()) {
+    std::vector<std::string> cells;
+    for (const std::string& l : languages()) cells.push_back(row[static_cast<size_t>(ids.column(l))]);
+    english.addRow(std::move(cells));
+  }
+  return byEnglish(english);
+}
+
+TEST(levels_translations, no_text_of_a_shipped_movie_falls_back_to_english) {
+  const ByEnglish shell = shellWords();
+  const ByEnglish common = movieWords(engine::commonUiDescription(), "common user interface");
+  ASSERT_FALSE(common.empty());
+  std::vector<std::string> out;
+  for (const std::string& f :
+       fallbacks("shell", englishTexts(json::parse(readSource("shell/frame/shell_movie.json"))),
+                 {&shell}))
+    out.push_back(f);
+  for (const std::string& f :
+       fallbacks("common", englishTexts(json::parse(engine::commonUiDescription())), {&shell, &common}))
+    out.push_back(f);
+  for (const ShippedLevel& level : shippedLevels()) {
+    const std::string movie = "level " + std::to_string(level.level);
+    const ByEnglish own = movieWords(level.description(), movie);
+    const ByEnglish items = itemWords(engine::readItemNames(level.items()));
+    for (const std::string& f : fallbacks(movie, englishTexts(json::parse(level.description())),
+                                          {&shell, &own, &common, &items}))
+      out.push_back(f);
+  }
+  EXPECT_TRUE(out.empty()) << out.size() << " texts fall back to English:\n"
+                           << ::testing::PrintToString(out);
+}
+
+// A row of a level's words.tsv whose text the level no longer writes (a title renamed since) is
+// listed, and so is a row of engine/words.tsv that no level writes: each translation stands for
+// a text a player sees.
+TEST(levels_translations, every_row_of_the_words_tables_is_a_text_shown) {
+  std::set<std::string> anyLevel;
+  std::vector<std::string> unused;
+  for (const ShippedLevel& level : shippedLevels()) {
+    const std::set<std::string> shown = englishTexts(json::parse(level.description()));
+    anyLevel.insert(shown.begin(), shown.end());
+    const ByEnglish own = movieWords(level.description(), "level");
+    EXPECT_FALSE(own.empty()) << "level " << level.level << " has no words";
+    for (const auto& [english, cells] : own)
+      if (!shown.count(english)) unused.push_back("level " + std::to_string(level.level) + ": " + english);
+  }
+  for (const auto& [english, cells] : movieWords(engine::commonUiDescription(), "common"))
+    if (!anyLevel.count(english)) unused.push_back("engine: " + english);
+  EXPECT_TRUE(unused.empty()) << ::testing::PrintToString(unused);
+}
+
+// The check itself: a title no table has, a cell left empty, a text of a language clip and a
+// text the same in every language.
+TEST(levels_translations, a_text_without_words_in_a_language_is_listed) {
+  json labels = json::object();
+  for (int k = 0; k < engine::kLanguageCount; ++k)
+    labels[engine::kLanguages[static_cast<size_t>(k)]] = k + 1;
+  const json description = {
+      {"symbols",
+       {{"Room",
+         {{"title", "room"},
+          {"placements", {{{"name", "d"}, {"title", "door"}}, {{"name", "k"}, {"title", "key"}}}},
+          {"texts", {{{"name", "n"}, {"text", "12"}}, {{"name", "s"}, {"text", "B"}}}}}},
+        {"Words", {{"frames", 25}, {"labels", labels}, {"texts", {{{"name", "t"}, {"text", "Tasks"}}}}}}}}};
+  EXPECT_EQ(englishTexts(description), (std::set<std::string>{"B", "door", "key", "room"}));
+  ByEnglish table;
+  table["door"] = std::vector<std::string>(languages().size(), "x");
+  table["key"] = std::vector<std::string>(languages().size(), "y");
+  table["key"][2] = "";  // danish left empty
+  EXPECT_EQ(fallbacks("level 4", englishTexts(description), {&table}).size(), 25u);
+  std::vector<std::string> found = fallbacks("level 4", {"key", "B"}, {&table});
+  EXPECT_EQ(found, (std::vector<std::string>{"level 4: \"key\" in danish"}));
+  EXPECT_EQ(fallbacks("level 5", {"B"}, {&table}).size(), 24u);  // only level 4 marks cells so
 }
 
 TEST(levels_translations, no_language_clip_of_a_shipped_level_falls_back_to_english) {

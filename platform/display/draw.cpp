@@ -123,7 +123,7 @@ void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, dou
     if (!o.filters().empty()) it.glow = o.filters().front();
     if (auto tf = dynamic_cast<const TextField*>(&o)) {
       it.kind = DrawItem::Kind::Text;
-      it.text = tf->text();
+      it.text = stage.translate(tf->text());
       it.textColor = tf->textColor();
       it.textSize = tf->size() * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
       it.align = tf->align();

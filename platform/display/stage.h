@@ -74,8 +74,8 @@ class Stage : public DisplayObjectContainer {
   // front-end draws again only when it moved since its last picture.
   uint64_t drawRevision() const { return drawRevision_; }
   void noteDrawnChange() { ++drawRevision_; }
-  // Puts the titles of what is drawn into the player's language (the English title in, the
-  // player's words out); unset, or "" from it: the title as written.
+  // Puts the titles and texts of what is drawn into the player's language (the English words in,
+  // the player's words out); unset, or "" from it: the words as written.
   using Words = std::function<std::string(std::string_view)>;
   void setWords(Words w) {
     words_ = std::move(w);

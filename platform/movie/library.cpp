@@ -25,6 +25,8 @@ Library::~Library() = default;
 
 std::shared_ptr<Library> Library::create(std::shared_ptr<const MovieDesc> movie,
                                          std::shared_ptr<Library> parent) {
+  // What the movie draws is shown in the player's language from its own words.
+  if (movie && movie->words) addWords(movie->name, movie->words);
   return std::shared_ptr<Library>(new Library(std::move(movie), std::move(parent)));
 }
 

@@ -369,7 +369,7 @@ void checkNesting(const MovieDesc& m) {
 
 std::shared_ptr<MovieDesc> readMovie(const json& j) {
   if (!j.is_object()) fail("(top)", "expected an object");
-  onlyKeys(j, "(top)", {"movie", "stage", "frameRate", "root", "symbols"});
+  onlyKeys(j, "(top)", {"movie", "stage", "frameRate", "root", "symbols", "words"});
   auto m = std::make_shared<MovieDesc>();
   if (!j.contains("movie")) fail("(top)", "missing 'movie' (the movie's name)");
   m->name = str(j["movie"], "movie");
@@ -384,6 +384,12 @@ std::shared_ptr<MovieDesc> readMovie(const json& j) {
   if (j.contains("frameRate")) {
     m->frameRate = num(j["frameRate"], "frameRate", 0, 1000);
     if (m->frameRate <= 0) fail("frameRate", "must be positive");
+  }
+  if (j.contains("words")) {
+    std::string error;
+    auto words = std::make_shared<WordTable>(WordTable::read(str(j["words"], "words"), &error));
+    if (!error.empty()) fail("words", error);
+    m->words = std::move(words);
   }
   if (!j.contains("symbols")) fail("(top)", "missing 'symbols'");
   const json& syms = j["symbols"];

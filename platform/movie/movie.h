@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/display/symbol.h"
+#include "platform/movie/words.h"
 
 namespace lf {
 
@@ -21,6 +22,9 @@ struct MovieDesc {
   double frameRate = 30;  // a hint; the loop's rate rules
   std::string root;       // the root symbol (the document class); may be empty
   std::map<std::string, std::shared_ptr<const SymbolInfo>, std::less<>> symbols;
+  // The movie's texts in the game's languages ("words": the text of a words.tsv); null when the
+  // description has none.
+  std::shared_ptr<const WordTable> words;
 
   const SymbolInfo* symbol(std::string_view name) const;
 };

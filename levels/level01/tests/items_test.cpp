@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/item_names.h"
 #include "engine/languages.h"
+#include "engine/object_rows.h"
+#include "levels/level01/logic.h"
 
 namespace lf::level01 {
 namespace {
@@ -66,13 +69,34 @@ TEST(level01_items, items_of_one_kind_share_their_name_in_every_language) {
   }
 }
 
-TEST(level01_items, catalogue_flags_are_distinct) {
-  std::set<std::string_view> flags;
-  for (int id = 1; id <= kItemCount; ++id) {
-    EXPECT_EQ(items()[static_cast<size_t>(id)].id, id);
-    flags.insert(items()[static_cast<size_t>(id)].takenFlag);
+// What each of the 18 items is and the flag its pick-up sets, as the level lists them; the
+// object rows (the pick-ups, the props, the locks, the TV's button sequence and the matching
+// board) offer each exactly once, with that flag.
+TEST(level01_items, every_item_is_offered_once_with_its_taken_flag) {
+  const std::map<int, std::string> expected = {
+      {1, "scissor_taken1"},    {2, "maize_taken1"},      {3, "lighter_taken1"},
+      {4, "cooker_taken1"},     {5, "ball_taken1"},       {6, "key_taken1"},
+      {7, "lever_taken1"},      {8, "ball_taken2"},       {9, "glass_taken1"},
+      {10, "water_taken1"},     {11, "clockpart_taken1"}, {12, "clockpart_taken2"},
+      {13, "carremote_taken1"}, {14, "ball_taken3"},      {15, "ball_taken4"},
+      {16, "tvremote_taken1"},  {17, "key_taken2"},       {18, "maize_taken2"},
+  };
+  std::map<int, std::vector<std::string>> offered;
+  auto add = [&](const engine::Offer& o) {
+    if (o.item != 0) offered[o.item].push_back(o.flag);
+  };
+  const engine::ObjectRows& rows = objectRows();
+  for (const auto& r : rows.pickUps) add(r.offer);
+  for (const auto& r : rows.props) add(r.offer);
+  for (const auto& r : rows.locks) {
+    add(r.offer);
+    add(r.offer2);
   }
-  EXPECT_EQ(flags.size(), 18u);
+  for (const auto& r : rows.sequences) add(r.offer);
+  for (const auto& r : rows.boards) add(r.offer);
+  std::map<int, std::vector<std::string>> want;
+  for (const auto& [item, flag] : expected) want[item] = {flag};
+  EXPECT_EQ(offered, want);
 }
 
 }  // namespace

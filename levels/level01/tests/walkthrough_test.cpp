@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "levels/level01/logic.h"
+#include "platform/display/draw.h"
+#include "platform/display/stage.h"
 #include "shell/frame/screens/screens.h"
 #include "tests/levels/walkthrough.h"
 
@@ -216,6 +218,19 @@ TEST(level01_walkthrough_pictures, snapshots_from_the_map_are_real_pictures) {
 // the matching board (the walkthrough's own pictures), the level-complete overlay, and the map
 // with new, opened and completed levels. Each is a real picture, in
 // <build>/tests/levels/snapshots/level01_screens_<language>/.
+// The words drawn on the stage as it is now: the texts of the text fields shown and the captions
+// the front-end places on the clips.
+std::set<std::string> drawnWords(leveltest::StageSnapshots& snaps, Stage& stage) {
+  std::set<std::string> out;
+  for (const DrawItem& it : buildDrawList(stage))
+    if (it.kind == DrawItem::Kind::Text && !it.text.empty()) out.insert(it.text);
+  std::vector<leveltest::ScreenCaption> captions;
+  EXPECT_EQ(snaps.captions(stage, captions), "");
+  for (const auto& c : captions)
+    if (!c.text.empty()) out.insert(c.text);
+  return out;
+}
+
 TEST(level01_walkthrough_pictures, what_a_player_reads_in_english_and_in_chinese) {
   if (!leveltest::StageSnapshots::supported()) GTEST_SKIP() << "built without the SDL front-end";
   for (const std::string lang : {"en", "zh"}) {
@@ -255,6 +270,15 @@ TEST(level01_walkthrough_pictures, what_a_player_reads_in_english_and_in_chinese
     ASSERT_TRUE(w.host().run("tap game.task\n")) << w.host().error();
     ASSERT_TRUE(mc.getChildByName("taskcompl")->visible());
     shot("task_panel.png");
+    {
+      // The panel's three tasks, in the chosen language.
+      const std::set<std::string> words = drawnWords(snaps, *app->stage);
+      const std::vector<std::string> tasks =
+          lang == "zh" ? std::vector<std::string>{"拿起电视遥控器。", "收集四个球。", "打开出口门。"}
+                       : std::vector<std::string>{"Take the TV remote.", "Collect the four balls.",
+                                                  "Open the exit door."};
+      for (const std::string& t : tasks) EXPECT_TRUE(words.count(t)) << t << " in " << ::testing::PrintToString(words);
+    }
     ASSERT_TRUE(w.host().run("tap game.taskcompl.btclose\ntap game.pausebut\n"))
         << w.host().error();
     ASSERT_TRUE(app->sh().clip<DisplayObject>("pauseMc")->visible());
@@ -264,6 +288,11 @@ TEST(level01_walkthrough_pictures, what_a_player_reads_in_english_and_in_chinese
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(w.host().label(), "cong");
     shot("overlay.png");
+    {
+      const std::set<std::string> words = drawnWords(snaps, *app->stage);
+      for (const char* t : {lang == "zh" ? "本关完成" : "Level complete"})
+        EXPECT_TRUE(words.count(t)) << t << " in " << ::testing::PrintToString(words);
+    }
     ASSERT_TRUE(app->tap("reward_cong.clm"));
     w.host().advance(3000);
     shot("overlay_claimed.png");

@@ -51,15 +51,6 @@ TEST(level05_data, an_early_record_restores_everything_untouched_as_empty) {
   EXPECT_EQ(d.currentlabel.text(), "zoom14");
 }
 
-TEST(level05_items, names_by_language_number) {
-  const engine::ItemNames names = engine::readItemNames(itemsTsv());
-  ASSERT_EQ(names.error, "");
-  EXPECT_EQ(names.name(2), "Doll");
-  EXPECT_EQ(names.name(15), "CluePaper");
-  EXPECT_EQ(names.name(19, 4), "Aimant");
-  EXPECT_EQ(names.name(17, 13), "Ноутбук");
-}
-
 // ---- hint lists
 
 struct Flags {

@@ -163,6 +163,27 @@ TEST(level05_walkthrough_double, one_skip_press_asks_once_after_several_entries)
   EXPECT_EQ(r.h().asDouble()->shell().skipQuestions, std::vector<int32_t>{1});
 }
 
+// The names the level gives its items, in the language the shell holds (its language number;
+// none: the base table, which is English): as a player reads them on the strip and on a pick-up.
+TEST(level05_items, items_are_named_in_the_players_language) {
+  Level5Run r(HostKind::Double);
+  r.w.playTo("doll1");
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    const char* language;  // the shell's language number
+    int item;
+    const char* name;
+  } cases[] = {
+      {"", 2, "Doll"},         {"1", 15, "CluePaper"}, {"4", 19, "Aimant"},
+      {"13", 17, "Ноутбук"},   {"2", 2, "دمية"},       {"18", 19, "磁铁"},
+      {"26", 2, "Doll"},  // not a language: the base table
+  };
+  for (const Case& c : cases) {
+    r.h().asDouble()->shell().str3 = c.language;
+    EXPECT_EQ(r.mc().itemName(c.item), c.name) << "language " << c.language << " item " << c.item;
+  }
+}
+
 // Quit holding two dolls in one slot with the stand open: both come back, the slot shows 2 and
 // the stand stands open with its two places filled.
 TEST(level05_walkthrough_double, two_dolls_held_with_the_stand_open) {

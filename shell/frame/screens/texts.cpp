@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/movie/words.h"
 #include "platform/trace/trace.h"
 #include "shell/frame/screens/words.h"
 #include "shell/frame/shell.h"
@@ -89,7 +90,7 @@ const std::map<std::string, std::string, std::less<>>& roleTable() {
       {"Symbol2copy25_351.playbtn", "{play}"},
       // popups and prompts
       {"Symbol1copy33_111.txt1", "{wait}"},
-      {"Symbol1copy33_111.txt2", "{nosave}"},
+      {"Symbol1copy33_111.txt2", "{nosavedgame}"},
       {"Symbol2copy48_169.txt1", "{choosesave}"},
       {"Symbol2copy48_169.txt3", "{cloudname}"},
       {"Symbol2copy48_169.txt4", "{device}"},
@@ -212,7 +213,8 @@ std::string translated(std::string_view english, int language) {
   for (const Word& w : wordTable())
     if (english == w.text[0] && std::string_view(w.id) != "langname")
       return w.text[static_cast<size_t>(language - 1)];
-  return "";
+  // Then the words of the movies loaded (the common user interface's, a level's own).
+  return bookWord(english, tables::kLanguages[static_cast<size_t>(language - 1)]);
 }
 
 std::string languageName(int language) { return word("langname", language); }

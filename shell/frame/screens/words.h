@@ -1,17 +1,23 @@
 // The table of the shell's words: an id and its text in each of the 25 languages, in the order
-// of the language buttons (1 english ... 25 indonesia).
+// of the language buttons (1 english ... 25 indonesia). The words are data (words.tsv), embedded
+// at build time.
 #pragma once
 
 #include <array>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace lf::shell::texts {
 
 struct Word {
-  const char* id;
-  std::array<const char*, 25> text;
+  std::string id;
+  std::array<std::string, 25> text;
 };
 
 std::span<const Word> wordTable();
+
+// words.tsv as embedded.
+std::string_view wordsTsv();
 
 }  // namespace lf::shell::texts

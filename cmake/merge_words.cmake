@@ -1,0 +1,21 @@
+# lf_merge_words(JSON_VAR TSV_FILE): puts a words.tsv (platform/movie/words.h) into the movie
+# description held in JSON_VAR as its "words" member, so the movie carries its texts in the
+# game's languages wherever its description goes (compiled in, or packed into a level file).
+function(lf_merge_words json_var tsv_file)
+  file(READ "${tsv_file}" tsv)
+  if(tsv MATCHES "[\\\\\"]")
+    message(FATAL_ERROR "${tsv_file}: a text holds a backslash or a double quote")
+  endif()
+  string(REPLACE "\r" "" tsv "${tsv}")
+  string(REPLACE "\t" "\\t" tsv "${tsv}")
+  string(REPLACE "\n" "\\n" tsv "${tsv}")
+  set(json "${${json_var}}")
+  string(FIND "${json}" "{" brace)
+  if(brace LESS 0)
+    message(FATAL_ERROR "lf_merge_words: the description is not a JSON object")
+  endif()
+  math(EXPR after "${brace} + 1")
+  string(SUBSTRING "${json}" 0 ${after} head)
+  string(SUBSTRING "${json}" ${after} -1 tail)
+  set(${json_var} "${head}\n \"words\": \"${tsv}\",${tail}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,101 @@
+#include "platform/movie/words.h"
+
+#include <algorithm>
+
+namespace lf {
+
+namespace {
+
+std::vector<std::string> splitCells(std::string_view line) {
+  std::vector<std::string> cells;
+  size_t start = 0;
+  for (;;) {
+    size_t tab = line.find('\t', start);
+    cells.emplace_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+    if (tab == std::string_view::npos) return cells;
+    start = tab + 1;
+  }
+}
+
+struct MovieWords {
+  std::string movie;
+  std::shared_ptr<const WordTable> table;
+};
+
+std::vector<MovieWords>& book() {
+  static std::vector<MovieWords> tables;
+  return tables;
+}
+
+}  // namespace
+
+WordTable WordTable::read(std::string_view tsv, std::string* error) {
+  WordTable t;
+  auto failAt = [&](int line, const std::string& why) {
+    if (error) *error = "line " + std::to_string(line) + ": " + why;
+    return WordTable{};
+  };
+  int lineNo = 0;
+  size_t pos = 0;
+  while (pos < tsv.size()) {
+    size_t end = tsv.find('\n', pos);
+    if (end == std::string_view::npos) end = tsv.size();
+    std::string_view line = tsv.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    std::vector<std::string> cells = splitCells(line);
+    if (t.columns_.empty()) {
+      for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].empty()) return failAt(lineNo, "column " + std::to_string(i + 1) + " has no name");
+        if (std::count(cells.begin(), cells.end(), cells[i]) > 1)
+          return failAt(lineNo, "the column '" + cells[i] + "' is named twice");
+      }
+      t.columns_ = std::move(cells);
+      continue;
+    }
+    if (cells.size() != t.columns_.size())
+      return failAt(lineNo, std::to_string(cells.size()) + " cells where the header names " +
+                                std::to_string(t.columns_.size()));
+    if (cells.front().empty()) return failAt(lineNo, "the row has no text in its first cell");
+    std::string key = cells.front();
+    if (!t.addRow(std::move(cells))) return failAt(lineNo, "'" + key + "' has a row already");
+  }
+  if (error) error->clear();
+  return t;
+}
+
+bool WordTable::addRow(std::vector<std::string> cells) {
+  if (cells.size() != columns_.size() || cells.front().empty()) return false;
+  if (!index_.emplace(cells.front(), rows_.size()).second) return false;
+  rows_.push_back(std::move(cells));
+  return true;
+}
+
+int WordTable::column(std::string_view name) const {
+  auto it = std::find(columns_.begin(), columns_.end(), name);
+  return it == columns_.end() ? -1 : static_cast<int>(it - columns_.begin());
+}
+
+std::string WordTable::find(std::string_view key, std::string_view columnName) const {
+  int c = column(columnName);
+  if (c < 0) return "";
+  auto it = index_.find(key);
+  return it == index_.end() ? "" : rows_[it->second][static_cast<size_t>(c)];
+}
+
+void addWords(const std::string& movie, std::shared_ptr<const WordTable> table) {
+  auto& tables = book();
+  std::erase_if(tables, [&](const MovieWords& w) { return w.movie == movie; });
+  if (table && !table->empty()) tables.push_back({movie, std::move(table)});
+}
+
+std::string bookWord(std::string_view english, std::string_view language) {
+  const auto& tables = book();
+  for (auto it = tables.rbegin(); it != tables.rend(); ++it)
+    if (std::string w = it->table->find(english, language); !w.empty()) return w;
+  return "";
+}
+
+}  // namespace lf

@@ -1,0 +1,56 @@
+// Texts in the game's languages as data: a movie's words.tsv, read into a WordTable.
+//
+//   english      arabic      danish   ...   indonesia      <- the header: the columns' names
+//   bird table   طاولة الطيور   fuglebræt ...  meja burung    <- one text a row
+//
+// Cells are separated by tabs; a line that starts with "#" is a comment. Every row has as many
+// cells as the header. The first column is the text as the movie writes it; an empty cell shows
+// that text unchanged.
+//
+// The words of every movie made into a library join one word book (addWords), which the game's
+// words (Stage::setWords) consult for what a movie draws: the titles of its clips and the texts
+// of its text fields.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lf {
+
+class WordTable {
+ public:
+  WordTable() = default;
+  explicit WordTable(std::vector<std::string> columns) : columns_(std::move(columns)) {}
+  // The table, or an empty one and `error` saying which line is wrong and why.
+  static WordTable read(std::string_view tsv, std::string* error = nullptr);
+
+  // Adds a row of one cell a column; false (and nothing added) when its first cell is empty,
+  // already has a row, or the row's size is not the header's.
+  bool addRow(std::vector<std::string> cells);
+
+  const std::vector<std::string>& columns() const { return columns_; }
+  const std::vector<std::vector<std::string>>& rows() const { return rows_; }
+  bool empty() const { return rows_.empty(); }
+  // The column's index, or -1.
+  int column(std::string_view name) const;
+  // The cell of column `column` in the row whose first cell is `key`; "" when there is no such
+  // row or column, or the cell is empty.
+  std::string find(std::string_view key, std::string_view column) const;
+
+ private:
+  std::vector<std::string> columns_;
+  std::vector<std::vector<std::string>> rows_;
+  std::map<std::string, size_t, std::less<>> index_;  // first cell -> row
+};
+
+// Puts a movie's words into the book, in place of what that movie put there before; a text both
+// in it and in other movies' tables is taken from the movie added last.
+void addWords(const std::string& movie, std::shared_ptr<const WordTable> table);
+// `english` in the language column `language` from the newest table that has it; "" when none.
+std::string bookWord(std::string_view english, std::string_view language);
+
+}  // namespace lf
