@@ -68,8 +68,8 @@ void GameMc_4::gameFrameLevel() {
     order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());
   setHintOrder(order, 28);
   // The two number clues in main3 count as seen once their close-ups were shown.
-  if (data().num_Seen1) seeHintArr[20] = 1;
-  if (data().num_Seen2) seeHintArr[21] = 1;
+  if (data().num_Seen1) markHintSeen(20);
+  if (data().num_Seen2) markHintSeen(21);
 
   useRules = dropRules();
   hintLists = &hintListBook();
@@ -88,7 +88,7 @@ void GameMc_4::sceneScript(const std::string& label) {
   if (label == "zoom20") skipp();
   if (storesLabel(label)) d.currentlabel.save(Value(label));
   if (writesSaved(label)) markSaved();
-  if (std::string_view back = backTarget(label); !back.empty()) backFrame = std::string(back);
+  if (std::string_view back = level04::backTarget(label); !back.empty()) setBackTarget(std::string(back));
 
   if (label == "main1")
     for (auto mark : kMain1Marks) d.save(mark, Value(true));

@@ -64,11 +64,9 @@ void GameMc_2::gameFrameLevel() {
 void GameMc_2::HintCountFun1() {
   // Until the Rope is taken the room hint points at the ropes, whatever the rest holds.
   if (currentLabel() == "main1" && !data().obj_taken[Rope]) {
-    GlowVisFalseFun();
-    HEnterCom = ShowEnter = invDrag = false;
-    HID = 6;
-    ComeId = 0;
-    showHint();
+    startHintRequest();
+    invDrag = false;
+    showRoomHint(6);
     return;
   }
   NewerGameMc::HintCountFun1();
@@ -97,8 +95,8 @@ void GameMc_2::roomScript() {
   for (const HotSpot& h : kHotSpots)
     if (d.flag(h.hiddenBy))
       if (auto spot = child(h.name)) spot->setVisible(false);
-  if (d.click[4]) seeHintArr[4] = 1;
-  if (d.click[5]) seeHintArr[5] = 1;
+  if (d.click[4]) markHintSeen(4);
+  if (d.click[5]) markHintSeen(5);
 }
 
 void GameMc_2::closeUpScript(const std::string& label) {
