@@ -65,7 +65,7 @@ void GameMc::init() {
   if (scenes.empty()) return;
   int first = frameOf("game"), end = frameOf("finalAnimation");
   for (const auto& l : labels()) {
-    if (l.frame <= first || (end > 0 && l.frame >= end)) continue;
+    if (l.frame <= first || (end > 0 && l.frame >= end) || l.name == "cong") continue;
     std::string label = l.name;
     addFrameScript(label, [this, label] { sceneStep(label); });
   }
@@ -93,6 +93,8 @@ void GameMc::sceneStep(const std::string& label) {
   if (room || (inner && options_.scenes.innerHidesMessage))
     if (auto m = clip("Mtxt")) m->setVisible(false);
   if (row) {
+    // Seen flags first: a room may hide a spot on the very showing that marks it done.
+    for (const auto& f : row->seen) state().save(f, Value(true));
     for (const auto& s : row->spots)
       if (s.hiddenWhen && engine::holds(*s.hiddenWhen, reader))
         if (auto spot = lookup(s.spot)) spot->setVisible(false);
@@ -106,7 +108,6 @@ void GameMc::sceneStep(const std::string& label) {
       auto hint = clip("DownHintpath_mc");
       if (button && hint) hint->setPosition(button->x(), button->y());
     }
-    for (const auto& f : row->seen) state().save(f, Value(true));
     for (const auto& m : row->messages)
       if (engine::holds(m.when, reader)) {
         showMessage(m.frame, m.ms > 0 ? m.ms : options_.scenes.messageMs);

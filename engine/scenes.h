@@ -9,9 +9,9 @@
 //   {.label = "zoom6", .messages = {{.frame = 4, .when = all(F("key_Seen"))}}},
 //
 // The step, in order: the skip the view offers, the resume point (`currentlabel` and the
-// saved marker), the back target, the close target, the message hidden in rooms, the room's
-// hot spots hidden by their conditions, the hint-order marks, the way-back hint's place, the
-// seen flags, the first entry message whose condition holds, then the level's hook
+// saved marker), the back target, the close target, the message hidden in rooms, the seen
+// flags, the room's hot spots hidden by their conditions, the hint-order marks, the way-back
+// hint's place, the first entry message whose condition holds, then the level's hook
 // `sceneEntered`.
 #pragma once
 

@@ -9,7 +9,6 @@ namespace lf::level04 {
 
 namespace {
 
-constexpr double kMessageMs = 2500;
 constexpr const char* kPuzzleVideoLink = "https://video.lanternfold.example/level4/swap-puzzle";
 constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level4/walkthrough";
 
@@ -38,6 +37,7 @@ engine::EngineOptions engineOptions() {
     if (!merged) o.hints.handPaths.push_back({std::string(h.view), {h.item}, h.frame});
   }
   o.nav.innerViewFirstFrame = kFirstInnerFrame;
+  o.scenes.innerHidesMessage = true;
   // The paper taken from the envelope's view uses the envelope up.
   o.strip.usedUp = {{.item = 11, .flag = "paper_taken", .closing = "iner2"}};
   o.skips = {.puzzle = engine::PuzzleSkip{.videoLink = kPuzzleVideoLink},
@@ -45,16 +45,7 @@ engine::EngineOptions engineOptions() {
   return o;
 }
 
-GameMc_4::GameMc_4() : GameMcOf(engineOptions()) {}
-
-void GameMc_4::init() {
-  GameMc::init();
-  for (const auto& l : logicLabels()) {
-    if (l.frame < frameOf("main1") || l.frame >= frameOf("finalAnimation")) continue;
-    std::string label(l.label);
-    addScene(label, [this, label] { sceneScript(label); });
-  }
-}
+GameMc_4::GameMc_4() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void GameMc_4::gameFrameLevel() {
   // Item names: table 0 is the base table, then one per language number.
@@ -76,30 +67,5 @@ void GameMc_4::gameFrameLevel() {
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("battery_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("mobile_phone"); };
 }
-
-void GameMc_4::sceneScript(const std::string& label) {
-  Data_4& d = data();
-  auto reader = [this](std::string_view f) { return flagOf(f); };
-  auto hideMessage = [this] {
-    if (auto m = clip("Mtxt")) m->setVisible(false);
-  };
-  int frame = frameOf(label);
-
-  if (label == "zoom20") skipp();
-  if (storesLabel(label)) d.currentlabel.save(Value(label));
-  if (writesSaved(label)) markSaved();
-  if (std::string_view back = level04::backTarget(label); !back.empty()) setBackTarget(std::string(back));
-
-  if (label == "main1")
-    for (auto mark : kMain1Marks) d.save(mark, Value(true));
-  if (label.starts_with("main") || frame >= kFirstInnerFrame) hideMessage();
-  for (const auto& h : hotSpots())
-    if (h.room == label && engine::holds(h.hiddenWhen, reader))
-      if (auto spot = lookup(h.name)) spot->setVisible(false);
-  for (const auto& s : kSeenFlags)
-    if (s.view == label) d.save(s.flag, Value(true));
-  if (int m = entryMessageFor(label, reader)) showMessage(m, kMessageMs);
-}
-
 
 }  // namespace lf::level04
