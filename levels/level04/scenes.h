@@ -39,21 +39,4 @@ constexpr std::string_view roomOfCloseUp(int k) {
 // The views of the logic clip that do more than the engine's scene step.
 engine::SceneRows sceneRows();
 
-// The level's own navigation cases, tested before the generic "contains zoom" rule; they do
-// not add to the shown close-ups.
-struct NamedMove {
-  std::string_view name;
-  std::string_view destination;
-};
-inline constexpr std::array<NamedMove, 8> kNamedMoves{{
-    {"main1", "main1"},
-    {"main2", "main2"},
-    {"bmain2", "main2"},
-    {"main3", "main3"},
-    {"bmain3", "main3"},
-    {"zoom52", "zoom52"},
-    {"bmain4", "zoom52"},
-    {"iner8", "iner8"},
-}};
-
 }  // namespace lf::level04
