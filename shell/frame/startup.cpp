@@ -10,7 +10,16 @@ namespace lf::shell {
 
 namespace {
 constexpr const char* kTag = "shell";
+constexpr double kSettleMs = 1000;  // from the first screen to the start's one write
 }  // namespace
+
+void Shell::releaseAtInput() {
+  Stage* st = stage();
+  if (!st) return;
+  st->setBeforeInput([self = weakSelf()] {
+    if (auto sh = self.lock(); sh && sh->mainRecordHeld()) sh->releaseMainRecord();
+  });
+}
 
 // Frame 1: storage, display and life cycle; the splash moves the shell on at its frame 80.
 void Shell::splashScreen() {
@@ -21,6 +30,11 @@ void Shell::splashScreen() {
   }
   stop();
   fields().applyStart(Phase::Frame1);
+  // The start changes the main record on many screens: the writes are held and go out as one,
+  // shortly after the start rests on its first screen, or sooner at the first press, the Back
+  // key or the app's leaving.
+  holdMainRecord();
+  releaseAtInput();
   server_path = svc_.config.contentServer + "farrowmere_assets/assets3/";
   storePath = svc_.storage.dir().string();
   if (auto splash = clip("Ostrel")) splash->gotoAndPlay(2);
@@ -182,6 +196,7 @@ void Shell::preloaderScreen() {
     if (auto sh = w.lock()) sh->buttonPressed(e);
   };
   if (Stage* st = stage()) st->addEventListener(ev::KeyDown, this, &Shell::onStageKey);
+  releaseAtInput();  // the shell may have joined the stage after its first screen
   if (auto play = clip("exit_panel.playbtn")) {
     play->setButtonMode(true);
     play->setUseHandCursor(true);
@@ -210,6 +225,9 @@ void Shell::preloaderScreen() {
       sh.newgamepromotionHandler();
       sh.gotoAndStop("gameselection");
     }
+    // The start rests here: once the first screen has settled, what the start changed is
+    // written (earlier at a press or the app's leaving), and writes go out as they come again.
+    sh.later(kSettleMs, [](Shell& settled) { settled.releaseMainRecord(); });
   });
   showClip("promoyes", false);
   traceDebug(kTag, "start number " + std::to_string(SessionNumber));

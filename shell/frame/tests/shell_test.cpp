@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "platform/amf/amf3.h"
@@ -50,6 +53,9 @@ TEST(shellframe_state, a_first_run_holds_the_start_values) {
   EXPECT_EQ(sh.MyFrame, 1);
   EXPECT_TRUE(sh.ReadPrivacy);
 
+  // The start's writes are held until its first screen has settled, then go out as one.
+  EXPECT_TRUE(run.storedRecord().isUndefined()) << "the empty file the start created";
+  run.loop.advance(1000);
   // The record on disk: the fresh record and the keys the chain set; no coins yet.
   Value rec = run.storedRecord();
   ASSERT_TRUE(rec.isObject());
@@ -133,9 +139,10 @@ TEST(shellframe_chain, notifications_denied_are_recorded_and_written_on_admob) {
   ShellRun run(dir.path(), o);
   ASSERT_GT(run.runToLabel("promote", kChainMs), 0);
   EXPECT_TRUE(run.shell->isNotificationDenied);
-  EXPECT_TRUE(run.storedRecord().get("isNotificationDenied").toBoolean());
   ASSERT_GT(run.runToLabel("lang", kChainMs), 0);
   EXPECT_EQ(run.shell->mainWrites(), 4u);
+  run.loop.advance(1000);  // the start's held writes, as one
+  EXPECT_TRUE(run.storedRecord().get("isNotificationDenied").toBoolean());
 }
 
 TEST(shellframe_chain, the_new_release_button_shows_from_the_third_start) {
@@ -176,6 +183,50 @@ TEST(shellframe_chain, with_a_confirmed_language_the_chain_ends_on_the_level_map
   EXPECT_DOUBLE_EQ(second.loop.now() - at, 600);
   EXPECT_TRUE(second.shell->stvalue) << "the new-game promotion step ran before the move";
   EXPECT_TRUE(std::isfinite(second.shell->entry));
+}
+
+// The file's identity: each write of a stored file replaces it by a new one.
+ino_t fileId(const std::filesystem::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A start writes the main record once: the chain's writes are held until the first screen has
+// settled, or until the first press when that comes sooner; afterwards writes go out at once.
+TEST(shellframe_chain, a_start_writes_the_main_record_once) {
+  TempFolder dir;
+  const std::filesystem::path record = dir.path() / "Orvandel51Games.conf";
+  {
+    ShellRun first(dir.path());
+    ASSERT_GT(first.runToLabel("lang", kChainMs), 0);
+    first.shell->LangEnter = true;
+    first.shell->persist(first.shell->LangEnter);
+    first.shell->updateCoins();
+  }  // a write still held goes out with the shell
+  ASSERT_NE(fileId(record), 0u);
+  {
+    ShellRun second(dir.path());
+    const ino_t before = fileId(record);
+    ASSERT_GT(second.runToLabel("gameselection", kChainMs), 0);
+    EXPECT_GT(second.shell->mainWrites(), 1u) << "the chain asks for several writes";
+    EXPECT_EQ(fileId(record), before) << "none goes out before the map has settled";
+    second.loop.advance(1000);
+    const ino_t settled = fileId(record);
+    EXPECT_NE(settled, before);
+    EXPECT_EQ(second.storedRecord().get("SessionNumber").toInt(), 2);
+    second.loop.advance(5000);
+    EXPECT_EQ(fileId(record), settled) << "the still map writes nothing more";
+    second.shell->updateCoins();
+    EXPECT_NE(fileId(record), settled) << "after the start, a write goes out at once";
+  }
+  // A press before the map has settled sends the held writes out then.
+  ShellRun third(dir.path());
+  ASSERT_GT(third.runToLabel("gameselection", kChainMs), 0);
+  const ino_t before = fileId(record);
+  third.stage->pointerDown(1, 1);
+  third.stage->pointerUp(1, 1);
+  EXPECT_NE(fileId(record), before);
+  EXPECT_EQ(third.storedRecord().get("SessionNumber").toInt(), 3);
 }
 
 // What going to the background does on each start-up screen.
