@@ -10,7 +10,6 @@ namespace lf::shell {
 
 namespace {
 constexpr const char* kTag = "shell";
-constexpr double kSettleMs = 1000;  // from the first screen to the start's one write
 }  // namespace
 
 void Shell::releaseAtInput() {
@@ -30,9 +29,9 @@ void Shell::splashScreen() {
   }
   stop();
   fields().applyStart(Phase::Frame1);
-  // The start changes the main record on many screens: the writes are held and go out as one,
-  // shortly after the start rests on its first screen, or sooner at the first press, the Back
-  // key or the app's leaving.
+  // The start changes the main record on many screens: the writes are held and go out as one
+  // when the start rests on its first screen, or sooner at a press, the Back key or the app's
+  // leaving.
   holdMainRecord();
   releaseAtInput();
   server_path = svc_.config.contentServer + "farrowmere_assets/assets3/";
@@ -225,9 +224,8 @@ void Shell::preloaderScreen() {
       sh.newgamepromotionHandler();
       sh.gotoAndStop("gameselection");
     }
-    // The start rests here: once the first screen has settled, what the start changed is
-    // written (earlier at a press or the app's leaving), and writes go out as they come again.
-    sh.later(kSettleMs, [](Shell& settled) { settled.releaseMainRecord(); });
+    // The start rests here: what it changed is written, and writes go out as they come again.
+    sh.releaseMainRecord();
   });
   showClip("promoyes", false);
   traceDebug(kTag, "start number " + std::to_string(SessionNumber));

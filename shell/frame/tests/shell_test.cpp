@@ -53,9 +53,6 @@ TEST(shellframe_state, a_first_run_holds_the_start_values) {
   EXPECT_EQ(sh.MyFrame, 1);
   EXPECT_TRUE(sh.ReadPrivacy);
 
-  // The start's writes are held until its first screen has settled, then go out as one.
-  EXPECT_TRUE(run.storedRecord().isUndefined()) << "the empty file the start created";
-  run.loop.advance(1000);
   // The record on disk: the fresh record and the keys the chain set; no coins yet.
   Value rec = run.storedRecord();
   ASSERT_TRUE(rec.isObject());
@@ -141,7 +138,6 @@ TEST(shellframe_chain, notifications_denied_are_recorded_and_written_on_admob) {
   EXPECT_TRUE(run.shell->isNotificationDenied);
   ASSERT_GT(run.runToLabel("lang", kChainMs), 0);
   EXPECT_EQ(run.shell->mainWrites(), 4u);
-  run.loop.advance(1000);  // the start's held writes, as one
   EXPECT_TRUE(run.storedRecord().get("isNotificationDenied").toBoolean());
 }
 
@@ -191,42 +187,49 @@ ino_t fileId(const std::filesystem::path& p) {
   return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
-// A start writes the main record once: the chain's writes are held until the first screen has
-// settled, or until the first press when that comes sooner; afterwards writes go out at once.
+// A start writes the main record once before the first input: the chain's writes are held
+// and go out together when it rests on its first screen (or at a press before that); later
+// writes go out at once.
 TEST(shellframe_chain, a_start_writes_the_main_record_once) {
   TempFolder dir;
   const std::filesystem::path record = dir.path() / "Orvandel51Games.conf";
+  const std::filesystem::path backup = dir.path() / "Orvandel51Games.conf.bak";
   {
     ShellRun first(dir.path());
     ASSERT_GT(first.runToLabel("lang", kChainMs), 0);
     first.shell->LangEnter = true;
     first.shell->persist(first.shell->LangEnter);
     first.shell->updateCoins();
-  }  // a write still held goes out with the shell
-  ASSERT_NE(fileId(record), 0u);
+  }
   {
     ShellRun second(dir.path());
     const ino_t before = fileId(record);
+    ASSERT_NE(before, 0u);
+    const double at = second.runToLabel("preloader", kChainMs);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(fileId(record), before) << "nothing written on the way";
     ASSERT_GT(second.runToLabel("gameselection", kChainMs), 0);
-    EXPECT_GT(second.shell->mainWrites(), 1u) << "the chain asks for several writes";
-    EXPECT_EQ(fileId(record), before) << "none goes out before the map has settled";
-    second.loop.advance(1000);
-    const ino_t settled = fileId(record);
-    EXPECT_NE(settled, before);
+    EXPECT_GT(second.shell->mainWrites(), 1u) << "the chain and the map ask for several writes";
+    // Each write keeps the file it replaces as the backup: the first start's file is the
+    // backup only when exactly one write went out.
+    EXPECT_EQ(fileId(backup), before) << "one write";
     EXPECT_EQ(second.storedRecord().get("SessionNumber").toInt(), 2);
+    const ino_t settled = fileId(record);
     second.loop.advance(5000);
     EXPECT_EQ(fileId(record), settled) << "the still map writes nothing more";
     second.shell->updateCoins();
     EXPECT_NE(fileId(record), settled) << "after the start, a write goes out at once";
   }
-  // A press before the map has settled sends the held writes out then.
+  // The app leaving during the chain sends the held writes out then.
   ShellRun third(dir.path());
-  ASSERT_GT(third.runToLabel("gameselection", kChainMs), 0);
+  ASSERT_GT(third.runToLabel("admob", kChainMs), 0);
   const ino_t before = fileId(record);
-  third.stage->pointerDown(1, 1);
-  third.stage->pointerUp(1, 1);
+  third.shell->SessionNumber = 77;
+  third.shell->persist(third.shell->SessionNumber);
+  third.services.lifecycle().signalDeactivate();
+  third.loop.advance(0.5);
   EXPECT_NE(fileId(record), before);
-  EXPECT_EQ(third.storedRecord().get("SessionNumber").toInt(), 3);
+  EXPECT_EQ(third.storedRecord().get("SessionNumber").toInt(), 77);
 }
 
 // What going to the background does on each start-up screen.

@@ -145,7 +145,6 @@ TEST(shellscreens_map, the_first_entries_write_the_gift_and_coin_keys) {
   sh.gotoAndStop("gameselection");
   EXPECT_FALSE(run->storedRecord().get("newGift").toBoolean());
   restartToMap(run, dir.path());
-  run->loop.advance(1000);  // the start's one write, once the map has settled
   EXPECT_TRUE(run->storedRecord().get("newGift").toBoolean());
 }
 
