@@ -25,9 +25,9 @@ constexpr HotSpot kHotSpots[] = {
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o = engine::newerOptions();
-  o.LastFNo = kEmptyFrame;
-  o.innerViews = {{Magnet, "iner1"}};
-  o.walkthroughLink = kWalkthroughLink;
+  o.strip.LastFNo = kEmptyFrame;
+  o.strip.innerViews = {{Magnet, "iner1"}};
+  o.skips.walkthroughLink = kWalkthroughLink;
   return o;
 }
 
