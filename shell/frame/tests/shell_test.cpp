@@ -223,12 +223,11 @@ TEST(shellframe_chain, a_start_writes_the_main_record_once) {
   // The app leaving during the chain sends the held writes out then.
   ShellRun third(dir.path());
   ASSERT_GT(third.runToLabel("admob", kChainMs), 0);
-  const ino_t before = fileId(record);
   third.shell->SessionNumber = 77;
   third.shell->persist(third.shell->SessionNumber);
+  EXPECT_EQ(third.storedRecord().get("SessionNumber").toInt(), 2) << "held";
   third.services.lifecycle().signalDeactivate();
   third.loop.advance(0.5);
-  EXPECT_NE(fileId(record), before);
   EXPECT_EQ(third.storedRecord().get("SessionNumber").toInt(), 77);
 }
 
