@@ -1,7 +1,10 @@
-// Memory and time of reading a large movie description (a downloaded level may be far larger
-// than the shipped ones): a 5 MB description of many symbols with placements and texts, read
-// from a file. Prints the peak growth of the resident set while it is read, against the size
-// of the description.
+// Reading movie descriptions.
+// BM_LargeDescription: memory and time of reading a large description (a downloaded level may be
+// far larger than the shipped ones): a 5 MB description of many symbols with placements and
+// texts, read from a file. Prints the peak growth of the resident set while it is read, against
+// the size of the description.
+// BM_MovieLabels: one symbol of N frame labels: the time per label should not grow with N (the
+// fitted order printed at the end should be N, not N squared).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -71,5 +74,26 @@ void BM_LargeDescription(benchmark::State& state) {
   state.counters["peak_growth_vs_size"] = growth / static_cast<double>(text.size());
 }
 BENCHMARK(BM_LargeDescription)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+std::string labelled(int n) {
+  std::string s = R"({"movie": "m", "symbols": {"A": {"frames": )" + std::to_string(n) +
+                  R"(, "labels": {)";
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) s += ",";
+    s += "\"l" + std::to_string(i) + "\": " + std::to_string(i);
+  }
+  return s + "}}}}";
+}
+
+void BM_MovieLabels(benchmark::State& state) {
+  const std::string text = labelled(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    lf::MovieLoad r = lf::parseMovie(text, "bench.json");
+    if (!r) state.SkipWithError(r.error.c_str());
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MovieLabels)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace lf {
 
@@ -162,12 +166,25 @@ void readCommon(const json& p, const std::string& where, Placement& out) {
     out.mouseChildren = boolean(p["mouseChildren"], where + ".mouseChildren");
 }
 
+void readTitle(const json& p, const std::string& where, std::string& title, Role& role) {
+  if (p.contains("title")) title = str(p["title"], where + ".title");
+  if (p.contains("role")) {
+    std::string r = str(p["role"], where + ".role");
+    auto known = roleNamed(r);
+    if (!known || *known == Role::None)
+      fail(where + ".role",
+           "expected \"look\", \"drop\", \"object\", \"go\", \"button\", \"close\", "
+           "\"confirm\", \"back\" or \"backdrop\"");
+    role = *known;
+  }
+}
+
 std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
                                        const std::string& where) {
   if (!j.is_object()) fail(where, "expected an object");
   onlyKeys(j, where,
            {"kind", "frames", "labels", "bounds", "color", "stops", "blank", "arrow", "placements", "texts",
-            "text", "size", "align", "textColor"});
+            "text", "size", "align", "textColor", "title", "role"});
   auto s = std::make_shared<SymbolInfo>();
   s->name = name;
   if (j.contains("kind")) {
@@ -194,12 +211,13 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
   if (j.contains("labels")) {
     const json& l = j["labels"];
     if (!l.is_object()) fail(where + ".labels", "expected an object {label: frame}");
+    std::unordered_map<int, std::string> labelOfFrame;
+    labelOfFrame.reserve(l.size());
     for (auto it = l.begin(); it != l.end(); ++it) {
       std::string w = where + ".labels." + it.key();
       int f = frameNumber(it.value(), w);
-      for (const auto& existing : s->labels)
-        if (existing.frame == f)
-          fail(w, "frame " + std::to_string(f) + " already has the label '" + existing.name + "'");
+      if (auto [at, fresh] = labelOfFrame.try_emplace(f, it.key()); !fresh)
+        fail(w, "frame " + std::to_string(f) + " already has the label '" + at->second + "'");
       s->labels.push_back({it.key(), f});
       highest = std::max(highest, f);
     }
@@ -208,6 +226,7 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
   }
   if (j.contains("bounds")) s->bounds = rect4(j["bounds"], where + ".bounds");
   if (j.contains("color")) s->color = colour(j["color"], where + ".color");
+  readTitle(j, where, s->title, s->role);
   if (s->kind == SymbolKind::Text) {
     readStyle(j, where, s->text);
     if (j.contains("textColor")) s->text.color = colour(j["textColor"], where + ".textColor");
@@ -249,12 +268,13 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
       if (!p.is_object()) fail(w, "expected an object");
       onlyKeys(p, w,
                {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation",
-                "alpha", "visible", "mouseEnabled", "mouseChildren"});
+                "alpha", "visible", "mouseEnabled", "mouseChildren", "title", "role"});
       Placement out;
       if (!p.contains("symbol")) fail(w, "missing 'symbol'");
       out.symbol = str(p["symbol"], w + ".symbol");
       if (out.symbol.empty()) fail(w + ".symbol", "empty symbol name");
       readCommon(p, w, out);
+      readTitle(p, w, out.title, out.role);
       span(p, *s, w, out.first, out.last);
       highest = std::max({highest, out.first, out.last});
       s->placements.push_back(std::move(out));
@@ -353,7 +373,9 @@ void checkNesting(const MovieDesc& m) {
 // own, is parsed into a small tree and read into the movie. The largest tree held is one
 // symbol's, so a large description costs little more than its text and the movie it makes.
 
-// Checks the syntax and keeps the first error; builds nothing.
+// Checks the syntax and keeps the first error; builds nothing. A key said twice in one object
+// is an error too (a parser would keep the last and the author would never know): `where` then
+// names the object, as a dotted path ("(top)", "symbols.A.labels", "symbols.A.placements[]").
 class SyntaxCheck : public nlohmann::json_sax<json> {
  public:
   bool null() override { return true; }
@@ -363,18 +385,54 @@ class SyntaxCheck : public nlohmann::json_sax<json> {
   bool number_float(number_float_t, const string_t&) override { return true; }
   bool string(string_t&) override { return true; }
   bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
+  bool start_object(std::size_t) override {
+    open_.push_back({name(), false, {}, {}});
+    return true;
+  }
+  bool key(string_t& k) override {
+    Open& o = open_.back();
+    o.lastKey = k;
+    if (o.keys.insert(k).second) return true;
+    where = o.where.empty() ? "(top)" : o.where;
+    error = "the key '" + k + "' appears twice";
+    return false;
+  }
+  bool end_object() override {
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    open_.push_back({name(), true, {}, {}});
+    return true;
+  }
+  bool end_array() override {
+    open_.pop_back();
+    return true;
+  }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
     error = e.what();
     unreadable = e.id >= 400 && e.id < 500;  // well-formed, but a number out of range
     return false;
   }
   std::string error;
+  std::string where;  // set for a repeated key
   bool unreadable = false;
+
+ private:
+  struct Open {
+    std::string where;  // dotted path of this object or list
+    bool list;
+    std::unordered_set<std::string> keys;
+    std::string lastKey;
+  };
+  // The path of a value opened now: its parent's path and key ("[]" after a list's path).
+  std::string name() const {
+    if (open_.empty()) return {};
+    const Open& p = open_.back();
+    if (p.list) return p.where + "[]";
+    return p.where.empty() ? p.lastKey : p.where + "." + p.lastKey;
+  }
+  std::vector<Open> open_;
 };
 
 // Walks well-formed JSON (SyntaxCheck passed): the extents of an object's members.
@@ -452,8 +510,8 @@ std::shared_ptr<MovieDesc> readMovie(std::string_view text) {
   Outline outline(text);
   const std::string_view top = outline.valueAt(text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
   if (top.empty() || top[0] != '{') fail("(top)", "expected an object");
-  // The top level but its symbols, as a small tree; the symbols' texts by name (a repeated key:
-  // the last one counts, as for any other key).
+  // The top level but its symbols, as a small tree; the symbols' texts by name (the syntax
+  // check has refused a key said twice).
   json j = json::object();
   std::vector<Outline::Member> symbols;
   bool haveSymbols = false;
@@ -486,12 +544,10 @@ std::shared_ptr<MovieDesc> readMovie(std::string_view text) {
   if (symbolsText.empty() || symbolsText[0] != '{')
     fail("symbols", "expected an object {name: symbol}");
   symbols = outline.members(symbolsText);
-  // In name order, as a tree would hold them; a repeated name: the last one counts.
-  std::stable_sort(symbols.begin(), symbols.end(),
-                   [](const Outline::Member& a, const Outline::Member& b) { return a.key < b.key; });
-  for (size_t i = 0; i < symbols.size(); ++i) {
-    const Outline::Member& s = symbols[i];
-    if (i + 1 < symbols.size() && symbols[i + 1].key == s.key) continue;
+  // In name order, as a tree would hold them.
+  std::sort(symbols.begin(), symbols.end(),
+            [](const Outline::Member& a, const Outline::Member& b) { return a.key < b.key; });
+  for (const Outline::Member& s : symbols) {
     if (s.key.empty()) fail("symbols", "empty symbol name");
     m->symbols[s.key] = readSymbol(s.key, json::parse(s.value), "symbols." + s.key);
   }
@@ -515,9 +571,11 @@ MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
   MovieLoad r;
   SyntaxCheck check;
   if (!json::sax_parse(text.begin(), text.end(), &check)) {
-    r.error = std::string(sourceName) +
-              (check.unreadable ? ": unreadable JSON: " : ": malformed JSON: ") +
-              check.error;
+    if (!check.where.empty())
+      r.error = std::string(sourceName) + ": " + check.where + ": " + check.error;
+    else
+      r.error = std::string(sourceName) +
+                (check.unreadable ? ": unreadable JSON: " : ": malformed JSON: ") + check.error;
     return r;
   }
   try {
@@ -533,6 +591,12 @@ MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
 }
 
 MovieLoad loadMovieFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    MovieLoad r;
+    r.error = path + ": is a folder, not a movie description (a .json file)";
+    return r;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     MovieLoad r;
