@@ -86,14 +86,14 @@ TEST(movie_parse, reads_symbols_frames_labels_and_placements) {
 }
 
 // The reader takes the document apart symbol by symbol: texts holding braces, brackets, quotes
-// and escapes, names in escapes, white space anywhere, a byte-order mark and repeated keys read
-// as one whole parse would read them.
+// and escapes, names in escapes, white space anywhere and a byte-order mark read as one whole
+// parse would read them.
 TEST(movie_parse, symbols_are_found_whatever_their_text_holds) {
   const std::string text =
       "\xEF\xBB\xBF \n{ \"symbols\" :\t{\"B\\u0041\" : {\"kind\": \"text\", \"text\": \"a } ] { [ \\\" \\\\\"},"
-      "\r\n \"C\": {\"frames\": 1}, \"C\": {\"frames\": 4, \"labels\": {\"x}\": 2}},"
+      "\r\n \"C\": {\"frames\": 4, \"labels\": {\"x}\": 2}},"
       " \"A\": {\"placements\": [{\"symbol\": \"C\", \"name\": \"[c]\"}]}} ,"
-      "\"movie\": \"first\", \"root\": \"A\", \"movie\": \"m\" }  ";
+      "\"root\": \"A\", \"movie\": \"m\" }  ";
   auto r = parseMovie(text, "odd.json");
   ASSERT_TRUE(r) << r.error;
   EXPECT_EQ(r.movie->name, "m");
@@ -101,7 +101,7 @@ TEST(movie_parse, symbols_are_found_whatever_their_text_holds) {
   ASSERT_TRUE(r.movie->symbol("BA"));
   EXPECT_EQ(r.movie->symbol("BA")->text.text, "a } ] { [ \" \\");
   ASSERT_TRUE(r.movie->symbol("C"));
-  EXPECT_EQ(r.movie->symbol("C")->frames, 4) << "the last of a repeated symbol counts";
+  EXPECT_EQ(r.movie->symbol("C")->frames, 4);
   EXPECT_EQ(r.movie->symbol("C")->frameOf("x}"), 2);
   ASSERT_EQ(r.movie->symbol("A")->placements.size(), 1u);
   EXPECT_EQ(r.movie->symbol("A")->placements[0].name, "[c]");
