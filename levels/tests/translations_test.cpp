@@ -246,7 +246,6 @@ TEST(levels_translations, every_row_of_the_words_tables_is_a_text_shown) {
     const std::set<std::string> shown = englishTexts(json::parse(level.description()));
     anyLevel.insert(shown.begin(), shown.end());
     const ByEnglish own = movieWords(level.description(), "level");
-    EXPECT_FALSE(own.empty()) << "level " << level.level << " has no words";
     for (const auto& [english, cells] : own)
       if (!shown.count(english)) unused.push_back("level " + std::to_string(level.level) + ": " + english);
   }

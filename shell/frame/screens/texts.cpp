@@ -209,10 +209,17 @@ std::string word(std::string_view id, int language) {
 
 std::string translated(std::string_view english, int language) {
   if (language < 1 || language > kLanguageCount) language = 1;
-  // A language's own name is the same in every language.
-  for (const Word& w : wordTable())
-    if (english == w.text[0] && std::string_view(w.id) != "langname")
-      return w.text[static_cast<size_t>(language - 1)];
+  // The words by their English text, the first of equal ones; a language's own name is the
+  // same in every language. Looked up for every title and text drawn, so indexed once.
+  static const std::map<std::string, size_t, std::less<>> byEnglish = [] {
+    std::map<std::string, size_t, std::less<>> m;
+    const auto table = wordTable();
+    for (size_t i = 0; i < table.size(); ++i)
+      if (table[i].id != "langname") m.emplace(table[i].text[0], i);
+    return m;
+  }();
+  if (auto it = byEnglish.find(english); it != byEnglish.end())
+    return wordTable()[it->second].text[static_cast<size_t>(language - 1)];
   // Then the words of the movies loaded (the common user interface's, a level's own).
   return bookWord(english, tables::kLanguages[static_cast<size_t>(language - 1)]);
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/display/stage.h"
+#include "platform/movie/library.h"
+#include "platform/movie/movie.h"
 #include "shell/frame/screens/tests/screens_run.h"
 #include "shell/frame/start.h"
 #include "shell/frame/tables.h"
@@ -34,6 +36,28 @@ TEST(shellscreens_texts, every_word_has_a_text_in_every_language) {
   EXPECT_EQ(texts::word("continue", 19), "繼續");
   EXPECT_EQ(texts::word("continue", 0), "Continue");  // out of range reads as English
   EXPECT_EQ(texts::word("no such word", 1), "");
+}
+
+// What is drawn in English is shown in the player's language: the shell's words first (also for
+// the texts its code writes, like the ad's notice), then the words of the movies made into
+// libraries; a text no table has stays as written.
+TEST(shellscreens_texts, english_words_are_translated_from_the_shell_then_the_movies) {
+  EXPECT_EQ(texts::translated("Advertisement", 2), "إعلان");
+  EXPECT_EQ(texts::translated("Rewarded video", 4), "Vidéo récompensée");
+  EXPECT_EQ(texts::translated("Paused", 22), "रुका हुआ");
+  EXPECT_EQ(texts::translated("No saved game", 5), "Kein Spielstand");
+  EXPECT_EQ(texts::translated("English", 4), "");  // a language's own name is no word to translate
+  MovieLoad m = parseMovie(
+      "{\"movie\": \"WordsOfATest\", \"symbols\": {}, \"words\": "
+      "\"english\\tarabic\\tfrench\\nbird table\\tطاولة الطيور\\tmangeoire\\nPaused\\t\\tArrêté\\n\"}");
+  ASSERT_TRUE(m) << m.error;
+  EXPECT_EQ(texts::translated("bird table", 4), "");
+  auto library = Library::create(m.movie);
+  EXPECT_EQ(texts::translated("bird table", 4), "mangeoire");
+  EXPECT_EQ(texts::translated("bird table", 2), "طاولة الطيور");
+  EXPECT_EQ(texts::translated("bird table", 7), "");       // no Italian column
+  EXPECT_EQ(texts::translated("Paused", 4), "En pause");  // the shell's word comes first
+  addWords("WordsOfATest", nullptr);
 }
 
 TEST(shellscreens_texts, frame_labels_name_the_languages) {
