@@ -37,7 +37,14 @@ engine::EngineOptions engineOptions() {
   o.nav.innerViewFirstFrame = kFirstInnerFrame;
   // The paper taken from the envelope's view uses the envelope up.
   o.strip.usedUp = {{.item = 11, .flag = "paper_taken", .closing = "iner2"}};
-  o.skips = {.puzzle = engine::PuzzleSkip{.videoLink = kPuzzleVideoLink},
+  // The swap puzzle of zoom20, once its tiles move: a skip paid before skips it again free.
+  o.skips = {.puzzles = {{.view = "zoom20",
+                          .readyFlag = "M_Move",
+                          .solvedFlag = "D1_Move",
+                          .paidFlag = "skipee",
+                          .puzzleClip = "puzz11",
+                          .video = 1,
+                          .videoLink = kPuzzleVideoLink}},
              .walkthroughLink = kWalkthroughLink};
   return o;
 }
@@ -77,7 +84,7 @@ void GameMc_4::sceneScript(const std::string& label) {
   };
   int frame = frameOf(label);
 
-  if (label == "zoom20") skipp();
+  skipp();
   if (storesLabel(label)) d.currentlabel.save(Value(label));
   if (writesSaved(label)) markSaved();
   if (std::string_view back = backTarget(label); !back.empty()) backFrame = std::string(back);

@@ -21,11 +21,21 @@ engine::EngineOptions levelOptions() {
   o.strip.usedUp = {{.item = Paper, .flag = "paper_Seen", .closing = "iner1"}};
   o.hints.handPaths = {{"zoom3", {Battery}, 11}};
   // The door can be opened by a paid skip once the battery is taken.
-  o.skips.puzzle = engine::PuzzleSkip{.readyFlag = "battery_taken",
-                                    .solvedFlag = "battery_hit",
-                                    .paidFlag = "skipee",
-                                    .puzzleClip = "door",
-                                    .videoLink = "https://video.example.com/level30-door"};
+  o.skips.puzzles = {{.view = "zoom3",
+                      .readyFlag = "battery_taken",
+                      .solvedFlag = "battery_hit",
+                      .paidFlag = "skipee",
+                      .puzzleClip = "door",
+                      .video = 1,
+                      .videoLink = "https://video.example.com/level30-door"},
+                     // The ring board of zoom1: the shell asks first, the skip shows it solved.
+                     {.view = "zoom1",
+                      .puzzle = 3,
+                      .solvedFlag = "ring_solved",
+                      .puzzleClip = "rings",
+                      .solves = engine::PuzzleSkip::Solves::Shows,
+                      .asksFirst = true,
+                      .tag = "skip.skip135"}};
   o.skips.walkthroughLink = "https://video.example.com/level30";
   return o;
 }
@@ -234,7 +244,7 @@ void installTables(engine::GameMc& mc) {
 
 // The views, for either engine: main1 hides a close-up once its items are taken, main2 marks
 // its close-up seen once the door is open and the coin taken, "zoom2" tells of the box while
-// it is shut, "zoom3" offers the door's skip.
+// it is shut ("zoom3" offers the door's skip by its skip row).
 engine::SceneRows sceneRows() {
   using engine::T;
   return {
@@ -247,7 +257,6 @@ engine::SceneRows sceneRows() {
        .spots = {{.spot = "zoom3"}},
        .marks = {{.index = 3, .when = all(T("battery_hit"), T("coin_taken2"))}}},
       {.label = "zoom2", .messages = {{.frame = 4, .when = all(F("box_hit"))}}},
-      {.label = "zoom3", .skip = 1},
   };
 }
 
@@ -359,8 +368,6 @@ MovieUses uses() {
   add("coinObj2.oc", "zoom3");
   add("door", "zoom3");
   add("paperView", "iner1");
-  add("skip.skip135.txt", "zoom3");
-  add("mcVideo_01.skip135.txt", "zoom3");
   add("walkthrough.coin5.txt", "game");
   add("walkthrough2.coin5.txt", "game");
   add("endClip.next_level.txt", "cong");

@@ -232,8 +232,8 @@ TEST(level04_data, engine_options_of_the_level) {
       EXPECT_EQ(row.frame, 11);
     }
   EXPECT_EQ(zoom1Rows, 1);
-  ASSERT_TRUE(o.skips.puzzle.has_value());
-  EXPECT_EQ(o.skips.puzzle->puzzleClip, "puzz11");
+  ASSERT_EQ(o.skips.puzzles.size(), 1u);
+  EXPECT_EQ(o.skips.puzzles[0].puzzleClip, "puzz11");
   EXPECT_EQ(o.nav.innerViewFirstFrame, 77);
 }
 
