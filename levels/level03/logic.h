@@ -22,20 +22,19 @@ class GameMc_3 : public engine::GameMcOf<Data_3> {
  public:
   GameMc_3();
 
-  void init() override;
   void gameFrameLevel() override;
   void innerWindowFunc() override;
   void innerViewClosed(const std::string& view) override;
   bool zoomFunLevel(const std::string& name) override;
   void mouseOver(Event& e) override;
   void InvenHintVis() override;
+  void sceneEntered(const std::string& label) override;
 
   // Public for the level's object clips.
   using GameMc::clip;
   using GameMc::textAt;
 
  private:
-  void sceneScript(const std::string& label);
 };
 
 }  // namespace lf::level03
