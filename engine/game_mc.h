@@ -354,6 +354,22 @@ class GameMc : public MovieClip {
   virtual void TYROncompleteFunction();
   void hintclose(Event& e);
 
+  // ================================================================ the tutorial (tutorial.h)
+  // Over once `tutovar` is set.
+  bool tutorialOver() const { return state().flag("tutovar"); }
+  // The tutorial ends: `tutovar` saved, the skip button hidden, then `tutorialEnded(false)`.
+  void endTutorial();
+  // The Yes of the skip's confirmation: the tutorial ends, `tut_new` is cleared, its panel and
+  // skip button hide and the hint marks clear, then `tutorialEnded(true)`.
+  void skipTutorial();
+  // The confirmation closed; a press on "tutorialskip" opens it; once the tutorial is over the
+  // button hides.
+  void armTutorialSkip();
+  void hideTutorialSkipWhenOver();
+  void tutorialskipfun(Event& e);
+  // Hook: what else the level does as its tutorial ends (skipped: by the skip's Yes).
+  virtual void tutorialEnded(bool skipped) { (void)skipped; }
+
   // ================================================================ paid help
   double startX = 0, startY = 0;
   virtual void ShowHintCheckzoom();

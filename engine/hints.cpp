@@ -562,6 +562,44 @@ void GameMc::roll1puzfun2(bool paid) {
       if (Host* h = host()) t->gotoAndStop(h->languge);
 }
 
+// ================================================================ the tutorial
+
+void GameMc::endTutorial() {
+  state().save("tutovar", Value(true));
+  if (auto skip = clip("tutorialskip")) skip->setVisible(false);
+  tutorialEnded(false);
+}
+
+void GameMc::skipTutorial() {
+  state().save("tutovar", Value(true));
+  state().save("tut_new", Value(false));
+  for (const char* name : {"tutorialskip", "tutorial"})
+    if (auto c = clip(name)) c->setVisible(false);
+  GlowVisFalseFun();
+  tutorialEnded(true);
+}
+
+void GameMc::armTutorialSkip() {
+  if (auto panel = clip("tutorialskip_mc")) panel->setVisible(false);
+  auto skip = clip("tutorialskip");
+  if (!skip) return;
+  skip->addEventListener(ev::MouseDown, this, &GameMc::tutorialskipfun);
+  hideTutorialSkipWhenOver();
+}
+
+void GameMc::hideTutorialSkipWhenOver() {
+  if (!tutorialOver()) return;
+  if (auto skip = clip("tutorialskip")) skip->setVisible(false);
+}
+
+void GameMc::tutorialskipfun(Event&) {
+  if (auto panel = clip("tutorialskip_mc")) {
+    panel->setVisible(true);
+    panel->gotoAndStop(1);
+  }
+  playsound("ClickSnd1");
+}
+
 // ================================================================ puzzle skips and videos
 
 const PuzzleSkip* GameMc::skipRow(int puzzle) const {

@@ -100,6 +100,7 @@ void linkObjects(Library& lib, const ObjectRows& rows) {
   linkCodeLocks(lib, rows.locks);
   linkSequences(lib, rows.sequences);
   linkBoards(lib, rows.boards);
+  linkMatchBoards(lib, rows.matchBoards);
 }
 
 MovieUses objectUses(const ObjectRows& rows) {
@@ -146,6 +147,7 @@ MovieUses objectUses(const ObjectRows& rows) {
   }
   for (const SequenceRow& r : rows.sequences) addSequenceUses(u, r);
   for (const BoardRow& r : rows.boards) addBoardUses(u, r);
+  for (const MatchBoardRow& r : rows.matchBoards) addMatchBoardUses(u, r);
   return u;
 }
 
@@ -244,6 +246,9 @@ std::vector<std::string> objectFrameFaults(const MovieDesc& movie, const ObjectR
   }
   for (const BoardRow& r : rows.boards)
     if (const SymbolInfo* s = check.symbol(r.symbol)) check.cues(*s, r.cues);
+  for (const MatchBoardRow& r : rows.matchBoards)
+    if (const SymbolInfo* s = check.symbol(r.symbol))
+      for (const MatchGame& g : r.games) check.frame(*s, At(g.label.c_str()), "game");
   return faults;
 }
 

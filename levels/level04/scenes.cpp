@@ -2,6 +2,13 @@
 
 namespace lf::level04 {
 
+using engine::all;
+using engine::always;
+using engine::any;
+using engine::Cond;
+using engine::F;
+using engine::T;
+
 namespace {
 // A hot spot hidden for good once `when` holds.
 engine::SceneSpot spot(const char* name, Cond when) { return {.spot = name, .hiddenWhen = when}; }

@@ -5,6 +5,7 @@
 #include "engine/languages.h"
 #include "engine/object_rows.h"
 #include "engine/templates.h"
+#include "engine/tutorial.h"
 #include "engine/uses.h"
 #include "platform/ui/scroll_bar.h"
 
@@ -89,6 +90,15 @@ engine::ObjectRows boardRows() {
        .solvedStops = true,
        .solvedAt = 2},
   };
+  // Two games of pairs; both found, the board rests on its last frame.
+  r.matchBoards = {{.symbol = "MatchArt",
+                    .view = "zoom2",
+                    .games = {{.label = "s1", .pairs = 2, .solvedFlag = "pairs1_solved"},
+                              {.label = "s2",
+                               .pairs = 3,
+                               .checkDelayMs = 1000,
+                               .solvedFlag = "pairs2_solved"}},
+                    .doneFlag = "pairs_done"}};
   return r;
 }
 
@@ -308,7 +318,10 @@ GameMc_30::GameMc_30() : GameMcOf<Data_30>(levelOptions()) {
 
 void GameMc_30::sceneEntered(const std::string& label) { paperViewEntered(*this, label); }
 
-void GameMc_30::gameFrameLevel() { fillNames(*this); }
+void GameMc_30::gameFrameLevel() {
+  fillNames(*this);
+  armTutorialSkip();  // the tutorial's skip, as level 1 arms it
+}
 
 
 GameMc_30n::GameMc_30n() : NewerGameMcOf<Data_30>(newerLevelOptions()) {
@@ -337,6 +350,7 @@ void link(Library& lib, bool newer) {
   lib.link<Box>("Box");
   lib.link<ExitDoor>("ExitDoor");
   engine::linkObjects(lib, boardRows());
+  engine::linkTutorial(lib, {.skipPanel = "TutorialSkipArt"});
   engine::linkTemplates(lib, {.popup = "SavedGamePopup",
                               .endAnimation = "LevelEnd",
                               .endClip = newer ? "LevelEndClipArt" : "",
@@ -363,11 +377,16 @@ MovieUses uses() {
   add("coinObj1.oc", "zoom1");
   for (const char* b : {"rings", "tiles", "slide", "spin"}) add(b, "zoom1");
   add("B", "zoom2");
+  add("pairs", "zoom2");
   add("B.PaperPickup.oc", "zoom2");
   add("batteryObj.oc", "zoom3");
   add("coinObj2.oc", "zoom3");
   add("door", "zoom3");
   add("paperView", "iner1");
+  for (const char* piece : {"tutorialskip", "tutorialskip_mc"}) add(piece, "game");
+  MovieUses tutorial = engine::tutorialUses({.skipPanel = "TutorialSkipArt"});
+  u.paths.insert(u.paths.end(), tutorial.paths.begin(), tutorial.paths.end());
+  u.symbols.insert(u.symbols.end(), tutorial.symbols.begin(), tutorial.symbols.end());
   add("walkthrough.coin5.txt", "game");
   add("walkthrough2.coin5.txt", "game");
   add("endClip.next_level.txt", "cong");
