@@ -9,7 +9,7 @@
 #include "engine/item_names.h"
 #include "engine/languages.h"
 #include "engine/object_rows.h"
-#include "levels/level01/logic.h"
+#include "levels/level01/objects.h"
 
 namespace lf::level01 {
 namespace {
