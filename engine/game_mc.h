@@ -353,6 +353,12 @@ class GameMc : public MovieClip {
   virtual void DummyHandVis();
   virtual void DownVisible();
   void InventoryDisplay();
+  // The inventory hint's display for the slot holding `item` (the strip scrolled, or the scroll
+  // arrow that leads to it lit).
+  void showInventoryHint(int item) {
+    invDisNo = item;
+    InventoryDisplay();
+  }
   virtual void InvenHintVis();
   virtual void GlowInventory();
   virtual void TYROncompleteFunction();

@@ -118,7 +118,11 @@ TEST(level01_state, every_flag_of_the_tables_is_a_field) {
       if (!f.empty()) names.insert(f);
   }
   for (const auto& b : kBoards) names.insert(std::string(b.flag));
-  for (const auto& r : doneRules()) names.insert(std::string(r.flag));
+  for (const auto& r : sceneRows()) {
+    for (const auto& f : r.seen) names.insert(f);
+    for (const auto& sp : r.spots)
+      if (sp.hiddenWhen) addCond(*sp.hiddenWhen);
+  }
   for (const auto& c : tutorialCases()) addCond(c.cond);
   for (const auto& l : hintListBook().lists())
     for (const auto& r : l.rows) {
