@@ -20,7 +20,7 @@ constexpr const char* kNav = "arrowsnd";
 
 // ================================================================ options
 
-engine::EngineOptions GameMc_1::levelOptions() {
+engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
   o.strip = {.LastFNo = kEmptySlotFrame,
              .scrollSound = engine::ScrollSound::None,
@@ -86,7 +86,7 @@ engine::EngineOptions GameMc_1::levelOptions() {
   return o;
 }
 
-GameMc_1::GameMc_1() : GameMcOf<Data_1>(levelOptions()) {
+GameMc_1::GameMc_1() : GameMcOf<Data_1>(engineOptions()) {
   useRules = level01::useRules();
   hintLists = &hintListBook();
   roomScans = roomScanRows();

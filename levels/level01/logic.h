@@ -16,11 +16,12 @@ class Library;
 
 namespace lf::level01 {
 
+// Level 1's values of the engine's options.
+engine::EngineOptions engineOptions();
+
 class GameMc_1 : public engine::GameMcOf<Data_1> {
  public:
   GameMc_1();
-  // Level 1's values of the engine's options.
-  static engine::EngineOptions levelOptions();
 
   // ---- hooks ----
   void gameFrameLevel() override;

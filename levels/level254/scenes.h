@@ -1,5 +1,6 @@
 // Level 254's scenes: the scene rows of its one room, whose hot spots hide for good once their
-// close-up's item is taken or its clue clicked, and the hint marks the room sets.
+// close-up's item is taken or its clue clicked, the hint marks the room sets, and the close-up
+// behind the door.
 #pragma once
 
 #include "engine/scenes.h"

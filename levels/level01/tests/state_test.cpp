@@ -150,7 +150,7 @@ namespace {
 TEST(level01_movie, description_has_what_the_engine_uses) {
   auto load = loadMovieFile(LF_LEVEL01_MOVIE);
   ASSERT_TRUE(load) << load.error;
-  MovieUses uses = engine::engineUses("GameMc_1", GameMc_1::levelOptions());
+  MovieUses uses = engine::engineUses("GameMc_1", engineOptions());
   // The glow pictures come from the common user-interface movie.
   auto common = parseMovie(engine::commonUiDescription(), "common ui");
   ASSERT_TRUE(common) << common.error;
