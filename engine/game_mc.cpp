@@ -67,8 +67,7 @@ void GameMc::sceneStep(const std::string& label) {
   bool room = isRoomLabel(label);
   bool inner = false;
   for (const auto& [item, view] : options_.strip.innerViews) inner = inner || view == label;
-  if (options_.nav.innerViewFirstFrame > 0)
-    inner = inner || frameOf(label) >= options_.nav.innerViewFirstFrame;
+  if (int from = innerViewsFrom(); from > 0) inner = inner || frameOf(label) >= from;
   CondReader reader = condReader();
 
   if (options_.scenes.clearsGlows) GlowVisFalseFun();
@@ -193,8 +192,12 @@ void GameMc::go(const std::string& label) {
   applyUsedUp(UsedUpAt::Enter, label);
 }
 
+int GameMc::innerViewsFrom() const {
+  return options_.nav.innerViewsFrom.empty() ? 0 : frameOf(options_.nav.innerViewsFrom);
+}
+
 bool GameMc::inInnerView() const {
-  if (options_.nav.innerViewFirstFrame > 0) return currentFrame() >= options_.nav.innerViewFirstFrame;
+  if (int from = innerViewsFrom(); from > 0) return currentFrame() >= from;
   return startsWith(currentLabel(), options_.nav.innerPrefix);
 }
 

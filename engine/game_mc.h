@@ -231,6 +231,8 @@ class GameMc : public MovieClip {
   virtual void innerViewClosed(const std::string& view) { (void)view; }
   void go(const std::string& label);  // gotoAndStop, quiet for unknown labels
   bool inInnerView() const;
+  // The first frame of the inner views (`nav.innerViewsFrom`); 0: they are told by label.
+  int innerViewsFrom() const;
 
   // ================================================================ clock, pause, sounds
   TaskId id = 0;

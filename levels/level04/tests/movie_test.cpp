@@ -119,7 +119,7 @@ TEST(level04_movie, labels_and_frames) {
        {Case{"start", 1}, Case{"inst", 11}, Case{"game", 18}, Case{"main1", 19}, Case{"main3", 21},
         Case{"zoom52", 22}, Case{"zoom1", 23}, Case{"zoom20", 42}, Case{"zoom25", 47},
         Case{"zoom26", 48}, Case{"zoom51", 73}, Case{"zoom53", 74}, Case{"zoom55", 76},
-        Case{"iner1", kFirstInnerFrame}, Case{"iner8", 84}, Case{"finalAnimation", 85},
+        Case{"iner1", 77}, Case{"iner8", 84}, Case{"finalAnimation", 85},
         Case{"cong", 92}})
     EXPECT_EQ(frameOf(c.label), c.frame) << c.label;
   MovieLoad load = loadMovieFile(moviePath());
