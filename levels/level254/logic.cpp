@@ -24,13 +24,6 @@ engine::EngineOptions engineOptions() {
 
 GameMc_2::GameMc_2() : NewerGameMcOf(engineOptions()) { scenes = sceneRows(); }
 
-void GameMc_2::gameFrame() {
-  NewerGameMc::gameFrame();
-  // The engine shows the tutorial panel after the panel's first frame has run; its first frame
-  // ends the tutorial and hides it, so that is done again here: the panel ends hidden.
-  if (auto panel = std::dynamic_pointer_cast<TutorialPanel>(clip("tutorial"))) panel->endTutorial();
-}
-
 void GameMc_2::gameFrameLevel() {
   setItemNames(itemsTsv());
   setHintOrder({1, 2, 3, 4, 5, 6, 7}, 43);
@@ -72,7 +65,7 @@ void GameMc_2::sceneEntered(const std::string& label) {
   }
   GlowVisFalseFun();
   if (label == "main1") {
-    hideSkipWhenOver();
+    hideTutorialSkipWhenOver();
     return;
   }
   BghintFun_tut();
