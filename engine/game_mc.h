@@ -314,6 +314,9 @@ class GameMc : public MovieClip {
   // Sets the hint-order tables from the close-up numbers (entry 0 is added); `seeCount` is the
   // length of `seeHintArr` after entry 0.
   void setHintOrder(const std::vector<int>& closeUps, int seeCount);
+  // The same from the close-ups' labels (`order[k]` the close-up of entry k, entry 0 empty):
+  // each label's trailing number is its close-up's number.
+  void setHintOrder(std::span<const std::string_view> order, int seeCount);
   // Marks hint-order entry `index` seen: the room scans pass over it (out of range: nothing).
   void markHintSeen(int index);
   // The start of every request: the glows cleared, nothing shown for it yet.

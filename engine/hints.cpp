@@ -51,6 +51,10 @@ void GameMc::setHintOrder(const std::vector<int>& closeUps, int seeCount) {
   seeHintArr.assign(static_cast<size_t>(std::max(seeCount, 0)) + 1, 0);
 }
 
+void GameMc::setHintOrder(std::span<const std::string_view> order, int seeCount) {
+  setHintOrder(hintOrderNumbers(order), seeCount);
+}
+
 // ================================================================ requests and choosers
 
 void GameMc::BghintFun(Event&) {
