@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include "engine/objects.h"
-
 namespace lf::engine {
 
 bool isRoomLabel(std::string_view l) {
@@ -17,12 +15,6 @@ int hintOrderIndex(std::span<const std::string_view> order, std::string_view lab
   for (size_t k = 1; k < order.size(); ++k)
     if (order[k] == label) return static_cast<int>(k);
   return 0;
-}
-
-std::vector<int> hintOrderNumbers(std::span<const std::string_view> order) {
-  std::vector<int> numbers;
-  for (size_t k = 1; k < order.size(); ++k) numbers.push_back(trailingNumber(order[k]));
-  return numbers;
 }
 
 const SceneRow* sceneRow(const SceneRows& rows, std::string_view label) {

@@ -84,8 +84,6 @@ bool isRoomLabel(std::string_view label);
 // The index of `label` in a hint order (`order[k]` the close-up that room hint path k points
 // at, entry 0 empty); 0 when it is not listed.
 int hintOrderIndex(std::span<const std::string_view> order, std::string_view label);
-// The close-up numbers of a hint order's entries 1.. (the number each label ends in).
-std::vector<int> hintOrderNumbers(std::span<const std::string_view> order);
 
 // The row of `label`; nullptr when the view has none.
 const SceneRow* sceneRow(const SceneRows& rows, std::string_view label);
