@@ -11,6 +11,12 @@ bool isRoomLabel(std::string_view l) {
   return true;
 }
 
+int hintOrderIndex(std::span<const std::string_view> order, std::string_view label) {
+  for (size_t k = 1; k < order.size(); ++k)
+    if (order[k] == label) return static_cast<int>(k);
+  return 0;
+}
+
 const SceneRow* sceneRow(const SceneRows& rows, std::string_view label) {
   for (const auto& r : rows)
     if (r.label == label) return &r;

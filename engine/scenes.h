@@ -16,6 +16,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,18 @@ struct SceneRow {
 
 using SceneRows = std::vector<SceneRow>;
 
+// Row shorthands: a hot spot hidden for good once `when` holds; message `frame` of `Mtxt` shown
+// on entry while `when` holds (for the level's usual time).
+inline SceneSpot spot(std::string name, Cond when) { return {.spot = std::move(name), .hiddenWhen = when}; }
+inline EntryMessage says(int frame, Cond when) { return {.frame = frame, .when = when}; }
+
 // A room: "main" followed by digits ("main1"). A view with a back button leads back to a room;
 // one entered from a close-up may return by its close button instead.
 bool isRoomLabel(std::string_view label);
+
+// The index of `label` in a hint order (`order[k]` the close-up that room hint path k points
+// at, entry 0 empty); 0 when it is not listed.
+int hintOrderIndex(std::span<const std::string_view> order, std::string_view label);
 
 // The row of `label`; nullptr when the view has none.
 const SceneRow* sceneRow(const SceneRows& rows, std::string_view label);

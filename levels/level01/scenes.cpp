@@ -55,13 +55,6 @@ const std::array<std::string_view, 27>& hintOrder() {
   return kOrder;
 }
 
-int hintIndex(std::string_view closeup) {
-  const auto& order = hintOrder();
-  for (size_t k = 1; k < order.size(); ++k)
-    if (order[k] == closeup) return static_cast<int>(k);
-  return 0;
-}
-
 const std::vector<TutorialCase>& tutorialCases() {
   using R = TutorialCase::Result;
   using engine::all, engine::F, engine::T;

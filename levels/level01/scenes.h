@@ -26,8 +26,6 @@ const std::vector<RoomButtons>& roomButtons();
 
 // The close-up hint order: entry k (1..26) is the close-up marked by pointer k. Entry 0 is "".
 const std::array<std::string_view, 27>& hintOrder();
-// The index of a close-up in the hint order (0 when it has none, as "zoom18").
-int hintIndex(std::string_view closeup);
 
 // One case of a room's tutorial table.
 struct TutorialCase {

@@ -2,14 +2,8 @@
 
 namespace lf::level02 {
 
-namespace {
-// A hot spot hidden for good once `when` holds.
-engine::SceneSpot spot(const char* name, Cond when) { return {.spot = name, .hiddenWhen = when}; }
-// Message `frame` of Mtxt on entry while `when` holds.
-std::vector<engine::EntryMessage> says(int frame, Cond when) {
-  return {{.frame = frame, .when = when}};
-}
-}  // namespace
+using engine::says;
+using engine::spot;
 
 engine::SceneRows sceneRows() {
   return {
@@ -59,42 +53,42 @@ engine::SceneRows sceneRows() {
                  spot("zoom29", all(T("hashkey"))),
                  spot("zoom34", all(T("acesscard")))}},
       // Close-ups entered from other close-ups; the back button still leads to main1.
-      {.label = "zoom13", .room = "main1", .messages = says(5, all(F("okey_hit")))},
+      {.label = "zoom13", .room = "main1", .messages = {says(5, all(F("okey_hit")))}},
       {.label = "zoom33", .room = "main1"},  // the catch game (its skip is a skip row)
-      {.label = "zoom35", .room = "main1", .messages = says(5, all(F("acesscard_hit")))},
+      {.label = "zoom35", .room = "main1", .messages = {says(5, all(F("acesscard_hit")))}},
       // "message N unless X": shown while X does not hold.
-      {.label = "zoom1", .messages = says(5, all(F("grains_hit")))},
-      {.label = "zoom3", .messages = says(4, any(F("puzzlesolved22"), F("puzzlesolved26")))},
-      {.label = "zoom4", .messages = says(5, all(F("starkey_hit")))},
+      {.label = "zoom1", .messages = {says(5, all(F("grains_hit")))}},
+      {.label = "zoom3", .messages = {says(4, any(F("puzzlesolved22"), F("puzzlesolved26")))}},
+      {.label = "zoom4", .messages = {says(5, all(F("starkey_hit")))}},
       {.label = "zoom6",
-       .messages = says(4, any(F("puzzlesolved23"), F("puzzlesolved24"), F("puzzlesolved25")))},
-      {.label = "zoom9", .messages = says(4, all(F("torch_hit")))},
-      {.label = "zoom12", .messages = says(5, any(F("cutter_hit1"), F("oil_hit")))},
-      {.label = "zoom16", .messages = says(5, all(F("redtin_hit")))},
-      {.label = "zoom17", .messages = says(5, all(F("screwdriver_hit")))},
-      {.label = "zoom18", .messages = says(4, all(F("puzzlesolved28")))},
-      {.label = "zoom19", .messages = says(5, all(F("cutter_hit2")))},
-      {.label = "zoom21", .messages = says(5, any(F("brass_hit"), F("fusewithwire_hit")))},
+       .messages = {says(4, any(F("puzzlesolved23"), F("puzzlesolved24"), F("puzzlesolved25")))}},
+      {.label = "zoom9", .messages = {says(4, all(F("torch_hit")))}},
+      {.label = "zoom12", .messages = {says(5, any(F("cutter_hit1"), F("oil_hit")))}},
+      {.label = "zoom16", .messages = {says(5, all(F("redtin_hit")))}},
+      {.label = "zoom17", .messages = {says(5, all(F("screwdriver_hit")))}},
+      {.label = "zoom18", .messages = {says(4, all(F("puzzlesolved28")))}},
+      {.label = "zoom19", .messages = {says(5, all(F("cutter_hit2")))}},
+      {.label = "zoom21", .messages = {says(5, any(F("brass_hit"), F("fusewithwire_hit")))}},
       {.label = "zoom22", .seen = {"puzzlesolved29"}},
       {.label = "zoom23", .seen = {"puzzlesolved30"}},
       {.label = "zoom24", .seen = {"puzzlesolved31"}},
       {.label = "zoom25", .seen = {"puzzlesolved32"}},
       {.label = "zoom26",
-       .messages = says(4, any(F("puzzlesolved29"), F("puzzlesolved30"), F("puzzlesolved31"),
-                               F("puzzlesolved32")))},
-      {.label = "zoom28", .messages = says(5, all(F("liquid_hit1")))},
-      {.label = "zoom29", .messages = says(4, all(F("liquid_hit1")))},
-      {.label = "zoom30", .messages = says(5, all(F("hashkey_hit")))},
-      {.label = "zoom32", .messages = says(5, all(T("puzzlesolved9"), F("cd_hit")))},
-      {.label = "zoom34", .messages = says(4, all(F("puzzlesolved20")))},
+       .messages = {says(4, any(F("puzzlesolved29"), F("puzzlesolved30"), F("puzzlesolved31"),
+                               F("puzzlesolved32")))}},
+      {.label = "zoom28", .messages = {says(5, all(F("liquid_hit1")))}},
+      {.label = "zoom29", .messages = {says(4, all(F("liquid_hit1")))}},
+      {.label = "zoom30", .messages = {says(5, all(F("hashkey_hit")))}},
+      {.label = "zoom32", .messages = {says(5, all(T("puzzlesolved9"), F("cd_hit")))}},
+      {.label = "zoom34", .messages = {says(4, all(F("puzzlesolved20")))}},
       {.label = "iner1", .seen = {"puzzlesolved26"}},
-      {.label = "iner3", .messages = says(5, any(F("battery_hit1"), F("battery_hit2")))},
-      {.label = "iner4", .messages = says(5, all(F("scissor_hit")))},
-      {.label = "iner5", .messages = says(5, all(F("torch_hit")))},
+      {.label = "iner3", .messages = {says(5, any(F("battery_hit1"), F("battery_hit2")))}},
+      {.label = "iner4", .messages = {says(5, all(F("scissor_hit")))}},
+      {.label = "iner5", .messages = {says(5, all(F("torch_hit")))}},
       {.label = "iner6", .seen = {"puzzlesolved27"}},
-      {.label = "iner7", .messages = says(5, all(F("redtin_hit")))},
-      {.label = "iner9", .messages = says(5, all(F("cutter_hit3")))},
-      {.label = "iner10", .messages = says(5, all(F("wire_hit")))},
+      {.label = "iner7", .messages = {says(5, all(F("redtin_hit")))}},
+      {.label = "iner9", .messages = {says(5, all(F("cutter_hit3")))}},
+      {.label = "iner10", .messages = {says(5, all(F("wire_hit")))}},
   };
 }
 

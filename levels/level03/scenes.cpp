@@ -2,11 +2,10 @@
 
 namespace lf::level03 {
 
+using engine::says;
+using engine::spot;
+
 namespace {
-// A hot spot hidden for good once `when` holds.
-engine::SceneSpot spot(const char* name, Cond when) { return {.spot = name, .hiddenWhen = when}; }
-// Message `frame` of Mtxt on entry while `when` holds.
-engine::EntryMessage says(int frame, Cond when) { return {.frame = frame, .when = when}; }
 // The flags whose taking sends the way-back hint of main3, then of main2, on.
 const std::vector<std::string> kMain3Done = {"book_taken", "pyramid_Seen", "wheel2_taken",
                                              "diamond4_taken", "rod_taken"};

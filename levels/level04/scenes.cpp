@@ -7,15 +7,13 @@ using engine::always;
 using engine::any;
 using engine::Cond;
 using engine::F;
+using engine::says;
+using engine::spot;
 using engine::T;
 
 namespace {
-// A hot spot hidden for good once `when` holds.
-engine::SceneSpot spot(const char* name, Cond when) { return {.spot = name, .hiddenWhen = when}; }
 // The object that enters a further view: always there.
 engine::SceneSpot entry(const char* name) { return {.spot = name}; }
-// Message `frame` of Mtxt on entry while `when` holds.
-engine::EntryMessage says(int frame, Cond when) { return {.frame = frame, .when = when}; }
 }  // namespace
 
 engine::SceneRows sceneRows() {

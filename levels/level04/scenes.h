@@ -19,13 +19,6 @@ inline constexpr std::array<std::string_view, 27> kCloseUpOrder{
     "zoom3",  "zoom21", "zoom25", "zoom16", "zoom24", "zoom6",  "zoom17", "zoom4",  "zoom5",
     "zoom12", "zoom18", "zoom22", "zoom23", "zoom14", "zoom19", "zoom20", "zoom13", "zoom15"};
 
-// The index of a close-up in kCloseUpOrder, 0 when it is not listed.
-constexpr int closeUpIndex(std::string_view label) {
-  for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
-    if (kCloseUpOrder[k] == label) return static_cast<int>(k);
-  return 0;
-}
-
 // The room that holds close-up index K.
 constexpr std::string_view roomOfCloseUp(int k) {
   if (k >= 1 && k <= 11) return "main1";

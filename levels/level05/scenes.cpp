@@ -3,10 +3,7 @@
 namespace lf::level05 {
 
 engine::SceneRows sceneRows() {
-  // A message shown on entry while its condition holds (frame 4 or 5 of Mtxt).
-  auto says = [](int frame, Cond when) {
-    return std::vector<engine::EntryMessage>{{.frame = frame, .when = when}};
-  };
+  using engine::says;
   return {
       // The first room is the resume point but writes no saved marker.
       {.label = "main1",
@@ -42,21 +39,21 @@ engine::SceneRows sceneRows() {
                  {.spot = "zoom16", .hiddenWhen = all(T("key_taken3"))},
                  {.spot = "zoom18", .hiddenWhen = all(T("key_taken6"))}}},
       {.label = "zoom20", .room = "zoom52"},  // the lock behind the cupboard's close-up
-      {.label = "zoom52", .messages = says(4, all(F("emiseen")))},
-      {.label = "zoom2", .messages = says(4, all(F("D1_Move")))},
-      {.label = "zoom4", .messages = says(4, all(F("i5_Hit")))},
+      {.label = "zoom52", .messages = {says(4, all(F("emiseen")))}},
+      {.label = "zoom2", .messages = {says(4, all(F("D1_Move")))}},
+      {.label = "zoom4", .messages = {says(4, all(F("i5_Hit")))}},
       {.label = "zoom5", .seen = {"winter_Seen"}},
-      {.label = "zoom6", .messages = says(4, any(F("winter_Seen"), F("win_Seen")))},
-      {.label = "zoom7", .messages = says(4, all(F("key_Seen")))},
-      {.label = "zoom11", .messages = says(4, all(F("i12_Hit")))},
-      {.label = "zoom13", .messages = says(4, all(F("num12_Corrected")))},
-      {.label = "zoom14", .messages = says(5, all(F("i14_Hit")))},
+      {.label = "zoom6", .messages = {says(4, any(F("winter_Seen"), F("win_Seen")))}},
+      {.label = "zoom7", .messages = {says(4, all(F("key_Seen")))}},
+      {.label = "zoom11", .messages = {says(4, all(F("i12_Hit")))}},
+      {.label = "zoom13", .messages = {says(4, all(F("num12_Corrected")))}},
+      {.label = "zoom14", .messages = {says(5, all(F("i14_Hit")))}},
       {.label = "zoom15",
-       .messages = says(4, any(F("P1_Seen"), F("P2_Seen"), F("P3_Seen"), F("P4_Seen")))},
-      {.label = "zoom16", .messages = says(5, all(T("Deer_Move"), F("i16_Hit")))},
-      {.label = "zoom17", .messages = says(4, all(F("paper_Seen")))},
-      {.label = "zoom18", .messages = says(5, all(F("i19_Hit")))},
-      {.label = "zoom19", .messages = says(5, all(F("i20_Hit")))},
+       .messages = {says(4, any(F("P1_Seen"), F("P2_Seen"), F("P3_Seen"), F("P4_Seen")))}},
+      {.label = "zoom16", .messages = {says(5, all(T("Deer_Move"), F("i16_Hit")))}},
+      {.label = "zoom17", .messages = {says(4, all(F("paper_Seen")))}},
+      {.label = "zoom18", .messages = {says(5, all(F("i19_Hit")))}},
+      {.label = "zoom19", .messages = {says(5, all(F("i20_Hit")))}},
       {.label = "zoom177", .seen = {"emiseen"}},
       {.label = "iner1", .seen = {"win_Seen"}},
       {.label = "iner2", .seen = {"key_Seen"}},

@@ -16,15 +16,15 @@ TEST(level01_scenes, every_closeup_but_zoom18_has_one_room_and_one_hint_index) {
     std::string z = "zoom" + std::to_string(k);
     if (k == 18) {
       EXPECT_EQ(engine::backTargetOf(rows, z), "zoom17");
-      EXPECT_EQ(hintIndex(z), 0);
+      EXPECT_EQ(engine::hintOrderIndex(hintOrder(), z), 0);
       continue;
     }
     EXPECT_TRUE(engine::isRoomLabel(engine::backTargetOf(rows, z))) << z;
-    EXPECT_NE(hintIndex(z), 0) << z;
-    EXPECT_TRUE(seen.insert(hintOrder()[static_cast<size_t>(hintIndex(z))]).second);
+    EXPECT_NE(engine::hintOrderIndex(hintOrder(), z), 0) << z;
+    EXPECT_TRUE(seen.insert(hintOrder()[static_cast<size_t>(engine::hintOrderIndex(hintOrder(), z))]).second);
   }
-  EXPECT_EQ(hintIndex("zoom6"), 1);
-  EXPECT_EQ(hintIndex("zoom27"), 26);
+  EXPECT_EQ(engine::hintOrderIndex(hintOrder(), "zoom6"), 1);
+  EXPECT_EQ(engine::hintOrderIndex(hintOrder(), "zoom27"), 26);
   EXPECT_EQ(engine::backTargetOf(rows, "main1"), "");
 }
 

@@ -161,7 +161,7 @@ TEST(level04_data, further_views_are_entered_by_name_and_lead_back) {
       if (s.hiddenWhen) continue;
       ++entries;
       EXPECT_NE(s.spot.find("zoom"), std::string::npos) << s.spot;
-      EXPECT_EQ(closeUpIndex(s.spot), 0) << s.spot;  // not a hinted close-up
+      EXPECT_EQ(engine::hintOrderIndex(kCloseUpOrder, s.spot), 0) << s.spot;  // not a hinted close-up
       EXPECT_EQ(engine::backTargetOf(rows, s.spot), row.label) << s.spot;
     }
   EXPECT_EQ(entries, 29);
@@ -194,7 +194,7 @@ TEST(level04_data, back_targets_of_close_ups_are_their_rooms) {
     for (const auto& s : row.spots) {
       if (!s.hiddenWhen) continue;
       ++hidden;
-      EXPECT_EQ(roomOfCloseUp(closeUpIndex(s.spot)), row.label) << s.spot;
+      EXPECT_EQ(roomOfCloseUp(engine::hintOrderIndex(kCloseUpOrder, s.spot)), row.label) << s.spot;
     }
   EXPECT_EQ(hidden, 26);
 }
