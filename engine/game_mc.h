@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -273,6 +274,12 @@ class GameMc : public MovieClip {
   std::array<int, 4> jArr{};
   bool reomvFin = false, reomvFin1 = false, GolwDISINV = false;
   double IMX = 0, IMY = 0;
+  // The inventory hint's pointer resting on its target: hidden and put back at the player's
+  // next press or after `kHandRestMs`.
+  std::weak_ptr<DisplayObject> handSpot_;
+  bool handResting_ = false;
+  uint64_t handRestRun_ = 0;
+  void endHandRest();
   std::vector<std::string> main1Arr, main2Arr;  // entry 0 unused
   std::vector<int> seeHintArr;                  // entry 0 unused
   DisplayObjectPtr hintGlow, ghintGlow, Hand_Mc1;
@@ -318,6 +325,18 @@ class GameMc : public MovieClip {
   virtual void GlowInventory();
   virtual void TYROncompleteFunction();
   void hintclose(Event& e);
+  // The clip an item dropped now in this view would be used on, by the level's use rules (the
+  // rule's hit area when it names one); nullptr when no rule of the view takes the item now.
+  DisplayObjectPtr useTargetOf(int item);
+  // The moving pointer of the inventory hint while it travels or rests on its target; nullptr
+  // when none shows.
+  DisplayObjectPtr inventoryHintPointer() const;
+  // What the hint on the screen points with: the inventory hint's pointer, else the mark of the
+  // room path or of the free pointer, else the back button's glow; nullptr when no hint points.
+  DisplayObjectPtr hintMarker() const;
+  // How long the inventory hint's pointer rests on its target after its travel, unless the
+  // player presses first.
+  static constexpr double kHandRestMs = 5000;
 
   // ================================================================ paid help
   double startX = 0, startY = 0;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
+#include "platform/display/stage.h"
 #include "platform/trace/trace.h"
 #include "platform/tween/tween.h"
 
@@ -206,6 +207,7 @@ void GameMc::endHint(const HintEnd& end) {
 // ================================================================ display
 
 void GameMc::GlowVisFalseFun() {
+  endHandRest();
   reomvFin1 = false;
   for (const char* name :
        {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc"})
@@ -375,6 +377,7 @@ void GameMc::InvenHintVis() {
 void GameMc::GlowInventory() {
   auto p = clip("InvenHintpath_mc");
   if (!p) return;
+  endHandRest();  // a pointer left resting by the last hint goes back first
   reomvFin1 = true;
   for (int m = 1; m <= 3; ++m) deaf(p->lookup("ImcHintVis" + std::to_string(m)));
   auto spot =
@@ -392,23 +395,98 @@ void GameMc::GlowInventory() {
   spot->setVisible(true);
   if (mj) mj->setVisible(true);
   glowsound1();
-  auto target = p->lookup("mcHintVis1");
-  Point to = target ? positionIn(*spot, *target) : Point{spot->x(), spot->y()};
+  handSpot_ = spot;
+  handResting_ = false;
+  // The pointer travels to the middle of the clip the item is used on here, as that clip stands
+  // now; the path's own end mark only where no use rule of the view takes the item.
+  Point to{spot->x(), spot->y()};
+  if (auto target = useTargetOf(invDisNo); target && spot->parent()) {
+    const Rect b = target->stageBounds();
+    to = spot->parent()->globalToLocal({b.x + b.width / 2, b.y + b.height / 2});
+  } else if (auto mark = p->lookup("mcHintVis1")) {
+    to = positionIn(*spot, *mark);
+  }
   tween::to(spot, {{Prop::X, to.x}, {Prop::Y, to.y}}, tween::secs(0.9), tween::Ease::Default,
             guard([this] { TYROncompleteFunction(); }));
 }
 
-void GameMc::TYROncompleteFunction() {
-  auto p = clip("InvenHintpath_mc");
-  if (!reomvFin && reomvFin1 && p) {
-    if (auto spot = p->lookup("ImcHintVis" + std::to_string(FHitHHno))) {
-      spot->setVisible(false);
-      spot->setPosition(IMX, IMY);
-    }
-    if (auto s = slot(GetFinNo))
-      if (auto mj = s->getChildByName("mj")) mj->setVisible(false);
+DisplayObjectPtr GameMc::useTargetOf(int item) {
+  const std::string here = currentLabel();
+  for (const UseRule& rule : useRules) {
+    if (rule.item != item || rule.label != here) continue;
+    if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) continue;
+    bool needs = true;
+    for (const auto& f : rule.need)
+      if (!state().flag(f)) needs = false;
+    if (!needs || (rule.when && !rule.when(*this))) continue;
+    auto target = clip(rule.target);
+    if (!target || !target->visible()) continue;
+    if (rule.state.frame > 0 && target->currentFrame() != rule.state.frame) continue;
+    if (!rule.state.label.empty() && target->currentLabel() != rule.state.label) continue;
+    auto area = rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
+    if (area) return area;
   }
+  return nullptr;
+}
+
+namespace {
+// Shown on the stage: it and every container above it visible.
+bool showing(const DisplayObjectPtr& o) {
+  if (!o || !o->visible() || !o->onStage()) return false;
+  for (auto* up = o->parent(); up; up = up->parent())
+    if (!up->visible()) return false;
+  return true;
+}
+}  // namespace
+
+DisplayObjectPtr GameMc::inventoryHintPointer() const {
+  auto spot = handSpot_.lock();
+  return showing(spot) ? spot : nullptr;
+}
+
+DisplayObjectPtr GameMc::hintMarker() const {
+  if (auto hand = inventoryHintPointer()) return hand;
+  for (const char* path : {"BGHintpath_mc", "FreeZoomHintpath_mc"}) {
+    auto p = clip(path);
+    if (!showing(p)) continue;
+    if (auto mark = p->lookup("mcHintVis"); showing(mark)) return mark;
+  }
+  if (auto down = clip("DownHintpath_mc"); showing(down)) return down;
+  return nullptr;
+}
+
+void GameMc::TYROncompleteFunction() {
   hookPress("hint_btn", &GameMc::BghintFun);
+  auto p = clip("InvenHintpath_mc");
+  if (reomvFin || !reomvFin1 || !p) return;
+  // The pointer rests on the target: until the player presses, at most kHandRestMs.
+  handResting_ = true;
+  const uint64_t run = ++handRestRun_;
+  Stage* stage = this->stage();
+  const uint64_t presses = stage ? stage->pressCount() : 0;
+  const double until = Loop::current().now() + kHandRestMs;
+  auto poll = std::make_shared<TaskId>(0);
+  *poll = Loop::current().setInterval(
+      30, guard([this, run, presses, until, poll] {
+        Stage* st = this->stage();
+        const bool pressed = !st || st->pressCount() != presses;
+        if (run == handRestRun_ && handResting_ && !pressed && Loop::current().now() < until)
+          return;
+        Loop::current().cancel(*poll);
+        if (run == handRestRun_) endHandRest();
+      }));
+}
+
+void GameMc::endHandRest() {
+  if (!handResting_) return;
+  handResting_ = false;
+  ++handRestRun_;
+  if (auto spot = handSpot_.lock()) {
+    spot->setVisible(false);
+    spot->setPosition(IMX, IMY);
+  }
+  if (auto s = slot(GetFinNo))
+    if (auto mj = s->getChildByName("mj")) mj->setVisible(false);
 }
 
 void GameMc::hintclose(Event&) {

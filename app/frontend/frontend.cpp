@@ -41,6 +41,8 @@ Mapping mapping(SDL_Window* w, SDL_Renderer* r, const Stage& stage) {
 }
 
 constexpr int kMinSide = 16;
+constexpr Uint64 kPlacingMs = 2000;  // how long after opening the window is put back in place
+constexpr int kPlacingMoves = 3;
 constexpr int kMaxSide = 16384;
 
 // A kept place is used when most of it lies on one of the displays now attached; otherwise the
@@ -125,6 +127,7 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
   // A click that focuses the window is a touch like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.width, opts.height};
+  bool placeKept = false;
   if (!opts.placeFile.empty()) {
     if (auto kept = readWindowPlace(opts.placeFile)) {
       if (!opts.sizeGiven) {
@@ -134,6 +137,7 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
       if (onSomeDisplay({kept->x, kept->y, place.width, place.height})) {
         place.x = kept->x;
         place.y = kept->y;
+        placeKept = true;
       }
     }
   }
@@ -153,6 +157,39 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
     return p;
   };
   WindowPlace lastWindowed = windowed();
+  // A window manager puts its frame, not the window inside it, at the place a new window asks
+  // for: the window then lands lower and to the right by the frame's size, and a start from the
+  // kept place would drift by that much each time. Once the frame is known, the window is moved
+  // back onto the kept place (a move counts the frame in). A few tries only, in the first
+  // moments, so that a player's own move is never undone.
+  struct Placing {
+    bool active = false;
+    int moves = 0;
+    Uint64 until = 0;
+  } placing;
+  if (placeKept && !opts.fullscreen) {
+    placing.active = true;
+    placing.until = SDL_GetTicks64() + kPlacingMs;
+  }
+  auto keepPlace = [&] {
+    if (!placing.active) return;
+    if (SDL_GetTicks64() > placing.until || placing.moves >= kPlacingMoves ||
+        (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
+      placing.active = true;
+      return;
+    }
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    if (x == place.x && y == place.y) return;
+    // Until the frame's size is known a move would be off by it too.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) return;
+    traceDebug("frontend", "the window opened at " + std::to_string(x) + "," + std::to_string(y) +
+                               "; moved back to " + std::to_string(place.x) + "," +
+                               std::to_string(place.y));
+    SDL_SetWindowPosition(window, place.x, place.y);
+    ++placing.moves;
+  };
   bool fullscreen = false;
   auto setFullscreen = [&](bool on) {
     if (on == fullscreen) return;
@@ -241,6 +278,7 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
             break;
         }
       }
+      keepPlace();
       const Uint64 now = SDL_GetPerformanceCounter();
       double elapsed = static_cast<double>(now - last) * 1000.0 / static_cast<double>(freq);
       last = now;

@@ -7,6 +7,7 @@
 #include "levels/level01/scenes.h"
 #include "platform/display/stage.h"
 #include "platform/time/loop.h"
+#include "levels/level01/music.h"
 
 namespace lf::level01 {
 
@@ -22,6 +23,7 @@ constexpr const char* kNav = "arrowsnd";
 
 engine::EngineOptions GameMc_1::levelOptions() {
   engine::EngineOptions o;
+  o.music = &kMusic;
   o.LastFNo = kEmptySlotFrame;
   o.slotCount = 30;
   o.scrollRange = 280;

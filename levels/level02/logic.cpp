@@ -4,6 +4,7 @@
 #include "levels/level02/use_rules.h"
 #include "levels/level02/items.h"
 #include "levels/level02/scenes.h"
+#include "levels/level02/music.h"
 
 namespace lf::level02 {
 
@@ -30,6 +31,7 @@ constexpr HandPathRow kHandPaths[] = {
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
+  o.music = &kMusic;
   o.LastFNo = kEmptyFrame;
   for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
   o.groupItems[kBattery] = 1;

@@ -7,6 +7,7 @@
 #include "levels/level03/use_rules.h"
 #include "levels/level03/scenes.h"
 #include "platform/time/loop.h"
+#include "levels/level03/music.h"
 
 namespace lf::level03 {
 
@@ -46,6 +47,7 @@ bool allTaken(const engine::GameMc& mc, const std::string& kind) {
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
+  o.music = &kMusic;
   for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
   o.groupItems[kDiamond] = 1;
   o.hoverLabelPath = "txtobjMc.txtObject";

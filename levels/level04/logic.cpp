@@ -4,6 +4,7 @@
 #include "levels/level04/use_rules.h"
 #include "levels/level04/items.h"
 #include "levels/level04/scenes.h"
+#include "levels/level04/music.h"
 
 namespace lf::level04 {
 
@@ -19,6 +20,7 @@ engine::EngineOptions engineOptions() {
   // The engine's defaults are this level's values, among them the end of a pick-up running the
   // task rules before input comes back on (`inputOnBeforeTaskRules` false).
   engine::EngineOptions o;
+  o.music = &kMusic;
   for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
   // The level's own moves: aliases of a destination, and names that lead to the view they name
   // without counting as entering a hinted close-up (the rooms are the engine's own rule).

@@ -4,6 +4,7 @@
 #include "levels/level05/items.h"
 #include "levels/level05/scenes.h"
 #include "levels/level05/use_rules.h"
+#include "levels/level05/music.h"
 
 namespace lf::level05 {
 
@@ -19,6 +20,7 @@ constexpr const char* kScoreAtZero = "101000";
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
+  o.music = &kMusic;
   for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
   o.innerViewFirstFrame = kFirstInnerFrame;
   o.groupItems[kDollItem] = 1;  // the dolls, counted by Gobj1

@@ -3,6 +3,7 @@
 #include "levels/level254/hints.h"
 #include "levels/level254/items.h"
 #include "levels/level254/objects.h"
+#include "levels/level254/music.h"
 
 namespace lf::level254 {
 
@@ -25,6 +26,7 @@ constexpr HotSpot kHotSpots[] = {
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o = engine::newerOptions();
+  o.music = &kMusic;
   o.LastFNo = kEmptyFrame;
   o.innerViews = {{Magnet, "iner1"}};
   o.walkthroughLink = kWalkthroughLink;

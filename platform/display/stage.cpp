@@ -189,6 +189,7 @@ void Stage::updateOver(const DisplayObjectPtr& now) {
 void Stage::pointerDown(double x, double y) {
   movePointer(x, y);
   pressed_ = true;
+  ++pressCount_;
   auto t = hitTarget(x, y);
   pressTarget_ = t;
   t->dispatchEvent(pointerEvent(ev::MouseDown, pointer_));

@@ -454,7 +454,17 @@ void Walkthrough::checkHint(const HintPoint& p) {
   ASSERT_TRUE(host_->payHint(p.charge, p.comeId)) << where;
   int coins = 0;
   if (auto* d = dynamic_cast<DoubleLevelHost*>(host_.get())) coins = d->coinsTaken();
-  if (auto* s = dynamic_cast<ShellLevelHost*>(host_.get())) coins = s->coinsTaken();
+  if (auto* s = dynamic_cast<ShellLevelHost*>(host_.get())) {
+    coins = s->coinsTaken();
+    // A charge is seen: the level's coin count shows what is left.
+    if (coins > 0) {
+      auto count = host_->logic().find<TextField>("txtCoins");
+      const std::string left = Value(s->sh().totalCoins).toString();
+      EXPECT_TRUE(count && count->visible() && count->onStage() && count->text() == left)
+          << where << ": " << coins << " coins were taken but the level's count shows "
+          << (count ? "'" + count->text() + "'" : std::string("nothing")) << ", not " << left;
+    }
+  }
   charges_.push_back({host_->label(), p.charge, coins});
   runLines(p.expect, where + " expect");
   if (::testing::Test::HasFatalFailure()) return;
