@@ -33,7 +33,7 @@ void GameMc::bindSounds() {
     if (const auto& movie = lib->movie())
       for (const auto& [name, info] : movie->symbols)
         if (info && info->kind == SymbolKind::Sound) sounds_->add(name, kEffectMs);
-  if (options_.music) sounds_->addMusic("bgSound", *options_.music);
+  if (options_.sounds.music) sounds_->addMusic("bgSound", *options_.sounds.music);
   // The engine's own effects.
   if (!sounds_->has(kWrongCodeSound)) sounds_->add(std::string(kWrongCodeSound), kWrongCodeMs);
 }
@@ -56,13 +56,13 @@ void GameMc::playsound(std::string_view name) {
   if (!effectsOn(SwitchSource::Shell)) return;
   bindSounds();
   if (!sounds_) return;
-  mySoundChanel1 = sounds_->play(name, 0, options_.effectVolume);
+  mySoundChanel1 = sounds_->play(name, 0, options_.sounds.effectVolume);
 }
 
 void GameMc::playsound1(std::string_view name) {
-  if (!effectsOn(options_.playsound1Switch)) return;
+  if (!effectsOn(options_.sounds.playsound1Switch)) return;
   bindSounds();
-  if (sounds_) sounds_->play(name, 0, options_.effectVolume);
+  if (sounds_) sounds_->play(name, 0, options_.sounds.effectVolume);
 }
 
 void GameMc::stopSound() {
@@ -70,14 +70,14 @@ void GameMc::stopSound() {
 }
 
 void GameMc::glowsound() {
-  if (options_.glowSoundsOwnChannel)
+  if (options_.sounds.glowSoundsOwnChannel)
     playsound1("glSound");
   else
     playsound("glSound");
 }
 
 void GameMc::glowsound1() {
-  if (options_.glowSoundsOwnChannel)
+  if (options_.sounds.glowSoundsOwnChannel)
     playsound1("glSound1");
   else
     playsound("glSound1");
@@ -87,7 +87,7 @@ void GameMc::levelsound() {
   LevelOwner asLevel(*this);
   Host* h = host();
   auto* doc = document();
-  bool on = options_.musicSwitch == SwitchSource::Document ? (doc && doc->bgsoundoff)
+  bool on = options_.sounds.musicSwitch == SwitchSource::Document ? (doc && doc->bgsoundoff)
                                                            : (h && h->bgsoundoff);
   if (!on) {
     if (mySoundChanel) mySoundChanel->stop();
@@ -96,13 +96,13 @@ void GameMc::levelsound() {
   bindSounds();
   if (!sounds_) return;
   bool playing = mySoundChanel && mySoundChanel->isPlaying();
-  if (options_.levelsoundStopsAll) {
+  if (options_.sounds.levelsoundStopsAll) {
     // Every other sound stops; the music loop itself is never started twice.
     for (const auto& ch : sounds_->mixer().playing())
       if (ch != mySoundChanel || !playing) ch->stop();
   }
   if (playing) return;
-  mySoundChanel = sounds_->play("bgSound", INT_MAX, options_.musicVolume);
+  mySoundChanel = sounds_->play("bgSound", INT_MAX, options_.sounds.musicVolume);
 }
 
 // ================================================================ clock and buttons
@@ -118,7 +118,7 @@ void GameMc::interaction() {
   hookPress("pausebut", &GameMc::pauseGame);
   hookClick("btnSound", &GameMc::bgsoundActions);
   hookPress("earnbtn1", &GameMc::EarnFun1);
-  if (options_.pauseStyle == PauseStyle::OwnClip)
+  if (options_.clock.pauseStyle == PauseStyle::OwnClip)
     if (auto own = clip("pauseMc")) {
       // The way back from the level's own pause clip: a press on it while it shows frame 2.
       std::weak_ptr<DisplayObject> weak = self();
@@ -141,14 +141,14 @@ void GameMc::restartClock() {
 void GameMc::timerfun() {
   LevelOwner asLevel(*this);
   if (pausevar) return;
-  if (options_.clockStopsAtCong && currentLabel() == "cong") return;
+  if (options_.clock.stopsAtCong && currentLabel() == "cong") return;
   ClassicState& d = state();
   d.timeCount.save(d.timeCount + 1);
-  if (options_.clockWritesSaved) markSaved();
+  if (options_.clock.writesSaved) markSaved();
   int t = d.timeCount;
   int seconds = t % 60;
   int minutes = t / 60;
-  if (options_.clockCallsTimerFun) timerFun(minutes, seconds);
+  if (options_.clock.callsTimerFun) timerFun(minutes, seconds);
   sec = twoDigits(seconds);
   min = twoDigits(minutes);
   if (auto text = textAt("timeText")) text->setText(min + ":" + sec);
@@ -156,7 +156,7 @@ void GameMc::timerfun() {
 
 void GameMc::pauseGame(Event&) {
   pausevar = true;
-  if (options_.pauseStyle == PauseStyle::OwnClip) {
+  if (options_.clock.pauseStyle == PauseStyle::OwnClip) {
     if (auto own = clip("pauseMc")) {
       own->setVisible(true);
       own->gotoAndStop(2);
@@ -167,7 +167,7 @@ void GameMc::pauseGame(Event&) {
   stopAllSounds();
   GlowVisFalseFun();
   callApp();
-  playsound(options_.clickSound);
+  playsound(options_.sounds.clickSound);
 }
 
 void GameMc::pauseFun() { pausevar = true; }
@@ -178,7 +178,7 @@ void GameMc::soundreset() {
   LevelOwner asLevel(*this);
   pausevar = false;
   if (sount) {
-    if (options_.pauseStyle == PauseStyle::OwnClip) {
+    if (options_.clock.pauseStyle == PauseStyle::OwnClip) {
       auto own = clip("pauseMc");
       if (own && own->visible() && own->currentFrame() != 1) pausevar = true;
     } else if (Host* h = host()) {
@@ -194,7 +194,7 @@ void GameMc::soundActions(Event&) {
   GlowVisFalseFun();
   if (auto mute = clip("btnMute")) mute->gotoAndStop(mute->currentFrame() == 1 ? 2 : 1);
   if (Host* h = host()) h->mutefun();
-  playsound(options_.clickSound);
+  playsound(options_.sounds.clickSound);
 }
 
 void GameMc::bgsoundActions(Event&) {
@@ -213,7 +213,7 @@ void GameMc::bgsoundActions(Event&) {
   GlowVisFalseFun();
   if (Host* h = host()) h->bgmutefun();
   levelsound();
-  playsound(options_.clickSound);
+  playsound(options_.sounds.clickSound);
 }
 
 void GameMc::removel() {
@@ -224,7 +224,7 @@ void GameMc::removel() {
     auto s = slot(k);
     if (!s) continue;
     s->removeEventListener(ev::MouseDown, this, &GameMc::downFun);
-    if (options_.removelKeepsSlotHover) continue;
+    if (options_.frames.removelKeepsSlotHover) continue;
     s->removeEventListener(ev::MouseOver, this, &GameMc::mouseOver);
     s->removeEventListener(ev::MouseOut, this, &GameMc::mouseOut);
   }
@@ -255,8 +255,8 @@ void GameMc::attachInputHandlers() {
 }
 
 void GameMc::EarnFun1(Event&) {
-  const ButtonSound& sound = options_.earnButtonSound;
-  const std::string& name = sound.name.empty() ? options_.clickSound : sound.name;
+  const ButtonSound& sound = options_.frames.earnButtonSound;
+  const std::string& name = sound.name.empty() ? options_.sounds.clickSound : sound.name;
   if (sound.first) playsound(name);
   GlowVisFalseFun();
   if (Host* h = host()) h->earnCoins(Host::JUST_EARN_COINS);
@@ -265,25 +265,39 @@ void GameMc::EarnFun1(Event&) {
 
 void GameMc::lan_btnfn(Event&) {
   if (Host* h = host()) h->main_langfun();
-  playsound1(options_.langButtonSound);
+  playsound1(options_.sounds.langButtonSound);
 }
 
 // ================================================================ progress and tasks
 
 void GameMc::NProgresscheck() {
   ClassicState& d = state();
-  d.pcount.save(d.pcount + options_.progress.at(d.pcount));
+  d.pcount.save(d.pcount + options_.progress.steps.at(d.pcount));
+  progressUnrecorded_ = false;
   NProgresscheck1();
+}
+
+void GameMc::progressStepPending() {
+  ClassicState& d = state();
+  d.pcount = d.pcount + options_.progress.steps.at(d.pcount);
+  progressUnrecorded_ = true;
+  NProgresscheck1();
+}
+
+void GameMc::recordProgress() {
+  if (!progressUnrecorded_) return;
+  progressUnrecorded_ = false;
+  state().pcount.write();
 }
 
 void GameMc::NProgresscheck1() {
   auto bar = clip("prog.lbar");
   if (!bar) return;
-  if (!options_.progressFullFlag.empty() && state().flag(options_.progressFullFlag)) {
+  if (!options_.progress.fullFlag.empty() && state().flag(options_.progress.fullFlag)) {
     bar->gotoAndStop(bar->totalFrames());
     return;
   }
-  bar->gotoAndStop(state().pcount + options_.progressFrameOffset);
+  bar->gotoAndStop(state().pcount + options_.progress.frameOffset);
 }
 
 void GameMc::FinishAll() {
@@ -295,9 +309,9 @@ void GameMc::FinishAll() {
   for (int k = 1; k <= 3; ++k)
     if (auto tick = panel->find("Mission" + std::to_string(k) + ".a1")) tick->gotoAndStop(1);
   auto button = std::dynamic_pointer_cast<MovieClip>(panel->lookup("mpan.Tbtn"));
-  bool last = !options_.tasks.empty() && d.task(options_.tasks.back());
+  bool last = !options_.tasks.list.empty() && d.task(options_.tasks.list.back());
   if (button) {
-    if (!d.task_show || !options_.taskButtonRemembersClose)
+    if (!d.task_show || !options_.tasks.buttonRemembersClose)
       button->gotoAndStop(1);
     else if (!last)
       button->gotoAndStop(2);
@@ -307,14 +321,14 @@ void GameMc::FinishAll() {
     if (auto t = std::dynamic_pointer_cast<MovieClip>(panel->lookup(name))) t->gotoAndStop(lang);
   if (auto close = panel->lookup("btclose"))
     close->addEventListener(ev::MouseDown, this, &GameMc::taskclose_Fun);
-  for (size_t i = 0; i < options_.tasks.size(); ++i) {
-    int k = options_.tasks[i];
+  for (size_t i = 0; i < options_.tasks.list.size(); ++i) {
+    int k = options_.tasks.list[i];
     if (!d.task(k)) continue;
     if (auto tick = std::dynamic_pointer_cast<MovieClip>(
             panel->lookup("Mission" + std::to_string(k) + ".a1")))
       tick->gotoAndStop(2);
     if (!button) continue;
-    if (i + 1 == options_.tasks.size()) {
+    if (i + 1 == options_.tasks.list.size()) {
       button->gotoAndStop(3);
     } else {
       button->gotoAndStop(2);
@@ -334,14 +348,14 @@ void GameMc::taskclose_Fun(Event&) {
   playsound("arrowsnd");
   if (auto panel = clip("taskcompl")) panel->setVisible(false);
   d.task_show.save(true);
-  bool allDone = !options_.tasks.empty();
-  for (int k : options_.tasks) {
+  bool allDone = !options_.tasks.list.empty();
+  for (int k : options_.tasks.list) {
     if (d.task(k))
       d.taskShown(k).save(true);
     else
       allDone = false;
   }
-  if (allDone && d.taskShown(options_.tasks.back())) go(options_.endLabel);
+  if (allDone && d.taskShown(options_.tasks.list.back())) go(options_.tasks.endLabel);
 }
 
 void GameMc::completeTask(int k) {
@@ -369,7 +383,7 @@ void GameMc::congFrame() {
   checkRFun();
   shared_object();
   hookClick("MainMeneumc", &GameMc::ff);
-  if (options_.congRemovesInput) {
+  if (options_.frames.congRemovesInput) {
     removel();
     clean();
   }
@@ -382,7 +396,7 @@ void GameMc::shared_object() {
 void GameMc::ff(Event&) {
   auto keep = self();  // the shell unloads the level inside MainMenu
   if (Host* h = host()) h->MainMenu();
-  if (!options_.buttonSounds.menu.empty()) playsound(options_.buttonSounds.menu);
+  if (!options_.frames.buttonSounds.menu.empty()) playsound(options_.frames.buttonSounds.menu);
 }
 
 void GameMc::checkRFun() {

@@ -48,7 +48,7 @@ void LevelDocument::getAccess(Host& shell, ObjectPtr options, std::string langua
     traceWarn(kTag, describe() + ": no logic clip 'gameMc'");
     return;
   }
-  if (mc->options().musicInGetAccess && shell.bgsoundoff) mc->levelsound();
+  if (mc->options().sounds.musicInGetAccess && shell.bgsoundoff) mc->levelsound();
   mc->call();
 }
 

@@ -29,8 +29,8 @@ bool isRoomName(std::string_view name) {
 
 
 GameMc::GameMc(EngineOptions options) : options_(std::move(options)) {
-  inventaryitemcount = options_.slotCount;
-  placed.assign(static_cast<size_t>(options_.slotCount) + 2, false);
+  inventaryitemcount = options_.strip.slotCount;
+  placed.assign(static_cast<size_t>(options_.strip.slotCount) + 2, false);
   invFrameHint = Array::make();
   sharedobj.clear = [this] { clean(); };
 }
@@ -144,11 +144,14 @@ void GameMc::go(const std::string& label) {
     return;
   }
   gotoAndStop(label);
+  // An item the state says is used up leaves the strip whatever view its step played in (or
+  // was left before it played), unless this is the inner view it is used in.
+  applyUsedUp(UsedUpAt::Enter, label);
 }
 
 bool GameMc::inInnerView() const {
-  if (options_.innerViewFirstFrame > 0) return currentFrame() >= options_.innerViewFirstFrame;
-  return startsWith(currentLabel(), options_.innerPrefix);
+  if (options_.nav.innerViewFirstFrame > 0) return currentFrame() >= options_.nav.innerViewFirstFrame;
+  return startsWith(currentLabel(), options_.nav.innerPrefix);
 }
 
 GameMc* logicOf(const DisplayObject* o) {
@@ -162,13 +165,13 @@ GameMc* logicOf(const DisplayObject* o) {
 bool GameMc::hasSavedGame() const {
   const auto& rec = sharedobj.data;
   if (!rec) return false;
-  if (rec->get(options_.saveMarker.key).isUndefined()) return false;
-  if (options_.saveCheck && rec->get(options_.saveCheck->key).isUndefined()) return false;
+  if (rec->get(options_.save.marker.key).isUndefined()) return false;
+  if (options_.save.check && rec->get(options_.save.check->key).isUndefined()) return false;
   return true;
 }
 
 void GameMc::markSaved() {
-  state().writeKey(options_.saveMarker.key, Value(options_.saveMarker.value));
+  state().writeKey(options_.save.marker.key, Value(options_.save.marker.value));
 }
 
 void GameMc::call() {
@@ -214,12 +217,12 @@ void GameMc::playButtonSound(const std::string& name) {
 }
 
 void GameMc::playfn(Event&) {
-  const ButtonSounds& sounds = options_.buttonSounds;
+  const ButtonSounds& sounds = options_.frames.buttonSounds;
   playButtonSound(sounds.play);
   if (hasSavedGame()) {
     if (auto popup = clip("sharedPopup")) {
       popup->setVisible(true);
-      if (options_.popupSetsLanguage)
+      if (options_.frames.popupSetsLanguage)
         for (const char* name : {"lang1", "btnContinue", "btnPlay"})
           if (auto t = popup->child(name)) t->gotoAndStop(language());
     }
@@ -234,7 +237,7 @@ void GameMc::playfn(Event&) {
 
 void GameMc::continuefun(Event&) {
   go("game");
-  playButtonSound(options_.buttonSounds.continueGame);
+  playButtonSound(options_.frames.buttonSounds.continueGame);
 }
 
 void GameMc::playagnfn(Event&) {
@@ -245,7 +248,7 @@ void GameMc::playagnfn(Event&) {
 
 void GameMc::backfn(Event&) {
   go("game");
-  playButtonSound(options_.buttonSounds.back);
+  playButtonSound(options_.frames.buttonSounds.back);
 }
 
 // ================================================================ frames
@@ -255,7 +258,7 @@ void GameMc::startFrame() {
   state().setStageIns(this);
   sharedobj.data = Object::make();
   state().bindRecord(&sharedobj);
-  if (options_.startStopsSounds) stopAllSounds();
+  if (options_.sounds.startStopsSounds) stopAllSounds();
   if (auto cont = clip("continuebtn")) {
     cont->setButtonMode(true);
     cont->setVisible(false);
@@ -280,7 +283,7 @@ void GameMc::instFrame() {
   stop();
   if (auto back = clip("backbtn")) back->setButtonMode(true);
   hookClick("backbtn", &GameMc::backfn);
-  playButtonSound(options_.buttonSounds.instFrame);
+  playButtonSound(options_.frames.buttonSounds.instFrame);
 }
 
 void GameMc::gameFrame() {
@@ -298,10 +301,10 @@ void GameMc::gameFrame() {
   posXarray.clear();
   posYarray.clear();
   // 4. the start routine, after 5 ms
-  Loop::current().callLater(options_.startDelayMs, guard([this] { startgame(); }));
+  Loop::current().callLater(options_.frames.startDelayMs, guard([this] { startgame(); }));
   // 5. music and the coin text
-  if (options_.gameFrameStartsMusic) levelsound();
-  Loop::current().callLater(options_.coinRefreshDelayMs, guard([this] { updateCoins(); }));
+  if (options_.frames.gameFrameStartsMusic) levelsound();
+  Loop::current().callLater(options_.frames.coinRefreshDelayMs, guard([this] { updateCoins(); }));
   // 6. hint state and tables
   DummyNo = ComeId = hintId = HID = zoomID = invDisNo = HitHHno = FHitHHno = GetFinNo = kMLL = 0;
   HEnterCom = reomvFin = reomvFin1 = GetFin = GolwDISINV = false;
@@ -330,12 +333,12 @@ void GameMc::gameFrame() {
   // 7. the engine's references
   sount = true;
   state().setStageIns(this);
-  playButtonSound(options_.buttonSounds.gameFrame);
+  playButtonSound(options_.frames.buttonSounds.gameFrame);
 }
 
 void GameMc::startgame() {
   ClassicState& d = state();
-  const StartRoutine& start = options_.start;
+  const StartRoutine& start = options_.frames.start;
   if (start.clearsBackFrame) backFrame.clear();
   lastFrame.clear();
   lastobj.clear();
@@ -345,7 +348,7 @@ void GameMc::startgame() {
     card->setVisible(false);
     card->gotoAndStop(1);
   }
-  inventaryitemcount = options_.slotCount;
+  inventaryitemcount = options_.strip.slotCount;
   Host* h = host();
   if (auto mute = clip("btnMute")) mute->gotoAndStop(h && !h->effectsoundoff ? 2 : 1);
   if (auto music = clip("btnSound"); music && start.setsMusicButton)
@@ -354,13 +357,13 @@ void GameMc::startgame() {
   hideinventary();
   innerWindowFunc();
   if (auto m = clip("Mtxt")) m->setVisible(false);
-  hookPress(options_.taskButtonName, &GameMc::task_Fun);
+  hookPress(options_.tasks.buttonName, &GameMc::task_Fun);
   if (start.showsProgress) NProgresscheck1();
-  if (options_.saveCheck) d.writeKey(options_.saveCheck->key, Value(options_.saveCheck->value));
+  if (options_.save.check) d.writeKey(options_.save.check->key, Value(options_.save.check->value));
   hintGlow = getClass("MHintani_mc");
   ghintGlow = getClass("MHintani_mc1");
   Hand_Mc1 = getClass("Hand_Mc");
-  if (options_.zoomOn == NavEvent::Press)
+  if (options_.nav.zoomOn == NavEvent::Press)
     addEventListener(ev::MouseDown, this, &GameMc::zoomFun);
   else
     addEventListener(ev::Click, this, &GameMc::zoomFun);
@@ -371,12 +374,12 @@ void GameMc::startgame() {
   // tasks were all shown goes on to the level end.
   bool open = !d.task_show;
   bool allShown = true;
-  for (int k : options_.tasks) {
+  for (int k : options_.tasks.list) {
     if (d.task(k) && !d.taskShown(k)) open = true;
     if (!d.taskShown(k)) allShown = false;
   }
   if (open) FinishAll();
-  if (options_.endCheckAtStart && allShown && !options_.tasks.empty()) go(options_.endLabel);
+  if (options_.tasks.endCheckAtStart && allShown && !options_.tasks.list.empty()) go(options_.tasks.endLabel);
   GroupObjShow();
   if (start.hidesMessageLast)
     if (auto m = clip("Mtxt")) m->setVisible(false);
@@ -394,22 +397,22 @@ bool GameMc::navigateTo(const std::string& name) {
   auto hideMessage = [this] {
     if (auto m = clip("Mtxt")) m->setVisible(false);
   };
-  if (!options_.endNowName.empty() && name == options_.endNowName) {
+  if (!options_.nav.endNowName.empty() && name == options_.nav.endNowName) {
     removel();
     clean();
     go("cong");
     return false;  // the level is over: nothing more to do for this tap
   }
   if (name == "downbtn") {
-    if (options_.backClearsScrollWait) reomvFin = false;
-    playsound(options_.backSound);
+    if (options_.nav.backClearsScrollWait) reomvFin = false;
+    playsound(options_.nav.backSound);
     GlowVisFalseFun();
     go(backFrame);
     hideMessage();
     return true;
   }
-  if (!options_.innerCloseName.empty() && name == options_.innerCloseName) {
-    if (options_.closeClearsScrollWait) reomvFin = false;
+  if (!options_.nav.innerCloseName.empty() && name == options_.nav.innerCloseName) {
+    if (options_.nav.closeClearsScrollWait) reomvFin = false;
     GlowVisFalseFun();
     int openedBy = 0;
     if (!lastobj.empty())
@@ -417,7 +420,7 @@ bool GameMc::navigateTo(const std::string& name) {
         s->setVisible(true);
         openedBy = s->currentFrame();
       }
-    playsound(options_.backSound);
+    playsound(options_.nav.backSound);
     std::string view = currentLabel();
     applyUsedUp(UsedUpAt::Close, view, openedBy);
     innerViewClosed(view);
@@ -425,40 +428,40 @@ bool GameMc::navigateTo(const std::string& name) {
     hideMessage();
     return true;
   }
-  if (!options_.subCloseName.empty() && name == options_.subCloseName) {
-    playsound(options_.backSound);
+  if (!options_.nav.subCloseName.empty() && name == options_.nav.subCloseName) {
+    playsound(options_.nav.backSound);
     GlowVisFalseFun();
-    go(options_.subCloseTarget == SubViewTarget::PrevsFrame ? prevsFrame : lastFrame);
+    go(options_.nav.subCloseTarget == SubViewTarget::PrevsFrame ? prevsFrame : lastFrame);
     return true;
   }
-  if (options_.stripNames.count(name) > 0) {
-    if (!options_.stripTapSound.empty()) playsound(options_.stripTapSound);
+  if (options_.strip.names.count(name) > 0) {
+    if (!options_.strip.tapSound.empty()) playsound(options_.strip.tapSound);
     GlowVisFalseFun();
     return true;
   }
   if (zoomFunLevel(name)) return false;  // the level's own row did it all
-  auto alias = options_.roomAliases.find(name);
-  if (alias != options_.roomAliases.end() || isRoomName(name)) {
-    playsound(options_.navSound);
-    go(alias != options_.roomAliases.end() ? alias->second : name);
+  auto alias = options_.nav.roomAliases.find(name);
+  if (alias != options_.nav.roomAliases.end() || isRoomName(name)) {
+    playsound(options_.nav.navSound);
+    go(alias != options_.nav.roomAliases.end() ? alias->second : name);
     GlowVisFalseFun();
     return true;
   }
-  if (options_.extraSceneNames.count(name) > 0) {
-    playsound(options_.navSound);
+  if (options_.nav.extraSceneNames.count(name) > 0) {
+    playsound(options_.nav.navSound);
     go(name);
     GlowVisFalseFun();
     return true;
   }
-  if (!options_.closeUpMarker.empty() && name.find(options_.closeUpMarker) != std::string::npos) {
-    if (options_.closeUpHidesMessage) hideMessage();
+  if (!options_.nav.closeUpMarker.empty() && name.find(options_.nav.closeUpMarker) != std::string::npos) {
+    if (options_.nav.closeUpHidesMessage) hideMessage();
     go(name);
-    if (options_.closeUpSoundOwnChannel)
-      playsound1(options_.navSound);
+    if (options_.nav.closeUpSoundOwnChannel)
+      playsound1(options_.nav.navSound);
     else
-      playsound(options_.navSound);
+      playsound(options_.nav.navSound);
     GlowVisFalseFun();
-    if (options_.listSeenCloseUps) {
+    if (options_.hints.listSeenCloseUps) {
       for (size_t k = 1; k < main2Arr.size(); ++k) {
         if (main2Arr[k] != name) continue;
         HID = static_cast<int>(k);

@@ -137,7 +137,7 @@ class GameMc : public MovieClip {
   void OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                    const std::string& namestring);
   // The end of every pick-up: the task rules (`taskRules`), then input back on (input first
-  // with `inputOnBeforeTaskRules`), the group counters, the used-up rows `atPickUp`, then the
+  // with `pickUp.inputOnBeforeTaskRules`), the group counters, the used-up rows `atPickUp`, then the
   // hook `pickUpEnded`.
   virtual void OncompleteFunction1();
   virtual void pickUpEnded() {}
@@ -160,13 +160,13 @@ class GameMc : public MovieClip {
   // Group items: the counters into the slots' `txt`; one piece used (the slot leaves at 0).
   void GroupObjShow();
   void Hitfun(int frame);
-  bool isGroupItem(int frame) const { return options_.groupItems.count(frame) > 0; }
+  bool isGroupItem(int frame) const { return options_.strip.groupItems.count(frame) > 0; }
   Int* groupCounter(int frame);
   // Hook: after a restore, removes the items used up inside inner views; by default the
   // `EngineOptions::usedUp` rows.
   virtual void innerWindowFunc();
   // The used-up rows that apply now (`when`: start, close of `view`, end of a pick-up).
-  enum class UsedUpAt { Start, Close, PickUp };
+  enum class UsedUpAt { Start, Close, PickUp, Enter };
   void applyUsedUp(UsedUpAt when, const std::string& view = {}, int openedBy = 0);
 
   // ================================================================ drag and use
@@ -250,6 +250,12 @@ class GameMc : public MovieClip {
   // ================================================================ progress, tasks, end
   void NProgresscheck();
   void NProgresscheck1();
+  // A progress step whose done flag is saved later (a pick-up in flight, a door that opens on):
+  // the bar moves at once, the record takes the step with the next flag saved through
+  // `recordProgress`, so a quit in between counts the step again, and only once, after the
+  // continue.
+  void progressStepPending();
+  void recordProgress();
   void FinishAll();
   void task_Fun(Event& e);
   void taskclose_Fun(Event& e);
@@ -265,7 +271,7 @@ class GameMc : public MovieClip {
 
   // ================================================================ hints
   int ComeId = 0, HID = 0, zoomID = 0, hintId = 0, invDisNo = 0, DummyNo = 0;
-  bool ShowEnter = false;  // a hint was shown for this request (`oneHintPerRequest`)
+  bool ShowEnter = false;  // a hint was shown for this request (`hints.onePerRequest`)
   std::string backFrame1;
   bool HEnterCom = false;
   bool GetFin = false;
@@ -357,6 +363,12 @@ class GameMc : public MovieClip {
   virtual void add_video1(Event& e);
   // The shell's Yes to its skip question for puzzle `puzzle` (`skipcoinfun<n>`).
   virtual void skipcoinfun(int puzzle);
+  // Asked by the shell as the player confirms a skip's charge: false once the puzzle was solved
+  // meanwhile (a game under the panel), so nothing is charged.
+  virtual bool skipWanted() const;
+  // Whether the game holds still: paused, or a panel of the shell covers it. A level's game that
+  // runs by the frame does nothing meanwhile.
+  bool playHeld();
   // A new instance of a library symbol through the shell.
   DisplayObjectPtr getClass(std::string_view name) const;
 
@@ -388,6 +400,7 @@ class GameMc : public MovieClip {
   std::map<std::string, std::function<void()>> scenes_;
   std::unique_ptr<SoundLibrary> sounds_;
   TaskId messageTask_ = 0;
+  bool progressUnrecorded_ = false;  // pcount holds a step its record key does not yet
 };
 
 // A logic clip whose state class is `Data`.

@@ -48,7 +48,7 @@ void GameMc::setHintOrder(const std::vector<int>& closeUps, int seeCount) {
   main2Arr = {""};
   for (int n : closeUps) {
     main1Arr.push_back(std::to_string(n));
-    main2Arr.push_back(options_.hotSpotPrefix + std::to_string(n));
+    main2Arr.push_back(options_.nav.hotSpotPrefix + std::to_string(n));
   }
   seeHintArr.assign(static_cast<size_t>(std::max(seeCount, 0)) + 1, 0);
 }
@@ -56,9 +56,9 @@ void GameMc::setHintOrder(const std::vector<int>& closeUps, int seeCount) {
 // ================================================================ requests and choosers
 
 void GameMc::BghintFun(Event&) {
-  if (!holds(options_.hintButtonWhen)) return;
-  const ButtonSound& sound = options_.hintButtonSound;
-  const std::string& name = sound.name.empty() ? options_.clickSound : sound.name;
+  if (!holds(options_.hints.buttonWhen)) return;
+  const ButtonSound& sound = options_.hints.buttonSound;
+  const std::string& name = sound.name.empty() ? options_.sounds.clickSound : sound.name;
   if (sound.first) playsound(name);
   if (Host* h = host()) {
     h->hintvar = false;
@@ -139,7 +139,7 @@ void GameMc::conditionCheck() {}
 int GameMc::nextUnseenCloseUp(const RoomScan& scan) const {
   for (int k = scan.first; k <= scan.last; ++k) {
     if (k < 1 || static_cast<size_t>(k) >= main1Arr.size()) break;
-    auto opener = clip(options_.hotSpotPrefix + main1Arr[static_cast<size_t>(k)]);
+    auto opener = clip(options_.nav.hotSpotPrefix + main1Arr[static_cast<size_t>(k)]);
     if (!opener || !opener->visible()) continue;
     if (static_cast<size_t>(k) < seeHintArr.size() && seeHintArr[static_cast<size_t>(k)] != 0)
       continue;
@@ -216,7 +216,7 @@ void GameMc::GlowVisFalseFun() {
   GolwDISINV = false;
   for (int k = 1; k <= inventaryitemcount; ++k) {
     auto s = slot(k);
-    if (!s || s->currentFrame() == options_.LastFNo) continue;
+    if (!s || s->currentFrame() == options_.strip.LastFNo) continue;
     auto mj = s->child<DisplayObjectContainer>("mj");
     if (mj && mj->numChildren() == 2 && ghintGlow && ghintGlow->parent() == mj.get())
       mj->removeChild(ghintGlow);
@@ -224,7 +224,7 @@ void GameMc::GlowVisFalseFun() {
 }
 
 void GameMc::showHint() {
-  if (options_.oneHintPerRequest) {
+  if (options_.hints.onePerRequest) {
     if (ShowEnter) return;
     ShowEnter = true;
   }
@@ -282,15 +282,15 @@ std::shared_ptr<MovieClip> GameMc::showHintPath(std::string_view name, int frame
 void GameMc::BGHintGlow() { showHintPath("BGHintpath_mc", HID, Glow::OnMark); }
 
 void GameMc::DummyHandVis() {
-  if (options_.pointerResetsHintKind) ComeId = 0;
-  if (options_.pointerGlowDelayMs <= 0) {
+  if (options_.hints.pointerResetsHintKind) ComeId = 0;
+  if (options_.hints.pointerGlowDelayMs <= 0) {
     showHintPath("FreeZoomHintpath_mc", DummyNo, Glow::OnMark);
     return;
   }
   auto p = showHintPath("FreeZoomHintpath_mc", DummyNo, Glow::None);
   if (!p) return;
   std::weak_ptr<MovieClip> weak = p;
-  Loop::current().callLater(options_.pointerGlowDelayMs, guard([this, weak] {
+  Loop::current().callLater(options_.hints.pointerGlowDelayMs, guard([this, weak] {
                               if (auto path = weak.lock())
                                 putGlow(hintGlow, path->child("mcHintVis"));
                             }));
@@ -308,7 +308,7 @@ void GameMc::InventoryDisplay() {
     if (!sl) continue;
     bool shows = sl->visible() && sl->currentFrame() == invDisNo;
     if (shows) HitHHno = s;
-    if (options_.scrollArrowByFourthArea && marks[4] && sl->hitTestObject(*marks[4]))
+    if (options_.hints.scrollArrowByFourthArea && marks[4] && sl->hitTestObject(*marks[4]))
       mchitcheck = s;
     for (int m = 1; m <= 3; ++m) {
       const auto& mark = marks[static_cast<size_t>(m)];
@@ -323,9 +323,9 @@ void GameMc::InventoryDisplay() {
   }
   auto p = clip("InvenHintpath_mc");
   if (!p) return;
-  if (options_.scrollArrowByFourthArea) kMLL = HitHHno < mchitcheck ? 1 : 0;
+  if (options_.hints.scrollArrowByFourthArea) kMLL = HitHHno < mchitcheck ? 1 : 0;
   if (!GetFin) {
-    if (!options_.scrollArrowByFourthArea) {
+    if (!options_.hints.scrollArrowByFourthArea) {
       kMLL = 0;
       for (int m = 1; m <= 3; ++m)
         if (HitHHno < jArr[static_cast<size_t>(m)]) kMLL = 1;
@@ -357,7 +357,7 @@ void GameMc::InvenHintVis() {
   if (p->currentFrame() != 8) return;
   reomvFin = false;
   std::string label = currentLabel();
-  for (const HandPath& row : options_.handPaths) {
+  for (const HandPath& row : options_.hints.handPaths) {
     if (row.label != label) continue;
     if (!row.items.empty() && row.items.count(invDisNo) == 0) continue;
     if (row.frame <= 0) return;  // the view's catch-all: nothing further
@@ -385,7 +385,7 @@ void GameMc::GlowInventory() {
   if (!spot) return;
   IMX = spot->x();
   IMY = spot->y();
-  if (options_.unhookHintDuringHand)
+  if (options_.hints.unhookDuringHand)
     if (auto btn = lookup("hint_btn"))
       btn->removeEventListener(ev::MouseDown, this, &GameMc::BghintFun);
   putGlow(Hand_Mc1, spot);
@@ -490,14 +490,14 @@ void GameMc::endHandRest() {
 }
 
 void GameMc::hintclose(Event&) {
-  playsound(options_.hintCloseSound);
+  playsound(options_.hints.closeSound);
   if (auto card = clip("mcHintContainer")) card->setVisible(false);
 }
 
 // ================================================================ paid hints
 
 void GameMc::ShowHintCheckzoom() {
-  if (options_.freeHintsWhen && holds(*options_.freeHintsWhen)) {
+  if (options_.hints.freeWhen && holds(*options_.hints.freeWhen)) {
     showHint();
     return;
   }
@@ -617,8 +617,8 @@ void GameMc::roll1puzfun2(bool paid) {
 // ================================================================ puzzle skips and videos
 
 void GameMc::skipp() {
-  if (!options_.puzzleSkip) return;
-  const PuzzleSkip& ps = *options_.puzzleSkip;
+  if (!options_.skips.puzzle) return;
+  const PuzzleSkip& ps = *options_.skips.puzzle;
   auto skip = clip("skip");
   auto video = clip("mcVideo_01");
   auto setShown = [&](bool v) {
@@ -648,8 +648,8 @@ void GameMc::skipp() {
 }
 
 void GameMc::skipfun(Event&) {
-  if (!options_.puzzleSkip) return;
-  const PuzzleSkip ps = *options_.puzzleSkip;
+  if (!options_.skips.puzzle) return;
+  const PuzzleSkip ps = *options_.skips.puzzle;
   if (!state().flag(ps.paidFlag)) {
     if (Host* h = host())
       h->deductSkipPuzzleCoins(1, Value(1), guarded1(self(), [this](bool ok) { Puzzle1(ok); }));
@@ -665,8 +665,8 @@ void GameMc::skipfun(Event&) {
 
 void GameMc::Puzzle1(bool paid) {
   state().enabletrue();
-  if (paid && options_.puzzleSkip) {
-    const PuzzleSkip ps = *options_.puzzleSkip;
+  if (paid && options_.skips.puzzle) {
+    const PuzzleSkip ps = *options_.skips.puzzle;
     for (const char* name : {"skip", "mcVideo_01"})
       if (auto c = clip(name)) c->setVisible(false);
     state().save(ps.paidFlag, Value(true));
@@ -680,8 +680,8 @@ void GameMc::Puzzle1(bool paid) {
 
 void GameMc::add_video1(Event&) {
   Host* h = host();
-  if (!h || !options_.puzzleSkip) return;
-  const PuzzleSkip& ps = *options_.puzzleSkip;
+  if (!h || !options_.skips.puzzle) return;
+  const PuzzleSkip& ps = *options_.skips.puzzle;
   if (!h->arrskipvideoUrl) h->arrskipvideoUrl = Array::make();
   auto row = h->arrskipvideoUrl->get(static_cast<size_t>(std::max(h->ssst, 0))).asArray();
   if (!row) {
@@ -690,6 +690,16 @@ void GameMc::add_video1(Event&) {
   }
   row->set(static_cast<size_t>(std::max(ps.video, 0)), Value(ps.videoLink));
   h->deductskipvideoCoins(h->ssst, ps.video);
+}
+
+bool GameMc::skipWanted() const {
+  return !options_.skips.puzzle || !state().flag(options_.skips.puzzle->solvedFlag);
+}
+
+bool GameMc::playHeld() {
+  if (pausevar) return true;
+  Host* h = host();
+  return h && h->panelCovers();
 }
 
 void GameMc::skipcoinfun(int puzzle) {

@@ -112,6 +112,9 @@ class Host {
   virtual void walkthroughFun(int32_t /*level*/) {}
   virtual void deductSkiplevelkeys(int32_t /*level*/, HelpCallback /*done*/) {}
   virtual void skippuzzlefun(int32_t /*a*/, int32_t /*b*/) {}  // accepts a puzzle-video request
+  // Whether one of the shell's panels (paid help, the coin shop, the pause screen) covers the
+  // level: a level's game that runs by the frame holds still meanwhile.
+  virtual bool panelCovers() { return false; }
   bool MenuVar = false;  // set by the bridge's second home button; nothing reads it
 };
 

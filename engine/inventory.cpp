@@ -54,23 +54,24 @@ MovieClip::CaptionFn GameMc::itemCaption(int item) {
 void GameMc::captionSlots() {
   std::weak_ptr<DisplayObject> weak = self();
   MovieClip::CaptionFn caption = [weak, this](const MovieClip& s) {
-    if (!weak.lock() || s.currentFrame() == options_.LastFNo) return std::string();
+    if (!weak.lock() || s.currentFrame() == options_.strip.LastFNo) return std::string();
     return itemName(s.currentFrame());
   };
-  for (int k = 1; k <= options_.slotCount; ++k)
+  for (int k = 1; k <= options_.strip.slotCount; ++k)
     if (auto s = slot(k)) s->setCaption(caption);
 }
 
 Int* GameMc::groupCounter(int frame) {
-  auto it = options_.groupItems.find(frame);
-  if (it == options_.groupItems.end() || it->second < 1 || it->second > 4) return nullptr;
+  auto it = options_.strip.groupItems.find(frame);
+  if (it == options_.strip.groupItems.end() || it->second < 1 || it->second > 4) return nullptr;
   return &state().Gobj[it->second];
 }
 
 // ================================================================ pick-up
 
 void GameMc::clickFunction(int Num, const std::string& namestring) {
-  if (options_.pickupAdvancesProgress) NProgresscheck();
+  // The step shows at once; it is recorded with the item's flag as the item lands.
+  if (options_.pickUp.advancesProgress) progressStepPending();
   CCnum = Num;
   state().enablefalse();
   GlowVisFalseFun();
@@ -79,6 +80,7 @@ void GameMc::clickFunction(int Num, const std::string& namestring) {
   if (!fly || !centre) {
     traceWarn(kTag, describe() + ": no fly clip or centre mark; the item is taken at once");
     state().save(namestring, Value(true));
+    recordProgress();
     markSaved();
     state().enabletrue();
     return;
@@ -129,8 +131,9 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
                                 const std::string& namestring) {
   auto s = slotNo > 0 ? slot(slotNo) : nullptr;
   if (!s) {
-    if (options_.completionBeforeRecord) OncompleteFunction1();
+    if (options_.pickUp.completionBeforeRecord) OncompleteFunction1();
     state().save(namestring, Value(true));
+    recordProgress();
     fly->setVisible(false);
     markSaved();
     OncompleteFunction1();
@@ -139,15 +142,15 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   placed[static_cast<size_t>(slotNo)] = true;
   s->setVisible(true);
   s->gotoAndStop(num);
-  if (options_.completionBeforeRecord) OncompleteFunction1();
+  if (options_.pickUp.completionBeforeRecord) OncompleteFunction1();
   if (auto* counter = groupCounter(num)) {
     counter->save(counter->get() + 1);
     if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt")))
       t->setText(Value(counter->get()).toString());
   }
-  if (options_.landingGrows) {
+  if (options_.strip.landingGrows) {
     s->setScale(0);
-    double to = options_.landingScale;
+    double to = options_.strip.landingScale;
     tween::fromTo(s, {{Prop::ScaleX, 0, to}, {Prop::ScaleY, 0, to}}, tween::secs(0.2),
                   tween::Ease::Default, guard([this] { OncompleteFunction1(); }));
   } else {
@@ -156,11 +159,12 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   ArrayPtr entry = Array::make({Value(true), Value(true), Value(num), Value(itemText(num))});
   state().writeKey("inven" + std::to_string(slotNo), Value(entry));
   state().save(namestring, Value(true));
+  recordProgress();
   s->setProp("strName", Value(itemText(num)));
   fly->setVisible(false);
   markSaved();
   SetFrame();
-  if (!options_.landingGrows) OncompleteFunction1();
+  if (!options_.strip.landingGrows) OncompleteFunction1();
 }
 
 void GameMc::TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring) {
@@ -190,6 +194,7 @@ void GameMc::OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip>
         t->setText(Value(counter->get()).toString());
   }
   state().save(namestring, Value(true));
+  recordProgress();
   fly->setVisible(false);
   markSaved();
   if (!s) {
@@ -201,14 +206,14 @@ void GameMc::OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip>
 }
 
 void GameMc::OncompleteFunction1() {
-  if (options_.inputOnBeforeTaskRules) state().enabletrue();
-  if (options_.progressOnCompletion) NProgresscheck();
-  for (int k : options_.tasks) {
+  if (options_.pickUp.inputOnBeforeTaskRules) state().enabletrue();
+  if (options_.pickUp.progressOnCompletion) NProgresscheck();
+  for (int k : options_.tasks.list) {
     auto rule = taskRules.find(k);
     if (rule == taskRules.end() || !rule->second) continue;
     if (!state().task(k) && rule->second(*this)) completeTask(k);
   }
-  if (!options_.inputOnBeforeTaskRules) state().enabletrue();
+  if (!options_.pickUp.inputOnBeforeTaskRules) state().enabletrue();
   GroupObjShow();
   applyUsedUp(UsedUpAt::PickUp);
   pickUpEnded();
@@ -217,7 +222,7 @@ void GameMc::OncompleteFunction1() {
 void GameMc::innerWindowFunc() { applyUsedUp(UsedUpAt::Start); }
 
 void GameMc::applyUsedUp(UsedUpAt when, const std::string& view, int openedBy) {
-  for (const UsedUp& row : options_.usedUp) {
+  for (const UsedUp& row : options_.strip.usedUp) {
     if (!state().flag(row.flag)) continue;
     switch (when) {
       case UsedUpAt::Start:
@@ -226,6 +231,13 @@ void GameMc::applyUsedUp(UsedUpAt when, const std::string& view, int openedBy) {
       case UsedUpAt::PickUp:
         if (!row.atPickUp) continue;
         break;
+      case UsedUpAt::Enter: {
+        if (!row.atStart) continue;  // the flag alone does not decide it
+        if (!row.closing.empty() && row.closing == view) continue;
+        auto opened = options_.strip.innerViews.find(row.openedBy != 0 ? row.openedBy : row.item);
+        if (opened != options_.strip.innerViews.end() && opened->second == view) continue;
+        break;
+      }
       case UsedUpAt::Close:
         if (!row.atClose) continue;
         if (!row.closing.empty() && row.closing != view) continue;
@@ -272,7 +284,7 @@ void GameMc::Goreverse() {
       to->gotoAndStop(from->currentFrame());
     }
     placed[static_cast<size_t>(k)] = false;
-    if (from) from->gotoAndStop(options_.LastFNo);
+    if (from) from->gotoAndStop(options_.strip.LastFNo);
   }
 }
 
@@ -296,8 +308,8 @@ void GameMc::rearrange() {
     if (!here || !next) break;
     int frame = next->currentFrame();
     here->gotoAndStop(frame);
-    if (frame != options_.LastFNo) here->setVisible(true);
-    next->gotoAndStop(options_.LastFNo);
+    if (frame != options_.strip.LastFNo) here->setVisible(true);
+    next->gotoAndStop(options_.strip.LastFNo);
     placed[static_cast<size_t>(k) + 1] = false;
     placed[static_cast<size_t>(k)] = true;
   }
@@ -323,7 +335,7 @@ void GameMc::hideinventary() {
       if (s) s->setVisible(false);
     } else if (s) {
       s->setVisible(false);
-      s->gotoAndStop(options_.LastFNo);
+      s->gotoAndStop(options_.strip.LastFNo);
       if (invFrameHint && static_cast<size_t>(k - 1) < invFrameHint->length()) {
         placed[static_cast<size_t>(k)] = true;
         s->setVisible(true);
@@ -362,11 +374,11 @@ void GameMc::ScrollbarContentExampleView() {
 void GameMc::update(double position) {
   auto container = lookup("mcContent.mcContainer");
   if (!container) return;
-  double range = container->height() - options_.scrollRange;
-  if (options_.scrollClearsGlows) GlowVisFalseFun();
-  if (options_.scrollSound == ScrollSound::Shell) {
+  double range = container->height() - options_.strip.scrollRange;
+  if (options_.strip.scrollClearsGlows) GlowVisFalseFun();
+  if (options_.strip.scrollSound == ScrollSound::Shell) {
     if (Host* h = host()) h->Playsound("arrowsnd");
-  } else if (options_.scrollSound == ScrollSound::Own) {
+  } else if (options_.strip.scrollSound == ScrollSound::Own) {
     playsound("arrowsnd");
   }
   double y = -std::round(range * position);
@@ -381,13 +393,13 @@ void GameMc::OncompleteFunctionend() {
 
 void GameMc::mouseOver(Event& e) {
   auto s = e.currentTargetAs<MovieClip>();
-  auto t = textAt(options_.hoverLabelPath);
-  if (!s || !t || s->currentFrame() == options_.LastFNo) return;
+  auto t = textAt(options_.strip.hoverLabelPath);
+  if (!s || !t || s->currentFrame() == options_.strip.LastFNo) return;
   t->setText(itemName(s->currentFrame()));
 }
 
 void GameMc::mouseOut(Event&) {
-  if (auto t = textAt(options_.hoverLabelPath)) t->setText("");
+  if (auto t = textAt(options_.strip.hoverLabelPath)) t->setText("");
 }
 
 void GameMc::visiblefalse(int frame) {
@@ -458,9 +470,9 @@ void GameMc::Hitfun(int frame) {
 // ================================================================ dragging and use
 
 void GameMc::downFun(Event& e) {
-  if (options_.pressClearsScrollWait) reomvFin = false;
+  if (options_.strip.pressClearsScrollWait) reomvFin = false;
   GlowVisFalseFun();
-  if (clicked && options_.pressWhileHeldIgnored) return;
+  if (clicked && options_.strip.pressWhileHeldIgnored) return;
   auto s = e.currentTargetAs<MovieClip>();
   if (!s) return;
   globalMc = s;
@@ -468,8 +480,8 @@ void GameMc::downFun(Event& e) {
   if (auto* container = s->parent())
     container->setChildIndex(s.get(), container->numChildren() - 1);
   lastobj1 = std::to_string(slotNumber(*s));
-  auto view = options_.innerViews.find(s->currentFrame());
-  if (view != options_.innerViews.end()) {
+  auto view = options_.strip.innerViews.find(s->currentFrame());
+  if (view != options_.strip.innerViews.end()) {
     if (!inInnerView()) {
       lastFrame = currentLabel();
       s->setVisible(false);
@@ -481,7 +493,7 @@ void GameMc::downFun(Event& e) {
     return;
   }
   s->startDrag();
-  if (options_.pressClearsScrollWait) reomvFin = false;
+  if (options_.strip.pressClearsScrollWait) reomvFin = false;
   GlowVisFalseFun();
   if (isGroupItem(s->currentFrame()))
     if (auto t = s->getChildByName("txt")) t->setVisible(false);

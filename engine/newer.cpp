@@ -6,39 +6,39 @@ namespace lf::engine {
 
 EngineOptions newerOptions() {
   EngineOptions o;
-  o.tasks = {2};
-  o.endLabel = "cong";
-  o.endCheckAtStart = false;
-  o.listSeenCloseUps = false;
-  o.clockWritesSaved = false;
-  o.levelsoundStopsAll = true;
-  o.playsound1Switch = SwitchSource::Document;
-  o.scrollRange = 310;
-  o.scrollSound = ScrollSound::Own;
-  o.progress = ProgressSteps{18};
-  o.innerCloseName = "closeBtn";
-  o.subCloseName.clear();
-  o.hintGlowNeedsHolder = true;
-  o.langButtonSound = "arrowsnd";
-  o.startStopsSounds = false;
-  o.musicInGetAccess = true;
-  o.coinRefreshDelayMs = 50;
-  o.inputOnBeforeTaskRules = true;
-  o.buttonSounds.play = "arrowsnd";
-  o.buttonSounds.continueGame = "arrowsnd";
-  o.buttonSounds.back = "arrowsnd";
-  o.buttonSounds.menu = "ClickSnd1";
+  o.tasks.list = {2};
+  o.tasks.endLabel = "cong";
+  o.tasks.endCheckAtStart = false;
+  o.hints.listSeenCloseUps = false;
+  o.clock.writesSaved = false;
+  o.sounds.levelsoundStopsAll = true;
+  o.sounds.playsound1Switch = SwitchSource::Document;
+  o.strip.scrollRange = 310;
+  o.strip.scrollSound = ScrollSound::Own;
+  o.progress.steps = ProgressSteps{18};
+  o.nav.innerCloseName = "closeBtn";
+  o.nav.subCloseName.clear();
+  o.hints.glowNeedsHolder = true;
+  o.sounds.langButtonSound = "arrowsnd";
+  o.sounds.startStopsSounds = false;
+  o.sounds.musicInGetAccess = true;
+  o.frames.coinRefreshDelayMs = 50;
+  o.pickUp.inputOnBeforeTaskRules = true;
+  o.frames.buttonSounds.play = "arrowsnd";
+  o.frames.buttonSounds.continueGame = "arrowsnd";
+  o.frames.buttonSounds.back = "arrowsnd";
+  o.frames.buttonSounds.menu = "ClickSnd1";
   // Navigation on click: `removel` leaves it bound.
-  o.zoomOn = NavEvent::Click;
-  o.roomAliases = {{"bmain2", "main2"}, {"zoom60", "zoom60"}};
-  o.stripNames = {"mcContent", "mcUpLeft", "mcDownRight"};
-  o.stripTapSound = "arrowsnd";
-  o.closeUpHidesMessage = false;
-  o.backClearsScrollWait = true;
-  o.closeClearsScrollWait = true;
-  o.pressWhileHeldIgnored = true;
-  o.oneHintPerRequest = true;
-  o.pointerGlowDelayMs = 20;
+  o.nav.zoomOn = NavEvent::Click;
+  o.nav.roomAliases = {{"bmain2", "main2"}, {"zoom60", "zoom60"}};
+  o.strip.names = {"mcContent", "mcUpLeft", "mcDownRight"};
+  o.strip.tapSound = "arrowsnd";
+  o.nav.closeUpHidesMessage = false;
+  o.nav.backClearsScrollWait = true;
+  o.nav.closeClearsScrollWait = true;
+  o.strip.pressWhileHeldIgnored = true;
+  o.hints.onePerRequest = true;
+  o.hints.pointerGlowDelayMs = 20;
   return o;
 }
 
@@ -68,7 +68,7 @@ void NewerGameMc::MTxtFun(int n) { showMessage(n, 1500); }
 void NewerGameMc::playsoundKK(std::string_view name) {
   stopAllSounds();
   levelsound();
-  if (effectsOn(SwitchSource::Shell) && sounds()) sounds()->play(name, 0, options().effectVolume);
+  if (effectsOn(SwitchSource::Shell) && sounds()) sounds()->play(name, 0, options().sounds.effectVolume);
 }
 
 void NewerGameMc::gameFrame() {
@@ -106,8 +106,8 @@ void NewerGameMc::soundreset() {
 void NewerGameMc::pickUpEnded() { BghintFun_tut(); }
 
 void NewerGameMc::navigated(const std::string& name) {
-  if (name == "downbtn" || name == options().innerCloseName) hideSkipWhenOver();
-  if (options().stripNames.count(name) > 0) BghintFun_tut();
+  if (name == "downbtn" || name == options().nav.innerCloseName) hideSkipWhenOver();
+  if (options().strip.names.count(name) > 0) BghintFun_tut();
 }
 
 void NewerGameMc::innerViewOpened(const std::string&) { BghintFun_tut(); }

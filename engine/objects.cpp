@@ -34,7 +34,10 @@ bool ObjectClip::flag(std::string_view name) const {
 }
 
 void ObjectClip::save(std::string_view name, bool v) const {
-  if (GameMc* m = logic(); m && !name.empty()) m->state().save(name, Value(v));
+  if (GameMc* m = logic(); m && !name.empty()) {
+    m->state().save(name, Value(v));
+    m->recordProgress();  // a step the object took before it is done goes with its flag
+  }
 }
 
 void ObjectClip::sound(std::string_view name) const {

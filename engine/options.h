@@ -4,8 +4,8 @@
 //
 //   engine::EngineOptions opts() {
 //     engine::EngineOptions o;
-//     o.progress = engine::ProgressSteps{3, {{50, 2}}};   // 3 below 50, then 2
-//     o.zoomOn = engine::NavEvent::Click;
+//     o.progress.steps = {3, {{50, 2}}};   // 3 below 50, then 2
+//     o.nav.zoomOn = engine::NavEvent::Click;
 //     return o;
 //   }
 //
@@ -96,7 +96,10 @@ struct PuzzleSkip {
 // Items used up inside inner views: the item leaves the strip (`visiblefalse`) once its flag is
 // set. The engine applies a row at the game start (after the strip is rebuilt), when an inner
 // view closes (`closing`: only that view; `openedBy`: only the view opened from that item; both
-// empty: any view) and, with `atPickUp`, at the end of every pick-up.
+// empty: any view), with `atPickUp` at the end of every pick-up and, for a row the flag alone
+// decides (`atStart`), on every entry into a view other than the inner view it is used in
+// (`closing`, or the inner view of `openedBy` or of the item): the step that uses it up may never
+// play to its end (its view left first).
 struct UsedUp {
   int item = 0;
   std::string flag{};
@@ -136,8 +139,10 @@ struct StartRoutine {
   bool hidesMessageLast = false;
 };
 
-struct EngineOptions {
-  // ---- the strip ----
+// ---- the option groups, one per component ----
+
+// The inventory strip: its slots, scroll, landing animation and the items it treats apart.
+struct StripOptions {
   int LastFNo = 31;          // the empty-slot frame of the slot clip
   int slotCount = 30;        // `inventaryitemcount`
   double scrollRange = 280;  // scroll travel = container height minus this
@@ -149,29 +154,37 @@ struct EngineOptions {
   std::map<int, std::string> innerViews{};
   // Group items: item frame -> counter number (1..4, `Gobj<n>`).
   std::map<int, int> groupItems{};
-  // `clickFunction` takes a progress step as the pick-up starts; false: it takes none (a level
-  // whose completion step advances the bar instead).
-  bool pickupAdvancesProgress = true;
-  // The end of a pick-up (`OncompleteFunction1`) turns input back on before the task rules;
-  // false: after them, so the rules and the panels they open run with input still off.
-  bool inputOnBeforeTaskRules = false;
   // The text field, by path from the logic clip, that shows the name of the slot under the
   // pointer ("txtobjMc.txtObject" where the field sits in a holder clip).
   std::string hoverLabelPath = "txtObject";
-  // The end of a pick-up (`OncompleteFunction1`) takes the progress step (with
-  // `pickupAdvancesProgress` false).
-  bool progressOnCompletion = false;
-  // The end of a pick-up also runs once as soon as the slot shows the item, before its record
-  // and flag are written (so that run sees the state before the item).
-  bool completionBeforeRecord = false;
   // A press on a slot clears a waiting scroll hint (`reomvFin`); false: only opening an inner
   // view does.
   bool pressClearsScrollWait = true;
   // A press on a slot while another is still held does nothing beyond clearing the hint marks.
   bool pressWhileHeldIgnored = false;
   std::vector<UsedUp> usedUp{};
+  // The strip and its arrows: a tap on them clears the hint marks (and plays `tapSound`).
+  std::set<std::string> names{"mcContainer", "mcDownRight", "mcUpLeft"};
+  std::string tapSound{};
+};
 
-  // ---- navigation ----
+// The end of a pick-up (`clickFunction`, `OncompleteFunction1`).
+struct PickUpOptions {
+  // `clickFunction` takes a progress step as the pick-up starts; false: it takes none (a level
+  // whose completion step advances the bar instead).
+  bool advancesProgress = true;
+  // The end of a pick-up turns input back on before the task rules; false: after them, so the
+  // rules and the panels they open run with input still off.
+  bool inputOnBeforeTaskRules = false;
+  // The end of a pick-up takes the progress step (with `advancesProgress` false).
+  bool progressOnCompletion = false;
+  // The end of a pick-up also runs once as soon as the slot shows the item, before its record
+  // and flag are written (so that run sees the state before the item).
+  bool completionBeforeRecord = false;
+};
+
+// Navigation between rooms, close-ups and inner views (`zoomFun`).
+struct NavOptions {
   NavEvent zoomOn = NavEvent::Press;         // how `startgame` hooks `zoomFun`
   std::string innerCloseName = "closeBtn1";  // closes an inner view
   std::string subCloseName = "closeBtn";     // returns from a sub-view
@@ -182,10 +195,9 @@ struct EngineOptions {
   std::map<std::string, std::string> roomAliases{};
   // Level-specific names that go to the label they name, tried before the "zoom" row.
   std::set<std::string> extraSceneNames{};
-  // Entering a close-up of the hint order lists its scene hint as shown in the shell.
-  bool listSeenCloseUps = true;
   // Labels of the inner item views begin with this.
   std::string innerPrefix = "iner";
+  int innerViewFirstFrame = 0;  // frames from here are inner item views (0: by label)
   // A room's hot spot that opens close-up N is named this followed by N (the hint order's
   // entries name them; the room scan tests their visibility).
   std::string hotSpotPrefix = "zoom";
@@ -195,38 +207,45 @@ struct EngineOptions {
   std::string closeUpMarker = "zoom";
   bool closeUpHidesMessage = true;
   bool closeUpSoundOwnChannel = false;
-  // The strip and its arrows: a tap on them clears the hint marks (and plays `stripTapSound`).
-  std::set<std::string> stripNames{"mcContainer", "mcDownRight", "mcUpLeft"};
-  std::string stripTapSound{};
   // The back arrow ("downbtn") and the inner view's close clear a waiting scroll hint.
   bool backClearsScrollWait = false;
   bool closeClearsScrollWait = false;
   // A tapped name that ends the level at once (input off, the record emptied, "cong").
   std::string endNowName{};
+};
 
-  // ---- start, frames and buttons ----
+// The start, instructions, game and level-complete frames and their buttons.
+struct FrameOptions {
   StartRoutine start{};
   ButtonSounds buttonSounds{};
-  ButtonSound hintButtonSound{};
   ButtonSound earnButtonSound{};
-  std::string hintCloseSound = "arrowsnd";  // the text-hint card's close button
-  bool popupSetsLanguage = true;     // the saved-game popup's texts go to the language frame
-  bool congRemovesInput = false;     // the level-complete frame also runs `removel`
+  bool popupSetsLanguage = true;       // the saved-game popup's texts go to the language frame
+  bool congRemovesInput = false;       // the level-complete frame also runs `removel`
   bool removelKeepsSlotHover = false;  // `removel` leaves the slots' hover handlers on
-  // A panel closed before shows its button on frame 2 (until the last task is done); false:
-  // the button starts on frame 1 on every opening.
-  bool taskButtonRemembersClose = true;
+  double startDelayMs = 5;             // `startgame` after the game frame
+  // The game frame starts the music; false: the music starts only from the hand-over
+  // (`sounds.musicInGetAccess`) and the music button, so it stays off after "play again".
+  bool gameFrameStartsMusic = true;
+  double coinRefreshDelayMs = 400;
+};
 
-  // ---- save ----
-  Marker saveMarker{};
+// The saved-game marker.
+struct SaveOptions {
+  Marker marker{};
   // A second marker tested wherever the first is (the copies of levels 15 to 21).
-  std::optional<Marker> saveCheck;
-  bool clockWritesSaved = true;  // every clock tick writes the marker
+  std::optional<Marker> check;
+};
 
-  // ---- clock, pause, sounds ----
+// The play clock and the pause.
+struct ClockOptions {
   PauseStyle pauseStyle = PauseStyle::ShellOverlay;
-  bool clockStopsAtCong = false;   // the tick does nothing on "cong" either
-  bool clockCallsTimerFun = true;  // the tick calls the `timerFun` hook
+  bool writesSaved = true;    // every tick writes the save marker
+  bool stopsAtCong = false;   // the tick does nothing on "cong" either
+  bool callsTimerFun = true;  // the tick calls the `timerFun` hook
+};
+
+// Music and sound effects.
+struct SoundOptions {
   double musicVolume = 0.8;
   double effectVolume = 0.8;
   const Score* music = nullptr;  // the level's own piece, played as `bgSound` (none: a tone)
@@ -238,42 +257,70 @@ struct EngineOptions {
   bool musicInGetAccess = false;      // `getAccess` starts the music when it is on
   std::string clickSound = "ClickSnd1";
   std::string langButtonSound = "ClickSnd1";
+};
 
-  // ---- progress, tasks, level end ----
-  ProgressSteps progress{};
-  int progressFrameOffset = 1;  // the bar shows frame pcount + this
+// The progress bar (`NProgresscheck`).
+struct ProgressOptions {
+  ProgressSteps steps{};
+  int frameOffset = 1;  // the bar shows frame pcount + this
   // When this flag is true the bar shows its last frame (levels whose last step fills it).
-  std::string progressFullFlag{};
-  std::vector<int> tasks{1, 2, 3};          // the level's tasks
-  std::string taskButtonName = "task_mc";   // the button that opens the task panel
+  std::string fullFlag{};
+};
+
+// The task panel and the level's end.
+struct TaskOptions {
+  std::vector<int> list{1, 2, 3};           // the level's tasks
+  std::string buttonName = "task_mc";       // the button that opens the task panel
   std::string endLabel = "finalAnimation";  // where closing the panel after the last task leads
   bool endCheckAtStart = true;  // the game frame goes on to endLabel when all tasks were shown
+  // A panel closed before shows its button on frame 2 (until the last task is done); false:
+  // the button starts on frame 1 on every opening.
+  bool buttonRemembersClose = true;
+};
 
-  // ---- hints ----
+// The hint request and its display.
+struct HintOptions {
+  ButtonSound buttonSound{};
+  std::string closeSound = "arrowsnd";  // the text-hint card's close button
   std::vector<HandPath> handPaths{};
-  Cond hintButtonWhen{};                // the hint button acts only while this holds
-  std::optional<Cond> freeHintsWhen{};  // while this holds, charged hints show at once, free
-  bool hintGlowNeedsHolder = false;  // the room glow only when the path frame has `mcHintVis`
-  bool unhookHintDuringHand = true;  // the hint button ignores presses while the hand moves
-  int innerViewFirstFrame = 0;       // frames from here are inner item views (0: by label)
-  bool oneHintPerRequest = false;    // only the first `showHint` of a request shows (`ShowEnter`)
+  Cond buttonWhen{};                // the hint button acts only while this holds
+  std::optional<Cond> freeWhen{};   // while this holds, charged hints show at once, free
+  bool glowNeedsHolder = false;     // the room glow only when the path frame has `mcHintVis`
+  bool unhookDuringHand = true;     // the hint button ignores presses while the hand moves
+  bool onePerRequest = false;       // only the first `showHint` of a request shows
+  // Entering a close-up of the hint order lists its scene hint as shown in the shell.
+  bool listSeenCloseUps = true;
   // The inventory hint for an item out of the strip's view areas lights the upper scroll arrow
   // when the item's slot comes before the slot on the fourth area `Hhit4` (`mchitcheck`); false:
   // before a slot seen in the three view areas.
   bool scrollArrowByFourthArea = false;
-  double pointerGlowDelayMs = 0;     // the close-up pointer's glow, after this long (0: at once)
-  bool pointerResetsHintKind = false;  // the close-up pointer sets `ComeId` 0
+  double pointerGlowDelayMs = 0;       // the close-up pointer's glow, after this long (0: at once)
+  bool pointerResetsHintKind = false;  // the close-up pointer resets the kind of the last hint
+};
 
-  // ---- paid help ----
-  std::optional<PuzzleSkip> puzzleSkip;  // the level's skippable puzzle, if any
-  std::string walkthroughLink{};         // written into the shell's walkthrough table
+// Paid help besides hints: the puzzle skip and the walkthrough video.
+struct SkipOptions {
+  std::optional<PuzzleSkip> puzzle;  // the level's skippable puzzle, if any
+  std::string walkthroughLink{};     // written into the shell's walkthrough table
+};
 
-  // ---- the game frame ----
-  double startDelayMs = 5;  // `startgame` after the game frame
-  // The game frame starts the music; false: the music starts only from the hand-over
-  // (`musicInGetAccess`) and the music button, so it stays off after "play again".
-  bool gameFrameStartsMusic = true;
-  double coinRefreshDelayMs = 400;
+// Every option of a level, by the component it serves. A level sets what differs, a group at a
+// time:
+//
+//   o.nav.zoomOn = engine::NavEvent::Click;
+//   o.progress = {.steps = {3, {{50, 2}}}, .fullFlag = "lever_Move"};
+struct EngineOptions {
+  StripOptions strip{};
+  PickUpOptions pickUp{};
+  NavOptions nav{};
+  FrameOptions frames{};
+  SaveOptions save{};
+  ClockOptions clock{};
+  SoundOptions sounds{};
+  ProgressOptions progress{};
+  TaskOptions tasks{};
+  HintOptions hints{};
+  SkipOptions skips{};
 };
 
 }  // namespace lf::engine

@@ -124,7 +124,7 @@ void WalkthroughButton::faceFun(Event&) {
 }
 
 const std::string& WalkthroughButton::link(const GameMc& mc) const {
-  return link_.empty() ? mc.options().walkthroughLink : link_;
+  return link_.empty() ? mc.options().skips.walkthroughLink : link_;
 }
 
 // ---------------------------------------------------------------- linking

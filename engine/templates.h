@@ -56,7 +56,7 @@ class LevelEndClip : public MovieClip {
 
 class WalkthroughButton : public MovieClip {
  public:
-  // `link`: the page this button writes; empty: the level's `walkthroughLink` option.
+  // `link`: the page this button writes; empty: the level's `skips.walkthroughLink` option.
   explicit WalkthroughButton(std::string link = {}) : link_(std::move(link)) {}
   void init() override;
   void faceFun(Event& e);

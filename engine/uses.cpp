@@ -45,20 +45,20 @@ MovieUses engineUses(const std::string& logicSymbol, const EngineOptions& option
               "pausebut",
               "earnbtn1",
               "Mtxt"});
-  at("game", {options.hoverLabelPath.c_str(), options.taskButtonName.c_str()});
-  for (int k = 1; k <= options.slotCount; ++k) {
+  at("game", {options.strip.hoverLabelPath.c_str(), options.tasks.buttonName.c_str()});
+  for (int k = 1; k <= options.strip.slotCount; ++k) {
     std::string slot = "mcContent.mcContainer.i" + std::to_string(k);
     u.paths.push_back({logicSymbol, slot + ".mj", "game"});
-    if (!options.groupItems.empty()) u.paths.push_back({logicSymbol, slot + ".txt", "game"});
+    if (!options.strip.groupItems.empty()) u.paths.push_back({logicSymbol, slot + ".txt", "game"});
   }
-  if (!options.handPaths.empty())
+  if (!options.hints.handPaths.empty())
     at("game", {"InvenHintpath_mc.ImcHintVis1", "InvenHintpath_mc.ImcHintVis2",
                 "InvenHintpath_mc.ImcHintVis3"});
   at("cong", {"score", "playagnbtn", "MainMeneumc"});
   for (const char* l : {"start", "inst", "game", "cong"}) u.labels.push_back({logicSymbol, l});
-  u.labels.push_back({logicSymbol, options.endLabel});
+  u.labels.push_back({logicSymbol, options.tasks.endLabel});
   u.symbols = {"MHintani_mc", "MHintani_mc1", "Hand_Mc",  "bgSound",
-               "arrowsnd",    "glSound",      "glSound1", options.clickSound};
+               "arrowsnd",    "glSound",      "glSound1", options.sounds.clickSound};
   return u;
 }
 

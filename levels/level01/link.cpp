@@ -12,7 +12,7 @@
 namespace lf::level01 {
 
 namespace {
-// The second walkthrough button's page (the first writes the level's `walkthroughLink`).
+// The second walkthrough button's page (the first writes the level's `skips.walkthroughLink`).
 constexpr const char* kWalkthroughShort = "https://lanternfold.example/v/level1";
 
 using engine::cue::off;

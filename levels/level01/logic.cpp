@@ -5,9 +5,9 @@
 #include "levels/level01/items.h"
 #include "levels/level01/use_rules.h"
 #include "levels/level01/scenes.h"
+#include "levels/level01/music.h"
 #include "platform/display/stage.h"
 #include "platform/time/loop.h"
-#include "levels/level01/music.h"
 
 namespace lf::level01 {
 
@@ -23,67 +23,65 @@ constexpr const char* kNav = "arrowsnd";
 
 engine::EngineOptions GameMc_1::levelOptions() {
   engine::EngineOptions o;
-  o.music = &kMusic;
-  o.LastFNo = kEmptySlotFrame;
-  o.slotCount = 30;
-  o.scrollRange = 280;
-  o.scrollSound = engine::ScrollSound::None;
-  o.scrollClearsGlows = false;
-  o.landingGrows = false;
-  o.pickupAdvancesProgress = false;  // the bar advances when the item lands
-  o.inputOnBeforeTaskRules = true;   // the end of a pick-up turns input on first
-  o.hoverLabelPath = "txtobjMc.txtObject";
-  o.taskButtonName = "task";
-  o.gameFrameStartsMusic = false;  // the music starts at the hand-over and from its button
-  o.innerViews = {{2, "iner1"}, {4, "iner2"}};
-  o.zoomOn = engine::NavEvent::Press;
-  o.innerCloseName = "closeBtn";  // closes an inner view
-  o.subCloseName = "closeBtn1";
-  o.subCloseTarget = engine::SubViewTarget::PrevsFrame;
-  o.extraSceneNames = {"main"};
-  o.musicSwitch = engine::SwitchSource::Document;
-  o.playsound1Switch = engine::SwitchSource::Document;
-  o.musicVolume = 0.5;
-  o.musicInGetAccess = true;
-  o.startStopsSounds = false;
-  o.progress = engine::ProgressSteps{kProgressStep};
-  o.progressFrameOffset = 0;
-  o.progressFullFlag = "key_hit2";
-  o.coinRefreshDelayMs = 50;
-  o.unhookHintDuringHand = true;
-  o.hintButtonWhen = engine::all(engine::T("tutovar"));  // the tutorial gives its hints itself
-  o.freeHintsWhen = engine::all(engine::F("tutovar"));
-  o.hintButtonSound = {.first = true};  // the click before the hint's own sounds
-  o.pointerResetsHintKind = true;
-  o.progressOnCompletion = true;    // each pick-up's completion step takes a progress step,
-  o.completionBeforeRecord = true;  // and runs twice: before and after the item's flag is set
-  o.pressClearsScrollWait = false;  // only opening an inner view clears it
-  o.pressWhileHeldIgnored = true;
-  o.usedUp = {{.item = 2, .flag = "maize_taken2"}};
-  o.endNowName = "cong";
-  o.endCheckAtStart = false;
-  o.start = {.clearsBackFrame = true,
-             .setsMusicButton = false,
-             .hidesHintCard = false,
-             .showsProgress = false,
-             .clearsHints = false,
-             .hidesMessageLast = true};
-  o.buttonSounds = {.playClicksShell = true,
-                    .back = kClick,
-                    .instFrame = kClick,
-                    .gameFrame = kClick,
-                    .menu = kClick};
-  o.congRemovesInput = true;
-  o.removelKeepsSlotHover = true;
-  o.walkthroughLink = "https://video.lanternfold.example/watch?v=level1-walkthrough";
-  o.handPaths = {
-      {"zoom4", {3}, 9},    {"zoom4", {18}, 10},
-      {"iner1", {}, 11},    {"zoom8", {6}, 12},
-      {"zoom10", {7}, 13},  {"zoom10", {10}, 14},
-      {"zoom12", {}, 15},   {"zoom13", {}, 16},
-      {"zoom17", {}, 17},   {"zoom22", {5, 8, 14, 15}, 18},
-      {"zoom24", {16}, 19}, {"zoom27", {17}, 20},
-  };
+  o.strip = {.LastFNo = kEmptySlotFrame,
+             .scrollSound = engine::ScrollSound::None,
+             .scrollClearsGlows = false,
+             .landingGrows = false,
+             .innerViews = {{2, "iner1"}, {4, "iner2"}},
+             .hoverLabelPath = "txtobjMc.txtObject",
+             .pressClearsScrollWait = false,  // only opening an inner view clears it
+             .pressWhileHeldIgnored = true,
+             .usedUp = {{.item = 2, .flag = "maize_taken2"}}};
+  o.pickUp = {.advancesProgress = false,      // the bar advances when the item lands
+              .inputOnBeforeTaskRules = true,  // the end of a pick-up turns input on first
+              // Each pick-up's completion step takes a progress step, and runs twice: before
+              // and after the item's flag is set.
+              .progressOnCompletion = true,
+              .completionBeforeRecord = true};
+  o.nav = {.zoomOn = engine::NavEvent::Press,
+           .innerCloseName = "closeBtn",  // closes an inner view
+           .subCloseName = "closeBtn1",
+           .subCloseTarget = engine::SubViewTarget::PrevsFrame,
+           .extraSceneNames = {"main"},
+           .endNowName = "cong"};
+  o.frames = {.start = {.clearsBackFrame = true,
+                        .setsMusicButton = false,
+                        .hidesHintCard = false,
+                        .showsProgress = false,
+                        .clearsHints = false,
+                        .hidesMessageLast = true},
+              .buttonSounds = {.playClicksShell = true,
+                               .back = kClick,
+                               .instFrame = kClick,
+                               .gameFrame = kClick,
+                               .menu = kClick},
+              .congRemovesInput = true,
+              .removelKeepsSlotHover = true,
+              // The music starts at the hand-over and from its button.
+              .gameFrameStartsMusic = false,
+              .coinRefreshDelayMs = 50};
+  o.sounds = {.musicVolume = 0.5,
+              .music = &kMusic,
+              .musicSwitch = engine::SwitchSource::Document,
+              .playsound1Switch = engine::SwitchSource::Document,
+              .startStopsSounds = false,
+              .musicInGetAccess = true};
+  o.progress = {.steps = {kProgressStep}, .frameOffset = 0, .fullFlag = "key_hit2"};
+  o.tasks.buttonName = "task";
+  o.tasks.endCheckAtStart = false;
+  o.hints = {.buttonSound = {.first = true},  // the click before the hint's own sounds
+             .handPaths = {
+                 {"zoom4", {3}, 9},    {"zoom4", {18}, 10},
+                 {"iner1", {}, 11},    {"zoom8", {6}, 12},
+                 {"zoom10", {7}, 13},  {"zoom10", {10}, 14},
+                 {"zoom12", {}, 15},   {"zoom13", {}, 16},
+                 {"zoom17", {}, 17},   {"zoom22", {5, 8, 14, 15}, 18},
+                 {"zoom24", {16}, 19}, {"zoom27", {17}, 20},
+             },
+             .buttonWhen = engine::all(engine::T("tutovar")),  // the tutorial gives its hints
+             .freeWhen = engine::all(engine::F("tutovar")),
+             .pointerResetsHintKind = true};
+  o.skips.walkthroughLink = "https://video.lanternfold.example/watch?v=level1-walkthrough";
   return o;
 }
 

@@ -52,6 +52,8 @@ void CatchGame::update(Event&) {
     stopTicks();
     return;
   }
+  // Paused or under a panel of the shell (the skip's charge), the game holds still.
+  if (GameMc_2* mc = logic2(); mc && mc->playHeld()) return;
   Point p = mousePosition();
   tick(p.x, p.y);
 }

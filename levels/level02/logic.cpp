@@ -31,40 +31,39 @@ constexpr HandPathRow kHandPaths[] = {
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
-  o.music = &kMusic;
-  o.LastFNo = kEmptyFrame;
-  for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
-  o.groupItems[kBattery] = 1;
-  o.progress = engine::ProgressSteps{2};
-  o.zoomOn = engine::NavEvent::Click;
-  o.innerCloseName = "closeBtn";
-  o.subCloseName = "";
-  o.roomAliases["bmain2"] = "main2";
-  // zoom60 opens without listing its room hint as seen.
-  o.extraSceneNames.insert("zoom60");
-  o.scrollSound = engine::ScrollSound::Own;
-  o.clockWritesSaved = false;
-  o.hoverLabelPath = "txtobjMc.txtObject";
-  o.playsound1Switch = engine::SwitchSource::Document;
-  o.langButtonSound = "arrowsnd";
-  o.startStopsSounds = false;
-  o.hintGlowNeedsHolder = true;
-  o.coinRefreshDelayMs = 50;
-  o.oneHintPerRequest = true;
-  o.pressWhileHeldIgnored = true;
-  o.start.clearsBackFrame = true;
-  o.hintButtonSound = {.name = "arrowsnd", .first = true};
-  o.earnButtonSound = {.name = "arrowsnd", .first = true};
-  o.buttonSounds.menu = "ClickSnd1";
-  o.pointerGlowDelayMs = 20;
-  o.scrollArrowByFourthArea = true;
-  for (const auto& u : kUsedUp) o.usedUp.push_back({.item = u.item, .flag = std::string(u.flag)});
+  o.sounds.music = &kMusic;
+  o.strip = {.LastFNo = kEmptyFrame,
+             .scrollSound = engine::ScrollSound::Own,
+             .hoverLabelPath = "txtobjMc.txtObject",
+             .pressWhileHeldIgnored = true};
+  for (const auto& v : kInnerViewItems) o.strip.innerViews[v.item] = std::string(v.view);
+  o.strip.groupItems[kBattery] = 1;
+  for (const auto& u : kUsedUp) o.strip.usedUp.push_back({.item = u.item, .flag = std::string(u.flag)});
+  o.nav = {.zoomOn = engine::NavEvent::Click,
+           .innerCloseName = "closeBtn",
+           .subCloseName = "",
+           .roomAliases = {{"bmain2", "main2"}},
+           .extraSceneNames = {"zoom60"}};  // zoom60 opens without listing its room hint as seen
+  o.frames.start.clearsBackFrame = true;
+  o.frames.earnButtonSound = {.name = "arrowsnd", .first = true};
+  o.frames.buttonSounds.menu = "ClickSnd1";
+  o.frames.coinRefreshDelayMs = 50;
+  o.clock.writesSaved = false;
+  o.sounds.playsound1Switch = engine::SwitchSource::Document;
+  o.sounds.langButtonSound = "arrowsnd";
+  o.sounds.startStopsSounds = false;
+  o.progress.steps = {2};
+  o.hints = {.buttonSound = {.name = "arrowsnd", .first = true},
+             .glowNeedsHolder = true,
+             .onePerRequest = true,
+             .scrollArrowByFourthArea = true,
+             .pointerGlowDelayMs = 20};
   for (const auto& h : kHandPaths) {
     engine::HandPath row{h.view, {}, h.frame};
     if (h.item) row.items.insert(h.item);
-    o.handPaths.push_back(std::move(row));
+    o.hints.handPaths.push_back(std::move(row));
   }
-  o.walkthroughLink = kWalkthroughLink;
+  o.skips.walkthroughLink = kWalkthroughLink;
   return o;
 }
 
@@ -215,6 +214,8 @@ void GameMc_2::skipcoinfun(int) {
     me->skipPaid(paid);
   });
 }
+
+bool GameMc_2::skipWanted() const { return !data().puzzlesolved[20]; }
 
 void GameMc_2::skipPaid(bool paid) {
   data().enabletrue();

@@ -31,6 +31,7 @@ class GameMc_2 : public engine::GameMcOf<Data_2> {
   void skipp2();
   void skipfun(Event& e) override;
   void skipcoinfun(int puzzle) override;
+  bool skipWanted() const override;
   void skipPaid(bool paid);
 
   using GameMc::clip;

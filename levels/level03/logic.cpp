@@ -6,8 +6,8 @@
 #include "levels/level03/items.h"
 #include "levels/level03/use_rules.h"
 #include "levels/level03/scenes.h"
-#include "platform/time/loop.h"
 #include "levels/level03/music.h"
+#include "platform/time/loop.h"
 
 namespace lf::level03 {
 
@@ -47,37 +47,41 @@ bool allTaken(const engine::GameMc& mc, const std::string& kind) {
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
-  o.music = &kMusic;
-  for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
-  o.groupItems[kDiamond] = 1;
-  o.hoverLabelPath = "txtobjMc.txtObject";
-  o.zoomOn = engine::NavEvent::Click;
-  o.roomAliases = {{"bmain3", "main3"}, {"bmain4", "main4"}, {"bmain5", "main5"}};
+  o.sounds.music = &kMusic;
+  o.strip = {.hoverLabelPath = "txtobjMc.txtObject",
+             .names = {"mcContent", "mcUpLeft", "mcDownRight"},
+             .tapSound = "arrowsnd"};
+  for (const auto& v : kInnerViewItems) o.strip.innerViews[v.item] = std::string(v.view);
+  o.strip.groupItems[kDiamond] = 1;
+  o.pickUp.inputOnBeforeTaskRules = true;
   // Every close-up and inner view is an "iner" view; entering one leaves the message shown.
-  o.closeUpMarker = "iner";
-  o.closeUpHidesMessage = false;
-  o.closeUpSoundOwnChannel = true;
-  o.stripNames = {"mcContent", "mcUpLeft", "mcDownRight"};
-  o.stripTapSound = "arrowsnd";
-  o.start.clearsBackFrame = true;
-  o.popupSetsLanguage = false;
-  o.taskButtonRemembersClose = false;
-  o.hintCloseSound = "ClickSnd1";
-  o.buttonSounds.menu = "ClickSnd1";
-  o.listSeenCloseUps = false;
-  o.hotSpotPrefix = "iner";
-  o.clockWritesSaved = false;
-  o.clockCallsTimerFun = false;
-  o.startStopsSounds = false;
-  o.musicInGetAccess = true;
-  o.inputOnBeforeTaskRules = true;
-  o.progress = engine::ProgressSteps{3, {{50, 2}}};
-  o.progressFullFlag = "lever_Move";
-  o.coinRefreshDelayMs = 50;
-  o.handPaths = {{"iner2", {}, 9},         {"iner3", {10}, 17}, {"iner3", {17, 18, 19, 20}, 10},
-                 {"iner5", {5, 6, 7, 8}, 11}, {"iner9", {}, 12},  {"iner11", {}, 13},
-                 {"iner13", {}, 16},        {"iner15", {}, 14},  {"iner20", {}, 15}};
-  o.walkthroughLink = kWalkthroughLink;
+  o.nav = {.zoomOn = engine::NavEvent::Click,
+           .roomAliases = {{"bmain3", "main3"}, {"bmain4", "main4"}, {"bmain5", "main5"}},
+           .hotSpotPrefix = "iner",
+           .closeUpMarker = "iner",
+           .closeUpHidesMessage = false,
+           .closeUpSoundOwnChannel = true};
+  o.frames.start.clearsBackFrame = true;
+  o.frames.buttonSounds.menu = "ClickSnd1";
+  o.frames.popupSetsLanguage = false;
+  o.frames.coinRefreshDelayMs = 50;
+  o.clock = {.writesSaved = false, .callsTimerFun = false};
+  o.sounds.startStopsSounds = false;
+  o.sounds.musicInGetAccess = true;
+  o.progress = {.steps = {3, {{50, 2}}}, .fullFlag = "lever_Move"};
+  o.tasks.buttonRemembersClose = false;
+  o.hints = {.closeSound = "ClickSnd1",
+             .handPaths = {{"iner2", {}, 9},
+                           {"iner3", {10}, 17},
+                           {"iner3", {17, 18, 19, 20}, 10},
+                           {"iner5", {5, 6, 7, 8}, 11},
+                           {"iner9", {}, 12},
+                           {"iner11", {}, 13},
+                           {"iner13", {}, 16},
+                           {"iner15", {}, 14},
+                           {"iner20", {}, 15}},
+             .listSeenCloseUps = false};
+  o.skips.walkthroughLink = kWalkthroughLink;
   return o;
 }
 
@@ -168,17 +172,17 @@ void GameMc_3::innerViewClosed(const std::string&) {
 bool GameMc_3::zoomFunLevel(const std::string& name) {
   if (name == "main") {
     GlowVisFalseFun();
-    playsound(options().navSound);
+    playsound(options().nav.navSound);
     return true;
   }
-  return name.find(options().closeUpMarker) != std::string::npos && !hasLabel(name);
+  return name.find(options().nav.closeUpMarker) != std::string::npos && !hasLabel(name);
 }
 
 // The empty slot shows the empty name: its frame is past the end of the name table.
 void GameMc_3::mouseOver(Event& e) {
   auto s = e.currentTargetAs<MovieClip>();
   if (s && (s->currentFrame() < 1 || s->currentFrame() > kItemCount)) {
-    if (auto t = textAt(options().hoverLabelPath)) t->setText("");
+    if (auto t = textAt(options().strip.hoverLabelPath)) t->setText("");
     return;
   }
   GameMc::mouseOver(e);

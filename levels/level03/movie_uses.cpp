@@ -84,7 +84,7 @@ MovieUses movieUses() {
   // The hint displays.
   for (int f = 1; f <= 22; ++f) u.addPath("BGHintpath3", "mcHintVis", std::to_string(f));
   for (int f = 1; f <= 9; ++f) u.addPath("FreeZoomHint3", "mcHintVis", std::to_string(f));
-  for (const auto& h : engineOptions().handPaths) {
+  for (const auto& h : engineOptions().hints.handPaths) {
     u.addPath("InvenHint3", "mcHintVis1", std::to_string(h.frame));
     for (int j = 1; j <= 3; ++j)
       u.addPath("InvenHint3", "ImcHintVis" + std::to_string(j), std::to_string(h.frame));

@@ -18,34 +18,32 @@ constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/leve
 
 engine::EngineOptions engineOptions() {
   // The engine's defaults are this level's values, among them the end of a pick-up running the
-  // task rules before input comes back on (`inputOnBeforeTaskRules` false).
+  // task rules before input comes back on (`pickUp.inputOnBeforeTaskRules` false).
   engine::EngineOptions o;
-  o.music = &kMusic;
-  for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
+  o.sounds.music = &kMusic;
+  for (const auto& v : kInnerViewItems) o.strip.innerViews[v.item] = std::string(v.view);
   // The level's own moves: aliases of a destination, and names that lead to the view they name
   // without counting as entering a hinted close-up (the rooms are the engine's own rule).
   for (const auto& m : kNamedMoves) {
     if (m.name != m.destination)
-      o.roomAliases[std::string(m.name)] = std::string(m.destination);
+      o.nav.roomAliases[std::string(m.name)] = std::string(m.destination);
     else if (!m.name.starts_with("main"))
-      o.extraSceneNames.insert(std::string(m.name));
+      o.nav.extraSceneNames.insert(std::string(m.name));
   }
   for (const auto& h : handPaths()) {
     bool merged = false;
-    for (auto& row : o.handPaths)
+    for (auto& row : o.hints.handPaths)
       if (row.label == h.view && row.frame == h.frame) {
         row.items.insert(h.item);
         merged = true;
       }
-    if (!merged) o.handPaths.push_back({std::string(h.view), {h.item}, h.frame});
+    if (!merged) o.hints.handPaths.push_back({std::string(h.view), {h.item}, h.frame});
   }
-  o.innerViewFirstFrame = kFirstInnerFrame;
+  o.nav.innerViewFirstFrame = kFirstInnerFrame;
   // The paper taken from the envelope's view uses the envelope up.
-  o.usedUp = {{.item = 11, .flag = "paper_taken", .closing = "iner2"}};
-  engine::PuzzleSkip skip;
-  skip.videoLink = kPuzzleVideoLink;
-  o.puzzleSkip = skip;
-  o.walkthroughLink = kWalkthroughLink;
+  o.strip.usedUp = {{.item = 11, .flag = "paper_taken", .closing = "iner2"}};
+  o.skips = {.puzzle = engine::PuzzleSkip{.videoLink = kPuzzleVideoLink},
+             .walkthroughLink = kWalkthroughLink};
   return o;
 }
 

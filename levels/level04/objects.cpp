@@ -36,8 +36,9 @@ void RoomDoor::init() {
     if (flag("i19_Hit") && !flag("finaldoor1")) gotoAndPlay(2);
   });
   addCues({engine::cue::off(2)});
+  // The step is recorded with `finaldoor1` at the last frame: a quit halfway takes it again.
   addFrameScript(23, [this] {
-    if (GameMc_4* mc = logic4()) mc->NProgresscheck();
+    if (GameMc_4* mc = logic4()) mc->progressStepPending();
   });
   addFrameScript(38, [this] {
     stop();
@@ -51,6 +52,7 @@ void RoomDoor::init() {
       mc->FinishAll();
     }
     d.finaldoor1.save(true);
+    mc->recordProgress();
   });
 }
 

@@ -20,40 +20,36 @@ constexpr const char* kScoreAtZero = "101000";
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
-  o.music = &kMusic;
-  for (const auto& v : kInnerViewItems) o.innerViews[v.item] = std::string(v.view);
-  o.innerViewFirstFrame = kFirstInnerFrame;
-  o.groupItems[kDollItem] = 1;  // the dolls, counted by Gobj1
-  o.progress = engine::ProgressSteps{3, {}};
-  // The end of a pick-up turns input on before the task rules.
-  o.inputOnBeforeTaskRules = true;
-  o.roomAliases = {{"bmain2", "main2"}, {"bmain3", "main3"}, {"bzoom52", "zoom52"}};
-  // zoom52 is in the hint order but entering it lists no room hint as shown.
-  o.extraSceneNames = {"zoom52", "iner8"};
-  o.glowSoundsOwnChannel = true;
-  o.coinRefreshDelayMs = 50;
-  o.handPaths = {
-      {"zoom3", {5}, 9},          {"zoom9", {6, 9}, 10},      {"zoom10", {12}, 11},
-      {"zoom14", {14}, 12},       {"iner3", {11}, 13},        {"zoom19", {20}, 14},
-      {"zoom18", {18, 19}, 15},   {"zoom16", {16}, 16},       {"zoom12", {1, 2, 3, 4}, 17},
-  };
-  engine::PuzzleSkip skip;
-  skip.readyFlag = "paper_Seen";
-  skip.solvedFlag = "puzzlesolved17";
-  skip.paidFlag = "skipee";
-  skip.puzzleClip = "aaa";
-  skip.playDelayMs = 300;
-  skip.video = 1;
-  skip.videoLink = kPuzzleVideoLink;
-  o.puzzleSkip = skip;
-  o.walkthroughLink = kWalkthroughLink;
+  o.sounds.music = &kMusic;
+  for (const auto& v : kInnerViewItems) o.strip.innerViews[v.item] = std::string(v.view);
+  o.strip.groupItems[kDollItem] = 1;  // the dolls, counted by Gobj1
   // Items used up: hidden as an inner view opens, as a pick-up ends and as their own view
   // closes; the rings' item only as a view opens (its close depends on the slot, below).
-  o.usedUp = {
+  o.strip.usedUp = {
       {.item = 10, .flag = "candle_Fire", .closing = "iner3", .atPickUp = true},
       {.item = 13, .flag = "key_taken1", .closing = "iner4", .atPickUp = true},
       {.item = 17, .flag = "puzzlesolved17", .atClose = false},
   };
+  // The end of a pick-up turns input on before the task rules.
+  o.pickUp.inputOnBeforeTaskRules = true;
+  // zoom52 is in the hint order but entering it lists no room hint as shown.
+  o.nav = {.roomAliases = {{"bmain2", "main2"}, {"bmain3", "main3"}, {"bzoom52", "zoom52"}},
+           .extraSceneNames = {"zoom52", "iner8"},
+           .innerViewFirstFrame = kFirstInnerFrame};
+  o.frames.coinRefreshDelayMs = 50;
+  o.sounds.glowSoundsOwnChannel = true;
+  o.progress.steps = {3, {}};
+  o.hints.handPaths = {
+      {"zoom3", {5}, 9},          {"zoom9", {6, 9}, 10},      {"zoom10", {12}, 11},
+      {"zoom14", {14}, 12},       {"iner3", {11}, 13},        {"zoom19", {20}, 14},
+      {"zoom18", {18, 19}, 15},   {"zoom16", {16}, 16},       {"zoom12", {1, 2, 3, 4}, 17},
+  };
+  o.skips = {.puzzle = engine::PuzzleSkip{.readyFlag = "paper_Seen",
+                                          .solvedFlag = "puzzlesolved17",
+                                          .puzzleClip = "aaa",
+                                          .playDelayMs = 300,
+                                          .videoLink = kPuzzleVideoLink},
+             .walkthroughLink = kWalkthroughLink};
   return o;
 }
 

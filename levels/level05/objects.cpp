@@ -114,8 +114,9 @@ void FinalDoor::init() {
   });
   addCues({engine::cue::off(2), engine::cue::sound(10, "KeyOpen"),
            engine::cue::sound(18, "Rezado"), engine::cue::on(36)},
+          // The step is recorded with `finaldoor` at the last frame: a quit halfway takes it again.
           {{18, {[this] {
-              if (auto* mc = logic()) mc->NProgresscheck();
+              if (auto* mc = logic()) mc->progressStepPending();
             }}}});
   addFrameScript(37, [this] {
     stop();

@@ -26,10 +26,10 @@ constexpr HotSpot kHotSpots[] = {
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o = engine::newerOptions();
-  o.music = &kMusic;
-  o.LastFNo = kEmptyFrame;
-  o.innerViews = {{Magnet, "iner1"}};
-  o.walkthroughLink = kWalkthroughLink;
+  o.sounds.music = &kMusic;
+  o.strip.LastFNo = kEmptyFrame;
+  o.strip.innerViews = {{Magnet, "iner1"}};
+  o.skips.walkthroughLink = kWalkthroughLink;
   return o;
 }
 

@@ -75,6 +75,8 @@ class Economy : public std::enable_shared_from_this<Economy> {
   void nofun1();
   void yesfun1();
   void deductSkipPuzzleCoins(engine::HelpCallback done);
+  // Whether a panel of paid help or the coin shop shows over the level.
+  bool panelShown() const;
   void mcSkipPuzzleAction(Event& e);
   void deductCoins();
   void updatePanel();

@@ -121,8 +121,24 @@ void Economy::mcSkipPuzzleAction(Event& e) {
   }
 }
 
+bool Economy::panelShown() const {
+  for (const char* panel : {"mcSkipyes", "mcSkipPuzzleContainer", "mcHint11PuzzleContainer",
+                            "mcHintPuzzleContainer", "mcWalkthrough", "mcEarnCoins"})
+    if (visible(panel)) return true;
+  return false;
+}
+
 void Economy::deductCoins() {
   if (!skipOpen_) return;
+  // The puzzle may have been solved under the panel: the skip is then no longer wanted and
+  // nothing is charged.
+  if (auto logic = std::dynamic_pointer_cast<engine::GameMc>(levelLogic());
+      logic && !logic->skipWanted()) {
+    skipOpen_ = helpWaiting_ = false;
+    show("mcSkipPuzzleContainer", false);
+    answer(sh_.funSuccess, false);
+    return;
+  }
   const int32_t price = sh_.REQUIRED_SKIP_PUZZLE_COINS;
   if (sh_.totalCoins < price) {
     // The balance fell below the price since the panel opened (a level's own charge).

@@ -35,6 +35,11 @@ void Shell::ShowFun() { economy().ShowFun(); }
 
 // ---- engine::Host: what a level asks for ----
 
+bool Shell::panelCovers() {
+  if (auto pause = pauseMc(); pause && pause->visible()) return true;
+  return economy_ && economy_->panelShown();
+}
+
 void Shell::earnCoins(int32_t earnState) { economy().earnCoins(earnState); }
 
 void Shell::deductHint1PuzzleCoins(engine::HelpCallback done, int32_t level, int32_t hintNumber,

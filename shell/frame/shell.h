@@ -299,6 +299,7 @@ class Shell final : public MovieClip, public Progress {
   void mutefun() override;
   void bgmutefun() override;
   std::shared_ptr<MovieClip> pauseMc() override;
+  bool panelCovers() override;
   void main_langfun() override;
   void shared_object(int32_t level) override;
   void MainMenu() override;

@@ -61,7 +61,7 @@ TEST_F(engine_clock, pause_stops_the_clock_and_the_sounds_and_its_overlay_leads_
 TEST(engine_pause, a_levels_own_pause_clip_leads_back_to_play) {
   LevelHarness h;
   h.load();
-  h.mc().options().pauseStyle = engine::PauseStyle::OwnClip;
+  h.mc().options().clock.pauseStyle = engine::PauseStyle::OwnClip;
   ASSERT_TRUE(h.startFresh()) << h.error();
   auto own = h.mc().child("pauseMc");
   ASSERT_TRUE(own);
@@ -108,7 +108,7 @@ TEST(engine_music, the_game_frame_starts_the_music_only_when_the_option_says_so)
     SCOPED_TRACE(starts);
     LevelHarness h;
     h.load();
-    h.mc().options().gameFrameStartsMusic = starts;
+    h.mc().options().frames.gameFrameStartsMusic = starts;
     ASSERT_TRUE(h.startFresh()) << h.error();
     EXPECT_EQ(musicLoops(h), starts ? 1 : 0);
     // Off and on again with the music button: one loop either way.

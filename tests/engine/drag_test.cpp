@@ -109,6 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(h.label(), "zoom1");
                    EXPECT_EQ(h.strip(), (std::vector<int>{Battery}));
                  }},
+        DragCase{"an_item_used_up_by_a_step_whose_view_was_left_is_gone_in_the_next_view",
+                 {Paper, Battery},
+                 "zoom1",
+                 [](LevelHarness& h) {
+                   // The step that uses the paper up ends after its inner view is gone (it was
+                   // left before the animation played): no close of "iner1" follows.
+                   h.data().paper_Seen.save(true);
+                   ASSERT_TRUE(h.run("tap " + mc("downbtn")));
+                   EXPECT_EQ(h.label(), "main1");
+                   EXPECT_EQ(h.strip(), (std::vector<int>{Battery}));
+                 }},
         DragCase{"an_inner_view_item_pressed_inside_a_view_neither_drags_nor_navigates",
                  {Paper, 5},
                  "zoom1",

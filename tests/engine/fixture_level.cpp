@@ -15,17 +15,17 @@ using engine::HintEnd;
 
 engine::EngineOptions levelOptions() {
   engine::EngineOptions o;
-  o.groupItems = {{Coin, 1}};
-  o.innerViews = {{Paper, "iner1"}, {5, "iner1"}};  // frame 5: a second item with the same view
-  o.usedUp = {{.item = Paper, .flag = "paper_Seen", .closing = "iner1"}};
-  o.handPaths = {{"zoom3", {Battery}, 11}};
+  o.strip.groupItems = {{Coin, 1}};
+  o.strip.innerViews = {{Paper, "iner1"}, {5, "iner1"}};  // frame 5: a second item with the same view
+  o.strip.usedUp = {{.item = Paper, .flag = "paper_Seen", .closing = "iner1"}};
+  o.hints.handPaths = {{"zoom3", {Battery}, 11}};
   // The door can be opened by a paid skip once the battery is taken.
-  o.puzzleSkip = engine::PuzzleSkip{.readyFlag = "battery_taken",
+  o.skips.puzzle = engine::PuzzleSkip{.readyFlag = "battery_taken",
                                     .solvedFlag = "battery_hit",
                                     .paidFlag = "skipee",
                                     .puzzleClip = "door",
                                     .videoLink = "https://video.example.com/level30-door"};
-  o.walkthroughLink = "https://video.example.com/level30";
+  o.skips.walkthroughLink = "https://video.example.com/level30";
   return o;
 }
 
@@ -168,7 +168,7 @@ class ExitDoor : public MovieClip {
       mc->state().enabletrue();
       mc->removel();
       // The level's last task: task 3, or the newer variant's only task.
-      mc->state().task(mc->options().tasks.back()).save(true);
+      mc->state().task(mc->options().tasks.list.back()).save(true);
       mc->FinishAll();
       dataOf(*mc).finaldoor.save(true);
     });
@@ -275,10 +275,10 @@ void fillNames(engine::GameMc& mc) {
 engine::EngineOptions newerLevelOptions() {
   engine::EngineOptions o = engine::newerOptions();
   engine::EngineOptions classic = levelOptions();
-  o.groupItems = classic.groupItems;
-  o.innerViews = classic.innerViews;
-  o.usedUp = classic.usedUp;
-  o.walkthroughLink = classic.walkthroughLink;
+  o.strip.groupItems = classic.strip.groupItems;
+  o.strip.innerViews = classic.strip.innerViews;
+  o.strip.usedUp = classic.strip.usedUp;
+  o.skips.walkthroughLink = classic.skips.walkthroughLink;
   return o;
 }
 

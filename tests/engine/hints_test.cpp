@@ -339,8 +339,8 @@ TEST(engine_hints, list_rows_leave_the_inner_view_and_leave_a_mark_due) {
 TEST(engine_hints, the_button_and_the_charge_follow_their_conditions) {
   LevelHarness h;
   auto tune = [](engine::EngineOptions& o) {
-    o.hintButtonWhen = engine::all(engine::F("box_hit"));
-    o.freeHintsWhen = engine::all(engine::T("paper_taken"));
+    o.hints.buttonWhen = engine::all(engine::F("box_hit"));
+    o.hints.freeWhen = engine::all(engine::T("paper_taken"));
   };
   ASSERT_TRUE(h.startSaved(tune, {Battery, Key}, "zoom2", flags({"key_taken", "battery_taken"})));
   h.data().paper_taken.save(true);

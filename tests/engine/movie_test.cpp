@@ -32,8 +32,8 @@ TEST(engine_movie, the_engine_uses_the_task_button_and_hover_label_its_options_n
   EXPECT_TRUE(has(plain, "task_mc"));
   EXPECT_TRUE(has(plain, "txtObject"));
   engine::EngineOptions o;
-  o.taskButtonName = "task";
-  o.hoverLabelPath = "txtobjMc.txtObject";
+  o.tasks.buttonName = "task";
+  o.strip.hoverLabelPath = "txtobjMc.txtObject";
   MovieUses renamed = engine::engineUses("GameMc_9", o);
   EXPECT_TRUE(has(renamed, "task"));
   EXPECT_TRUE(has(renamed, "txtobjMc.txtObject"));

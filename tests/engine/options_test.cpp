@@ -40,7 +40,7 @@ const Tune kDefaults = [](engine::EngineOptions&) {};
 TEST(engine_option, the_back_arrow_clears_a_waiting_scroll_hint_only_when_told) {
   for (bool clears : {false, true}) {
     LevelHarness h;
-    ASSERT_TRUE(startTuned(h, [&](auto& o) { o.backClearsScrollWait = clears; }, {}, "zoom1"));
+    ASSERT_TRUE(startTuned(h, [&](auto& o) { o.nav.backClearsScrollWait = clears; }, {}, "zoom1"));
     h.mc().reomvFin = true;
     ASSERT_TRUE(h.run("tap " + mc("downbtn")));
     EXPECT_EQ(h.label(), "main1");
@@ -56,8 +56,8 @@ TEST(engine_option, close_ups_open_by_their_marker_and_hide_the_message_unless_t
   };
   const Case cases[] = {
       {kDefaults, "zoom1", false},
-      {[](auto& o) { o.closeUpHidesMessage = false; }, "zoom1", true},
-      {[](auto& o) { o.closeUpMarker = "iner"; }, "main1", true},  // "zoom1" is no close-up now
+      {[](auto& o) { o.nav.closeUpHidesMessage = false; }, "zoom1", true},
+      {[](auto& o) { o.nav.closeUpMarker = "iner"; }, "main1", true},  // "zoom1" is no close-up now
   };
   for (const Case& c : cases) {
     LevelHarness h;
@@ -72,7 +72,7 @@ TEST(engine_option, close_ups_open_by_their_marker_and_hide_the_message_unless_t
 TEST(engine_option, a_tap_on_the_strip_plays_its_sound_when_one_is_set) {
   for (const char* sound : {"", "arrowsnd"}) {
     LevelHarness h;
-    ASSERT_TRUE(startTuned(h, [&](auto& o) { o.stripTapSound = sound; }, {}, "zoom1"));
+    ASSERT_TRUE(startTuned(h, [&](auto& o) { o.strip.tapSound = sound; }, {}, "zoom1"));
     int before = playing(h, "arrowsnd");
     ASSERT_TRUE(h.run("tap " + mc("mcContent.mcContainer")));
     EXPECT_EQ(h.label(), "zoom1");
@@ -82,7 +82,7 @@ TEST(engine_option, a_tap_on_the_strip_plays_its_sound_when_one_is_set) {
 
 TEST(engine_option, the_end_now_name_stops_the_level_and_empties_its_record) {
   LevelHarness h;
-  ASSERT_TRUE(startTuned(h, [](auto& o) { o.endNowName = "main2"; }, {Key}, "main1"));
+  ASSERT_TRUE(startTuned(h, [](auto& o) { o.nav.endNowName = "main2"; }, {Key}, "main1"));
   ASSERT_NE(h.mc().id, 0u);
   ASSERT_TRUE(h.run("tap " + mc("main2")));
   EXPECT_EQ(h.label(), "cong");
@@ -95,7 +95,7 @@ TEST(engine_option, a_press_while_a_slot_is_held_is_ignored_only_when_told) {
   for (bool ignored : {false, true}) {
     LevelHarness h;
     ASSERT_TRUE(
-        startTuned(h, [&](auto& o) { o.pressWhileHeldIgnored = ignored; }, {Paper, Key}, "zoom1"));
+        startTuned(h, [&](auto& o) { o.strip.pressWhileHeldIgnored = ignored; }, {Paper, Key}, "zoom1"));
     // The paper's press opens its view and still holds its slot until a release.
     ASSERT_TRUE(h.run("press " + mc("mcContent.mcContainer.i1")));
     ASSERT_EQ(h.label(), "iner1");
@@ -112,9 +112,9 @@ TEST(engine_option, a_completion_step_that_runs_twice_and_takes_the_progress_ste
   ASSERT_TRUE(startTuned(
       h,
       [](auto& o) {
-        o.pickupAdvancesProgress = false;
-        o.progressOnCompletion = true;
-        o.completionBeforeRecord = true;
+        o.pickUp.advancesProgress = false;
+        o.pickUp.progressOnCompletion = true;
+        o.pickUp.completionBeforeRecord = true;
       },
       {}, "zoom3"));
   ASSERT_EQ(h.data().pcount, 0);
@@ -133,7 +133,7 @@ TEST(engine_option, used_up_rows_apply_at_a_pick_up_and_on_closing_the_view_of_t
     ASSERT_TRUE(startTuned(
         h,
         [](auto& o) {
-          o.usedUp = {{.item = Key, .flag = "coin_taken1", .atStart = false, .atClose = false,
+          o.strip.usedUp = {{.item = Key, .flag = "coin_taken1", .atStart = false, .atClose = false,
                        .atPickUp = true}};
         },
         {Key}, "zoom1"));
@@ -150,8 +150,8 @@ TEST(engine_option, used_up_rows_apply_at_a_pick_up_and_on_closing_the_view_of_t
     ASSERT_TRUE(startTuned(
         h,
         [&](auto& o) {
-          o.innerViews[Battery] = "iner1";
-          o.usedUp = {{.item = Key, .flag = "key_taken", .openedBy = Paper, .atStart = false}};
+          o.strip.innerViews[Battery] = "iner1";
+          o.strip.usedUp = {{.item = Key, .flag = "key_taken", .openedBy = Paper, .atStart = false}};
         },
         {Key, opener}, "zoom1", extra));
     ASSERT_TRUE(slotShows(h, Key));
@@ -167,7 +167,7 @@ TEST(engine_option, used_up_rows_apply_at_a_pick_up_and_on_closing_the_view_of_t
 TEST(engine_option, one_hint_per_request_shows_only_the_first) {
   for (bool once : {false, true}) {
     LevelHarness h;
-    ASSERT_TRUE(startTuned(h, [&](auto& o) { o.oneHintPerRequest = once; }, {}, "zoom1"));
+    ASSERT_TRUE(startTuned(h, [&](auto& o) { o.hints.onePerRequest = once; }, {}, "zoom1"));
     auto card = h.mc().child("mcHintContainer");
     h.mc().ComeId = 4;
     h.mc().hintId = 1;
@@ -198,8 +198,8 @@ TEST(engine_option, the_start_routine_steps_a_level_turns_off) {
     ASSERT_TRUE(startTuned(
         h,
         [](auto& o) {
-          o.start.hidesMessageLast = true;
-          o.start.showsProgress = false;
+          o.frames.start.hidesMessageLast = true;
+          o.frames.start.showsProgress = false;
         },
         {}, "zoom2", extra));
     EXPECT_FALSE(h.mc().child("Mtxt")->visible());
@@ -209,7 +209,7 @@ TEST(engine_option, the_start_routine_steps_a_level_turns_off) {
 
 TEST(engine_option, the_task_button_can_start_on_frame_1_at_every_opening) {
   LevelHarness h;
-  ASSERT_TRUE(startTuned(h, [](auto& o) { o.taskButtonRemembersClose = false; }, {}, "main1"));
+  ASSERT_TRUE(startTuned(h, [](auto& o) { o.tasks.buttonRemembersClose = false; }, {}, "main1"));
   ASSERT_TRUE(h.run("tap " + mc("task_mc")));
   EXPECT_EQ(h.mc().find("taskcompl.mpan.Tbtn")->currentFrame(), 1);
 }
@@ -217,7 +217,7 @@ TEST(engine_option, the_task_button_can_start_on_frame_1_at_every_opening) {
 TEST(engine_option, start_screen_buttons_play_the_sounds_they_are_given) {
   LevelHarness h;
   h.load();
-  h.mc().options().buttonSounds = {.back = "ClickSnd1", .instFrame = "glSound"};
+  h.mc().options().frames.buttonSounds = {.back = "ClickSnd1", .instFrame = "glSound"};
   ASSERT_TRUE(h.run("tap " + mc("playbtn")));
   EXPECT_EQ(playing(h, "glSound"), 1);
   int before = playing(h, "ClickSnd1");
@@ -231,7 +231,7 @@ TEST(engine_option, the_saved_game_popup_keeps_its_texts_when_told) {
     LevelHarness h;
     ASSERT_TRUE(h.startSaved({}, "zoom1"));
     h.load();  // the start screen again, with the saved game
-    h.mc().options().popupSetsLanguage = sets;
+    h.mc().options().frames.popupSetsLanguage = sets;
     auto popup = h.mc().child("sharedPopup");
     auto text = popup->child("btnContinue");
     text->gotoAndStop(2);  // not the language's frame
@@ -244,7 +244,7 @@ TEST(engine_option, the_saved_game_popup_keeps_its_texts_when_told) {
 
 TEST(engine_option, the_hint_cards_close_button_plays_its_sound) {
   LevelHarness h;
-  ASSERT_TRUE(startTuned(h, [](auto& o) { o.hintCloseSound = "glSound1"; }, {}, "zoom1"));
+  ASSERT_TRUE(startTuned(h, [](auto& o) { o.hints.closeSound = "glSound1"; }, {}, "zoom1"));
   h.mc().ComeId = 4;
   h.mc().hintId = 1;
   h.mc().showHint();

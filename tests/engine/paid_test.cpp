@@ -2,6 +2,8 @@
 // walkthrough button and the hint list.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/engine/harness.h"
 
 namespace lf::enginetest {
@@ -79,6 +81,32 @@ TEST(engine_skip, the_shells_yes_to_its_question_charges_the_skip) {
   ASSERT_TRUE(h.shell().pendingSkip);
   (*h.shell().pendingSkip)(true);
   EXPECT_TRUE(h.data().battery_hit);
+}
+
+// While the shell's charge panel (or its pause screen) covers the level, a game that runs by the
+// frame holds still; a puzzle solved meanwhile is no longer worth a skip, so the shell's confirm
+// charges nothing.
+TEST(engine_skip, a_puzzle_solved_under_the_charge_panel_is_no_longer_wanted) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Battery}, "zoom3", flags({"battery_taken"})));
+  EXPECT_FALSE(h.mc().playHeld());
+  ASSERT_TRUE(h.run("tap " + mc("skip")));
+  ASSERT_TRUE(h.shell().pendingSkip);
+  EXPECT_TRUE(h.mc().playHeld());
+  EXPECT_TRUE(h.mc().skipWanted());
+  h.data().battery_hit.save(true);  // won under the panel
+  EXPECT_FALSE(h.mc().skipWanted());
+  // The shell charges nothing and answers no: input comes back, nothing is paid.
+  engine::HelpCallback done = *std::exchange(h.shell().pendingSkip, std::nullopt);
+  done(false);
+  EXPECT_FALSE(h.mc().playHeld());
+  EXPECT_TRUE(h.mc().mouseEnabled());
+  EXPECT_FALSE(h.record()->get("skipee").toBoolean());
+
+  ASSERT_TRUE(h.run("tap " + mc("pausebut")));
+  EXPECT_TRUE(h.mc().playHeld());
+  ASSERT_TRUE(h.run("tap pauseMc"));
+  EXPECT_FALSE(h.mc().playHeld());
 }
 
 TEST(engine_skip, the_video_and_walkthrough_buttons_write_their_links_before_asking) {

@@ -180,7 +180,7 @@ TEST(engine_pickup_options, the_pick_up_takes_its_progress_step_only_when_the_op
     SCOPED_TRACE(c.advances);
     LevelHarness h;
     h.load();
-    h.mc().options().pickupAdvancesProgress = c.advances;
+    h.mc().options().pickUp.advancesProgress = c.advances;
     ASSERT_TRUE(h.startFresh()) << h.error();
     ASSERT_TRUE(h.run("tap " + mc("zoom1") + "\ntap " + mc("keyObj.oc"))) << h.error();
     EXPECT_EQ(h.data().pcount, c.pcount);  // at once
@@ -204,7 +204,7 @@ TEST(engine_pickup_options, the_task_rules_run_before_or_after_input_comes_back)
     SCOPED_TRACE(c.inputFirst);
     LevelHarness h;
     h.load();
-    h.mc().options().inputOnBeforeTaskRules = c.inputFirst;
+    h.mc().options().pickUp.inputOnBeforeTaskRules = c.inputFirst;
     ASSERT_TRUE(h.startFresh()) << h.error();
     std::vector<bool> seen;
     // Task 1 is done by the key here, and what it opens takes input away.

@@ -141,6 +141,34 @@ TEST(engine_save, a_second_hand_over_restores_the_same_game_again) {
   expectSame(snap(h), before);
 }
 
+// A pick-up's progress step shows as its flight starts but goes into the record with the item's
+// flag as it lands: a quit at any instant of the flight, then a continue, counts it once.
+TEST(engine_save, a_quit_during_a_pick_up_flight_counts_its_progress_step_once) {
+  for (double quitAfterMs : {0.0, 400.0, 1500.0, 2290.0, 2400.0}) {
+    SCOPED_TRACE("quit after " + std::to_string(quitAfterMs) + " ms");
+    LevelHarness h;
+    h.load();
+    ASSERT_TRUE(h.startFresh()) << h.error();
+    ASSERT_TRUE(h.run("tap " + mc("zoom1") + "\ntap " + mc("keyObj.oc"))) << h.error();
+    EXPECT_EQ(h.data().pcount, 4);  // the bar moves at once
+    h.advance(quitAfterMs);
+    h.shell().MainMenu();
+
+    h.restartApp();
+    h.load();
+    ASSERT_TRUE(h.run("tap " + mc("continuebtn") + "\nadvance 10")) << h.error();
+    ASSERT_EQ(h.label(), "zoom1");
+    if (!h.data().key_taken) {
+      EXPECT_EQ(h.data().pcount, 0);
+      ASSERT_TRUE(h.run("tap " + mc("keyObj.oc") + "\nadvance 2400")) << h.error();
+    }
+    EXPECT_TRUE(h.data().key_taken);
+    EXPECT_EQ(h.data().pcount, 4);
+    EXPECT_EQ(h.record()->get("pcount").toInt(), 4);
+    EXPECT_EQ(h.strip(), (std::vector<int>{Key}));
+  }
+}
+
 TEST(engine_save, quitting_on_the_last_task_panel_keeps_the_level) {
   LevelHarness h;
   auto extra = Object::make();

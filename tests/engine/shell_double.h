@@ -41,6 +41,11 @@ class ShellDouble : public engine::Host {
   void mutefun() override { effectsoundoff = !effectsoundoff; }
   void bgmutefun() override { bgsoundoff = !bgsoundoff; }
   std::shared_ptr<MovieClip> pauseMc() override { return pauseOverlay; }
+  // The pause overlay or a charge panel waiting for the player's answer.
+  bool panelCovers() override {
+    return (pauseOverlay && pauseOverlay->visible()) || pendingSkip || pendingCard ||
+           pendingHint;
+  }
   void main_langfun() override { ++langPanelCalls; }
   void shared_object(int32_t level) override { completed.push_back(level); }
   void MainMenu() override;

@@ -37,8 +37,10 @@ class TestGameMc : public engine::GameMc {
   void init() override;
   void call() override;
   void skipcoinfun(int puzzle) override;
+  bool skipWanted() const override { return !skipSolved; }
 
   LevelLog* log = nullptr;
+  bool skipSolved = false;  // the puzzle of the skip was solved (under the charge panel)
   int32_t hintNumber = 1;  // the next scene or close-up hint asked for
   int32_t hintKind = 0;    // 0: a scene hint
   int32_t video = 1;       // the next puzzle video asked for

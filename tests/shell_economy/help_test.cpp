@@ -66,6 +66,23 @@ TEST(shelleconomy_e2e_skip, yes_then_confirm_charges_the_level_price_once) {
   r.expectBalance(30);
 }
 
+TEST(shelleconomy_e2e_skip, a_puzzle_solved_under_the_panel_is_not_charged_at_confirm) {
+  HelpRun r;
+  r.start(50, 10);
+  EXPECT_FALSE(r.sh().panelCovers());
+  ASSERT_TRUE(r.tapLevel("skipBtn"));
+  EXPECT_TRUE(r.sh().panelCovers());  // the question
+  ASSERT_TRUE(r.tap("mcSkipyes.yes_btn"));
+  ASSERT_TRUE(shown(*r.run, "mcSkipPuzzleContainer"));
+  EXPECT_TRUE(r.sh().panelCovers());  // the charge panel
+  r.level->logic->skipSolved = true;
+  ASSERT_TRUE(r.tap(std::string(kSkip) + ".btnConfirm"));
+  r.expectBalance(50);
+  EXPECT_FALSE(shown(*r.run, "mcSkipPuzzleContainer"));
+  EXPECT_FALSE(r.sh().panelCovers());
+  EXPECT_EQ(r.level->log.answers, (std::vector<std::pair<std::string, bool>>{{"skip", false}}));
+}
+
 TEST(shelleconomy_e2e_skip, no_and_close_change_neither_balance_nor_level) {
   HelpRun r;
   r.start(50, 3);

@@ -380,7 +380,7 @@ TEST(level01_hints, tutorial_rooms_point_without_charge) {
   EXPECT_EQ(c.room, "main3");
   EXPECT_EQ(c.comeId, 2);
   // The tutorial's hints pass the gate free.
-  EXPECT_TRUE(engine::holds(*GameMc_1::levelOptions().freeHintsWhen, w.reader()));
+  EXPECT_TRUE(engine::holds(*GameMc_1::levelOptions().hints.freeWhen, w.reader()));
   w.set({"key_taken1", "Clue3_Saw"});  // no "main3" row holds: the free hand
   EXPECT_EQ(inZoom(w, "main3"), handChoice(56));
 }

@@ -213,24 +213,24 @@ namespace {
 
 TEST(level04_data, engine_options_of_the_level) {
   engine::EngineOptions o = engineOptions();
-  EXPECT_EQ(o.LastFNo, kEmptyFrame);
-  EXPECT_EQ(o.innerViews.at(16), "iner5");
-  EXPECT_EQ(o.innerViews.size(), 6u);
-  EXPECT_EQ(o.roomAliases, (std::map<std::string, std::string>{
+  EXPECT_EQ(o.strip.LastFNo, kEmptyFrame);
+  EXPECT_EQ(o.strip.innerViews.at(16), "iner5");
+  EXPECT_EQ(o.strip.innerViews.size(), 6u);
+  EXPECT_EQ(o.nav.roomAliases, (std::map<std::string, std::string>{
                                {"bmain2", "main2"}, {"bmain3", "main3"}, {"bmain4", "zoom52"}}));
-  EXPECT_EQ(o.extraSceneNames, (std::set<std::string>{"zoom52", "iner8"}));
+  EXPECT_EQ(o.nav.extraSceneNames, (std::set<std::string>{"zoom52", "iner8"}));
   // Items 1 and 2 share zoom1's hand path.
   int zoom1Rows = 0;
-  for (const auto& row : o.handPaths)
+  for (const auto& row : o.hints.handPaths)
     if (row.label == "zoom1") {
       ++zoom1Rows;
       EXPECT_EQ(row.items, (std::set<int>{1, 2}));
       EXPECT_EQ(row.frame, 11);
     }
   EXPECT_EQ(zoom1Rows, 1);
-  ASSERT_TRUE(o.puzzleSkip.has_value());
-  EXPECT_EQ(o.puzzleSkip->puzzleClip, "puzz11");
-  EXPECT_EQ(o.innerViewFirstFrame, 77);
+  ASSERT_TRUE(o.skips.puzzle.has_value());
+  EXPECT_EQ(o.skips.puzzle->puzzleClip, "puzz11");
+  EXPECT_EQ(o.nav.innerViewFirstFrame, 77);
 }
 
 }  // namespace

@@ -288,7 +288,7 @@ void Hosting::resumeHostedLevel() {
     d->attachInputHandlers();
     if (familyOf(sh_.ssst) == Family::Classic)
       if (auto logic = logicClip())
-        if (auto text = logic->find<TextField>(d->options().hoverLabelPath)) text->setText("");
+        if (auto text = logic->find<TextField>(d->options().strip.hoverLabelPath)) text->setText("");
     if (commonUi) engine::CommonCode::getInstance()->pausevar = false;
     d->soundreset();
   }

@@ -26,7 +26,7 @@ class Data : public engine::ClassicState {
 
 engine::EngineOptions levelOptions() {
   engine::EngineOptions o;
-  o.tasks = {};
+  o.tasks.list = {};
   return o;
 }
 
