@@ -41,7 +41,7 @@ Mapping mapping(SDL_Window* w, SDL_Renderer* r, const Stage& stage) {
 }
 
 constexpr int kMinSide = 16;
-constexpr Uint64 kPlacingMs = 2000;  // how long after opening the window is put back in place
+constexpr Uint64 kPlacingMs = 5000;  // how long after opening the window is put back in place
 constexpr int kPlacingMoves = 3;
 constexpr int kMaxSide = 16384;
 

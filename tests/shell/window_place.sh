@@ -31,16 +31,17 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   fail=0 framed=0
   for start in $(seq 10); do
     env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
-      "$exe" --storage "$work/storage" --quit-after-ms 4000 > "$work/run$start.log" 2>&1 &
+      "$exe" --storage "$work/storage" --quit-after-ms 8000 > "$work/run$start.log" 2>&1 &
     pid=$!
-    # Where the window stands (its inside, the frame left out) once it has settled.
-    at=""
-    for _ in $(seq 35); do
-      sleep 0.1
+    # Where the window stands (its inside, the frame left out) in its last moments.
+    at="" extents=""
+    while kill -0 "$pid" 2> /dev/null; do
+      sleep 0.2
       info=$(xwininfo -name Lanternfold 2> /dev/null) || continue
-      at="$(awk "/Absolute upper-left X/ {x=\$4} /Absolute upper-left Y/ {y=\$4} END {print x, y}" <<< "$info")"
+      now="$(awk "/Absolute upper-left X/ {x=\$4} /Absolute upper-left Y/ {y=\$4} END {print x, y}" <<< "$info")"
+      [ -n "$now" ] && at=$now
+      frame=$(xprop -name Lanternfold _NET_FRAME_EXTENTS 2> /dev/null) && extents=$frame
     done
-    extents=$(xprop -name Lanternfold _NET_FRAME_EXTENTS 2> /dev/null)
     wait "$pid"
     rc=$?
     kept=$(cat "$work/storage/window.txt")
