@@ -62,6 +62,57 @@ void GameMc::init() {
   addFrameScript("inst", [this] { instFrame(); });
   addFrameScript("game", [this] { gameFrame(); });
   addFrameScript("cong", [this] { congFrame(); });
+  if (scenes.empty()) return;
+  int first = frameOf("game"), end = frameOf("finalAnimation");
+  for (const auto& l : labels()) {
+    if (l.frame <= first || (end > 0 && l.frame >= end)) continue;
+    std::string label = l.name;
+    addFrameScript(label, [this, label] { sceneStep(label); });
+  }
+}
+
+void GameMc::sceneStep(const std::string& label) {
+  const SceneRow* row = sceneRow(scenes, label);
+  bool room = isRoomName(label);
+  bool inner = false;
+  for (const auto& [item, view] : options_.strip.innerViews) inner = inner || view == label;
+  if (options_.nav.innerViewFirstFrame > 0)
+    inner = inner || frameOf(label) >= options_.nav.innerViewFirstFrame;
+  CondReader reader = condReader();
+
+  if (options_.scenes.clearsGlows) GlowVisFalseFun();
+  if (row && row->skip > 0) offerSkip(row->skip);
+  bool stores = row && row->storesLabel ? *row->storesLabel : !inner;
+  if (stores) {
+    state().currentlabel.save(Value(label));
+    if (!row || row->writesSaved) markSaved();
+  }
+  if (std::string back = backTargetOf(scenes, label); !back.empty()) backFrame = back;
+  if (row && !row->close.empty()) lastFrame = row->close;
+  if (room || (inner && options_.scenes.innerHidesMessage))
+    if (auto m = clip("Mtxt")) m->setVisible(false);
+  if (row) {
+    for (const auto& s : row->spots)
+      if (s.hiddenWhen && engine::holds(*s.hiddenWhen, reader))
+        if (auto spot = lookup(s.spot)) spot->setVisible(false);
+    for (const auto& m : row->marks)
+      if (engine::holds(m.when, reader) && m.index > 0 &&
+          static_cast<size_t>(m.index) < seeHintArr.size())
+        seeHintArr[static_cast<size_t>(m.index)] = 1;
+    if (row->backHint) {
+      const BackHint& b = *row->backHint;
+      auto button = lookup(engine::holds(b.doneWhen, reader) ? b.whenDone : b.otherwise);
+      auto hint = clip("DownHintpath_mc");
+      if (button && hint) hint->setPosition(button->x(), button->y());
+    }
+    for (const auto& f : row->seen) state().save(f, Value(true));
+    for (const auto& m : row->messages)
+      if (engine::holds(m.when, reader)) {
+        showMessage(m.frame, m.ms > 0 ? m.ms : options_.scenes.messageMs);
+        break;
+      }
+  }
+  sceneEntered(label);
 }
 
 void GameMc::addScene(const std::string& label, std::function<void()> script) {

@@ -26,6 +26,7 @@
 #include "engine/languages.h"
 #include "engine/host.h"
 #include "engine/options.h"
+#include "engine/scenes.h"
 #include "engine/state.h"
 #include "engine/hint_lists.h"
 #include "engine/tables.h"
@@ -93,7 +94,18 @@ class GameMc : public MovieClip {
   virtual void congFrame();
   // The level's part of the game frame: item names, hint order, seen marks.
   virtual void gameFrameLevel() {}
-  // A scene script for `label` (level content; runs each time the clip enters it).
+  // The level's scene rows (engine/scenes.h), set by its constructor: every label between
+  // "game" and "finalAnimation" runs `sceneStep` on entry.
+  SceneRows scenes;
+  void sceneStep(const std::string& label);
+  // Hooks of the scene step: the puzzle skip a row offers (1: `skipp`), and what the level does
+  // after the rows for `label`.
+  virtual void offerSkip(int puzzle) {
+    if (puzzle == 1) skipp();
+  }
+  virtual void sceneEntered(const std::string& label) { (void)label; }
+  // A scene script for `label` in place of the scene step (level content; runs each time the
+  // clip enters it).
   void addScene(const std::string& label, std::function<void()> script);
   // The common head of room and close-up scripts: resume point, marker, back target.
   void roomScene(const std::string& label);
@@ -394,12 +406,15 @@ class GameMc : public MovieClip {
   bool effectsOn(SwitchSource from) const;
   std::string labelNow() const { return currentLabel(); }
   bool shownId(const ArrayPtr& list, const std::string& hintKey) const;
+  // True while a press of the hint button is being answered (traced when not).
+  bool mayAskCharge() const;
 
  private:
   EngineOptions options_;
   std::map<std::string, std::function<void()>> scenes_;
   std::unique_ptr<SoundLibrary> sounds_;
   TaskId messageTask_ = 0;
+  bool hintRequest_ = false;
   bool progressUnrecorded_ = false;  // pcount holds a step its record key does not yet
 };
 

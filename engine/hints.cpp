@@ -64,8 +64,17 @@ void GameMc::BghintFun(Event&) {
     h->hintvar = false;
     if (h->sharedobj3) h->sharedobj3->set("hintvar", Value(false));
   }
+  // Only a request from the button may open the charge panel: a hint the player declined
+  // stays declined until the button is pressed again.
+  hintRequest_ = true;
   HintCountFun1();
+  hintRequest_ = false;
   if (!sound.first) playsound(name);
+}
+
+bool GameMc::mayAskCharge() const {
+  if (!hintRequest_) traceInfo("engine", "a charged hint is offered only on a press of the hint button");
+  return hintRequest_;
 }
 
 void GameMc::HintCountFun1() {
@@ -156,6 +165,7 @@ bool GameMc::runRoomScan(const RoomScan& scan) {
     Host* h = host();
     std::string key = std::to_string(h ? h->ssst : 0) + std::to_string(k);
     if (h && !shownId(h->SarrShownHint, key)) {
+      if (!mayAskCharge()) return true;
       h->deductHint1PuzzleCoins(guarded1(self(), [this](bool ok) { funHintCallBackFunction(ok); }),
                                 h->ssst, k, 0);
     } else {
@@ -254,12 +264,13 @@ void GameMc::showHint() {
 }
 
 std::string GameMc::hintWayBackRoom() {
-  if (inInnerView() && !lastobj.empty())
+  if (options_.hints.wayBackShowsItem && inInnerView() && !lastobj.empty())
     if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
   return backFrame1;
 }
 
 void GameMc::hintCardShown(MovieClip&) {
+  if (!options_.hints.cardHidesMessage) return;
   if (auto m = clip("Mtxt")) m->setVisible(false);
 }
 
@@ -507,6 +518,7 @@ void GameMc::ShowHintCheckzoom() {
     showHint();
     return;
   }
+  if (!mayAskCharge()) return;
   h->deductHint1PuzzleCoins(guarded1(self(), [this](bool ok) { funHintCallBackFunction(ok); }),
                             h->ssst, zoomID, ComeId);
 }

@@ -229,6 +229,13 @@ struct FrameOptions {
   double coinRefreshDelayMs = 400;
 };
 
+// The scene step every view runs on entry (engine/scenes.h).
+struct SceneOptions {
+  double messageMs = 2500;         // how long an entry message shows
+  bool clearsGlows = false;        // entering any view clears the hint glows first
+  bool innerHidesMessage = false;  // inner views hide the message as rooms do
+};
+
 // The saved-game marker.
 struct SaveOptions {
   Marker marker{};
@@ -294,6 +301,9 @@ struct HintOptions {
   // when the item's slot comes before the slot on the fourth area `Hhit4` (`mchitcheck`); false:
   // before a slot seen in the three view areas.
   bool scrollArrowByFourthArea = false;
+  // A way-back hint shown from an inner view shows the examined item's slot again first.
+  bool wayBackShowsItem = true;
+  bool cardHidesMessage = true;  // a hint card once shown hides the message
   double pointerGlowDelayMs = 0;       // the close-up pointer's glow, after this long (0: at once)
   bool pointerResetsHintKind = false;  // the close-up pointer resets the kind of the last hint
 };
@@ -313,6 +323,7 @@ struct EngineOptions {
   StripOptions strip{};
   PickUpOptions pickUp{};
   NavOptions nav{};
+  SceneOptions scenes{};
   FrameOptions frames{};
   SaveOptions save{};
   ClockOptions clock{};

@@ -80,6 +80,9 @@ engine::EngineOptions GameMc_1::levelOptions() {
              },
              .buttonWhen = engine::all(engine::T("tutovar")),  // the tutorial gives its hints
              .freeWhen = engine::all(engine::F("tutovar")),
+             // A way-back hint leaves the slot, a card the message as they are.
+             .wayBackShowsItem = false,
+             .cardHidesMessage = false,
              .pointerResetsHintKind = true};
   o.skips.walkthroughLink = "https://video.lanternfold.example/watch?v=level1-walkthrough";
   return o;

@@ -32,8 +32,6 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   void dropEnded(bool matched) override;
 
   // ---- hints ----
-  std::string hintWayBackRoom() override { return backFrame1; }  // the slot stays as it is
-  void hintCardShown(MovieClip&) override {}                     // the message stays as it is
 
   // ---- level 1's own ----
   void notice(int n) override { message(n); }

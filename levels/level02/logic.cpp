@@ -44,6 +44,7 @@ engine::EngineOptions engineOptions() {
            .subCloseName = "",
            .roomAliases = {{"bmain2", "main2"}},
            .extraSceneNames = {"zoom60"}};  // zoom60 opens without listing its room hint as seen
+  o.scenes = {.messageMs = 3500, .clearsGlows = true};
   o.frames.start.clearsBackFrame = true;
   o.frames.earnButtonSound = {.name = "arrowsnd", .first = true};
   o.frames.buttonSounds.menu = "ClickSnd1";
@@ -57,6 +58,9 @@ engine::EngineOptions engineOptions() {
              .glowNeedsHolder = true,
              .onePerRequest = true,
              .scrollArrowByFourthArea = true,
+             // A way-back hint leaves the slot, a card the message as they are.
+             .wayBackShowsItem = false,
+             .cardHidesMessage = false,
              .pointerGlowDelayMs = 20};
   for (const auto& h : kHandPaths) {
     engine::HandPath row{h.view, {}, h.frame};
@@ -67,16 +71,7 @@ engine::EngineOptions engineOptions() {
   return o;
 }
 
-GameMc_2::GameMc_2() : GameMcOf(engineOptions()) {}
-
-void GameMc_2::init() {
-  GameMc::init();
-  for (const auto& l : logicLabels()) {
-    if (l.frame < frameOf("main1") || l.frame >= frameOf("finalAnimation")) continue;
-    std::string label(l.label);
-    addScene(label, [this, label] { sceneScript(label); });
-  }
-}
+GameMc_2::GameMc_2() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void GameMc_2::gameFrameLevel() {
   strInventoryObject.assign(26, std::vector<std::string>(kItemNames.begin(), kItemNames.end()));
@@ -90,33 +85,14 @@ void GameMc_2::gameFrameLevel() {
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("lader"); };
 }
 
-void GameMc_2::sceneScript(const std::string& label) {
-  Data_2& d = data();
-  bool inner = label.starts_with("iner");
-  if (!inner) {
-    d.currentlabel.save(Value(label));
-    markSaved();
-  }
-  GlowVisFalseFun();
-  if (std::string_view back = backTarget(label); !back.empty()) backFrame = std::string(back);
-  engine::CondReader reader = condReader();
-  if (label.starts_with("main")) {
-    for (const auto& h : hotSpots())
-      if (h.room == label && engine::holds(h.hiddenWhen, reader))
-        if (auto spot = lookup(h.name)) spot->setVisible(false);
-    for (const auto& m : roomMarks())
-      if (m.room == label && engine::holds(m.when, reader) &&
-          static_cast<size_t>(m.index) < seeHintArr.size())
-        seeHintArr[static_cast<size_t>(m.index)] = 1;
-    // The way on to main3 is the lock of zoom26 until it is open; then the room's arrow.
-    if (label == "main2")
-      if (auto arrow = lookup("main3")) arrow->setVisible(d.puzzlesolved[17]);
-    if (auto m = clip("Mtxt")) m->setVisible(false);
-  }
-  for (const auto& s : kSeenFlags)
-    if (s.view == label) d.save(s.flag, Value(true));
-  if (label == "zoom33") skipp2();
-  if (int m = entryMessageFor(label, reader)) showMessage(m, kMessageMs);
+void GameMc_2::sceneEntered(const std::string& label) {
+  // The way on to main3 is the lock of zoom26 until it is open; then the room's arrow.
+  if (label == "main2")
+    if (auto arrow = lookup("main3")) arrow->setVisible(data().puzzlesolved[17]);
+}
+
+void GameMc_2::offerSkip(int puzzle) {
+  if (puzzle == 2) skipp2();
 }
 
 // ================================================================ hints
@@ -168,10 +144,6 @@ void GameMc_2::HintCountFun1() {
   if (row->kind == engine::HintKind::RoomPath) backGoLabel = std::string(row->room);
   endHint(engine::endOf(*row));
 }
-
-std::string GameMc_2::hintWayBackRoom() { return backFrame1; }
-
-void GameMc_2::hintCardShown(MovieClip&) {}
 
 void GameMc_2::hintInventoryShown() {}
 

@@ -19,11 +19,8 @@ class GameMc_2 : public engine::GameMcOf<Data_2> {
   // The room a room glow goes to first.
   std::string backGoLabel;
 
-  void init() override;
   void gameFrameLevel() override;
   void HintCountFun1() override;
-  std::string hintWayBackRoom() override;
-  void hintCardShown(MovieClip& card) override;
   void hintInventoryShown() override;
   void DownVisible() override;
 
@@ -37,7 +34,8 @@ class GameMc_2 : public engine::GameMcOf<Data_2> {
   using GameMc::clip;
 
  private:
-  void sceneScript(const std::string& label);
+  void sceneEntered(const std::string& label) override;
+  void offerSkip(int puzzle) override;
   bool batteryHint();
 };
 

@@ -80,7 +80,10 @@ engine::EngineOptions engineOptions() {
                            {"iner13", {}, 16},
                            {"iner15", {}, 14},
                            {"iner20", {}, 15}},
-             .listSeenCloseUps = false};
+             .listSeenCloseUps = false,
+             // A way-back hint leaves the slot, a card the message as they are.
+             .wayBackShowsItem = false,
+             .cardHidesMessage = false};
   o.skips.walkthroughLink = kWalkthroughLink;
   return o;
 }
@@ -116,7 +119,6 @@ void GameMc_3::sceneScript(const std::string& label) {
     d.currentlabel.save(Value(label));
     markSaved();
   }
-  if (label == "main1" || label == "main2") bookHintAgain();
   if (!row->back.empty()) backFrame = std::string(row->back);
   if (!row->close.empty()) lastFrame = std::string(row->close);
   if (label.starts_with("main"))
@@ -149,16 +151,6 @@ void GameMc_3::sceneScript(const std::string& label) {
   if (label == "iner22") skipp2();
 }
 
-// A hint that pointed at the unread book points at it again once back in a room.
-void GameMc_3::bookHintAgain() {
-  const Data_3& d = data();
-  if (!d.book_taken || d.book_Seen || invDisNo != 1) return;
-  invDisNo = 1;
-  ComeId = 1;
-  zoomID = kBookHintId;
-  ShowHintCheckzoom();
-}
-
 void GameMc_3::innerWindowFunc() {
   if (data().scroll_taken) visiblefalse(2);
 }
@@ -186,14 +178,6 @@ void GameMc_3::mouseOver(Event& e) {
     return;
   }
   GameMc::mouseOver(e);
-}
-
-// A hint card leaves the message as it is.
-void GameMc_3::hintCardShown(MovieClip&) {}
-
-std::string GameMc_3::hintWayBackRoom() {
-  backFrame = backFrame1;
-  return backFrame;
 }
 
 // The moving hand of a view's path row comes with the slot glow, except in iner20.

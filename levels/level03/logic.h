@@ -28,8 +28,6 @@ class GameMc_3 : public engine::GameMcOf<Data_3> {
   void innerViewClosed(const std::string& view) override;
   bool zoomFunLevel(const std::string& name) override;
   void mouseOver(Event& e) override;
-  std::string hintWayBackRoom() override;
-  void hintCardShown(MovieClip& card) override;
   void InvenHintVis() override;
 
   // The two puzzle skips and videos: the 20-tile puzzle (`nik`, skip number 3) and the 24-tile
@@ -48,7 +46,6 @@ class GameMc_3 : public engine::GameMcOf<Data_3> {
 
  private:
   void sceneScript(const std::string& label);
-  void bookHintAgain();
   void puzzleVideo(int entry);
   void skipPaid(int puzzle, bool paid);
 };

@@ -36,6 +36,7 @@ engine::EngineOptions engineOptions() {
   o.nav = {.roomAliases = {{"bmain2", "main2"}, {"bmain3", "main3"}, {"bzoom52", "zoom52"}},
            .extraSceneNames = {"zoom52", "iner8"},
            .innerViewFirstFrame = kFirstInnerFrame};
+  o.scenes.innerHidesMessage = true;
   o.frames.coinRefreshDelayMs = 50;
   o.sounds.glowSoundsOwnChannel = true;
   o.progress.steps = {3, {}};
@@ -53,16 +54,7 @@ engine::EngineOptions engineOptions() {
   return o;
 }
 
-Symbol2_1::Symbol2_1() : GameMcOf(engineOptions()) {}
-
-void Symbol2_1::init() {
-  GameMc::init();
-  for (const auto& l : logicLabels()) {
-    if (l.frame <= kGameFrame || l.frame >= frameOf("finalAnimation")) continue;
-    std::string label(l.label);
-    addScene(label, [this, label] { sceneScript(label); });
-  }
-}
+Symbol2_1::Symbol2_1() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void Symbol2_1::gameFrameLevel() {
   strInventoryObject.clear();
@@ -87,39 +79,6 @@ void Symbol2_1::congFrame() {
   GameMc::congFrame();
   if (played <= 0)
     if (auto s = textAt("score")) s->setText(kScoreAtZero);
-}
-
-void Symbol2_1::sceneScript(const std::string& label) {
-  Data_5& d = data();
-  auto hideMessage = [this] {
-    if (auto m = clip("Mtxt")) m->setVisible(false);
-  };
-  if (storesLabel(label)) {
-    d.currentlabel.save(Value(label));
-    if (label != "main1") markSaved();
-  }
-  if (std::string_view back = backTarget(label); !back.empty()) backFrame = std::string(back);
-
-  engine::CondReader reader = condReader();
-  if (label.starts_with("main")) {
-    if (label == "main1") {
-      if (d.iHit[12]) seeHintArr[5] = 1;
-      if (d.iHit[5]) seeHintArr[3] = 1;
-    }
-    if (label == "main2")
-      if (auto pointer = clip("DownHintpath_mc"))
-        if (auto arrow = lookup(d.key_taken6 ? "main1" : "main3"))
-          pointer->setPosition(arrow->x(), arrow->y());
-    for (const auto& h : hotSpots())
-      if (h.room == label && engine::holds(h.hiddenWhen, reader))
-        if (auto spot = lookup(h.name)) spot->setVisible(false);
-    hideMessage();
-  }
-  if (frameOf(label) >= kFirstInnerFrame) hideMessage();
-  if (label == "zoom17") skipp();
-  for (const auto& s : kSeenFlags)
-    if (s.view == label) d.save(s.flag, Value(true));
-  if (int m = entryMessageFor(label, reader)) showMessage(m, kMessageMs);
 }
 
 void Symbol2_1::innerViewClosed(const std::string&) {

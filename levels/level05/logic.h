@@ -20,7 +20,6 @@ class Symbol2_1 : public engine::GameMcOf<Data_5> {
  public:
   Symbol2_1();
 
-  void init() override;
   void gameFrameLevel() override;
   void gameStarted() override;
   void congFrame() override;
@@ -36,7 +35,6 @@ class Symbol2_1 : public engine::GameMcOf<Data_5> {
   void placeDoll();
 
  private:
-  void sceneScript(const std::string& label);
 };
 
 }  // namespace lf::level05

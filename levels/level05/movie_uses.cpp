@@ -16,10 +16,12 @@ MovieUses movieUses() {
   const std::string L = kLogicSymbol;
 
   u.addPath("", "gameMc");
-  for (const auto& l : logicLabels()) u.addLabel(L, std::string(l.label));
+  MovieUses scenes = engine::sceneUses(sceneRows(), L);
+  u.paths.insert(u.paths.end(), scenes.paths.begin(), scenes.paths.end());
+  u.labels.insert(u.labels.end(), scenes.labels.begin(), scenes.labels.end());
+  for (const char* l : {"finalAnimation", "cong", "iner8"}) u.addLabel(L, l);
 
-  // Rooms: hot spots and arrows.
-  for (const auto& h : hotSpots()) u.addPath(L, std::string(h.name), std::string(h.room));
+  // The arrows between the rooms.
   u.addPath(L, "main2", "main1");
   u.addPath(L, "main3", "main1");
   u.addPath(L, "main1", "main2");
@@ -28,12 +30,11 @@ MovieUses movieUses() {
   u.addPath(L, "bmain2", "main3");
   u.addPath(L, "main1", "iner8");
 
-  // Back buttons, inner-view close buttons, the message clip.
-  for (const auto& l : logicLabels()) {
-    std::string v(l.label);
-    if (!backTarget(v).empty() && v != "zoom20") u.addPath(L, "downbtn", v);
-    if (l.frame >= kFirstInnerFrame && l.frame < kFirstInnerFrame + 7) u.addPath(L, "closeBtn1", v);
-    if (l.frame >= kGameFrame && l.frame <= frameOf("iner8")) u.addPath(L, "Mtxt", v);
+  // The inner views' close buttons, and the message every room and view hides or shows.
+  for (int k = 1; k <= 8; ++k) {
+    std::string v = "iner" + std::to_string(k);
+    if (k <= 7) u.addPath(L, "closeBtn1", v);
+    u.addPath(L, "Mtxt", v);
   }
   u.addPath("Message5", "txt", "4");
   u.addPath("Message5", "txt", "5");

@@ -1,116 +1,69 @@
 #include "levels/level05/scenes.h"
 
-#include <string>
-#include <vector>
-
 namespace lf::level05 {
 
-namespace {
-
-constexpr std::array<HotSpot, 21> kHotSpots{{
-    {"main1", "zoom177", all(T("num1_Corrected"))},
-    {"main1", "zoom8", all(T("candle_taken"))},
-    {"main1", "zoom52", all(T("C_taken1"))},
-    {"main1", "zoom3", all(T("num3_Corrected"))},
-    {"main1", "zoom6", all(T("C_taken3"), T("key_taken"))},
-    {"main1", "zoom10", all(T("num6_Corrected"))},
-    {"main1", "zoom13", all(T("doller_taken"))},
-    {"main1", "zoom15", all(T("weight_taken"), T("lap_taken"))},
-    {"main1", "zoom17", all(T("magnet_taken"))},
-    {"main1", "zoom19", all(T("i20_Hit"))},
-    {"main2", "zoom5", always()},  // not reachable from the room
-    {"main2", "zoom7", all(T("mag_taken"))},
-    {"main2", "zoom2", all(T("C_taken2"), T("book_taken"))},
-    {"main2", "zoom11", all(T("C_taken4"))},
-    {"main2", "zoom9", all(T("fire_Stick"))},
-    {"main3", "zoom1", all(T("num2_Corrected"))},
-    {"main3", "zoom14", all(T("dolla_taken"))},
-    {"main3", "zoom12", all(T("num13_Corrected"))},
-    {"main3", "zoom4", all(T("stick_taken"), T("paper_taken"))},
-    {"main3", "zoom16", all(T("key_taken3"))},
-    {"main3", "zoom18", all(T("key_taken6"))},
-}};
-
-struct Back {
-  std::string_view view;
-  std::string_view target;
-};
-constexpr Back kBacks[] = {
-    {"main2", "main1"},   {"main3", "main1"},  {"zoom52", "main1"}, {"zoom1", "main3"},
-    {"zoom2", "main2"},   {"zoom3", "main1"},  {"zoom4", "main3"},  {"zoom5", "main2"},
-    {"zoom6", "main1"},   {"zoom7", "main2"},  {"zoom8", "main1"},  {"zoom9", "main2"},
-    {"zoom10", "main1"},  {"zoom11", "main2"}, {"zoom12", "main3"}, {"zoom13", "main1"},
-    {"zoom14", "main3"},  {"zoom15", "main1"}, {"zoom16", "main3"}, {"zoom17", "main1"},
-    {"zoom18", "main3"},  {"zoom19", "main1"}, {"zoom177", "main1"}, {"zoom20", "zoom52"},
-};
-
-constexpr std::array<EntryMessage, 13> kEntryMessages{{
-    {"zoom52", 4, all(F("emiseen"))},
-    {"zoom2", 4, all(F("D1_Move"))},
-    {"zoom4", 4, all(F("i5_Hit"))},
-    {"zoom6", 4, any(F("winter_Seen"), F("win_Seen"))},
-    {"zoom7", 4, all(F("key_Seen"))},
-    {"zoom11", 4, all(F("i12_Hit"))},
-    {"zoom13", 4, all(F("num12_Corrected"))},
-    {"zoom14", 5, all(F("i14_Hit"))},
-    {"zoom15", 4, any(F("P1_Seen"), F("P2_Seen"), F("P3_Seen"), F("P4_Seen"))},
-    {"zoom16", 5, all(T("Deer_Move"), F("i16_Hit"))},
-    {"zoom17", 4, all(F("paper_Seen"))},
-    {"zoom18", 5, all(F("i19_Hit"))},
-    {"zoom19", 5, all(F("i20_Hit"))},
-}};
-
-const std::vector<LabelFrame>& labels() {
-  static const std::vector<LabelFrame> t = [] {
-    static std::vector<std::string> names;  // owns the generated label texts
-    names.reserve(32);
-    std::vector<LabelFrame> r = {{"start", 1},   {"inst", 11},  {"game", kGameFrame},
-                                 {"main1", 20},  {"main2", 21}, {"main3", 22},
-                                 {"zoom52", 23}, {"zoom20", 43}, {"zoom177", 44}};
-    for (int k = 1; k <= 19; ++k) {
-      names.push_back("zoom" + std::to_string(k));
-      r.push_back({names.back(), 23 + k});
-    }
-    for (int k = 1; k <= 8; ++k) {
-      names.push_back("iner" + std::to_string(k));
-      r.push_back({names.back(), kFirstInnerFrame - 1 + k});
-    }
-    r.push_back({"finalAnimation", 86});
-    r.push_back({"cong", kCongFrame});
-    return r;
-  }();
-  return t;
-}
-
-}  // namespace
-
-std::span<const LabelFrame> logicLabels() { return labels(); }
-
-int frameOf(std::string_view label) {
-  for (const auto& l : labels())
-    if (l.label == label) return l.frame;
-  return 0;
-}
-
-std::span<const HotSpot> hotSpots() { return kHotSpots; }
-
-std::string_view backTarget(std::string_view view) {
-  for (const auto& b : kBacks)
-    if (b.view == view) return b.target;
-  return {};
-}
-
-bool storesLabel(std::string_view view) {
-  int f = frameOf(view);
-  return f >= 20 && f < kFirstInnerFrame;
-}
-
-std::span<const EntryMessage> entryMessages() { return kEntryMessages; }
-
-int entryMessageFor(std::string_view view, const engine::CondReader& r) {
-  for (const auto& m : entryMessages())
-    if (m.view == view && engine::holds(m.shownWhen, r)) return m.message;
-  return 0;
+engine::SceneRows sceneRows() {
+  // A message shown on entry while its condition holds (frame 4 or 5 of Mtxt).
+  auto says = [](int frame, Cond when) {
+    return std::vector<engine::EntryMessage>{{.frame = frame, .when = when}};
+  };
+  return {
+      // The first room is the resume point but writes no saved marker.
+      {.label = "main1",
+       .writesSaved = false,
+       .spots = {{.spot = "zoom177", .hiddenWhen = all(T("num1_Corrected"))},
+                 {.spot = "zoom8", .hiddenWhen = all(T("candle_taken"))},
+                 {.spot = "zoom52", .hiddenWhen = all(T("C_taken1"))},
+                 {.spot = "zoom3", .hiddenWhen = all(T("num3_Corrected"))},
+                 {.spot = "zoom6", .hiddenWhen = all(T("C_taken3"), T("key_taken"))},
+                 {.spot = "zoom10", .hiddenWhen = all(T("num6_Corrected"))},
+                 {.spot = "zoom13", .hiddenWhen = all(T("doller_taken"))},
+                 {.spot = "zoom15", .hiddenWhen = all(T("weight_taken"), T("lap_taken"))},
+                 {.spot = "zoom17", .hiddenWhen = all(T("magnet_taken"))},
+                 {.spot = "zoom19", .hiddenWhen = all(T("i20_Hit"))}},
+       // Hint entries 5 (zoom10) and 3 (zoom3) are done once their items were used.
+       .marks = {{.index = 5, .when = all(T("i12_Hit"))}, {.index = 3, .when = all(T("i5_Hit"))}}},
+      // The way-back hint of main2 points at main1 once the exit key is found.
+      {.label = "main2",
+       .room = "main1",
+       .spots = {{.spot = "zoom5", .hiddenWhen = always()},  // not reachable from the room
+                 {.spot = "zoom7", .hiddenWhen = all(T("mag_taken"))},
+                 {.spot = "zoom2", .hiddenWhen = all(T("C_taken2"), T("book_taken"))},
+                 {.spot = "zoom11", .hiddenWhen = all(T("C_taken4"))},
+                 {.spot = "zoom9", .hiddenWhen = all(T("fire_Stick"))}},
+       .backHint = engine::BackHint{
+           .doneWhen = all(T("key_taken6")), .whenDone = "main1", .otherwise = "main3"}},
+      {.label = "main3",
+       .room = "main1",
+       .spots = {{.spot = "zoom1", .hiddenWhen = all(T("num2_Corrected"))},
+                 {.spot = "zoom14", .hiddenWhen = all(T("dolla_taken"))},
+                 {.spot = "zoom12", .hiddenWhen = all(T("num13_Corrected"))},
+                 {.spot = "zoom4", .hiddenWhen = all(T("stick_taken"), T("paper_taken"))},
+                 {.spot = "zoom16", .hiddenWhen = all(T("key_taken3"))},
+                 {.spot = "zoom18", .hiddenWhen = all(T("key_taken6"))}}},
+      {.label = "zoom20", .room = "zoom52"},  // the lock behind the cupboard's close-up
+      {.label = "zoom52", .messages = says(4, all(F("emiseen")))},
+      {.label = "zoom2", .messages = says(4, all(F("D1_Move")))},
+      {.label = "zoom4", .messages = says(4, all(F("i5_Hit")))},
+      {.label = "zoom5", .seen = {"winter_Seen"}},
+      {.label = "zoom6", .messages = says(4, any(F("winter_Seen"), F("win_Seen")))},
+      {.label = "zoom7", .messages = says(4, all(F("key_Seen")))},
+      {.label = "zoom11", .messages = says(4, all(F("i12_Hit")))},
+      {.label = "zoom13", .messages = says(4, all(F("num12_Corrected")))},
+      {.label = "zoom14", .messages = says(5, all(F("i14_Hit")))},
+      {.label = "zoom15",
+       .messages = says(4, any(F("P1_Seen"), F("P2_Seen"), F("P3_Seen"), F("P4_Seen")))},
+      {.label = "zoom16", .messages = says(5, all(T("Deer_Move"), F("i16_Hit")))},
+      // The rings' close-up offers their skip.
+      {.label = "zoom17", .messages = says(4, all(F("paper_Seen"))), .skip = 1},
+      {.label = "zoom18", .messages = says(5, all(F("i19_Hit")))},
+      {.label = "zoom19", .messages = says(5, all(F("i20_Hit")))},
+      {.label = "zoom177", .seen = {"emiseen"}},
+      {.label = "iner1", .seen = {"win_Seen"}},
+      {.label = "iner2", .seen = {"key_Seen"}},
+      {.label = "iner5", .seen = {"P4_Seen", "P1_Seen", "P2_Seen", "P3_Seen"}},
+      {.label = "iner7", .seen = {"paper_Seen"}},
+  };
 }
 
 }  // namespace lf::level05

@@ -231,37 +231,30 @@ void installTables(engine::GameMc& mc) {
   mc.hintLists = &hints;
 }
 
-// The scene scripts, for either engine.
-void installScenes(engine::GameMc& mc) {
-  Data_30& d = dataOf(mc);
-  mc.addScene("main1", [&mc, &d] {
-    mc.roomScene("main1");
-    if (d.key_taken && d.coin_taken[1]) {
-      if (auto z = mc.child("zoom1")) z->setVisible(false);
-      mc.seeHintArr[1] = 1;
-    }
-    if (d.paper_taken) {
-      if (auto z = mc.child("zoom2")) z->setVisible(false);
-      mc.seeHintArr[2] = 1;
-    }
-  });
-  mc.addScene("main2", [&mc, &d] {
-    mc.roomScene("main2");
-    if (d.battery_hit && d.coin_taken[2]) mc.seeHintArr[3] = 1;
-  });
-  mc.addScene("zoom1", [&mc] { mc.closeUpScene("zoom1", "main1"); });
-  mc.addScene("zoom2", [&mc, &d] {
-    mc.closeUpScene("zoom2", "main1");
-    if (!d.box_hit) mc.showMessage(4, 2500);
-  });
-  mc.addScene("zoom3", [&mc] {
-    mc.closeUpScene("zoom3", "main2");
-    mc.skipp();
-  });
-  mc.addScene("iner1", [&mc, &d] {
-    if (auto view = mc.child("paperView"))
-      view->on(ev::Click, [&d](Event&) { d.paper_Seen.save(true); });
-  });
+// The views, for either engine: main1 hides a close-up once its items are taken, main2 marks
+// its close-up seen once the door is open and the coin taken, "zoom2" tells of the box while
+// it is shut, "zoom3" offers the door's skip.
+engine::SceneRows sceneRows() {
+  using engine::T;
+  return {
+      {.label = "main1",
+       .spots = {{.spot = "zoom1", .hiddenWhen = all(T("key_taken"), T("coin_taken1"))},
+                 {.spot = "zoom2", .hiddenWhen = all(T("paper_taken"))}},
+       .marks = {{.index = 1, .when = all(T("key_taken"), T("coin_taken1"))},
+                 {.index = 2, .when = all(T("paper_taken"))}}},
+      {.label = "main2",
+       .spots = {{.spot = "zoom3"}},
+       .marks = {{.index = 3, .when = all(T("battery_hit"), T("coin_taken2"))}}},
+      {.label = "zoom2", .messages = {{.frame = 4, .when = all(F("box_hit"))}}},
+      {.label = "zoom3", .skip = 1},
+  };
+}
+
+// The paper of the inner view is read by a tap on it.
+void paperViewEntered(engine::GameMc& mc, const std::string& label) {
+  if (label != "iner1") return;
+  if (auto view = mc.child("paperView"))
+    view->on(ev::Click, [&mc](Event&) { dataOf(mc).paper_Seen.save(true); });
 }
 
 void fillNames(engine::GameMc& mc) {
@@ -285,6 +278,7 @@ engine::EngineOptions newerLevelOptions() {
 }  // namespace
 
 GameMc_30::GameMc_30() : GameMcOf<Data_30>(levelOptions()) {
+  scenes = sceneRows();
   installTables(*this);
   taskRules = {
       {1, [](engine::GameMc& mc) { return mc.state().flag("battery_taken"); }},
@@ -292,20 +286,17 @@ GameMc_30::GameMc_30() : GameMcOf<Data_30>(levelOptions()) {
   };
 }
 
-void GameMc_30::init() {
-  GameMc::init();
-  installScenes(*this);
-}
+void GameMc_30::sceneEntered(const std::string& label) { paperViewEntered(*this, label); }
 
 void GameMc_30::gameFrameLevel() { fillNames(*this); }
 
 
-GameMc_30n::GameMc_30n() : NewerGameMcOf<Data_30>(newerLevelOptions()) { installTables(*this); }
-
-void GameMc_30n::init() {
-  GameMc::init();
-  installScenes(*this);
+GameMc_30n::GameMc_30n() : NewerGameMcOf<Data_30>(newerLevelOptions()) {
+  scenes = sceneRows();
+  installTables(*this);
 }
+
+void GameMc_30n::sceneEntered(const std::string& label) { paperViewEntered(*this, label); }
 
 void GameMc_30n::gameFrameLevel() { fillNames(*this); }
 
@@ -342,12 +333,11 @@ MovieUses uses() {
   auto add = [&u](std::string path, std::string at) {
     u.paths.push_back({"GameMc_30", std::move(path), std::move(at)});
   };
-  for (const char* l : {"main1", "main2", "zoom1", "zoom2", "zoom3", "iner1"})
-    u.labels.push_back({"GameMc_30", l});
-  add("zoom1", "main1");
-  add("zoom2", "main1");
+  MovieUses scenes = engine::sceneUses(sceneRows(), "GameMc_30");
+  u.paths.insert(u.paths.end(), scenes.paths.begin(), scenes.paths.end());
+  u.labels.insert(u.labels.end(), scenes.labels.begin(), scenes.labels.end());
+  u.labels.push_back({"GameMc_30", "iner1"});
   add("main2", "main1");
-  add("zoom3", "main2");
   add("main1", "main2");
   add("keyObj.oc", "zoom1");
   add("coinObj1.oc", "zoom1");

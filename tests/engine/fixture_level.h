@@ -54,16 +54,16 @@ class Data_30 : public engine::NewerState {
 class GameMc_30 : public engine::GameMcOf<Data_30> {
  public:
   GameMc_30();
-  void init() override;
   void gameFrameLevel() override;
+  void sceneEntered(const std::string& label) override;
 };
 
 // The same level on the newer engine variant: one task (the door), free hints, the end clip.
 class GameMc_30n : public engine::NewerGameMcOf<Data_30> {
  public:
   GameMc_30n();
-  void init() override;
   void gameFrameLevel() override;
+  void sceneEntered(const std::string& label) override;
 };
 
 class containermc_30 : public engine::ContainerMc {};

@@ -359,5 +359,53 @@ TEST(engine_hints, the_button_and_the_charge_follow_their_conditions) {
   EXPECT_FALSE(h.mc().child("DownHintpath_mc")->visible());
 }
 
+// A declined charge stays declined: entering rooms and views asks nothing, a hint that level
+// code raises outside a press of the button opens no panel, and only the button asks again.
+TEST(engine_hints, a_declined_paid_hint_comes_back_only_on_the_button) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Battery, Key}, "zoom2", flags({"key_taken", "battery_taken"})));
+  ASSERT_TRUE(hint(h));
+  ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+  h.shell().answerHint(false);
+  ASSERT_TRUE(h.run("tap " + mc("downbtn") + "\ntap " + mc("main2") + "\ntap " + mc("main1") +
+                    "\ntap " + mc("zoom2")));
+  EXPECT_EQ(h.label(), "zoom2");
+  h.mc().endHint(engine::HintEnd::inventory(Key, 10));  // as a scene script would
+  h.mc().endHint(engine::HintEnd::wayBack("main1", 1, 3501));
+  EXPECT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_FALSE(h.shell().hintPanelShown());
+  ASSERT_TRUE(hint(h));
+  EXPECT_EQ(h.shell().hintRequests.size(), 2u);
+  EXPECT_TRUE(h.shell().hintPanelShown());
+}
+
+// A way-back hint whose charge is declined leaves the back arrow where the view leads; the
+// paid hint takes the player to the hint's room.
+TEST(engine_hints, a_declined_way_back_hint_keeps_the_back_arrow) {
+  using namespace engine;
+  static constexpr HintRow kZoom3[] = {hintPath(always(), 2, 3502, "main1")};
+  static constexpr HintListPlan kPlans[] = {{.label = "zoom3", .own = kZoom3}};
+  static const HintLists kLists(kPlans);
+
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({}, "zoom3"));
+  h.mc().hintLists = &kLists;
+  ASSERT_TRUE(hint(h));
+  ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.shell().hintRequests[0].kind, 2);
+  h.shell().answerHint(false);
+  h.advance(600);
+  EXPECT_EQ(h.label(), "zoom3");
+  ASSERT_TRUE(h.run("tap " + mc("downbtn")));
+  EXPECT_EQ(h.label(), "main2");
+
+  ASSERT_TRUE(h.run("tap " + mc("zoom3")));
+  ASSERT_TRUE(hint(h));
+  h.shell().answerHint(true);
+  h.advance(600);
+  EXPECT_EQ(h.label(), "main1");
+  EXPECT_TRUE(h.mc().child("BGHintpath_mc")->visible());
+}
+
 }  // namespace
 }  // namespace lf::enginetest

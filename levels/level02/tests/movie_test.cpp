@@ -23,8 +23,9 @@ MovieUses levelUses() {
   const std::string L = kLogicSymbol;
   auto path = [&](std::string p, std::string at = {}) { u.paths.push_back({L, p, at}); };
   u.paths.push_back({"", "gameMc", ""});
-  for (const auto& l : logicLabels()) u.labels.push_back({L, std::string(l.label)});
-  for (const auto& h : hotSpots()) path(std::string(h.name), std::string(h.room));
+  MovieUses scenes = engine::sceneUses(sceneRows(), L);
+  u.paths.insert(u.paths.end(), scenes.paths.begin(), scenes.paths.end());
+  u.labels.insert(u.labels.end(), scenes.labels.begin(), scenes.labels.end());
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k) {
     std::string_view room = k <= 23 ? "main1" : (k <= 31 ? "main2" : "main3");
     path(std::string(kCloseUpOrder[k]), std::string(room));
@@ -77,15 +78,6 @@ TEST(level02_movie, object_rows_fit_their_timelines) {
   MovieLoad load = movie();
   ASSERT_TRUE(load) << load.error;
   EXPECT_EQ(engine::objectFrameFaults(*load.movie, objectRows()), std::vector<std::string>{});
-}
-
-// The labels of the logic clip stand where the level's scene table puts them.
-TEST(level02_movie, scene_frames_match_the_scene_table) {
-  MovieLoad load = movie();
-  ASSERT_TRUE(load) << load.error;
-  const SymbolInfo* logic = load.movie->symbol(kLogicSymbol);
-  ASSERT_TRUE(logic);
-  for (const auto& l : logicLabels()) EXPECT_EQ(logic->frameOf(l.label), l.frame) << l.label;
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "engine/scenes.h"
+
+#include <set>
+
+namespace lf::engine {
+
+namespace {
+// "main" followed by digits: a view with a back button leads back to a room; one entered from
+// a close-up may return by its close button instead.
+bool isRoomLabel(std::string_view l) {
+  if (l.size() <= 4 || l.substr(0, 4) != "main") return false;
+  for (char c : l.substr(4))
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+}  // namespace
+
+const SceneRow* sceneRow(const SceneRows& rows, std::string_view label) {
+  for (const auto& r : rows)
+    if (r.label == label) return &r;
+  return nullptr;
+}
+
+std::string backTargetOf(const SceneRows& rows, std::string_view label) {
+  if (const SceneRow* own = sceneRow(rows, label); own && !own->room.empty()) return own->room;
+  for (const auto& r : rows)
+    for (const auto& s : r.spots)
+      if (s.spot == label) return r.label;
+  return {};
+}
+
+MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol) {
+  MovieUses u;
+  std::set<std::string> labels;
+  auto label = [&](const std::string& l) {
+    if (!l.empty() && labels.insert(l).second) u.addLabel(logicSymbol, l);
+  };
+  for (const auto& r : rows) {
+    label(r.label);
+    label(r.room);
+    label(r.close);
+    for (const auto& s : r.spots) {
+      label(s.spot);
+      u.addPath(logicSymbol, s.spot, r.label);
+    }
+    if (isRoomLabel(backTargetOf(rows, r.label))) u.addPath(logicSymbol, "downbtn", r.label);
+    if (!r.messages.empty()) u.addPath(logicSymbol, "Mtxt", r.label);
+    if (r.backHint) {
+      u.addPath(logicSymbol, r.backHint->whenDone, r.label);
+      u.addPath(logicSymbol, r.backHint->otherwise, r.label);
+      u.addPath(logicSymbol, "DownHintpath_mc", r.label);
+    }
+  }
+  // A close-up that only a room's spots name has the room's back button.
+  for (const auto& r : rows)
+    for (const auto& s : r.spots)
+      if (!sceneRow(rows, s.spot)) u.addPath(logicSymbol, "downbtn", s.spot);
+  return u;
+}
+
+}  // namespace lf::engine

@@ -1,0 +1,86 @@
+// Scene rows: what entering a view of the logic clip does. Every label between "game" and
+// "finalAnimation" runs the engine's scene step; a level writes one row for each view that
+// does more than the default, and the room rows list the hot spots they hold.
+//
+//   {.label = "main1",
+//    .spots = {{.spot = "zoom8", .hiddenWhen = all(T("candle_taken"))},  // the candle's shelf
+//              {.spot = "zoom9"}}},                                       // never hidden
+//   {.label = "zoom20", .room = "zoom52"},   // entered from a close-up, not from a room
+//   {.label = "zoom6", .messages = {{.frame = 4, .when = all(F("key_Seen"))}}},
+//
+// The step, in order: the skip the view offers, the resume point (`currentlabel` and the
+// saved marker), the back target, the close target, the message hidden in rooms, the room's
+// hot spots hidden by their conditions, the hint-order marks, the way-back hint's place, the
+// seen flags, the first entry message whose condition holds, then the level's hook
+// `sceneEntered`.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/conditions.h"
+#include "platform/movie/movie.h"
+
+namespace lf::engine {
+
+// A hot spot of a room: the close-up it opens by name. The room hides it for good while
+// `hiddenWhen` holds (never when unset); the close-up's back button leads to this room unless
+// the close-up's own row names another.
+struct SceneSpot {
+  std::string spot;
+  std::optional<Cond> hiddenWhen{};
+};
+
+// Frame `frame` of `Mtxt`, shown on entry for `ms` (0: the level's `scenes.messageMs`) while
+// `when` holds.
+struct EntryMessage {
+  int frame = 0;
+  double ms = 0;
+  Cond when{};
+};
+
+// Hint-order entry `index` is marked seen (the room scan skips it) while `when` holds.
+struct HintMark {
+  int index = 0;
+  Cond when{};
+};
+
+// Where a room's way-back hint (`DownHintpath_mc`) stands: on the button `whenDone` once
+// `doneWhen` holds, else on `otherwise`.
+struct BackHint {
+  Cond doneWhen{};
+  std::string whenDone;
+  std::string otherwise;
+};
+
+struct SceneRow {
+  std::string label;
+  // Where the back button ("downbtn") leads; empty: the room whose spots name this view.
+  std::string room{};
+  std::string close{};  // where the close button leads from this view (empty: unchanged)
+  // Stores the label as the resume point; empty: rooms and close-ups do, inner views do not.
+  std::optional<bool> storesLabel{};
+  bool writesSaved = true;              // with the label, the saved marker is written
+  std::vector<std::string> seen{};      // flags set and saved on entry
+  std::vector<EntryMessage> messages{};  // the first that holds is shown
+  std::vector<SceneSpot> spots{};        // a room's hot spots
+  std::vector<HintMark> marks{};
+  std::optional<BackHint> backHint{};
+  int skip = 0;  // the puzzle skip the view offers on entry (`offerSkip`); 0: none
+};
+
+using SceneRows = std::vector<SceneRow>;
+
+// The row of `label`; nullptr when the view has none.
+const SceneRow* sceneRow(const SceneRows& rows, std::string_view label);
+
+// Where the back button of `label` leads: its row's room, else the room whose spots hold it.
+std::string backTargetOf(const SceneRows& rows, std::string_view label);
+
+// What a movie must hold for the rows of the logic clip `logicSymbol`: every labelled view,
+// each room's hot spots on its frame, the back button on each view that leads back to a room
+// and the message clip on each view that shows one.
+MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol);
+
+}  // namespace lf::engine
