@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -295,6 +296,7 @@ class GameMc : public MovieClip {
   // The inventory hint's pointer resting on its target: hidden and put back at the player's
   // next press or after `kHandRestMs`.
   std::weak_ptr<DisplayObject> handSpot_;
+  std::optional<Point> downHome_;  // where the movie puts the back button's glow
   bool handResting_ = false;
   uint64_t handRestRun_ = 0;
   void endHandRest();

@@ -22,6 +22,14 @@ HelpCallback guarded1(const std::shared_ptr<DisplayObject>& self, std::function<
   };
 }
 
+// Shown on the stage: it and every container above it visible.
+bool showing(const DisplayObjectPtr& o) {
+  if (!o || !o->visible() || !o->onStage()) return false;
+  for (auto* up = o->parent(); up; up = up->parent())
+    if (!up->visible()) return false;
+  return true;
+}
+
 void deaf(const DisplayObjectPtr& o) {
   if (!o) return;
   o->setMouseEnabled(false);
@@ -307,7 +315,20 @@ void GameMc::DummyHandVis() {
                             }));
 }
 
-void GameMc::DownVisible() { showHintPath("DownHintpath_mc", 0, Glow::OnPath); }
+void GameMc::DownVisible() {
+  auto p = showHintPath("DownHintpath_mc", 0, Glow::OnPath);
+  if (!p || !p->parent()) return;
+  // The glow goes round the back button where this view places it; a view without one keeps
+  // the glow where the movie puts it.
+  if (!downHome_) downHome_ = Point{p->x(), p->y()};
+  p->setPosition(downHome_->x, downHome_->y);
+  auto back = clip("downbtn");
+  if (!showing(back)) return;
+  const Rect b = back->stageBounds(), g = p->stageBounds();
+  const Point want = p->parent()->globalToLocal({b.x + b.width / 2, b.y + b.height / 2});
+  const Point now = p->parent()->globalToLocal({g.x + g.width / 2, g.y + g.height / 2});
+  p->setPosition(p->x() + want.x - now.x, p->y() + want.y - now.y);
+}
 
 void GameMc::InventoryDisplay() {
   GetFin = false;
@@ -439,16 +460,6 @@ DisplayObjectPtr GameMc::useTargetOf(int item) {
   }
   return nullptr;
 }
-
-namespace {
-// Shown on the stage: it and every container above it visible.
-bool showing(const DisplayObjectPtr& o) {
-  if (!o || !o->visible() || !o->onStage()) return false;
-  for (auto* up = o->parent(); up; up = up->parent())
-    if (!up->visible()) return false;
-  return true;
-}
-}  // namespace
 
 DisplayObjectPtr GameMc::inventoryHintPointer() const {
   auto spot = handSpot_.lock();

@@ -9,6 +9,7 @@
 #include "app/script/level_commands.h"
 #include "engine/document.h"
 #include "levels/shipped.h"
+#include "platform/display/stage.h"
 #include "shell/economy/economy.h"
 #include "shell/frame/screens/screens.h"
 
@@ -445,7 +446,9 @@ void Walkthrough::segment(size_t index) {
 }
 
 void Walkthrough::checkHint(const HintPoint& p) {
-  const std::string where = hintFile(level_).filename().string() + ":" + std::to_string(p.line);
+  const std::filesystem::path file = hintFile(level_);
+  const std::string where = (file.parent_path().filename() / file.filename()).string() + ":" +
+                            std::to_string(p.line);
   runLines(p.go, where + " go");
   if (::testing::Test::HasFatalFailure()) return;
   host_->beforeHint();
@@ -468,6 +471,18 @@ void Walkthrough::checkHint(const HintPoint& p) {
   charges_.push_back({host_->label(), p.charge, coins});
   runLines(p.expect, where + " expect");
   if (::testing::Test::HasFatalFailure()) return;
+  // A hint that points says where it ends: its row checks that against the clip it means.
+  if (host_->hosted() && p.expect.find("assert-hint-ends") == std::string::npos)
+    if (auto marker = host_->logic().hintMarker()) {
+      const Rect m = marker->stageBounds();
+      const double x = m.x + m.width / 2, y = m.y + m.height / 2;
+      std::string under = "nothing";
+      if (Stage* stage = marker->stage())
+        if (auto o = stage->objectUnder(x, y, marker.get())) under = o->describe();
+      ADD_FAILURE() << where << ": the hint points with " << marker->name() << " to (" << x
+                    << ", " << y << "), on " << under
+                    << ", but its row does not check where it ends (assert-hint-ends PATH)";
+    }
   runLines(p.back, where + " back");
 }
 
