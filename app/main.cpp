@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <cctype>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +53,7 @@ struct Options {
   fs::path storage;
   std::string server;
   std::string publisherKey;
+  fs::path caFile;
   double fps = 30;
   fs::path snapshotDir;
   std::string window = "800x480";
@@ -164,6 +166,15 @@ int main(int argc, char** argv) {
   Options o;
   o.storage = defaultStorage();
   CLI::App cli{"Lanternfold: the game in a window, or headless with scripted input."};
+  // A range check alone lets NaN through (every comparison with it is false).
+  const CLI::Validator finite(
+      [](std::string& text) {
+        double v = 0;
+        return CLI::detail::lexical_cast(text, v) && std::isfinite(v)
+                   ? std::string()
+                   : "'" + text + "' is not a finite number";
+      },
+      "FINITE");
   cli.add_flag("--headless", o.headless,
                "No window: a virtual clock, no sound device, input from --script");
   cli.add_option("--script", o.script, "Headless input script (one step a line)")
@@ -172,7 +183,11 @@ int main(int argc, char** argv) {
   cli.add_option("--server", o.server, "Content server base address");
   cli.add_option("--publisher-key", o.publisherKey,
                  "Publisher key (hex) that downloaded level files are checked against");
+  cli.add_option("--ca-file", o.caFile,
+                 "PEM certificates an https --server is trusted by, in place of the system's")
+      ->check(CLI::ExistingFile);
   cli.add_option("--fps", o.fps, "Display frame rate")
+      ->check(finite)
       ->check(CLI::Range(1.0, 240.0))
       ->capture_default_str();
   cli.add_option("--snapshot-dir", o.snapshotDir, "Folder for the script's snapshots");
@@ -186,6 +201,7 @@ int main(int argc, char** argv) {
   cli.add_option("--quit-after-ms", o.quitAfterMs,
                  "Quit after this long (window: real time; headless: virtual time, after the "
                  "script)")
+      ->check(finite)
       ->check(CLI::Range(0.0, lf::script::kMaxDurationMs));
   cli.add_option("--window-snapshot", o.windowSnapshot,
                  "Write the last picture drawn to this PNG before quitting");
@@ -225,6 +241,10 @@ int main(int argc, char** argv) {
   }
   if (!o.script.empty() && !o.headless) {
     std::cerr << "lanternfold: --script runs only with --headless\n";
+    return kBadSetup;
+  }
+  if (o.headless && o.script.empty() && !o.listFonts) {
+    std::cerr << "lanternfold: --headless needs --script FILE (the input of a headless run)\n";
     return kBadSetup;
   }
 
@@ -291,12 +311,17 @@ int main(int argc, char** argv) {
                                        .server = o.server,
                                        .headless = o.headless,
                                        .publisherKey = o.publisherKey,
+                                       .caFile = o.caFile,
                                        .registerShipped = &lf::levels::registerShippedLevels};
     shellApp = lf::shell::ShellApp::start(*stage, loop, mixer, std::move(options), &err);
     if (shellApp) {
       hosted = Hosted{nullptr, shellApp->shell()};
       // The game ending the app closes the window, or ends the headless run.
       shellApp->setQuitHandler([&appEnded] { appEnded = true; });
+      // Headless, virtual time waits for transfers in flight: a script's waits and advances
+      // let a download finish as they would in a window.
+      if (o.headless)
+        loop.setPacing([http = shellApp->http()] { return http && http->activeCount() > 0; });
     }
   } else
 #endif
@@ -319,6 +344,10 @@ int main(int argc, char** argv) {
       ctx.setRoot(hosted->root);
       ctx.setSnapshotDir(o.snapshotDir);
       ctx.setSnapshot([&](const fs::path& file) { return view->snapshot(*stage, file); });
+      ctx.setCaptions([&](std::string& lines) {
+        lines = lf::frontend::captionLines(view->captions(*stage));
+        return std::string();
+      });
       ctx.setOutput(std::cout);
       ctx.setEnded([&appEnded] { return appEnded || quitSignal != 0; });
 #ifdef LF_HAVE_SHELL
@@ -348,6 +377,15 @@ int main(int argc, char** argv) {
         status = parsed.ok() ? kScriptFailed : kBadSetup;
     }
     if (o.quitAfterMs > 0 && !appEnded && quitSignal == 0) loop.advance(o.quitAfterMs);
+#ifdef LF_HAVE_SHELL
+    // A file of the storage folder that could be neither read nor moved aside held the run's
+    // progress back: nothing of it was saved.
+    if (shellApp && shellApp->shell()->progressHeld()) {
+      std::cerr << "lanternfold: Progress cannot be saved in the storage folder '"
+                << o.storage.string() << "': " << shellApp->shell()->heldReason() << ".\n";
+      if (status == kOk) status = kBadSetup;
+    }
+#endif
     if (!o.windowSnapshot.empty()) {
       err = view->snapshot(*stage, o.windowSnapshot);
       if (!err.empty()) {
@@ -385,6 +423,7 @@ int main(int argc, char** argv) {
   mixer.stopAll();
 #ifdef LF_HAVE_SHELL
   hosted.reset();  // the shell goes before the services it holds
+  loop.setPacing(nullptr);
   shellApp.reset();
 #endif
   stage->removeChildren();

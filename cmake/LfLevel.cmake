@@ -4,23 +4,26 @@
 #   lf_level(IN_PROGRESS)            # built and unit-tested, not yet shipped
 #
 # builds the library lf_levelNN from every .cpp of the folder (the test folder aside), embeds the
-# folder's movie description (movie.json), registers it as the shipped movie "Game<N>" in the
-# generated registry of levels/ (lf_levels), and adds its tests: every tests/*_test.cpp of the
-# folder (its unit tests and its runs through the level harness of tests/levels) as
-# levelNN_tests and, when the folder holds walkthrough.script, the walkthrough run by the
-# executable headless on a fresh storage folder (levelNN_walkthrough_app) and quit and continued
-# before every step on the engine's shell double and in the whole shell from the level map
-# (levelNN_walkthrough_quits_<host>_<shard>, tests/levels).
+# folder's movie description (movie.json) and item names (items.tsv), registers it as the shipped
+# movie "Game<N>" in the generated registry of levels/ (lf_levels), and adds its tests: the checks
+# every level gets from its object rows and its movie (levelNN_checks, engine/level_checks.h),
+# every tests/*_test.cpp of the folder (its unit tests and its runs through the level harness of
+# tests/levels) as levelNN_tests and, when the folder holds walkthrough.script, the walkthrough
+# run by the executable headless on a fresh storage folder (levelNN_walkthrough_app) and quit and
+# continued before every step on the engine's shell double and in the whole shell from the level
+# map (levelNN_walkthrough_quits_<host>_<shard>, tests/levels).
 #
 # A level marked IN_PROGRESS is built and its unit tests run, but it is not registered (the map
 # does not offer it) and its walkthrough runs are not added; drop the mark once its walkthrough
 # plays it to its exit.
 #
-# The level's code provides `void lf::levelNN::link(Library&)`, which links its classes to the
-# movie's symbols.
+# The level's code provides, in namespace lf::levelNN, `void link(Library&)`, which links its
+# classes to the movie's symbols, `const engine::ObjectRows& objectRows()`, its object rows, and
+# the state class `Data_<N>` in state.h.
 
 set(LF_EMBED_MOVIE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_movie.cmake)
 set(LF_LEVEL_REGISTRY_IN ${CMAKE_CURRENT_LIST_DIR}/level_registry.cpp.in)
+set(LF_LEVEL_CHECKS_IN ${CMAKE_CURRENT_LIST_DIR}/level_checks_test.cpp.in)
 set(LF_RUN_WALKTHROUGH_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_walkthrough.cmake)
 # The quit-and-continue runs of each walkthrough split its steps between this many shards per
 # host; the shards run in parallel.
@@ -41,13 +44,25 @@ function(lf_level)
     message(FATAL_ERROR "lf_level: ${folder} has no movie description (movie.json)")
   endif()
 
+  set(items ${CMAKE_CURRENT_SOURCE_DIR}/items.tsv)
+  if(NOT EXISTS ${items})
+    message(FATAL_ERROR "lf_level: ${folder} has no item names (items.tsv)")
+  endif()
+
   set(embedded ${CMAKE_CURRENT_BINARY_DIR}/${folder}_movie.cpp)
   add_custom_command(OUTPUT ${embedded}
     COMMAND ${CMAKE_COMMAND} -DIN=${movie} -DOUT=${embedded} -DFUNCTION=${folder}Description
             -P ${LF_EMBED_MOVIE_SCRIPT}
     DEPENDS ${movie} ${LF_EMBED_MOVIE_SCRIPT}
     COMMENT "Level ${number}: movie description")
-  lf_library(${target} SOURCES ${sources} ${embedded}
+  # The item names: lf::levelNN::itemsTsv().
+  set(embedded_items ${CMAKE_CURRENT_BINARY_DIR}/${folder}_items.cpp)
+  add_custom_command(OUTPUT ${embedded_items}
+    COMMAND ${CMAKE_COMMAND} -DIN=${items} -DOUT=${embedded_items} -DFUNCTION=itemsTsv
+            -DNAMESPACE=lf::${folder} -P ${LF_EMBED_MOVIE_SCRIPT}
+    DEPENDS ${items} ${LF_EMBED_MOVIE_SCRIPT}
+    COMMENT "Level ${number}: item names")
+  lf_library(${target} SOURCES ${sources} ${embedded} ${embedded_items}
     DEPS lf_engine lf_movie_loader lf_movie lf_ui lf_value ${ARG_DEPS})
 
   if(NOT ARG_IN_PROGRESS)
@@ -56,6 +71,13 @@ function(lf_level)
     set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_MOVIE ${movie})
     set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
+
+  # The checks every level gets from its rows and its movie (engine/level_checks.h).
+  set(checks ${CMAKE_CURRENT_BINARY_DIR}/${folder}_checks_test.cpp)
+  set(FOLDER ${folder})
+  set(NUMBER ${number})
+  configure_file(${LF_LEVEL_CHECKS_IN} ${checks} @ONLY)
+  lf_test(${folder}_checks SOURCES ${checks} DEPS ${target})
 
   string(TOUPPER ${folder} upper)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
@@ -95,10 +117,10 @@ function(lf_level_registry)
   foreach(folder IN LISTS folders)
     get_property(number GLOBAL PROPERTY LF_LEVEL_${folder}_NUMBER)
     string(APPEND LF_LEVEL_DECLARATIONS
-      "namespace lf::${folder} {\nvoid link(Library& lib);\n}\n"
+      "namespace lf::${folder} {\nvoid link(Library& lib);\nstd::string_view itemsTsv();\n}\n"
       "namespace lf::levels::generated {\nstd::string_view ${folder}Description();\n}\n")
     string(APPEND LF_LEVEL_ROWS
-      "    {.level = ${number}, .name = \"Game${number}\", .description = &generated::${folder}Description, .link = &${folder}::link},\n")
+      "    {.level = ${number}, .name = \"Game${number}\", .description = &generated::${folder}Description, .link = &${folder}::link, .items = &${folder}::itemsTsv},\n")
     list(APPEND libs lf_${folder})
   endforeach()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/level_registry.cpp)

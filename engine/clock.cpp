@@ -363,6 +363,12 @@ void GameMc::completeTask(int k) {
   FinishAll();
 }
 
+void GameMc::finishLevel() {
+  removel();
+  const int last = options_.tasks.list.empty() ? 3 : options_.tasks.list.back();
+  if (!state().task(last)) completeTask(last);
+}
+
 std::string GameMc::scoreText(int timeCount) {
   // 100000 / 0 is Infinity in the script's arithmetic: the text is "Infinity", never a fault.
   double v = 1000.0 + 100000.0 / static_cast<double>(timeCount);

@@ -42,6 +42,12 @@ void CodeLock::init() {
     sound(row_.openSound);
     hideLogicChild(row_.marker);
   });
+  // An item taken in part-way through the opening; opened() takes it out again (a no-op then)
+  // for a lock shown solved before the opening reached that frame.
+  if (int f = row_.usesUpAt.resolve(*this); row_.usesUp > 0 && f > 0 && f < totalFrames())
+    scripts[f].push_back([this] {
+      if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
+    });
   scripts[totalFrames()].push_back([this] { opened(); });
   addCues(cues, std::move(scripts));
 }
@@ -194,8 +200,37 @@ void CodeLock::opened() {
     if (GameMc* m = logic()) m->go(row_.opensTo);
 }
 
+std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
+  if (lock.placements.empty()) return {lock};
+  std::vector<CodeLockRow> clips;
+  for (const CodeLockRow::Placement& p : lock.placements) {
+    CodeLockRow r = lock;
+    r.placements.clear();
+    r.symbol = p.symbol;
+    if (!p.view.empty()) r.view = p.view;
+    r.test = p.test;
+    if (!p.code.empty()) r.code = p.code;
+    r.body = p.body.value_or(r.body);
+    r.turnSound = p.turnSound.value_or(r.turnSound);
+    r.bodySound = p.bodySound.value_or(r.bodySound);
+    r.openSound = p.openSound.value_or(r.openSound);
+    if (p.hidesHints) r.passHidesHints = r.offer.clearsHints = r.offer2.clearsHints = *p.hidesHints;
+    r.inputOffOnPass = p.inputOffOnPass.value_or(r.inputOffOnPass);
+    r.clue = p.clue.value_or(r.clue);
+    clips.push_back(std::move(r));
+  }
+  return clips;
+}
+
+std::vector<CodeLockRow> lockClips(const std::vector<CodeLockRow>& locks) {
+  std::vector<CodeLockRow> clips;
+  for (const CodeLockRow& l : locks)
+    for (CodeLockRow& r : lockClips(l)) clips.push_back(std::move(r));
+  return clips;
+}
+
 void linkCodeLocks(Library& lib, const std::vector<CodeLockRow>& rows) {
-  for (const CodeLockRow& r : rows)
+  for (const CodeLockRow& r : lockClips(rows))
     lib.link(r.symbol, [r] { return std::make_shared<CodeLock>(r); });
 }
 

@@ -12,11 +12,17 @@
 // A lock may stand behind an item use (`use`): frame 1 waits for that flag, the use animation
 // runs up to the label "end" where the lock rests, and its opening starts at the label "ss".
 //
+// A lock may be drawn by several clips (`placements`): in its close-up and again in its room, or
+// twice in one view. Every clip follows the lock's flags, so each shows the state the other left;
+// a placement names how its clip differs (how the code is tested, its sounds, its body, when input
+// goes off, a code of its own).
+//
 // A lock of dials (`stops`) has wheels that are timelines resting on stop frames: a tap plays
 // the dial on to its next stop frame, after the last it runs on and wraps to the first, and the
 // code is tested as the dial comes to rest.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +33,22 @@ namespace lf::engine {
 
 struct CodeLockRow {
   enum class Test { EachTurn, Body, Both };
+
+  // One clip of a lock drawn more than once; what it leaves unset is the lock's.
+  struct Placement {
+    std::string symbol{};
+    std::string view{};  // where it stands ("": the lock's view)
+    Test test = Test::EachTurn;
+    std::vector<int> code{};  // a code of its own (empty: the lock's)
+    std::optional<std::string> body{};
+    std::optional<std::string> turnSound{};
+    std::optional<std::string> bodySound{};
+    std::optional<std::string> openSound{};
+    // Hint marks hidden as the code passes and as the player takes the item behind it.
+    std::optional<bool> hidesHints{};
+    std::optional<bool> inputOffOnPass{};
+    std::optional<std::string> clue{};
+  };
 
   std::string symbol{};
   std::string view{};  // the close-up the lock stands in (taps count only there)
@@ -56,6 +78,7 @@ struct CodeLockRow {
   Offer offer{};            // the item behind it (0: none)
   Offer offer2{.child = "oc1"};  // a second item behind it, on its own child (0: none)
   int usesUp = 0;           // this item leaves the strip at the opened frame
+  At usesUpAt = At::last();  // or earlier in the opening, at this frame (and again when opened)
   int usesUpOnPass = 0;     // this item leaves the strip as the code passes
   std::string setsFlag{};   // saved at the opened frame
   // Solved locks without an opening: the lock shows itself opened at once (its last frame) and,
@@ -70,8 +93,16 @@ struct CodeLockRow {
   // At its opened frame, also when entered solved, the logic clip goes to this scene.
   std::string opensTo{};
 
+  // The clips that draw it (empty: the one clip `symbol`).
+  std::vector<Placement> placements{};
+
   int wheels() const { return static_cast<int>(code.size()); }
 };
+
+// The row of each clip of a lock: the lock with its placement applied (the lock itself when it
+// has no placements).
+std::vector<CodeLockRow> lockClips(const CodeLockRow& lock);
+std::vector<CodeLockRow> lockClips(const std::vector<CodeLockRow>& locks);
 
 // True when the wheels stand on the code (one frame per wheel).
 bool codeMatches(const CodeLockRow& lock, const std::vector<int>& frames);

@@ -50,6 +50,10 @@ class LevelOwner {
   Loop::OwnerScope scope_;
 };
 
+// A callback for the shell's answer (a charge, a question) that runs `fn` as the level, and does
+// nothing once the level object `self` is gone.
+HelpCallback guarded1(const std::shared_ptr<DisplayObject>& self, std::function<void(bool)> fn);
+
 // The 25 language names are engine/languages.h's kLanguages (table K of the item names is
 // language K).
 
@@ -132,6 +136,9 @@ class GameMc : public MovieClip {
   std::shared_ptr<MovieClip> mcObj;
   // Item names: table 0 is the base table, 1..25 one per language number.
   std::vector<std::vector<std::string>> strInventoryObject;
+  // Fills strInventoryObject from the level's items.tsv (engine/item_names.h); a malformed file
+  // leaves every name empty and says why in the trace.
+  void setItemNames(std::string_view tsv);
 
   std::shared_ptr<MovieClip> slot(int k) const;     // mcContent.mcContainer.i<k>
   int slotNumber(const DisplayObject& slot) const;  // its name without the "i", 0 if none
@@ -275,6 +282,9 @@ class GameMc : public MovieClip {
   // Task rules after a pick-up: task K is set when its condition holds (level content).
   std::map<int, std::function<bool(GameMc&)>> taskRules;
   void completeTask(int k);  // sets and saves task K and opens the panel
+  // The exit reached: input handlers off (`removel`), then the last task (task 3), once, with
+  // its panel.
+  void finishLevel();
   void shared_object();
   void ff(Event& e);
   void checkRFun();

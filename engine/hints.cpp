@@ -8,10 +8,6 @@
 
 namespace lf::engine {
 
-namespace {
-using tween::Prop;
-
-// A help callback that does nothing once the logic clip is gone.
 HelpCallback guarded1(const std::shared_ptr<DisplayObject>& self, std::function<void(bool)> fn) {
   std::weak_ptr<DisplayObject> weak = self;
   return [weak, fn = std::move(fn)](bool ok) {
@@ -21,6 +17,9 @@ HelpCallback guarded1(const std::shared_ptr<DisplayObject>& self, std::function<
     fn(ok);
   };
 }
+
+namespace {
+using tween::Prop;
 
 // Shown on the stage: it and every container above it visible.
 bool showing(const DisplayObjectPtr& o) {

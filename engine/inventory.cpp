@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/game_mc.h"
+#include "engine/item_names.h"
 #include "platform/trace/trace.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/scroll_bar.h"
@@ -29,6 +30,12 @@ int GameMc::slotNumber(const DisplayObject& s) const {
     k = k * 10 + (n[i] - '0');
   }
   return k;
+}
+
+void GameMc::setItemNames(std::string_view tsv) {
+  ItemNames names = readItemNames(tsv);
+  if (!names.error.empty()) traceError("level", "items.tsv: " + names.error);
+  strInventoryObject = std::move(names.tables);
 }
 
 std::string GameMc::itemName(int frame) const {

@@ -194,6 +194,8 @@ void Prop::init() {
       if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
     if (!row_.setsFlag.empty()) save(row_.setsFlag);
     offer(row_.offer);
+    if (row_.finishesLevel)
+      if (GameMc* m = logic()) m->finishLevel();
     if (row_.atEnd) row_.atEnd(*this);
   });
   addCues(row_.cues, std::move(scripts));

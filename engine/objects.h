@@ -146,6 +146,7 @@ struct PropRow {
   Offer offer{};                             // item 0: none
   int usesUp = 0;                            // this item leaves the strip
   std::string setsFlag{};                    // a clue seen
+  bool finishesLevel = false;                // the exit: `GameMc::finishLevel`
   std::function<void(ObjectClip&)> atEnd{};  // anything further (a one-off of the level)
 };
 

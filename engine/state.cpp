@@ -30,6 +30,14 @@ Flag::Flag(LevelState& s, std::string name, bool start)
     : FieldBase(s, name, name, FieldKind::Flag), start_(start), v_(start) {}
 Flag::Flag(LevelState& s, std::string name, bool start, NotSaved)
     : FieldBase(s, std::move(name), "", FieldKind::Flag), start_(start), v_(start) {}
+Flag::Flag(LevelState& s, std::string name, bool start, KeptOnReset)
+    : Flag(s, std::move(name), start) {
+  setKeptOnReset(true);
+}
+Flag::Flag(LevelState& s, std::string name, bool start, NotSaved, KeptOnReset)
+    : Flag(s, std::move(name), start, NotSaved{}) {
+  setKeptOnReset(true);
+}
 
 Int::Int(LevelState& s, std::string name, int32_t start)
     : FieldBase(s, name, name, FieldKind::Int), start_(start), v_(start) {}
@@ -74,7 +82,8 @@ Value List::value() const {
 void LevelState::add(FieldBase* f) { fields_.push_back(f); }
 
 void LevelState::resets() {
-  for (auto* f : fields_) f->reset();
+  for (auto* f : fields_)
+    if (!f->keptOnReset()) f->reset();
 }
 
 void LevelState::restoreAll(const Object& record) {

@@ -60,6 +60,9 @@ class FieldBase {
   bool persisted() const { return !key_.empty(); }
   FieldKind kind() const { return kind_; }
   WhenMissing whenMissing() const { return whenMissing_; }
+  // A field that a fresh start (`resets`) leaves as it is.
+  bool keptOnReset() const { return keptOnReset_; }
+  void setKeptOnReset(bool kept) { keptOnReset_ = kept; }
 
   // The field's value as a record value, and setting it from one with the field's conversion
   // (a Boolean field takes the value's truthiness, an int field its ToInt32, ...).
@@ -85,6 +88,7 @@ class FieldBase {
   std::string key_;
   FieldKind kind_;
   WhenMissing whenMissing_;
+  bool keptOnReset_ = false;
 };
 
 // Options of a declaration: a record key other than the field name, or no saving at all.
@@ -92,11 +96,15 @@ struct Saved {
   std::string key;  // "" = the field name
 };
 struct NotSaved {};
+// The mark of a field that `resets` leaves alone: a fresh start in the same loaded movie keeps it.
+struct KeptOnReset {};
 
 class Flag : public FieldBase {
  public:
   Flag(LevelState& s, std::string name, bool start = false);
   Flag(LevelState& s, std::string name, bool start, NotSaved);
+  Flag(LevelState& s, std::string name, bool start, KeptOnReset);
+  Flag(LevelState& s, std::string name, bool start, NotSaved, KeptOnReset);
   operator bool() const { return v_; }
   bool get() const { return v_; }
   Flag& operator=(bool v) {
@@ -280,8 +288,8 @@ class LevelState {
   LevelState& operator=(const LevelState&) = delete;
   virtual ~LevelState() = default;
 
-  // Every declared field back to its start value.
-  virtual void resets();
+  // Every declared field back to its start value, but those marked KeptOnReset.
+  void resets();
   // Every saved field from the record key of its name (see WhenMissing).
   void restoreAll(const Object& record);
   void restoreAll() {
@@ -324,12 +332,15 @@ class LevelState {
 // The generic block that every level's state class of the classic engine carries.
 class ClassicState : public LevelState {
  public:
+  // The language index is 0 while the movie is only loaded, and 1 from the first reset on.
+  ClassicState() { langvar = 0; }
+
   // Not saved by the engine (level content may read them).
   Int langvar{*this, "langvar", 1, NotSaved{}};
   Number volumse{*this, "volumse", 1, NotSaved{}};
   Flag bgsoundon{*this, "bgsoundon", false, NotSaved{}};
   Flag effctsound{*this, "effctsound", false, NotSaved{}};
-  Flag vilambaram{*this, "vilambaram", false, NotSaved{}};
+  Flag vilambaram{*this, "vilambaram", false, NotSaved{}, KeptOnReset{}};
   Number incval{*this, "incval", 3.44, NotSaved{}};
 
   // Saved.
@@ -354,9 +365,57 @@ class ClassicState : public LevelState {
   Flag& taskShown(int k);
 };
 
+// The flag block that the records of levels 4 and 5 share: items used on their targets, code
+// locks opened, the paid skip of a puzzle (kept by a fresh start, so that a replay in the same
+// loaded movie skips it again without a charge), letter groups and the exit door. Many of these
+// are saved but set by neither level; they stay so that saved games keep their keys.
+class SharedBlockState : public ClassicState {
+ public:
+  FlagSeries puzzlesolved{*this, "puzzlesolved%", 1, 5};
+  Flag skipee{*this, "skipee", false, KeptOnReset{}};
+  Flag skipee1{*this, "skipee1", false, KeptOnReset{}};
+  Flag skipee2{*this, "skipee2", false, KeptOnReset{}};
+
+  // Items used on their targets.
+  Flag i1_Hit1{*this, "i1_Hit1"};
+  FlagSeries iHit{*this, "i%_Hit", 1, 55};
+  FlagSeries i18_Hit{*this, "i18_Hit%", 1, 4};
+  Flag i1_Hit2{*this, "i1_Hit2"};
+  Flag i1_Hit3{*this, "i1_Hit3"};
+  Flag i2_Hit1{*this, "i2_Hit1"};
+  Flag i2_Hit2{*this, "i2_Hit2"};
+
+  // Code locks opened.
+  FlagSeries numCorrected{*this, "num%_Corrected", 1, 16};
+
+  // Letter groups.
+  Flag Bsolved{*this, "Bsolved"};
+  Flag Asolved{*this, "Asolved"};
+  Flag Csolved{*this, "Csolved"};
+  Flag Dsolved{*this, "Dsolved"};
+  Flag Esolved{*this, "Esolved"};
+  Flag Gsolved{*this, "Gsolved"};
+  Flag Ssolved{*this, "Ssolved"};
+  Flag Fsolved{*this, "Fsolved"};
+  FlagSeries Ahit{*this, "Ahit%", 1, 7};
+  FlagSeries Bhit{*this, "Bhit%", 1, 7};
+  FlagSeries Chit{*this, "Chit%", 1, 6};
+  FlagSeries Dhit{*this, "Dhit%", 1, 8};
+  FlagSeries Ghit{*this, "Ghit%", 1, 10};
+  FlagSeries Fhit{*this, "Fhit%", 1, 4};
+  FlagSeries Ehit{*this, "Ehit%", 1, 4};
+  FlagSeries Shit{*this, "Shit%", 1, 7};
+
+  // The exit door unlocked.
+  Flag finaldoor{*this, "finaldoor"};
+};
+
 // The newer engine variant's state class adds the tutorial fields.
 class NewerState : public ClassicState {
  public:
+  // The newer variant's fresh start resets `vilambaram` with the rest.
+  NewerState() { vilambaram.setKeptOnReset(false); }
+
   Flag tutovar{*this, "tutovar"};
   Flag tut_new{*this, "tut_new"};
   Flag tut_Start{*this, "tut_Start"};

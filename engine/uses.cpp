@@ -122,7 +122,7 @@ MovieUses objectUses(const ObjectRows& rows) {
       if (!c.at.label.empty()) u.labels.push_back({r.symbol, c.at.label});
     offer(r.symbol, r.offer);
   }
-  for (const CodeLockRow& r : rows.locks) {
+  for (const CodeLockRow& r : lockClips(rows.locks)) {
     u.symbols.push_back(r.symbol);
     for (int k = 1; k <= r.wheels(); ++k) {
       path(r.symbol, r.wheel + std::to_string(k));
@@ -217,7 +217,7 @@ std::vector<std::string> objectFrameFaults(const MovieDesc& movie, const ObjectR
     check.rests(*s, rests);
     check.cues(*s, r.cues);
   }
-  for (const CodeLockRow& r : rows.locks) {
+  for (const CodeLockRow& r : lockClips(rows.locks)) {
     const SymbolInfo* s = check.symbol(r.symbol);
     if (!s) continue;
     if (!r.use.empty()) check.rests(*s, {At(1), At("end")});

@@ -14,6 +14,7 @@ struct ShippedLevel {
   std::string_view name;                     // "Game1": the name loaders ask for
   std::string_view (*description)() = nullptr;  // the movie description's JSON text
   void (*link)(Library&) = nullptr;          // links the level's classes to its symbols
+  std::string_view (*items)() = nullptr;     // its items.tsv (engine/item_names.h)
 };
 
 // Every level built in, by rising number.

@@ -103,6 +103,22 @@ std::unique_ptr<SdlSession> SdlSession::start(bool video, std::string* error) {
     SDL_Quit();
     return nullptr;
   }
+  if (video) {
+    // With no display SDL falls back to a driver that shows nothing: a window nobody sees is
+    // no window, unless the user asked for that driver by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible = name.empty() || name == "offscreen" || name == "dummy";
+    if (invisible && (asked == nullptr || name.empty() || SDL_strcasecmp(asked, name.c_str()) != 0)) {
+      if (error) {
+        *error = name.empty() ? std::string("no video driver")
+                              : "only the '" + name + "' video driver, which shows nothing";
+      }
+      SDL_Quit();
+      return nullptr;
+    }
+  }
   if (TTF_Init() != 0) {
     if (error) *error = std::string("SDL_ttf: ") + TTF_GetError();
     SDL_Quit();
@@ -343,6 +359,10 @@ OffscreenView::OffscreenView(std::unique_ptr<OffscreenCanvas> canvas, FontLibrar
 std::string OffscreenView::snapshot(const Stage& stage, const std::filesystem::path& file) {
   renderer_.drawStage(stage);
   return renderer_.savePng(file);
+}
+
+std::vector<ShownCaption> OffscreenView::captions(const Stage& stage) {
+  return renderer_.captionList(buildDrawList(stage), stage.stageWidth(), stage.stageHeight());
 }
 
 }  // namespace lf::frontend

@@ -104,6 +104,9 @@ class OffscreenView {
                                                std::string* error);
   // Draws the stage as it is now and writes it as PNG; "" or the error.
   std::string snapshot(const Stage& stage, const std::filesystem::path& file);
+  // The captions of the stage as it is now, drawn or left out (captionLines() gives the lines
+  // of those drawn).
+  std::vector<ShownCaption> captions(const Stage& stage);
   void setDebugCaptions(bool on) { renderer_.setDebugCaptions(on); }
 
  private:

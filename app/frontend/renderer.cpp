@@ -107,6 +107,44 @@ std::vector<std::string> Renderer::captionsOf(const std::vector<DrawItem>& items
   return out;
 }
 
+std::vector<ShownCaption> Renderer::captionList(const std::vector<DrawItem>& items,
+                                                double stageWidth, double stageHeight) {
+  std::vector<ShownCaption> out;
+  std::vector<Caption> placed = placeCaptions(items, mapToOutput(items, stageWidth, stageHeight));
+  for (size_t n = 0; n < items.size(); ++n) {
+    const DrawItem& item = items[n];
+    if (item.kind != DrawItem::Kind::Clip || !item.object || item.blank || item.alpha <= 0.05)
+      continue;
+    ShownCaption c;
+    c.object = item.object;
+    c.path = pathOf(*item.object);
+    c.name = item.name;
+    c.symbol = item.symbol;
+    c.role = item.role;
+    c.tappable = item.tappable;
+    c.bounds = item.bounds;
+    c.text = placed[n].text;
+    c.left = placed[n].left;
+    c.textOver = placed[n].textOver;
+    c.covered = placed[n].covered;
+    if (!c.text.empty())
+      c.rect = {(placed[n].rect.x - ox_) / sx_, (placed[n].rect.y - oy_) / sy_,
+                placed[n].rect.w / sx_, placed[n].rect.h / sy_};
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+std::string captionLines(const std::vector<ShownCaption>& captions) {
+  std::string out;
+  for (const ShownCaption& c : captions) {
+    if (c.text.empty()) continue;
+    const char* role = roleName(c.role);
+    out += c.path + "\t" + (*role ? role : c.tappable ? "tap" : "label") + "\t" + c.text + "\n";
+  }
+  return out;
+}
+
 void Renderer::draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight) {
   ++frame_;
   std::vector<Quad> quads = mapToOutput(items, stageWidth, stageHeight);
@@ -158,6 +196,27 @@ bool inside(const SDL_FRect& in, const SDL_FRect& out) {
          in.y + in.h <= out.y + out.h + e;
 }
 
+// The object is `outer` or lies inside it.
+bool isInside(const DisplayObject* o, const DisplayObject* outer) {
+  for (; o; o = o->parent())
+    if (o == outer) return true;
+  return false;
+}
+
+// The sign a button of the role shows beside its words.
+std::string roleMark(Role r) {
+  switch (r) {
+    case Role::Close:
+      return "\u2715";  // ✕
+    case Role::Confirm:
+      return "\u2713";  // ✓
+    case Role::Back:
+      return "\u2190";  // ←
+    default:
+      return "";
+  }
+}
+
 bool straightQuad(const std::array<SDL_FPoint, 4>& q) {
   return std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f;
 }
@@ -184,47 +243,104 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     }
     return out;
   }
-  // Candidates: what the game says of a clip, else the name of a clip that takes taps.
+  // Candidates: what the game says of a clip (an item's name), else its title; a close,
+  // confirm or back button also shows its mark, alone where the words do not fit. A clip with
+  // neither says nothing: an instance name is not a player's word.
   std::vector<size_t> order;
   for (size_t n = 0; n < items.size(); ++n) {
     const auto& item = items[n];
     if (item.kind != DrawItem::Kind::Clip || item.blank || item.alpha <= 0.05) continue;
-    if (!straightQuad(quads[n])) continue;
+    if (item.role == Role::Backdrop) continue;
     Caption& c = out[n];
+    const std::string mark = roleMark(item.role);
+    std::string words = !item.caption.empty() ? item.caption : item.title;
+    if (words.empty() && mark.empty()) {
+      // A button whose own text field says what it is (a level's number on its tile) needs
+      // no title.
+      if (item.tappable) {
+        c.left = "no title";
+        const SDL_FRect clip = boxOf(quads[n]);
+        for (size_t t = n + 1; t < items.size(); ++t)
+          if (items[t].kind == DrawItem::Kind::Text && !items[t].text.empty() &&
+              items[t].alpha > 0.05 && inside(boxOf(quads[t]), clip) &&
+              isInside(items[t].object, item.object)) {
+            c.left = "its text says it";
+            c.textOver = true;
+            break;
+          }
+      }
+      continue;
+    }
+    if (!straightQuad(quads[n])) {
+      c.left = "turned";
+      continue;
+    }
     SDL_FRect clip = boxOf(quads[n]);
     float gutter = static_cast<float>(2 * sy_);
-    if (!item.caption.empty()) {
-      c.text = item.caption;
-      c.centred = true;
-      double inner = clip.w / stretch - 2 * gutter;
-      const FittedText& f = fitOf(c.text, static_cast<int>(std::lround(kNameCaptionSize * sy_)),
+    double inner = clip.w / stretch - 2 * gutter;
+    c.centred = true;
+    std::vector<std::string> tries;
+    if (!mark.empty() && !words.empty()) tries.push_back(mark + " " + words);
+    if (!words.empty()) tries.push_back(words);
+    if (!mark.empty()) tries.push_back(mark);
+    for (const std::string& t : tries) {
+      const FittedText& f = fitOf(t, static_cast<int>(std::lround(kNameCaptionSize * sy_)),
                                   inner + 2 * gutter, clip.h, gutter, true,
                                   static_cast<int>(std::lround(kMinCaptionSize * sy_)));
+      if (!f.fits) continue;
+      c.text = t;
       c.px = f.px;
       c.wrapWidth = f.wrapWidth;
-      if (!f.fits) {
-        c.text.clear();
-        continue;
-      }
-      SDL_FPoint size = measure(c);
-      c.rect = {clip.x + (clip.w - size.x) / 2, clip.y + (clip.h - size.y) / 2, size.x, size.y};
-    } else if (item.tappable && !item.name.empty() && item.arrow == DrawItem::Arrow::None) {
-      c.text = item.name;
-      c.px = static_cast<int>(std::lround(kCaptionSize * sy_));
-      SDL_FPoint size = measure(c);
-      c.rect = {clip.x + gutter, clip.y + gutter, size.x, size.y};
-    } else {
+      break;
+    }
+    if (c.text.empty()) {
+      c.left = "does not fit";
       continue;
     }
+    SDL_FPoint size = measure(c);
+    const float cx = clip.x + (clip.w - size.x) / 2;
+    c.rect = {cx, clip.y + (clip.h - size.y) / 2, size.x, size.y};
     if (c.px < 4 || !inside(c.rect, clip)) {
       c.text.clear();
+      c.left = "does not fit";
       continue;
     }
-    // A text field drawn over the caption says what the clip is already.
-    for (size_t t = n + 1; t < items.size() && !c.text.empty(); ++t)
-      if (items[t].kind == DrawItem::Kind::Text && !items[t].text.empty() &&
-          items[t].alpha > 0.05 && overlaps(c.rect, boxOf(quads[t])))
+    // A text field drawn over the clip (a price, a count) keeps its place: the caption moves
+    // to the clip's top or bottom edge, and where the text leaves no room, the text says what
+    // the clip is already.
+    auto underText = [&](const SDL_FRect& r) {
+      for (size_t t = n + 1; t < items.size(); ++t)
+        if (items[t].kind == DrawItem::Kind::Text && !items[t].text.empty() &&
+            items[t].alpha > 0.05 && overlaps(r, boxOf(quads[t])))
+          return true;
+      return false;
+    };
+    if (underText(c.rect)) {
+      const SDL_FRect top{cx, clip.y + gutter, size.x, size.y};
+      const SDL_FRect bottom{cx, clip.y + clip.h - gutter - size.y, size.x, size.y};
+      if (!underText(top) && inside(top, clip))
+        c.rect = top;
+      else if (!underText(bottom) && inside(bottom, clip))
+        c.rect = bottom;
+      else {
         c.text.clear();
+        c.left = "under a text";
+        c.textOver = true;
+        continue;
+      }
+    }
+    // A clip drawn later that hides the whole caption (an open panel over the room) leaves
+    // nothing to read.
+    for (size_t t = n + 1; t < items.size() && !c.text.empty(); ++t) {
+      const DrawItem& above = items[t];
+      if (above.kind == DrawItem::Kind::Clip && !above.blank && above.alpha > 0.9 &&
+          above.arrow == DrawItem::Arrow::None && straightQuad(quads[t]) &&
+          inside(c.rect, boxOf(quads[t]))) {
+        c.text.clear();
+        c.left = "covered by " + pathOf(*above.object);
+        c.covered = true;
+      }
+    }
     if (!c.text.empty()) order.push_back(n);
   }
   // Overlapping captions: the game's own go first, then those of larger clips; the smallest
@@ -234,18 +350,32 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     return b.w * b.h;
   };
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    bool ha = out[a].centred, hb = out[b].centred;
+    bool ha = !items[a].caption.empty(), hb = !items[b].caption.empty();
     if (ha != hb) return ha;
     return area(a) > area(b);
   });
-  std::vector<SDL_FRect> placed;
+  // A caption never lies over a close button that is not its own clip's: the way out stays
+  // plain to see.
+  std::vector<size_t> closes;
+  for (size_t n = 0; n < items.size(); ++n)
+    if (items[n].kind == DrawItem::Kind::Clip && items[n].role == Role::Close &&
+        items[n].alpha > 0.05 && !items[n].blank)
+      closes.push_back(n);
+  std::vector<size_t> placed;
   for (size_t n : order) {
-    bool clash = std::any_of(placed.begin(), placed.end(),
-                             [&](const SDL_FRect& r) { return overlaps(r, out[n].rect); });
-    if (clash)
+    for (size_t k : placed)
+      if (overlaps(out[k].rect, out[n].rect)) {
+        out[n].left = "overlaps the caption of " + pathOf(*items[k].object);
+        break;
+      }
+    for (size_t k : closes)
+      if (out[n].left.empty() && k != n && overlaps(boxOf(quads[k]), out[n].rect) &&
+          !isInside(items[n].object, items[k].object))
+        out[n].left = "over the close button " + pathOf(*items[k].object);
+    if (!out[n].left.empty())
       out[n].text.clear();
     else
-      placed.push_back(out[n].rect);
+      placed.push_back(n);
   }
   return out;
 }
@@ -273,6 +403,7 @@ void Renderer::drawClip(const DrawItem& item, const Quad& q, const Caption& capt
       SDL_RenderDrawLinesF(sdl_, loop, 5);
     }
     if (item.state > 0) drawStateMark(item, q);
+    if (!debugCaptions_ && straightQuad(q)) drawRoleMark(item, q);
   }
   if (caption.text.empty()) return;
   uint32_t ink = luminance(item.fill) > 0.45 ? 0x1E1E1E : 0xFFFFFF;
@@ -333,6 +464,66 @@ void Renderer::drawArrow(const DrawItem& item, const Quad& q) {
   for (int i = 0; i < 7; ++i)
     inner[i] = {c.x + (pts[i].x - c.x) * 0.8f, c.y + (pts[i].y - c.y) * 0.8f};
   fillPolygon(inner, 7, item.fill, item.alpha);
+}
+
+// What the clip is for, at a glance: a magnifier in the top-right corner of a close-up's spot,
+// a dashed frame inside a place to put an item, a raised edge on a button.
+void Renderer::drawRoleMark(const DrawItem& item, const Quad& q) {
+  const SDL_FRect b = boxOf(q);
+  const float k = static_cast<float>(std::min(sx_, sy_));
+  const uint32_t ink = luminance(item.fill) > 0.45 ? 0x1E1E1E : 0xFFFFFF;
+  switch (item.role) {
+    case Role::Look: {
+      float r = std::min(6 * k, std::min(b.w, b.h) / 6);
+      if (r < 2) return;
+      SDL_FPoint c{b.x + b.w - 2.4f * r - 2 * k, b.y + 1.6f * r + 2 * k};
+      SDL_FPoint outer[16], inner[16];
+      for (int i = 0; i < 16; ++i) {
+        double a = i * 2 * std::numbers::pi / 16;
+        outer[i] = {c.x + static_cast<float>(r * std::cos(a)), c.y + static_cast<float>(r * std::sin(a))};
+        inner[i] = {c.x + static_cast<float>(0.6 * r * std::cos(a)),
+                    c.y + static_cast<float>(0.6 * r * std::sin(a))};
+      }
+      fillPolygon(outer, 16, ink, 0.85 * item.alpha);
+      fillPolygon(inner, 16, item.fill, item.alpha);
+      const float d = 0.7071f * r, w = 0.22f * r;
+      const SDL_FPoint handle[4] = {{c.x - d - w, c.y + d - w}, {c.x - d + w, c.y + d + w},
+                                    {c.x - 2.1f * d + w, c.y + 2.1f * d + w},
+                                    {c.x - 2.1f * d - w, c.y + 2.1f * d - w}};
+      fillPolygon(handle, 4, ink, 0.85 * item.alpha);
+      return;
+    }
+    case Role::Drop: {
+      const float inset = 3 * k, t = std::max(1.0f, 1.5f * k), dash = 6 * k;
+      const SDL_FRect in{b.x + inset, b.y + inset, b.w - 2 * inset, b.h - 2 * inset};
+      if (in.w < 2 * dash || in.h < 2 * dash) return;
+      SDL_Color c = rgba(ink, 0.8 * item.alpha);
+      SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+      std::vector<SDL_FRect> dashes;
+      for (float x = in.x; x < in.x + in.w; x += 2 * dash) {
+        float w = std::min(dash, in.x + in.w - x);
+        dashes.push_back({x, in.y, w, t});
+        dashes.push_back({x, in.y + in.h - t, w, t});
+      }
+      for (float y = in.y; y < in.y + in.h; y += 2 * dash) {
+        float h = std::min(dash, in.y + in.h - y);
+        dashes.push_back({in.x, y, t, h});
+        dashes.push_back({in.x + in.w - t, y, t, h});
+      }
+      SDL_RenderFillRectsF(sdl_, dashes.data(), static_cast<int>(dashes.size()));
+      return;
+    }
+    case Role::Button:
+    case Role::Close:
+    case Role::Confirm:
+    case Role::Back: {
+      const float t = std::max(1.0f, 2 * k);
+      fillBand(q, -2 * t, -t, 0xFFFFFF, 0.45 * item.alpha);
+      return;
+    }
+    default:
+      return;
+  }
 }
 
 // A round badge with the frame number in the clip's bottom-left corner: the same state always

@@ -32,6 +32,31 @@ struct StageFit {
 };
 StageFit fitStage(int ow, int oh, double stageWidth, double stageHeight);
 
+// A clip of a screen and its caption: the clip, its path from the stage, its instance and
+// symbol names, its role, whether it takes taps and its bounds (stage coordinates); the words
+// drawn ("" when none) and where they are, and for a clip that has something to say but shows
+// nothing, why it was left out ("no title" on a tappable clip without one, "does not fit",
+// "overlaps the caption of PATH", "over the close button PATH", "under a text", "covered by
+// PATH").
+struct ShownCaption {
+  const DisplayObject* object = nullptr;
+  std::string path;
+  std::string name;
+  std::string symbol;
+  Role role = Role::None;
+  bool tappable = false;
+  Rect bounds;
+  std::string text;
+  std::string left;
+  bool textOver = false;  // left out because a text field lies over it (the text says it)
+  bool covered = false;   // left out because a clip drawn later hides it
+  Rect rect;              // where the words are drawn, in stage coordinates
+};
+// The captions drawn, one line each: path, role ("look", ..., "tap" for a tappable clip
+// without one, "label" for a game's caption on a clip that takes no taps) and words,
+// tab-separated.
+std::string captionLines(const std::vector<ShownCaption>& captions);
+
 class Renderer {
  public:
   // `sdl` stays owned by the caller and must outlive the renderer.
@@ -48,6 +73,10 @@ class Renderer {
   // The caption each item of the list would be drawn with ("" for none), in the list's order.
   std::vector<std::string> captionsOf(const std::vector<DrawItem>& items, double stageWidth,
                                       double stageHeight);
+
+  // Every drawn clip of the list with its caption, drawn or left out (see ShownCaption).
+  std::vector<ShownCaption> captionList(const std::vector<DrawItem>& items, double stageWidth,
+                                        double stageHeight);
 
   // Reads back what was drawn (before it is presented) and writes it as PNG; "" or the error.
   std::string savePng(const std::filesystem::path& file);
@@ -79,6 +108,9 @@ class Renderer {
     int px = 0;
     int wrapWidth = 0;
     bool centred = false;
+    std::string left;  // why none is drawn, where there was something to say
+    bool textOver = false;
+    bool covered = false;
   };
   std::vector<Caption> placeCaptions(const std::vector<DrawItem>& items,
                                      const std::vector<Quad>& quads);
@@ -87,6 +119,7 @@ class Renderer {
                                 double stageHeight);
   void drawClip(const DrawItem& item, const Quad& q, const Caption& caption);
   void drawArrow(const DrawItem& item, const Quad& q);
+  void drawRoleMark(const DrawItem& item, const Quad& q);
   void drawStateMark(const DrawItem& item, const Quad& q);
   void fillPolygon(const SDL_FPoint* pts, int n, uint32_t rgb, double alpha);
   void drawTextItem(const DrawItem& item, const Quad& q);

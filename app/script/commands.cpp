@@ -1,8 +1,11 @@
 // The built-in script commands: input through the stage's real input path, time, snapshots
 // and assertions on the display tree.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <system_error>
@@ -219,23 +222,83 @@ Outcome cmdWaitFrame(Context& ctx, const Command& c) {
 
 // ---- snapshots and output ----
 
-Outcome cmdSnapshot(Context& ctx, const Command& c) {
-  if (!ctx.snapshot()) return Outcome::fail("this run cannot take snapshots");
-  // A snapshot stays inside the snapshot folder (the current folder without one): a script
-  // cannot write, or make folders, anywhere else.
-  const std::filesystem::path name(c.arg(0));
+// Empty when `file` (a path below `root`, which is the current folder when empty) stays inside
+// root once its links are followed; else where it leads. A link in the file's own place counts
+// by its target, and one whose target does not exist is refused (writing would create it).
+std::string leadsOutside(const std::filesystem::path& root, const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  // Absolute first: a relative path none of which exists yet would stay relative.
+  fs::path top = fs::weakly_canonical(fs::absolute(root.empty() ? fs::path(".") : root, ec), ec);
+  if (ec) return "cannot resolve the snapshot folder: " + ec.message();
+  if (!top.has_filename()) top = top.parent_path();  // "dir/" ends in an empty part
+  const fs::path whole = fs::absolute(file, ec);
+  if (ec) return "cannot resolve the path: " + ec.message();
+  fs::path real;
+  if (fs::is_symlink(fs::symlink_status(whole, ec))) {
+    if (!fs::exists(whole, ec)) return "a link to a file that does not exist";
+    real = fs::canonical(whole, ec);
+  } else {
+    real = fs::weakly_canonical(whole, ec);
+  }
+  if (ec) return "cannot resolve the path: " + ec.message();
+  const auto [endTop, endReal] = std::mismatch(top.begin(), top.end(), real.begin(), real.end());
+  if (endTop != top.end() || endReal == real.end()) return real.string();
+  return {};
+}
+
+// The file a snapshot or caption list is written to: inside the snapshot folder (the current
+// folder without one), its folders made; nullopt with the reason when the name leads outside:
+// a script cannot write, or make folders, anywhere else.
+std::optional<std::filesystem::path> outputFile(Context& ctx, const std::string& arg,
+                                                std::string& why) {
+  const std::filesystem::path name(arg);
   const std::filesystem::path inside = name.lexically_normal();
   if (name.empty() || name.is_absolute() || name.has_root_name() || inside.empty() ||
-      *inside.begin() == "..")
-    return Outcome::fail(quote(c.arg(0)) + " is outside the snapshot folder" +
-                         (ctx.snapshotDir().empty() ? std::string()
-                                                    : " " + ctx.snapshotDir().string()) +
-                         ": name a file inside it");
+      *inside.begin() == "..") {
+    why = quote(arg) + " is outside the snapshot folder" +
+          (ctx.snapshotDir().empty() ? std::string() : " " + ctx.snapshotDir().string()) +
+          ": name a file inside it";
+    return std::nullopt;
+  }
   std::filesystem::path file = ctx.snapshotDir().empty() ? inside : ctx.snapshotDir() / inside;
+  // Nor through a link: the path is judged by where it really leads, before a folder is made
+  // and again once they are.
+  if (std::string out = leadsOutside(ctx.snapshotDir(), file); !out.empty()) {
+    why = quote(arg) + " leads outside the snapshot folder: " + out;
+    return std::nullopt;
+  }
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::string err = ctx.snapshot()(file);
-  if (!err.empty()) return Outcome::fail(file.string() + ": " + err);
+  if (std::string out = leadsOutside(ctx.snapshotDir(), file); !out.empty()) {
+    why = quote(arg) + " leads outside the snapshot folder: " + out;
+    return std::nullopt;
+  }
+  return file;
+}
+
+Outcome cmdSnapshot(Context& ctx, const Command& c) {
+  if (!ctx.snapshot()) return Outcome::fail("this run cannot take snapshots");
+  std::string why;
+  auto file = outputFile(ctx, c.arg(0), why);
+  if (!file) return Outcome::fail(why);
+  std::string err = ctx.snapshot()(*file);
+  if (!err.empty()) return Outcome::fail(file->string() + ": " + err);
+  return Outcome::pass();
+}
+
+Outcome cmdCaptions(Context& ctx, const Command& c) {
+  if (!ctx.captions()) return Outcome::fail("this run cannot list captions");
+  std::string why;
+  auto file = outputFile(ctx, c.arg(0), why);
+  if (!file) return Outcome::fail(why);
+  std::string lines;
+  if (std::string err = ctx.captions()(lines); !err.empty())
+    return Outcome::fail(file->string() + ": " + err);
+  std::ofstream out(*file, std::ios::binary | std::ios::trunc);
+  out << lines;
+  out.close();
+  if (!out) return Outcome::fail(file->string() + ": cannot be written");
   return Outcome::pass();
 }
 
@@ -378,6 +441,7 @@ Registry Registry::standard() {
   r.add({"wait-label", {path(), word("LABEL"), maxMs}, cmdWaitLabel});
   r.add({"wait-frame", {path(), {"N", ArgKind::Int}, maxMs}, cmdWaitFrame});
   r.add({"snapshot", {word("FILE")}, cmdSnapshot});
+  r.add({"captions", {word("FILE")}, cmdCaptions});
   r.add({"assert-label", {path(), text("LABEL")}, cmdAssertLabel});
   r.add({"assert-frame", {path(), {"N", ArgKind::Int}}, cmdAssertFrame});
   r.add({"assert-visible", {path(), {"VISIBLE", ArgKind::Bool}}, cmdAssertVisible});

@@ -161,6 +161,11 @@ class Context {
   // Relative snapshot names resolve here (default: the current folder).
   void setSnapshotDir(std::filesystem::path dir) { snapshotDir_ = std::move(dir); }
   const std::filesystem::path& snapshotDir() const { return snapshotDir_; }
+  // The captions drawn on the screen as it is now, one line each ("" when none); returns ""
+  // or what went wrong. Without one the captions command fails.
+  using CaptionsFn = std::function<std::string(std::string& lines)>;
+  void setCaptions(CaptionsFn fn) { captions_ = std::move(fn); }
+  const CaptionsFn& captions() const { return captions_; }
 
   // Where echo and the failure report go (default: std::cout).
   void setOutput(std::ostream& out) { out_ = &out; }
@@ -194,6 +199,7 @@ class Context {
   std::set<std::string, std::less<>> hosts_;
   std::filesystem::path storageDir_;
   SnapshotFn snapshot_;
+  CaptionsFn captions_;
   std::filesystem::path snapshotDir_;
   std::ostream* out_;
   AppSignals app_;

@@ -332,17 +332,35 @@ TEST_F(app_render, captions_say_what_a_player_needs_and_debug_captions_say_every
     if (taps) c->on(lf::ev::Click, [](lf::Event&) {});
     return c;
   };
-  named("playButton", 0, 0, 100, 40, true);
+  named("playButton", 0, 0, 100, 40, true)->setTitle("Play");
+  named("btnUntitled", 120, 0, 100, 40, true);  // its name is all it has: it says nothing
   auto lang = named("langBtn", 0, 100, 100, 40, true);
+  lang->setTitle("Language");
   auto word = std::make_shared<lf::TextField>();
   word->setBox({0, 0, 100, 40});
   word->setText("Русский");
-  lang->addChild(word);  // a text field over the button says what it is
+  lang->addChild(word);  // a text field over the whole button says what it is
+  auto price = named("walkthrough", 120, 100, 60, 40, true);
+  price->setTitle("Hint");
+  auto tag = std::make_shared<lf::TextField>();
+  tag->setBox({0, 22, 60, 18});
+  tag->setText("75");
+  price->addChild(tag);  // a price over the lower half: the words move to the top
+  auto close = named("btnClose", 240, 100, 80, 40, true);
+  close->setTitle("Close");
+  close->setRole(lf::Role::Close);
   named("panel", 300, 0, 200, 200, false);
   named("slot", 600, 0, 80, 80, false)->setCaption([](const lf::MovieClip&) { return "Ключ"; });
-  named("longname", 600, 200, 10, 10, true);  // the caption would leave the clip
-  named("room", 0, 250, 300, 200, true);
-  named("pt1", 0, 250, 30, 20, true);  // overlaps the room's caption: the smaller clip's goes
+  named("longname", 600, 200, 10, 10, true)->setTitle("far too long for it");
+  auto room = named("room", 0, 250, 300, 200, true);
+  room->setTitle("hall");
+  room->setRole(lf::Role::Backdrop);  // the room itself never speaks
+  named("spot", 10, 260, 120, 70, true)->setTitle("drawer");
+  auto pt1 = named("pt1", 30, 270, 80, 50, true);  // its words would lie on the drawer's
+  pt1->setTitle("keyhole");
+  pt1->setAlpha(0.5);
+  named("under", 400, 300, 100, 60, true)->setTitle("lamp");
+  named("cover", 380, 280, 160, 120, false);  // an opaque panel drawn over the lamp
   named("tiny", 700, 300, 30, 30, false)->setCaption([](const lf::MovieClip&) {
     return "a caption far too long for so small a clip";
   });
@@ -357,14 +375,38 @@ TEST_F(app_render, captions_say_what_a_player_needs_and_debug_captions_say_every
     return std::string("(no clip)");
   };
   const auto normal = r.captionsOf(list, 800, 480);
-  EXPECT_EQ(captionOf(normal, "playButton"), "playButton");
-  EXPECT_EQ(captionOf(normal, "langBtn"), "");
-  EXPECT_EQ(captionOf(normal, "panel"), "");
-  EXPECT_EQ(captionOf(normal, "slot"), "Ключ");
-  EXPECT_EQ(captionOf(normal, "longname"), "");
-  EXPECT_EQ(captionOf(normal, "room"), "room");
-  EXPECT_EQ(captionOf(normal, "pt1"), "");
-  EXPECT_EQ(captionOf(normal, "tiny"), "");
+  struct Want {
+    const char* clip;
+    const char* caption;
+  };
+  for (const Want& w : std::vector<Want>{{"playButton", "Play"},
+                                         {"btnUntitled", ""},
+                                         {"langBtn", ""},
+                                         {"walkthrough", "Hint"},
+                                         {"btnClose", "\u2715 Close"},
+                                         {"panel", ""},
+                                         {"slot", "Ключ"},
+                                         {"longname", ""},
+                                         {"room", ""},
+                                         {"spot", "drawer"},
+                                         {"pt1", ""},
+                                         {"under", ""},
+                                         {"tiny", ""}})
+    EXPECT_EQ(captionOf(normal, w.clip), w.caption) << w.clip;
+  // The caption list says why each clip with something to say shows nothing, and where the
+  // moved words went: above the price.
+  const auto shown = r.captionList(list, 800, 480);
+  auto entry = [&](const std::string& name) {
+    for (const auto& c : shown)
+      if (c.name == name) return c;
+    return lf::frontend::ShownCaption{};
+  };
+  EXPECT_EQ(entry("btnUntitled").left, "no title");
+  EXPECT_TRUE(entry("langBtn").textOver);
+  EXPECT_LE(entry("walkthrough").rect.y + entry("walkthrough").rect.height, 122.5);
+  EXPECT_THAT(entry("pt1").left, ::testing::HasSubstr("overlaps the caption of stage.spot"));
+  EXPECT_TRUE(entry("under").covered);
+  EXPECT_EQ(lf::frontend::captionLines({entry("btnClose")}), "stage.btnClose\tclose\t\u2715 Close\n");
   r.setDebugCaptions(true);
   const auto debug = r.captionsOf(list, 800, 480);
   for (const char* name : {"playButton", "langBtn", "panel", "slot", "longname", "pt1", "tiny"})

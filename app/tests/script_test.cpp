@@ -339,8 +339,58 @@ TEST_F(app_script_run, snapshot_goes_through_the_front_end_under_the_snapshot_di
     EXPECT_TRUE(files.empty()) << bad;
   }
   EXPECT_FALSE(std::filesystem::exists(outside));
+  // Nor through a link inside it that leads out: a folder, or the file's own name (its target
+  // there or not).
+  std::filesystem::create_directories(outside);
+  std::filesystem::create_directory_symlink(outside, dir / "out");
+  std::filesystem::create_symlink(outside / "taken.png", dir / "taken.png");
+  std::filesystem::create_symlink(dir / "sub", dir / "in");  // a link that stays inside
+  for (const std::string bad : {"out/x.png", "out/deeper/y.png", "taken.png"}) {
+    files.clear();
+    EXPECT_FALSE(run("echo first\nsnapshot " + bad)) << bad;
+    EXPECT_THAT(out_.str(), HasSubstr("t.script:2: snapshot: '" + bad +
+                                      "' leads outside the snapshot folder"))
+        << bad;
+    EXPECT_TRUE(files.empty()) << bad;
+  }
+  std::ofstream(outside / "taken.png") << "x";
+  files.clear();
+  EXPECT_FALSE(run("snapshot taken.png"));
+  EXPECT_TRUE(files.empty());
+  EXPECT_FALSE(std::filesystem::exists(outside / "deeper")) << "no folder made outside";
+  files.clear();
+  ASSERT_TRUE(run("snapshot in/d.png")) << out_.str();
+  EXPECT_EQ(files.size(), 1u);
+  std::filesystem::remove_all(outside);
   EXPECT_FALSE(run("snapshot bad.png"));
   EXPECT_THAT(out_.str(), HasSubstr("bad.png: disk full"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(app_script_run, captions_are_written_as_lines_into_the_snapshot_dir) {
+  EXPECT_FALSE(run("captions c.txt"));
+  EXPECT_THAT(out_.str(), HasSubstr("t.script:1: captions: this run cannot list captions"));
+  auto dir = std::filesystem::path(::testing::TempDir()) / "app_script_captions";
+  std::filesystem::remove_all(dir);
+  ctx_->setSnapshotDir(dir);
+  int asked = 0;
+  ctx_->setCaptions([&](std::string& lines) {
+    ++asked;
+    lines = "stage.root.btn\tbutton\tPlay\nstage.root.zoom8\tlook\tbattery box\n";
+    return std::string();
+  });
+  ASSERT_TRUE(run("captions sub/c.txt\ncaptions sub/c.txt")) << out_.str();
+  EXPECT_EQ(asked, 2);
+  std::ifstream in(dir / "sub/c.txt");
+  std::stringstream got;
+  got << in.rdbuf();
+  EXPECT_EQ(got.str(), "stage.root.btn\tbutton\tPlay\nstage.root.zoom8\tlook\tbattery box\n");
+  EXPECT_FALSE(run("captions ../app_script_captions_out.txt"));
+  EXPECT_THAT(out_.str(), HasSubstr("is outside the snapshot folder"));
+  EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "app_script_captions_out.txt"));
+  ctx_->setCaptions([](std::string&) { return std::string("no fonts"); });
+  EXPECT_FALSE(run("captions d.txt"));
+  EXPECT_THAT(out_.str(), HasSubstr("d.txt: no fonts"));
   std::filesystem::remove_all(dir);
 }
 

@@ -1,5 +1,6 @@
-// The code lock that only opens the way to a scene, and a pick-up's own tap sound: rows placed
-// in the engine's fixture level and tapped through the stage's real input path.
+// The code lock that only opens the way to a scene, a lock drawn twice and a pick-up's own tap
+// sound: rows placed in the engine's fixture level and tapped through the stage's real input
+// path.
 #include "engine/code_lock.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/engine/double_host.h"
 #include "tests/engine/fixture_level.h"
@@ -64,8 +67,12 @@ std::shared_ptr<const MovieDesc> fixtureWithLocks() {
 
 class LockHarness : public DoubleHost {
  public:
-  explicit LockHarness(std::vector<engine::CodeLockRow> locks = {wayLockRow()})
-      : DoubleHost(levelfx::kLevel, "engine_code_locks"), movie_(fixtureWithLocks()), locks_(std::move(locks)) {}
+  explicit LockHarness(std::vector<engine::CodeLockRow> locks = {wayLockRow()},
+                       std::vector<engine::PropRow> props = {})
+      : DoubleHost(levelfx::kLevel, "engine_code_locks"),
+        movie_(fixtureWithLocks()),
+        locks_(std::move(locks)),
+        props_(std::move(props)) {}
 
   bool start(const std::string& label, const std::vector<std::string>& flags) {
     ObjectPtr rec = writeSavedRecord(label, {});
@@ -76,6 +83,7 @@ class LockHarness : public DoubleHost {
           levelfx::link(lib);
           engine::linkCodeLocks(lib, locks_);
           engine::linkPickUps(lib, {tapRow()});
+          engine::linkProps(lib, props_);
           lib_ = lib.shared_from_this();
         },
         "english");
@@ -97,6 +105,7 @@ class LockHarness : public DoubleHost {
   std::shared_ptr<const MovieDesc> movie_;
   std::shared_ptr<Library> lib_;
   std::vector<engine::CodeLockRow> locks_;
+  std::vector<engine::PropRow> props_;
 };
 
 int frameOf(const std::shared_ptr<MovieClip>& clip, const std::string& child) {
@@ -157,6 +166,53 @@ TEST(code_lock_way_on, a_pick_up_plays_its_own_tap_sound_first) {
   EXPECT_EQ(p[0], "ClickSnd1");
   EXPECT_EQ(p[1], "itemcollect");
   EXPECT_TRUE(h.logic().state().flag("paper_taken"));
+}
+
+// The way lock drawn twice: its twin tests on a tap on its body, its wheels are silent and it has
+// a code of its own; both follow the one solved flag.
+engine::CodeLockRow twinLockRow() {
+  engine::CodeLockRow r = wayLockRow();
+  r.placements = {{.symbol = "WayLock"},
+                  {.symbol = "WayLockTwin",
+                   .test = engine::CodeLockRow::Test::Body,
+                   .code = {3, 2},
+                   .turnSound = "",
+                   .bodySound = "ClickSnd1"}};
+  return r;
+}
+
+TEST(code_lock_twins, the_twin_tests_its_own_code_on_its_body_and_both_share_the_flag) {
+  LockHarness h({twinLockRow()});
+  ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+  auto twin = h.place("WayLockTwin", "twin");
+  ASSERT_NE(twin, nullptr);
+  h.sound().clearEvents();
+  // The lock's code on the twin's wheels opens nothing, tested or not.
+  for (const char* w : {"twin.n1", "twin.n2", "twin.n2", "twin.lockMc"})
+    ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+  h.unload();
+
+  ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+  twin = h.place("WayLockTwin", "twin");
+  h.sound().clearEvents();
+  for (const char* w : {"twin.n1", "twin.n1", "twin.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));  // only the body tests
+  EXPECT_TRUE(h.played().empty());                     // silent wheels
+  ASSERT_TRUE(h.tap("twin.lockMc")) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  EXPECT_EQ(h.played(), std::vector<std::string>{"ClickSnd1"});
+  h.advance(600);
+  EXPECT_EQ(h.logic().currentLabel(), "main1");
+  h.unload();
+
+  // The first clip, entered later, stands open on the lock's code.
+  ASSERT_TRUE(h.start("zoom1", {"key_taken", "finaldoor"})) << h.error();
+  auto first = h.place("WayLock", "lock");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->currentFrame(), first->totalFrames());
+  EXPECT_EQ(frameOf(first, "n1"), 2);
+  EXPECT_EQ(frameOf(first, "n2"), 3);
 }
 
 // A tap plays a dial on to its next stop frame; the code is tested only once it rests there.

@@ -16,6 +16,7 @@ class Data_T : public ClassicState {
   Int pieces{*this, "pieces", 2};
   Text code{*this, "code", "1234"};
   Flag tutcheck{*this, "tutcheck", true};
+  Flag paidSkip{*this, "paidSkip", false, KeptOnReset{}};
 };
 
 TEST(engine_state, resets_puts_every_declared_field_back_to_its_start_value) {
@@ -47,6 +48,22 @@ TEST(engine_state, resets_puts_every_declared_field_back_to_its_start_value) {
   EXPECT_TRUE(n.tutcheck_final);
 }
 
+TEST(engine_state, resets_leaves_fields_marked_kept_and_they_are_still_saved) {
+  Data_T d;
+  d.paidSkip = true;
+  d.vilambaram = true;
+  d.key_taken = true;
+  d.resets();
+  EXPECT_TRUE(d.paidSkip);
+  EXPECT_TRUE(d.vilambaram);
+  EXPECT_FALSE(d.key_taken);
+  EXPECT_TRUE(d.paidSkip.persisted());
+  EXPECT_FALSE(d.vilambaram.persisted());
+  Object rec{{"paidSkip", Value(false)}};
+  d.restoreAll(rec);
+  EXPECT_FALSE(d.paidSkip);  // the restore still reads it
+}
+
 TEST(engine_state, the_restore_reads_every_saved_key_and_gives_missing_ones_empty_values) {
   Data_T d;
   d.tutcheck = true;
@@ -63,7 +80,7 @@ TEST(engine_state, the_restore_reads_every_saved_key_and_gives_missing_ones_empt
   EXPECT_EQ(d.pieces, 0);                    // missing: 0, not the start value
   EXPECT_FALSE(d.tutcheck);                  // missing: false, not the start value
   EXPECT_EQ(d.invFrameHint.get(), list);     // the record's own list
-  EXPECT_EQ(d.langvar, 1);                   // not saved: not read back
+  EXPECT_EQ(d.langvar, 0);                   // not saved: not read back (its load value)
   EXPECT_EQ(d.arrShownHint.get(), nullptr);  // a missing list reads as no list
 
   // A record without the inventory list keeps the one the class holds.

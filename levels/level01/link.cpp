@@ -20,51 +20,9 @@ using engine::cue::on;
 using engine::cue::quiet;
 using engine::cue::sound;
 
-engine::Offer offerOf(const PickupSpec& p) {
-  return {.item = p.item,
-          .flag = std::string(p.takenFlag),
-          .child = "pt1",
-          .clearsHints = p.clearsHints};
-}
-engine::Offer offerOf(std::string_view symbol) {
-  for (const PickupSpec& p : kPickups)
-    if (p.symbol == symbol) return offerOf(p);
-  return {};
-}
-
-// The engine's row of a code lock.
-engine::CodeLockRow lockRow(const LockSpec& l) {
-  using Test = engine::CodeLockRow::Test;
-  engine::CodeLockRow r{
-      .symbol = std::string(l.symbol),
-      .view = std::string(l.closeup),
-      .solvedFlag = std::string(l.lockFlag),
-      .needs = engine::all(engine::T(l.clueFlag)),
-      .clueFlag = std::string(l.clueFlag),
-      .notice = 1,
-      .code = {l.code.begin(), l.code.begin() + l.wheels},
-      .test = l.trigger == LockTrigger::EachTap   ? Test::EachTurn
-              : l.trigger == LockTrigger::Padlock ? Test::Body
-                                                  : Test::Both,
-      .body = l.padlock ? "lockMc" : "",
-      .turnSound = l.wheelSound == WheelSound::AlarmFirst ? "alarm"
-                   : l.wheelSound == WheelSound::None     ? ""
-                                                          : "ClickSnd1",
-      .bodySound = l.wheelSound == WheelSound::None ? "ClickSnd1" : "",
-      .turnHidesHints = l.wheelTapHidesHints,
-      .inputOffOnPass = l.blocksOnPass,
-      .openDelayMs = kLockOpenDelayMs,
-      .openSound = std::string(l.openSound),
-      .marker = std::string(l.marker),
-      .offer = {.item = l.yieldItem,
-                .flag = std::string(l.yieldKey),
-                .child = "pt1",
-                .clearsHints = true},
-      .usesUp = l.removesItem,
-      .setsFlag = std::string(l.setsFlag),
-  };
-  if (l.blockFrame > 0) r.cues.push_back(off(l.blockFrame));
-  return r;
+// The item offered on the child `pt1`; `clearsHints`: the tap hides every hint marker first.
+engine::Offer pt1(int item, const char* flag, bool clearsHints = false) {
+  return {.item = item, .flag = flag, .child = "pt1", .clearsHints = clearsHints};
 }
 
 // The exit door's last frame: the third task, then the last progress step.
@@ -87,22 +45,22 @@ std::vector<engine::PropRow> props() {
        .cues = {off(2), sound(8, "lighter"), on(13), off("s2"), sound("s2", "maize"),
                 sound(28, "maize"), quiet(51)},
        .inputOnAtEnd = true,
-       .offer = offerOf(clips::kStove)},
+       .offer = pt1(4, "cooker_taken1", true)},
       {.symbol = std::string(clips::kLock),  // lever, then water
        .rests = {{.until = "lever_hit1", .notice = 2}, {.at = "s1", .until = "water_hit1"}},
        .cues = {off(2), sound(2, "lever"), on(57), off("s2"), sound(70, "water"), quiet(95)},
        .inputOnAtEnd = true,
-       .offer = offerOf(clips::kLock)},
+       .offer = pt1(8, "ball_taken2", true)},
       {.symbol = std::string(clips::kPipe),
        .rests = {{.until = "glass_hit1"}},
        .cues = {off(2), sound(21, "water"), quiet(48)},
        .inputOnAtEnd = true,
-       .offer = offerOf(clips::kPipe)},
+       .offer = pt1(10, "water_taken1", true)},
       {.symbol = std::string(clips::kMaize),
        .rests = {{.until = "scissor_hit1"}},
        .cues = {off(2), sound(10, "cut")},
        .inputOnAtEnd = true,
-       .offer = offerOf(clips::kMaize)},
+       .offer = pt1(18, "maize_taken2")},
       {.symbol = std::string(clips::kGlass),  // four balls put in, then opened by a tap
        .rests = {{.until = "ballhitsolved", .parts = "ball_hit", .partCount = 4},
                  {.at = "s1", .until = "open9", .tap = "mc", .tapSound = "ClickSnd1"}},
@@ -144,7 +102,7 @@ std::vector<engine::PropRow> props() {
        .view = "zoom3",
        .toggles = true,
        .inputOnAtEnd = true,
-       .offer = {.item = 3, .flag = "lighter_taken1", .child = "pt1", .clearsHints = true}},
+       .offer = pt1(3, "lighter_taken1", true)},
       {.symbol = std::string(clips::kOpener),
        .rests = {{.until = "open2", .tap = "mc", .tapSound = "ClickSnd1"}},
        .cues = {off(2)},
@@ -164,11 +122,16 @@ std::vector<engine::PropRow> props() {
 const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows rows = [] {
     engine::ObjectRows r;
-    for (const PickupSpec& p : kPickups)
-      if (!p.atEnd)  // the animated ones offer their item at the end of a prop
-        r.pickUps.push_back({std::string(p.symbol), offerOf(p)});
+    // Items offered on frame 1 (the animated ones offer theirs at the end of a prop).
+    r.pickUps = {
+        {"Symbol2copy_335", pt1(1, "scissor_taken1")},     // zoom1
+        {"Symbol6_295", pt1(2, "maize_taken1")},           // zoom2
+        {"Symbol9copy2_340", pt1(9, "glass_taken1")},      // zoom11
+        {"Symbol12copy4_229", pt1(11, "clockpart_taken1")},  // zoom14
+        {"Symbol13_341", pt1(12, "clockpart_taken2")},     // zoom15
+    };
     r.props = props();
-    for (const LockSpec& l : locks()) r.locks.push_back(lockRow(l));
+    r.locks = lockRows();
     return r;
   }();
   return rows;

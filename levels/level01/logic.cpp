@@ -89,7 +89,7 @@ engine::EngineOptions GameMc_1::levelOptions() {
 }
 
 GameMc_1::GameMc_1() : GameMcOf<Data_1>(levelOptions()) {
-  useRules = useRuleRows();
+  useRules = level01::useRules();
   hintLists = &hintListBook();
   roomScans = roomScanRows();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("tvremote_taken1"); };
@@ -153,8 +153,7 @@ void GameMc_1::closeupFrame(const std::string& label) {
 }
 
 void GameMc_1::gameFrameLevel() {
-  strInventoryObject.clear();
-  for (const NameTable& t : nameTables()) strInventoryObject.emplace_back(t.begin(), t.end());
+  setItemNames(itemsTsv());
   std::vector<int> order;
   for (size_t k = 1; k < hintOrder().size(); ++k)
     order.push_back(std::stoi(std::string(hintOrder()[k].substr(4))));

@@ -7,28 +7,6 @@
 
 namespace lf::level01 {
 
-// Items `pt1` offered on frame 1, or at the last frame of their clip's animation.
-struct PickupSpec {
-  std::string_view symbol;
-  std::string_view closeup;
-  int item;
-  std::string_view takenFlag;
-  bool atEnd;        // offered once the clip has played to its last frame
-  bool clearsHints;  // the tap hides every hint marker first
-};
-
-inline constexpr std::array<PickupSpec, 9> kPickups = {{
-    {"Symbol2copy_335", "zoom1", 1, "scissor_taken1", false, false},
-    {"Symbol6_295", "zoom2", 2, "maize_taken1", false, false},
-    {"Symbol9copy2_340", "zoom11", 9, "glass_taken1", false, false},
-    {"Symbol12copy4_229", "zoom14", 11, "clockpart_taken1", false, false},
-    {"Symbol13_341", "zoom15", 12, "clockpart_taken2", false, false},
-    {"Symbol11copy3_280", "zoom4", 4, "cooker_taken1", true, true},
-    {"Symbol33copy_343", "zoom10", 8, "ball_taken2", true, true},
-    {"Symbol35copy_297", "zoom12", 10, "water_taken1", true, true},
-    {"Symbol23_398", "iner1", 18, "maize_taken2", true, false},
-}};
-
 namespace clips {
 inline constexpr std::string_view kStove = "Symbol11copy3_280";
 inline constexpr std::string_view kLock = "Symbol33copy_343";

@@ -9,13 +9,6 @@ namespace lf::level01 {
 
 class Data_1 : public engine::ClassicState {
  public:
-  // A fresh start keeps `vilambaram` (stageIns is not a field and stays as well).
-  void resets() override {
-    bool keep = vilambaram;
-    ClassicState::resets();
-    vilambaram = keep;
-  }
-
   // Items taken (set by the pick-up when the item lands in its slot).
   engine::Flag scissor_taken1{*this, "scissor_taken1"};
   engine::Flag maize_taken1{*this, "maize_taken1"};

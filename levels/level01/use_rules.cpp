@@ -23,7 +23,7 @@ void tutorialHintUntilClockSolved(engine::GameMc& mc) {
 
 }  // namespace
 
-const std::vector<engine::UseRule>& useRuleRows() {
+const std::vector<engine::UseRule>& useRules() {
   static const std::vector<engine::UseRule> kRules = {
       {.item = 3,
        .label = "zoom4",
@@ -164,214 +164,82 @@ const std::vector<engine::UseRule>& useRuleRows() {
   return kRules;
 }
 
-namespace {
-
-// The locks of one close-up share code, flags and item; the second form of most is tested on a
-// tap on its padlock.
-LockSpec padlockForm(LockSpec l, std::string_view symbol) {
-  l.symbol = symbol;
-  l.trigger = LockTrigger::Padlock;
-  return l;
-}
-
-const LockSpec kZoom5{
-    .symbol = "asbcopy2_364",
-    .closeup = "zoom5",
-    .trigger = LockTrigger::Both,
-    .code = {{2, 4, 4, 6}},
-    .wheels = 4,
-    .wheelFrames = 10,
-    .clueFlag = "Clue1_Saw",
-    .lockFlag = "num4_Corrected",
-    .openedFrame = 16,
-    .blockFrame = 15,
-    .openSound = "Slide",
-    .marker = "puzz7_mc1",
-    .yieldItem = 5,
-    .yieldKey = "ball_taken1",
-    .removesItem = 4,
-};
-
-const LockSpec kZoom7{
-    .symbol = "hjjkcopy4_247",
-    .closeup = "zoom7",
-    .trigger = LockTrigger::EachTap,
-    .code = {{1, 2, 1, 1, 2, 1, 2, 1, 1, 1, 2, 2}},
-    .wheels = 12,
-    .wheelFrames = 2,
-    .clueFlag = "Clue2_Saw",
-    .lockFlag = "num5_Corrected",
-    .openedFrame = 14,
-    .blockFrame = 13,
-    .openSound = "Slide1",
-    .marker = "puzz7_mc",
-    .yieldItem = 6,
-    .yieldKey = "key_taken1",
-    .padlock = false,
-};
-
-const LockSpec kZoom9{
-    .symbol = "dooercopy2_367",
-    .closeup = "zoom9",
-    .trigger = LockTrigger::EachTap,
-    .code = {{4, 3, 2, 1}},
-    .wheels = 4,
-    .wheelFrames = 10,
-    .clueFlag = "Clue3_Saw",
-    .lockFlag = "num6_Corrected",
-    .openedFrame = 16,
-    .blockFrame = 15,
-    .openSound = "Slide",
-    .marker = "puzz2_mc",
-    .yieldItem = 7,
-    .yieldKey = "lever_taken1",
-};
-
-const LockSpec kZoom16{
-    .symbol = "hjjkcopy5_369",
-    .closeup = "zoom16",
-    .trigger = LockTrigger::EachTap,
-    .code = {{10, 3, 3, 10}},
-    .wheels = 4,
-    .wheelFrames = 10,
-    .clueFlag = "Clue4_Saw",
-    .lockFlag = "num7_Corrected",
-    .openedFrame = 13,
-    .blockFrame = 12,
-    .openSound = "Slide",
-    .marker = "puzz3_mc",
-    .yieldItem = 13,
-    .yieldKey = "carremote_taken1",
-    .wheelSound = WheelSound::AlarmFirst,
-};
-
-const LockSpec kZoom19{
-    .symbol = "hjjkcopy6_372",
-    .closeup = "zoom19",
-    .trigger = LockTrigger::EachTap,
-    .code = {{5, 2, 8}},
-    .wheels = 3,
-    .wheelFrames = 10,
-    .clueFlag = "Clue5_Saw",
-    .lockFlag = "num8_Corrected",
-    .openedFrame = 17,
-    .blockFrame = 16,
-    .openSound = "Slide",
-    .marker = "puzz3_mc13232",
-    .yieldItem = 14,
-    .yieldKey = "ball_taken3",
-};
-
-const LockSpec kZoom21{
-    .symbol = "dooercopy4_377",
-    .closeup = "zoom21",
-    .trigger = LockTrigger::EachTap,
-    .code = {{6, 2, 3, 2}},
-    .wheels = 4,
-    .wheelFrames = 10,
-    .clueFlag = "Clue6_Saw",
-    .lockFlag = "num9_Corrected",
-    .openedFrame = 13,
-    .blockFrame = 12,
-    .openSound = "Slide",
-    .marker = "puzz3_mc133",
-    .yieldItem = 15,
-    .yieldKey = "ball_taken4",
-};
-
-const LockSpec kZoom23{
-    .symbol = "asbcopy3_379",
-    .closeup = "zoom23",
-    .trigger = LockTrigger::EachTap,
-    .code = {{3, 5, 2, 4}},
-    .wheels = 4,
-    .wheelFrames = 10,
-    .clueFlag = "Clue7_Saw",
-    .lockFlag = "num10_Corrected",
-    .openedFrame = 15,
-    .blockFrame = 0,
-    .openSound = "Slide1",
-    .marker = "puzz4_mc441",
-    .setsFlag = "Clue10_Saw",
-    .wheelSound = WheelSound::ClickAfterTest,
-};
-
-const LockSpec kZoom25{
-    .symbol = "dooercopy6_319",
-    .closeup = "zoom25",
-    .trigger = LockTrigger::EachTap,
-    .code = {{5, 6, 5, 8, 5}},
-    .wheels = 5,
-    .wheelFrames = 10,
-    .clueFlag = "Clue9_Saw",
-    .lockFlag = "num11_Corrected",
-    .openedFrame = 12,
-    .blockFrame = 11,
-    .openSound = "Slide",
-    .marker = "puzz6_mc",
-    .yieldItem = 16,
-    .yieldKey = "tvremote_taken1",
-    .wheelTapHidesHints = false,
-};
-
-const LockSpec kZoom26{
-    .symbol = "asbcopy4_384",
-    .closeup = "zoom26",
-    .trigger = LockTrigger::EachTap,
-    .code = {{2, 5, 7, 9}},
-    .wheels = 4,
-    .wheelFrames = 10,
-    .clueFlag = "Clue8_Saw",
-    .lockFlag = "num12_Corrected",
-    .openedFrame = 12,
-    .blockFrame = 11,
-    .openSound = "Slide",
-    .marker = "puzz6_mc99",
-    .yieldItem = 17,
-    .yieldKey = "key_taken2",
-    .wheelTapHidesHints = false,
-};
-
-}  // namespace
-
-const std::vector<LockSpec>& locks() {
-  static const std::vector<LockSpec> kLocks = {
-      kZoom5,
-      padlockForm(kZoom5, "asbcopy5_205"),
-      kZoom7,
-      kZoom9,
-      padlockForm(kZoom9, "dooercopy5_314"),
-      kZoom16,
-      padlockForm(kZoom16, "hjjkcopy2_265"),
-      kZoom19,
-      padlockForm(kZoom19, "hjjkcopy7_256"),
-      kZoom21,
-      padlockForm(kZoom21, "dooercopy3_307"),
-      kZoom23,
-      [] {  // silent wheels; input off only from the opening
-        LockSpec l = padlockForm(kZoom23, "asbcopy6_172");
-        l.wheelSound = WheelSound::None;
-        l.blocksOnPass = false;
-        return l;
-      }(),
-      kZoom25,
-      kZoom26,
-      padlockForm(kZoom26, "asbcopy7_182"),
+// The code locks, one row per close-up. Each opens with its code once its clue was seen (notice
+// 1 until then); 400 ms after the code passes the opening plays, input coming back on its last
+// frames. Most are drawn twice in their close-up: the second clip tests on a tap on its padlock.
+const std::vector<engine::CodeLockRow>& lockRows() {
+  using engine::CodeLockRow;
+  using Test = CodeLockRow::Test;
+  using engine::all;
+  using engine::T;
+  using engine::cue::off;
+  auto item = [](int frame, const char* flag) {
+    return engine::Offer{.item = frame, .flag = flag, .child = "pt1", .clearsHints = true};
+  };
+  auto padlock = [](const char* symbol) {
+    return CodeLockRow::Placement{.symbol = symbol, .test = Test::Body};
+  };
+  static const std::vector<CodeLockRow> kLocks = {
+      // zoom5: tested after each turn and on the padlock; uses item 4 up; the Ball.
+      {.view = "zoom5", .solvedFlag = "num4_Corrected", .needs = all(T("Clue1_Saw")),
+       .clueFlag = "Clue1_Saw", .notice = 1, .code = {2, 4, 4, 6}, .body = "lockMc",
+       .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs, .openSound = "Slide",
+       .marker = "puzz7_mc1", .cues = {off(15)}, .offer = item(5, "ball_taken1"), .usesUp = 4,
+       .placements = {{.symbol = "asbcopy2_364", .test = Test::Both}, padlock("asbcopy5_205")}},
+      // zoom7: twelve toggles, no padlock; the Key.
+      {.symbol = "hjjkcopy4_247", .view = "zoom7", .solvedFlag = "num5_Corrected",
+       .needs = all(T("Clue2_Saw")), .clueFlag = "Clue2_Saw", .notice = 1,
+       .code = {1, 2, 1, 1, 2, 1, 2, 1, 1, 1, 2, 2}, .turnHidesHints = true,
+       .openDelayMs = kLockOpenDelayMs, .openSound = "Slide1", .marker = "puzz7_mc",
+       .cues = {off(13)}, .offer = item(6, "key_taken1")},
+      // zoom9: the Lever.
+      {.view = "zoom9", .solvedFlag = "num6_Corrected", .needs = all(T("Clue3_Saw")),
+       .clueFlag = "Clue3_Saw", .notice = 1, .code = {4, 3, 2, 1}, .body = "lockMc",
+       .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs, .openSound = "Slide",
+       .marker = "puzz2_mc", .cues = {off(15)}, .offer = item(7, "lever_taken1"),
+       .placements = {{.symbol = "dooercopy2_367"}, padlock("dooercopy5_314")}},
+      // zoom16: an alarm on each turn; the Car remote.
+      {.view = "zoom16", .solvedFlag = "num7_Corrected", .needs = all(T("Clue4_Saw")),
+       .clueFlag = "Clue4_Saw", .notice = 1, .code = {10, 3, 3, 10}, .body = "lockMc",
+       .turnSound = "alarm", .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs,
+       .openSound = "Slide", .marker = "puzz3_mc", .cues = {off(12)},
+       .offer = item(13, "carremote_taken1"),
+       .placements = {{.symbol = "hjjkcopy5_369"}, padlock("hjjkcopy2_265")}},
+      // zoom19: three wheels; a Ball.
+      {.view = "zoom19", .solvedFlag = "num8_Corrected", .needs = all(T("Clue5_Saw")),
+       .clueFlag = "Clue5_Saw", .notice = 1, .code = {5, 2, 8}, .body = "lockMc",
+       .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs, .openSound = "Slide",
+       .marker = "puzz3_mc13232", .cues = {off(16)}, .offer = item(14, "ball_taken3"),
+       .placements = {{.symbol = "hjjkcopy6_372"}, padlock("hjjkcopy7_256")}},
+      // zoom21: a Ball.
+      {.view = "zoom21", .solvedFlag = "num9_Corrected", .needs = all(T("Clue6_Saw")),
+       .clueFlag = "Clue6_Saw", .notice = 1, .code = {6, 2, 3, 2}, .body = "lockMc",
+       .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs, .openSound = "Slide",
+       .marker = "puzz3_mc133", .cues = {off(12)}, .offer = item(15, "ball_taken4"),
+       .placements = {{.symbol = "dooercopy4_377"}, padlock("dooercopy3_307")}},
+      // zoom23: nothing behind it; its opened frame marks clue 10 seen. The padlock clip's
+      // wheels are silent, its padlock clicks, and its input goes off only as the opening plays.
+      {.view = "zoom23", .solvedFlag = "num10_Corrected", .needs = all(T("Clue7_Saw")),
+       .clueFlag = "Clue7_Saw", .notice = 1, .code = {3, 5, 2, 4}, .body = "lockMc",
+       .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs, .openSound = "Slide1",
+       .marker = "puzz4_mc441", .setsFlag = "Clue10_Saw",
+       .placements = {{.symbol = "asbcopy3_379"},
+                      {.symbol = "asbcopy6_172", .test = Test::Body, .turnSound = "",
+                       .bodySound = "ClickSnd1", .inputOffOnPass = false}}},
+      // zoom25: five wheels whose turns leave the hint marks; the TV remote.
+      {.symbol = "dooercopy6_319", .view = "zoom25", .solvedFlag = "num11_Corrected",
+       .needs = all(T("Clue9_Saw")), .clueFlag = "Clue9_Saw", .notice = 1,
+       .code = {5, 6, 5, 8, 5}, .body = "lockMc", .openDelayMs = kLockOpenDelayMs,
+       .openSound = "Slide", .marker = "puzz6_mc", .cues = {off(11)},
+       .offer = item(16, "tvremote_taken1")},
+      // zoom26: turns leave the hint marks; the second Key.
+      {.view = "zoom26", .solvedFlag = "num12_Corrected", .needs = all(T("Clue8_Saw")),
+       .clueFlag = "Clue8_Saw", .notice = 1, .code = {2, 5, 7, 9}, .body = "lockMc",
+       .openDelayMs = kLockOpenDelayMs, .openSound = "Slide", .marker = "puzz6_mc99",
+       .cues = {off(11)}, .offer = item(17, "key_taken2"),
+       .placements = {{.symbol = "asbcopy4_384"}, padlock("asbcopy7_182")}},
   };
   return kLocks;
-}
-
-const LockSpec* findLock(std::string_view symbol) {
-  for (const LockSpec& l : locks())
-    if (l.symbol == symbol) return &l;
-  return nullptr;
-}
-
-bool codePasses(const LockSpec& lock, std::span<const int> wheelFrames, bool clueSeen) {
-  if (!clueSeen || wheelFrames.size() != static_cast<size_t>(lock.wheels)) return false;
-  for (int i = 0; i < lock.wheels; ++i)
-    if (wheelFrames[static_cast<size_t>(i)] != lock.code[static_cast<size_t>(i)]) return false;
-  return true;
 }
 
 }  // namespace lf::level01

@@ -13,20 +13,6 @@ namespace {
 constexpr double kSkipPlayDelayMs = 500;
 constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level2/walkthrough";
 
-// The inventory hint's hand paths: in a view, for an item (0: any), the path frame.
-struct HandPathRow {
-  const char* view;
-  int item;
-  int frame;
-};
-constexpr HandPathRow kHandPaths[] = {
-    {"zoom1", 29, 9},   {"iner3", 0, 10},   {"iner4", 4, 11},   {"iner5", 25, 12},
-    {"zoom12", 10, 13}, {"zoom12", 7, 13},  {"zoom4", 1, 14},   {"zoom19", 7, 15},
-    {"main1", 2, 16},   {"zoom13", 11, 17}, {"zoom21", 18, 18}, {"zoom21", 28, 19},
-    {"iner9", 7, 20},   {"iner7", 12, 21},  {"zoom28", 19, 22}, {"zoom30", 20, 23},
-    {"zoom32", 21, 24}, {"zoom35", 22, 25}, {"zoom17", 14, 26}, {"iner10", 27, 27},
-};
-
 }  // namespace
 
 engine::EngineOptions engineOptions() {
@@ -36,9 +22,17 @@ engine::EngineOptions engineOptions() {
              .scrollSound = engine::ScrollSound::Own,
              .hoverLabelPath = "txtobjMc.txtObject",
              .pressWhileHeldIgnored = true};
-  for (const auto& v : kInnerViewItems) o.strip.innerViews[v.item] = std::string(v.view);
+  // Items whose press opens their inner view.
+  o.strip.innerViews = {{8, "iner1"},  {3, "iner2"},  {24, "iner3"}, {23, "iner4"},
+                        {26, "iner5"}, {9, "iner6"},  {13, "iner7"}, {15, "iner8"},
+                        {17, "iner9"}, {16, "iner10"}};
   o.strip.groupItems[kBattery] = 1;
-  for (const auto& u : kUsedUp) o.strip.usedUp.push_back({.item = u.item, .flag = std::string(u.flag)});
+  // Items used up inside an inner view, once their flag is set.
+  o.strip.usedUp = {{.item = 3, .flag = "filmroom"},
+                    {.item = 24, .flag = "torchwithbattery"},
+                    {.item = 17, .flag = "copperwire"},
+                    {.item = 16, .flag = "fusewithcopper"},
+                    {.item = 23, .flag = "film"}};
   o.nav = {.zoomOn = engine::NavEvent::Click,
            .innerCloseName = "closeBtn",
            .subCloseName = "",
@@ -62,11 +56,14 @@ engine::EngineOptions engineOptions() {
              .wayBackShowsItem = false,
              .cardHidesMessage = false,
              .pointerGlowDelayMs = 20};
-  for (const auto& h : kHandPaths) {
-    engine::HandPath row{h.view, {}, h.frame};
-    if (h.item) row.items.insert(h.item);
-    o.hints.handPaths.push_back(std::move(row));
-  }
+  // The inventory hint's hand paths: in a view, for these items (none: any), the path frame.
+  o.hints.handPaths = {
+      {"zoom1", {29}, 9},   {"iner3", {}, 10},     {"iner4", {4}, 11},   {"iner5", {25}, 12},
+      {"zoom12", {10, 7}, 13}, {"zoom4", {1}, 14},  {"zoom19", {7}, 15},  {"main1", {2}, 16},
+      {"zoom13", {11}, 17}, {"zoom21", {18}, 18},  {"zoom21", {28}, 19}, {"iner9", {7}, 20},
+      {"iner7", {12}, 21},  {"zoom28", {19}, 22},  {"zoom30", {20}, 23}, {"zoom32", {21}, 24},
+      {"zoom35", {22}, 25}, {"zoom17", {14}, 26},  {"iner10", {27}, 27},
+  };
   o.skips.walkthroughLink = kWalkthroughLink;
   return o;
 }
@@ -74,7 +71,7 @@ engine::EngineOptions engineOptions() {
 GameMc_2::GameMc_2() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void GameMc_2::gameFrameLevel() {
-  strInventoryObject.assign(26, std::vector<std::string>(kItemNames.begin(), kItemNames.end()));
+  setItemNames(itemsTsv());
   std::vector<int> order;
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
     order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());
@@ -178,13 +175,7 @@ void GameMc_2::skipcoinfun(int) {
   engine::LevelOwner asLevel(*this);
   engine::Host* h = host();
   if (!h) return;
-  std::weak_ptr<DisplayObject> weak = self();
-  h->deductSkipPuzzleCoins(1, Value(1), [weak](bool paid) {
-    auto me = std::dynamic_pointer_cast<GameMc_2>(weak.lock());
-    if (!me) return;
-    engine::LevelOwner owner(*me);
-    me->skipPaid(paid);
-  });
+  h->deductSkipPuzzleCoins(1, Value(1), engine::guarded1(self(), [this](bool paid) { skipPaid(paid); }));
 }
 
 bool GameMc_2::skipWanted() const { return !data().puzzlesolved[20]; }

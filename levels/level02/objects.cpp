@@ -296,14 +296,7 @@ void ExitDoor::init() {
   addFrameScript(totalFrames(), [this] {
     stop();
     inputOn();
-    GameMc_2* mc = logic2();
-    if (!mc) return;
-    mc->removel();
-    Data_2& d = mc->data();
-    if (!d.task3) {
-      d.task3.save(true);
-      mc->FinishAll();
-    }
+    if (GameMc_2* mc = logic2()) mc->finishLevel();
   });
 }
 
@@ -378,67 +371,57 @@ void cutterBack(engine::ObjectClip& o) {
 
 }  // namespace
 
-const std::vector<LockRow>& dialLocks() {
-  static const std::vector<LockRow> kLocks = {
-      {"zoom3", "puzzlesolved12", {6, 7, 2}, all(T("puzzlesolved22"), T("puzzlesolved26")),
-       "xdvxdvxdzv_365", "xdvxdvxdzvcopy_62"},
-      {"zoom6", "puzzlesolved13", {5, 7, 3},
-       all(T("puzzlesolved23"), T("puzzlesolved24"), T("puzzlesolved25")), "Symbol29copy2_22", ""},
-      {"zoom9", "puzzlesolved14", {3, 4, 5, 7}, all(T("torch_hit")), "Symbol35_366",
-       "Symbol35copy2_73"},
-      {"zoom16", "puzzlesolved15", {8, 6, 2, 1}, all(T("redtin_hit")), "Symbol101_372",
-       "Symbol101copy2_331"},
-      {"zoom18", "puzzlesolved16", {2, 6, 9}, all(T("puzzlesolved28")), "Symbol49_34", ""},
-      {"zoom26", "puzzlesolved17", {3, 4, 1, 2},
-       all(T("puzzlesolved29"), T("puzzlesolved30"), T("puzzlesolved31"), T("puzzlesolved32")),
-       "Symbol68_374", "Symbol68copy_311"},
-      {"zoom34", "puzzlesolved19", {2, 3, 5, 4}, all(T("puzzlesolved20")), "sdxcsczsczsc_398",
-       "sdxcsczsczsccopy2_351"},
-  };
-  return kLocks;
-}
-
 namespace {
 
-// What differs between the seven locks besides their code: sounds, the item behind, the item
-// used up.
-struct LockExtras {
-  std::vector<engine::Cue> cues;
-  std::string openSound;
-  Offer offer;
-  int usesUpOnPass = 0;
-  int usesUp = 0;
-};
-
-LockExtras extrasOf(std::string_view view) {
-  if (view == "zoom3") return {{sound(2, "Slide")}, "", takes(1, "starkey"), 8};
-  if (view == "zoom6") return {{sound(5, "Slide")}, "", takes(3, "camera")};
-  if (view == "zoom9") return {{sound(6, "Slide")}, "", takes(7, "cutter"), 0, 26};
-  if (view == "zoom16") return {{sound(6, "Slide")}, "", takes(14, "screwdriver"), 13};
-  if (view == "zoom18") return {{sound(6, "Slide")}, "", takes(16, "fuse"), 15};
-  if (view == "zoom26") return {{sound(6, "Slide1")}, "Slide1", {}};
-  return {{sound(4, "Slide")}, "", takes(22, "acesscard")};
-}
-
-engine::CodeLockRow lockClip(const LockRow& l, const char* symbol, bool onHandle) {
+// The seven dial locks: dials `n1..` and a handle `lock1`. The first clip of each tests the dials
+// after every tap; most have a twin that tests on a tap of the handle.
+std::vector<engine::CodeLockRow> lockRows() {
   using Test = engine::CodeLockRow::Test;
-  LockExtras x = extrasOf(l.view);
-  return {.symbol = symbol,
-          .view = l.view,
-          .solvedFlag = l.solvedFlag,
-          .needs = l.needs,
-          .code = l.code,
-          .wheel = "n",
-          .test = onHandle ? Test::Body : Test::EachTurn,
-          .body = "lock1",
-          .turnSound = "ClickSnd1",
-          .bodySound = onHandle ? "ClickSnd1" : "",
-          .passHidesHints = false,
-          .openSound = x.openSound,
-          .cues = x.cues,
-          .offer = x.offer,
-          .usesUp = x.usesUp,
-          .usesUpOnPass = x.usesUpOnPass};
+  auto onHandle = [](const char* symbol) {
+    return engine::CodeLockRow::Placement{.symbol = symbol, .test = Test::Body,
+                                          .bodySound = "ClickSnd1"};
+  };
+  return {
+      // Uses item 8 up as the code passes; the Star key.
+      {.view = "zoom3", .solvedFlag = "puzzlesolved12",
+       .needs = all(T("puzzlesolved22"), T("puzzlesolved26")), .code = {6, 7, 2}, .wheel = "n",
+       .body = "lock1", .passHidesHints = false, .cues = {sound(2, "Slide")},
+       .offer = takes(1, "starkey"), .usesUpOnPass = 8,
+       .placements = {{.symbol = "xdvxdvxdzv_365"}, onHandle("xdvxdvxdzvcopy_62")}},
+      // Once the three switches are on: the Camera.
+      {.view = "zoom6", .solvedFlag = "puzzlesolved13",
+       .needs = all(T("puzzlesolved23"), T("puzzlesolved24"), T("puzzlesolved25")),
+       .code = {5, 7, 3}, .wheel = "n", .body = "lock1", .passHidesHints = false,
+       .cues = {sound(5, "Slide")}, .offer = takes(3, "camera"),
+       .placements = {{.symbol = "Symbol29copy2_22"}}},
+      // By torch light: takes item 26 in on frame 13 of its opening; the Cutter.
+      {.view = "zoom9", .solvedFlag = "puzzlesolved14", .needs = all(T("torch_hit")),
+       .code = {3, 4, 5, 7}, .wheel = "n", .body = "lock1", .passHidesHints = false,
+       .cues = {sound(6, "Slide")}, .offer = takes(7, "cutter"), .usesUp = 26, .usesUpAt = 13,
+       .placements = {{.symbol = "Symbol35_366"}, onHandle("Symbol35copy2_73")}},
+      // Uses item 13 up as the code passes; the Screwdriver.
+      {.view = "zoom16", .solvedFlag = "puzzlesolved15", .needs = all(T("redtin_hit")),
+       .code = {8, 6, 2, 1}, .wheel = "n", .body = "lock1", .passHidesHints = false,
+       .cues = {sound(6, "Slide")}, .offer = takes(14, "screwdriver"), .usesUpOnPass = 13,
+       .placements = {{.symbol = "Symbol101_372"}, onHandle("Symbol101copy2_331")}},
+      // Uses item 15 up as the code passes; the Fuse.
+      {.view = "zoom18", .solvedFlag = "puzzlesolved16", .needs = all(T("puzzlesolved28")),
+       .code = {2, 6, 9}, .wheel = "n", .body = "lock1", .passHidesHints = false,
+       .cues = {sound(6, "Slide")}, .offer = takes(16, "fuse"), .usesUpOnPass = 15,
+       .placements = {{.symbol = "Symbol49_34"}}},
+      // Once the four parts are in: nothing behind it.
+      {.view = "zoom26", .solvedFlag = "puzzlesolved17",
+       .needs = all(T("puzzlesolved29"), T("puzzlesolved30"), T("puzzlesolved31"),
+                    T("puzzlesolved32")),
+       .code = {3, 4, 1, 2}, .wheel = "n", .body = "lock1", .passHidesHints = false,
+       .openSound = "Slide1", .cues = {sound(6, "Slide1")},
+       .placements = {{.symbol = "Symbol68_374"}, onHandle("Symbol68copy_311")}},
+      // Once the catch game is won: the Access card.
+      {.view = "zoom34", .solvedFlag = "puzzlesolved19", .needs = all(T("puzzlesolved20")),
+       .code = {2, 3, 5, 4}, .wheel = "n", .body = "lock1", .passHidesHints = false,
+       .cues = {sound(4, "Slide")}, .offer = takes(22, "acesscard"),
+       .placements = {{.symbol = "sdxcsczsczsc_398"}, onHandle("sdxcsczsczsccopy2_351")}},
+  };
 }
 
 }  // namespace
@@ -569,10 +552,7 @@ const engine::ObjectRows& objectRows() {
       }
       r.sequences.push_back(std::move(row));
     }
-    for (const LockRow& l : dialLocks()) {
-      r.locks.push_back(lockClip(l, l.eachTap, false));
-      if (*l.onHandle) r.locks.push_back(lockClip(l, l.onHandle, true));
-    }
+    r.locks = lockRows();
     return r;
   }();
   return rows;

@@ -102,17 +102,6 @@ class ShownWhen : public LevelObject {
 // The level's object clips as rows of the engine's kinds.
 const engine::ObjectRows& objectRows();
 
-struct LockRow {
-  const char* view;
-  const char* solvedFlag;
-  std::vector<int> code;
-  engine::Cond needs;
-  const char* eachTap;  // the clip that tests on every dial tap
-  const char* onHandle;  // the clip that tests on a tap of the handle ("" none)
-};
-// The seven dial locks.
-const std::vector<LockRow>& dialLocks();
-
 // Links every object clip class of the level to its symbol.
 void linkObjects(Library& lib);
 

@@ -1,5 +1,6 @@
 // Level 3's items: ids are the frames of the inventory slot clip (1 to 20; frame 31 is the
-// empty slot), their names, and the items that open an inner view when pressed in a room.
+// empty slot), their names (items.tsv), and the items that open an inner view when pressed in a
+// room.
 #pragma once
 
 #include <array>
@@ -11,24 +12,7 @@ inline constexpr int kItemCount = 20;
 inline constexpr int kEmptyFrame = 31;  // LastFNo
 inline constexpr int kDiamond = 5;      // the four diamonds share this id and one slot
 
-// Entry 0 is the empty text; entry n names item n.
-using ItemNames = std::array<std::string_view, kItemCount + 1>;
-inline constexpr ItemNames kItemNames{
-    "",      "Book",   "Pot",   "Scroll", "Spray",        "Diamond", "Diamond",
-    "Diamond", "Diamond", "Chisel", "Key",    "Hammer",       "Clue",    "Brush",
-    "Knife",   "Axe",     "Glass cutter", "Wheel", "Wheel", "Wheel", "Wheel"};
-
-struct InnerViewItem {
-  int item;
-  std::string_view view;
-};
-
-// Pressing one of these items in a room opens its inner view instead of starting a drag.
-inline constexpr std::array<InnerViewItem, 4> kInnerViewItems{{
-    {12, "iner10"},
-    {2, "iner17"},
-    {3, "iner18"},
-    {1, "iner21"},
-}};
+// items.tsv (the items' names in the 25 languages) as embedded at build time.
+std::string_view itemsTsv();
 
 }  // namespace lf::level03

@@ -24,18 +24,6 @@ constexpr const char* kPuzzleVideoLinks[] = {
 constexpr int kColourSkip = 3;   // the 20-tile puzzle of iner6
 constexpr int kPictureSkip = 1;  // the 24-tile puzzle of iner22
 
-// A shell callback that does nothing once the logic clip is gone.
-engine::HelpCallback guardedCallback(const std::shared_ptr<DisplayObject>& self,
-                                     std::function<void(bool)> fn) {
-  std::weak_ptr<DisplayObject> weak = self;
-  return [weak, fn = std::move(fn)](bool ok) {
-    auto o = weak.lock();
-    if (!o) return;
-    engine::LevelOwner asLevel(*o);
-    fn(ok);
-  };
-}
-
 // The four items of a kind taken: <kind>1_taken .. <kind>4_taken.
 bool allTaken(const engine::GameMc& mc, const std::string& kind) {
   for (int k = 1; k <= 4; ++k)
@@ -51,7 +39,8 @@ engine::EngineOptions engineOptions() {
   o.strip = {.hoverLabelPath = "txtobjMc.txtObject",
              .names = {"mcContent", "mcUpLeft", "mcDownRight"},
              .tapSound = "arrowsnd"};
-  for (const auto& v : kInnerViewItems) o.strip.innerViews[v.item] = std::string(v.view);
+  // Pressing one of these items in a room opens its inner view instead of starting a drag.
+  o.strip.innerViews = {{12, "iner10"}, {2, "iner17"}, {3, "iner18"}, {1, "iner21"}};
   o.strip.groupItems[kDiamond] = 1;
   o.pickUp.inputOnBeforeTaskRules = true;
   // Every close-up and inner view is an "iner" view; entering one leaves the message shown.
@@ -100,7 +89,7 @@ void GameMc_3::init() {
 
 void GameMc_3::gameFrameLevel() {
   // Every language reads the English names until the translations are in.
-  strInventoryObject.assign(26, std::vector<std::string>(kItemNames.begin(), kItemNames.end()));
+  setItemNames(itemsTsv());
   setHintOrder(std::vector<int>(kHintOrder.begin(), kHintOrder.end()), kSeenMarks);
   useRules = level03::useRules();
   roomScans = level03::roomScans();
@@ -277,7 +266,7 @@ void GameMc_3::skipcoinfun(int puzzle) {
   if (puzzle != kColourSkip && puzzle != kPictureSkip) return;
   if (engine::Host* h = host())
     h->deductSkipPuzzleCoins(
-        1, Value(1), guardedCallback(self(), [this, puzzle](bool ok) { skipPaid(puzzle, ok); }));
+        1, Value(1), engine::guarded1(self(), [this, puzzle](bool ok) { skipPaid(puzzle, ok); }));
 }
 
 // The shell's answer to a skip charge: paid, the puzzle is solved and shows its solved frame

@@ -332,14 +332,7 @@ void ExitDoor::mc_Fun(Event&) {
 void ExitDoor::exitDone() {
   stop();
   inputOn();
-  GameMc_3* mc = logic3();
-  if (!mc) return;
-  mc->removel();
-  Data_3& d = mc->data();
-  if (!d.task3) {
-    d.task3.save(true);
-    mc->FinishAll();
-  }
+  if (GameMc_3* mc = logic3()) mc->finishLevel();
 }
 
 void Lever::init() {

@@ -9,25 +9,16 @@ namespace lf::level03 {
 
 class Data_3 : public engine::ClassicState {
  public:
-  // A fresh start leaves these alone (nothing in the level sets them).
-  void resets() override {
-    bool keep[] = {vilambaram, i36_Hitted, i45_Hit};
-    ClassicState::resets();
-    vilambaram = keep[0];
-    i36_Hitted = keep[1];
-    i45_Hit = keep[2];
-  }
-
   engine::FlagSeries puzzlesolved{*this, "puzzlesolved%", 1, 5};
 
   // Items used on their targets.
   engine::Flag i1_Hit1{*this, "i1_Hit1"};
   engine::FlagSeries iHit{*this, "i%_Hit", 1, 40};
-  engine::Flag i36_Hitted{*this, "i36_Hitted"};
+  engine::Flag i36_Hitted{*this, "i36_Hitted", false, engine::KeptOnReset{}};  // never set here
   engine::FlagSeries i14_Hit{*this, "i14_Hit%", 1, 4};
   engine::Flag i5_Hit1{*this, "i5_Hit1"};
   engine::Flag i5_Hit2{*this, "i5_Hit2"};
-  engine::Flag i45_Hit{*this, "i45_Hit"};
+  engine::Flag i45_Hit{*this, "i45_Hit", false, engine::KeptOnReset{}};  // never set here
   engine::FlagSeries i46_Hit{*this, "i%_Hit", 46, 50};
 
   // Code locks opened (1: six dials, 2: four dials, 6: two dials).

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <vector>
 
+#include "levels/level04/logic.h"
+
 namespace lf::level04 {
 
 namespace {
@@ -421,21 +423,6 @@ constexpr ListPlan kPlans[] = {
     {.label = "zoom25", .steps = kVisits, .count = 34},
 };
 
-constexpr std::array<HandPath, 13> kHandPaths{{
-    {"zoom1", 1, 11},
-    {"zoom1", 2, 11},
-    {"zoom3", 3, 13},
-    {"zoom4", 4, 14},
-    {"zoom5", 5, 15},
-    {"iner1", 6, 16},
-    {"zoom9", 8, 17},
-    {"iner2", 10, 18},
-    {"zoom13", 9, 19},
-    {"zoom15", 13, 20},
-    {"iner4", 14, 21},
-    {"zoom21", 18, 22},
-    {"zoom25", 19, 23},
-}};
 
 const engine::HintLists& built() {
   static const engine::HintLists b(kPlans);
@@ -454,11 +441,9 @@ const HintRow* chooseHint(std::string_view label, const FlagReader& flag) {
   return built().choose(label, engine::CondReader{flag});
 }
 
-std::span<const HandPath> handPaths() { return kHandPaths; }
-
 int handPathFrame(std::string_view view, int item) {
-  for (const auto& h : kHandPaths)
-    if (h.view == view && h.item == item) return h.frame;
+  for (const engine::HandPath& h : engineOptions().hints.handPaths)
+    if (h.label == view && h.items.contains(item)) return h.frame;
   return 0;
 }
 

@@ -24,13 +24,8 @@ const HintList* hintListFor(std::string_view label);
 // The row the hint button picks in that view, or nullptr (nothing shown, nothing charged).
 const HintRow* chooseHint(std::string_view label, const FlagReader& flag);
 
-struct HandPath {
-  std::string_view view;
-  int item;
-  int frame;
-};
-// Pairs of view and item whose inventory hint moves a hand from the slot to the target.
-std::span<const HandPath> handPaths();
-int handPathFrame(std::string_view view, int item);  // 0: glow the slot only
+// The path frame of the hand an inventory hint of `item` moves in `view` (0: the slot only
+// glows).
+int handPathFrame(std::string_view view, int item);
 
 }  // namespace lf::level04

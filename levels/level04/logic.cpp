@@ -21,24 +21,21 @@ engine::EngineOptions engineOptions() {
   // task rules before input comes back on (`pickUp.inputOnBeforeTaskRules` false).
   engine::EngineOptions o;
   o.sounds.music = &kMusic;
-  for (const auto& v : kInnerViewItems) o.strip.innerViews[v.item] = std::string(v.view);
-  // The level's own moves: aliases of a destination, and names that lead to the view they name
-  // without counting as entering a hinted close-up (the rooms are the engine's own rule).
-  for (const auto& m : kNamedMoves) {
-    if (m.name != m.destination)
-      o.nav.roomAliases[std::string(m.name)] = std::string(m.destination);
-    else if (!m.name.starts_with("main"))
-      o.nav.extraSceneNames.insert(std::string(m.name));
-  }
-  for (const auto& h : handPaths()) {
-    bool merged = false;
-    for (auto& row : o.hints.handPaths)
-      if (row.label == h.view && row.frame == h.frame) {
-        row.items.insert(h.item);
-        merged = true;
-      }
-    if (!merged) o.hints.handPaths.push_back({std::string(h.view), {h.item}, h.frame});
-  }
+  // Pressing one of these items outside an inner view opens its inner view.
+  o.strip.innerViews = {{7, "iner1"},  {11, "iner2"}, {12, "iner3"},
+                        {15, "iner4"}, {16, "iner5"}, {17, "iner6"}};
+  // The level's own moves, tried before the generic "contains zoom" rule: aliases of a
+  // destination, and names that lead to the view they name without counting as entering a
+  // hinted close-up.
+  o.nav.roomAliases = {{"bmain2", "main2"}, {"bmain3", "main3"}, {"bmain4", "zoom52"}};
+  o.nav.extraSceneNames = {"zoom52", "iner8"};
+  // Views and items whose inventory hint moves a hand from the slot to the target (the path
+  // frame of the hint clip).
+  o.hints.handPaths = {
+      {"zoom1", {1, 2}, 11}, {"zoom3", {3}, 13},   {"zoom4", {4}, 14},   {"zoom5", {5}, 15},
+      {"iner1", {6}, 16},    {"zoom9", {8}, 17},   {"iner2", {10}, 18},  {"zoom13", {9}, 19},
+      {"zoom15", {13}, 20},  {"iner4", {14}, 21},  {"zoom21", {18}, 22}, {"zoom25", {19}, 23},
+  };
   o.nav.innerViewFirstFrame = kFirstInnerFrame;
   // The paper taken from the envelope's view uses the envelope up.
   o.strip.usedUp = {{.item = 11, .flag = "paper_taken", .closing = "iner2"}};
@@ -59,12 +56,7 @@ void GameMc_4::init() {
 }
 
 void GameMc_4::gameFrameLevel() {
-  // Item names: table 0 is the base table, then one per language number.
-  strInventoryObject.clear();
-  for (int k = 0; k <= kLanguageCount; ++k) {
-    const ItemNames& t = k == 0 ? itemNames("") : itemNameTable(k);
-    strInventoryObject.emplace_back(t.begin(), t.end());
-  }
+  setItemNames(itemsTsv());
   std::vector<int> order;
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
     order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());
@@ -73,7 +65,7 @@ void GameMc_4::gameFrameLevel() {
   if (data().num_Seen1) seeHintArr[20] = 1;
   if (data().num_Seen2) seeHintArr[21] = 1;
 
-  useRules = dropRules();
+  useRules = level04::useRules();
   hintLists = &hintListBook();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("battery_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("mobile_phone"); };

@@ -5,7 +5,6 @@
 #include "engine/languages.h"
 #include "engine/object_rows.h"
 #include "levels/level04/use_rules.h"
-#include "levels/level04/locks.h"
 #include "levels/level04/objects.h"
 #include "levels/level04/scenes.h"
 
@@ -48,7 +47,7 @@ MovieUses movieUses() {
     for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
 
   // Drop targets.
-  for (const auto& r : dropRules()) {
+  for (const auto& r : useRules()) {
     u.addPath(L, r.target, r.label);
     if (!r.hitArea.empty()) u.addPath(L, r.target + "." + r.hitArea, r.label);
   }

@@ -99,21 +99,4 @@ inline constexpr std::array<SeenFlag, 6> kSeenFlags{{
 inline constexpr std::array<std::string_view, 5> kMain1Marks{
     "screw_taken", "cup_taken", "paper_Seen", "i10_Hit", "paper_taken"};
 
-struct NamedMove {
-  std::string_view name;
-  std::string_view destination;
-};
-// The level's own navigation cases, tested before the generic "contains zoom" rule; they do
-// not add to the shown close-ups.
-inline constexpr std::array<NamedMove, 8> kNamedMoves{{
-    {"main1", "main1"},
-    {"main2", "main2"},
-    {"bmain2", "main2"},
-    {"main3", "main3"},
-    {"bmain3", "main3"},
-    {"zoom52", "zoom52"},
-    {"bmain4", "zoom52"},
-    {"iner8", "iner8"},
-}};
-
 }  // namespace lf::level04

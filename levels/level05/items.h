@@ -1,5 +1,5 @@
 // Level 5's items: ids are the frames of the inventory slot clip (1 to 21; frame 31 is the empty
-// slot), their names in the 25 languages, and the items that open an inner view when pressed.
+// slot), their names (items.tsv), and the items that open an inner view when pressed.
 #pragma once
 
 #include <array>
@@ -11,29 +11,7 @@ inline constexpr int kItemCount = 21;
 inline constexpr int kEmptyFrame = 31;  // LastFNo
 inline constexpr int kDollItem = 2;     // every doll enters the strip as item 2
 
-// Entry 0 is the empty text; entry N names item N.
-using ItemNames = std::array<std::string_view, kItemCount + 1>;
-
-// Table k (1..25) in the shell's language order; 0 (or anything else) is the base table, the
-// English one.
-const ItemNames& itemNameTable(int k);
-// The table for the shell's language number `str3` ("1" to "25"; the empty text: the base).
-const ItemNames& itemNames(std::string_view str3);
-
-struct InnerViewItem {
-  int item;
-  std::string_view view;
-};
-
-// Pressing one of these items outside an inner view opens its inner view.
-inline constexpr std::array<InnerViewItem, 7> kInnerViewItems{{
-    {7, "iner1"},
-    {8, "iner2"},
-    {10, "iner3"},
-    {13, "iner4"},
-    {15, "iner5"},
-    {17, "iner6"},
-    {21, "iner7"},
-}};
+// items.tsv (the items' names in the 25 languages) as embedded at build time.
+std::string_view itemsTsv();
 
 }  // namespace lf::level05

@@ -21,7 +21,9 @@ constexpr const char* kScoreAtZero = "101000";
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
   o.sounds.music = &kMusic;
-  for (const auto& v : kInnerViewItems) o.strip.innerViews[v.item] = std::string(v.view);
+  // Pressing one of these items outside an inner view opens its inner view.
+  o.strip.innerViews = {{7, "iner1"},  {8, "iner2"},  {10, "iner3"}, {13, "iner4"},
+                        {15, "iner5"}, {17, "iner6"}, {21, "iner7"}};
   o.strip.groupItems[kDollItem] = 1;  // the dolls, counted by Gobj1
   // Items used up: hidden as an inner view opens, as a pick-up ends and as their own view
   // closes; the rings' item only as a view opens (its close depends on the slot, below).
@@ -57,16 +59,12 @@ engine::EngineOptions engineOptions() {
 Symbol2_1::Symbol2_1() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void Symbol2_1::gameFrameLevel() {
-  strInventoryObject.clear();
-  for (int k = 0; k <= engine::kLanguageCount; ++k) {
-    const ItemNames& t = itemNameTable(k);
-    strInventoryObject.emplace_back(t.begin(), t.end());
-  }
+  setItemNames(itemsTsv());
   std::vector<int> order;
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
     order.push_back(std::stoi(std::string(kCloseUpOrder[k].substr(4))));
   setHintOrder(order, 20);
-  useRules = useRules5();
+  useRules = level05::useRules();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("mag_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("lap_taken"); };
   installHints(*this);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/languages.h"
-#include "levels/level05/locks.h"
+#include "levels/level05/objects.h"
 #include "levels/level05/objects.h"
 #include "levels/level05/scenes.h"
 #include "levels/level05/logic.h"
@@ -42,7 +42,7 @@ MovieUses movieUses() {
     for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
 
   // Drop targets and their hit areas.
-  for (const auto& r : useRules5()) {
+  for (const auto& r : useRules()) {
     u.addPath(L, r.target, r.label);
     if (!r.hitArea.empty()) u.addPath(L, r.target + "." + r.hitArea, r.label);
   }
@@ -53,7 +53,7 @@ MovieUses movieUses() {
   u.symbols.push_back("STANDcopy2_226");
 
   // The locks in their close-ups; their twins stand in the rooms.
-  for (const LockDef& l : lockDefs()) u.addPath(L, "lock", std::string(l.view));
+  for (const engine::CodeLockRow& l : objectRows().locks) u.addPath(L, "lock", l.view);
 
   // The laptop, the rings and their buttons, the final door.
   u.addPath(L, "laptop", "iner6");

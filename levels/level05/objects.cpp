@@ -1,6 +1,5 @@
 #include "levels/level05/objects.h"
 
-#include "levels/level05/locks.h"
 #include "levels/level05/logic.h"
 #include "platform/movie/library.h"
 
@@ -19,6 +18,70 @@ constexpr int kLaptopDone = 37;  // the finished screen with the clue
 
 engine::Offer item(int frame, const char* flag) {
   return {.item = frame, .flag = flag, .clearsHints = true};
+}
+
+// The code locks: dials `N1..` and a latch `lock1`, each lock drawn by two clips that follow the
+// same flags. One clip tests the dials after every tap, its twin when the latch is tapped; one
+// stands in the close-up, the other in the room as a picture.
+std::vector<engine::CodeLockRow> lockRows() {
+  using engine::all;
+  using engine::T;
+  using Test = engine::CodeLockRow::Test;
+  auto behind = [](int frame, const char* flag, const char* child = "oc") {
+    return engine::Offer{.item = frame, .flag = flag, .child = child, .clearsHints = true};
+  };
+  return {
+      // The Coin once the emblem was seen.
+      {.view = "zoom52", .solvedFlag = "num1_Corrected", .needs = all(T("emiseen")),
+       .code = {5, 3, 2}, .body = "lock1", .openSound = "Slide", .offer = behind(2, "C_taken1"),
+       .placements = {{.symbol = "Symbol4copy8_237", .view = "main1"},
+                      {.symbol = "Symbol4copy3_32", .test = Test::Body}}},
+      // A Coin and the Book.
+      {.view = "zoom2", .solvedFlag = "num2_Corrected", .needs = all(T("D1_Move")),
+       .code = {6, 2, 8, 10}, .body = "lock1", .openSound = "Slide", .offer = behind(2, "C_taken2"),
+       .offer2 = behind(5, "book_taken", "oc1"),
+       .placements = {{.symbol = "freagegv_242"},
+                      {.symbol = "freagegvcopy_190", .view = "main2", .test = Test::Body}}},
+      // The Stick and the Paper; its sound comes a frame into the opening.
+      {.view = "zoom4", .solvedFlag = "num3_Corrected", .needs = all(T("i5_Hit")),
+       .code = {2, 3, 4, 5}, .body = "lock1", .cues = {engine::cue::sound(3, "Slide")},
+       .offer = behind(6, "stick_taken"), .offer2 = behind(7, "paper_taken", "oc1"),
+       .placements = {{.symbol = "sthsssscopy2_244", .view = "main3"},
+                      {.symbol = "sthsssscopy_211", .test = Test::Body}}},
+      // Twelve dials, once both seasons were seen: uses item 7 up; a Coin and the Key.
+      {.view = "zoom6", .solvedFlag = "num4_Corrected",
+       .needs = all(T("winter_Seen"), T("win_Seen")), .code = {8, 7, 6, 5, 4, 2, 8, 6, 9, 7, 2, 10},
+       .body = "lock1", .openSound = "dooropen_1", .offer = behind(2, "C_taken3"),
+       .offer2 = behind(8, "key_taken", "oc1"), .usesUp = 7,
+       .placements = {{.symbol = "uyyddy_247"},
+                      {.symbol = "uyyddycopy_50", .view = "main1", .test = Test::Body}}},
+      // A Coin.
+      {.view = "zoom11", .solvedFlag = "num6_Corrected", .needs = all(T("i12_Hit")),
+       .code = {4, 2, 5, 3}, .body = "lock1", .openSound = "Slide", .offer = behind(2, "C_taken4"),
+       .placements = {{.symbol = "raewgrtrty_252", .view = "main2"},
+                      {.symbol = "raewgrtrtycopy_195", .test = Test::Body}}},
+      // Once the key was seen: uses item 8 up; the Magazine.
+      {.view = "zoom7", .solvedFlag = "num7_Corrected", .needs = all(T("key_Seen")),
+       .code = {7, 3, 6, 5}, .body = "lock1", .openSound = "Slide", .offer = behind(9, "mag_taken"),
+       .usesUp = 8,
+       .placements = {{.symbol = "arggrg_248"},
+                      {.symbol = "arggrgcopy_187", .view = "main2", .test = Test::Body}}},
+      // After the lock of num12: the Dollar.
+      {.view = "zoom13", .solvedFlag = "num13_Corrected", .needs = all(T("num12_Corrected")),
+       .code = {7, 4, 6, 9}, .body = "lock1", .openSound = "Slide",
+       .offer = behind(13, "doller_taken"),
+       .placements = {{.symbol = "Symbol4copy10_255", .view = "main1"},
+                      {.symbol = "Symbol4copy4_40", .test = Test::Body}}},
+      // The four-dial lock in front of the Weight and the Laptop; its clue comes in four parts.
+      // It uses item 15 up and turns input off again on its frame 4.
+      {.view = "zoom15", .solvedFlag = "num9_Corrected",
+       .needs = all(T("P1_Seen"), T("P2_Seen"), T("P3_Seen"), T("P4_Seen")),
+       .code = {3, 2, 3, 2}, .body = "lock1", .openSound = "dooropen_1",
+       .cues = {engine::cue::off(4)}, .offer = {.item = 16, .flag = "weight_taken"},
+       .offer2 = {.item = 17, .flag = "lap_taken", .child = "oc1"}, .usesUp = 15,
+       .placements = {{.symbol = "ARGEGcopy3_256"},
+                      {.symbol = "ARGEGcopy4_45", .view = "main1", .test = Test::Body}}},
+  };
 }
 
 }  // namespace
@@ -121,14 +184,8 @@ void FinalDoor::init() {
   addFrameScript(37, [this] {
     stop();
     save("finaldoor");
-    auto* mc = logic();
-    if (!mc) return;
-    mc->removel();
     inputOn();
-    if (!flag("task3")) {
-      save("task3");
-      mc->FinishAll();
-    }
+    if (auto* mc = logic()) mc->finishLevel();
   });
 }
 
@@ -204,10 +261,7 @@ const engine::ObjectRows& objectRows() {
                    {.at = "end", .until = "i16_Hit"},
                    {.at = 44, .until = "key_taken3"}}},
     };
-    for (const LockDef& l : lockDefs()) {
-      r.locks.push_back(lockRow(l, false));
-      r.locks.push_back(lockRow(l, true));
-    }
+    r.locks = lockRows();
     using Board = engine::BoardRow;
     r.boards = {{
         .symbol = "pop_57",

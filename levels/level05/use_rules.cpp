@@ -5,7 +5,7 @@
 
 namespace lf::level05 {
 
-const std::vector<engine::UseRule>& useRules5() {
+const std::vector<engine::UseRule>& useRules() {
   using engine::ClipState;
   static const std::vector<engine::UseRule> kRules = {
       {.item = 5, .label = "zoom3", .hitArea = "f", .resultFlag = "i5_Hit",

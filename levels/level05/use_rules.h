@@ -11,6 +11,6 @@
 
 namespace lf::level05 {
 
-const std::vector<engine::UseRule>& useRules5();
+const std::vector<engine::UseRule>& useRules();
 
 }  // namespace lf::level05

@@ -1,5 +1,5 @@
 // Level 254's items: ids are the frames of the inventory slot (1 to 5; frame 6 is the empty
-// slot), with their names in the 25 languages.
+// slot); their names are in items.tsv.
 #pragma once
 
 #include <array>
@@ -11,10 +11,7 @@ enum Item { ScrewDriver = 1, Magnet = 2, Rope = 3, Wheel = 4, MagnetWithRope = 5
 inline constexpr int kItemCount = 5;
 inline constexpr int kEmptyFrame = 6;  // LastFNo
 
-// Entry 0 is the empty text; entries 1 to 5 name items 1 to 5.
-using ItemNames = std::array<std::string_view, kItemCount + 1>;
-
-// Table k (1..25) in the shell's language order.
-const ItemNames& itemNameTable(int k);
+// items.tsv (the items' names in the 25 languages) as embedded at build time.
+std::string_view itemsTsv();
 
 }  // namespace lf::level254

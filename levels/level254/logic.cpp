@@ -4,6 +4,7 @@
 #include "levels/level254/items.h"
 #include "levels/level254/objects.h"
 #include "levels/level254/music.h"
+#include "levels/level254/use_rules.h"
 
 namespace lf::level254 {
 
@@ -53,14 +54,10 @@ void GameMc_2::gameFrame() {
 }
 
 void GameMc_2::gameFrameLevel() {
-  strInventoryObject.clear();
-  for (int k = 0; k <= engine::kLanguageCount; ++k) {
-    const ItemNames& t = itemNameTable(k == 0 ? 1 : k);
-    strInventoryObject.emplace_back(t.begin(), t.end());
-  }
+  setItemNames(itemsTsv());
   setHintOrder({1, 2, 3, 4, 5, 6, 7}, 43);
   roomScans = {{.room = "main1", .first = 1, .last = 7}};
-  useRules = useRulesOf();
+  useRules = level254::useRules();
 }
 
 void GameMc_2::HintCountFun1() {

@@ -14,7 +14,6 @@
 namespace lf::level254 {
 
 const engine::ObjectRows& objectRows();
-std::vector<engine::UseRule> useRulesOf();
 void linkObjects(Library& lib);
 
 // The tutorial panel: its first frame ends the tutorial (tutovar) and hides it.

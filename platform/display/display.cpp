@@ -50,7 +50,47 @@ bool SymbolInfo::blankAt(int frame) const {
   return std::find(blank.begin(), blank.end(), frame) != blank.end();
 }
 
+namespace {
+constexpr std::pair<Role, const char*> kRoleNames[] = {
+    {Role::Look, "look"},   {Role::Drop, "drop"},       {Role::Object, "object"},
+    {Role::Go, "go"},       {Role::Button, "button"},   {Role::Close, "close"},
+    {Role::Confirm, "confirm"}, {Role::Back, "back"},   {Role::Backdrop, "backdrop"}};
+}  // namespace
+
+const char* roleName(Role r) {
+  for (const auto& [role, name] : kRoleNames)
+    if (role == r) return name;
+  return "";
+}
+
+std::optional<Role> roleNamed(std::string_view name) {
+  if (name.empty()) return Role::None;
+  for (const auto& [role, n] : kRoleNames)
+    if (n == name) return role;
+  return std::nullopt;
+}
+
 // ---------------------------------------------------------------- DisplayObject
+
+const Placement* DisplayObject::placement() const {
+  auto clip = dynamic_cast<const MovieClip*>(placedIn_);
+  if (!clip || !clip->symbol() || placement_ >= clip->symbol()->placements.size()) return nullptr;
+  return &clip->symbol()->placements[placement_];
+}
+
+std::string DisplayObject::title() const {
+  if (!title_.empty()) return title_;
+  if (const Placement* p = placement(); p && !p->title.empty()) return p->title;
+  if (auto mc = dynamic_cast<const MovieClip*>(this); mc && mc->symbol()) return mc->symbol()->title;
+  return {};
+}
+
+Role DisplayObject::role() const {
+  if (role_ != Role::None) return role_;
+  if (const Placement* p = placement(); p && p->role != Role::None) return p->role;
+  if (auto mc = dynamic_cast<const MovieClip*>(this); mc && mc->symbol()) return mc->symbol()->role;
+  return Role::None;
+}
 
 DisplayObject::DisplayObject() {
   if (Loop* l = Loop::currentOrNull()) owner_ = l->currentOwner();

@@ -71,6 +71,14 @@ class DisplayObject : public EventDispatcher {
   // Library symbol (class) name; "" for objects made in code.
   const std::string& symbolName() const { return symbolName_; }
   void setSymbolName(std::string s) { assignDrawn(symbolName_, std::move(s)); }
+  // What a player is told the object is (English; the stage's words translate it) and what it
+  // is for: set here, else its placement's, else its symbol's ("" and Role::None: nothing).
+  std::string title() const;
+  void setTitle(std::string t) { assignDrawn(title_, std::move(t)); }
+  Role role() const;
+  void setRole(Role r) { assignDrawn(role_, r); }
+  // The timeline placement that made the object (nullptr for one made in code).
+  const Placement* placement() const;
 
   // ---- transform (relative to the parent) ----
   double x() const { return x_; }
@@ -213,6 +221,8 @@ class DisplayObject : public EventDispatcher {
 
   std::string name_;
   std::string symbolName_;
+  std::string title_;
+  Role role_ = Role::None;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
   bool mouseEnabled_ = true;

@@ -94,14 +94,19 @@ DrawItem::Arrow arrowOf(const std::string& how, const std::string& name, const R
   return c.y > h / 2 ? A::Down : A::Up;
 }
 
+// The object listens for taps and a press can reach it: it takes input and none of its
+// holders keeps input from its children.
 bool takesTaps(const DisplayObject& o) {
+  if (!o.mouseEnabled()) return false;
+  for (const DisplayObjectContainer* p = o.parent(); p; p = p->parent())
+    if (!p->mouseChildren()) return false;
   if (auto s = dynamic_cast<const Sprite*>(&o); s && s->buttonMode()) return true;
   for (const char* t : {ev::MouseDown, ev::Click, ev::MouseUp})
     if (o.hasEventListener(t)) return true;
   return false;
 }
 
-void walk(const DisplayObject& o, const Matrix& parentM, double parentAlpha,
+void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, double parentAlpha,
           std::vector<DrawItem>& out) {
   if (!o.visible()) return;
   Matrix m = parentM * o.matrix();
@@ -143,11 +148,13 @@ void walk(const DisplayObject& o, const Matrix& parentM, double parentAlpha,
       }
       it.outline = outlineColor(it.fill);
       it.tappable = takesTaps(o);
+      it.role = o.role();
+      it.title = stage.translate(o.title());
     }
     out.push_back(std::move(it));
   }
   if (auto c = dynamic_cast<const DisplayObjectContainer*>(&o))
-    for (const auto& ch : c->children()) walk(*ch, m, alpha, out);
+    for (const auto& ch : c->children()) walk(stage, *ch, m, alpha, out);
 }
 
 }  // namespace
@@ -181,7 +188,18 @@ uint32_t stateShade(uint32_t fill, int frame) {
 
 std::vector<DrawItem> buildDrawList(const Stage& stage) {
   std::vector<DrawItem> out;
-  walk(stage, Matrix{}, 1.0, out);
+  walk(stage, stage, Matrix{}, 1.0, out);
+  return out;
+}
+
+std::string pathOf(const DisplayObject& o) {
+  std::vector<std::string> steps;
+  for (const DisplayObject* p = &o; p && p->parent(); p = p->parent())
+    steps.push_back(!p->name().empty()       ? p->name()
+                    : !p->symbolName().empty() ? "<" + p->symbolName() + ">"
+                                               : "<>");
+  std::string out = "stage";
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it) out += "." + *it;
   return out;
 }
 

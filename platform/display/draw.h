@@ -48,6 +48,9 @@ struct DrawItem {
   // whether the clip takes taps.
   std::string caption;
   bool tappable = false;
+  // What the clip is for a player: its title in the stage's words ("" when none) and its role.
+  std::string title;
+  Role role = Role::None;
   // Clips drawn as an arrow (a navigation button): where it points.
   enum class Arrow { None, Left, Right, Up, Down };
   Arrow arrow = Arrow::None;
@@ -55,6 +58,10 @@ struct DrawItem {
 
 // Visible objects with a placeholder (clips) or a box (text fields), in drawing order.
 std::vector<DrawItem> buildDrawList(const Stage& stage);
+
+// The object's path of instance names from the stage ("root.MC1.gameMc.zoom7"; a nameless
+// step shows as its symbol in angle brackets).
+std::string pathOf(const DisplayObject& o);
 
 // Placeholder fill for a symbol: a stable, pleasant colour derived from its name.
 uint32_t placeholderColor(std::string_view symbolName);

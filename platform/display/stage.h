@@ -76,6 +76,18 @@ class Stage : public DisplayObjectContainer {
   // front-end draws again only when it moved since its last picture.
   uint64_t drawRevision() const { return drawRevision_; }
   void noteDrawnChange() { ++drawRevision_; }
+  // Puts the titles of what is drawn into the player's language (the English title in, the
+  // player's words out); unset, or "" from it: the title as written.
+  using Words = std::function<std::string(std::string_view)>;
+  void setWords(Words w) {
+    words_ = std::move(w);
+    noteDrawnChange();
+  }
+  std::string translate(std::string_view english) const {
+    if (words_ && !english.empty())
+      if (std::string t = words_(english); !t.empty()) return t;
+    return std::string(english);
+  }
 
   // ---- frames ----
   // One display frame by hand: timelines, then enter-frame listeners (the loop calls the two
@@ -107,6 +119,7 @@ class Stage : public DisplayObjectContainer {
   double width_;
   double height_;
   uint64_t drawRevision_ = 0;
+  Words words_;
   Loop* loop_ = nullptr;
   int timelineHandler_ = 0;
   int enterFrameHandler_ = 0;

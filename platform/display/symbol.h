@@ -25,6 +25,15 @@ enum class SymbolKind {
 
 enum class TextAlign { Left, Center, Right };
 
+// What a tappable thing is for a player, which the placeholder drawing shows at a glance:
+// a close-up to open (look), a place to put an item (drop), a thing to tap (object), a way to
+// another room (go), a button of the game's own (button), a panel's close, confirm and back;
+// a backdrop takes taps but says nothing (the room itself, a panel's shade).
+enum class Role { None, Look, Drop, Object, Go, Button, Close, Confirm, Back, Backdrop };
+// The role's name in a description ("look", ...; "" for None) and back (nullopt: unknown).
+const char* roleName(Role r);
+std::optional<Role> roleNamed(std::string_view name);
+
 struct FrameLabel {
   std::string name;
   int frame = 1;
@@ -48,6 +57,10 @@ struct Placement {
   bool visible = true;
   std::optional<bool> mouseEnabled;   // unset: the object's default
   std::optional<bool> mouseChildren;  // unset: the object's default
+  // What a player is told of the instance (in English; the stage's words translate it) and
+  // what it is for; empty and None: the symbol's own.
+  std::string title;
+  Role role = Role::None;
   // Text fields only: the box (in the field's own coordinates) and the look.
   std::optional<TextStyle> text;
   Rect box;
@@ -71,6 +84,8 @@ struct SymbolInfo {
   // "close" button; else as "edge"). "" otherwise.
   std::string arrow;
   TextStyle text;                     // Text symbols: the field's look
+  std::string title;                  // every instance's title and role unless placed with its own
+  Role role = Role::None;
 
   int frameOf(std::string_view label) const;  // 0 when there is no such label
   // The label standing on `frame` ("" when none).

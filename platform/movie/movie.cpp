@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace lf {
 
@@ -162,12 +166,25 @@ void readCommon(const json& p, const std::string& where, Placement& out) {
     out.mouseChildren = boolean(p["mouseChildren"], where + ".mouseChildren");
 }
 
+void readTitle(const json& p, const std::string& where, std::string& title, Role& role) {
+  if (p.contains("title")) title = str(p["title"], where + ".title");
+  if (p.contains("role")) {
+    std::string r = str(p["role"], where + ".role");
+    auto known = roleNamed(r);
+    if (!known || *known == Role::None)
+      fail(where + ".role",
+           "expected \"look\", \"drop\", \"object\", \"go\", \"button\", \"close\", "
+           "\"confirm\", \"back\" or \"backdrop\"");
+    role = *known;
+  }
+}
+
 std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
                                        const std::string& where) {
   if (!j.is_object()) fail(where, "expected an object");
   onlyKeys(j, where,
            {"kind", "frames", "labels", "bounds", "color", "stops", "blank", "arrow", "placements", "texts",
-            "text", "size", "align", "textColor"});
+            "text", "size", "align", "textColor", "title", "role"});
   auto s = std::make_shared<SymbolInfo>();
   s->name = name;
   if (j.contains("kind")) {
@@ -194,12 +211,13 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
   if (j.contains("labels")) {
     const json& l = j["labels"];
     if (!l.is_object()) fail(where + ".labels", "expected an object {label: frame}");
+    std::unordered_map<int, std::string> labelOfFrame;
+    labelOfFrame.reserve(l.size());
     for (auto it = l.begin(); it != l.end(); ++it) {
       std::string w = where + ".labels." + it.key();
       int f = frameNumber(it.value(), w);
-      for (const auto& existing : s->labels)
-        if (existing.frame == f)
-          fail(w, "frame " + std::to_string(f) + " already has the label '" + existing.name + "'");
+      if (auto [at, fresh] = labelOfFrame.try_emplace(f, it.key()); !fresh)
+        fail(w, "frame " + std::to_string(f) + " already has the label '" + at->second + "'");
       s->labels.push_back({it.key(), f});
       highest = std::max(highest, f);
     }
@@ -208,6 +226,7 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
   }
   if (j.contains("bounds")) s->bounds = rect4(j["bounds"], where + ".bounds");
   if (j.contains("color")) s->color = colour(j["color"], where + ".color");
+  readTitle(j, where, s->title, s->role);
   if (s->kind == SymbolKind::Text) {
     readStyle(j, where, s->text);
     if (j.contains("textColor")) s->text.color = colour(j["textColor"], where + ".textColor");
@@ -249,12 +268,13 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
       if (!p.is_object()) fail(w, "expected an object");
       onlyKeys(p, w,
                {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation",
-                "alpha", "visible", "mouseEnabled", "mouseChildren"});
+                "alpha", "visible", "mouseEnabled", "mouseChildren", "title", "role"});
       Placement out;
       if (!p.contains("symbol")) fail(w, "missing 'symbol'");
       out.symbol = str(p["symbol"], w + ".symbol");
       if (out.symbol.empty()) fail(w + ".symbol", "empty symbol name");
       readCommon(p, w, out);
+      readTitle(p, w, out.title, out.role);
       span(p, *s, w, out.first, out.last);
       highest = std::max({highest, out.first, out.last});
       s->placements.push_back(std::move(out));
@@ -381,6 +401,56 @@ std::shared_ptr<MovieDesc> readMovie(const json& j) {
   return m;
 }
 
+// The parser keeps the last of two equal keys in one object; a description that says a thing
+// twice is refused instead, naming the key and where it is.
+class DuplicateKeys {
+ public:
+  json::parser_callback_t callback() {
+    return [this](int, json::parse_event_t event, json& parsed) {
+      switch (event) {
+        case json::parse_event_t::object_start:
+          open_.push_back({name(), false, {}, {}});
+          break;
+        case json::parse_event_t::array_start:
+          open_.push_back({name(), true, {}, {}});
+          break;
+        case json::parse_event_t::object_end:
+        case json::parse_event_t::array_end:
+          if (!open_.empty()) open_.pop_back();
+          break;
+        case json::parse_event_t::key:
+          if (!open_.empty() && parsed.is_string()) {
+            Open& o = open_.back();
+            o.lastKey = parsed.get<std::string>();
+            if (!o.keys.insert(o.lastKey).second)
+              fail(o.where.empty() ? "(top)" : o.where,
+                   "the key '" + o.lastKey + "' appears twice");
+          }
+          break;
+        case json::parse_event_t::value:
+          break;
+      }
+      return true;
+    };
+  }
+
+ private:
+  struct Open {
+    std::string where;  // dotted path of this object or list
+    bool list;
+    std::unordered_set<std::string> keys;
+    std::string lastKey;
+  };
+  // The path of a value opened now: its parent's path and key ("[]" after a list's path).
+  std::string name() const {
+    if (open_.empty()) return {};
+    const Open& p = open_.back();
+    if (p.list) return p.where + "[]";
+    return p.where.empty() ? p.lastKey : p.where + "." + p.lastKey;
+  }
+  std::vector<Open> open_;
+};
+
 }  // namespace
 
 const SymbolInfo* MovieDesc::symbol(std::string_view n) const {
@@ -392,7 +462,11 @@ MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
   MovieLoad r;
   json j;
   try {
-    j = json::parse(text.begin(), text.end());
+    DuplicateKeys dup;
+    j = json::parse(text.begin(), text.end(), dup.callback());
+  } catch (const ParseError& e) {
+    r.error = std::string(sourceName) + ": " + e.where + ": " + e.what;
+    return r;
   } catch (const json::parse_error& e) {
     r.error = std::string(sourceName) + ": malformed JSON: " + e.what();
     return r;
@@ -411,6 +485,12 @@ MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
 }
 
 MovieLoad loadMovieFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    MovieLoad r;
+    r.error = path + ": is a folder, not a movie description (a .json file)";
+    return r;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     MovieLoad r;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -73,11 +75,23 @@ void deliverProgress(const std::shared_ptr<HttpRequestShared>& st) {
   reportProgress(st, loaded, total);
 }
 
+void removeBodyFile(const std::filesystem::path& file) {
+  if (file.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+}
+
 void deliverComplete(const std::shared_ptr<HttpRequestShared>& st, const HttpResponse& resp) {
+  // The body file lives only while the handler runs, or not at all when nobody wants it.
+  struct RemoveAfter {
+    const std::filesystem::path& file;
+    ~RemoveAfter() { removeBodyFile(file); }
+  } removeAfter{resp.file};
   if (st->state != HttpRequestState::Pending) return;
-  // The last progress report always shows the whole body.
-  if (!st->progressReported || st->lastLoaded != resp.body.size()) {
-    reportProgress(st, resp.body.size(), st->total.load());
+  // The last progress report always shows every byte received.
+  const uint64_t received = st->loaded.load();
+  if (!st->progressReported || st->lastLoaded != received) {
+    reportProgress(st, received, st->total.load());
     if (st->state != HttpRequestState::Pending) return;
   }
   auto fn = std::move(st->handlers.onComplete);
@@ -153,6 +167,14 @@ std::string_view httpErrorKindName(HttpErrorKind kind) {
       return "unsupported address";
     case HttpErrorKind::Network:
       return "network";
+    case HttpErrorKind::Redirects:
+      return "too many redirects";
+    case HttpErrorKind::BadAnswer:
+      return "not an HTTP answer";
+    case HttpErrorKind::Untrusted:
+      return "untrusted certificate";
+    case HttpErrorKind::Stalled:
+      return "stalled";
   }
   return "?";
 }
@@ -161,14 +183,22 @@ std::string_view httpErrorKindName(HttpErrorKind kind) {
 
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 struct Transfer {
   std::shared_ptr<HttpRequestShared> st;
   Loop* loop = nullptr;
   CURL* easy = nullptr;
   HttpOptions opts;
-  std::vector<uint8_t> body;
+  std::vector<uint8_t> body;  // without a body file
+  std::FILE* file = nullptr;  // with one
+  bool fileHandedOut = false;
+  bool writeFailed = false;
+  uint64_t decoded = 0;  // body bytes after decoding, wherever they went
   bool tooLarge = false;
   std::string noProxy;
+  std::string caFile;
+  SteadyClock::time_point lastData = SteadyClock::now();
   char errbuf[CURL_ERROR_SIZE] = {};
 
   Transfer() = default;
@@ -176,6 +206,37 @@ struct Transfer {
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() {
     if (easy != nullptr) curl_easy_cleanup(easy);
+    closeFile();
+    if (!fileHandedOut) removeBodyFile(opts.bodyFile);
+  }
+
+  bool openFile() {
+    if (opts.bodyFile.empty()) return true;
+    file = std::fopen(opts.bodyFile.c_str(), "wb");
+    return file != nullptr;
+  }
+  bool closeFile() {
+    if (file == nullptr) return true;
+    const bool ok = std::fclose(file) == 0;
+    file = nullptr;
+    return ok;
+  }
+  // A failed body's file goes before the failure is reported: whoever hears of it finds none.
+  void discardFile() {
+    closeFile();
+    removeBodyFile(opts.bodyFile);
+  }
+  // Stores decoded body bytes; false when the file cannot take them.
+  bool keep(const char* data, size_t len) {
+    if (opts.bodyFile.empty()) {
+      body.insert(body.end(), reinterpret_cast<const uint8_t*>(data),
+                  reinterpret_cast<const uint8_t*>(data) + len);
+    } else if (file == nullptr || std::fwrite(data, 1, len, file) != len) {
+      writeFailed = true;
+      return false;
+    }
+    decoded += len;
+    return true;
   }
 
   long responseCode() const {
@@ -188,26 +249,40 @@ struct Transfer {
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &cl);
     return static_cast<int64_t>(cl);
   }
+  // Body bytes as they came over the wire (before any decoding).
+  uint64_t receivedBytes() const {
+    curl_off_t n = 0;
+    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &n);
+    return n > 0 ? static_cast<uint64_t>(n) : 0;
+  }
+  bool stalled(SteadyClock::time_point now) const {
+    return opts.stallMs > 0 && now - lastData > std::chrono::milliseconds(opts.stallMs);
+  }
 };
 
 bool is2xx(long code) { return code >= 200 && code < 300; }
+
+size_t onHeader(char*, size_t size, size_t count, void* user) {
+  static_cast<Transfer*>(user)->lastData = SteadyClock::now();
+  return size * count;
+}
 
 size_t onWrite(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   const size_t len = size * count;
   if (t->st->ended.load()) return 0;  // aborts the transfer
+  t->lastData = SteadyClock::now();
   // The body of an error answer is never handed out: it is neither kept nor reported.
   if (!is2xx(t->responseCode())) return len;
   const int64_t stated = t->statedLength();
   if ((stated > 0 && static_cast<uint64_t>(stated) > t->opts.maxBytes) ||
-      t->body.size() + len > t->opts.maxBytes) {
+      t->decoded + len > t->opts.maxBytes) {
     t->tooLarge = true;
     return 0;
   }
-  t->body.insert(t->body.end(), reinterpret_cast<uint8_t*>(data),
-                 reinterpret_cast<uint8_t*>(data) + len);
+  if (!t->keep(data, len)) return 0;
   t->st->total.store(stated > 0 ? static_cast<uint64_t>(stated) : 0);
-  t->st->loaded.store(t->body.size());
+  t->st->loaded.store(t->receivedBytes());
   // At most one progress report waits on the loop; it reads the newest counters when it runs.
   if (!t->st->progressQueued.exchange(true)) {
     auto st = t->st;
@@ -233,15 +308,33 @@ HttpError errorFromCurl(CURLcode rc, const char* errbuf) {
     case CURLE_FILESIZE_EXCEEDED:
       e.kind = HttpErrorKind::TooLarge;
       break;
-    case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_URL_MALFORMAT:
       e.kind = HttpErrorKind::UnsupportedUrl;
+      break;
+    case CURLE_TOO_MANY_REDIRECTS:
+      e.kind = HttpErrorKind::Redirects;
+      break;
+    // The address was checked before the transfer, so an unsupported protocol now is the
+    // server's answer (an HTTP/0.9 reply, say), as is a reply that does not parse.
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_BAD_CONTENT_ENCODING:
+      e.kind = HttpErrorKind::BadAnswer;
+      break;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+      e.kind = HttpErrorKind::Untrusted;
       break;
     default:
       e.kind = HttpErrorKind::Network;
       break;
   }
   e.message = (errbuf != nullptr && errbuf[0] != '\0') ? errbuf : curl_easy_strerror(rc);
+  if (e.kind == HttpErrorKind::Redirects) e.message = "too many redirects: " + e.message;
+  if (e.kind == HttpErrorKind::BadAnswer) e.message = "the answer is not HTTP: " + e.message;
+  if (e.kind == HttpErrorKind::Untrusted)
+    e.message = "the server's certificate is not trusted: " + e.message;
   return e;
 }
 
@@ -291,27 +384,51 @@ struct Http::Worker {
     auto st = t.st;
     auto fail = [&](HttpError e) {
       e.status = static_cast<int>(code);
+      t.discardFile();
       t.loop->post([st, e] { deliverError(st, e); }, st->owner);
     };
-    if (code != 0 && !is2xx(code)) {
+    const bool closed = t.closeFile();
+    const uint64_t received = t.receivedBytes();
+    if (rc == CURLE_TOO_MANY_REDIRECTS) {
+      // Checked before the status: the last answer of a loop is a redirect's.
+      fail(errorFromCurl(rc, t.errbuf));
+    } else if (code != 0 && !is2xx(code)) {
       fail({HttpErrorKind::HttpStatus, 0, "status " + std::to_string(code)});
     } else if (t.tooLarge) {
       fail({HttpErrorKind::TooLarge, 0,
             "body larger than " + std::to_string(t.opts.maxBytes) + " bytes"});
+    } else if (t.writeFailed || !closed) {
+      fail({HttpErrorKind::Network, 0,
+            "the body cannot be written to " + t.opts.bodyFile.string()});
     } else if (rc != CURLE_OK) {
       fail(errorFromCurl(rc, t.errbuf));
     } else if (code == 0) {
       fail({HttpErrorKind::Network, 0, "no status received"});
-    } else if (!t.opts.headOnly && stated >= 0 && static_cast<uint64_t>(stated) != t.body.size()) {
+    } else if (!t.opts.headOnly && stated >= 0 && static_cast<uint64_t>(stated) != received) {
       fail({HttpErrorKind::Truncated, 0,
-            "received " + std::to_string(t.body.size()) + " of " + std::to_string(stated) +
+            "received " + std::to_string(received) + " of " + std::to_string(stated) +
                 " bytes"});
     } else {
+      st->loaded.store(received);
       auto resp = std::make_shared<HttpResponse>();
       resp->status = static_cast<int>(code);
       resp->body = std::move(t.body);
+      resp->size = t.decoded;
+      if (!t.opts.bodyFile.empty()) {
+        resp->file = t.opts.bodyFile;
+        t.fileHandedOut = true;
+      }
       t.loop->post([st, resp] { deliverComplete(st, *resp); }, st->owner);
     }
+  }
+
+  void failStalled(Transfer& t) {
+    t.discardFile();
+    if (t.st->ended.load()) return;
+    auto st = t.st;
+    HttpError e{HttpErrorKind::Stalled, static_cast<int>(t.responseCode()),
+                "nothing arrived for " + std::to_string(t.opts.stallMs) + " ms"};
+    t.loop->post([st, e] { deliverError(st, e); }, st->owner);
   }
 
   void run() {
@@ -338,6 +455,19 @@ struct Http::Worker {
       }
       int running = 0;
       curl_multi_perform(multi, &running);
+      // The stall watch counts real time, so it holds whatever the loop's clock does.
+      const auto now = SteadyClock::now();
+      bool watching = false;
+      for (auto it = active.begin(); it != active.end();) {
+        if ((*it)->stalled(now)) {
+          curl_multi_remove_handle(multi, (*it)->easy);
+          failStalled(**it);
+          it = active.erase(it);
+        } else {
+          watching = watching || (*it)->opts.stallMs > 0;
+          ++it;
+        }
+      }
       int left = 0;
       while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
         if (m->msg != CURLMSG_DONE) continue;
@@ -350,7 +480,7 @@ struct Http::Worker {
         finish(**it, rc);
         active.erase(it);
       }
-      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      curl_multi_poll(multi, nullptr, 0, watching ? 100 : 1000, nullptr);
     }
     for (auto& t : active) curl_multi_remove_handle(multi, t->easy);
   }
@@ -375,7 +505,7 @@ const std::string& HttpRequest::url() const {
 
 // ---- Http ----
 
-Http::Http(Loop& loop) : loop_(loop) {
+Http::Http(Loop& loop, HttpConfig config) : loop_(loop), config_(std::move(config)) {
   ensureCurlGlobalInit();
   worker_ = std::make_shared<Worker>(loop);
   ownerListener_ = loop_.addOwnerDroppedListener([this](OwnerId o) { onOwnerDropped(o); });
@@ -439,9 +569,12 @@ HttpRequest Http::get(std::string url, HttpHandlers handlers, HttpOptions option
   t->loop = &loop_;
   t->opts = options;
   t->noProxy = noProxyList();
+  t->caFile = config_.caFile.string();
   t->easy = curl_easy_init();
-  if (t->easy == nullptr) {
-    HttpError e{HttpErrorKind::Network, 0, "cannot create a transfer"};
+  if (t->easy == nullptr || !t->openFile()) {
+    HttpError e{HttpErrorKind::Network, 0,
+                t->easy == nullptr ? "cannot create a transfer"
+                                   : "cannot write the body to " + options.bodyFile.string()};
     loop_.post([st, e] { deliverError(st, e); }, st->owner);
     return HttpRequest(st);
   }
@@ -457,6 +590,11 @@ HttpRequest Http::get(std::string url, HttpHandlers handlers, HttpOptions option
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, t->errbuf);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &onWrite);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, t.get());
+  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &onHeader);
+  curl_easy_setopt(c, CURLOPT_HEADERDATA, t.get());
+  // "": every encoding this libcurl decodes, announced in Accept-Encoding.
+  curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+  if (!t->caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, t->caFile.c_str());
   curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0, options.timeoutMs)));
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
                    static_cast<long>(std::max(0, options.connectTimeoutMs)));

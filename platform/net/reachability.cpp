@@ -38,8 +38,10 @@ void Reachability::probe() {
   h.onComplete = [this](const HttpResponse&) { settle(true); };
   h.onError = [this](const HttpError& e) {
     // An answer of any kind means the network reaches the address.
-    const bool answered = e.kind == HttpErrorKind::HttpStatus ||
-                          e.kind == HttpErrorKind::Truncated || e.kind == HttpErrorKind::TooLarge;
+    const bool answered =
+        e.kind == HttpErrorKind::HttpStatus || e.kind == HttpErrorKind::Truncated ||
+        e.kind == HttpErrorKind::TooLarge || e.kind == HttpErrorKind::Redirects ||
+        e.kind == HttpErrorKind::BadAnswer || e.kind == HttpErrorKind::Untrusted;
     settle(answered);
   };
   probe_ = http_.get(options_.url, std::move(h), opts);

@@ -24,6 +24,17 @@ SyncObserver& observer() {
   return o;
 }
 
+WriteFault& writeFault() {
+  static WriteFault f;
+  return f;
+}
+
+// The errno a test makes the write of `p` fail with (0: none).
+int faultFor(const std::filesystem::path& p) {
+  std::lock_guard lock(observerMutex());
+  return writeFault() ? writeFault()(p) : 0;
+}
+
 void synced(const std::filesystem::path& p) {
   std::lock_guard lock(observerMutex());
   if (observer()) observer()(p);
@@ -32,6 +43,11 @@ void synced(const std::filesystem::path& p) {
 std::string quoted(const std::filesystem::path& p) { return "'" + p.filename().string() + "'"; }
 
 }  // namespace
+
+WriteFault setWriteFault(WriteFault f) {
+  std::lock_guard lock(observerMutex());
+  return std::exchange(writeFault(), std::move(f));
+}
 
 SyncObserver setSyncObserver(SyncObserver o) {
   std::lock_guard lock(observerMutex());
@@ -54,6 +70,7 @@ std::string writeFile(const std::filesystem::path& path, std::span<const uint8_t
   }
   std::string why;
   if (options.exactMode && ::fchmod(fd, options.mode) != 0) why = "chmod error: " + errnoText(errno);
+  if (const int e = why.empty() ? faultFor(path) : 0; e != 0) why = "write error: " + errnoText(e);
   size_t done = 0;
   while (why.empty() && done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -116,6 +133,13 @@ std::string replaceFile(const std::filesystem::path& dest, const std::filesystem
 std::string checkWritableFolder(const std::filesystem::path& dir) {
   if (dir.empty()) return "no folder given";
   std::error_code ec;
+  // A link whose target is gone would otherwise read as "File exists".
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(dir, ec)) &&
+      !std::filesystem::exists(dir, ec)) {
+    std::error_code linkEc;
+    const std::filesystem::path target = std::filesystem::read_symlink(dir, linkEc);
+    return "it is a link to '" + target.string() + "', which does not exist";
+  }
   std::filesystem::create_directories(dir, ec);
   if (ec) return "cannot create the folder: " + ec.message();
   if (!std::filesystem::is_directory(dir, ec)) return "not a folder";

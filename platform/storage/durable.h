@@ -49,4 +49,9 @@ std::string checkWritableFolder(const std::filesystem::path& dir);
 using SyncObserver = std::function<void(const std::filesystem::path&)>;
 SyncObserver setSyncObserver(SyncObserver observer);
 
+// For tests: a full disk or a failing device. Each file write asks it first; a non-zero errno
+// makes that write fail as the device would (nullptr: none). Returns the previous one.
+using WriteFault = std::function<int(const std::filesystem::path&)>;
+WriteFault setWriteFault(WriteFault fault);
+
 }  // namespace lf::durable

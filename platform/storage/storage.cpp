@@ -114,8 +114,10 @@ std::string tempName(std::string_view name) { return wrap(".", name, ".tmp"); }
 std::string backupName(std::string_view name) { return wrap("", name, ".bak"); }
 std::string backupTempName(std::string_view name) { return wrap(".", name, ".bak.tmp"); }
 
-// Decodes a stored value; empty string when good, else what is wrong with it.
-std::string judge(std::span<const uint8_t> bytes, bool wantObject, Value* out) {
+// Decodes a stored value and puts it to its reader's check; empty string when good (the value
+// in *out), else what is wrong with it (a value the check refused in *rejected, when given).
+std::string judge(std::span<const uint8_t> bytes, bool wantObject, const ValueCheck* check,
+                  Value* out, Value* rejected = nullptr) {
   amf::DecodeResult dec;
   try {
     dec = amf::decode(bytes);
@@ -125,6 +127,18 @@ std::string judge(std::span<const uint8_t> bytes, bool wantObject, Value* out) {
   if (!dec.ok) return dec.error.empty() ? "cannot decode" : dec.error;
   if (wantObject && !dec.value.isObject()) {
     return std::string("holds ") + typeName(dec.value.type()) + " where an object is expected";
+  }
+  if (check != nullptr && *check) {
+    std::string why;
+    try {
+      why = (*check)(dec.value);
+    } catch (const std::exception& e) {
+      why = std::string("cannot be checked: ") + e.what();
+    }
+    if (!why.empty()) {
+      if (rejected != nullptr) *rejected = std::move(dec.value);
+      return "its reader refuses it: " + why;
+    }
   }
   *out = std::move(dec.value);
   return {};
@@ -167,6 +181,31 @@ const char* toString(ReadStatus s) {
 }
 
 Storage::Storage(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+void Storage::setCheck(std::string_view name, ValueCheck check) {
+  if (check) {
+    checks_[std::string(name)] = std::move(check);
+  } else {
+    checks_.erase(std::string(name));
+  }
+  known_.erase(std::string(name));  // judged by the old check
+}
+
+const ValueCheck* Storage::checkOf(std::string_view name) const {
+  auto it = checks_.find(name);
+  return it == checks_.end() ? nullptr : &it->second;
+}
+
+// Notes the main file as it is on disk now, as passing its check or not.
+void Storage::remember(std::string_view name, bool good) {
+  struct stat st {};
+  if (::stat((dir_ / std::string(name)).c_str(), &st) != 0) {
+    known_.erase(std::string(name));
+    return;
+  }
+  known_[std::string(name)] =
+      Known{FileId{st.st_dev, st.st_ino, st.st_size, toNs(st.st_mtim), toNs(st.st_ctim)}, good};
+}
 
 std::optional<std::string> Storage::checkName(std::string_view name) {
   if (name.empty()) return "empty name";
@@ -241,6 +280,71 @@ std::string Storage::setAside(std::string_view name, std::span<const uint8_t> by
   return {};
 }
 
+// Moves an unreadable main file (no permission, a folder, an I/O error) to the first free
+// "<name>.damaged-<n>", whole and untouched: a rename needs no reading. Returns that name, or
+// empty with *err set.
+std::string Storage::moveAside(std::string_view name, std::string* err) {
+  const std::filesystem::path mainPath = dir_ / std::string(name);
+  for (int n = 1; n <= kMaxAsideCopies; ++n) {
+    std::string aside = std::string(name) + ".damaged-" + std::to_string(n);
+    const std::filesystem::path asidePath = dir_ / aside;
+    int e = 0;
+    if (::renameat2(AT_FDCWD, mainPath.c_str(), AT_FDCWD, asidePath.c_str(), RENAME_NOREPLACE) !=
+        0) {
+      e = errno;
+      if (e == EINVAL || e == ENOSYS) {
+        // A file system without the no-replace rename: a taken number is skipped by hand.
+        struct stat st {};
+        if (::lstat(asidePath.c_str(), &st) == 0) continue;
+        e = ::rename(mainPath.c_str(), asidePath.c_str()) == 0 ? 0 : errno;
+      }
+    }
+    if (e == EEXIST || e == ENOTEMPTY) continue;
+    if (e != 0) {
+      *err = "cannot move the file aside: " + errnoText(e);
+      return {};
+    }
+    if (std::string d = fsyncDir(dir_); !d.empty()) traceWarn(kTag, inQuotes(aside) + ": " + d);
+    return aside;
+  }
+  *err = "cannot move the file aside: too many damaged copies";
+  return {};
+}
+
+// A backup that is not good is set aside, so that a later write starts a fresh one.
+void Storage::setAsideBackup(std::string_view name, std::span<const uint8_t> bytes,
+                             ReadResult& r) {
+  std::string why;
+  std::string aside = setAside(name, bytes, &why);
+  if (aside.empty()) {
+    traceWarn(kTag, inQuotes(backupName(name)) + ": " + why);
+    return;
+  }
+  r.movedAside.push_back(aside);
+  unlinkQuietly(dir_ / backupName(name));
+}
+
+// The backup's content becomes the main file again (atomically; the backup stays). False, traced,
+// when it cannot be written: the value is still the backup's, and the next write saves it.
+bool Storage::restoreFromBackup(std::string_view name, std::span<const uint8_t> bytes) {
+  const std::filesystem::path temp = dir_ / tempName(name);
+  const std::filesystem::path mainPath = dir_ / std::string(name);
+  std::string why = writeDurable(temp, bytes, /*exclusive=*/false);
+  if (why.empty() && ::rename(temp.c_str(), mainPath.c_str()) != 0) {
+    int e = errno;
+    why = "rename: " + errnoText(e);
+  }
+  if (!why.empty()) {
+    unlinkQuietly(temp);
+    known_.erase(std::string(name));
+    traceWarn(kTag, inQuotes(name) + ": cannot restore the main file from the backup: " + why);
+    return false;
+  }
+  fsyncDir(dir_);
+  remember(name, true);
+  return true;
+}
+
 // Before the main file is replaced: a good one becomes the backup, a damaged one is copied
 // aside. The backup is linked under a temp name and renamed into place, so "<name>.bak" is
 // always either the previous backup or the whole previous main file. Failing to keep the
@@ -250,29 +354,41 @@ std::string Storage::setAside(std::string_view name, std::span<const uint8_t> by
 Storage::Previous Storage::judgePrevious(std::string_view name, Kind kind, std::string* warning) {
   const std::filesystem::path mainPath = dir_ / std::string(name);
   struct stat st {};
-  if (::stat(mainPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) {
-    return Previous::None;
-  }
+  if (::stat(mainPath.c_str(), &st) != 0) return Previous::None;
+  if (S_ISREG(st.st_mode) && st.st_size == 0) return Previous::None;
 
-  if (kind != Kind::Bytes) {
+  FileRead prev;
+  if (S_ISREG(st.st_mode)) {
+    if (kind == Kind::Bytes) return Previous::Good;
     FileId id{st.st_dev, st.st_ino, st.st_size, toNs(st.st_mtim), toNs(st.st_ctim)};
-    auto known = knownGood_.find(name);
-    if (known == knownGood_.end() || !(known->second == id)) {
-      FileRead prev = readWholeFile(mainPath);
-      if (prev.status != FileRead::Status::Ok) {
-        // What cannot be read cannot be judged or kept: it is not replaced.
-        *warning = "cannot read the file being replaced, left as it is: " + prev.error;
-        return prev.status == FileRead::Status::Missing ? Previous::None : Previous::Stop;
-      }
-      Value ignored;
-      if (std::string bad = judge(prev.bytes, /*wantObject=*/false, &ignored); !bad.empty()) {
-        std::string aside = setAside(name, prev.bytes, warning);
-        if (aside.empty()) return Previous::Stop;
-        traceWarn(kTag, inQuotes(name) + ": the file being replaced was damaged (" + bad +
-                            "), copied aside to " + inQuotes(aside));
-        return Previous::SetAside;
-      }
+    if (auto known = known_.find(name); known != known_.end() && known->second.id == id) {
+      // One of ours that its check refused is the caller's own value: no backup, no copy.
+      return known->second.good ? Previous::Good : Previous::None;
     }
+    prev = readWholeFile(mainPath);
+    if (prev.status == FileRead::Status::Missing) return Previous::None;
+  }
+  if (prev.status != FileRead::Status::Ok) {
+    // What cannot be read cannot be judged or kept: it is moved aside whole.
+    std::string why = S_ISREG(st.st_mode) ? prev.error : "not a regular file";
+    std::string aside = moveAside(name, warning);
+    if (aside.empty()) {
+      *warning = "cannot read the file being replaced (" + why + "), left as it is; " + *warning;
+      return Previous::Stop;
+    }
+    traceWarn(kTag, inQuotes(name) + ": the file being replaced cannot be read (" + why +
+                        "), moved aside to " + inQuotes(aside));
+    return Previous::SetAside;
+  }
+  Value ignored;
+  if (std::string bad = judge(prev.bytes, /*wantObject=*/kind == Kind::ObjectValue,
+                              checkOf(name), &ignored);
+      !bad.empty()) {
+    std::string aside = setAside(name, prev.bytes, warning);
+    if (aside.empty()) return Previous::Stop;
+    traceWarn(kTag, inQuotes(name) + ": the file being replaced was damaged (" + bad +
+                        "), copied aside to " + inQuotes(aside));
+    return Previous::SetAside;
   }
   return Previous::Good;
 }
@@ -327,7 +443,8 @@ void Storage::placeBackup(std::string_view name, std::string* warning) {
   }
 }
 
-StorageResult Storage::replace(std::string_view name, std::span<const uint8_t> bytes, Kind kind) {
+StorageResult Storage::replace(std::string_view name, std::span<const uint8_t> bytes, Kind kind,
+                               bool good) {
   auto fail = [&](std::string why) {
     why = "write " + inQuotes(name) + " failed: " + why;
     traceError(kTag, why);
@@ -375,18 +492,16 @@ StorageResult Storage::replace(std::string_view name, std::span<const uint8_t> b
   }
   if (std::string why = fsyncDir(dir_); !why.empty()) traceWarn(kTag, inQuotes(name) + ": " + why);
 
-  struct stat st {};
-  if (kind != Kind::Bytes && !bytes.empty() && ::stat(mainPath.c_str(), &st) == 0) {
-    knownGood_[std::string(name)] =
-        FileId{st.st_dev, st.st_ino, st.st_size, toNs(st.st_mtim), toNs(st.st_ctim)};
+  if (kind != Kind::Bytes && !bytes.empty()) {
+    remember(name, good);
   } else {
-    knownGood_.erase(std::string(name));
+    known_.erase(std::string(name));
   }
   return StorageResult{true, {}};
 }
 
 StorageResult Storage::createOrEmpty(std::string_view name) {
-  return replace(name, {}, Kind::Value);
+  return replace(name, {}, Kind::Value, /*good=*/false);
 }
 
 StorageResult Storage::writeValue(std::string_view name, const Value& value) {
@@ -398,11 +513,23 @@ StorageResult Storage::writeValue(std::string_view name, const Value& value) {
     traceError(kTag, why);
     return StorageResult{false, why};
   }
-  return replace(name, bytes, Kind::Value);
+  const ValueCheck* check = checkOf(name);
+  bool good = true;
+  if (check != nullptr && *check) {
+    std::string why;
+    try {
+      why = (*check)(value);
+    } catch (const std::exception& e) {
+      why = e.what();
+    }
+    good = why.empty();
+    if (!good) traceDebug(kTag, inQuotes(name) + ": written, but not kept as a backup: " + why);
+  }
+  return replace(name, bytes, Kind::Value, good);
 }
 
 StorageResult Storage::writeBytes(std::string_view name, std::span<const uint8_t> bytes) {
-  return replace(name, bytes, Kind::Bytes);
+  return replace(name, bytes, Kind::Bytes, /*good=*/true);
 }
 
 ReadResult Storage::readValue(std::string_view name) { return readDecoded(name, Kind::Value); }
@@ -418,10 +545,11 @@ ReadResult Storage::readDecoded(std::string_view name, Kind kind) {
   }
   cleanTemps(name);
   const bool wantObject = kind == Kind::ObjectValue;
+  const ValueCheck* check = checkOf(name);
   const std::filesystem::path mainPath = dir_ / std::string(name);
 
   const std::filesystem::path bakPath = dir_ / backupName(name);
-  // The backup, read once it is wanted: bakErr is empty when it decodes (into r.value).
+  // The backup, read once it is wanted: bakErr is empty when it is good (its value in r.value).
   FileRead bak;
   std::string bakErr;
   bool bakRead = false;
@@ -434,47 +562,69 @@ ReadResult Storage::readDecoded(std::string_view name, Kind kind) {
       bakErr = "backup unreadable: " + bak.error;
     } else if (bak.bytes.empty()) {
       bakErr = "backup is empty";
-    } else if (std::string e = judge(bak.bytes, wantObject, &r.value); !e.empty()) {
+    } else if (std::string e = judge(bak.bytes, wantObject, check, &r.value); !e.empty()) {
       bakErr = "backup is damaged: " + e;
     }
+  };
+  // A backup that holds something but is not good.
+  const auto badBackup = [&] { return bak.status == FileRead::Status::Ok && !bak.bytes.empty(); };
+  // The main file is gone or set aside: a good backup takes its place.
+  const auto recover = [&](std::string_view what) {
+    r.status = ReadStatus::RecoveredFromBackup;
+    restoreFromBackup(name, bak.bytes);
+    traceWarn(kTag, r.error + "; " + std::string(what) + ", recovered from the backup");
   };
 
   FileRead main = readWholeFile(mainPath);
   if (main.status == FileRead::Status::Missing) {
+    // A deleted main file is a fresh start, even beside a backup: deleting it is how a
+    // player starts over.
+    known_.erase(std::string(name));
     r.status = ReadStatus::Missing;
     return r;
   }
   if (main.status == FileRead::Status::Failed) {
-    // The file is left as it is; a backup that decodes stands in for it.
-    knownGood_.erase(std::string(name));
+    known_.erase(std::string(name));
     r.error = "read " + inQuotes(name) + " failed: " + main.error;
+    std::string moveErr;
+    std::string aside = moveAside(name, &moveErr);
     readBackup();
-    if (bakErr.empty()) {
-      r.status = ReadStatus::BackupOnly;
-      traceWarn(kTag, r.error + "; using the backup, the file is left as it is");
+    if (aside.empty()) {
+      // It cannot be moved either: it is left as it is, and a good backup stands in for it.
+      r.error += "; " + moveErr;
+      if (bakErr.empty()) {
+        r.status = ReadStatus::BackupOnly;
+        traceWarn(kTag, r.error + "; using the backup, the file is left as it is");
+        return r;
+      }
+      r.value = Value();
+      r.error += "; " + bakErr;
+      traceError(kTag, r.error);
       return r;
     }
+    r.movedAside.push_back(aside);
+    r.error += "; moved aside to " + inQuotes(aside);
+    if (bakErr.empty()) {
+      recover("saving goes on in a fresh file");
+      return r;
+    }
+    if (badBackup()) setAsideBackup(name, bak.bytes, r);
+    r.status = ReadStatus::Damaged;
     r.value = Value();
-    traceError(kTag, r.error + "; " + bakErr);
+    r.error += "; " + bakErr;
+    traceError(kTag, r.error);
     return r;
   }
   std::string mainErr;
   if (main.bytes.empty()) {
-    // Length 0 is the state of a file created and never written, unless a backup decodes:
-    // then the content was lost (a truncated file) and the backup is restored.
+    // Length 0 is the state of a file created and never written, unless a backup is good: then
+    // the content was lost (a truncated file) and the backup is restored.
     readBackup();
     if (!bakErr.empty()) {
-      if (bak.status == FileRead::Status::Ok && !bak.bytes.empty()) {
+      if (badBackup()) {
         // A damaged backup beside an empty file is kept aside, never replaced later.
-        std::string bakAsideErr;
-        if (std::string bakAside = setAside(name, bak.bytes, &bakAsideErr); !bakAside.empty()) {
-          unlinkQuietly(bakPath);
-          fsyncDir(dir_);
-          traceWarn(kTag, inQuotes(name) + " is empty; its " + bakErr + ", set aside as " +
-                              inQuotes(bakAside));
-        } else {
-          traceWarn(kTag, inQuotes(name) + " is empty; its " + bakErr + "; " + bakAsideErr);
-        }
+        setAsideBackup(name, bak.bytes, r);
+        traceWarn(kTag, inQuotes(name) + " is empty; its " + bakErr);
       }
       r.value = Value();
       r.status = ReadStatus::Empty;
@@ -482,15 +632,17 @@ ReadResult Storage::readDecoded(std::string_view name, Kind kind) {
     }
     mainErr = "the file is empty";
   } else {
-    mainErr = judge(main.bytes, wantObject, &r.value);
+    mainErr = judge(main.bytes, wantObject, check, &r.value, &r.rejected);
   }
   if (mainErr.empty()) {
     r.status = ReadStatus::Ok;
-    knownGood_[std::string(name)] = FileId{main.st.st_dev, main.st.st_ino, main.st.st_size,
-                                           toNs(main.st.st_mtim), toNs(main.st.st_ctim)};
+    known_[std::string(name)] =
+        Known{FileId{main.st.st_dev, main.st.st_ino, main.st.st_size, toNs(main.st.st_mtim),
+                     toNs(main.st.st_ctim)},
+              true};
     return r;
   }
-  knownGood_.erase(std::string(name));
+  known_.erase(std::string(name));
   r.error = inQuotes(name) + " is damaged: " + mainErr;
 
   // The damaged bytes are kept before anything replaces them.
@@ -501,33 +653,15 @@ ReadResult Storage::readDecoded(std::string_view name, Kind kind) {
   if (!bakRead) readBackup();
 
   if (bakErr.empty()) {
-    r.status = ReadStatus::RecoveredFromBackup;
+    r.rejected = Value();
     if (aside.empty()) {
       // The damaged file cannot be kept aside, so it stays where it is.
+      r.status = ReadStatus::RecoveredFromBackup;
       r.error += "; " + asideErr;
       traceWarn(kTag, r.error + "; using the backup");
       return r;
     }
-    // The backup's content becomes the main file again (atomically; the backup stays).
-    const std::filesystem::path temp = dir_ / tempName(name);
-    std::string why = writeDurable(temp, bak.bytes, /*exclusive=*/false);
-    if (why.empty() && ::rename(temp.c_str(), mainPath.c_str()) != 0) {
-      int e = errno;
-      why = "rename: " + errnoText(e);
-    }
-    if (!why.empty()) {
-      unlinkQuietly(temp);
-      traceWarn(kTag, inQuotes(name) + ": cannot restore the main file from the backup: " + why);
-    } else {
-      fsyncDir(dir_);
-      struct stat st {};
-      if (::stat(mainPath.c_str(), &st) == 0) {
-        knownGood_[std::string(name)] =
-            FileId{st.st_dev, st.st_ino, st.st_size, toNs(st.st_mtim), toNs(st.st_ctim)};
-      }
-    }
-    traceWarn(kTag,
-              r.error + "; copied aside to " + inQuotes(aside) + ", recovered from the backup");
+    recover("copied aside to " + inQuotes(aside));
     return r;
   }
 
@@ -538,15 +672,7 @@ ReadResult Storage::readDecoded(std::string_view name, Kind kind) {
     r.error += "; " + asideErr;
   } else {
     unlinkQuietly(mainPath);
-    if (bak.status == FileRead::Status::Ok && !bak.bytes.empty()) {
-      // A damaged backup is set aside too, so that a later write starts a fresh one.
-      std::string bakAsideErr;
-      std::string bakAside = setAside(name, bak.bytes, &bakAsideErr);
-      if (!bakAside.empty()) {
-        r.movedAside.push_back(bakAside);
-        unlinkQuietly(bakPath);
-      }
-    }
+    if (badBackup()) setAsideBackup(name, bak.bytes, r);
     fsyncDir(dir_);
     r.error += "; set aside as";
     for (const std::string& a : r.movedAside) r.error += " " + inQuotes(a);
@@ -581,7 +707,7 @@ BytesResult Storage::readBytes(std::string_view name) {
 
 StorageResult Storage::remove(std::string_view name) {
   if (auto why = refuse("remove", name)) return StorageResult{false, *why};
-  knownGood_.erase(std::string(name));
+  known_.erase(std::string(name));
   cleanTemps(name);
   // The backup goes first: a crash in between leaves the main file, never a lone backup.
   for (const std::string& f : {backupName(name), std::string(name)}) {

@@ -6,9 +6,14 @@
 // replaced it is kept as "<name>.bak" (hard link, renamed into place), so at every instant
 // either the old or the new content is readable through the main file or its backup. A file
 // that fails to decode is never deleted: it is copied aside to "<name>.damaged-<n>" and the
-// backup is used in its place when that decodes. An empty main file beside a backup that decodes
-// counts as damaged too (its content was lost). A main file that cannot be read is left alone
-// and never replaced; its backup is read in its place.
+// backup is used in its place when that decodes. A file counts as good only when its reader
+// accepts it: a reader may give a check (setCheck), and a value that decodes but fails it is
+// damaged like one that does not decode. Only a good file is ever kept as the backup. An empty
+// main file beside a good backup counts as damaged too (its content was lost); a missing one is
+// a fresh start, backup or not. A main file that cannot be read at all (no permission, a folder
+// in its place, an I/O error) is moved aside whole under a damaged name, so that saving goes on
+// in a fresh file; only when it cannot be moved is it left alone, never replaced, and its backup
+// read in its place.
 //
 // Names are plain file names only. Refused: empty, containing "/", "\", NUL or "..", starting
 // with ".", longer than 200 bytes, and the names this layer reserves for itself (ending in
@@ -22,6 +27,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -41,12 +47,13 @@ enum class ReadStatus {
   Empty,                // the main file has length 0 and no backup decodes (a normal state:
                         // created, never written); with a backup that decodes, it is restored
   Missing,              // no main file
-  RecoveredFromBackup,  // the main file was damaged (or empty) and set aside; the backup
-                        // decoded and now is the main file again
-  BackupOnly,           // the main file could not be read and is left as it is; the value is
-                        // the backup's (writes of that name fail until the file is readable)
-  Damaged,              // neither the main file nor a backup decoded; both were set aside
-  Failed,               // the read could not be made (refused name, I/O error); nothing moved
+  RecoveredFromBackup,  // the main file was damaged, unreadable or empty and set
+                        // aside; the backup is good and now is the main file again
+  BackupOnly,           // the main file could not be read nor moved aside and is left as it is;
+                        // the value is the backup's (writes of that name fail meanwhile)
+  Damaged,              // neither the main file nor a backup is good; both were set aside
+  Failed,               // the read could not be made (refused name; an unreadable file that
+                        // cannot be moved aside, without a good backup); nothing moved
 };
 const char* toString(ReadStatus s);
 
@@ -54,13 +61,19 @@ struct ReadResult {
   ReadStatus status = ReadStatus::Failed;
   Value value;                          // set when hasValue()
   std::string error;                    // why, for every status but Ok, Empty and Missing
-  std::vector<std::string> movedAside;  // names the damaged files were copied to
+  std::vector<std::string> movedAside;  // names the damaged files were copied or moved to
+  // Damaged: the main file's value when it decoded but its reader's check refused it (kept
+  // aside too), for a reader that can still use part of it.
+  Value rejected;
 
   bool hasValue() const {
     return status == ReadStatus::Ok || status == ReadStatus::RecoveredFromBackup ||
            status == ReadStatus::BackupOnly;
   }
 };
+
+// A reader's test of a value that decoded: empty when the reader can use it, else why not.
+using ValueCheck = std::function<std::string(const Value&)>;
 
 struct BytesResult {
   ReadStatus status = ReadStatus::Failed;  // Ok, Empty, Missing or Failed
@@ -80,6 +93,10 @@ class Storage {
   explicit Storage(std::filesystem::path dir);
 
   const std::filesystem::path& dir() const { return dir_; }
+
+  // The reader's check of the values of `name`: reads count a value that fails it as damage,
+  // and writes keep only a value that passes it as the backup. Null removes it.
+  void setCheck(std::string_view name, ValueCheck check);
 
   // Null when the name is acceptable, else the reason it is refused.
   static std::optional<std::string> checkName(std::string_view name);
@@ -125,9 +142,21 @@ class Storage {
     bool operator==(const FileId&) const = default;
   };
 
-  StorageResult replace(std::string_view name, std::span<const uint8_t> bytes, Kind kind);
+  // A file this instance wrote or read, and whether its value passed the check.
+  struct Known {
+    FileId id;
+    bool good = false;
+  };
+
+  StorageResult replace(std::string_view name, std::span<const uint8_t> bytes, Kind kind,
+                        bool good);
   ReadResult readDecoded(std::string_view name, Kind kind);
+  const ValueCheck* checkOf(std::string_view name) const;
   std::string setAside(std::string_view name, std::span<const uint8_t> bytes, std::string* err);
+  std::string moveAside(std::string_view name, std::string* err);
+  void setAsideBackup(std::string_view name, std::span<const uint8_t> bytes, ReadResult& r);
+  bool restoreFromBackup(std::string_view name, std::span<const uint8_t> bytes);
+  void remember(std::string_view name, bool good);
   enum class Previous { None, Good, SetAside, Stop };  // what the replaced file is
   Previous judgePrevious(std::string_view name, Kind kind, std::string* warning);
   bool recycleBackup(std::string_view name);
@@ -136,9 +165,11 @@ class Storage {
   void cleanTemps(std::string_view name);
 
   std::filesystem::path dir_;
-  // Identity of main files this instance wrote or read as good: such a file need not be
-  // decoded again to know it may become the backup.
-  std::map<std::string, FileId, std::less<>> knownGood_;
+  // Identity of main files this instance wrote or read: such a file need not be decoded again
+  // to know whether it may become the backup (one of ours that failed the check is replaced
+  // without a backup and without a damaged copy: its value is the caller's own).
+  std::map<std::string, Known, std::less<>> known_;
+  std::map<std::string, ValueCheck, std::less<>> checks_;
 };
 
 }  // namespace lf

@@ -139,12 +139,42 @@ struct Loop::Impl {
   std::deque<Posted> posted;
   std::atomic<std::thread::id> loopThread{std::this_thread::get_id()};
 
+  // Pacing: while pacing() holds, virtual time does not run ahead of the wall clock, counted
+  // from the anchor taken when it began to hold.
+  std::function<bool()> pacing;
+  bool paced = false;
+  std::chrono::steady_clock::time_point paceReal{};
+  double paceVirtual = 0;
+
   bool driving = false;   // inside advance(): a nested advance would break the ordering
   uint64_t workDone = 0;  // tasks and posted functions run so far (runUntil's idle test)
 
   Random random;
 
   double period() const { return 1000.0 / fps; }
+
+  // Before running what falls due at `due`: while pacing holds, waits until the wall clock has
+  // reached it, running posted results as they come. True when it ran some (the caller looks
+  // at what is due again), false to go on.
+  bool pace(double due) {
+    if (!pacing || !pacing()) {
+      paced = false;
+      return false;
+    }
+    using clock = std::chrono::steady_clock;
+    if (!paced) {
+      paced = true;
+      paceReal = clock::now();
+      paceVirtual = now;
+    }
+    const auto realDue =
+        paceReal + std::chrono::microseconds(static_cast<int64_t>((due - paceVirtual) * 1000.0));
+    {
+      std::unique_lock<std::mutex> lock(postMutex);
+      if (!postCv.wait_until(lock, realDue, [&] { return !posted.empty(); })) return false;
+    }
+    return pump() > 0;
+  }
 
   // Frame k falls at frameBaseTime + (k - frameBaseIndex) * 1000 / fps, computed from the
   // integer index each time so that nothing accumulates.
@@ -516,6 +546,8 @@ void Loop::advanceTo(double target) {
     const double taskDue = taskReady ? top->due : 0;
     const double frameDue = m.frameTime(m.frameCount + 1);
     const bool frameReady = frameDue <= target;
+    if (!taskReady && !frameReady) break;
+    if (m.pace(taskReady && (!frameReady || taskDue <= frameDue) ? taskDue : frameDue)) continue;
     if (taskReady && (!frameReady || taskDue <= frameDue)) {
       const TaskId id = top->id;
       m.heap.pop();
@@ -523,7 +555,7 @@ void Loop::advanceTo(double target) {
       continue;
     }
     if (!frameReady) break;
-    if (m.liveHandlerCount() == 0 && !m.hasPosted()) {
+    if (m.liveHandlerCount() == 0 && !m.hasPosted() && !m.paced) {
       m.skipFrames(target, taskReady, taskDue);
       continue;
     }
@@ -567,6 +599,11 @@ double Loop::nextDueTime() const {
 }
 
 Random& Loop::random() { return impl_->random; }
+
+void Loop::setPacing(std::function<bool()> busy) {
+  impl_->pacing = std::move(busy);
+  impl_->paced = false;
+}
 
 // ---------------------------------------------------------------- Timer
 

@@ -126,6 +126,13 @@ class Loop {
 
   Random& random();
 
+  // ---- pacing ----
+  // While busy() holds (work in flight on other threads: HTTP transfers), advancing does not
+  // run ahead of the wall clock: each step waits for real time to catch up with it, running
+  // results posted meanwhile. The headless executable sets this, so that its waits let the
+  // network finish; without it virtual time runs as fast as it can. Empty: no pacing.
+  void setPacing(std::function<bool()> busy);
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -20,7 +20,7 @@ ServicesConfig servicesConfig(const ShellAppOptions& o) {
 ShellApp::ShellApp(Loop& loop, SoundMixer& mixer, const ShellAppOptions& options)
     : loop_(loop),
       storage_(options.storage), services_(loop, servicesConfig(options)), sounds_(mixer) {
-  if (!options.server.empty()) http_ = std::make_unique<Http>(loop);
+  if (!options.server.empty()) http_ = std::make_unique<Http>(loop, HttpConfig{options.caFile});
   shipped_.add({engine::kCommonUiMovie, 0, engine::commonUiDescription(), "",
                 &engine::linkCommonUi});
   if (options.registerShipped) options.registerShipped(shipped_);

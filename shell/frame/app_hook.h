@@ -31,6 +31,8 @@ struct ShellAppOptions {
   // The publisher key (hex) downloaded level files must be signed with; empty: none is
   // accepted, so no level is downloaded.
   std::string publisherKey{};
+  // HTTPS: PEM certificates trusted in place of the system's store; empty: the system's.
+  std::filesystem::path caFile{};
   // Registers the level movies that ship with the app (the common user-interface movie is
   // registered here).
   std::function<void(movie::MovieRegistry&)> registerShipped{};
@@ -49,6 +51,7 @@ class ShellApp {
   AppLifecycle& lifecycle() { return services_.lifecycle(); }
   Services& services() { return services_; }
   Storage& storage() { return storage_; }
+  Http* http() const { return http_.get(); }  // null without a content server
   // Runs when the game ends the app (the Back key's exit button, the background on the first
   // screens).
   void setQuitHandler(std::function<void()> handler);

@@ -99,6 +99,16 @@ void Shell::finishRetrieve() {
   updateCoins();
 }
 
+// The player's notice that progress could not be saved, over whatever screen is shown, in the
+// player's language; its close button hides it.
+void Shell::tellUnsaved(const std::string& why) {
+  traceWarn("shell", "telling the player that progress could not be saved: " + why);
+  auto panel = clip("saveFail");
+  if (!panel) return;
+  screens::toLanguage(*this, "saveFail.msg");
+  panel->setVisible(true);
+}
+
 void Shell::updateCoins() {
   toRecord(totalCoins);
   MainStorage();

@@ -64,6 +64,8 @@ struct ShellConfig {
   std::string bannerUnit = "lanternfold-banner";
   // The app the new-release button names while no new-release feed has been read.
   std::string newReleaseFallback = "Lanternfold Harbour";
+  // A level download that receives nothing for this long (real time) is given up.
+  int downloadStallMs = 30000;
 };
 
 // The platform services the shell starts and talks to. All must outlive the shell.
@@ -497,6 +499,7 @@ class Shell final : public MovieClip, public Progress {
   void init() override;
   int shellFrame() const override { return currentFrame(); }
   void finishRetrieve() override;
+  void tellUnsaved(const std::string& why) override;
 
  private:
   static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();

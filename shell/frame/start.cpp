@@ -5,6 +5,7 @@
 #include "shell/frame/clips.h"
 #include "shell/frame/music.h"
 #include "shell/frame/screens/screens.h"
+#include "shell/frame/screens/texts.h"
 #include "shell/online/links.h"
 
 namespace lf::shell {
@@ -76,6 +77,13 @@ std::shared_ptr<Shell> startShell(Stage& stage, const ShellServices& services) {
   if (services.movies) services.movies->join(library);
   sh->setName("root");
   stage.addChild(sh);
+  // The titles of what is drawn (English in the movies) in the player's language, where the
+  // shell's words have them.
+  std::weak_ptr<Shell> weak = sh;
+  stage.setWords([weak](std::string_view english) {
+    auto shell = weak.lock();
+    return shell ? texts::translated(english, texts::languageOfLabel(shell->languge)) : std::string();
+  });
   // Until the shell takes the Back key (from the title screen on), it quits the app.
   AppLifecycle* lifecycle = &services.lifecycle;
   stage.setBackDefault([lifecycle] { lifecycle->requestQuit(); });

@@ -72,7 +72,8 @@ class Online : public std::enable_shared_from_this<Online> {
   void openMail() const;
   // A feed or movie address on the content server's promotion bucket.
   std::string offersUrl(std::string_view file) const;
-  // The query that keeps caches out: "?" and the milliseconds since the app started.
+  // The query that keeps caches out: "?" and a number that differs on every request and on
+  // every start (taken from the wall clock and a random source).
   std::string cacheBuster() const;
 };
 

@@ -1,5 +1,10 @@
 // The Shell's operations of the online services: each hands over to the service that owns it.
 // Also the push handlers, which only write debug output (the token redacted).
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <random>
+
 #include "platform/trace/trace.h"
 #include "shell/frame/shell.h"
 #include "shell/online/online.h"
@@ -169,7 +174,19 @@ std::string Online::offersUrl(std::string_view file) const {
 }
 
 std::string Online::cacheBuster() const {
-  return "?" + std::to_string(static_cast<int64_t>(sh.services().loop.now()));
+  // The wall clock in microseconds with random low digits, and never the same twice in a run:
+  // every request of every start carries a query no cache has seen.
+  static std::atomic<uint64_t> last{0};
+  static const uint64_t salt = std::random_device{}();
+  const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                          std::chrono::system_clock::now().time_since_epoch())
+                          .count();
+  uint64_t value = static_cast<uint64_t>(micros) * 1000 + salt % 1000;
+  uint64_t prev = last.load();
+  while (!last.compare_exchange_weak(prev, std::max(value, prev + 1))) {
+  }
+  value = std::max(value, prev + 1);
+  return "?" + std::to_string(value);
 }
 
 }  // namespace lf::shell::online

@@ -167,6 +167,25 @@ Value FieldTable::get(const FieldDecl& f) const {
 }
 
 bool FieldTable::set(const FieldDecl& f, const Value& v, std::string* why) const {
+  if (!accepts(f, v, why)) return false;
+  std::visit(Overload{
+                 [&v](bool* p) { *p = v.asBool(); },
+                 [&v](int32_t* p) { *p = v.toInt(); },
+                 [&v](uint32_t* p) { *p = v.toUInt(); },
+                 [&v](double* p) { *p = v.toNumber(); },
+                 [&v](std::string* p) { *p = v.asString(); },
+                 [&v](ArrayPtr* p) { *p = v.asArray(); },
+                 [&v](ObjectPtr* p) { *p = v.asObject(); },
+                 [&v](Value* p) { *p = v; },
+                 [&v](const CustomSlot& c) {
+                   if (c.set) c.set(v);
+                 },
+             },
+             f.slot);
+  return true;
+}
+
+bool FieldTable::accepts(const FieldDecl& f, const Value& v, std::string* why) const {
   bool ok = false;
   switch (f.kind) {
     case FieldKind::Flag:
@@ -193,25 +212,19 @@ bool FieldTable::set(const FieldDecl& f, const Value& v, std::string* why) const
       ok = true;
       break;
   }
-  if (!ok) {
-    if (why) *why = "holds " + described(v) + ", not " + kindName(f.kind);
-    return false;
+  if (!ok && why) *why = "holds " + described(v) + ", not " + kindName(f.kind);
+  return ok;
+}
+
+std::string FieldTable::refusal(const Value& record) const {
+  const ObjectPtr o = record.asObject();
+  if (!o) return "the record is not an object";
+  for (const FieldDecl& f : all()) {
+    if (f.restore == Restore::None || !o->has(f.key)) continue;
+    if (std::string why; !accepts(f, o->get(f.key), &why))
+      return "record key '" + f.key + "' " + why;
   }
-  std::visit(Overload{
-                 [&v](bool* p) { *p = v.asBool(); },
-                 [&v](int32_t* p) { *p = v.toInt(); },
-                 [&v](uint32_t* p) { *p = v.toUInt(); },
-                 [&v](double* p) { *p = v.toNumber(); },
-                 [&v](std::string* p) { *p = v.asString(); },
-                 [&v](ArrayPtr* p) { *p = v.asArray(); },
-                 [&v](ObjectPtr* p) { *p = v.asObject(); },
-                 [&v](Value* p) { *p = v; },
-                 [&v](const CustomSlot& c) {
-                   if (c.set) c.set(v);
-                 },
-             },
-             f.slot);
-  return true;
+  return {};
 }
 
 void FieldTable::setDefault(const FieldDecl& f) const {
@@ -252,6 +265,15 @@ void FieldTable::applyStart(const FieldDecl& f) const {
 void FieldTable::applyStart(Phase phase) const {
   for (const FieldDecl& f : fields_)
     if (f.phase == phase) applyStart(f);
+}
+
+std::string rangeRefusal(const Value& range) {
+  const ObjectPtr o = range.asObject();
+  if (!o) return "the range is not an object";
+  for (const auto& [key, value] : o->entries())
+    if (!value.isObject())
+      return "'" + key + "' holds " + typeName(value.type()) + ", not a level record";
+  return {};
 }
 
 }  // namespace lf::shell

@@ -138,6 +138,11 @@ class FieldTable {
   // Sets the field from a stored value; false (and the reason in *why) when the value is of a
   // kind the field cannot take, which leaves the field as it was.
   bool set(const FieldDecl& f, const Value& v, std::string* why = nullptr) const;
+  // Whether set would take the value (the reason in *why when not), without setting anything.
+  bool accepts(const FieldDecl& f, const Value& v, std::string* why = nullptr) const;
+  // Why a stored record cannot be restored by this table (not an object, or a key the table
+  // restores holding a value of a kind its field cannot take); empty when it can.
+  std::string refusal(const Value& record) const;
   // The kind's default: false, 0, NaN, "", null.
   void setDefault(const FieldDecl& f) const;
   // Gives every field of the phase its start value, in declaration order.
@@ -151,5 +156,9 @@ class FieldTable {
   std::unordered_map<std::string, size_t> byName_;
   std::unordered_map<const void*, size_t> byAddress_;
 };
+
+// Why a stored range object cannot be used: not an object, or a key that holds no level record
+// (an object); empty when it can.
+std::string rangeRefusal(const Value& range);
 
 }  // namespace lf::shell

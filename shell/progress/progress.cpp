@@ -63,9 +63,25 @@ int rangeOf(int32_t level) {
   return -1;
 }
 
-Progress::Progress(Storage& storage) : storage_(storage) { declareProgressFields(); }
+Progress::Progress(Storage& storage) : storage_(storage) {
+  declareProgressFields();
+  storage_.setCheck(kMainFile, [this](const Value& v) { return checkMainRecord(v); });
+  for (const LevelRange& band : kLevelRanges) storage_.setCheck(band.fileName(), checkRangeObject);
+}
 
-Progress::~Progress() = default;
+Progress::~Progress() {
+  storage_.setCheck(kMainFile, nullptr);  // the check calls into this object
+  for (const LevelRange& band : kLevelRanges) storage_.setCheck(band.fileName(), nullptr);
+}
+
+std::string Progress::checkMainRecord(const Value& record) const {
+  const ObjectPtr o = record.asObject();
+  if (!o) return "the record is not an object";
+  if (!o->has("tcoin")) return "the record has no coin balance ('tcoin')";
+  return fields_.refusal(record);
+}
+
+std::string Progress::checkRangeObject(const Value& range) { return rangeRefusal(range); }
 
 void Progress::declareProgressFields() {
   using enum Mark;
@@ -134,8 +150,30 @@ void Progress::MainStorage() {
     traceDebug(kTag, "the main record file could not be read at start: not written this run");
     return;
   }
-  StorageResult r = storage_.writeValue(kMainFile, Value(sharedobj3));
-  if (!r) traceError(kTag, "writing the main record failed: " + r.error);
+  saved(storage_.writeValue(kMainFile, Value(sharedobj3)), "the main record");
+}
+
+// A failed write is told to the player once; the next save tries again with the whole record.
+void Progress::saved(const StorageResult& r, const std::string& what) {
+  if (r) {
+    if (unsavedTold_ && heldReason_.empty()) traceInfo(kTag, "saving works again");
+    unsavedTold_ = !heldReason_.empty();
+    return;
+  }
+  traceError(kTag, "writing " + what + " failed: " + r.error + "; the next save tries again");
+  if (!unsavedTold_) {
+    unsavedTold_ = true;
+    tellUnsaved("writing " + what + " failed: " + r.error);
+  }
+}
+
+// A file that can be neither read nor moved aside is never written over in this run.
+void Progress::hold(const std::string& why) {
+  if (heldReason_.empty()) heldReason_ = why;
+  if (!unsavedTold_) {
+    unsavedTold_ = true;
+    tellUnsaved(why);
+  }
 }
 
 void Progress::CreateNewFile() {
@@ -149,13 +187,9 @@ void Progress::readMainRecord() {
   switch (r.status) {
     case ReadStatus::Ok:
     case ReadStatus::RecoveredFromBackup:
+      // The value passed checkMainRecord: it has the coin balance.
       sharedobj3 = r.value.asObject();
-      if (sharedobj3->has("tcoin")) {
-        retriveDatas1();
-      } else {
-        traceInfo(kTag, "the stored record has no coin balance: the file is emptied");
-        CreateNewFile();
-      }
+      retriveDatas1();
       break;
     case ReadStatus::Missing:
       CreateNewFile();
@@ -163,7 +197,21 @@ void Progress::readMainRecord() {
     case ReadStatus::Empty:
       break;  // created and never written yet: the fresh record stands
     case ReadStatus::Damaged:
-      traceError(kTag, "the main record and its backup are damaged (kept aside): " + r.error +
+      if (ObjectPtr rejected = r.rejected.asObject()) {
+        // No good backup, but the record decoded (it is kept aside whole): what of it the
+        // reader can take is taken.
+        sharedobj3 = rejected;
+        if (!sharedobj3->has("tcoin")) {
+          traceInfo(kTag, "the stored record has no coin balance: the file is emptied (" +
+                              r.error + ")");
+          CreateNewFile();
+        } else {
+          traceError(kTag, r.error + "; restoring what of it can be read");
+          retriveDatas1();
+        }
+        break;
+      }
+      traceError(kTag, "the main record and its backup are not usable (kept aside): " + r.error +
                            "; starting with a fresh record");
       break;
     case ReadStatus::BackupOnly:
@@ -172,17 +220,14 @@ void Progress::readMainRecord() {
       sharedobj3 = r.value.asObject();
       traceError(kTag, "the main record could not be read: " + r.error +
                            "; using its backup this run, the file is left as it is");
-      if (sharedobj3->has("tcoin")) {
-        retriveDatas1();
-      } else {
-        traceInfo(kTag, "the backup record has no coin balance: starting with a fresh record");
-        sharedobj3 = freshRecord();
-      }
+      retriveDatas1();
+      hold("the main record file cannot be read nor moved aside: " + r.error);
       break;
     case ReadStatus::Failed:
       mainHeld_ = true;
       traceError(kTag, "the main record could not be read: " + r.error +
                            "; starting with a fresh record, the file is left as it is");
+      hold("the main record file cannot be read nor moved aside: " + r.error);
       break;
   }
 }
@@ -202,9 +247,12 @@ void Progress::restore(const FieldDecl& f, bool startup) {
   if (present) {
     std::string why;
     taken = fields_.set(f, sharedobj3->get(f.key), &why);
-    if (!taken)
+    if (!taken) {
       traceWarn(kTag,
                 "record key '" + f.key + "' " + why + ": " + f.name + " keeps its start value");
+      // The record says what the field holds, so that it is good again when next read.
+      sharedobj3->set(f.key, fields_.get(f));
+    }
   }
   if (taken) return;
   switch (f.restore) {
@@ -291,19 +339,28 @@ void Progress::CreateFile(size_t range) {
     case ReadStatus::Empty:
       break;
     case ReadStatus::Damaged:
+      if (ObjectPtr rejected = r.rejected.asObject()) {
+        // No good backup: the level records it holds are kept, the rest dropped (the whole
+        // file is kept aside).
+        for (const auto& [key, value] : rejected->entries())
+          if (value.isObject()) ranges_[range]->set(key, value);
+      }
       traceError(kTag, band.readerName() + ": " + r.error +
-                           "; the band starts empty, the damaged copies are kept aside");
+                           "; the band keeps what of it is level records, the damaged copies "
+                           "are kept aside");
       break;
     case ReadStatus::BackupOnly:
       rangeHeld_[range] = true;
       ranges_[range] = r.value.asObject();
       traceError(kTag, band.readerName() + ": " + r.error +
                            "; the band is read from its backup, the file is left as it is");
+      hold(name + " cannot be read nor moved aside: " + r.error);
       break;
     case ReadStatus::Failed:
       rangeHeld_[range] = true;
       traceError(kTag, band.readerName() + ": " + r.error +
                            "; the band starts empty, the file is left as it is");
+      hold(name + " cannot be read nor moved aside: " + r.error);
       break;
   }
 }
@@ -329,9 +386,8 @@ void Progress::storeRange(size_t range, const ObjectPtr& record) {
     traceDebug(kTag, band.writerName() + ": " + band.fileName() + " is not written this run");
     return;
   }
-  StorageResult r = storage_.writeValue(band.fileName(), Value(ranges_[range]));
-  if (!r)
-    traceError(kTag, band.writerName() + ": writing " + band.fileName() + " failed: " + r.error);
+  saved(storage_.writeValue(band.fileName(), Value(ranges_[range])),
+        band.fileName() + " (" + band.writerName() + ")");
 }
 
 void Progress::WriteGameData() {

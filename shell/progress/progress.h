@@ -68,12 +68,17 @@ class Progress : public engine::Host {
   void MainStorage() override;
   // Leaves the main file empty (created when missing).
   void CreateNewFile();
-  // The start-up read: a fresh record, then the stored one when the file holds one with `tcoin`
-  // (restored with retriveDatas1); a record without `tcoin` empties the file. A damaged file is
-  // set aside and its backup used; a fresh record only when both fail.
+  // The start-up read: a fresh record, then the stored one when the file holds one that passes
+  // checkMainRecord (restored with retriveDatas1). A damaged file (one that fails the check
+  // too) is set aside and its good backup used. Without a good backup, a record without `tcoin`
+  // empties the file (its keys stay in the record), and one with values of the wrong kind is
+  // restored key by key, each wrong key getting its field's start value; a fresh record only
+  // when nothing decodes. A file that cannot be read is moved aside and saving goes on in a
+  // fresh file; one that cannot be moved is held for the run, and the player told.
   void readMainRecord();
   // Copies the record's keys into the fields, key by key, by the declared restore rules, then
-  // finishRetrieve(). A stored value of the wrong kind is traced and skipped.
+  // finishRetrieve(). A stored value of the wrong kind is traced and skipped, and the field's
+  // value put back into the record in its place.
   void retriveDatas1();
 
   // ---- the write discipline ----
@@ -110,6 +115,18 @@ class Progress : public engine::Host {
   // The shell's "Game<N>" objects.
   ObjectPtr gameRecord(int32_t level) const override;
   void setGameRecord(int32_t level, ObjectPtr record);
+
+  // Whether a stored record is one the reader can use: empty when it is, else why not. The main
+  // record must be an object with the coin balance, whose every key the reader restores holds a
+  // value of its field's kind; a range object maps each key to a level record (an object).
+  // Storage holds files to these checks: a record that fails is damaged, never a backup.
+  std::string checkMainRecord(const Value& record) const;
+  static std::string checkRangeObject(const Value& range);
+
+  // Whether progress cannot be saved in this run: a file that could not be read nor moved aside
+  // is held (never written over). The reason, for the message of a headless run.
+  bool progressHeld() const { return !heldReason_.empty(); }
+  const std::string& heldReason() const { return heldReason_; }
 
   // Whole-record writes made so far (successful or not), for diagnostics and benchmarks.
   uint64_t mainWrites() const { return mainWrites_; }
@@ -160,12 +177,17 @@ class Progress : public engine::Host {
   virtual int shellFrame() const = 0;
   // The end of retriveDatas1: the help counters and the coin update.
   virtual void finishRetrieve() = 0;
+  // Progress could not be saved (a failed write, or a file held for the run): the player is
+  // told, once until a save succeeds again. `why` is for the trace.
+  virtual void tellUnsaved(const std::string& why) { (void)why; }
 
  private:
   void declareProgressFields();
   void toRecordAt(const void* member);
   void restore(const FieldDecl& f, bool startup);
   void migrate(const FieldDecl& f);
+  void hold(const std::string& why);
+  void saved(const StorageResult& r, const std::string& what);
 
   Storage& storage_;
   FieldTable fields_;
@@ -176,6 +198,8 @@ class Progress : public engine::Host {
   // this run, so whatever it holds is still there at the next start.
   bool mainHeld_ = false;
   std::array<bool, kRangeCount> rangeHeld_{};
+  std::string heldReason_;
+  bool unsavedTold_ = false;  // the player was told; again only after a save succeeded
 };
 
 }  // namespace lf::shell

@@ -2,6 +2,7 @@
 
 #include "engine/boards.h"
 #include "engine/document.h"
+#include "engine/languages.h"
 #include "engine/object_rows.h"
 #include "engine/templates.h"
 #include "engine/uses.h"
@@ -257,11 +258,21 @@ void paperViewEntered(engine::GameMc& mc, const std::string& label) {
     view->on(ev::Click, [&mc](Event&) { dataOf(mc).paper_Seen.save(true); });
 }
 
+// The fixture's items.tsv: English and French names; every other language shows the English.
+std::string fixtureItemsTsv() {
+  std::string tsv = "item";
+  for (const char* language : engine::kLanguages) tsv += std::string("\t") + language;
+  const char* rows[][2] = {{"Key", "Clé"}, {"Coin", "Pièce"}, {"Paper", "Papier"},
+                           {"Battery", "Pile"}};
+  for (int item = 1; item <= 4; ++item) {
+    tsv += "\n" + std::to_string(item) + "\t" + rows[item - 1][0] + "\t\t\t" + rows[item - 1][1];
+    tsv += std::string(engine::kLanguageCount - 4, '\t');
+  }
+  return tsv + "\n";
+}
+
 void fillNames(engine::GameMc& mc) {
-  std::vector<std::string> english = {"", "Key", "Coin", "Paper", "Battery"};
-  std::vector<std::string> french = {"", "Clé", "Pièce", "Papier", "Pile"};
-  mc.strInventoryObject.assign(26, english);
-  mc.strInventoryObject[4] = french;
+  mc.setItemNames(fixtureItemsTsv());
   mc.setHintOrder({1, 2, 3}, 3);
 }
 

@@ -32,6 +32,10 @@ LevelDouble::LevelDouble(int level)
     // A build without the SDL front-end runs the walkthroughs without pictures.
     return StageSnapshots::supported() ? snapshots_.take(stage(), file) : std::string();
   });
+  context().setCaptions([this](std::string& lines) {
+    std::vector<ScreenCaption> all;
+    return StageSnapshots::supported() ? snapshots_.captions(stage(), all, &lines) : std::string();
+  });
 }
 
 // The loader goes before the base takes the level away.

@@ -46,7 +46,7 @@ std::string StageSnapshots::verify(const std::filesystem::path& file) const {
 #endif
 }
 
-std::string StageSnapshots::take(Stage& stage, const std::filesystem::path& file) {
+std::string StageSnapshots::ensureView() {
 #ifdef LF_LEVELTEST_SNAPSHOTS
   View& s = *view_;
   if (!s.view && s.error.empty()) {
@@ -57,13 +57,42 @@ std::string StageSnapshots::take(Stage& stage, const std::filesystem::path& file
     }
   }
   if (!s.view) return s.error.empty() ? std::string("no offscreen view") : s.error;
+  return {};
+#else
+  return view_->error;
+#endif
+}
+
+std::string StageSnapshots::take(Stage& stage, const std::filesystem::path& file) {
+#ifdef LF_LEVELTEST_SNAPSHOTS
+  if (std::string err = ensureView(); !err.empty()) return err;
   std::filesystem::path target = file.is_absolute() ? file : dir_ / file;
   std::error_code ec;
   std::filesystem::create_directories(target.parent_path(), ec);
-  return s.view->snapshot(stage, target);
+  return view_->view->snapshot(stage, target);
 #else
   (void)stage;
   (void)file;
+  return view_->error;
+#endif
+}
+
+std::string StageSnapshots::captions(Stage& stage, std::vector<ScreenCaption>& out,
+                                     std::string* lines) {
+#ifdef LF_LEVELTEST_SNAPSHOTS
+  if (std::string err = ensureView(); !err.empty()) return err;
+  const std::vector<frontend::ShownCaption> shown = view_->view->captions(stage);
+  out.clear();
+  for (const auto& c : shown)
+    out.push_back({.path = c.path, .name = c.name, .symbol = c.symbol, .role = roleName(c.role),
+                   .tappable = c.tappable, .bounds = c.bounds, .text = c.text, .rect = c.rect,
+                   .left = c.left, .textOver = c.textOver, .covered = c.covered});
+  if (lines) *lines = frontend::captionLines(shown);
+  return {};
+#else
+  (void)stage;
+  (void)out;
+  (void)lines;
   return view_->error;
 #endif
 }

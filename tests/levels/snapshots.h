@@ -5,12 +5,26 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/display/geometry.h"
 
 namespace lf {
 class Stage;
 }
 
 namespace lf::leveltest {
+
+// A clip of the screen and its caption as the front-end places it (see frontend::ShownCaption).
+struct ScreenCaption {
+  std::string path, name, symbol, role;  // role: "" when none
+  bool tappable = false;
+  Rect bounds;       // the clip, stage coordinates
+  std::string text;  // the words drawn ("" when none)
+  Rect rect;         // where they are drawn
+  std::string left;  // why nothing is drawn
+  bool textOver = false, covered = false;
+};
 
 class StageSnapshots {
  public:
@@ -27,6 +41,9 @@ class StageSnapshots {
 
   // Writes `file` (a path inside the folder); "" or why the picture could not be written.
   std::string take(Stage& stage, const std::filesystem::path& file);
+  // Every drawn clip of the stage as it is now, with its caption; "" or why they cannot be
+  // placed. `lines` gets the captions drawn as the captions command writes them.
+  std::string captions(Stage& stage, std::vector<ScreenCaption>& out, std::string* lines = nullptr);
   // "" when `file` in the folder is a picture that is not blank, else what is wrong with it.
   std::string verify(const std::filesystem::path& file) const;
   const std::filesystem::path& dir() const { return dir_; }
@@ -34,6 +51,7 @@ class StageSnapshots {
 
  private:
   struct View;
+  std::string ensureView();
   std::filesystem::path dir_;
   std::unique_ptr<View> view_;
 };

@@ -72,6 +72,7 @@ class DoubleLevelHost : public LevelHost {
   bool hosted() override { return d_.loaded(); }
   engine::GameMc& logic() override { return d_.logic(); }
   StageSnapshots& snapshots() override { return d_.snapshots(); }
+  Stage& stage() override { return d_.stage(); }
   LevelDouble& level() { return d_; }
 
   void begin() override { d_.load(); }
@@ -146,6 +147,7 @@ class ShellLevelHost : public LevelHost {
     return *mc;
   }
   StageSnapshots& snapshots() override { return snapshots_; }
+  Stage& stage() override { return *run_->stage; }
   shell::hostingtest::HostingRun& app() { return *run_; }
   shell::Shell& sh() { return run_->sh(); }
 
@@ -238,6 +240,11 @@ class ShellLevelHost : public LevelHost {
     script::addLevelRoots(*ctx_, [this] { return document(); });
     ctx_->setSnapshot([this](const std::filesystem::path& file) {
       return StageSnapshots::supported() ? snapshots_.take(*run_->stage, file) : std::string();
+    });
+    ctx_->setCaptions([this](std::string& lines) {
+      std::vector<ScreenCaption> all;
+      return StageSnapshots::supported() ? snapshots_.captions(*run_->stage, all, &lines)
+                                         : std::string();
     });
     ctx_->setAppSignals({[this] { run_->services.lifecycle().signalDeactivate(); },
                          [this] { run_->services.lifecycle().signalActivate(); }});
@@ -428,6 +435,7 @@ void Walkthrough::runLines(const std::string& text, const std::string& where) {
   if (text.empty()) return;
   const bool ok = host_->run(text);
   ASSERT_TRUE(ok) << host_->error() << "\n  (" << where << ": " << text << ")";
+  if (afterCommand_) afterCommand_(where);
 }
 
 void Walkthrough::segment(size_t index) {
@@ -435,8 +443,17 @@ void Walkthrough::segment(size_t index) {
     host_->begin();
     begun_ = true;
   }
-  ASSERT_TRUE(host_->run(script_.script, starts_[index], starts_[index + 1]))
-      << host_->error() << " [" << hostName(host_->kind()) << "]";
+  if (!afterCommand_) {
+    ASSERT_TRUE(host_->run(script_.script, starts_[index], starts_[index + 1]))
+        << host_->error() << " [" << hostName(host_->kind()) << "]";
+  } else {
+    for (size_t i = starts_[index]; i < starts_[index + 1]; ++i) {
+      ASSERT_TRUE(host_->run(script_.script, i, i + 1))
+          << host_->error() << " [" << hostName(host_->kind()) << "]";
+      const script::Command& c = script_.script.commands[i];
+      afterCommand_(script_.script.sourceName + ":" + std::to_string(c.line) + " " + c.name);
+    }
+  }
   if (!hints_) return;
   for (const HintPoint& p : hintPoints_)
     if (p.afterStep == names_[index]) {

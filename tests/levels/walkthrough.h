@@ -68,6 +68,7 @@ class LevelHost {
   std::vector<int> strip();
   GameImage image();
   virtual StageSnapshots& snapshots() = 0;
+  virtual Stage& stage() = 0;
 
   // Before the walkthrough's first line: the double loads the level onto its start screen; the
   // whole shell is already started on a fresh folder (the walkthrough walks to the map).
@@ -151,6 +152,11 @@ class Walkthrough {
   void playQuitting(int shard, int shards);
 
   void setHints(bool on) { hints_ = on; }
+  // Called after each command of the walkthrough's steps and after each group of lines of a
+  // hint point, with where it ran ("walkthrough.script:12 tap").
+  void afterEachCommand(std::function<void(const std::string& where)> f) {
+    afterCommand_ = std::move(f);
+  }
   const std::vector<HintCharge>& charges() const { return charges_; }
   const std::vector<HintPoint>& hintPoints() const { return hintPoints_; }
 
@@ -170,6 +176,7 @@ class Walkthrough {
   bool begun_ = false;
   bool hints_ = false;
   std::vector<HintCharge> charges_;
+  std::function<void(const std::string& where)> afterCommand_;
 };
 
 // What a level's end-to-end tests reach through its walkthrough: the host, the level's logic

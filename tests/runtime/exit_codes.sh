@@ -23,14 +23,20 @@ printf '{"movie":"M","root":"A","symbols":{"A":{"placements":[{"symbol":"A","sca
 printf 'not a folder' > "$work/plain-file"
 mkdir "$work/read-only"
 chmod 555 "$work/read-only"
+ln -s "$work/gone/storage" "$work/dangling"
+mkdir "$work/movie-folder.json"
 
 failures=0
-# check STATUS TEXT ARGS... : the run must end with STATUS and print TEXT.
+# check STATUS TEXT ARGS... : the run must end with STATUS and print TEXT. No display; SDL is
+# pointed at X11 unless $driver names another driver ("" leaves SDL to choose).
+driver=x11
 check() {
   local want=$1 text=$2
   shift 2
   local out status
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 timeout 60 "$exe" "$@" 2>&1)
+  local -a envs=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
+  [ -n "$driver" ] && envs+=(SDL_VIDEODRIVER="$driver")
+  out=$("${envs[@]}" timeout 60 "$exe" "$@" 2>&1)
   status=$?
   if [ "$status" -ne "$want" ] || ! grep -qF -- "$text" <<<"$out"; then
     echo "FAIL: $* -> status $status (want $want), output:"
@@ -43,6 +49,7 @@ check() {
 }
 
 h=(--headless --movie "$movie")
+ok=(--script "$work/ok.script")
 check 0 "fine" "${h[@]}" --script "$work/ok.script"
 check 1 "none/x.png" "${h[@]}" --script "$work/ok.script" --window-snapshot "$work/none/x.png"
 check 1 "fails.script:1: assert-label" "${h[@]}" --script "$work/fails.script"
@@ -59,18 +66,32 @@ check 2 "--fps" "${h[@]}" --fps 0
 check 2 "--frobnicate" "${h[@]}" --frobnicate
 check 2 "--window" "${h[@]}" --window 10x10
 check 2 "--script runs only with --headless" --movie "$movie" --script "$work/ok.script"
-check 2 "placements form a cycle" --headless --movie "$work/cycle.json"
-check 2 "unreadable JSON" --headless --movie "$work/huge.json"
-check 2 "cannot be read" --headless --movie "$work/missing.json"
+check 2 "--quit-after-ms: 'nan' is not a finite number" "${h[@]}" "${ok[@]}" --quit-after-ms nan
+check 2 "--quit-after-ms: 'inf' is not a finite number" "${h[@]}" "${ok[@]}" --quit-after-ms inf
+check 2 "--fps: 'nan' is not a finite number" "${h[@]}" "${ok[@]}" --fps nan
+check 2 "--fps: '-inf' is not a finite number" "${h[@]}" "${ok[@]}" --fps -inf
+check 2 "--headless needs --script" --headless
+check 2 "--headless needs --script" "${h[@]}"
+check 2 "placements form a cycle" --headless "${ok[@]}" --movie "$work/cycle.json"
+check 2 "unreadable JSON" --headless "${ok[@]}" --movie "$work/huge.json"
+check 2 "cannot be read" --headless "${ok[@]}" --movie "$work/missing.json"
+check 2 "movie-folder.json: is a folder, not a movie description" \
+  --headless "${ok[@]}" --movie "$work/movie-folder.json"
 check 2 "Progress cannot be saved in the storage folder '$work/plain-file'" \
-  --headless --storage "$work/plain-file"
-check 2 "Progress cannot be saved in the storage folder ''" --headless --storage ""
+  --headless "${ok[@]}" --storage "$work/plain-file"
+check 2 "Progress cannot be saved in the storage folder ''" --headless "${ok[@]}" --storage ""
+check 2 "'$work/dangling': it is a link to '$work/gone/storage', which does not exist" \
+  --headless "${ok[@]}" --storage "$work/dangling"
 check 3 "no display" --movie "$movie" --quit-after-ms 100
+# Left to choose, SDL would take a driver that shows nothing: refused the same way.
+driver=""
+check 3 "no display" --movie "$movie" --quit-after-ms 10
+driver=x11
 check 0 "Usage" --help
 if [ "$(id -u)" -ne 0 ]; then  # root reads and writes whatever the modes say
   check 2 "closed.script:0: cannot read the script" "${h[@]}" --script "$work/closed.script"
   check 2 "Progress cannot be saved in the storage folder '$work/read-only'" \
-    --headless --storage "$work/read-only"
+    --headless "${ok[@]}" --storage "$work/read-only"
 fi
 
 [ "$failures" -eq 0 ] || { echo "exit_codes: $failures case(s) failed"; exit 1; }

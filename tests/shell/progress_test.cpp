@@ -8,9 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
+#include "platform/storage/durable.h"
 #include "shell/frame/tests/shell_run.h"
 #include "shell/progress/tests/amf_bytes.h"
 
@@ -251,12 +254,14 @@ TEST(shell_e2e_faults, a_failed_range_write_leaves_the_rest_of_the_step_running)
   ShellRun run(dir.path());
   ASSERT_GT(run.runToLabel("gameselection"), 0);
   Shell& sh = *run.shell;
-  std::filesystem::remove(dir.path() / "File1to20.conf");
-  std::filesystem::create_directory(dir.path() / "File1to20.conf");
+  durable::WriteFault prev = durable::setWriteFault([](const std::filesystem::path& f) {
+    return f.filename().string().find("File1to20.conf") != std::string::npos ? EIO : 0;
+  });
   sh.ssst = 7;
   sh.isWaitingTimeArr->push(7);
   TraceCapture traces;
   sh.storeData1(Object::make({{"saved", true}}));
+  durable::setWriteFault(std::move(prev));
   EXPECT_TRUE(traces.contains("File1to20.conf"));
   EXPECT_TRUE(run.storedRecord().get("Object1to20").get("Game7").isObject());
   const uint64_t writes = sh.mainWrites();
@@ -264,6 +269,152 @@ TEST(shell_e2e_faults, a_failed_range_write_leaves_the_rest_of_the_step_running)
   run.loop.advance(1);
   EXPECT_EQ(sh.mainWrites() - writes, 2u);
   EXPECT_TRUE(sh.clip("popupMc")->visible());
+}
+
+// Earlier runs: past the language page, 70 coins, levels 1 to 5 completed and level 6 saved
+// while open; every file written twice, so that each one's backup holds the same progress.
+void progressed(const std::filesystem::path& dir) {
+  firstStart(dir);
+  ShellRun run(dir);
+  ASSERT_GT(run.runToLabel("gameselection"), 0);
+  Shell& sh = *run.shell;
+  for (int level = 1; level <= 5; ++level)
+    sh.completedTable()->set("Game" + std::to_string(level), true);
+  sh.toRecordKey("completed");
+  sh.ssst = 6;
+  sh.isWaitingTimeArr->push(6);
+  for (int i = 0; i < 2; ++i) {
+    sh.storeData1(Object::make({{"saved", true}, {"roll", 4}}));
+    sh.totalCoins = 70;
+    sh.updateCoins();
+  }
+}
+
+std::vector<uint8_t> wrongShape(bool mainRecord) {
+  AmfBytes a;
+  a.object();
+  if (mainRecord) {
+    a.name("tcoin").str("seventy").name("LangEnter").yes();
+  } else {
+    a.name("Game6").integer(5);
+  }
+  a.end();
+  return a.bytes;
+}
+
+// Every way a file of the folder can be spoilt, for each of the main file, its backup and a
+// range file: the game starts and plays after it, no progress that a good file held is lost,
+// and what the run after the damage did is there at the next start.
+TEST(shell_e2e_faults, a_damaged_folder_loses_nothing_a_good_file_held) {
+  namespace fs = std::filesystem;
+  struct Damage {
+    const char* label;
+    void (*spoil)(const fs::path& file, bool mainRecord);
+  };
+  const Damage damages[] = {
+      {"zero length", [](const fs::path& f, bool) { fs::resize_file(f, 0); }},
+      {"truncated",
+       [](const fs::path& f, bool) { fs::resize_file(f, fs::file_size(f) * 2 / 3); }},
+      {"random bytes",
+       [](const fs::path& f, bool) {
+         std::mt19937 rng(99);
+         std::vector<uint8_t> b(500);
+         for (auto& x : b) x = static_cast<uint8_t>(rng());
+         testing::writeBytes(f, b);
+       }},
+      {"a number", [](const fs::path& f, bool) { testing::writeBytes(f, {0x04, 0x07}); }},
+      {"an array", [](const fs::path& f, bool) { testing::writeBytes(f, {0x09, 0x03, 0x01, 0x04, 0x02}); }},
+      {"an object with wrong-typed fields",
+       [](const fs::path& f, bool mainRecord) { testing::writeBytes(f, wrongShape(mainRecord)); }},
+      {"an object without coins",
+       [](const fs::path& f, bool) {
+         AmfBytes a;
+         a.object().name("LangEnter").yes().end();
+         testing::writeBytes(f, a.bytes);
+       }},
+      {"a folder in its place",
+       [](const fs::path& f, bool) {
+         fs::remove(f);
+         fs::create_directory(f);
+       }},
+      {"mode 000", [](const fs::path& f, bool) { fs::permissions(f, fs::perms::none); }},
+  };
+  const struct {
+    std::string name;
+    bool mainRecord;
+  } files[] = {{Progress::kMainFile, true},
+               {std::string(Progress::kMainFile) + ".bak", true},
+               {"File1to20.conf", false}};
+  for (const auto& file : files) {
+    for (const Damage& d : damages) {
+      SCOPED_TRACE(file.name + ", " + d.label);
+      if (d.spoil == damages[8].spoil && ::geteuid() == 0) continue;  // root reads it anyway
+      TempFolder dir;
+      progressed(dir.path());
+      d.spoil(dir.path() / file.name, file.mainRecord);
+      {
+        ShellRun run(dir.path());
+        ASSERT_GT(run.runToLabel("gameselection"), 0) << "the language page was passed before";
+        Shell& sh = *run.shell;
+        EXPECT_EQ(sh.totalCoins, 70);
+        for (int level = 1; level <= 5; ++level)
+          EXPECT_TRUE(sh.completedTable()->get("Game" + std::to_string(level)).toBoolean())
+              << level;
+        EXPECT_EQ(sh.rangeObject(0)->get("Game6").get("roll").toInt(), 4);
+        EXPECT_FALSE(sh.clip("saveFail")->visible()) << "everything could be saved";
+        // This run's own progress.
+        sh.ssst = 7;
+        sh.isWaitingTimeArr->push(7);
+        sh.storeData1(Object::make({{"saved", true}, {"roll", 9}}));
+        sh.totalCoins = 75;
+        sh.updateCoins();
+      }
+      ShellRun again(dir.path());
+      ASSERT_GT(again.runToLabel("gameselection"), 0);
+      Shell& sh = *again.shell;
+      EXPECT_EQ(sh.totalCoins, 75);
+      EXPECT_TRUE(sh.completedTable()->get("Game5").toBoolean());
+      EXPECT_EQ(sh.rangeObject(0)->get("Game6").get("roll").toInt(), 4);
+      EXPECT_EQ(sh.rangeObject(0)->get("Game7").get("roll").toInt(), 9);
+      for (const auto& e : fs::directory_iterator(dir.path()))
+        fs::permissions(e.path(), fs::perms::owner_all);  // so that the folder can be removed
+    }
+  }
+}
+
+// A full disk: the player is told in the game's panel, in the player's language, once; the
+// previous save stays whole, and the next save after room is made goes through.
+TEST(shell_e2e_faults, a_full_disk_is_told_and_the_previous_save_kept) {
+  TempFolder dir;
+  progressed(dir.path());
+  ShellRun run(dir.path());
+  ASSERT_GT(run.runToLabel("gameselection"), 0);
+  Shell& sh = *run.shell;
+  sh.languge = "french";
+  const auto main = dir.path() / Progress::kMainFile;
+  const std::vector<uint8_t> before = testing::fileBytes(main);
+  auto panel = sh.clip("saveFail");
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(panel->visible());
+
+  TraceCapture traces;
+  durable::WriteFault prev =
+      durable::setWriteFault([](const std::filesystem::path&) { return ENOSPC; });
+  sh.totalCoins = 80;
+  sh.updateCoins();
+  EXPECT_TRUE(panel->visible());
+  EXPECT_EQ(sh.find<TextField>("saveFail.msg.t")->text(), "Impossible d'enregistrer la progression");
+  EXPECT_TRUE(traces.contains(std::strerror(ENOSPC)));
+  ASSERT_TRUE(run.tap("saveFail.clbtn"));
+  EXPECT_FALSE(panel->visible());
+  sh.totalCoins = 81;
+  sh.updateCoins();
+  EXPECT_FALSE(panel->visible()) << "told once, not at every save";
+  durable::setWriteFault(std::move(prev));
+  EXPECT_EQ(testing::fileBytes(main), before) << "the previous save is intact";
+
+  sh.updateCoins();
+  EXPECT_EQ(run.storedRecord().get("tcoin").toInt(), 81) << "the next save tries again";
 }
 
 // The real shell saving coins and a level's state over and over, killed at random moments.

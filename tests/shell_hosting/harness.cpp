@@ -55,7 +55,7 @@ HostingRun::HostingRun(const std::filesystem::path& dir, RunOptions o)
       mixer(loop, std::make_unique<NullSoundBackend>(loop)),
       sounds(mixer),
       stage(Stage::create(800, 480, &loop)) {
-  if (!options.server.empty()) http = std::make_unique<Http>(loop);
+  if (!options.server.empty()) http = std::make_unique<Http>(loop, HttpConfig{options.caFile});
   registry.add({engine::kCommonUiMovie, 0, engine::commonUiDescription(), "",
                 &engine::linkCommonUi});
   for (int n : options.shipped) {
@@ -85,6 +85,7 @@ HostingRun::~HostingRun() {
 void HostingRun::start() {
   ShellConfig config;
   if (!options.server.empty()) config.contentServer = options.server;
+  config.downloadStallMs = options.downloadStallMs;
   ShellServices s = servicesFrom(loop, storage, services, http.get(), &sounds, config);
   s.movies = movies.get();
   shell = startShell(*stage, s);

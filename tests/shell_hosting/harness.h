@@ -54,6 +54,9 @@ struct RunOptions {
   // test level of the same name).
   std::function<void(movie::MovieRegistry&)> registerShipped{};
   bool start = true;
+  // HTTPS: the certificates trusted in place of the system's.
+  std::filesystem::path caFile{};
+  int downloadStallMs = 30000;
 };
 
 class HostingRun {

@@ -144,6 +144,55 @@ TEST(shellhosting_shipped, a_level_that_is_not_built_shows_the_load_error) {
   EXPECT_EQ(run.label(), "gameselection");
 }
 
+// The map tells which levels play here: every tile shows its number (the star tiles too);
+// one that is neither in the package nor on a configured server is greyed and locked, and its
+// tap still opens the level page with the load error.
+TEST(shellhosting_shipped, map_tiles_show_their_number_and_lock_what_cannot_be_played) {
+  struct Tile {
+    int level;
+    bool playable;  // in the package (1, 5, 10, 253, 254, 256), or on the server (22..252)
+  };
+  auto expectTiles = [](HostingRun& run, const std::vector<Tile>& tiles, const char* what) {
+    for (const Tile& t : tiles) {
+      auto button = run.sh().clip("titlemove.TotalLevel.L" + std::to_string(t.level));
+      ASSERT_TRUE(button) << t.level;
+      auto txt = button->getChildByName("Txt");
+      auto field = txt ? txt->as<TextField>() : nullptr;
+      ASSERT_TRUE(field) << t.level;
+      EXPECT_EQ(field->text(), std::to_string(t.level)) << t.level;
+      auto lock = button->getChildByName("lock");
+      ASSERT_TRUE(lock) << t.level;
+      EXPECT_EQ(lock->visible(), !t.playable) << what << " " << t.level;
+      EXPECT_EQ(button->alpha() < 1, !t.playable) << what << " " << t.level;
+    }
+  };
+  TempFolder dir;
+  {
+    HostingRun run(dir.path());  // no server
+    ASSERT_TRUE(run.toMap());
+    run.loop.advance(100);
+    expectTiles(run, {{1, true}, {2, false}, {5, true}, {253, true}, {255, false}, {256, true}},
+                "without a server");
+    run.sh().clip("titlemove.TotalLevel")->gotoAndStop(2);
+    run.loop.advance(50);
+    expectTiles(run, {{22, false}, {30, false}}, "without a server");
+    // A locked tile still opens its page, which says the level cannot be loaded.
+    run.sh().clip("titlemove.TotalLevel")->gotoAndStop(1);
+    run.loop.advance(50);
+    ASSERT_TRUE(run.tap("titlemove.TotalLevel.L2"));
+    ASSERT_TRUE(run.waitRetry());
+  }
+  RunOptions withServer;
+  withServer.server = "http://127.0.0.1:9/";
+  HostingRun run(dir.path(), withServer);
+  ASSERT_TRUE(run.toMap());
+  run.loop.advance(100);
+  expectTiles(run, {{1, true}, {2, false}, {255, false}}, "with a server");
+  run.sh().clip("titlemove.TotalLevel")->gotoAndStop(2);
+  run.loop.advance(50);
+  expectTiles(run, {{22, true}, {30, true}}, "with a server");
+}
+
 TEST(shellhosting_shipped, home_pressed_while_the_loading_clip_plays_loads_nothing) {
   TempFolder dir;
   HostingRun run(dir.path());

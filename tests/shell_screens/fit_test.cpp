@@ -16,8 +16,7 @@
 #include "app/frontend/fonts.h"
 #include "app/frontend/text.h"
 #include "engine/common_ui.h"
-#include "levels/level01/items.h"
-#include "levels/level04/items.h"
+#include "engine/item_names.h"
 #include "shell/frame/screens/texts.h"
 #include "shell/frame/start.h"
 
@@ -153,36 +152,19 @@ TEST_F(shellscreens_fit, every_word_of_the_shell_fits_each_text_clip_that_shows_
 }
 
 TEST_F(shellscreens_fit, item_names_fit_the_name_bar_in_every_language) {
-  struct Level {
-    std::string name;
-    std::string file;
-    std::string bar;  // the name bar's text field
-    std::function<std::vector<std::string>(int)> names;
-  };
-  const std::vector<Level> levels = {
-      {"level 1", LF_REPO_DIR "/levels/level01/movie.json", "txtObject",
-       [](int lang) {
-         std::vector<std::string> out;
-         for (auto n : level01::nameTables()[static_cast<size_t>(lang)]) out.emplace_back(n);
-         return out;
-       }},
-      {"level 4", LF_REPO_DIR "/levels/level04/movie.json", "txtObject",
-       [](int lang) {
-         std::vector<std::string> out;
-         for (auto n : level04::itemNameTable(lang)) out.emplace_back(n);
-         return out;
-       }},
-  };
-  for (const Level& level : levels) {
-    const json desc = json::parse(readFile(level.file));
+  for (const char* level : {"level01", "level02", "level03", "level04", "level05", "level254"}) {
+    const std::string folder = std::string(LF_REPO_DIR "/levels/") + level;
+    const json desc = json::parse(readFile(folder + "/movie.json"));
+    const engine::ItemNames names = engine::readItemNames(readFile(folder + "/items.tsv"));
+    ASSERT_EQ(names.error, "") << level;
     std::vector<Field> bars;
     for (const auto& [name, sym] : symbols(desc).items())
       for (const auto& t : sym.value("texts", json::array()))
-        if (t.value("name", "") == level.bar) bars.push_back(fieldOf(t));
-    ASSERT_FALSE(bars.empty()) << level.name << " has no name bar";
+        if (t.value("name", "") == "txtObject") bars.push_back(fieldOf(t));
+    ASSERT_FALSE(bars.empty()) << level << " has no name bar";
     for (int lang = 1; lang <= texts::kLanguageCount; ++lang)
-      for (const std::string& item : level.names(lang))
-        for (const Field& f : bars) expectFits(item, f, level.name + " name bar");
+      for (const std::string& item : names.tables[static_cast<size_t>(lang)])
+        for (const Field& f : bars) expectFits(item, f, std::string(level) + " name bar");
   }
 }
 

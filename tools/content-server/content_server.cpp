@@ -36,15 +36,33 @@ std::string mimeType(const std::filesystem::path& p) {
   return "application/octet-stream";
 }
 
-bool readWholeFile(const std::filesystem::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  out.resize(static_cast<size_t>(size));
-  in.seekg(0);
-  return static_cast<bool>(in.read(out.data(), size));
-}
+constexpr size_t kChunkBytes = 64 * 1024;
+
+// An open file sent piece by piece: a whole file is never held in memory.
+struct FileStream {
+  std::ifstream in;
+  uint64_t size = 0;
+  std::vector<char> buf = std::vector<char>(kChunkBytes);
+
+  bool open(const std::filesystem::path& p) {
+    in.open(p, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff end = in.tellg();
+    if (end < 0) return false;
+    size = static_cast<uint64_t>(end);
+    in.seekg(0);
+    return static_cast<bool>(in);
+  }
+  // Sends up to `length` bytes from `offset`, never past `limit`. False when nothing more can
+  // be sent (the provider then ends the answer).
+  bool send(size_t offset, size_t length, uint64_t limit, httplib::DataSink& sink) {
+    if (offset >= limit) return false;
+    const size_t n = static_cast<size_t>(std::min<uint64_t>({length, kChunkBytes, limit - offset}));
+    in.seekg(static_cast<std::streamoff>(offset));
+    if (!in.read(buf.data(), static_cast<std::streamsize>(n))) return false;
+    return sink.write(buf.data(), n);
+  }
+};
 
 bool isLoopback(const std::string& addr) {
   return addr.rfind("127.", 0) == 0 || addr == "::1" || addr.rfind("::ffff:127.", 0) == 0;
@@ -106,6 +124,9 @@ std::optional<Fault> parseFault(std::string_view mode) {
     return Fault{FaultKind::Stall, *v};
   }
   if (kind == "wronglength" && !hasArg) return Fault{FaultKind::WrongLength, 0};
+  if (kind == "chunked" && !hasArg) return Fault{FaultKind::Chunked, 0};
+  if ((kind == "redirect301" || kind == "redirect302") && hasArg && !arg.empty())
+    return Fault{FaultKind::Redirect, kind == "redirect301" ? 301 : 302, std::string(arg)};
   if (kind == "close" && !hasArg) return Fault{FaultKind::Close, 0};
   return std::nullopt;
 }
@@ -255,26 +276,48 @@ void ContentServer::serve(const httplib::Request& req, httplib::Response& res) {
     res.status = 404;
     return;
   }
-  auto body = std::make_shared<std::string>();
-  if (!readWholeFile(file, *body)) {
+  auto stream = std::make_shared<FileStream>();
+  if (!stream->open(file)) {
     res.status = 404;
     return;
   }
   const std::string mime = mimeType(file);
   if (fault && (fault->kind == FaultKind::Truncate || fault->kind == FaultKind::WrongLength)) {
     const bool truncate = fault->kind == FaultKind::Truncate;
-    const size_t send =
-        truncate ? std::min(body->size(), static_cast<size_t>(fault->value)) : body->size();
-    const size_t stated = truncate ? body->size() : body->size() + 64;
+    const uint64_t send =
+        truncate ? std::min(stream->size, static_cast<uint64_t>(fault->value)) : stream->size;
+    const uint64_t stated = truncate ? stream->size : stream->size + 64;
     // The provider sends `send` bytes, then fails, which closes the connection mid-body.
-    res.set_content_provider(stated, mime,
-                             [body, send](size_t offset, size_t, httplib::DataSink& sink) {
-                               if (offset < send) sink.write(body->data() + offset, send - offset);
-                               return false;
+    res.set_content_provider(static_cast<size_t>(stated), mime,
+                             [stream, send](size_t offset, size_t length, httplib::DataSink& sink) {
+                               return stream->send(offset, length, send, sink) && offset < send;
                              });
     return;
   }
-  res.set_content(*body, mime);
+  if (fault && fault->kind == FaultKind::Chunked) {
+    // No stated length: the body goes in chunks and its end is the last one.
+    res.set_chunked_content_provider(mime, [stream, offset = size_t{0}](
+                                               size_t, httplib::DataSink& sink) mutable {
+      if (offset >= stream->size) {
+        sink.done();
+        return true;
+      }
+      const size_t n = static_cast<size_t>(std::min<uint64_t>(kChunkBytes, stream->size - offset));
+      if (!stream->send(offset, n, stream->size, sink)) return false;
+      offset += n;
+      return true;
+    });
+    return;
+  }
+  if (fault && fault->kind == FaultKind::Redirect) {
+    res.set_redirect(fault->target, static_cast<int>(fault->value));
+    return;
+  }
+  const uint64_t size = stream->size;
+  res.set_content_provider(static_cast<size_t>(size), mime,
+                           [stream, size](size_t offset, size_t length, httplib::DataSink& sink) {
+                             return stream->send(offset, length, size, sink);
+                           });
 }
 
 }  // namespace lf::contentserver

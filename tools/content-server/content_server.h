@@ -5,7 +5,9 @@
 //   POST /__control/fault?path=P&mode=M    sets the fault of path P (loopback clients only)
 //   POST /__control/clear[?path=P]         clears one fault, or all of them
 //
-// Fault modes: status:<code>, truncate:<bytes>, wronglength, stall:<ms>, close.
+// Fault modes: status:<code>, truncate:<bytes>, wronglength, stall:<ms>, close, and two that
+// are no faults but answers a test wants to meet: chunked (the file without a stated length)
+// and redirect301:<location> / redirect302:<location>.
 // Control requests are POSTs with an empty body (a Content-Length of 0 is required).
 #pragma once
 
@@ -33,14 +35,18 @@ enum class FaultKind {
   WrongLength,  // states a length larger than the body, sends the body, then closes
   Stall,        // waits `value` ms before answering normally
   Close,        // closes the connection without any answer
+  Chunked,      // sends the file in chunks, without a Content-Length
+  Redirect,     // answers `value` (301 or 302) with Location: `target`
 };
 
 struct Fault {
   FaultKind kind = FaultKind::Status;
   int64_t value = 0;
+  std::string target{};
 };
 
-// "status:404", "truncate:10", "wronglength", "stall:300", "close"; nullopt when malformed.
+// "status:404", "truncate:10", "wronglength", "stall:300", "close", "chunked",
+// "redirect302:/other/path"; nullopt when malformed.
 std::optional<Fault> parseFault(std::string_view mode);
 
 // A request path ("/a/./b") as a path relative to the content root ("a/b"). nullopt for a

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 65535));
   app.add_option("--fault", faults,
                  "PATH=MODE, repeatable; MODE is status:<code>, truncate:<bytes>, wronglength, "
-                 "stall:<ms> or close");
+                 "stall:<ms>, close, chunked, redirect301:<location> or redirect302:<location>");
   CLI11_PARSE(app, argc, argv);
 
   // Signals are taken by sigwait below, never by a server thread.

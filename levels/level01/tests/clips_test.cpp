@@ -129,36 +129,35 @@ TEST_F(level01_clips, the_clue_notice_of_a_lock_goes_once_the_clue_is_seen) {
 
 // The lock forms that no close-up of the movie shows, put into their close-up by hand.
 TEST_F(level01_clips, every_lock_form_opens_with_its_code_and_yields_its_item) {
-  for (const level01::LockSpec& l : level01::locks()) {
-    SCOPED_TRACE(std::string(l.symbol));
-    start(std::string(l.closeup), {std::string(l.clueFlag)},
-          l.removesItem ? std::vector<int>{4} : std::vector<int>{});
-    auto lock = h_.place(std::string(l.symbol), "extraLock", 70, 70);
+  for (const engine::CodeLockRow& l : engine::lockClips(level01::lockRows())) {
+    SCOPED_TRACE(l.symbol);
+    start(l.view, {l.clueFlag}, l.usesUp ? std::vector<int>{4} : std::vector<int>{});
+    auto lock = h_.place(l.symbol, "extraLock", 70, 70);
     ASSERT_NE(lock, nullptr);
     // No notice to find the clue: it is seen here.
     EXPECT_FALSE(shown("Mtxt"));
-    dial("extraLock", {l.code.begin(), l.code.begin() + l.wheels});
-    if (l.trigger == level01::LockTrigger::Padlock) {
-      EXPECT_FALSE(h_.data().flag(l.lockFlag));
+    dial("extraLock", l.code);
+    if (l.test == engine::CodeLockRow::Test::Body) {
+      EXPECT_FALSE(h_.data().flag(l.solvedFlag));
       tap("extraLock.lockMc");
     }
-    EXPECT_TRUE(h_.data().flag(l.lockFlag));
+    EXPECT_TRUE(h_.data().flag(l.solvedFlag));
     h_.advance(1500);
-    EXPECT_EQ(lock->currentFrame(), l.openedFrame);
+    EXPECT_EQ(lock->currentFrame(), lock->totalFrames());
     if (auto padlock = lock->child("lockMc")) {
       EXPECT_EQ(padlock->currentFrame(), 2);  // reads "open"
     }
-    if (l.removesItem) {
-      EXPECT_EQ(h_.slotOf(l.removesItem), 0);
+    if (l.usesUp) {
+      EXPECT_EQ(h_.slotOf(l.usesUp), 0);
     }
     if (!l.setsFlag.empty()) {
       EXPECT_TRUE(h_.data().flag(l.setsFlag));
     }
-    if (l.yieldItem) {
+    if (l.offer.item) {
       tap("extraLock.pt1");
       h_.advance(2500);
-      EXPECT_TRUE(h_.data().flag(l.yieldKey));
-      EXPECT_EQ(h_.strip().front(), l.yieldItem);
+      EXPECT_TRUE(h_.data().flag(l.offer.flag));
+      EXPECT_EQ(h_.strip().front(), l.offer.item);
     }
   }
 }

@@ -5,23 +5,26 @@
 #include <set>
 #include <string>
 
+#include "engine/item_names.h"
+#include "engine/languages.h"
+
 namespace lf::level01 {
 namespace {
 
-TEST(level01_items, every_table_has_an_empty_entry_zero_and_a_name_for_every_item) {
-  const auto& tables = nameTables();
-  for (size_t t = 0; t < tables.size(); ++t) {
-    EXPECT_EQ(tables[t][0], "") << "table " << t;
-    for (int id = 1; id <= kItemCount; ++id)
-      EXPECT_FALSE(tables[t][static_cast<size_t>(id)].empty()) << "table " << t << " id " << id;
-  }
+const engine::ItemNames& names() {
+  static const engine::ItemNames kNames = engine::readItemNames(itemsTsv());
+  return kNames;
 }
 
-TEST(level01_items, base_table_is_english_and_equals_table_one) {
-  const auto& tables = nameTables();
-  EXPECT_EQ(tables[0], tables[1]);
-  for (int id = 1; id <= kItemCount; ++id)
-    EXPECT_EQ(tables[1][static_cast<size_t>(id)], items()[static_cast<size_t>(id)].englishName);
+TEST(level01_items, items_tsv_names_every_item_in_every_language) {
+  ASSERT_EQ(names().error, "");
+  EXPECT_TRUE(names().gaps.empty());
+  for (int lang = 0; lang <= engine::kLanguageCount; ++lang) {
+    EXPECT_EQ(names().name(0, lang), "") << lang;
+    for (int id = 1; id <= kItemCount; ++id)
+      EXPECT_NE(names().name(id, lang), "") << "language " << lang << " id " << id;
+    EXPECT_EQ(names().name(kItemCount + 1, lang), "") << lang;
+  }
 }
 
 TEST(level01_items, the_key_row_reads_as_given_in_every_language) {
@@ -29,52 +32,47 @@ TEST(level01_items, the_key_row_reads_as_given_in_every_language) {
       "Key",   "مفتاح",   "nøgle", "clé",  "Schlüssel", "κλειδί",  "chiave",  "キー",      "키",
       "kunci", "klawisz", "chave", "ключ", "llave",     "nyckel-", "anahtar", "Chìa khóa", "键",
       "鍵",    "sleutel", "Klíč",  "चाभी", "สำคัญ",      "Kulcs",   "Kunci"};
-  for (int t = 1; t <= kLanguageCount; ++t) {
-    EXPECT_EQ(itemName(std::to_string(t), 6), keys[t - 1]) << "table " << t;
-    EXPECT_EQ(itemName(std::to_string(t), 17), keys[t - 1]) << "table " << t;
+  for (int t = 1; t <= engine::kLanguageCount; ++t) {
+    EXPECT_EQ(names().name(6, t), keys[t - 1]) << "table " << t;
+    EXPECT_EQ(names().name(17, t), keys[t - 1]) << "table " << t;
   }
 }
 
-TEST(level01_items, literal_renderings_are_kept) {
-  EXPECT_EQ(itemName("16", 1), "makasla kesmek");
-  EXPECT_EQ(itemName("14", 1), "cortar con tijeras");
-  EXPECT_EQ(itemName("24", 1), "Scissor");
-}
-
-TEST(level01_items, items_of_one_kind_share_their_name_in_every_table) {
-  for (const auto& table : nameTables()) {
-    EXPECT_EQ(table[5], table[8]);
-    EXPECT_EQ(table[5], table[14]);
-    EXPECT_EQ(table[5], table[15]);
-    EXPECT_EQ(table[6], table[17]);
-    EXPECT_EQ(table[2], table[18]);
-  }
-}
-
-TEST(level01_items, language_index_selects_the_table) {
+TEST(level01_items, names_by_item_and_language) {
   struct Case {
-    const char* str3;
+    int language;
     int id;
     const char* name;
   } cases[] = {
-      {"", 1, "Scissor"},     {"1", 1, "Scissor"}, {"4", 6, "clé"}, {"5", 11, "Minutenzeiger"},
-      {"25", 16, "remot TV"}, {"26", 1, ""},       {"0", 1, ""},    {"x", 1, ""},
-      {"1", 19, ""},
+      {0, 1, "Scissor"},
+      {1, 1, "Scissor"},
+      {4, 6, "clé"},
+      {5, 11, "Minutenzeiger"},
+      {25, 16, "remot TV"},
+      {16, 1, "makasla kesmek"},
+      {14, 1, "cortar con tijeras"},
+      {24, 1, "Scissor"},
+      {13, 2, "кукуруза"},
   };
-  for (const Case& c : cases) EXPECT_EQ(itemName(c.str3, c.id), c.name) << c.str3 << "/" << c.id;
+  for (const Case& c : cases)
+    EXPECT_EQ(names().name(c.id, c.language), c.name) << c.language << "/" << c.id;
 }
 
-TEST(level01_items, catalogue_flags_are_distinct_and_languages_follow_the_shell_order) {
+TEST(level01_items, items_of_one_kind_share_their_name_in_every_language) {
+  for (int lang = 0; lang <= engine::kLanguageCount; ++lang) {
+    for (int ball : {8, 14, 15}) EXPECT_EQ(names().name(5, lang), names().name(ball, lang));
+    EXPECT_EQ(names().name(6, lang), names().name(17, lang));
+    EXPECT_EQ(names().name(2, lang), names().name(18, lang));
+  }
+}
+
+TEST(level01_items, catalogue_flags_are_distinct) {
   std::set<std::string_view> flags;
   for (int id = 1; id <= kItemCount; ++id) {
     EXPECT_EQ(items()[static_cast<size_t>(id)].id, id);
     flags.insert(items()[static_cast<size_t>(id)].takenFlag);
   }
   EXPECT_EQ(flags.size(), 18u);
-  EXPECT_EQ(languages()[1], "english");
-  EXPECT_EQ(languages()[18], "Chinesesimplified");
-  EXPECT_EQ(languages()[23], "thailand");
-  EXPECT_EQ(languages()[25], "indonesia");
 }
 
 }  // namespace

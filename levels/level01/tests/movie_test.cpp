@@ -6,8 +6,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/languages.h"
 #include "engine/object_rows.h"
 #include "levels/level01/logic.h"
 #include "levels/level01/hints.h"
@@ -22,6 +24,14 @@
 
 namespace lf::level01 {
 namespace {
+
+// Each close-up's lock: its opened (last) frame and the frames of each of its wheels (twelve
+// two-way toggles in zoom7).
+const std::map<std::string, std::pair<int, int>> kLockFrames = {
+    {"zoom5", {16, 10}},  {"zoom7", {14, 2}},   {"zoom9", {16, 10}},
+    {"zoom16", {13, 10}}, {"zoom19", {17, 10}}, {"zoom21", {13, 10}},
+    {"zoom23", {15, 10}}, {"zoom25", {12, 10}}, {"zoom26", {12, 10}},
+};
 
 const MovieDesc& movie() {
   static const MovieLoad load = loadMovieFile(LF_LEVEL01_MOVIE);
@@ -89,7 +99,7 @@ MovieUses codeUses() {
     path("downbtn", zoom(k));
   }
   for (const char* l : {"iner1", "iner2"}) path("closeBtn", l);
-  for (const engine::UseRule& r : useRuleRows()) {
+  for (const engine::UseRule& r : useRules()) {
     path(r.target, r.label);
     if (!r.hitArea.empty()) path(r.target + "." + r.hitArea, r.label);
     if (!r.part.empty()) path(r.target + "." + r.part, r.label);
@@ -169,19 +179,18 @@ MovieUses codeUses() {
   // Object clips, by class name.
   for (auto c : {clips::kTvVideo, clips::kTv, clips::kTv2, clips::kBoard, clips::kEndAnimation})
     u.symbols.push_back(std::string(c));
-  for (const auto& p : kPickups) u.symbols.push_back(std::string(p.symbol));
+  for (const auto& p : objectRows().pickUps) u.symbols.push_back(p.symbol);
   // The one-offs' labels (the rows' own come from engine::objectUses).
   for (auto tv : {clips::kTv, clips::kTv2})
     for (const char* l : {"s0", "s1", "s2", "s3"}) u.labels.push_back({std::string(tv), l});
   for (const BoardSpec& b : kBoards)
     u.labels.push_back({std::string(clips::kBoard), std::string(b.label)});
-  for (const auto& l : locks()) {
-    u.symbols.push_back(std::string(l.symbol));
-    for (int w = 1; w <= l.wheels; ++w)
-      u.paths.push_back({std::string(l.symbol), "N" + std::to_string(w), "1"});
-    if (l.padlock) u.paths.push_back({std::string(l.symbol), "lockMc", "1"});
-    if (l.yieldItem)
-      u.paths.push_back({std::string(l.symbol), "pt1", std::to_string(l.openedFrame)});
+  for (const engine::CodeLockRow& l : engine::lockClips(lockRows())) {
+    u.symbols.push_back(l.symbol);
+    for (int w = 1; w <= l.wheels(); ++w) u.paths.push_back({l.symbol, "N" + std::to_string(w), "1"});
+    if (!l.body.empty()) u.paths.push_back({l.symbol, l.body, "1"});
+    if (l.offer.item)
+      u.paths.push_back({l.symbol, "pt1", std::to_string(kLockFrames.at(l.view).first)});
   }
   for (auto s : kSounds) u.symbols.push_back(std::string(s));
   return u;
@@ -215,14 +224,15 @@ TEST(level01_movie, object_clips_have_the_frames_and_labels_their_code_goes_to) 
   // The frames and labels the object rows name lie on their clips' timelines.
   EXPECT_EQ(engine::objectFrameFaults(movie(), objectRows()), std::vector<std::string>{});
   EXPECT_GE(movie().symbol(clips::kTvVideo)->frames, kTvVideoClueFrame);
-  for (const LockSpec& l : locks()) {
+  for (const engine::CodeLockRow& l : engine::lockClips(lockRows())) {
     const SymbolInfo* s = movie().symbol(l.symbol);
     ASSERT_NE(s, nullptr) << l.symbol;
-    EXPECT_EQ(s->frames, l.openedFrame) << l.symbol;
-    // Every wheel has as many frames as the lock's wheels need.
+    ASSERT_EQ(kLockFrames.count(l.view), 1u) << l.view;
+    const auto [opened, wheelFrames] = kLockFrames.at(l.view);
+    EXPECT_EQ(s->frames, opened) << l.symbol;
     for (const Placement& p : s->placements) {
       if (!p.isText() && p.name[0] == 'N') {
-        EXPECT_EQ(movie().symbol(p.symbol)->frames, l.wheelFrames) << l.symbol << "." << p.name;
+        EXPECT_EQ(movie().symbol(p.symbol)->frames, wheelFrames) << l.symbol << "." << p.name;
       }
     }
   }
@@ -237,7 +247,7 @@ TEST(level01_movie, object_clips_have_the_frames_and_labels_their_code_goes_to) 
   EXPECT_EQ(movie().symbol("MtxtArt")->frames, 3);
   const SymbolInfo* rate = movie().symbol("Symbol8copy23_414");
   for (int i = 0; i < 25; ++i)
-    EXPECT_EQ(rate->frameOf(languages()[static_cast<size_t>(i + 1)]), i + 1);
+    EXPECT_EQ(rate->frameOf(engine::kLanguages[static_cast<size_t>(i)]), i + 1);
 }
 
 // The placement named `name` of symbol `s` that stands on `frame`, if any.
@@ -277,14 +287,14 @@ TEST(level01_movie, each_closeup_holds_its_object) {
     EXPECT_EQ(p->symbol, c.symbol) << c.label;
     EXPECT_EQ(p->first, p->last) << c.label;  // made anew on every entry
   }
-  for (const LockSpec& l : locks()) {
+  for (const engine::CodeLockRow& l : engine::lockClips(lockRows())) {
     bool placed = false;
     for (const Content& c : contents()) placed = placed || c.symbol == l.symbol;
     if (placed) {
       const Content* c = nullptr;
       for (const Content& x : contents())
         if (x.symbol == l.symbol) c = &x;
-      EXPECT_EQ(c->label, l.closeup) << l.symbol;
+      EXPECT_EQ(c->label, l.view) << l.symbol;
     }
   }
 }
@@ -328,7 +338,7 @@ TEST(level01_movie, tap_targets_do_not_overlap) {
   expectNoOverlap(*g, kFrameGame, bar);
   std::set<std::string> objects;
   for (const Content& c : contents()) objects.insert(c.symbol);
-  for (const LockSpec& l : locks()) objects.insert(std::string(l.symbol));
+  for (const engine::CodeLockRow& l : engine::lockClips(lockRows())) objects.insert(l.symbol);
   objects.insert(std::string(clips::kTv2));
   for (const auto& name : objects) {
     const SymbolInfo* s = movie().symbol(name);
@@ -390,20 +400,27 @@ TEST_F(level01_reach, closeup_objects_on_their_frames) {
   }
   for (const Content& c : contents()) {
     show(c.label);
-    if (const LockSpec* l = findLock(c.symbol)) {
-      for (int w = 1; w <= l->wheels; ++w) expectReach(c.name + ".N" + std::to_string(w));
-      if (l->trigger != LockTrigger::EachTap) expectReach(c.name + ".lockMc");
-      if (l->yieldItem) {
-        at(c.name)->gotoAndStop(l->openedFrame);
+    for (const engine::CodeLockRow& l : engine::lockClips(lockRows())) {
+      if (l.symbol != c.symbol) continue;
+      for (int w = 1; w <= l.wheels(); ++w) expectReach(c.name + ".N" + std::to_string(w));
+      if (l.test != engine::CodeLockRow::Test::EachTurn) expectReach(c.name + ".lockMc");
+      if (l.offer.item) {
+        at(c.name)->gotoAndStop(at(c.name)->totalFrames());
         expectReach(c.name + ".pt1");
       }
     }
   }
-  for (const PickupSpec& p : kPickups) {
+  // Items offered on frame 1, and those an animation offers at its last frame.
+  std::vector<std::pair<std::string, bool>> offers;
+  for (const auto& p : objectRows().pickUps) offers.emplace_back(p.symbol, false);
+  for (const auto& p : objectRows().props)
+    if (p.offer.item > 0) offers.emplace_back(p.symbol, true);
+  EXPECT_EQ(offers.size(), 10u);  // five of each
+  for (const auto& [symbol, atEnd] : offers) {
     for (const Content& c : contents()) {
-      if (c.symbol != p.symbol) continue;
+      if (c.symbol != symbol) continue;
       show(c.label);
-      at(c.name)->gotoAndStop(p.atEnd ? at(c.name)->totalFrames() : 1);
+      at(c.name)->gotoAndStop(atEnd ? at(c.name)->totalFrames() : 1);
       expectReach(c.name + ".pt1");
     }
   }

@@ -106,16 +106,16 @@ TEST(level01_state, every_flag_of_the_tables_is_a_field) {
   };
   for (int id = 1; id <= kItemCount; ++id)
     names.insert(std::string(items()[static_cast<size_t>(id)].takenFlag));
-  for (const auto& r : useRuleRows()) {
+  for (const auto& r : useRules()) {
     names.insert(r.resultFlag);
     const engine::PartsDone& g = r.done;
     if (g.count == 0) continue;
     names.insert(g.solvedFlag);
     for (int k = 1; k <= g.count; ++k) names.insert(g.prefix + std::to_string(k));
   }
-  for (const auto& l : locks()) {
-    for (auto f : {l.clueFlag, l.lockFlag, l.yieldKey, l.setsFlag})
-      if (!f.empty()) names.insert(std::string(f));
+  for (const auto& l : lockRows()) {
+    for (const std::string& f : {l.clueFlag, l.solvedFlag, l.offer.flag, l.setsFlag})
+      if (!f.empty()) names.insert(f);
   }
   for (const auto& b : kBoards) names.insert(std::string(b.flag));
   for (const auto& r : doneRules()) names.insert(std::string(r.flag));
@@ -168,7 +168,7 @@ TEST(level01_movie, description_has_what_the_object_rows_name) {
 TEST(level01_movie, every_lock_keeps_its_parts_inside_its_box) {
   auto load = loadMovieFile(LF_LEVEL01_MOVIE);
   ASSERT_TRUE(load) << load.error;
-  for (const LockSpec& l : locks())
+  for (const engine::CodeLockRow& l : engine::lockClips(lockRows()))
     EXPECT_EQ(engine::childrenOutside(*load.movie, l.symbol), std::vector<std::string>{});
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,31 +11,56 @@
 namespace lf::level01 {
 namespace {
 
-std::vector<int> codeOf(const LockSpec& l) { return {l.code.begin(), l.code.begin() + l.wheels}; }
+using engine::CodeLockRow;
+using engine::nextWheelFrame;
+using LockTest = CodeLockRow::Test;
+
+// Every clip of every lock, and the one whose symbol is given (nullptr: none).
+std::vector<CodeLockRow> clips() { return engine::lockClips(lockRows()); }
+std::optional<CodeLockRow> findClip(std::string_view symbol) {
+  for (const CodeLockRow& r : clips())
+    if (r.symbol == symbol) return r;
+  return std::nullopt;
+}
+
+// The codes as the level's clues give them, by close-up.
+const std::map<std::string, std::vector<int>> kCodes = {
+    {"zoom5", {2, 4, 4, 6}},  {"zoom7", {1, 2, 1, 1, 2, 1, 2, 1, 1, 1, 2, 2}},
+    {"zoom9", {4, 3, 2, 1}},  {"zoom16", {10, 3, 3, 10}}, {"zoom19", {5, 2, 8}},
+    {"zoom21", {6, 2, 3, 2}}, {"zoom23", {3, 5, 2, 4}},   {"zoom25", {5, 6, 5, 8, 5}},
+    {"zoom26", {2, 5, 7, 9}},
+};
 
 TEST(level01_locks, the_right_code_passes_only_once_the_clue_is_seen) {
-  for (const LockSpec& l : locks()) {
-    auto code = codeOf(l);
-    EXPECT_TRUE(codePasses(l, code, true)) << l.symbol;
-    EXPECT_FALSE(codePasses(l, code, false)) << l.symbol;
+  for (const CodeLockRow& l : clips()) {
+    ASSERT_EQ(kCodes.count(l.view), 1u) << l.symbol;
+    auto code = kCodes.at(l.view);
+    EXPECT_TRUE(engine::codeMatches(l, code)) << l.symbol;
     auto wrong = code;
     wrong.back() = wrong.back() == 1 ? 2 : 1;
-    EXPECT_FALSE(codePasses(l, wrong, true)) << l.symbol;
-    std::vector<int> fresh(static_cast<size_t>(l.wheels), 1);
-    EXPECT_EQ(codePasses(l, fresh, true), code == fresh) << l.symbol;
+    EXPECT_FALSE(engine::codeMatches(l, wrong)) << l.symbol;
+    std::vector<int> fresh(code.size(), 1);
+    EXPECT_EQ(engine::codeMatches(l, fresh), code == fresh) << l.symbol;
+    // The code opens it only with its clue seen; until then the clue's notice shows.
+    EXPECT_FALSE(l.clueFlag.empty()) << l.symbol;
+    EXPECT_FALSE(engine::holds(l.needs, [](std::string_view) { return false; })) << l.symbol;
+    EXPECT_TRUE(engine::holds(l.needs, [&](std::string_view f) { return f == l.clueFlag; }))
+        << l.symbol;
+    EXPECT_EQ(l.notice, 1) << l.symbol;
   }
 }
 
 TEST(level01_locks, every_code_is_reachable_on_its_wheels) {
-  for (const LockSpec& l : locks()) {
-    for (int target : codeOf(l)) {
+  for (const CodeLockRow& l : clips()) {
+    const int wheelFrames = l.view == "zoom7" ? 2 : 10;
+    for (int target : l.code) {
       EXPECT_GE(target, 1) << l.symbol;
-      EXPECT_LE(target, l.wheelFrames) << l.symbol;
+      EXPECT_LE(target, wheelFrames) << l.symbol;
     }
     // Tapping a wheel target-1 times from frame 1 reaches its target.
-    for (int target : codeOf(l)) {
+    for (int target : l.code) {
       int f = 1;
-      for (int i = 1; i < target; ++i) f = nextWheelFrame(f, l.wheelFrames);
+      for (int i = 1; i < target; ++i) f = nextWheelFrame(f, wheelFrames);
       EXPECT_EQ(f, target);
     }
   }
@@ -46,36 +73,42 @@ TEST(level01_locks, a_wheel_tapped_past_its_last_frame_stays_there) {
   EXPECT_EQ(nextWheelFrame(2, 2), 2);
 }
 
-TEST(level01_locks, the_two_forms_of_a_lock_share_code_flags_and_item) {
-  std::set<std::string_view> closeups;
-  for (const LockSpec& a : locks()) {
-    closeups.insert(a.closeup);
-    for (const LockSpec& b : locks()) {
-      if (a.closeup != b.closeup) continue;
-      EXPECT_EQ(codeOf(a), codeOf(b)) << a.symbol << " " << b.symbol;
-      EXPECT_EQ(a.lockFlag, b.lockFlag);
-      EXPECT_EQ(a.clueFlag, b.clueFlag);
-      EXPECT_EQ(a.yieldItem, b.yieldItem);
-      EXPECT_EQ(a.openedFrame, b.openedFrame);
-    }
+TEST(level01_locks, sixteen_clips_draw_the_locks_of_nine_close_ups) {
+  std::set<std::string> closeups, symbols;
+  for (const CodeLockRow& l : clips()) {
+    closeups.insert(l.view);
+    EXPECT_TRUE(symbols.insert(l.symbol).second) << l.symbol;
   }
-  EXPECT_EQ(locks().size(), 16u);
+  EXPECT_EQ(symbols.size(), 16u);
   EXPECT_EQ(closeups.size(), 9u);
+  // Of a pair, the second clip tests on a tap on its padlock.
+  for (const char* padlockClip : {"asbcopy5_205", "dooercopy5_314", "hjjkcopy2_265",
+                                  "hjjkcopy7_256", "dooercopy3_307", "asbcopy6_172",
+                                  "asbcopy7_182"}) {
+    ASSERT_TRUE(findClip(padlockClip)) << padlockClip;
+    EXPECT_EQ(findClip(padlockClip)->test, LockTest::Body) << padlockClip;
+    EXPECT_EQ(findClip(padlockClip)->body, "lockMc") << padlockClip;
+  }
 }
 
 TEST(level01_locks, members_differ_where_the_table_says) {
-  EXPECT_EQ(findLock("asbcopy2_364")->trigger, LockTrigger::Both);
-  EXPECT_EQ(findLock("asbcopy2_364")->removesItem, 4);
-  EXPECT_EQ(findLock("hjjkcopy5_369")->wheelSound, WheelSound::AlarmFirst);
-  EXPECT_EQ(findLock("asbcopy6_172")->wheelSound, WheelSound::None);
-  EXPECT_FALSE(findLock("asbcopy6_172")->blocksOnPass);
-  EXPECT_EQ(findLock("asbcopy3_379")->wheelSound, WheelSound::ClickAfterTest);
-  EXPECT_EQ(findLock("asbcopy3_379")->yieldItem, 0);
-  EXPECT_EQ(findLock("asbcopy3_379")->setsFlag, "Clue10_Saw");
-  EXPECT_EQ(findLock("asbcopy3_379")->blockFrame, 0);
-  EXPECT_FALSE(findLock("dooercopy6_319")->wheelTapHidesHints);
-  EXPECT_EQ(findLock("dooercopy6_319")->wheels, 5);
-  EXPECT_EQ(findLock("nosuchlock"), nullptr);
+  EXPECT_EQ(findClip("asbcopy2_364")->test, LockTest::Both);
+  EXPECT_EQ(findClip("asbcopy2_364")->usesUp, 4);
+  EXPECT_EQ(findClip("hjjkcopy5_369")->turnSound, "alarm");
+  EXPECT_EQ(findClip("hjjkcopy2_265")->turnSound, "alarm");
+  EXPECT_EQ(findClip("asbcopy6_172")->turnSound, "");
+  EXPECT_EQ(findClip("asbcopy6_172")->bodySound, "ClickSnd1");
+  EXPECT_FALSE(findClip("asbcopy6_172")->inputOffOnPass);
+  EXPECT_TRUE(findClip("asbcopy3_379")->inputOffOnPass);
+  EXPECT_EQ(findClip("asbcopy3_379")->turnSound, "ClickSnd1");
+  EXPECT_EQ(findClip("asbcopy3_379")->offer.item, 0);
+  EXPECT_EQ(findClip("asbcopy3_379")->setsFlag, "Clue10_Saw");
+  EXPECT_TRUE(findClip("asbcopy3_379")->cues.empty());  // input comes back only at the end
+  EXPECT_FALSE(findClip("dooercopy6_319")->turnHidesHints);
+  EXPECT_TRUE(findClip("dooercopy2_367")->turnHidesHints);
+  EXPECT_EQ(findClip("dooercopy6_319")->wheels(), 5);
+  EXPECT_EQ(findClip("hjjkcopy4_247")->body, "");
+  EXPECT_FALSE(findClip("nosuchlock"));
 }
 
 TEST(level01_board, only_the_n_and_s_card_of_one_number_match) {
@@ -103,14 +136,14 @@ TEST(level01_board, boards_have_their_pairs_and_delays) {
 TEST(level01_use_rules, no_two_rules_share_item_and_scene_and_each_flag_is_set_once) {
   std::set<std::pair<std::string, int>> keys;
   std::set<std::string> flags;
-  for (const engine::UseRule& r : useRuleRows()) {
+  for (const engine::UseRule& r : useRules()) {
     EXPECT_TRUE(keys.insert({r.label, r.item}).second) << r.label << " " << r.item;
     EXPECT_TRUE(flags.insert(r.resultFlag).second) << r.resultFlag;
   }
 }
 
 TEST(level01_use_rules, part_rules_belong_to_a_group_that_covers_all_their_flags) {
-  for (const engine::UseRule& r : useRuleRows()) {
+  for (const engine::UseRule& r : useRules()) {
     const engine::PartsDone& g = r.done;
     if (r.part.empty()) {
       EXPECT_EQ(g.count, 0);
@@ -129,7 +162,7 @@ TEST(level01_use_rules, part_rules_belong_to_a_group_that_covers_all_their_flags
 // and the exit door's last frame.
 TEST(level01_use_rules, a_full_game_brings_pcount_to_84_before_the_door_and_86_after) {
   int uses = 0;
-  for (const engine::UseRule& r : useRuleRows()) uses += r.progress ? 1 : 0;
+  for (const engine::UseRule& r : useRules()) uses += r.progress ? 1 : 0;
   EXPECT_EQ(uses, 6);
   int pcount = 0;
   auto step = [&] { pcount = static_cast<int>(pcount + kProgressStep); };

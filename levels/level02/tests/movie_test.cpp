@@ -32,7 +32,7 @@ MovieUses levelUses() {
   }
   for (const auto& r : useRules())
     path(r.hitArea.empty() ? r.target : r.target + "." + r.hitArea, r.label);
-  for (const auto& l : dialLocks()) path("lock.lock1", l.view);
+  for (const auto& l : objectRows().locks) path("lock.lock1", l.view);
   path("main1", "main2");
   path("main3", "main2");
   path("kanim.main2", "zoom13");

@@ -161,6 +161,34 @@ TEST(level02_walkthrough_double, a_catch_game_left_half_way_comes_back_fresh) {
   EXPECT_FALSE(r.data().puzzlesolved[20]);
 }
 
+// The four-dial lock of zoom9 takes the film in as it opens: the film is still in the strip when
+// the handle's test succeeds and through the first frames of the opening, and leaves it on
+// frame 13.
+TEST(level02_walkthrough_double, the_film_leaves_the_strip_on_the_thirteenth_frame_of_the_opening) {
+  Level2Run r(HostKind::Double);
+  r.w.playTo("film-torch");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom9\nadvance 100\ndial game.lock n 3 4 5 7\nadvance 500\n"
+                    "tap game.lock.lock1\n"));
+  ASSERT_TRUE(r.data().puzzlesolved[14]);
+  auto lock = r.mc().clip("lock");
+  ASSERT_TRUE(lock);
+  auto holdsFilm = [&] { return script::slotOf(r.mc(), 26) != 0; };
+  EXPECT_TRUE(holdsFilm()) << "the film left at the test's success";
+  int lastWithFilm = 0, firstWithout = 0;
+  for (int tick = 0; tick < 200 && lock->currentFrame() < lock->totalFrames(); ++tick) {
+    r.h().advance(10);
+    if (holdsFilm())
+      lastWithFilm = lock->currentFrame();
+    else if (firstWithout == 0)
+      firstWithout = lock->currentFrame();
+  }
+  EXPECT_EQ(lastWithFilm, 12);
+  EXPECT_EQ(firstWithout, 13);
+  ASSERT_TRUE(r.run("advance 1500\ntap game.lock.mc\nadvance 2500\ntap game.downbtn\nadvance 100\n"
+                    "assert-strip 7 8\n"));
+}
+
 // ---- in the whole shell, from its level map ----
 
 TEST(level02_walkthrough_shell, from_the_map_to_the_exit_with_a_restart_half_way) {

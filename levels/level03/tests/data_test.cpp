@@ -13,15 +13,10 @@
 namespace lf::level03 {
 namespace {
 
-TEST(level03_data, fields_are_declared_once_under_their_record_names) {
+// The resume scene is saved under "labelname"; the sound settings and the engine's working values
+// are not saved.
+TEST(level03_data, the_scene_is_saved_as_labelname_and_the_settings_are_not) {
   Data_3 d;
-  std::set<std::string> names;
-  for (const auto* f : d.fields()) EXPECT_TRUE(names.insert(f->name()).second) << f->name();
-  for (const char* n : {"i1_Hit1", "i40_Hit", "i36_Hitted", "i14_Hit4", "i5_Hit2", "i45_Hit", "i50_Hit",
-                        "num16_Corrected", "Ahit4", "Bhit4", "Asolved", "Bsolved", "chair_Seen", "D1_Move",
-                        "Gobj1", "roll30", "hintnum", "puzzlesolved5", "lever_Move", "D7_Moved"})
-    EXPECT_TRUE(names.count(n)) << n;
-  // The resume scene is saved under "labelname"; the engine pointers and the volume are not.
   for (const auto* f : d.fields()) {
     if (f->name() == "currentlabel") {
       EXPECT_EQ(f->key(), "labelname");
@@ -67,19 +62,6 @@ TEST(level03_data, restore_from_a_record) {
   EXPECT_EQ(d.Gobj[1].get(), 2);
   EXPECT_FALSE(d.numCorrected[3]);
   EXPECT_EQ(d.invFrameHint.get(), before);
-}
-
-// Each drawer waits for a different puzzle and gives different items; the four-dial drawer gives
-// two.
-TEST(level03_data, drawers_each_follow_their_own_lock) {
-  std::set<std::string> locks, moved, items;
-  for (const auto& d : drawerRows()) {
-    EXPECT_TRUE(locks.insert(d.lockFlag).second) << d.symbol;
-    EXPECT_TRUE(moved.insert(d.movedFlag).second) << d.symbol;
-    for (const auto& o : d.offers) EXPECT_TRUE(items.insert(o.flag).second) << o.flag;
-  }
-  EXPECT_EQ(items.size(), 7u);
-  EXPECT_TRUE(items.count("diamond4_taken") && items.count("chisel_taken"));
 }
 
 }  // namespace

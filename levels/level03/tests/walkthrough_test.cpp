@@ -5,6 +5,7 @@
 // coins and buys one puzzle video in the whole shell.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,141 @@ TEST(level03_walkthrough_double, hovering_an_emptied_slot_shows_no_name) {
   ASSERT_TRUE(empty);
   empty->dispatchEvent(Event(ev::MouseOver, true));
   EXPECT_EQ(label->text(), "");
+}
+
+// Script lines that turn each dial `lock.Nk` (or arrow `lock.Ck`) of a lock from its first
+// position to its target, waiting `wait` ms after each tap for the dial to come to rest.
+std::string turns(const std::string& lock, const char* control, std::initializer_list<int> targets,
+                  int wait) {
+  std::string lines;
+  int k = 0;
+  for (int target : targets) {
+    ++k;
+    for (int t = 1; t < target; ++t)
+      lines += "tap " + lock + "." + control + std::to_string(k) + "\nadvance " + std::to_string(wait) + "\n";
+  }
+  return lines;
+}
+
+// A lock takes its combination only once its clue has been seen: the arrow lock before the
+// pyramid, the four dials before the code on the wall and the six dials before the book is read
+// stay shut on their right settings, and each opens later when set again from its first
+// position; the drawer behind each stays shut until then. A wheel dropped on its board before the key has opened the board's door goes back to
+// its slot and changes nothing.
+TEST(level03_walkthrough_double, locks_wait_for_their_clues_and_the_wheels_for_the_key) {
+  Level3Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_FALSE(r.data().flag("pyramid_Seen"));
+  ASSERT_TRUE(r.run("tap game.bmain3\nadvance 100\nassert-label game main3\ntap game.iner19\nadvance 100\n" +
+                    turns("game.arrows", "C", {5, 3, 4, 6}, 50) + "advance 1000\n"));
+  EXPECT_EQ(r.h().label(), "iner19");
+  EXPECT_FALSE(r.data().flag("Puzzle_true"));
+  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 1000\nassert-label game main3\n"));
+  EXPECT_FALSE(r.data().flag("water_Moved")) << "the chest opened on a shut lock";
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main1\n"));
+
+  r.w.playTo("arrows");  // the pyramid seen on the way: the arrows, set again, open the lock
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.data().flag("Puzzle_true"));
+  ASSERT_FALSE(r.data().flag("help_Seen"));
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main1\ntap game.iner8\nadvance 100\n" +
+                    turns("game.zm", "N", {7, 5, 8, 11}, 250) + "advance 1000\n"));
+  EXPECT_EQ(r.h().label(), "iner8");
+  EXPECT_FALSE(r.data().flag("num2_Corrected"));
+  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 1000\nassert-label game main1\n"));
+  // Each drawer waits for its own lock: the arrow lock open, the four dials' drawer stays shut.
+  EXPECT_FALSE(r.data().flag("letters_Moved"));
+  // The first wheel, held since the crate, on the wheel board whose door the key has not opened.
+  ASSERT_FALSE(r.data().flag("i10_Hit"));
+  const std::vector<int> strip = r.h().strip();
+  ASSERT_EQ(r.slotsHolding(17), 1);
+  ASSERT_TRUE(r.run("tap game.iner3\nadvance 100\ndrag-item 17 game.H\nadvance 500\n"));
+  EXPECT_EQ(r.h().strip(), strip);
+  EXPECT_EQ(r.mc().clip("H")->currentFrame(), 1);
+  for (const char* f : {"Bhit1", "Bhit2", "Bhit3", "Bhit4", "Bsolved"}) EXPECT_FALSE(r.data().flag(f)) << f;
+  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\ntap game.bmain3\nadvance 100\nassert-label game main3\n"));
+
+  r.w.playTo("key-door");  // the code on the wall seen: the four dials open from their first positions
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.data().flag("num2_Corrected"));
+  ASSERT_TRUE(r.data().flag("escape_Seen"));
+  ASSERT_FALSE(r.data().flag("book_Seen"));
+  ASSERT_TRUE(r.run("tap game.iner7\nadvance 100\n" + turns("game.zm1", "N", {6, 9, 7, 3, 8, 6}, 250) +
+                    "advance 1000\n"));
+  EXPECT_EQ(r.h().label(), "iner7");
+  EXPECT_FALSE(r.data().flag("num1_Corrected"));
+  EXPECT_EQ(r.slotsHolding(1), 1) << "the book left the strip on a lock that stayed shut";
+  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 1000\nassert-label game main1\n"));
+  EXPECT_FALSE(r.data().flag("D6_Moved"));
+
+  r.w.playTo("six-dials");  // the book read: the six dials open and take the book
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.data().flag("num1_Corrected"));
+  EXPECT_EQ(r.slotsHolding(1), 0);
+}
+
+// The diamond slot counts the diamonds held: both placed on the board empty it (count 0) while the
+// board is not yet solved, and the next diamond taken opens a new slot counting 1.
+TEST(level03_walkthrough_double, a_diamond_taken_after_the_slot_emptied_opens_a_new_slot) {
+  Level3Run r(HostKind::Double);
+  r.w.playTo("four-dials");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(r.slotText(5), "2");
+  ASSERT_TRUE(r.run("tap game.iner5\nadvance 100\ndrag-item 5 game.A.f\nadvance 100\n"));
+  EXPECT_EQ(r.slotText(5), "1");
+  ASSERT_TRUE(r.run("drag-item 5 game.A.f\nadvance 1000\n"));
+  EXPECT_TRUE(r.data().flag("Ahit1"));
+  EXPECT_TRUE(r.data().flag("Ahit2"));
+  EXPECT_FALSE(r.data().flag("Asolved"));
+  EXPECT_EQ(r.data().Gobj[1].get(), 0);
+  EXPECT_EQ(r.slotsHolding(5), 0);
+  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\n"));
+  r.w.playTo("brush");
+  ASSERT_FALSE(HasFatalFailure());
+  // The knife step's own lines, without its count of three: a diamond that opens a new slot flies
+  // the whole way in, as any new item.
+  r.w.skipStep("knife");
+  ASSERT_TRUE(r.run("tap game.main3\nadvance 100\ntap game.iner13\nadvance 100\ndrag-item 14 game.B\n"
+                    "advance 2800\ntap game.B.oc\nadvance 2500\ntap game.closeBtn\nadvance 100\n"));
+  EXPECT_TRUE(r.data().flag("diamond3_taken"));
+  EXPECT_EQ(r.data().Gobj[1].get(), 1);
+  EXPECT_EQ(r.slotsHolding(5), 1);
+  EXPECT_EQ(r.slotText(5), "1");
+}
+
+// The optional scroll under the pot of main3: taken, it opens its own view, where it unrolls
+// and no hint is offered; the glass cutter's work on the two-dial lock takes it out of the strip.
+TEST(level03_walkthrough_double, the_scroll_under_the_pot_until_the_glass_is_cut) {
+  Level3Run r(HostKind::Double);
+  r.w.playTo("main3-tools");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(r.h().label(), "main3");
+  ASSERT_TRUE(r.run("tap game.pot.mc\nadvance 1500\nassert-saved pot_Move true\n"
+                    "tap game.pot.oc\nadvance 2500\nassert-saved scroll_taken true\n"));
+  ASSERT_EQ(r.slotsHolding(3), 1);
+  ASSERT_TRUE(r.run("tap-item 3\nadvance 100\nassert-label game iner18\n"));
+  EXPECT_EQ(r.slotsHolding(3), 0) << "the scroll's slot stays shown while its view is open";
+  // No hint here: the press hides the markers and shows and charges nothing.
+  auto& shell = r.h().asDouble()->shell();
+  const size_t asked = shell.hintRequests.size();
+  ASSERT_TRUE(r.run("tap game.hint_btn\nadvance 100\n"));
+  EXPECT_EQ(shell.hintRequests.size(), asked);
+  EXPECT_FALSE(shell.hintPanelShown());
+  for (const char* marker : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "mcHintContainer",
+                             "DownHintpath_mc"})
+    EXPECT_FALSE(r.mc().clip(marker)->visible()) << marker;
+  ASSERT_TRUE(r.run("tap game.scroll.mc\nadvance 1500\nassert-saved scroll_Move true\n"
+                    "assert-saved scroll_Seen true\ntap game.closeBtn1\nadvance 100\n"));
+  EXPECT_EQ(r.h().label(), "main3");
+  EXPECT_EQ(r.slotsHolding(3), 1);
+  // A continued game keeps the scroll.
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.slotsHolding(3), 1);
+  r.w.playTo("glass-case");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.slotsHolding(3), 0);
+  EXPECT_TRUE(r.data().flag("scroll_taken"));
 }
 
 // ---- in the whole shell, from its level map ----

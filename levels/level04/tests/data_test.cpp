@@ -5,12 +5,14 @@
 #include <set>
 #include <string>
 
+#include "engine/item_names.h"
+#include "engine/languages.h"
 #include "levels/level04/state.h"
 #include "levels/level04/logic.h"
 #include "levels/level04/hints.h"
 #include "levels/level04/use_rules.h"
 #include "levels/level04/items.h"
-#include "levels/level04/locks.h"
+#include "levels/level04/objects.h"
 #include "levels/level04/scenes.h"
 
 namespace lf::level04 {
@@ -104,49 +106,51 @@ TEST(level04_data, every_flag_the_tables_name_is_declared) {
   for (auto m : kMain1Marks) {
     EXPECT_TRUE(isFlag(m)) << m;
   }
-  for (const auto& r : dropRules()) {
+  for (const auto& r : useRules()) {
     EXPECT_TRUE(isFlag(r.resultFlag)) << r.resultFlag;
   }
-  for (const auto& l : kLocks) {
+  for (const auto& l : objectRows().locks) {
     EXPECT_TRUE(isFlag(l.solvedFlag)) << l.solvedFlag;
-    EXPECT_TRUE(isFlag(l.itemFlag)) << l.itemFlag;
-    if (!l.useFlag.empty()) {
-      EXPECT_TRUE(isFlag(l.useFlag)) << l.useFlag;
+    EXPECT_TRUE(isFlag(l.offer.flag)) << l.offer.flag;
+    if (!l.use.empty()) {
+      EXPECT_TRUE(isFlag(l.use)) << l.use;
     }
-    check(l.precondition, std::string(l.solvedFlag));
+    check(l.needs, l.solvedFlag);
   }
   for (const auto& list : hintLists())
     for (size_t i = 0; i < list.rows.size(); ++i)
       check(list.rows[i].when, std::string(list.label) + " row " + std::to_string(i + 1));
 }
 
-TEST(level04_data, item_names_by_language_index) {
-  for (int k = 1; k <= kLanguageCount; ++k) {
-    const auto& t = itemNameTable(k);
-    EXPECT_EQ(t[0], "") << k;
-    for (int i = 1; i <= kItemCount; ++i) {
-      EXPECT_FALSE(t[static_cast<size_t>(i)].empty()) << k;
-    }
+TEST(level04_data, item_names_by_language) {
+  const engine::ItemNames names = engine::readItemNames(itemsTsv());
+  ASSERT_EQ(names.error, "");
+  EXPECT_TRUE(names.gaps.empty());
+  for (int k = 0; k <= engine::kLanguageCount; ++k) {
+    EXPECT_EQ(names.name(0, k), "") << k;
+    for (int i = 1; i <= kItemCount; ++i) EXPECT_NE(names.name(i, k), "") << k << "/" << i;
   }
   struct Case {
-    const char* str3;
+    int language;
     int item;
     const char* name;
   };
-  for (const Case& c :
-       {Case{"", 1, "Big needle"}, Case{"1", 19, "Key"}, Case{"4", 1, "grosse aiguille"},
-        Case{"13", 17, "мобильный"}, Case{"18", 19, "鍵"}, Case{"25", 15, "namun,"},
-        Case{"26", 1, "Big needle"}, Case{"x", 6, "Battery"}})
-    EXPECT_EQ(itemNames(c.str3)[static_cast<size_t>(c.item)], c.name) << c.str3;
-  EXPECT_EQ(&itemNames(""), &itemNames("1"));
+  for (const Case& c : {Case{0, 1, "Big needle"}, Case{1, 19, "Key"}, Case{4, 1, "grosse aiguille"},
+                        Case{13, 17, "мобильный"}, Case{18, 19, "鍵"}, Case{25, 15, "namun,"}})
+    EXPECT_EQ(names.name(c.item, c.language), c.name) << c.language;
 }
 
 TEST(level04_data, inner_view_items) {
+  const auto views = engineOptions().strip.innerViews;
+  auto innerViewOf = [&views](int item) {
+    auto v = views.find(item);
+    return v == views.end() ? std::string() : v->second;
+  };
   EXPECT_EQ(innerViewOf(7), "iner1");
   EXPECT_EQ(innerViewOf(16), "iner5");
   EXPECT_EQ(innerViewOf(6), "");
   // No dragged item opens an inner view, and no inner-view item has a drop rule.
-  for (const auto& r : dropRules()) EXPECT_EQ(innerViewOf(r.item), "") << r.item;
+  for (const auto& r : useRules()) EXPECT_EQ(innerViewOf(r.item), "") << r.item;
 }
 
 TEST(level04_data, labels_and_frames) {

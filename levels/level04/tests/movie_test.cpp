@@ -9,8 +9,8 @@
 #include "engine/uses.h"
 #include "levels/level04/logic.h"
 #include "levels/level04/hints.h"
-#include "levels/level04/locks.h"
 #include "levels/level04/movie_uses.h"
+#include "levels/level04/objects.h"
 #include "levels/level04/scenes.h"
 
 namespace lf::level04 {
@@ -32,9 +32,8 @@ TEST(level04_movie, description_has_every_name_the_code_uses) {
 TEST(level04_movie, every_lock_keeps_its_parts_inside_its_box) {
   MovieLoad load = loadMovieFile(moviePath());
   ASSERT_TRUE(load) << load.error;
-  for (const auto& l : kLocks)
-    for (const auto& p : l.placements)
-      EXPECT_EQ(engine::childrenOutside(*load.movie, p.symbol), std::vector<std::string>{});
+  for (const auto& l : engine::lockClips(objectRows().locks))
+    EXPECT_EQ(engine::childrenOutside(*load.movie, l.symbol), std::vector<std::string>{});
 }
 
 // Each lock's timeline, as the movie draws it: it rests (on frame 1, or behind its item use on
@@ -43,12 +42,12 @@ TEST(level04_movie, every_lock_keeps_its_parts_inside_its_box) {
 TEST(level04_movie, every_lock_opens_forward_to_its_last_frame) {
   MovieLoad load = loadMovieFile(moviePath());
   ASSERT_TRUE(load) << load.error;
-  for (const auto& l : kLocks) {
+  for (const auto& l : objectRows().locks) {
     const SymbolInfo* first = load.movie->symbol(l.placements[0].symbol);
     for (const auto& p : l.placements) {
       const SymbolInfo* s = load.movie->symbol(p.symbol);
       ASSERT_NE(s, nullptr) << p.symbol;
-      const bool combined = !l.useFlag.empty();
+      const bool combined = !l.use.empty();
       const int rest = combined ? s->frameOf("end") : 1;
       const int opening = combined ? s->frameOf("ss") : 2;
       const int inputOn = s->frames - 1;
@@ -215,11 +214,11 @@ TEST(level04_movie, hint_pictures_point_at_their_targets) {
     EXPECT_TRUE(r->contains(p->x, p->y)) << "pointer " << t.frame << " misses " << t.target;
   }
   // The moving hand of an inventory hint ends on the item's drop target.
-  for (const auto& hp : handPaths()) {
-    std::string target = hp.view == "zoom25" ? "B.f" : "B";
-    auto r = rectOf(m, target, frameOf(hp.view));
+  for (const auto& hp : engineOptions().hints.handPaths) {
+    std::string target = hp.label == "zoom25" ? "B.f" : "B";
+    auto r = rectOf(m, target, frameOf(hp.label));
     auto p = spotOf(m, "InvenHintpath_mc", "mcHintVis1", hp.frame);
-    ASSERT_TRUE(r && p) << hp.view;
+    ASSERT_TRUE(r && p) << hp.label;
     EXPECT_TRUE(r->contains(p->x, p->y)) << "hand path " << hp.frame << " misses " << target;
   }
 }

@@ -7,10 +7,10 @@
 #include <set>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "levels/level04/hints.h"
 #include "levels/level04/use_rules.h"
-#include "levels/level04/locks.h"
 #include "levels/level04/scenes.h"
 #include "levels/level04/objects.h"
 #include "levels/level04/tests/solution.h"
@@ -95,10 +95,17 @@ TEST(level04_swap, eight_moves_solve_it_and_none_fewer) {
   EXPECT_EQ(found, 8);
 }
 
+// The lock whose solved flag is given, or nullptr.
+const engine::CodeLockRow* findLock(std::string_view solvedFlag) {
+  for (const auto& l : objectRows().locks)
+    if (l.solvedFlag == solvedFlag) return &l;
+  return nullptr;
+}
+
 TEST(level04_locks, codes_and_placements) {
-  // Each lock's code in its two placements, as the level's clues give them.
-  const std::map<std::string_view, std::array<std::array<int, 4>, 2>> codes = {
-      {"num1_Corrected", {{{3, 5, 7, 0}, {3, 5, 7, 0}}}},
+  // Each lock's code in its two clips, as the level's clues give them.
+  const std::map<std::string_view, std::array<std::vector<int>, 2>> codes = {
+      {"num1_Corrected", {{{3, 5, 7}, {3, 5, 7}}}},
       {"num2_Corrected", {{{5, 2, 5, 4}, {5, 2, 5, 4}}}},
       {"num4_Corrected", {{{7, 3, 5, 2}, {7, 3, 5, 2}}}},
       {"num5_Corrected", {{{3, 6, 7, 8}, {3, 6, 7, 8}}}},
@@ -108,34 +115,48 @@ TEST(level04_locks, codes_and_placements) {
       {"num9_Corrected", {{{7, 5, 9, 3}, {7, 5, 9, 3}}}},
       {"num10_Corrected", {{{7, 10, 7, 6}, {2, 5, 2, 1}}}},
   };
-  ASSERT_EQ(kLocks.size(), 9u);
-  for (const auto& l : kLocks) {
+  ASSERT_EQ(objectRows().locks.size(), 9u);
+  for (const auto& l : objectRows().locks) {
     ASSERT_EQ(codes.count(l.solvedFlag), 1u) << l.solvedFlag;
-    for (size_t k = 0; k < l.placements.size(); ++k) {
-      const auto& p = l.placements[k];
-      if (p.symbol.empty()) continue;
-      EXPECT_TRUE(codeMatches(l, p, codes.at(l.solvedFlag)[k])) << p.symbol;
+    auto clips = engine::lockClips(l);
+    ASSERT_EQ(clips.size(), 2u) << l.solvedFlag;
+    for (size_t k = 0; k < clips.size(); ++k) {
+      EXPECT_TRUE(engine::codeMatches(clips[k], codes.at(l.solvedFlag)[k])) << clips[k].symbol;
+      EXPECT_EQ(clips[k].solvedFlag, l.solvedFlag);
+      EXPECT_EQ(clips[k].view, l.view);  // both clips stand in the close-up
+      // The first clip tests after every turn, its twin on its body (the last lock's twin, which
+      // has no body, after every turn too).
+      const bool onBody = k == 1 && l.solvedFlag != "num10_Corrected";
+      EXPECT_EQ(clips[k].test, onBody ? engine::CodeLockRow::Test::Body
+                                      : engine::CodeLockRow::Test::EachTurn)
+          << clips[k].symbol;
     }
   }
-  const LockSpec* num1 = findLock("num1_Corrected");
+  const engine::CodeLockRow* num1 = findLock("num1_Corrected");
   ASSERT_NE(num1, nullptr);
-  EXPECT_TRUE(codeMatches(*num1, num1->placements[0], {3, 5, 7, 0}));
-  EXPECT_TRUE(codeMatches(*num1, num1->placements[0], {3, 5, 7, 9}));  // three wheels only
-  EXPECT_FALSE(codeMatches(*num1, num1->placements[0], {3, 5, 6, 0}));
+  auto num1Clip = engine::lockClips(*num1).front();
+  EXPECT_TRUE(engine::codeMatches(num1Clip, {3, 5, 7}));
+  EXPECT_FALSE(engine::codeMatches(num1Clip, {3, 5, 6}));
+  EXPECT_EQ(num1Clip.turn, "C");
 
-  // The second placement of the last lock reads each wheel 5 lower than the first.
-  const LockSpec* num10 = findLock("num10_Corrected");
+  // The second clip of the last lock reads each wheel 5 lower than the first, has no body and
+  // leaves input on until its opening plays; only the first shows the clue.
+  const engine::CodeLockRow* num10 = findLock("num10_Corrected");
   ASSERT_NE(num10, nullptr);
+  auto num10Clips = engine::lockClips(*num10);
   for (size_t i = 0; i < 4; ++i)
-    EXPECT_EQ(num10->placements[1].code[i], num10->placements[0].code[i] - 5);
-  EXPECT_FALSE(num10->placements[1].hasBody);
-  EXPECT_TRUE(num10->placements[0].hasClue);
+    EXPECT_EQ(num10Clips[1].code[i], num10Clips[0].code[i] - 5);
+  EXPECT_EQ(num10Clips[1].body, "");
+  EXPECT_FALSE(num10Clips[1].inputOffOnPass);
+  EXPECT_FALSE(num10Clips[1].offer.clearsHints);
+  EXPECT_EQ(num10Clips[0].clue, "clue_mc");
+  EXPECT_EQ(num10Clips[1].clue, "");
   EXPECT_EQ(findLock("num3_Corrected"), nullptr);
 }
 
 TEST(level04_locks, preconditions) {
   auto opens = [](std::string_view lock, const Flags& f) {
-    return holds(findLock(lock)->precondition, f.reader());
+    return holds(findLock(lock)->needs, f.reader());
   };
   EXPECT_FALSE(opens("num4_Corrected", playedUpTo("B_Move")));
   EXPECT_TRUE(opens("num4_Corrected", playedUpTo("i6_Hit")));
@@ -148,20 +169,26 @@ TEST(level04_locks, preconditions) {
 
 // Each lock's hint card is the card its close-up's hint list opens while the lock is shut.
 TEST(level04_locks, hint_card_matches_the_close_up_hint_list) {
-  for (const auto& l : kLocks) {
+  const std::map<std::string_view, int> cards = {
+      {"num1_Corrected", 2},  {"num2_Corrected", 3}, {"num4_Corrected", 4},
+      {"num5_Corrected", 5},  {"num15_Corrected", 6}, {"num12_Corrected", 7},
+      {"num7_Corrected", 8},  {"num9_Corrected", 9}, {"num10_Corrected", 11},
+  };
+  for (const auto& l : objectRows().locks) {
     const HintList* list = hintListFor(l.view);
     ASSERT_NE(list, nullptr) << l.view;
+    ASSERT_EQ(cards.count(l.solvedFlag), 1u) << l.solvedFlag;
+    const int card = cards.at(l.solvedFlag);
     bool found = false;
     for (const auto& r : list->rows)
-      if (r.kind == HintKind::Card && r.frame == l.hintCard && r.chargeId == 100 * l.hintCard)
-        found = true;
+      if (r.kind == HintKind::Card && r.frame == card && r.chargeId == 100 * card) found = true;
     EXPECT_TRUE(found) << l.solvedFlag;
   }
 }
 
 TEST(level04_item_use, one_rule_per_item_and_nine_that_count) {
   std::set<int> items, counting;
-  for (const auto& r : dropRules()) {
+  for (const auto& r : useRules()) {
     EXPECT_TRUE(items.insert(r.item).second) << r.item;
     if (r.progress) counting.insert(r.item);
     // The flag is the item's own use flag.

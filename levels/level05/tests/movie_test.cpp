@@ -6,7 +6,7 @@
 
 #include "engine/common_ui.h"
 #include "engine/uses.h"
-#include "levels/level05/locks.h"
+#include "levels/level05/objects.h"
 #include "levels/level05/movie_uses.h"
 #include "levels/level05/logic.h"
 
@@ -34,9 +34,8 @@ TEST(level05_movie, description_has_every_name_the_engine_uses) {
 TEST(level05_movie, every_lock_keeps_its_parts_inside_its_box) {
   MovieLoad load = loadMovieFile(LF_LEVEL05_MOVIE);
   ASSERT_TRUE(load) << load.error;
-  for (const LockDef& l : lockDefs())
-    for (auto symbol : {l.eachTap, l.latch})
-      EXPECT_EQ(engine::childrenOutside(*load.movie, symbol), std::vector<std::string>{});
+  for (const engine::CodeLockRow& l : engine::lockClips(objectRows().locks))
+    EXPECT_EQ(engine::childrenOutside(*load.movie, l.symbol), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/item_names.h"
 #include "levels/level05/state.h"
 #include "levels/level05/hints.h"
 #include "levels/level05/items.h"
@@ -14,6 +15,7 @@ namespace {
 
 TEST(level05_data, reset_keeps_the_paid_skip_and_clears_the_rest) {
   Data_5 d;
+  EXPECT_EQ(d.langvar.get(), 0) << "the language index of a movie only loaded";
   for (auto* f : d.fields())
     if (f->kind() == engine::FieldKind::Flag) f->assign(Value(true));
   d.Gobj[1] = 3;
@@ -27,6 +29,7 @@ TEST(level05_data, reset_keeps_the_paid_skip_and_clears_the_rest) {
   EXPECT_EQ(d.Gobj[1].get(), 0);
   EXPECT_EQ(d.pcount.get(), 0);
   EXPECT_EQ(d.currentlabel.text(), "main1");
+  EXPECT_EQ(d.langvar.get(), 1);
 }
 
 // A record saved early holds only the marker and the scene: every flag comes back false, the
@@ -49,11 +52,12 @@ TEST(level05_data, an_early_record_restores_everything_untouched_as_empty) {
 }
 
 TEST(level05_items, names_by_language_number) {
-  EXPECT_EQ(itemNames("")[2], "Doll");
-  EXPECT_EQ(itemNames("")[15], "CluePaper");
-  EXPECT_EQ(itemNames("4")[19], "Aimant");
-  EXPECT_EQ(itemNames("13")[17], "Ноутбук");
-  EXPECT_EQ(itemNames("x")[5], "Book");  // not a language number: the base table
+  const engine::ItemNames names = engine::readItemNames(itemsTsv());
+  ASSERT_EQ(names.error, "");
+  EXPECT_EQ(names.name(2), "Doll");
+  EXPECT_EQ(names.name(15), "CluePaper");
+  EXPECT_EQ(names.name(19, 4), "Aimant");
+  EXPECT_EQ(names.name(17, 13), "Ноутбук");
 }
 
 // ---- hint lists
@@ -82,14 +86,19 @@ Flags allDone() {
   return f;
 }
 
-TEST(level05_hints, every_close_up_and_inner_view_has_a_list) {
-  const engine::HintLists& lists = hintListBook();
-  for (int k = 1; k <= 19; ++k)
-    EXPECT_NE(lists.listFor("zoom" + std::to_string(k)), nullptr) << k;
-  for (int k = 1; k <= 7; ++k)
-    EXPECT_NE(lists.listFor("iner" + std::to_string(k)), nullptr) << k;
-  EXPECT_NE(lists.listFor("zoom52"), nullptr);
-  EXPECT_NE(lists.listFor("zoom177"), nullptr);
+// On a fresh game a press in any close-up or inner view points somewhere: every one of them
+// has a list, and its first open step holds while nothing is done.
+TEST(level05_hints, a_press_anywhere_on_a_fresh_game_shows_a_hint) {
+  Flags fresh;
+  fresh.on["winter_Seen"] = true;  // set by the first game start
+  std::vector<std::string> views = {"zoom52", "zoom177"};
+  for (int k = 1; k <= 19; ++k) views.push_back("zoom" + std::to_string(k));
+  for (int k = 1; k <= 7; ++k) views.push_back("iner" + std::to_string(k));
+  for (const std::string& v : views) {
+    const engine::HintRow* row = hintListBook().choose(v, fresh.reader());
+    ASSERT_NE(row, nullptr) << v;
+    EXPECT_NE(row->kind, engine::HintKind::Nothing) << v;
+  }
 }
 
 struct Case {

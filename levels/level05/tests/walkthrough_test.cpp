@@ -4,6 +4,7 @@
 // points and continued. Hint points: levels/level05/hint_points.tsv.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,20 @@ TEST(level05_walkthrough_double, the_rings_skipped_after_their_video) {
   r.w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
+
+// The rings' close-up entered several times arms its skip button each time; one press still asks
+// the shell once.
+TEST(level05_walkthrough_double, one_skip_press_asks_once_after_several_entries) {
+  Level5Run r(HostKind::Double);
+  r.w.playTo("laptop");
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string room = r.h().label();
+  for (int k = 0; k < 3; ++k)
+    ASSERT_TRUE(r.run("tap game.zoom17\nadvance 100\nassert-label game zoom17\ntap game.downbtn\nadvance 100\n"
+                      "assert-label game " + room + "\n"));
+  ASSERT_TRUE(r.run("tap game.zoom17\nadvance 100\ntap game.skip\nadvance 100\n"));
+  EXPECT_EQ(r.h().asDouble()->shell().skipQuestions, std::vector<int32_t>{1});
 }
 
 // Quit holding two dolls in one slot with the stand open: both come back, the slot shows 2 and
@@ -293,24 +308,54 @@ TEST(level05_walkthrough_shell, left_half_way_and_resumed_after_a_restart) {
                     "assert-saved num1_Corrected false\n"));
 }
 
-// The hint points of the table, paid through the shell's panel: what the level shows is
-// checked at each point; what the shell was asked and charged, in order, is this list. main2's
-// first row shares its id with main3's and is shown without a charge.
-TEST(level05_walkthrough_shell, hints_at_chosen_points_charged_by_the_economy) {
-  const int price = engine::Host::REQUIRED_HINT_PUZZLE_COINS;
-  const std::vector<HintCharge> expected = {
-      {"main1", 1, price},   {"main3", 13, price},   {"zoom2", 43, price},
-      {"main2", 0, 0},       {"zoom9", 0, 0},        {"zoom18", 31, price},
-      {"zoom12", 231, price}, {"main1", 6, price},   {"zoom17", 54, price},
-      {"zoom16", 0, 0},      {"zoom19", 41, price},
-  };
+// The hint points of the table, paid through the shell's panel (each point's charge and what it
+// shows are checked by the harness). What the economy keeps: the main record on disk holds the
+// key of every paid hint (the level number followed by the hint number) and the balance the
+// charges left.
+TEST(level05_walkthrough_shell, paid_hints_are_kept_in_the_stored_record) {
   Level5Run r(HostKind::Shell);
   r.w.setHints(true);
   r.w.playApproach();
   ASSERT_FALSE(HasFatalFailure());
+  const int before = r.sh().totalCoins;
   r.w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.w.charges(), expected);
+  int paid = 0;
+  std::set<std::string> keys;
+  for (const HintCharge& c : r.w.charges()) {
+    paid += c.coins;
+    if (c.coins > 0) keys.insert("5" + std::to_string(c.hintNumber));
+  }
+  ASSERT_FALSE(keys.empty());
+  EXPECT_EQ(before - r.sh().totalCoins, paid);
+  const Value stored = r.app().storedRecord();
+  EXPECT_EQ(stored.get("tcoin").toNumber(), r.sh().totalCoins);
+  std::set<std::string> kept;
+  for (const char* list : {"SarrShownHint", "ZSarrShownHint"}) {
+    const Value l = stored.get(list);
+    ASSERT_TRUE(l.isArray()) << list;
+    for (size_t k = 0; k < l.asArray()->length(); ++k) kept.insert(l.asArray()->get(k).toString());
+  }
+  for (const std::string& k : keys) EXPECT_TRUE(kept.count(k)) << "paid hint " << k << " not kept";
+}
+
+// A hint paid for once is free for good: after a restart of the app, the same press in the
+// continued game shows its glow without asking for coins.
+TEST(level05_walkthrough_shell, a_paid_hint_is_free_after_a_restart) {
+  Level5Run r(HostKind::Shell);
+  r.w.setHints(true);
+  r.w.playTo("new-game");  // its hint point pays main1's first glow
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(r.w.charges().size(), 1u);
+  ASSERT_EQ(r.w.charges().front().coins, engine::Host::REQUIRED_HINT_PUZZLE_COINS);
+  ASSERT_TRUE(r.leaveAndResume());
+  ASSERT_EQ(r.h().label(), "main1");
+  const int coins = r.sh().totalCoins;
+  r.h().beforeHint();
+  ASSERT_TRUE(r.run("tap game.hint_btn\n"));
+  ASSERT_TRUE(r.h().payHint(0, 0));
+  ASSERT_TRUE(r.run("advance 50\nassert-visible game.BGHintpath_mc true\nassert-frame game.BGHintpath_mc 1\n"));
+  EXPECT_EQ(r.sh().totalCoins, coins);
 }
 
 }  // namespace

@@ -116,6 +116,14 @@ TEST(movie_parse, malformed_or_inconsistent_descriptions_are_reported) {
       {R"({"movie": "m", "symbols": {"A": {"frames": 2, "blank": [3]}}})", "frame 3 is used"},
       {R"({"movie": "m", "symbols": {"A": {"blank": ["shut"]}}})", "blank[0]"},
       {R"({"movie": "m", "symbols": {"A": {"arrow": "sideways"}}})", "symbols.A.arrow"},
+      // A thing said twice is refused, not the last word taken.
+      {R"({"movie": "m", "movie": "n", "symbols": {}})", "(top): the key 'movie' appears twice"},
+      {R"({"movie": "m", "symbols": {"A": {}, "A": {"frames": 2}}})",
+       "symbols: the key 'A' appears twice"},
+      {R"({"movie": "m", "symbols": {"A": {"labels": {"x": 1, "x": 2}}}})",
+       "symbols.A.labels: the key 'x' appears twice"},
+      {R"({"movie": "m", "symbols": {"A": {"placements": [{"symbol": "B", "x": 1, "x": 2}]}}})",
+       "symbols.A.placements[]: the key 'x' appears twice"},
   };
   for (const auto& c : cases) {
     auto r = parseMovie(c.json, "test.json");
@@ -208,6 +216,11 @@ TEST(movie_parse, loads_from_a_file_and_reports_a_missing_one) {
   auto missing = loadMovieFile(path);
   EXPECT_FALSE(missing);
   EXPECT_NE(missing.error.find("cannot be read"), std::string::npos);
+  // A folder is named as one, not read as text that fails at its first column.
+  auto folder = loadMovieFile(::testing::TempDir());
+  EXPECT_FALSE(folder);
+  EXPECT_NE(folder.error.find("is a folder, not a movie description"), std::string::npos)
+      << folder.error;
 }
 
 TEST(movie_check, lists_what_the_description_lacks) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -254,6 +258,144 @@ TEST_F(net_http, concurrent_downloads_each_get_their_own_body) {
     ASSERT_EQ(rs[i].completes, 1) << rs[i].error.message;
     EXPECT_EQ(rs[i].response.text(), i % 2 == 0 ? bigFile : small);
   }
+}
+
+// Answers an ordinary static server or CDN gives: no stated length, redirects (absolute and
+// relative). Each arrives whole.
+TEST_F(net_http, chunked_and_redirected_answers_arrive_whole) {
+  struct Case {
+    const char* name;
+    std::string fault;  // set on Game23
+    uint64_t total;     // the stated total progress reports carry
+  };
+  const std::string game22 = std::string("/") + nettest::kLevels + "Game22";
+  const Case cases[] = {
+      {"chunked", "chunked", 0},
+      {"relative 302", "redirect302:" + game22, bigFile.size()},
+      {"absolute 301", "redirect301:" + server->url(game22.substr(1)), bigFile.size()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(server->clearFaults());
+    ASSERT_TRUE(server->setFault(std::string(nettest::kLevels) + "Game23", c.fault));
+    Http http(loop);
+    Recorder r;
+    http.get(level(23), r.handlers());
+    ASSERT_TRUE(runFor(loop, [&] { return r.done(); }));
+    ASSERT_EQ(r.completes, 1) << r.error.message;
+    const std::string expected = c.fault == "chunked" ? nettest::patternBytes(4000) : bigFile;
+    EXPECT_EQ(r.response.text(), expected);
+    ASSERT_FALSE(r.progress.empty());
+    EXPECT_EQ(r.progress.back(), std::make_pair(uint64_t{expected.size()}, c.total));
+  }
+}
+
+// Failures a plain status would hide are named for what they are.
+TEST_F(net_http, redirect_loops_and_answers_that_are_not_http_are_named) {
+  ASSERT_TRUE(server->setFault(std::string(nettest::kLevels) + "Game23",
+                               std::string("redirect302:/") + nettest::kLevels + "Game23"));
+  nettest::RawServer http09("just some bytes\n");
+  ASSERT_GT(http09.port(), 0);
+  struct Case {
+    std::string url;
+    HttpErrorKind kind;
+    const char* said;
+  };
+  const Case cases[] = {
+      {level(23), HttpErrorKind::Redirects, "too many redirects"},
+      {http09.url(), HttpErrorKind::BadAnswer, "not HTTP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    Http http(loop);
+    Recorder r;
+    http.get(c.url, r.handlers());
+    ASSERT_TRUE(runFor(loop, [&] { return r.done(); }));
+    EXPECT_EQ(r.errors, 1);
+    EXPECT_EQ(r.error.kind, c.kind) << httpErrorKindName(r.error.kind) << ": " << r.error.message;
+    EXPECT_NE(r.error.message.find(c.said), std::string::npos) << r.error.message;
+  }
+}
+
+// With a body file the body goes to disk as it arrives; the file is there while the handler runs
+// and gone afterwards, and a failed or cancelled request leaves none.
+TEST_F(net_http, a_body_file_holds_the_body_only_while_the_handler_runs) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("lf-http-body-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  Http http(loop);
+  {
+    HttpOptions o;
+    o.bodyFile = dir / "ok.part";
+    std::string seen;
+    uint64_t size = 0;
+    bool done = false;
+    HttpHandlers h;
+    h.onComplete = [&](const HttpResponse& r) {
+      done = true;
+      size = r.size;
+      EXPECT_TRUE(r.body.empty()) << "the body is not also held in memory";
+      EXPECT_EQ(r.file, o.bodyFile);
+      std::ifstream in(r.file, std::ios::binary);
+      seen.assign(std::istreambuf_iterator<char>(in), {});
+    };
+    h.onError = [&](const HttpError& e) {
+      done = true;
+      ADD_FAILURE() << e.message;
+    };
+    http.get(level(22), std::move(h), o);
+    ASSERT_TRUE(runFor(loop, [&] { return done; }));
+    EXPECT_EQ(size, bigFile.size());
+    EXPECT_TRUE(seen == bigFile);
+    EXPECT_FALSE(std::filesystem::exists(o.bodyFile));
+  }
+  for (const char* fault : {"truncate:1000", "status:500"}) {
+    SCOPED_TRACE(fault);
+    ASSERT_TRUE(server->setFault(std::string(nettest::kLevels) + "Game23", fault));
+    HttpOptions o;
+    o.bodyFile = dir / "failed.part";
+    Recorder r;
+    http.get(level(23), r.handlers(), o);
+    ASSERT_TRUE(runFor(loop, [&] { return r.done(); }));
+    EXPECT_EQ(r.errors, 1);
+    EXPECT_FALSE(std::filesystem::exists(o.bodyFile));
+  }
+  {
+    HttpOptions o;
+    o.bodyFile = dir / "cancelled.part";
+    Recorder r;
+    HttpRequest req;
+    r.onFirstProgress = [&] { req.cancel(); };
+    req = http.get(level(22), r.handlers(), o);
+    ASSERT_TRUE(runFor(loop, [&] { return !r.progress.empty(); }));
+    settle(loop, 300);
+    EXPECT_FALSE(std::filesystem::exists(o.bodyFile));
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The stall watch counts wall time: it ends a transfer that receives nothing for stallMs even
+// while the loop's clock stands still, and leaves one alone that the loop's clock races past.
+TEST_F(net_http, the_stall_watch_counts_real_time) {
+  ASSERT_TRUE(server->setFault(std::string(nettest::kLevels) + "Game23", "stall:2000"));
+  Http http(loop);
+  HttpOptions o;
+  o.timeoutMs = 0;
+  o.stallMs = 300;
+  Recorder stalled;
+  const auto started = std::chrono::steady_clock::now();
+  http.get(level(23), stalled.handlers(), o);
+  ASSERT_TRUE(runFor(loop, [&] { return stalled.done(); }, 1500));
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(290));
+  EXPECT_EQ(stalled.error.kind, HttpErrorKind::Stalled) << stalled.error.message;
+
+  ASSERT_TRUE(server->setFault(std::string(nettest::kLevels) + "Game23", "stall:300"));
+  o.stallMs = 1500;
+  Recorder slow;
+  http.get(level(23), slow.handlers(), o);
+  loop.advance(600000);  // ten minutes of loop time at once
+  ASSERT_TRUE(runFor(loop, [&] { return slow.done(); }));
+  EXPECT_EQ(slow.completes, 1) << slow.error.message;
 }
 
 }  // namespace

@@ -52,6 +52,19 @@ TEST_F(net_reachability, any_answer_counts_as_available) {
   mon.start();
   ASSERT_TRUE(runFor(loop, [&] { return !reports.empty(); }));
   EXPECT_EQ(reports, std::vector<bool>{true}) << "a 404 still comes from the network";
+
+  // So does an answer that is not HTTP at all, and a redirect loop.
+  nettest::RawServer http09("just some bytes\n");
+  ASSERT_TRUE(server->setFault("probe.txt", "redirect302:/probe.txt"));
+  for (const std::string& url : {http09.url(), server->url("probe.txt")}) {
+    SCOPED_TRACE(url);
+    reports.clear();
+    Reachability other(loop, http, {url, 1000, 2000});
+    watch(other);
+    other.start();
+    ASSERT_TRUE(runFor(loop, [&] { return !reports.empty(); }));
+    EXPECT_EQ(reports, std::vector<bool>{true});
+  }
 }
 
 TEST_F(net_reachability, refused_address_reports_unavailable) {

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <set>
@@ -61,6 +63,11 @@ Value sampleRecord(int coins) {
                              {"levels_completed_totally", "1"}}));
 }
 
+Value readAmf(const std::filesystem::path& p) {
+  amf::DecodeResult d = amf::decode(readRaw(p));
+  return d.ok ? d.value : Value();
+}
+
 std::vector<uint8_t> decodeFileOrDie(const std::filesystem::path& p, Value* out) {
   std::vector<uint8_t> bytes = readRaw(p);
   amf::DecodeResult d = amf::decode(bytes);
@@ -82,6 +89,7 @@ using storage_read = StorageTest;
 using storage_damage = StorageTest;
 using storage_names = StorageTest;
 using storage_write_failure = StorageTest;
+using storage_check = StorageTest;
 
 // ---------------------------------------------------------------------------------------------
 
@@ -344,41 +352,52 @@ TEST_F(storage_damage, table_recovers_from_backup) {
 }
 
 // A main file that is empty or cannot be read, beside a backup: an empty one lost its content
-// when the backup decodes (restored); an unreadable one is left alone and its backup read.
+// when the backup decodes (restored); an unreadable one is moved aside whole and the backup
+// restored, so that saving goes on; one that cannot even be moved is left alone and its backup
+// read.
 TEST_F(storage_damage, an_empty_or_unreadable_main_file_beside_a_backup) {
+  namespace fs = std::filesystem;
   struct Case {
     const char* label;
-    void (*spoil)(const std::filesystem::path& main);
+    void (*spoil)(const fs::path& main);
     std::vector<uint8_t> backup;  // empty: the good one the writes left
+    bool lockFolder;              // the folder made read-only: nothing can be moved
     ReadStatus status;
     int value;  // of the read; 0 for none
     std::vector<std::string> after;
   };
   const std::vector<uint8_t> damagedBak = {0x0A, 0x7F};
+  const auto empty = [](const fs::path& m) { fs::resize_file(m, 0); };
+  const auto folder = [](const fs::path& m) {
+    fs::remove(m);
+    fs::create_directory(m);
+    writeRaw(m / "inside", {7, 7});
+  };
+  const auto closed = [](const fs::path& m) { fs::permissions(m, fs::perms::none); };
+  const std::vector<std::string> restored = {"Main.conf", "Main.conf.bak", "Main.conf.damaged-1"};
   const Case cases[] = {
-      {"empty main file", [](const auto& m) { std::filesystem::resize_file(m, 0); }, {},
-       ReadStatus::RecoveredFromBackup, 1, {"Main.conf", "Main.conf.bak", "Main.conf.damaged-1"}},
-      {"empty main file, damaged backup",
-       [](const auto& m) { std::filesystem::resize_file(m, 0); }, damagedBak, ReadStatus::Empty,
-       0, {"Main.conf", "Main.conf.damaged-1"}},
-      {"a folder in its place",
-       [](const auto& m) {
-         std::filesystem::remove(m);
-         std::filesystem::create_directory(m);
-       },
-       {}, ReadStatus::BackupOnly, 1, {"Main.conf", "Main.conf.bak"}},
-      {"mode 000", [](const auto& m) { std::filesystem::permissions(m, std::filesystem::perms::none); },
-       {}, ReadStatus::BackupOnly, 1, {"Main.conf", "Main.conf.bak"}},
+      {"empty main file", empty, {}, false, ReadStatus::RecoveredFromBackup, 1, restored},
+      {"empty main file, damaged backup", empty, damagedBak, false, ReadStatus::Empty, 0,
+       {"Main.conf", "Main.conf.damaged-1"}},
+      {"a folder in its place", folder, {}, false, ReadStatus::RecoveredFromBackup, 1, restored},
+      {"a folder in its place, damaged backup", folder, damagedBak, false, ReadStatus::Damaged, 0,
+       {"Main.conf.damaged-1", "Main.conf.damaged-2"}},
+      {"mode 000", closed, {}, false, ReadStatus::RecoveredFromBackup, 1, restored},
+      {"mode 000 in a read-only folder", closed, {}, true, ReadStatus::BackupOnly, 1,
+       {"Main.conf", "Main.conf.bak"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    if (std::string(c.label) == "mode 000" && ::geteuid() == 0) continue;  // root reads it anyway
-    std::filesystem::remove_all(dir_);
+    if (c.spoil == closed && ::geteuid() == 0) continue;  // root reads it anyway
+    fs::permissions(tmp_.path(), fs::perms::owner_all);
+    if (fs::exists(dir_)) fs::permissions(dir_, fs::perms::owner_all);
+    fs::remove_all(dir_);
     ASSERT_TRUE(Storage(dir_).writeValue("Main.conf", Value(1)));
     ASSERT_TRUE(Storage(dir_).writeValue("Main.conf", Value(2)));
     if (!c.backup.empty()) writeRaw(dir_ / "Main.conf.bak", c.backup);
     const std::vector<uint8_t> bak = readRaw(dir_ / "Main.conf.bak");
     c.spoil(dir_ / "Main.conf");
+    if (c.lockFolder) fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
 
     Storage s(dir_);
     TraceCapture trace;
@@ -391,15 +410,33 @@ TEST_F(storage_damage, an_empty_or_unreadable_main_file_beside_a_backup) {
     EXPECT_FALSE(trace.lines.empty()) << "the trace says why";
     EXPECT_EQ(listDir(dir_), c.after);
 
-    // Another read finds the same; a write never replaces what could not be read.
+    // What could not be read is kept whole where it was moved.
+    if (c.spoil == folder) {
+      EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1" / "inside"), (std::vector<uint8_t>{7, 7}));
+    } else if (c.spoil == closed && !c.lockFolder) {
+      fs::permissions(dir_ / "Main.conf.damaged-1", fs::perms::owner_all);
+      EXPECT_EQ(readAmf(dir_ / "Main.conf.damaged-1").toInt(), 2) << "moved, not rewritten";
+    }
+
+    // Another read finds the same; a write goes on in the fresh file, and never replaces what
+    // could not be read nor moved.
     EXPECT_EQ(Storage(dir_).readValue("Main.conf").status,
-              c.status == ReadStatus::RecoveredFromBackup ? ReadStatus::Ok : c.status);
+              c.status == ReadStatus::RecoveredFromBackup ? ReadStatus::Ok
+              : c.status == ReadStatus::Damaged           ? ReadStatus::Missing
+                                                          : c.status);
     const bool written = s.writeValue("Main.conf", Value(3)).ok;
-    EXPECT_EQ(written, c.status != ReadStatus::BackupOnly);
-    if (c.status == ReadStatus::BackupOnly) {
+    EXPECT_EQ(written, !c.lockFolder);
+    if (c.lockFolder) {
       EXPECT_EQ(readRaw(dir_ / "Main.conf.bak"), bak) << "the backup stays";
-      std::filesystem::permissions(dir_ / "Main.conf", std::filesystem::perms::owner_all);
-    } else if (c.status == ReadStatus::Empty) {
+      fs::permissions(dir_, fs::perms::owner_all);
+      fs::permissions(dir_ / "Main.conf", fs::perms::owner_all);
+    } else {
+      EXPECT_EQ(Storage(dir_).readValue("Main.conf").value.toInt(), 3);
+      if (c.status == ReadStatus::RecoveredFromBackup) {
+        EXPECT_EQ(readAmf(dir_ / "Main.conf.bak").toInt(), 1) << "the restored value is the backup";
+      }
+    }
+    if (c.status == ReadStatus::Empty) {
       EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1"), damagedBak) << "the damaged backup is kept";
     }
   }
@@ -472,6 +509,103 @@ TEST_F(storage_damage, a_damaged_file_is_never_made_the_backup) {
   decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
   EXPECT_EQ(bak.toInt(), 1);
   EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1"), (std::vector<uint8_t>{0x06, 0x21}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// A reader's check: a value that decodes but that its reader refuses is damage too.
+
+// The reader of these tests takes an object whose "tcoin" is a number.
+std::string coinsCheck(const Value& v) {
+  if (!v.isObject()) return "not an object";
+  if (!v.asObject()->has("tcoin")) return "no coins";
+  if (!v.get("tcoin").isNumeric()) return "coins that are not a number";
+  return {};
+}
+
+struct RefusedCase {
+  const char* label;
+  Value value;
+};
+const RefusedCase kRefusedCases[] = {
+    {"coins of the wrong kind",
+     Value(Object::make({{"tcoin", "seventy"}, {"completed", Object::make({{"Game1", true}})}}))},
+    {"no coins", Value(Object::make({{"languge", "english"}, {"SessionNumber", 4}}))},
+    {"a lone flag", Value(Object::make({{"LangEnter", true}}))},
+    {"a number", Value(12)},
+};
+
+TEST_F(storage_check, a_refused_main_file_is_set_aside_and_the_good_backup_restored) {
+  for (const RefusedCase& c : kRefusedCases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all(dir_);
+    {
+      Storage s(dir_);
+      ASSERT_TRUE(s.writeValue("Main.conf", sampleRecord(70)));
+      ASSERT_TRUE(s.writeValue("Main.conf", sampleRecord(80)));
+    }
+    const std::vector<uint8_t> refused = amf::encode(c.value);
+    writeRaw(dir_ / "Main.conf", refused);
+
+    Storage s(dir_);
+    s.setCheck("Main.conf", coinsCheck);
+    TraceCapture trace;
+    ReadResult r = s.readValue("Main.conf");
+    ASSERT_EQ(r.status, ReadStatus::RecoveredFromBackup) << r.error;
+    EXPECT_TRUE(r.value.deepEquals(sampleRecord(70))) << r.value.debugString();
+    EXPECT_THAT(r.error, HasSubstr("its reader refuses it"));
+    EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1"), refused);
+    EXPECT_TRUE(readAmf(dir_ / "Main.conf").deepEquals(sampleRecord(70)));
+
+    // The next write keeps the good value as the backup.
+    ASSERT_TRUE(s.writeValue("Main.conf", sampleRecord(90)));
+    EXPECT_TRUE(readAmf(dir_ / "Main.conf.bak").deepEquals(sampleRecord(70)));
+  }
+}
+
+// A new run that writes before it reads must not make the refused file its backup.
+TEST_F(storage_check, a_refused_file_written_over_is_kept_aside_not_as_the_backup) {
+  for (const RefusedCase& c : kRefusedCases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all(dir_);
+    {
+      Storage s(dir_);
+      ASSERT_TRUE(s.writeValue("Main.conf", sampleRecord(70)));
+      ASSERT_TRUE(s.writeValue("Main.conf", sampleRecord(80)));
+    }
+    const std::vector<uint8_t> refused = amf::encode(c.value);
+    writeRaw(dir_ / "Main.conf", refused);
+    Storage s(dir_);
+    s.setCheck("Main.conf", coinsCheck);
+    ASSERT_TRUE(s.writeValue("Main.conf", sampleRecord(50)));
+    EXPECT_TRUE(readAmf(dir_ / "Main.conf.bak").deepEquals(sampleRecord(70)));
+    EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1"), refused);
+  }
+}
+
+// The caller's own value that fails the check is written, but is never made the backup; nor is
+// it copied aside as damage when the next write replaces it.
+TEST_F(storage_check, a_written_value_the_check_refuses_never_becomes_the_backup) {
+  store_.setCheck("Main.conf", coinsCheck);
+  ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(70)));
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(Object::make({{"LangEnter", true}}))));
+  ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(90)));
+  EXPECT_TRUE(readAmf(dir_ / "Main.conf.bak").deepEquals(sampleRecord(70)));
+  EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.bak"));
+}
+
+TEST_F(storage_check, without_a_good_backup_the_refused_value_is_handed_back_aside) {
+  const Value noCoins(Object::make({{"languge", "danish"}}));
+  {
+    Storage s(dir_);
+    ASSERT_TRUE(s.writeValue("Main.conf", noCoins));
+  }
+  store_.setCheck("Main.conf", coinsCheck);
+  ReadResult r = store_.readValue("Main.conf");
+  ASSERT_EQ(r.status, ReadStatus::Damaged) << r.error;
+  EXPECT_FALSE(r.hasValue());
+  EXPECT_TRUE(r.rejected.deepEquals(noCoins)) << "the reader may still use what it can";
+  EXPECT_TRUE(readAmf(dir_ / "Main.conf.damaged-1").deepEquals(noCoins));
+  EXPECT_FALSE(store_.exists("Main.conf"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -561,16 +695,19 @@ TEST_F(storage_write_failure, temp_path_is_a_directory) {
   EXPECT_EQ(store_.readValue("Main.conf").value.toInt(), 3);
 }
 
+// A folder where the file should be is moved aside whole (it cannot be read, but nothing of
+// it is lost), and the write goes on in a fresh file.
 TEST_F(storage_write_failure, main_path_is_a_directory) {
   std::filesystem::create_directories(dir_ / "Main.conf");
+  writeRaw(dir_ / "Main.conf" / "inside", {5});
   TraceCapture trace;
   StorageResult w = store_.writeValue("Main.conf", Value(1));
-  EXPECT_FALSE(w.ok);
-  EXPECT_THAT(w.error, HasSubstr("rename"));
-  EXPECT_FALSE(trace.lines.empty());
-  EXPECT_FALSE(store_.exists("Main.conf"));
-  EXPECT_EQ(store_.readValue("Main.conf").status, ReadStatus::Failed);
-  EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf")) << "the temp file is cleaned up";
+  ASSERT_TRUE(w.ok) << w.error;
+  EXPECT_THAT(trace.all(), HasSubstr("moved aside to 'Main.conf.damaged-1'"));
+  EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1" / "inside"), (std::vector<uint8_t>{5}));
+  EXPECT_EQ(store_.readValue("Main.conf").value.toInt(), 1);
+  EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.damaged-1"))
+      << "no backup of what could not be read, no temp left";
 }
 
 TEST_F(storage_write_failure, folder_gone) {
@@ -602,11 +739,35 @@ TEST_F(storage_write_failure, of_the_backup_still_saves) {
   EXPECT_EQ(bak.toInt(), 1) << "the older backup stays whole";
 }
 
+// A full disk (or a failing device) fails the write with the device's reason; the last save
+// stays whole, and the next write, once there is room, goes through.
+TEST_F(storage_write_failure, a_full_disk_keeps_the_previous_save) {
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(1)));
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(2)));
+  const std::vector<uint8_t> main = readRaw(dir_ / "Main.conf"), bak = readRaw(dir_ / "Main.conf.bak");
+  for (int err : {ENOSPC, EIO}) {
+    SCOPED_TRACE(err);
+    durable::WriteFault prev = durable::setWriteFault([err](const std::filesystem::path&) { return err; });
+    const StorageResult r = store_.writeValue("Main.conf", Value(3));
+    durable::setWriteFault(std::move(prev));
+    EXPECT_FALSE(r.ok);
+    EXPECT_THAT(r.error, HasSubstr(std::strerror(err)));
+    EXPECT_EQ(readRaw(dir_ / "Main.conf"), main);
+    // The backup is the last save or the one before (a failed write may have spent the older
+    // backup's blocks, leaving the last save as the backup too).
+    EXPECT_TRUE(readRaw(dir_ / "Main.conf.bak") == bak || readRaw(dir_ / "Main.conf.bak") == main);
+    EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.bak")) << "no temp left";
+  }
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(3)));
+  EXPECT_EQ(Storage(dir_).readValue("Main.conf").value.toInt(), 3);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 // Whether files can be kept in a folder, as the app checks its storage folder at start.
 TEST_F(storage_write_failure, a_folder_where_nothing_can_be_kept_is_named_with_the_reason) {
   writeRaw(tmp_.path() / "plain", {1});
+  std::filesystem::create_symlink("/nonexistent/lf-storage", tmp_.path() / "dangling");
   std::filesystem::create_directories(tmp_.path() / "closed");
   std::filesystem::permissions(tmp_.path() / "closed", std::filesystem::perms::owner_read |
                                                            std::filesystem::perms::owner_exec);
@@ -619,6 +780,7 @@ TEST_F(storage_write_failure, a_folder_where_nothing_can_be_kept_is_named_with_t
       {tmp_.path() / "plain" / "below", "cannot create the folder"},
       {tmp_.path() / "closed", ::geteuid() == 0 ? "" : "cannot write in the folder"},
       {tmp_.path() / "new" / "deeper", ""},
+      {tmp_.path() / "dangling", "a link to '/nonexistent/lf-storage', which does not exist"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dir);

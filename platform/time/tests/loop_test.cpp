@@ -340,6 +340,39 @@ TEST(time_loop, posts_from_other_threads_run_on_the_loop_thread_as_the_applicati
   for (auto o : owners) EXPECT_EQ(o, 0u);
 }
 
+// While the pacing predicate holds, virtual time does not run ahead of the wall clock, so a
+// result from another thread arrives at the virtual time it took; once it no longer holds, the
+// clock runs free again.
+TEST(time_loop, pacing_holds_virtual_time_to_the_wall_clock_while_busy) {
+  using clock = std::chrono::steady_clock;
+  Loop loop;
+  bool busy = true;
+  loop.setPacing([&] { return busy; });
+  double timerAt = -1, resultAt = -1;
+  clock::time_point timerReal{};
+  const auto started = clock::now();
+  loop.callLater(100, [&] {
+    timerAt = loop.now();
+    timerReal = clock::now();
+  });
+  std::thread worker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    loop.post([&] {
+      resultAt = loop.now();
+      busy = false;
+    });
+  });
+  loop.advance(3600000);  // an hour of virtual time
+  worker.join();
+  const auto took = clock::now() - started;
+  EXPECT_DOUBLE_EQ(timerAt, 100);
+  EXPECT_GE(timerReal - started, std::chrono::milliseconds(95)) << "the timer waited its time";
+  EXPECT_GE(resultAt, 250);
+  EXPECT_LT(resultAt, 2000) << "virtual time stayed with the wall clock while busy";
+  EXPECT_DOUBLE_EQ(loop.now(), 3600000);
+  EXPECT_LT(took, std::chrono::seconds(5)) << "the rest of the hour ran free";
+}
+
 TEST(time_loop, posts_on_the_loop_thread_keep_the_owner_and_die_with_it) {
   Loop loop;
   const OwnerId level = loop.newOwner("level");

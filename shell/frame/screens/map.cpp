@@ -5,6 +5,7 @@
 #include "shell/frame/screens/screens.h"
 #include "shell/frame/shell.h"
 #include "shell/frame/tables.h"
+#include "platform/movie/loader/loader.h"
 #include "shell/progress/hosting/levels.h"
 
 namespace lf::shell {
@@ -37,6 +38,15 @@ int pageOfLevel(int32_t level) {
   if (level >= 15 && level <= 248) return 2 + (level - 15) / 18;
   if (level >= 249 && level <= 252) return 15;
   return 0;
+}
+
+bool levelPlayable(const Shell& sh, int32_t level) {
+  const movie::MovieHost* movies = sh.services().movies;
+  if (!movies) return false;
+  if (movies->shipped() && movies->shipped()->find(hosting::movieName(level))) return true;
+  // A server and the key its level files are signed with: the numbers it holds can load.
+  return hosting::isDownloaded(level, sh.offlinecount) && sh.services().http &&
+         movies->publisherKey().has_value();
 }
 
 int32_t levelOfButton(std::string_view name) {
@@ -79,9 +89,13 @@ void LevelMap::markPage() {
   for (int32_t n : levelsOnPage(page)) {
     auto button = child("L" + std::to_string(n));
     if (!button) continue;
-    if (n <= 252)
-      if (auto txt = button->getChildByName("Txt"))
-        if (auto field = txt->as<TextField>()) field->setText(std::to_string(n));
+    if (auto txt = button->getChildByName("Txt"))
+      if (auto field = txt->as<TextField>()) field->setText(std::to_string(n));
+    // A level that can be played neither from the app nor from a server is greyed and
+    // locked; a tap still opens its page, which says it cannot be loaded.
+    const bool playable = levelPlayable(*sh, n);
+    button->setAlpha(playable ? 1.0 : 0.45);
+    if (auto lock = button->getChildByName("lock")) lock->setVisible(!playable);
     auto state = button->child("Mc");
     if (!state) continue;
     state->gotoAndStop(1);

@@ -133,6 +133,10 @@ void linkScreens(Library& library) {
   library.link("Symbol31copy6_342", make<ClosePopup>(noAd));
   library.link("mcSeverNotConnectcopy9_561", make<ClosePopup>(noGift));
   library.link("Symbol55copy3_284", make<ClosePopup>(refresh));
+  PopupStyle saveFail;  // saveFail: shown by the shell when progress could not be saved
+  saveFail.hides = false;
+  saveFail.closeButton = "clbtn";
+  library.link("SaveFailNotice", make<ClosePopup>(saveFail));
 
   library.link("Symbol18copy2_338", make<HiddenPrompt>(true));
   library.link("Symbol18copy3_147", make<HiddenPrompt>(true));

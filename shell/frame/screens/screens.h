@@ -27,6 +27,9 @@ std::vector<int32_t> levelsOnPage(int page);
 // The page that shows a level's button (0 for a number no page shows).
 int pageOfLevel(int32_t level);
 // The number a map button's name stands for: "L17" gives 17; a rest that is no number gives 0.
+// Whether level N can be played here: its movie ships with the app, or a content server and
+// the publisher key are set up and N is one of the numbers a server holds.
+bool levelPlayable(const Shell& sh, int32_t level);
 int32_t levelOfButton(std::string_view name);
 
 // The map clip `TotalLevel`: each page it enters marks its buttons as never opened, opened or

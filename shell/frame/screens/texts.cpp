@@ -108,6 +108,7 @@ const std::map<std::string, std::string, std::less<>>& roleTable() {
       {"Symbol31copy6_342.txt79", "{adchoices}"},
       {"mcSeverNotConnectcopy9_561.txt", "{nogift} · {later}"},
       {"Symbol55copy3_284.msg", "{nointernet}"},
+      {"SaveFailNotice.msg", "{nosave}"},
       {"Symbol18copy2_338.txt", "{openstore}"},
       {"Symbol18copy3_147.txt", "{openstore}"},
       {"Symbol73copy4_456.txt", "{skipq}"},
@@ -125,12 +126,12 @@ const std::map<std::string, std::string, std::less<>>& roleTable() {
       {"RateStoreFace.no_btn", "✕"},
       {"LabelledButton.txt", "{signin}"},
       // the paid-hint panel: pay (frame 1) and too few coins (frame 2)
-      {"Hint1Panel.txt", "Hint"},
+      {"Hint1Panel.txt", "{hint}"},
       {"Hint1Panel.txt3", "{coins}: 5"},
-      {"Hint1Panel.txt5", "Not enough coins"},
+      {"Hint1Panel.txt5", "{notenough}"},
       {"Hint1Panel.txt6", "{coins}: 5"},
       {"Hint1Panel.txt7", "{earn}"},
-      {"Hint1Panel.txt8", "Watch a video"},
+      {"Hint1Panel.txt8", "{watchvideo}"},
       {"Hint1Panel.txt9", "+5 {coins}"},
       {"Hint1Panel.btnConfirm_ADS", "▶ +5"},
       // the level reward panel and the level-complete overlay
@@ -140,7 +141,7 @@ const std::map<std::string, std::string, std::less<>>& roleTable() {
       {"LevelRewardPanel.extx3", "×2"},
       {"LevelRewardPanel.clm", "✓ +5"},
       {"MoreGames.txt1", "{thanks}"},
-      {"MoreGames.txt2", "Level complete"},
+      {"MoreGames.txt2", "{levelcomplete}"},
       {"MoreGames.CongHome", "{home}"},
       {"MoreGames.CongRetry", "{retry}"},
       {"MoreGames.CongRate", "★★★★★ {rate}"},
@@ -149,10 +150,10 @@ const std::map<std::string, std::string, std::less<>>& roleTable() {
       {"NextLevelButton.txt", "{next} ▶"},
       {"MoreGamesButton.mcmorebtn2", "{moregames}"},
       // the social-follow popup after a completed level
-      {"SocialFollowFace.txt1", "Follow us"},
+      {"SocialFollowFace.txt1", "{followus}"},
       {"SocialFollowFace.txt2", "{news}"},
       // the ad loading notice
-      {"AdLoadMc.txt1", "Advertisement"},
+      {"AdLoadMc.txt1", "{advert}"},
       {"AdLoadMc.txt2", "{loading}"},
   };
   return table;
@@ -203,6 +204,15 @@ std::string word(std::string_view id, int language) {
   if (w < 0) return "";
   if (language < 1 || language > kLanguageCount) language = 1;
   return wordTable()[static_cast<size_t>(w)].text[static_cast<size_t>(language - 1)];
+}
+
+std::string translated(std::string_view english, int language) {
+  if (language < 1 || language > kLanguageCount) language = 1;
+  // A language's own name is the same in every language.
+  for (const Word& w : wordTable())
+    if (english == w.text[0] && std::string_view(w.id) != "langname")
+      return w.text[static_cast<size_t>(language - 1)];
+  return "";
 }
 
 std::string languageName(int language) { return word("langname", language); }

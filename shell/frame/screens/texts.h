@@ -32,6 +32,9 @@ int languageOfLabel(std::string_view label);
 // The word `id` in language 1..25 (a language out of range reads as English); "" for an
 // unknown id.
 std::string word(std::string_view id, int language);
+// The word whose English text is `english`, in language 1..25 (a language out of range reads
+// as English); "" when no word has that English text.
+std::string translated(std::string_view english, int language);
 // A language's own name, in its own script ("Dansk", "日本語").
 std::string languageName(int language);
 

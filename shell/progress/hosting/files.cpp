@@ -2,6 +2,10 @@
 // background fetch of the next level, deletions and the level version list.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "platform/movie/loader/loader.h"
 #include "platform/net/feeds.h"
@@ -13,19 +17,70 @@ namespace lf::shell::hosting {
 
 namespace {
 constexpr const char* kTag = "hosting";
-// A download that receives nothing for this long (loop time) is given up.
-constexpr double kDownloadStallMs = 30000;
 constexpr double kHomeButtonMs = 1600;
 constexpr double kHomeLeaveMs = 300;
+// Bodies on their way in: "<prefix><level file>.<n>" in the storage folder.
+constexpr std::string_view kPartPrefix = ".download.";
 
-HttpOptions downloadOptions() {
+// A download that receives nothing for stallMs (real time, whatever the loop's clock does) is
+// given up.
+HttpOptions downloadOptions(std::filesystem::path bodyFile, int stallMs) {
   HttpOptions o;
-  o.timeoutMs = 0;  // a slow but moving download goes on; a stalled one ends by the watchdog
+  o.timeoutMs = 0;  // a slow but moving download goes on; a stalled one ends by the watch
+  o.stallMs = stallMs;
   o.connectTimeoutMs = 15000;
   o.maxBytes = movie::kMaxBundleBytes;
+  o.bodyFile = std::move(bodyFile);
   return o;
 }
+
+std::string sizeText(uint64_t bytes) {
+  char buf[32];
+  if (bytes < 1024 * 1024)
+    std::snprintf(buf, sizeof buf, "%.0f KB", static_cast<double>(bytes) / 1024.0);
+  else
+    std::snprintf(buf, sizeof buf, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+  return buf;
+}
+
+// A downloaded body, read back for its checks (at most the bundle limit, which the download
+// already held it to).
+std::optional<std::vector<uint8_t>> readBody(const HttpResponse& r, std::string* why) {
+  if (r.file.empty()) return r.body;
+  std::ifstream in(r.file, std::ios::binary);
+  std::vector<uint8_t> bytes(static_cast<size_t>(r.size));
+  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()))) {
+    *why = "the downloaded body cannot be read back from " + r.file.string();
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// Checks a downloaded level file and keeps it under `name` only when it passes.
+StorageResult storeDownloaded(movie::MovieHost& host, const std::string& name,
+                              const HttpResponse& r, int32_t level) {
+  StorageResult stored;
+  auto bytes = readBody(r, &stored.error);
+  if (!bytes) return stored;
+  return movie::storeLevelFile(host, name, *bytes, static_cast<uint32_t>(level));
+}
 }  // namespace
+
+std::filesystem::path Hosting::partFile(int32_t level) {
+  const std::filesystem::path dir = sh_.storage().dir();
+  std::error_code ec;
+  if (!partsSwept_) {
+    // What a run that ended mid-download left behind.
+    partsSwept_ = true;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+      if (e.path().filename().string().starts_with(kPartPrefix))
+        std::filesystem::remove(e.path(), ec);
+  }
+  std::filesystem::create_directories(dir, ec);
+  // A new name for every request: a cancelled one still removes its own file later.
+  return dir / (std::string(kPartPrefix) + movieFile(level) + "." + std::to_string(++partCount_));
+}
 
 // ---------------------------------------------------------------- the level page
 
@@ -89,31 +144,18 @@ void Hosting::DownloadFile() {
   setBar("LoaderBar", 0, 0);
   const std::string url = sh_.server_path + movieFile(n);
   std::weak_ptr<Hosting> w = weak_from_this();
-  auto stalled = std::make_shared<TaskId>(0);
-  auto watch = [this, w, attempt, stalled] {
-    loop().cancel(*stalled);
-    *stalled = later(kDownloadStallMs, [w, attempt] {
-      auto h = w.lock();
-      if (!h || h->attempt_ != attempt || !h->download_.pending()) return;
-      h->download_.cancel();
-      traceWarn(kTag, "level " + std::to_string(h->downloadLevel_) + ": the download stalled");
-      h->jusDownloadDisplayError("stalled");
-    });
-  };
   HttpHandlers handlers;
-  handlers.onProgress = [w, attempt, watch](uint64_t loaded, uint64_t total) {
+  handlers.onProgress = [w, attempt](uint64_t loaded, uint64_t total) {
     auto h = w.lock();
     if (!h || h->attempt_ != attempt) return;
-    watch();
     h->setBar("LoaderBar", loaded, total);
   };
-  handlers.onComplete = [w, attempt, n, stalled](const HttpResponse& r) {
+  handlers.onComplete = [w, attempt, n](const HttpResponse& r) {
     auto h = w.lock();
     if (!h || h->attempt_ != attempt) return;
-    h->loop().cancel(*stalled);
-    // Only checked bytes are written, atomically; a refused file leaves nothing behind.
-    StorageResult stored =
-        movie::storeLevelFile(*h->movies(), movieFile(n), r.body, static_cast<uint32_t>(n));
+    // Only checked bytes are written, atomically; a refused file leaves nothing behind (the
+    // body's own file goes when this handler returns).
+    StorageResult stored = storeDownloaded(*h->movies(), movieFile(n), r, n);
     if (!stored) {
       traceWarn(kTag, "level " + std::to_string(n) + ": the downloaded file is refused: " +
                           stored.error);
@@ -121,6 +163,7 @@ void Hosting::DownloadFile() {
       h->jusDownloadDisplayError(stored.error);
       return;
     }
+    h->setBar("LoaderBar", r.size, r.size);  // the file is complete: the bar is full
     h->sh_.strUrl = movieFile(n);
     // A shipped number fetched by the retry loads from the stored file too.
     if (isShipped(n, h->sh_.offlinecount))
@@ -129,18 +172,17 @@ void Hosting::DownloadFile() {
       h->CheckFileValidate();
     h->raiseVersion(n);
   };
-  handlers.onError = [w, attempt, n, stalled](const HttpError& e) {
+  handlers.onError = [w, attempt, n](const HttpError& e) {
     auto h = w.lock();
     if (!h || h->attempt_ != attempt) return;
-    h->loop().cancel(*stalled);
     traceWarn(kTag, "level " + std::to_string(n) + ": the download failed (" +
                         std::string(httpErrorKindName(e.kind)) +
                         (e.status ? " " + std::to_string(e.status) : "") + "): " + e.message);
     h->jusDownloadDisplayError(e.message);
   };
   Loop::OwnerScope shellOwned(loop(), sh_.owner());
-  download_ = http->get(url, std::move(handlers), downloadOptions());
-  watch();
+  download_ = http->get(url, std::move(handlers),
+                        downloadOptions(partFile(n), sh_.services().config.downloadStallMs));
 }
 
 void Hosting::showRetry() {
@@ -247,25 +289,13 @@ void Hosting::CheckNextlevelValidate() {
   prefetch_.cancel();
   prefetchLevel_ = next;
   std::weak_ptr<Hosting> w = weak_from_this();
-  // A fetch that stops moving is dropped like a stalled download, so it never holds its request
-  // (and the next fetch of that number) for good.
-  auto watch = [w, next] {
-    auto h = w.lock();
-    if (!h) return;
-    h->loop().cancel(h->prefetchStall_);
-    h->prefetchStall_ = h->later(kDownloadStallMs, [w, next] {
-      auto me = w.lock();
-      if (!me || !me->prefetch_.pending() || me->prefetchLevel_ != next) return;
-      me->prefetch_.cancel();
-      traceInfo(kTag, "level " + std::to_string(next) + ": the background fetch stalled");
-    });
-  };
+  // A fetch that stops moving fails like a stalled download (the same real-time watch), so it
+  // never holds its request (and the next fetch of that number) for good.
   HttpHandlers handlers;
   // The fetch moves the bar as a download does; it raises no notice of its own.
-  handlers.onProgress = [w, watch](uint64_t loaded, uint64_t total) {
+  handlers.onProgress = [w](uint64_t loaded, uint64_t total) {
     auto h = w.lock();
     if (!h) return;
-    watch();
     h->setBar("LoaderBar", loaded, total);
   };
   // The file and the version belong to the number the fetch was started for, whatever level
@@ -273,9 +303,7 @@ void Hosting::CheckNextlevelValidate() {
   handlers.onComplete = [w, next](const HttpResponse& r) {
     auto h = w.lock();
     if (!h) return;
-    h->loop().cancel(h->prefetchStall_);
-    StorageResult stored =
-        movie::storeLevelFile(*h->movies(), movieFile(next), r.body, static_cast<uint32_t>(next));
+    StorageResult stored = storeDownloaded(*h->movies(), movieFile(next), r, next);
     if (!stored) {
       traceWarn(kTag, "level " + std::to_string(next) + ": the fetched file is refused: " +
                           stored.error);
@@ -288,14 +316,13 @@ void Hosting::CheckNextlevelValidate() {
   handlers.onError = [w, next](const HttpError& e) {
     auto h = w.lock();
     if (!h) return;
-    h->loop().cancel(h->prefetchStall_);
     traceInfo(kTag, "level " + std::to_string(next) + ": the background fetch failed: " +
                         e.message);
     h->DeleteFile(next);
   };
   Loop::OwnerScope shellOwned(loop(), sh_.owner());
-  prefetch_ = http->get(sh_.server_path + movieFile(next), std::move(handlers), downloadOptions());
-  watch();
+  prefetch_ = http->get(sh_.server_path + movieFile(next), std::move(handlers),
+                        downloadOptions(partFile(next), sh_.services().config.downloadStallMs));
 }
 
 // ---------------------------------------------------------------- deleting and versions
@@ -366,10 +393,19 @@ void Hosting::ErrorInLevelCkeck(const std::string& why) {
 void Hosting::setBar(std::string_view path, uint64_t loaded, uint64_t total) const {
   auto bar = sh_.clip(path);
   if (!bar) return;
-  const double t = total == 0 ? 1.0 : static_cast<double>(total);
-  const double pct = std::floor(static_cast<double>(loaded) / t * 100.0);
-  const int frame = static_cast<int>(std::clamp(pct, 1.0, 100.0));
+  std::string caption;
+  int frame = 1;
+  if (total > 0) {
+    const double pct = std::floor(static_cast<double>(loaded) / static_cast<double>(total) * 100.0);
+    frame = static_cast<int>(std::clamp(pct, 1.0, 100.0));
+    caption = std::to_string(static_cast<int>(std::clamp(pct, 0.0, 100.0))) + " %";
+  } else if (loaded > 0) {
+    // No stated length: the bytes so far show that the download moves, and the bar claims no
+    // share of it until the file is complete.
+    caption = sizeText(loaded);
+  }
   bar->gotoAndStop(std::min(frame, std::max(1, bar->totalFrames())));
+  bar->setCaption([caption](const MovieClip&) { return caption; });
 }
 
 }  // namespace lf::shell::hosting

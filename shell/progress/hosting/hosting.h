@@ -166,6 +166,8 @@ class Hosting : public std::enable_shared_from_this<Hosting> {
   void toLanguage(std::string_view path) const;
   void toLanguage(const std::shared_ptr<MovieClip>& clip) const;
   void setBar(std::string_view path, uint64_t loaded, uint64_t total) const;
+  // A fresh file in the storage folder for a level file's body on its way in.
+  std::filesystem::path partFile(int32_t level);
   void listenToLoader(LoadKind kind);
   void stopListening();
   void cancelWeak();
@@ -189,7 +191,8 @@ class Hosting : public std::enable_shared_from_this<Hosting> {
   int32_t downloadLevel_ = 0;
   HttpRequest prefetch_;  // the background fetch of the next level (its own request)
   int32_t prefetchLevel_ = 0;
-  TaskId prefetchStall_ = 0;  // the background fetch's stall watchdog
+  bool partsSwept_ = false;  // leftover bodies of an earlier run removed
+  uint64_t partCount_ = 0;
   HttpRequest versionRequest_;
   std::map<int, int> versions_;
   enum class Refresh { None, AfterDownload, AfterStoredLoad };

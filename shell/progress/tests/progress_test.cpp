@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/amf/amf3.h"
+#include "platform/storage/durable.h"
 #include "platform/trace/trace.h"
 #include "shell/progress/tests/amf_bytes.h"
 #include "shell/progress/tests/host_stub.h"
@@ -107,6 +110,7 @@ class StandIn : public ProgressOnly {
   }
 
   int finishes = 0;
+  std::vector<std::string> told;  // what the player was told could not be saved, and why
   double lastVer = 0;
   ArrayPtr walkthroughs, rewInst;
 
@@ -116,6 +120,7 @@ class StandIn : public ProgressOnly {
     toRecord(totalCoins);
     MainStorage();
   }
+  void tellUnsaved(const std::string& why) override { told.push_back(why); }
 };
 
 // ---- the field table ----
@@ -399,46 +404,77 @@ TEST(shellprogress_record, with_main_file_and_backup_damaged_the_start_is_fresh_
   EXPECT_EQ(aside, 2);
 }
 
-TEST(shellprogress_record, a_file_that_cannot_be_read_is_not_written_over) {
+// Something the reader cannot read at all is moved aside whole, and saving goes on in a fresh
+// file; only when it cannot be moved is it held for the run, and the player told once.
+TEST(shellprogress_record, a_file_that_cannot_be_read_is_moved_aside_and_saving_goes_on) {
+  namespace fs = std::filesystem;
   Folder dir;
-  // Something the reader cannot read at all (here a folder in the file's place, keeping a file).
-  std::filesystem::create_directory(dir.path / Progress::kMainFile);
+  // A folder in the file's place, keeping a file.
+  fs::create_directory(dir.path / Progress::kMainFile);
   put(dir.path / Progress::kMainFile / "keep", {1, 2, 3});
   Storage storage(dir.path);
   StandIn p(storage);
   Traces traces;
   p.startUp();
-  EXPECT_TRUE(traces.has("could not be read"));
+  EXPECT_TRUE(traces.has("moved aside"));
   p.totalCoins = 70;
   p.persist(p.totalCoins);
-  EXPECT_FALSE(traces.has("writing the main record failed")) << "no write was tried";
-  EXPECT_EQ(bytesOf(dir.path / Progress::kMainFile / "keep"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(decoded(dir.path / Progress::kMainFile).get("tcoin").toInt(), 70);
+  const fs::path aside = dir.path / (std::string(Progress::kMainFile) + ".damaged-1");
+  EXPECT_EQ(bytesOf(aside / "keep"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_TRUE(p.told.empty()) << p.told.front();
+  EXPECT_FALSE(p.progressHeld());
+}
+
+TEST(shellprogress_record, a_file_that_can_be_neither_read_nor_moved_is_held_and_told) {
+  namespace fs = std::filesystem;
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads and moves whatever the modes say";
+  Folder dir;
+  earlierSessions(dir);
+  const fs::path main = dir.path / Progress::kMainFile;
+  const std::vector<uint8_t> goodMain = bytesOf(main);
+  fs::permissions(main, fs::perms::none);
+  fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    Storage storage(dir.path);
+    StandIn p(storage);
+    p.startUp();
+    EXPECT_EQ(p.totalCoins, 880) << "the run plays on the backup";
+    EXPECT_TRUE(p.progressHeld());
+    ASSERT_EQ(p.told.size(), 1u);
+    EXPECT_NE(p.told[0].find("cannot be read nor moved aside"), std::string::npos) << p.told[0];
+    p.totalCoins = 70;
+    p.persist(p.totalCoins);
+    EXPECT_EQ(p.told.size(), 1u) << "told once";
+  }
+  fs::permissions(dir.path, fs::perms::owner_all);
+  fs::permissions(main, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(bytesOf(main), goodMain) << "nothing was written over the unreadable file";
 }
 
 // A main file that is empty or cannot be read beside a good backup: the run plays on the
-// backup's progress, says why, and never writes a fresh record over the backup.
+// backup's progress, says why, keeps what could not be read, and saves on in a fresh file.
 TEST(shellprogress_record, a_lost_or_unreadable_main_file_starts_from_its_backup) {
   const std::string bakName = std::string(Progress::kMainFile) + ".bak";
   struct Case {
     const char* label;
     void (*spoil)(const std::filesystem::path& main);
-    bool restored;  // the main file holds the backup again (else it is left as it is)
     const char* trace;
   };
   const Case cases[] = {
-      {"truncated to 0 bytes", [](const auto& m) { std::filesystem::resize_file(m, 0); }, true,
+      {"truncated to 0 bytes", [](const auto& m) { std::filesystem::resize_file(m, 0); },
        "is empty"},
       {"a folder in its place",
        [](const auto& m) {
          std::filesystem::remove(m);
          std::filesystem::create_directory(m);
        },
-       false, "could not be read"},
+       "moved aside"},
       {"mode 000",
        [](const auto& m) {
          std::filesystem::permissions(m, std::filesystem::perms::none);
        },
-       false, "could not be read"},
+       "moved aside"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -446,8 +482,6 @@ TEST(shellprogress_record, a_lost_or_unreadable_main_file_starts_from_its_backup
     Folder dir;
     const auto main = dir.path / Progress::kMainFile;
     earlierSessions(dir);
-    const std::vector<uint8_t> goodMain = bytesOf(main);
-    const std::vector<uint8_t> goodBak = bytesOf(dir.path / bakName);
     c.spoil(main);
 
     Storage storage(dir.path);
@@ -463,20 +497,100 @@ TEST(shellprogress_record, a_lost_or_unreadable_main_file_starts_from_its_backup
     p.totalCoins = 71;
     p.persist(p.totalCoins);
 
-    if (c.restored) {
-      EXPECT_TRUE(anyFileContains(dir.path, std::string(Progress::kMainFile) + ".damaged-"));
-      EXPECT_EQ(decoded(main).get("tcoin").toInt(), 71);
-      const Value bak = decoded(dir.path / bakName);
-      EXPECT_EQ(bak.get("tcoin").toInt(), 70);
-      EXPECT_EQ(bak.get("lastVer").toNumber(), 1.5) << "the backup holds the restored record";
-    } else {
-      EXPECT_EQ(bytesOf(dir.path / bakName), goodBak) << "the backup is not written over";
-      if (!std::filesystem::is_directory(main)) {
-        std::filesystem::permissions(main, std::filesystem::perms::owner_all);
-        EXPECT_EQ(bytesOf(main), goodMain) << "nothing was written over the unreadable file";
-      }
-    }
+    EXPECT_TRUE(anyFileContains(dir.path, std::string(Progress::kMainFile) + ".damaged-"));
+    EXPECT_EQ(decoded(main).get("tcoin").toInt(), 71);
+    const Value bak = decoded(dir.path / bakName);
+    EXPECT_EQ(bak.get("tcoin").toInt(), 70);
+    EXPECT_EQ(bak.get("lastVer").toNumber(), 1.5) << "the backup holds the restored record";
+    EXPECT_TRUE(p.told.empty());
   }
+}
+
+// A record that decodes but that the reader cannot use is damage: set aside, and the good
+// backup restored, never written over by it.
+TEST(shellprogress_record, a_record_of_the_wrong_shape_is_set_aside_and_the_backup_restored) {
+  struct Case {
+    const char* label;
+    std::vector<uint8_t> (*record)();
+  };
+  const Case cases[] = {
+      {"coins as text",
+       [] {
+         AmfBytes a;
+         a.object().name("tcoin").str("seventy").name("lastVer").dbl(9).end();
+         return a.bytes;
+       }},
+      {"no coins",
+       [] {
+         AmfBytes a;
+         a.object().name("languge").str("danish").name("lastVer").dbl(9).end();
+         return a.bytes;
+       }},
+      {"a lone flag",
+       [] {
+         AmfBytes a;
+         a.object().name("LangEnter").yes().end();
+         return a.bytes;
+       }},
+      {"a flag of the wrong kind",
+       [] {
+         AmfBytes a;
+         a.object().name("tcoin").integer(5).name("effectsoundoff").str("no").end();
+         return a.bytes;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Folder dir;
+    earlierSessions(dir);
+    const std::vector<uint8_t> bad = c.record();
+    put(dir.path / Progress::kMainFile, bad);
+
+    Storage storage(dir.path);
+    StandIn p(storage);
+    p.startUp();
+    EXPECT_EQ(p.totalCoins, 880);
+    EXPECT_EQ(p.lastVer, 1.5);
+    EXPECT_TRUE(p.rangeObject(0)->has("Game3"));
+    EXPECT_EQ(bytesOf(dir.path / (std::string(Progress::kMainFile) + ".damaged-1")), bad);
+    p.totalCoins = 70;
+    p.persist(p.totalCoins);
+    const Value bak = decoded(dir.path / (std::string(Progress::kMainFile) + ".bak"));
+    EXPECT_EQ(bak.get("tcoin").toInt(), 880) << "the backup is the good record";
+    EXPECT_EQ(decoded(dir.path / Progress::kMainFile).get("tcoin").toInt(), 70);
+  }
+}
+
+// A failed write (a full disk) tells the player once; the next save tries again, and once one
+// succeeds a later failure is told again.
+TEST(shellprogress_record, a_failed_save_is_told_once_and_retried) {
+  Folder dir;
+  earlierSessions(dir);
+  Storage storage(dir.path);
+  StandIn p(storage);
+  p.startUp();
+  const auto main = dir.path / Progress::kMainFile;
+  const std::vector<uint8_t> before = bytesOf(main);
+  Traces traces;
+  durable::WriteFault prev =
+      durable::setWriteFault([](const std::filesystem::path&) { return ENOSPC; });
+  p.totalCoins = 70;
+  p.persist(p.totalCoins);
+  p.totalCoins = 71;
+  p.persist(p.totalCoins);
+  durable::setWriteFault(std::move(prev));
+  ASSERT_EQ(p.told.size(), 1u);
+  EXPECT_NE(p.told[0].find(std::strerror(ENOSPC)), std::string::npos) << p.told[0];
+  EXPECT_TRUE(traces.has(std::strerror(ENOSPC)));
+  EXPECT_EQ(bytesOf(main), before) << "the previous save is intact";
+
+  p.totalCoins = 72;
+  p.persist(p.totalCoins);
+  EXPECT_EQ(decoded(main).get("tcoin").toInt(), 72);
+  prev = durable::setWriteFault([](const std::filesystem::path&) { return EIO; });
+  p.persist(p.totalCoins);
+  durable::setWriteFault(std::move(prev));
+  EXPECT_EQ(p.told.size(), 2u) << "a new failure after a good save is told again";
 }
 
 // ---- range files and filing ----
@@ -597,19 +711,44 @@ TEST(shellprogress_ranges, a_damaged_band_is_set_aside_and_its_backup_used) {
   EXPECT_TRUE(band.get("Game6").isObject());
 }
 
+TEST(shellprogress_ranges, a_band_of_the_wrong_shape_is_set_aside_and_its_backup_used) {
+  Folder dir;
+  {
+    Storage storage(dir.path);
+    StandIn p(storage);
+    p.startUp();
+    p.ssst = 3;
+    p.storeData1(Object::make({{"saved", true}}));
+    p.ssst = 4;
+    p.storeData1(Object::make({{"saved", true}}));
+  }
+  auto f = dir.path / "File1to20.conf";
+  AmfBytes a;
+  a.object().name("Game3").integer(5).end();  // a level record that is no object
+  put(f, a.bytes);
+  Storage storage(dir.path);
+  StandIn p(storage);
+  p.startUp();
+  EXPECT_TRUE(p.rangeObject(0)->get("Game3").isObject());
+  EXPECT_EQ(bytesOf(dir.path / "File1to20.conf.damaged-1"), a.bytes);
+  EXPECT_TRUE(decoded(f).get("Game3").isObject()) << "the backup is the band file again";
+}
+
 TEST(shellprogress_ranges, a_failed_band_write_is_traced_and_the_filing_goes_on) {
   Folder dir;
   Storage storage(dir.path);
   StandIn p(storage);
   p.startUp();
-  // The band's file cannot be replaced: a folder stands in its place.
-  std::filesystem::remove(dir.path / "File1to20.conf");
-  std::filesystem::create_directory(dir.path / "File1to20.conf");
+  // The band's file cannot be written: the device fails every write of it.
+  durable::WriteFault prev = durable::setWriteFault([](const std::filesystem::path& f) {
+    return f.filename().string().find("File1to20.conf") != std::string::npos ? EIO : 0;
+  });
   p.frame = 10;
   p.ssst = 5;
   p.isWaitingTimeArr->push(5);
   Traces traces;
   p.storeData1(Object::make({{"saved", true}}));
+  durable::setWriteFault(std::move(prev));
   EXPECT_TRUE(traces.has("Object1to20_storeData1"));
   // The rest of the filing ran: the band rides in the main record, which was written.
   EXPECT_TRUE(decoded(dir.path / Progress::kMainFile).get("Object1to20").get("Game5").isObject());

@@ -33,6 +33,7 @@ class ContentServerProcess {
   // Stops the server (SIGTERM, then SIGKILL after 5 s). Returns its exit status, -1 if none.
   int stop();
   bool running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
 
   int port() const { return port_; }
   std::string baseUrl() const;                   // "http://127.0.0.1:<port>/"

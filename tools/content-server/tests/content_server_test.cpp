@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -55,8 +56,16 @@ TEST(contentserver_faults, parses_each_mode) {
   EXPECT_EQ(parseFault("stall:300")->value, 300);
   EXPECT_EQ(parseFault("wronglength")->kind, FaultKind::WrongLength);
   EXPECT_EQ(parseFault("close")->kind, FaultKind::Close);
+  EXPECT_EQ(parseFault("chunked")->kind, FaultKind::Chunked);
+  const auto r = parseFault("redirect301:/a/b?c");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->kind, FaultKind::Redirect);
+  EXPECT_EQ(r->value, 301);
+  EXPECT_EQ(r->target, "/a/b?c");
+  EXPECT_EQ(parseFault("redirect302:http://127.0.0.1:1/x")->value, 302);
   for (const char* bad : {"", "status", "status:", "status:abc", "status:99", "status:600",
-                          "truncate:-1", "stall:1.5", "close:1", "wronglength:3", "explode"}) {
+                          "truncate:-1", "stall:1.5", "close:1", "wronglength:3", "explode",
+                          "chunked:1", "redirect302", "redirect302:", "redirect303:/x"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(parseFault(bad));
   }
@@ -196,6 +205,18 @@ TEST_F(contentserver_process, faults_set_through_the_control_endpoint) {
   a = rawRequest(port(), "GET /" + game + " HTTP/1.1");
   EXPECT_EQ(a.status, 0) << "no answer at all";
 
+  ASSERT_TRUE(server->setFault(game, "chunked"));
+  a = rawRequest(port(), "GET /" + game + " HTTP/1.1");
+  EXPECT_EQ(a.status, 200);
+  EXPECT_EQ(contentLengthOf(a.head), "") << "no stated length";
+  EXPECT_NE(a.head.find("Transfer-Encoding: chunked"), std::string::npos) << a.head;
+  EXPECT_EQ(a.body, "a\r\n0123456789\r\n0\r\n\r\n");
+
+  ASSERT_TRUE(server->setFault(game, "redirect301:/elsewhere/Game22"));
+  a = rawRequest(port(), "GET /" + game + " HTTP/1.1");
+  EXPECT_EQ(a.status, 301);
+  EXPECT_NE(a.head.find("Location: /elsewhere/Game22"), std::string::npos) << a.head;
+
   ASSERT_TRUE(server->setFault(game, "stall:300"));
   EXPECT_EQ(rawRequest(port(), "GET /" + game + " HTTP/1.1", 100).status, 0) << "still waiting";
   EXPECT_EQ(rawRequest(port(), "GET /" + game + " HTTP/1.1", 3000).body, "0123456789");
@@ -206,6 +227,69 @@ TEST_F(contentserver_process, faults_set_through_the_control_endpoint) {
   EXPECT_FALSE(server->setFault(game, "explode"));
   EXPECT_FALSE(server->setFault("../x", "close"));
   EXPECT_EQ(rawRequest(port(), "GET /" + game + " HTTP/1.1").status, 200);
+}
+
+// Kilobytes of a process's peak resident memory (VmHWM), -1 when unknown.
+long peakKb(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+// Reads a whole answer and throws it away; the number of bytes received.
+uint64_t drain(int port, const std::string& target) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  uint64_t total = 0;
+  if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+    const std::string req =
+        "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    if (send(fd, req.data(), req.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(req.size())) {
+      std::vector<char> buf(1 << 20);
+      for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 10000) <= 0) break;
+        const ssize_t n = recv(fd, buf.data(), buf.size(), 0);
+        if (n <= 0) break;
+        total += static_cast<uint64_t>(n);
+      }
+    }
+  }
+  close(fd);
+  return total;
+}
+
+// A large file goes out piece by piece, with a length and in chunks: the server's memory does
+// not grow with it.
+TEST(contentserver_stream, large_files_are_streamed) {
+  // Under AddressSanitizer freed blocks wait in a quarantine (256 MB by default) before they
+  // are reused, and would count as resident here: a small one measures what the server keeps.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string saved = asan ? asan : "";
+  setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "quarantine_size_mb=4").c_str(), 1);
+  test::ContentServerProcess server;
+  const bool started = server.start();
+  if (asan)
+    setenv("ASAN_OPTIONS", saved.c_str(), 1);
+  else
+    unsetenv("ASAN_OPTIONS");
+  ASSERT_TRUE(started) << server.error();
+
+  constexpr uint64_t kSize = 256ull << 20;
+  const std::string big = "farrowmere_assets/assets3/Game40";
+  server.writeFile(big, "");
+  std::filesystem::resize_file(server.root() / big, kSize);  // a hole: no disk space
+  const long before = peakKb(server.pid());
+  ASSERT_GT(before, 0);
+  EXPECT_GT(drain(server.port(), "/" + big), kSize);
+  ASSERT_TRUE(server.setFault(big, "chunked"));
+  EXPECT_GT(drain(server.port(), "/" + big), kSize);
+  EXPECT_LT(peakKb(server.pid()) - before, 32 * 1024) << "peak memory grew with the file";
+  EXPECT_EQ(server.stop(), 0);
 }
 
 TEST(contentserver_cli, faults_set_on_the_command_line_apply) {

@@ -87,9 +87,9 @@ TEST(shellscreens_map, pages_mark_opened_completed_and_lit_levels) {
   EXPECT_TRUE(mc(20)->filters().empty());
   EXPECT_EQ(mc(18)->currentFrame(), 1);
   EXPECT_EQ(run->shell->levels_completed_totally, 4);
-  // The buttons of 253 to 256 carry no number.
+  // Every button shows its number, the star tiles of 253 to 256 too.
   map->gotoAndStop(1);
-  EXPECT_EQ(map->find<TextField>("L253.Txt")->text(), "");
+  EXPECT_EQ(map->find<TextField>("L253.Txt")->text(), "253");
   EXPECT_EQ(map->find<TextField>("L1.Txt")->text(), "1");
   EXPECT_EQ(mc(254)->currentFrame(), 3);
 }

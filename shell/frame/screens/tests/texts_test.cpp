@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display/stage.h"
 #include "shell/frame/screens/tests/screens_run.h"
@@ -50,6 +55,29 @@ TEST(shellscreens_texts, roles_fill_their_words_and_keep_the_rest) {
   for (const std::string& role : texts::roles())
     for (int lang = 1; lang <= 25; ++lang)
       EXPECT_FALSE(texts::roleText(role, lang)->empty()) << role;
+}
+
+// No role shows its English text in another language, but the game's name, texts made of signs
+// and numbers only ("‹", "+5", "✓"), and the few words that language uses as they are in English.
+TEST(shellscreens_texts, no_role_falls_back_to_english_in_any_language) {
+  const std::set<std::string> properNames = {"Lanternfold"};
+  const std::set<std::pair<std::string, std::string>> sameWord = {
+      {"Cloud", "french"}, {"Cloud", "german"}, {"Cloud", "italian"}, {"Cloud", "dutch"},
+      {"Cloud", "czech"},  {"Home", "italian"}, {"Home", "dutch"},    {"Levels", "dutch"}};
+  std::vector<std::string> fallbacks;
+  for (const std::string& role : texts::roles()) {
+    const std::string english = *texts::roleText(role, 1);
+    if (properNames.count(english)) continue;
+    if (std::none_of(english.begin(), english.end(),
+                     [](unsigned char c) { return std::isalpha(c); }))
+      continue;
+    for (int lang = 2; lang <= texts::kLanguageCount; ++lang) {
+      const std::string language = tables::kLanguages[lang - 1];
+      if (*texts::roleText(role, lang) == english && !sameWord.count({english, language}))
+        fallbacks.push_back(role + " in " + language + ": " + english);
+    }
+  }
+  EXPECT_TRUE(fallbacks.empty()) << ::testing::PrintToString(fallbacks);
 }
 
 // Every text clip of the shell's own screens has its text in every language: walked on the

@@ -1,0 +1,46 @@
+#include "levels/level254/use_rules.h"
+
+#include "engine/game_mc.h"
+#include "levels/level254/items.h"
+
+namespace lf::level254 {
+
+const std::vector<engine::UseRule>& useRules() {
+  // No drop gives a progress step; each plays "ObjectFix" and its target's animation.
+  static const std::vector<engine::UseRule> kRules = {
+      {.item = ScrewDriver,
+       .label = "zoom3",
+       .target = "mc3",
+       .resultFlag = "obj_hit2",
+       .progress = false,
+       .sound = "ObjectFix"},
+      // The cover waits at "a2"; it plays on from there, without that frame's script again.
+      {.item = MagnetWithRope,
+       .label = "zoom3",
+       .target = "mc3",
+       .resultFlag = "obj_hit3",
+       .state = engine::ClipState::labelled("a2"),
+       .progress = false,
+       .sound = "ObjectFix",
+       .playFrom = {},
+       .then =
+           [](engine::GameMc& mc) {
+             if (auto cover = mc.find<MovieClip>("mc3")) cover->play();
+           }},
+      {.item = Wheel,
+       .label = "zoom7",
+       .target = "door",
+       .resultFlag = "obj_hit4",
+       .progress = false,
+       .sound = "ObjectFix"},
+      {.item = Rope,
+       .label = "iner1",
+       .target = "imc1",
+       .resultFlag = "obj_hit1",
+       .progress = false,
+       .sound = "ObjectFix"},
+  };
+  return kRules;
+}
+
+}  // namespace lf::level254
