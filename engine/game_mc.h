@@ -350,6 +350,8 @@ class GameMc : public MovieClip {
   void BGHintGlow();
   virtual void DummyHandVis();
   virtual void DownVisible();
+  // Moves the back-button hint's path clip so that its glow lies on the view's way back.
+  void glowOnBackButton(const std::shared_ptr<MovieClip>& path);
   void InventoryDisplay();
   virtual void InvenHintVis();
   virtual void GlowInventory();

@@ -315,18 +315,24 @@ void GameMc::DummyHandVis() {
 }
 
 void GameMc::DownVisible() {
-  auto p = showHintPath("DownHintpath_mc", 0, Glow::OnPath);
-  if (!p || !p->parent()) return;
-  // The glow goes round the back button where this view places it; a view without one keeps
-  // the glow where the movie puts it.
-  if (!downHome_) downHome_ = Point{p->x(), p->y()};
-  p->setPosition(downHome_->x, downHome_->y);
+  glowOnBackButton(showHintPath("DownHintpath_mc", 0, Glow::OnPath));
+}
+
+void GameMc::glowOnBackButton(const std::shared_ptr<MovieClip>& path) {
+  if (!path || !path->parent()) return;
+  // The glow goes round the way back of the view as it is now: the back button, else the close
+  // button of an inner view; a view with neither keeps the glow where the movie puts it.
+  if (!downHome_) downHome_ = Point{path->x(), path->y()};
+  path->setPosition(downHome_->x, downHome_->y);
   auto back = clip("downbtn");
+  if (!showing(back)) back = clip(options_.nav.innerCloseName);
   if (!showing(back)) return;
-  const Rect b = back->stageBounds(), g = p->stageBounds();
-  const Point want = p->parent()->globalToLocal({b.x + b.width / 2, b.y + b.height / 2});
-  const Point now = p->parent()->globalToLocal({g.x + g.width / 2, g.y + g.height / 2});
-  p->setPosition(p->x() + want.x - now.x, p->y() + want.y - now.y);
+  DisplayObjectPtr glow = path->child("mcHintVis");
+  if (!showing(glow)) glow = path;
+  const Rect b = back->stageBounds(), g = glow->stageBounds();
+  const Point want = path->parent()->globalToLocal({b.x + b.width / 2, b.y + b.height / 2});
+  const Point now = path->parent()->globalToLocal({g.x + g.width / 2, g.y + g.height / 2});
+  path->setPosition(path->x() + want.x - now.x, path->y() + want.y - now.y);
 }
 
 void GameMc::InventoryDisplay() {
@@ -428,12 +434,16 @@ void GameMc::GlowInventory() {
   glowsound1();
   handSpot_ = spot;
   handResting_ = false;
-  // The pointer travels to the middle of the clip the item is used on here, as that clip stands
-  // now; the path's own end mark only where no use rule of the view takes the item.
+  // The pointer's middle travels to the middle of the clip the item is used on here, as that
+  // clip stands now; to the path's own end mark only where no use rule of the view takes the
+  // item.
   Point to{spot->x(), spot->y()};
   if (auto target = useTargetOf(invDisNo); target && spot->parent()) {
-    const Rect b = target->stageBounds();
-    to = spot->parent()->globalToLocal({b.x + b.width / 2, b.y + b.height / 2});
+    const Rect b = target->stageBounds(), own = spot->stageBounds();
+    const Point want = spot->parent()->globalToLocal({b.x + b.width / 2, b.y + b.height / 2});
+    const Point middle =
+        spot->parent()->globalToLocal({own.x + own.width / 2, own.y + own.height / 2});
+    to = {want.x - (middle.x - spot->x()), want.y - (middle.y - spot->y())};
   } else if (auto mark = p->lookup("mcHintVis1")) {
     to = positionIn(*spot, *mark);
   }
@@ -443,6 +453,13 @@ void GameMc::GlowInventory() {
 
 DisplayObjectPtr GameMc::useTargetOf(int item) {
   const std::string here = currentLabel();
+  auto areaOf = [this](const UseRule& rule) -> DisplayObjectPtr {
+    auto target = clip(rule.target);
+    if (!showing(target)) return nullptr;
+    return rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
+  };
+  // The rule a drop would match now; else the first rule of the view for the item whose target
+  // shows (the hint may come before the last thing the rule waits for).
   for (const UseRule& rule : useRules) {
     if (rule.item != item || rule.label != here) continue;
     if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) continue;
@@ -450,12 +467,17 @@ DisplayObjectPtr GameMc::useTargetOf(int item) {
     for (const auto& f : rule.need)
       if (!state().flag(f)) needs = false;
     if (!needs || (rule.when && !rule.when(*this))) continue;
-    auto target = clip(rule.target);
-    if (!target || !target->visible()) continue;
-    if (rule.state.frame > 0 && target->currentFrame() != rule.state.frame) continue;
-    if (!rule.state.label.empty() && target->currentLabel() != rule.state.label) continue;
-    auto area = rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
-    if (area) return area;
+    auto area = areaOf(rule);
+    if (!area) continue;
+    if (rule.state.frame > 0 && clip(rule.target)->currentFrame() != rule.state.frame) continue;
+    if (!rule.state.label.empty() && clip(rule.target)->currentLabel() != rule.state.label)
+      continue;
+    return area;
+  }
+  for (const UseRule& rule : useRules) {
+    if (rule.item != item || rule.label != here) continue;
+    if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) continue;
+    if (auto area = areaOf(rule)) return area;
   }
   return nullptr;
 }
@@ -472,7 +494,10 @@ DisplayObjectPtr GameMc::hintMarker() const {
     if (!showing(p)) continue;
     if (auto mark = p->lookup("mcHintVis"); showing(mark)) return mark;
   }
-  if (auto down = clip("DownHintpath_mc"); showing(down)) return down;
+  if (auto down = clip("DownHintpath_mc"); showing(down)) {
+    if (auto mark = down->lookup("mcHintVis"); showing(mark)) return mark;
+    return down;
+  }
   return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "app/frontend/frontend.h"
 
+#include "app/frontend/window_frame.h"
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -42,7 +44,6 @@ Mapping mapping(SDL_Window* w, SDL_Renderer* r, const Stage& stage) {
 
 constexpr int kMinSide = 16;
 constexpr Uint64 kPlacingMs = 5000;  // how long after opening the window is put back in place
-constexpr int kPlacingMoves = 3;
 constexpr int kMaxSide = 16384;
 
 // A kept place is used when most of it lies on one of the displays now attached; otherwise the
@@ -159,12 +160,15 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
   }
   SDL_Window* window =
       SDL_CreateWindow(opts.title.c_str(), place.x, place.y, place.width, place.height,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) {
     err << "lanternfold: cannot open a window: " << SDL_GetError() << "\n";
     return 3;
   }
+  // Set while the window is hidden: the window manager frames and places it once, with its size
+  // hints final.
   SDL_SetWindowMinimumSize(window, kMinSide * 10, kMinSide * 6);
+  SDL_ShowWindow(window);
   // The size and place the window has out of full screen: what is kept for the next start.
   auto windowed = [window] {
     WindowPlace p;
@@ -173,38 +177,26 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
     return p;
   };
   WindowPlace lastWindowed = windowed();
-  // A window manager puts its frame, not the window inside it, at the place a new window asks
-  // for: the window then lands lower and to the right by the frame's size, and a start from the
-  // kept place would drift by that much each time. Once the frame is known, the window is moved
-  // back onto the kept place (a move counts the frame in). A few tries only, in the first
-  // moments, so that a player's own move is never undone.
-  struct Placing {
-    bool active = false;
-    int moves = 0;
-    Uint64 until = 0;
-  } placing;
-  if (placeKept && !opts.fullscreen) {
-    placing.active = true;
-    placing.until = SDL_GetTicks64() + kPlacingMs;
-  }
+  // Under a window manager the window is put back on its kept place once it has been framed
+  // (see window_frame.h).
+  std::optional<PlaceKeeper> keeper;
+  if (placeKept && !opts.fullscreen)
+    keeper.emplace(place.x, place.y, SDL_GetTicks64() + kPlacingMs);
   auto keepPlace = [&] {
-    if (!placing.active) return;
-    if (SDL_GetTicks64() > placing.until || placing.moves >= kPlacingMoves ||
-        (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) {
-      placing.active = true;
+    if (!keeper || keeper->done()) return;
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+      keeper.reset();
       return;
     }
-    int x = 0, y = 0;
-    SDL_GetWindowPosition(window, &x, &y);
-    if (x == place.x && y == place.y) return;
-    // Until the frame's size is known a move would be off by it too.
-    int top = 0, left = 0;
-    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) return;
-    traceDebug("frontend", "the window opened at " + std::to_string(x) + "," + std::to_string(y) +
-                               "; moved back to " + std::to_string(place.x) + "," +
-                               std::to_string(place.y));
-    SDL_SetWindowPosition(window, place.x, place.y);
-    ++placing.moves;
+    const std::optional<FrameReading> now = readFrame(window);
+    const PlaceKeeper::Step step = keeper->next(now, SDL_GetTicks64());
+    if (step.kind != PlaceKeeper::Step::Kind::Move) return;
+    traceDebug("frontend", "the window opened at " + std::to_string(now->x) + "," +
+                               std::to_string(now->y) + " in a frame at " +
+                               std::to_string(now->frameX) + "," + std::to_string(now->frameY) +
+                               "; the frame goes to " + std::to_string(step.frameX) + "," +
+                               std::to_string(step.frameY));
+    moveFrame(window, step.frameX, step.frameY);
   };
   bool fullscreen = false;
   auto setFullscreen = [&](bool on) {

@@ -144,7 +144,9 @@ void GameMc_2::HintCountFun1() {
 
 void GameMc_2::hintInventoryShown() {}
 
-void GameMc_2::DownVisible() { showHintPath("DownHintpath_mc", 2, Glow::OnMark); }
+void GameMc_2::DownVisible() {
+  glowOnBackButton(showHintPath("DownHintpath_mc", 2, Glow::OnMark));
+}
 
 // ================================================================ the skip of the catch game
 

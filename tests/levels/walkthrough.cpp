@@ -438,6 +438,22 @@ void Walkthrough::runLines(const std::string& text, const std::string& where) {
   if (afterCommand_) afterCommand_(where);
 }
 
+// The game shows an advertisement after some minutes of play, wherever the player is; a walk
+// taken line by line, with its screens drawn, lasts long enough to meet one. It is closed as a
+// player closes it: by its close button, once that shows.
+void Walkthrough::closeAdvertisement() {
+  if (host_->kind() != HostKind::Shell) return;
+  auto ad = host_->stage().getChildByName("adScreen");
+  if (!ad || !ad->visible()) return;
+  auto panel = std::dynamic_pointer_cast<DisplayObjectContainer>(ad);
+  auto close = panel ? panel->getChildByName("btnClose") : nullptr;
+  for (int waited = 0; close && !close->visible() && waited < 60000; waited += 100)
+    ASSERT_TRUE(host_->run("advance 100")) << host_->error();
+  ASSERT_TRUE(close && close->visible()) << "an advertisement that cannot be closed";
+  ASSERT_TRUE(host_->run("tap adScreen.btnClose")) << host_->error();
+  ASSERT_FALSE(ad->visible()) << "the advertisement stays after its close";
+}
+
 void Walkthrough::segment(size_t index) {
   if (!begun_) {
     host_->begin();
@@ -448,6 +464,8 @@ void Walkthrough::segment(size_t index) {
         << host_->error() << " [" << hostName(host_->kind()) << "]";
   } else {
     for (size_t i = starts_[index]; i < starts_[index + 1]; ++i) {
+      closeAdvertisement();
+      if (::testing::Test::HasFatalFailure()) return;
       ASSERT_TRUE(host_->run(script_.script, i, i + 1))
           << host_->error() << " [" << hostName(host_->kind()) << "]";
       const script::Command& c = script_.script.commands[i];

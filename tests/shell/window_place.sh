@@ -31,11 +31,14 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   fail=0 framed=0
   for start in $(seq 10); do
     env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
-      "$exe" --storage "$work/storage" --quit-after-ms 8000 > "$work/run$start.log" 2>&1 &
+      "$exe" --storage "$work/storage" --quit-after-ms 9000 > "$work/run$start.log" 2>&1 &
     pid=$!
-    # Where the window stands (its inside, the frame left out) in its last moments.
+    # Where the window stands (its inside, the frame left out), read until 7 s after the start:
+    # while the game quits, the window manager lets go of the window and puts it back where its
+    # frame stood, and a reading then would not be the window place the player sees.
     at="" extents=""
-    while kill -0 "$pid" 2> /dev/null; do
+    until=$(($(date +%s%N) / 1000000 + 7000))
+    while kill -0 "$pid" 2> /dev/null && [ $(($(date +%s%N) / 1000000)) -lt "$until" ]; do
       sleep 0.2
       info=$(xwininfo -name Lanternfold 2> /dev/null) || continue
       now="$(awk "/Absolute upper-left X/ {x=\$4} /Absolute upper-left Y/ {y=\$4} END {print x, y}" <<< "$info")"
