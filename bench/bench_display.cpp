@@ -3,7 +3,10 @@
 // restart themselves from their completions, the way strips and fly-ins keep moving.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/display/display.h"
@@ -94,5 +97,103 @@ void BM_DisplayFrameWithDrawList(benchmark::State& state) {
   state.counters["draw_items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_DisplayFrameWithDrawList)->Unit(benchmark::kMicrosecond);
+
+// A frame of N new children in one container: entering it (each child made, named, stacked
+// and added) and leaving it again, then a lookup of every child by name while they stand.
+class Plain : public lf::SymbolSource {
+ public:
+  std::shared_ptr<lf::DisplayObject> instantiate(std::string_view) override {
+    auto c = std::make_shared<lf::MovieClip>();
+    c->bindSymbol(leaf_, nullptr);
+    return c;
+  }
+
+ private:
+  std::shared_ptr<lf::SymbolInfo> leaf_ = [] {
+    auto s = std::make_shared<lf::SymbolInfo>();
+    s->name = "Leaf";
+    s->bounds = {0, 0, 4, 4};
+    return s;
+  }();
+};
+
+struct Crowd {
+  explicit Crowd(int n) : loop(30), scope(loop), stage(lf::Stage::create(800, 480, &loop)) {
+    auto info = std::make_shared<lf::SymbolInfo>();
+    info->name = "Crowd";
+    info->frames = 2;
+    for (int i = 0; i < n; ++i) {
+      lf::Placement p;
+      p.name = "c" + std::to_string(i);
+      p.symbol = "Leaf";
+      p.first = p.last = 2;
+      p.x = i % 100;
+      p.y = i / 100;
+      info->placements.push_back(std::move(p));
+    }
+    clip = std::make_shared<lf::MovieClip>();
+    clip->bindSymbol(info, std::make_shared<Plain>());
+    stage->addChild(clip);
+    clip->gotoAndStop(1);
+    for (int i = 0; i < n; ++i) names.push_back("c" + std::to_string(i));
+  }
+  lf::Loop loop;
+  lf::Loop::Scope scope;
+  std::shared_ptr<lf::Stage> stage;
+  std::shared_ptr<lf::MovieClip> clip;
+  std::vector<std::string> names;
+};
+
+void BM_EnterLeaveChildren(benchmark::State& state) {
+  Crowd crowd(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    crowd.clip->gotoAndStop(2);
+    crowd.clip->gotoAndStop(1);
+  }
+  state.counters["children"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_EnterLeaveChildren)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+void BM_LookUpEveryChild(benchmark::State& state) {
+  Crowd crowd(static_cast<int>(state.range(0)));
+  crowd.clip->gotoAndStop(2);
+  for (auto _ : state)
+    for (const auto& n : crowd.names) benchmark::DoNotOptimize(crowd.clip->getChildByName(n));
+  state.counters["children"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_LookUpEveryChild)->Arg(800)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+// The growth from 800 to 8,000 children, paired in one run (10 for linear, 100 for quadratic).
+double perRound(void (*round)(Crowd&), int n, int rounds) {
+  Crowd crowd(n);
+  round(crowd);  // warm
+  double best = 1e300;
+  for (int r = 0; r < 5; ++r) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (int k = 0; k < rounds; ++k) round(crowd);
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0)
+                              .count() / rounds);
+  }
+  return best;
+}
+
+void BM_ChildrenGrowth(benchmark::State& state) {
+  auto enterLeave = [](Crowd& c) {
+    c.clip->gotoAndStop(2);
+    c.clip->gotoAndStop(1);
+  };
+  auto lookUp = [](Crowd& c) {
+    if (c.clip->currentFrame() != 2) c.clip->gotoAndStop(2);
+    for (const auto& n : c.names) benchmark::DoNotOptimize(c.clip->getChildByName(n));
+  };
+  double enter = 0, look = 0;
+  for (auto _ : state) {
+    enter = perRound(enterLeave, 8000, 2) / perRound(enterLeave, 800, 20);
+    look = perRound(lookUp, 8000, 2) / perRound(lookUp, 800, 20);
+  }
+  state.counters["enter_leave_8000_vs_800"] = enter;
+  state.counters["lookup_all_8000_vs_800"] = look;
+}
+BENCHMARK(BM_ChildrenGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

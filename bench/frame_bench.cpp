@@ -152,9 +152,48 @@ void frames(benchmark::State& state, bool room) {
   state.counters["drawn_frame_vs_aim"] = (listUs + renderUs) / n / (kAimMs * 1000);
 }
 
+// A frame on the still map, where nothing plays and nobody listens for frames, against the
+// busiest drawn frame (level 1's first room: game frame, draw list and renderer), one app.
+void BM_IdleFrameMap(benchmark::State& state) {
+  constexpr int kFrames = 300;
+  double idleUs = 0, busyUs = 0;
+  uint64_t redraws = 0;
+  for (auto _ : state) {
+    App app;
+    if (!app.walk(kToMap)) {
+      state.SkipWithError(("cannot reach the map: " + app.error()).c_str());
+      return;
+    }
+    const uint64_t before = app.stage().drawRevision();
+    auto t0 = Clock::now();
+    for (int i = 0; i < kFrames; ++i) app.frame();
+    idleUs += elapsedUs(t0) / kFrames;
+    redraws += app.stage().drawRevision() != before;
+    if (!app.walk(kToRoom)) {
+      state.SkipWithError(("cannot reach the room: " + app.error()).c_str());
+      return;
+    }
+    t0 = Clock::now();
+    for (int i = 0; i < kFrames / 10; ++i) {
+      app.frame();
+      const std::vector<lf::DrawItem> list = lf::buildDrawList(app.stage());
+      app.renderer().draw(list, app.stage().stageWidth(), app.stage().stageHeight());
+    }
+    busyUs += elapsedUs(t0) / (kFrames / 10);
+  }
+  const double n = static_cast<double>(state.iterations());
+  if (n == 0) return;
+  state.counters["idle_frame_us"] = idleUs / n;
+  state.counters["busiest_frame_us"] = busyUs / n;
+  state.counters["idle_vs_busiest"] = idleUs / busyUs;
+  state.counters["idle_vs_30us_aim"] = idleUs / n / 30;
+  state.counters["map_redrawn"] = static_cast<double>(redraws);
+}
+
 void BM_FrameMap(benchmark::State& state) { frames(state, false); }
 void BM_FrameLevel1FirstRoom(benchmark::State& state) { frames(state, true); }
 
+BENCHMARK(BM_IdleFrameMap)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameLevel1FirstRoom)->Unit(benchmark::kMillisecond);
 

@@ -65,7 +65,7 @@ void GameMc::init() {
   if (scenes.empty()) return;
   int first = frameOf("game"), end = frameOf("finalAnimation");
   for (const auto& l : labels()) {
-    if (l.frame <= first || (end > 0 && l.frame >= end)) continue;
+    if (l.frame <= first || (end > 0 && l.frame >= end) || l.name == "cong") continue;
     std::string label = l.name;
     addFrameScript(label, [this, label] { sceneStep(label); });
   }
@@ -87,25 +87,27 @@ void GameMc::sceneStep(const std::string& label) {
     state().currentlabel.save(Value(label));
     if (!row || row->writesSaved) markSaved();
   }
-  if (std::string back = backTargetOf(scenes, label); !back.empty()) backFrame = back;
-  if (row && !row->close.empty()) lastFrame = row->close;
+  bool byClose = options_.scenes.closeUpsByClose;
+  if (std::string back = backTargetOf(scenes, label, byClose); !back.empty()) setBackTarget(back);
+  if (std::string close = closeTargetOf(scenes, label, byClose); !close.empty()) lastFrame = close;
   if (room || (inner && options_.scenes.innerHidesMessage))
     if (auto m = clip("Mtxt")) m->setVisible(false);
   if (row) {
+    // Seen flags first: a room may hide a spot on the very showing that marks it done.
+    for (const auto& f : row->seen) state().save(f, Value(true));
     for (const auto& s : row->spots)
       if (s.hiddenWhen && engine::holds(*s.hiddenWhen, reader))
         if (auto spot = lookup(s.spot)) spot->setVisible(false);
     for (const auto& m : row->marks)
-      if (engine::holds(m.when, reader) && m.index > 0 &&
-          static_cast<size_t>(m.index) < seeHintArr.size())
-        seeHintArr[static_cast<size_t>(m.index)] = 1;
+      if (engine::holds(m.when, reader)) markHintSeen(m.index);
     if (row->backHint) {
       const BackHint& b = *row->backHint;
-      auto button = lookup(engine::holds(b.doneWhen, reader) ? b.whenDone : b.otherwise);
+      bool done = std::all_of(b.doneFlags.begin(), b.doneFlags.end(),
+                              [this](const std::string& f) { return state().flag(f); });
+      auto button = lookup(done ? b.whenDone : b.otherwise);
       auto hint = clip("DownHintpath_mc");
       if (button && hint) hint->setPosition(button->x(), button->y());
     }
-    for (const auto& f : row->seen) state().save(f, Value(true));
     for (const auto& m : row->messages)
       if (engine::holds(m.when, reader)) {
         showMessage(m.frame, m.ms > 0 ? m.ms : options_.scenes.messageMs);

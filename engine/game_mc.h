@@ -205,6 +205,9 @@ class GameMc : public MovieClip {
 
   // ================================================================ navigation
   std::string backFrame, prevsFrame;
+  // Where the back arrow ("downbtn") leads from the view shown now.
+  const std::string& backTarget() const { return backFrame; }
+  void setBackTarget(std::string label) { backFrame = std::move(label); }
   bool sount = false;
   virtual void startgame();
   // Hook: the start routine has gone to the saved scene; the task panel comes next.
@@ -322,6 +325,14 @@ class GameMc : public MovieClip {
   // Sets the hint-order tables from the close-up numbers (entry 0 is added); `seeCount` is the
   // length of `seeHintArr` after entry 0.
   void setHintOrder(const std::vector<int>& closeUps, int seeCount);
+  // Marks hint-order entry `index` seen: the room scans pass over it (out of range: nothing).
+  void markHintSeen(int index);
+  // The start of every request: the glows cleared, nothing shown for it yet.
+  void startHintRequest();
+  // Shows the room path of hint-order entry `index` at once.
+  void showRoomHint(int index);
+  // The last hint shown was a text card (it stays until its own close button).
+  bool lastHintWasCard() const { return ComeId == 4; }
   virtual void BghintFun(Event& e);
   virtual void HintCountFun1();
   virtual void conditionCheck();

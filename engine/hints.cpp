@@ -84,10 +84,25 @@ bool GameMc::mayAskCharge() const {
   return hintRequest_;
 }
 
-void GameMc::HintCountFun1() {
+void GameMc::markHintSeen(int index) {
+  if (index > 0 && static_cast<size_t>(index) < seeHintArr.size())
+    seeHintArr[static_cast<size_t>(index)] = 1;
+}
+
+void GameMc::startHintRequest() {
   GlowVisFalseFun();
   HEnterCom = false;
   ShowEnter = false;
+}
+
+void GameMc::showRoomHint(int index) {
+  HID = index;
+  ComeId = 0;
+  showHint();
+}
+
+void GameMc::HintCountFun1() {
+  startHintRequest();
   std::string label = currentLabel();
   if (hintLists && listHint(*hintLists, label)) return;
   for (const RoomScan& scan : roomScans) {

@@ -234,6 +234,9 @@ struct SceneOptions {
   double messageMs = 2500;         // how long an entry message shows
   bool clearsGlows = false;        // entering any view clears the hint glows first
   bool innerHidesMessage = false;  // inner views hide the message as rooms do
+  // A room's close-ups go back to it by their close button: its spots give their close target,
+  // not their back target.
+  bool closeUpsByClose = false;
 };
 
 // The saved-game marker.

@@ -21,15 +21,24 @@ const SceneRow* sceneRow(const SceneRows& rows, std::string_view label) {
   return nullptr;
 }
 
-std::string backTargetOf(const SceneRows& rows, std::string_view label) {
-  if (const SceneRow* own = sceneRow(rows, label); own && !own->room.empty()) return own->room;
+std::string roomOfSpot(const SceneRows& rows, std::string_view label) {
   for (const auto& r : rows)
     for (const auto& s : r.spots)
       if (s.spot == label) return r.label;
   return {};
 }
 
-MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol) {
+std::string backTargetOf(const SceneRows& rows, std::string_view label, bool byClose) {
+  if (const SceneRow* own = sceneRow(rows, label); own && !own->room.empty()) return own->room;
+  return byClose ? std::string() : roomOfSpot(rows, label);
+}
+
+std::string closeTargetOf(const SceneRows& rows, std::string_view label, bool byClose) {
+  if (const SceneRow* own = sceneRow(rows, label); own && !own->close.empty()) return own->close;
+  return byClose ? roomOfSpot(rows, label) : std::string();
+}
+
+MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool byClose) {
   MovieUses u;
   std::set<std::string> labels;
   auto label = [&](const std::string& l) {
@@ -43,7 +52,8 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol) {
       label(s.spot);
       u.addPath(logicSymbol, s.spot, r.label);
     }
-    if (isRoomLabel(backTargetOf(rows, r.label))) u.addPath(logicSymbol, "downbtn", r.label);
+    if (isRoomLabel(backTargetOf(rows, r.label, byClose)))
+      u.addPath(logicSymbol, "downbtn", r.label);
     if (!r.messages.empty()) u.addPath(logicSymbol, "Mtxt", r.label);
     if (r.backHint) {
       u.addPath(logicSymbol, r.backHint->whenDone, r.label);
@@ -54,7 +64,7 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol) {
   // A close-up that only a room's spots name has the room's back button.
   for (const auto& r : rows)
     for (const auto& s : r.spots)
-      if (!sceneRow(rows, s.spot)) u.addPath(logicSymbol, "downbtn", s.spot);
+      if (!byClose && !sceneRow(rows, s.spot)) u.addPath(logicSymbol, "downbtn", s.spot);
   return u;
 }
 

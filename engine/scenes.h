@@ -9,9 +9,9 @@
 //   {.label = "zoom6", .messages = {{.frame = 4, .when = all(F("key_Seen"))}}},
 //
 // The step, in order: the skip the view offers, the resume point (`currentlabel` and the
-// saved marker), the back target, the close target, the message hidden in rooms, the room's
-// hot spots hidden by their conditions, the hint-order marks, the way-back hint's place, the
-// seen flags, the first entry message whose condition holds, then the level's hook
+// saved marker), the back target, the close target, the message hidden in rooms, the seen
+// flags, the room's hot spots hidden by their conditions, the hint-order marks, the way-back
+// hint's place, the first entry message whose condition holds, then the level's hook
 // `sceneEntered`.
 #pragma once
 
@@ -46,10 +46,10 @@ struct HintMark {
   Cond when{};
 };
 
-// Where a room's way-back hint (`DownHintpath_mc`) stands: on the button `whenDone` once
-// `doneWhen` holds, else on `otherwise`.
+// Where a room's way-back hint (`DownHintpath_mc`) stands: on the button `whenDone` once every
+// flag of `doneFlags` is set, else on `otherwise`.
 struct BackHint {
-  Cond doneWhen{};
+  std::vector<std::string> doneFlags{};
   std::string whenDone;
   std::string otherwise;
 };
@@ -75,12 +75,19 @@ using SceneRows = std::vector<SceneRow>;
 // The row of `label`; nullptr when the view has none.
 const SceneRow* sceneRow(const SceneRows& rows, std::string_view label);
 
-// Where the back button of `label` leads: its row's room, else the room whose spots hold it.
-std::string backTargetOf(const SceneRows& rows, std::string_view label);
+// The room whose spots hold `label`; empty when none does.
+std::string roomOfSpot(const SceneRows& rows, std::string_view label);
+// Where the back button of `label` leads: its row's room, else (unless `byClose`) the room
+// whose spots hold it.
+std::string backTargetOf(const SceneRows& rows, std::string_view label, bool byClose = false);
+// Where the close button of `label` leads: its row's close target, else (with `byClose`) the
+// room whose spots hold it.
+std::string closeTargetOf(const SceneRows& rows, std::string_view label, bool byClose);
 
 // What a movie must hold for the rows of the logic clip `logicSymbol`: every labelled view,
 // each room's hot spots on its frame, the back button on each view that leads back to a room
 // and the message clip on each view that shows one.
-MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol);
+// `byClose`: close-ups go back to their room by their close button (`scenes.closeUpsByClose`).
+MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool byClose = false);
 
 }  // namespace lf::engine

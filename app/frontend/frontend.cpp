@@ -2,7 +2,6 @@
 
 #include "app/frontend/window_frame.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -58,6 +57,33 @@ bool onSomeDisplay(const WindowPlace& p) {
       return true;
   }
   return false;
+}
+
+// The software renderer shows its picture through the window's framebuffer; SDL would put an
+// OpenGL texture behind that framebuffer when it can, which on a display without a GPU is a
+// software OpenGL driver: several milliseconds of CPU per presented frame for nothing.
+bool softwareDriverAsked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+// An OpenGL renderer that the driver draws on the CPU (no GPU behind the display).
+bool drawsOnCpu(const SDL_RendererInfo& info) {
+  if (!info.name || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string n(reinterpret_cast<const char*>(name));
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (n.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
@@ -125,15 +151,10 @@ std::unique_ptr<SdlSession> SdlSession::start(bool video, std::string* error) {
     SDL_Quit();
     return nullptr;
   }
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-    // PNG writing does not need the loader; only --verify-png reads PNG files.
-    traceWarn("frontend", std::string("SDL_image cannot load PNG: ") + IMG_GetError());
-  }
   return std::unique_ptr<SdlSession>(new SdlSession(video));
 }
 
 SdlSession::~SdlSession() {
-  IMG_Quit();
   TTF_Quit();
   SDL_Quit();
 }
@@ -209,9 +230,20 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
     fullscreen = on;
   };
   if (opts.fullscreen) setFullscreen(true);
-  SDL_Renderer* sdl =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* sdl = nullptr;
+  if (!softwareDriverAsked()) {
+    sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_RendererInfo first{};
+    if (sdl && SDL_GetRendererInfo(sdl, &first) == 0 && drawsOnCpu(first)) {
+      // Drawn on the CPU either way: the software renderer does it with less work.
+      traceInfo("frontend", "OpenGL draws on the CPU here: the software renderer is used");
+      SDL_DestroyRenderer(sdl);
+      sdl = nullptr;
+      if (SDL_Renderer* soft = createSoftwareRenderer(window)) sdl = soft;
+      else sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+  }
+  if (!sdl) sdl = createSoftwareRenderer(window);
   if (!sdl) {
     err << "lanternfold: cannot draw into the window: " << SDL_GetError() << "\n";
     SDL_DestroyWindow(window);

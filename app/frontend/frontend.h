@@ -23,7 +23,7 @@ class Loop;
 
 namespace lf::frontend {
 
-// SDL, SDL_ttf and SDL_image for the life of the object.
+// SDL and SDL_ttf for the life of the object.
 class SdlSession {
  public:
   // With `video`, the video subsystem too (a display is needed). nullptr with the reason in

@@ -1,11 +1,12 @@
 #include "app/frontend/renderer.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/display/stage.h"
 
@@ -792,8 +793,17 @@ std::string Renderer::savePng(const std::filesystem::path& file) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + yy * s->pitch);
       for (int xx = 0; xx < w; ++xx) row[xx] |= 0xFF000000u;
     }
-    if (IMG_SavePNG(s, file.string().c_str()) != 0)
-      err = std::string("cannot write the PNG: ") + IMG_GetError();
+    // The fast setting (a low zlib level, no filters): snapshots are written often and the
+    // placeholder pictures compress well anyway.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(w);
+    image.height = static_cast<png_uint_32>(h);
+    image.format = PNG_FORMAT_BGRA;  // ARGB8888 in memory on a little-endian machine
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    if (!png_image_write_to_file(&image, file.string().c_str(), 0, s->pixels, s->pitch, nullptr))
+      err = std::string("cannot write the PNG: ") + image.message;
+    png_image_free(&image);
   }
   SDL_FreeSurface(s);
   return err;
@@ -821,32 +831,38 @@ OffscreenCanvas::~OffscreenCanvas() {
 }
 
 std::string verifyPng(const std::filesystem::path& file) {
-  SDL_Surface* raw = IMG_Load(file.string().c_str());
-  if (!raw) return std::string("cannot load: ") + IMG_GetError();
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (!s) return std::string("cannot convert: ") + SDL_GetError();
-  std::string err;
-  if (s->w <= 0 || s->h <= 0) {
-    err = "the picture is empty";
-  } else {
-    // Bars and the bare stage background are not a picture.
-    const Uint32 corner = *static_cast<const Uint32*>(s->pixels);
-    const Uint32 bare = SDL_MapRGB(s->format, (Renderer::kBackground >> 16) & 0xFF,
-                                   (Renderer::kBackground >> 8) & 0xFF, Renderer::kBackground & 0xFF);
-    long differ = 0;
-    for (int y = 0; y < s->h; ++y) {
-      const auto* row =
-          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-      for (int x = 0; x < s->w; ++x) differ += row[x] != corner && row[x] != bare;
-    }
-    const long total = static_cast<long>(s->w) * s->h;
-    if (differ * 200 < total)  // under 0.5% of the pixels
-      err = "the picture is blank (" + std::to_string(differ) + " of " + std::to_string(total) +
-            " pixels differ from the background)";
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.string().c_str())) {
+    std::string err = std::string("cannot load: ") + image.message;
+    png_image_free(&image);
+    return err;
   }
-  SDL_FreeSurface(s);
-  return err;
+  image.format = PNG_FORMAT_BGRA;
+  const size_t w = image.width, h = image.height;
+  if (w == 0 || h == 0 || w > 65536 || h > 65536) {
+    png_image_free(&image);
+    return "the picture is empty";
+  }
+  std::vector<uint32_t> pixels(w * h);
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    std::string err = std::string("cannot load: ") + image.message;
+    png_image_free(&image);
+    return err;
+  }
+  // Bars and the bare stage background are not a picture (compared as opaque colours).
+  const uint32_t corner = pixels[0] | 0xFF000000u;
+  const uint32_t bare = 0xFF000000u | (Renderer::kBackground & 0xFFFFFFu);
+  long differ = 0;
+  for (uint32_t px : pixels) {
+    const uint32_t opaque = px | 0xFF000000u;
+    differ += opaque != corner && opaque != bare;
+  }
+  const long total = static_cast<long>(w * h);
+  if (differ * 200 < total)  // under 0.5% of the pixels
+    return "the picture is blank (" + std::to_string(differ) + " of " + std::to_string(total) +
+           " pixels differ from the background)";
+  return "";
 }
 
 }  // namespace lf::frontend

@@ -139,7 +139,7 @@ void GameMc_1::closeupFrame(const std::string& label) {
   Data_1& d = data();
   d.currentlabel.save(Value(label));
   markSaved();
-  backFrame = std::string(backTarget(label));
+  setBackTarget(std::string(level01::backTarget(label)));
   if (tutorialRuns() && (label == "zoom1" || label == "zoom2" || label == "zoom3" ||
                          label == "zoom14" || label == "zoom15"))
     closecheck = true;
@@ -214,7 +214,7 @@ bool GameMc_1::navigationBlocked(const std::string& name) {
 void GameMc_1::navigated(const std::string& name) {
   bool scroll = name == "mcContainer" || name == "mcDownRight" || name == "mcUpLeft";
   if (scroll) {
-    if (tutorialRuns() && ComeId != 4) HintCountFun1();
+    if (tutorialRuns() && !lastHintWasCard()) HintCountFun1();
     playsound(kNav);
     hideMessage();
     return;
@@ -227,7 +227,7 @@ void GameMc_1::navigated(const std::string& name) {
 
 void GameMc_1::dropEnded(bool matched) {
   GameMc::dropEnded(matched);
-  if (tutorialRuns() && ComeId != 4 && currentLabel() != "zoom13") HintCountFun1();
+  if (tutorialRuns() && !lastHintWasCard() && currentLabel() != "zoom13") HintCountFun1();
 }
 
 void GameMc_1::tutorialskipfun(Event&) {

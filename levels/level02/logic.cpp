@@ -109,9 +109,7 @@ bool GameMc_2::batteryHint() {
 
 void GameMc_2::HintCountFun1() {
   std::string label = currentLabel();
-  GlowVisFalseFun();
-  HEnterCom = false;
-  ShowEnter = false;
+  startHintRequest();
   if (label.starts_with("main")) {
     if (label == "main1" && data().lader && !data().lader_hit) {
       endHint(engine::HintEnd::inventory(2, 2));

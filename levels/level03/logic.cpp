@@ -50,6 +50,7 @@ engine::EngineOptions engineOptions() {
            .closeUpMarker = "iner",
            .closeUpHidesMessage = false,
            .closeUpSoundOwnChannel = true};
+  o.scenes = {.messageMs = 3500, .closeUpsByClose = true};
   o.frames.start.clearsBackFrame = true;
   o.frames.buttonSounds.menu = "ClickSnd1";
   o.frames.popupSetsLanguage = false;
@@ -77,15 +78,7 @@ engine::EngineOptions engineOptions() {
   return o;
 }
 
-GameMc_3::GameMc_3() : GameMcOf(engineOptions()) {}
-
-void GameMc_3::init() {
-  GameMc::init();
-  for (const auto& s : sceneRows()) {
-    std::string label(s.label);
-    addScene(label, [this, label] { sceneScript(label); });
-  }
-}
+GameMc_3::GameMc_3() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void GameMc_3::gameFrameLevel() {
   // Every language reads the English names until the translations are in.
@@ -98,46 +91,13 @@ void GameMc_3::gameFrameLevel() {
   taskRules[2] = [](engine::GameMc& mc) { return allTaken(mc, "wheel"); };
 }
 
-void GameMc_3::sceneScript(const std::string& label) {
-  const SceneRow* row = sceneRow(label);
-  if (!row) return;
-  Data_3& d = data();
-  auto reader = condReader();
+void GameMc_3::sceneEntered(const std::string& label) {
   if (label == "main1") GlowVisFalseFun();
-  if (row->records) {
-    d.currentlabel.save(Value(label));
-    markSaved();
-  }
-  if (!row->back.empty()) backFrame = std::string(row->back);
-  if (!row->close.empty()) lastFrame = std::string(row->close);
-  if (label.starts_with("main"))
-    if (auto m = clip("Mtxt")) m->setVisible(false);
-  for (const auto& h : hiddenSpots())
-    if (h.room == label && engine::holds(h.when, reader))
-      if (auto spot = lookup(h.spot)) spot->setVisible(false);
-  for (const auto& m : seenMarks())
-    if (m.room == label && engine::holds(m.when, reader) &&
-        static_cast<size_t>(m.index) < seeHintArr.size())
-      seeHintArr[static_cast<size_t>(m.index)] = 1;
-  for (const auto& b : backHintSpots()) {
-    if (b.room != label) continue;
-    bool done = std::all_of(b.flags.begin(), b.flags.end(),
-                            [&d](std::string_view f) { return f.empty() || d.flag(f); });
-    auto button = lookup(done ? b.whenDone : b.otherwise);
-    auto hint = clip("DownHintpath_mc");
-    if (button && hint) {
-      hint->setX(button->x());
-      hint->setY(button->y());
-    }
-  }
-  if (!row->seen.empty()) d.save(row->seen, Value(true));
-  for (const auto& m : entryMessages())
-    if (m.view == label && engine::holds(m.when, reader)) {
-      showMessage(m.message, kMessageMs);
-      break;
-    }
-  if (label == "iner6") skipp();
-  if (label == "iner22") skipp2();
+}
+
+void GameMc_3::offerSkip(int puzzle) {
+  if (puzzle == 1) skipp();
+  if (puzzle == 2) skipp2();
 }
 
 void GameMc_3::innerWindowFunc() {

@@ -22,13 +22,14 @@ class GameMc_3 : public engine::GameMcOf<Data_3> {
  public:
   GameMc_3();
 
-  void init() override;
   void gameFrameLevel() override;
   void innerWindowFunc() override;
   void innerViewClosed(const std::string& view) override;
   bool zoomFunLevel(const std::string& name) override;
   void mouseOver(Event& e) override;
   void InvenHintVis() override;
+  void sceneEntered(const std::string& label) override;
+  void offerSkip(int puzzle) override;
 
   // The two puzzle skips and videos: the 20-tile puzzle (`nik`, skip number 3) and the 24-tile
   // puzzle (`mc66`, skip number 1).
@@ -45,7 +46,6 @@ class GameMc_3 : public engine::GameMcOf<Data_3> {
   using GameMc::textAt;
 
  private:
-  void sceneScript(const std::string& label);
   void puzzleVideo(int entry);
   void skipPaid(int puzzle, bool paid);
 };

@@ -16,27 +16,26 @@ MovieUses movieUses() {
   const std::string L = kLogicSymbol;
 
   u.addPath("", "gameMc");
-  for (const auto& l : logicLabels()) u.addLabel(L, std::string(l.label));
+  const engine::SceneRows scenes = sceneRows();
+  MovieUses views = engine::sceneUses(scenes, L, true);
+  u.paths.insert(u.paths.end(), views.paths.begin(), views.paths.end());
+  u.labels.insert(u.labels.end(), views.labels.begin(), views.labels.end());
+  for (const char* l : {"finalAnimation", "cong", "iner17", "iner18", "iner21"}) u.addLabel(L, l);
 
   // Rooms: the hot spots of the hint order, the arrows, the back-hint buttons.
   for (size_t k = 0; k < kHintOrder.size(); ++k) {
     const char* room = k < 7 ? "main1" : k < 10 ? "main2" : k < 14 ? "main3" : "main4";
     u.addPath(L, "iner" + std::to_string(kHintOrder[k]), room);
   }
-  for (const auto& h : hiddenSpots()) u.addPath(L, std::string(h.spot), std::string(h.room));
-  for (const auto& b : backHintSpots()) {
-    u.addPath(L, std::string(b.whenDone), std::string(b.room));
-    u.addPath(L, std::string(b.otherwise), std::string(b.room));
-  }
   u.addPath(L, "main2", "main1");
   u.addPath(L, "bmain3", "main1");
   u.addPath(L, "bmain4", "main1");
   u.addPath(L, "main1", "main4");
 
-  // Back buttons and close buttons of every scripted view.
-  for (const auto& s : sceneRows()) {
-    if (!s.back.empty()) u.addPath(L, "downbtn", std::string(s.label));
-    if (!s.close.empty()) u.addPath(L, "closeBtn", std::string(s.label));
+  // The close buttons of the close-ups.
+  for (int k = 1; k <= 26; ++k) {
+    std::string v = "iner" + std::to_string(k);
+    if (!engine::closeTargetOf(scenes, v, true).empty()) u.addPath(L, "closeBtn", v);
   }
   for (const char* v : {"iner10", "iner17", "iner18", "iner21"}) u.addPath(L, "closeBtn1", v);
   u.addPath("Message3", "txt", "4");

@@ -96,8 +96,7 @@ void Drawer::opened() {
       GameMc_3* mc = logic3();
       if (!s || !mc || !s->visible()) return;
       hideHints();
-      if (row_.hintEntry > 0 && static_cast<size_t>(row_.hintEntry) < mc->seeHintArr.size())
-        mc->seeHintArr[static_cast<size_t>(row_.hintEntry)] = 1;
+      mc->markHintSeen(row_.hintEntry);
       sound("itemcollect");
       mc->clickFunction(o.item, o.flag);
       s->setVisible(false);

@@ -10,7 +10,6 @@ namespace lf::level04 {
 
 namespace {
 
-constexpr double kMessageMs = 2500;
 constexpr const char* kPuzzleVideoLink = "https://video.lanternfold.example/level4/swap-puzzle";
 constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level4/walkthrough";
 
@@ -37,6 +36,7 @@ engine::EngineOptions engineOptions() {
       {"zoom15", {13}, 20},  {"iner4", {14}, 21},  {"zoom21", {18}, 22}, {"zoom25", {19}, 23},
   };
   o.nav.innerViewFirstFrame = kFirstInnerFrame;
+  o.scenes.innerHidesMessage = true;
   // The paper taken from the envelope's view uses the envelope up.
   o.strip.usedUp = {{.item = 11, .flag = "paper_taken", .closing = "iner2"}};
   o.skips = {.puzzle = engine::PuzzleSkip{.videoLink = kPuzzleVideoLink},
@@ -44,16 +44,7 @@ engine::EngineOptions engineOptions() {
   return o;
 }
 
-GameMc_4::GameMc_4() : GameMcOf(engineOptions()) {}
-
-void GameMc_4::init() {
-  GameMc::init();
-  for (const auto& l : logicLabels()) {
-    if (l.frame < frameOf("main1") || l.frame >= frameOf("finalAnimation")) continue;
-    std::string label(l.label);
-    addScene(label, [this, label] { sceneScript(label); });
-  }
-}
+GameMc_4::GameMc_4() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void GameMc_4::gameFrameLevel() {
   setItemNames(itemsTsv());
@@ -62,38 +53,13 @@ void GameMc_4::gameFrameLevel() {
     order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());
   setHintOrder(order, 28);
   // The two number clues in main3 count as seen once their close-ups were shown.
-  if (data().num_Seen1) seeHintArr[20] = 1;
-  if (data().num_Seen2) seeHintArr[21] = 1;
+  if (data().num_Seen1) markHintSeen(20);
+  if (data().num_Seen2) markHintSeen(21);
 
   useRules = level04::useRules();
   hintLists = &hintListBook();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("battery_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("mobile_phone"); };
 }
-
-void GameMc_4::sceneScript(const std::string& label) {
-  Data_4& d = data();
-  auto reader = [this](std::string_view f) { return flagOf(f); };
-  auto hideMessage = [this] {
-    if (auto m = clip("Mtxt")) m->setVisible(false);
-  };
-  int frame = frameOf(label);
-
-  if (label == "zoom20") skipp();
-  if (storesLabel(label)) d.currentlabel.save(Value(label));
-  if (writesSaved(label)) markSaved();
-  if (std::string_view back = backTarget(label); !back.empty()) backFrame = std::string(back);
-
-  if (label == "main1")
-    for (auto mark : kMain1Marks) d.save(mark, Value(true));
-  if (label.starts_with("main") || frame >= kFirstInnerFrame) hideMessage();
-  for (const auto& h : hotSpots())
-    if (h.room == label && engine::holds(h.hiddenWhen, reader))
-      if (auto spot = lookup(h.name)) spot->setVisible(false);
-  for (const auto& s : kSeenFlags)
-    if (s.view == label) d.save(s.flag, Value(true));
-  if (int m = entryMessageFor(label, reader)) showMessage(m, kMessageMs);
-}
-
 
 }  // namespace lf::level04

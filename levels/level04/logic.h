@@ -19,7 +19,6 @@ class GameMc_4 : public engine::GameMcOf<Data_4> {
  public:
   GameMc_4();
 
-  void init() override;
   void gameFrameLevel() override;
 
   // Public for the level's object clips.
@@ -27,8 +26,6 @@ class GameMc_4 : public engine::GameMcOf<Data_4> {
   using GameMc::textAt;
 
  private:
-  void sceneScript(const std::string& label);
-  bool flagOf(std::string_view name) const { return data().flag(name); }
 };
 
 }  // namespace lf::level04

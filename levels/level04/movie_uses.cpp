@@ -16,30 +16,28 @@ MovieUses movieUses() {
   const std::string L = kLogicSymbol;
 
   u.addPath("", "gameMc");
-  for (const auto& l : logicLabels()) u.addLabel(L, std::string(l.label));
+  MovieUses scenes = engine::sceneUses(sceneRows(), L);
+  u.paths.insert(u.paths.end(), scenes.paths.begin(), scenes.paths.end());
+  u.labels.insert(u.labels.end(), scenes.labels.begin(), scenes.labels.end());
+  for (const char* l : {"finalAnimation", "cong"}) u.addLabel(L, l);
 
-  // Rooms: hot spots, the entries of the further views, the room arrows.
-  for (const auto& h : hotSpots()) u.addPath(L, std::string(h.name), std::string(h.room));
-  for (const auto& v : furtherViews())
-    u.addPath(L, std::string(v.label), std::string(v.enteredFrom));
+  // The room arrows.
   u.addPath(L, "main2", "main1");
   u.addPath(L, "main3", "main1");
   u.addPath(L, "main1", "main2");
   u.addPath(L, "bmain3", "main2");
   u.addPath(L, "main1", "main3");
   u.addPath(L, "bmain2", "main3");
-  u.addPath(L, "iner8", std::string(labelAt(56)));
+  u.addPath(L, "iner8", "zoom34");
   u.addPath(L, "main1", "iner8");
   u.addPath(L, "main1", "iner7");
   u.addPath(L, "door", "main1");
 
-  // Back buttons, inner-view close buttons, the message clip.
-  for (const auto& l : logicLabels()) {
-    std::string v(l.label);
-    if (!backTarget(v).empty()) u.addPath(L, "downbtn", v);
-    if (l.frame >= kFirstInnerFrame && l.frame <= kFirstInnerFrame + 5)
-      u.addPath(L, "closeBtn1", v);
-    if (l.frame >= 19 && l.frame <= 84) u.addPath(L, "Mtxt", v);
+  // The inner views' close buttons and the message each hides.
+  for (int k = 1; k <= 8; ++k) {
+    std::string v = "iner" + std::to_string(k);
+    if (k <= 6) u.addPath(L, "closeBtn1", v);
+    u.addPath(L, "Mtxt", v);
   }
   u.addPath("Message4", "txt", "4");
   u.addPath("Message4", "txt", "5");

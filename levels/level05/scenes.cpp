@@ -32,7 +32,7 @@ engine::SceneRows sceneRows() {
                  {.spot = "zoom11", .hiddenWhen = all(T("C_taken4"))},
                  {.spot = "zoom9", .hiddenWhen = all(T("fire_Stick"))}},
        .backHint = engine::BackHint{
-           .doneWhen = all(T("key_taken6")), .whenDone = "main1", .otherwise = "main3"}},
+           .doneFlags = {"key_taken6"}, .whenDone = "main1", .otherwise = "main3"}},
       {.label = "main3",
        .room = "main1",
        .spots = {{.spot = "zoom1", .hiddenWhen = all(T("num2_Corrected"))},

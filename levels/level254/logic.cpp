@@ -12,16 +12,22 @@ namespace {
 
 constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level254/walkthrough";
 
-// The room's hotspots and the flag that hides each of them.
-struct HotSpot {
-  const char* name;
-  const char* hiddenBy;
-};
-constexpr HotSpot kHotSpots[] = {
-    {"zoom1", "obj_taken1"}, {"zoom2", "obj_taken2"}, {"zoom3", "obj_taken4"},
-    {"zoom4", "click_5"},    {"zoom5", "click_7"},    {"zoom6", "obj_taken3"},
-    {"zoom7", "click_7"},
-};
+// The room hides a close-up's hot spot once its item is taken or its clue clicked; zoom8 is
+// always there.
+engine::SceneRows sceneRows() {
+  using engine::all;
+  using engine::T;
+  auto spot = [](const char* name, const char* hiddenBy) {
+    return engine::SceneSpot{.spot = name, .hiddenWhen = all(T(hiddenBy))};
+  };
+  return {
+      {.label = "main1",
+       .spots = {spot("zoom1", "obj_taken1"), spot("zoom2", "obj_taken2"),
+                 spot("zoom3", "obj_taken4"), spot("zoom4", "click_5"), spot("zoom5", "click_7"),
+                 spot("zoom6", "obj_taken3"), spot("zoom7", "click_7"), {.spot = "zoom8"}},
+       .marks = {{.index = 4, .when = all(T("click_4"))}, {.index = 5, .when = all(T("click_5"))}}},
+  };
+}
 
 }  // namespace
 
@@ -34,17 +40,7 @@ engine::EngineOptions engineOptions() {
   return o;
 }
 
-GameMc_2::GameMc_2() : NewerGameMcOf(engineOptions()) {}
-
-void GameMc_2::init() {
-  GameMc::init();
-  addScene("main1", [this] { roomScript(); });
-  for (int k = 1; k <= 8; ++k) {
-    std::string label = "zoom" + std::to_string(k);
-    addScene(label, [this, label] { closeUpScript(label); });
-  }
-  addScene("iner1", [this] { BghintFun_tut(); });
-}
+GameMc_2::GameMc_2() : NewerGameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void GameMc_2::gameFrame() {
   NewerGameMc::gameFrame();
@@ -63,11 +59,9 @@ void GameMc_2::gameFrameLevel() {
 void GameMc_2::HintCountFun1() {
   // Until the Rope is taken the room hint points at the ropes, whatever the rest holds.
   if (currentLabel() == "main1" && !data().obj_taken[Rope]) {
-    GlowVisFalseFun();
-    HEnterCom = ShowEnter = invDrag = false;
-    HID = 6;
-    ComeId = 0;
-    showHint();
+    startHintRequest();
+    invDrag = false;
+    showRoomHint(6);
     return;
   }
   NewerGameMc::HintCountFun1();
@@ -88,22 +82,17 @@ void GameMc_2::innerViewClosed(const std::string& view) {
   if (view == "iner1" && data().obj_taken[MagnetWithRope]) visiblefalse(Magnet);
 }
 
-void GameMc_2::roomScript() {
+void GameMc_2::sceneEntered(const std::string& label) {
   Data_254& d = data();
-  roomScene("main1");
+  if (label == "iner1") {
+    BghintFun_tut();
+    return;
+  }
   GlowVisFalseFun();
-  hideSkipWhenOver();
-  for (const HotSpot& h : kHotSpots)
-    if (d.flag(h.hiddenBy))
-      if (auto spot = child(h.name)) spot->setVisible(false);
-  if (d.click[4]) seeHintArr[4] = 1;
-  if (d.click[5]) seeHintArr[5] = 1;
-}
-
-void GameMc_2::closeUpScript(const std::string& label) {
-  Data_254& d = data();
-  closeUpScene(label, "main1");
-  GlowVisFalseFun();
+  if (label == "main1") {
+    hideSkipWhenOver();
+    return;
+  }
   BghintFun_tut();
   // The demonstration clips run only while the tutorial is on.
   if (d.tutovar || (label != "zoom5" && label != "zoom8")) return;

@@ -20,7 +20,6 @@ class GameMc_2 : public engine::NewerGameMcOf<Data_254> {
  public:
   GameMc_2();
 
-  void init() override;
   void gameFrame() override;
   void gameFrameLevel() override;
   void HintCountFun1() override;
@@ -30,8 +29,7 @@ class GameMc_2 : public engine::NewerGameMcOf<Data_254> {
   void innerViewClosed(const std::string& view) override;
 
  private:
-  void roomScript();
-  void closeUpScript(const std::string& label);
+  void sceneEntered(const std::string& label) override;
 };
 
 }  // namespace lf::level254

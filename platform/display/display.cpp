@@ -107,6 +107,30 @@ void DisplayObject::setRotation(double deg) {
 
 void DisplayObject::markChanged() { countChangeFrom(this); }
 
+void DisplayObject::setName(std::string name) {
+  if (name_ == name) return;
+  std::string old = std::move(name_);
+  name_ = std::move(name);
+  if (parent_) parent_->childRenamed(this, old);
+  markChanged();
+}
+
+void DisplayObject::listenersChanged() {
+  markChanged();
+  const bool listens = hasEventListener(ev::EnterFrame);
+  if (listens == listensEnterFrame_) return;
+  listensEnterFrame_ = listens;
+  addBelow(0, listens ? 1 : -1);
+}
+
+void DisplayObject::addBelow(int playing, int listening) {
+  for (DisplayObject* o = this; o; o = o->parent_) {
+    o->playingBelow_ = static_cast<uint32_t>(static_cast<int64_t>(o->playingBelow_) + playing);
+    o->listeningBelow_ =
+        static_cast<uint32_t>(static_cast<int64_t>(o->listeningBelow_) + listening);
+  }
+}
+
 // Counts a change on the stage when `o` (and so what changed inside it) is drawn: on the
 // stage, and neither it nor an ancestor hidden or fully transparent.
 void DisplayObject::countChangeFrom(DisplayObject* o) {
@@ -331,6 +355,7 @@ DisplayObjectContainer::DisplayObjectContainer() { isContainer_ = true; }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
   for (auto& c : children_) {
+    if (!c) continue;
     c->parent_ = nullptr;
     c->placedIn_ = nullptr;
   }
@@ -338,7 +363,7 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 
 void DisplayObjectContainer::addContentBounds(const Matrix& m, Rect& r) const {
   DisplayObject::addContentBounds(m, r);
-  for (const auto& c : children_) c->addContentBounds(m * c->matrix(), r);
+  for (const auto& c : children()) c->addContentBounds(m * c->matrix(), r);
 }
 
 DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
@@ -383,9 +408,16 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
 }
 
 void DisplayObjectContainer::insertChild(DisplayObjectPtr child, int index) {
+  closeHoles();
   child->parent_ = this;
   if (child->placedIn_ != this) child->placedIn_ = nullptr;
+  addBelow(static_cast<int>(child->playingBelow_), static_cast<int>(child->listeningBelow_));
   const bool shown = child->visible_ && child->alpha_ > 0;
+  const auto at = static_cast<size_t>(index);
+  child->indexHint_ = at;
+  if (at < children_.size()) staleIndexesFrom(at + 1);
+  if (names_) indexName(child.get(), at);
+  ++childrenVersion_;
   children_.insert(children_.begin() + index, std::move(child));
   if (shown) markChanged();
 }
@@ -404,10 +436,111 @@ DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObject* child)
   if (onStage() && keep->parent_ == this) dispatchStageEvent(keep, ev::RemovedFromStage);
   idx = getChildIndex(keep.get());
   if (idx < 0) return keep;  // a handler moved it already
+  return detachAt(static_cast<size_t>(idx), false);
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChildLeavingHole(const DisplayObject* child) {
+  int idx = indexOf(child);
+  if (idx < 0) return nullptr;
+  DisplayObjectPtr keep = children_[static_cast<size_t>(idx)];
+  {
+    Event e(ev::Removed, true);
+    keep->dispatchEvent(e);
+  }
+  if (onStage() && keep->parent_ == this) dispatchStageEvent(keep, ev::RemovedFromStage);
+  idx = indexOf(keep.get());  // a handler may have looked (closing the holes) or moved it
+  if (idx < 0) return keep;
+  return detachAt(static_cast<size_t>(idx), true);
+}
+
+DisplayObjectPtr DisplayObjectContainer::detachAt(size_t index, bool leaveHole) {
+  DisplayObjectPtr keep = std::move(children_[index]);
   if (keep->visible_ && keep->alpha_ > 0) markChanged();
-  children_.erase(children_.begin() + idx);
+  if (names_) unindexName(keep.get());
+  ++childrenVersion_;
+  if (leaveHole) {
+    ++holes_;
+  } else {
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    staleIndexesFrom(index);
+  }
   keep->parent_ = nullptr;
+  addBelow(-static_cast<int>(keep->playingBelow_), -static_cast<int>(keep->listeningBelow_));
   return keep;
+}
+
+void DisplayObjectContainer::compact() const {
+  std::erase(children_, nullptr);
+  holes_ = 0;
+  staleFrom_ = 0;
+  refreshIndexes();
+}
+
+void DisplayObjectContainer::refreshIndexes() const {
+  for (size_t i = staleFrom_; i < children_.size(); ++i)
+    if (children_[i]) children_[i]->indexHint_ = i;
+  staleFrom_ = children_.size();
+}
+
+int DisplayObjectContainer::indexOf(const DisplayObject* child) const {
+  if (!child || child->parent_ != this) return -1;
+  size_t h = child->indexHint_;
+  if (h >= children_.size() || children_[h].get() != child) {
+    refreshIndexes();
+    h = child->indexHint_;
+    if (h >= children_.size() || children_[h].get() != child) return -1;
+  }
+  return static_cast<int>(h);
+}
+
+void DisplayObjectContainer::buildNameIndex() const {
+  closeHoles();
+  names_ = std::make_unique<
+      std::unordered_map<std::string, NameEntry, NameHash, std::equal_to<>>>();
+  for (const auto& c : children_) {
+    NameEntry& e = (*names_)[c->name_];
+    if (e.count++ == 0) e.first = c.get();
+  }
+}
+
+void DisplayObjectContainer::indexName(DisplayObject* child, size_t index) {
+  NameEntry& e = (*names_)[child->name_];
+  // Added last, an earlier child of the name stays first; elsewhere it is found again.
+  if (e.count++ == 0)
+    e.first = child;
+  else if (index < children_.size())
+    e.first = nullptr;
+}
+
+void DisplayObjectContainer::reorderedName(const DisplayObject* child) {
+  if (!names_) return;
+  auto it = names_->find(child->name_);
+  if (it != names_->end() && it->second.count > 1) it->second.first = nullptr;
+}
+
+void DisplayObjectContainer::unindexName(const DisplayObject* child) {
+  auto it = names_->find(child->name_);
+  if (it == names_->end()) return;
+  if (--it->second.count == 0)
+    names_->erase(it);
+  else if (it->second.first == child)
+    it->second.first = nullptr;
+}
+
+void DisplayObjectContainer::childRenamed(DisplayObject* child, const std::string& oldName) {
+  if (!names_) return;
+  auto it = names_->find(oldName);
+  if (it != names_->end()) {
+    if (--it->second.count == 0)
+      names_->erase(it);
+    else if (it->second.first == child)
+      it->second.first = nullptr;
+  }
+  NameEntry& e = (*names_)[child->name_];
+  if (e.count++ == 0)
+    e.first = child;
+  else
+    e.first = nullptr;
 }
 
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
@@ -417,7 +550,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
 }
 
 void DisplayObjectContainer::removeChildren() {
-  while (!children_.empty()) {
+  while (!children().empty()) {
     size_t before = children_.size();
     removeChild(children_.back().get());
     if (children_.size() >= before) break;  // a handler keeps re-adding
@@ -433,9 +566,8 @@ DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {
 }
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
-  for (size_t i = 0; i < children_.size(); ++i)
-    if (children_[i].get() == child) return static_cast<int>(i);
-  return -1;
+  closeHoles();
+  return indexOf(child);
 }
 
 void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
@@ -449,6 +581,9 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
   DisplayObjectPtr c = children_[static_cast<size_t>(cur)];
   children_.erase(children_.begin() + cur);
   children_.insert(children_.begin() + index, std::move(c));
+  staleIndexesFrom(static_cast<size_t>(std::min(cur, index)));
+  ++childrenVersion_;
+  reorderedName(children_[static_cast<size_t>(index)].get());
   markChanged();
 }
 
@@ -467,7 +602,14 @@ void DisplayObjectContainer::swapChildrenAt(int i, int j) {
     return;
   }
   if (i == j) return;
-  std::swap(children_[static_cast<size_t>(i)], children_[static_cast<size_t>(j)]);
+  auto& a = children_[static_cast<size_t>(i)];
+  auto& b = children_[static_cast<size_t>(j)];
+  std::swap(a, b);
+  a->indexHint_ = static_cast<size_t>(i);
+  b->indexHint_ = static_cast<size_t>(j);
+  reorderedName(a.get());
+  reorderedName(b.get());
+  ++childrenVersion_;
   markChanged();
 }
 
@@ -478,6 +620,30 @@ bool DisplayObjectContainer::contains(const DisplayObject* o) const {
 }
 
 DisplayObjectPtr DisplayObjectContainer::getChildByName(std::string_view name) const {
+  constexpr size_t kIndexFrom = 16;  // below this, a scan is as quick as the index
+  closeHoles();
+  if (!names_) {
+    if (children_.size() < kIndexFrom) {
+      for (const auto& c : children_)
+        if (c->name() == name) return c;
+      return nullptr;
+    }
+    buildNameIndex();
+  }
+  auto it = names_->find(name);
+  if (it == names_->end()) return nullptr;
+  NameEntry& e = it->second;
+  if (!e.first) {
+    for (const auto& c : children_)
+      if (c->name() == name) {
+        e.first = c.get();
+        break;
+      }
+    if (!e.first) return nullptr;
+  }
+  const int at = indexOf(e.first);
+  if (at >= 0) return children_[static_cast<size_t>(at)];
+  names_.reset();  // out of step: dropped, built again at the next lookup
   for (const auto& c : children_)
     if (c->name() == name) return c;
   return nullptr;

@@ -21,6 +21,7 @@
 // Only clips on the stage step and get enter-frame events (see stage.h).
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/event.h"
@@ -67,7 +69,7 @@ class DisplayObject : public EventDispatcher {
 
   // ---- identity ----
   const std::string& name() const { return name_; }
-  void setName(std::string name) { assignDrawn(name_, std::move(name)); }
+  void setName(std::string name);
   // Library symbol (class) name; "" for objects made in code.
   const std::string& symbolName() const { return symbolName_; }
   void setSymbolName(std::string s) { assignDrawn(symbolName_, std::move(s)); }
@@ -200,7 +202,7 @@ class DisplayObject : public EventDispatcher {
 
  protected:
   EventDispatcher* bubbleParent() const override;
-  void listenersChanged() override { markChanged(); }
+  void listenersChanged() override;
   virtual const char* kindName() const { return "DisplayObject"; }
   // Adds this object's own content bounds (in the coordinates given by m) to r.
   virtual void addContentBounds(const Matrix& m, Rect& r) const;
@@ -218,6 +220,15 @@ class DisplayObject : public EventDispatcher {
   friend class Stage;
   void markDiscarded(bool d);
   static void countChangeFrom(DisplayObject* o);
+  // Adds to the counts below of this object and of each ancestor.
+  void addBelow(int playing, int listening);
+
+  // What the per-frame walks look for, counted over the subtree (this object included), so
+  // that they skip every branch holding none: playing clips, and objects with an "enterFrame"
+  // listener. Kept as objects join and leave, play and stop, listen and stop listening.
+  uint32_t playingBelow_ = 0;
+  uint32_t listeningBelow_ = 0;
+  bool listensEnterFrame_ = false;
 
   std::string name_;
   std::string symbolName_;
@@ -239,6 +250,8 @@ class DisplayObject : public EventDispatcher {
   // Set for timeline children: the clip that placed it and the placement's index there.
   const DisplayObjectContainer* placedIn_ = nullptr;
   size_t placement_ = 0;
+  // The index in the parent's children it was last seen at.
+  mutable size_t indexHint_ = 0;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
@@ -260,8 +273,11 @@ class DisplayObjectContainer : public DisplayObject {
   DisplayObjectPtr removeChildAt(int index);
   void removeChildren();
 
-  int numChildren() const { return static_cast<int>(children_.size()); }
-  const std::vector<DisplayObjectPtr>& children() const { return children_; }
+  int numChildren() const { return static_cast<int>(children().size()); }
+  const std::vector<DisplayObjectPtr>& children() const {
+    if (holes_ > 0) compact();
+    return children_;
+  }
   DisplayObjectPtr getChildAt(int index) const;         // nullptr when out of range
   int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
   int getChildIndex(const DisplayObjectPtr& child) const { return getChildIndex(child.get()); }
@@ -305,11 +321,46 @@ class DisplayObjectContainer : public DisplayObject {
   void insertChild(DisplayObjectPtr child, int index);
 
  private:
+  friend class DisplayObject;
   friend class MovieClip;
   friend class Stage;
   DisplayObjectPtr lookupFor(std::string_view path, const char* wanted, bool quiet,
                              bool (*typeOk)(const DisplayObject*)) const;
-  std::vector<DisplayObjectPtr> children_;
+  // Removal that leaves an empty slot, closed by the next look at the children (or by
+  // closeHoles()): a frame leaving many children of one container then costs one pass.
+  DisplayObjectPtr removeChildLeavingHole(const DisplayObject* child);
+  void closeHoles() const {
+    if (holes_ > 0) compact();
+  }
+  void compact() const;
+  // The child's index, through the index it was last seen at.
+  int indexOf(const DisplayObject* child) const;
+  void refreshIndexes() const;
+  void staleIndexesFrom(size_t index) { staleFrom_ = std::min(staleFrom_, index); }
+  DisplayObjectPtr detachAt(size_t index, bool leaveHole);
+  // The name index: the first child of each name, with the count of children of that name
+  // (first null: to be found again). Built at the first lookup in a container of many
+  // children, then kept as children come, go and are renamed.
+  struct NameEntry {
+    DisplayObject* first = nullptr;
+    size_t count = 0;
+  };
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  void indexName(DisplayObject* child, size_t index);
+  void unindexName(const DisplayObject* child);
+  void reorderedName(const DisplayObject* child);  // the first of its name may have changed
+  void buildNameIndex() const;
+  void childRenamed(DisplayObject* child, const std::string& oldName);
+
+  mutable std::vector<DisplayObjectPtr> children_;
+  mutable size_t holes_ = 0;
+  uint64_t childrenVersion_ = 0;  // counts the changes to the children's order
+  mutable size_t staleFrom_ = 0;  // children from this index may sit elsewhere than they knew
+  mutable std::unique_ptr<std::unordered_map<std::string, NameEntry, NameHash, std::equal_to<>>>
+      names_;
   bool mouseChildren_ = true;
 };
 

@@ -139,8 +139,10 @@ void EventDispatcher::removeEventListeners(std::string_view type) {
 }
 
 void EventDispatcher::removeAllEventListeners() {
+  if (listeners_.empty()) return;
   for (auto& e : listeners_) e->removed = true;
   listeners_.clear();
+  listenersChanged();
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
@@ -212,7 +214,7 @@ void EventDispatcher::dropListenersOf(OwnerId owner) {
   std::vector<EventDispatcher*> ds(reg.begin(), reg.end());
   for (EventDispatcher* d : ds) {
     bool any = false;
-    std::erase_if(d->listeners_, [&](const std::shared_ptr<Entry>& e) {
+    const size_t dropped = std::erase_if(d->listeners_, [&](const std::shared_ptr<Entry>& e) {
       if (e->owner != owner) {
         any = any || e->owner != 0;
         return false;
@@ -221,6 +223,7 @@ void EventDispatcher::dropListenersOf(OwnerId owner) {
       return true;
     });
     if (!any) reg.erase(d);
+    if (dropped > 0) d->listenersChanged();
   }
 }
 

@@ -60,7 +60,10 @@ struct ScriptQueue {
   }
 };
 
-MovieClip::MovieClip() { isClip_ = true; }
+MovieClip::MovieClip() {
+  isClip_ = true;
+  playingBelow_ = 1;  // a clip plays until it is stopped
+}
 MovieClip::~MovieClip() = default;
 
 int MovieClip::totalFrames() const { return symbol_ ? std::max(1, symbol_->frames) : 1; }
@@ -106,6 +109,7 @@ int MovieClip::labelFrame(std::string_view label, const char* op) const {
 void MovieClip::setPlaying(bool on) {
   if (playing_ == on) return;
   playing_ = on;
+  addBelow(on ? 1 : -1, 0);
   markChanged();
 }
 
@@ -240,7 +244,8 @@ void MovieClip::step() {
 void MovieClip::syncChildren(int from, int to) {
   if (!symbol_) return;
   const auto& pl = symbol_->placements;
-  // Leave first, so that an instance name is never held twice.
+  // Leave first, so that an instance name is never held twice. The slots of the children that
+  // leave are closed in one pass at the end (or when a handler looks at the children).
   for (size_t i = 0; i < pl.size(); ++i) {
     bool inFrom = from > 0 && pl[i].spans(from);
     if (!inFrom || pl[i].spans(to)) continue;
@@ -249,10 +254,25 @@ void MovieClip::syncChildren(int from, int to) {
     auto obj = it->second.lock();
     placed_.erase(it);
     if (obj && obj->parent() == this && obj->placedIn_ == this) {
-      removeChild(obj.get());
+      removeChildLeavingHole(obj.get());
       obj->markDiscarded(true);
     }
   }
+  closeHoles();
+  // Each new child stacks above every child placed from an earlier placement. Entering in
+  // placement order, that is above the last one entered and above the highest staying child
+  // of an earlier placement: found by walking the staying children once, sorted by placement.
+  // A handler that changes the children meanwhile makes the next child look at them all.
+  std::vector<std::pair<size_t, size_t>> staying;  // (placement, index) of this clip's children
+  for (size_t k = 0; k < children_.size(); ++k)
+    if (children_[k]->placedIn_ == this) staying.emplace_back(children_[k]->placement_, k);
+  std::sort(staying.begin(), staying.end());
+  size_t next = 0;             // the staying children of placements below the current one
+  int highestStaying = -1;     // index (before any insertion) of the highest of them
+  int lastEntered = -1;        // where the child entered last went
+  int entered = 0;             // children entered so far (all below any staying one further up)
+  uint64_t expected = childrenVersion_;
+  bool exact = true;
   for (size_t i = 0; i < pl.size(); ++i) {
     const Placement& p = pl[i];
     bool inFrom = from > 0 && p.spans(from);
@@ -282,15 +302,31 @@ void MovieClip::syncChildren(int from, int to) {
       if (auto c = dynamic_cast<DisplayObjectContainer*>(obj.get()))
         c->setMouseChildren(*p.mouseChildren);
     // Stack by placement order: above every child placed from an earlier placement.
+    if (exact && childrenVersion_ != expected) exact = false;
     int index = 0;
-    for (int k = 0; k < numChildren(); ++k) {
-      const auto& c = children()[static_cast<size_t>(k)];
-      if (c->placedIn_ == this && c->placement_ < i) index = k + 1;
+    if (exact) {
+      while (next < staying.size() && staying[next].first < i)
+        highestStaying = std::max(highestStaying, static_cast<int>(staying[next++].second));
+      index = std::max(highestStaying >= 0 ? highestStaying + entered : -1, lastEntered) + 1;
+    } else {
+      closeHoles();
+      for (int k = 0; k < numChildren(); ++k) {
+        const auto& c = children_[static_cast<size_t>(k)];
+        if (c->placedIn_ == this && c->placement_ < i) index = k + 1;
+      }
     }
     obj->placedIn_ = this;
     obj->placement_ = i;
     placed_[i] = obj;
+    const uint64_t before = childrenVersion_;
     addChildAt(obj, index);
+    // Exact only when the one change was this child, where it was put.
+    if (childrenVersion_ != before + 1 || obj->parent() != this ||
+        children_[static_cast<size_t>(index)] != obj)
+      exact = false;
+    lastEntered = index;
+    ++entered;
+    expected = childrenVersion_;
   }
 }
 

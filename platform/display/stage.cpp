@@ -187,6 +187,7 @@ void Stage::updateOver(const DisplayObjectPtr& now) {
 }
 
 void Stage::pointerDown(double x, double y) {
+  if (beforeInput_) beforeInput_();
   movePointer(x, y);
   pressed_ = true;
   ++pressCount_;
@@ -222,6 +223,7 @@ void Stage::pointerLeave() {
 }
 
 bool Stage::backKey() {
+  if (beforeInput_) beforeInput_();
   Event e(ev::KeyDown, false);
   e.keyCode = kKeyBack;
   bool proceed = dispatchEvent(e);
@@ -294,14 +296,25 @@ template <class Pred>
 void Stage::collect(DisplayObject* o, const Pred& wanted, std::vector<DisplayObjectPtr>& out) {
   if (wanted(*o)) out.push_back(o->self());
   if (o->isContainer_)
-    for (const auto& ch : static_cast<DisplayObjectContainer*>(o)->children_)
+    for (const auto& ch : static_cast<DisplayObjectContainer*>(o)->children())
       collect(ch.get(), wanted, out);
 }
 
+template <class Pred>
+void Stage::collectCounted(DisplayObject* o, uint32_t DisplayObject::*below, const Pred& wanted,
+                           std::vector<DisplayObjectPtr>& out) {
+  if (o->*below == 0) return;
+  if (wanted(*o)) out.push_back(o->self());
+  if (o->isContainer_)
+    for (const auto& ch : static_cast<DisplayObjectContainer*>(o)->children())
+      collectCounted(ch.get(), below, wanted, out);
+}
+
 void Stage::stepTimelines() {
+  if (playingBelow_ == 0) return;
   std::vector<DisplayObjectPtr> clips;
-  collect(
-      this,
+  collectCounted(
+      this, &DisplayObject::playingBelow_,
       [](const DisplayObject& o) {
         return o.isClip_ && static_cast<const MovieClip&>(o).isPlaying();
       },
@@ -312,12 +325,23 @@ void Stage::stepTimelines() {
   }
 }
 
-void Stage::broadcastEnterFrame() { broadcast(ev::EnterFrame); }
+void Stage::broadcastEnterFrame() {
+  if (listeningBelow_ == 0) return;
+  std::vector<DisplayObjectPtr> listening;
+  collectCounted(
+      this, &DisplayObject::listeningBelow_,
+      [](const DisplayObject& o) { return o.listensEnterFrame_; }, listening);
+  dispatchEach(listening, ev::EnterFrame);
+}
 
 void Stage::broadcast(const char* type) {
   std::vector<DisplayObjectPtr> listening;
   collect(
       this, [type](const DisplayObject& o) { return o.hasEventListener(type); }, listening);
+  dispatchEach(listening, type);
+}
+
+void Stage::dispatchEach(const std::vector<DisplayObjectPtr>& listening, const char* type) {
   for (auto& o : listening) {
     if (!o->hasEventListener(type) || o->stage() != this) continue;
     Event e(type, false);

@@ -55,6 +55,8 @@ class Stage : public DisplayObjectContainer {
   // Returns true when no listener prevented the default; the default action (if set) has run.
   bool backKey();
   void setBackDefault(std::function<void()> action) { backDefault_ = std::move(action); }
+  // Runs before each press and each Back key reaches the display (nothing when unset).
+  void setBeforeInput(std::function<void()> action) { beforeInput_ = std::move(action); }
 
   Point pointer() const { return pointer_; }
   bool pointerInside() const { return pointerInside_; }
@@ -106,8 +108,14 @@ class Stage : public DisplayObjectContainer {
   void updateDrag();
   void updateOver(const DisplayObjectPtr& now);
   void broadcast(const char* type);
+  // Sends the event to each object still listening and on this stage.
+  void dispatchEach(const std::vector<DisplayObjectPtr>& listening, const char* type);
   template <class Pred>
   void collect(DisplayObject* o, const Pred& wanted, std::vector<DisplayObjectPtr>& out);
+  // The same walk, skipping the branches whose count of such objects is zero.
+  template <class Pred>
+  void collectCounted(DisplayObject* o, uint32_t DisplayObject::*below, const Pred& wanted,
+                      std::vector<DisplayObjectPtr>& out);
 
   struct Drag {
     std::weak_ptr<DisplayObject> object;
@@ -132,6 +140,7 @@ class Stage : public DisplayObjectContainer {
   std::weak_ptr<DisplayObject> pressTarget_;
   std::weak_ptr<DisplayObject> overTarget_;
   Drag drag_;
+  std::function<void()> beforeInput_;
   std::function<void()> backDefault_;
 };
 

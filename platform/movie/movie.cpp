@@ -367,72 +367,56 @@ void checkNesting(const MovieDesc& m) {
   for (const auto& [name, info] : m.symbols) check.symbol(name);
 }
 
-std::shared_ptr<MovieDesc> readMovie(const json& j) {
-  if (!j.is_object()) fail("(top)", "expected an object");
-  onlyKeys(j, "(top)", {"movie", "stage", "frameRate", "root", "symbols"});
-  auto m = std::make_shared<MovieDesc>();
-  if (!j.contains("movie")) fail("(top)", "missing 'movie' (the movie's name)");
-  m->name = str(j["movie"], "movie");
-  if (j.contains("stage")) {
-    const json& st = j["stage"];
-    if (!st.is_object()) fail("stage", "expected {\"width\": w, \"height\": h}");
-    onlyKeys(st, "stage", {"width", "height"});
-    if (st.contains("width")) m->width = num(st["width"], "stage.width", 0, 16384);
-    if (st.contains("height")) m->height = num(st["height"], "stage.height", 0, 16384);
-    if (m->width <= 0 || m->height <= 0) fail("stage", "the stage size must be positive");
-  }
-  if (j.contains("frameRate")) {
-    m->frameRate = num(j["frameRate"], "frameRate", 0, 1000);
-    if (m->frameRate <= 0) fail("frameRate", "must be positive");
-  }
-  if (!j.contains("symbols")) fail("(top)", "missing 'symbols'");
-  const json& syms = j["symbols"];
-  if (!syms.is_object()) fail("symbols", "expected an object {name: symbol}");
-  for (auto it = syms.begin(); it != syms.end(); ++it) {
-    if (it.key().empty()) fail("symbols", "empty symbol name");
-    m->symbols[it.key()] = readSymbol(it.key(), it.value(), "symbols." + it.key());
-  }
-  checkNesting(*m);
-  if (j.contains("root")) {
-    m->root = str(j["root"], "root");
-    if (!m->root.empty() && !m->symbol(m->root))
-      fail("root", "the root symbol '" + m->root + "' is not among the symbols");
-  }
-  return m;
-}
+// ---- the document's outline ----
+// A description is read one symbol at a time: the whole document is checked for well-formed
+// JSON without building a tree, then each top-level value but "symbols", and each symbol on its
+// own, is parsed into a small tree and read into the movie. The largest tree held is one
+// symbol's, so a large description costs little more than its text and the movie it makes.
 
-// The parser keeps the last of two equal keys in one object; a description that says a thing
-// twice is refused instead, naming the key and where it is.
-class DuplicateKeys {
+// Checks the syntax and keeps the first error; builds nothing. A key said twice in one object
+// is an error too (a parser would keep the last and the author would never know): `where` then
+// names the object, as a dotted path ("(top)", "symbols.A.labels", "symbols.A.placements[]").
+class SyntaxCheck : public nlohmann::json_sax<json> {
  public:
-  json::parser_callback_t callback() {
-    return [this](int, json::parse_event_t event, json& parsed) {
-      switch (event) {
-        case json::parse_event_t::object_start:
-          open_.push_back({name(), false, {}, {}});
-          break;
-        case json::parse_event_t::array_start:
-          open_.push_back({name(), true, {}, {}});
-          break;
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-          if (!open_.empty()) open_.pop_back();
-          break;
-        case json::parse_event_t::key:
-          if (!open_.empty() && parsed.is_string()) {
-            Open& o = open_.back();
-            o.lastKey = parsed.get<std::string>();
-            if (!o.keys.insert(o.lastKey).second)
-              fail(o.where.empty() ? "(top)" : o.where,
-                   "the key '" + o.lastKey + "' appears twice");
-          }
-          break;
-        case json::parse_event_t::value:
-          break;
-      }
-      return true;
-    };
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    open_.push_back({name(), false, {}, {}});
+    return true;
   }
+  bool key(string_t& k) override {
+    Open& o = open_.back();
+    o.lastKey = k;
+    if (o.keys.insert(k).second) return true;
+    where = o.where.empty() ? "(top)" : o.where;
+    error = "the key '" + k + "' appears twice";
+    return false;
+  }
+  bool end_object() override {
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    open_.push_back({name(), true, {}, {}});
+    return true;
+  }
+  bool end_array() override {
+    open_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    error = e.what();
+    unreadable = e.id >= 400 && e.id < 500;  // well-formed, but a number out of range
+    return false;
+  }
+  std::string error;
+  std::string where;  // set for a repeated key
+  bool unreadable = false;
 
  private:
   struct Open {
@@ -451,6 +435,131 @@ class DuplicateKeys {
   std::vector<Open> open_;
 };
 
+// Walks well-formed JSON (SyntaxCheck passed): the extents of an object's members.
+class Outline {
+ public:
+  explicit Outline(std::string_view text) : t_(text) {}
+
+  struct Member {
+    std::string key;
+    std::string_view value;  // the member's value as text
+  };
+
+  // The value starting at the first non-blank from `at`, as text.
+  std::string_view valueAt(size_t at) const {
+    at = skipBlank(at);
+    return t_.substr(at, end(at) - at);
+  }
+
+  // The members of the object `object` (its text, starting with '{'), in document order.
+  std::vector<Member> members(std::string_view object) const {
+    std::vector<Member> out;
+    const size_t base = static_cast<size_t>(object.data() - t_.data());
+    size_t at = skipBlank(base + 1);
+    while (t_[at] != '}') {
+      const size_t keyEnd = end(at);
+      std::string key = json::parse(t_.substr(at, keyEnd - at)).get<std::string>();
+      at = skipBlank(skipBlank(keyEnd) + 1);  // past ':'
+      const size_t valueEnd = end(at);
+      out.push_back({std::move(key), t_.substr(at, valueEnd - at)});
+      at = skipBlank(valueEnd);
+      if (t_[at] == ',') at = skipBlank(at + 1);
+    }
+    return out;
+  }
+
+ private:
+  size_t skipBlank(size_t at) const {
+    while (at < t_.size() && (t_[at] == ' ' || t_[at] == '\t' || t_[at] == '\n' || t_[at] == '\r'))
+      ++at;
+    return at;
+  }
+
+  // One past the value starting at `at`.
+  size_t end(size_t at) const {
+    const char c = t_[at];
+    if (c == '"') {
+      for (++at; t_[at] != '"'; ++at)
+        if (t_[at] == '\\') ++at;
+      return at + 1;
+    }
+    if (c == '{' || c == '[') {
+      int depth = 0;
+      for (; at < t_.size(); ++at) {
+        const char d = t_[at];
+        if (d == '"') {
+          at = end(at) - 1;
+        } else if (d == '{' || d == '[') {
+          ++depth;
+        } else if (d == '}' || d == ']') {
+          if (--depth == 0) return at + 1;
+        }
+      }
+      return at;
+    }
+    while (at < t_.size() && t_[at] != ',' && t_[at] != '}' && t_[at] != ']' && t_[at] != ' ' &&
+           t_[at] != '\t' && t_[at] != '\n' && t_[at] != '\r')
+      ++at;
+    return at;
+  }
+
+  std::string_view t_;
+};
+
+std::shared_ptr<MovieDesc> readMovie(std::string_view text) {
+  Outline outline(text);
+  const std::string_view top = outline.valueAt(text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+  if (top.empty() || top[0] != '{') fail("(top)", "expected an object");
+  // The top level but its symbols, as a small tree; the symbols' texts by name (the syntax
+  // check has refused a key said twice).
+  json j = json::object();
+  std::vector<Outline::Member> symbols;
+  bool haveSymbols = false;
+  std::string_view symbolsText;
+  for (Outline::Member& m : outline.members(top)) {
+    if (m.key == "symbols") {
+      haveSymbols = true;
+      symbolsText = m.value;
+      continue;
+    }
+    j[m.key] = json::parse(m.value);
+  }
+  onlyKeys(j, "(top)", {"movie", "stage", "frameRate", "root"});
+  auto m = std::make_shared<MovieDesc>();
+  if (!j.contains("movie")) fail("(top)", "missing 'movie' (the movie's name)");
+  m->name = str(j["movie"], "movie");
+  if (j.contains("stage")) {
+    const json& st = j["stage"];
+    if (!st.is_object()) fail("stage", "expected {\"width\": w, \"height\": h}");
+    onlyKeys(st, "stage", {"width", "height"});
+    if (st.contains("width")) m->width = num(st["width"], "stage.width", 0, 16384);
+    if (st.contains("height")) m->height = num(st["height"], "stage.height", 0, 16384);
+    if (m->width <= 0 || m->height <= 0) fail("stage", "the stage size must be positive");
+  }
+  if (j.contains("frameRate")) {
+    m->frameRate = num(j["frameRate"], "frameRate", 0, 1000);
+    if (m->frameRate <= 0) fail("frameRate", "must be positive");
+  }
+  if (!haveSymbols) fail("(top)", "missing 'symbols'");
+  if (symbolsText.empty() || symbolsText[0] != '{')
+    fail("symbols", "expected an object {name: symbol}");
+  symbols = outline.members(symbolsText);
+  // In name order, as a tree would hold them.
+  std::sort(symbols.begin(), symbols.end(),
+            [](const Outline::Member& a, const Outline::Member& b) { return a.key < b.key; });
+  for (const Outline::Member& s : symbols) {
+    if (s.key.empty()) fail("symbols", "empty symbol name");
+    m->symbols[s.key] = readSymbol(s.key, json::parse(s.value), "symbols." + s.key);
+  }
+  checkNesting(*m);
+  if (j.contains("root")) {
+    m->root = str(j["root"], "root");
+    if (!m->root.empty() && !m->symbol(m->root))
+      fail("root", "the root symbol '" + m->root + "' is not among the symbols");
+  }
+  return m;
+}
+
 }  // namespace
 
 const SymbolInfo* MovieDesc::symbol(std::string_view n) const {
@@ -460,22 +569,19 @@ const SymbolInfo* MovieDesc::symbol(std::string_view n) const {
 
 MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
   MovieLoad r;
-  json j;
-  try {
-    DuplicateKeys dup;
-    j = json::parse(text.begin(), text.end(), dup.callback());
-  } catch (const ParseError& e) {
-    r.error = std::string(sourceName) + ": " + e.where + ": " + e.what;
-    return r;
-  } catch (const json::parse_error& e) {
-    r.error = std::string(sourceName) + ": malformed JSON: " + e.what();
-    return r;
-  } catch (const json::exception& e) {  // e.g. a number too large for a double
-    r.error = std::string(sourceName) + ": unreadable JSON: " + e.what();
+  SyntaxCheck check;
+  if (!json::sax_parse(text.begin(), text.end(), &check)) {
+    if (!check.where.empty())
+      r.error = std::string(sourceName) + ": " + check.where + ": " + check.error;
+    else
+      r.error = std::string(sourceName) +
+                (check.unreadable ? ": unreadable JSON: " : ": malformed JSON: ") + check.error;
     return r;
   }
   try {
-    r.movie = readMovie(j);
+    r.movie = readMovie(text);
+  } catch (const json::exception& e) {
+    r.error = std::string(sourceName) + ": unreadable JSON: " + e.what();
   } catch (const ParseError& e) {
     r.error = std::string(sourceName) + ": " + e.where + ": " + e.what;
   } catch (const std::exception& e) {
@@ -497,9 +603,22 @@ MovieLoad loadMovieFile(const std::string& path) {
     r.error = path + ": cannot be read";
     return r;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return parseMovie(ss.str(), path);
+  // Read straight into one string of the file's size (a stream buffer would be a second copy).
+  std::string text;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    text.resize(static_cast<size_t>(size));
+    in.read(text.data(), size);
+    text.resize(static_cast<size_t>(in.gcount()));
+  }
+  if (in.bad()) {
+    MovieLoad r;
+    r.error = path + ": cannot be read";
+    return r;
+  }
+  return parseMovie(text, path);
 }
 
 }  // namespace lf

@@ -1,6 +1,7 @@
 #include "platform/net/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include "platform/trace/trace.h"
@@ -46,10 +48,80 @@ namespace {
 
 constexpr std::string_view kTag = "net.http";
 
-void ensureCurlGlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is loaded at the first request, not at the start: it maps some thirty libraries,
+// and most runs fetch nothing.
+struct CurlApi {
+  CURLcode (*global_init)(long);
+  CURL* (*easy_init)();
+  void (*easy_cleanup)(CURL*);
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+  const char* (*easy_strerror)(CURLcode);
+  void (*free)(void*);
+  CURLM* (*multi_init)();
+  CURLMcode (*multi_cleanup)(CURLM*);
+  CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+  CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+  CURLMcode (*multi_perform)(CURLM*, int*);
+  CURLMsg* (*multi_info_read)(CURLM*, int*);
+  CURLMcode (*multi_poll)(CURLM*, curl_waitfd[], unsigned int, int, int*);
+  CURLMcode (*multi_wakeup)(CURLM*);
+  CURLU* (*url)();
+  void (*url_cleanup)(CURLU*);
+  CURLUcode (*url_set)(CURLU*, CURLUPart, const char*, unsigned int);
+  CURLUcode (*url_get)(const CURLU*, CURLUPart, char**, unsigned int);
+};
+
+struct CurlLoad {
+  CurlApi api{};
+  std::string error;  // why it could not be loaded; empty when loaded
+};
+
+const CurlLoad& curlLoad() {
+  static const CurlLoad load = [] {
+    CurlLoad l;
+    void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) {
+      const char* e = ::dlerror();
+      l.error = std::string("the network library cannot be loaded: ") + (e ? e : "libcurl.so.4");
+      return l;
+    }
+    auto bind = [&](auto& fn, const char* name) {
+      void* sym = ::dlsym(lib, name);
+      if (sym == nullptr && l.error.empty())
+        l.error = std::string("the network library lacks ") + name;
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(sym);
+    };
+    CurlApi& a = l.api;
+    bind(a.global_init, "curl_global_init");
+    bind(a.easy_init, "curl_easy_init");
+    bind(a.easy_cleanup, "curl_easy_cleanup");
+    bind(a.easy_setopt, "curl_easy_setopt");
+    bind(a.easy_getinfo, "curl_easy_getinfo");
+    bind(a.easy_strerror, "curl_easy_strerror");
+    bind(a.free, "curl_free");
+    bind(a.multi_init, "curl_multi_init");
+    bind(a.multi_cleanup, "curl_multi_cleanup");
+    bind(a.multi_add_handle, "curl_multi_add_handle");
+    bind(a.multi_remove_handle, "curl_multi_remove_handle");
+    bind(a.multi_perform, "curl_multi_perform");
+    bind(a.multi_info_read, "curl_multi_info_read");
+    bind(a.multi_poll, "curl_multi_poll");
+    bind(a.multi_wakeup, "curl_multi_wakeup");
+    bind(a.url, "curl_url");
+    bind(a.url_cleanup, "curl_url_cleanup");
+    bind(a.url_set, "curl_url_set");
+    bind(a.url_get, "curl_url_get");
+    if (l.error.empty() && a.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+      l.error = "the network library cannot start";
+    if (!l.error.empty()) traceError(kTag, l.error);
+    return l;
+  }();
+  return load;
 }
+
+// Only called once curlLoad() succeeded (every request checks it first).
+const CurlApi& curlApi() { return curlLoad().api; }
 
 // Ends a request on the loop thread: later events of it are dropped.
 void endRequest(HttpRequestShared& st, HttpRequestState state) {
@@ -109,28 +181,28 @@ void deliverError(const std::shared_ptr<HttpRequestShared>& st, const HttpError&
 
 // Only http and https may be fetched; anything else is refused before a transfer exists.
 bool schemeAllowed(const std::string& url, std::string& why) {
-  CURLU* u = curl_url();
+  CURLU* u = curlApi().url();
   if (u == nullptr) {
     why = "out of memory";
     return false;
   }
   bool ok = false;
-  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+  if (curlApi().url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
     why = "malformed address";
   } else {
     char* scheme = nullptr;
-    if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && scheme != nullptr) {
+    if (curlApi().url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && scheme != nullptr) {
       std::string s(scheme);
       std::transform(s.begin(), s.end(), s.begin(),
                      [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
       ok = s == "http" || s == "https";
       if (!ok) why = "scheme not allowed: " + s;
-      curl_free(scheme);
+      curlApi().free(scheme);
     } else {
       why = "address without a scheme";
     }
   }
-  curl_url_cleanup(u);
+  curlApi().url_cleanup(u);
   return ok;
 }
 
@@ -205,7 +277,7 @@ struct Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() {
-    if (easy != nullptr) curl_easy_cleanup(easy);
+    if (easy != nullptr) curlApi().easy_cleanup(easy);
     closeFile();
     if (!fileHandedOut) removeBodyFile(opts.bodyFile);
   }
@@ -241,18 +313,18 @@ struct Transfer {
 
   long responseCode() const {
     long code = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    curlApi().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     return code;
   }
   int64_t statedLength() const {
     curl_off_t cl = -1;
-    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &cl);
+    curlApi().easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &cl);
     return static_cast<int64_t>(cl);
   }
   // Body bytes as they came over the wire (before any decoding).
   uint64_t receivedBytes() const {
     curl_off_t n = 0;
-    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &n);
+    curlApi().easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &n);
     return n > 0 ? static_cast<uint64_t>(n) : 0;
   }
   bool stalled(SteadyClock::time_point now) const {
@@ -330,7 +402,7 @@ HttpError errorFromCurl(CURLcode rc, const char* errbuf) {
       e.kind = HttpErrorKind::Network;
       break;
   }
-  e.message = (errbuf != nullptr && errbuf[0] != '\0') ? errbuf : curl_easy_strerror(rc);
+  e.message = (errbuf != nullptr && errbuf[0] != '\0') ? errbuf : curlApi().easy_strerror(rc);
   if (e.kind == HttpErrorKind::Redirects) e.message = "too many redirects: " + e.message;
   if (e.kind == HttpErrorKind::BadAnswer) e.message = "the answer is not HTTP: " + e.message;
   if (e.kind == HttpErrorKind::Untrusted)
@@ -349,7 +421,7 @@ struct Http::Worker {
   std::thread thread;
 
   explicit Worker(Loop& l) : loop(l) {
-    multi = curl_multi_init();
+    multi = curlApi().multi_init();
     thread = std::thread([this] { run(); });
   }
   ~Worker() {
@@ -360,13 +432,13 @@ struct Http::Worker {
     wake();
     if (thread.joinable()) thread.join();
     incoming.clear();
-    if (multi != nullptr) curl_multi_cleanup(multi);
+    if (multi != nullptr) curlApi().multi_cleanup(multi);
   }
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
 
   void wake() {
-    if (multi != nullptr) curl_multi_wakeup(multi);
+    if (multi != nullptr) curlApi().multi_wakeup(multi);
   }
 
   void submit(std::unique_ptr<Transfer> t) {
@@ -442,25 +514,25 @@ struct Http::Worker {
       }
       for (auto& t : adds) {
         if (t->st->ended.load()) continue;
-        curl_multi_add_handle(multi, t->easy);
+        curlApi().multi_add_handle(multi, t->easy);
         active.push_back(std::move(t));
       }
       for (auto it = active.begin(); it != active.end();) {
         if ((*it)->st->ended.load()) {
-          curl_multi_remove_handle(multi, (*it)->easy);
+          curlApi().multi_remove_handle(multi, (*it)->easy);
           it = active.erase(it);
         } else {
           ++it;
         }
       }
       int running = 0;
-      curl_multi_perform(multi, &running);
+      curlApi().multi_perform(multi, &running);
       // The stall watch counts real time, so it holds whatever the loop's clock does.
       const auto now = SteadyClock::now();
       bool watching = false;
       for (auto it = active.begin(); it != active.end();) {
         if ((*it)->stalled(now)) {
-          curl_multi_remove_handle(multi, (*it)->easy);
+          curlApi().multi_remove_handle(multi, (*it)->easy);
           failStalled(**it);
           it = active.erase(it);
         } else {
@@ -469,20 +541,20 @@ struct Http::Worker {
         }
       }
       int left = 0;
-      while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
+      while (CURLMsg* m = curlApi().multi_info_read(multi, &left)) {
         if (m->msg != CURLMSG_DONE) continue;
         CURL* easy = m->easy_handle;
         const CURLcode rc = m->data.result;
         auto it = std::find_if(active.begin(), active.end(),
                                [easy](const auto& t) { return t->easy == easy; });
-        curl_multi_remove_handle(multi, easy);
+        curlApi().multi_remove_handle(multi, easy);
         if (it == active.end()) continue;
         finish(**it, rc);
         active.erase(it);
       }
-      curl_multi_poll(multi, nullptr, 0, watching ? 100 : 1000, nullptr);
+      curlApi().multi_poll(multi, nullptr, 0, watching ? 100 : 1000, nullptr);
     }
-    for (auto& t : active) curl_multi_remove_handle(multi, t->easy);
+    for (auto& t : active) curlApi().multi_remove_handle(multi, t->easy);
   }
 };
 
@@ -505,9 +577,8 @@ const std::string& HttpRequest::url() const {
 
 // ---- Http ----
 
+// The transfer thread (and libcurl) start with the first request.
 Http::Http(Loop& loop, HttpConfig config) : loop_(loop), config_(std::move(config)) {
-  ensureCurlGlobalInit();
-  worker_ = std::make_shared<Worker>(loop);
   ownerListener_ = loop_.addOwnerDroppedListener([this](OwnerId o) { onOwnerDropped(o); });
 }
 
@@ -544,7 +615,7 @@ void Http::onOwnerDropped(OwnerId owner) {
       any = true;
     }
   }
-  if (any) worker_->wake();
+  if (any && worker_) worker_->wake();
   pruneLive();
 }
 
@@ -553,9 +624,16 @@ HttpRequest Http::get(std::string url, HttpHandlers handlers, HttpOptions option
   auto st = std::make_shared<HttpRequestShared>();
   st->url = std::move(url);
   st->owner = loop_.currentOwner();
-  st->worker = worker_;
   st->handlers = std::move(handlers);
   live_.push_back(st);
+
+  if (const std::string& missing = curlLoad().error; !missing.empty()) {
+    HttpError e{HttpErrorKind::Network, 0, missing};
+    loop_.post([st, e] { deliverError(st, e); }, st->owner);
+    return HttpRequest(st);
+  }
+  if (!worker_) worker_ = std::make_shared<Worker>(loop_);
+  st->worker = worker_;
 
   std::string why;
   if (!schemeAllowed(st->url, why)) {
@@ -570,7 +648,7 @@ HttpRequest Http::get(std::string url, HttpHandlers handlers, HttpOptions option
   t->opts = options;
   t->noProxy = noProxyList();
   t->caFile = config_.caFile.string();
-  t->easy = curl_easy_init();
+  t->easy = curlApi().easy_init();
   if (t->easy == nullptr || !t->openFile()) {
     HttpError e{HttpErrorKind::Network, 0,
                 t->easy == nullptr ? "cannot create a transfer"
@@ -579,27 +657,27 @@ HttpRequest Http::get(std::string url, HttpHandlers handlers, HttpOptions option
     return HttpRequest(st);
   }
   CURL* c = t->easy;
-  curl_easy_setopt(c, CURLOPT_URL, st->url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_NOPROXY, t->noProxy.c_str());
-  curl_easy_setopt(c, CURLOPT_USERAGENT, "lanternfold");
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, t->errbuf);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &onWrite);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &onHeader);
-  curl_easy_setopt(c, CURLOPT_HEADERDATA, t.get());
+  curlApi().easy_setopt(c, CURLOPT_URL, st->url.c_str());
+  curlApi().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curlApi().easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curlApi().easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curlApi().easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  curlApi().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curlApi().easy_setopt(c, CURLOPT_NOPROXY, t->noProxy.c_str());
+  curlApi().easy_setopt(c, CURLOPT_USERAGENT, "lanternfold");
+  curlApi().easy_setopt(c, CURLOPT_ERRORBUFFER, t->errbuf);
+  curlApi().easy_setopt(c, CURLOPT_WRITEFUNCTION, &onWrite);
+  curlApi().easy_setopt(c, CURLOPT_WRITEDATA, t.get());
+  curlApi().easy_setopt(c, CURLOPT_HEADERFUNCTION, &onHeader);
+  curlApi().easy_setopt(c, CURLOPT_HEADERDATA, t.get());
   // "": every encoding this libcurl decodes, announced in Accept-Encoding.
-  curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-  if (!t->caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, t->caFile.c_str());
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0, options.timeoutMs)));
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
+  curlApi().easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+  if (!t->caFile.empty()) curlApi().easy_setopt(c, CURLOPT_CAINFO, t->caFile.c_str());
+  curlApi().easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0, options.timeoutMs)));
+  curlApi().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
                    static_cast<long>(std::max(0, options.connectTimeoutMs)));
-  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
-  if (options.headOnly) curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+  curlApi().easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+  if (options.headOnly) curlApi().easy_setopt(c, CURLOPT_NOBODY, 1L);
   worker_->submit(std::move(t));
   return HttpRequest(st);
 }

@@ -501,7 +501,42 @@ StorageResult Storage::replace(std::string_view name, std::span<const uint8_t> b
 }
 
 StorageResult Storage::createOrEmpty(std::string_view name) {
+  // A missing file is only created: there is nothing to keep aside or to switch atomically.
+  const std::string n(name);
+  struct stat st {};
+  if (!checkName(name) && ::lstat((dir_ / n).c_str(), &st) != 0 && errno == ENOENT)
+    return createMissing(std::span<const std::string>(&n, 1));
   return replace(name, {}, Kind::Value, /*good=*/false);
+}
+
+StorageResult Storage::createMissing(std::span<const std::string> names) {
+  for (const std::string& name : names)
+    if (auto why = refuse("create", name)) return StorageResult{false, *why};
+  std::error_code ec;
+  std::filesystem::create_directories(dir_, ec);
+  if (ec) {
+    std::string why = "create: cannot create the storage folder: " + ec.message();
+    traceError(kTag, why);
+    return StorageResult{false, why};
+  }
+  bool created = false;
+  StorageResult result{true, {}};
+  for (const std::string& name : names) {
+    const std::filesystem::path path = dir_ / name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;  // made meanwhile, or there already: left as it is
+      result = StorageResult{false, "create " + inQuotes(name) + " failed: " + errnoText(errno)};
+      traceError(kTag, result.error);
+      break;
+    }
+    ::close(fd);
+    known_.erase(name);
+    created = true;
+  }
+  if (created)
+    if (std::string why = fsyncDir(dir_); !why.empty()) traceWarn(kTag, "create: " + why);
+  return result;
 }
 
 StorageResult Storage::writeValue(std::string_view name, const Value& value) {

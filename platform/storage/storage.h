@@ -112,6 +112,10 @@ class Storage {
   // Leaves the file at length 0 (created when missing), atomically. A good previous value is
   // kept as the backup, a damaged one is set aside.
   StorageResult createOrEmpty(std::string_view name);
+  // Creates, at length 0, each of the files that does not exist yet (an existing file is left
+  // as it is), with one folder sync for them all: an empty file lost to a crash is only
+  // missing again. Fails on the first file that cannot be created (the others stay).
+  StorageResult createMissing(std::span<const std::string> names);
 
   // Reads and decodes the one value the file holds. readObject does the same but also counts
   // a value that is not an object as damage.

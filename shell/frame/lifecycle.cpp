@@ -8,6 +8,7 @@
 namespace lf::shell {
 
 void Shell::deActivate() {
+  releaseMainRecord();  // held start-up writes go out before anything else
   stopAllSounds();
   _isAppInBackground = true;
   const int frame = currentFrame();

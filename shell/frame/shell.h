@@ -509,6 +509,8 @@ class Shell final : public MovieClip, public Progress {
   // Runs fn later on the loop while the shell is alive.
   void later(double ms, std::function<void(Shell&)> fn);
   std::weak_ptr<Shell> weakSelf();
+  // The held writes of the main record go out at the stage's next press or Back key.
+  void releaseAtInput();
   void sendToLanguage(const std::shared_ptr<MovieClip>& textClip) const;
   void showClip(std::string_view path, bool visible) const;
 

@@ -12,6 +12,14 @@ namespace {
 constexpr const char* kTag = "shell";
 }  // namespace
 
+void Shell::releaseAtInput() {
+  Stage* st = stage();
+  if (!st) return;
+  st->setBeforeInput([self = weakSelf()] {
+    if (auto sh = self.lock(); sh && sh->mainRecordHeld()) sh->releaseMainRecord();
+  });
+}
+
 // Frame 1: storage, display and life cycle; the splash moves the shell on at its frame 80.
 void Shell::splashScreen() {
   if (auto pop = clip("PopMc")) {
@@ -21,6 +29,11 @@ void Shell::splashScreen() {
   }
   stop();
   fields().applyStart(Phase::Frame1);
+  // The start changes the main record on many screens: the writes are held and go out as one
+  // when the start rests on its first screen, or sooner at a press, the Back key or the app's
+  // leaving.
+  holdMainRecord();
+  releaseAtInput();
   server_path = svc_.config.contentServer + "farrowmere_assets/assets3/";
   storePath = svc_.storage.dir().string();
   if (auto splash = clip("Ostrel")) splash->gotoAndPlay(2);
@@ -182,6 +195,7 @@ void Shell::preloaderScreen() {
     if (auto sh = w.lock()) sh->buttonPressed(e);
   };
   if (Stage* st = stage()) st->addEventListener(ev::KeyDown, this, &Shell::onStageKey);
+  releaseAtInput();  // the shell may have joined the stage after its first screen
   if (auto play = clip("exit_panel.playbtn")) {
     play->setButtonMode(true);
     play->setUseHandCursor(true);
@@ -210,6 +224,8 @@ void Shell::preloaderScreen() {
       sh.newgamepromotionHandler();
       sh.gotoAndStop("gameselection");
     }
+    // The start rests here: what it changed is written, and writes go out as they come again.
+    sh.releaseMainRecord();
   });
   showClip("promoyes", false);
   traceDebug(kTag, "start number " + std::to_string(SessionNumber));

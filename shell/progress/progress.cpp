@@ -69,7 +69,9 @@ Progress::Progress(Storage& storage) : storage_(storage) {
   for (const LevelRange& band : kLevelRanges) storage_.setCheck(band.fileName(), checkRangeObject);
 }
 
+// A write the start still holds is not lost with the shell.
 Progress::~Progress() {
+  releaseMainRecord();
   storage_.setCheck(kMainFile, nullptr);  // the check calls into this object
   for (const LevelRange& band : kLevelRanges) storage_.setCheck(band.fileName(), nullptr);
 }
@@ -142,6 +144,25 @@ ObjectPtr Progress::freshRecord() { return Object::make({{"data", Value(Object::
 
 void Progress::MainStorage() {
   ++mainWrites_;
+  if (mainHold_) {
+    mainWaiting_ = true;
+    return;
+  }
+  writeMainRecord();
+}
+
+void Progress::flushMainRecord() {
+  if (!mainWaiting_) return;
+  mainWaiting_ = false;
+  writeMainRecord();
+}
+
+void Progress::releaseMainRecord() {
+  mainHold_ = false;
+  flushMainRecord();
+}
+
+void Progress::writeMainRecord() {
   if (!sharedobj3) {
     traceWarn(kTag, "MainStorage before the record exists: nothing written");
     return;
@@ -321,7 +342,7 @@ ObjectPtr Progress::completedTable() const {
 
 // ---- range files ----
 
-void Progress::CreateFile(size_t range) {
+bool Progress::CreateFile(size_t range) {
   const LevelRange& band = kLevelRanges[range];
   ranges_[range] = Object::make();
   const std::string name = band.fileName();
@@ -331,11 +352,8 @@ void Progress::CreateFile(size_t range) {
     case ReadStatus::RecoveredFromBackup:
       ranges_[range] = r.value.asObject();
       break;
-    case ReadStatus::Missing: {
-      StorageResult c = storage_.createOrEmpty(name);
-      if (!c) traceError(kTag, band.readerName() + ": creating " + name + " failed: " + c.error);
-      break;
-    }
+    case ReadStatus::Missing:
+      return true;
     case ReadStatus::Empty:
       break;
     case ReadStatus::Damaged:
@@ -363,10 +381,17 @@ void Progress::CreateFile(size_t range) {
       hold(name + " cannot be read nor moved aside: " + r.error);
       break;
   }
+  return false;
 }
 
 void Progress::readRangeFiles() {
-  for (size_t i = 0; i < kRangeCount; ++i) CreateFile(i);
+  std::vector<std::string> missing;
+  for (size_t i = 0; i < kRangeCount; ++i)
+    if (CreateFile(i)) missing.push_back(kLevelRanges[i].fileName());
+  // The files a fresh folder lacks, made together.
+  if (missing.empty()) return;
+  StorageResult c = storage_.createMissing(missing);
+  if (!c) traceError(kTag, "creating the range files failed: " + c.error);
 }
 
 ObjectPtr Progress::rangeObject(std::string_view objectKey) const {

@@ -97,8 +97,9 @@ class Progress : public engine::Host {
 
   // ---- range files ----
   // CreateFile1to20 ... CreateFile253to256: a fresh empty range object, then the file's object
-  // when it has one; a missing file is created empty.
-  void CreateFile(size_t range);
+  // when it has one; true when the file is missing (readRangeFiles creates the missing ones
+  // empty, together).
+  bool CreateFile(size_t range);
   void readRangeFiles();  // all twelve, in band order
   ObjectPtr rangeObject(size_t range) const { return ranges_[range]; }
   ObjectPtr rangeObject(std::string_view objectKey) const;  // "Object1to20"; null if unknown
@@ -130,6 +131,13 @@ class Progress : public engine::Host {
 
   // Whole-record writes made so far (successful or not), for diagnostics and benchmarks.
   uint64_t mainWrites() const { return mainWrites_; }
+  // The start's writes of the main record, gathered: while held, MainStorage only notes that
+  // the record changed; flushMainRecord writes it then (once, whatever the number of calls)
+  // and releaseMainRecord ends the hold after writing what waits.
+  void holdMainRecord() { mainHold_ = true; }
+  void flushMainRecord();
+  void releaseMainRecord();
+  bool mainRecordHeld() const { return mainHold_; }
   // The completed-levels table (`sharedobj.data`, record key `completed`).
   ObjectPtr completedTable() const;
 
@@ -186,6 +194,7 @@ class Progress : public engine::Host {
   void toRecordAt(const void* member);
   void restore(const FieldDecl& f, bool startup);
   void migrate(const FieldDecl& f);
+  void writeMainRecord();
   void hold(const std::string& why);
   void saved(const StorageResult& r, const std::string& what);
 
@@ -194,6 +203,8 @@ class Progress : public engine::Host {
   std::array<ObjectPtr, kRangeCount> ranges_;
   std::map<int32_t, ObjectPtr> games_;
   uint64_t mainWrites_ = 0;
+  bool mainHold_ = false;
+  bool mainWaiting_ = false;  // a write was asked while held
   // A file that could not be read (not a damaged one: an I/O failure) is never written over in
   // this run, so whatever it holds is still there at the next start.
   bool mainHeld_ = false;

@@ -74,6 +74,9 @@ OnlineRun::OnlineRun(const std::filesystem::path& dir, RunConfig config)
   ShellServices ss = servicesFrom(loop, storage, services, http.get(), &sounds, sc);
   ss.movies = movies.get();
   shell = startShell(*stage, ss);
+  // The tests drive the online services from the first screen on, without the start-up chain
+  // that ends the hold on the record's writes: they go out as they come.
+  shell->releaseMainRecord();
 }
 
 OnlineRun::~OnlineRun() {

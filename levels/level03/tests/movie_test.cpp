@@ -33,23 +33,6 @@ TEST(level03_movie, description_has_every_name_the_engine_uses) {
             std::vector<std::string>{});
 }
 
-// The timeline's frames are those the scene scripts and the objects count on: the game frame,
-// the rooms, iner<k> on frame 38 + k, the level-complete frame.
-TEST(level03_movie, logic_clip_frames_follow_the_scene_table) {
-  MovieLoad load = loadLevel3();
-  ASSERT_TRUE(load) << load.error;
-  const SymbolInfo* logic = load.movie->symbol(kLogicSymbol);
-  ASSERT_TRUE(logic);
-  EXPECT_EQ(logic->frames, kLogicFrames);
-  for (const auto& l : logicLabels()) {
-    EXPECT_EQ(logic->frameOf(l.label), l.frame) << l.label;
-  }
-  EXPECT_EQ(frameOf("game"), 20);
-  EXPECT_EQ(frameOf("main1"), 21);
-  EXPECT_EQ(frameOf("iner26"), 64);
-  EXPECT_EQ(frameOf("cong"), 73);
-}
-
 // Each dial's stop frames exist on its timeline, with room after the last stop to run on
 // before it wraps; each lock's code is one of its dials' stops.
 TEST(level03_movie, dials_rest_on_their_stop_frames) {

@@ -98,13 +98,11 @@ TEST(level04_data, every_flag_the_tables_name_is_declared) {
     for (uint8_t i = 0; i < c.count; ++i)
       EXPECT_TRUE(isFlag(c.tests[i].flag)) << where << ": " << c.tests[i].flag;
   };
-  for (const auto& h : hotSpots()) check(h.hiddenWhen, std::string(h.name));
-  for (const auto& m : entryMessages()) check(m.shownWhen, std::string(m.view));
-  for (const auto& s : kSeenFlags) {
-    EXPECT_TRUE(isFlag(s.flag)) << s.flag;
-  }
-  for (auto m : kMain1Marks) {
-    EXPECT_TRUE(isFlag(m)) << m;
+  for (const auto& row : sceneRows()) {
+    for (const auto& h : row.spots)
+      if (h.hiddenWhen) check(*h.hiddenWhen, h.spot);
+    for (const auto& m : row.messages) check(m.when, row.label);
+    for (const auto& f : row.seen) EXPECT_TRUE(isFlag(f)) << row.label << ": " << f;
   }
   for (const auto& r : useRules()) {
     EXPECT_TRUE(isFlag(r.resultFlag)) << r.resultFlag;
@@ -153,60 +151,52 @@ TEST(level04_data, inner_view_items) {
   for (const auto& r : useRules()) EXPECT_EQ(innerViewOf(r.item), "") << r.item;
 }
 
-TEST(level04_data, labels_and_frames) {
-  struct Case {
-    const char* label;
-    int frame;
-  };
-  for (const Case& c :
-       {Case{"start", 1}, Case{"inst", 11}, Case{"game", 18}, Case{"main1", 19}, Case{"main3", 21},
-        Case{"zoom52", 22}, Case{"zoom1", 23}, Case{"zoom20", 42}, Case{"zoom25", 47},
-        Case{"iner1", 77}, Case{"iner8", 84}, Case{"finalAnimation", 85}, Case{"cong", 92}})
-    EXPECT_EQ(frameOf(c.label), c.frame) << c.label;
-  std::set<int> frames;
-  std::set<std::string_view> labels;
-  for (const auto& l : logicLabels()) {
-    EXPECT_TRUE(frames.insert(l.frame).second) << l.frame;
-    EXPECT_TRUE(labels.insert(l.label).second) << l.label;
-    EXPECT_GE(l.frame, 1);
-    EXPECT_LE(l.frame, kLogicFrames);
-  }
-  // Every frame from 19 to 84 is a scene with its own label.
-  for (int f = 19; f <= 84; ++f) {
-    EXPECT_FALSE(labelAt(f).empty()) << f;
-  }
-}
-
+// The further views are entered by an object named like their label, always there in the view
+// that holds it, and their back arrow leads to that view.
 TEST(level04_data, further_views_are_entered_by_name_and_lead_back) {
-  ASSERT_EQ(furtherViews().size(), 29u);
-  for (const auto& v : furtherViews()) {
-    EXPECT_NE(v.label.find("zoom"), std::string_view::npos) << v.label;
-    EXPECT_EQ(closeUpIndex(v.label), 0) << v.label;  // not a hinted close-up
-    EXPECT_EQ(frameOf(v.label), v.frame);
-    EXPECT_EQ(backTarget(v.label), v.enteredFrom);
+  const engine::SceneRows rows = sceneRows();
+  int entries = 0;
+  for (const auto& row : rows)
+    for (const auto& s : row.spots) {
+      if (s.hiddenWhen) continue;
+      ++entries;
+      EXPECT_NE(s.spot.find("zoom"), std::string::npos) << s.spot;
+      EXPECT_EQ(closeUpIndex(s.spot), 0) << s.spot;  // not a hinted close-up
+      EXPECT_EQ(engine::backTargetOf(rows, s.spot), row.label) << s.spot;
+    }
+  EXPECT_EQ(entries, 29);
+  EXPECT_EQ(engine::backTargetOf(rows, "zoom26"), "main1");
+  EXPECT_EQ(engine::backTargetOf(rows, "zoom54"), "main2");
+  EXPECT_EQ(engine::backTargetOf(rows, "zoom55"), "zoom52");
+  // The last two further views are no resume points; main1 stores its label without the marker.
+  for (const char* v : {"zoom54", "zoom55"}) {
+    const engine::SceneRow* r = engine::sceneRow(rows, v);
+    ASSERT_TRUE(r && r->storesLabel) << v;
+    EXPECT_FALSE(*r->storesLabel) << v;
   }
-  EXPECT_EQ(backTarget(labelAt(48)), "main1");
-  EXPECT_EQ(backTarget(labelAt(75)), "main2");
-  EXPECT_EQ(backTarget(labelAt(76)), "zoom52");
-  EXPECT_FALSE(storesLabel(labelAt(75)));
-  EXPECT_FALSE(writesSaved(labelAt(76)));
-  EXPECT_TRUE(writesSaved(labelAt(74)));
-  EXPECT_TRUE(storesLabel("main1"));
-  EXPECT_FALSE(writesSaved("main1"));
-  EXPECT_FALSE(storesLabel("iner3"));
+  const engine::SceneRow* main1 = engine::sceneRow(rows, "main1");
+  ASSERT_TRUE(main1);
+  EXPECT_FALSE(main1->writesSaved);
+  EXPECT_FALSE(main1->storesLabel.has_value());
 }
 
 TEST(level04_data, back_targets_of_close_ups_are_their_rooms) {
+  const engine::SceneRows rows = sceneRows();
   for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
-    EXPECT_EQ(backTarget(kCloseUpOrder[k]), roomOfCloseUp(static_cast<int>(k))) << kCloseUpOrder[k];
-  EXPECT_EQ(backTarget("main1"), "");
-  EXPECT_EQ(backTarget("main2"), "main1");
-  EXPECT_EQ(backTarget("iner1"), "");
+    EXPECT_EQ(engine::backTargetOf(rows, kCloseUpOrder[k]), roomOfCloseUp(static_cast<int>(k)))
+        << kCloseUpOrder[k];
+  EXPECT_EQ(engine::backTargetOf(rows, "main1"), "");
+  EXPECT_EQ(engine::backTargetOf(rows, "main2"), "main1");
+  EXPECT_EQ(engine::backTargetOf(rows, "iner1"), "");
   // Each room hides exactly its own close-ups' hot spots.
-  for (const auto& h : hotSpots()) {
-    EXPECT_EQ(roomOfCloseUp(closeUpIndex(h.name)), h.room) << h.name;
-  }
-  EXPECT_EQ(hotSpots().size(), 26u);
+  int hidden = 0;
+  for (const auto& row : rows)
+    for (const auto& s : row.spots) {
+      if (!s.hiddenWhen) continue;
+      ++hidden;
+      EXPECT_EQ(roomOfCloseUp(closeUpIndex(s.spot)), row.label) << s.spot;
+    }
+  EXPECT_EQ(hidden, 26);
 }
 
 }  // namespace

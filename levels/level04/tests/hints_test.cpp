@@ -208,8 +208,9 @@ TEST(level04_hints, row_form) {
 // has already hidden.
 TEST(level04_hints, room_paths_never_point_at_a_hidden_hot_spot) {
   auto hidden = [](std::string_view closeUp, const Flags& f) {
-    for (const auto& h : hotSpots())
-      if (h.name == closeUp) return holds(h.hiddenWhen, f.reader());
+    for (const auto& row : sceneRows())
+      for (const auto& h : row.spots)
+        if (h.spot == closeUp && h.hiddenWhen) return holds(*h.hiddenWhen, f.reader());
     return false;
   };
   Flags f = playedUpTo("");

@@ -21,6 +21,34 @@ std::string moviePath() {
   return std::string(src ? src : ".") + "/levels/level04/" + kMovieFile;
 }
 
+// The frame of a label of the logic clip, as the movie has it.
+int frameOf(std::string_view label) {
+  static const MovieLoad load = loadMovieFile(moviePath());
+  const SymbolInfo* logic = load ? load.movie->symbol(kLogicSymbol) : nullptr;
+  return logic ? logic->frameOf(label) : 0;
+}
+
+// The logic clip's labels stand on the frames the level counts on: inner views from frame 77,
+// and every frame from main1 to the last inner view a scene of its own.
+TEST(level04_movie, labels_and_frames) {
+  struct Case {
+    const char* label;
+    int frame;
+  };
+  for (const Case& c :
+       {Case{"start", 1}, Case{"inst", 11}, Case{"game", 18}, Case{"main1", 19}, Case{"main3", 21},
+        Case{"zoom52", 22}, Case{"zoom1", 23}, Case{"zoom20", 42}, Case{"zoom25", 47},
+        Case{"zoom26", 48}, Case{"zoom51", 73}, Case{"zoom53", 74}, Case{"zoom55", 76},
+        Case{"iner1", kFirstInnerFrame}, Case{"iner8", 84}, Case{"finalAnimation", 85},
+        Case{"cong", 92}})
+    EXPECT_EQ(frameOf(c.label), c.frame) << c.label;
+  MovieLoad load = loadMovieFile(moviePath());
+  ASSERT_TRUE(load) << load.error;
+  const SymbolInfo* logic = load.movie->symbol(kLogicSymbol);
+  ASSERT_TRUE(logic);
+  for (int f = 19; f <= 84; ++f) EXPECT_FALSE(logic->labelAt(f).empty()) << f;
+}
+
 TEST(level04_movie, description_has_every_name_the_code_uses) {
   MovieLoad load = loadMovieFile(moviePath());
   ASSERT_TRUE(load) << load.error;

@@ -48,7 +48,9 @@ struct Flags {
 // including `last` (nothing beyond the marks of main1 when `last` is empty).
 inline Flags playedUpTo(std::string_view last) {
   Flags f;
-  for (auto m : kMain1Marks) f.set(m);
+  for (const auto& row : sceneRows())
+    if (row.label == "main1")
+      for (const auto& m : row.seen) f.set(m);
   if (last.empty()) return f;
   for (auto s : kSolution) {
     f.set(s);

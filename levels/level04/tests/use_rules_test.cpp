@@ -199,6 +199,15 @@ TEST(level04_item_use, one_rule_per_item_and_nine_that_count) {
   EXPECT_EQ((16 + static_cast<int>(counting.size()) + 1) * 4, 104);
 }
 
+// The message a view shows on entry with the flags of `f` (0: none).
+int entryMessageFor(std::string_view view, const Flags& f) {
+  const engine::SceneRows rows = sceneRows();
+  if (const engine::SceneRow* row = engine::sceneRow(rows, view))
+    for (const auto& m : row->messages)
+      if (holds(m.when, f.reader())) return m.frame;
+  return 0;
+}
+
 TEST(level04_scenes, entry_messages) {
   struct Case {
     const char* view;
@@ -213,18 +222,20 @@ TEST(level04_scenes, entry_messages) {
         Case{"zoom21", "num_Seen2", 5}, Case{"zoom25", "key_taken2", 5}, Case{"main2", "", 0},
         Case{"zoom1", "", 0}}) {
     Flags f = playedUpTo(c.upTo);
-    EXPECT_EQ(entryMessageFor(c.view, f.reader()), c.message) << c.view << " after " << c.upTo;
+    EXPECT_EQ(entryMessageFor(c.view, f), c.message) << c.view << " after " << c.upTo;
   }
   // Fuse used but a number clue still unseen: message 4.
   Flags f = playedUpTo("num_Seen2");
   f.set("i18_Hit");
-  EXPECT_EQ(entryMessageFor("zoom21", f.reader()), 4);
+  EXPECT_EQ(entryMessageFor("zoom21", f), 4);
 }
 
 TEST(level04_scenes, hot_spots_hide_as_play_goes_on) {
   auto hidden = [](std::string_view room, std::string_view name, const Flags& f) {
-    for (const auto& h : hotSpots())
-      if (h.room == room && h.name == name) return holds(h.hiddenWhen, f.reader());
+    const engine::SceneRows rows = sceneRows();
+    if (const engine::SceneRow* row = engine::sceneRow(rows, room))
+      for (const auto& h : row->spots)
+        if (h.spot == name && h.hiddenWhen) return holds(*h.hiddenWhen, f.reader());
     ADD_FAILURE() << name;
     return false;
   };

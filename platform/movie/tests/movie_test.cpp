@@ -85,6 +85,31 @@ TEST(movie_parse, reads_symbols_frames_labels_and_placements) {
   EXPECT_EQ(m.symbol("Caption")->text.text, "Hi");
 }
 
+// The reader takes the document apart symbol by symbol: texts holding braces, brackets, quotes
+// and escapes, names in escapes, white space anywhere and a byte-order mark read as one whole
+// parse would read them.
+TEST(movie_parse, symbols_are_found_whatever_their_text_holds) {
+  const std::string text =
+      "\xEF\xBB\xBF \n{ \"symbols\" :\t{\"B\\u0041\" : {\"kind\": \"text\", \"text\": \"a } ] { [ \\\" \\\\\"},"
+      "\r\n \"C\": {\"frames\": 4, \"labels\": {\"x}\": 2}},"
+      " \"A\": {\"placements\": [{\"symbol\": \"C\", \"name\": \"[c]\"}]}} ,"
+      "\"root\": \"A\", \"movie\": \"m\" }  ";
+  auto r = parseMovie(text, "odd.json");
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.movie->name, "m");
+  EXPECT_EQ(r.movie->root, "A");
+  ASSERT_TRUE(r.movie->symbol("BA"));
+  EXPECT_EQ(r.movie->symbol("BA")->text.text, "a } ] { [ \" \\");
+  ASSERT_TRUE(r.movie->symbol("C"));
+  EXPECT_EQ(r.movie->symbol("C")->frames, 4);
+  EXPECT_EQ(r.movie->symbol("C")->frameOf("x}"), 2);
+  ASSERT_EQ(r.movie->symbol("A")->placements.size(), 1u);
+  EXPECT_EQ(r.movie->symbol("A")->placements[0].name, "[c]");
+  // The error of a later symbol is still the one reported.
+  auto bad = parseMovie(R"({"movie": "m", "symbols": {"A": {}, "Z": {"frames": "two"}}})", "b.json");
+  EXPECT_NE(bad.error.find("symbols.Z.frames"), std::string::npos) << bad.error;
+}
+
 TEST(movie_parse, malformed_or_inconsistent_descriptions_are_reported) {
   struct Case {
     const char* json;

@@ -214,6 +214,24 @@ TEST_F(storage_empty, file_is_a_normal_state) {
   EXPECT_THAT(listDir(dir_), ElementsAre("File1to20.conf"));
 }
 
+TEST_F(storage_empty, creating_the_missing_files_leaves_the_others_as_they_are) {
+  ASSERT_TRUE(store_.writeValue("File21to40.conf", sampleRecord(4)));
+  const std::vector<std::string> names = {"File1to20.conf", "File21to40.conf", "File41to60.conf"};
+  ASSERT_TRUE(store_.createMissing(names));
+  EXPECT_EQ(store_.readValue("File1to20.conf").status, ReadStatus::Empty);
+  EXPECT_EQ(store_.readValue("File41to60.conf").status, ReadStatus::Empty);
+  EXPECT_EQ(store_.readObject("File21to40.conf").value.get("tcoin").toInt(), 4);
+  EXPECT_THAT(listDir(dir_), ElementsAre("File1to20.conf", "File21to40.conf", "File41to60.conf"));
+  // A created file is written like any other afterwards, keeping no empty backup.
+  ASSERT_TRUE(store_.writeValue("File1to20.conf", sampleRecord(7)));
+  EXPECT_EQ(store_.readObject("File1to20.conf").value.get("tcoin").toInt(), 7);
+  // A name the store refuses fails the whole call before anything is made.
+  const std::vector<std::string> bad = {"File61to80.conf", "../out.conf"};
+  TraceCapture trace;
+  EXPECT_FALSE(store_.createMissing(bad));
+  EXPECT_FALSE(store_.exists("File61to80.conf"));
+}
+
 TEST_F(storage_empty, emptying_a_good_file_keeps_it_as_backup) {
   ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(5)));
   ASSERT_TRUE(store_.createOrEmpty("Main.conf"));

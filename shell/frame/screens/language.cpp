@@ -1,5 +1,8 @@
 // Language choice: the first-run picker of the language page, the language panel of the level
 // map and the level page, and the continue buttons that apply the choice.
+#include <string_view>
+#include <unordered_map>
+
 #include "engine/game_mc.h"
 #include "platform/trace/trace.h"
 #include "shell/frame/screens/screens.h"
@@ -104,23 +107,32 @@ void relabelAll(const Shell& sh) {
 }
 
 namespace {
+// Which item each name in any language names: the first table and item that hold it.
+using ItemByName = std::unordered_map<std::string_view, int>;
+
+ItemByName itemsByName(const engine::GameMc& level) {
+  ItemByName items;
+  for (const auto& table : level.strInventoryObject)
+    for (size_t item = 1; item < table.size(); ++item)
+      if (!table[item].empty()) items.emplace(table[item], static_cast<int>(item));
+  return items;
+}
+
 // Text fields of the hosted level that hold an item's name in some language (labels drawn in
 // its art) show it in the current language, as the level's name bar does.
-void itemNamesIn(const DisplayObjectPtr& object, const engine::GameMc& level) {
+void itemNamesIn(const DisplayObjectPtr& object, const engine::GameMc& level,
+                 const ItemByName& items) {
   if (auto field = std::dynamic_pointer_cast<TextField>(object)) {
     const std::string& text = field->text();
     if (text.empty()) return;
-    for (const auto& table : level.strInventoryObject)
-      for (size_t item = 1; item < table.size(); ++item)
-        if (table[item] == text) {
-          const std::string name = level.itemName(static_cast<int>(item));
-          if (!name.empty() && name != text) field->setText(name);
-          return;
-        }
+    auto it = items.find(text);
+    if (it == items.end()) return;
+    const std::string name = level.itemName(it->second);
+    if (!name.empty() && name != text) field->setText(name);
     return;
   }
   if (auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(object))
-    for (const auto& child : box->children()) itemNamesIn(child, level);
+    for (const auto& child : box->children()) itemNamesIn(child, level, items);
 }
 
 bool inLevel(const DisplayObjectPtr& object) {
@@ -134,7 +146,7 @@ void relabelItemNames(Shell& sh) {
   if (!sh.levelHosted() || !sh.MainRefMc) return;
   engine::GameMc* level = sh.hosting().driver();
   if (!level || level->strInventoryObject.empty()) return;
-  itemNamesIn(sh.MainRefMc, *level);
+  itemNamesIn(sh.MainRefMc, *level, itemsByName(*level));
 }
 
 void keepOneLanguage(Shell& sh) {

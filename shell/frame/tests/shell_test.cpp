@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "platform/amf/amf3.h"
@@ -133,9 +136,9 @@ TEST(shellframe_chain, notifications_denied_are_recorded_and_written_on_admob) {
   ShellRun run(dir.path(), o);
   ASSERT_GT(run.runToLabel("promote", kChainMs), 0);
   EXPECT_TRUE(run.shell->isNotificationDenied);
-  EXPECT_TRUE(run.storedRecord().get("isNotificationDenied").toBoolean());
   ASSERT_GT(run.runToLabel("lang", kChainMs), 0);
   EXPECT_EQ(run.shell->mainWrites(), 4u);
+  EXPECT_TRUE(run.storedRecord().get("isNotificationDenied").toBoolean());
 }
 
 TEST(shellframe_chain, the_new_release_button_shows_from_the_third_start) {
@@ -176,6 +179,56 @@ TEST(shellframe_chain, with_a_confirmed_language_the_chain_ends_on_the_level_map
   EXPECT_DOUBLE_EQ(second.loop.now() - at, 600);
   EXPECT_TRUE(second.shell->stvalue) << "the new-game promotion step ran before the move";
   EXPECT_TRUE(std::isfinite(second.shell->entry));
+}
+
+// The file's identity: each write of a stored file replaces it by a new one.
+ino_t fileId(const std::filesystem::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A start writes the main record once before the first input: the chain's writes are held
+// and go out together when it rests on its first screen (or at a press before that); later
+// writes go out at once.
+TEST(shellframe_chain, a_start_writes_the_main_record_once) {
+  TempFolder dir;
+  const std::filesystem::path record = dir.path() / "Orvandel51Games.conf";
+  const std::filesystem::path backup = dir.path() / "Orvandel51Games.conf.bak";
+  {
+    ShellRun first(dir.path());
+    ASSERT_GT(first.runToLabel("lang", kChainMs), 0);
+    first.shell->LangEnter = true;
+    first.shell->persist(first.shell->LangEnter);
+    first.shell->updateCoins();
+  }
+  {
+    ShellRun second(dir.path());
+    const ino_t before = fileId(record);
+    ASSERT_NE(before, 0u);
+    const double at = second.runToLabel("preloader", kChainMs);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(fileId(record), before) << "nothing written on the way";
+    ASSERT_GT(second.runToLabel("gameselection", kChainMs), 0);
+    EXPECT_GT(second.shell->mainWrites(), 1u) << "the chain and the map ask for several writes";
+    // Each write keeps the file it replaces as the backup: the first start's file is the
+    // backup only when exactly one write went out.
+    EXPECT_EQ(fileId(backup), before) << "one write";
+    EXPECT_EQ(second.storedRecord().get("SessionNumber").toInt(), 2);
+    const ino_t settled = fileId(record);
+    second.loop.advance(5000);
+    EXPECT_EQ(fileId(record), settled) << "the still map writes nothing more";
+    second.shell->updateCoins();
+    EXPECT_NE(fileId(record), settled) << "after the start, a write goes out at once";
+  }
+  // The app leaving during the chain sends the held writes out then.
+  ShellRun third(dir.path());
+  ASSERT_GT(third.runToLabel("admob", kChainMs), 0);
+  third.shell->SessionNumber = 77;
+  third.shell->persist(third.shell->SessionNumber);
+  EXPECT_EQ(third.storedRecord().get("SessionNumber").toInt(), 2) << "held";
+  third.services.lifecycle().signalDeactivate();
+  third.loop.advance(0.5);
+  EXPECT_EQ(third.storedRecord().get("SessionNumber").toInt(), 77);
 }
 
 // What going to the background does on each start-up screen.
