@@ -336,4 +336,143 @@ void addBoardUses(MovieUses& u, const BoardRow& r) {
   if (r.offer.item > 0) path(r.offer.child);
 }
 
+// ================================================================ matching boards
+
+void MatchBoard::init() {
+  picks_.assign(row_.games.size(), Picks{});
+  addFrameScript(1, [this] { menu(); });
+  for (size_t g = 0; g < row_.games.size(); ++g)
+    if (int f = frameOf(row_.games[g].label); f > 1) addFrameScript(f, [this, g] { open(g); });
+  addFrameScript(totalFrames(), [this] {
+    stop();
+    if (!row_.doneFlag.empty()) save(row_.doneFlag);
+    hideLogicChild(row_.hidesAtEnd);
+  });
+}
+
+bool MatchBoard::taking() const { return row_.view.empty() || showing(row_.view); }
+
+void MatchBoard::menu() {
+  stop();
+  bool all = !row_.games.empty();
+  for (const MatchGame& g : row_.games) all = all && flag(g.solvedFlag);
+  if (all) {
+    gotoAndStop(totalFrames());
+    return;
+  }
+  GameMc* m = logic();
+  const std::string lang = m ? m->language() : std::string("english");
+  for (size_t g = 0; g < row_.games.size(); ++g) {
+    const MatchGame& game = row_.games[g];
+    auto button =
+        std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.button + std::to_string(g + 1)));
+    if (!button) continue;
+    tappable(button);
+    // The game's number and its pairs, as marks.
+    button->setCaption([g, pairs = game.pairs](const MovieClip&) {
+      return std::to_string(g + 1) + " · " + std::to_string(pairs) + "×2";
+    });
+    button->addEventListener(ev::Click, this, &MatchBoard::tapButton);
+    button->gotoAndStop(lang);
+    if (flag(game.solvedFlag)) {
+      button->setVisible(false);
+      hideLogicChild(game.demo);
+    }
+  }
+}
+
+void MatchBoard::open(size_t game) {
+  stop();
+  picks_[game] = Picks{};
+  for (int n = 1; n <= row_.games[game].pairs; ++n) {
+    for (const std::string& side : {row_.first, row_.second}) {
+      auto card = std::dynamic_pointer_cast<MovieClip>(getChildByName(side + std::to_string(n)));
+      if (!card) continue;
+      tappable(card);
+      // Face up, a card shows the mark it shares with its pair.
+      card->setCaption([n](const MovieClip& c) {
+        static const char* const kMarks[] = {"●", "▲", "■", "◆", "★", "♥"};
+        return c.currentFrame() == 2 ? std::string(kMarks[(n - 1) % 6]) + std::to_string(n)
+                                     : std::string();
+      });
+      card->addEventListener(ev::Click, this, &MatchBoard::tapCard);
+    }
+  }
+}
+
+void MatchBoard::tapButton(Event& e) {
+  if (!taking()) return;
+  auto button = e.currentTarget();
+  if (!button) return;
+  const size_t g = static_cast<size_t>(trailingNumber(button->name()));
+  if (g < 1 || g > row_.games.size()) return;
+  hideHints();
+  gotoAndStop(row_.games[g - 1].label);
+  sound(row_.openSound);
+}
+
+void MatchBoard::tapCard(Event& e) {
+  if (!taking()) return;
+  size_t game = row_.games.size();
+  for (size_t g = 0; g < row_.games.size(); ++g)
+    if (frameOf(row_.games[g].label) == currentFrame()) game = g;
+  auto card = e.currentTargetAs<MovieClip>();
+  if (game == row_.games.size() || !card) return;
+  sound(row_.cardSound);
+  Picks& p = picks_[game];
+  if (!p.first) {
+    p.first = card;
+    card->gotoAndStop(2);
+    return;
+  }
+  if (p.second) return;  // two cards wait for their check
+  if (card == p.first) {
+    p.first->gotoAndStop(1);
+    p.first = nullptr;
+    return;
+  }
+  p.second = card;
+  card->gotoAndStop(2);
+  later(row_.games[game].checkDelayMs,
+        [game](ObjectClip& c) { static_cast<MatchBoard&>(c).check(game); });
+}
+
+void MatchBoard::check(size_t game) {
+  Picks& p = picks_[game];
+  if (!p.first || !p.second) return;
+  auto first = std::exchange(p.first, nullptr), second = std::exchange(p.second, nullptr);
+  if (trailingNumber(first->name()) != trailingNumber(second->name())) {
+    first->gotoAndStop(1);
+    second->gotoAndStop(1);
+    return;
+  }
+  first->setVisible(false);
+  second->setVisible(false);
+  const MatchGame& g = row_.games[game];
+  if (++p.found < g.pairs) return;
+  save(g.solvedFlag);
+  for (int n = 1; n <= g.pairs; ++n)
+    for (const std::string& side : {row_.first, row_.second})
+      if (auto card = getChildByName(side + std::to_string(n)))
+        card->removeEventListener(ev::Click, this, &MatchBoard::tapCard);
+  gotoAndStop(1);
+}
+
+void linkMatchBoards(Library& lib, const std::vector<MatchBoardRow>& rows) {
+  for (const MatchBoardRow& r : rows)
+    lib.link(r.symbol, [r] { return std::make_shared<MatchBoard>(r); });
+}
+
+void addMatchBoardUses(MovieUses& u, const MatchBoardRow& r) {
+  u.symbols.push_back(r.symbol);
+  for (size_t g = 0; g < r.games.size(); ++g) {
+    const MatchGame& game = r.games[g];
+    u.paths.push_back({r.symbol, r.button + std::to_string(g + 1), "1"});
+    u.labels.push_back({r.symbol, game.label});
+    for (int n = 1; n <= game.pairs; ++n)
+      for (const std::string& side : {r.first, r.second})
+        u.paths.push_back({r.symbol, side + std::to_string(n), game.label});
+  }
+}
+
 }  // namespace lf::engine

@@ -148,4 +148,58 @@ void linkBoards(Library& lib, const std::vector<BoardRow>& rows);
 // What a board's row names in its symbol: cells, markers, lamps, buttons, labels, reward child.
 void addBoardUses(MovieUses& uses, const BoardRow& row);
 
+// ---------------------------------------------------------------- matching boards
+
+// A memory board: frame 1 is a menu with one button per game (`<button>k` opens game k on its
+// label); each game is a frame of card pairs, `<first>n` and `<second>n` sharing pair n. A tap
+// turns a card face up (frame 2); the same card again turns it down; a second card is compared
+// with the first after the game's delay (a third waits): a pair leaves the board, two others
+// turn down. All pairs found, the game's flag is saved and the menu comes back without its
+// button (and the game's demonstration clip on the logic clip hides). Every game solved, the
+// board rests on its last frame, which sets `doneFlag`. Games go in any order; a game left
+// half-done starts again on its next opening.
+struct MatchGame {
+  std::string label{};  // the game's frame
+  int pairs = 0;
+  double checkDelayMs = 500;
+  std::string solvedFlag{};
+  std::string demo{};  // the logic clip's demonstration clip hidden once solved ("": none)
+};
+
+struct MatchBoardRow {
+  std::string symbol{};
+  std::string view{};  // taps count only while the logic clip shows this view ("": always)
+  std::vector<MatchGame> games{};
+  std::string button = "N";           // the menu's buttons
+  std::string first = "N", second = "S";  // a game's cards of each pair
+  std::string cardSound = "nuts";     // every tap on a card
+  std::string openSound = "ClickSnd1";  // a menu button
+  std::string doneFlag{};             // saved at the last frame
+  std::string hidesAtEnd{};           // a logic clip's child hidden at the last frame
+};
+
+class MatchBoard : public ObjectClip {
+ public:
+  explicit MatchBoard(MatchBoardRow row) : row_(std::move(row)) {}
+  const MatchBoardRow& row() const { return row_; }
+  void init() override;
+  void tapButton(Event& e);  // a game's button of the menu
+  void tapCard(Event& e);
+
+ private:
+  struct Picks {
+    std::shared_ptr<MovieClip> first, second;
+    int found = 0;
+  };
+  void menu();
+  void open(size_t game);
+  void check(size_t game);
+  bool taking() const;  // the view is shown
+  MatchBoardRow row_;
+  std::vector<Picks> picks_{};
+};
+
+void linkMatchBoards(Library& lib, const std::vector<MatchBoardRow>& rows);
+void addMatchBoardUses(MovieUses& uses, const MatchBoardRow& row);
+
 }  // namespace lf::engine

@@ -81,7 +81,7 @@ void GameMc::sceneStep(const std::string& label) {
   CondReader reader = condReader();
 
   if (options_.scenes.clearsGlows) GlowVisFalseFun();
-  if (row && row->skip > 0) offerSkip(row->skip);
+  skipp();
   bool stores = row && row->storesLabel ? *row->storesLabel : !inner;
   if (stores) {
     state().currentlabel.save(Value(label));

@@ -103,11 +103,7 @@ class GameMc : public MovieClip {
   // "game" and "finalAnimation" runs `sceneStep` on entry.
   SceneRows scenes;
   void sceneStep(const std::string& label);
-  // Hooks of the scene step: the puzzle skip a row offers (1: `skipp`), and what the level does
-  // after the rows for `label`.
-  virtual void offerSkip(int puzzle) {
-    if (puzzle == 1) skipp();
-  }
+  // Hook of the scene step: what the level does after the rows for `label`.
   virtual void sceneEntered(const std::string& label) { (void)label; }
   // A scene script for `label` in place of the scene step (level content; runs each time the
   // clip enters it).
@@ -381,6 +377,22 @@ class GameMc : public MovieClip {
   // player presses first.
   static constexpr double kHandRestMs = 5000;
 
+  // ================================================================ the tutorial (tutorial.h)
+  // Over once `tutovar` is set.
+  bool tutorialOver() const { return state().flag("tutovar"); }
+  // The tutorial ends: `tutovar` saved, the skip button hidden, then `tutorialEnded(false)`.
+  void endTutorial();
+  // The Yes of the skip's confirmation: the tutorial ends, `tut_new` is cleared, its panel and
+  // skip button hide and the hint marks clear, then `tutorialEnded(true)`.
+  void skipTutorial();
+  // The confirmation closed; a press on "tutorialskip" opens it; once the tutorial is over the
+  // button hides.
+  void armTutorialSkip();
+  void hideTutorialSkipWhenOver();
+  void tutorialskipfun(Event& e);
+  // Hook: what else the level does as its tutorial ends (skipped: by the skip's Yes).
+  virtual void tutorialEnded(bool skipped) { (void)skipped; }
+
   // ================================================================ paid help
   double startX = 0, startY = 0;
   virtual void ShowHintCheckzoom();
@@ -394,15 +406,25 @@ class GameMc : public MovieClip {
   bool checkvariables(int count, std::string_view prefix) const {
     return state().checkvariables(count, prefix);
   }
-  virtual void skipp();
-  virtual void skipfun(Event& e);
-  void Puzzle1(bool paid = true);
-  virtual void add_video1(Event& e);
-  // The shell's Yes to its skip question for puzzle `puzzle` (`skipcoinfun<n>`).
+  // The puzzle skips (`skips.puzzles`). `skipp` shows or hides the skip and video buttons of
+  // the current view by their rows' flags and writes the prices; the scene step calls it on
+  // entry, a board or game when it is solved.
+  void skipp();
+  // A press on "skip": the shell's question first (`asksFirst`), a skip paid before carried out
+  // at once, else the charge.
+  void skipfun(Event& e);
+  // A press on "mcVideo_01": the video link written into the shell's table, then its charge.
+  void add_video1(Event& e);
+  // The shell's Yes to its skip question for puzzle `puzzle` (`skipcoinfun<n>`): the charge.
   virtual void skipcoinfun(int puzzle);
-  // Asked by the shell as the player confirms a skip's charge: false once the puzzle was solved
-  // meanwhile (a game under the panel), so nothing is charged.
+  // The shell's answer to a skip's charge: input on; paid, the puzzle is solved.
+  void skipPaid(int puzzle, bool paid);
+  // Asked by the shell as the player confirms a skip's charge: false once the puzzle being
+  // charged was solved meanwhile (a game under the panel), so nothing is charged.
   virtual bool skipWanted() const;
+  // The skip row of the shell's number `puzzle`, of the view `view`; nullptr when none.
+  const PuzzleSkip* skipRow(int puzzle) const;
+  const PuzzleSkip* skipOfView(std::string_view view) const;
   // Whether the game holds still: paused, or a panel of the shell covers it. A level's game that
   // runs by the frame does nothing meanwhile.
   bool playHeld();
@@ -441,6 +463,8 @@ class GameMc : public MovieClip {
   TaskId messageTask_ = 0;
   bool hintRequest_ = false;
   bool progressUnrecorded_ = false;  // pcount holds a step its record key does not yet
+  int chargedSkip_ = 0;              // the skip whose charge the shell has open (its number)
+  void carryOutSkip(const PuzzleSkip& row);
 };
 
 // A logic clip whose state class is `Data`.

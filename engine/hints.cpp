@@ -676,20 +676,69 @@ void GameMc::roll1puzfun2(bool paid) {
       if (Host* h = host()) t->gotoAndStop(h->languge);
 }
 
+// ================================================================ the tutorial
+
+void GameMc::endTutorial() {
+  state().save("tutovar", Value(true));
+  if (auto skip = clip("tutorialskip")) skip->setVisible(false);
+  tutorialEnded(false);
+}
+
+void GameMc::skipTutorial() {
+  state().save("tutovar", Value(true));
+  state().save("tut_new", Value(false));
+  for (const char* name : {"tutorialskip", "tutorial"})
+    if (auto c = clip(name)) c->setVisible(false);
+  GlowVisFalseFun();
+  tutorialEnded(true);
+}
+
+void GameMc::armTutorialSkip() {
+  if (auto panel = clip("tutorialskip_mc")) panel->setVisible(false);
+  auto skip = clip("tutorialskip");
+  if (!skip) return;
+  skip->addEventListener(ev::MouseDown, this, &GameMc::tutorialskipfun);
+  hideTutorialSkipWhenOver();
+}
+
+void GameMc::hideTutorialSkipWhenOver() {
+  if (!tutorialOver()) return;
+  if (auto skip = clip("tutorialskip")) skip->setVisible(false);
+}
+
+void GameMc::tutorialskipfun(Event&) {
+  if (auto panel = clip("tutorialskip_mc")) {
+    panel->setVisible(true);
+    panel->gotoAndStop(1);
+  }
+  playsound("ClickSnd1");
+}
+
 // ================================================================ puzzle skips and videos
 
+const PuzzleSkip* GameMc::skipRow(int puzzle) const {
+  for (const auto& row : options_.skips.puzzles)
+    if (row.puzzle == puzzle) return &row;
+  return nullptr;
+}
+
+const PuzzleSkip* GameMc::skipOfView(std::string_view view) const {
+  for (const auto& row : options_.skips.puzzles)
+    if (row.view == view) return &row;
+  return nullptr;
+}
+
 void GameMc::skipp() {
-  if (!options_.skips.puzzle) return;
-  const PuzzleSkip& ps = *options_.skips.puzzle;
+  const PuzzleSkip* row = skipOfView(currentLabel());
+  if (!row) return;
   auto skip = clip("skip");
-  auto video = clip("mcVideo_01");
-  auto setShown = [&](bool v) {
-    if (skip) skip->setVisible(v);
-    if (video) video->setVisible(v);
-  };
-  if (state().flag(ps.solvedFlag)) {
-    setShown(false);
-  } else if (state().flag(ps.readyFlag)) {
+  auto video = row->video > 0 ? clip("mcVideo_01") : nullptr;
+  auto tag = row->tag.empty() ? nullptr : clip(row->tag);
+  const bool offered = !state().flag(row->solvedFlag) &&
+                       (row->readyFlag.empty() || state().flag(row->readyFlag));
+  for (const auto& c : {skip, video, tag})
+    if (c) c->setVisible(offered);
+  if (offered) {
     if (skip) {
       skip->setButtonMode(true);
       skip->addEventListener(ev::MouseDown, this, &GameMc::skipfun);
@@ -698,77 +747,90 @@ void GameMc::skipp() {
       video->setButtonMode(true);
       video->addEventListener(ev::MouseDown, this, &GameMc::add_video1);
     }
-  } else {
-    setShown(false);
   }
   Host* h = host();
   if (!h) return;
-  if (auto t = textAt("mcVideo_01.skip135.txt"))
-    t->setText(Value(h->REQUIRED_VIDEO_PUZZLE_COINS).toString());
-  if (auto t = textAt("skip.skip135.txt"))
-    t->setText(Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString());
+  if (auto t = textAt(row->price)) t->setText(Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString());
+  if (row->video > 0)
+    if (auto t = textAt("mcVideo_01.skip135.txt"))
+      t->setText(Value(h->REQUIRED_VIDEO_PUZZLE_COINS).toString());
 }
 
 void GameMc::skipfun(Event&) {
-  if (!options_.skips.puzzle) return;
-  const PuzzleSkip ps = *options_.skips.puzzle;
-  if (!state().flag(ps.paidFlag)) {
-    if (Host* h = host())
-      h->deductSkipPuzzleCoins(1, Value(1), guarded1(self(), [this](bool ok) { Puzzle1(ok); }));
-    return;
+  const PuzzleSkip* row = skipOfView(currentLabel());
+  if (!row || state().flag(row->solvedFlag)) return;
+  Host* h = host();
+  if (row->asksFirst) {
+    if (h) h->deductSkipPuzzleCoinsAsk(1, row->puzzle, {});
+  } else if (!row->paidFlag.empty() && state().flag(row->paidFlag)) {
+    carryOutSkip(*row);
+  } else {
+    skipcoinfun(row->puzzle);
   }
-  for (const char* name : {"skip", "mcVideo_01"})
-    if (auto c = clip(name)) c->setVisible(false);
-  state().save(ps.solvedFlag, Value(true));
-  Loop::current().callLater(ps.playDelayMs, guard([this, ps] {
-                              if (auto puzzle = clip(ps.puzzleClip)) puzzle->gotoAndPlay(2);
-                            }));
 }
 
-void GameMc::Puzzle1(bool paid) {
+void GameMc::skipcoinfun(int puzzle) {
+  LevelOwner asLevel(*this);
+  const PuzzleSkip* row = skipRow(puzzle);
+  Host* h = host();
+  if (!row || !h) return;
+  chargedSkip_ = puzzle;
+  h->deductSkipPuzzleCoins(1, Value(1),
+                           guarded1(self(), [this, puzzle](bool ok) { skipPaid(puzzle, ok); }));
+}
+
+void GameMc::skipPaid(int puzzle, bool paid) {
   state().enabletrue();
-  if (paid && options_.skips.puzzle) {
-    const PuzzleSkip ps = *options_.skips.puzzle;
-    for (const char* name : {"skip", "mcVideo_01"})
-      if (auto c = clip(name)) c->setVisible(false);
-    state().save(ps.paidFlag, Value(true));
-    state().save(ps.solvedFlag, Value(true));
-    Loop::current().callLater(ps.playDelayMs, guard([this, ps] {
-                                if (auto puzzle = clip(ps.puzzleClip)) puzzle->gotoAndPlay(2);
-                              }));
+  if (chargedSkip_ == puzzle) chargedSkip_ = 0;
+  const PuzzleSkip* row = skipRow(puzzle);
+  if (paid && row) {
+    if (!row->paidFlag.empty()) state().save(row->paidFlag, Value(true));
+    carryOutSkip(*row);
   }
   updateCoins();
 }
 
+void GameMc::carryOutSkip(const PuzzleSkip& row) {
+  for (const std::string& name : {std::string("skip"), std::string("mcVideo_01"), row.tag})
+    if (auto c = name.empty() ? nullptr : clip(name)) c->setVisible(false);
+  state().save(row.solvedFlag, Value(true));
+  // The puzzle shows the skip unless its view was left meanwhile (its clip is then gone).
+  std::weak_ptr<MovieClip> puzzle = clip(row.puzzleClip);
+  const bool plays = row.solves == PuzzleSkip::Solves::Plays;
+  Loop::current().callLater(row.playDelayMs, guard([puzzle, plays] {
+                              auto p = puzzle.lock();
+                              if (!p || p->discarded()) return;
+                              if (plays)
+                                p->gotoAndPlay(2);
+                              else
+                                p->gotoAndStop(2);
+                            }));
+}
+
 void GameMc::add_video1(Event&) {
   Host* h = host();
-  if (!h || !options_.skips.puzzle) return;
-  const PuzzleSkip& ps = *options_.skips.puzzle;
+  const PuzzleSkip* row = skipOfView(currentLabel());
+  if (!h || !row || row->video <= 0) return;
   if (!h->arrskipvideoUrl) h->arrskipvideoUrl = Array::make();
-  auto row = h->arrskipvideoUrl->get(static_cast<size_t>(std::max(h->ssst, 0))).asArray();
-  if (!row) {
-    row = Array::make();
-    h->arrskipvideoUrl->set(static_cast<size_t>(std::max(h->ssst, 0)), Value(row));
+  auto level = static_cast<size_t>(std::max(h->ssst, 0));
+  auto links = h->arrskipvideoUrl->get(level).asArray();
+  if (!links) {
+    links = Array::make();
+    h->arrskipvideoUrl->set(level, Value(links));
   }
-  row->set(static_cast<size_t>(std::max(ps.video, 0)), Value(ps.videoLink));
-  h->deductskipvideoCoins(h->ssst, ps.video);
+  links->set(static_cast<size_t>(row->video), Value(row->videoLink));
+  h->deductskipvideoCoins(h->ssst, row->video);
 }
 
 bool GameMc::skipWanted() const {
-  return !options_.skips.puzzle || !state().flag(options_.skips.puzzle->solvedFlag);
+  if (const PuzzleSkip* row = skipRow(chargedSkip_)) return !state().flag(row->solvedFlag);
+  return true;
 }
 
 bool GameMc::playHeld() {
   if (pausevar) return true;
   Host* h = host();
   return h && h->panelCovers();
-}
-
-void GameMc::skipcoinfun(int puzzle) {
-  LevelOwner asLevel(*this);
-  (void)puzzle;
-  if (Host* h = host())
-    h->deductSkipPuzzleCoins(1, Value(1), guarded1(self(), [this](bool ok) { Puzzle1(ok); }));
 }
 
 }  // namespace lf::engine

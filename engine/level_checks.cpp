@@ -75,6 +75,10 @@ Names namesOf(const ObjectRows& rows, const std::vector<UseRule>& useRules) {
     n.cond(r.needs);
     n.flag(r.solvedFlag);
   }
+  for (const MatchBoardRow& r : rows.matchBoards) {
+    for (const MatchGame& g : r.games) n.flag(g.solvedFlag);
+    n.flag(r.doneFlag);
+  }
   return n;
 }
 

@@ -50,19 +50,6 @@ void deaf(const DisplayObjectPtr& o) {
 }
 }  // namespace
 
-void NewerGameMc::hideSkipWhenOver() {
-  if (!tutorialOver()) return;
-  if (auto skip = clip("tutorialskip")) skip->setVisible(false);
-}
-
-void NewerGameMc::tutorialskipfun(Event&) {
-  if (auto panel = clip("tutorialskip_mc")) {
-    panel->setVisible(true);
-    panel->gotoAndStop(1);
-  }
-  playsound("ClickSnd1");
-}
-
 void NewerGameMc::MTxtFun(int n) { showMessage(n, 1500); }
 
 void NewerGameMc::playsoundKK(std::string_view name) {
@@ -73,13 +60,11 @@ void NewerGameMc::playsoundKK(std::string_view name) {
 
 void NewerGameMc::gameFrame() {
   GameMc::gameFrame();
-  if (auto t = clip("tutorial")) t->setVisible(true);
-  if (auto panel = clip("tutorialskip_mc")) panel->setVisible(false);
-  if (auto skip = clip("tutorialskip")) {
-    skip->addEventListener(ev::MouseDown, this, &NewerGameMc::tutorialskipfun);
-    auto card = clip("mcHintContainer");
-    if ((card && card->visible()) || tutorialOver()) skip->setVisible(false);
-  }
+  // The tutorial panel shows while the tutorial runs (its first frame may have ended it).
+  if (auto t = clip("tutorial")) t->setVisible(!tutorialOver());
+  armTutorialSkip();
+  if (auto card = clip("mcHintContainer"); card && card->visible())
+    if (auto skip = clip("tutorialskip")) skip->setVisible(false);
   GlowVisFalseFun();
   backGoLabel.clear();
   DummyNo = 1;
@@ -95,7 +80,7 @@ void NewerGameMc::startgame() {
       t->gotoAndStop(3);
     }
   }
-  hideSkipWhenOver();
+  hideTutorialSkipWhenOver();
 }
 
 void NewerGameMc::soundreset() {
@@ -106,7 +91,7 @@ void NewerGameMc::soundreset() {
 void NewerGameMc::pickUpEnded() { BghintFun_tut(); }
 
 void NewerGameMc::navigated(const std::string& name) {
-  if (name == "downbtn" || name == options().nav.innerCloseName) hideSkipWhenOver();
+  if (name == "downbtn" || name == options().nav.innerCloseName) hideTutorialSkipWhenOver();
   if (options().strip.names.count(name) > 0) BghintFun_tut();
 }
 

@@ -6,7 +6,7 @@
 //   - one task (task 2); closing the panel after it goes straight to "cong", whose end clip
 //     (LevelEndClip) offers the next level;
 //   - a timed message strip (`MTxtFun`, 1.5 s), the tutorial hook `BghintFun_tut` called after
-//     most player actions, the tutorial-skip button;
+//     most player actions, the tutorial's pieces at the game frame (engine/tutorial.h);
 //   - `levelsound` stops the other sounds first; `playsoundKK` restarts the music under an
 //     effect; the start-screen buttons click "arrowsnd" by the document's copy of the switch.
 // Its defaults are `newerOptions()`; the state class of such a level derives from NewerState.
@@ -28,7 +28,6 @@ class NewerGameMc : public GameMc {
 
   // The tutorial hook: where a level shows its next tutorial pointer (empty by default).
   virtual void BghintFun_tut() {}
-  virtual void tutorialskipfun(Event& e);
   // Shows frame `n` of `Mtxt` for 1500 ms.
   virtual void MTxtFun(int n);
   virtual void playsoundKK(std::string_view name);
@@ -52,10 +51,6 @@ class NewerGameMc : public GameMc {
   void TYROncompleteFunction() override;
   void EarnFun1(Event& e) override;
   void pauseGame(Event& e) override;
-
- protected:
-  bool tutorialOver() const { return state().flag("tutovar"); }
-  void hideSkipWhenOver();
 };
 
 template <class Data>

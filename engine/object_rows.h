@@ -20,6 +20,7 @@ struct ObjectRows {
   std::vector<CodeLockRow> locks{};
   std::vector<SequenceRow> sequences{};
   std::vector<BoardRow> boards{};
+  std::vector<MatchBoardRow> matchBoards{};
 };
 
 void linkObjects(Library& lib, const ObjectRows& rows);

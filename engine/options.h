@@ -81,15 +81,25 @@ struct HandPath {
   int frame = 0;
 };
 
-// The reference puzzle's skip and video buttons: the flags that say it is ready, solved and its
-// skip paid, the puzzle clip the skip plays from frame 2, and its video link.
+// One puzzle skip of a level: the view whose "skip" button (and "mcVideo_01", with a video)
+// offers it, the shell's number for it, the flags that say it is ready, solved and paid, and how
+// the puzzle clip shows the skip carried out. The engine offers the skip on every entry into its
+// view, charges it through the shell and re-checks at the shell's confirm that the puzzle is
+// still unsolved (`GameMc::skipWanted`).
 struct PuzzleSkip {
-  std::string readyFlag = "M_Move";
-  std::string solvedFlag = "D1_Move";
-  std::string paidFlag = "skipee";
-  std::string puzzleClip = "puzz11";
-  double playDelayMs = 500;
-  int video = 1;  // the shell's video number (1 to 6)
+  enum class Solves { Plays, Shows };  // the puzzle clip plays from frame 2, or stops there
+  std::string view{};
+  int puzzle = 1;             // the shell's number (`skipcoinfun<n>`, `deductSkipPuzzleCoinsAsk`)
+  std::string readyFlag{};    // offered once this is set; empty: at once
+  std::string solvedFlag{};   // set and saved by the skip; the buttons hide once it is set
+  std::string paidFlag{};     // set with a paid skip; set, a press skips without a charge
+  std::string puzzleClip{};   // the clip on the view that shows the skip carried out
+  Solves solves = Solves::Plays;
+  double playDelayMs = 500;   // after the shell's answer
+  bool asksFirst = false;     // the shell's yes/no question comes before the charge
+  std::string price = "skip.skip135.txt";  // the field showing the shell's price
+  std::string tag{};          // a price tag shown and hidden with the button ("skip135")
+  int video = 0;              // the shell's video number (1 to 6); 0: no video button
   std::string videoLink{};
 };
 
@@ -313,7 +323,7 @@ struct HintOptions {
 
 // Paid help besides hints: the puzzle skip and the walkthrough video.
 struct SkipOptions {
-  std::optional<PuzzleSkip> puzzle;  // the level's skippable puzzle, if any
+  std::vector<PuzzleSkip> puzzles{};  // the level's skippable puzzles, one row each
   std::string walkthroughLink{};     // written into the shell's walkthrough table
 };
 

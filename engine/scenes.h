@@ -8,11 +8,11 @@
 //   {.label = "zoom20", .room = "zoom52"},   // entered from a close-up, not from a room
 //   {.label = "zoom6", .messages = {{.frame = 4, .when = all(F("key_Seen"))}}},
 //
-// The step, in order: the skip the view offers, the resume point (`currentlabel` and the
-// saved marker), the back target, the close target, the message hidden in rooms, the seen
-// flags, the room's hot spots hidden by their conditions, the hint-order marks, the way-back
-// hint's place, the first entry message whose condition holds, then the level's hook
-// `sceneEntered`.
+// The step, in order: the view's puzzle skip (`EngineOptions::skips`), the resume point
+// (`currentlabel` and the saved marker), the back target, the close target, the message hidden
+// in rooms, the seen flags, the room's hot spots hidden by their conditions, the hint-order
+// marks, the way-back hint's place, the first entry message whose condition holds, then the
+// level's hook `sceneEntered`.
 #pragma once
 
 #include <optional>
@@ -67,7 +67,6 @@ struct SceneRow {
   std::vector<SceneSpot> spots{};        // a room's hot spots
   std::vector<HintMark> marks{};
   std::optional<BackHint> backHint{};
-  int skip = 0;  // the puzzle skip the view offers on entry (`offerSkip`); 0: none
 };
 
 using SceneRows = std::vector<SceneRow>;

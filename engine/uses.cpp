@@ -54,6 +54,13 @@ MovieUses engineUses(const std::string& logicSymbol, const EngineOptions& option
   if (!options.hints.handPaths.empty())
     at("game", {"InvenHintpath_mc.ImcHintVis1", "InvenHintpath_mc.ImcHintVis2",
                 "InvenHintpath_mc.ImcHintVis3"});
+  // Each puzzle skip's buttons, price texts and puzzle clip on its view.
+  for (const PuzzleSkip& row : options.skips.puzzles) {
+    u.labels.push_back({logicSymbol, row.view});
+    for (const std::string& p : {std::string("skip"), row.price, row.tag, row.puzzleClip})
+      if (!p.empty()) u.paths.push_back({logicSymbol, p, row.view});
+    if (row.video > 0) at(row.view, {"mcVideo_01", "mcVideo_01.skip135.txt"});
+  }
   at("cong", {"score", "playagnbtn", "MainMeneumc"});
   for (const char* l : {"start", "inst", "game", "cong"}) u.labels.push_back({logicSymbol, l});
   u.labels.push_back({logicSymbol, options.tasks.endLabel});
@@ -93,6 +100,7 @@ void linkObjects(Library& lib, const ObjectRows& rows) {
   linkCodeLocks(lib, rows.locks);
   linkSequences(lib, rows.sequences);
   linkBoards(lib, rows.boards);
+  linkMatchBoards(lib, rows.matchBoards);
 }
 
 MovieUses objectUses(const ObjectRows& rows) {
@@ -139,6 +147,7 @@ MovieUses objectUses(const ObjectRows& rows) {
   }
   for (const SequenceRow& r : rows.sequences) addSequenceUses(u, r);
   for (const BoardRow& r : rows.boards) addBoardUses(u, r);
+  for (const MatchBoardRow& r : rows.matchBoards) addMatchBoardUses(u, r);
   return u;
 }
 
@@ -237,6 +246,9 @@ std::vector<std::string> objectFrameFaults(const MovieDesc& movie, const ObjectR
   }
   for (const BoardRow& r : rows.boards)
     if (const SymbolInfo* s = check.symbol(r.symbol)) check.cues(*s, r.cues);
+  for (const MatchBoardRow& r : rows.matchBoards)
+    if (const SymbolInfo* s = check.symbol(r.symbol))
+      for (const MatchGame& g : r.games) check.frame(*s, At(g.label.c_str()), "game");
   return faults;
 }
 

@@ -174,10 +174,7 @@ void GameMc_1::gameFrameLevel() {
     no->gotoAndStop(1);
     no->setVisible(false);
   }
-  if (auto skip = getChildByName("tutorialskip")) {
-    skip->addEventListener(ev::MouseDown, this, &GameMc_1::tutorialskipfun);
-    if (d.tutovar) skip->setVisible(false);
-  }
+  armTutorialSkip();
 }
 
 void GameMc_1::gameStarted() {
@@ -230,12 +227,18 @@ void GameMc_1::dropEnded(bool matched) {
   if (tutorialRuns() && !lastHintWasCard() && currentLabel() != "zoom13") HintCountFun1();
 }
 
-void GameMc_1::tutorialskipfun(Event&) {
-  if (auto popup = clip("tutorialskip_mc")) {
-    popup->setVisible(true);
-    popup->gotoAndStop(1);
-  }
-  playsound(kClick);
+// The tutorial over, the back and close buttons answer again; skipped, the room's arrows that
+// the tutorial kept hidden show.
+void GameMc_1::tutorialEnded(bool skipped) {
+  closecheck = false;
+  if (!skipped) return;
+  const std::string room = currentLabel();
+  std::vector<const char*> shown;
+  if (room == "main1") shown = {"main2", "main5"};
+  if (room == "main2") shown = {"main1"};
+  if (room == "main3" || room == "main4") shown = {"main5"};
+  for (const char* b : shown)
+    if (auto o = getChildByName(b)) o->setVisible(true);
 }
 
 }  // namespace lf::level01

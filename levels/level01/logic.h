@@ -37,8 +37,8 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   void notice(int n) override { message(n); }
   void MFun1() { message(1); }
   void MFun2() { message(2); }
-  void tutorialskipfun(Event& e);
   bool tutorialRuns() const { return !data().tutovar; }
+  void tutorialEnded(bool skipped) override;
 
   bool closecheck = false;  // the back and close buttons ignore presses while true
   bool mccheck = false;
@@ -50,8 +50,6 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   void hideMessage();
 };
 
-// The level's object clips as rows of the engine's kinds.
-const engine::ObjectRows& objectRows();
 // The level's library linkage: every class of level 1's movie.
 void link(Library& lib);
 

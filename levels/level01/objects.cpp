@@ -1,15 +1,150 @@
-// Level 1's one-off object clips: the TV video, the matching board, the two forms of the TV,
+// Level 1's object rows (props, pick-ups, locks, the matching board) and its one-off object
+// clips: the TV video, the two forms of the TV,
 // and the small buttons and labels of the movie. Each clip rebuilds its look from Data_1 every
 // time it is shown.
 #include "levels/level01/objects.h"
 
 #include "engine/document.h"
-#include "levels/level01/objects_clips.h"
 #include "levels/level01/use_rules.h"
 #include "platform/display/stage.h"
 #include "platform/time/loop.h"
 
 namespace lf::level01 {
+
+namespace {
+
+using engine::cue::off;
+using engine::cue::on;
+using engine::cue::quiet;
+using engine::cue::sound;
+
+// The item offered on the child `pt1`; `clearsHints`: the tap hides every hint marker first.
+engine::Offer pt1(int item, const char* flag, bool clearsHints = false) {
+  return {.item = item, .flag = flag, .child = "pt1", .clearsHints = clearsHints};
+}
+
+// The exit door's last frame: the third task, then the last progress step.
+void exitDoorOpened(engine::ObjectClip& o) {
+  auto* m = engine::logicAs<GameMc_1>(&o);
+  if (!m) return;
+  if (!m->data().task3 && m->data().key_hit2) {
+    m->data().task3.save(true);
+    m->FinishAll();
+  }
+  m->NProgresscheck();
+}
+
+// Objects that rest in states and go on once a flag is set: by an item use (its use rule plays
+// it), by a tap on their cover `mc`, or both.
+std::vector<engine::PropRow> props() {
+  std::vector<engine::PropRow> rows = {
+      {.symbol = std::string(clips::kStove),  // lighter, then maize
+       .rests = {{.until = "lighter_hit1"}, {.at = "s1", .until = "maize_hit1"}},
+       .cues = {off(2), sound(8, "lighter"), on(13), off("s2"), sound("s2", "maize"),
+                sound(28, "maize"), quiet(51)},
+       .inputOnAtEnd = true,
+       .offer = pt1(4, "cooker_taken1", true)},
+      {.symbol = std::string(clips::kLock),  // lever, then water
+       .rests = {{.until = "lever_hit1", .notice = 2}, {.at = "s1", .until = "water_hit1"}},
+       .cues = {off(2), sound(2, "lever"), on(57), off("s2"), sound(70, "water"), quiet(95)},
+       .inputOnAtEnd = true,
+       .offer = pt1(8, "ball_taken2", true)},
+      {.symbol = std::string(clips::kPipe),
+       .rests = {{.until = "glass_hit1"}},
+       .cues = {off(2), sound(21, "water"), quiet(48)},
+       .inputOnAtEnd = true,
+       .offer = pt1(10, "water_taken1", true)},
+      {.symbol = std::string(clips::kMaize),
+       .rests = {{.until = "scissor_hit1"}},
+       .cues = {off(2), sound(10, "cut")},
+       .inputOnAtEnd = true,
+       .offer = pt1(18, "maize_taken2")},
+      {.symbol = std::string(clips::kGlass),  // four balls put in, then opened by a tap
+       .rests = {{.until = "ballhitsolved", .parts = "ball_hit", .partCount = 4},
+                 {.at = "s1", .until = "open9", .tap = "mc", .tapSound = "ClickSnd1"}},
+       .cues = {off(3), sound(3, "ball"), quiet(17)},
+       .toggles = true,
+       .inputOnAtEnd = true,
+       .setsFlag = "Clue7_Saw"},
+      {.symbol = std::string(clips::kExitDoor),
+       .rests = {{.until = "key_hit2", .notice = 2}},
+       .cues = {off(2), sound(9, "KeyOpen")},
+       .inputOnAtEnd = true,
+       .atEnd = exitDoorOpened},
+      {.symbol = std::string(clips::kClock),  // opened by a tap, then its two parts
+       .rests = {{.until = "open3", .tap = "mc", .tapSound = "ClickSnd1"},
+                 {.at = "s1",
+                  .until = "clockparthitsolved",
+                  .parts = "clockpart_hit",
+                  .partCount = 2,
+                  .inputOn = true}},
+       .cues = {off(2), off("s2"), sound(42, "tik"), quiet(100)},
+       .toggles = true,
+       .inputOnAtEnd = true,
+       .setsFlag = "Clue4_Saw"},
+      {.symbol = std::string(clips::kCar),  // opened by a tap, then the remote
+       .rests = {{.until = "open4", .tap = "mc", .tapSound = "screen"},
+                 {.at = "s1", .until = "carremote_hit1", .inputOn = true}},
+       .cues = {off(2), off("s2"), sound(45, "mouse"), sound(55, "car")},
+       .view = "zoom17",
+       .toggles = true,
+       .inputOnAtEnd = true},
+      {.symbol = std::string(clips::kDoor),
+       .rests = {{.until = "key_hit1", .notice = 2}},
+       .cues = {off(2), sound(11, "KeyOpen"), sound(19, "Slide"), off(35)},
+       .inputOnAtEnd = true,
+       .setsFlag = "Clue3_Saw"},
+      {.symbol = std::string(clips::kDrawer),
+       .rests = {{.until = "open1", .tap = "mc", .tapSound = "Move"}},
+       .cues = {off(2)},
+       .view = "zoom3",
+       .toggles = true,
+       .inputOnAtEnd = true,
+       .offer = pt1(3, "lighter_taken1", true)},
+      {.symbol = std::string(clips::kOpener),
+       .rests = {{.until = "open2", .tap = "mc", .tapSound = "ClickSnd1"}},
+       .cues = {off(2)},
+       .toggles = true,
+       .inputOnAtEnd = true,
+       .hidesHintsAtEnd = true,
+       .setsFlag = "Clue2_Saw"},
+  };
+  // Clips that rest on frame 1 and, played, stop on their last frame with input back on.
+  for (auto symbol : clips::kResting)
+    rows.push_back({.symbol = std::string(symbol), .inputOnAtEnd = true});
+  return rows;
+}
+
+}  // namespace
+
+const engine::ObjectRows& objectRows() {
+  static const engine::ObjectRows rows = [] {
+    engine::ObjectRows r;
+    // Items offered on frame 1 (the animated ones offer theirs at the end of a prop).
+    r.pickUps = {
+        {"Symbol2copy_335", pt1(1, "scissor_taken1")},     // zoom1
+        {"Symbol6_295", pt1(2, "maize_taken1")},           // zoom2
+        {"Symbol9copy2_340", pt1(9, "glass_taken1")},      // zoom11
+        {"Symbol12copy4_229", pt1(11, "clockpart_taken1")},  // zoom14
+        {"Symbol13_341", pt1(12, "clockpart_taken2")},     // zoom15
+    };
+    r.props = props();
+    r.locks = lockRows();
+    // The matching board of zoom20: three games, each hiding its demonstration once solved.
+    r.matchBoards = {{.symbol = std::string(clips::kBoard),
+                      .view = "zoom20",
+                      .games = {{.label = "s1", .pairs = 2, .solvedFlag = "num1_Corrected",
+                                 .demo = "puzz5_mc51"},
+                                {.label = "s2", .pairs = 4, .solvedFlag = "num2_Corrected",
+                                 .demo = "puzz5_mc52"},
+                                {.label = "s3", .pairs = 6, .checkDelayMs = 1000,
+                                 .solvedFlag = "num3_Corrected", .demo = "puzz5_mc53"}},
+                      .doneFlag = "Clue6_Saw",
+                      .hidesAtEnd = "puzz5_mc53"}};
+    return r;
+  }();
+  return rows;
+}
 
 GameMc_1* LevelClip::mc() const { return engine::logicAs<GameMc_1>(this); }
 
@@ -22,136 +157,6 @@ void TvVideoClip::init() {
       if (!flag("Clue8_Saw")) save("Clue8_Saw", true);
     });
   }
-}
-
-// ================================================================ matching board
-
-void MatchingBoardClip::init() {
-  addFrameScript(1, [this] { menuFrame(); });
-  for (const BoardSpec& b : kBoards) {
-    int board = b.board;
-    addFrameScript(b.frame, [this, board] { boardFrame(board); });
-  }
-  addFrameScript(kBoardLastFrame, [this] {
-    stop();
-    save("Clue6_Saw", true);
-    hideLogicChild(kBoardDemoClips[2]);
-  });
-}
-
-void MatchingBoardClip::menuFrame() {
-  stop();
-  if (flag("num1_Corrected") && flag("num2_Corrected") && flag("num3_Corrected")) {
-    gotoAndStop(kBoardLastFrame);
-    return;
-  }
-  std::string lang = mc() ? mc()->language() : std::string("english");
-  for (const BoardSpec& b : kBoards) {
-    auto button =
-        std::dynamic_pointer_cast<MovieClip>(getChildByName("N" + std::to_string(b.board)));
-    if (!button) continue;
-    tappable(button);
-    // The board's number and its pairs, as marks.
-    button->setCaption([b](const MovieClip&) {
-      return std::to_string(b.board) + " · " + std::to_string(b.pairs) + "×2";
-    });
-    button->addEventListener(ev::Click, this, &MatchingBoardClip::clickFun2);
-    button->gotoAndStop(lang);
-    if (flag(b.flag)) {
-      button->setVisible(false);
-      hideLogicChild(kBoardDemoClips[static_cast<size_t>(b.board - 1)]);
-    }
-  }
-}
-
-void MatchingBoardClip::boardFrame(int board) {
-  stop();
-  Picks& p = picks_[static_cast<size_t>(board - 1)];
-  p = Picks{};
-  const BoardSpec& b = kBoards[static_cast<size_t>(board - 1)];
-  for (int k = 1; k <= b.pairs; ++k) {
-    for (const char* side : {"N", "S"}) {
-      auto card = getChildByName(side + std::to_string(k));
-      if (!card) continue;
-      tappable(card);
-      // Face up, a card shows the mark it shares with its pair (N<k> with S<k>).
-      if (auto clip = std::dynamic_pointer_cast<MovieClip>(card))
-        clip->setCaption([k](const MovieClip& c) {
-          static const char* const kMarks[] = {"●", "▲", "■", "◆", "★", "♥"};
-          return c.currentFrame() == 2 ? std::string(kMarks[(k - 1) % 6]) + std::to_string(k)
-                                       : std::string();
-        });
-      card->addEventListener(ev::Click, this, &MatchingBoardClip::match_fun);
-    }
-  }
-}
-
-void MatchingBoardClip::clickFun2(Event& e) {
-  if (!showing("zoom20")) return;
-  auto button = e.currentTarget();
-  if (!button) return;
-  hideHints();
-  gotoAndStop("s" + button->name().substr(1));
-  sound("ClickSnd1");
-}
-
-void MatchingBoardClip::match_fun(Event& e) {
-  if (!showing("zoom20")) return;
-  int board = currentFrame() - 1;
-  if (board < 1 || board > 3) return;
-  auto card = e.currentTargetAs<MovieClip>();
-  if (!card) return;
-  sound("nuts");
-  Picks& p = picks_[static_cast<size_t>(board - 1)];
-  if (!p.first) {
-    p.first = card;
-    card->gotoAndStop(2);
-    p.n1 = std::string(pairNumber(card->name()));
-    return;
-  }
-  if (p.second) return;  // two cards wait for their check
-  if (card == p.first) {
-    p.first->gotoAndStop(1);
-    p = Picks{};
-    return;
-  }
-  p.second = card;
-  card->gotoAndStop(2);
-  p.n2 = std::string(pairNumber(card->name()));
-  std::weak_ptr<DisplayObject> weak = self();
-  Loop::current().callLater(kBoards[static_cast<size_t>(board - 1)].checkDelayMs, [weak, board] {
-    if (auto o = weak.lock()) static_cast<MatchingBoardClip*>(o.get())->checkfun(board);
-  });
-}
-
-void MatchingBoardClip::checkfun(int board) {
-  Picks& p = picks_[static_cast<size_t>(board - 1)];
-  if (!p.first || !p.second) return;
-  const BoardSpec& b = kBoards[static_cast<size_t>(board - 1)];
-  auto first = p.first, second = p.second;
-  if (p.n1 == p.n2) {
-    ++p.found;
-    int found = p.found;
-    first->setVisible(false);
-    second->setVisible(false);
-    p.first = p.second = nullptr;
-    p.n1.clear();
-    p.n2.clear();
-    if (found >= b.pairs) {
-      save(b.flag, true);
-      for (int k = 1; k <= b.pairs; ++k)
-        for (const char* side : {"N", "S"})
-          if (auto card = getChildByName(side + std::to_string(k)))
-            card->removeEventListener(ev::Click, this, &MatchingBoardClip::match_fun);
-      gotoAndStop(1);
-    }
-    return;
-  }
-  first->gotoAndStop(1);
-  second->gotoAndStop(1);
-  int found = p.found;
-  p = Picks{};
-  p.found = found;
 }
 
 // ================================================================ the TV of "zoom24"
@@ -345,65 +350,6 @@ void NameLineClip::init() {
     auto* m = mc();
     gotoAndStop(m && m->language() == "thailand" ? 1 : 2);
   });
-}
-
-// ================================================================ tutorial panel and skip popup
-
-void TutorialPanelClip::init() {
-  addFrameScript(1, [this] {
-    stop();
-    auto* m = mc();
-    if (auto txt = child("txt1"); txt && m) txt->gotoAndStop(m->language());
-    endTutorial();
-    listen(std::dynamic_pointer_cast<Sprite>(getChildByName("noBtn")), ev::Click, this,
-           &TutorialPanelClip::onNo);
-  });
-}
-
-void TutorialPanelClip::endTutorial() {
-  auto* m = mc();
-  if (!m) return;
-  setVisible(false);
-  m->data().tutovar.save(true);
-  if (auto skip = m->getChildByName("tutorialskip")) skip->setVisible(false);
-  m->closecheck = false;
-}
-
-void TutorialPanelClip::onNo(Event&) { endTutorial(); }
-
-void TutorialSkipClip::init() {
-  addFrameScript(1, [this] {
-    stop();
-    listen(std::dynamic_pointer_cast<Sprite>(getChildByName("yesBtn")), ev::Click, this,
-           &TutorialSkipClip::onYes);
-    listen(std::dynamic_pointer_cast<Sprite>(getChildByName("noBtn")), ev::Click, this,
-           &TutorialSkipClip::onNo);
-  });
-}
-
-void TutorialSkipClip::onYes(Event&) {
-  auto* m = mc();
-  if (!m) return;
-  m->playsound("ClickSnd1");
-  m->data().tutovar.save(true);
-  m->data().tut_new.save(false);
-  m->closecheck = false;
-  std::string room = m->currentLabel();
-  std::vector<const char*> shown;
-  if (room == "main1") shown = {"main2", "main5"};
-  if (room == "main2") shown = {"main1"};
-  if (room == "main3" || room == "main4") shown = {"main5"};
-  for (const char* b : shown)
-    if (auto o = m->getChildByName(b)) o->setVisible(true);
-  setVisible(false);
-  for (const char* name : {"tutorialskip", "tutorial"})
-    if (auto o = m->getChildByName(name)) o->setVisible(false);
-  m->GlowVisFalseFun();
-}
-
-void TutorialSkipClip::onNo(Event&) {
-  if (auto* m = mc()) m->playsound("ClickSnd1");
-  setVisible(false);
 }
 
 }  // namespace lf::level01

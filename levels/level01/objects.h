@@ -1,9 +1,20 @@
-// The symbols of level 1's object clips and the frames its code names in them. Frame counts and
-// the frames of labels are read from the movie's description at run time.
+// Level 1's objects: the symbols of its object clips and the frames its code names in them, its
+// object rows (rows of the engine's kinds) and its one-off clips. Frame counts and the frames of
+// labels are read from the movie's description at run time.
 #pragma once
 
 #include <array>
+#include <memory>
+#include <string>
 #include <string_view>
+
+#include "engine/object_rows.h"
+#include "engine/objects.h"
+#include "engine/sequences.h"
+#include "levels/level01/logic.h"
+#include "levels/level01/use_rules.h"
+#include "platform/display/display.h"
+#include "platform/display/event.h"
 
 namespace lf::level01 {
 
@@ -59,5 +70,84 @@ inline constexpr std::array<std::string_view, 25> kSounds = {
     "ball",      "KeyOpen",     "ClickSnd1", "Slide",   "Slide1", "alarm", "nuts",
     "ObjectFix", "tik",         "screen",    "mouse",   "car",    "Move",  "end",
     "tick",      "glSound",     "glSound1",  "arrowsnd"};
+
+// The level's object clips as rows of the engine's kinds.
+const engine::ObjectRows& objectRows();
+
+// ---------------------------------------------------------------- the one-off clips
+
+// What every level-1 one-off reaches: the engine's object base and level 1's logic clip.
+class LevelClip : public engine::ObjectClip {
+ protected:
+  GameMc_1* mc() const;
+};
+
+class TvVideoClip : public LevelClip {
+ public:
+  void init() override;
+};
+
+// The TV: off, on with its button sequence (the engine's, once the remote is used), the clue
+// view, solved.
+class TvClip : public LevelClip {
+ public:
+  void init() override;
+  void movefun1(Event& e);
+  void movefun14(Event& e);
+  void movefun2(Event& e);
+
+ private:
+  engine::ButtonSequence buttons_{tvSequence()};
+  static engine::SequenceRow tvSequence();
+};
+
+class Tv2Clip : public LevelClip {
+ public:
+  void init() override;
+  void toClue(Event& e);
+  void fromClue(Event& e);
+
+ private:
+  void hook(const char* name, void (Tv2Clip::*fn)(Event&));
+};
+
+// Hot spots, room buttons and the back and close buttons: the hand cursor on themselves.
+class TapAreaClip : public LevelClip {
+ public:
+  void init() override;
+};
+
+class RateButtonClip : public LevelClip {
+ public:
+  enum class Variant { HidesHints, Click, Silent };
+  explicit RateButtonClip(Variant v);
+  void init() override;
+  void onTap(Event& e);
+
+ private:
+  Variant variant_;
+};
+
+class HomeDetachClip : public LevelClip {
+ public:
+  void init() override;
+  void onTap(Event& e);
+};
+
+class HomeClip : public LevelClip {
+ public:
+  void init() override;
+  void onTap(Event& e);
+};
+
+class LevelNumberClip : public LevelClip {
+ public:
+  void init() override;
+};
+
+class NameLineClip : public LevelClip {
+ public:
+  void init() override;
+};
 
 }  // namespace lf::level01

@@ -122,7 +122,7 @@ void CatchGame::win() {
   save("puzzlesolved20");
   GameMc_2* mc = logic2();
   // A win by play hides the paid skip too.
-  if (mc) mc->skipp2();
+  if (mc) mc->skipp();
   if (auto* holder = dynamic_cast<MovieClip*>(parent())) holder->gotoAndStop("end");
 }
 

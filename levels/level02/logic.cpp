@@ -10,7 +10,6 @@ namespace lf::level02 {
 
 namespace {
 
-constexpr double kSkipPlayDelayMs = 500;
 constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level2/walkthrough";
 
 }  // namespace
@@ -64,7 +63,13 @@ engine::EngineOptions engineOptions() {
       {"iner7", {12}, 21},  {"zoom28", {19}, 22},  {"zoom30", {20}, 23}, {"zoom32", {21}, 24},
       {"zoom35", {22}, 25}, {"zoom17", {14}, 26},  {"iner10", {27}, 27},
   };
-  o.skips.walkthroughLink = kWalkthroughLink;
+  // The catch game of zoom33: the shell asks first; the skip plays the TV on from frame 2.
+  o.skips = {.puzzles = {{.view = "zoom33",
+                          .solvedFlag = "puzzlesolved20",
+                          .puzzleClip = "tv",
+                          .asksFirst = true,
+                          .tag = "skip.skip135"}},
+             .walkthroughLink = kWalkthroughLink};
   return o;
 }
 
@@ -86,10 +91,6 @@ void GameMc_2::sceneEntered(const std::string& label) {
   // The way on to main3 is the lock of zoom26 until it is open; then the room's arrow.
   if (label == "main2")
     if (auto arrow = lookup("main3")) arrow->setVisible(data().puzzlesolved[17]);
-}
-
-void GameMc_2::offerSkip(int puzzle) {
-  if (puzzle == 2) skipp2();
 }
 
 // ================================================================ hints
@@ -144,53 +145,6 @@ void GameMc_2::hintInventoryShown() {}
 
 void GameMc_2::DownVisible() {
   glowOnBackButton(showHintPath("DownHintpath_mc", 2, Glow::OnMark));
-}
-
-// ================================================================ the skip of the catch game
-
-void GameMc_2::skipp2() {
-  auto skip = clip("skip");
-  auto tag = clip("skip.skip135");
-  if (data().puzzlesolved[20]) {
-    if (skip) skip->setVisible(false);
-    if (tag) tag->setVisible(false);
-    return;
-  }
-  if (tag) tag->setVisible(true);
-  if (skip) {
-    skip->setVisible(true);
-    skip->setButtonMode(true);
-    skip->addEventListener(ev::MouseDown, this, &GameMc_2::skipfun);
-  }
-  if (engine::Host* h = host())
-    if (auto t = textAt("skip.skip135.txt"))
-      t->setText(Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString());
-}
-
-void GameMc_2::skipfun(Event&) {
-  if (engine::Host* h = host()) h->deductSkipPuzzleCoinsAsk(1, 1, [](bool) {});
-}
-
-void GameMc_2::skipcoinfun(int) {
-  engine::LevelOwner asLevel(*this);
-  engine::Host* h = host();
-  if (!h) return;
-  h->deductSkipPuzzleCoins(1, Value(1), engine::guarded1(self(), [this](bool paid) { skipPaid(paid); }));
-}
-
-bool GameMc_2::skipWanted() const { return !data().puzzlesolved[20]; }
-
-void GameMc_2::skipPaid(bool paid) {
-  data().enabletrue();
-  if (paid) {
-    for (const char* name : {"skip", "skip.skip135"})
-      if (auto c = clip(name)) c->setVisible(false);
-    data().puzzlesolved[20].save(true);
-    Loop::current().callLater(kSkipPlayDelayMs, guard([this] {
-                                if (auto tv = clip("tv")) tv->gotoAndPlay(2);
-                              }));
-  }
-  updateCoins();
 }
 
 }  // namespace lf::level02

@@ -1,6 +1,6 @@
 // GameMc_2: level 2's logic clip. The engine with level 2's options, its scene scripts, use
 // rules, task rule and hint lists, and the hooks where level 2 differs: the room hint chooser,
-// the back-button hint and the coin-charged skip of the catch game.
+// the back-button hint.
 #pragma once
 
 #include <string>
@@ -24,18 +24,10 @@ class GameMc_2 : public engine::GameMcOf<Data_2> {
   void hintInventoryShown() override;
   void DownVisible() override;
 
-  // The skip of the catch game in zoom33: offered while it is unsolved.
-  void skipp2();
-  void skipfun(Event& e) override;
-  void skipcoinfun(int puzzle) override;
-  bool skipWanted() const override;
-  void skipPaid(bool paid);
-
   using GameMc::clip;
 
  private:
   void sceneEntered(const std::string& label) override;
-  void offerSkip(int puzzle) override;
   bool batteryHint();
 };
 

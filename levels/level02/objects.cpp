@@ -277,7 +277,7 @@ void CatchTv::init() {
   });
   addFrameScript(2, [this] {
     inputOff();
-    if (GameMc_2* mc = logic2()) mc->skipp2();
+    if (GameMc_2* mc = logic2()) mc->skipp();
   });
   addFrameScript(frameOf("end"), [this] {
     stop();

@@ -58,7 +58,7 @@ engine::SceneRows sceneRows() {
                  spot("zoom34", all(T("acesscard")))}},
       // Close-ups entered from other close-ups; the back button still leads to main1.
       {.label = "zoom13", .room = "main1", .messages = says(5, all(F("okey_hit")))},
-      {.label = "zoom33", .room = "main1", .skip = 2},  // the catch game's skip
+      {.label = "zoom33", .room = "main1"},  // the catch game (its skip is a skip row)
       {.label = "zoom35", .room = "main1", .messages = says(5, all(F("acesscard_hit")))},
       // "message N unless X": shown while X does not hold.
       {.label = "zoom1", .messages = says(5, all(F("grains_hit")))},

@@ -13,16 +13,8 @@ namespace lf::level03 {
 
 namespace {
 
-constexpr double kSkipSolvedDelayMs = 500;
 constexpr int kSeenMarks = 72;
 constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level3/walkthrough";
-constexpr const char* kPuzzleVideoLinks[] = {
-    "", "https://video.lanternfold.example/level3/colour-tiles",
-    "https://video.lanternfold.example/level3/picture-tiles"};
-
-// Skip numbers the shell calls back with (`skipcoinfun<n>`).
-constexpr int kColourSkip = 3;   // the 20-tile puzzle of iner6
-constexpr int kPictureSkip = 1;  // the 24-tile puzzle of iner22
 
 // The four items of a kind taken: <kind>1_taken .. <kind>4_taken.
 bool allTaken(const engine::GameMc& mc, const std::string& kind) {
@@ -74,7 +66,24 @@ engine::EngineOptions engineOptions() {
              // A way-back hint leaves the slot, a card the message as they are.
              .wayBackShowsItem = false,
              .cardHidesMessage = false};
-  o.skips.walkthroughLink = kWalkthroughLink;
+  // The two tile puzzles, each with its puzzle video; the shell asks before either skip.
+  o.skips = {.puzzles = {{.view = "iner6",  // the 20 colour tiles
+                          .puzzle = 3,
+                          .solvedFlag = "color_Solved",
+                          .puzzleClip = "nik",
+                          .solves = engine::PuzzleSkip::Solves::Shows,
+                          .asksFirst = true,
+                          .video = 1,
+                          .videoLink = "https://video.lanternfold.example/level3/colour-tiles"},
+                         {.view = "iner22",  // the 24 picture tiles
+                          .puzzle = 1,
+                          .solvedFlag = "image_Solved",
+                          .puzzleClip = "mc66",
+                          .asksFirst = true,
+                          .tag = "skip135",
+                          .video = 2,
+                          .videoLink = "https://video.lanternfold.example/level3/picture-tiles"}},
+             .walkthroughLink = kWalkthroughLink};
   return o;
 }
 
@@ -93,11 +102,6 @@ void GameMc_3::gameFrameLevel() {
 
 void GameMc_3::sceneEntered(const std::string& label) {
   if (label == "main1") GlowVisFalseFun();
-}
-
-void GameMc_3::offerSkip(int puzzle) {
-  if (puzzle == 1) skipp();
-  if (puzzle == 2) skipp2();
 }
 
 void GameMc_3::innerWindowFunc() {
@@ -142,113 +146,6 @@ void GameMc_3::InvenHintVis() {
   mj->setVisible(true);
   putGlow(ghintGlow, mj);
   glowsound();
-}
-
-// ================================================================ puzzle skips and videos
-
-void GameMc_3::skipp() {
-  auto skip = clip("skip");
-  auto video = clip("mcVideo_01");
-  if (data().color_Solved) {
-    if (skip) skip->setVisible(false);
-    if (video) video->setVisible(false);
-  } else {
-    if (video) {
-      video->setButtonMode(true);
-      video->addEventListener(ev::MouseDown, this, &GameMc_3::add_video1);
-    }
-    if (skip) {
-      skip->setButtonMode(true);
-      skip->addEventListener(ev::MouseDown, this, &GameMc_3::skipfun);
-    }
-  }
-  if (engine::Host* h = host()) {
-    if (auto t = textAt("mcVideo_01.skip135.txt"))
-      t->setText(Value(h->REQUIRED_VIDEO_PUZZLE_COINS).toString());
-    if (auto t = textAt("skip.skip135.txt"))
-      t->setText(Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString());
-  }
-}
-
-void GameMc_3::skipp2() {
-  auto skip = clip("skip");
-  auto video = clip("mcVideo_01");
-  auto tag = clip("skip135");
-  if (data().image_Solved) {
-    for (const auto& c : {skip, video, tag})
-      if (c) c->setVisible(false);
-  } else {
-    if (tag) tag->setVisible(true);
-    if (skip) {
-      skip->setButtonMode(true);
-      skip->addEventListener(ev::MouseDown, this, &GameMc_3::skipfun3);
-    }
-    if (video) {
-      video->setButtonMode(true);
-      video->addEventListener(ev::MouseDown, this, &GameMc_3::add_video2);
-    }
-  }
-  if (engine::Host* h = host()) {
-    if (auto t = textAt("mcVideo_01.skip135.txt"))
-      t->setText(Value(h->REQUIRED_VIDEO_PUZZLE_COINS).toString());
-    if (auto t = textAt("skip.skip135.txt"))
-      t->setText(Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString());
-  }
-}
-
-void GameMc_3::skipfun(Event&) {
-  if (engine::Host* h = host()) h->deductSkipPuzzleCoinsAsk(1, kColourSkip, {});
-}
-
-void GameMc_3::skipfun3(Event&) {
-  if (engine::Host* h = host()) h->deductSkipPuzzleCoinsAsk(1, kPictureSkip, {});
-}
-
-void GameMc_3::add_video1(Event&) { puzzleVideo(1); }
-void GameMc_3::add_video2(Event&) { puzzleVideo(2); }
-
-void GameMc_3::puzzleVideo(int entry) {
-  engine::Host* h = host();
-  if (!h) return;
-  const auto level = static_cast<size_t>(std::max(h->ssst, 0));
-  if (!h->arrskipvideoUrl) h->arrskipvideoUrl = Array::make();
-  auto row = h->arrskipvideoUrl->get(level).asArray();
-  if (!row) {
-    row = Array::make();
-    h->arrskipvideoUrl->set(level, Value(row));
-  }
-  row->set(static_cast<size_t>(entry), Value(kPuzzleVideoLinks[entry]));
-  h->deductskipvideoCoins(h->ssst, entry);
-}
-
-void GameMc_3::skipcoinfun(int puzzle) {
-  engine::LevelOwner asLevel(*this);
-  if (puzzle != kColourSkip && puzzle != kPictureSkip) return;
-  if (engine::Host* h = host())
-    h->deductSkipPuzzleCoins(
-        1, Value(1), engine::guarded1(self(), [this, puzzle](bool ok) { skipPaid(puzzle, ok); }));
-}
-
-// The shell's answer to a skip charge: paid, the puzzle is solved and shows its solved frame
-// half a second later (unless its close-up was left meanwhile).
-void GameMc_3::skipPaid(int puzzle, bool paid) {
-  data().enabletrue();
-  if (paid) {
-    const bool colour = puzzle == kColourSkip;
-    for (const char* name : {"skip", "mcVideo_01", colour ? "" : "skip135"})
-      if (auto c = *name ? clip(name) : nullptr) c->setVisible(false);
-    (colour ? data().color_Solved : data().image_Solved).save(true);
-    std::weak_ptr<MovieClip> board = clip(colour ? "nik" : "mc66");
-    Loop::current().callLater(kSkipSolvedDelayMs, guard([board, colour] {
-                                auto b = board.lock();
-                                if (!b || b->discarded()) return;
-                                if (colour)
-                                  b->gotoAndStop(2);
-                                else
-                                  b->gotoAndPlay(2);
-                              }));
-  }
-  updateCoins();
 }
 
 }  // namespace lf::level03

@@ -1,6 +1,6 @@
 // GameMc_3: level 3's logic clip. The engine with level 3's options, its scene scripts, its
 // item-use rules and task rules, its scene graph (every close-up is an "iner" view), its hint
-// chains, and its two puzzle skips.
+// chains.
 #pragma once
 
 #include <string>
@@ -29,25 +29,12 @@ class GameMc_3 : public engine::GameMcOf<Data_3> {
   void mouseOver(Event& e) override;
   void InvenHintVis() override;
   void sceneEntered(const std::string& label) override;
-  void offerSkip(int puzzle) override;
-
-  // The two puzzle skips and videos: the 20-tile puzzle (`nik`, skip number 3) and the 24-tile
-  // puzzle (`mc66`, skip number 1).
-  void skipp() override;
-  void skipp2();
-  void skipfun(Event& e) override;
-  void skipfun3(Event& e);
-  void add_video1(Event& e) override;
-  void add_video2(Event& e);
-  void skipcoinfun(int puzzle) override;
 
   // Public for the level's object clips.
   using GameMc::clip;
   using GameMc::textAt;
 
  private:
-  void puzzleVideo(int entry);
-  void skipPaid(int puzzle, bool paid);
 };
 
 }  // namespace lf::level03

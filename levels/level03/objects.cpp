@@ -241,7 +241,7 @@ const std::vector<engine::BoardRow>& swapPuzzleRows() {
     };
     // The picture puzzle's solved frame hides its skip and video buttons before leaving.
     r[1].atEnd = [](engine::ObjectClip& c) {
-      if (auto* mc = engine::logicAs<GameMc_3>(&c)) mc->skipp2();
+      if (engine::GameMc* mc = c.logic()) mc->skipp();
     };
     return r;
   }();

@@ -56,7 +56,7 @@ engine::SceneRows sceneRows() {
       {.label = "iner3", .close = "main1", .messages = {says(5, any(F("i10_Hit"), F("Bsolved")))}},
       {.label = "iner4", .close = "main1"},
       {.label = "iner5", .close = "main1", .messages = {says(5, all(F("Asolved")))}},
-      {.label = "iner6", .close = "main1", .skip = 1},  // the colour tiles' skip
+      {.label = "iner6", .close = "main1"},  // the colour tiles (and their skip row)
       {.label = "iner7",
        .close = "main1",
        .messages = {says(4, any(F("book_Seen"), F("escape_Seen")))}},
@@ -71,7 +71,7 @@ engine::SceneRows sceneRows() {
       {.label = "iner16", .close = "main3"},
       {.label = "iner19", .messages = {says(4, all(F("pyramid_Seen")))}},
       {.label = "iner20", .messages = {says(5, all(F("i16_Hit"))), says(4, all(F("chair_Seen")))}},
-      {.label = "iner22", .skip = 2},  // the picture tiles' skip
+      {.label = "iner22"},  // the picture tiles (and their skip row)
       {.label = "iner23", .seen = {"pyramid_Seen"}},
       // Views that run no step of their own.
       {.label = "iner25", .storesLabel = false},

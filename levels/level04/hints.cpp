@@ -8,6 +8,13 @@
 
 namespace lf::level04 {
 
+using engine::all;
+using engine::always;
+using engine::any;
+using engine::Cond;
+using engine::F;
+using engine::T;
+
 namespace {
 
 using engine::hintBack;
@@ -437,7 +444,7 @@ std::span<const HintList> hintLists() { return built().lists(); }
 
 const HintList* hintListFor(std::string_view label) { return built().listFor(label); }
 
-const HintRow* chooseHint(std::string_view label, const FlagReader& flag) {
+const HintRow* chooseHint(std::string_view label, const std::function<bool(std::string_view)>& flag) {
   return built().choose(label, engine::CondReader{flag});
 }
 

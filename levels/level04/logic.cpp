@@ -39,7 +39,14 @@ engine::EngineOptions engineOptions() {
   o.scenes.innerHidesMessage = true;
   // The paper taken from the envelope's view uses the envelope up.
   o.strip.usedUp = {{.item = 11, .flag = "paper_taken", .closing = "iner2"}};
-  o.skips = {.puzzle = engine::PuzzleSkip{.videoLink = kPuzzleVideoLink},
+  // The swap puzzle of zoom20, once its tiles move: a skip paid before skips it again free.
+  o.skips = {.puzzles = {{.view = "zoom20",
+                          .readyFlag = "M_Move",
+                          .solvedFlag = "D1_Move",
+                          .paidFlag = "skipee",
+                          .puzzleClip = "puzz11",
+                          .video = 1,
+                          .videoLink = kPuzzleVideoLink}},
              .walkthroughLink = kWalkthroughLink};
   return o;
 }

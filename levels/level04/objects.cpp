@@ -2,10 +2,13 @@
 
 #include "engine/object_rows.h"
 #include "levels/level04/logic.h"
-#include "levels/level04/conditions.h"
+#include "engine/conditions.h"
 #include "platform/movie/library.h"
 
 namespace lf::level04 {
+
+using engine::all;
+using engine::T;
 
 GameMc_4* LevelObject::logic4() const { return engine::logicAs<GameMc_4>(this); }
 

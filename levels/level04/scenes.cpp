@@ -2,6 +2,13 @@
 
 namespace lf::level04 {
 
+using engine::all;
+using engine::always;
+using engine::any;
+using engine::Cond;
+using engine::F;
+using engine::T;
+
 namespace {
 // A hot spot hidden for good once `when` holds.
 engine::SceneSpot spot(const char* name, Cond when) { return {.spot = name, .hiddenWhen = when}; }
@@ -73,8 +80,8 @@ engine::SceneRows sceneRows() {
       {.label = "zoom17", .messages = {says(4, all(F("i14_Hit")))}},
       {.label = "zoom18", .seen = {"clock_Seen"}},
       {.label = "zoom19", .messages = {says(4, any(F("clock_Seen"), F("arrow_Seen")))}},
-      // The fuse box's close-up offers its puzzle's skip.
-      {.label = "zoom20", .messages = {says(4, all(F("M_Move")))}, .skip = 1},
+      // The fuse box's close-up (its puzzle's skip is a skip row).
+      {.label = "zoom20", .messages = {says(4, all(F("M_Move")))}},
       {.label = "zoom21",
        .messages = {says(5, all(F("i18_Hit"))),
                     says(4, any(F("num_Seen1"), F("num_Seen2"), F("num_Seen3")))}},

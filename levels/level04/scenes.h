@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/scenes.h"
-#include "levels/level04/conditions.h"
+#include "engine/conditions.h"
 
 namespace lf::level04 {
 

@@ -47,11 +47,16 @@ engine::EngineOptions engineOptions() {
       {"zoom14", {14}, 12},       {"iner3", {11}, 13},        {"zoom19", {20}, 14},
       {"zoom18", {18, 19}, 15},   {"zoom16", {16}, 16},       {"zoom12", {1, 2, 3, 4}, 17},
   };
-  o.skips = {.puzzle = engine::PuzzleSkip{.readyFlag = "paper_Seen",
-                                          .solvedFlag = "puzzlesolved17",
-                                          .puzzleClip = "aaa",
-                                          .playDelayMs = 300,
-                                          .videoLink = kPuzzleVideoLink},
+  // The rings of zoom17, once the paper is read: the shell asks first.
+  o.skips = {.puzzles = {{.view = "zoom17",
+                          .readyFlag = "paper_Seen",
+                          .solvedFlag = "puzzlesolved17",
+                          .paidFlag = "skipee",
+                          .puzzleClip = "aaa",
+                          .playDelayMs = 300,
+                          .asksFirst = true,
+                          .video = 1,
+                          .videoLink = kPuzzleVideoLink}},
              .walkthroughLink = kWalkthroughLink};
   return o;
 }
@@ -93,11 +98,6 @@ bool Symbol2_1::zoomFunLevel(const std::string& name) {
   go("cong");
   if (auto m = clip("Mtxt")) m->setVisible(false);
   return true;
-}
-
-void Symbol2_1::skipfun(Event&) {
-  // The shell asks first; its Yes comes back as skipcoinfun(1), which charges the skip.
-  if (engine::Host* h = host()) h->deductSkipPuzzleCoinsAsk(1, 1, {});
 }
 
 void Symbol2_1::scanRoom(const engine::RoomScan& scan) {

@@ -25,7 +25,6 @@ class Symbol2_1 : public engine::GameMcOf<Data_5> {
   void congFrame() override;
   void innerViewClosed(const std::string& view) override;
   bool zoomFunLevel(const std::string& name) override;
-  void skipfun(Event& e) override;
   void scanRoom(const engine::RoomScan& scan) override;
 
   // Public for the level's tests.

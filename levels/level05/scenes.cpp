@@ -54,8 +54,7 @@ engine::SceneRows sceneRows() {
       {.label = "zoom15",
        .messages = says(4, any(F("P1_Seen"), F("P2_Seen"), F("P3_Seen"), F("P4_Seen")))},
       {.label = "zoom16", .messages = says(5, all(T("Deer_Move"), F("i16_Hit")))},
-      // The rings' close-up offers their skip.
-      {.label = "zoom17", .messages = says(4, all(F("paper_Seen"))), .skip = 1},
+      {.label = "zoom17", .messages = says(4, all(F("paper_Seen")))},
       {.label = "zoom18", .messages = says(5, all(F("i19_Hit")))},
       {.label = "zoom19", .messages = says(5, all(F("i20_Hit")))},
       {.label = "zoom177", .seen = {"emiseen"}},

@@ -4,6 +4,7 @@
 #include "levels/level254/items.h"
 #include "levels/level254/objects.h"
 #include "levels/level254/music.h"
+#include "levels/level254/scenes.h"
 #include "levels/level254/use_rules.h"
 
 namespace lf::level254 {
@@ -11,23 +12,6 @@ namespace lf::level254 {
 namespace {
 
 constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level254/walkthrough";
-
-// The room hides a close-up's hot spot once its item is taken or its clue clicked; zoom8 is
-// always there.
-engine::SceneRows sceneRows() {
-  using engine::all;
-  using engine::T;
-  auto spot = [](const char* name, const char* hiddenBy) {
-    return engine::SceneSpot{.spot = name, .hiddenWhen = all(T(hiddenBy))};
-  };
-  return {
-      {.label = "main1",
-       .spots = {spot("zoom1", "obj_taken1"), spot("zoom2", "obj_taken2"),
-                 spot("zoom3", "obj_taken4"), spot("zoom4", "click_5"), spot("zoom5", "click_7"),
-                 spot("zoom6", "obj_taken3"), spot("zoom7", "click_7"), {.spot = "zoom8"}},
-       .marks = {{.index = 4, .when = all(T("click_4"))}, {.index = 5, .when = all(T("click_5"))}}},
-  };
-}
 
 }  // namespace
 
@@ -41,13 +25,6 @@ engine::EngineOptions engineOptions() {
 }
 
 GameMc_2::GameMc_2() : NewerGameMcOf(engineOptions()) { scenes = sceneRows(); }
-
-void GameMc_2::gameFrame() {
-  NewerGameMc::gameFrame();
-  // The engine shows the tutorial panel after the panel's first frame has run; its first frame
-  // ends the tutorial and hides it, so that is done again here: the panel ends hidden.
-  if (auto panel = std::dynamic_pointer_cast<TutorialPanel>(clip("tutorial"))) panel->endTutorial();
-}
 
 void GameMc_2::gameFrameLevel() {
   setItemNames(itemsTsv());
@@ -90,7 +67,7 @@ void GameMc_2::sceneEntered(const std::string& label) {
   }
   GlowVisFalseFun();
   if (label == "main1") {
-    hideSkipWhenOver();
+    hideTutorialSkipWhenOver();
     return;
   }
   BghintFun_tut();

@@ -20,7 +20,6 @@ class GameMc_2 : public engine::NewerGameMcOf<Data_254> {
  public:
   GameMc_2();
 
-  void gameFrame() override;
   void gameFrameLevel() override;
   void HintCountFun1() override;
   void conditionCheck() override;

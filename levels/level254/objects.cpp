@@ -171,37 +171,6 @@ class Machine : public ObjectClip {
   }
 };
 
-// The skip confirmation panel of the tutorial.
-class SkipPanel : public ObjectClip {
- public:
-  void init() override {
-    addFrameScript(1, [this] {
-      stop();
-      if (auto* mc = logic())
-        if (auto t = child("txt1")) t->gotoAndStop(mc->language());
-      if (auto yes = getChildByName("yesbtn")) {
-        tappable(yes);
-        yes->on(ev::MouseDown, [this](Event&) {
-          sound("ClickSnd1");
-          save("tutovar");
-          save("tut_new", false);
-          setVisible(false);
-          hideLogicChild("tutorialskip");
-          hideLogicChild("tutorial");
-          hideHints();
-        });
-      }
-      if (auto no = getChildByName("nobtn")) {
-        tappable(no);
-        no->on(ev::MouseDown, [this](Event&) {
-          sound("ClickSnd1");
-          setVisible(false);
-        });
-      }
-    });
-  }
-};
-
 }  // namespace
 
 const engine::ObjectRows& objectRows() {
@@ -209,25 +178,11 @@ const engine::ObjectRows& objectRows() {
   return rows;
 }
 
-// ---------------------------------------------------------------- tutorial panel
-
-void TutorialPanel::init() {
-  addFrameScript(1, [this] { endTutorial(); });
-}
-
-void TutorialPanel::endTutorial() {
-  stop();
-  setVisible(false);
-  save("tutovar");
-  hideLogicChild("tutorialskip");
-}
-
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   lib.link<RoomDoor>("door_75");
   lib.link<Machine>("Symbol11_15");
-  lib.link<TutorialPanel>("Symbol40copy_163");
-  lib.link<SkipPanel>("Symbol132_152");
+  engine::linkTutorial(lib, tutorialRow());
 }
 
 }  // namespace lf::level254

@@ -1,7 +1,6 @@
 // Level 254's room objects: rows of the engine's kinds (openers, the screwed cover, the door
-// close-up, the magnet, the room mirrors, the code lock, the two-button panel) and the level's
-// one-offs: the room's
-// exit door, the looping machine and the idle tutorial pieces.
+// close-up, the magnet, the room mirrors, the code lock, the two-button panel, the tutorial's
+// panels) and the level's one-offs: the room's exit door and the looping machine.
 #pragma once
 
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "engine/object_rows.h"
 #include "engine/tables.h"
+#include "engine/tutorial.h"
 #include "platform/movie/library.h"
 
 namespace lf::level254 {
@@ -16,11 +16,9 @@ namespace lf::level254 {
 const engine::ObjectRows& objectRows();
 void linkObjects(Library& lib);
 
-// The tutorial panel: its first frame ends the tutorial (tutovar) and hides it.
-class TutorialPanel : public engine::ObjectClip {
- public:
-  void init() override;
-  void endTutorial();
-};
+// The tutorial's panel and its skip's confirmation.
+inline engine::TutorialRow tutorialRow() {
+  return {.panel = "Symbol40copy_163", .skipPanel = "Symbol132_152"};
+}
 
 }  // namespace lf::level254

@@ -141,5 +141,79 @@ TEST_F(engine_board_clips, a_dial_wraps_and_the_solved_frame_waits_for_the_next_
   EXPECT_EQ(frame("spin"), 2);
 }
 
+// The matching board of "zoom2": cards turn face up by two, a pair leaves the board, two
+// others turn back after the game's delay; games go in any order and a solved one leaves the
+// menu; all solved, the board rests on its last frame.
+class engine_match_board : public engine_board_clips {
+ protected:
+  bool enterZoom2(std::initializer_list<const char*> flags = {}) {
+    auto extra = Object::make();
+    for (const char* f : flags) extra->set(f, Value(true));
+    h.load();
+    return h.startSaved({}, "zoom2", extra) && h.label() == "zoom2";
+  }
+  bool shown(const std::string& path) { return h.mc().find(path)->visible(); }
+};
+
+TEST_F(engine_match_board, pairs_leave_the_board_and_others_turn_back) {
+  ASSERT_TRUE(enterZoom2()) << h.error();
+  ASSERT_TRUE(tap("pairs.N2"));
+  ASSERT_EQ(frame("pairs"), 3);  // the game of three pairs
+  ASSERT_TRUE(tap("pairs.N1"));
+  ASSERT_TRUE(tap("pairs.N1"));  // the same card again turns it down
+  EXPECT_EQ(frame("pairs.N1"), 1);
+  ASSERT_TRUE(tap("pairs.N2"));
+  ASSERT_TRUE(tap("pairs.S3"));
+  ASSERT_TRUE(tap("pairs.S2"));  // a third card while two wait: nothing
+  EXPECT_EQ(frame("pairs.S2"), 1);
+  h.advance(999);
+  EXPECT_EQ(frame("pairs.N2"), 2);
+  h.advance(1);
+  EXPECT_EQ(frame("pairs.N2"), 1);
+  EXPECT_EQ(frame("pairs.S3"), 1);
+  EXPECT_TRUE(shown("pairs.N2"));
+  ASSERT_TRUE(tap("pairs.S1"));
+  ASSERT_TRUE(tap("pairs.N1", 1000));
+  EXPECT_FALSE(shown("pairs.N1"));
+  EXPECT_FALSE(shown("pairs.S1"));
+  EXPECT_FALSE(h.data().pairs2_solved);
+}
+
+// A card tapped twice after a pair was found keeps the count of pairs found: the remaining
+// pairs still solve the game.
+TEST_F(engine_match_board, a_card_turned_back_keeps_the_pairs_found) {
+  ASSERT_TRUE(enterZoom2()) << h.error();
+  ASSERT_TRUE(tap("pairs.N2"));
+  ASSERT_TRUE(tap("pairs.N1"));
+  ASSERT_TRUE(tap("pairs.S1", 1000));
+  ASSERT_TRUE(tap("pairs.N2"));
+  ASSERT_TRUE(tap("pairs.N2"));
+  for (int k : {2, 3}) {
+    ASSERT_TRUE(tap("pairs.S" + std::to_string(k)));
+    ASSERT_TRUE(tap("pairs.N" + std::to_string(k), 1000));
+  }
+  EXPECT_TRUE(h.record()->get("pairs2_solved").toBoolean());
+  EXPECT_EQ(frame("pairs"), 1);
+  EXPECT_FALSE(shown("pairs.N2"));  // its game's button leaves the menu
+  EXPECT_TRUE(shown("pairs.N1"));
+}
+
+TEST_F(engine_match_board, both_games_solved_rest_on_the_last_frame_also_on_entry) {
+  ASSERT_TRUE(enterZoom2({"pairs2_solved"})) << h.error();
+  EXPECT_FALSE(shown("pairs.N2"));
+  ASSERT_TRUE(tap("pairs.N1"));
+  ASSERT_EQ(frame("pairs"), 2);
+  for (int k : {1, 2}) {
+    ASSERT_TRUE(tap("pairs.N" + std::to_string(k)));
+    ASSERT_TRUE(tap("pairs.S" + std::to_string(k), 500));
+  }
+  EXPECT_TRUE(h.data().pairs1_solved);
+  EXPECT_EQ(frame("pairs"), 4);
+  EXPECT_TRUE(h.record()->get("pairs_done").toBoolean());
+
+  ASSERT_TRUE(enterZoom2({"pairs1_solved", "pairs2_solved"})) << h.error();
+  EXPECT_EQ(frame("pairs"), 4);
+}
+
 }  // namespace
 }  // namespace lf::enginetest

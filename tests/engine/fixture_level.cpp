@@ -5,6 +5,7 @@
 #include "engine/languages.h"
 #include "engine/object_rows.h"
 #include "engine/templates.h"
+#include "engine/tutorial.h"
 #include "engine/uses.h"
 #include "platform/ui/scroll_bar.h"
 
@@ -21,11 +22,21 @@ engine::EngineOptions levelOptions() {
   o.strip.usedUp = {{.item = Paper, .flag = "paper_Seen", .closing = "iner1"}};
   o.hints.handPaths = {{"zoom3", {Battery}, 11}};
   // The door can be opened by a paid skip once the battery is taken.
-  o.skips.puzzle = engine::PuzzleSkip{.readyFlag = "battery_taken",
-                                    .solvedFlag = "battery_hit",
-                                    .paidFlag = "skipee",
-                                    .puzzleClip = "door",
-                                    .videoLink = "https://video.example.com/level30-door"};
+  o.skips.puzzles = {{.view = "zoom3",
+                      .readyFlag = "battery_taken",
+                      .solvedFlag = "battery_hit",
+                      .paidFlag = "skipee",
+                      .puzzleClip = "door",
+                      .video = 1,
+                      .videoLink = "https://video.example.com/level30-door"},
+                     // The ring board of zoom1: the shell asks first, the skip shows it solved.
+                     {.view = "zoom1",
+                      .puzzle = 3,
+                      .solvedFlag = "ring_solved",
+                      .puzzleClip = "rings",
+                      .solves = engine::PuzzleSkip::Solves::Shows,
+                      .asksFirst = true,
+                      .tag = "skip.skip135"}};
   o.skips.walkthroughLink = "https://video.example.com/level30";
   return o;
 }
@@ -79,6 +90,15 @@ engine::ObjectRows boardRows() {
        .solvedStops = true,
        .solvedAt = 2},
   };
+  // Two games of pairs; both found, the board rests on its last frame.
+  r.matchBoards = {{.symbol = "MatchArt",
+                    .view = "zoom2",
+                    .games = {{.label = "s1", .pairs = 2, .solvedFlag = "pairs1_solved"},
+                              {.label = "s2",
+                               .pairs = 3,
+                               .checkDelayMs = 1000,
+                               .solvedFlag = "pairs2_solved"}},
+                    .doneFlag = "pairs_done"}};
   return r;
 }
 
@@ -234,7 +254,7 @@ void installTables(engine::GameMc& mc) {
 
 // The views, for either engine: main1 hides a close-up once its items are taken, main2 marks
 // its close-up seen once the door is open and the coin taken, "zoom2" tells of the box while
-// it is shut, "zoom3" offers the door's skip.
+// it is shut ("zoom3" offers the door's skip by its skip row).
 engine::SceneRows sceneRows() {
   using engine::T;
   return {
@@ -247,7 +267,6 @@ engine::SceneRows sceneRows() {
        .spots = {{.spot = "zoom3"}},
        .marks = {{.index = 3, .when = all(T("battery_hit"), T("coin_taken2"))}}},
       {.label = "zoom2", .messages = {{.frame = 4, .when = all(F("box_hit"))}}},
-      {.label = "zoom3", .skip = 1},
   };
 }
 
@@ -299,7 +318,10 @@ GameMc_30::GameMc_30() : GameMcOf<Data_30>(levelOptions()) {
 
 void GameMc_30::sceneEntered(const std::string& label) { paperViewEntered(*this, label); }
 
-void GameMc_30::gameFrameLevel() { fillNames(*this); }
+void GameMc_30::gameFrameLevel() {
+  fillNames(*this);
+  armTutorialSkip();  // the tutorial's skip, as level 1 arms it
+}
 
 
 GameMc_30n::GameMc_30n() : NewerGameMcOf<Data_30>(newerLevelOptions()) {
@@ -328,6 +350,7 @@ void link(Library& lib, bool newer) {
   lib.link<Box>("Box");
   lib.link<ExitDoor>("ExitDoor");
   engine::linkObjects(lib, boardRows());
+  engine::linkTutorial(lib, {.skipPanel = "TutorialSkipArt"});
   engine::linkTemplates(lib, {.popup = "SavedGamePopup",
                               .endAnimation = "LevelEnd",
                               .endClip = newer ? "LevelEndClipArt" : "",
@@ -354,13 +377,16 @@ MovieUses uses() {
   add("coinObj1.oc", "zoom1");
   for (const char* b : {"rings", "tiles", "slide", "spin"}) add(b, "zoom1");
   add("B", "zoom2");
+  add("pairs", "zoom2");
   add("B.PaperPickup.oc", "zoom2");
   add("batteryObj.oc", "zoom3");
   add("coinObj2.oc", "zoom3");
   add("door", "zoom3");
   add("paperView", "iner1");
-  add("skip.skip135.txt", "zoom3");
-  add("mcVideo_01.skip135.txt", "zoom3");
+  for (const char* piece : {"tutorialskip", "tutorialskip_mc"}) add(piece, "game");
+  MovieUses tutorial = engine::tutorialUses({.skipPanel = "TutorialSkipArt"});
+  u.paths.insert(u.paths.end(), tutorial.paths.begin(), tutorial.paths.end());
+  u.symbols.insert(u.symbols.end(), tutorial.symbols.begin(), tutorial.symbols.end());
   add("walkthrough.coin5.txt", "game");
   add("walkthrough2.coin5.txt", "game");
   add("endClip.next_level.txt", "cong");

@@ -10,7 +10,8 @@
 // holds three boards: two rings of three cells sharing one (`rings`, solved with the key taken),
 // three tiles (`tiles`, back to "main1" when solved), a row of three slots with lamps that
 // appears once the key is taken (`slide`, solved in place) and two dials (`spin`, whose solved
-// frame waits for a later stage). The same level
+// frame waits for a later stage). "zoom2" also holds a matching board of two games (`pairs`: two
+// and three pairs). The same level
 // runs on the newer engine variant too (GameMc_30n), where the door is the only task.
 #pragma once
 
@@ -49,6 +50,9 @@ class Data_30 : public engine::NewerState {
   engine::Flag tiles_solved{*this, "tiles_solved"};
   engine::Flag slide_solved{*this, "slide_solved"};
   engine::Flag spin_solved{*this, "spin_solved"};
+  engine::Flag pairs1_solved{*this, "pairs1_solved"};
+  engine::Flag pairs2_solved{*this, "pairs2_solved"};
+  engine::Flag pairs_done{*this, "pairs_done"};
 };
 
 class GameMc_30 : public engine::GameMcOf<Data_30> {

@@ -67,6 +67,35 @@ TEST(engine_newer, while_the_tutorial_runs_only_item_hints_show_and_a_way_back_i
   EXPECT_TRUE(p.mc().child("mcHintContainer")->visible());
 }
 
+// The tutorial's skip: its button opens the confirmation; No leaves the tutorial running, Yes
+// ends it (saved, so a continued game shows no skip) and clears the hint marks.
+TEST(engine_newer, the_tutorial_skip_asks_and_its_yes_ends_the_tutorial) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({}, "main1", nullptr, true));
+  auto skip = h.mc().child("tutorialskip");
+  auto panel = h.mc().child("tutorialskip_mc");
+  ASSERT_TRUE(skip->visible());
+  EXPECT_FALSE(panel->visible());
+  ASSERT_TRUE(h.run("tap " + mc("tutorialskip")));
+  EXPECT_TRUE(panel->visible());
+  ASSERT_TRUE(h.run("tap " + mc("tutorialskip_mc.nobtn")));
+  EXPECT_FALSE(panel->visible());
+  EXPECT_FALSE(h.data().tutovar);
+  EXPECT_TRUE(skip->visible());
+
+  ASSERT_TRUE(h.run("tap " + mc("hint_btn")));
+  ASSERT_TRUE(h.run("tap " + mc("tutorialskip") + "\ntap " + mc("tutorialskip_mc.yesbtn")));
+  EXPECT_FALSE(panel->visible());
+  EXPECT_FALSE(skip->visible());
+  EXPECT_TRUE(h.record()->get("tutovar").toBoolean());
+  EXPECT_FALSE(h.record()->get("tut_new").toBoolean());
+  EXPECT_FALSE(h.mc().child("BGHintpath_mc")->visible());
+
+  LevelHarness again;
+  ASSERT_TRUE(again.startSaved({}, "main1", flags({"tutovar"}), true));
+  EXPECT_FALSE(again.mc().child("tutorialskip")->visible());
+}
+
 TEST(engine_newer, one_task_leads_straight_to_cong_whose_end_clip_offers_the_next_level) {
   LevelHarness h;
   ASSERT_TRUE(h.startSaved({Battery}, "zoom3", flags({"battery_taken", "tutovar"}), true));

@@ -109,6 +109,56 @@ TEST(engine_skip, a_puzzle_solved_under_the_charge_panel_is_no_longer_wanted) {
   EXPECT_FALSE(h.mc().playHeld());
 }
 
+// Each skip row is its own puzzle: the shell's number picks the row it charges, the confirm
+// re-checks that row's puzzle, and carrying it out touches no other row's flags.
+TEST(engine_skip, each_row_offers_and_carries_out_its_own_puzzle) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({}, "zoom1", flags({"skipee"})));
+  ASSERT_TRUE(h.mc().child("skip")->visible());  // no ready flag: offered at once
+  EXPECT_TRUE(h.mc().find("skip.skip135")->visible());
+  ASSERT_TRUE(h.run("tap " + mc("skip")));
+  // This row asks first, whatever another row's paid flag says.
+  EXPECT_EQ(h.shell().skipQuestions, (std::vector<int32_t>{3}));
+  EXPECT_FALSE(h.shell().pendingSkip);
+  EXPECT_FALSE(h.data().ring_solved);
+
+  h.mc().skipcoinfun(2);  // a number no row has: nothing is charged
+  EXPECT_FALSE(h.shell().pendingSkip);
+  h.mc().skipcoinfun(3);  // the question's Yes
+  ASSERT_TRUE(h.shell().pendingSkip);
+  EXPECT_TRUE(h.mc().skipWanted());
+  h.data().battery_hit.save(true);  // another row's puzzle solved: this one is still wanted
+  EXPECT_TRUE(h.mc().skipWanted());
+  (*h.shell().pendingSkip)(true);
+  EXPECT_TRUE(h.record()->get("ring_solved").toBoolean());
+  EXPECT_FALSE(h.mc().child("skip")->visible());
+  EXPECT_FALSE(h.mc().find("skip.skip135")->visible());
+  auto rings = h.mc().child("rings");
+  h.advance(499);
+  EXPECT_EQ(rings->currentFrame(), 1);
+  h.advance(1);
+  EXPECT_EQ(rings->currentFrame(), 2);
+  EXPECT_FALSE(rings->isPlaying());
+
+  // Once solved the view offers it no more.
+  LevelHarness again;
+  ASSERT_TRUE(again.startSaved({}, "zoom1", flags({"ring_solved"})));
+  EXPECT_FALSE(again.mc().child("skip")->visible());
+}
+
+// Left before the answer's delay is over, the view's puzzle clip is gone: nothing plays, and
+// the puzzle is solved all the same.
+TEST(engine_skip, a_skip_paid_as_its_view_is_left_solves_without_playing_elsewhere) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Battery}, "zoom3", flags({"battery_taken", "skipee"})));
+  auto door = h.mc().child("door");
+  ASSERT_TRUE(h.run("tap " + mc("skip")));
+  ASSERT_TRUE(h.run("tap " + mc("downbtn")));
+  h.advance(600);
+  EXPECT_EQ(door->currentFrame(), 1);
+  EXPECT_TRUE(h.data().battery_hit);
+}
+
 TEST(engine_skip, the_video_and_walkthrough_buttons_write_their_links_before_asking) {
   LevelHarness h;
   ASSERT_TRUE(h.startSaved({Battery}, "zoom3", flags({"battery_taken"})));

@@ -280,7 +280,7 @@ TEST_F(level01_clips, matching_board_turns_pairs_and_its_boards_go_in_any_order)
     tap("p1.S" + std::to_string(k));
     h_.advance(550);
   }
-  EXPECT_EQ(frame("p1"), level01::kBoardLastFrame);
+  EXPECT_EQ(frame("p1"), 5);  // the board's last frame
   EXPECT_TRUE(h_.data().Clue[6]);
 }
 

@@ -183,8 +183,6 @@ MovieUses codeUses() {
   // The one-offs' labels (the rows' own come from engine::objectUses).
   for (auto tv : {clips::kTv, clips::kTv2})
     for (const char* l : {"s0", "s1", "s2", "s3"}) u.labels.push_back({std::string(tv), l});
-  for (const BoardSpec& b : kBoards)
-    u.labels.push_back({std::string(clips::kBoard), std::string(b.label)});
   for (const engine::CodeLockRow& l : engine::lockClips(lockRows())) {
     u.symbols.push_back(l.symbol);
     for (int w = 1; w <= l.wheels(); ++w) u.paths.push_back({l.symbol, "N" + std::to_string(w), "1"});
@@ -441,9 +439,9 @@ TEST_F(level01_reach, closeup_objects_on_their_frames) {
     at(path.substr(0, path.find('.')))->gotoAndStop(p.frame);
     expectReach(path);
   }
-  for (const auto& b : kBoards) {
+  for (const auto& b : objectRows().matchBoards[0].games) {
     show("zoom20");
-    at("p1")->gotoAndStop(b.frame);
+    at("p1")->gotoAndStop(b.label);
     for (int k = 1; k <= b.pairs; ++k) {
       expectReach("p1.N" + std::to_string(k));
       expectReach("p1.S" + std::to_string(k));

@@ -9,6 +9,7 @@
 #include "engine/uses.h"
 #include "levels/level01/state.h"
 #include "levels/level01/logic.h"
+#include "levels/level01/objects.h"
 #include "levels/level01/hints.h"
 #include "levels/level01/items.h"
 #include "levels/level01/use_rules.h"
@@ -117,7 +118,7 @@ TEST(level01_state, every_flag_of_the_tables_is_a_field) {
     for (const std::string& f : {l.clueFlag, l.solvedFlag, l.offer.flag, l.setsFlag})
       if (!f.empty()) names.insert(f);
   }
-  for (const auto& b : kBoards) names.insert(std::string(b.flag));
+  for (const auto& b : objectRows().matchBoards[0].games) names.insert(b.solvedFlag);
   for (const auto& r : doneRules()) names.insert(std::string(r.flag));
   for (const auto& c : tutorialCases()) addCond(c.cond);
   for (const auto& l : hintListBook().lists())

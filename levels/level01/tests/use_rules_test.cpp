@@ -1,4 +1,5 @@
 #include "levels/level01/use_rules.h"
+#include "levels/level01/objects.h"
 
 #include <gtest/gtest.h>
 
@@ -111,26 +112,16 @@ TEST(level01_locks, members_differ_where_the_table_says) {
   EXPECT_FALSE(findClip("nosuchlock"));
 }
 
-TEST(level01_board, only_the_n_and_s_card_of_one_number_match) {
-  struct Case {
-    const char* a;
-    const char* b;
-    bool match;
-  } cases[] = {
-      {"N2", "S3", false}, {"S3", "N3", true},  {"N3", "S3", true},
-      {"N1", "S1", true},  {"N6", "S1", false}, {"S6", "N6", true},
-  };
-  for (const Case& c : cases) EXPECT_EQ(cardsMatch(c.a, c.b), c.match) << c.a << " " << c.b;
-  EXPECT_EQ(pairNumber("N12"), "12");
-}
-
 TEST(level01_board, boards_have_their_pairs_and_delays) {
-  EXPECT_EQ(kBoards[0].pairs, 2);
-  EXPECT_EQ(kBoards[1].pairs, 4);
-  EXPECT_EQ(kBoards[2].pairs, 6);
-  EXPECT_EQ(kBoards[0].checkDelayMs, 500);
-  EXPECT_EQ(kBoards[1].checkDelayMs, 500);
-  EXPECT_EQ(kBoards[2].checkDelayMs, 1000);
+  ASSERT_EQ(objectRows().matchBoards.size(), 1u);
+  const auto& games = objectRows().matchBoards[0].games;
+  ASSERT_EQ(games.size(), 3u);
+  EXPECT_EQ(games[0].pairs, 2);
+  EXPECT_EQ(games[1].pairs, 4);
+  EXPECT_EQ(games[2].pairs, 6);
+  EXPECT_EQ(games[0].checkDelayMs, 500);
+  EXPECT_EQ(games[1].checkDelayMs, 500);
+  EXPECT_EQ(games[2].checkDelayMs, 1000);
 }
 
 TEST(level01_use_rules, no_two_rules_share_item_and_scene_and_each_flag_is_set_once) {

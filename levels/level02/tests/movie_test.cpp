@@ -45,7 +45,6 @@ MovieUses levelUses() {
   path("canim.zoom33", "zoom32");
   path("tv.game.mcGameStage", "zoom33");
   path("tv.game.txtScore", "zoom33");
-  path("skip.skip135.txt", "zoom33");
   path("txtobjMc.txtObject", "game");
   path("mcContent.Hhit4", "game");
   path("Mtxt.txt", "game");

@@ -94,7 +94,7 @@ TEST(level04_data, restore_reads_every_key_and_missing_keys_give_empty_values) {
 // Every flag a rule table names must be a declared flag of Data_4: a misspelt name would be a
 // rule that never holds.
 TEST(level04_data, every_flag_the_tables_name_is_declared) {
-  auto check = [](const Cond& c, const std::string& where) {
+  auto check = [](const engine::Cond& c, const std::string& where) {
     for (uint8_t i = 0; i < c.count; ++i)
       EXPECT_TRUE(isFlag(c.tests[i].flag)) << where << ": " << c.tests[i].flag;
   };
@@ -222,8 +222,8 @@ TEST(level04_data, engine_options_of_the_level) {
       EXPECT_EQ(row.frame, 11);
     }
   EXPECT_EQ(zoom1Rows, 1);
-  ASSERT_TRUE(o.skips.puzzle.has_value());
-  EXPECT_EQ(o.skips.puzzle->puzzleClip, "puzz11");
+  ASSERT_EQ(o.skips.puzzles.size(), 1u);
+  EXPECT_EQ(o.skips.puzzles[0].puzzleClip, "puzz11");
   EXPECT_EQ(o.nav.innerViewFirstFrame, 77);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "levels/level04/conditions.h"
+#include "engine/conditions.h"
 #include "levels/level04/scenes.h"
 
 namespace lf::level04::testing {
@@ -39,7 +39,7 @@ struct Flags {
     return *this;
   }
   bool operator()(std::string_view f) const { return on.find(f) != on.end(); }
-  FlagReader reader() const {
+  std::function<bool(std::string_view)> reader() const {
     return [this](std::string_view f) { return (*this)(f); };
   }
 };
