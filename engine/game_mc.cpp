@@ -17,16 +17,7 @@ constexpr const char* kTag = "engine";
 bool startsWith(std::string_view s, std::string_view p) {
   return s.size() >= p.size() && s.substr(0, p.size()) == p;
 }
-
-// "main", or "main" followed by digits.
-bool isRoomName(std::string_view name) {
-  if (!startsWith(name, "main")) return false;
-  for (char c : name.substr(4))
-    if (c < '0' || c > '9') return false;
-  return true;
-}
 }  // namespace
-
 
 GameMc::GameMc(EngineOptions options) : options_(std::move(options)) {
   inventaryitemcount = options_.strip.slotCount;
@@ -73,11 +64,10 @@ void GameMc::init() {
 
 void GameMc::sceneStep(const std::string& label) {
   const SceneRow* row = sceneRow(scenes, label);
-  bool room = isRoomName(label);
+  bool room = isRoomLabel(label);
   bool inner = false;
   for (const auto& [item, view] : options_.strip.innerViews) inner = inner || view == label;
-  if (options_.nav.innerViewFirstFrame > 0)
-    inner = inner || frameOf(label) >= options_.nav.innerViewFirstFrame;
+  if (int from = innerViewsFrom(); from > 0) inner = inner || frameOf(label) >= from;
   CondReader reader = condReader();
 
   if (options_.scenes.clearsGlows) GlowVisFalseFun();
@@ -202,8 +192,12 @@ void GameMc::go(const std::string& label) {
   applyUsedUp(UsedUpAt::Enter, label);
 }
 
+int GameMc::innerViewsFrom() const {
+  return options_.nav.innerViewsFrom.empty() ? 0 : frameOf(options_.nav.innerViewsFrom);
+}
+
 bool GameMc::inInnerView() const {
-  if (options_.nav.innerViewFirstFrame > 0) return currentFrame() >= options_.nav.innerViewFirstFrame;
+  if (int from = innerViewsFrom(); from > 0) return currentFrame() >= from;
   return startsWith(currentLabel(), options_.nav.innerPrefix);
 }
 
@@ -494,7 +488,7 @@ bool GameMc::navigateTo(const std::string& name) {
   }
   if (zoomFunLevel(name)) return false;  // the level's own row did it all
   auto alias = options_.nav.roomAliases.find(name);
-  if (alias != options_.nav.roomAliases.end() || isRoomName(name)) {
+  if (alias != options_.nav.roomAliases.end() || isRoomLabel(name)) {
     playsound(options_.nav.navSound);
     go(alias != options_.nav.roomAliases.end() ? alias->second : name);
     GlowVisFalseFun();

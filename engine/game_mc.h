@@ -229,6 +229,8 @@ class GameMc : public MovieClip {
   virtual void innerViewClosed(const std::string& view) { (void)view; }
   void go(const std::string& label);  // gotoAndStop, quiet for unknown labels
   bool inInnerView() const;
+  // The first frame of the inner views (`nav.innerViewsFrom`); 0: they are told by label.
+  int innerViewsFrom() const;
 
   // ================================================================ clock, pause, sounds
   TaskId id = 0;
@@ -360,6 +362,12 @@ class GameMc : public MovieClip {
   // Moves the back-button hint's path clip so that its glow lies on the view's way back.
   void glowOnBackButton(const std::shared_ptr<MovieClip>& path);
   void InventoryDisplay();
+  // The inventory hint's display for the slot holding `item` (the strip scrolled, or the scroll
+  // arrow that leads to it lit).
+  void showInventoryHint(int item) {
+    invDisNo = item;
+    InventoryDisplay();
+  }
   virtual void InvenHintVis();
   virtual void GlowInventory();
   virtual void TYROncompleteFunction();

@@ -82,7 +82,68 @@ Names namesOf(const ObjectRows& rows, const std::vector<UseRule>& useRules) {
   return n;
 }
 
+Names namesOf(const SceneRows& scenes, const HintLists* hints) {
+  Names n;
+  for (const SceneRow& r : scenes) {
+    for (const std::string& f : r.seen) n.flag(f);
+    for (const EntryMessage& m : r.messages) n.cond(m.when);
+    for (const SceneSpot& s : r.spots)
+      if (s.hiddenWhen) n.cond(*s.hiddenWhen);
+    for (const HintMark& m : r.marks) n.cond(m.when);
+    if (r.backHint)
+      for (const std::string& f : r.backHint->doneFlags) n.flag(f);
+  }
+  if (hints)
+    for (const HintList& l : hints->lists())
+      for (const HintRow& row : l.rows) {
+        n.cond(row.when);
+        if (row.ways) n.cond(row.ways->when);
+      }
+  return n;
+}
+
+// The frame of `label` on the logic clip, and the faults of the scene rows' messages there.
+void messageFaults(const MovieDesc& movie, const SymbolInfo& logic, const SceneRows& scenes,
+                   std::vector<std::string>& out) {
+  for (const SceneRow& r : scenes) {
+    if (r.messages.empty()) continue;
+    int frame = logic.frameOf(r.label);
+    auto p = std::find_if(logic.placements.begin(), logic.placements.end(),
+                          [&](const Placement& pl) { return pl.name == "Mtxt" && pl.spans(frame); });
+    if (frame == 0 || p == logic.placements.end()) continue;  // sceneUses names the missing clip
+    const SymbolInfo* m = movie.symbol(p->symbol);
+    if (!m) continue;
+    for (const EntryMessage& e : r.messages)
+      if (e.frame < 1 || e.frame > m->frames)
+        out.push_back(r.label + ": message frame " + std::to_string(e.frame) + " is not on " +
+                      m->name + "'s " + std::to_string(m->frames) + " frames");
+  }
+}
+
 }  // namespace
+
+std::string logicSymbolOf(const MovieDesc& movie) {
+  const SymbolInfo* root = movie.symbol(movie.root);
+  if (!root) return {};
+  for (const Placement& p : root->placements)
+    if (p.name == "gameMc") return p.symbol;
+  return {};
+}
+
+MovieUses useRuleUses(const std::vector<UseRule>& useRules, const std::string& logicSymbol) {
+  MovieUses u;
+  for (const UseRule& r : useRules) {
+    if (r.target.empty()) continue;
+    u.addPath(logicSymbol, r.target, r.label);
+    if (!r.hitArea.empty()) u.addPath(logicSymbol, r.target + "." + r.hitArea, r.label);
+    if (!r.part.empty()) u.addPath(logicSymbol, r.target + "." + r.part, r.label);
+  }
+  return u;
+}
+
+std::vector<std::string> sceneFlags(const SceneRows& scenes, const HintLists* hints) {
+  return namesOf(scenes, hints).flags;
+}
 
 std::vector<std::string> rowFlags(const ObjectRows& rows, const std::vector<UseRule>& useRules) {
   return namesOf(rows, useRules).flags;
@@ -99,6 +160,41 @@ std::vector<std::string> levelFaults(const MovieDesc& movie, const LevelRows& ro
   for (const std::string& f : n.flags)
     if (!rows.state.has(f))
       out.push_back("the rows name " + f + ", which is no field of the state");
+  for (const std::string& f : sceneFlags(rows.scenes, rows.hints))
+    if (!rows.state.has(f) && std::find(n.flags.begin(), n.flags.end(), f) == n.flags.end())
+      out.push_back("the scenes or hints name " + f + ", which is no field of the state");
+
+  const std::string logic = logicSymbolOf(movie);
+  const SymbolInfo* logicClip = movie.symbol(logic);
+  if (!rows.scenes.empty() || !rows.useRules.empty() || rows.hints) {
+    if (!logicClip) {
+      out.push_back("the movie's root places no logic clip \"gameMc\"");
+      return out;
+    }
+  }
+  for (const std::string& f :
+       checkMovie(movie, sceneUses(rows.scenes, logic, rows.closeUpsByClose)))
+    out.push_back(f);
+  for (const std::string& f : checkMovie(movie, useRuleUses(rows.useRules, logic)))
+    out.push_back(f);
+  if (logicClip) messageFaults(movie, *logicClip, rows.scenes, out);
+  if (rows.hints) {
+    MovieUses demos;
+    for (const HintList& l : rows.hints->lists())
+      for (const HintRow& row : l.rows)
+        if (row.kind == HintKind::Demo && !row.clip.empty())
+          demos.addPath(logic, std::string(row.clip), std::string(l.label));
+    for (const std::string& f : checkMovie(movie, demos)) out.push_back(f);
+  }
+  if (rows.hints)
+    for (const HintList& l : rows.hints->lists()) {
+      if (logicClip->frameOf(l.label) == 0)
+        out.push_back("the hint list of " + std::string(l.label) + ": no such label on " + logic);
+      for (const HintRow& row : l.rows)
+        if (!row.room.empty() && logicClip->frameOf(row.room) == 0)
+          out.push_back("a hint of " + std::string(l.label) + " goes to " +
+                        std::string(row.room) + ": no such label on " + logic);
+    }
   for (int i : n.items)
     if (!rows.items.named(i))
       out.push_back("the rows name item " + std::to_string(i) + ", which has no name in items.tsv");

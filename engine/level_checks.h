@@ -4,14 +4,20 @@
 //  - every frame and label they name exists on its clip (`objectFrameFaults`);
 //  - every flag or counter they and the item-use rules read or write is a field of the level's
 //    state;
-//  - every item they offer or use up, and every item a use rule takes, has a name (items.tsv).
+//  - every item they offer or use up, and every item a use rule takes, has a name (items.tsv);
+//  - every label, hot spot, button and message frame the scene rows name is on the logic clip
+//    (`sceneUses`), and every drop target of the use rules is on its view;
+//  - every view the hint lists name is a label of the logic clip, and every flag the scene rows
+//    and the hint lists read or write is a field of the state.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/item_names.h"
+#include "engine/hint_lists.h"
 #include "engine/object_rows.h"
+#include "engine/scenes.h"
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "platform/movie/movie.h"
@@ -23,7 +29,18 @@ struct LevelRows {
   const std::vector<UseRule>& useRules;
   const LevelState& state;  // a fresh state of the level: its declared fields
   const ItemNames& items;
+  const SceneRows& scenes = kNoScenes;
+  const HintLists* hints = nullptr;
+  bool closeUpsByClose = false;  // the level's `scenes.closeUpsByClose`
+  static inline const SceneRows kNoScenes{};
 };
+
+// The logic clip's symbol: the one the movie's root places as "gameMc" (empty: none).
+std::string logicSymbolOf(const MovieDesc& movie);
+
+// What the use rules need of the logic clip: each drop target (with its hit area and the part
+// it fills) on its view.
+MovieUses useRuleUses(const std::vector<UseRule>& useRules, const std::string& logicSymbol);
 
 // One line per fault; empty when the rows and the movie agree.
 std::vector<std::string> levelFaults(const MovieDesc& movie, const LevelRows& rows);
@@ -31,6 +48,8 @@ std::vector<std::string> levelFaults(const MovieDesc& movie, const LevelRows& ro
 // The flags and counters the rows name (each once, in the order met).
 std::vector<std::string> rowFlags(const ObjectRows& rows,
                                   const std::vector<UseRule>& useRules = {});
+// The flags and counters the scene rows and the hint lists read or set.
+std::vector<std::string> sceneFlags(const SceneRows& scenes, const HintLists* hints = nullptr);
 // The items the rows offer or use up (each once).
 std::vector<int> rowItems(const ObjectRows& rows, const std::vector<UseRule>& useRules = {});
 

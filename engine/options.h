@@ -207,7 +207,8 @@ struct NavOptions {
   std::set<std::string> extraSceneNames{};
   // Labels of the inner item views begin with this.
   std::string innerPrefix = "iner";
-  int innerViewFirstFrame = 0;  // frames from here are inner item views (0: by label)
+  // Every frame from this label on is an inner item view (empty: by the label prefix).
+  std::string innerViewsFrom{};
   // A room's hot spot that opens close-up N is named this followed by N (the hint order's
   // entries name them; the room scan tests their visibility).
   std::string hotSpotPrefix = "zoom";

@@ -4,16 +4,12 @@
 
 namespace lf::engine {
 
-namespace {
-// "main" followed by digits: a view with a back button leads back to a room; one entered from
-// a close-up may return by its close button instead.
 bool isRoomLabel(std::string_view l) {
   if (l.size() <= 4 || l.substr(0, 4) != "main") return false;
   for (char c : l.substr(4))
     if (c < '0' || c > '9') return false;
   return true;
 }
-}  // namespace
 
 const SceneRow* sceneRow(const SceneRows& rows, std::string_view label) {
   for (const auto& r : rows)

@@ -71,6 +71,10 @@ struct SceneRow {
 
 using SceneRows = std::vector<SceneRow>;
 
+// A room: "main" followed by digits ("main1"). A view with a back button leads back to a room;
+// one entered from a close-up may return by its close button instead.
+bool isRoomLabel(std::string_view label);
+
 // The row of `label`; nullptr when the view has none.
 const SceneRow* sceneRow(const SceneRows& rows, std::string_view label);
 

@@ -12,8 +12,17 @@
 namespace lf::engine {
 namespace {
 
-// A drawer that rests on "shut" until opened, then offers item 2 on its child "oc".
-constexpr const char* kMovie = R"({"movie": "Checks", "symbols": {
+// A drawer that rests on "shut" until opened, then offers item 2 on its child "oc"; a logic
+// clip with a room whose hot spot opens the close-up "zoom1", which holds a drop target "B" and
+// a message clip of three frames.
+constexpr const char* kMovie = R"({"movie": "Checks", "root": "Doc", "symbols": {
+  "Doc": {"frames": 1, "placements": [{"name": "gameMc", "symbol": "Logic"}]},
+  "Logic": {"frames": 3, "labels": {"game": 1, "main1": 2, "zoom1": 3},
+            "placements": [{"name": "zoom1", "symbol": "Item", "frames": [2, 2]},
+                           {"name": "downbtn", "symbol": "Item", "frames": [3, 3]},
+                           {"name": "B", "symbol": "Item", "frames": [3, 3]},
+                           {"name": "Mtxt", "symbol": "Message", "frames": [2, 3]}]},
+  "Message": {"frames": 3},
   "Item": {"frames": 1},
   "Drawer": {"frames": 12, "labels": {"shut": 1, "open": 6},
              "placements": [{"name": "oc", "symbol": "Item"}]}
@@ -39,15 +48,40 @@ ObjectRows drawerRows() {
   return rows;
 }
 
+// The room hides its hot spot once the key is taken; the close-up says frame 2 of its message
+// while the drawer is shut.
+SceneRows sceneRowsOk() {
+  return {{.label = "main1", .spots = {{.spot = "zoom1", .hiddenWhen = all(T("key_taken"))}}},
+          {.label = "zoom1", .messages = {{.frame = 2, .when = all(F("drawer_open"))}}}};
+}
+
+// The close-up's hint: a pointer while the drawer is shut.
+constexpr HintRow kZoom1Hints[] = {hintPointer(all(F("drawer_open")), 5)};
+constexpr HintListPlan kHintPlans[] = {{.label = "zoom1", .own = kZoom1Hints}};
+const HintLists& hintsOk() {
+  static const HintLists hints(kHintPlans);
+  return hints;
+}
+
 std::vector<std::string> faults(const std::string& movieText, const ObjectRows& rows,
-                                const std::vector<UseRule>& useRules = {}) {
+                                const std::vector<UseRule>& useRules = {},
+                                const SceneRows& scenes = {}, const HintLists* hints = nullptr) {
   const MovieLoad load = parseMovie(movieText);
   EXPECT_TRUE(load) << load.error;
   if (!load) return {"no movie"};
   const Data_C state;
   const ItemNames names = readItemNames(itemsTsv());
-  return levelFaults(*load.movie,
-                     {.objects = rows, .useRules = useRules, .state = state, .items = names});
+  return levelFaults(*load.movie, {.objects = rows,
+                                   .useRules = useRules,
+                                   .state = state,
+                                   .items = names,
+                                   .scenes = scenes,
+                                   .hints = hints});
+}
+
+bool anyHas(const std::vector<std::string>& found, const std::string& part) {
+  return std::any_of(found.begin(), found.end(),
+                     [&](const std::string& f) { return f.find(part) != f.npos; });
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -84,10 +118,66 @@ TEST(engine_level_checks, each_broken_copy_is_named) {
   };
   for (const Case& c : cases) {
     const std::vector<std::string> found = faults(c.movie, c.rows);
-    EXPECT_TRUE(std::any_of(found.begin(), found.end(),
-                            [&](const std::string& f) { return f.find(c.fault) != f.npos; }))
-        << c.what << ": " << ::testing::PrintToString(found);
+    EXPECT_TRUE(anyHas(found, c.fault)) << c.what << ": " << ::testing::PrintToString(found);
   }
+}
+
+TEST(engine_level_checks, scene_rows_and_hint_lists_that_agree_have_no_fault) {
+  EXPECT_EQ(faults(kMovie, drawerRows(), {}, sceneRowsOk(), &hintsOk()),
+            std::vector<std::string>{});
+  EXPECT_EQ(sceneFlags(sceneRowsOk(), &hintsOk()),
+            (std::vector<std::string>{"key_taken", "drawer_open"}));
+}
+
+TEST(engine_level_checks, a_broken_scene_row_or_hint_list_is_named) {
+  struct Case {
+    const char* what;
+    std::string movie;
+    SceneRows scenes;
+    std::string fault;  // a part of a fault it must find
+  };
+  SceneRows undeclared = sceneRowsOk();
+  undeclared[0].spots[0].hiddenWhen = all(T("lid_open"));
+  SceneRows seen = sceneRowsOk();
+  seen[1].seen = {"zoom1_Seen"};
+  SceneRows pastMessage = sceneRowsOk();
+  pastMessage[1].messages[0].frame = 4;
+  SceneRows noView = sceneRowsOk();
+  noView.push_back({.label = "zoom2", .room = "main1"});
+  const Case cases[] = {
+      {"a label renamed in the movie", replaced(kMovie, "\"zoom1\": 3", "\"zoom9\": 3"),
+       sceneRowsOk(), "zoom1"},
+      {"a hot spot renamed in the movie",
+       replaced(kMovie, "{\"name\": \"zoom1\"", "{\"name\": \"zoom01\""), sceneRowsOk(),
+       "'zoom1'"},
+      {"a flag the state does not declare", kMovie, undeclared, "lid_open"},
+      {"a seen flag the state does not declare", kMovie, seen, "zoom1_Seen"},
+      {"a message past the message clip's frames", kMovie, pastMessage, "message frame 4"},
+      {"a view the logic clip does not have", kMovie, noView, "zoom2"},
+      {"a logic clip the root does not place", replaced(kMovie, "\"gameMc\"", "\"game\""),
+       sceneRowsOk(), "no logic clip"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> found = faults(c.movie, drawerRows(), {}, c.scenes, &hintsOk());
+    EXPECT_TRUE(anyHas(found, c.fault)) << c.what << ": " << ::testing::PrintToString(found);
+  }
+
+  // A hint list of a view the movie lacks, and one that reads an undeclared flag.
+  static constexpr HintRow kBad[] = {hintPointer(all(T("lamp_on")), 5)};
+  static constexpr HintListPlan kBadPlans[] = {{.label = "zoom7", .own = kZoom1Hints},
+                                               {.label = "zoom1", .own = kBad}};
+  const HintLists bad(kBadPlans);
+  const std::vector<std::string> found = faults(kMovie, drawerRows(), {}, sceneRowsOk(), &bad);
+  EXPECT_TRUE(anyHas(found, "hint list of zoom7")) << ::testing::PrintToString(found);
+  EXPECT_TRUE(anyHas(found, "lamp_on")) << ::testing::PrintToString(found);
+}
+
+// A drop target renamed in the movie is missing from its view.
+TEST(engine_level_checks, use_rule_targets_are_on_their_views) {
+  const std::vector<UseRule> rules = {{.item = 2, .label = "zoom1", .resultFlag = "drawer_open"}};
+  const std::string movie = replaced(kMovie, "{\"name\": \"B\"", "{\"name\": \"B1\"");
+  EXPECT_TRUE(anyHas(faults(movie, drawerRows(), rules), "'B'"))
+      << ::testing::PrintToString(faults(movie, drawerRows(), rules));
 }
 
 TEST(engine_level_checks, use_rules_name_declared_flags_and_named_items) {

@@ -21,7 +21,7 @@ constexpr const char* kNav = "arrowsnd";
 
 // ================================================================ options
 
-engine::EngineOptions GameMc_1::levelOptions() {
+engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
   o.strip = {.LastFNo = kEmptySlotFrame,
              .scrollSound = engine::ScrollSound::None,
@@ -88,67 +88,42 @@ engine::EngineOptions GameMc_1::levelOptions() {
   return o;
 }
 
-GameMc_1::GameMc_1() : GameMcOf<Data_1>(levelOptions()) {
+GameMc_1::GameMc_1() : GameMcOf<Data_1>(engineOptions()) {
   useRules = level01::useRules();
   hintLists = &hintListBook();
   roomScans = roomScanRows();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("tvremote_taken1"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().checkvariables(4, "ball_taken"); };
+  scenes = sceneRows();
 }
 
 // ================================================================ frames
 
-void GameMc_1::init() {
-  GameMc::init();
-  for (const Room& r : rooms()) {
-    std::string label(r.label);
-    addScene(label, [this, label] { roomFrame(label); });
-  }
-  for (int k = 1; k <= kCloseupCount; ++k) {
-    std::string label = "zoom" + std::to_string(k);
-    addScene(label, [this, label] { closeupFrame(label); });
-  }
-  addScene(std::string(kLabel51), [this] {
-    data().currentlabel.save(Value(std::string(kLabel51)));
-    markSaved();
-  });
-  addScene("iner2", [this] {
-    data().Clue[1].save(true);
-    if (tutorialRuns()) HintCountFun1();
-    closecheck = false;
-  });
-}
-
-void GameMc_1::roomFrame(const std::string& label) {
+void GameMc_1::sceneEntered(const std::string& label) {
   Data_1& d = data();
-  d.currentlabel.save(Value(label));
-  if (label != "main1") markSaved();
-  if (label == "main4") d.enabletrue();
-  RoomView view = roomScript(label, condReader());
-  for (const auto& [name, shown] : view.shown)
-    if (auto part = getChildByName(name)) part->setVisible(shown);
-  if (d.tutovar)
-    if (auto skip = getChildByName("tutorialskip")) skip->setVisible(false);
-  if (view.hand != 0) {
-    DummyNo = view.hand;
-    DummyHandVis();
-  }
-}
-
-void GameMc_1::closeupFrame(const std::string& label) {
-  Data_1& d = data();
-  d.currentlabel.save(Value(label));
-  markSaved();
-  setBackTarget(std::string(level01::backTarget(label)));
-  if (tutorialRuns() && (label == "zoom1" || label == "zoom2" || label == "zoom3" ||
-                         label == "zoom14" || label == "zoom15"))
-    closecheck = true;
-  if (label == "zoom18") {
-    d.Clue[5].save(true);
-    if (tutorialRuns()) {
-      HintCountFun1();
-      closecheck = false;
+  if (engine::isRoomLabel(label)) {
+    if (label == "main4") d.enabletrue();
+    RoomView view = roomScript(label, condReader());
+    for (const auto& [name, shown] : view.shown)
+      if (auto part = getChildByName(name)) part->setVisible(shown);
+    if (d.tutovar)
+      if (auto skip = getChildByName("tutorialskip")) skip->setVisible(false);
+    if (view.hand != 0) {
+      DummyNo = view.hand;
+      DummyHandVis();
     }
+    return;
+  }
+  if (label == "iner2") closecheck = false;
+  if (!tutorialRuns()) return;
+  // While the tutorial runs, the back and close buttons wait in the close-ups whose hint shows
+  // the next step; the toy car's close-up and the note give the next hint at once.
+  if (label == "zoom1" || label == "zoom2" || label == "zoom3" || label == "zoom14" ||
+      label == "zoom15")
+    closecheck = true;
+  if (label == "zoom18" || label == "iner2") {
+    HintCountFun1();
+    closecheck = false;
   }
 }
 
@@ -198,7 +173,7 @@ void GameMc_1::hideMessage() {
 }
 
 void GameMc_1::message(int frame) {
-  if (isRoom(currentLabel())) return;
+  if (engine::isRoomLabel(currentLabel())) return;
   showMessage(frame, kMessageMs);
 }
 
@@ -216,7 +191,7 @@ void GameMc_1::navigated(const std::string& name) {
     hideMessage();
     return;
   }
-  if (isRoom(name)) hideMessage();
+  if (engine::isRoomLabel(name)) hideMessage();
   if (tutorialRuns()) HintCountFun1();
 }
 

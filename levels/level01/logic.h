@@ -1,6 +1,6 @@
 // GameMc_1: level 1's logic clip, the engine with level 1's options and hooks: the tutorial's
-// parts of the game frame and start, its navigation gates, its hint display and its scene
-// scripts (its hint rules are rows, hints.h).
+// parts of the game frame and start, its navigation gates, its hint display and what its
+// scenes do beyond the scene rows (its hint rules are rows, hints.h).
 #pragma once
 
 #include <memory>
@@ -16,13 +16,12 @@ class Library;
 
 namespace lf::level01 {
 
+// Level 1's values of the engine's options.
+engine::EngineOptions engineOptions();
+
 class GameMc_1 : public engine::GameMcOf<Data_1> {
  public:
   GameMc_1();
-  // Level 1's values of the engine's options.
-  static engine::EngineOptions levelOptions();
-
-  void init() override;
 
   // ---- hooks ----
   void gameFrameLevel() override;
@@ -30,6 +29,7 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   bool navigationBlocked(const std::string& name) override;
   void navigated(const std::string& name) override;
   void dropEnded(bool matched) override;
+  void sceneEntered(const std::string& label) override;
 
   // ---- hints ----
 
@@ -45,8 +45,6 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
 
  private:
   void message(int frame);
-  void roomFrame(const std::string& label);
-  void closeupFrame(const std::string& label);
   void hideMessage();
 };
 

@@ -4,38 +4,47 @@
 
 namespace lf::level01 {
 
-const std::array<Room, kRoomCount>& rooms() {
-  static const std::array<Room, kRoomCount> kRooms = {{
-      {.label = "main1", .hotspots = {"zoom6"}, .buttons = {"main2", "main5"}},
+engine::SceneRows sceneRows() {
+  using engine::all, engine::T;
+  // A hot spot hidden for good once `flag` is set.
+  auto spot = [](const char* name, const char* flag) {
+    return engine::SceneSpot{.spot = name, .hiddenWhen = all(T(flag))};
+  };
+  return {
+      // The first room is the resume point but does not write the saved marker.
+      {.label = "main1", .writesSaved = false, .spots = {spot("zoom6", "num5_Corrected")}},
       {.label = "main2",
-       .hotspots = {"zoom3", "zoom5", "zoom14", "zoom17", "zoom20", "zoom22", "zoom23", "zoom26"},
-       .buttons = {"main1"}},
+       .spots = {spot("zoom3", "lighter_taken1"), spot("zoom5", "ball_taken1"),
+                 spot("zoom14", "clockpart_taken1"), spot("zoom17", "num8_Corrected"),
+                 spot("zoom20", "num9_Corrected"), spot("zoom22", "num10_Corrected"),
+                 spot("zoom23", "Clue8_Saw"), spot("zoom26", "key_taken2")}},
       {.label = "main3",
-       .hotspots = {"zoom2", "zoom4", "zoom7", "zoom8", "zoom12", "zoom16", "zoom19"},
-       .buttons = {"main5"}},
+       .spots = {spot("zoom2", "maize_taken1"), spot("zoom4", "cooker_taken1"),
+                 spot("zoom7", "key_taken1"), spot("zoom8", "num6_Corrected"),
+                 spot("zoom12", "water_taken1"), spot("zoom16", "carremote_taken1"),
+                 spot("zoom19", "ball_taken3")}},
       {.label = "main4",
-       .hotspots = {"zoom1", "zoom9", "zoom10", "zoom11", "zoom13", "zoom15", "zoom21", "zoom24",
-                    "zoom25"},
-       .buttons = {"main5"}},
-      {.label = "main5", .hotspots = {"zoom27"}, .buttons = {"main1", "main3", "main4"}},
-  }};
-  return kRooms;
+       .spots = {spot("zoom1", "scissor_taken1"), spot("zoom9", "lever_taken1"),
+                 spot("zoom10", "ball_taken2"), spot("zoom11", "glass_taken1"),
+                 spot("zoom13", "num7_Corrected"), spot("zoom15", "clockpart_taken2"),
+                 spot("zoom21", "ball_taken4"), spot("zoom24", "num12_Corrected"),
+                 spot("zoom25", "tvremote_taken1")}},
+      {.label = "main5", .spots = {spot("zoom27", "key_hit2")}},
+      // The toy car's close-up, opened from zoom17: showing it is seeing clue 5.
+      {.label = "zoom18", .room = "zoom17", .seen = {"Clue5_Saw"}},
+      {.label = "iner2", .seen = {"Clue1_Saw"}},  // the note, opened from the strip
+  };
 }
 
-const Room* findRoom(std::string_view label) {
-  for (const Room& r : rooms())
-    if (r.label == label) return &r;
-  return nullptr;
-}
-
-bool isRoom(std::string_view label) { return findRoom(label) != nullptr; }
-
-std::string_view backTarget(std::string_view closeup) {
-  if (closeup == "zoom18") return "zoom17";
-  for (const Room& r : rooms())
-    if (std::find(r.hotspots.begin(), r.hotspots.end(), closeup) != r.hotspots.end())
-      return r.label;
-  return "";
+const std::vector<RoomButtons>& roomButtons() {
+  static const std::vector<RoomButtons> kButtons = {
+      {.room = "main1", .buttons = {"main2", "main5"}},
+      {.room = "main2", .buttons = {"main1"}},
+      {.room = "main3", .buttons = {"main5"}},
+      {.room = "main4", .buttons = {"main5"}},
+      {.room = "main5", .buttons = {"main1", "main3", "main4"}},
+  };
+  return kButtons;
 }
 
 const std::array<std::string_view, 27>& hintOrder() {
@@ -51,38 +60,6 @@ int hintIndex(std::string_view closeup) {
   for (size_t k = 1; k < order.size(); ++k)
     if (order[k] == closeup) return static_cast<int>(k);
   return 0;
-}
-
-const std::vector<DoneRule>& doneRules() {
-  static const std::vector<DoneRule> kRules = {
-      {.room = "main1", .hotspot = "zoom6", .flag = "num5_Corrected"},
-      {.room = "main2", .hotspot = "zoom14", .flag = "clockpart_taken1"},
-      {.room = "main2", .hotspot = "zoom3", .flag = "lighter_taken1"},
-      {.room = "main2", .hotspot = "zoom20", .flag = "num9_Corrected"},
-      {.room = "main2", .hotspot = "zoom22", .flag = "num10_Corrected"},
-      {.room = "main2", .hotspot = "zoom23", .flag = "Clue8_Saw"},
-      {.room = "main2", .hotspot = "zoom26", .flag = "key_taken2"},
-      {.room = "main2", .hotspot = "zoom5", .flag = "ball_taken1"},
-      {.room = "main2", .hotspot = "zoom17", .flag = "num8_Corrected"},
-      {.room = "main3", .hotspot = "zoom2", .flag = "maize_taken1"},
-      {.room = "main3", .hotspot = "zoom12", .flag = "water_taken1"},
-      {.room = "main3", .hotspot = "zoom8", .flag = "num6_Corrected"},
-      {.room = "main3", .hotspot = "zoom4", .flag = "cooker_taken1"},
-      {.room = "main3", .hotspot = "zoom7", .flag = "key_taken1"},
-      {.room = "main3", .hotspot = "zoom19", .flag = "ball_taken3"},
-      {.room = "main3", .hotspot = "zoom16", .flag = "carremote_taken1"},
-      {.room = "main4", .hotspot = "zoom11", .flag = "glass_taken1"},
-      {.room = "main4", .hotspot = "zoom1", .flag = "scissor_taken1"},
-      {.room = "main4", .hotspot = "zoom15", .flag = "clockpart_taken2"},
-      {.room = "main4", .hotspot = "zoom13", .flag = "num7_Corrected"},
-      {.room = "main4", .hotspot = "zoom24", .flag = "num12_Corrected"},
-      {.room = "main4", .hotspot = "zoom10", .flag = "ball_taken2"},
-      {.room = "main4", .hotspot = "zoom9", .flag = "lever_taken1"},
-      {.room = "main4", .hotspot = "zoom21", .flag = "ball_taken4"},
-      {.room = "main4", .hotspot = "zoom25", .flag = "tvremote_taken1"},
-      {.room = "main5", .hotspot = "zoom27", .flag = "key_hit2"},
-  };
-  return kRules;
 }
 
 const std::vector<TutorialCase>& tutorialCases() {
@@ -357,24 +334,25 @@ std::vector<std::string_view> tutorialHiddenButtons(std::string_view room) {
   return {};
 }
 
-void apply(const TutorialCase& c, const Room& room, RoomView& view) {
+void apply(const TutorialCase& c, const std::vector<std::string_view>& hotspots,
+           const std::vector<std::string_view>& buttons, RoomView& view) {
   using R = TutorialCase::Result;
   auto set = [&](std::string_view name, bool v) { view.shown[std::string(name)] = v; };
   switch (c.result) {
     case R::Only:
-      for (auto h : room.hotspots) set(h, h == c.target);
+      for (auto h : hotspots) set(h, h == c.target);
       break;
     case R::AllBut:
-      for (auto h : room.hotspots)
+      for (auto h : hotspots)
         if (h != c.target) set(h, false);
       break;
     case R::Button:
       set(c.target, true);
-      for (auto h : room.hotspots) set(h, false);
+      for (auto h : hotspots) set(h, false);
       view.hand = c.hand;
       break;
     case R::To:
-      for (auto b : room.buttons) set(b, b == c.target);
+      for (auto b : buttons) set(b, b == c.target);
       set("zoom27", false);
       break;
     case R::Custom:
@@ -388,17 +366,22 @@ void apply(const TutorialCase& c, const Room& room, RoomView& view) {
 
 RoomView roomScript(std::string_view label, const engine::CondReader& world) {
   RoomView view;
-  const Room* room = findRoom(label);
-  if (!room) return view;
-  for (auto h : room->hotspots) view.shown[std::string(h)] = true;
-  for (auto b : room->buttons) view.shown[std::string(b)] = true;
-  for (const DoneRule& r : doneRules())
-    if (r.room == label && world.flag(r.flag)) view.shown[std::string(r.hotspot)] = false;
+  static const engine::SceneRows kRows = sceneRows();
+  const engine::SceneRow* row = engine::sceneRow(kRows, label);
+  auto b = std::find_if(roomButtons().begin(), roomButtons().end(),
+                        [&](const RoomButtons& r) { return r.room == label; });
+  if (!row || b == roomButtons().end()) return view;
+  std::vector<std::string_view> hotspots;
+  for (const engine::SceneSpot& s : row->spots) {
+    hotspots.push_back(s.spot);
+    view.shown[s.spot] = !(s.hiddenWhen && engine::holds(*s.hiddenWhen, world));
+  }
+  for (auto name : b->buttons) view.shown[std::string(name)] = true;
   if (world.flag("tutovar")) return view;  // the tutorial is over
-  for (auto b : tutorialHiddenButtons(label)) view.shown[std::string(b)] = false;
+  for (auto name : tutorialHiddenButtons(label)) view.shown[std::string(name)] = false;
   for (const TutorialCase& c : tutorialCases()) {
     if (c.room != label || !engine::holds(c.cond, world)) continue;
-    apply(c, *room, view);
+    apply(c, hotspots, b->buttons, view);
     if (label == "main5") break;
   }
   return view;

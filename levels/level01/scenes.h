@@ -1,5 +1,5 @@
-// Level 1's scenes: the rooms with their hot spots and room buttons, the frames of the logic
-// clip, the close-up hint order, and what each room's script shows.
+// Level 1's scenes: the scene rows, the room buttons, the close-up hint order, and what the
+// tutorial makes of each room.
 #pragma once
 
 #include <array>
@@ -8,53 +8,26 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/conditions.h"
+#include "engine/scenes.h"
 
 namespace lf::level01 {
 
-// Frames and labels of the logic clip GameMc_1.
-inline constexpr int kFrameStart = 1;
-inline constexpr int kFrameInst = 11;
-inline constexpr int kFrameGame = 17;
-inline constexpr int kFrameMain1 = 18;  // main<K> on 17 + K
-inline constexpr int kFrameZoom1 = 24;  // zoom<K> on 23 + K
-inline constexpr int kFrame51 = 51;
-inline constexpr int kFrameIner1 = 52;
-inline constexpr int kFrameIner2 = 53;
-inline constexpr int kFrameFinal = 56;
-inline constexpr int kFrameCong = 58;
-inline constexpr int kLogicFrames = 58;
-inline constexpr std::string_view kLabel51 = "frame51";
+// The logic clip's scene rows: the five rooms with their hot spots, each hidden for good once
+// its close-up's work is done, and zoom18, entered from zoom17; the seen flags of zoom18 and
+// iner2.
+engine::SceneRows sceneRows();
 
-inline constexpr int kRoomCount = 5;
-inline constexpr int kCloseupCount = 27;
-
-struct Room {
-  std::string_view label;
-  std::vector<std::string_view> hotspots;
+// The room buttons of each room (the arrows to other rooms), which the tutorial shows and hides.
+struct RoomButtons {
+  std::string_view room;
   std::vector<std::string_view> buttons;
 };
-
-// "main1" .. "main5".
-const std::array<Room, kRoomCount>& rooms();
-const Room* findRoom(std::string_view label);
-bool isRoom(std::string_view label);
-
-// The scene a close-up's back button returns to ("zoom18": "zoom17"); "" for other labels.
-std::string_view backTarget(std::string_view closeup);
+const std::vector<RoomButtons>& roomButtons();
 
 // The close-up hint order: entry k (1..26) is the close-up marked by pointer k. Entry 0 is "".
 const std::array<std::string_view, 27>& hintOrder();
 // The index of a close-up in the hint order (0 when it has none, as "zoom18").
 int hintIndex(std::string_view closeup);
-
-// A hot spot hidden once its close-up's work is done.
-struct DoneRule {
-  std::string_view room;
-  std::string_view hotspot;
-  std::string_view flag;
-};
-const std::vector<DoneRule>& doneRules();
 
 // One case of a room's tutorial table.
 struct TutorialCase {
@@ -75,8 +48,9 @@ struct TutorialCase {
 };
 const std::vector<TutorialCase>& tutorialCases();
 
-// What a room's script makes of its parts: every hot spot and room button of the room with its
-// visibility, and the hand pointer frame a tutorial case asked for (0: none).
+// What a room shows: every hot spot and room button of the room with its visibility (the spots
+// its scene row hides, then while the tutorial runs its cases), and the hand pointer frame a
+// tutorial case asked for (0: none).
 struct RoomView {
   std::map<std::string, bool, std::less<>> shown;
   int hand = 0;

@@ -87,12 +87,6 @@ void GameMc_2::gameFrameLevel() {
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("lader"); };
 }
 
-void GameMc_2::sceneEntered(const std::string& label) {
-  // The way on to main3 is the lock of zoom26 until it is open; then the room's arrow.
-  if (label == "main2")
-    if (auto arrow = lookup("main3")) arrow->setVisible(data().puzzlesolved[17]);
-}
-
 // ================================================================ hints
 
 bool GameMc_2::batteryHint() {

@@ -27,7 +27,6 @@ class GameMc_2 : public engine::GameMcOf<Data_2> {
   using GameMc::clip;
 
  private:
-  void sceneEntered(const std::string& label) override;
   bool batteryHint();
 };
 

@@ -48,7 +48,9 @@ engine::SceneRows sceneRows() {
                  spot("zoom24", all(T("puzzlesolved17"))),
                  spot("zoom16", all(T("screwdriver"))),
                  spot("zoom19", all(T("wire"))),
-                 spot("zoom17", all(T("wings")))},
+                 spot("zoom17", all(T("wings"))),
+                 // The way on to main3 is the lock of zoom26 until it is open; then the arrow.
+                 spot("main3", all(F("puzzlesolved17")))},
        .marks = {{.index = 30, .when = all(T("fusewithwire_hit"))}}},
       {.label = "main3",
        .room = "main2",

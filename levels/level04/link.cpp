@@ -5,7 +5,6 @@
 #include "engine/document.h"
 #include "engine/templates.h"
 #include "levels/level04/logic.h"
-#include "levels/level04/movie_uses.h"
 #include "levels/level04/objects.h"
 #include "platform/movie/library.h"
 #include "platform/ui/scroll_bar.h"

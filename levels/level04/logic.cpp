@@ -35,7 +35,7 @@ engine::EngineOptions engineOptions() {
       {"iner1", {6}, 16},    {"zoom9", {8}, 17},   {"iner2", {10}, 18},  {"zoom13", {9}, 19},
       {"zoom15", {13}, 20},  {"iner4", {14}, 21},  {"zoom21", {18}, 22}, {"zoom25", {19}, 23},
   };
-  o.nav.innerViewFirstFrame = kFirstInnerFrame;
+  o.nav.innerViewsFrom = "iner1";
   o.scenes.innerHidesMessage = true;
   // The paper taken from the envelope's view uses the envelope up.
   o.strip.usedUp = {{.item = 11, .flag = "paper_taken", .closing = "iner2"}};

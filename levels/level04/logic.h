@@ -1,5 +1,5 @@
 // GameMc_4: level 4's logic clip. The engine with level 4's options (the reference values),
-// its scene scripts, its drop rules and task rules, and its hint method, which picks the hint
+// its scene rows, its drop rules and task rules, and its hint method, which picks the hint
 // from the level's hint tables.
 #pragma once
 
@@ -11,6 +11,9 @@
 namespace lf::level04 {
 
 inline constexpr int kLevelNumber = 4;
+inline constexpr const char* kLogicSymbol = "GameMc_4";
+inline constexpr const char* kMovieName = "Game4";
+inline constexpr const char* kMovieFile = "movie.json";
 
 // The engine options of level 4's copy.
 engine::EngineOptions engineOptions();

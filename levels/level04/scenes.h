@@ -12,8 +12,6 @@
 
 namespace lf::level04 {
 
-inline constexpr int kFirstInnerFrame = 77;  // iner1; every frame from here on is an inner view
-
 // Close-up order (main2Arr): index K names the close-up that room hint path K points at;
 // entry 0 is the empty text. 1..11 belong to main1, 12..17 to main2, 18..26 to main3.
 inline constexpr std::array<std::string_view, 27> kCloseUpOrder{

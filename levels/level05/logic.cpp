@@ -37,7 +37,7 @@ engine::EngineOptions engineOptions() {
   // zoom52 is in the hint order but entering it lists no room hint as shown.
   o.nav = {.roomAliases = {{"bmain2", "main2"}, {"bmain3", "main3"}, {"bzoom52", "zoom52"}},
            .extraSceneNames = {"zoom52", "iner8"},
-           .innerViewFirstFrame = kFirstInnerFrame};
+           .innerViewsFrom = "iner1"};
   o.scenes.innerHidesMessage = true;
   o.frames.coinRefreshDelayMs = 50;
   o.sounds.glowSoundsOwnChannel = true;

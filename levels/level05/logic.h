@@ -1,5 +1,5 @@
 // Symbol2_1: level 5's logic clip, a symbol of the level's own movie. The engine with level 5's
-// options, its scene scripts, its use rules (the doll stand among them), task rules, used-up
+// options, its scene rows, its use rules (the doll stand among them), task rules, used-up
 // items and hint chains.
 #pragma once
 
@@ -12,6 +12,7 @@ namespace lf::level05 {
 
 inline constexpr int kLevelNumber = 5;
 inline constexpr const char* kLogicSymbol = "Symbol2_1";
+inline constexpr const char* kMovieName = "Game5";
 
 // The engine options of level 5's copy.
 engine::EngineOptions engineOptions();

@@ -17,8 +17,6 @@ using engine::Cond;
 using engine::F;
 using engine::T;
 
-inline constexpr int kFirstInnerFrame = 78;  // iner1; every frame from here on is an inner view
-
 // The room hint order: entry K (1..20) names the close-up that room path K points at.
 inline constexpr std::array<std::string_view, 21> kCloseUpOrder{
     "",        "zoom8",  "zoom52", "zoom3",  "zoom6",  "zoom10", "zoom13",

@@ -73,7 +73,7 @@ constexpr engine::HintListPlan kPlans[] = {
 
 }  // namespace
 
-const engine::HintLists& hintBook() {
+const engine::HintLists& hintListBook() {
   static const engine::HintLists book(kPlans);
   return book;
 }

@@ -7,6 +7,6 @@
 
 namespace lf::level254 {
 
-const engine::HintLists& hintBook();
+const engine::HintLists& hintListBook();
 
 }  // namespace lf::level254

@@ -45,10 +45,10 @@ void GameMc_2::HintCountFun1() {
 }
 
 void GameMc_2::conditionCheck() {
-  const engine::HintRow* row = hintBook().choose(currentLabel(), condReader());
+  const engine::HintRow* row = hintListBook().choose(currentLabel(), condReader());
   if (!row) return;
   invDrag = row->handPath != 0;
-  listHint(hintBook(), currentLabel());
+  listHint(hintListBook(), currentLabel());
 }
 
 void GameMc_2::innerWindowFunc() {

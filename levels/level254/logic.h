@@ -1,4 +1,4 @@
-// GameMc_2: level 254's logic clip, on the newer engine variant. Its options, scene scripts,
+// GameMc_2: level 254's logic clip, on the newer engine variant. Its options,
 // item-use rules and hint lists; the hooks it changes: the room's first hint, the per-view
 // hint lists (with drag hints), the notices as timed messages, the Magnet leaving the strip once
 // it has become the Magnet with rope, and the idle tutorial panel.

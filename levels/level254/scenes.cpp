@@ -2,11 +2,10 @@
 
 namespace lf::level254 {
 
-// The room hides a close-up's hot spot once its item is taken or its clue clicked; zoom8 is
-// always there.
 engine::SceneRows sceneRows() {
   using engine::all;
   using engine::T;
+  // A hot spot hidden for good once `hiddenBy` is set.
   auto spot = [](const char* name, const char* hiddenBy) {
     return engine::SceneSpot{.spot = name, .hiddenWhen = all(T(hiddenBy))};
   };
@@ -14,8 +13,9 @@ engine::SceneRows sceneRows() {
       {.label = "main1",
        .spots = {spot("zoom1", "obj_taken1"), spot("zoom2", "obj_taken2"),
                  spot("zoom3", "obj_taken4"), spot("zoom4", "click_5"), spot("zoom5", "click_7"),
-                 spot("zoom6", "obj_taken3"), spot("zoom7", "click_7"), {.spot = "zoom8"}},
+                 spot("zoom6", "obj_taken3"), spot("zoom7", "click_7")},
        .marks = {{.index = 4, .when = all(T("click_4"))}, {.index = 5, .when = all(T("click_5"))}}},
+      {.label = "zoom8", .room = "main1"},  // behind the door, entered from its last frame
   };
 }
 

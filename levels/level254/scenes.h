@@ -1,5 +1,6 @@
-// Level 254's scenes: the room's hot spots, each hidden once its item is taken or its clue
-// clicked, and its hint marks.
+// Level 254's scenes: the scene rows of its one room, whose hot spots hide for good once their
+// close-up's item is taken or its clue clicked, the hint marks the room sets, and the close-up
+// behind the door.
 #pragma once
 
 #include "engine/scenes.h"

@@ -153,14 +153,14 @@ TEST(level01_hints, pointer_targets_mark_the_closeups_of_the_hint_order_in_their
     const PointerTarget& t = pointerTargets()[static_cast<size_t>(n)];
     EXPECT_EQ(t.n, n);
     EXPECT_EQ(t.closeup, hintOrder()[static_cast<size_t>(n)]);
-    EXPECT_EQ(t.room, backTarget(t.closeup)) << n;
+    EXPECT_EQ(t.room, engine::backTargetOf(sceneRows(), t.closeup)) << n;
   }
 }
 
 TEST(level01_hints, every_closeup_and_inner_view_has_one_chain) {
   std::set<std::string_view> labels;
   for (const engine::HintList& l : hintListBook().lists())
-    if (!isRoom(l.label)) {
+    if (!engine::isRoomLabel(l.label)) {
       EXPECT_TRUE(labels.insert(l.label).second);
     }
   EXPECT_EQ(labels.size(), 29u);
@@ -380,7 +380,7 @@ TEST(level01_hints, tutorial_rooms_point_without_charge) {
   EXPECT_EQ(c.room, "main3");
   EXPECT_EQ(c.comeId, 2);
   // The tutorial's hints pass the gate free.
-  EXPECT_TRUE(engine::holds(*GameMc_1::levelOptions().hints.freeWhen, w.reader()));
+  EXPECT_TRUE(engine::holds(*engineOptions().hints.freeWhen, w.reader()));
   w.set({"key_taken1", "Clue3_Saw"});  // no "main3" row holds: the free hand
   EXPECT_EQ(inZoom(w, "main3"), handChoice(56));
 }

@@ -89,12 +89,12 @@ MovieUses codeUses() {
   for (const char* l :
        {"start", "inst", "game", "frame51", "iner1", "iner2", "finalAnimation", "cong"})
     u.labels.push_back({L, l});
-  for (const Room& r : rooms()) {
-    u.labels.push_back({L, std::string(r.label)});
-    for (auto h : r.hotspots) path(std::string(h), std::string(r.label));
-    for (auto b : r.buttons) path(std::string(b), std::string(r.label));
-  }
-  for (int k = 1; k <= kCloseupCount; ++k) {
+  MovieUses scenes = engine::sceneUses(sceneRows(), L);
+  u.paths.insert(u.paths.end(), scenes.paths.begin(), scenes.paths.end());
+  u.labels.insert(u.labels.end(), scenes.labels.begin(), scenes.labels.end());
+  for (const RoomButtons& r : roomButtons())
+    for (auto b : r.buttons) path(std::string(b), std::string(r.room));
+  for (int k = 1; k <= 27; ++k) {
     u.labels.push_back({L, zoom(k)});
     path("downbtn", zoom(k));
   }
@@ -205,17 +205,17 @@ TEST(level01_movie, description_has_every_name_label_and_symbol_the_code_uses) {
 TEST(level01_movie, logic_clip_frames_carry_their_labels) {
   const SymbolInfo* g = movie().symbol("GameMc_1");
   ASSERT_NE(g, nullptr);
-  EXPECT_EQ(g->frames, kLogicFrames);
-  EXPECT_EQ(g->frameOf("start"), kFrameStart);
-  EXPECT_EQ(g->frameOf("inst"), kFrameInst);
-  EXPECT_EQ(g->frameOf("game"), kFrameGame);
+  EXPECT_EQ(g->frames, 58);
+  EXPECT_EQ(g->frameOf("start"), 1);
+  EXPECT_EQ(g->frameOf("inst"), 11);
+  EXPECT_EQ(g->frameOf("game"), 17);
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(g->frameOf("main" + std::to_string(k)), 17 + k);
   for (int k = 1; k <= 27; ++k) EXPECT_EQ(g->frameOf(zoom(k)), 23 + k);
-  EXPECT_EQ(g->frameOf("iner2"), kFrameIner2);
-  EXPECT_EQ(g->frameOf("iner1"), kFrameIner1);
-  EXPECT_EQ(g->frameOf("cong"), kFrameCong);
-  EXPECT_EQ(g->frameOf(kLabel51), kFrame51);
-  EXPECT_EQ(g->frameOf("finalAnimation"), kFrameFinal);
+  EXPECT_EQ(g->frameOf("iner2"), 53);
+  EXPECT_EQ(g->frameOf("iner1"), 52);
+  EXPECT_EQ(g->frameOf("cong"), 58);
+  EXPECT_EQ(g->frameOf("frame51"), 51);
+  EXPECT_EQ(g->frameOf("finalAnimation"), 56);
 }
 
 TEST(level01_movie, object_clips_have_the_frames_and_labels_their_code_goes_to) {
@@ -329,11 +329,11 @@ void expectNoOverlap(const SymbolInfo& s, int frame, const std::set<std::string>
 TEST(level01_movie, tap_targets_do_not_overlap) {
   const SymbolInfo* g = movie().symbol("GameMc_1");
   std::set<std::string> taps(symbols::kTapAreas.begin(), symbols::kTapAreas.end());
-  for (int f = kFrameMain1; f < kFrameMain1 + kRoomCount; ++f) expectNoOverlap(*g, f, taps);
+  for (const RoomButtons& r : roomButtons()) expectNoOverlap(*g, g->frameOf(r.room), taps);
   std::set<std::string> bar = {
       "SmallBtn",         "Btn2",           "SkipBtn",     "Symbol7copy15_412", "Symbol8copy23_414",
       "Symbol1copy20_88", "mcScrollbarArt", "StripContent"};
-  expectNoOverlap(*g, kFrameGame, bar);
+  expectNoOverlap(*g, g->frameOf("game"), bar);
   std::set<std::string> objects;
   for (const Content& c : contents()) objects.insert(c.symbol);
   for (const engine::CodeLockRow& l : engine::lockClips(lockRows())) objects.insert(l.symbol);
@@ -379,9 +379,10 @@ class level01_reach : public ::testing::Test {
 };
 
 TEST_F(level01_reach, room_hot_spots_and_buttons) {
-  for (const Room& r : rooms()) {
-    show(std::string(r.label));
-    for (auto h : r.hotspots) expectReach(std::string(h));
+  const engine::SceneRows rows = sceneRows();
+  for (const RoomButtons& r : roomButtons()) {
+    show(std::string(r.room));
+    for (const auto& h : engine::sceneRow(rows, r.room)->spots) expectReach(h.spot);
     for (auto b : r.buttons) expectReach(std::string(b));
     for (const char* p :
          {"hint_btn", "pausebut", "btnMute", "btnSound", "earnbtn1", "task", "tutorialskip",

@@ -10,21 +10,22 @@ namespace lf::level01 {
 namespace {
 
 TEST(level01_scenes, every_closeup_but_zoom18_has_one_room_and_one_hint_index) {
+  const engine::SceneRows rows = sceneRows();
   std::set<std::string_view> seen;
-  for (int k = 1; k <= kCloseupCount; ++k) {
+  for (int k = 1; k <= 27; ++k) {
     std::string z = "zoom" + std::to_string(k);
     if (k == 18) {
-      EXPECT_EQ(backTarget(z), "zoom17");
+      EXPECT_EQ(engine::backTargetOf(rows, z), "zoom17");
       EXPECT_EQ(hintIndex(z), 0);
       continue;
     }
-    EXPECT_TRUE(isRoom(backTarget(z))) << z;
+    EXPECT_TRUE(engine::isRoomLabel(engine::backTargetOf(rows, z))) << z;
     EXPECT_NE(hintIndex(z), 0) << z;
     EXPECT_TRUE(seen.insert(hintOrder()[static_cast<size_t>(hintIndex(z))]).second);
   }
   EXPECT_EQ(hintIndex("zoom6"), 1);
   EXPECT_EQ(hintIndex("zoom27"), 26);
-  EXPECT_EQ(backTarget("main1"), "");
+  EXPECT_EQ(engine::backTargetOf(rows, "main1"), "");
 }
 
 TEST(level01_scenes, a_room_hides_the_hot_spots_whose_work_is_done) {
@@ -46,13 +47,14 @@ TEST(level01_scenes, a_room_hides_the_hot_spots_whose_work_is_done) {
   EXPECT_EQ(v.hand, 0);
 }
 
-TEST(level01_scenes, done_rules_name_hot_spots_of_their_own_room) {
-  for (const DoneRule& r : doneRules()) {
-    const Room* room = findRoom(r.room);
-    ASSERT_NE(room, nullptr);
-    EXPECT_NE(std::find(room->hotspots.begin(), room->hotspots.end(), r.hotspot),
-              room->hotspots.end())
-        << r.hotspot;
+TEST(level01_scenes, every_room_has_its_buttons_and_every_hot_spot_a_done_condition) {
+  const engine::SceneRows rows = sceneRows();
+  for (const RoomButtons& b : roomButtons()) {
+    const engine::SceneRow* row = engine::sceneRow(rows, b.room);
+    ASSERT_NE(row, nullptr) << b.room;
+    EXPECT_FALSE(row->spots.empty()) << b.room;
+    for (const engine::SceneSpot& s : row->spots) EXPECT_TRUE(s.hiddenWhen) << s.spot;
+    for (auto button : b.buttons) EXPECT_TRUE(engine::isRoomLabel(button)) << button;
   }
 }
 

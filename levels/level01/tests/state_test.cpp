@@ -119,7 +119,11 @@ TEST(level01_state, every_flag_of_the_tables_is_a_field) {
       if (!f.empty()) names.insert(f);
   }
   for (const auto& b : objectRows().matchBoards[0].games) names.insert(b.solvedFlag);
-  for (const auto& r : doneRules()) names.insert(std::string(r.flag));
+  for (const auto& r : sceneRows()) {
+    for (const auto& f : r.seen) names.insert(f);
+    for (const auto& sp : r.spots)
+      if (sp.hiddenWhen) addCond(*sp.hiddenWhen);
+  }
   for (const auto& c : tutorialCases()) addCond(c.cond);
   for (const auto& l : hintListBook().lists())
     for (const auto& r : l.rows) {
@@ -147,7 +151,7 @@ namespace {
 TEST(level01_movie, description_has_what_the_engine_uses) {
   auto load = loadMovieFile(LF_LEVEL01_MOVIE);
   ASSERT_TRUE(load) << load.error;
-  MovieUses uses = engine::engineUses("GameMc_1", GameMc_1::levelOptions());
+  MovieUses uses = engine::engineUses("GameMc_1", engineOptions());
   // The glow pictures come from the common user-interface movie.
   auto common = parseMovie(engine::commonUiDescription(), "common ui");
   ASSERT_TRUE(common) << common.error;

@@ -350,15 +350,13 @@ TEST_F(level02_objects, a_press_while_a_slot_is_held_opens_nothing) {
 // the lower one, since the item's slot does not come before the slot on the fourth area.
 TEST_F(level02_objects, an_item_out_of_the_view_areas_gets_the_scroll_arrow) {
   ASSERT_TRUE(h.startWith("main1", {}, {10, 11, 12, 13, 14})) << h.error();
-  h.mc().invDisNo = 14;
-  h.mc().InventoryDisplay();
+  h.mc().showInventoryHint(14);
   auto path = h.mc().clip("InvenHintpath_mc");
   EXPECT_FALSE(h.mc().GetFin);
   EXPECT_EQ(path->currentFrame(), 7);
   EXPECT_EQ(h.mc().mchitcheck, 4);
   EXPECT_EQ(h.mc().kMLL, 0);
-  h.mc().invDisNo = 10;
-  h.mc().InventoryDisplay();
+  h.mc().showInventoryHint(10);
   EXPECT_TRUE(h.mc().GetFin);
   EXPECT_EQ(path->currentFrame(), 8);
   EXPECT_EQ(h.mc().kMLL, 1);

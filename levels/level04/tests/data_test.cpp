@@ -224,7 +224,7 @@ TEST(level04_data, engine_options_of_the_level) {
   EXPECT_EQ(zoom1Rows, 1);
   ASSERT_EQ(o.skips.puzzles.size(), 1u);
   EXPECT_EQ(o.skips.puzzles[0].puzzleClip, "puzz11");
-  EXPECT_EQ(o.nav.innerViewFirstFrame, 77);
+  EXPECT_EQ(o.nav.innerViewsFrom, "iner1");
 }
 
 }  // namespace

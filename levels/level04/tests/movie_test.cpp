@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/common_ui.h"
+#include "engine/languages.h"
 #include "engine/uses.h"
 #include "levels/level04/logic.h"
 #include "levels/level04/hints.h"
-#include "levels/level04/movie_uses.h"
 #include "levels/level04/objects.h"
 #include "levels/level04/scenes.h"
 
@@ -19,6 +19,86 @@ namespace {
 std::string moviePath() {
   const char* src = std::getenv("LF_SOURCE_DIR");
   return std::string(src ? src : ".") + "/levels/level04/" + kMovieFile;
+}
+
+// What the level's own code addresses beyond its rows (the generated check covers those): the
+// room arrows, the inner views' close buttons and messages, the targets' labels and children,
+// the swap puzzle, the hint displays, the strip and the sounds.
+MovieUses levelUses() {
+  MovieUses u;
+  const std::string L = kLogicSymbol;
+
+  u.addPath("", "gameMc");
+  for (const char* l : {"finalAnimation", "cong"}) u.addLabel(L, l);
+
+  // The room arrows.
+  u.addPath(L, "main2", "main1");
+  u.addPath(L, "main3", "main1");
+  u.addPath(L, "main1", "main2");
+  u.addPath(L, "bmain3", "main2");
+  u.addPath(L, "main1", "main3");
+  u.addPath(L, "bmain2", "main3");
+  u.addPath(L, "iner8", "zoom34");
+  u.addPath(L, "main1", "iner8");
+  u.addPath(L, "main1", "iner7");
+  u.addPath(L, "door", "main1");
+
+  // The inner views' close buttons and the message each hides.
+  for (int k = 1; k <= 8; ++k) {
+    std::string v = "iner" + std::to_string(k);
+    if (k <= 6) u.addPath(L, "closeBtn1", v);
+    u.addPath(L, "Mtxt", v);
+  }
+  u.addPath("Message4", "txt", "4");
+  u.addPath("Message4", "txt", "5");
+  for (const char* s : {"Msg4_4", "Msg4_5", "TaskTexts4"})
+    for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
+
+  // The labels the use rules play their targets from.
+  for (const char* s : {"Symbol15copy_33", "Symbol28_309", "cvcvcv_319"}) u.addLabel(s, "ss");
+  u.addLabel("Symbol15copy_33", "ss1");
+  u.addPath(L, "mobile", "iner6");
+  u.addPath(L, "bigNeedle", "zoom52");
+  u.addPath(L, "smallNeedle", "zoom52");
+  u.addPath(L, "phone", "zoom7");
+  u.addPath(L, "screw", "zoom11");
+  u.addPath(L, "cup", "zoom12");
+  u.addPath(L, "dog", "zoom16");
+  u.symbols.push_back("Symbol86copy_57");
+  u.addPath("Symbol86copy2_282", "f");
+  for (const char* v : {"zoom2", "zoom6", "zoom8", "zoom10", "zoom14", "zoom17", "zoom19"})
+    u.addPath(L, "lock", v);
+
+  // The swap puzzle and its buttons.
+  u.addPath(L, "puzz11", "zoom20");
+  u.addPath(L, "skip.skip135.txt", "zoom20");
+  u.addPath(L, "mcVideo_01.skip135.txt", "zoom20");
+
+  // Hint displays the level's hint rules point into.
+  for (const char* p : {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc",
+                        "InvenHintpath_mc", "mcHintContainer.btnclose"})
+    u.addPath(L, p, "main1");
+  for (int k = 1; k <= 26; ++k) u.addPath("BGHintpath4", "mcHintVis", std::to_string(k));
+  for (int f :
+       {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 40, 70})
+    u.addPath("FreeZoomHint4", "mcHintVis", std::to_string(f));
+  for (int f : {11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) {
+    u.addPath("InvenHint4", "mcHintVis1", std::to_string(f));
+    for (int j = 1; j <= 3; ++j)
+      u.addPath("InvenHint4", "ImcHintVis" + std::to_string(j), std::to_string(f));
+  }
+  u.addPath("InvenHint4", "mcHintVis", "7");
+  u.addPath("InvenHint4", "mcHintVis1", "7");
+
+  // The strip's slots (the slot clip class is the level's).
+  for (int k = 1; k <= 30; ++k)
+    u.addPath(L, "mcContent.mcContainer.i" + std::to_string(k) + ".mj", "main1");
+  for (int j = 1; j <= 3; ++j) u.addPath(L, "mcContent.Hhit" + std::to_string(j), "main1");
+
+  for (const char* s : {"ObjectFix", "KeyOpen", "moving", "screwdriver", "lever", "battery",
+                        "remote", "mobile", "ClickSnd1", "Slide", "itemcollect", "rotation"})
+    u.symbols.push_back(s);
+  return u;
 }
 
 // The frame of a label of the logic clip, as the movie has it.
@@ -39,7 +119,7 @@ TEST(level04_movie, labels_and_frames) {
        {Case{"start", 1}, Case{"inst", 11}, Case{"game", 18}, Case{"main1", 19}, Case{"main3", 21},
         Case{"zoom52", 22}, Case{"zoom1", 23}, Case{"zoom20", 42}, Case{"zoom25", 47},
         Case{"zoom26", 48}, Case{"zoom51", 73}, Case{"zoom53", 74}, Case{"zoom55", 76},
-        Case{"iner1", kFirstInnerFrame}, Case{"iner8", 84}, Case{"finalAnimation", 85},
+        Case{"iner1", 77}, Case{"iner8", 84}, Case{"finalAnimation", 85},
         Case{"cong", 92}})
     EXPECT_EQ(frameOf(c.label), c.frame) << c.label;
   MovieLoad load = loadMovieFile(moviePath());
@@ -53,7 +133,7 @@ TEST(level04_movie, description_has_every_name_the_code_uses) {
   MovieLoad load = loadMovieFile(moviePath());
   ASSERT_TRUE(load) << load.error;
   EXPECT_EQ(load.movie->name, kMovieName);
-  EXPECT_EQ(checkMovie(*load.movie, movieUses()), std::vector<std::string>{});
+  EXPECT_EQ(checkMovie(*load.movie, levelUses()), std::vector<std::string>{});
 }
 
 // A lock's wheels, buttons, body and item are drawn inside the lock's box.
