@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <memory>
 #include <optional>
 #include <string>
@@ -323,6 +324,9 @@ class GameMc : public MovieClip {
   // Sets the hint-order tables from the close-up numbers (entry 0 is added); `seeCount` is the
   // length of `seeHintArr` after entry 0.
   void setHintOrder(const std::vector<int>& closeUps, int seeCount);
+  // The same from the close-ups' labels in hint order, entry 0 empty ({"", "zoom8", "zoom3"}):
+  // the number each label ends in.
+  void setHintOrder(std::span<const std::string_view> closeUps, int seeCount);
   // Marks hint-order entry `index` seen: the room scans pass over it (out of range: nothing).
   void markHintSeen(int index);
   // The start of every request: the glows cleared, nothing shown for it yet.

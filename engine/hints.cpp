@@ -60,6 +60,16 @@ void GameMc::setHintOrder(const std::vector<int>& closeUps, int seeCount) {
   seeHintArr.assign(static_cast<size_t>(std::max(seeCount, 0)) + 1, 0);
 }
 
+void GameMc::setHintOrder(std::span<const std::string_view> closeUps, int seeCount) {
+  std::vector<int> numbers;
+  for (size_t k = 1; k < closeUps.size(); ++k) {
+    std::string_view label = closeUps[k];
+    size_t digits = label.find_last_not_of("0123456789") + 1;  // npos + 1: all digits
+    numbers.push_back(Value(std::string(label.substr(digits))).toInt());
+  }
+  setHintOrder(numbers, seeCount);
+}
+
 // ================================================================ requests and choosers
 
 void GameMc::BghintFun(Event&) {

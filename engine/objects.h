@@ -106,6 +106,17 @@ class ObjectClip : public MovieClip {
   std::vector<Offer> offered_;
 };
 
+// The base of a level's one-offs that reach its own logic clip class `Mc` and its state.
+template <class Mc>
+class ObjectClipOf : public ObjectClip {
+ protected:
+  Mc* mc() const { return dynamic_cast<Mc*>(logic()); }
+  auto* data() const {
+    Mc* m = mc();
+    return m ? &m->data() : nullptr;
+  }
+};
+
 // ---------------------------------------------------------------- rows
 
 struct PickUpRow {

@@ -129,10 +129,7 @@ void GameMc_1::sceneEntered(const std::string& label) {
 
 void GameMc_1::gameFrameLevel() {
   setItemNames(itemsTsv());
-  std::vector<int> order;
-  for (size_t k = 1; k < hintOrder().size(); ++k)
-    order.push_back(std::stoi(std::string(hintOrder()[k].substr(4))));
-  setHintOrder(order, static_cast<int>(order.size()));
+  setHintOrder(hintOrder(), static_cast<int>(hintOrder().size()) - 1);
   // The tutorial's pieces and the level's own hint parts.
   Data_1& d = data();
   d.bgsoundon = true;

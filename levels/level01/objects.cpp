@@ -146,7 +146,6 @@ const engine::ObjectRows& objectRows() {
   return rows;
 }
 
-GameMc_1* LevelClip::mc() const { return engine::logicAs<GameMc_1>(this); }
 
 // ================================================================ the TV video and resting clips
 

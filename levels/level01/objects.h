@@ -77,10 +77,7 @@ const engine::ObjectRows& objectRows();
 // ---------------------------------------------------------------- the one-off clips
 
 // What every level-1 one-off reaches: the engine's object base and level 1's logic clip.
-class LevelClip : public engine::ObjectClip {
- protected:
-  GameMc_1* mc() const;
-};
+using LevelClip = engine::ObjectClipOf<GameMc_1>;
 
 class TvVideoClip : public LevelClip {
  public:

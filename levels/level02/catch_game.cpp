@@ -53,7 +53,7 @@ void CatchGame::update(Event&) {
     return;
   }
   // Paused or under a panel of the shell (the skip's charge), the game holds still.
-  if (GameMc_2* mc = logic2(); mc && mc->playHeld()) return;
+  if (GameMc_2* mc = this->mc(); mc && mc->playHeld()) return;
   Point p = mousePosition();
   tick(p.x, p.y);
 }
@@ -120,7 +120,7 @@ void CatchGame::win() {
   player.reset();
   stopTicks();
   save("puzzlesolved20");
-  GameMc_2* mc = logic2();
+  GameMc_2* mc = this->mc();
   // A win by play hides the paid skip too.
   if (mc) mc->skipp();
   if (auto* holder = dynamic_cast<MovieClip*>(parent())) holder->gotoAndStop("end");

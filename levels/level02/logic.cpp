@@ -77,10 +77,7 @@ GameMc_2::GameMc_2() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void GameMc_2::gameFrameLevel() {
   setItemNames(itemsTsv());
-  std::vector<int> order;
-  for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
-    order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());
-  setHintOrder(order, 43);
+  setHintOrder(kCloseUpOrder, 43);
   backGoLabel.clear();
   useRules = level02::useRules();
   hintLists = &hintListBook();

@@ -18,12 +18,6 @@ int trailingDigit(std::string_view name) {
 
 }  // namespace
 
-GameMc_2* LevelObject::logic2() const { return engine::logicAs<GameMc_2>(this); }
-
-Data_2* LevelObject::data() const {
-  GameMc_2* mc = logic2();
-  return mc ? &mc->data() : nullptr;
-}
 
 // ================================================================ the keypad
 
@@ -203,7 +197,7 @@ void BatteryBox::ll(Event&) {
 
 void BatteryBox::takeBattery(Event& e) {
   auto b = e.currentTarget();
-  GameMc_2* mc = logic2();
+  GameMc_2* mc = this->mc();
   if (!b || !mc) return;
   b->removeEventListener(ev::Click, this, &BatteryBox::takeBattery);
   sound("ClickSnd1");
@@ -277,7 +271,7 @@ void CatchTv::init() {
   });
   addFrameScript(2, [this] {
     inputOff();
-    if (GameMc_2* mc = logic2()) mc->skipp();
+    if (GameMc_2* mc = this->mc()) mc->skipp();
   });
   addFrameScript(frameOf("end"), [this] {
     stop();
@@ -296,7 +290,7 @@ void ExitDoor::init() {
   addFrameScript(totalFrames(), [this] {
     stop();
     inputOn();
-    if (GameMc_2* mc = logic2()) mc->finishLevel();
+    if (GameMc_2* mc = this->mc()) mc->finishLevel();
   });
 }
 
@@ -319,7 +313,7 @@ void ShownWhen::init() {
 }
 
 void ShownWhen::kk() {
-  GameMc_2* mc = logic2();
+  GameMc_2* mc = this->mc();
   setVisible(mc && mc->holds(cond_));
 }
 

@@ -22,11 +22,7 @@ class GameMc_2;
 class Data_2;
 
 // The level's one-offs reach the logic clip and its state through this.
-class LevelObject : public engine::ObjectClip {
- protected:
-  GameMc_2* logic2() const;
-  Data_2* data() const;
-};
+using LevelObject = engine::ObjectClipOf<GameMc_2>;
 
 // The keypad of zoom60: a cover, nine digit keys, Reset and OK; the code opens the
 // compartment with the bowl of grains.

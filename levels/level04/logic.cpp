@@ -55,10 +55,7 @@ GameMc_4::GameMc_4() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void GameMc_4::gameFrameLevel() {
   setItemNames(itemsTsv());
-  std::vector<int> order;
-  for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
-    order.push_back(Value(std::string(kCloseUpOrder[k].substr(4))).toInt());
-  setHintOrder(order, 28);
+  setHintOrder(kCloseUpOrder, 28);
   // The two number clues in main3 count as seen once their close-ups were shown.
   if (data().num_Seen1) markHintSeen(20);
   if (data().num_Seen2) markHintSeen(21);

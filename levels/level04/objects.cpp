@@ -10,12 +10,6 @@ namespace lf::level04 {
 using engine::all;
 using engine::T;
 
-GameMc_4* LevelObject::logic4() const { return engine::logicAs<GameMc_4>(this); }
-
-Data_4* LevelObject::data() const {
-  GameMc_4* mc = logic4();
-  return mc ? &mc->data() : nullptr;
-}
 
 // ================================================================ the exit
 
@@ -28,7 +22,7 @@ void ZoomDoor::init() {
   addFrameScript(totalFrames(), [this] {
     stop();
     save("finaldoor");
-    if (GameMc_4* mc = logic4()) mc->gotoAndStop("main1");
+    if (GameMc_4* mc = this->mc()) mc->gotoAndStop("main1");
   });
 }
 
@@ -41,11 +35,11 @@ void RoomDoor::init() {
   addCues({engine::cue::off(2)});
   // The step is recorded with `finaldoor1` at the last frame: a quit halfway takes it again.
   addFrameScript(23, [this] {
-    if (GameMc_4* mc = logic4()) mc->progressStepPending();
+    if (GameMc_4* mc = this->mc()) mc->progressStepPending();
   });
   addFrameScript(38, [this] {
     stop();
-    GameMc_4* mc = logic4();
+    GameMc_4* mc = this->mc();
     if (!mc) return;
     Data_4& d = mc->data();
     d.enabletrue();

@@ -16,11 +16,7 @@ class GameMc_4;
 class Data_4;
 
 // The level's one-offs reach the logic clip and its state through this.
-class LevelObject : public engine::ObjectClip {
- protected:
-  GameMc_4* logic4() const;
-  Data_4* data() const;
-};
+using LevelObject = engine::ObjectClipOf<GameMc_4>;
 
 // The door of zoom25: the key unlocks it and it sends the logic clip to main1.
 class ZoomDoor : public LevelObject {

@@ -65,10 +65,7 @@ Symbol2_1::Symbol2_1() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void Symbol2_1::gameFrameLevel() {
   setItemNames(itemsTsv());
-  std::vector<int> order;
-  for (size_t k = 1; k < kCloseUpOrder.size(); ++k)
-    order.push_back(std::stoi(std::string(kCloseUpOrder[k].substr(4))));
-  setHintOrder(order, 20);
+  setHintOrder(kCloseUpOrder, 20);
   useRules = level05::useRules();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("mag_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("lap_taken"); };

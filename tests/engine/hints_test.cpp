@@ -3,6 +3,10 @@
 // once through the host interface.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "tests/engine/harness.h"
 
 namespace lf::enginetest {
@@ -27,6 +31,19 @@ bool played(LevelHarness& h, const std::string& name) {
 }
 
 bool hint(LevelHarness& h) { return h.run("tap " + mc("hint_btn")); }
+
+// The hint order from close-up labels gives the tables the close-up numbers give: the number a
+// label ends in, whatever its prefix and however many digits.
+TEST(engine_hints, the_hint_order_from_labels_is_the_order_of_their_numbers) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({}, "main1", nullptr));
+  static constexpr std::array<std::string_view, 4> kOrder{"", "zoom8", "zoom52", "iner3"};
+  h.mc().setHintOrder(kOrder, 3);
+  const auto byLabel = std::pair(h.mc().main1Arr, h.mc().main2Arr);
+  h.mc().setHintOrder(std::vector<int>{8, 52, 3}, 3);
+  EXPECT_EQ(byLabel, std::pair(h.mc().main1Arr, h.mc().main2Arr));
+  EXPECT_EQ(byLabel.first, (std::vector<std::string>{"", "8", "52", "3"}));
+}
 
 TEST(engine_hints, a_close_up_chain_ends_in_a_free_pointer_on_the_object) {
   LevelHarness h;
