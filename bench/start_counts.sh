@@ -11,7 +11,7 @@ build=${1:-$root/build/release}
 exe=$build/app/lanternfold
 [ -x "$exe" ] || { echo "build $exe first (release preset)"; exit 1; }
 work=$(mktemp -d /tmp/lf_start_XXXXXX)
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${LF_KEEP:-}" ] || rm -rf "$work"' EXIT
 record=Orvandel51Games.conf
 
 cat > "$work/fresh.script" <<'S'
@@ -48,16 +48,23 @@ LD_DEBUG=files "$exe" --headless --storage "$work/storage" --script "$work/conti
 libs=$(grep -c 'calling init:' "$work/ld.log" || true)
 echo "shared libraries initialised in a headless run to the map: $libs"
 
-# CPU to the map against an empty program linked to the libraries the game maps at its start.
-needed=$(grep 'calling init:' "$work/ld.log" | sed 's/.*calling init: //' | grep -v 'ld-linux\|libc\.so\|libstdc++\|libm\.so\|libgcc_s' | sort -u)
+# CPU to the map against an empty program linked to the libraries the game links (the ones they
+# pull in come along as they do for the game).
+needed=$(readelf -d "$exe" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 printf 'int main() { return 0; }\n' > "$work/empty.c"
-cc -o "$work/empty" "$work/empty.c" -Wl,--no-as-needed $(echo "$needed" | sed 's/^/-l:/; s/.*\/lib\([^/]*\)\.so\(.*\)/-l:lib\1.so\2/') 2>/dev/null \
-  || cc -o "$work/empty" "$work/empty.c" -Wl,--no-as-needed $needed
-cpu() {  # command...: user+system seconds, median of 5
-  for i in 1 2 3 4 5; do
-    /usr/bin/time -f '%U %S' "$@" 2>&1 >/dev/null | tail -1 | awk '{ print $1 + $2 }'
-  done | sort -g | sed -n 3p
-}
+cc -o "$work/empty" "$work/empty.c" -Wl,--no-as-needed $(echo "$needed" | sed 's/^/-l:/')
+"$work/empty" || { echo "the empty program does not run"; exit 1; }
+LD_DEBUG=files "$work/empty" 2>"$work/ld-empty.log"
+mapped=$(grep -c 'calling init:' "$work/ld-empty.log" || true)
+# CPU milliseconds of a command (user and system, from perf's task clock when perf can count it;
+# else from time(1), whose 10 ms steps are too coarse for the empty program), median of 5.
+if perf stat -x, -e task-clock true >/dev/null 2>&1; then
+  cpu_once() { perf stat -x, -e task-clock -o "$work/stat" "$@" >/dev/null 2>&1; awk -F, '/task-clock/ { print $1 }' "$work/stat"; }
+else
+  cpu_once() { /usr/bin/time -f '%U %S' "$@" 2>&1 >/dev/null | tail -1 | awk '{ print ($1 + $2) * 1000 }'; }
+fi
+cpu() { for i in 1 2 3 4 5; do cpu_once "$@"; done | sort -g | sed -n 3p; }
 game=$(cpu "$exe" --headless --storage "$work/storage" --script "$work/continued.script")
 empty=$(cpu "$work/empty")
-echo "start-up CPU to the map: game ${game}s, empty program with its libraries ${empty}s, ratio $(echo "$game / ($empty + 0.000001)" | bc -l | cut -c1-5)"
+printf 'start-up CPU to the map: game %.1f ms, empty program mapping %d libraries %.1f ms, ratio %.2f\n' \
+  "$game" "$mapped" "$empty" "$(echo "$game / $empty" | bc -l)"

@@ -1,9 +1,12 @@
 #include "platform/amf/amf3.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "platform/trace/trace.h"
@@ -299,15 +302,85 @@ struct ObjectSlot {
   bool open = false;  // still being decoded: a reference to it would make a cycle
 };
 
+// The shared blocks of one decoded tree (objects, arrays, byte arrays), taken from a few large
+// chunks rather than one allocation each: allocating is most of a decode's cost. Each block
+// holds a count on the chunks (as does the decoder while it runs); they go with the last one.
+class Chunks {
+ public:
+  explicit Chunks(size_t inputBytes)
+      : next_(std::clamp<size_t>(inputBytes * 2, kFirstMin, kFirstMax)) {}
+  Chunks(const Chunks&) = delete;
+  Chunks& operator=(const Chunks&) = delete;
+
+  void* take(size_t n, size_t align) {
+    size_t at = (used_ + align - 1) & ~(align - 1);
+    if (chunks_.empty() || at + n > size_) {
+      size_ = std::max(next_, n);
+      next_ = std::min(next_ * 2, kGrowMax);
+      chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size_));
+      at = 0;
+    }
+    used_ = at + n;
+    refs_.fetch_add(1, std::memory_order_relaxed);
+    return chunks_.back().get() + at;
+  }
+
+  // Ends one count: a block given back, or the decoder done.
+  void drop() noexcept {
+    if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+  }
+
+ private:
+  // Chunks stay under the size that malloc maps from the system afresh each time (touching new
+  // pages costs more than the allocations saved).
+  static constexpr size_t kFirstMin = 4 << 10;
+  static constexpr size_t kFirstMax = 32 << 10;
+  static constexpr size_t kGrowMax = 64 << 10;
+  ~Chunks() = default;
+
+  std::atomic<size_t> refs_{1};  // the decoder's, then one per block taken
+  std::vector<std::unique_ptr<std::byte[]>> chunks_;
+  size_t size_ = 0;  // of the last chunk
+  size_t used_ = 0;  // of the last chunk
+  size_t next_;
+};
+
+// An allocator over Chunks for std::allocate_shared. Copies hold no count: the block does, from
+// its allocation to its deallocation (a shared block's last act), and the decoder's count keeps
+// the chunks while blocks are made.
+template <class T>
+class ChunkAlloc {
+ public:
+  using value_type = T;
+  explicit ChunkAlloc(Chunks* c) noexcept : c_(c) {}
+  template <class U>
+  ChunkAlloc(const ChunkAlloc<U>& o) noexcept : c_(o.chunks()) {}
+
+  T* allocate(size_t n) { return static_cast<T*>(c_->take(n * sizeof(T), alignof(T))); }
+  void deallocate(T*, size_t) noexcept { c_->drop(); }
+  Chunks* chunks() const noexcept { return c_; }
+  template <class U>
+  bool operator==(const ChunkAlloc<U>& o) const noexcept {
+    return c_ == o.chunks();
+  }
+
+ private:
+  Chunks* c_;
+};
+
 class Decoder {
  public:
-  Decoder(std::span<const uint8_t> in, DecodeLimits limits) : in_(in), limits_(limits) {
+  Decoder(std::span<const uint8_t> in, DecodeLimits limits)
+      : in_(in), limits_(limits), chunks_(new Chunks(in.size())) {
     // Budgets that keep memory proportional to the input: copies of referenced strings, and
     // holes created by sparse entries past the dense part.
     const size_t n = std::min(in.size(), std::numeric_limits<size_t>::max() >> 8);
     stringCopyBudget_ = n * 128 + (size_t{32} << 20);
     holeBudget_ = n * 4 + 4096;
   }
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+  ~Decoder() { chunks_->drop(); }
 
   size_t pos() const { return pos_; }
 
@@ -359,6 +432,7 @@ class Decoder {
  private:
   std::span<const uint8_t> in_;
   DecodeLimits limits_;
+  Chunks* chunks_;  // the decoder's count on them; each block made holds its own
   size_t pos_ = 0;
   // Strings met so far, as views into the input (which outlives the decoder).
   struct StringEntry {
@@ -519,7 +593,7 @@ class Decoder {
     uint32_t len = 0;
     if (auto r = refOrInline("byte array", ValueType::ByteArray, len)) return *r;
     const std::string_view s = take(len, "byte array");
-    auto b = std::make_shared<ByteArray>();
+    auto b = std::allocate_shared<ByteArray>(ChunkAlloc<ByteArray>(chunks_));
     b->bytes.assign(s.begin(), s.end());
     Value v(b);
     objects_.push_back({v, false});
@@ -539,7 +613,7 @@ class Decoder {
     checkDepth(depth, at);
     uint32_t denseCount = 0;
     if (auto r = refOrInline("array", ValueType::Array, denseCount)) return *r;
-    auto owner = std::make_shared<Array>();
+    auto owner = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_));
     Array* const a = owner.get();
     Value result(std::move(owner));
     const size_t slot = openSlot(result);
@@ -631,7 +705,7 @@ class Decoder {
       fail(at, "too many bytes through trait references");
     }
     stringCopyBudget_ -= traits_[ti].sealedBytes;
-    auto owner = std::make_shared<Object>();
+    auto owner = std::allocate_shared<Object>(ChunkAlloc<Object>(chunks_));
     Object* const o = owner.get();
     Value result(std::move(owner));
     const size_t slot = openSlot(result);
@@ -669,7 +743,7 @@ class Decoder {
     byte("vector fixed flag");
     const size_t width = m == kVectorDouble ? 8 : 4;
     checkCount(count, width, at, "vector element");
-    auto a = std::make_shared<Array>();
+    auto a = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_));
     a->dense().reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
       if (m == kVectorDouble) {
@@ -696,7 +770,7 @@ class Decoder {
     byte("vector fixed flag");
     str("vector type name");
     checkCount(count, 1, at, "vector element");
-    auto a = std::make_shared<Array>();
+    auto a = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_));
     const size_t slot = openSlot(Value(a));
     a->dense().reserve(count);
     for (uint32_t i = 0; i < count; ++i) a->push(value(depth));

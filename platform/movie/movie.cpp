@@ -259,6 +259,13 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
     }
   }
   std::vector<std::pair<size_t, std::string>> openEnded;  // placements spanning every frame
+  // Room for exactly the clips and texts placed: a large description holds many of them.
+  {
+    size_t placed = 0;
+    for (const char* list : {"placements", "texts"})
+      if (auto it = j.find(list); it != j.end() && it->is_array()) placed += it->size();
+    s->placements.reserve(placed);
+  }
   if (j.contains("placements")) {
     const json& ps = j["placements"];
     if (!ps.is_array()) fail(where + ".placements", "expected a list");

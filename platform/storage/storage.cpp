@@ -519,7 +519,6 @@ StorageResult Storage::createMissing(std::span<const std::string> names) {
     traceError(kTag, why);
     return StorageResult{false, why};
   }
-  bool created = false;
   StorageResult result{true, {}};
   for (const std::string& name : names) {
     const std::filesystem::path path = dir_ / name;
@@ -532,10 +531,7 @@ StorageResult Storage::createMissing(std::span<const std::string> names) {
     }
     ::close(fd);
     known_.erase(name);
-    created = true;
   }
-  if (created)
-    if (std::string why = fsyncDir(dir_); !why.empty()) traceWarn(kTag, "create: " + why);
   return result;
 }
 

@@ -113,8 +113,9 @@ class Storage {
   // kept as the backup, a damaged one is set aside.
   StorageResult createOrEmpty(std::string_view name);
   // Creates, at length 0, each of the files that does not exist yet (an existing file is left
-  // as it is), with one folder sync for them all: an empty file lost to a crash is only
-  // missing again. Fails on the first file that cannot be created (the others stay).
+  // as it is), without syncing the folder: an empty file lost to a crash is only missing again,
+  // and the folder's next write syncs it. Fails on the first file that cannot be created (the
+  // others stay).
   StorageResult createMissing(std::span<const std::string> names);
 
   // Reads and decodes the one value the file holds. readObject does the same but also counts

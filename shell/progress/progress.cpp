@@ -213,7 +213,9 @@ void Progress::readMainRecord() {
       retriveDatas1();
       break;
     case ReadStatus::Missing:
-      CreateNewFile();
+      // A held start writes the record once it is complete: an empty file made now would only
+      // cost another folder sync (a start that ends before then finds no file, as now).
+      if (!mainHold_) CreateNewFile();
       break;
     case ReadStatus::Empty:
       break;  // created and never written yet: the fresh record stands

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -468,6 +469,36 @@ TEST(amf_roundtrip, long_strings_and_many_references) {
   const amf::DecodeResult r = amf::decode(b);
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_TRUE(r.value.deepEquals(Value(a)));
+}
+
+// A decoded tree's containers share large blocks of memory: a piece kept after the rest of the
+// tree has gone stays whole and changeable, whichever block it came from and whichever thread
+// lets it go last (ASan reports a block freed too early, LSan one never freed).
+TEST(amf_roundtrip, pieces_outlive_the_rest_of_their_tree) {
+  auto rows = Array::make();
+  for (int i = 0; i < 3000; ++i)
+    rows->push(i % 2 ? Value(Array::make({i, "", i * 2})) : Value(Object::make({{"n", i}})));
+  const Bytes b = amf::encode(Value(rows));
+  ArrayPtr first, last;
+  ObjectPtr object;
+  {
+    amf::DecodeResult r = amf::decode(b);
+    ASSERT_TRUE(r.ok) << r.error;
+    first = r.value.at(1).asArray();
+    last = r.value.at(2999).asArray();
+    object = r.value.at(1500).asObject();
+  }
+  ASSERT_TRUE(first && last && object);
+  EXPECT_EQ(first->get(0).toInt(), 1);
+  EXPECT_EQ(last->get(2).toInt(), 5998);
+  for (int i = 0; i < 100; ++i) first->push(i);  // its elements grow outside the shared blocks
+  object->set("more", Value(Array::make({7})));
+  EXPECT_EQ(first->length(), 103u);
+  EXPECT_EQ(object->get("n").toInt(), 1500);
+  EXPECT_EQ(object->get("more").at(0).toInt(), 7);
+  std::thread([keep = std::move(last)]() mutable { keep.reset(); }).join();
+  first.reset();
+  EXPECT_EQ(object->size(), 2u);
 }
 
 // ---------------------------------------------------------------------------------------------
