@@ -5,12 +5,14 @@
 #include "engine/document.h"
 #include "engine/game_mc.h"
 #include "platform/movie/library.h"
+#include "platform/sound/effects.h"
 #include "platform/trace/trace.h"
 
 namespace lf::engine {
 
 namespace {
 constexpr double kEffectMs = 1000;  // length of a library sound that names none
+constexpr double kWrongCodeMs = 600;
 
 std::string twoDigits(int v) {
   std::string s = Value(v).toString();
@@ -31,6 +33,9 @@ void GameMc::bindSounds() {
     if (const auto& movie = lib->movie())
       for (const auto& [name, info] : movie->symbols)
         if (info && info->kind == SymbolKind::Sound) sounds_->add(name, kEffectMs);
+  if (options_.sounds.music) sounds_->addMusic("bgSound", *options_.sounds.music);
+  // The engine's own effects.
+  if (!sounds_->has(kWrongCodeSound)) sounds_->add(std::string(kWrongCodeSound), kWrongCodeMs);
 }
 
 void GameMc::stopAllSounds() {

@@ -141,6 +141,7 @@ void CodeLock::clickFun21(Event&) {
   if (!showing(row_.view)) return;
   sound(row_.bodySound);
   clickFun();
+  if (!passed_) sound(row_.wrongSound);
 }
 
 void CodeLock::clickFun() {

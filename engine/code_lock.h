@@ -63,6 +63,7 @@ struct CodeLockRow {
   std::string body{};                   // the padlock or body child: frame 1 shut, frame 2 open
   std::string turnSound = "ClickSnd1";  // a turn ("" none)
   std::string bodySound{};              // a tap on the body
+  std::string wrongSound = "wrongcode";  // a tap on the body that finds the code wrong ("" none)
   bool turnHidesHints = false;
   bool passHidesHints = true;
   bool inputOffOnPass = true;  // else from the opening's first frame

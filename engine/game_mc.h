@@ -13,10 +13,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <span>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -303,6 +305,13 @@ class GameMc : public MovieClip {
   std::array<int, 4> jArr{};
   bool reomvFin = false, reomvFin1 = false, GolwDISINV = false;
   double IMX = 0, IMY = 0;
+  // The inventory hint's pointer resting on its target: hidden and put back at the player's
+  // next press or after `kHandRestMs`.
+  std::weak_ptr<DisplayObject> handSpot_;
+  std::optional<Point> downHome_;  // where the movie puts the back button's glow
+  bool handResting_ = false;
+  uint64_t handRestRun_ = 0;
+  void endHandRest();
   std::vector<std::string> main1Arr, main2Arr;  // entry 0 unused
   std::vector<int> seeHintArr;                  // entry 0 unused
   DisplayObjectPtr hintGlow, ghintGlow, Hand_Mc1;
@@ -354,6 +363,8 @@ class GameMc : public MovieClip {
   void BGHintGlow();
   virtual void DummyHandVis();
   virtual void DownVisible();
+  // Moves the back-button hint's path clip so that its glow lies on the view's way back.
+  void glowOnBackButton(const std::shared_ptr<MovieClip>& path);
   void InventoryDisplay();
   // The inventory hint's display for the slot holding `item` (the strip scrolled, or the scroll
   // arrow that leads to it lit).
@@ -365,6 +376,18 @@ class GameMc : public MovieClip {
   virtual void GlowInventory();
   virtual void TYROncompleteFunction();
   void hintclose(Event& e);
+  // The clip an item dropped now in this view would be used on, by the level's use rules (the
+  // rule's hit area when it names one); nullptr when no rule of the view takes the item now.
+  DisplayObjectPtr useTargetOf(int item);
+  // The moving pointer of the inventory hint while it travels or rests on its target; nullptr
+  // when none shows.
+  DisplayObjectPtr inventoryHintPointer() const;
+  // What the hint on the screen points with: the inventory hint's pointer, else the mark of the
+  // room path or of the free pointer, else the back button's glow; nullptr when no hint points.
+  DisplayObjectPtr hintMarker() const;
+  // How long the inventory hint's pointer rests on its target after its travel, unless the
+  // player presses first.
+  static constexpr double kHandRestMs = 5000;
 
   // ================================================================ the tutorial (tutorial.h)
   // Over once `tutovar` is set.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
+#include "platform/display/stage.h"
 #include "platform/trace/trace.h"
 #include "platform/tween/tween.h"
 
@@ -19,6 +20,14 @@ HelpCallback guarded1(const std::shared_ptr<DisplayObject>& self, std::function<
 
 namespace {
 using tween::Prop;
+
+// Shown on the stage: it and every container above it visible.
+bool showing(const DisplayObjectPtr& o) {
+  if (!o || !o->visible() || !o->onStage()) return false;
+  for (auto* up = o->parent(); up; up = up->parent())
+    if (!up->visible()) return false;
+  return true;
+}
 
 void deaf(const DisplayObjectPtr& o) {
   if (!o) return;
@@ -240,6 +249,7 @@ void GameMc::endHint(const HintEnd& end) {
 // ================================================================ display
 
 void GameMc::GlowVisFalseFun() {
+  endHandRest();
   reomvFin1 = false;
   for (const char* name :
        {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc"})
@@ -329,7 +339,26 @@ void GameMc::DummyHandVis() {
                             }));
 }
 
-void GameMc::DownVisible() { showHintPath("DownHintpath_mc", 0, Glow::OnPath); }
+void GameMc::DownVisible() {
+  glowOnBackButton(showHintPath("DownHintpath_mc", 0, Glow::OnPath));
+}
+
+void GameMc::glowOnBackButton(const std::shared_ptr<MovieClip>& path) {
+  if (!path || !path->parent()) return;
+  // The glow goes round the way back of the view as it is now: the back button, else the close
+  // button of an inner view; a view with neither keeps the glow where the movie puts it.
+  if (!downHome_) downHome_ = Point{path->x(), path->y()};
+  path->setPosition(downHome_->x, downHome_->y);
+  auto back = clip("downbtn");
+  if (!showing(back)) back = clip(options_.nav.innerCloseName);
+  if (!showing(back)) return;
+  DisplayObjectPtr glow = path->child("mcHintVis");
+  if (!showing(glow)) glow = path;
+  const Rect b = back->stageBounds(), g = glow->stageBounds();
+  const Point want = path->parent()->globalToLocal({b.x + b.width / 2, b.y + b.height / 2});
+  const Point now = path->parent()->globalToLocal({g.x + g.width / 2, g.y + g.height / 2});
+  path->setPosition(path->x() + want.x - now.x, path->y() + want.y - now.y);
+}
 
 void GameMc::InventoryDisplay() {
   GetFin = false;
@@ -410,6 +439,7 @@ void GameMc::InvenHintVis() {
 void GameMc::GlowInventory() {
   auto p = clip("InvenHintpath_mc");
   if (!p) return;
+  endHandRest();  // a pointer left resting by the last hint goes back first
   reomvFin1 = true;
   for (int m = 1; m <= 3; ++m) deaf(p->lookup("ImcHintVis" + std::to_string(m)));
   auto spot =
@@ -427,23 +457,107 @@ void GameMc::GlowInventory() {
   spot->setVisible(true);
   if (mj) mj->setVisible(true);
   glowsound1();
-  auto target = p->lookup("mcHintVis1");
-  Point to = target ? positionIn(*spot, *target) : Point{spot->x(), spot->y()};
+  handSpot_ = spot;
+  handResting_ = false;
+  // The pointer's middle travels to the middle of the clip the item is used on here, as that
+  // clip stands now; to the path's own end mark only where no use rule of the view takes the
+  // item.
+  Point to{spot->x(), spot->y()};
+  if (auto target = useTargetOf(invDisNo); target && spot->parent()) {
+    const Rect b = target->stageBounds(), own = spot->stageBounds();
+    const Point want = spot->parent()->globalToLocal({b.x + b.width / 2, b.y + b.height / 2});
+    const Point middle =
+        spot->parent()->globalToLocal({own.x + own.width / 2, own.y + own.height / 2});
+    to = {want.x - (middle.x - spot->x()), want.y - (middle.y - spot->y())};
+  } else if (auto mark = p->lookup("mcHintVis1")) {
+    to = positionIn(*spot, *mark);
+  }
   tween::to(spot, {{Prop::X, to.x}, {Prop::Y, to.y}}, tween::secs(0.9), tween::Ease::Default,
             guard([this] { TYROncompleteFunction(); }));
 }
 
-void GameMc::TYROncompleteFunction() {
-  auto p = clip("InvenHintpath_mc");
-  if (!reomvFin && reomvFin1 && p) {
-    if (auto spot = p->lookup("ImcHintVis" + std::to_string(FHitHHno))) {
-      spot->setVisible(false);
-      spot->setPosition(IMX, IMY);
-    }
-    if (auto s = slot(GetFinNo))
-      if (auto mj = s->getChildByName("mj")) mj->setVisible(false);
+DisplayObjectPtr GameMc::useTargetOf(int item) {
+  const std::string here = currentLabel();
+  auto areaOf = [this](const UseRule& rule) -> DisplayObjectPtr {
+    auto target = clip(rule.target);
+    if (!showing(target)) return nullptr;
+    return rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
+  };
+  // The rule a drop would match now; else the first rule of the view for the item whose target
+  // shows (the hint may come before the last thing the rule waits for).
+  for (const UseRule& rule : useRules) {
+    if (rule.item != item || rule.label != here) continue;
+    if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) continue;
+    bool needs = true;
+    for (const auto& f : rule.need)
+      if (!state().flag(f)) needs = false;
+    if (!needs || (rule.when && !rule.when(*this))) continue;
+    auto area = areaOf(rule);
+    if (!area) continue;
+    if (rule.state.frame > 0 && clip(rule.target)->currentFrame() != rule.state.frame) continue;
+    if (!rule.state.label.empty() && clip(rule.target)->currentLabel() != rule.state.label)
+      continue;
+    return area;
   }
+  for (const UseRule& rule : useRules) {
+    if (rule.item != item || rule.label != here) continue;
+    if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) continue;
+    if (auto area = areaOf(rule)) return area;
+  }
+  return nullptr;
+}
+
+DisplayObjectPtr GameMc::inventoryHintPointer() const {
+  auto spot = handSpot_.lock();
+  return showing(spot) ? spot : nullptr;
+}
+
+DisplayObjectPtr GameMc::hintMarker() const {
+  if (auto hand = inventoryHintPointer()) return hand;
+  for (const char* path : {"BGHintpath_mc", "FreeZoomHintpath_mc"}) {
+    auto p = clip(path);
+    if (!showing(p)) continue;
+    if (auto mark = p->lookup("mcHintVis"); showing(mark)) return mark;
+  }
+  if (auto down = clip("DownHintpath_mc"); showing(down)) {
+    if (auto mark = down->lookup("mcHintVis"); showing(mark)) return mark;
+    return down;
+  }
+  return nullptr;
+}
+
+void GameMc::TYROncompleteFunction() {
   hookPress("hint_btn", &GameMc::BghintFun);
+  auto p = clip("InvenHintpath_mc");
+  if (reomvFin || !reomvFin1 || !p) return;
+  // The pointer rests on the target: until the player presses, at most kHandRestMs.
+  handResting_ = true;
+  const uint64_t run = ++handRestRun_;
+  Stage* stage = this->stage();
+  const uint64_t presses = stage ? stage->pressCount() : 0;
+  const double until = Loop::current().now() + kHandRestMs;
+  auto poll = std::make_shared<TaskId>(0);
+  *poll = Loop::current().setInterval(
+      30, guard([this, run, presses, until, poll] {
+        Stage* st = this->stage();
+        const bool pressed = !st || st->pressCount() != presses;
+        if (run == handRestRun_ && handResting_ && !pressed && Loop::current().now() < until)
+          return;
+        Loop::current().cancel(*poll);
+        if (run == handRestRun_) endHandRest();
+      }));
+}
+
+void GameMc::endHandRest() {
+  if (!handResting_) return;
+  handResting_ = false;
+  ++handRestRun_;
+  if (auto spot = handSpot_.lock()) {
+    spot->setVisible(false);
+    spot->setPosition(IMX, IMY);
+  }
+  if (auto s = slot(GetFinNo))
+    if (auto mj = s->getChildByName("mj")) mj->setVisible(false);
 }
 
 void GameMc::hintclose(Event&) {

@@ -137,7 +137,8 @@ void NewerGameMc::hintCardShown(MovieClip& card) {
 }
 
 void NewerGameMc::DownVisible() {
-  showHintPath("DownHintpath_mc", currentLabel() == "iner1" ? 3 : 2, Glow::OnMark);
+  glowOnBackButton(
+      showHintPath("DownHintpath_mc", currentLabel() == "iner1" ? 3 : 2, Glow::OnMark));
 }
 
 void NewerGameMc::InvenHintVis() {

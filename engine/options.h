@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/conditions.h"
+#include "platform/sound/music.h"
 
 namespace lf::engine {
 
@@ -268,6 +269,7 @@ struct ClockOptions {
 struct SoundOptions {
   double musicVolume = 0.8;
   double effectVolume = 0.8;
+  const Score* music = nullptr;  // the level's own piece, played as `bgSound` (none: a tone)
   SwitchSource musicSwitch = SwitchSource::Shell;  // read by `levelsound`
   SwitchSource playsound1Switch = SwitchSource::Shell;
   bool glowSoundsOwnChannel = false;  // glow sounds through `playsound1`

@@ -1,5 +1,7 @@
 #include "app/frontend/frontend.h"
 
+#include "app/frontend/window_frame.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -40,6 +42,7 @@ Mapping mapping(SDL_Window* w, SDL_Renderer* r, const Stage& stage) {
 }
 
 constexpr int kMinSide = 16;
+constexpr Uint64 kPlacingMs = 5000;  // how long after opening the window is put back in place
 constexpr int kMaxSide = 16384;
 
 // A kept place is used when most of it lies on one of the displays now attached; otherwise the
@@ -162,6 +165,7 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
   // A click that focuses the window is a touch like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.width, opts.height};
+  bool placeKept = false;
   if (!opts.placeFile.empty()) {
     if (auto kept = readWindowPlace(opts.placeFile)) {
       if (!opts.sizeGiven) {
@@ -171,17 +175,21 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
       if (onSomeDisplay({kept->x, kept->y, place.width, place.height})) {
         place.x = kept->x;
         place.y = kept->y;
+        placeKept = true;
       }
     }
   }
   SDL_Window* window =
       SDL_CreateWindow(opts.title.c_str(), place.x, place.y, place.width, place.height,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) {
     err << "lanternfold: cannot open a window: " << SDL_GetError() << "\n";
     return 3;
   }
+  // Set while the window is hidden: the window manager frames and places it once, with its size
+  // hints final.
   SDL_SetWindowMinimumSize(window, kMinSide * 10, kMinSide * 6);
+  SDL_ShowWindow(window);
   // The size and place the window has out of full screen: what is kept for the next start.
   auto windowed = [window] {
     WindowPlace p;
@@ -190,6 +198,27 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
     return p;
   };
   WindowPlace lastWindowed = windowed();
+  // Under a window manager the window is put back on its kept place once it has been framed
+  // (see window_frame.h).
+  std::optional<PlaceKeeper> keeper;
+  if (placeKept && !opts.fullscreen)
+    keeper.emplace(place.x, place.y, SDL_GetTicks64() + kPlacingMs);
+  auto keepPlace = [&] {
+    if (!keeper || keeper->done()) return;
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+      keeper.reset();
+      return;
+    }
+    const std::optional<FrameReading> now = readFrame(window);
+    const PlaceKeeper::Step step = keeper->next(now, SDL_GetTicks64());
+    if (step.kind != PlaceKeeper::Step::Kind::Move) return;
+    traceDebug("frontend", "the window opened at " + std::to_string(now->x) + "," +
+                               std::to_string(now->y) + " in a frame at " +
+                               std::to_string(now->frameX) + "," + std::to_string(now->frameY) +
+                               "; the frame goes to " + std::to_string(step.frameX) + "," +
+                               std::to_string(step.frameY));
+    moveFrame(window, step.frameX, step.frameY);
+  };
   bool fullscreen = false;
   auto setFullscreen = [&](bool on) {
     if (on == fullscreen) return;
@@ -289,6 +318,7 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
             break;
         }
       }
+      keepPlace();
       const Uint64 now = SDL_GetPerformanceCounter();
       double elapsed = static_cast<double>(now - last) * 1000.0 / static_cast<double>(freq);
       last = now;

@@ -112,6 +112,29 @@ void addLevelCommands(Registry& registry, LevelFinder level) {
                   return Outcome::fail("the inventory hint marks item " +
                                        std::to_string(mc->invDisNo) + ", expected " + c.arg(0));
                 }});
+  // Where the hint on the screen points: the middle of its pointer or mark lies inside PATH's
+  // bounds as they stand now.
+  registry.add({"assert-hint-ends",
+                {{"PATH", ArgKind::Path}},
+                [level](Context& ctx, const Command& c) {
+                  std::string why;
+                  auto mc = logicOf(level, &why);
+                  if (!mc) return Outcome::fail(why);
+                  auto target = ctx.resolve(c.arg(0), &why);
+                  if (!target) return Outcome::fail(why);
+                  auto marker = mc->hintMarker();
+                  if (!marker) return Outcome::fail("no hint points at anything");
+                  const Rect m = marker->stageBounds();
+                  const Rect t = target->stageBounds();
+                  const double x = m.x + m.width / 2, y = m.y + m.height / 2;
+                  if (x >= t.x && x <= t.x + t.width && y >= t.y && y <= t.y + t.height)
+                    return Outcome::pass();
+                  std::ostringstream o;
+                  o << "the hint's " << marker->name() << " ends at (" << x << ", " << y
+                    << "), outside " << c.arg(0) << " (" << t.x << "-" << t.x + t.width << ", "
+                    << t.y << "-" << t.y + t.height << ")";
+                  return Outcome::fail(o.str());
+                }});
   registry.add({"assert-saved",
                 {{"KEY", ArgKind::Word}, {"VALUE", ArgKind::Text}},
                 [level](Context&, const Command& c) {

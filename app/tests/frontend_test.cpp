@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "app/frontend/frontend.h"
 #include "app/frontend/renderer.h"
 #include "app/frontend/text.h"
+#include "app/frontend/window_frame.h"
 #include "platform/display/display.h"
 #include "platform/display/draw.h"
 #include "platform/display/stage.h"
@@ -305,6 +307,70 @@ TEST(app_window, the_place_is_kept_in_a_file_and_a_damaged_one_is_ignored) {
     EXPECT_FALSE(lf::frontend::readWindowPlace(file)) << "'" << bad << "'";
   }
   fs::remove_all(dir);
+}
+
+TEST(app_window, a_framed_window_is_moved_once_onto_its_place_after_its_frame_settles) {
+  using lf::frontend::FrameReading;
+  using lf::frontend::PlaceKeeper;
+  using Kind = PlaceKeeper::Step::Kind;
+  const FrameReading hidden{};
+  // The window manager put its frame (a 1 px border, a 22 px title bar) at the place asked for,
+  // so the window stands 1 px right of and 22 px below it.
+  const FrameReading framed{.shown = true, .x = 242, .y = 204, .frameX = 241, .frameY = 182};
+  struct Reading {
+    uint64_t ms;
+    std::optional<FrameReading> now;
+    Kind want;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Reading> readings;
+    int moves;  // how many moves are asked for in all
+  };
+  const FrameReading early{.shown = true, .x = 1, .y = 22, .frameX = 0, .frameY = 0};
+  const FrameReading atPlace{.shown = true, .x = 241, .y = 182, .frameX = 240, .frameY = 160};
+  const std::vector<Case> cases = {
+      {"a frame that stood still for a moment is moved once",
+       {{0, hidden, Kind::Wait},
+        {40, framed, Kind::Wait},
+        {100, framed, Kind::Wait},
+        {200, framed, Kind::Move},
+        // A reading from before the move took effect moves nothing again.
+        {300, framed, Kind::Done},
+        {400, atPlace, Kind::Done}},
+       1},
+      {"a frame shown before the window manager placed it is read again once placed",
+       {{0, early, Kind::Wait},
+        {140, early, Kind::Wait},
+        {145, framed, Kind::Wait},
+        {200, framed, Kind::Wait},
+        {295, framed, Kind::Move}},
+       1},
+      {"a window shown where it belongs is left alone",
+       {{0, atPlace, Kind::Wait}, {200, atPlace, Kind::Done}, {300, framed, Kind::Done}},
+       0},
+      {"without a window system to ask nothing is moved",
+       {{0, std::nullopt, Kind::Done}, {200, framed, Kind::Done}, {400, framed, Kind::Done}},
+       0},
+      {"a window framed too late is left where the player may have moved it",
+       {{0, hidden, Kind::Wait}, {4900, framed, Kind::Wait}, {5100, framed, Kind::Done}},
+       0},
+  };
+  for (const Case& c : cases) {
+    PlaceKeeper keeper(241, 182, 5000);
+    int moves = 0;
+    for (const Reading& r : c.readings) {
+      const PlaceKeeper::Step step = keeper.next(r.now, r.ms);
+      EXPECT_EQ(step.kind, r.want) << c.name << ", at " << r.ms << " ms";
+      if (step.kind == Kind::Move) {
+        ++moves;
+        // The frame goes up and left by its own size: the window's inside lands on the place.
+        EXPECT_EQ(step.frameX, 240) << c.name;
+        EXPECT_EQ(step.frameY, 160) << c.name;
+      }
+    }
+    EXPECT_EQ(moves, c.moves) << c.name;
+  }
 }
 
 TEST_F(app_render, alpha_blends_and_hidden_objects_are_not_drawn) {

@@ -5,6 +5,7 @@
 #include "levels/level01/items.h"
 #include "levels/level01/use_rules.h"
 #include "levels/level01/scenes.h"
+#include "levels/level01/music.h"
 #include "platform/display/stage.h"
 #include "platform/time/loop.h"
 
@@ -60,6 +61,7 @@ engine::EngineOptions engineOptions() {
               .gameFrameStartsMusic = false,
               .coinRefreshDelayMs = 50};
   o.sounds = {.musicVolume = 0.5,
+              .music = &kMusic,
               .musicSwitch = engine::SwitchSource::Document,
               .playsound1Switch = engine::SwitchSource::Document,
               .startStopsSounds = false,

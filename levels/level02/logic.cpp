@@ -4,6 +4,7 @@
 #include "levels/level02/use_rules.h"
 #include "levels/level02/items.h"
 #include "levels/level02/scenes.h"
+#include "levels/level02/music.h"
 
 namespace lf::level02 {
 
@@ -15,6 +16,7 @@ constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/leve
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
+  o.sounds.music = &kMusic;
   o.strip = {.LastFNo = kEmptyFrame,
              .scrollSound = engine::ScrollSound::Own,
              .hoverLabelPath = "txtobjMc.txtObject",
@@ -132,6 +134,8 @@ void GameMc_2::HintCountFun1() {
 
 void GameMc_2::hintInventoryShown() {}
 
-void GameMc_2::DownVisible() { showHintPath("DownHintpath_mc", 2, Glow::OnMark); }
+void GameMc_2::DownVisible() {
+  glowOnBackButton(showHintPath("DownHintpath_mc", 2, Glow::OnMark));
+}
 
 }  // namespace lf::level02

@@ -6,6 +6,7 @@
 #include "levels/level03/items.h"
 #include "levels/level03/use_rules.h"
 #include "levels/level03/scenes.h"
+#include "levels/level03/music.h"
 #include "platform/time/loop.h"
 
 namespace lf::level03 {
@@ -26,6 +27,7 @@ bool allTaken(const engine::GameMc& mc, const std::string& kind) {
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
+  o.sounds.music = &kMusic;
   o.strip = {.hoverLabelPath = "txtobjMc.txtObject",
              .names = {"mcContent", "mcUpLeft", "mcDownRight"},
              .tapSound = "arrowsnd"};

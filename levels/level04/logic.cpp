@@ -4,6 +4,7 @@
 #include "levels/level04/use_rules.h"
 #include "levels/level04/items.h"
 #include "levels/level04/scenes.h"
+#include "levels/level04/music.h"
 
 namespace lf::level04 {
 
@@ -18,6 +19,7 @@ engine::EngineOptions engineOptions() {
   // The engine's defaults are this level's values, among them the end of a pick-up running the
   // task rules before input comes back on (`pickUp.inputOnBeforeTaskRules` false).
   engine::EngineOptions o;
+  o.sounds.music = &kMusic;
   // Pressing one of these items outside an inner view opens its inner view.
   o.strip.innerViews = {{7, "iner1"},  {11, "iner2"}, {12, "iner3"},
                         {15, "iner4"}, {16, "iner5"}, {17, "iner6"}};

@@ -4,6 +4,7 @@
 #include "levels/level05/items.h"
 #include "levels/level05/scenes.h"
 #include "levels/level05/use_rules.h"
+#include "levels/level05/music.h"
 
 namespace lf::level05 {
 
@@ -19,6 +20,7 @@ constexpr const char* kScoreAtZero = "101000";
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
+  o.sounds.music = &kMusic;
   // Pressing one of these items outside an inner view opens its inner view.
   o.strip.innerViews = {{7, "iner1"},  {8, "iner2"},  {10, "iner3"}, {13, "iner4"},
                         {15, "iner5"}, {17, "iner6"}, {21, "iner7"}};

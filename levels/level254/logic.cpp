@@ -3,6 +3,7 @@
 #include "levels/level254/hints.h"
 #include "levels/level254/items.h"
 #include "levels/level254/objects.h"
+#include "levels/level254/music.h"
 #include "levels/level254/scenes.h"
 #include "levels/level254/use_rules.h"
 
@@ -16,6 +17,7 @@ constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/leve
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o = engine::newerOptions();
+  o.sounds.music = &kMusic;
   o.strip.LastFNo = kEmptyFrame;
   o.strip.innerViews = {{Magnet, "iner1"}};
   o.skips.walkthroughLink = kWalkthroughLink;

@@ -190,6 +190,7 @@ void Stage::pointerDown(double x, double y) {
   if (beforeInput_) beforeInput_();
   movePointer(x, y);
   pressed_ = true;
+  ++pressCount_;
   auto t = hitTarget(x, y);
   pressTarget_ = t;
   t->dispatchEvent(pointerEvent(ev::MouseDown, pointer_));

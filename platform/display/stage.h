@@ -61,6 +61,8 @@ class Stage : public DisplayObjectContainer {
   Point pointer() const { return pointer_; }
   bool pointerInside() const { return pointerInside_; }
   bool pointerPressed() const { return pressed_; }
+  // How many presses the stage has had: a change says the player pressed meanwhile.
+  uint64_t pressCount() const { return pressCount_; }
   // What a press at the point would hit (the stage itself when nothing else).
   DisplayObjectPtr hitTarget(double x, double y) const;
   // The innermost visible object whose placeholder holds the point, whatever its input flags,
@@ -134,6 +136,7 @@ class Stage : public DisplayObjectContainer {
   Point pointer_;
   bool pointerInside_ = false;
   bool pressed_ = false;
+  uint64_t pressCount_ = 0;
   std::weak_ptr<DisplayObject> pressTarget_;
   std::weak_ptr<DisplayObject> overTarget_;
   Drag drag_;

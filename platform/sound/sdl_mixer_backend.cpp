@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -65,6 +66,10 @@ struct MixerApi {
   decltype(&::Mix_Volume) Volume = nullptr;
   decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
   decltype(&::Mix_Playing) Playing = nullptr;
+  decltype(&::Mix_Init) Init = nullptr;
+  decltype(&::Mix_SetSoundFonts) SetSoundFonts = nullptr;
+  decltype(&::Mix_HasMusicDecoder) HasMusicDecoder = nullptr;
+  decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
 };
 
 template <class Fn>
@@ -89,7 +94,10 @@ const MixerApi* mixer() {
         bind(lib, "Mix_ChannelFinished", m.ChannelFinished) &&
         bind(lib, "Mix_HaltChannel", m.HaltChannel) && bind(lib, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
         bind(lib, "Mix_FreeChunk", m.FreeChunk) && bind(lib, "Mix_Volume", m.Volume) &&
-        bind(lib, "Mix_PlayChannel", m.PlayChannel) && bind(lib, "Mix_Playing", m.Playing);
+        bind(lib, "Mix_PlayChannel", m.PlayChannel) && bind(lib, "Mix_Playing", m.Playing) &&
+        bind(lib, "Mix_Init", m.Init) && bind(lib, "Mix_SetSoundFonts", m.SetSoundFonts) &&
+        bind(lib, "Mix_HasMusicDecoder", m.HasMusicDecoder) &&
+        bind(lib, "Mix_QuerySpec", m.QuerySpec);
     if (!ok) {
       traceWarn("sound", "SDL_mixer lacks a function this program uses: no audio");
       return nullptr;
@@ -97,6 +105,28 @@ const MixerApi* mixer() {
     return &m;
   }();
   return api;
+}
+
+// The synthesizer goes on past the piece's end while its last notes die away; a loop would
+// pause there. The chunk is cut to the piece's length, its last moments faded out.
+void trimToPiece(Mix_Chunk& chunk, double pieceMs) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (pieceMs <= 0 || mixer()->QuerySpec(&rate, &format, &channels) == 0) return;
+  if (format != AUDIO_S16SYS) return;
+  const auto frameBytes = static_cast<Uint32>(2 * channels);
+  const auto frames = static_cast<Uint32>(pieceMs * rate / 1000.0);
+  if (frames == 0 || frames * frameBytes >= chunk.alen) return;
+  chunk.alen = frames * frameBytes;
+  auto* samples = reinterpret_cast<int16_t*>(chunk.abuf);
+  const Uint32 fade = std::min<Uint32>(frames, static_cast<Uint32>(rate / 50));  // 20 ms
+  for (Uint32 f = 0; f < fade; ++f) {
+    const double gain = static_cast<double>(f) / fade;
+    for (int c = 0; c < channels; ++c) {
+      int16_t& v = samples[(frames - 1 - f) * static_cast<Uint32>(channels) + static_cast<Uint32>(c)];
+      v = static_cast<int16_t>(v * gain);
+    }
+  }
 }
 
 }  // namespace
@@ -108,6 +138,7 @@ struct SdlMixerBackend::State {
   std::unordered_map<VoiceId, int> voiceChannel;
   std::vector<VoiceId> channelVoice;  // 0 = free
   VoiceId nextVoice = 1;
+  bool synth = false;  // music is synthesized (a soundfont and SDL_mixer's FluidSynth are there)
 };
 
 namespace {
@@ -129,7 +160,16 @@ void SdlMixerBackend::onChannelFinished(int channel) {
       0);
 }
 
-std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(Loop& loop) {
+static std::string findSoundFont(const std::vector<std::string>& candidates) {
+  for (const std::string& path : candidates) {
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
+  }
+  return {};
+}
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(Loop& loop,
+                                                       const std::vector<std::string>& soundFonts) {
   {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!open_.expired()) {
@@ -152,6 +192,17 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(Loop& loop) {
   }
   auto state = std::make_shared<State>();
   state->loop = &loop;
+  // Music through FluidSynth with a General MIDI soundfont; without either, placeholder tones
+  // (an ordinary set-up: said only when tracing).
+  if (const std::string font = findSoundFont(soundFonts); font.empty()) {
+    traceInfo("sound", "no soundfont: music plays as placeholder tones");
+  } else if ((mixer()->Init(MIX_INIT_MID) & MIX_INIT_MID) == 0 ||
+             mixer()->HasMusicDecoder("FLUIDSYNTH") == SDL_FALSE) {
+    traceInfo("sound", "SDL_mixer cannot synthesize MIDI: music plays as placeholder tones");
+  } else {
+    state->synth = mixer()->SetSoundFonts(font.c_str()) != 0;
+    if (state->synth) traceInfo("sound", "music through FluidSynth with " + font);
+  }
   state->channelVoice.assign(static_cast<size_t>(mixer()->AllocateChannels(kFirstChannels)), 0);
   std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend(state));
   state->owner = backend.get();
@@ -183,6 +234,17 @@ VoiceId SdlMixerBackend::start(const SoundAsset& asset, int plays, double volume
   const std::string key =
       asset.className + '\n' + asset.filePath + '\n' + std::to_string(asset.durationMs);
   Mix_Chunk*& chunk = s.chunks[key];
+  if (chunk == nullptr && asset.midi && !asset.midi->empty() && s.synth) {
+    // The whole piece is synthesized once into a chunk, so that it loops on a channel of its
+    // own like any other sound.
+    chunk = mixer()->LoadWAV_RW(
+        SDL_RWFromConstMem(asset.midi->data(), static_cast<int>(asset.midi->size())), 1);
+    if (chunk == nullptr)
+      traceInfo("sound", "cannot synthesize '" + asset.className + "' (" + Mix_GetError() +
+                             "); playing the placeholder tone");
+    else
+      trimToPiece(*chunk, asset.durationMs);
+  }
   if (chunk == nullptr && !asset.filePath.empty()) {
     chunk = mixer()->LoadWAV_RW(SDL_RWFromFile(asset.filePath.c_str(), "rb"), 1);
     if (chunk == nullptr) {
@@ -239,6 +301,13 @@ void SdlMixerBackend::setVolume(VoiceId voice, double volume) {
   auto it = state_->voiceChannel.find(voice);
   if (it != state_->voiceChannel.end()) mixer()->Volume(it->second, mixVolume(volume));
 }
+
+std::vector<std::string> SdlMixerBackend::defaultSoundFonts() {
+  return {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+          "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+}
+
+bool SdlMixerBackend::synthesizes() const { return state_->synth; }
 
 size_t SdlMixerBackend::activeCount() const { return state_->voiceChannel.size(); }
 

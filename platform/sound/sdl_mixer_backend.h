@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/sound/sound.h"
 #include "platform/time/loop.h"
@@ -13,7 +15,13 @@ namespace lf {
 class SdlMixerBackend : public SoundBackend {
  public:
   // Opens the audio device; null, with a warning, when there is none or one is open already.
-  static std::unique_ptr<SdlMixerBackend> open(Loop& loop);
+  // Sounds with music are synthesized with the first of `soundFonts` that exists.
+  static std::unique_ptr<SdlMixerBackend> open(
+      Loop& loop, const std::vector<std::string>& soundFonts = defaultSoundFonts());
+  // Debian's General MIDI soundfonts, the preferred one first.
+  static std::vector<std::string> defaultSoundFonts();
+  // Whether music is synthesized (else it plays as placeholder tones).
+  bool synthesizes() const;
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;

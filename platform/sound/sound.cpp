@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/sound/effects.h"
+#include "platform/sound/music.h"
 #include "platform/trace/trace.h"
 
 namespace lf {
@@ -13,6 +15,19 @@ namespace {
 double clampVolume(double v) {
   if (!(v > 0)) return 0;  // also NaN
   return std::min(v, 1.0);
+}
+
+// Each effect's phrase written once for the process.
+std::shared_ptr<const std::vector<uint8_t>> effectMidi(EffectKind kind) {
+  static const auto files = [] {
+    std::map<EffectKind, std::shared_ptr<const std::vector<uint8_t>>> m;
+    for (EffectKind k : {EffectKind::Tap, EffectKind::PickUp, EffectKind::Place, EffectKind::Open,
+                         EffectKind::Wrong, EffectKind::Coin, EffectKind::Hint, EffectKind::Win})
+      m[k] = std::make_shared<const std::vector<uint8_t>>(standardMidiFile(*effectScore(k)));
+    return m;
+  }();
+  auto it = files.find(kind);
+  return it == files.end() ? nullptr : it->second;
 }
 
 }  // namespace
@@ -123,7 +138,19 @@ void SoundLibrary::add(SoundAsset asset) {
 }
 
 void SoundLibrary::add(std::string className, double durationMs, std::string filePath) {
-  add(SoundAsset{std::move(className), durationMs, std::move(filePath)});
+  SoundAsset a{std::move(className), durationMs, std::move(filePath), {}};
+  // A sound without a recording that stands for an event plays that event's phrase.
+  if (a.filePath.empty()) a.midi = effectMidi(effectKindOf(a.className));
+  add(std::move(a));
+}
+
+void SoundLibrary::addMusic(std::string className, const Score& score) {
+  std::string why;
+  std::vector<uint8_t> midi = standardMidiFile(score, &why);
+  if (midi.empty()) traceWarn("sound", "the music of '" + className + "' cannot be written: " + why);
+  SoundAsset a{std::move(className), scoreMs(score), {}, {}};
+  if (!midi.empty()) a.midi = std::make_shared<const std::vector<uint8_t>>(std::move(midi));
+  add(std::move(a));
 }
 
 const SoundAsset* SoundLibrary::find(std::string_view className) const {

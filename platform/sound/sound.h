@@ -20,12 +20,16 @@
 
 namespace lf {
 
-// One library sound. There is no recorded audio yet: without a file the real backend plays a
-// generated placeholder tone (see tone.h) that lasts durationMs.
+struct Score;  // music.h
+
+// One library sound. There is no recorded audio: a sound with a piece of music (a standard MIDI
+// file) is played through the backend's synthesizer where it has one; otherwise, and without a
+// file, the real backend plays a generated placeholder tone (see tone.h) that lasts durationMs.
 struct SoundAsset {
   std::string className;
   double durationMs = 0;  // length of one play
   std::string filePath;   // optional recording
+  std::shared_ptr<const std::vector<uint8_t>> midi{};  // optional piece of music
 };
 
 // play()'s loop count, as the script gives it: 0 or 1 plays once, n plays n times, a negative
@@ -131,6 +135,9 @@ class SoundLibrary {
 
   void add(SoundAsset asset);  // replaces a sound of the same class name
   void add(std::string className, double durationMs, std::string filePath = {});
+  // A sound played as the piece of music (its length the piece's); the placeholder tone where
+  // the piece cannot be written or synthesized.
+  void addMusic(std::string className, const Score& score);
   const SoundAsset* find(std::string_view className) const;  // here, then up the parents
   bool has(std::string_view className) const { return find(className) != nullptr; }
 

@@ -3,6 +3,7 @@
 #include "platform/movie/loader/loader.h"
 #include "platform/trace/trace.h"
 #include "shell/frame/clips.h"
+#include "shell/frame/music.h"
 #include "shell/frame/screens/screens.h"
 #include "shell/frame/screens/texts.h"
 #include "shell/online/links.h"
@@ -47,9 +48,10 @@ void addShellSounds(SoundLibrary& sounds) {
     double ms;
   };
   for (Placeholder p :
-       {Placeholder{"Mainsound", 24000}, Placeholder{"click", 120}, Placeholder{"boxsound", 600},
-        Placeholder{"cong_sound", 9000}, Placeholder{"clapping", 1500}})
+       {Placeholder{"click", 120}, Placeholder{"boxsound", 600}, Placeholder{"cong_sound", 9000},
+        Placeholder{"clapping", 1500}})
     if (!sounds.has(p.name)) sounds.add(p.name, p.ms);
+  if (!sounds.has("Mainsound")) sounds.addMusic("Mainsound", kMapMusic);  // the map's music
 }
 
 std::shared_ptr<Shell> startShell(Stage& stage, const ShellServices& services) {

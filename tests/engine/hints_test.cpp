@@ -156,31 +156,60 @@ TEST(engine_hints, a_room_scene_hint_is_charged_once_through_the_host) {
   EXPECT_EQ(h.shell().hintCharges, 1);
 }
 
-TEST(engine_hints, the_hand_moves_from_the_item_to_its_target_and_the_button_waits) {
-  LevelHarness h;
-  ASSERT_TRUE(
-      h.startSaved({Battery}, "zoom3", flags({"battery_taken", "coin_taken2", "coin_taken1"})));
-  h.shell().ZSarrShownHint->push(Value("3040"));  // paid before
-  ASSERT_TRUE(hint(h));
-  auto path = h.mc().child("InvenHintpath_mc");
-  EXPECT_EQ(path->currentFrame(), 11);
-  auto spot = path->child("ImcHintVis1");
-  ASSERT_TRUE(spot);
-  EXPECT_EQ(h.mc().Hand_Mc1->parent(), spot.get());
-  EXPECT_EQ(h.mc().ghintGlow->parent(), h.slot(1)->child("mj").get());
-  EXPECT_TRUE(played(h, "glSound1"));
-  double x = spot->x();
-  // The hint button does nothing while the hand moves.
-  h.shell().hintvar = true;
-  ASSERT_TRUE(hint(h));
-  EXPECT_TRUE(h.shell().hintvar);
-  h.advance(450);
-  EXPECT_NE(spot->x(), x);
-  h.advance(450);
-  EXPECT_FALSE(spot->visible());
-  EXPECT_DOUBLE_EQ(spot->x(), x);
-  ASSERT_TRUE(hint(h));
-  EXPECT_FALSE(h.shell().hintvar);  // hooked again
+// The hand travels from the item to the clip the item is used on, as that clip stands at the
+// time (moved here away from where the path's own end mark lies), and rests there until the
+// player presses or long enough to be seen; meanwhile the hint button waits.
+TEST(engine_hints, the_hand_lands_on_the_item_s_target_and_stays_until_the_player_acts) {
+  struct Case {
+    const char* what;
+    double pressAtMs;  // < 0: no press
+    double shownAtMs;  // still resting then
+    double goneByMs;
+  };
+  for (const Case& c : {Case{"a press ends it", 1500, 1400, 1500},
+                        Case{"no press: it rests 4 s and more", -1, 4900, 6000}}) {
+    SCOPED_TRACE(c.what);
+    LevelHarness h;
+    ASSERT_TRUE(
+        h.startSaved({Battery}, "zoom3", flags({"battery_taken", "coin_taken2", "coin_taken1"})));
+    h.shell().ZSarrShownHint->push(Value("3040"));  // paid before
+    auto door = h.mc().child("door");
+    ASSERT_TRUE(door);
+    door->setPosition(door->x() + 130, door->y() + 90);
+    ASSERT_TRUE(hint(h));
+    auto path = h.mc().child("InvenHintpath_mc");
+    EXPECT_EQ(path->currentFrame(), 11);
+    auto spot = path->child("ImcHintVis1");
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(h.mc().Hand_Mc1->parent(), spot.get());
+    EXPECT_EQ(h.mc().ghintGlow->parent(), h.slot(1)->child("mj").get());
+    EXPECT_TRUE(played(h, "glSound1"));
+    const double x = spot->x(), y = spot->y();
+    // The hint button does nothing while the hand moves.
+    h.shell().hintvar = true;
+    ASSERT_TRUE(hint(h));
+    EXPECT_TRUE(h.shell().hintvar);
+    h.advance(1000);
+    ASSERT_EQ(h.mc().hintMarker(), spot);
+    const Rect d = door->stageBounds(), hand = spot->stageBounds();
+    const double cx = hand.x + hand.width / 2, cy = hand.y + hand.height / 2;
+    EXPECT_TRUE(cx >= d.x && cx <= d.x + d.width && cy >= d.y && cy <= d.y + d.height)
+        << "the hand ends at " << cx << "," << cy << ", outside the door " << d.x << "," << d.y
+        << " " << d.width << "x" << d.height;
+    h.advance(c.shownAtMs - 1000);
+    EXPECT_TRUE(spot->visible()) << "gone before the player could see it";
+    if (c.pressAtMs >= 0) {
+      h.stage().pointerDown(5, 5);
+      h.stage().pointerUp(5, 5);
+    }
+    h.advance(c.goneByMs - c.shownAtMs + 60);
+    EXPECT_FALSE(spot->visible());
+    EXPECT_EQ(h.mc().hintMarker(), nullptr);
+    EXPECT_DOUBLE_EQ(spot->x(), x);  // back at the item for the next hint
+    EXPECT_DOUBLE_EQ(spot->y(), y);
+    ASSERT_TRUE(hint(h));
+    EXPECT_FALSE(h.shell().hintvar);  // hooked again
+  }
 }
 
 TEST(engine_hints, an_item_out_of_the_window_gets_an_arrow_until_the_strip_scrolls_to_it) {

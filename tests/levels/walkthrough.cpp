@@ -9,6 +9,7 @@
 #include "app/script/level_commands.h"
 #include "engine/document.h"
 #include "levels/shipped.h"
+#include "platform/display/stage.h"
 #include "shell/economy/economy.h"
 #include "shell/frame/screens/screens.h"
 
@@ -437,6 +438,22 @@ void Walkthrough::runLines(const std::string& text, const std::string& where) {
   if (afterCommand_) afterCommand_(where);
 }
 
+// The game shows an advertisement after some minutes of play, wherever the player is; a walk
+// taken line by line, with its screens drawn, lasts long enough to meet one. It is closed as a
+// player closes it: by its close button, once that shows.
+void Walkthrough::closeAdvertisement() {
+  if (host_->kind() != HostKind::Shell) return;
+  auto ad = host_->stage().getChildByName("adScreen");
+  if (!ad || !ad->visible()) return;
+  auto panel = std::dynamic_pointer_cast<DisplayObjectContainer>(ad);
+  auto close = panel ? panel->getChildByName("btnClose") : nullptr;
+  for (int waited = 0; close && !close->visible() && waited < 60000; waited += 100)
+    ASSERT_TRUE(host_->run("advance 100")) << host_->error();
+  ASSERT_TRUE(close && close->visible()) << "an advertisement that cannot be closed";
+  ASSERT_TRUE(host_->run("tap adScreen.btnClose")) << host_->error();
+  ASSERT_FALSE(ad->visible()) << "the advertisement stays after its close";
+}
+
 void Walkthrough::segment(size_t index) {
   if (!begun_) {
     host_->begin();
@@ -447,6 +464,8 @@ void Walkthrough::segment(size_t index) {
         << host_->error() << " [" << hostName(host_->kind()) << "]";
   } else {
     for (size_t i = starts_[index]; i < starts_[index + 1]; ++i) {
+      closeAdvertisement();
+      if (::testing::Test::HasFatalFailure()) return;
       ASSERT_TRUE(host_->run(script_.script, i, i + 1))
           << host_->error() << " [" << hostName(host_->kind()) << "]";
       const script::Command& c = script_.script.commands[i];
@@ -462,7 +481,9 @@ void Walkthrough::segment(size_t index) {
 }
 
 void Walkthrough::checkHint(const HintPoint& p) {
-  const std::string where = hintFile(level_).filename().string() + ":" + std::to_string(p.line);
+  const std::filesystem::path file = hintFile(level_);
+  const std::string where = (file.parent_path().filename() / file.filename()).string() + ":" +
+                            std::to_string(p.line);
   runLines(p.go, where + " go");
   if (::testing::Test::HasFatalFailure()) return;
   host_->beforeHint();
@@ -471,10 +492,32 @@ void Walkthrough::checkHint(const HintPoint& p) {
   ASSERT_TRUE(host_->payHint(p.charge, p.comeId)) << where;
   int coins = 0;
   if (auto* d = dynamic_cast<DoubleLevelHost*>(host_.get())) coins = d->coinsTaken();
-  if (auto* s = dynamic_cast<ShellLevelHost*>(host_.get())) coins = s->coinsTaken();
+  if (auto* s = dynamic_cast<ShellLevelHost*>(host_.get())) {
+    coins = s->coinsTaken();
+    // A charge is seen: the level's coin count shows what is left.
+    if (coins > 0) {
+      auto count = host_->logic().find<TextField>("txtCoins");
+      const std::string left = Value(s->sh().totalCoins).toString();
+      EXPECT_TRUE(count && count->visible() && count->onStage() && count->text() == left)
+          << where << ": " << coins << " coins were taken but the level's count shows "
+          << (count ? "'" + count->text() + "'" : std::string("nothing")) << ", not " << left;
+    }
+  }
   charges_.push_back({host_->label(), p.charge, coins});
   runLines(p.expect, where + " expect");
   if (::testing::Test::HasFatalFailure()) return;
+  // A hint that points says where it ends: its row checks that against the clip it means.
+  if (host_->hosted() && p.expect.find("assert-hint-ends") == std::string::npos)
+    if (auto marker = host_->logic().hintMarker()) {
+      const Rect m = marker->stageBounds();
+      const double x = m.x + m.width / 2, y = m.y + m.height / 2;
+      std::string under = "nothing";
+      if (Stage* stage = marker->stage())
+        if (auto o = stage->objectUnder(x, y, marker.get())) under = o->describe();
+      ADD_FAILURE() << where << ": the hint points with " << marker->name() << " to (" << x
+                    << ", " << y << "), on " << under
+                    << ", but its row does not check where it ends (assert-hint-ends PATH)";
+    }
   runLines(p.back, where + " back");
 }
 

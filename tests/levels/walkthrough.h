@@ -164,6 +164,7 @@ class Walkthrough {
   void segment(size_t index);  // runs segment `index` (0: the approach) and its hint points
   void checkHint(const HintPoint& p);
   void runLines(const std::string& lines, const std::string& where);
+  void closeAdvertisement();  // an advertisement on the screen closed as a player closes it
 
   int level_;
   std::unique_ptr<LevelHost> host_;

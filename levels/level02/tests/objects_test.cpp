@@ -2,6 +2,7 @@
 // the stage's input path on the engine's shell double.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -274,10 +275,20 @@ TEST_F(level02_objects, the_exit_door_opens_again_on_every_visit_without_a_secon
 TEST_F(level02_objects, a_lock_tests_on_every_dial_tap_or_only_on_its_handle) {
   // zoom16 holds the clip that tests on a tap of the handle.
   ASSERT_TRUE(h.startWith("zoom16", {"redtin_hit", "glass"}, {13})) << h.error();
+  auto wrongs = [&] {
+    const auto played = h.sound().played();
+    return std::count(played.begin(), played.end(), "wrongcode");
+  };
+  // A try of a wrong code on the handle says so.
+  ASSERT_TRUE(tap("lock.lock1", 0)) << h.error();
+  EXPECT_FALSE(h.data().puzzlesolved[15]);
+  EXPECT_EQ(wrongs(), 1);
   ASSERT_TRUE(h.run("dial game.lock n 8 6 2 1\nadvance 1000")) << h.error();
   EXPECT_FALSE(h.data().puzzlesolved[15]);
+  EXPECT_EQ(wrongs(), 1) << "turning the dials is no try";
   ASSERT_TRUE(tap("lock.lock1", 0)) << h.error();
   EXPECT_TRUE(h.data().puzzlesolved[15]);
+  EXPECT_EQ(wrongs(), 1) << "the right code is no wrong one";
   EXPECT_TRUE(h.strip().empty());  // the glass leaves the strip at once
   h.advance(1500);
   EXPECT_TRUE(h.mc().clip("lock.mc")->visible());

@@ -1,0 +1,103 @@
+#include "app/frontend/window_frame.h"
+
+#ifdef LF_HAVE_X11
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#endif
+
+namespace lf::frontend {
+
+namespace {
+// How long the frame must stand still before it is read as placed: a window manager may map a
+// frame and move it in separate steps, and a loaded machine spreads them out.
+constexpr uint64_t kSettledMs = 150;
+}  // namespace
+
+PlaceKeeper::Step PlaceKeeper::next(const std::optional<FrameReading>& now, uint64_t nowMs) {
+  if (done_) return {Step::Kind::Done};
+  if (!now || nowMs > untilMs_) {
+    done_ = true;
+    return {Step::Kind::Done};
+  }
+  if (!now->shown || !last_ || *last_ != *now) {
+    last_ = now->shown ? now : std::nullopt;
+    since_ = nowMs;
+    return {Step::Kind::Wait};
+  }
+  if (nowMs - since_ < kSettledMs) return {Step::Kind::Wait};
+  done_ = true;
+  if (now->x == x_ && now->y == y_) return {Step::Kind::Done};
+  return {Step::Kind::Move, now->frameX + x_ - now->x, now->frameY + y_ - now->y};
+}
+
+#ifdef LF_HAVE_X11
+
+namespace {
+struct X11Window {
+  Display* display = nullptr;
+  Window window = 0;
+};
+
+std::optional<X11Window> x11Of(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    return std::nullopt;
+  return X11Window{info.info.x11.display, info.info.x11.window};
+}
+}  // namespace
+
+std::optional<FrameReading> readFrame(SDL_Window* sdlWindow) {
+  const auto w = x11Of(sdlWindow);
+  if (!w) return std::nullopt;
+  Display* d = w->display;
+  // What the server holds once it has handled every request sent so far, the window manager's
+  // included.
+  XSync(d, False);
+  FrameReading r;
+  XWindowAttributes attrs;
+  if (!XGetWindowAttributes(d, w->window, &attrs)) return std::nullopt;
+  // A window manager that frames windows maps the window only inside its frame, and shows the
+  // frame once it has placed it.
+  if (attrs.map_state != IsViewable) return r;
+  const Window root = attrs.root;
+  Window child = 0;
+  if (!XTranslateCoordinates(d, w->window, root, 0, 0, &r.x, &r.y, &child)) return std::nullopt;
+  // The frame: the window's ancestor that is a child of the root (the window itself when nothing
+  // frames it).
+  Window top = w->window;
+  for (;;) {
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, top, &rootReturn, &parent, &children, &count)) return std::nullopt;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+    top = parent;
+  }
+  XWindowAttributes frame;
+  if (!XGetWindowAttributes(d, top, &frame)) return std::nullopt;
+  r.frameX = frame.x;  // the outer corner, relative to the root
+  r.frameY = frame.y;
+  r.shown = true;
+  return r;
+}
+
+bool moveFrame(SDL_Window* sdlWindow, int x, int y) {
+  const auto w = x11Of(sdlWindow);
+  if (!w) return false;
+  // A move of the window itself is the window manager's to carry out; with the default
+  // gravity, which SDL leaves, the place asked for is that of the frame's top-left corner.
+  XMoveWindow(w->display, w->window, x, y);
+  XFlush(w->display);
+  return true;
+}
+
+#else
+
+std::optional<FrameReading> readFrame(SDL_Window*) { return std::nullopt; }
+bool moveFrame(SDL_Window*, int, int) { return false; }
+
+#endif
+
+}  // namespace lf::frontend
