@@ -166,10 +166,10 @@ Value FieldTable::get(const FieldDecl& f) const {
                     f.slot);
 }
 
-bool FieldTable::set(const FieldDecl& f, const Value& v, std::string* why) const {
-  if (!accepts(f, v, why)) return false;
+// The value into the field's slot, converted to the slot's type.
+void FieldTable::assign(const FieldDecl& f, const Value& v) {
   std::visit(Overload{
-                 [&v](bool* p) { *p = v.asBool(); },
+                 [&v](bool* p) { *p = v.toBoolean(); },
                  [&v](int32_t* p) { *p = v.toInt(); },
                  [&v](uint32_t* p) { *p = v.toUInt(); },
                  [&v](double* p) { *p = v.toNumber(); },
@@ -182,6 +182,11 @@ bool FieldTable::set(const FieldDecl& f, const Value& v, std::string* why) const
                  },
              },
              f.slot);
+}
+
+bool FieldTable::set(const FieldDecl& f, const Value& v, std::string* why) const {
+  if (!accepts(f, v, why)) return false;
+  assign(f, v);
   return true;
 }
 
@@ -244,23 +249,7 @@ void FieldTable::setDefault(const FieldDecl& f) const {
              f.slot);
 }
 
-void FieldTable::applyStart(const FieldDecl& f) const {
-  const Value v = f.startValue();
-  std::visit(Overload{
-                 [&v](bool* p) { *p = v.toBoolean(); },
-                 [&v](int32_t* p) { *p = v.toInt(); },
-                 [&v](uint32_t* p) { *p = v.toUInt(); },
-                 [&v](double* p) { *p = v.toNumber(); },
-                 [&v](std::string* p) { *p = v.asString(); },
-                 [&v](ArrayPtr* p) { *p = v.asArray(); },
-                 [&v](ObjectPtr* p) { *p = v.asObject(); },
-                 [&v](Value* p) { *p = v; },
-                 [&v](const CustomSlot& c) {
-                   if (c.set) c.set(v);
-                 },
-             },
-             f.slot);
-}
+void FieldTable::applyStart(const FieldDecl& f) const { assign(f, f.startValue()); }
 
 void FieldTable::applyStart(Phase phase) const {
   for (const FieldDecl& f : fields_)

@@ -150,6 +150,7 @@ class FieldTable {
   void applyStart(const FieldDecl& f) const;
 
  private:
+  static void assign(const FieldDecl& f, const Value& v);
   void add(FieldDecl d, FieldOptions o, const void* address);
   std::vector<FieldDecl> fields_;
   std::unordered_map<std::string, size_t> byKey_;
