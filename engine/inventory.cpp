@@ -426,9 +426,11 @@ void GameMc::mouseOut(Event&) {
 }
 
 void GameMc::visiblefalse(int frame) {
+  // Only a filled slot holds an item: an empty one may still stand on any frame (the slots of a
+  // strip not yet rebuilt stand on frame 1), and taking it for item 1 would empty the strip.
   for (int k = 1; k <= inventaryitemcount; ++k) {
     auto s = slot(k);
-    if (!s || s->currentFrame() != frame) continue;
+    if (!s || !placed[static_cast<size_t>(k)] || s->currentFrame() != frame) continue;
     s->setVisible(false);
     placed[static_cast<size_t>(k)] = false;
     rearrange();

@@ -2,6 +2,7 @@
 
 #include "levels/level07/hints.h"
 #include "levels/level07/items.h"
+#include "levels/level07/music.h"
 #include "levels/level07/scenes.h"
 #include "levels/level07/use_rules.h"
 #include "platform/time/loop.h"
@@ -17,6 +18,7 @@ constexpr double kPanelDelayMs = 500;
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
+  o.sounds.music = &kMusic;
   o.strip.LastFNo = kEmptyFrame;
   o.strip.landingScale = 1.0;
   // Pressing one of these items outside an inner view opens its inner view.

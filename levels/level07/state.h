@@ -10,7 +10,7 @@ namespace lf::level07 {
 class Data_7 : public engine::ClassicState {
  public:
   engine::Flag mckk{*this, "mckk", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::List Tkinkhit11{*this, "Tkinkhit11"};
+  engine::List Tkinkhit11{*this, "Tkinkhit11", engine::WhenMissing::Keep};  // never written
 
   // Items taken (the pick-ups pass these names to clickFunction).
   engine::Flag pendrive_taken1{*this, "pendrive_taken1"};
