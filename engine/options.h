@@ -297,6 +297,7 @@ struct TaskOptions {
   // A panel closed before shows its button on frame 2 (until the last task is done); false:
   // the button starts on frame 1 on every opening.
   bool buttonRemembersClose = true;
+  std::string closeSound = "arrowsnd";  // closing the panel ("": none)
   // Missions whose row and tick the panel hides (a task that is done from the start).
   std::set<int> hiddenMissions{};
   // The button shows its done frame (3) once the last task is done; false: it stays on frame 2.
