@@ -173,6 +173,9 @@ struct StripOptions {
   // A press on a slot while another is still held does nothing beyond clearing the hint marks.
   bool pressWhileHeldIgnored = false;
   std::vector<UsedUp> usedUp{};
+  // A new item shifting the filled slots on: a hidden slot (the item of an open inner view) stays
+  // hidden in its new place and `lastobj` follows it; false: every shifted slot shows.
+  bool shiftKeepsHidden = false;
   // The strip and its arrows: a tap on them clears the hint marks (and plays `tapSound`).
   std::set<std::string> names{"mcContainer", "mcDownRight", "mcUpLeft"};
   std::string tapSound{};
