@@ -50,6 +50,13 @@ engine::EngineOptions engineOptions() {
   o.tasks.endCheckAtStart = false;
   o.tasks.buttonRemembersClose = false;
   o.hints.closeSound = "CloseBtn";
+  // The inventory hint's hand, from the item to its target in the view it is used in.
+  o.hints.handPaths = {
+      {"zoom2", {1}, 9},    {"zoom5", {22}, 10},  {"zoom11", {7}, 11},
+      {"zoom13", {8}, 12},  {"zoom15", {8}, 13},  {"zoom21", {16}, 14},
+      {"zoom25", {17, 18, 19, 20}, 15},           {"zoom26", {9, 10, 11, 12}, 16},
+      {"iner1", {3}, 17},   {"iner2", {6}, 18},   {"iner4", {13, 14}, 19},
+  };
   o.skips.walkthroughLink = kWalkthroughLink;
   return o;
 }
