@@ -301,6 +301,7 @@ struct TaskOptions {
   std::set<int> hiddenMissions{};
   // The button shows its done frame (3) once the last task is done; false: it stays on frame 2.
   bool buttonShowsDone = true;
+  std::string closeSound = "arrowsnd";  // closing the panel ("": none)
 };
 
 // The hint request and its display.

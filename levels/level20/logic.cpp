@@ -49,6 +49,7 @@ engine::EngineOptions engineOptions() {
   o.progress.steps = {2, {{28, 3}}};
   o.tasks.endCheckAtStart = false;
   o.tasks.buttonRemembersClose = false;
+  o.tasks.closeSound = "";  // the task panel closes silently
   o.hints.closeSound = "CloseBtn";
   // The inventory hint's hand, from the item to its target in the view it is used in.
   o.hints.handPaths = {
