@@ -51,6 +51,9 @@ engine::EngineOptions engineOptions() {
   o.tasks.buttonRemembersClose = false;
   o.tasks.closeSound = "";  // the task panel closes silently
   o.hints.closeSound = "CloseBtn";
+  o.hints.wayBackSetsBack = true;
+  o.hints.wayBackShowsItem = false;  // the inner views' rows show the slot themselves
+  o.hints.cardHidesMessage = false;
   // The inventory hint's hand, from the item to its target in the view it is used in.
   o.hints.handPaths = {
       {"zoom2", {1}, 9},    {"zoom5", {22}, 10},  {"zoom11", {7}, 11},

@@ -40,8 +40,10 @@ class Level20Run : public leveltest::LevelRun<level20::GameMc_20> {
   }
 };
 
-TEST(level20_walkthrough_double, to_the_exit) {
+// Played with its hint points: each point's charge and what it shows are checked by the harness.
+TEST(level20_walkthrough_double, to_the_exit_with_its_hints) {
   Level20Run r(HostKind::Double);
+  r.w.setHints(true);
   r.w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
@@ -85,6 +87,45 @@ TEST(level20_walkthrough_double, left_between_the_panels_solve_and_zoom27) {
                     "tap game.taskcompl.btclose\nadvance 100\nassert-label game finalAnimation\n"
                     "advance 2900\nassert-label game cong\n"));
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
+
+// The way-back hint of zoom1 (main2) points at zoom60 in main1: declined, the back button leads
+// to main1 all the same; zoom1 entered again leads back to main2.
+TEST(level20_walkthrough_double, a_declined_way_back_hint_still_sets_the_way_back) {
+  Level20Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom1\nadvance 100\n"
+                    "tap game.hint_btn\nadvance 50\n"));
+  auto& shell = r.h().asDouble()->shell();
+  ASSERT_TRUE(shell.hintPanelShown());
+  EXPECT_EQ(shell.hintRequests.back().hintNumber, 4);
+  EXPECT_EQ(shell.hintRequests.back().kind, 2);
+  shell.answerHint(false);
+  ASSERT_TRUE(r.run("assert-label game zoom1\ntap game.downbtn\nadvance 100\n"
+                    "assert-label game main1\ntap game.main2\nadvance 100\ntap game.zoom1\n"
+                    "advance 100\ntap game.downbtn\nadvance 100\nassert-label game main2\n"));
+}
+
+// The pause button stops the clock under the level's own pause clip; a press on its Continue
+// button takes the clip away and the clock runs on.
+TEST(level20_walkthrough_double, the_pause_clip_gives_the_game_back) {
+  Level20Run r(HostKind::Double);
+  r.w.playTo("picture");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.pausebut\nadvance 50\nassert-visible game.pauseMc true\n"
+                    "assert-frame game.pauseMc 2\n"));
+  const int paused = r.data().timeCount;
+  r.h().advance(3000);
+  EXPECT_EQ(r.data().timeCount, paused);
+  ASSERT_TRUE(r.run("tap game.pauseMc.resume\nadvance 50\nassert-frame game.pauseMc 1\n"));
+  r.h().advance(3000);
+  EXPECT_GE(r.data().timeCount, paused + 2);
+  // The game goes on under the resumed clip.
+  ASSERT_TRUE(r.run("tap game.zoom4\nadvance 100\nassert-label game zoom4\n"
+                    "tap game.downbtn\nadvance 100\n"));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
 }
 
 // The same walkthrough in the whole shell, the app sent to the background and killed with the
