@@ -303,11 +303,18 @@ void GameMc::Goreverse() {
     auto to = slot(k + 1);
     placed[static_cast<size_t>(k) + 1] = true;
     if (to && from) {
-      to->setVisible(true);
+      // A slot hidden while its item's inner view is open stays hidden in its new place, and
+      // the view's close shows it there.
+      bool keepsHidden = options_.strip.shiftKeepsHidden && !from->visible();
+      to->setVisible(!keepsHidden);
       to->gotoAndStop(from->currentFrame());
+      if (keepsHidden && lastobj == from->name()) lastobj = to->name();
     }
     placed[static_cast<size_t>(k)] = false;
-    if (from) from->gotoAndStop(options_.strip.LastFNo);
+    if (from) {
+      from->gotoAndStop(options_.strip.LastFNo);
+      if (options_.strip.shiftKeepsHidden) from->setVisible(false);
+    }
   }
 }
 

@@ -32,6 +32,7 @@ engine::EngineOptions engineOptions() {
                     {.item = 1, .flag = "pen_taken2"}};
   o.strip.names = {"mcContent", "mcDownRight", "mcUpLeft"};
   o.strip.tapSound = "ClickSnd1";
+  o.strip.shiftKeepsHidden = true;
   o.nav = {.zoomOn = engine::NavEvent::Click,
            .innerCloseName = "closeBtn",
            .subCloseName = "closeSub",

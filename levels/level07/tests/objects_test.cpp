@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "levels/level07/logic.h"
+#include "tests/levels/level_double.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::level07test {
@@ -72,6 +73,34 @@ TEST(level07_objects, the_panel_fills_in_order_and_completes_once_also_when_left
   // Entered again: the panel stays complete and counts nothing twice.
   ASSERT_TRUE(r.run("tap game.taskcompl.btclose\nadvance 100\n"));
   EXPECT_EQ(r.data().pcount, pcount + 10);
+}
+
+// A pick-up while the first pendrive's inner view is open: the held items move on one slot and
+// the pendrive's hidden slot stays hidden in its new place; the close shows what is left there.
+TEST(level07_objects, a_pick_up_in_an_inner_view_keeps_the_opened_item_hidden) {
+  Level7Run r;
+  r.w.playTo("phone");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("assert-strip 14 2 1 3\ntap-item 1\nadvance 100\nassert-label game iner3\n"
+                    "assert-visible game.mcContent.mcContainer.i3 false\n"
+                    "tap game.B.mc\nadvance 1000\ntap game.B.oc\nadvance 2500\n"
+                    "assert-frame game.mcContent.mcContainer.i4 1\n"
+                    "assert-visible game.mcContent.mcContainer.i4 false\n"
+                    "assert-visible game.mcContent.mcContainer.i3 true\n"
+                    "tap game.closeBtn\nadvance 100\nassert-strip 16 14 2 3\n"));
+  EXPECT_EQ(r.mc().lastobj, "i4");
+}
+
+// A game whose tasks were all shown goes on to the level end at its start; finished in no time,
+// its score is the text the overlay expects, "Infinity".
+TEST(level07_end, a_game_ended_at_0_seconds_scores_infinity) {
+  leveltest::LevelDouble h(7);
+  ASSERT_TRUE(h.startSaved("main1", {"task1", "task2", "task1_show", "task2_show", "task3_show"}))
+      << h.error();
+  ASSERT_TRUE(h.run("assert-label game finalAnimation\nwait-frame game.endAnimation 47 5000\n"))
+      << h.error();
+  h.logicAs<level07::GameMc_7>().data().timeCount = 0;
+  ASSERT_TRUE(h.run("wait-label game cong 500\nassert-text game.score Infinity\n")) << h.error();
 }
 
 // An item hint asked in zoom1 (the pendrive, id 3) and then the phone's inner view opened and
