@@ -208,6 +208,7 @@ void CodeLock::opened() {
   if (row_.usesUp > 0)
     if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
   if (!row_.setsFlag.empty()) save(row_.setsFlag);
+  if (row_.atOpened) row_.atOpened(*this);
   offer(row_.offer);
   offer(row_.offer2);
   if (!row_.opensTo.empty())

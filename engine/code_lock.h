@@ -23,6 +23,7 @@
 // code is tested as the dial comes to rest.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,8 @@ struct CodeLockRow {
   At usesUpAt = At::last();  // or earlier in the opening, at this frame (and again when opened)
   int usesUpOnPass = 0;     // this item leaves the strip as the code passes
   std::string setsFlag{};   // saved at the opened frame
+  // Anything further at the opened frame, also when entered solved (a task the opening ends).
+  std::function<void(ObjectClip&)> atOpened{};
   // Solved locks without an opening: the lock shows itself opened at once (its last frame) and,
   // `openDelayMs` later, the logic clip goes to this scene; input stays off until then.
   std::string goesTo{};

@@ -219,6 +219,7 @@ void GameMc::endHint(const HintEnd& end) {
   switch (end.kind) {
     case HintEnd::Kind::WayBack:
       backFrame1 = end.room;
+      if (options_.hints.wayBackSetsBack) backFrame = end.room;
       HID = end.frame;
       HEnterCom = true;
       ComeId = 2;

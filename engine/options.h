@@ -325,6 +325,8 @@ struct HintOptions {
   bool scrollArrowByFourthArea = false;
   // A way-back hint shown from an inner view shows the examined item's slot again first.
   bool wayBackShowsItem = true;
+  // A way-back hint, once chosen, is also where the back button leads, shown or declined.
+  bool wayBackSetsBack = false;
   bool cardHidesMessage = true;  // a hint card once shown hides the message
   double pointerGlowDelayMs = 0;       // the close-up pointer's glow, after this long (0: at once)
   bool pointerResetsHintKind = false;  // the close-up pointer resets the kind of the last hint

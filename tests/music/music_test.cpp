@@ -23,6 +23,7 @@
 #include "levels/level07/music.h"
 #include "levels/level08/music.h"
 #include "levels/level18/music.h"
+#include "levels/level20/music.h"
 #include "levels/level254/music.h"
 #include "platform/sound/music.h"
 #include "platform/sound/sdl_mixer_backend.h"
@@ -41,6 +42,7 @@ const std::map<std::string, const Score*>& pieces() {
       {"level 7", &level07::kMusic},
       {"level 8", &level08::kMusic},
       {"level 18", &level18::kMusic},
+      {"level 20", &level20::kMusic},
       {"level 254", &level254::kMusic},
   };
   return all;

@@ -1,0 +1,136 @@
+#include "levels/level20/logic.h"
+
+#include "levels/level20/hints.h"
+#include "levels/level20/items.h"
+#include "levels/level20/music.h"
+#include "levels/level20/scenes.h"
+#include "levels/level20/use_rules.h"
+#include "platform/time/loop.h"
+
+namespace lf::level20 {
+
+namespace {
+
+constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level20/walkthrough";
+constexpr double kBirdDelayMs = 300;
+
+}  // namespace
+
+engine::EngineOptions engineOptions() {
+  engine::EngineOptions o;
+  o.sounds.music = &kMusic;
+  o.sounds.musicInGetAccess = true;  // the music starts with the level's start screen
+  o.sounds.glowSoundsOwnChannel = true;
+  o.strip.LastFNo = kEmptyFrame;
+  o.strip.scrollSound = engine::ScrollSound::None;
+  // Pressing one of these items outside an inner view opens its inner view.
+  o.strip.innerViews = {{kBucket, "iner1"}, {5, "iner2"},          {kScrollPaper, "iner3"},
+                        {15, "iner4"},      {kCluePaper, "iner5"}, {2, "iner6"}};
+  o.strip.groupItems = {{kSymbol, 1}, {kFeather, 2}};  // counted by Gobj1 and Gobj2
+  // The bucket goes once the remote controller came out of it.
+  o.strip.usedUp = {{.item = kBucket, .flag = "joystick", .atPickUp = true}};
+  o.strip.names = {"mcContent", "mcDownRight", "mcUpLeft"};
+  o.nav = {.innerCloseName = "closeBtn",
+           .subCloseName = "closeSub",
+           .backSound = "CloseBtn",
+           .roomAliases = {{"bmain2", "main2"},
+                           {"btnzoom1", "zoom1"},
+                           {"btnzoom2", "zoom2"},
+                           {"btnzoom3", "zoom3"},
+                           {"btnzoom4", "zoom4"},
+                           {"btnzoom5", "zoom5"},
+                           {"btnzoom6", "zoom6"},
+                           {"btnzoom7", "zoom7"}}};
+  o.frames.start.clearsBackFrame = true;
+  o.scenes.messageMs = 3500;
+  o.save.check = engine::Marker{.key = "saveCheck", .value = "saved"};
+  o.clock.writesSaved = false;
+  o.clock.pauseStyle = engine::PauseStyle::OwnClip;
+  o.progress.steps = {2, {{28, 3}}};
+  o.tasks.endCheckAtStart = false;
+  o.tasks.buttonRemembersClose = false;
+  o.tasks.closeSound = "";  // the task panel closes silently
+  o.hints.closeSound = "CloseBtn";
+  o.hints.wayBackSetsBack = true;
+  o.hints.wayBackShowsItem = false;  // the inner views' rows show the slot themselves
+  o.hints.cardHidesMessage = false;
+  // The inventory hint's hand, from the item to its target in the view it is used in.
+  o.hints.handPaths = {
+      {"zoom2", {1}, 9},    {"zoom5", {22}, 10},  {"zoom11", {7}, 11},
+      {"zoom13", {8}, 12},  {"zoom15", {8}, 13},  {"zoom21", {16}, 14},
+      {"zoom25", {17, 18, 19, 20}, 15},           {"zoom26", {9, 10, 11, 12}, 16},
+      {"iner1", {3}, 17},   {"iner2", {6}, 18},   {"iner4", {13, 14}, 19},
+  };
+  o.skips.walkthroughLink = kWalkthroughLink;
+  return o;
+}
+
+GameMc_20::GameMc_20() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
+
+void GameMc_20::gameFrameLevel() {
+  setItemNames(itemsTsv());
+  setHintOrder(kCloseUpOrder, 54);
+  useRules = level20::useRules();
+  // Task 1 is the door's (zoom8), task 3 the escape's; task 2: the screw driver taken.
+  taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("screwdriver"); };
+  installHints(*this);
+}
+
+void GameMc_20::navigated(const std::string& name) {
+  // The hammer leaves for good once both its targets are done.
+  if (name == "downbtn" && data().hammer_hit[1] && data().hammer_hit[2]) visiblefalse(kHammer);
+}
+
+void GameMc_20::hideSlotOf(int item) {
+  for (int k = 1; k <= inventaryitemcount; ++k)
+    if (auto s = slot(k); s && s->currentFrame() == item) {
+      s->setVisible(false);
+      return;
+    }
+}
+
+void GameMc_20::placeFeather() {
+  Data_20& d = data();
+  int k = 0;
+  for (int p = 1; p <= 4 && k == 0; ++p)
+    if (!d.feather_hit[p]) k = p;
+  if (k > 0) {
+    d.feather_hit[k].save(true);
+    if (auto fe = clip("fanim.f1.f2.fe" + std::to_string(k))) fe->gotoAndPlay(2);
+    if (k == 2 || k == 4) NProgresscheck();
+    Hitfun(kFeather);
+  }
+  if (d.Gobj[2] > 0 || !checkvariables(4, "feather_hit")) return;
+  d.puzzlesolved[2].save(true);
+  state().enablefalse();
+  Loop::current().callLater(kBirdDelayMs, guard([this] {
+    // Left meanwhile: the bird shows itself flown on the next entry.
+    if (labelNow() != "zoom25") return;
+    if (auto bird = clip("fanim.f1.f2")) bird->gotoAndPlay(2);
+  }));
+}
+
+void GameMc_20::placeSymbol() {
+  Data_20& d = data();
+  int k = 0;
+  for (int p = 1; p <= 3 && k == 0; ++p)
+    if (!d.birdsymbol_hit[p]) k = p;
+  if (k > 0) {
+    d.birdsymbol_hit[k].save(true);
+    if (auto s = clip("sanim.s1.i" + std::to_string(k))) s->setAlpha(1.0);
+    playsound("ObjectFix");
+    if (k == 3) NProgresscheck();
+    Hitfun(kSymbol);
+  }
+  if (d.Gobj[1] > 0 || !checkvariables(3, "birdsymbol_hit")) return;
+  d.puzzlesolved[3].save(true);
+  if (auto panel = clip("sanim.s1")) panel->gotoAndStop("end1");
+}
+
+void GameMc_20::closeLevel() {
+  recordProgress();
+  clean();
+  finishLevel();
+}
+
+}  // namespace lf::level20

@@ -1,0 +1,40 @@
+// GameMc_20: level 20's logic clip. The engine with level 20's options (a second resume marker,
+// step 2 below 28 then 3, the symbols and feathers counted in one slot each, its own pause clip,
+// the music started at the hand-over), its scene rows, use rules and room hints, and the
+// counted placements of the feathers and the symbols.
+#pragma once
+
+#include <string>
+
+#include "engine/game_mc.h"
+#include "levels/level20/state.h"
+
+namespace lf::level20 {
+
+inline constexpr int kLevelNumber = 20;
+inline constexpr const char* kLogicSymbol = "GameMc_20";
+inline constexpr const char* kMovieName = "Game20";
+
+engine::EngineOptions engineOptions();
+
+class GameMc_20 : public engine::GameMcOf<Data_20> {
+ public:
+  GameMc_20();
+
+  void gameFrameLevel() override;
+  void navigated(const std::string& name) override;
+
+  using GameMc::clip;
+
+  // The slot showing `item` hidden in place (the strip keeps its gap).
+  void hideSlotOf(int item);
+  // A feather dropped on the bird of zoom25: the next of its four places filled.
+  void placeFeather();
+  // A symbol dropped on the exit panel: the next of its three slots filled.
+  void placeSymbol();
+  // The end of the escape (the clip of zoom27, or the panel's own closing): the step taken on
+  // the way recorded, the record emptied, input off for good, the last task done.
+  void closeLevel();
+};
+
+}  // namespace lf::level20

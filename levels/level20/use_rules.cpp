@@ -1,0 +1,92 @@
+#include "levels/level20/use_rules.h"
+
+#include "levels/level20/items.h"
+#include "levels/level20/logic.h"
+
+namespace lf::level20 {
+
+namespace {
+
+GameMc_20* level(engine::GameMc& mc) { return dynamic_cast<GameMc_20*>(&mc); }
+
+}  // namespace
+
+const std::vector<engine::UseRule>& useRules() {
+  using engine::ClipState;
+  // A plain use: the item leaves the strip, its flag is saved with a progress step and the
+  // target plays from frame 2.
+  auto use = [](int item, const char* view, const char* target, const char* flag) {
+    return engine::UseRule{.item = item, .label = view, .target = target, .resultFlag = flag};
+  };
+  static const std::vector<engine::UseRule> kRules = [&] {
+    std::vector<engine::UseRule> r;
+    r.push_back(use(1, "zoom2", "canim", "crowbar_hit"));     // the crowbar digs out the board
+    r.push_back(use(22, "zoom5", "janim", "joystick_hit"));   // the remote drives the toy
+    // The bulb goes into the lamp `l1`, which stands inside `lanim`.
+    engine::UseRule bulb = use(7, "zoom11", "lanim", "light_hit");
+    bulb.state = {};
+    bulb.when = [](engine::GameMc& mc) {
+      auto* l = level(mc);
+      auto lamp = l ? l->clip("lanim.l1") : nullptr;
+      return lamp && lamp->currentFrame() == 1;
+    };
+    bulb.playFrom = {};
+    bulb.playClip = "lanim.l1";
+    bulb.playFrom = ClipState::at(2);
+    r.push_back(bulb);
+    // The hammer is used twice: its slot is only hidden while the target plays, and the
+    // target shows it again (or takes it out after the second use) as it settles.
+    engine::UseRule hammer1 = use(kHammer, "zoom13", "hanim", "hammer_hit1");
+    hammer1.consume = false;
+    hammer1.then = [](engine::GameMc& mc) {
+      if (auto* l = level(mc)) l->hideSlotOf(kHammer);
+    };
+    r.push_back(hammer1);
+    engine::UseRule hammer2 = hammer1;
+    hammer2.label = "zoom15";
+    hammer2.target = "hanim.h1";
+    hammer2.resultFlag = "hammer_hit2";
+    r.push_back(hammer2);
+    // A feather onto the bird of zoom25 while the bird waits on frame 1.
+    r.push_back({.item = kFeather,
+                 .label = "zoom25",
+                 .target = "fanim",
+                 .state = {},
+                 .when = [](engine::GameMc& mc) {
+                   auto* l = level(mc);
+                   auto bird = l ? l->clip("fanim.f1.f2") : nullptr;
+                   return bird && bird->currentFrame() == 1;
+                 },
+                 .progress = false,
+                 .playFrom = {},
+                 .consume = false,
+                 .then = [](engine::GameMc& mc) {
+                   if (auto* l = level(mc)) l->placeFeather();
+                 }});
+    // The screws of the exit panel, then the three symbols into its slots.
+    r.push_back(use(12, "zoom26", "sanim.s1", "screwdriver_hit"));
+    r.push_back({.item = kSymbol,
+                 .label = "zoom26",
+                 .target = "sanim.s1",
+                 .state = ClipState::labelled("end"),
+                 .when = [](engine::GameMc& mc) { return !mc.checkvariables(3, "birdsymbol_hit"); },
+                 .progress = false,
+                 .playFrom = {},
+                 .consume = false,
+                 .then = [](engine::GameMc& mc) {
+                   if (auto* l = level(mc)) l->placeSymbol();
+                 }});
+    r.push_back(use(3, "iner1", "kanim", "platinumkey_hit"));  // the key opens the bucket's lid
+    r.push_back(use(6, "iner2", "banim", "ball_hit"));         // the ball on the pump
+    r.push_back(use(14, "iner4", "janim", "jam_hit"));         // jam on the bread
+    engine::UseRule opener = use(13, "iner4", "janim", "opener_hit");
+    opener.state = ClipState::labelled("end");
+    opener.playFrom = ClipState::at(5);
+    r.push_back(opener);
+    r.push_back(use(16, "zoom21", "sanim", "shovel_hit"));  // the shovel digs up a feather
+    return r;
+  }();
+  return kRules;
+}
+
+}  // namespace lf::level20
