@@ -18,7 +18,10 @@ std::shared_ptr<MovieClip> CodeLock::bodyClip() const {
   return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.body));
 }
 
-int CodeLock::restFrame() const { return row_.use.empty() ? 1 : frameOf("end"); }
+int CodeLock::restFrame() const {
+  if (row_.use.empty()) return 1;
+  return row_.restsOn > 0 ? row_.restsOn : frameOf("end");
+}
 
 void CodeLock::init() {
   FrameScripts scripts;
@@ -26,14 +29,16 @@ void CodeLock::init() {
   int rest = restFrame();
   if (!row_.use.empty()) {
     // Frame 1 waits for the item use; the use animation runs up to the lock.
-    scripts[1].push_back([this] {
+    scripts[1].push_back([this, rest] {
       if (flag(row_.use))
-        gotoAndStop("end");
+        gotoAndStop(rest);
       else
         stop();
     });
-    cues.push_back(cue::off(2));
-    cues.push_back(cue::on(rest - 1));
+    if (row_.restsOn == 0) {
+      cues.push_back(cue::off(2));
+      cues.push_back(cue::on(rest - 1));
+    }
   }
   scripts[rest].push_back([this] { enterLock(); });
   int opening = row_.use.empty() || !hasLabel("ss") ? rest + 1 : frameOf("ss");
@@ -92,6 +97,7 @@ void CodeLock::enterLock() {
       w->gotoAndStop(1);
       restOnStops(w);
     }
+  armed_ = !logic() || logic()->holds(row_.armsWhen);
   listenTurns(true);
   if (auto body = bodyClip()) {
     body->gotoAndStop(1);
@@ -119,14 +125,14 @@ void CodeLock::restOnStops(const std::shared_ptr<MovieClip>& w) {
 }
 
 void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {
-  if (!w || passed_ || !showing(row_.view)) return;
+  if (!w || passed_ || !armed_ || !showing(row_.view)) return;
   if (row_.turnHidesHints) hideHints();
   sound(row_.turnSound);
   if (!row_.stops.empty()) {
     w->play();  // on to the next stop frame, which tests
     return;
   }
-  w->gotoAndStop(nextWheelFrame(w->currentFrame(), w->totalFrames()));
+  w->gotoAndStop(nextWheelFrame(w->currentFrame(), w->totalFrames(), row_.wraps));
   if (row_.test != CodeLockRow::Test::Body) clickFun();
 }
 
@@ -162,6 +168,7 @@ void CodeLock::clickFun() {
     body->removeEventListener(ev::Click, this, &CodeLock::clickFun21);
   }
   listenTurns(false);
+  sound(row_.passSound);
   if (!row_.goesTo.empty()) {
     if (row_.clueOnceOpen && !row_.clue.empty())
       if (auto c = getChildByName(row_.clue)) c->setVisible(true);
