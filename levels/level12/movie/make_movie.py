@@ -143,12 +143,12 @@ S["ProgressBar12"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
 # Hot spots of each room (name, title), laid out on a grid; room pointers and scene hints glow
 # on them.
 ROOMS = {
-    "main1": [("zoom5", "ball"), ("zoom6", "glass case"), ("zoom17", "screen"),
-              ("zoom2", "water tank"), ("zoom3", "battery box"), ("zoom12", "wall numbers"),
-              ("zoom14", "counter panel"), ("zoom16", "CD player"), ("zoom19", "card box"),
+    "main1": [("zoom5", "Ball"), ("zoom6", "glass case"), ("zoom17", "screen"),
+              ("zoom2", "water tank"), ("zoom3", "battery lock"), ("zoom12", "clue"),
+              ("zoom14", "counter panel"), ("zoom16", "CD player"), ("zoom19", "card lock"),
               ("zoom20", "exit door")],
     "main2": [("zoom23", "picture"), ("zoom1", "bottle lock"), ("zoom4", "sequence panel"),
-              ("zoom7", "panel lock"), ("zoom8", "switch pattern"), ("zoom10", "cup"),
+              ("zoom7", "panel lock"), ("zoom8", "note"), ("zoom10", "cup"),
               ("zoom11", "picture tube"), ("zoom15", "corner")],
     "main3": [("zoom9", "switch lock")],
 }
@@ -187,8 +187,8 @@ def wheel(faces, w=44):
 S["Wheel12_6"] = wheel(6)
 S["Wheel12_10"] = wheel(10)
 S["Wheel12_5"] = wheel(5)
-S["Switch12"] = clip(2, 44, 60, None, [text("pos", "off", 0, 16, 44, 30, 16, [1, 1]),
-                                      text("pos", "on", 0, 16, 44, 30, 16, [2, 2])], None, [1])
+S["Switch12"] = clip(2, 44, 60, None, [text("pos", "0", 0, 16, 44, 30, 16, [1, 1]),
+                                      text("pos", "1", 0, 16, 44, 30, 16, [2, 2])], None, [1])
 
 
 def wheels(symbol, n, frames, title="turn", x0=8):
@@ -206,13 +206,13 @@ def lock(n, symbol, frames, extra=None, name="lock", shackle=True, frames_all=No
 
 # The bottle lock: ten frames, the opening 2 to 9, the bottle on the last.
 S["hhg_254"] = clip(10, 300, 260, lock(4, "Wheel12_6", 10, [place("oc", item(1), 230, 120, [10, 10], role="object", title="Bottle")]),
-                    [caption("bottle lock", [1, 1]), caption("opening", [2, 9]), caption("bottle lock: open", [10, 10])])
+                    [caption("bottle lock", [1, 1]), caption("opening", [2, 9]), caption("open", [10, 10])])
 S["hhgcopy_190"] = clip(10, 300, 260, lock(4, "Wheel12_6", 10, [place("oc", item(1), 230, 120, [10, 10])]),
                         [caption("bottle lock", [1, 10])])
 # The battery lock: open on frame 2, the two batteries behind it.
 S["cggf_255"] = clip(2, 300, 260, lock(5, "Wheel12_6", 2, [place("bat1", "Symbol4_19", 150, 130, [2, 2]),
                                                            place("bat2", "Symbol5_21", 220, 130, [2, 2])]),
-                     [caption("battery lock", [1, 1]), caption("battery lock: open", [2, 2])])
+                     [caption("battery lock", [1, 1]), caption("open", [2, 2])])
 S["cggfcopy_16"] = clip(2, 300, 260, lock(5, "Wheel12_6", 2, shackle=False), [caption("battery lock", [1, 2])])
 for sym, it, title in [("Symbol4_19", 2, "Battery"), ("Symbol5_21", 2, "Battery"), ("Symbol9copy_283", 4, "Ball"),
                        ("Symbol10_34", 8, "Glass Piece"), ("Symbol14copy3_43", 9, "Glass Piece"),
@@ -221,70 +221,68 @@ for sym, it, title in [("Symbol4_19", 2, "Battery"), ("Symbol5_21", 2, "Battery"
     S[sym] = clip(1, 60, 60, [place("oc", item(it), 0, 0, role="object", title=title)])
 # The card lock: ten faces a wheel, the card on frame 2.
 S["vcxhg_297"] = clip(2, 300, 260, lock(5, "Wheel12_10", 2, [place("oc", item(6), 230, 130, [2, 2], role="object", title="Access Card")]),
-                      [caption("card lock", [1, 1]), caption("card lock: open", [2, 2])])
+                      [caption("card lock", [1, 1]), caption("open", [2, 2])])
 S["vcxhgcopy_60"] = clip(2, 300, 260, lock(5, "Wheel12_10", 2, [place("oc", item(6), 230, 130, [2, 2])]),
                          [caption("card lock", [1, 2])])
 # The panel lock: frame 2 its solved look.
-S["Symbol18copy6_285"] = clip(2, 300, 260, lock(5, "Wheel12_5", 2), [caption("panel lock", [1, 1]), caption("panel lock: open", [2, 2])])
+S["Symbol18copy6_285"] = clip(2, 300, 260, lock(5, "Wheel12_5", 2), [caption("panel lock", [1, 1]), caption("open", [2, 2])])
 S["Symbol18copy5_195"] = clip(2, 300, 260, lock(5, "Wheel12_5", 2, shackle=False), [caption("panel lock", [1, 2])])
 # The switch lock: frame 1 its battery slot, frame 2 the switches, frame 3 solved.
 S["cvxghg_239"] = clip(15, 80, 60, [place("f", "TapArea12", 0, 0, [1, 1], scale=0.6, role="drop", title="battery slot")],
-                       [caption("battery slot", [1, 1], 80), caption("battery in", [2, 15], 80)])
+                       [caption("battery slot", [1, 15], 80)])
 sw = [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3], role="button", title="switch") for k in range(1, 6)]
 S["Symbol19_287"] = clip(3, 300, 260, [place("B1", "cvxghg_239", 110, 150, [1, 3])] + sw,
-                         [caption("switch lock: no power", [1, 1]), caption("switch lock", [2, 2]), caption("switch lock: open", [3, 3])])
+                         [caption("switch lock", [1, 2]), caption("open", [3, 3])])
 S["Symbol19copy_228"] = clip(3, 300, 260, [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3]) for k in range(1, 6)],
                              [caption("switch lock", [1, 3])])
 # The sequence panel: frame 1 its battery slot and drop area, 2 powered and locked, 3 the
 # buttons S1..S4 with lamps N1..N5 and the meter, 4 ("ends") solved.
-S["vxghfhg_264"] = clip(15, 80, 60, None, [caption("battery slot", [1, 1], 80), caption("battery in", [2, 15], 80)])
+S["vxghfhg_264"] = clip(15, 80, 60, None, [caption("battery slot", [1, 15], 80)])
 S["vxghfhgcopy5_209"] = clip(15, 80, 60, None, [caption("battery slot", [1, 15], 80)])
-S["Lamp12"] = clip(2, 30, 30, None, [text("pos", "o", 0, 4, 30, 22, 16, [1, 1]), text("pos", "*", 0, 4, 30, 22, 16, [2, 2])], None, [1])
+S["Lamp12"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]), text("pos", "●", 0, 4, 30, 22, 16, [2, 2])], None, [1])
 S["Meter12"] = clip(20, 120, 20, None, [text("pos", "%d" % f, 0, 0, 120, 20, 12, [f, f]) for f in range(1, 21)], None, [1])
 S["Button12"] = clip(1, 56, 44)
 seq = [place("B1", "vxghfhg_264", 200, 190, [1, 4]), place("cell", "TapArea12", 20, 150, [1, 1], role="drop", title="battery slot")]
-seq += [place("S%d" % k, "Button12", 10 + 70 * (k - 1), 40, [3, 3], role="button", title="button %d" % k) for k in range(1, 5)]
+seq += [place("S%d" % k, "Button12", 10 + 70 * (k - 1), 40, [3, 3], role="button", title="button") for k in range(1, 5)]
 seq += [place("N%d" % k, "Lamp12", 10 + 40 * (k - 1), 100, [3, 4]) for k in range(1, 6)]
 seq += [place("loadMc", "Meter12", 10, 140, [3, 4])]
-S["Symbol20_256"] = clip(4, 300, 260, seq, [caption("sequence panel: no power", [1, 1]), caption("sequence panel: locked", [2, 2]),
-                                            caption("sequence panel", [3, 3]), caption("sequence panel: done", [4, 4])], {"ends": 4})
+S["Symbol20_256"] = clip(4, 300, 260, seq, [caption("sequence panel", [1, 3]), caption("open", [4, 4])], {"ends": 4})
 S["Symbol20copy_202"] = clip(4, 300, 260, [place("B1", "vxghfhgcopy5_209", 200, 190, [1, 4])] +
                              [place("N%d" % k, "Wheel12_5", 10 + 52 * (k - 1), 40, [3, 4]) for k in range(1, 5)],
                              [caption("sequence panel", [1, 4])])
 # The counter panel: four buttons with counters and a meter; the pouch on frame 2.
-cnt = [place("N%d" % k, "Button12", 10 + 70 * (k - 1), 40, [1, 1], role="button", title="button %d" % k) for k in range(1, 5)]
+cnt = [place("N%d" % k, "Button12", 10 + 70 * (k - 1), 40, [1, 1], role="button", title="button") for k in range(1, 5)]
 cnt += [place("loadMc", "Meter12", 10, 120, [1, 2]), place("oc", item(5), 120, 150, [2, 2], role="object", title="Cd Pouch")]
-S["hghcopy_24"] = clip(2, 300, 260, cnt, [caption("counter panel", [1, 1]), caption("counter panel: open", [2, 2])])
+S["hghcopy_24"] = clip(2, 300, 260, cnt, [caption("counter panel", [1, 1]), caption("open", [2, 2])])
 S["hgh_293"] = clip(2, 300, 260, [place("S%d" % k, "Button12", 10 + 70 * (k - 1), 40, [1, 1]) for k in range(1, 5)] +
                     [place("loadMc", "Meter12", 10, 120, [1, 2]), place("oc", item(5), 120, 150, [2, 2])],
                     [caption("counter panel", [1, 2])])
 # Scene clips.
-S["cdsevcgg_55"] = clip(30, 300, 260, [place("f", "TapArea12", 100, 80, [1, 1], role="drop", title="water")],
-                        [caption("a tank of murky water", [1, 1]), caption("the water clears", [2, 29]),
+S["cdsevcgg_55"] = clip(30, 300, 260, [place("f", "TapArea12", 100, 80, [1, 1], role="drop", title="water tank")],
+                        [caption("water tank", [1, 29]),
                          text("clue", "2 6 5 3 4", 0, 120, 300, 40, 28, [30, 30])])
 pieces = [place("p%d" % k, sym, 10 + 56 * (k - 1), 150, [40, 40]) for k, sym in
           enumerate(["Symbol10_34", "Symbol14copy3_43", "Symbol24_37", "Symbol13_41", "Symbol12copy3_39"], 1)]
 S["vcxg_31"] = clip(40, 300, 260, [place("f", "TapArea12", 100, 40, [1, 1], role="drop", title="glass case")] + pieces,
-                    [caption("a glass case", [1, 1]), caption("the glass breaks", [2, 39]), caption("broken glass case", [40, 40])])
-S["xcdxdcopy2_305"] = clip(70, 300, 200, None, [caption("the door opens", [1, 69]), caption("the way out", [70, 70])])
+                    [caption("glass case", [1, 40])])
+S["xcdxdcopy2_305"] = clip(70, 300, 200, None, [caption("opening", [1, 69]), caption("open", [70, 70])])
 S["vb_303"] = clip(15, 120, 80, [place("f", "TapArea12", 10, 20, [1, 1], scale=0.8, role="drop", title="card reader")],
-                   [caption("card reader", [1, 1], 120), caption("the door unlocks", [2, 15], 120)])
+                   [caption("card reader", [1, 15], 120)])
 S["Symbol21copy2_298"] = clip(2, 300, 260, [place("C1", "vb_303", 170, 90, [1, 1]), place("exitAnim", "xcdxdcopy2_305", 0, 40, [2, 2])],
-                              [caption("exit door", [1, 1]), caption("exit door: open", [2, 2])])
-S["xcdxd_299"] = clip(2, 120, 60, None, [caption("way out", [1, 2], 120)], None, [1])
-S["cvxgfg_194"] = clip(10, 300, 260, None, [caption("a dark picture tube", [1, 1]), caption("the tube lights up", [2, 9]),
+                              [caption("exit door", [1, 1]), caption("open", [2, 2])])
+S["xcdxd_299"] = clip(2, 120, 60, None, [caption("exit door", [1, 2], 120)], None, [1])
+S["cvxgfg_194"] = clip(10, 300, 260, None, [caption("picture tube", [1, 9]),
                                             text("clue", "2 6 6 4", 0, 120, 300, 40, 28, [10, 10])])
-S["vxgdfg_296"] = clip(10, 300, 260, None, [caption("a blank screen", [1, 1]), caption("the screen lights up", [2, 9]),
+S["vxgdfg_296"] = clip(10, 300, 260, None, [caption("screen", [1, 9]),
                                             text("clue", "4 6 5 9 10", 0, 120, 300, 40, 28, [10, 10])])
-S["fdfdcopy_288"] = clip(10, 140, 100, None, [caption("a cup", [1, 1], 140), caption("the cup slides", [2, 9], 140), caption("cup open", [10, 10], 140)])
+S["fdfdcopy_288"] = clip(10, 140, 100, None, [caption("cup", [1, 9], 140), caption("open", [10, 10], 140)])
 S["fdfdcopy2_197"] = clip(10, 140, 100, None, [caption("cup", [1, 10], 140)])
 S["cvgfgcopy3_291"] = clip(2, 140, 100, [place("mc", "TapArea12", 20, 0, [1, 1], role="button", title="switch")],
-                           [caption("box switch", [1, 1], 140), caption("switched on", [2, 2], 140)])
+                           [caption("box switch", [1, 2], 140)])
 S["cvgfgcopy_200"] = clip(2, 140, 100, None, [caption("box switch", [1, 2], 140)])
 S["vbbhcopy2_295"] = clip(40, 300, 260, [place("mc", "TapArea12", 100, 60, [1, 1], role="button", title="open"),
                                          place("f", "TapArea12", 100, 60, [24, 24], role="drop", title="disc tray")],
-                          [caption("CD player", [1, 1]), caption("the tray opens", [2, 23]), caption("CD player: open", [24, 24]),
-                           caption("the disc plays", [25, 40])], {"a": 24, "a1": 25})
+                          [caption("CD player", [1, 23]), caption("open", [24, 40])], {"a": 24, "a1": 25})
 S["vbbh_52"] = clip(40, 140, 100, None, [caption("CD player", [1, 40], 140)], {"a": 24, "a1": 25})
 S["Symbol42copy9_70"] = clip(1, 60, 60, [place("oc", item(4), 0, 0)])
 S["Symbol6copy32_142"] = clip(1, 300, 260, [place("N%d" % k, "Wheel12_6", 8 + 52 * (k - 1), 50) for k in range(1, 5)] +
@@ -292,17 +290,17 @@ S["Symbol6copy32_142"] = clip(1, 300, 260, [place("N%d" % k, "Wheel12_6", 8 + 52
 # The paper board: five places, each holding its piece once taken; the pieces turn with a tap.
 for sym in ["zsds_323", "xdsd_326", "sa_329", "xcdf_332", "cxg_335"]:
     S[sym] = clip(2, 50, 50, [place("mc", "TapArea12", 0, 0, [1, 1], scale=0.5, role="button", title="turn")],
-                  [caption("?", [1, 1], 50), caption("ok", [2, 2], 50)])
+                  [caption("?", [1, 1], 50), caption("✓", [2, 2], 50)])
 places = []
 for k, sym in enumerate(["zsds_323", "xdsd_326", "sa_329", "xcdf_332", "cxg_335"], 1):
     psym = "Place12_%d" % k
-    S[psym] = clip(2, 56, 56, [place("piece", sym, 3, 3, [2, 2])], [caption("empty", [1, 1], 56)])
+    S[psym] = clip(2, 56, 56, [place("piece", sym, 3, 3, [2, 2])])
     places.append(place("i%d" % k, psym, 10 + 58 * (k - 1), 60, [1, 2]))
 S["Symbol2copy2_321"] = clip(2, 300, 260, places, [caption("paper board", [1, 1]),
                                                    text("clue", "2 3 5 4 2", 0, 150, 300, 40, 28, [2, 2])])
 S["gff_337"] = clip(2, 300, 260, [place("mc", "TapArea12", 100, 60, [1, 1], role="button", title="open"),
                                   place("oc", item(7), 120, 120, [2, 2], role="object", title="Compact Disc")],
-                    [caption("CD pouch", [1, 1]), caption("CD pouch: open", [2, 2])])
+                    [caption("CD pouch", [1, 1]), caption("open", [2, 2])])
 
 # Hand hints: frame n marks the spot of hand hint n in its view.
 HAND_AT = {1: (220, 80), 2: (220, 230), 3: (276, 230), 4: (332, 230), 5: (388, 230), 6: (444, 230),
@@ -319,10 +317,8 @@ for f, (x, y) in TARGETS.items():
     inv += [place("ImcHintVis%d" % j, "HintVis12", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
     inv.append(place("mcHintVis1", "HintVis12", x, y, [f, f]))
 S["InvenHint12"] = {"frames": 14, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
-cards = {1: "Bottle lock: 3 5 2 4, as the picture shows.", 3: "Battery lock: 2 6 5 3 4, as the clear water shows.",
-         5: "Switch lock: off on off on on, as the pattern shows.", 6: "Panel lock: 2 3 5 4 2, as the paper board shows.",
-         7: "Sequence panel: buttons 1 3 4 2.", 8: "Counter panel: 2, 6, 6 and 4 taps.",
-         9: "Card lock: 4 6 5 9 10, as the screen shows."}
+cards = {1: "3 5 2 4", 3: "2 6 5 3 4", 5: "0 1 0 1 1", 6: "2 3 5 4 2", 7: "1 3 4 2", 8: "2 6 6 4",
+         9: "4 6 5 9 10"}
 S["HintCards12"] = {"frames": 9, "bounds": [0, 0, 400, 260], "stops": [1],
                     "placements": [place("btnclose", "Arrow12", 316, 4, role="close", title="Close")],
                     "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in cards.items()]}
@@ -383,10 +379,9 @@ for view, objs in VIEWS.items():
         else:
             at(view, name, sym, 190, 60)
     at(view, "downbtn", "Arrow12", 10, 346, role="back", title="Back")
-CLUES = {"zoom23": "3 5 2 4", "zoom8": "off on off on on", "zoom12": "2 6 . ."}
+CLUES = {"zoom23": "3 5 2 4", "zoom8": "0 1 0 1 1", "zoom12": "2 6 . ."}
 for view, clue in CLUES.items():
     T.append(text("clue", clue, 190, 140, 300, 40, 24, view))
-T.append(text("clue", "the corner is empty", 190, 140, 300, 40, 18, "zoom15"))
 # The inner views opened from the strip.
 at("iner1", "board", "Symbol2copy2_321", 190, 60)
 at("iner1", "closeBtn", "Arrow12", 10, 346, role="close", title="Close")
