@@ -303,16 +303,16 @@ S["gff_337"] = clip(2, 300, 260, [place("mc", "TapArea12", 100, 60, [1, 1], role
                     [caption("CD pouch", [1, 1]), caption("open", [2, 2])])
 
 # Hand hints: frame n marks the spot of hand hint n in its view.
-HAND_AT = {1: (220, 80), 2: (220, 230), 3: (276, 230), 4: (332, 230), 5: (388, 230), 6: (444, 230),
-           7: (420, 200), 8: (340, 210), 9: (410, 210), 10: (230, 80), 11: (300, 200), 12: (240, 140),
-           13: (240, 140), 15: (215, 143), 16: (273, 143), 17: (331, 143), 18: (389, 143), 19: (447, 143),
-           20: (300, 230), 55: (420, 210)}
+HAND_AT = {1: (220, 80), 2: (230, 240), 3: (286, 240), 4: (342, 240), 5: (398, 240), 6: (454, 240),
+           7: (450, 210), 8: (370, 220), 9: (440, 220), 10: (480, 160), 11: (340, 210), 12: (340, 170),
+           13: (340, 170), 15: (228, 148), 16: (286, 148), 17: (344, 148), 18: (402, 148), 19: (460, 148),
+           20: (340, 240), 55: (450, 220)}
 S["FreeZoomHint12"] = {"frames": 55, "bounds": [0, 0, 1, 1], "stops": [1],
                        "placements": [place("mcHintVis", "HintVis12", x, y, [f, f]) for f, (x, y) in HAND_AT.items()]}
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 14 the hand's path
 # from the strip to the target of a view.
 inv = [place("mcHintVis", "HintVis12", 740, 20, [1, 14]), place("mcHintVis1", "HintVis12", 740, 460, [1, 8])]
-TARGETS = {9: (290, 120), 10: (330, 160), 11: (260, 240), 12: (340, 240), 13: (330, 150), 14: (380, 180)}
+TARGETS = {9: (330, 150), 10: (330, 160), 11: (260, 240), 12: (340, 240), 13: (330, 150), 14: (380, 180)}
 for f, (x, y) in TARGETS.items():
     inv += [place("ImcHintVis%d" % j, "HintVis12", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
     inv.append(place("mcHintVis1", "HintVis12", x, y, [f, f]))

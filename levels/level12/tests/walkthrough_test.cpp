@@ -127,5 +127,19 @@ TEST(level12_walkthrough_shell, left_half_way_and_resumed_after_a_restart) {
   EXPECT_FALSE(r.mc().getChildByName("continuebtn")->visible());
 }
 
+// The hint points of the table, paid through the shell's panel (each point's charge and what it
+// shows are checked by the harness); shared ids are paid once.
+TEST(level12_walkthrough_shell, hints_at_chosen_points) {
+  Level12Run r(HostKind::Shell);
+  r.w.setHints(true);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<int> paid;
+  for (const leveltest::HintCharge& c : r.w.charges())
+    if (c.coins > 0) paid.push_back(c.hintNumber);
+  EXPECT_EQ(paid, (std::vector<int>{1, 1, 4, 201, 102, 206, 16, 106}));
+  r.completeToMap();
+}
+
 }  // namespace
 }  // namespace lf::level12test
