@@ -18,7 +18,10 @@ std::shared_ptr<MovieClip> CodeLock::bodyClip() const {
   return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.body));
 }
 
-int CodeLock::restFrame() const { return row_.use.empty() ? 1 : frameOf("end"); }
+int CodeLock::restFrame() const {
+  if (row_.use.empty()) return 1;
+  return row_.restsOn > 0 ? row_.restsOn : frameOf("end");
+}
 
 void CodeLock::init() {
   FrameScripts scripts;
@@ -26,9 +29,9 @@ void CodeLock::init() {
   int rest = restFrame();
   if (!row_.use.empty()) {
     // Frame 1 waits for the item use; the use animation runs up to the lock.
-    scripts[1].push_back([this] {
+    scripts[1].push_back([this, rest] {
       if (flag(row_.use)) {
-        gotoAndStop("end");
+        gotoAndStop(rest);
         return;
       }
       stop();
@@ -37,8 +40,10 @@ void CodeLock::init() {
         c->addEventListener(ev::Click, this, &CodeLock::clk_Fun);
       }
     });
-    cues.push_back(cue::off(2));
-    cues.push_back(cue::on(rest - 1));
+    if (row_.restsOn == 0) {
+      cues.push_back(cue::off(2));
+      cues.push_back(cue::on(rest - 1));
+    }
   }
   scripts[rest].push_back([this] { enterLock(); });
   int opening = row_.use.empty() || !hasLabel("ss") ? rest + 1 : frameOf("ss");
@@ -106,6 +111,7 @@ void CodeLock::enterLock() {
       w->gotoAndStop(row_.start);
       restOnStops(w);
     }
+  armed_ = !logic() || logic()->holds(row_.armsWhen);
   listenTurns(true);
   if (auto body = bodyClip()) {
     body->gotoAndStop(1);
@@ -133,7 +139,7 @@ void CodeLock::restOnStops(const std::shared_ptr<MovieClip>& w) {
 }
 
 void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {
-  if (!w || passed_ || !showing(row_.view)) return;
+  if (!w || passed_ || !armed_ || !showing(row_.view)) return;
   if (row_.turnHidesHints) hideHints();
   sound(row_.turnSound);
   if (!row_.stops.empty()) {
@@ -176,6 +182,7 @@ void CodeLock::clickFun() {
     body->removeEventListener(ev::Click, this, &CodeLock::clickFun21);
   }
   listenTurns(false);
+  sound(row_.passSound);
   if (!row_.goesTo.empty()) {
     if (row_.clueOnceOpen && !row_.clue.empty())
       if (auto c = getChildByName(row_.clue)) c->setVisible(true);

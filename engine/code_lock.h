@@ -80,7 +80,9 @@ struct CodeLockRow {
   std::string cover{};      // or behind this child of frame 1: a tap on it sets `use`
   std::string coverSound{};
   int start = 1;            // the frame every wheel shows as the lock comes to rest armed
-  bool wraps = false;       // a tap on a wheel's last frame shows its first (wheels without stops)
+  // Wheels are rings: a tap on a wheel's last frame shows its first (wheels without stops; a
+  // two-frame toggle flips).
+  bool wraps = false;
   std::vector<Cue> cues{};  // further cues of its own timeline
   Offer offer{};            // the item behind it (0: none)
   Offer offer2{.child = "oc1"};  // a second item behind it, on its own child (0: none)
@@ -101,6 +103,14 @@ struct CodeLockRow {
   int usesUpAtRest = 0;          // this item leaves the strip each time the lock comes to rest
   // At its opened frame, also when entered solved, the logic clip goes to this scene.
   std::string opensTo{};
+  // The wheels take taps only when this holds as the lock comes to rest (a device that must be
+  // powered first); entered without it, they ignore taps until the view is entered again.
+  Cond armsWhen{};
+  // With `use`: the frame the lock rests armed on once the use flag is set (0: the label "end"
+  // after the use animation). Frame 1 stops while the flag is unset; the use's own clip moves
+  // the lock on to this frame.
+  int restsOn = 0;
+  std::string passSound{};  // played as the code passes, before the opening's delay
 
   // The clips that draw it (empty: the one clip `symbol`).
   std::vector<Placement> placements{};
@@ -115,9 +125,11 @@ std::vector<CodeLockRow> lockClips(const std::vector<CodeLockRow>& locks);
 
 // True when the wheels stand on the code (one frame per wheel).
 bool codeMatches(const CodeLockRow& lock, const std::vector<int>& frames);
-// The frame a wheel moves to when turned (one on, staying on its last frame).
+// The frame a wheel moves to when turned: one on, staying on its last frame, or back to frame 1
+// after it when the wheel `wraps`.
 inline int nextWheelFrame(int frame, int frames, bool wraps = false) {
-  return frame < frames ? frame + 1 : (wraps ? 1 : frames);
+  if (frame < frames) return frame + 1;
+  return wraps ? 1 : frames;
 }
 
 class CodeLock : public ObjectClip {
@@ -142,6 +154,7 @@ class CodeLock : public ObjectClip {
   std::shared_ptr<MovieClip> bodyClip() const;
   CodeLockRow row_;
   bool passed_ = false;
+  bool armed_ = false;  // the wheels took taps as the lock came to rest (`armsWhen`)
 };
 
 void linkCodeLocks(Library& lib, const std::vector<CodeLockRow>& rows);

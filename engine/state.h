@@ -63,6 +63,8 @@ class FieldBase {
   // A field that a fresh start (`resets`) leaves as it is.
   bool keptOnReset() const { return keptOnReset_; }
   void setKeptOnReset(bool kept) { keptOnReset_ = kept; }
+  // Saves a field the engine's block declares unsaved, under `key` (a level whose record keeps it).
+  void setSavedAs(std::string key) { key_ = std::move(key); }
 
   // The field's value as a record value, and setting it from one with the field's conversion
   // (a Boolean field takes the value's truthiness, an int field its ToInt32, ...).

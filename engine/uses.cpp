@@ -138,7 +138,8 @@ MovieUses objectUses(const ObjectRows& rows) {
     }
     path(r.symbol, r.body);
     path(r.symbol, r.clue);
-    if (!r.use.empty()) {
+    // A lock behind an item use rests on "end" and opens from "ss", unless it names its frame.
+    if (!r.use.empty() && r.restsOn == 0) {
       u.labels.push_back({r.symbol, "end"});
       u.labels.push_back({r.symbol, "ss"});
     }
@@ -229,7 +230,7 @@ std::vector<std::string> objectFrameFaults(const MovieDesc& movie, const ObjectR
   for (const CodeLockRow& r : lockClips(rows.locks)) {
     const SymbolInfo* s = check.symbol(r.symbol);
     if (!s) continue;
-    if (!r.use.empty()) check.rests(*s, {At(1), At("end")});
+    if (!r.use.empty()) check.rests(*s, {At(1), r.restsOn > 0 ? At(r.restsOn) : At("end")});
     check.cues(*s, r.cues);
     check.wheels(*s, r.wheel, r.code, r.stops);
   }

@@ -50,6 +50,22 @@ engine::CodeLockRow dialLockRow(bool testsOnFirstStop) {
           .opensTo = "main1"};
 }
 
+// Two ring wheels of three faces behind an item use: frame 1 waits for the key, frame 2 holds
+// the wheels, which answer only when the paper was taken as the lock came to rest; 1, 3 opens it.
+engine::CodeLockRow ringLockRow() {
+  return {.symbol = "RingLock",
+          .view = "zoom1",
+          .solvedFlag = "finaldoor",
+          .code = {1, 3},
+          .wheel = "n",
+          .openDelayMs = 300,
+          .use = "key_taken",
+          .wraps = true,
+          .armsWhen = all(T("paper_taken")),
+          .restsOn = 2,
+          .passSound = "itemcollect"};
+}
+
 engine::PickUpRow tapRow() {
   return {.symbol = "TapPickUp",
           .offer = {.item = levelfx::Paper, .flag = "paper_taken", .tapSound = "ClickSnd1"}};
@@ -343,6 +359,44 @@ TEST(code_lock_cover, a_tap_on_the_cover_opens_the_way_to_the_dials) {
   EXPECT_EQ(lock->currentFrame(), 3);
   for (const char* w : {"lock.n1", "lock.n2", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
   EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+
+// A ring wheel goes from its last face back to its first; a lock entered before its device is
+// powered ignores its wheels until it is entered again; behind its item use it waits on frame 1.
+TEST(code_lock_rings, wheels_wrap_and_answer_only_when_armed_on_entry) {
+  LockHarness h({ringLockRow()});
+  ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+  auto lock = h.place("RingLock", "lock");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(lock->currentFrame(), 1);  // no key used yet
+  h.unload();
+
+  ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+  lock = h.place("RingLock", "lock");
+  ASSERT_EQ(lock->currentFrame(), 2);
+  ASSERT_TRUE(h.tap("lock.n1")) << h.error();
+  EXPECT_EQ(frameOf(lock, "n1"), 1) << "a wheel turned before its lock was armed";
+  h.unload();
+
+  ASSERT_TRUE(h.start("zoom1", {"key_taken", "paper_taken"})) << h.error();
+  lock = h.place("RingLock", "lock");
+  ASSERT_EQ(lock->currentFrame(), 2);
+  for (const char* w : {"lock.n1", "lock.n1", "lock.n1"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_EQ(frameOf(lock, "n1"), 1);  // 2, 3, then round to 1
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+  for (const char* w : {"lock.n2", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  std::vector<std::string> played = h.played();
+  EXPECT_NE(std::find(played.begin(), played.end(), "itemcollect"), played.end());
+  EXPECT_EQ(lock->currentFrame(), 2);
+  h.advance(320);
+  EXPECT_EQ(lock->currentFrame(), 3);
+  EXPECT_TRUE(h.logic().mouseEnabled());
+}
+
+TEST(code_lock_rings, next_wheel_frame_wraps_only_rings) {
+  EXPECT_EQ(engine::nextWheelFrame(3, 3), 3);
+  EXPECT_EQ(engine::nextWheelFrame(3, 3, true), 1);
+  EXPECT_EQ(engine::nextWheelFrame(1, 2, true), 2);
 }
 
 }  // namespace

@@ -1,0 +1,441 @@
+#!/usr/bin/env python3
+"""Writes movie.json, level 12's movie description.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 12's symbols; the rooms, close-ups and objects
+are level 12's own. Run from the repository root:  python3 levels/level12/movie/make_movie.py
+"""
+import copy
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+OUT = os.path.join(ROOT, "levels", "level12", "movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
+          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
+          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
+          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
+          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
+          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+RENAME = {n: n.replace("4", "12", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg12_4", "Msg4_5": "Msg12_5", "Task4_1": "Task12_1",
+               "Task4_2": "Task12_2", "Task4_3": "Task12_3", "containermc_4": "containermc_12",
+               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_131",
+               "LevelEnd4": "Symbol1copy74_306", "ProgressBar4": "ProgressBar12"})
+for k in range(1, 20):
+    RENAME["Item4_%02d" % k] = "Item12_%02d" % k
+
+
+def renamed(v):
+    if isinstance(v, dict):
+        return {k: renamed(x) for k, x in v.items()}
+    if isinstance(v, list):
+        return [renamed(x) for x in v]
+    if isinstance(v, str):
+        return RENAME.get(v, v)
+    return v
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+for k in range(1, 13):
+    S["Item12_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+ITEMS = ["", "Bottle", "Battery", "Battery", "Ball", "Cd Pouch", "Access Card", "Compact Disc",
+         "Glass Piece", "Glass Piece", "Glass Piece", "Glass Piece", "Glass Piece"]
+
+
+def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
+    d = {"name": name, "text": t, "x": x, "y": y, "w": w, "h": h, "size": size, "color": color,
+         "align": align}
+    if frames is not None:
+        d["frames"] = frames
+    return d
+
+
+def place(name, symbol, x, y, frames=None, **more):
+    d = {"name": name, "symbol": symbol, "x": x, "y": y}
+    if frames is not None:
+        d["frames"] = frames
+    d.update(more)
+    return d
+
+
+def clip(frames, w=300, h=260, placements=None, texts=None, labels=None, stops=None):
+    d = {"frames": frames, "bounds": [0, 0, w, h]}
+    if labels:
+        d["labels"] = labels
+    if placements:
+        d["placements"] = placements
+    if texts:
+        d["texts"] = texts
+    if stops:
+        d["stops"] = stops
+    return d
+
+
+def item(k):
+    return "Item12_%02d" % k
+
+
+def caption(t, frames=None, w=300):
+    return text("caption", t, 0, 4, w, 24, 14, frames)
+
+
+INERT = {"mouseEnabled": False, "mouseChildren": False}
+
+# The slot clip: its second art child and the battery count on frame 2.
+slot = S["containermc_12"]
+slot["placements"].append(place("oc", "GlowHolder12", 30, 30, mouseEnabled=False))
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [2, 2])]
+slot["frames"] = 31
+
+# The fly-in clip shows the item's name under it.
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 13)]
+S["Fly12"] = fly
+
+# Task texts, one per language frame (1 english ... 25 indonesia).
+TASKS = [
+    ["Find the compact disc.", "ابحث عن القرص المضغوط.", "Find cd'en.", "Trouvez le disque compact.",
+     "Finde die CD.", "Βρες τον δίσκο.", "Trova il compact disc.", "CDを見つけよう。",
+     "CD를 찾으세요.", "Cari cakera padat.", "Znajdź płytę CD.", "Encontre o CD.",
+     "Найдите компакт-диск.", "Encuentra el disco compacto.", "Hitta cd-skivan.", "CD'yi bul.",
+     "Tìm đĩa CD.", "找到光盘。", "找到光碟。", "Vind de cd.", "Najděte CD.", "सीडी खोजें।",
+     "หาแผ่นซีดี", "Keresd meg a CD-t.", "Temukan CD-nya."],
+    ["Find both batteries.", "ابحث عن البطاريتين.", "Find begge batterier.",
+     "Trouvez les deux batteries.", "Finde beide Batterien.", "Βρες και τις δύο μπαταρίες.",
+     "Trova entrambe le batterie.", "電池を2つとも見つけよう。", "배터리 두 개를 모두 찾으세요.",
+     "Cari kedua-dua bateri.", "Znajdź obie baterie.", "Encontre as duas baterias.",
+     "Найдите обе батарейки.", "Encuentra las dos baterías.", "Hitta båda batterierna.",
+     "İki pili de bul.", "Tìm cả hai cục pin.", "找到两节电池。", "找到兩節電池。",
+     "Vind beide batterijen.", "Najděte obě baterie.", "दोनों बैटरियाँ खोजें।",
+     "หาแบตเตอรี่ทั้งสองก้อน", "Keresd meg mindkét elemet.", "Temukan kedua baterai."],
+    ["Open the door and escape.", "افتح الباب واهرب.", "Åbn døren og flygt.",
+     "Ouvrez la porte et échappez-vous.", "Öffne die Tür und entkomme.",
+     "Άνοιξε την πόρτα και δραπέτευσε.", "Apri la porta e fuggi.", "ドアを開けて脱出しよう。",
+     "문을 열고 탈출하세요.", "Buka pintu dan larikan diri.", "Otwórz drzwi i uciekaj.",
+     "Abra a porta e fuja.", "Откройте дверь и сбегите.", "Abre la puerta y escapa.",
+     "Öppna dörren och fly.", "Kapıyı aç ve kaç.", "Mở cửa và trốn thoát.", "打开门逃出去。",
+     "打開門逃出去。", "Open de deur en ontsnap.", "Otevřete dveře a utečte.",
+     "दरवाज़ा खोलें और बच निकलें।", "เปิดประตูแล้วหนีออกไป", "Nyisd ki az ajtót, és menekülj.",
+     "Buka pintu dan kabur."],
+]
+for k, t in enumerate(TASKS, 1):
+    for tx in S["Task12_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount + 1, 20 steps of 5.
+bar = base["ProgressBar4"]
+S["ProgressBar12"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
+                                for f in range(1, 102)]}
+
+# ---------------------------------------------------------------- the rooms
+
+# Hot spots of each room (name, title), laid out on a grid; room pointers and scene hints glow
+# on them.
+ROOMS = {
+    "main1": [("zoom5", "Ball"), ("zoom6", "glass case"), ("zoom17", "screen"),
+              ("zoom2", "water tank"), ("zoom3", "battery lock"), ("zoom12", "clue"),
+              ("zoom14", "counter panel"), ("zoom16", "CD player"), ("zoom19", "card lock"),
+              ("zoom20", "exit door")],
+    "main2": [("zoom23", "picture"), ("zoom1", "bottle lock"), ("zoom4", "sequence panel"),
+              ("zoom7", "panel lock"), ("zoom8", "note"), ("zoom10", "cup"),
+              ("zoom11", "picture tube"), ("zoom15", "corner")],
+    "main3": [("zoom9", "switch lock")],
+}
+SPOTS = {}
+
+
+def grid(i):
+    return 8 + 98 * (i % 6), 8 + 98 * (i // 6)
+
+
+for room, spots in ROOMS.items():
+    for i, (n, _t) in enumerate(spots):
+        SPOTS[n] = grid(i)
+SPOTS["zoom24"] = grid(10)  # main1's way to main3
+
+ORDER = ["", "zoom5", "zoom6", "zoom17", "zoom2", "zoom3", "zoom12", "zoom14", "zoom16", "zoom19",
+         "zoom24", "zoom20", "zoom23", "zoom1", "zoom4", "zoom7", "zoom8", "zoom10", "zoom11",
+         "zoom15", "zoom9"]
+# Path frames 6 and 7 draw the ways the pointers that name them lead: frame 7 to zoom12 (the
+# counter panel's first clue), frame 6 to zoom14 (the counter panel and its pouch).
+PATH_TO = {k: ORDER[k] for k in range(1, 21)}
+PATH_TO[6], PATH_TO[7] = "zoom14", "zoom12"
+glows = []
+for k in range(1, 21):
+    x, y = SPOTS[PATH_TO[k]]
+    glows.append(place("mcHintVis", "HintVis12", x + 45, y + 40, [k, k]))
+S["BGHintpath12"] = {"frames": 20, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+
+# ---------------------------------------------------------------- the objects
+
+# Wheels: ring clips whose frames are their faces.
+def wheel(faces, w=44):
+    return clip(faces, w, 60, None, [text("pos", str(f), 0, 16, w, 30, 22, [f, f]) for f in range(1, faces + 1)], None, [1])
+
+
+S["Wheel12_6"] = wheel(6)
+S["Wheel12_10"] = wheel(10)
+S["Wheel12_5"] = wheel(5)
+S["Switch12"] = clip(2, 44, 60, None, [text("pos", "0", 0, 16, 44, 30, 16, [1, 1]),
+                                      text("pos", "1", 0, 16, 44, 30, 16, [2, 2])], None, [1])
+
+
+def wheels(symbol, n, frames, title="turn", x0=8):
+    return [place("N%d" % k, symbol, x0 + 52 * (k - 1), 50, frames, role="button", title=title)
+            for k in range(1, n + 1)]
+
+
+def lock(n, symbol, frames, extra=None, name="lock", shackle=True, frames_all=None):
+    fa = frames_all or [1, frames]
+    pl = wheels(symbol, n, fa)
+    if shackle:
+        pl.append(place("lock1", "LockBody12", 20, 200, fa))
+    return pl + (extra or [])
+
+
+# The bottle lock: ten frames, the opening 2 to 9, the bottle on the last.
+S["hhg_254"] = clip(10, 300, 260, lock(4, "Wheel12_6", 10, [place("oc", item(1), 230, 120, [10, 10], role="object", title="Bottle")]),
+                    [caption("bottle lock", [1, 1]), caption("opening", [2, 9]), caption("open", [10, 10])])
+S["hhgcopy_190"] = clip(10, 300, 260, lock(4, "Wheel12_6", 10, [place("oc", item(1), 230, 120, [10, 10])]),
+                        [caption("bottle lock", [1, 10])])
+# The battery lock: open on frame 2, the two batteries behind it.
+S["cggf_255"] = clip(2, 300, 260, lock(5, "Wheel12_6", 2, [place("bat1", "Symbol4_19", 150, 130, [2, 2]),
+                                                           place("bat2", "Symbol5_21", 220, 130, [2, 2])]),
+                     [caption("battery lock", [1, 1]), caption("open", [2, 2])])
+S["cggfcopy_16"] = clip(2, 300, 260, lock(5, "Wheel12_6", 2, shackle=False), [caption("battery lock", [1, 2])])
+for sym, it, title in [("Symbol4_19", 2, "Battery"), ("Symbol5_21", 2, "Battery"), ("Symbol9copy_283", 4, "Ball"),
+                       ("Symbol10_34", 8, "Glass Piece"), ("Symbol14copy3_43", 9, "Glass Piece"),
+                       ("Symbol24_37", 10, "Glass Piece"), ("Symbol13_41", 11, "Glass Piece"),
+                       ("Symbol12copy3_39", 12, "Glass Piece")]:
+    S[sym] = clip(1, 60, 60, [place("oc", item(it), 0, 0, role="object", title=title)])
+# The card lock: ten faces a wheel, the card on frame 2.
+S["vcxhg_297"] = clip(2, 300, 260, lock(5, "Wheel12_10", 2, [place("oc", item(6), 230, 130, [2, 2], role="object", title="Access Card")]),
+                      [caption("card lock", [1, 1]), caption("open", [2, 2])])
+S["vcxhgcopy_60"] = clip(2, 300, 260, lock(5, "Wheel12_10", 2, [place("oc", item(6), 230, 130, [2, 2])]),
+                         [caption("card lock", [1, 2])])
+# The panel lock: frame 2 its solved look.
+S["Symbol18copy6_285"] = clip(2, 300, 260, lock(5, "Wheel12_5", 2), [caption("panel lock", [1, 1]), caption("open", [2, 2])])
+S["Symbol18copy5_195"] = clip(2, 300, 260, lock(5, "Wheel12_5", 2, shackle=False), [caption("panel lock", [1, 2])])
+# The switch lock: frame 1 its battery slot, frame 2 the switches, frame 3 solved.
+S["cvxghg_239"] = clip(15, 80, 60, [place("f", "TapArea12", 0, 0, [1, 1], scale=0.6, role="drop", title="battery slot")],
+                       [caption("battery slot", [1, 15], 80)])
+sw = [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3], role="button", title="switch") for k in range(1, 6)]
+S["Symbol19_287"] = clip(3, 300, 260, [place("B1", "cvxghg_239", 110, 150, [1, 3])] + sw,
+                         [caption("switch lock", [1, 2]), caption("open", [3, 3])])
+S["Symbol19copy_228"] = clip(3, 300, 260, [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3]) for k in range(1, 6)],
+                             [caption("switch lock", [1, 3])])
+# The sequence panel: frame 1 its battery slot and drop area, 2 powered and locked, 3 the
+# buttons S1..S4 with lamps N1..N5 and the meter, 4 ("ends") solved.
+S["vxghfhg_264"] = clip(15, 80, 60, None, [caption("battery slot", [1, 15], 80)])
+S["vxghfhgcopy5_209"] = clip(15, 80, 60, None, [caption("battery slot", [1, 15], 80)])
+S["Lamp12"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]), text("pos", "●", 0, 4, 30, 22, 16, [2, 2])], None, [1])
+S["Meter12"] = clip(20, 120, 20, None, [text("pos", "%d" % f, 0, 0, 120, 20, 12, [f, f]) for f in range(1, 21)], None, [1])
+S["Button12"] = clip(1, 56, 44)
+seq = [place("B1", "vxghfhg_264", 200, 190, [1, 4]), place("cell", "TapArea12", 20, 150, [1, 1], role="drop", title="battery slot")]
+seq += [place("S%d" % k, "Button12", 10 + 70 * (k - 1), 40, [3, 3], role="button", title="button") for k in range(1, 5)]
+seq += [place("N%d" % k, "Lamp12", 10 + 40 * (k - 1), 100, [3, 4]) for k in range(1, 6)]
+seq += [place("loadMc", "Meter12", 10, 140, [3, 4])]
+S["Symbol20_256"] = clip(4, 300, 260, seq, [caption("sequence panel", [1, 3]), caption("open", [4, 4])], {"ends": 4})
+S["Symbol20copy_202"] = clip(4, 300, 260, [place("B1", "vxghfhgcopy5_209", 200, 190, [1, 4])] +
+                             [place("N%d" % k, "Wheel12_5", 10 + 52 * (k - 1), 40, [3, 4]) for k in range(1, 5)],
+                             [caption("sequence panel", [1, 4])])
+# The counter panel: four buttons with counters and a meter; the pouch on frame 2.
+cnt = [place("N%d" % k, "Button12", 10 + 70 * (k - 1), 40, [1, 1], role="button", title="button") for k in range(1, 5)]
+cnt += [place("loadMc", "Meter12", 10, 120, [1, 2]), place("oc", item(5), 120, 150, [2, 2], role="object", title="Cd Pouch")]
+S["hghcopy_24"] = clip(2, 300, 260, cnt, [caption("counter panel", [1, 1]), caption("open", [2, 2])])
+S["hgh_293"] = clip(2, 300, 260, [place("S%d" % k, "Button12", 10 + 70 * (k - 1), 40, [1, 1]) for k in range(1, 5)] +
+                    [place("loadMc", "Meter12", 10, 120, [1, 2]), place("oc", item(5), 120, 150, [2, 2])],
+                    [caption("counter panel", [1, 2])])
+# Scene clips.
+S["cdsevcgg_55"] = clip(30, 300, 260, [place("f", "TapArea12", 100, 80, [1, 1], role="drop", title="water tank")],
+                        [caption("water tank", [1, 29]),
+                         text("clue", "2 6 5 3 4", 0, 120, 300, 40, 28, [30, 30])])
+pieces = [place("p%d" % k, sym, 10 + 56 * (k - 1), 150, [40, 40]) for k, sym in
+          enumerate(["Symbol10_34", "Symbol14copy3_43", "Symbol24_37", "Symbol13_41", "Symbol12copy3_39"], 1)]
+S["vcxg_31"] = clip(40, 300, 260, [place("f", "TapArea12", 100, 40, [1, 1], role="drop", title="glass case")] + pieces,
+                    [caption("glass case", [1, 40])])
+S["xcdxdcopy2_305"] = clip(70, 300, 200, None, [caption("opening", [1, 69]), caption("open", [70, 70])])
+S["vb_303"] = clip(15, 120, 80, [place("f", "TapArea12", 10, 20, [1, 1], scale=0.8, role="drop", title="card reader")],
+                   [caption("card reader", [1, 15], 120)])
+S["Symbol21copy2_298"] = clip(2, 300, 260, [place("C1", "vb_303", 170, 90, [1, 1]), place("exitAnim", "xcdxdcopy2_305", 0, 40, [2, 2])],
+                              [caption("exit door", [1, 1]), caption("open", [2, 2])])
+S["xcdxd_299"] = clip(2, 120, 60, None, [caption("exit door", [1, 2], 120)], None, [1])
+S["cvxgfg_194"] = clip(10, 300, 260, None, [caption("picture tube", [1, 9]),
+                                            text("clue", "2 6 6 4", 0, 120, 300, 40, 28, [10, 10])])
+S["vxgdfg_296"] = clip(10, 300, 260, None, [caption("screen", [1, 9]),
+                                            text("clue", "4 6 5 9 10", 0, 120, 300, 40, 28, [10, 10])])
+S["fdfdcopy_288"] = clip(10, 140, 100, None, [caption("cup", [1, 9], 140), caption("open", [10, 10], 140)])
+S["fdfdcopy2_197"] = clip(10, 140, 100, None, [caption("cup", [1, 10], 140)])
+S["cvgfgcopy3_291"] = clip(2, 140, 100, [place("mc", "TapArea12", 20, 0, [1, 1], role="button", title="switch")],
+                           [caption("box switch", [1, 2], 140)])
+S["cvgfgcopy_200"] = clip(2, 140, 100, None, [caption("box switch", [1, 2], 140)])
+S["vbbhcopy2_295"] = clip(40, 300, 260, [place("mc", "TapArea12", 100, 60, [1, 1], role="button", title="open"),
+                                         place("f", "TapArea12", 100, 60, [24, 24], role="drop", title="disc tray")],
+                          [caption("CD player", [1, 23]), caption("open", [24, 40])], {"a": 24, "a1": 25})
+S["vbbh_52"] = clip(40, 140, 100, None, [caption("CD player", [1, 40], 140)], {"a": 24, "a1": 25})
+S["Symbol42copy9_70"] = clip(1, 60, 60, [place("oc", item(4), 0, 0)])
+S["Symbol6copy32_142"] = clip(1, 300, 260, [place("N%d" % k, "Wheel12_6", 8 + 52 * (k - 1), 50) for k in range(1, 5)] +
+                              [place("btnclose", "Arrow12", 200, 200), place("but", "Button12", 20, 200)])
+# The paper board: five places, each holding its piece once taken; the pieces turn with a tap.
+for sym in ["zsds_323", "xdsd_326", "sa_329", "xcdf_332", "cxg_335"]:
+    S[sym] = clip(2, 50, 50, [place("mc", "TapArea12", 0, 0, [1, 1], scale=0.5, role="button", title="turn")],
+                  [caption("?", [1, 1], 50), caption("✓", [2, 2], 50)])
+places = []
+for k, sym in enumerate(["zsds_323", "xdsd_326", "sa_329", "xcdf_332", "cxg_335"], 1):
+    psym = "Place12_%d" % k
+    S[psym] = clip(2, 56, 56, [place("piece", sym, 3, 3, [2, 2])])
+    places.append(place("i%d" % k, psym, 10 + 58 * (k - 1), 60, [1, 2]))
+S["Symbol2copy2_321"] = clip(2, 300, 260, places, [caption("paper board", [1, 1]),
+                                                   text("clue", "2 3 5 4 2", 0, 150, 300, 40, 28, [2, 2])])
+S["gff_337"] = clip(2, 300, 260, [place("mc", "TapArea12", 100, 60, [1, 1], role="button", title="open"),
+                                  place("oc", item(7), 120, 120, [2, 2], role="object", title="Compact Disc")],
+                    [caption("CD pouch", [1, 1]), caption("open", [2, 2])])
+
+# Hand hints: frame n marks the spot of hand hint n in its view.
+HAND_AT = {1: (220, 80), 2: (230, 240), 3: (286, 240), 4: (342, 240), 5: (398, 240), 6: (454, 240),
+           7: (450, 210), 8: (370, 220), 9: (440, 220), 10: (480, 160), 11: (340, 210), 12: (340, 170),
+           13: (340, 170), 15: (228, 148), 16: (286, 148), 17: (344, 148), 18: (402, 148), 19: (460, 148),
+           20: (340, 240), 55: (450, 220)}
+S["FreeZoomHint12"] = {"frames": 55, "bounds": [0, 0, 1, 1], "stops": [1],
+                       "placements": [place("mcHintVis", "HintVis12", x, y, [f, f]) for f, (x, y) in HAND_AT.items()]}
+# The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 14 the hand's path
+# from the strip to the target of a view.
+inv = [place("mcHintVis", "HintVis12", 740, 20, [1, 14]), place("mcHintVis1", "HintVis12", 740, 460, [1, 8])]
+TARGETS = {9: (330, 150), 10: (330, 160), 11: (260, 240), 12: (340, 240), 13: (330, 150), 14: (380, 180)}
+for f, (x, y) in TARGETS.items():
+    inv += [place("ImcHintVis%d" % j, "HintVis12", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
+    inv.append(place("mcHintVis1", "HintVis12", x, y, [f, f]))
+S["InvenHint12"] = {"frames": 14, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+cards = {1: "3 5 2 4", 3: "2 6 5 3 4", 5: "0 1 0 1 1", 6: "2 3 5 4 2", 7: "1 3 4 2", 8: "2 6 6 4",
+         9: "4 6 5 9 10"}
+S["HintCards12"] = {"frames": 9, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow12", 316, 4, role="close", title="Close")],
+                    "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in cards.items()]}
+
+# ---------------------------------------------------------------- the logic clip
+
+LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "zoom23": 24}
+for k in list(range(1, 13)) + [14, 15, 16, 17, 19, 20]:
+    LABELS["zoom%d" % k] = k + 24
+LABELS.update({"iner1": 47, "iner2": 48, "finalAnimation": 49, "cong": 60})
+PLAY = [20, 48]
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for room, spots in ROOMS.items():
+    for n, title in spots:
+        x, y = SPOTS[n]
+        at(room, n, "Hotspot12", x, y, role="look", title=title)
+x, y = SPOTS["zoom24"]
+at("main1", "zoom24", "Arrow12", x, y, role="go", title="third room")
+at("main1", "main2", "Arrow12", 8 + 98 * 5, 106, role="go", title="second room")
+at("main2", "main1", "Arrow12", 8 + 98 * 2, 106, role="go", title="first room")
+at("main3", "main1", "Arrow12", 106, 8, role="go", title="first room")
+# Twins in the rooms: pictures that follow the puzzles of the close-ups.
+TWINS = {"main1": ["cggfcopy_16", "vcxhgcopy_60", "hgh_293", "vbbh_52", "Symbol42copy9_70"],
+         "main2": ["hhgcopy_190", "Symbol18copy5_195", "Symbol20copy_202", "cvgfgcopy_200", "fdfdcopy2_197",
+                   "Symbol6copy32_142"],
+         "main3": ["Symbol19copy_228"]}
+for room, syms in TWINS.items():
+    for i, sym in enumerate(syms):
+        at(room, "twin%d" % (i + 1), sym, 8 + 130 * i, 230, scale=0.4, **INERT)
+
+# The close-ups: the puzzle or scene clip and the back button.
+VIEWS = {
+    "zoom23": [], "zoom1": [("lock", "hhg_254")], "zoom2": [("WAnim", "cdsevcgg_55")],
+    "zoom3": [("lock", "cggf_255")], "zoom4": [("BAnim", "Symbol20_256")],
+    "zoom5": [("ball", "Symbol9copy_283")], "zoom6": [("BAnim", "vcxg_31")],
+    "zoom7": [("lock", "Symbol18copy6_285")], "zoom8": [], "zoom9": [("BAnim", "Symbol19_287")],
+    "zoom10": [("cup", "fdfdcopy_288"), ("box", "cvgfgcopy3_291")], "zoom11": [("tube", "cvxgfg_194")],
+    "zoom12": [], "zoom14": [("panel", "hghcopy_24")], "zoom15": [], "zoom16": [("BAnim", "vbbhcopy2_295")],
+    "zoom17": [("clueAnim", "vxgdfg_296")], "zoom19": [("lock", "vcxhg_297")],
+    "zoom20": [("CAnim", "Symbol21copy2_298"), ("still", "xcdxd_299")],
+}
+for view, objs in VIEWS.items():
+    for i, (name, sym) in enumerate(objs):
+        if sym in ("fdfdcopy_288", "xcdxd_299"):
+            at(view, name, sym, 20, 60, **INERT)
+        elif sym == "cvgfgcopy3_291":
+            at(view, name, sym, 420, 120)
+        elif sym == "Symbol9copy_283":
+            at(view, name, sym, 190, 60)
+        else:
+            at(view, name, sym, 190, 60)
+    at(view, "downbtn", "Arrow12", 10, 346, role="back", title="Back")
+CLUES = {"zoom23": "3 5 2 4", "zoom8": "0 1 0 1 1", "zoom12": "2 6 . ."}
+for view, clue in CLUES.items():
+    T.append(text("clue", clue, 190, 140, 300, 40, 24, view))
+# The inner views opened from the strip.
+at("iner1", "board", "Symbol2copy2_321", 190, 60)
+at("iner1", "closeBtn", "Arrow12", 10, 346, role="close", title="Close")
+at("iner2", "pouch", "gff_337", 190, 60)
+at("iner2", "closeBtn", "Arrow12", 10, 346, role="close", title="Close")
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+        "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath12", "FreeZoomHint4": "FreeZoomHint12", "HintCards4": "HintCards12",
+        "Fly4": "Fly12", "InvenHint4": "InvenHint12"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [60, 60]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [49, 53]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [60, 60]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 19]
+        T.append(q)
+
+S["GameMc_12"] = {"frames": 60, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
+S["Game12Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_12", 0, 0)]}
+
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
+            "CloseBtn", "slide", "light2", "water", "stone", "glassbreak", "door", "Rezado", "pictube",
+            "batteryinsert", "cd1", "cdcover", "wrongcode"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game12", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game12Doc",
+         "symbols": S}
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote", OUT, len(S), "symbols")
