@@ -92,6 +92,13 @@ struct CodeLockRow {
   int usesUpAtRest = 0;          // this item leaves the strip each time the lock comes to rest
   // At its opened frame, also when entered solved, the logic clip goes to this scene.
   std::string opensTo{};
+  // Wheels turned one frame on per turn: where each rests on every entry, whether a turn past
+  // the last frame wraps to the first (else it stays on the last), and whether the wheels turn
+  // on the press (finger down) rather than the tap.
+  int wheelStart = 1;
+  bool wheelsWrap = false;
+  bool turnOnPress = false;
+  bool progressOnPass = false;  // the code passing takes a progress step, after the flag
 
   // The clips that draw it (empty: the one clip `symbol`).
   std::vector<Placement> placements{};
@@ -107,7 +114,9 @@ std::vector<CodeLockRow> lockClips(const std::vector<CodeLockRow>& locks);
 // True when the wheels stand on the code (one frame per wheel).
 bool codeMatches(const CodeLockRow& lock, const std::vector<int>& frames);
 // The frame a wheel moves to when turned (one on, staying on its last frame).
-inline int nextWheelFrame(int frame, int frames) { return frame < frames ? frame + 1 : frames; }
+inline int nextWheelFrame(int frame, int frames, bool wraps = false) {
+  return frame < frames ? frame + 1 : (wraps ? 1 : frames);
+}
 
 class CodeLock : public ObjectClip {
  public:

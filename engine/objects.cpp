@@ -209,7 +209,7 @@ void Prop::rest(size_t k) {
     if (auto c = getChildByName(r.tap)) {
       tapRest_ = k;
       tappable(c);
-      c->addEventListener(ev::Click, this, &Prop::movefun1);
+      c->addEventListener(r.onPress ? ev::MouseDown : ev::Click, this, &Prop::movefun1);
     }
   if (!r.until.empty() && flag(r.until)) {
     goOn(k);
@@ -233,9 +233,12 @@ void Prop::goOn(size_t k) {
 void Prop::movefun1(Event&) {
   if (!row_.view.empty() && !showing(row_.view)) return;
   const Rest& r = row_.rests[tapRest_];
+  if (!row_.toggles && flag(r.until)) return;  // opened already: a second press does nothing
   sound(r.tapSound);
   hideHints();
   save(r.until, row_.toggles ? !flag(r.until) : true);
+  if (r.progress)
+    if (GameMc* m = logic()) m->NProgresscheck();
   gotoAndPlay(r.at.resolve(*this) + 1);
 }
 
