@@ -197,6 +197,7 @@ void GameMc::soundreset() {
 void GameMc::soundActions(Event&) {
   GlowVisFalseFun();
   if (auto mute = clip("btnMute")) mute->gotoAndStop(mute->currentFrame() == 1 ? 2 : 1);
+  BghintFun_tut();  // the tutorial's mark back, while it runs
   if (Host* h = host()) h->mutefun();
   playsound(options_.sounds.clickSound);
 }
@@ -215,6 +216,7 @@ void GameMc::bgsoundActions(Event&) {
     }
   }
   GlowVisFalseFun();
+  BghintFun_tut();
   if (Host* h = host()) h->bgmutefun();
   levelsound();
   playsound(options_.sounds.clickSound);

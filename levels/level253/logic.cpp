@@ -125,7 +125,13 @@ void GameMc_52::tutorialEnded(bool) { closecheck = false; }
 
 void GameMc_52::sceneEntered(const std::string& label) {
   Data_52& d = data();
-  if (label == "iner1" || label == "main1") return;
+  if (label == "iner1") return;
+  if (label == "main1") {
+    // The room marks nothing itself: the back arrow that leads here and the water do.
+    GlowVisFalseFun();
+    hideTutorialSkipWhenOver();
+    return;
+  }
   if (label != "zoom1") GlowVisFalseFun();
   if (!d.tutovar && (label == "zoom2" || label == "zoom5"))
     if (auto demo = clip("tut_mc1")) {

@@ -1,4 +1,4 @@
-// The music of level 253: a looped piece of eight bars, played through the General MIDI
+// The music of level 253: a light looped piece of eight bars, played through the General MIDI
 // synthesizer (see platform/sound/music.h for the notes).
 #pragma once
 
@@ -7,44 +7,44 @@
 namespace lf::level253 {
 
 inline const Score kMusic{
-    .bpm = 96,
+    .bpm = 100,
     .parts = {
-        // music box: the tune
+        // marimba: the tune
         {.channel = 0,
-         .program = 10,
+         .program = 12,
          .velocity = 100,
-         .notes = "G5:2 Bb5:2 D6:2 Bb5:2 |"
-                  " A5:2 F5:2 D5:4 |"
-                  " Eb5:2 G5:2 C6:2 Bb5:2 |"
-                  " A5:6 r:2 |"
-                  " G5:2 Bb5:2 D6:2 F6:2 |"
-                  " Eb6:2 D6:2 C6:2 A5:2 |"
-                  " Bb5:2 A5:2 G5:2 F#5:2 |"
-                  " G5:6 r:2"},
-        // strings: the chords
+         .notes = "C5:2 E5:2 G5:2 E5:2 |"
+                  " F5:2 A5:2 G5:4 |"
+                  " E5:2 D5:2 C5:2 D5:2 |"
+                  " E5:6 r:2 |"
+                  " C5:2 E5:2 G5:2 C6:2 |"
+                  " B5:2 A5:2 G5:2 F5:2 |"
+                  " E5:2 D5:2 G4:2 B4:2 |"
+                  " C5:6 r:2"},
+        // pizzicato strings: the chords
         {.channel = 1,
-         .program = 48,
-         .velocity = 55,
-         .notes = "G3+Bb3+D4:8 |"
-                  " F3+A3+D4:8 |"
-                  " Eb3+G3+C4:8 |"
-                  " D3+F#3+A3:8 |"
-                  " G3+Bb3+D4:8 |"
-                  " C3+Eb3+G3:8 |"
-                  " D3+F#3+A3:8 |"
-                  " G3+Bb3+D4:8"},
-        // contrabass
+         .program = 45,
+         .velocity = 60,
+         .notes = "C4+E4+G4:8 |"
+                  " F3+A3+C4:8 |"
+                  " C4+E4+G4:8 |"
+                  " G3+B3+D4:8 |"
+                  " C4+E4+G4:8 |"
+                  " F3+A3+C4:8 |"
+                  " G3+B3+D4:8 |"
+                  " C4+E4+G4:8"},
+        // acoustic bass
         {.channel = 2,
-         .program = 43,
-         .velocity = 70,
-         .notes = "G2:8 |"
-                  " D2:8 |"
-                  " C2:8 |"
-                  " D2:8 |"
+         .program = 32,
+         .velocity = 72,
+         .notes = "C3:8 |"
+                  " F2:8 |"
+                  " C3:8 |"
                   " G2:8 |"
-                  " C2:8 |"
-                  " D2:8 |"
-                  " G2:8"},
+                  " C3:8 |"
+                  " F2:8 |"
+                  " G2:8 |"
+                  " C3:8"},
     }};
 
 }  // namespace lf::level253

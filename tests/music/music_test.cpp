@@ -20,6 +20,7 @@
 #include "levels/level03/music.h"
 #include "levels/level04/music.h"
 #include "levels/level05/music.h"
+#include "levels/level253/music.h"
 #include "levels/level254/music.h"
 #include "platform/sound/music.h"
 #include "platform/sound/sdl_mixer_backend.h"
@@ -35,7 +36,7 @@ const std::map<std::string, const Score*>& pieces() {
   static const std::map<std::string, const Score*> all = {
       {"map", &shell::kMapMusic},       {"level 1", &level01::kMusic}, {"level 2", &level02::kMusic},
       {"level 3", &level03::kMusic},    {"level 4", &level04::kMusic}, {"level 5", &level05::kMusic},
-      {"level 254", &level254::kMusic},
+      {"level 253", &level253::kMusic}, {"level 254", &level254::kMusic},
   };
   return all;
 }
