@@ -233,7 +233,6 @@ void Prop::goOn(size_t k) {
 void Prop::movefun1(Event&) {
   if (!row_.view.empty() && !showing(row_.view)) return;
   const Rest& r = row_.rests[tapRest_];
-  if (!row_.toggles && flag(r.until)) return;  // opened already: a second press does nothing
   sound(r.tapSound);
   hideHints();
   save(r.until, row_.toggles ? !flag(r.until) : true);

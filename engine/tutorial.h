@@ -44,7 +44,8 @@ struct TutorialRow {
   std::string no = "nobtn";
   bool onClick = false;  // the buttons answer a click (press and release); else a press
   // A paged panel: its pages in the order they show (empty: the panel has no pages). Page 1 is
-  // the offer with `yes` and `no`; the last page turns to `endPage`, which is never seen.
+  // the offer with `yes` and `no`; the last page turns to `endPage`, which is never seen. The
+  // level's state declares the flag `tutcheck_finalnew` that the end page sets.
   std::vector<TutorialPage> pages{};
   int endPage = 0;
   std::string text = "txt2";  // a page's text child, shown in the player's language
