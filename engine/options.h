@@ -311,6 +311,7 @@ struct TaskOptions {
   // The start of play opens the panel while it was never closed; false: only a task done and
   // not yet shown opens it (a first panel comes from elsewhere, such as the tutorial's answer).
   bool opensAtFirstStart = true;
+  std::string closeSound = "arrowsnd";  // closing the panel ("": none)
 };
 
 // The hint request and its display.
