@@ -2,6 +2,7 @@
 #
 #   lf_level()                       # or lf_level(DEPS more_libs ...)
 #   lf_level(IN_PROGRESS)            # built and unit-tested, not yet shipped
+#   lf_level(STATE Data_52)          # a state class named otherwise than Data_<N>
 #
 # builds the library lf_levelNN from every .cpp of the folder (the test folder aside), embeds the
 # folder's movie description (movie.json) with its texts in the languages (words.tsv) and its
@@ -21,7 +22,7 @@
 #
 # The level's code provides, in namespace lf::levelNN, `void link(Library&)`, which links its
 # classes to the movie's symbols, `const engine::ObjectRows& objectRows()`, its object rows, and
-# the state class `Data_<N>` in state.h.
+# the state class `Data_<N>` (or the one STATE names) in state.h.
 
 set(LF_EMBED_MOVIE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_movie.cmake)
 set(LF_MERGE_WORDS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/merge_words.cmake)
@@ -34,7 +35,7 @@ set(LF_RUN_WALKTHROUGH_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_walkthrough.cmake)
 set(LF_WALKTHROUGH_SHARDS 4 CACHE STRING "Shards of each level's quit-and-continue walkthrough runs")
 
 function(lf_level)
-  cmake_parse_arguments(ARG "IN_PROGRESS" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "IN_PROGRESS" "STATE" "DEPS" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   if(NOT folder MATCHES "^level([0-9][0-9][0-9]?)$")
     message(FATAL_ERROR "lf_level: ${folder} is not a level folder (levelNN)")
@@ -91,6 +92,11 @@ function(lf_level)
   set(checks ${CMAKE_CURRENT_BINARY_DIR}/${folder}_checks_test.cpp)
   set(FOLDER ${folder})
   set(NUMBER ${number})
+  if(ARG_STATE)
+    set(STATE_CLASS ${ARG_STATE})
+  else()
+    set(STATE_CLASS Data_${number})
+  endif()
   configure_file(${LF_LEVEL_CHECKS_IN} ${checks} @ONLY)
   lf_test(${folder}_checks SOURCES ${checks} DEPS ${target})
 

@@ -54,6 +54,10 @@ bool GameMc::effectsOn(SwitchSource from) const {
 
 void GameMc::playsound(std::string_view name) {
   if (!effectsOn(SwitchSource::Shell)) return;
+  if (options_.sounds.arrowIsShellClick && name == "arrowsnd") {
+    if (Host* h = host()) h->ClickSoundFun();
+    return;
+  }
   bindSounds();
   if (!sounds_) return;
   mySoundChanel1 = sounds_->play(name, 0, options_.sounds.effectVolume);
@@ -193,6 +197,7 @@ void GameMc::soundreset() {
 void GameMc::soundActions(Event&) {
   GlowVisFalseFun();
   if (auto mute = clip("btnMute")) mute->gotoAndStop(mute->currentFrame() == 1 ? 2 : 1);
+  BghintFun_tut();  // the tutorial's mark back, while it runs
   if (Host* h = host()) h->mutefun();
   playsound(options_.sounds.clickSound);
 }
@@ -211,6 +216,7 @@ void GameMc::bgsoundActions(Event&) {
     }
   }
   GlowVisFalseFun();
+  BghintFun_tut();
   if (Host* h = host()) h->bgmutefun();
   levelsound();
   playsound(options_.sounds.clickSound);
@@ -272,7 +278,11 @@ void GameMc::lan_btnfn(Event&) {
 
 void GameMc::NProgresscheck() {
   ClassicState& d = state();
-  d.pcount.save(d.pcount + options_.progress.steps.at(d.pcount));
+  const ProgressOptions& p = options_.progress;
+  if (p.fullCount > 0 && !p.fullFlag.empty() && d.flag(p.fullFlag))
+    d.pcount.save(p.fullCount);
+  else
+    d.pcount.save(d.pcount + p.steps.at(d.pcount));
   progressUnrecorded_ = false;
   NProgresscheck1();
 }
@@ -358,7 +368,10 @@ void GameMc::taskclose_Fun(Event&) {
     else
       allDone = false;
   }
-  if (allDone && d.taskShown(options_.tasks.list.back())) go(options_.tasks.endLabel);
+  if (allDone && d.taskShown(options_.tasks.list.back()))
+    go(options_.tasks.endLabel);
+  else
+    BghintFun_tut();  // the tutorial's next step, while it runs
 }
 
 void GameMc::completeTask(int k) {

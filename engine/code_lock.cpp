@@ -85,11 +85,12 @@ void CodeLock::listenTurns(bool on) {
     }
     // A tap on the wheel itself turns it too: it is what the player sees as the digit.
     if (auto w = wheelAt(k)) {
+      const char* event = row_.turnOnPress ? ev::MouseDown : ev::Click;
       if (on) {
         tappable(w);
-        w->addEventListener(ev::Click, this, &CodeLock::clickFun2);
+        w->addEventListener(event, this, &CodeLock::clickFun2);
       } else {
-        w->removeEventListener(ev::Click, this, &CodeLock::clickFun2);
+        w->removeEventListener(event, this, &CodeLock::clickFun2);
       }
     }
   }
@@ -176,6 +177,7 @@ void CodeLock::clickFun() {
   passed_ = true;
   if (row_.passHidesHints) hideHints();
   save(row_.solvedFlag);
+  if (row_.progressOnPass) m->NProgresscheck();
   if (row_.usesUpOnPass > 0) m->visiblefalse(row_.usesUpOnPass);
   if (auto body = bodyClip()) {
     body->gotoAndStop(2);
@@ -188,7 +190,8 @@ void CodeLock::clickFun() {
       if (auto c = getChildByName(row_.clue)) c->setVisible(true);
     inputOff();
     // The view changes under the lock: input comes back with the view.
-    later(row_.openDelayMs, [scene = row_.goesTo](ObjectClip& o) {
+    later(row_.openDelayMs, [scene = row_.goesTo, marker = row_.marker](ObjectClip& o) {
+      o.hideLogicChild(marker);
       if (GameMc* mc = o.logic()) {
         mc->go(scene);
         mc->state().enabletrue();

@@ -111,6 +111,9 @@ struct CodeLockRow {
   // the lock on to this frame.
   int restsOn = 0;
   std::string passSound{};  // played as the code passes, before the opening's delay
+  // Wheels that turn on the press (finger down) rather than the tap.
+  bool turnOnPress = false;
+  bool progressOnPass = false;  // the code passing takes a progress step, after the flag
 
   // The clips that draw it (empty: the one clip `symbol`).
   std::vector<Placement> placements{};

@@ -419,7 +419,7 @@ void GameMc::startgame() {
   gameStarted();
   // The task panel for the first visit and for every task done but not yet shown; a game whose
   // tasks were all shown goes on to the level end.
-  bool open = !d.task_show;
+  bool open = !d.task_show && options_.tasks.opensAtFirstStart;
   bool allShown = true;
   for (int k : options_.tasks.list) {
     if (d.task(k) && !d.taskShown(k)) open = true;

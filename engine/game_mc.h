@@ -406,6 +406,9 @@ class GameMc : public MovieClip {
   void armTutorialSkip();
   void hideTutorialSkipWhenOver();
   void tutorialskipfun(Event& e);
+  // Hook: the tutorial's next step marked, after most player actions (empty by default; the
+  // newer variant calls it, and so do the paged tutorial panel and a level's objects).
+  virtual void BghintFun_tut() {}
   // Hook: what else the level does as its tutorial ends (skipped: by the skip's Yes).
   virtual void tutorialEnded(bool skipped) { (void)skipped; }
 

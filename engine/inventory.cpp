@@ -104,6 +104,7 @@ void GameMc::clickFunction(int Num, const std::string& namestring) {
     traceWarn(kTag, describe() + ": no fly clip or centre mark; the item is taken at once");
     state().save(namestring, Value(true));
     recordProgress();
+    if (options_.pickUp.progressOnLanding) NProgresscheck();
     markSaved();
     state().enabletrue();
     return;
@@ -157,6 +158,7 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
     if (options_.pickUp.completionBeforeRecord) OncompleteFunction1();
     state().save(namestring, Value(true));
     recordProgress();
+    if (options_.pickUp.progressOnLanding) NProgresscheck();
     fly->setVisible(false);
     markSaved();
     OncompleteFunction1();
@@ -183,6 +185,7 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   state().writeKey("inven" + std::to_string(slotNo), Value(entry));
   state().save(namestring, Value(true));
   recordProgress();
+  if (options_.pickUp.progressOnLanding) NProgresscheck();
   s->setProp("strName", Value(itemText(num)));
   fly->setVisible(false);
   markSaved();
@@ -218,6 +221,7 @@ void GameMc::OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip>
   }
   state().save(namestring, Value(true));
   recordProgress();
+  if (options_.pickUp.progressOnLanding) NProgresscheck();
   fly->setVisible(false);
   markSaved();
   if (!s) {

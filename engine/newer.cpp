@@ -137,8 +137,8 @@ void NewerGameMc::hintCardShown(MovieClip& card) {
 }
 
 void NewerGameMc::DownVisible() {
-  glowOnBackButton(
-      showHintPath("DownHintpath_mc", currentLabel() == "iner1" ? 3 : 2, Glow::OnMark));
+  int frame = currentLabel() == "iner1" ? options().hints.backMarkInnerFrame : 2;
+  glowOnBackButton(showHintPath("DownHintpath_mc", frame, Glow::OnMark));
 }
 
 void NewerGameMc::InvenHintVis() {
@@ -173,7 +173,7 @@ void NewerGameMc::EarnFun1(Event&) {
 }
 
 void NewerGameMc::pauseGame(Event&) {
-  GlowVisFalseFun();
+  if (!options().clock.pauseKeepsTutorialMarks || tutorialOver()) GlowVisFalseFun();
   pausevar = true;
   if (Host* h = host())
     if (auto overlay = h->pauseMc()) overlay->setVisible(true);

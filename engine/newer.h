@@ -26,8 +26,6 @@ class NewerGameMc : public GameMc {
   std::string backGoLabel;
   bool invDrag = false;
 
-  // The tutorial hook: where a level shows its next tutorial pointer (empty by default).
-  virtual void BghintFun_tut() {}
   // Shows frame `n` of `Mtxt` for 1500 ms.
   virtual void MTxtFun(int n);
   virtual void playsoundKK(std::string_view name);

@@ -209,7 +209,7 @@ void Prop::rest(size_t k) {
     if (auto c = getChildByName(r.tap)) {
       tapRest_ = k;
       tappable(c);
-      c->addEventListener(ev::Click, this, &Prop::movefun1);
+      c->addEventListener(r.onPress ? ev::MouseDown : ev::Click, this, &Prop::movefun1);
     }
   if (!r.until.empty() && flag(r.until)) {
     goOn(k);
@@ -236,6 +236,8 @@ void Prop::movefun1(Event&) {
   sound(r.tapSound);
   hideHints();
   save(r.until, row_.toggles ? !flag(r.until) : true);
+  if (r.progress)
+    if (GameMc* m = logic()) m->NProgresscheck();
   gotoAndPlay(r.at.resolve(*this) + 1);
 }
 

@@ -143,6 +143,8 @@ struct Rest {
   int partCount = 0;
   bool inputOn = false;  // input back on when it comes to rest here
   int notice = 0;        // the level's notice while `until` is not set (0: none)
+  bool onPress = false;  // the tap child answers the press (finger down), not the release
+  bool progress = false;  // the tap takes a progress step with its flag
 };
 
 struct PropRow {

@@ -191,6 +191,9 @@ struct PickUpOptions {
   bool inputOnBeforeTaskRules = false;
   // The end of a pick-up takes the progress step (with `advancesProgress` false).
   bool progressOnCompletion = false;
+  // The step is taken as the item lands in its slot, with its flag (with `advancesProgress`
+  // false): the bar moves only once the item is in the strip.
+  bool progressOnLanding = false;
   // The end of a pick-up also runs once as soon as the slot shows the item, before its record
   // and flag are written (so that run sees the state before the item).
   bool completionBeforeRecord = false;
@@ -266,6 +269,9 @@ struct ClockOptions {
   bool writesSaved = true;    // every tick writes the save marker
   bool stopsAtCong = false;   // the tick does nothing on "cong" either
   bool callsTimerFun = true;  // the tick calls the `timerFun` hook
+  // The pause button leaves the hint marks up while the tutorial runs (the tutorial's mark
+  // stays on the screen behind the pause overlay).
+  bool pauseKeepsTutorialMarks = false;
 };
 
 // Music and sound effects.
@@ -281,6 +287,9 @@ struct SoundOptions {
   bool musicInGetAccess = false;      // `getAccess` starts the music when it is on
   std::string clickSound = "ClickSnd1";
   std::string langButtonSound = "ClickSnd1";
+  // `playsound("arrowsnd")` plays the shell's click (`Host::ClickSoundFun`) instead of the
+  // level's own "arrowsnd".
+  bool arrowIsShellClick = false;
 };
 
 // The progress bar (`NProgresscheck`).
@@ -289,6 +298,8 @@ struct ProgressOptions {
   int frameOffset = 1;  // the bar shows frame pcount + this
   // When this flag is true the bar shows its last frame (levels whose last step fills it).
   std::string fullFlag{};
+  // With `fullFlag` set, a step puts the count at this value (0: the step is added as usual).
+  int fullCount = 0;
 };
 
 // The task panel and the level's end.
@@ -300,6 +311,9 @@ struct TaskOptions {
   // A panel closed before shows its button on frame 2 (until the last task is done); false:
   // the button starts on frame 1 on every opening.
   bool buttonRemembersClose = true;
+  // The start of play opens the panel while it was never closed; false: only a task done and
+  // not yet shown opens it (a first panel comes from elsewhere, such as the tutorial's answer).
+  bool opensAtFirstStart = true;
   std::string closeSound = "arrowsnd";  // closing the panel ("": none)
   // Missions whose row and tick the panel hides (a task that is done from the start).
   std::set<int> hiddenMissions{};
@@ -330,6 +344,7 @@ struct HintOptions {
   bool cardHidesMessage = true;  // a hint card once shown hides the message
   double pointerGlowDelayMs = 0;       // the close-up pointer's glow, after this long (0: at once)
   bool pointerResetsHintKind = false;  // the close-up pointer resets the kind of the last hint
+  int backMarkInnerFrame = 3;  // the back-arrow mark's frame in an inner view (the newer variant)
 };
 
 // Paid help besides hints: the puzzle skip and the walkthrough video.

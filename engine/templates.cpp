@@ -70,7 +70,7 @@ void LevelEndClip::init() {
       mc->playsound("levelcomplete");
     }
   });
-  addFrameScript(8, [this] {
+  addFrameScript(clapping_, [this] {
     if (auto* mc = logicOf(this)) mc->playsound("clapping");
   });
   addFrameScript(21, [this] {
@@ -134,7 +134,8 @@ void linkTemplates(Library& lib, const TemplateNames& names) {
   if (!names.endAnimation.empty()) lib.link<LevelEndAnimation>(names.endAnimation);
   if (!names.endClip.empty()) {
     bool one = names.endClipToLevelOne;
-    lib.link(names.endClip, [one] { return std::make_shared<LevelEndClip>(one); });
+    int clapping = names.endClipClapping;
+    lib.link(names.endClip, [one, clapping] { return std::make_shared<LevelEndClip>(one, clapping); });
   }
   if (!names.walkthrough.empty()) lib.link<WalkthroughButton>(names.walkthrough);
   for (const auto& entry : names.walkthroughLinks) {

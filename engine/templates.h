@@ -6,7 +6,7 @@
 //     and "end" at frame 2, "tick" at frame 21, at frame 48 it stops, input comes back and 10 ms
 //     later the logic clip goes to "cong";
 //   - LevelEndClip: the newer variant's clip on "cong": input off and "levelcomplete" at
-//     frame 2, "clapping" at 8, "tik" at 21; at 48 it stops, input comes back and the next-level
+//     frame 2, "clapping" at 8 (or the level's frame), "tik" at 21; at 48 it stops, input comes back and the next-level
 //     button `next_level` shows; a press on it starts the next level (or level 1);
 //   - WalkthroughButton: the walkthrough-video button (`faceFun`), with its price tag
 //     `coin5.txt`; it writes the level's walkthrough link, or a link of its own where a movie
@@ -45,12 +45,14 @@ class LevelEndAnimation : public MovieClip {
 class LevelEndClip : public MovieClip {
  public:
   // `toLevelOne`: the next-level button leads to level 1 (the last of the newer levels).
-  explicit LevelEndClip(bool toLevelOne = false) : toLevelOne_(toLevelOne) {}
+  explicit LevelEndClip(bool toLevelOne = false, int clapping = 8)
+      : toLevelOne_(toLevelOne), clapping_(clapping) {}
   void init() override;
   void onNext(Event& e);
 
  private:
   bool toLevelOne_;
+  int clapping_;
   bool ready_ = false;
 };
 
@@ -72,6 +74,7 @@ struct TemplateNames {
   std::string endAnimation{};  // LevelEndAnimation
   std::string endClip{};       // LevelEndClip
   bool endClipToLevelOne = false;
+  int endClipClapping = 8;  // the end clip's frame of "clapping"
   std::string walkthrough{};  // WalkthroughButton, with the level's link
   // Further walkthrough buttons, each with a link of its own: symbol -> link.
   std::map<std::string, std::string> walkthroughLinks{};

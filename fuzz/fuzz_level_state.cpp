@@ -21,6 +21,7 @@
 #include "levels/level12/state.h"
 #include "levels/level18/state.h"
 #include "levels/level20/state.h"
+#include "levels/level253/state.h"
 #include "levels/level254/state.h"
 #include "platform/amf/amf3.h"
 #include "platform/trace/trace.h"
@@ -89,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check<lf::level12::Data_12>("level 12", record);
   check<lf::level18::Data_18>("level 18", record);
   check<lf::level20::Data_20>("level 20", record);
+  check<lf::level253::Data_52>("level 253", record);
   check<lf::level254::Data_254>("level 254", record);
   return 0;
 }

@@ -66,6 +66,19 @@ engine::CodeLockRow ringLockRow() {
           .passSound = "itemcollect"};
 }
 
+// The same lock with wheels that rest on 2 at every entry, turn on the press and wrap from their
+// last picture to the first; solved, a progress step with the flag.
+engine::CodeLockRow wrapLockRow() {
+  engine::CodeLockRow r = wayLockRow();
+  r.needs = {};
+  r.code = {1, 3};
+  r.start = 2;
+  r.wraps = true;
+  r.turnOnPress = true;
+  r.progressOnPass = true;
+  return r;
+}
+
 engine::PickUpRow tapRow() {
   return {.symbol = "TapPickUp",
           .offer = {.item = levelfx::Paper, .flag = "paper_taken", .tapSound = "ClickSnd1"}};
@@ -154,6 +167,28 @@ TEST(code_lock_way_on, solved_it_shows_its_clue_and_leaves_for_its_scene) {
   h.advance(20);
   EXPECT_EQ(h.logic().currentLabel(), "main1");
   EXPECT_TRUE(h.logic().mouseEnabled());
+}
+
+TEST(code_lock_way_on, wheels_start_where_the_row_says_turn_on_the_press_and_wrap) {
+  LockHarness h({wrapLockRow()});
+  ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+  auto lock = h.place("WayLock", "lock");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(frameOf(lock, "n1"), 2);
+  EXPECT_EQ(frameOf(lock, "n2"), 2);
+  ASSERT_TRUE(h.run("press root.gameMc.lock.n1")) << h.error();
+  EXPECT_EQ(frameOf(lock, "n1"), 3);  // on the press, before any release
+  ASSERT_TRUE(h.run("release root.gameMc.lock.n1")) << h.error();
+  EXPECT_EQ(frameOf(lock, "n1"), 3);
+  const int before = h.logic().state().pcount.get();
+  ASSERT_TRUE(h.tap("lock.n2")) << h.error();
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+  ASSERT_TRUE(h.tap("lock.n1")) << h.error();  // from the last picture round to the first
+  EXPECT_EQ(frameOf(lock, "n1"), 1);
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  EXPECT_GT(h.logic().state().pcount.get(), before);
+  h.advance(510);
+  EXPECT_EQ(h.logic().currentLabel(), "main1");
 }
 
 TEST(code_lock_way_on, once_solved_it_shows_open_with_its_clue) {

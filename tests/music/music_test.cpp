@@ -25,6 +25,7 @@
 #include "levels/level12/music.h"
 #include "levels/level18/music.h"
 #include "levels/level20/music.h"
+#include "levels/level253/music.h"
 #include "levels/level254/music.h"
 #include "platform/sound/music.h"
 #include "platform/sound/sdl_mixer_backend.h"
@@ -45,7 +46,7 @@ const std::map<std::string, const Score*>& pieces() {
       {"level 12", &level12::kMusic},
       {"level 18", &level18::kMusic},
       {"level 20", &level20::kMusic},
-      {"level 254", &level254::kMusic},
+      {"level 253", &level253::kMusic}, {"level 254", &level254::kMusic},
   };
   return all;
 }
