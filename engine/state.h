@@ -63,6 +63,10 @@ class FieldBase {
   // A field that a fresh start (`resets`) leaves as it is.
   bool keptOnReset() const { return keptOnReset_; }
   void setKeptOnReset(bool kept) { keptOnReset_ = kept; }
+  // A saved field that the restore does not read back: a continue starts it from its start
+  // value, whatever the record holds.
+  bool readBack() const { return readBack_; }
+  void setReadBack(bool v) { readBack_ = v; }
 
   // The field's value as a record value, and setting it from one with the field's conversion
   // (a Boolean field takes the value's truthiness, an int field its ToInt32, ...).
@@ -89,6 +93,7 @@ class FieldBase {
   FieldKind kind_;
   WhenMissing whenMissing_;
   bool keptOnReset_ = false;
+  bool readBack_ = true;
 };
 
 // Options of a declaration: a record key other than the field name, or no saving at all.

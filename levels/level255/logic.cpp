@@ -49,13 +49,6 @@ void GameMc_2::gameFrameLevel() {
   useRules = level255::useRules();
 }
 
-void GameMc_2::sharedfun() {
-  NewerGameMc::sharedfun();
-  // The open door is saved but not read back: a continue replays the door, which opens the
-  // task panel again.
-  data().task2 = false;
-}
-
 void GameMc_2::HintCountFun1() {
   // While the broken lamp still holds the Button or the Glass Piece, the room hint points at
   // the lamp, whatever else is open.

@@ -3,8 +3,8 @@
 // its own switch, the hint button's sound first, the task panel turning input on), its item-use
 // rules and hint lists; the hooks it changes: every hint kind shown at once (no tutorial), the
 // back-arrow pointer always on frame 2, the room's first hint while the broken lamp still holds
-// an item, the notices as 2.5 s messages, `task2` not read back, and which views clear the
-// hint marks.
+// an item, the notices as 2.5 s messages, the stack's count shown after every drop, and which
+// views clear the hint marks.
 #pragma once
 
 #include <string>
@@ -24,12 +24,16 @@ class GameMc_2 : public engine::NewerGameMcOf<Data_255> {
   GameMc_2();
 
   void gameFrameLevel() override;
-  void sharedfun() override;
   void HintCountFun1() override;
   void conditionCheck() override;
   void ShowHintCheckzoom() override { showHint(); }
   void DownVisible() override;
   void notice(int n) override { MFuntxt(n); }
+  // Every drop shows the stack's count again, matched or not.
+  void dropEnded(bool matched) override {
+    GroupObjShow();
+    NewerGameMc::dropEnded(matched);
+  }
   // Shows frame `n` of `Mtxt` for 2500 ms.
   void MFuntxt(int n);
 

@@ -7,6 +7,10 @@ namespace lf::level255 {
 
 class Data_255 : public engine::NewerState {
  public:
+  // The open door is saved but not read back: a continue replays the door, which opens the task
+  // panel again.
+  Data_255() { task2.setReadBack(false); }
+
   // The room has been shown, or the cloth box of "zoom4".
   engine::Flag click_move1{*this, "click_move1"};
   // click_1 lamp, click_2 wooden box, click_4 the television's plug, click_5 paper, click_6 mat;

@@ -41,5 +41,14 @@ TEST(level255_data, the_record_holds_the_level_flags_and_the_scene_as_labelname)
     EXPECT_FALSE(keys.count(k)) << k;
 }
 
+TEST(level255_data, the_open_door_is_saved_but_not_read_back) {
+  Data_255 d;
+  EXPECT_TRUE(d.task2.persisted());
+  Object rec{{"task2", Value(true)}, {"task2_show", Value(false)}, {"num_corrected1", Value(true)}};
+  d.restoreAll(rec);
+  EXPECT_FALSE(d.task2);
+  EXPECT_TRUE(d.num_corrected1);
+}
+
 }  // namespace
 }  // namespace lf::level255
