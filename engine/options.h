@@ -305,7 +305,8 @@ struct TaskOptions {
   // A panel closed before shows its button on frame 2 (until the last task is done); false:
   // the button starts on frame 1 on every opening.
   bool buttonRemembersClose = true;
-  bool panelTurnsInputOn = false;  // opening the task panel (`FinishAll`) turns input on
+  std::string closeSound = "arrowsnd";  // closing the panel ("": none)
+  bool panelTurnsInputOn = false;       // opening the task panel (`FinishAll`) turns input on
 };
 
 // The hint request and its display.
