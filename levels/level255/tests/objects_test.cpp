@@ -235,6 +235,23 @@ TEST_F(level255_objects, a_solved_lock_shows_every_button_up_and_takes_no_press)
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(h.frame("mc8.a" + std::to_string(k)), 1) << k;
 }
 
+// The hint button sounds "arrowsnd" first; the effects and music buttons leave its pointer.
+TEST_F(level255_objects, the_sound_buttons_leave_a_hint_showing) {
+  auto driven = with(kFound, {"obj_taken8", "obj_hit3", "obj_hit4", "obj_hit5", "obj_hit6",
+                              "obj_hit7", "obj_hit8", "obj_hit9", "obj_hit10", "obj_hit11"});
+  ASSERT_TRUE(h.start("zoom7", driven, {})) << h.error();
+  h.sound().clearEvents();
+  ASSERT_TRUE(tap("hint_btn", 50)) << h.error();
+  ASSERT_FALSE(h.sound().played().empty());
+  EXPECT_EQ(h.sound().played().front(), "arrowsnd");
+  ASSERT_TRUE(h.at("FreeZoomHintpath_mc")->visible());
+  EXPECT_EQ(h.frame("FreeZoomHintpath_mc"), 10);
+  ASSERT_TRUE(tap("btnMute")) << h.error();
+  EXPECT_TRUE(h.at("FreeZoomHintpath_mc")->visible());
+  ASSERT_TRUE(tap("btnSound")) << h.error();
+  EXPECT_TRUE(h.at("FreeZoomHintpath_mc")->visible());
+}
+
 TEST(level255_lock, only_buttons_1_3_5_and_7_down_is_the_answer) {
   struct Case {
     int frames[9];
