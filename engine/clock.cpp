@@ -195,7 +195,7 @@ void GameMc::soundreset() {
 }
 
 void GameMc::soundActions(Event&) {
-  GlowVisFalseFun();
+  if (options_.sounds.buttonsClearHints) GlowVisFalseFun();
   if (auto mute = clip("btnMute")) mute->gotoAndStop(mute->currentFrame() == 1 ? 2 : 1);
   BghintFun_tut();  // the tutorial's mark back, while it runs
   if (Host* h = host()) h->mutefun();
@@ -215,7 +215,7 @@ void GameMc::bgsoundActions(Event&) {
       music->gotoAndStop(1);
     }
   }
-  GlowVisFalseFun();
+  if (options_.sounds.buttonsClearHints) GlowVisFalseFun();
   BghintFun_tut();
   if (Host* h = host()) h->bgmutefun();
   levelsound();
@@ -334,6 +334,7 @@ void GameMc::FinishAll() {
     if (auto t = std::dynamic_pointer_cast<MovieClip>(panel->lookup(name))) t->gotoAndStop(lang);
   if (auto close = panel->lookup("btclose"))
     close->addEventListener(ev::MouseDown, this, &GameMc::taskclose_Fun);
+  if (options_.tasks.panelTurnsInputOn) d.enabletrue();
   for (size_t i = 0; i < options_.tasks.list.size(); ++i) {
     int k = options_.tasks.list[i];
     if (!d.task(k)) continue;

@@ -166,6 +166,9 @@ class GameMc : public MovieClip {
   void rearrange();
   void restore();
   void hideinventary();
+  // Slot `k` from its record `inven<k>` (with `strip.slotRecords`); false when the record holds
+  // no item the slot can show.
+  bool restoreSlotFromRecord(int k, MovieClip& s);
   void ScrollbarContentExampleView();
   void update(double position);
   void OncompleteFunctionend();

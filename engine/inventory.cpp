@@ -156,6 +156,7 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   auto s = slotNo > 0 ? slot(slotNo) : nullptr;
   if (!s) {
     if (options_.pickUp.completionBeforeRecord) OncompleteFunction1();
+    if (options_.pickUp.progressAtLanding) progressStepPending();
     state().save(namestring, Value(true));
     recordProgress();
     if (options_.pickUp.progressOnLanding) NProgresscheck();
@@ -183,6 +184,7 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   }
   ArrayPtr entry = Array::make({Value(true), Value(true), Value(num), Value(itemText(num))});
   state().writeKey("inven" + std::to_string(slotNo), Value(entry));
+  if (options_.pickUp.progressAtLanding) progressStepPending();
   state().save(namestring, Value(true));
   recordProgress();
   if (options_.pickUp.progressOnLanding) NProgresscheck();
@@ -190,6 +192,8 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   fly->setVisible(false);
   markSaved();
   SetFrame();
+  // The items that moved one slot along for this one are recorded in their new slots.
+  if (options_.strip.slotRecords) restore();
   if (!options_.strip.landingGrows) OncompleteFunction1();
 }
 
@@ -219,6 +223,7 @@ void GameMc::OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip>
       if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt")))
         t->setText(Value(counter->get()).toString());
   }
+  if (options_.pickUp.progressAtLanding) progressStepPending();
   state().save(namestring, Value(true));
   recordProgress();
   if (options_.pickUp.progressOnLanding) NProgresscheck();
@@ -342,8 +347,12 @@ void GameMc::rearrange() {
     if (!here || !next) break;
     int frame = next->currentFrame();
     here->gotoAndStop(frame);
+    if (options_.strip.slotRecords) here->setProp("strName", next->prop("strName"));
     if (frame != options_.strip.LastFNo) here->setVisible(true);
-    next->gotoAndStop(options_.strip.LastFNo);
+    if (options_.strip.slotRecords)
+      next->setVisible(false);  // hidden, on its old frame
+    else
+      next->gotoAndStop(options_.strip.LastFNo);
     placed[static_cast<size_t>(k) + 1] = false;
     placed[static_cast<size_t>(k)] = true;
   }
@@ -351,10 +360,38 @@ void GameMc::rearrange() {
 }
 
 void GameMc::restore() {
-  SetFrame();
-  for (int k = 1; k <= inventaryitemcount; ++k)
-    if (!placed[static_cast<size_t>(k)])
-      state().writeKey("inven" + std::to_string(k), Value(Array::make()));
+  const bool records = options_.strip.slotRecords;
+  if (!records) SetFrame();
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    const std::string key = "inven" + std::to_string(k);
+    auto s = records && placed[static_cast<size_t>(k)] ? slot(k) : nullptr;
+    if (s) {
+      Value name = s->prop("strName");
+      if (!name.isString()) name = Value(itemText(s->currentFrame()));
+      state().writeKey(key, Value(Array::make({Value(true), Value(true), Value(s->currentFrame()), name})));
+    } else if (!placed[static_cast<size_t>(k)]) {
+      state().writeKey(key, Value(Array::make()));
+    }
+  }
+}
+
+bool GameMc::restoreSlotFromRecord(int k, MovieClip& s) {
+  auto record = state().record();
+  if (!record) return false;
+  Value v = record->get("inven" + std::to_string(k));
+  ArrayPtr entry = v.asArray();
+  if (!entry || entry->length() < 4) return false;
+  int frame = entry->get(2).toInt();
+  if (frame < 1 || frame > s.totalFrames()) {
+    traceWarn(kTag, describe() + ": slot record inven" + std::to_string(k) + " names frame " +
+                        std::to_string(frame) + "; the slot is left empty");
+    return false;
+  }
+  placed[static_cast<size_t>(k)] = entry->get(0).toBoolean();
+  s.setVisible(entry->get(1).toBoolean());
+  s.gotoAndStop(frame);
+  s.setProp("strName", entry->get(3));
+  return true;
 }
 
 void GameMc::hideinventary() {
@@ -367,6 +404,11 @@ void GameMc::hideinventary() {
     if (!saved) {
       state().writeKey("inven" + std::to_string(k), Value(Array::make()));
       if (s) s->setVisible(false);
+    } else if (s && options_.strip.slotRecords) {
+      if (!restoreSlotFromRecord(k, *s)) {
+        s->setVisible(false);
+        s->gotoAndStop(options_.strip.LastFNo);
+      }
     } else if (s) {
       s->setVisible(false);
       s->gotoAndStop(options_.strip.LastFNo);

@@ -148,6 +148,8 @@ void ObjectClip::takeFun1(Event& e) {
   auto it = std::find_if(offered_.begin(), offered_.end(),
                          [&tapped](const Offer& o) { return o.child == tapped->name(); });
   if (it == offered_.end()) return;
+  // A copy drawn in another view shows the item but does not give it.
+  if (!it->view.empty() && !showing(it->view)) return;
   const Offer taken = *it;
   offered_.erase(it);
   sound(taken.tapSound);

@@ -73,6 +73,7 @@ struct Offer {
   std::string child = "oc";
   bool clearsHints = false;  // the tap clears the hint marks first
   std::string tapSound{};    // played by the tap before "itemcollect"
+  std::string view{};        // taken only while the logic clip shows this view ("": anywhere)
 };
 
 // The base of every object clip: the logic clip it stands in and the level's state.

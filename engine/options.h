@@ -179,6 +179,10 @@ struct StripOptions {
   // The strip and its arrows: a tap on them clears the hint marks (and plays `tapSound`).
   std::set<std::string> names{"mcContainer", "mcDownRight", "mcUpLeft"};
   std::string tapSound{};
+  // The slot records `inven<K>` are what a continue rebuilds the strip from (filled, visible,
+  // frame, name), not the frame list `invFrameHint`; every landing and every closing-up of the
+  // strip rewrites all of them, and a slot emptied by a closing-up keeps its old frame.
+  bool slotRecords = false;
 };
 
 // The end of a pick-up (`clickFunction`, `OncompleteFunction1`).
@@ -197,6 +201,9 @@ struct PickUpOptions {
   // The end of a pick-up also runs once as soon as the slot shows the item, before its record
   // and flag are written (so that run sees the state before the item).
   bool completionBeforeRecord = false;
+  // The progress step is taken as the item lands in its slot (recorded with its flag); with
+  // `advancesProgress` false, nothing shows at the tap.
+  bool progressAtLanding = false;
 };
 
 // Navigation between rooms, close-ups and inner views (`zoomFun`).
@@ -290,6 +297,7 @@ struct SoundOptions {
   // `playsound("arrowsnd")` plays the shell's click (`Host::ClickSoundFun`) instead of the
   // level's own "arrowsnd".
   bool arrowIsShellClick = false;
+  bool buttonsClearHints = true;  // the effects and music buttons clear the hint marks
 };
 
 // The progress bar (`NProgresscheck`).
@@ -319,6 +327,7 @@ struct TaskOptions {
   std::set<int> hiddenMissions{};
   // The button shows its done frame (3) once the last task is done; false: it stays on frame 2.
   bool buttonShowsDone = true;
+  bool panelTurnsInputOn = false;       // opening the task panel (`FinishAll`) turns input on
 };
 
 // The hint request and its display.

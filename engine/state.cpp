@@ -89,6 +89,10 @@ void LevelState::resets() {
 void LevelState::restoreAll(const Object& record) {
   for (auto* f : fields_) {
     if (!f->persisted()) continue;
+    if (!f->readBack()) {
+      f->reset();
+      continue;
+    }
     if (!record.has(f->key())) {
       if (f->whenMissing() == WhenMissing::Keep) continue;
       f->assign(Value());  // the empty value of the field's kind

@@ -65,6 +65,10 @@ class FieldBase {
   void setKeptOnReset(bool kept) { keptOnReset_ = kept; }
   // Saves a field the engine's block declares unsaved, under `key` (a level whose record keeps it).
   void setSavedAs(std::string key) { key_ = std::move(key); }
+  // A saved field that the restore does not read back: a continue starts it from its start
+  // value, whatever the record holds.
+  bool readBack() const { return readBack_; }
+  void setReadBack(bool v) { readBack_ = v; }
 
   // The field's value as a record value, and setting it from one with the field's conversion
   // (a Boolean field takes the value's truthiness, an int field its ToInt32, ...).
@@ -91,6 +95,7 @@ class FieldBase {
   FieldKind kind_;
   WhenMissing whenMissing_;
   bool keptOnReset_ = false;
+  bool readBack_ = true;
 };
 
 // Options of a declaration: a record key other than the field name, or no saving at all.

@@ -23,6 +23,7 @@
 #include "levels/level20/state.h"
 #include "levels/level253/state.h"
 #include "levels/level254/state.h"
+#include "levels/level255/state.h"
 #include "platform/amf/amf3.h"
 #include "platform/trace/trace.h"
 #include "platform/value/value.h"
@@ -92,5 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check<lf::level20::Data_20>("level 20", record);
   check<lf::level253::Data_52>("level 253", record);
   check<lf::level254::Data_254>("level 254", record);
+  check<lf::level255::Data_255>("level 255", record);
   return 0;
 }

@@ -92,6 +92,20 @@ TEST(engine_state, the_restore_reads_every_saved_key_and_gives_missing_ones_empt
   EXPECT_TRUE(e.currentlabel.get().isUndefined());
 }
 
+TEST(engine_state, a_field_not_read_back_is_saved_but_a_restore_starts_it_afresh) {
+  Data_T d;
+  d.pieces.setReadBack(false);
+  d.key_taken.setReadBack(false);
+  d.pieces = 9;
+  d.key_taken = true;
+  Object rec{{"pieces", Value(5)}, {"key_taken", Value(true)}, {"i1_Hit", Value(true)}};
+  d.restoreAll(rec);
+  EXPECT_EQ(d.pieces, 2);  // its start value, neither the record's nor the one it held
+  EXPECT_FALSE(d.key_taken);
+  EXPECT_TRUE(d.hit[1]);  // the others are read as ever
+  EXPECT_TRUE(d.pieces.persisted());
+}
+
 TEST(engine_state, a_save_writes_the_field_and_the_record_key_of_the_holders_current_record) {
   Data_T d;
   RecordHolder holder;

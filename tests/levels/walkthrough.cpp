@@ -311,7 +311,7 @@ std::vector<int> LevelHost::strip() { return script::stripOf(logic()); }
 GameImage LevelHost::image() {
   GameImage g;
   for (const auto* f : logic().state().fields())
-    if (f->persisted()) g.fields[f->key()] = f->value().debugString();
+    if (f->persisted() && f->readBack()) g.fields[f->key()] = f->value().debugString();
   g.strip = strip();
   g.label = label();
   return g;
