@@ -113,6 +113,10 @@ void CodeLock::restOnStops(const std::shared_ptr<MovieClip>& w) {
     std::weak_ptr<MovieClip> weak = w;
     w->addFrameScript(f, [this, weak, tests] {
       if (auto d = weak.lock()) d->stop();
+      if (row_.turnsWithInputOff && turning_) {
+        turning_ = false;
+        inputOn();
+      }
       if (tests) clickFun();
     });
   }
@@ -123,6 +127,10 @@ void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {
   if (row_.turnHidesHints) hideHints();
   sound(row_.turnSound);
   if (!row_.stops.empty()) {
+    if (row_.turnsWithInputOff) {
+      turning_ = true;
+      inputOff();
+    }
     w->play();  // on to the next stop frame, which tests
     return;
   }
@@ -157,6 +165,7 @@ void CodeLock::clickFun() {
   if (row_.passHidesHints) hideHints();
   save(row_.solvedFlag);
   if (row_.usesUpOnPass > 0) m->visiblefalse(row_.usesUpOnPass);
+  if (row_.progressOnSolve) m->NProgresscheck();
   if (auto body = bodyClip()) {
     body->gotoAndStop(2);
     body->removeEventListener(ev::Click, this, &CodeLock::clickFun21);

@@ -81,6 +81,7 @@ struct CodeLockRow {
   At usesUpAt = At::last();  // or earlier in the opening, at this frame (and again when opened)
   int usesUpOnPass = 0;     // this item leaves the strip as the code passes
   std::string setsFlag{};   // saved at the opened frame
+  bool progressOnSolve = false;  // a progress step as the code passes
   // Solved locks without an opening: the lock shows itself opened at once (its last frame) and,
   // `openDelayMs` later, the logic clip goes to this scene; input stays off until then.
   std::string goesTo{};
@@ -89,6 +90,7 @@ struct CodeLockRow {
   // the last). The code names stop frames.
   std::vector<int> stops{};
   bool testsOnFirstStop = true;  // a dial coming to rest on its first stop tests the code too
+  bool turnsWithInputOff = false;  // a dial's turn switches input off until it comes to rest
   int usesUpAtRest = 0;          // this item leaves the strip each time the lock comes to rest
   // At its opened frame, also when entered solved, the logic clip goes to this scene.
   std::string opensTo{};
@@ -130,6 +132,7 @@ class CodeLock : public ObjectClip {
   std::shared_ptr<MovieClip> bodyClip() const;
   CodeLockRow row_;
   bool passed_ = false;
+  bool turning_ = false;  // a dial turns with input off (`turnsWithInputOff`)
 };
 
 void linkCodeLocks(Library& lib, const std::vector<CodeLockRow>& rows);

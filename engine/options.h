@@ -263,6 +263,9 @@ struct ClockOptions {
   bool writesSaved = true;    // every tick writes the save marker
   bool stopsAtCong = false;   // the tick does nothing on "cong" either
   bool callsTimerFun = true;  // the tick calls the `timerFun` hook
+  // The shell's pause panel (newer variant): played once the sounds are stopped and the hint
+  // marks cleared ("": no sound, the marks cleared first).
+  std::string pauseSound{};
 };
 
 // Music and sound effects.
@@ -320,6 +323,12 @@ struct HintOptions {
   bool cardHidesMessage = true;  // a hint card once shown hides the message
   double pointerGlowDelayMs = 0;       // the close-up pointer's glow, after this long (0: at once)
   bool pointerResetsHintKind = false;  // the close-up pointer resets the kind of the last hint
+  // Newer variant: the level's input is off while the inventory hint's hand moves (else only
+  // the hint button is unhooked, `unhookDuringHand`).
+  bool handTurnsInputOff = false;
+  // Newer variant: while the tutorial runs (`tutovar` false) only inventory hints show and a
+  // way-back hint becomes the back-arrow glow; false: every kind shows (a level without one).
+  bool tutorialLimitsKinds = false;
 };
 
 // Paid help besides hints: the puzzle skip and the walkthrough video.
