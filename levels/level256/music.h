@@ -1,5 +1,5 @@
-// The music of level 256: a looped piece of eight bars, played through the General MIDI
-// synthesizer (see platform/sound/music.h for the notes).
+// The music of level 256: a looped piece of eight bars in a slow waltz-like pulse, played
+// through the General MIDI synthesizer (see platform/sound/music.h for the notes).
 #pragma once
 
 #include "platform/sound/music.h"
@@ -7,44 +7,44 @@
 namespace lf::level256 {
 
 inline const Score kMusic{
-    .bpm = 84,
+    .bpm = 76,
     .parts = {
-        // music box: the tune
+        // celesta: the tune
         {.channel = 0,
-         .program = 10,
-         .velocity = 100,
-         .notes = "G5:2 Bb5:2 D6:2 Bb5:2 |"
-                  " A5:2 F5:2 D5:4 |"
-                  " Eb5:2 G5:2 C6:2 Bb5:2 |"
-                  " A5:6 r:2 |"
-                  " G5:2 Bb5:2 D6:2 F6:2 |"
-                  " Eb6:2 D6:2 C6:2 A5:2 |"
-                  " Bb5:2 A5:2 G5:2 F#5:2 |"
-                  " G5:6 r:2"},
-        // strings: the chords
+         .program = 8,
+         .velocity = 96,
+         .notes = "E5:2 G5:2 B5:2 A5:2 |"
+                  " G5:2 E5:2 D5:4 |"
+                  " C5:2 E5:2 A5:2 G5:2 |"
+                  " F#5:6 r:2 |"
+                  " E5:2 B5:2 C6:2 B5:2 |"
+                  " A5:2 G5:2 F#5:2 D5:2 |"
+                  " E5:2 F#5:2 G5:2 D#5:2 |"
+                  " E5:6 r:2"},
+        // warm pad: the chords
         {.channel = 1,
-         .program = 48,
-         .velocity = 55,
-         .notes = "G3+Bb3+D4:8 |"
-                  " F3+A3+D4:8 |"
-                  " Eb3+G3+C4:8 |"
+         .program = 89,
+         .velocity = 50,
+         .notes = "E3+G3+B3:8 |"
+                  " G3+B3+D4:8 |"
+                  " A3+C4+E4:8 |"
                   " D3+F#3+A3:8 |"
-                  " G3+Bb3+D4:8 |"
-                  " C3+Eb3+G3:8 |"
+                  " E3+G3+B3:8 |"
                   " D3+F#3+A3:8 |"
-                  " G3+Bb3+D4:8"},
-        // contrabass
+                  " B2+D#3+F#3:8 |"
+                  " E3+G3+B3:8"},
+        // acoustic bass
         {.channel = 2,
-         .program = 43,
-         .velocity = 70,
-         .notes = "G2:8 |"
-                  " D2:8 |"
-                  " C2:8 |"
-                  " D2:8 |"
+         .program = 32,
+         .velocity = 72,
+         .notes = "E2:8 |"
                   " G2:8 |"
-                  " C2:8 |"
+                  " A2:8 |"
                   " D2:8 |"
-                  " G2:8"},
+                  " E2:8 |"
+                  " D2:8 |"
+                  " B1:8 |"
+                  " E2:8"},
     }};
 
 }  // namespace lf::level256

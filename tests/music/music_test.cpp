@@ -21,6 +21,7 @@
 #include "levels/level04/music.h"
 #include "levels/level05/music.h"
 #include "levels/level254/music.h"
+#include "levels/level256/music.h"
 #include "platform/sound/music.h"
 #include "platform/sound/sdl_mixer_backend.h"
 #include "platform/sound/sound.h"
@@ -35,7 +36,7 @@ const std::map<std::string, const Score*>& pieces() {
   static const std::map<std::string, const Score*> all = {
       {"map", &shell::kMapMusic},       {"level 1", &level01::kMusic}, {"level 2", &level02::kMusic},
       {"level 3", &level03::kMusic},    {"level 4", &level04::kMusic}, {"level 5", &level05::kMusic},
-      {"level 254", &level254::kMusic},
+      {"level 254", &level254::kMusic}, {"level 256", &level256::kMusic},
   };
   return all;
 }
