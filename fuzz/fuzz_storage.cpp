@@ -85,7 +85,10 @@ Value good(const std::vector<uint8_t>& bytes, const lf::ValueCheck& check) {
   return d.value;
 }
 
+// The bytes of a file; none for a folder or anything else that is not a file.
 std::vector<uint8_t> bytesOf(const fs::path& p) {
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) return {};
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }

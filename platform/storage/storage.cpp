@@ -280,11 +280,16 @@ std::string Storage::setAside(std::string_view name, std::span<const uint8_t> by
   return {};
 }
 
-// Moves an unreadable main file (no permission, a folder, an I/O error) to the first free
-// "<name>.damaged-<n>", whole and untouched: a rename needs no reading. Returns that name, or
-// empty with *err set.
+// Moves an unreadable file (no permission, a folder, an I/O error) standing at `from` (the main
+// file of `name` or its backup) to the first free "<name>.damaged-<n>", whole and untouched: a
+// rename needs no reading. Returns that name, or empty with *err set.
 std::string Storage::moveAside(std::string_view name, std::string* err) {
-  const std::filesystem::path mainPath = dir_ / std::string(name);
+  return moveAside(dir_ / std::string(name), name, err);
+}
+
+std::string Storage::moveAside(const std::filesystem::path& from, std::string_view name,
+                               std::string* err) {
+  const std::filesystem::path& mainPath = from;
   for (int n = 1; n <= kMaxAsideCopies; ++n) {
     std::string aside = std::string(name) + ".damaged-" + std::to_string(n);
     const std::filesystem::path asidePath = dir_ / aside;
@@ -436,8 +441,22 @@ bool Storage::prepareBackup(std::string_view name, std::string* warning) {
 
 void Storage::placeBackup(std::string_view name, std::string* warning) {
   const std::filesystem::path bakTemp = dir_ / backupTempName(name);
-  if (::rename(bakTemp.c_str(), (dir_ / backupName(name)).c_str()) != 0) {
-    int e = errno;
+  const std::filesystem::path bakPath = dir_ / backupName(name);
+  int e = ::rename(bakTemp.c_str(), bakPath.c_str()) == 0 ? 0 : errno;
+  struct stat st {};
+  if (e != 0 && ::lstat(bakPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    // A folder in the backup's place would leave the good previous file without a backup: it is
+    // moved aside whole (never read or deleted), and the backup takes its place.
+    std::string why;
+    if (std::string aside = moveAside(bakPath, name, &why); !aside.empty()) {
+      traceWarn(kTag, inQuotes(backupName(name)) + " is not a file, moved aside to " +
+                          inQuotes(aside));
+      e = ::rename(bakTemp.c_str(), bakPath.c_str()) == 0 ? 0 : errno;
+    } else {
+      traceWarn(kTag, inQuotes(backupName(name)) + " is not a file: " + why);
+    }
+  }
+  if (e != 0) {
     *warning = "cannot keep the backup: rename: " + errnoText(e);
     unlinkQuietly(bakTemp);
   }

@@ -159,6 +159,8 @@ class Storage {
   const ValueCheck* checkOf(std::string_view name) const;
   std::string setAside(std::string_view name, std::span<const uint8_t> bytes, std::string* err);
   std::string moveAside(std::string_view name, std::string* err);
+  std::string moveAside(const std::filesystem::path& from, std::string_view name,
+                        std::string* err);
   void setAsideBackup(std::string_view name, std::span<const uint8_t> bytes, ReadResult& r);
   bool restoreFromBackup(std::string_view name, std::span<const uint8_t> bytes);
   void remember(std::string_view name, bool good);

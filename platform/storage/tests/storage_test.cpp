@@ -728,6 +728,24 @@ TEST_F(storage_write_failure, main_path_is_a_directory) {
       << "no backup of what could not be read, no temp left";
 }
 
+// A folder in the backup's place: the good file being replaced still becomes the backup, and
+// the folder is moved aside whole.
+TEST_F(storage_write_failure, backup_path_is_a_directory) {
+  ASSERT_TRUE(store_.writeValue("Main.conf", Value(1)));
+  std::filesystem::create_directories(dir_ / "Main.conf.bak");
+  writeRaw(dir_ / "Main.conf.bak" / "inside", {5});
+  TraceCapture trace;
+  StorageResult w = store_.writeValue("Main.conf", Value(2));
+  ASSERT_TRUE(w.ok) << w.error;
+  EXPECT_EQ(store_.readValue("Main.conf").value.toInt(), 2);
+  Value bak;
+  decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
+  EXPECT_EQ(bak.toInt(), 1) << "the previous good file is the backup";
+  EXPECT_THAT(trace.all(), HasSubstr("moved aside to 'Main.conf.damaged-1'"));
+  EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1" / "inside"), (std::vector<uint8_t>{5}));
+  EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.bak", "Main.conf.damaged-1"));
+}
+
 TEST_F(storage_write_failure, folder_gone) {
   ASSERT_TRUE(store_.writeValue("Main.conf", Value(1)));
   // The folder is removed and a plain file takes its place: it cannot be created again.
