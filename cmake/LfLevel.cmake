@@ -16,7 +16,8 @@
 #
 # A level marked IN_PROGRESS is built and its unit tests run, but it is not registered (the map
 # does not offer it) and its walkthrough runs are not added; drop the mark once its walkthrough
-# plays it to its exit.
+# plays it to its exit. Its own tests may still play it on the level harness, which registers it
+# from lf_levels_in_progress (levels::registerBuiltLevel).
 #
 # The level's code provides, in namespace lf::levelNN, `void link(Library&)`, which links its
 # classes to the movie's symbols, `const engine::ObjectRows& objectRows()`, its object rows, and
@@ -25,6 +26,7 @@
 set(LF_EMBED_MOVIE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_movie.cmake)
 set(LF_MERGE_WORDS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/merge_words.cmake)
 set(LF_LEVEL_REGISTRY_IN ${CMAKE_CURRENT_LIST_DIR}/level_registry.cpp.in)
+set(LF_IN_PROGRESS_REGISTRY_IN ${CMAKE_CURRENT_LIST_DIR}/in_progress_registry.cpp.in)
 set(LF_LEVEL_CHECKS_IN ${CMAKE_CURRENT_LIST_DIR}/level_checks_test.cpp.in)
 set(LF_RUN_WALKTHROUGH_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_walkthrough.cmake)
 # The quit-and-continue runs of each walkthrough split its steps between this many shards per
@@ -79,6 +81,10 @@ function(lf_level)
     set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_NUMBER ${number})
     set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_MOVIE ${movie})
     set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  else()
+    # Not in the app: only the test harness registers it (lf_levels_in_progress).
+    set_property(GLOBAL APPEND PROPERTY LF_LEVEL_IN_PROGRESS_FOLDERS ${folder})
+    set_property(GLOBAL PROPERTY LF_LEVEL_${folder}_NUMBER ${number})
   endif()
 
   # The checks every level gets from its rows and its movie (engine/level_checks.h).
@@ -116,24 +122,40 @@ function(lf_level)
   endforeach()
 endfunction()
 
-# Called once every level folder has made its level: the registry of shipped levels (lf_levels),
-# generated from the folders' lf_level calls, and the walkthrough tests.
-function(lf_level_registry)
-  get_property(folders GLOBAL PROPERTY LF_LEVEL_FOLDERS)
-  set(LF_LEVEL_DECLARATIONS "")
-  set(LF_LEVEL_ROWS "")
+# The declarations and registry rows of the level folders `folders` (registry templates).
+function(lf_level_rows folders)
+  set(declarations "")
+  set(rows "")
   set(libs "")
   foreach(folder IN LISTS folders)
     get_property(number GLOBAL PROPERTY LF_LEVEL_${folder}_NUMBER)
-    string(APPEND LF_LEVEL_DECLARATIONS
+    string(APPEND declarations
       "namespace lf::${folder} {\nvoid link(Library& lib);\nstd::string_view itemsTsv();\n}\n"
       "namespace lf::levels::generated {\nstd::string_view ${folder}Description();\n}\n")
-    string(APPEND LF_LEVEL_ROWS
+    string(APPEND rows
       "    {.level = ${number}, .name = \"Game${number}\", .description = &generated::${folder}Description, .link = &${folder}::link, .items = &${folder}::itemsTsv},\n")
     list(APPEND libs lf_${folder})
   endforeach()
+  set(LF_LEVEL_DECLARATIONS "${declarations}" PARENT_SCOPE)
+  set(LF_LEVEL_ROWS "${rows}" PARENT_SCOPE)
+  set(LF_LEVEL_LIBS "${libs}" PARENT_SCOPE)
+endfunction()
+
+# Called once every level folder has made its level: the registry of shipped levels (lf_levels),
+# generated from the folders' lf_level calls, and the walkthrough tests; and the registry of the
+# levels still in progress (lf_levels_in_progress), for the tests that play them on the harness,
+# never the app.
+function(lf_level_registry)
+  get_property(folders GLOBAL PROPERTY LF_LEVEL_FOLDERS)
+  lf_level_rows("${folders}")
   set(out ${CMAKE_CURRENT_BINARY_DIR}/level_registry.cpp)
   configure_file(${LF_LEVEL_REGISTRY_IN} ${out} @ONLY)
   lf_library(lf_levels SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shipped.cpp ${out}
-    DEPS ${libs} lf_movie_loader)
+    DEPS ${LF_LEVEL_LIBS} lf_movie_loader)
+
+  get_property(folders GLOBAL PROPERTY LF_LEVEL_IN_PROGRESS_FOLDERS)
+  lf_level_rows("${folders}")
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/in_progress_registry.cpp)
+  configure_file(${LF_IN_PROGRESS_REGISTRY_IN} ${out} @ONLY)
+  lf_library(lf_levels_in_progress SOURCES ${out} DEPS lf_levels ${LF_LEVEL_LIBS})
 endfunction()

@@ -345,7 +345,7 @@ void GameMc::task_Fun(Event&) {
 
 void GameMc::taskclose_Fun(Event&) {
   ClassicState& d = state();
-  playsound("arrowsnd");
+  if (!options_.tasks.closeSound.empty()) playsound(options_.tasks.closeSound);
   if (auto panel = clip("taskcompl")) panel->setVisible(false);
   d.task_show.save(true);
   bool allDone = !options_.tasks.list.empty();

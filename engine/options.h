@@ -300,6 +300,7 @@ struct TaskOptions {
   // A panel closed before shows its button on frame 2 (until the last task is done); false:
   // the button starts on frame 1 on every opening.
   bool buttonRemembersClose = true;
+  std::string closeSound = "arrowsnd";  // closing the panel ("": none)
 };
 
 // The hint request and its display.

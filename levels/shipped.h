@@ -28,4 +28,9 @@ void registerShippedLevels(movie::MovieRegistry& registry);
 // Registers one built-in level; false when no level of that number is built in.
 bool registerShippedLevel(movie::MovieRegistry& registry, int level);
 
+// The levels built but still in progress (not in the app, not on the map), and the registration
+// of a built-in level or of one in progress, for the tests that play them (lf_levels_in_progress).
+std::span<const ShippedLevel> inProgressLevels();
+bool registerBuiltLevel(movie::MovieRegistry& registry, int level);
+
 }  // namespace lf::levels

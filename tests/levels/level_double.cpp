@@ -11,7 +11,7 @@ LevelDouble::LevelDouble(int level)
       level_(level),
       snapshots_(StageSnapshots::folder((level < 10 ? "level0" : "level") + std::to_string(level) +
                                         "_double")) {
-  if (!levels::registerShippedLevel(registry_, level))
+  if (!levels::registerBuiltLevel(registry_, level))
     throw std::runtime_error("no level " + std::to_string(level) + " is built in");
   movie::MovieHost::Config config;
   config.loop = &loop();

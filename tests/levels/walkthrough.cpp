@@ -230,7 +230,7 @@ class ShellLevelHost : public LevelHost {
     shell::hostingtest::RunOptions o;
     std::erase(o.shipped, level_);  // no stand-in test level takes the name "Game<N>"
     const int level = level_;
-    o.registerShipped = [level](movie::MovieRegistry& r) { levels::registerShippedLevel(r, level); };
+    o.registerShipped = [level](movie::MovieRegistry& r) { levels::registerBuiltLevel(r, level); };
     run_ = std::make_unique<shell::hostingtest::HostingRun>(dir_.path(), o);
     ctx_ = std::make_unique<script::Context>(*run_->stage, run_->loop);
     ctx_->setOutput(out_);

@@ -1,0 +1,77 @@
+#include "levels/level08/scenes.h"
+
+namespace lf::level08 {
+
+using engine::all;
+using engine::F;
+using engine::says;
+using engine::spot;
+using engine::T;
+
+engine::SceneRows sceneRows() {
+  return {
+      // Rooms store their label but write no saved marker; rooms 2 and 3 lead back to room 1.
+      {.label = "main1",
+       .writesSaved = false,
+       .spots = {{.spot = "zoom1"}, {.spot = "zoom2"}, spot("zoom29", all(T("stick_taken1")))}},
+      {.label = "main2",
+       .room = "main1",
+       .writesSaved = false,
+       .spots = {spot("zoom3", all(T("scissor_taken1"))),
+                 spot("zoom4", all(T("mirror_taken1"))),
+                 spot("zoom5", all(T("knife_taken1"), T("food_taken1"))),
+                 spot("zoom7", all(T("mirror_taken2"))),
+                 spot("zoom8", all(T("magnifier_taken1"))),
+                 spot("zoom9", all(T("num1_Corrected"))),
+                 spot("zoom12", all(T("num2_Corrected"))),
+                 spot("zoom14", all(T("paper_taken1"))),
+                 spot("zoom15", all(T("rubber_taken1"))),
+                 spot("zoom16", all(T("mirror_taken5"))),
+                 spot("zoom18", all(T("screwdriver_taken1"))),
+                 spot("zoom19", all(T("axe_taken1"))),
+                 spot("zoom24", all(T("cluepiece_taken1"))),
+                 spot("zoom25", all(T("pot_taken1"))),
+                 spot("zoom27", all(T("water_taken1"))),
+                 spot("zoom28", all(T("cluepiece_taken2"))),
+                 spot("zoom30", all(T("num4_Corrected"))),
+                 {.spot = "zoom33"}},
+       // The clues read count as seen for the room's hint scan.
+       .marks = {{.index = 15, .when = all(T("Clue1_Saw"))},
+                 {.index = 12, .when = all(T("Clue4_Saw"))},
+                 {.index = 16, .when = all(T("Clue2_Saw"))}}},
+      {.label = "main3",
+       .room = "main1",
+       .writesSaved = false,
+       .spots = {spot("zoom6", all(T("doorlever_taken1"))),
+                 spot("zoom10", all(T("mirror_taken3"))),
+                 spot("zoom11", all(T("inkpart_taken1"))),
+                 spot("zoom13", all(T("mirror_taken4"))),
+                 spot("zoom17", all(T("key_taken1"))),
+                 spot("zoom20", all(T("airpump_taken1"))),
+                 spot("zoom22", all(T("pedigree_taken1"))),
+                 spot("zoom23", all(T("receiver_taken1"))),
+                 spot("zoom26", all(T("puzzlesolved3"))),
+                 spot("zoom21", all(T("puzzlesolved2"))),
+                 spot("zoom32", all(T("plate_taken1"))),
+                 spot("zoom31", all(T("cluepiece_taken3")))},
+       .marks = {{.index = 25, .when = all(T("Clue6_Saw"))}}},
+      // Close-ups whose job is not done yet say so for 2.5 s: 4 "find the clue first", 5 "an
+      // item is needed here".
+      {.label = "zoom4", .messages = {says(5, all(F("scissor_hit1")))}},
+      {.label = "zoom7", .messages = {says(5, all(F("doorlever_hit1")))}},
+      {.label = "zoom10", .messages = {says(4, all(F("Clue1_Saw")))}},
+      {.label = "zoom13", .messages = {says(4, all(F("Clue2_Saw")))}},
+      {.label = "zoom16", .messages = {says(4, all(F("Clue3_Saw")))}},
+      {.label = "zoom17", .messages = {says(4, all(F("Clue5_Saw")))}},
+      {.label = "zoom19", .messages = {says(5, all(F("screwdriver_hit1")))}},
+      {.label = "zoom20", .messages = {says(5, all(F("axe_hit1")))}},
+      {.label = "zoom22", .messages = {says(4, all(F("numberseen")))}},
+      {.label = "zoom24", .messages = {says(4, all(F("receiver_hit1")))}},
+      {.label = "zoom30", .messages = {says(5, all(F("stick_hit1")))}},
+      {.label = "zoom31", .messages = {says(4, all(F("Clue4_Saw")))}},
+      // The wall of zoom26 shows the basin's taps: seen on every entry.
+      {.label = "zoom26", .seen = {"Clue6_Saw"}},
+  };
+}
+
+}  // namespace lf::level08

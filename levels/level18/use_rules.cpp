@@ -1,0 +1,10 @@
+#include "levels/level18/use_rules.h"
+
+namespace lf::level18 {
+
+const std::vector<engine::UseRule>& useRules() {
+  static const std::vector<engine::UseRule> rules;
+  return rules;
+}
+
+}  // namespace lf::level18
