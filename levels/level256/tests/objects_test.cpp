@@ -241,6 +241,14 @@ TEST_F(level256_objects, play_again_counts_time_once) {
   EXPECT_EQ(h.data().timeCount.get() - t0, 5);
 }
 
+TEST_F(level256_objects, the_language_button_clicks) {
+  h.load();
+  ASSERT_EQ(h.label(), "start");
+  h.sound().clearEvents();
+  ASSERT_TRUE(tap("lan_btn", 0)) << h.error();
+  EXPECT_EQ(h.sound().played(), std::vector<std::string>{"ClickSnd1"});
+}
+
 TEST_F(level256_objects, the_pause_button_clicks_after_the_sounds_stop) {
   ASSERT_TRUE(h.startSaved("main1", {}, {})) << h.error();
   ASSERT_TRUE(tap("pausebut", 0)) << h.error();
