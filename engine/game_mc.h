@@ -352,6 +352,10 @@ class GameMc : public MovieClip {
   // Shows or hides the parts named in `names` (separated by spaces).
   void showParts(std::string_view names, bool shown);
   void endHint(const HintEnd& end);
+  // A hint the level offers by itself, as a view shows (a room that points at an item once the
+  // player is stuck without it): ended as a press of the hint button ends it, its charge asked
+  // through the shell's panel.
+  void offerHint(const HintEnd& end);
   void GlowVisFalseFun();
   virtual void showHint();
   // Hooks of `showHint`: the room a way-back hint goes to (the slot of the open inner view's

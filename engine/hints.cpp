@@ -208,6 +208,13 @@ bool GameMc::runRoomScan(const RoomScan& scan) {
   return false;
 }
 
+void GameMc::offerHint(const HintEnd& end) {
+  const bool pressed = hintRequest_;
+  hintRequest_ = true;
+  endHint(end);
+  hintRequest_ = pressed;
+}
+
 void GameMc::endHint(const HintEnd& end) {
   switch (end.kind) {
     case HintEnd::Kind::WayBack:

@@ -128,7 +128,7 @@ void GameMc_18::cardBoxHint() {
   for (int k = 1; k <= 5; ++k)
     if (!d.dollar[k]) return;
   if (d.dollar[6]) return;
-  endHint(engine::HintEnd::inventory(kCardBox, kCardBoxAutoCharge));
+  offerHint(engine::HintEnd::inventory(kCardBox, kCardBoxAutoCharge));
 }
 
 void GameMc_18::scanRoom(const engine::RoomScan& scan) {

@@ -31,6 +31,7 @@ class GameMc_18 : public engine::GameMcOf<Data_18> {
 
   // Public for the level's tests.
   using GameMc::clip;
+  using GameMc::textAt;
 
   // With all six dollars held: the dollars leave the strip and the level moves to "zoom45".
   void dollar();

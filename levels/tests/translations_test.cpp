@@ -1,4 +1,4 @@
-// Every word a shipped movie shows in the player's language: the texts of its language clips
+// Every word a built movie (shipped, or a level in progress) shows in the player's language: the texts of its language clips
 // (one frame per language), its item names, and every other title and text it writes in English,
 // which the game shows from the words tables (the shell's words.tsv, engine/words.tsv for what
 // every level shares, the level's own words.tsv). A text that shows its English words in another
@@ -27,6 +27,13 @@ namespace lf::levels {
 namespace {
 
 using nlohmann::json;
+
+// The built levels: those shipped and those still in progress, whose texts are checked as well.
+std::vector<ShippedLevel> builtLevels() {
+  std::vector<ShippedLevel> all(shippedLevels().begin(), shippedLevels().end());
+  all.insert(all.end(), inProgressLevels().begin(), inProgressLevels().end());
+  return all;
+}
 
 bool hasLetters(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c); });
@@ -224,7 +231,7 @@ TEST(levels_translations, no_text_of_a_shipped_movie_falls_back_to_english) {
   for (const std::string& f :
        fallbacks("common", englishTexts(json::parse(engine::commonUiDescription())), {&shell, &common}))
     out.push_back(f);
-  for (const ShippedLevel& level : shippedLevels()) {
+  for (const ShippedLevel& level : builtLevels()) {
     const std::string movie = "level " + std::to_string(level.level);
     const ByEnglish own = movieWords(level.description(), movie);
     const ByEnglish items = itemWords(engine::readItemNames(level.items()));
@@ -242,7 +249,7 @@ TEST(levels_translations, no_text_of_a_shipped_movie_falls_back_to_english) {
 TEST(levels_translations, every_row_of_the_words_tables_is_a_text_shown) {
   std::set<std::string> anyLevel;
   std::vector<std::string> unused;
-  for (const ShippedLevel& level : shippedLevels()) {
+  for (const ShippedLevel& level : builtLevels()) {
     const std::set<std::string> shown = englishTexts(json::parse(level.description()));
     anyLevel.insert(shown.begin(), shown.end());
     const ByEnglish own = movieWords(level.description(), "level");
@@ -281,7 +288,7 @@ TEST(levels_translations, a_text_without_words_in_a_language_is_listed) {
 TEST(levels_translations, no_language_clip_of_a_shipped_level_falls_back_to_english) {
   ASSERT_FALSE(shippedLevels().empty());
   std::vector<std::string> fallbacks;
-  for (const ShippedLevel& level : shippedLevels())
+  for (const ShippedLevel& level : builtLevels())
     for (const std::string& f : clipFallbacks(json::parse(level.description())))
       fallbacks.push_back("level " + std::to_string(level.level) + ": " + f);
   EXPECT_TRUE(fallbacks.empty()) << ::testing::PrintToString(fallbacks);
@@ -289,7 +296,7 @@ TEST(levels_translations, no_language_clip_of_a_shipped_level_falls_back_to_engl
 
 TEST(levels_translations, every_item_of_a_shipped_level_is_named_in_every_language) {
   std::vector<std::string> gaps;
-  for (const ShippedLevel& level : shippedLevels()) {
+  for (const ShippedLevel& level : builtLevels()) {
     ASSERT_NE(level.items, nullptr) << level.level;
     const engine::ItemNames names = engine::readItemNames(level.items());
     ASSERT_EQ(names.error, "") << "level " << level.level;
