@@ -134,6 +134,10 @@ void CodeLock::restOnStops(const std::shared_ptr<MovieClip>& w) {
     std::weak_ptr<MovieClip> weak = w;
     w->addFrameScript(f, [this, weak, tests] {
       if (auto d = weak.lock()) d->stop();
+      if (row_.turnsWithInputOff && turning_) {
+        turning_ = false;
+        inputOn();
+      }
       if (tests) clickFun();
     });
   }
@@ -144,6 +148,10 @@ void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {
   if (row_.turnHidesHints) hideHints();
   sound(row_.turnSound);
   if (!row_.stops.empty()) {
+    if (row_.turnsWithInputOff) {
+      turning_ = true;
+      inputOff();
+    }
     w->play();  // on to the next stop frame, which tests
     return;
   }
@@ -177,7 +185,7 @@ void CodeLock::clickFun() {
   passed_ = true;
   if (row_.passHidesHints) hideHints();
   save(row_.solvedFlag);
-  if (row_.progressOnPass) m->NProgresscheck();
+  if (row_.progressOnSolve) m->NProgresscheck();
   if (row_.usesUpOnPass > 0) m->visiblefalse(row_.usesUpOnPass);
   if (auto body = bodyClip()) {
     body->gotoAndStop(2);

@@ -92,6 +92,7 @@ struct CodeLockRow {
   std::string setsFlag{};   // saved at the opened frame
   // Anything further at the opened frame, also when entered solved (a task the opening ends).
   std::function<void(ObjectClip&)> atOpened{};
+  bool progressOnSolve = false;  // a progress step as the code passes
   // Solved locks without an opening: the lock shows itself opened at once (its last frame) and,
   // `openDelayMs` later, the logic clip goes to this scene; input stays off until then.
   std::string goesTo{};
@@ -100,6 +101,7 @@ struct CodeLockRow {
   // the last). The code names stop frames.
   std::vector<int> stops{};
   bool testsOnFirstStop = true;  // a dial coming to rest on its first stop tests the code too
+  bool turnsWithInputOff = false;  // a dial's turn switches input off until it comes to rest
   int usesUpAtRest = 0;          // this item leaves the strip each time the lock comes to rest
   // At its opened frame, also when entered solved, the logic clip goes to this scene.
   std::string opensTo{};
@@ -113,7 +115,6 @@ struct CodeLockRow {
   std::string passSound{};  // played as the code passes, before the opening's delay
   // Wheels that turn on the press (finger down) rather than the tap.
   bool turnOnPress = false;
-  bool progressOnPass = false;  // the code passing takes a progress step, after the flag
 
   // The clips that draw it (empty: the one clip `symbol`).
   std::vector<Placement> placements{};
@@ -158,6 +159,7 @@ class CodeLock : public ObjectClip {
   CodeLockRow row_;
   bool passed_ = false;
   bool armed_ = false;  // the wheels took taps as the lock came to rest (`armsWhen`)
+  bool turning_ = false;  // a dial turns with input off (`turnsWithInputOff`)
 };
 
 void linkCodeLocks(Library& lib, const std::vector<CodeLockRow>& rows);

@@ -104,6 +104,8 @@ class Host {
   virtual void ClickSoundFun() { Playsound("click"); }  // the shell's click effect
   virtual void onclickNextprew1() {}  // leave the level and start the next one
   virtual void onclickNextLevel1() {}  // leave the level and start level 1
+  // Stop every sound and leave the level for the next one (after the last level: level 1).
+  virtual void onclickNextFun() {}
   // Forwarded by the common user-interface bridge (CommonCode).
   virtual void gameearn_reset() { earnCoins(JUST_EARN_COINS); }  // the top bar's coin button
   virtual void gameearn_reset1() {}  // its second coin button

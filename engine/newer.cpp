@@ -19,6 +19,8 @@ EngineOptions newerOptions() {
   o.nav.innerCloseName = "closeBtn";
   o.nav.subCloseName.clear();
   o.hints.glowNeedsHolder = true;
+  o.hints.handTurnsInputOff = true;
+  o.hints.tutorialLimitsKinds = true;
   o.sounds.langButtonSound = "arrowsnd";
   o.sounds.startStopsSounds = false;
   o.sounds.musicInGetAccess = true;
@@ -116,7 +118,7 @@ void NewerGameMc::scanRoom(const RoomScan& scan) {
 }
 
 void NewerGameMc::ShowHintCheckzoom() {
-  if (tutorialOver()) {
+  if (!options().hints.tutorialLimitsKinds || tutorialOver()) {
     showHint();
     return;
   }
@@ -157,13 +159,13 @@ void NewerGameMc::InvenHintVis() {
 }
 
 void NewerGameMc::GlowInventory() {
-  state().enablefalse();
+  if (options().hints.handTurnsInputOff) state().enablefalse();
   GameMc::GlowInventory();
 }
 
 void NewerGameMc::TYROncompleteFunction() {
   GameMc::TYROncompleteFunction();
-  state().enabletrue();
+  if (options().hints.handTurnsInputOff) state().enabletrue();
 }
 
 void NewerGameMc::EarnFun1(Event&) {
@@ -173,12 +175,17 @@ void NewerGameMc::EarnFun1(Event&) {
 }
 
 void NewerGameMc::pauseGame(Event&) {
-  if (!options().clock.pauseKeepsTutorialMarks || tutorialOver()) GlowVisFalseFun();
+  const std::string& click = options().clock.pauseSound;
+  const bool clearsMarks = !options().clock.pauseKeepsTutorialMarks || tutorialOver();
+  if (click.empty() && clearsMarks) GlowVisFalseFun();
   pausevar = true;
   if (Host* h = host())
     if (auto overlay = h->pauseMc()) overlay->setVisible(true);
   stopAllSounds();
+  if (!click.empty() && clearsMarks) GlowVisFalseFun();
   callApp();
+  // After the stop, so that the click is heard.
+  if (!click.empty()) playsound(click);
 }
 
 }  // namespace lf::engine

@@ -279,6 +279,9 @@ struct ClockOptions {
   // The pause button leaves the hint marks up while the tutorial runs (the tutorial's mark
   // stays on the screen behind the pause overlay).
   bool pauseKeepsTutorialMarks = false;
+  // The shell's pause panel (newer variant): played once the sounds are stopped and the hint
+  // marks cleared ("": no sound, the marks cleared first).
+  std::string pauseSound{};
 };
 
 // Music and sound effects.
@@ -354,6 +357,12 @@ struct HintOptions {
   double pointerGlowDelayMs = 0;       // the close-up pointer's glow, after this long (0: at once)
   bool pointerResetsHintKind = false;  // the close-up pointer resets the kind of the last hint
   int backMarkInnerFrame = 3;  // the back-arrow mark's frame in an inner view (the newer variant)
+  // Newer variant: the level's input is off while the inventory hint's hand moves (else only
+  // the hint button is unhooked, `unhookDuringHand`).
+  bool handTurnsInputOff = false;
+  // Newer variant: while the tutorial runs (`tutovar` false) only inventory hints show and a
+  // way-back hint becomes the back-arrow glow; false: every kind shows (a level without one).
+  bool tutorialLimitsKinds = false;
 };
 
 // Paid help besides hints: the puzzle skip and the walkthrough video.

@@ -24,6 +24,7 @@
 #include "levels/level253/state.h"
 #include "levels/level254/state.h"
 #include "levels/level255/state.h"
+#include "levels/level256/state.h"
 #include "platform/amf/amf3.h"
 #include "platform/trace/trace.h"
 #include "platform/value/value.h"
@@ -94,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check<lf::level253::Data_52>("level 253", record);
   check<lf::level254::Data_254>("level 254", record);
   check<lf::level255::Data_255>("level 255", record);
+  check<lf::level256::Data_256>("level 256", record);
   return 0;
 }

@@ -75,7 +75,7 @@ engine::CodeLockRow wrapLockRow() {
   r.start = 2;
   r.wraps = true;
   r.turnOnPress = true;
-  r.progressOnPass = true;
+  r.progressOnSolve = true;
   return r;
 }
 
@@ -432,6 +432,31 @@ TEST(code_lock_rings, next_wheel_frame_wraps_only_rings) {
   EXPECT_EQ(engine::nextWheelFrame(3, 3), 3);
   EXPECT_EQ(engine::nextWheelFrame(3, 3, true), 1);
   EXPECT_EQ(engine::nextWheelFrame(1, 2, true), 2);
+
+// A dial that turns with input off takes no other tap until it rests; a lock with a progress
+// step takes it once, as the code passes.
+TEST(code_lock_dials, a_turn_with_input_off_and_the_step_at_the_solve) {
+  engine::CodeLockRow row = dialLockRow(true);
+  row.turnsWithInputOff = true;
+  row.progressOnSolve = true;
+  LockHarness h({row});
+  ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+  auto lock = h.place("DialLock", "lock");
+  ASSERT_NE(lock, nullptr);
+  const int pcount = h.logic().state().pcount.get();
+  ASSERT_TRUE(h.tap("lock.N1")) << h.error();
+  EXPECT_FALSE(h.logic().mouseEnabled());
+  EXPECT_FALSE(h.tap("lock.N2"));  // refused while N1 turns
+  h.advance(300);
+  EXPECT_TRUE(h.logic().mouseEnabled());
+  EXPECT_EQ(frameOf(lock, "N1"), 3);
+  EXPECT_EQ(frameOf(lock, "N2"), 1);
+  ASSERT_TRUE(h.tap("lock.N1")) << h.error();
+  h.advance(300);
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  EXPECT_EQ(h.logic().state().pcount.get(), pcount + h.logic().options().progress.steps.at(pcount));
+  h.advance(1000);
+  EXPECT_EQ(h.logic().state().pcount.get(), pcount + h.logic().options().progress.steps.at(pcount));
 }
 
 }  // namespace

@@ -84,12 +84,12 @@ engine::ObjectRows makeRows() {
               .body = "lockMc",
               .openDelayMs = 200,
               .marker = "tut_mc1",
-              .usesUpOnPass = CluePaper,
-              .goesTo = "main1",
               .start = 4,
               .wraps = true,
-              .turnOnPress = true,
-              .progressOnPass = true}};
+              .usesUpOnPass = CluePaper,
+              .progressOnSolve = true,
+              .goesTo = "main1",
+              .turnOnPress = true}};
   // The button lock: 2, 1, 3 once the toolbox is open; each right tap shows on `loadMc` (8, 10),
   // a wrong one empties the entry; solved, the step that fills the bar and 300 ms later the
   // room, whose door opens.

@@ -219,6 +219,7 @@ class Shell final : public MovieClip, public Progress {
   void Ratingfun1();     // opens the app's store listing
   void onclickNextprew1() override;
   void onclickNextLevel1() override;
+  void onclickNextFun() override;
   void levelSkip_Main() override;
   void rateusFun() override;
 

@@ -69,6 +69,8 @@ class ShellDouble : public engine::Host {
   void deductWalkthroughCoins(int32_t level) override { walkthroughRequests.push_back(level); }
   SoundLibrary* soundLibrary() override { return &sounds_; }
   void onclickNextprew1() override { ++nextLevelCalls; }
+  void onclickNextLevel1() override { ++firstLevelCalls; }
+  void onclickNextFun() override { ++nextFunCalls; }
 
   // ---- the player's answers to the shell's panels ----
   // The hint panel: pay (true) or close (false).
@@ -86,7 +88,7 @@ class ShellDouble : public engine::Host {
   std::vector<HintRequest> hintRequests;
   int hintCharges = 0;  // coins taken for hints
   int responseCalls = 0, mainStorageCalls = 0, langPanelCalls = 0, ratingChecks = 0;
-  int mainMenuCalls = 0, nextLevelCalls = 0;
+  int mainMenuCalls = 0, nextLevelCalls = 0, firstLevelCalls = 0, nextFunCalls = 0;
   std::vector<int32_t> completed, earnStates, skipQuestions, videoRequests, walkthroughRequests;
   std::optional<engine::HelpCallback> pendingCard, pendingSkip;
   std::shared_ptr<MovieClip> pauseOverlay;

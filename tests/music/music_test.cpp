@@ -28,6 +28,7 @@
 #include "levels/level253/music.h"
 #include "levels/level254/music.h"
 #include "levels/level255/music.h"
+#include "levels/level256/music.h"
 #include "platform/sound/music.h"
 #include "platform/sound/sdl_mixer_backend.h"
 #include "platform/sound/sound.h"
@@ -48,7 +49,7 @@ const std::map<std::string, const Score*>& pieces() {
       {"level 18", &level18::kMusic},
       {"level 20", &level20::kMusic},
       {"level 253", &level253::kMusic}, {"level 254", &level254::kMusic},
-      {"level 254", &level254::kMusic}, {"level 255", &level255::kMusic},
+      {"level 255", &level255::kMusic}, {"level 256", &level256::kMusic},
   };
   return all;
 }

@@ -21,6 +21,7 @@ void Shell::gamesoundcong() { hosting().gamesoundcong(); }
 void Shell::Ratingfun1() { hosting().Ratingfun1(); }
 void Shell::onclickNextprew1() { hosting().onclickNextprew1(); }
 void Shell::onclickNextLevel1() { hosting().onclickNextLevel1(); }
+void Shell::onclickNextFun() { hosting().onclickNextFun(); }
 void Shell::levelSkip_Main() { hosting().levelSkip_Main(); }
 void Shell::rateusFun() { hosting().rateusFun(); }
 void Shell::levelVersionCheckFun() { hosting().levelVersionCheckFun(); }
