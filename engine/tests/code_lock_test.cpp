@@ -394,6 +394,7 @@ TEST(code_lock_cover, a_tap_on_the_cover_opens_the_way_to_the_dials) {
   EXPECT_EQ(lock->currentFrame(), 3);
   for (const char* w : {"lock.n1", "lock.n2", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
   EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+}
 
 // A ring wheel goes from its last face back to its first; a lock entered before its device is
 // powered ignores its wheels until it is entered again; behind its item use it waits on frame 1.
@@ -432,6 +433,7 @@ TEST(code_lock_rings, next_wheel_frame_wraps_only_rings) {
   EXPECT_EQ(engine::nextWheelFrame(3, 3), 3);
   EXPECT_EQ(engine::nextWheelFrame(3, 3, true), 1);
   EXPECT_EQ(engine::nextWheelFrame(1, 2, true), 2);
+}
 
 // A dial that turns with input off takes no other tap until it rests; a lock with a progress
 // step takes it once, as the code passes.
