@@ -47,7 +47,7 @@ std::vector<engine::CodeLockRow> lockRows() {
       // The bottle lock: its clue is seen in zoom23.
       {.view = "zoom1", .solvedFlag = "num1_Corrected", .needs = all(T("Clue_saw1")),
        .code = {3, 5, 2, 4}, .body = "lock1", .turnHidesHints = true, .openDelayMs = 500,
-       .cues = {on(9)}, .offer = item(kBottle, "bottle_taken1"), .wraps = true,
+       .wraps = true, .cues = {on(9)}, .offer = item(kBottle, "bottle_taken1"),
        .passSound = "slide",
        .placements = {{.symbol = "hhg_254"},
                       {.symbol = "hhgcopy_190", .view = "main2", .code = {2, 4, 1, 3}, .body = ""}}},
@@ -61,14 +61,14 @@ std::vector<engine::CodeLockRow> lockRows() {
       // The card lock: its clue plays in zoom17.
       {.view = "zoom19", .solvedFlag = "num3_Corrected", .needs = all(T("Clue_saw3")),
        .code = {4, 6, 5, 9, 10}, .body = "lock1", .openDelayMs = 500,
-       .offer = item(kCard, "card_taken1"), .wraps = true, .passSound = "slide",
+       .wraps = true, .offer = item(kCard, "card_taken1"), .passSound = "slide",
        .placements = {{.symbol = "vcxhg_297"},
                       {.symbol = "vcxhgcopy_60", .view = "main1", .body = ""}}},
       // The panel lock: its wheels answer only once the device of zoom4 has its battery; the
       // paper board is its clue. Solved, the pieces leave the strip and the view moves to zoom4.
       {.view = "zoom7", .solvedFlag = "num4_Corrected", .needs = all(T("Clue_saw4")),
        .code = {2, 3, 5, 4, 2}, .body = "lock1", .turnSound = "", .openDelayMs = 500,
-       .goesTo = "zoom4", .wraps = true, .armsWhen = all(T("i2_Hit")),
+       .wraps = true, .goesTo = "zoom4", .armsWhen = all(T("i2_Hit")),
        .placements = {{.symbol = "Symbol18copy6_285"},
                       {.symbol = "Symbol18copy5_195", .view = "main2", .code = {1, 2, 4, 3, 1},
                        .body = ""}}},
