@@ -10,7 +10,8 @@
 // frame and the logic clip moves to that scene after the delay.
 //
 // A lock may stand behind an item use (`use`): frame 1 waits for that flag, the use animation
-// runs up to the label "end" where the lock rests, and its opening starts at the label "ss".
+// runs up to the label "end" where the lock rests, and its opening starts at the label "ss". A
+// lock behind a cover (`cover`) is the same with the flag set by a tap on the cover.
 //
 // A lock may be drawn by several clips (`placements`): in its close-up and again in its room, or
 // twice in one view. Every clip follows the lock's flags, so each shows the state the other left;
@@ -48,6 +49,7 @@ struct CodeLockRow {
     std::optional<bool> hidesHints{};
     std::optional<bool> inputOffOnPass{};
     std::optional<std::string> clue{};
+    std::optional<int> start{};
   };
 
   std::string symbol{};
@@ -74,6 +76,10 @@ struct CodeLockRow {
   std::string clue{};       // a child shown while armed once `clueShown` holds
   Cond clueShown{};
   std::string use{};        // the lock stands behind this item use (see above)
+  std::string cover{};      // or behind this child of frame 1: a tap on it sets `use`
+  std::string coverSound{};
+  int start = 1;            // the frame every wheel shows as the lock comes to rest armed
+  bool wraps = false;       // a tap on a wheel's last frame shows its first (wheels without stops)
   std::vector<Cue> cues{};  // further cues of its own timeline
   Offer offer{};            // the item behind it (0: none)
   Offer offer2{.child = "oc1"};  // a second item behind it, on its own child (0: none)
@@ -92,12 +98,7 @@ struct CodeLockRow {
   int usesUpAtRest = 0;          // this item leaves the strip each time the lock comes to rest
   // At its opened frame, also when entered solved, the logic clip goes to this scene.
   std::string opensTo{};
-  // Wheels turned one frame on per turn: where each rests on every entry, whether a turn past
-  // the last frame wraps to the first (else it stays on the last), and whether the wheels turn
-  // on the press (finger down) rather than the tap.
-  int wheelStart = 1;
-  bool wheelsWrap = false;
-  bool turnOnPress = false;
+  bool turnOnPress = false;  // the wheels turn on the press (finger down) rather than the tap
   bool progressOnPass = false;  // the code passing takes a progress step, after the flag
 
   // The clips that draw it (empty: the one clip `symbol`).
@@ -127,6 +128,7 @@ class CodeLock : public ObjectClip {
   void clickFun3(Event& e);   // a turn button
   void clickFun21(Event& e);  // the body
   void clickFun();            // the code test
+  void clk_Fun(Event& e);     // the cover
 
  private:
   int restFrame() const;

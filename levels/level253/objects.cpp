@@ -84,10 +84,10 @@ engine::ObjectRows makeRows() {
               .body = "lockMc",
               .openDelayMs = 200,
               .marker = "tut_mc1",
+              .start = 4,
+              .wraps = true,
               .usesUpOnPass = CluePaper,
               .goesTo = "main1",
-              .wheelStart = 4,
-              .wheelsWrap = true,
               .turnOnPress = true,
               .progressOnPass = true}};
   // The button lock: 2, 1, 3 once the toolbox is open; each right tap shows on `loadMc` (8, 10),
