@@ -91,6 +91,22 @@ TEST(level12_walkthrough_double, a_game_left_in_the_first_room_starts_fresh) {
   EXPECT_EQ(r.data().timeCount, 0);
 }
 
+// Left after the way out has played but before the task panel was closed: the continued game
+// shows the open door at once, takes no second progress step and ends as before.
+TEST(level12_walkthrough_double, a_continue_after_the_exit_counts_its_step_once) {
+  Level12Run r(HostKind::Double);
+  r.w.playTo("card");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom20\nadvance 100\ndrag-item 6 game.CAnim.C1.f\nadvance 3500\n"
+                    "assert-saved task3 true\nassert-saved pcount 100\n"));
+  ASSERT_TRUE(r.h().quitAndContinue());
+  r.h().advance(3500);
+  EXPECT_EQ(r.data().pcount, 100);
+  ASSERT_TRUE(r.run("assert-frame game.prog.lbar 101\nassert-visible game.taskcompl true\n"
+                    "tap game.taskcompl.btclose\nadvance 100\nassert-label game finalAnimation\n"
+                    "advance 2900\nassert-label game cong\n"));
+}
+
 // ---- in the whole shell ----
 
 // The app sent to the background from an inner view and killed there: the game resumes in the
