@@ -3,6 +3,7 @@
 // views, in the engine's list form (engine/hint_lists.h).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/hint_lists.h"
@@ -15,5 +16,8 @@ const engine::HintLists& hintListBook();
 // The room scans: main1 1..3, main2 4..21, main3 22..27 and, after main3's two extra rows,
 // 28..33.
 std::vector<engine::RoomScan> roomScanRows();
+// In zoom32: the first image piece in the strip (the items of its slots in slot order, 0 for an
+// empty or hidden one) glows first, under the charge id of that piece; none held: nothing.
+std::optional<engine::HintEnd> imagePieceHint(const std::vector<int>& strip);
 
 }  // namespace lf::level08

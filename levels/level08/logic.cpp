@@ -77,6 +77,13 @@ void GameMc_8::innerWindowFunc() {
 
 void GameMc_8::HintCountFun1() {
   const std::string here = currentLabel();
+  if (here == "zoom32") {
+    startHintRequest();
+    if (auto piece = imagePieceHint(hintReader().slots())) {
+      endHint(*piece);
+      return;
+    }
+  }
   GameMc::HintCountFun1();
   // A room pointer leaves the back target on the room it points at, so that a declined charge
   // still leads there; it does not when that room is the one shown (its down button keeps

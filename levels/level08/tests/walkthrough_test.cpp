@@ -80,5 +80,121 @@ TEST(level08_walkthrough_double, to_the_exit_with_two_resumes) {
   r.w.playRest();
 }
 
+// The walkthrough button shows the shell's price and asks the shell to charge it for level 8.
+TEST(level08_walkthrough_double, the_walkthrough_button_asks_the_shell) {
+  Level8Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  auto& shell = r.h().asDouble()->shell();
+  auto price = r.mc().find<TextField>("walkthrough.coin5.txt");
+  ASSERT_TRUE(price);
+  EXPECT_EQ(price->text(), std::to_string(shell.REQUIRED_WALKTHROUGH_COINS));
+  ASSERT_TRUE(r.run("tap game.walkthrough\nadvance 100\n"));
+  EXPECT_EQ(shell.walkthroughRequests, std::vector<int32_t>{8});
+}
+
+// ---- in the whole shell, from its level map ----
+
+// After the scissor's first use the app goes to the background and back, then the player goes
+// home and the app restarts; with the dog fed, the app is killed in the background. Each time
+// the game continues as it was left, and the level completes back to the map.
+TEST(level08_walkthrough_shell, resumed_from_home_and_from_the_background_to_the_map) {
+  Level8Run r(HostKind::Shell);
+  r.w.playTo("scissor");
+  ASSERT_FALSE(HasFatalFailure());
+  r.h().advance(3000);
+  GameImage before = r.h().image();
+  r.h().deactivate();
+  r.h().advance(10);
+  EXPECT_EQ(r.app().storedFile("File1to20.conf").get("Game8").get("labelname").toString(),
+            before.label);
+  r.h().advance(4000);
+  ASSERT_TRUE(r.app().tap("popupMc.continu"));
+  r.h().advance(10);
+  GameImage back = r.h().image();
+  EXPECT_EQ(back.strip, before.strip);
+  EXPECT_EQ(back.fields, before.fields);
+  before = r.h().image();
+  ASSERT_TRUE(r.leaveAndResume());
+  leveltest::expectSame(before, r.h().image());
+  EXPECT_NE(script::slotOf(r.mc(), 1), 0);
+
+  r.w.playTo("dog-food");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(script::slotOf(r.mc(), 1), 0) << "the scissor stays after both its uses";
+  EXPECT_EQ(script::slotOf(r.mc(), 26), 0) << "the bowl stays after its pedigree was taken";
+  before = r.h().image();
+  ASSERT_TRUE(r.h().quitAndContinue());
+  leveltest::expectSame(before, r.h().image());
+  EXPECT_EQ(r.mc().clip("dog")->currentFrame(), 91);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.sh().completedTable()->get("Game8").toBoolean());
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game8").toBoolean());
+  EXPECT_EQ(r.buttonFrame(), 3);
+}
+
+// The hint points of the table, paid through the shell's panel: what the shell was asked and
+// charged, in order. A room hint of a close-up once entered is free.
+TEST(level08_walkthrough_shell, hints_at_chosen_points_charged_by_the_economy) {
+  const int price = engine::Host::REQUIRED_HINT_PUZZLE_COINS;
+  const std::vector<HintCharge> expected = {
+      {"main1", 1, price}, {"main1", 2, price},    {"main1", 0, 0},
+      {"zoom5", 0, 0},     {"zoom10", 600, price}, {"zoom33", 102, price},
+  };
+  Level8Run r(HostKind::Shell);
+  r.w.setHints(true);
+  r.w.playApproach();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_GE(r.sh().totalCoins, price * 4);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.w.charges(), expected);
+}
+
+// main3's room rule once its entries 22 to 27 are done: the air pump, then the fire's number,
+// pointed at in main3 itself under charge ids 32 and 28. Pointing at the room shown leaves its
+// down button leading back to room 1; a pointer declined in a close-up leaves that close-up's
+// down button on the room it points at.
+TEST(level08_walkthrough_double, main3s_extra_rows_and_the_back_target_they_leave) {
+  Level8Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  auto& d = r.data();
+  for (auto* f : {&d.doorlever_taken1, &d.inkpart_taken1, &d.receiver_taken1, &d.Clue_Saw[6],
+                  &d.cluepiece_taken[3], &d.mirror_taken[3]})
+    f->save(true);
+  auto& shell = r.h().asDouble()->shell();
+  struct Row {
+    const char* set;  // the flag set before the request ("" none)
+    int hid, charge;
+  };
+  for (const Row& row : {Row{"", 32, 32}, Row{"airpump_taken1", 33, 28}}) {
+    SCOPED_TRACE(row.hid);
+    if (*row.set) r.mc().state().save(row.set, Value(true));
+    ASSERT_TRUE(r.run("tap game.main3\nadvance 100\ntap game.hint_btn\nadvance 50\n"));
+    ASSERT_FALSE(shell.hintRequests.empty());
+    EXPECT_EQ(shell.hintRequests.back().hintNumber, row.charge);
+    EXPECT_EQ(shell.hintRequests.back().kind, 2);
+    EXPECT_EQ(r.mc().HID, row.hid);
+    shell.answerHint(true);
+    r.h().advance(1000);
+    EXPECT_EQ(r.h().label(), "main3");
+    ASSERT_TRUE(r.run("assert-visible game.BGHintpath_mc true\n"));
+    EXPECT_EQ(r.mc().backTarget(), "main1") << "main3's down button leads nowhere";
+    ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main1\n"));
+  }
+  // zoom13 with the refiller taken but not used points at the ground of zoom12 in main2;
+  // declined, its down button leads there.
+  ASSERT_TRUE(r.run("tap game.main3\nadvance 100\ntap game.zoom13\nadvance 100\n"
+                    "tap game.hint_btn\nadvance 50\n"));
+  EXPECT_EQ(shell.hintRequests.back().hintNumber, 16);
+  shell.answerHint(false);
+  EXPECT_EQ(r.mc().backTarget(), "main2");
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main2\n"));
+}
+
 }  // namespace
 }  // namespace lf::level08test
