@@ -306,8 +306,11 @@ void GameMc::FinishAll() {
   auto panel = clip("taskcompl");
   if (!panel) return;
   panel->setVisible(true);
-  for (int k = 1; k <= 3; ++k)
+  for (int k = 1; k <= 3; ++k) {
     if (auto tick = panel->find("Mission" + std::to_string(k) + ".a1")) tick->gotoAndStop(1);
+    if (options_.tasks.hiddenMissions.count(k) > 0)
+      if (auto row = panel->lookup("Mission" + std::to_string(k))) row->setVisible(false);
+  }
   auto button = std::dynamic_pointer_cast<MovieClip>(panel->lookup("mpan.Tbtn"));
   bool last = !options_.tasks.list.empty() && d.task(options_.tasks.list.back());
   if (button) {
@@ -329,7 +332,7 @@ void GameMc::FinishAll() {
             panel->lookup("Mission" + std::to_string(k) + ".a1")))
       tick->gotoAndStop(2);
     if (!button) continue;
-    if (i + 1 == options_.tasks.list.size()) {
+    if (i + 1 == options_.tasks.list.size() && options_.tasks.buttonShowsDone) {
       button->gotoAndStop(3);
     } else {
       button->gotoAndStop(2);

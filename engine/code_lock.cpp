@@ -27,10 +27,15 @@ void CodeLock::init() {
   if (!row_.use.empty()) {
     // Frame 1 waits for the item use; the use animation runs up to the lock.
     scripts[1].push_back([this] {
-      if (flag(row_.use))
+      if (flag(row_.use)) {
         gotoAndStop("end");
-      else
-        stop();
+        return;
+      }
+      stop();
+      if (auto c = row_.cover.empty() ? nullptr : getChildByName(row_.cover)) {
+        tappable(c);
+        c->addEventListener(ev::Click, this, &CodeLock::clk_Fun);
+      }
     });
     cues.push_back(cue::off(2));
     cues.push_back(cue::on(rest - 1));
@@ -50,6 +55,15 @@ void CodeLock::init() {
     });
   scripts[totalFrames()].push_back([this] { opened(); });
   addCues(cues, std::move(scripts));
+}
+
+void CodeLock::clk_Fun(Event& e) {
+  if (!showing(row_.view) || flag(row_.use)) return;
+  if (auto c = e.currentTarget()) c->removeEventListener(ev::Click, this, &CodeLock::clk_Fun);
+  save(row_.use);
+  hideHints();
+  sound(row_.coverSound);
+  gotoAndPlay(2);
 }
 
 void CodeLock::listenTurns(bool on) {
@@ -89,7 +103,7 @@ void CodeLock::enterLock() {
   }
   for (int k = 1; k <= row_.wheels(); ++k)
     if (auto w = wheelAt(k)) {
-      w->gotoAndStop(1);
+      w->gotoAndStop(row_.start);
       restOnStops(w);
     }
   listenTurns(true);
@@ -126,7 +140,7 @@ void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {
     w->play();  // on to the next stop frame, which tests
     return;
   }
-  w->gotoAndStop(nextWheelFrame(w->currentFrame(), w->totalFrames()));
+  w->gotoAndStop(nextWheelFrame(w->currentFrame(), w->totalFrames(), row_.wraps));
   if (row_.test != CodeLockRow::Test::Body) clickFun();
 }
 
@@ -217,6 +231,7 @@ std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
     if (p.hidesHints) r.passHidesHints = r.offer.clearsHints = r.offer2.clearsHints = *p.hidesHints;
     r.inputOffOnPass = p.inputOffOnPass.value_or(r.inputOffOnPass);
     r.clue = p.clue.value_or(r.clue);
+    r.start = p.start.value_or(r.start);
     clips.push_back(std::move(r));
   }
   return clips;

@@ -10,7 +10,8 @@
 // frame and the logic clip moves to that scene after the delay.
 //
 // A lock may stand behind an item use (`use`): frame 1 waits for that flag, the use animation
-// runs up to the label "end" where the lock rests, and its opening starts at the label "ss".
+// runs up to the label "end" where the lock rests, and its opening starts at the label "ss". A
+// lock behind a cover (`cover`) is the same with the flag set by a tap on the cover.
 //
 // A lock may be drawn by several clips (`placements`): in its close-up and again in its room, or
 // twice in one view. Every clip follows the lock's flags, so each shows the state the other left;
@@ -48,6 +49,7 @@ struct CodeLockRow {
     std::optional<bool> hidesHints{};
     std::optional<bool> inputOffOnPass{};
     std::optional<std::string> clue{};
+    std::optional<int> start{};
   };
 
   std::string symbol{};
@@ -74,6 +76,10 @@ struct CodeLockRow {
   std::string clue{};       // a child shown while armed once `clueShown` holds
   Cond clueShown{};
   std::string use{};        // the lock stands behind this item use (see above)
+  std::string cover{};      // or behind this child of frame 1: a tap on it sets `use`
+  std::string coverSound{};
+  int start = 1;            // the frame every wheel shows as the lock comes to rest armed
+  bool wraps = false;       // a tap on a wheel's last frame shows its first (wheels without stops)
   std::vector<Cue> cues{};  // further cues of its own timeline
   Offer offer{};            // the item behind it (0: none)
   Offer offer2{.child = "oc1"};  // a second item behind it, on its own child (0: none)
@@ -107,7 +113,9 @@ std::vector<CodeLockRow> lockClips(const std::vector<CodeLockRow>& locks);
 // True when the wheels stand on the code (one frame per wheel).
 bool codeMatches(const CodeLockRow& lock, const std::vector<int>& frames);
 // The frame a wheel moves to when turned (one on, staying on its last frame).
-inline int nextWheelFrame(int frame, int frames) { return frame < frames ? frame + 1 : frames; }
+inline int nextWheelFrame(int frame, int frames, bool wraps = false) {
+  return frame < frames ? frame + 1 : (wraps ? 1 : frames);
+}
 
 class CodeLock : public ObjectClip {
  public:
@@ -118,6 +126,7 @@ class CodeLock : public ObjectClip {
   void clickFun3(Event& e);   // a turn button
   void clickFun21(Event& e);  // the body
   void clickFun();            // the code test
+  void clk_Fun(Event& e);     // the cover
 
  private:
   int restFrame() const;

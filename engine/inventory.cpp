@@ -308,11 +308,18 @@ void GameMc::Goreverse() {
     auto to = slot(k + 1);
     placed[static_cast<size_t>(k) + 1] = true;
     if (to && from) {
-      to->setVisible(true);
+      // A slot hidden while its item's inner view is open stays hidden in its new place, and
+      // the view's close shows it there.
+      bool keepsHidden = options_.strip.shiftKeepsHidden && !from->visible();
+      to->setVisible(!keepsHidden);
       to->gotoAndStop(from->currentFrame());
+      if (keepsHidden && lastobj == from->name()) lastobj = to->name();
     }
     placed[static_cast<size_t>(k)] = false;
-    if (from) from->gotoAndStop(options_.strip.LastFNo);
+    if (from) {
+      from->gotoAndStop(options_.strip.LastFNo);
+      if (options_.strip.shiftKeepsHidden) from->setVisible(false);
+    }
   }
 }
 
@@ -468,9 +475,11 @@ void GameMc::mouseOut(Event&) {
 }
 
 void GameMc::visiblefalse(int frame) {
+  // Only a filled slot holds an item: an empty one may still stand on any frame (the slots of a
+  // strip not yet rebuilt stand on frame 1), and taking it for item 1 would empty the strip.
   for (int k = 1; k <= inventaryitemcount; ++k) {
     auto s = slot(k);
-    if (!s || s->currentFrame() != frame) continue;
+    if (!s || !placed[static_cast<size_t>(k)] || s->currentFrame() != frame) continue;
     s->setVisible(false);
     placed[static_cast<size_t>(k)] = false;
     rearrange();

@@ -173,6 +173,9 @@ struct StripOptions {
   // A press on a slot while another is still held does nothing beyond clearing the hint marks.
   bool pressWhileHeldIgnored = false;
   std::vector<UsedUp> usedUp{};
+  // A new item shifting the filled slots on: a hidden slot (the item of an open inner view) stays
+  // hidden in its new place and `lastobj` follows it; false: every shifted slot shows.
+  bool shiftKeepsHidden = false;
   // The strip and its arrows: a tap on them clears the hint marks (and plays `tapSound`).
   std::set<std::string> names{"mcContainer", "mcDownRight", "mcUpLeft"};
   std::string tapSound{};
@@ -306,7 +309,11 @@ struct TaskOptions {
   // the button starts on frame 1 on every opening.
   bool buttonRemembersClose = true;
   std::string closeSound = "arrowsnd";  // closing the panel ("": none)
-  bool panelTurnsInputOn = false;       // opening the task panel (`FinishAll`) turns input on
+  // Missions whose row and tick the panel hides (a task that is done from the start).
+  std::set<int> hiddenMissions{};
+  // The button shows its done frame (3) once the last task is done; false: it stays on frame 2.
+  bool buttonShowsDone = true;
+  bool panelTurnsInputOn = false;  // opening the task panel (`FinishAll`) turns input on
 };
 
 // The hint request and its display.

@@ -294,5 +294,56 @@ TEST(code_lock_dials, entered_solved_it_stands_open_and_goes_on) {
   EXPECT_EQ(h.logic().currentLabel(), "main1");
 }
 
+// Wheels that start on a face of their own: with `wraps` a tap on the last face shows the first,
+// without it the wheel stays on its last face.
+TEST(code_lock_faces, wheels_start_on_their_face_and_wrap_where_the_row_asks) {
+  for (bool wraps : {true, false}) {
+    SCOPED_TRACE(wraps ? "wraps" : "stays");
+    engine::CodeLockRow row = wayLockRow();
+    row.needs = {};
+    row.code = {1, 2};
+    row.start = 3;
+    row.wraps = wraps;
+    LockHarness h({row});
+    ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+    auto lock = h.place("WayLock", "lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(frameOf(lock, "n1"), 3);
+    EXPECT_EQ(frameOf(lock, "n2"), 3);
+    for (const char* w : {"lock.n1", "lock.n2", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+    EXPECT_EQ(frameOf(lock, "n1"), wraps ? 1 : 3);
+    EXPECT_EQ(frameOf(lock, "n2"), wraps ? 2 : 3);
+    EXPECT_EQ(h.logic().state().flag("finaldoor"), wraps);
+  }
+}
+
+// A lock behind a cover: a tap on the cover saves the flag of the step in front and plays on to
+// the dials; entered again, the lock stands at its dials at once.
+TEST(code_lock_cover, a_tap_on_the_cover_opens_the_way_to_the_dials) {
+  engine::CodeLockRow row = wayLockRow();
+  row.symbol = "CoverLock";
+  row.needs = {};
+  row.body = "";
+  row.use = "key_taken";
+  row.cover = "mc";
+  row.coverSound = "ClickSnd1";
+  LockHarness h({row});
+  ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+  auto lock = h.place("CoverLock", "lock");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(lock->currentFrame(), 1);
+  ASSERT_TRUE(h.tap("lock.mc")) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("key_taken"));
+  h.advance(500);
+  EXPECT_EQ(lock->currentFrame(), 3);
+  EXPECT_TRUE(h.logic().mouseEnabled());
+  h.unload();
+  ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+  lock = h.place("CoverLock", "lock");
+  EXPECT_EQ(lock->currentFrame(), 3);
+  for (const char* w : {"lock.n1", "lock.n2", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+}
+
 }  // namespace
 }  // namespace lf::enginetest

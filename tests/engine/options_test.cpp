@@ -214,6 +214,40 @@ TEST(engine_option, the_task_button_can_start_on_frame_1_at_every_opening) {
   EXPECT_EQ(h.mc().find("taskcompl.mpan.Tbtn")->currentFrame(), 1);
 }
 
+// A task done from the start hides its mission row; the button stays off its done frame.
+TEST(engine_option, the_task_panel_can_hide_a_mission_and_keep_its_button_off_done) {
+  for (bool hides : {false, true}) {
+    SCOPED_TRACE(hides ? "hidden" : "shown");
+    LevelHarness h;
+    auto extra = Object::make();
+    for (const char* k : {"task1", "task2", "task3", "task_show"}) extra->set(k, Value(true));
+    ASSERT_TRUE(startTuned(
+        h,
+        [&](auto& o) {
+          if (hides) o.tasks.hiddenMissions = {3};
+          o.tasks.buttonShowsDone = !hides;
+        },
+        {}, "main1", extra));
+    ASSERT_TRUE(h.run("tap " + mc("task_mc")));
+    EXPECT_EQ(h.mc().find("taskcompl.Mission3")->visible(), !hides);
+    EXPECT_EQ(h.mc().find("taskcompl.Mission1.a1")->currentFrame(), 2);
+    EXPECT_EQ(h.mc().find("taskcompl.mpan.Tbtn")->currentFrame(), hides ? 2 : 3);
+  }
+}
+
+// Item 1 used up before the game was left: the continued strip keeps the other items (the
+// slots stand on frame 1 until the strip is rebuilt, which is no item).
+TEST(engine_option, a_used_up_item_1_leaves_the_continued_strip_whole) {
+  LevelHarness h;
+  auto extra = Object::make();
+  extra->set("paper_taken", Value(true));
+  ASSERT_TRUE(startTuned(
+      h, [](auto& o) { o.strip.usedUp = {{.item = levelfx::Key, .flag = "paper_taken"}}; },
+      {levelfx::Coin, levelfx::Battery}, "main1", extra));
+  EXPECT_EQ(h.strip(), (std::vector<int>{levelfx::Coin, levelfx::Battery}));
+  EXPECT_EQ(h.mc().sharedobj.data->get("invFrameHint").toString(), "2,4");
+}
+
 TEST(engine_option, start_screen_buttons_play_the_sounds_they_are_given) {
   LevelHarness h;
   h.load();

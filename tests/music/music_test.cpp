@@ -20,6 +20,7 @@
 #include "levels/level03/music.h"
 #include "levels/level04/music.h"
 #include "levels/level05/music.h"
+#include "levels/level07/music.h"
 #include "levels/level08/music.h"
 #include "levels/level18/music.h"
 #include "levels/level254/music.h"
@@ -38,6 +39,7 @@ const std::map<std::string, const Score*>& pieces() {
   static const std::map<std::string, const Score*> all = {
       {"map", &shell::kMapMusic},       {"level 1", &level01::kMusic}, {"level 2", &level02::kMusic},
       {"level 3", &level03::kMusic},    {"level 4", &level04::kMusic}, {"level 5", &level05::kMusic},
+      {"level 7", &level07::kMusic},
       {"level 8", &level08::kMusic},
       {"level 18", &level18::kMusic},
       {"level 254", &level254::kMusic}, {"level 255", &level255::kMusic},

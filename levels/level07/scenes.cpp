@@ -1,0 +1,62 @@
+#include "levels/level07/scenes.h"
+
+namespace lf::level07 {
+
+engine::SceneRows sceneRows() {
+  using engine::all;
+  using engine::any;
+  using engine::F;
+  using engine::says;
+  using engine::spot;
+  using engine::T;
+  return {
+      // Room 1: a close-up's spot goes once what it holds is taken; the diamond panel stays.
+      {.label = "main1",
+       .spots = {spot("zoom28", all(T("exting_taken1"))), spot("zoom20", all(T("dia_taken6"))),
+                 spot("zoom1", all(T("dia_taken1"))), spot("zoom2", all(T("cable_taken1"))),
+                 spot("zoom31", all(T("pendrive_taken1"))), spot("zoom12", all(T("remote_taken1"))),
+                 spot("zoom23", all(T("bascket_taken1"))), spot("zoom14", all(T("book_taken1"))),
+                 spot("zoom19", all(T("white_taken1"))), spot("zoom15", all(T("paper_taken1"))),
+                 spot("zoom8", all(T("bag_taken1"))), spot("zoom17", all(T("dia_taken4"))),
+                 {.spot = "zoom24"}},
+       .marks = {{.index = 2, .when = all(T("white_taken1"))}}},
+      // Room 2: a clue's close-up goes once the lock it serves is open.
+      {.label = "main2",
+       .spots = {spot("zoom7", all(T("dia_taken2"), T("knife_taken3"))),
+                 spot("zoom25", all(T("dia_taken8"))), spot("zoom11", all(T("dia_taken3"))),
+                 spot("zoom4", all(T("stick_taken1"))), spot("zoom22", all(T("rope_taken1"))),
+                 spot("zoom3", all(T("hammer_taken1"))), spot("zoom18", all(T("dia_taken5"))),
+                 spot("zoom21", all(T("fish_taken1"))), spot("zoom6", all(T("knife_taken1"))),
+                 spot("zoom10", all(T("num5_Corrected"))), spot("zoom13", all(T("num1_Corrected"))),
+                 spot("zoom27", all(T("num9_Corrected"))), spot("zoom9", all(T("num4_Corrected"))),
+                 spot("zoom5", all(T("num2_Corrected"))), spot("zoom16", all(T("num7_Corrected"))),
+                 spot("zoom26", all(T("phone_taken1")))},
+       .marks = {{.index = 27, .when = all(T("Clue_saw5"))},
+                 {.index = 25, .when = all(T("Clue_saw1"))},
+                 {.index = 20, .when = all(T("Clue_saw9"))},
+                 {.index = 21, .when = all(T("Clue_saw4"))},
+                 {.index = 22, .when = all(T("Clue_saw2"))},
+                 {.index = 19, .when = all(T("Clue_saw8"))}}},
+      // Room 3: no way leads in; its two close-ups hold nothing.
+      {.label = "main3", .room = "main1", .spots = {{.spot = "zoom29"}, {.spot = "zoom30"}}},
+      {.label = "zoom1", .messages = {says(4, all(F("Clue_saw1")))}},
+      {.label = "zoom5", .messages = {says(5, all(F("i4_Hit")))}},
+      {.label = "zoom6", .messages = {says(4, all(F("Clue_saw2")))}},
+      {.label = "zoom7", .messages = {says(5, any(F("i5_Hit"), F("i3_Hit")))}},
+      {.label = "zoom8",
+       .messages = {says(5, all(F("i15_Hit"))), says(4, all(T("i15_Hit"), F("Clue_saw3")))}},
+      {.label = "zoom9", .seen = {"Clue_saw4"}},
+      {.label = "zoom10", .messages = {says(5, all(F("i7_Hit")))}},
+      {.label = "zoom11", .messages = {says(4, all(F("Clue_saw5")))}},
+      {.label = "zoom16", .seen = {"Clue_saw8"}},
+      {.label = "zoom17", .messages = {says(4, any(F("Clue_saw7"), F("Clue_saw8")))}},
+      {.label = "zoom18", .messages = {says(4, all(F("Clue_saw9")))}},
+      {.label = "zoom20", .messages = {says(4, all(F("Clue_saw10")))}},
+      {.label = "zoom24", .messages = {says(5, all(F("pinksolved1")))}},
+      {.label = "iner2", .messages = {says(5, all(F("i5_Hit2")))}},
+      {.label = "iner5", .messages = {says(5, all(F("i26_Hit")))}},
+      {.label = "iner8", .messages = {says(7, all(F("i12_Hit")))}},
+  };
+}
+
+}  // namespace lf::level07

@@ -1,0 +1,82 @@
+// Level 7's movie description holds every name the level's code and the engine use.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/common_ui.h"
+#include "engine/languages.h"
+#include "engine/uses.h"
+#include "levels/level07/logic.h"
+#include "levels/level07/objects.h"
+
+namespace lf::level07 {
+namespace {
+
+// What the level's own code addresses beyond its rows (the generated check covers those): the
+// room arrows, the inner views' close buttons and messages, the diamond panel and its places,
+// the one-offs' children, the hint displays and the sounds.
+MovieUses levelUses() {
+  MovieUses u;
+  const std::string L = kLogicSymbol;
+  u.addPath("", "gameMc");
+  for (const char* l : {"finalAnimation", "cong"}) u.addLabel(L, l);
+  u.addPath(L, "main2", "main1");
+  u.addPath(L, "main1", "main2");
+  for (int k = 1; k <= 8; ++k) {
+    std::string v = "iner" + std::to_string(k);
+    u.addPath(L, "closeBtn", v);
+    u.addPath(L, "Mtxt", v);
+  }
+  for (int f : {4, 5, 7}) u.addPath("Message7", "txt", std::to_string(f));
+  for (const char* s : {"Msg7_4", "Msg7_5", "Msg7_7", "TaskTexts7"})
+    for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
+  u.addPath(L, "pinkAnim", "zoom24");
+  u.addPath("Symbol72_212", "hitMc");
+  for (int k = 1; k <= 8; ++k) u.addPath("Symbol72_212", "i" + std::to_string(k));
+  u.addPath("Symbol33_282", "knife", "a");
+  u.addPath("Symbol2copy2_285", "oc");
+  for (const char* c : {"oc", "cat", "l", "h"}) u.addPath("Symbol90copy_303", c, "13");
+  u.addPath("Symbol92_344", "b", "54");
+  u.addPath("Symbol47_280", "mc");
+  u.addPath("Symbol20copy2_319", "behindMc.lockMc", "a");
+  u.symbols.push_back("Symbol48_281");
+  u.symbols.push_back("Symbol71_368");
+  for (int k = 1; k <= 29; ++k) u.addPath("BGHintpath7", "mcHintVis", std::to_string(k));
+  for (int f = 9; f <= 26; ++f) u.addPath("InvenHint7", "mcHintVis1", std::to_string(f));
+  u.addPath("DownHint7", "mcHintVis", "2");
+  u.addPath("DownHint7", "mcHintVis", "3");
+  for (const char* s : {"ObjectFix", "ClickSnd1", "Slide", "itemcollect", "CloseBtn", "Mdoor_open",
+                        "Mbread", "Mhammer", "Mtv_on", "Mcat_meow", "Mfire_ex", "Mcable_hit",
+                        "Mrope_knot", "Mwheel_final", "dooropen", "Mpillow", "Mbookflip"})
+    u.symbols.push_back(s);
+  return u;
+}
+
+TEST(level07_movie, description_has_every_name_the_code_uses) {
+  MovieLoad load = loadMovieFile(LF_LEVEL07_MOVIE);
+  ASSERT_TRUE(load) << load.error;
+  EXPECT_EQ(load.movie->name, kMovieName);
+  EXPECT_EQ(checkMovie(*load.movie, levelUses()), std::vector<std::string>{});
+}
+
+TEST(level07_movie, description_has_every_name_the_engine_uses) {
+  MovieLoad load = loadMovieFile(LF_LEVEL07_MOVIE);
+  ASSERT_TRUE(load) << load.error;
+  MovieLoad common = parseMovie(engine::commonUiDescription(), "common user interface");
+  ASSERT_TRUE(common) << common.error;
+  EXPECT_EQ(checkMovie(*load.movie, engine::engineUses(kLogicSymbol, engineOptions()),
+                       {common.movie.get()}),
+            std::vector<std::string>{});
+}
+
+// Dials, handles and rewards are drawn inside the lock's box.
+TEST(level07_movie, every_lock_keeps_its_parts_inside_its_box) {
+  MovieLoad load = loadMovieFile(LF_LEVEL07_MOVIE);
+  ASSERT_TRUE(load) << load.error;
+  for (const engine::CodeLockRow& l : engine::lockClips(objectRows().locks))
+    EXPECT_EQ(engine::childrenOutside(*load.movie, l.symbol), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace lf::level07

@@ -1,0 +1,133 @@
+// Level 7's objects and hints at chosen points of its walkthrough: a dial lock's own start face,
+// its wrap and its clue gate; the diamond panel's filling and its completion, also when cut
+// off; the phone's inner view, whose close asks for no hint of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/level07/logic.h"
+#include "tests/levels/level_double.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level07test {
+namespace {
+
+using leveltest::HostKind;
+
+class Level7Run : public leveltest::LevelRun<level07::GameMc_7> {
+ public:
+  Level7Run() : LevelRun(7, HostKind::Double) {}
+  auto& shell() { return h().asDouble()->shell(); }
+};
+
+std::string taps(const std::string& path, int n) {
+  std::string s;
+  for (int k = 0; k < n; ++k) s += "tap " + path + "\n";
+  return s;
+}
+
+// Lock 5 starts its dials on 10; a tap on the tenth face shows the first. The right code before
+// its clue is seen opens nothing, also on its handle; once the clue is seen, the handle opens it.
+TEST(level07_objects, a_lock_starts_on_its_own_face_wraps_and_waits_for_its_clue) {
+  Level7Run r;
+  r.w.playTo("stick");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom11\nadvance 100\nassert-frame game.lock.N1 10\n"
+                    "assert-frame game.lock.N3 10\ntap game.lock.N1\nassert-frame game.lock.N1 1\n" +
+                    taps("game.lock.N1", 1) + taps("game.lock.N2", 1) + taps("game.lock.N3", 9) +
+                    "assert-frame game.lock.N1 2\nassert-frame game.lock.N3 9\n"
+                    "tap game.lock.lockMc\nadvance 1500\nassert-saved num5_Corrected false\n"));
+  // Left and entered again: the dials are back on their start face.
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.zoom11\nadvance 100\n"
+                    "assert-frame game.lock.N2 10\n"));
+  r.data().Clue_saw[5].save(true);
+  ASSERT_TRUE(r.run(taps("game.lock.N1", 2) + taps("game.lock.N2", 1) + taps("game.lock.N3", 9) +
+                    "assert-saved num5_Corrected false\ntap game.lock.lockMc\nadvance 1500\n"
+                    "assert-saved num5_Corrected true\nassert-visible game.lock.oc true\n"));
+}
+
+// The diamonds go into the places in order, one per drop, the count going down; the eighth
+// completes the panel: two progress steps and task 2. Left within the half second, the panel
+// completes on the next entry, its steps taken once.
+TEST(level07_objects, the_panel_fills_in_order_and_completes_once_also_when_left) {
+  Level7Run r;
+  r.w.playTo("diamond8");
+  ASSERT_FALSE(HasFatalFailure());
+  const int pcount = r.data().pcount;
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom24\nadvance 100\n"
+                    "drag-item 17 game.pinkAnim.hitMc\nadvance 100\n"
+                    "drag-item 17 game.pinkAnim.hitMc\nadvance 100\n"
+                    "drag-item 17 game.pinkAnim.hitMc\nadvance 100\n"
+                    "assert-saved pinkhit3 true\nassert-saved pinkhit4 false\n"
+                    "assert-saved Gobj2 5\nassert-text game.mcContent.mcContainer.i1.txt 5\n"));
+  for (int k = 0; k < 5; ++k)
+    ASSERT_TRUE(r.run("drag-item 17 game.pinkAnim.hitMc\nadvance 20\n"));
+  // Gone before the half second: nothing more happens there.
+  ASSERT_TRUE(r.run("assert-saved pinksolved1 true\nassert-strip\ntap game.downbtn\nadvance 3000\n"
+                    "assert-saved task2 false\n"));
+  EXPECT_EQ(r.data().pcount, pcount);
+  ASSERT_TRUE(r.run("tap game.zoom24\nadvance 100\nassert-frame game.pinkAnim 63\n"
+                    "assert-saved task2 true\nassert-visible game.taskcompl true\n"));
+  EXPECT_EQ(r.data().pcount, pcount + 10);
+  // Entered again: the panel stays complete and counts nothing twice.
+  ASSERT_TRUE(r.run("tap game.taskcompl.btclose\nadvance 100\n"));
+  EXPECT_EQ(r.data().pcount, pcount + 10);
+}
+
+// A pick-up while the first pendrive's inner view is open: the held items move on one slot and
+// the pendrive's hidden slot stays hidden in its new place; the close shows what is left there.
+TEST(level07_objects, a_pick_up_in_an_inner_view_keeps_the_opened_item_hidden) {
+  Level7Run r;
+  r.w.playTo("phone");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("assert-strip 14 2 1 3\ntap-item 1\nadvance 100\nassert-label game iner3\n"
+                    "assert-visible game.mcContent.mcContainer.i3 false\n"
+                    "tap game.B.mc\nadvance 1000\ntap game.B.oc\nadvance 2500\n"
+                    "assert-frame game.mcContent.mcContainer.i4 1\n"
+                    "assert-visible game.mcContent.mcContainer.i4 false\n"
+                    "assert-visible game.mcContent.mcContainer.i3 true\n"
+                    "tap game.closeBtn\nadvance 100\nassert-strip 16 14 2 3\n"));
+  EXPECT_EQ(r.mc().lastobj, "i4");
+}
+
+// A game whose tasks were all shown goes on to the level end at its start; finished in no time,
+// its score is the text the overlay expects, "Infinity".
+TEST(level07_end, a_game_ended_at_0_seconds_scores_infinity) {
+  leveltest::LevelDouble h(7);
+  ASSERT_TRUE(h.startSaved("main1", {"task1", "task2", "task1_show", "task2_show", "task3_show"}))
+      << h.error();
+  ASSERT_TRUE(h.run("assert-label game finalAnimation\nwait-frame game.endAnimation 47 5000\n"))
+      << h.error();
+  h.logicAs<level07::GameMc_7>().data().timeCount = 0;
+  ASSERT_TRUE(h.run("wait-label game cong 500\nassert-text game.score Infinity\n")) << h.error();
+}
+
+// An item hint asked in zoom1 (the pendrive, id 3) and then the phone's inner view opened and
+// closed: the close asks for nothing and shows no hint. A hint asked in the phone's view for an
+// item opened elsewhere goes back to that view first and marks the item there.
+TEST(level07_hints, closing_the_phone_view_asks_for_no_earlier_hint) {
+  Level7Run r;
+  r.w.playTo("phone");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom1\nadvance 100\n"));
+  r.h().beforeHint();
+  ASSERT_TRUE(r.run("tap game.hint_btn\n"));
+  ASSERT_TRUE(r.h().payHint(3, 1));
+  ASSERT_TRUE(r.run("advance 50\nassert-marked 1\n"));
+  const size_t asked = r.shell().hintRequests.size();
+  ASSERT_TRUE(r.run("tap-item 14\nadvance 100\nassert-label game iner5\ntap game.closeBtn\n"
+                    "advance 1500\nassert-label game zoom1\n"));
+  EXPECT_EQ(r.shell().hintRequests.size(), asked);
+  EXPECT_FALSE(r.shell().hintPanelShown());
+  EXPECT_EQ(r.mc().hintMarker(), nullptr);
+  // Asked inside the phone's view: the first pendrive, opened from zoom1.
+  ASSERT_TRUE(r.run("tap-item 14\nadvance 100\n"));
+  r.h().beforeHint();
+  ASSERT_TRUE(r.run("tap game.hint_btn\n"));
+  ASSERT_TRUE(r.h().payHint(61, 1));
+  ASSERT_TRUE(r.run("advance 50\nassert-label game zoom1\nassert-marked 1\n"));
+}
+
+}  // namespace
+}  // namespace lf::level07test
