@@ -330,7 +330,7 @@ struct TaskOptions {
   std::set<int> hiddenMissions{};
   // The button shows its done frame (3) once the last task is done; false: it stays on frame 2.
   bool buttonShowsDone = true;
-  bool panelTurnsInputOn = false;       // opening the task panel (`FinishAll`) turns input on
+  bool panelTurnsInputOn = false;  // opening the task panel (`FinishAll`) turns input on
 };
 
 // The hint request and its display.
