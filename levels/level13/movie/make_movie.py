@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Writes movie.json, level 13's movie description.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 13's symbols; the rooms, close-ups and objects
+are level 13's own. Run from the repository root:  python3 levels/level13/movie/make_movie.py
+
+Choices this description makes for level 13:
+- Frames: start 1, inst 11, game 20, main1-main4 21-24, zoom1-zoom25 25-49 (frames 50 and 51
+  carry no label), iner1-iner5 52-56, finalAnimation 57-67 (the level-end animation), cong 68.
+  There is no "iner8" view: no button carries that name.
+- Ways between rooms: "main1" holds the arrows "main3" and "main4"; "main3" holds "cmain1"
+  (to main4) and "main4" holds "bmain3" (to main3); "main2" holds "bmain1". "main2" is entered
+  only through the opened door of "zoom11" (its part `main2`); no "mmm" button is placed.
+- The hot spot "zoom24" stands in "zoom25".
+"""
+import copy
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+OUT = os.path.join(ROOT, "levels", "level13", "movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+L12 = json.load(open(os.path.join(ROOT, "levels", "level12", "movie.json"), encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Message4", "DownHint4",
+          "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4", "ScrollTrack4",
+          "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4", "Coin4", "Tick4",
+          "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4", "TaskTitle4", "TaskPanel4",
+          "TaskTexts4", "Task4_1", "Task4_2", "Task4_3", "containermc_4", "PriceTag4",
+          "PopupQuestion4", "PopupContinue4", "PopupNewGame4", "SharedPopup4", "WalkthroughBtn4",
+          "LevelEnd4"]
+RENAME = {n: n.replace("4", "13", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg13_4", "Msg4_5": "Msg13_5", "Task4_1": "Task13_1",
+               "Task4_2": "Task13_2", "Task4_3": "Task13_3", "containermc_4": "containermc_13",
+               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_188",
+               "LevelEnd4": "Symbol1copy_483", "ProgressBar4": "ProgressBar13"})
+for k in range(1, 21):
+    RENAME["Item4_%02d" % k] = "Item13_%02d" % k
+
+
+def renamed(v):
+    if isinstance(v, dict):
+        return {k: renamed(x) for k, x in v.items()}
+    if isinstance(v, list):
+        return [renamed(x) for x in v]
+    if isinstance(v, str):
+        return RENAME.get(v, v)
+    return v
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+# The two messages (4: a puzzle here is unsolved, 5: an item is to be used here) are level 12's
+# texts, in the 25 languages.
+S["Msg13_4"] = copy.deepcopy(L12["Msg12_4"])
+S["Msg13_5"] = copy.deepcopy(L12["Msg12_5"])
+for k in range(1, 21):
+    S["Item13_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+# Item frame -> English name (items.tsv holds every language).
+ITEMS = {1: "Trophy", 4: "Tab", 5: "Memorycard", 6: "Switchbox", 7: "Ball", 8: "Key", 9: "Piece",
+         10: "Glass", 11: "Paper", 12: "Key ", 13: "Bag", 14: "Bobbin", 15: "Magnifier",
+         16: "Compact disc", 18: "Cutter", 19: "Umbrella", 20: "Watch lever"}
+
+
+def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
+    d = {"name": name, "text": t, "x": x, "y": y, "w": w, "h": h, "size": size, "color": color,
+         "align": align}
+    if frames is not None:
+        d["frames"] = frames
+    return d
+
+
+def place(name, symbol, x, y, frames=None, **more):
+    d = {"name": name, "symbol": symbol, "x": x, "y": y}
+    if frames is not None:
+        d["frames"] = frames
+    d.update(more)
+    return d
+
+
+def clip(frames, w=300, h=260, placements=None, texts=None, labels=None, stops=None):
+    d = {"frames": frames, "bounds": [0, 0, w, h]}
+    if labels:
+        d["labels"] = labels
+    if placements:
+        d["placements"] = placements
+    if texts:
+        d["texts"] = texts
+    if stops:
+        d["stops"] = stops
+    return d
+
+
+def item(k):
+    return "Item13_%02d" % k
+
+
+INERT = {"mouseEnabled": False, "mouseChildren": False}
+
+# The slot clip: its second art child and the count, shown on the trophy and piece frames.
+slot = S["containermc_13"]
+slot["placements"].append(place("oc", "GlowHolder13", 30, 30, mouseEnabled=False))
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [1, 1]), text("txt", "", 36, 38, 22, 20, 14, [9, 9])]
+slot["frames"] = 31
+
+# The fly-in clip shows the item's name under it.
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["frames"] = 31
+fly["texts"] = [text("name", n, 0, 20, 60, 20, 10, [k, k]) for k, n in ITEMS.items()]
+S["Fly13"] = fly
+
+# Task texts, one per language frame (1 english ... 25 indonesia).
+TASKS = [
+    ["Find the ball.", "ابحث عن الكرة.", "Find bolden.", "Trouvez la balle.", "Finde den Ball.",
+     "Βρες την μπάλα.", "Trova la palla.", "ボールを見つけよう。", "공을 찾으세요.", "Cari bola.",
+     "Znajdź piłkę.", "Encontre a bola.", "Найдите мяч.", "Encuentra la pelota.", "Hitta bollen.",
+     "Topu bul.", "Tìm quả bóng.", "找到球。", "找到球。", "Vind de bal.", "Najděte míček.",
+     "गेंद खोजें।", "หาลูกบอล", "Keresd meg a labdát.", "Temukan bolanya."],
+    ["Find the three pieces.", "ابحث عن القطع الثلاث.", "Find de tre stykker.",
+     "Trouvez les trois pièces.", "Finde die drei Teile.", "Βρες τα τρία κομμάτια.",
+     "Trova i tre pezzi.", "3つのかけらを見つけよう。", "조각 세 개를 찾으세요.", "Cari tiga kepingan.",
+     "Znajdź trzy części.", "Encontre as três peças.", "Найдите три детали.",
+     "Encuentra las tres piezas.", "Hitta de tre bitarna.", "Üç parçayı bul.", "Tìm ba mảnh ghép.",
+     "找到三块碎片。", "找到三塊碎片。", "Vind de drie stukken.", "Najděte tři díly.",
+     "तीनों टुकड़े खोजें।", "หาชิ้นส่วนทั้งสามชิ้น", "Keresd meg a három darabot.",
+     "Temukan ketiga kepingan."],
+    ["Open the door and escape.", "افتح الباب واهرب.", "Åbn døren og flygt.",
+     "Ouvrez la porte et échappez-vous.", "Öffne die Tür und entkomme.",
+     "Άνοιξε την πόρτα και δραπέτευσε.", "Apri la porta e fuggi.", "ドアを開けて脱出しよう。",
+     "문을 열고 탈출하세요.", "Buka pintu dan larikan diri.", "Otwórz drzwi i uciekaj.",
+     "Abra a porta e fuja.", "Откройте дверь и сбегите.", "Abre la puerta y escapa.",
+     "Öppna dörren och fly.", "Kapıyı aç ve kaç.", "Mở cửa và trốn thoát.", "打开门逃出去。",
+     "打開門逃出去。", "Open de deur en ontsnap.", "Otevřete dveře a utečte.",
+     "दरवाज़ा खोलें और बच निकलें।", "เปิดประตูแล้วหนีออกไป", "Nyisd ki az ajtót, és menekülj.",
+     "Buka pintu dan kabur."],
+]
+for k, t in enumerate(TASKS, 1):
+    for tx in S["Task13_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount + 1, 25 steps of 4.
+bar = base["ProgressBar4"]
+S["ProgressBar13"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
+                                for f in range(1, 102)]}
+
+# ---------------------------------------------------------------- the rooms
+
+# Hot spots of each room (name, title), laid out on a grid; scene hints glow on them.
+ROOMS = {
+    "main1": [("zoom6", "path board"), ("zoom11", "door"), ("zoom19", "cabinet"),
+              ("zoom25", "exit door")],
+    "main2": [("zoom1", "shelf"), ("zoom3", "code lock"), ("zoom5", "code lock"),
+              ("zoom12", "Bag"), ("zoom13", "code lock")],
+    "main3": [("zoom2", "Memorycard"), ("zoom4", "screen"), ("zoom7", "drawer"), ("zoom8", "shelf"),
+              ("zoom9", "Paper"), ("zoom10", "code lock"), ("zoom14", "Magnifier"),
+              ("zoom15", "code lock"), ("zoom23", "box")],
+    "main4": [("zoom16", "television"), ("zoom17", "code lock"), ("zoom18", "shelf"),
+              ("zoom20", "code lock"), ("zoom21", "watch"), ("zoom22", "code lock")],
+}
+ROOM_OF = {n: room for room, spots in ROOMS.items() for n, _t in spots}
+SPOTS = {}
+
+
+def grid(i):
+    return 8 + 98 * (i % 6), 8 + 98 * (i // 6)
+
+
+for room, spots in ROOMS.items():
+    for i, (n, _t) in enumerate(spots):
+        SPOTS[n] = grid(i)
+SPOTS["zoom24"] = (560, 40)  # in zoom25
+
+# Scene hint K glows on the hot spot of the close-up that hint-order entry K names.
+ORDER = ["", "", "", "", "zoom19", "zoom6", "zoom11", "zoom25", "zoom12", "zoom13", "zoom3", "zoom5",
+         "zoom9", "zoom2", "zoom14", "zoom4", "zoom8", "zoom10", "zoom23", "zoom7", "zoom15", "zoom20",
+         "zoom22", "zoom17", "zoom18", "zoom16", "zoom21", "zoom1"]
+glows = []
+for k in range(4, 28):
+    x, y = SPOTS[ORDER[k]]
+    glows.append(place("mcHintVis", "HintVis13", x + 45, y + 40, [k, k]))
+S["BGHintpath13"] = {"frames": 27, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+
+# ---------------------------------------------------------------- the objects
+# The close-ups and what each holds (its puzzle or prop is not placed yet).
+CLOSEUPS = {
+    "zoom1": "trophy place", "zoom2": "Memorycard", "zoom3": "bird lock", "zoom4": "shapes screen",
+    "zoom5": "shape lock", "zoom6": "path board", "zoom7": "piece drawer", "zoom8": "trophy place",
+    "zoom9": "Paper", "zoom10": "letter lock", "zoom11": "door", "zoom12": "Bag",
+    "zoom13": "design lock", "zoom14": "Magnifier", "zoom15": "letter lock", "zoom16": "video player",
+    "zoom17": "number lock", "zoom18": "trophy place", "zoom19": "umbrella case",
+    "zoom20": "colour lock", "zoom21": "watch", "zoom22": "number lock", "zoom23": "colour buttons",
+    "zoom24": "", "zoom25": "exit door",
+}
+
+# The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 22 the hand's
+# path from the strip to the target of a view.
+inv = [place("mcHintVis", "HintVis13", 740, 20, [1, 22]), place("mcHintVis1", "HintVis13", 740, 460, [1, 8])]
+for f in range(9, 23):
+    inv += [place("ImcHintVis%d" % j, "HintVis13", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
+    inv.append(place("mcHintVis1", "HintVis13", 340, 190, [f, f]))
+S["InvenHint13"] = {"frames": 22, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+S["HintCards13"] = {"frames": 9, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow13", 316, 4, role="close", title="Close")]}
+S["FreeZoomHint13"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+
+# ---------------------------------------------------------------- the logic clip
+
+LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
+for k in range(1, 26):
+    LABELS["zoom%d" % k] = k + 24
+for k in range(1, 6):
+    LABELS["iner%d" % k] = 51 + k
+LABELS.update({"finalAnimation": 57, "cong": 68})
+PLAY = [20, 67]
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for room, spots in ROOMS.items():
+    for n, title in spots:
+        x, y = SPOTS[n]
+        at(room, n, "Hotspot13", x, y, role="look", title=title)
+at("main1", "main3", "Arrow13", 600, 106, role="go", title="third room")
+at("main1", "main4", "Arrow13", 600, 206, role="go", title="fourth room")
+at("main2", "bmain1", "Arrow13", 600, 106, role="go", title="first room")
+at("main3", "cmain1", "Arrow13", 600, 206, role="go", title="fourth room")
+at("main4", "bmain3", "Arrow13", 600, 106, role="go", title="third room")
+for room in ("main2", "main3", "main4"):
+    at(room, "downbtn", "Arrow13", 10, 346, role="back", title="Back")
+for view, caption in CLOSEUPS.items():
+    at(view, "downbtn", "Arrow13", 10, 346, role="back", title="Back")
+x, y = SPOTS["zoom24"]
+at("zoom25", "zoom24", "Hotspot13", x, y, role="look", title="picture")
+# The inner views opened from the strip.
+for k in range(1, 6):
+    at("iner%d" % k, "closeBtn", "Arrow13", 10, 346, role="close", title="Close")
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+        "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath13", "FreeZoomHint4": "FreeZoomHint13", "HintCards4": "HintCards13",
+        "Fly4": "Fly13", "InvenHint4": "InvenHint13"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [68, 68]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [57, 67]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [68, 68]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 19]
+        T.append(q)
+
+S["GameMc_13"] = {"frames": 68, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
+S["Game13Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_13", 0, 0)]}
+
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
+            "CloseBtn", "tvsound", "birds", "KeyOpen", "dooropen", "zoom"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game13", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game13Doc",
+         "symbols": S}
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote", OUT, len(S), "symbols")
