@@ -24,7 +24,7 @@ void link(Library& lib) {
                               .endAnimation = "Symbol1copy_483",
                               .endClip = "",
                               .walkthrough = "Symbol1copy17_188"});
-  engine::linkObjects(lib, objectRows());
+  linkObjects(lib);
 }
 
 }  // namespace lf::level13

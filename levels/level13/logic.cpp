@@ -3,6 +3,7 @@
 #include "levels/level13/items.h"
 #include "levels/level13/music.h"
 #include "levels/level13/scenes.h"
+#include "levels/level13/use_rules.h"
 
 namespace lf::level13 {
 
@@ -66,6 +67,7 @@ GameMc_13::GameMc_13() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 void GameMc_13::gameFrameLevel() {
   setItemNames(itemsTsv());
   setHintOrder(kCloseUpOrder, 43);
+  useRules = level13::useRules();
   // Task 1: the ball taken; task 2: all three pieces taken (also once some are placed); task 3
   // is the exit door's.
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("ball_taken"); };
@@ -83,6 +85,35 @@ void GameMc_13::gameStarted() {
 void GameMc_13::sceneEntered(const std::string& label) {
   // The shapes screen noted as seen for this run only: no record write.
   if (label == "zoom4") data().shapesclue_seen = true;
+}
+
+namespace {
+
+// The exit door's slots and the flags that say each holds its piece.
+constexpr const char* kLeaves[] = {"leaf1", "leaf2", "leaf3"};
+constexpr const char* kLeafFlags[] = {"i9_Hit", "i17_Hit", "i21_Hit"};
+
+}  // namespace
+
+int GameMc_13::freePieceSlot() {
+  auto door = clip("hit");
+  if (!door || door->currentFrame() != 1 || !globalMc) return 0;
+  for (int k = 0; k < 3; ++k) {
+    if (state().flag(kLeafFlags[k])) continue;
+    auto leaf = door->getChildByName(kLeaves[k]);
+    if (leaf && globalMc->hitTestObject(*leaf)) return k + 1;
+  }
+  return 0;
+}
+
+void GameMc_13::placePiece() {
+  const int k = freePieceSlot();
+  if (k == 0) return;
+  state().save(kLeafFlags[k - 1], Value(true));
+  if (auto leaf = clip(std::string("hit.") + kLeaves[k - 1])) leaf->gotoAndPlay(2);
+  playsound1("ObjectFix");
+  Hitfun(kPiece);
+  NProgresscheck();
 }
 
 }  // namespace lf::level13

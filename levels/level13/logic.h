@@ -25,6 +25,11 @@ class GameMc_13 : public engine::GameMcOf<Data_13> {
   void gameStarted() override;
   void sceneEntered(const std::string& label) override;
 
+  // The exit door's piece slots: the number (1 to 3) of the first free slot that the dragged
+  // piece overlaps (0: none), and the drop into it.
+  int freePieceSlot();
+  void placePiece();
+
   using GameMc::clip;
 };
 

@@ -1,10 +1,122 @@
 #include "levels/level13/objects.h"
 
+#include "engine/game_mc.h"
+#include "levels/level13/items.h"
+#include "platform/movie/library.h"
+
 namespace lf::level13 {
 
+namespace {
+
+using engine::cue::off;
+using engine::cue::on;
+using engine::cue::quiet;
+using engine::cue::sound;
+
+// A pick-up's tap: "full" ones click and clear the hint marks first, "short" ones only take.
+engine::Offer take(int item, const char* flag, bool full = true) {
+  engine::Offer o{.item = item, .flag = flag};
+  if (full) {
+    o.clearsHints = true;
+    o.tapSound = "ClickSnd1";
+  }
+  return o;
+}
+
+// A clip an item use plays from frame 2 with input off; it rests on its last frame.
+engine::PropRow result(const char* symbol, const char* flag, std::vector<engine::Cue> cues,
+                       engine::Offer offer = {}) {
+  cues.insert(cues.begin(), off(2));
+  return {.symbol = symbol, .rests = {{.until = flag}}, .cues = std::move(cues),
+          .inputOnAtEnd = true, .offer = std::move(offer)};
+}
+
+// The exit door's opening test: with the three pieces in, it opens (or, its task done, shows
+// itself open).
+void AFunc(engine::ObjectClip& leaf) {
+  if (!leaf.flag("i9_Hit") || !leaf.flag("i17_Hit") || !leaf.flag("i21_Hit")) return;
+  auto* door = dynamic_cast<MovieClip*>(leaf.parent());
+  if (!door || door->currentFrame() != 1) return;
+  if (leaf.flag("task3"))
+    door->gotoAndStop("end");
+  else
+    door->gotoAndPlay(2);
+}
+
+// A piece slot of the exit door: played by the piece's use rule, it runs the door's test at its
+// end (also on every entry once filled).
+engine::PropRow leaf(const char* symbol, const char* flag, int inputOnAt) {
+  engine::PropRow r = result(symbol, flag, {on(inputOnAt)});
+  r.atEnd = AFunc;
+  return r;
+}
+
+}  // namespace
+
+void TrophyShelf::init() {
+  addFrameScript(1, [this] {
+    stop();
+    offer({.item = kTrophy, .flag = "trophy1_taken", .child = "mc", .tapSound = "ClickSnd1"});
+    offer({.item = kTrophy, .flag = "trophy2_taken", .child = "mc1", .tapSound = "ClickSnd1"});
+    offer({.item = kTrophy, .flag = "trophy3_taken", .child = "mc2", .tapSound = "ClickSnd1"});
+  });
+}
+
 const engine::ObjectRows& objectRows() {
-  static const engine::ObjectRows kRows{};
+  static const engine::ObjectRows kRows{
+      .pickUps = {{"Symbol312_341", take(kPaper, "paper_taken")},
+                  {"Symbol4copy45_324", take(kMagnifier, "magnifier_taken")},
+                  {"Symbol305copy2_457", take(kBag, "bag_taken")},
+                  {"Symbol349_47", take(kBag, "bag_taken", false)},
+                  {"Symbol3copy33_426", take(kMemoryCard, "mcard_taken")},
+                  {"Symbol3copy24_302", take(kMemoryCard, "mcard_taken", false)},
+                  {"Symbol300_453", take(kKey, "key1_taken", false)}},
+      .props =
+          {
+              // The trophy places: a trophy put on each uncovers an item.
+              result("Symbol6copy30_274", "i1_Hit", {sound(12, "Slide"), on(28)},
+                     take(kTab, "tab_taken")),
+              result("Symbol6copy21_312", "i2_Hit", {sound(11, "Slide"), on(22)},
+                     take(kGlass, "glass_taken")),
+              result("Symbol6copy23_380", "i3_Hit", {sound(11, "Slide"), on(23)},
+                     take(kCutter, "cutter_taken")),
+              // The piece drawer, opened by the key.
+              result("Symbol15copy7_306", "i8_Hit", {sound(9, "KeyOpen"), sound(16, "Slide"), on(27)},
+                     take(kPiece, "piece1_taken")),
+              // The umbrella case, cut open.
+              result("jjjjjjjjjjjjjjjjjjjjjjjj_70", "i18_Hit",
+                     {sound(16, "gear"), sound(31, "Slide"), sound(37, "Slide"), on(47)},
+                     take(kUmbrella, "umberlla_taken")),
+              // The clues that item uses show.
+              result("Symbol1copy60_344", "i6_Hit", {sound(15, "tvsound"), on(28)}),
+              result("Symbol41copy3_464", "i5_Hit",
+                     {sound(18, "birds"), sound(30, "birds"), sound(43, "birds"), on(57), quiet(57)}),
+              [] {
+                engine::PropRow r = result("Symbol15copy9_467", "i11_Hit", {on(15)});
+                r.setsFlag = "glassclue_seen";
+                return r;
+              }(),
+              result("Symbol70copy9_475", "i15_Hit", {sound(10, "zoom"), quiet(17), on(36)}),
+              // The door to main2: open, its part `main2` leads there.
+              result("Symbol46copy8_26", "i12_Hit", {sound(11, "KeyOpen"), sound(21, "dooropen"), on(43)}),
+              // The exit door's slots and the door itself, which ends the level as it opens.
+              leaf("Symbol84copy7_23", "i9_Hit", 13),
+              leaf("Symbol82copy7_19", "i17_Hit", 13),
+              leaf("Symbol83copy8_21", "i21_Hit", 15),
+              {.symbol = "Symbol34copy8_16",
+               .rests = {{.at = 1}},
+               .cues = {off(2), sound(3, "door"), sound(13, "door"), sound(25, "door"), quiet(44),
+                        on(74)},
+               .inputOnAtEnd = true,
+               .finishesLevel = true},
+          },
+  };
   return kRows;
+}
+
+void linkObjects(Library& lib) {
+  engine::linkObjects(lib, objectRows());
+  lib.link<TrophyShelf>("Symbol93copy5_266");
 }
 
 }  // namespace lf::level13
