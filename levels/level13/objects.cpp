@@ -109,6 +109,40 @@ const engine::ObjectRows& objectRows() {
                         on(74)},
                .inputOnAtEnd = true,
                .finishesLevel = true},
+              // The clue props: the bag and the umbrella open at a tap on `top`.
+              {.symbol = "Symbol14copy19_470",
+               .rests = {{.until = "bag_open", .tap = "top"}},
+               .cues = {off(2), sound(2, "zip"), sound(21, "zip"), sound(68, "wooden"), on(118)},
+               .setsFlag = "bagclue_seen"},
+              {.symbol = "Symbol36copy7_478",
+               .rests = {{.until = "umberlla_open", .tap = "top"}},
+               .cues = {off(2), sound(2, "umber"), on(36)},
+               .setsFlag = "umberllaclue_seen"},
+              // The watch: the lever fixed (its use rule), then wound by a tap on `top`.
+              {.symbol = "Symbol29copy13_412",
+               .rests = {{.until = "i20_Hit"}, {.at = "end", .until = "lever_click", .tap = "top",
+                                                 .tapSound = "ClickSnd1"}},
+               .cues = {off(2), on(10), off(12), sound(27, "lever"), sound(41, "lever"),
+                        sound(56, "lever"), sound(71, "lever")},
+               .inputOnAtEnd = true},
+              // The video player: switched on by `bt`, it waits on "end" for the disc; the disc
+              // played, the music clip beside it plays.
+              {.symbol = "Videoplayer_372",
+               .rests = {{.until = "switch_on", .tap = "bt", .tapSound = "ClickSnd1"},
+                         {.at = "end", .until = "i16_Hit"}},
+               .cues = {off(2), on(10), off(12), sound(14, "disc"), on(55)},
+               .inputOnAtEnd = true,
+               .atEnd =
+                   [](engine::ObjectClip& o) {
+                     auto* view = o.parent();
+                     auto cat = view ? std::dynamic_pointer_cast<MovieClip>(view->getChildByName("cat")) : nullptr;
+                     if (cat && cat->currentFrame() == 1 && !o.flag("music_on")) cat->gotoAndPlay(2);
+                   }},
+              {.symbol = "Symbol64copy10_391",
+               .rests = {{.until = "music_on"}},
+               .cues = {off(2), sound(10, "cat"), on(25)},
+               .inputOnAtEnd = true,
+               .setsFlag = "music_on"},
           },
   };
   return kRows;

@@ -210,6 +210,71 @@ S["HintCards13"] = {"frames": 9, "bounds": [0, 0, 400, 260], "stops": [1],
                     "placements": [place("btnclose", "Arrow13", 316, 4, role="close", title="Close")]}
 S["FreeZoomHint13"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
 
+# Object clips: the symbol, its frame count, the view and instance it stands as, and the item
+# child `oc` it offers on its last frame (title: the item's name).
+def offering(sym, frames, it, labels=None, more=None):
+    pl = [place("oc", item(it), 120, 100, [frames, frames], role="object", title=ITEMS[it])]
+    S[sym] = clip(frames, 300, 260, pl + (more or []), None, labels, None)
+
+
+offering("Symbol6copy30_274", 29, 4)    # trophy place 1 (t1): the tab
+offering("Symbol6copy21_312", 23, 10)   # trophy place 2 (t2): the glass
+offering("Symbol6copy23_380", 24, 18)   # trophy place 3 (t3): the cutter
+offering("Symbol15copy7_306", 28, 9)    # the piece drawer (k_anim): piece 1
+offering("jjjjjjjjjjjjjjjjjjjjjjjj_70", 48, 19)  # the umbrella case (cut_anim): the umbrella
+for sym, it in [("Symbol312_341", 11), ("Symbol4copy45_324", 15), ("Symbol305copy2_457", 13),
+                ("Symbol349_47", 13), ("Symbol3copy33_426", 5), ("Symbol3copy24_302", 5),
+                ("Symbol300_453", 8)]:
+    S[sym] = clip(1, 60, 60, [place("oc", item(it), 0, 0, role="object", title=ITEMS[it])])
+S["Symbol1copy60_344"] = clip(29, 300, 260)  # the shapes screen (s_anim)
+S["Symbol41copy3_464"] = clip(58, 300, 260, [place("hit", "TapArea13", 100, 80, [1, 1], role="drop",
+                                                   title="place for an item")])  # tab video
+S["Symbol15copy9_467"] = clip(16, 300, 260)  # the glass clue clip (p_anim)
+S["Symbol70copy9_475"] = clip(37, 300, 260)  # the bobbin magnifier (bob_anim)
+# The door to main2 (key2_anim): open on its last frame, where its part `main2` leads there.
+S["Symbol46copy8_26"] = clip(44, 300, 260, [place("main2", "Arrow13", 110, 100, [44, 44], role="go",
+                                                  title="second room")])
+# The exit door (hit) with its three piece slots; "end" is the open door at rest.
+for sym, n in [("Symbol84copy7_23", 14), ("Symbol82copy7_19", 14), ("Symbol83copy8_21", 16)]:
+    S[sym] = clip(n, 60, 60)
+S["Symbol34copy8_16"] = clip(75, 300, 260, [place("leaf1", "Symbol84copy7_23", 30, 100, [1, 1]),
+                                            place("leaf2", "Symbol82copy7_19", 120, 100, [1, 1]),
+                                            place("leaf3", "Symbol83copy8_21", 210, 100, [1, 1])],
+                             None, {"end": 74})
+# The trophy shelf of main1: three trophies.
+S["Symbol93copy5_266"] = clip(1, 240, 80, [place(n, item(1), 10 + 80 * i, 10, role="object", title="Trophy")
+                                           for i, n in enumerate(["mc", "mc1", "mc2"])])
+
+# The clue props.
+S["Symbol14copy19_470"] = clip(119, 300, 260, [place("top", "TapArea13", 100, 60, [1, 1], role="button", title="open")])
+S["Symbol36copy7_478"] = clip(37, 300, 260, [place("top", "TapArea13", 100, 60, [1, 1], role="button", title="open")])
+S["Symbol29copy13_412"] = clip(77, 300, 260, [place("top", "TapArea13", 100, 60, [11, 11], role="button", title="turn")],
+                               None, {"end": 11, "ss": 12})
+S["Videoplayer_372"] = clip(56, 300, 200, [place("bt", "TapArea13", 20, 20, [1, 1], scale=0.5, role="button",
+                                                 title="switch")], None, {"end": 11})
+S["Symbol64copy10_391"] = clip(26, 120, 100)
+# The path board of zoom6 (ball_anim): frame 2 is the board solved, where the ball is dropped
+# on its part `hit`.
+S["PathBoard13"] = clip(20, 300, 260, [place("hit", "TapArea13", 100, 80, [2, 2], role="drop",
+                                             title="place for an item")])
+
+# Where each object stands: view -> [(instance, symbol)].
+OBJECTS = {
+    "main1": [("shelf", "Symbol93copy5_266")],
+    "zoom1": [("t1", "Symbol6copy30_274")], "zoom8": [("t2", "Symbol6copy21_312")],
+    "zoom18": [("t3", "Symbol6copy23_380")], "zoom7": [("k_anim", "Symbol15copy7_306")],
+    "zoom19": [("cut_anim", "jjjjjjjjjjjjjjjjjjjjjjjj_70")], "zoom9": [("paper", "Symbol312_341")],
+    "zoom14": [("magnifier", "Symbol4copy45_324")], "zoom12": [("bag", "Symbol305copy2_457")],
+    "zoom2": [("mcard", "Symbol3copy33_426")], "zoom4": [("s_anim", "Symbol1copy60_344")],
+    "iner1": [("m_anim", "Symbol41copy3_464")], "iner2": [("p_anim", "Symbol15copy9_467")],
+    "iner4": [("bob_anim", "Symbol70copy9_475")], "zoom11": [("key2_anim", "Symbol46copy8_26")],
+    "zoom25": [("hit", "Symbol34copy8_16")],
+    "iner3": [("bagClip", "Symbol14copy19_470")], "iner5": [("umbrellaClip", "Symbol36copy7_478")],
+    "zoom21": [("w_anim", "Symbol29copy13_412")],
+    "zoom16": [("cd_anim", "Videoplayer_372"), ("cat", "Symbol64copy10_391")],
+    "zoom6": [("ball_anim", "PathBoard13")],
+}
+
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
@@ -243,6 +308,9 @@ for view, caption in CLOSEUPS.items():
     at(view, "downbtn", "Arrow13", 10, 346, role="back", title="Back")
 x, y = SPOTS["zoom24"]
 at("zoom25", "zoom24", "Hotspot13", x, y, role="look", title="picture")
+for view, objs in OBJECTS.items():
+    for name, sym in objs:
+        at(view, name, sym, 500 if name == "cat" else 190, 280 if view == "main1" else 60)
 # The inner views opened from the strip.
 for k in range(1, 6):
     at("iner%d" % k, "closeBtn", "Arrow13", 10, 346, role="close", title="Close")
@@ -288,7 +356,8 @@ S["GameMc_13"] = {"frames": 68, "labels": LABELS, "bounds": [0, 0, 800, 480], "p
 S["Game13Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_13", 0, 0)]}
 
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "CloseBtn", "tvsound", "birds", "KeyOpen", "dooropen", "zoom"]:
+            "CloseBtn", "tvsound", "birds", "KeyOpen", "dooropen", "zoom", "Slide", "gear", "door", "zip", "wooden", "umber", "lever", "disc", "cat",
+            "ObjectFix"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game13", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game13Doc",
