@@ -1,0 +1,183 @@
+// Level 13 on the engine's shell double: the stacked trophy and piece slots (counts, the stacking
+// flight, the slot used up at 0), the trophy places and their progress, the exit door opened by
+// the three pieces and the level's end, and the counts restored by Continue.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/level13/logic.h"
+#include "tests/levels/level_double.h"
+
+namespace lf::level13test {
+namespace {
+
+using level13::GameMc_13;
+
+class Level13 : public leveltest::LevelDouble {
+ public:
+  Level13() : LevelDouble(13) {}
+  GameMc_13& mc() { return logicAs<GameMc_13>(); }
+  level13::Data_13& data() { return mc().data(); }
+
+  // Continues a made-up saved game: the view, the flags, the strip and the trophy and piece
+  // counts, the task panel closed once.
+  ::testing::AssertionResult resume(const std::string& label, const std::vector<std::string>& flags,
+                                    const std::vector<int>& strip, int trophies, int pieces) {
+    ObjectPtr rec = shell().gameRecord(13);
+    rec->clear();
+    rec->set("saved", Value("saved"));
+    rec->set("labelname", Value(label));
+    rec->set("task_show", Value(true));
+    auto list = Array::make();
+    for (int f : strip) list->push(Value(f));
+    rec->set("invFrameHint", Value(list));
+    for (const auto& f : flags) rec->set(f, Value(true));
+    rec->set("Gobj1", Value(trophies));
+    rec->set("Gobj2", Value(pieces));
+    load();
+    if (!logic().getChildByName("continuebtn")->visible())
+      return ::testing::AssertionFailure() << "no saved game is offered";
+    return play("tap game.continuebtn\nadvance 10");
+  }
+  ::testing::AssertionResult play(const std::string& lines) {
+    if (run(lines)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << error() << " (in " << label() << ")";
+  }
+  std::string countOn(int item) {
+    const int k = slotOf(item);
+    auto t = k ? std::dynamic_pointer_cast<TextField>(mc().lookup("mcContent.mcContainer.i" + std::to_string(k) + ".txt"))
+               : nullptr;
+    return t && t->visible() ? t->text() : "";
+  }
+};
+
+// A fresh game: the three trophies of the shelf go into one slot; the first flies by the centre,
+// the next two join it; each pick-up is one progress step.
+TEST(level13_stack, three_trophies_from_the_shelf_share_one_slot) {
+  Level13 h;
+  h.load();
+  ASSERT_TRUE(h.play("tap game.playbtn\nadvance 100\ntap game.backbtn\nadvance 100\n"
+                     "assert-label game main1\ntap game.taskcompl.btclose\nadvance 100"));
+  ASSERT_TRUE(h.play("tap game.shelf.mc1\nadvance 2600"));
+  EXPECT_EQ(h.data().Gobj[1], 1);
+  EXPECT_EQ(h.countOn(1), "1");
+  // The second trophy joins the slot in 0.4 s, without the centre zoom.
+  ASSERT_TRUE(h.play("tap game.shelf.mc\nadvance 450\nassert-strip 1"));
+  EXPECT_EQ(h.data().Gobj[1], 2);
+  EXPECT_EQ(h.countOn(1), "2");
+  ASSERT_TRUE(h.play("tap game.shelf.mc2\nadvance 450\nassert-strip 1"));
+  EXPECT_EQ(h.countOn(1), "3");
+  EXPECT_EQ(h.data().pcount, 12);
+  EXPECT_TRUE(h.data().trophy_taken[1] && h.data().trophy_taken[2] && h.data().trophy_taken[3]);
+  EXPECT_FALSE(h.mc().lookup("shelf.mc")->visible());
+}
+
+// Placing trophies takes the count down; the slot goes at 0. Only the third place (zoom18) is a
+// progress step, and each place offers its item on its last frame.
+TEST(level13_stack, trophies_placed_count_down_and_the_last_empties_the_slot) {
+  Level13 h;
+  ASSERT_TRUE(h.resume("zoom18", {"trophy1_taken", "trophy2_taken"}, {1}, 2, 0));
+  const int before = h.data().pcount;
+  ASSERT_TRUE(h.play("drag-item 1 game.t3\nadvance 1500"));
+  EXPECT_TRUE(h.data().iHit[3]);
+  EXPECT_EQ(h.data().Gobj[1], 1);
+  EXPECT_EQ(h.countOn(1), "1");
+  EXPECT_EQ(h.data().pcount, before + 4);
+  // The cutter lies on the place, taken by a tap.
+  ASSERT_TRUE(h.play("tap game.t3.oc\nadvance 2600\nassert-strip 18 1"));
+  // A trophy dropped on a filled place goes back with its count.
+  ASSERT_TRUE(h.play("drag-item 1 game.t3\nadvance 200"));
+  EXPECT_EQ(h.data().Gobj[1], 1);
+  // Input is back on after a drop that matched nothing.
+  EXPECT_TRUE(h.mc().mouseEnabled());
+  EXPECT_TRUE(h.mc().mouseChildren());
+  // The last trophy, in zoom8, empties the slot and takes no progress step.
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\nassert-label game main4\ntap game.bmain3\nadvance 100\n"
+                     "tap game.zoom8\nadvance 100"));
+  const int at8 = h.data().pcount;
+  ASSERT_TRUE(h.play("drag-item 1 game.t2\nadvance 1200\nassert-strip 18"));
+  EXPECT_EQ(h.data().Gobj[1], 0);
+  EXPECT_EQ(h.data().pcount, at8);
+}
+
+// The three pieces into the exit door in the order third, first, second: each slot takes the
+// piece dropped on it, the door opens after the last one's animation, the third task is done,
+// and closing the panel leads through the final animation to "cong".
+TEST(level13_exit, three_pieces_in_any_order_open_the_door_and_end_the_level) {
+  Level13 h;
+  ASSERT_TRUE(h.resume("zoom25", {"piece1_taken", "piece2_taken", "piece3_taken", "task1", "task2",
+                                  "task1_show", "task2_show"},
+                       {9}, 3, 3));
+  ASSERT_TRUE(h.play("drag-item 9 game.hit.leaf3\nadvance 800"));
+  EXPECT_TRUE(h.data().iHit[21]);
+  EXPECT_FALSE(h.data().iHit[9]);
+  EXPECT_EQ(h.countOn(9), "2");
+  ASSERT_TRUE(h.play("drag-item 9 game.hit.leaf1\nadvance 800\ndrag-item 9 game.hit.leaf2\nadvance 800"));
+  EXPECT_TRUE(h.data().iHit[9] && h.data().iHit[17]);
+  EXPECT_EQ(h.slotOf(9), 0);
+  // The door's opening (75 frames) ends the third task and shows the panel.
+  ASSERT_TRUE(h.play("advance 3000"));
+  EXPECT_TRUE(h.data().task3);
+  ASSERT_TRUE(h.play("tap game.taskcompl.btclose\nadvance 100\nassert-label game finalAnimation\n"
+                     "advance 3000\nassert-label game cong"));
+  EXPECT_EQ(h.shell().completed, std::vector<int32_t>{13});
+}
+
+// Continue brings the counts back onto the stacked slots.
+TEST(level13_continue, restores_the_counts_on_the_stacked_slots) {
+  Level13 h;
+  ASSERT_TRUE(h.resume("main1", {"trophy1_taken", "trophy2_taken", "piece1_taken"}, {9, 1}, 2, 1));
+  EXPECT_EQ(h.countOn(1), "2");
+  EXPECT_EQ(h.countOn(9), "1");
+}
+
+// The ways between the rooms and the close-ups' back buttons: each close-up leads back to its
+// room, "zoom24" to "zoom25", the rooms to "main1".
+TEST(level13_nav, down_buttons_lead_one_step_back_towards_main1) {
+  Level13 h;
+  ASSERT_TRUE(h.resume("zoom24", {}, {}, 0, 0));
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\nassert-label game zoom25\n"
+                     "tap game.downbtn\nadvance 100\nassert-label game main1\n"
+                     "tap game.main4\nadvance 100\ntap game.bmain3\nadvance 100\nassert-label game main3\n"
+                     "tap game.cmain1\nadvance 100\ntap game.zoom18\nadvance 100\n"
+                     "tap game.downbtn\nadvance 100\nassert-label game main4\n"
+                     "tap game.downbtn\nadvance 100\nassert-label game main1"));
+}
+
+// Entry messages (4: a puzzle to solve, 5: an item to use) and the hot spots a room hides.
+TEST(level13_scenes, messages_and_hidden_hot_spots_follow_the_flags) {
+  struct Case {
+    std::string view;
+    std::vector<std::string> flags;
+    int message;  // 0: none shown
+  };
+  const std::vector<Case> cases = {
+      {"zoom6", {}, 0},
+      {"zoom6", {"way_corrected"}, 5},
+      {"zoom6", {"way_corrected", "i7_Hit"}, 0},
+      {"zoom18", {}, 0},
+      {"zoom1", {}, 5},
+      {"zoom25", {"i9_Hit", "i17_Hit"}, 4},
+      {"zoom25", {"i9_Hit", "i17_Hit", "i21_Hit"}, 0},
+      {"zoom3", {}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view + " with " + std::to_string(c.flags.size()) + " flags");
+    Level13 h;
+    ASSERT_TRUE(h.resume(c.view, c.flags, {}, 0, 0));
+    auto m = h.mc().clip("Mtxt");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->visible() ? m->currentFrame() : 0, c.message);
+  }
+  Level13 h;
+  ASSERT_TRUE(h.resume("main1", {"ball_taken"}, {}, 0, 0));
+  EXPECT_TRUE(h.mc().lookup("zoom11")->visible());
+  Level13 both;
+  ASSERT_TRUE(both.resume("main1", {"ball_taken", "bobin_taken"}, {}, 0, 0));
+  EXPECT_FALSE(both.mc().lookup("zoom11")->visible());
+  EXPECT_TRUE(both.mc().lookup("zoom25")->visible());
+}
+
+}  // namespace
+}  // namespace lf::level13test
