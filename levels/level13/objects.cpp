@@ -51,6 +51,56 @@ engine::PropRow leaf(const char* symbol, const char* flag, int inputOnAt) {
   return r;
 }
 
+// The eight dial locks. Each is drawn twice: the twin that tests after every turn and the twin
+// that tests when its padlock `lockMc` is tapped. Dials wrap to frame 1 after their last face; a
+// wrong code or a missing clue is silent.
+std::vector<engine::CodeLockRow> lockRows() {
+  struct Lock {
+    const char* autoTwin;
+    const char* padlockTwin;
+    const char* view;
+    const char* flag;
+    const char* gate;
+    std::vector<int> code;
+    int start;
+    int usesUp;
+    engine::Offer reward;
+    int inputOnAt;
+  };
+  const std::vector<Lock> locks = {
+      {"Symbol7copy16_49", "Symbol7copy4_283", "zoom3", "bird_corrected", "i5_Hit", {4, 3, 4, 2}, 1,
+       kTab, take(kSwitchbox, "switchbox_taken"), 35},
+      {"Symbol13copy20_59", "Symbol13copy2_284", "zoom5", "shapes_corrected", "i6_Hit", {2, 1, 3, 4}, 5,
+       0, take(kBall, "ball_taken"), 13},
+      {"Symbol18copy6_456", "Symbol18copy_321", "zoom10", "letters_corrected", "i11_Hit",
+       {4, 5, 1, 3, 2}, 6, kGlass, take(kKey2, "key2_taken"), 19},
+      {"Symbol28copy5_30", "Symbol28copy_273", "zoom13", "design3_corrected", "bagclue_seen",
+       {4, 10, 3, 5}, 1, kBag, take(kBobbin, "bobin_taken"), 14},
+      {"Symbol15copy10_458", "Symbol15copy2_326", "zoom15", "letters2_corrected", "i15_Hit",
+       {1, 3, 2, 4}, 5, kBobbin, take(kDisc, "cd_taken"), 14},
+      {"Symbol18copy8_459", "Symbol18copy2_379", "zoom17", "nums_corrected", "i16_Hit",
+       {3, 10, 1, 3, 6}, 2, 0, take(kPiece, "piece2_taken"), 11},
+      {"Symbol13copy18_460", "Symbol13copy3_366", "zoom20", "color_corrected", "umberllaclue_seen",
+       {2, 1, 3}, 4, kUmbrella, take(kLever, "pin_taken"), 13},
+      {"Symbol7copy15_461", "_121_389", "zoom22", "num2_corrected", "lever_click", {2, 3, 1, 4}, 10,
+       0, {}, 16},
+  };
+  std::vector<engine::CodeLockRow> rows;
+  for (const Lock& l : locks) {
+    engine::CodeLockRow r{.symbol = l.autoTwin, .view = l.view, .solvedFlag = l.flag,
+                          .needs = engine::all(engine::T(l.gate)), .code = l.code,
+                          .body = "lockMc", .wrongSound = "", .openDelayMs = 300,
+                          .start = l.start, .wraps = true,
+                          .cues = {off(2), sound(2, "Slide"), on(l.inputOnAt)},
+                          .offer = l.reward, .usesUpOnPass = l.usesUp};
+    if (l.reward.item == 0) r.setsFlag = "colorclue_seen";  // the second number lock's clue
+    r.placements = {{.symbol = l.autoTwin, .test = engine::CodeLockRow::Test::EachTurn},
+                    {.symbol = l.padlockTwin, .test = engine::CodeLockRow::Test::Body}};
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
 }  // namespace
 
 void TrophyShelf::init() {
@@ -63,7 +113,8 @@ void TrophyShelf::init() {
 }
 
 const engine::ObjectRows& objectRows() {
-  static const engine::ObjectRows kRows{
+  static const engine::ObjectRows kRows = [] {
+    engine::ObjectRows rows{
       .pickUps = {{"Symbol312_341", take(kPaper, "paper_taken")},
                   {"Symbol4copy45_324", take(kMagnifier, "magnifier_taken")},
                   {"Symbol305copy2_457", take(kBag, "bag_taken")},
@@ -144,7 +195,17 @@ const engine::ObjectRows& objectRows() {
                .inputOnAtEnd = true,
                .setsFlag = "music_on"},
           },
-  };
+    };
+    rows.locks = lockRows();
+    // The colour buttons: S2 S1 S3 S4 once the colour clue is seen; a wrong one darkens all.
+    rows.sequences = {{.symbol = "Symbol6copy28_462", .view = "zoom23", .button = "S",
+                     .code = {2, 1, 3, 4}, .solvedFlag = "color_Clicked",
+                     .gate = engine::all(engine::T("colorclue_seen")),
+                     .shows = engine::ButtonShows::Lit, .solveDelayMs = 300,
+                     .cues = {off(2), sound(2, "Slide"), on(15)},
+                     .offer = take(kPiece, "piece3_taken")}};
+    return rows;
+  }();
   return kRows;
 }
 

@@ -258,6 +258,46 @@ S["Symbol64copy10_391"] = clip(26, 120, 100)
 S["PathBoard13"] = clip(20, 300, 260, [place("hit", "TapArea13", 100, 80, [2, 2], role="drop",
                                              title="place for an item")])
 
+# The dial locks: dials N1..Nk (rings whose frames are their faces), the padlock `lockMc` (frame
+# 1 shut, 2 open) and the reward `oc` on the last frame. Each lock has two twins; the close-up
+# holds the one named first in PLACED.
+def wheel(faces, w=44):
+    return clip(faces, w, 60, None, [text("pos", str(f), 0, 16, w, 30, 22, [f, f]) for f in range(1, faces + 1)],
+                None, [1])
+
+
+for faces in (4, 5, 6, 10):
+    S["Wheel13_%d" % faces] = wheel(faces)
+S["Padlock13"] = clip(2, 60, 40, None, None, None, [1])
+LOCKS = [  # auto twin, padlock twin, view, dials, faces, last frame, reward item
+    ("Symbol7copy16_49", "Symbol7copy4_283", "zoom3", 4, 4, 36, 6),
+    ("Symbol13copy20_59", "Symbol13copy2_284", "zoom5", 4, 5, 14, 7),
+    ("Symbol18copy6_456", "Symbol18copy_321", "zoom10", 5, 6, 20, 12),
+    ("Symbol28copy5_30", "Symbol28copy_273", "zoom13", 4, 10, 15, 14),
+    ("Symbol15copy10_458", "Symbol15copy2_326", "zoom15", 4, 5, 14, 16),
+    ("Symbol18copy8_459", "Symbol18copy2_379", "zoom17", 5, 10, 12, 9),
+    ("Symbol13copy18_460", "Symbol13copy3_366", "zoom20", 3, 4, 14, 20),
+    ("Symbol7copy15_461", "_121_389", "zoom22", 4, 10, 17, 0),
+]
+# The colour lock's close-up holds its padlock twin, every other close-up its auto twin.
+PADLOCK_IN = {"zoom20"}
+LOCK_AT = {}
+for auto, pad, view, n, faces, last, reward in LOCKS:
+    for sym, padlock in ((auto, False), (pad, True)):
+        pl = [place("N%d" % k, "Wheel13_%d" % faces, 8 + 52 * (k - 1), 50, [1, 1], role="button", title="turn")
+              for k in range(1, n + 1)]
+        pl.append(place("lockMc", "Padlock13", 20, 200, [1, last], **({"role": "button", "title": "open"} if padlock else {})))
+        if reward:
+            pl.append(place("oc", item(reward), 230, 120, [last, last], role="object", title=ITEMS[reward]))
+        S[sym] = clip(last, 300, 260, pl)
+    LOCK_AT[view] = pad if view in PADLOCK_IN else auto
+# The colour buttons S1..S4 (frame 1 dark, 2 lit) and the piece behind them.
+S["ColourButton13"] = clip(2, 56, 44, None, None, None, [1])
+S["Symbol6copy28_462"] = clip(16, 300, 260,
+                              [place("S%d" % k, "ColourButton13", 10 + 70 * (k - 1), 40, [1, 1], role="button",
+                                     title="press") for k in range(1, 5)] +
+                              [place("oc", item(9), 120, 150, [16, 16], role="object", title="Piece")])
+
 # Where each object stands: view -> [(instance, symbol)].
 OBJECTS = {
     "main1": [("shelf", "Symbol93copy5_266")],
@@ -308,6 +348,9 @@ for view, caption in CLOSEUPS.items():
     at(view, "downbtn", "Arrow13", 10, 346, role="back", title="Back")
 x, y = SPOTS["zoom24"]
 at("zoom25", "zoom24", "Hotspot13", x, y, role="look", title="picture")
+for view, sym in LOCK_AT.items():
+    OBJECTS.setdefault(view, []).append(("lock", sym))
+OBJECTS["zoom23"] = [("buttons", "Symbol6copy28_462")]
 for view, objs in OBJECTS.items():
     for name, sym in objs:
         at(view, name, sym, 500 if name == "cat" else 190, 280 if view == "main1" else 60)
