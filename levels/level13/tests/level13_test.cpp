@@ -179,5 +179,59 @@ TEST(level13_scenes, messages_and_hidden_hot_spots_follow_the_flags) {
   EXPECT_TRUE(both.mc().lookup("zoom25")->visible());
 }
 
+// A dial lock answers only once its clue is in: the right dials before it leave it shut, and
+// every showing puts the dials back on their start faces. Solved, it uses up the item whose clue
+// it needed and offers its reward.
+TEST(level13_locks, the_bird_lock_opens_only_with_its_clue) {
+  Level13 h;
+  ASSERT_TRUE(h.resume("zoom3", {"tab_taken"}, {4}, 0, 0));
+  ASSERT_TRUE(h.play("dial game.lock N 4 3 4 2\nadvance 1500"));
+  EXPECT_FALSE(h.data().bird_corrected);
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\nassert-label game main2\ntap game.zoom3\nadvance 100"));
+  EXPECT_EQ(h.mc().clip("lock.N1")->currentFrame(), 1);
+  Level13 g;
+  ASSERT_TRUE(g.resume("zoom3", {"tab_taken", "i5_Hit"}, {4}, 0, 0));
+  EXPECT_EQ(g.mc().clip("lock.N1")->currentFrame(), 1);
+  ASSERT_TRUE(g.play("dial game.lock N 4 3 4 2\nadvance 1500"));
+  EXPECT_TRUE(g.data().bird_corrected);
+  EXPECT_EQ(g.slotOf(4), 0);  // the tab is used up
+  ASSERT_TRUE(g.play("tap game.lock.oc\nadvance 2600\nassert-strip 6"));
+  EXPECT_TRUE(g.data().switchbox_taken);
+}
+
+// The colour lock's close-up holds the twin that tests on its padlock: the right dials (from
+// their start face 4) open it only at the padlock's tap.
+TEST(level13_locks, the_padlock_twin_tests_when_its_padlock_is_tapped) {
+  Level13 h;
+  ASSERT_TRUE(h.resume("zoom20", {"umberlla_taken", "umberllaclue_seen"}, {19}, 0, 0));
+  EXPECT_EQ(h.mc().clip("lock.N1")->currentFrame(), 4);
+  ASSERT_TRUE(h.play("dial game.lock N 3 2 4\nadvance 1000"));
+  EXPECT_FALSE(h.data().color_corrected);
+  ASSERT_TRUE(h.play("tap game.lock.lockMc\nadvance 1500"));
+  EXPECT_TRUE(h.data().color_corrected);
+  EXPECT_EQ(h.slotOf(19), 0);  // the umbrella is used up
+  ASSERT_TRUE(h.play("tap game.lock.oc\nadvance 2600\nassert-strip 20"));
+}
+
+// The colour buttons count only once the colour clue is seen; S2 S1 S1 darkens them all and the
+// next try starts afresh; S2 S1 S3 S4 opens the box on a piece.
+TEST(level13_locks, the_colour_buttons_take_their_order_after_a_wrong_press) {
+  Level13 before;
+  ASSERT_TRUE(before.resume("zoom23", {}, {}, 0, 0));
+  ASSERT_TRUE(before.play("tap game.buttons.S2\nadvance 50"));
+  EXPECT_EQ(before.mc().clip("buttons.S2")->currentFrame(), 1);
+  Level13 h;
+  ASSERT_TRUE(h.resume("zoom23", {"colorclue_seen"}, {}, 0, 0));
+  ASSERT_TRUE(h.play("tap game.buttons.S2\nadvance 50\ntap game.buttons.S1\nadvance 50"));
+  EXPECT_EQ(h.mc().clip("buttons.S1")->currentFrame(), 2);
+  ASSERT_TRUE(h.play("tap game.buttons.S1\nadvance 50"));
+  for (const char* b : {"buttons.S1", "buttons.S2"}) EXPECT_EQ(h.mc().clip(b)->currentFrame(), 1) << b;
+  ASSERT_TRUE(h.play("tap game.buttons.S2\nadvance 50\ntap game.buttons.S1\nadvance 50\n"
+                     "tap game.buttons.S3\nadvance 50\ntap game.buttons.S4\nadvance 1500"));
+  EXPECT_TRUE(h.data().color_Clicked);
+  ASSERT_TRUE(h.play("tap game.buttons.oc\nadvance 2600\nassert-strip 9"));
+  EXPECT_EQ(h.data().Gobj[2], 1);
+}
+
 }  // namespace
 }  // namespace lf::level13test
