@@ -85,6 +85,10 @@ void GameMc_13::gameStarted() {
 void GameMc_13::sceneEntered(const std::string& label) {
   // The shapes screen noted as seen for this run only: no record write.
   if (label == "zoom4") data().shapesclue_seen = true;
+  // The solved path board after the ball's run shows itself open, the key lying there.
+  if (label == "zoom6" && data().iHit[7])
+    if (auto board = clip("ball_anim"); board && board->currentFrame() == 2)
+      board->gotoAndStop(board->totalFrames());
 }
 
 namespace {

@@ -204,6 +204,15 @@ const engine::ObjectRows& objectRows() {
                      .shows = engine::ButtonShows::Lit, .solveDelayMs = 300,
                      .cues = {off(2), sound(2, "Slide"), on(15)},
                      .offer = take(kPiece, "piece3_taken")}};
+    // The path board of zoom6: 18 tiles of four faces each turned on by a tap; solved, it
+    // waits on frame 2 for the ball, whose run (from frame 3) ends on the key.
+    rows.boards = {{.symbol = "Symbol17copy13_427", .view = "zoom6", .move = engine::BoardRow::Move::Spin,
+                    .cell = "N", .start = engine::Layout(18, 1),
+                    .goal = {1, 3, 2, 4, 2, 4, 2, 3, 2, 1, 1, 1, 1, 2, 4, 3, 4, 3},
+                    .solvedFlag = "way_corrected", .inputOffOnSolve = false, .solvedDelayMs = 300,
+                    .solvedStops = true, .solvedAt = 2,
+                    .cues = {off(3), sound(10, "ball"), quiet(68), on(81)},
+                    .offer = take(kKey, "key1_taken")}};
     return rows;
   }();
   return kRows;

@@ -253,10 +253,14 @@ S["Symbol29copy13_412"] = clip(77, 300, 260, [place("top", "TapArea13", 100, 60,
 S["Videoplayer_372"] = clip(56, 300, 200, [place("bt", "TapArea13", 20, 20, [1, 1], scale=0.5, role="button",
                                                  title="switch")], None, {"end": 11})
 S["Symbol64copy10_391"] = clip(26, 120, 100)
-# The path board of zoom6 (ball_anim): frame 2 is the board solved, where the ball is dropped
-# on its part `hit`.
-S["PathBoard13"] = clip(20, 300, 260, [place("hit", "TapArea13", 100, 80, [2, 2], role="drop",
-                                             title="place for an item")])
+# The path board of zoom6 (ball_anim): tiles N1..N18 of four faces on frame 1; frame 2 is the
+# board solved, where the ball is dropped on its part `hit`; the ball's run ends on the key.
+S["Tile13"] = clip(4, 40, 40, None, [text("pos", str(k), 0, 8, 40, 24, 18, [k, k]) for k in range(1, 5)], None, [1])
+S["Symbol17copy13_427"] = clip(82, 300, 260,
+                               [place("N%d" % k, "Tile13", 10 + 46 * ((k - 1) % 6), 20 + 46 * ((k - 1) // 6), [1, 1],
+                                      role="button", title="turn") for k in range(1, 19)] +
+                               [place("hit", "TapArea13", 100, 80, [2, 2], role="drop", title="place for an item"),
+                                place("oc", item(8), 120, 120, [82, 82], role="object", title="Key")])
 
 # The dial locks: dials N1..Nk (rings whose frames are their faces), the padlock `lockMc` (frame
 # 1 shut, 2 open) and the reward `oc` on the last frame. Each lock has two twins; the close-up
@@ -312,7 +316,7 @@ OBJECTS = {
     "iner3": [("bagClip", "Symbol14copy19_470")], "iner5": [("umbrellaClip", "Symbol36copy7_478")],
     "zoom21": [("w_anim", "Symbol29copy13_412")],
     "zoom16": [("cd_anim", "Videoplayer_372"), ("cat", "Symbol64copy10_391")],
-    "zoom6": [("ball_anim", "PathBoard13")],
+    "zoom6": [("ball_anim", "Symbol17copy13_427")],
 }
 
 # ---------------------------------------------------------------- the logic clip
@@ -399,7 +403,7 @@ S["GameMc_13"] = {"frames": 68, "labels": LABELS, "bounds": [0, 0, 800, 480], "p
 S["Game13Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_13", 0, 0)]}
 
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "CloseBtn", "tvsound", "birds", "KeyOpen", "dooropen", "zoom", "Slide", "gear", "door", "zip", "wooden", "umber", "lever", "disc", "cat",
+            "CloseBtn", "tvsound", "birds", "KeyOpen", "dooropen", "zoom", "Slide", "gear", "door", "zip", "wooden", "umber", "lever", "disc", "cat", "ball",
             "ObjectFix"]:
     S[snd] = {"kind": "sound"}
 

@@ -233,5 +233,24 @@ TEST(level13_locks, the_colour_buttons_take_their_order_after_a_wrong_press) {
   EXPECT_EQ(h.data().Gobj[2], 1);
 }
 
+// The path board: solved tile by tile (no clue needed, no sound on solving), it waits for the
+// ball; the ball dropped on it runs through and leaves the key.
+TEST(level13_locks, the_path_board_solved_then_the_ball_run_gives_the_key) {
+  Level13 h;
+  ASSERT_TRUE(h.resume("zoom6", {"ball_taken"}, {7}, 0, 0));
+  ASSERT_TRUE(h.play("drag-item 7 game.ball_anim\nadvance 100\nassert-strip 7"));  // not solved yet
+  ASSERT_TRUE(h.play("dial game.ball_anim N 1 3 2 4 2 4 2 3 2 1 1 1 1 2 4 3 4 3\nadvance 400"));
+  EXPECT_TRUE(h.data().way_corrected);
+  EXPECT_EQ(h.mc().clip("ball_anim")->currentFrame(), 2);
+  ASSERT_TRUE(h.play("drag-item 7 game.ball_anim.hit\nadvance 3000\nassert-strip"));
+  EXPECT_TRUE(h.data().iHit[7]);
+  ASSERT_TRUE(h.play("tap game.ball_anim.oc\nadvance 2600\nassert-strip 8"));
+  // Shown again after the run, the board stands open; the key, taken, is gone from it.
+  Level13 again;
+  ASSERT_TRUE(again.resume("zoom6", {"way_corrected", "i7_Hit", "key1_taken"}, {8}, 0, 0));
+  EXPECT_EQ(again.mc().clip("ball_anim")->currentFrame(), 82);
+  EXPECT_FALSE(again.mc().lookup("ball_anim.oc")->visible());
+}
+
 }  // namespace
 }  // namespace lf::level13test
