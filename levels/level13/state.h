@@ -55,8 +55,9 @@ class Data_13 : public engine::ClassicState {
   engine::Flag glassclue_seen{*this, "glassclue_seen"};
   engine::Flag bobinclue_seen{*this, "bobinclue_seen"};  // never set
   engine::Flag umberllaclue_seen{*this, "umberllaclue_seen"};
-  // Set on entering zoom4 without a record write (so a continue brings it back false).
-  engine::Flag shapesclue_seen{*this, "shapesclue_seen"};
+  // Set on entering zoom4 without a record write; nothing reads it, and a continue starts it
+  // false again.
+  engine::Flag shapesclue_seen{*this, "shapesclue_seen", false, engine::NotSaved{}};
   engine::Flag catclue_seen{*this, "catclue_seen"};  // never set
   engine::Flag lever_click{*this, "lever_click"};
   engine::Flag colorclue_seen{*this, "colorclue_seen"};
