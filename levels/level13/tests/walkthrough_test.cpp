@@ -1,5 +1,6 @@
 // Level 13's walkthrough (levels/level13/walkthrough.script) played through the real input path
-// on the engine's shell double, to the exit.
+// on both hosts: the engine's shell double, and the whole shell opened from its level map; a game
+// left before any step is continued and finished.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,7 +20,8 @@ TEST(level13_walkthrough_double, to_the_exit) {
   r.w.playRest();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
-  EXPECT_EQ(r.mc().currentLabel(), "cong");
+  EXPECT_EQ(r.h().label(), "cong");
+  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
 }
 
 // A game left at any step (home button, restart, continue) finishes the level from there.
@@ -28,6 +30,19 @@ TEST(level13_walkthrough_double, every_step_resumes) {
   r.w.playQuitting(0, 1);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
+
+// From the shell's level map to "cong", the completion stored; a fresh start offers no
+// continue button.
+TEST(level13_walkthrough_shell, from_the_map_to_the_exit_with_the_completion_stored) {
+  leveltest::LevelRun<level13::GameMc_13> r(kLevel, HostKind::Shell);
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(r.h().label(), "cong");
+  ASSERT_TRUE(r.run("assert-stored Orvandel51Games.conf completed.Game13 true"));
+  ASSERT_TRUE(r.h().restart());
+  ASSERT_TRUE(r.h().openLevel());
+  EXPECT_FALSE(r.mc().getChildByName("continuebtn")->visible());
 }
 
 }  // namespace
