@@ -32,6 +32,26 @@ TEST(level13_walkthrough_double, every_step_resumes) {
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
 }
 
+// Left in the middle with the trophy slot in the strip, once from the home button and once with
+// the app sent to the background: restarted and continued, the counts and flags come back, and
+// the level is finished from there.
+TEST(level13_walkthrough_double, resumes_with_the_trophy_slot_counted) {
+  for (bool home : {true, false}) {
+    SCOPED_TRACE(home ? "home button" : "app to the background");
+    leveltest::LevelRun<level13::GameMc_13> r(kLevel, HostKind::Double);
+    r.w.playTo("glass");
+    ASSERT_FALSE(HasFatalFailure());
+    if (home) r.h().asDouble()->shell().MainMenu();
+    ASSERT_TRUE(r.h().quitAndContinue());
+    ASSERT_TRUE(r.run("assert-label game main3\nassert-saved Gobj1 2\nassert-saved glassclue_seen true\n"
+                      "assert-strip 10 15 5 1\nassert-text game.mcContent.mcContainer.i4.txt 2"));
+    EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{});
+    r.w.playRest();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+  }
+}
+
 // From the shell's level map to "cong", the completion stored; a fresh start offers no
 // continue button.
 TEST(level13_walkthrough_shell, from_the_map_to_the_exit_with_the_completion_stored) {
