@@ -17,9 +17,10 @@ inline constexpr std::array<std::string_view, 28> kCloseUpOrder{
     "zoom3",  "zoom5",  "zoom9",  "zoom2",  "zoom14", "zoom4",  "zoom8",  "zoom10", "zoom23", "zoom7",
     "zoom15", "zoom20", "zoom22", "zoom17", "zoom18", "zoom16", "zoom21", "zoom1"};
 
-// The room of hint-order entry `index` ("" for 0 to 3).
+// The room of room path frame `index`: frames 1 to 3 mark the trophies of main1's shelf, 4 and
+// on the ways to the close-ups of the hint order ("" for any other).
 constexpr std::string_view roomOfIndex(int index) {
-  if (index >= 4 && index <= 7) return "main1";
+  if (index >= 1 && index <= 7) return "main1";
   if ((index >= 8 && index <= 11) || index == 27) return "main2";
   if (index >= 12 && index <= 20) return "main3";
   if (index >= 21 && index <= 26) return "main4";
