@@ -343,6 +343,9 @@ class GameMc : public MovieClip {
   virtual void conditionCheck();
   // The room scan; true when it chose a close-up (shown, or charged and waiting).
   bool runRoomScan(const RoomScan& scan);
+  // The scene hint of hint-order index `index`: shown at once when its id is listed as shown,
+  // else charged first (only on a press of the hint button).
+  void sceneHint(int index);
   // The first hint-order index of the scan whose opener clip is visible and not yet seen; 0: none.
   int nextUnseenCloseUp(const RoomScan& scan) const;
   // A room's scan once none of its explicit steps applies: `runRoomScan`, else its fallback.

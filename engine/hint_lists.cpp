@@ -22,6 +22,8 @@ HintEnd endOf(const HintRow& row, int item) {
     case HintKind::SlotScan:
       if (item == 0) return HintEnd::nothing();
       return HintEnd::inventory(item, row.chargeId + row.chargePerItem * item);
+    case HintKind::Scene:
+      return HintEnd::scene(row.frame);
     case HintKind::Nothing:
       break;
   }

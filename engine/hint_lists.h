@@ -28,6 +28,7 @@ enum class HintKind : uint8_t {
   Demo,      // a demonstration clip plays from its frame 2 (free)
   SlotScan,  // the mark on the first visible slot holding one of `items`
   Nothing,   // the request ends with nothing shown
+  Scene,     // the room path of a fixed hint-order index over the room on screen (as a scan gives)
 };
 
 // The ComeId handed to the shell with a charge of that kind (free kinds take none).
@@ -107,6 +108,12 @@ constexpr HintRow hintDemo(Cond c, std::string_view clip) {
   return {.when = c, .kind = HintKind::Demo, .clip = clip};
 }
 constexpr HintRow hintNothing(Cond c) { return {.when = c, .kind = HintKind::Nothing}; }
+// The scene hint of hint-order index `index` (its room path frame, ComeId 0), charged once under
+// that index in the shell's list of scene hints, as the room scan charges it: for the things of
+// a room that are no close-up's hot spot.
+constexpr HintRow hintScene(Cond c, int index) {
+  return {.when = c, .kind = HintKind::Scene, .frame = index};
+}
 // The first visible slot (in slot order) that holds one of `items`: the inventory mark on it,
 // charged as `charge` + `perItem` times its item. `ends`: a scan that finds none ends the request.
 constexpr HintRow hintScan(Cond c, std::span<const int> items, int charge, int perItem, bool ends) {

@@ -191,21 +191,25 @@ int GameMc::nextUnseenCloseUp(const RoomScan& scan) const {
 
 bool GameMc::runRoomScan(const RoomScan& scan) {
   if (int k = nextUnseenCloseUp(scan)) {
-    HID = k;
-    HEnterCom = true;
-    ComeId = 0;
-    Host* h = host();
-    std::string key = std::to_string(h ? h->ssst : 0) + std::to_string(k);
-    if (h && !shownId(h->SarrShownHint, key)) {
-      if (!mayAskCharge()) return true;
-      h->deductHint1PuzzleCoins(guarded1(self(), [this](bool ok) { funHintCallBackFunction(ok); }),
-                                h->ssst, k, 0);
-    } else {
-      showHint();
-    }
+    sceneHint(k);
     return true;
   }
   return false;
+}
+
+void GameMc::sceneHint(int index) {
+  HID = index;
+  HEnterCom = true;
+  ComeId = 0;
+  Host* h = host();
+  std::string key = std::to_string(h ? h->ssst : 0) + std::to_string(index);
+  if (h && !shownId(h->SarrShownHint, key)) {
+    if (!mayAskCharge()) return;
+    h->deductHint1PuzzleCoins(guarded1(self(), [this](bool ok) { funHintCallBackFunction(ok); }),
+                              h->ssst, index, 0);
+  } else {
+    showHint();
+  }
 }
 
 void GameMc::offerHint(const HintEnd& end) {
@@ -248,6 +252,9 @@ void GameMc::endHint(const HintEnd& end) {
     case HintEnd::Kind::Demo:
       if (auto demo = clip(end.clip)) demo->gotoAndPlay(2);
       ComeId = 4;
+      break;
+    case HintEnd::Kind::Scene:
+      sceneHint(end.frame);
       break;
     case HintEnd::Kind::Nothing:
       break;
@@ -348,7 +355,8 @@ void GameMc::DummyHandVis() {
 }
 
 void GameMc::DownVisible() {
-  glowOnBackButton(showHintPath("DownHintpath_mc", 0, Glow::OnPath));
+  const int frame = options_.hints.backGlowFrame;
+  glowOnBackButton(showHintPath("DownHintpath_mc", frame, frame > 0 ? Glow::OnMark : Glow::OnPath));
 }
 
 void GameMc::glowOnBackButton(const std::shared_ptr<MovieClip>& path) {

@@ -363,6 +363,9 @@ struct HintOptions {
   // Newer variant: while the tutorial runs (`tutovar` false) only inventory hints show and a
   // way-back hint becomes the back-arrow glow; false: every kind shows (a level without one).
   bool tutorialLimitsKinds = false;
+  // The back-button glow shows this frame of `DownHintpath_mc` with the glow on its mark
+  // `mcHintVis`; 0: the clip's frame as it stands, the glow on the clip.
+  int backGlowFrame = 0;
 };
 
 // Paid help besides hints: the puzzle skip and the walkthrough video.

@@ -72,6 +72,7 @@ struct HintEnd {
     Back,       // free: glow on the back button
     Demo,       // free: the demonstration clip `clip` plays from its frame 2 (ComeId 4)
     Nothing,
+    Scene,      // ComeId 0: room path frame HID over the room on screen; charged as a scene hint
   };
   Kind kind = Kind::Nothing;
   std::string room{};  // WayBack
@@ -88,6 +89,7 @@ struct HintEnd {
   static HintEnd back() { return {Kind::Back, {}, 0, 0}; }
   static HintEnd demo(std::string clip) { return {Kind::Demo, {}, 0, 0, std::move(clip)}; }
   static HintEnd nothing() { return {}; }
+  static HintEnd scene(int HID) { return {Kind::Scene, {}, HID, 0}; }
 };
 
 // The scene-hint form of a room: hint-order indices first..last are scanned for the first

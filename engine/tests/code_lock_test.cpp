@@ -435,6 +435,26 @@ TEST(code_lock_rings, next_wheel_frame_wraps_only_rings) {
   EXPECT_EQ(engine::nextWheelFrame(1, 2, true), 2);
 }
 
+// A twin with opening cues of its own turns input on where its own cues say; a twin without
+// keeps the lock's.
+TEST(code_lock_twins, a_twin_opens_on_its_own_cues_the_other_keeps_the_locks) {
+  using engine::cue::off;
+  using engine::cue::on;
+  engine::CodeLockRow r = wayLockRow();
+  r.cues = {off(2), on(3)};
+  r.placements = {{.symbol = "WayLock", .cues = std::vector<engine::Cue>{off(2), on(4)}},
+                  {.symbol = "WayLockTwin"}};
+  const auto clips = engine::lockClips(r);
+  ASSERT_EQ(clips.size(), 2u);
+  auto inputOnAt = [](const engine::CodeLockRow& c) {
+    for (const auto& cue : c.cues)
+      if (cue.act == engine::Cue::Act::InputOn) return cue.at.frame;
+    return 0;
+  };
+  EXPECT_EQ(inputOnAt(clips[0]), 4);
+  EXPECT_EQ(inputOnAt(clips[1]), 3);
+}
+
 // A dial that turns with input off takes no other tap until it rests; a lock with a progress
 // step takes it once, as the code passes.
 TEST(code_lock_dials, a_turn_with_input_off_and_the_step_at_the_solve) {

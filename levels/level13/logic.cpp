@@ -1,5 +1,6 @@
 #include "levels/level13/logic.h"
 
+#include "levels/level13/hints.h"
 #include "levels/level13/items.h"
 #include "levels/level13/music.h"
 #include "levels/level13/scenes.h"
@@ -50,6 +51,7 @@ engine::EngineOptions engineOptions() {
   o.hints.glowNeedsHolder = true;
   o.hints.cardHidesMessage = false;
   o.hints.wayBackShowsItem = false;  // the hint chains show the examined item themselves
+  o.hints.backGlowFrame = 2;
   // The inventory hint's hand, from the item to its target in the view it is used in.
   o.hints.handPaths = {
       {"zoom7", {kKey}, 9},          {"iner1", {kMemoryCard}, 10}, {"iner4", {kMagnifier}, 11},
@@ -62,7 +64,18 @@ engine::EngineOptions engineOptions() {
   return o;
 }
 
-GameMc_13::GameMc_13() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
+GameMc_13::GameMc_13() : GameMcOf(engineOptions()) {
+  scenes = sceneRows();
+  hintLists = &hintListBook();
+  roomScans = level13::roomScans();
+}
+
+void GameMc_13::HintCountFun1() {
+  // Every request sounds and takes the message away first, also when it then shows nothing.
+  playsound("arrowsnd");
+  if (auto m = clip("Mtxt")) m->setVisible(false);
+  GameMc::HintCountFun1();
+}
 
 void GameMc_13::gameFrameLevel() {
   setItemNames(itemsTsv());

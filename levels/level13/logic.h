@@ -24,6 +24,7 @@ class GameMc_13 : public engine::GameMcOf<Data_13> {
   void gameFrameLevel() override;
   void gameStarted() override;
   void sceneEntered(const std::string& label) override;
+  void HintCountFun1() override;
 
   // The exit door's piece slots: the number (1 to 3) of the first free slot that the dragged
   // piece overlaps (0: none), and the drop into it.

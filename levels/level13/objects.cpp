@@ -66,6 +66,7 @@ std::vector<engine::CodeLockRow> lockRows() {
     int usesUp;
     engine::Offer reward;
     int inputOnAt;
+    int autoInputOnAt = 0;  // the auto-check twin's input-on frame, when it differs
   };
   const std::vector<Lock> locks = {
       {"Symbol7copy16_49", "Symbol7copy4_283", "zoom3", "bird_corrected", "i5_Hit", {4, 3, 4, 2}, 1,
@@ -81,7 +82,7 @@ std::vector<engine::CodeLockRow> lockRows() {
       {"Symbol18copy8_459", "Symbol18copy2_379", "zoom17", "nums_corrected", "i16_Hit",
        {3, 10, 1, 3, 6}, 2, 0, take(kPiece, "piece2_taken"), 11},
       {"Symbol13copy18_460", "Symbol13copy3_366", "zoom20", "color_corrected", "umberllaclue_seen",
-       {2, 1, 3}, 4, kUmbrella, take(kLever, "pin_taken"), 13},
+       {2, 1, 3}, 4, kUmbrella, take(kLever, "pin_taken"), 13, 14},
       {"Symbol7copy15_461", "_121_389", "zoom22", "num2_corrected", "lever_click", {2, 3, 1, 4}, 10,
        0, {}, 16},
   };
@@ -96,6 +97,8 @@ std::vector<engine::CodeLockRow> lockRows() {
     if (l.reward.item == 0) r.setsFlag = "colorclue_seen";  // the second number lock's clue
     r.placements = {{.symbol = l.autoTwin, .test = engine::CodeLockRow::Test::EachTurn},
                     {.symbol = l.padlockTwin, .test = engine::CodeLockRow::Test::Body}};
+    if (l.autoInputOnAt > 0)
+      r.placements[0].cues = std::vector<engine::Cue>{off(2), sound(2, "Slide"), on(l.autoInputOnAt)};
     rows.push_back(std::move(r));
   }
   return rows;
@@ -122,6 +125,9 @@ const engine::ObjectRows& objectRows() {
                   {"Symbol3copy33_426", take(kMemoryCard, "mcard_taken")},
                   {"Symbol3copy24_302", take(kMemoryCard, "mcard_taken", false)},
                   {"Symbol300_453", take(kKey, "key1_taken", false)}},
+      // The pictures of the key and the piece in the puzzles' picture twins: gone once taken.
+      .pictures = {{.symbol = "KeyPicture13", .flag = "key1_taken", .whole = true},
+                   {.symbol = "PiecePicture13", .flag = "piece3_taken", .whole = true}},
       .props =
           {
               // The trophy places: a trophy put on each uncovers an item.
@@ -189,6 +195,9 @@ const engine::ObjectRows& objectRows() {
                      auto cat = view ? std::dynamic_pointer_cast<MovieClip>(view->getChildByName("cat")) : nullptr;
                      if (cat && cat->currentFrame() == 1 && !o.flag("music_on")) cat->gotoAndPlay(2);
                    }},
+              // The colour buttons' picture twin: shut, or open once they are solved (it
+              // takes no taps; its piece picture goes once the piece is taken).
+              {.symbol = "Symbol6copy2_330", .rests = {{.until = "color_Clicked"}}},
               {.symbol = "Symbol64copy10_391",
                .rests = {{.until = "music_on"}},
                .cues = {off(2), sound(10, "cat"), on(25)},
@@ -212,7 +221,14 @@ const engine::ObjectRows& objectRows() {
                     .solvedFlag = "way_corrected", .inputOffOnSolve = false, .solvedDelayMs = 300,
                     .solvedStops = true, .solvedAt = 2,
                     .cues = {off(3), sound(10, "ball"), quiet(68), on(81)},
-                    .offer = take(kKey, "key1_taken")}};
+                    .offer = take(kKey, "key1_taken")},
+                   // Its picture twin: the same tiles and solution, silent taps; solved, it
+                   // stays on frame 2, where the key's picture lies until the key is taken.
+                   {.symbol = "Symbol17copy16_81", .view = "zoom24",
+                    .move = engine::BoardRow::Move::Spin, .cell = "N", .start = engine::Layout(18, 1),
+                    .goal = {1, 3, 2, 4, 2, 4, 2, 3, 2, 1, 1, 1, 1, 2, 4, 3, 4, 3},
+                    .tapSound = "", .solvedFlag = "way_corrected", .inputOffOnSolve = false,
+                    .solvedDelayMs = 300, .solvedStops = true, .solvedAt = 2}};
     return rows;
   }();
   return kRows;

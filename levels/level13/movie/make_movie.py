@@ -12,7 +12,12 @@ Choices this description makes for level 13:
 - Ways between rooms: "main1" holds the arrows "main3" and "main4"; "main3" holds "cmain1"
   (to main4) and "main4" holds "bmain3" (to main3); "main2" holds "bmain1". "main2" is entered
   only through the opened door of "zoom11" (its part `main2`); no "mmm" button is placed.
-- The hot spot "zoom24" stands in "zoom25".
+- The hot spot "zoom24" stands in "zoom25"; "zoom24" holds the picture twins of the path board
+  (`board`, its tiles take taps) and of the colour buttons (`box`).
+- Every dial lock's close-up holds its auto-check twin, but "zoom20" its padlock-check twin; the
+  other twin of each lock is in the description, placed in no view.
+- The faces the bird lock's and the design lock's dials and the path board's tiles show first:
+  face 1.
 """
 import copy
 import json
@@ -185,6 +190,10 @@ glows = []
 for k in range(4, 28):
     x, y = SPOTS[ORDER[k]]
     glows.append(place("mcHintVis", "HintVis13", x + 45, y + 40, [k, k]))
+# Frames 1 to 3 glow on the trophies of main1's shelf (its place below): 1 on `mc`, 2 on `mc2`,
+# 3 on `mc1`.
+for k, child in [(1, 0), (2, 2), (3, 1)]:
+    glows.append(place("mcHintVis", "HintVis13", 190 + 10 + 80 * child + 30, 280 + 40, [k, k]))
 S["BGHintpath13"] = {"frames": 27, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
 
 # ---------------------------------------------------------------- the objects
@@ -206,9 +215,21 @@ for f in range(9, 23):
     inv += [place("ImcHintVis%d" % j, "HintVis13", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
     inv.append(place("mcHintVis1", "HintVis13", 340, 190, [f, f]))
 S["InvenHint13"] = {"frames": 22, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
-S["HintCards13"] = {"frames": 9, "bounds": [0, 0, 400, 260], "stops": [1],
+S["HintCards13"] = {"frames": 10, "bounds": [0, 0, 400, 260], "stops": [1],
                     "placements": [place("btnclose", "Arrow13", 316, 4, role="close", title="Close")]}
-S["FreeZoomHint13"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+# The hand hint: frame n glows on the middle of the thing its rows point at, where the object
+# clips below stand (190, 60) in their views.
+HANDS = {2: (340, 190), 3: (220, 90), 4: (450, 210), 5: (450, 210), 7: (340, 190), 8: (220, 90),
+         9: (450, 210), 10: (340, 182), 11: (340, 210), 12: (220, 90), 13: (450, 210),
+         14: (220, 90), 15: (340, 170), 16: (450, 210), 17: (450, 210), 18: (340, 190),
+         19: (340, 190), 20: (450, 210), 21: (340, 170), 22: (340, 170), 23: (340, 240),
+         24: (235, 105), 25: (340, 190)}
+S["FreeZoomHint13"] = {"frames": 25, "bounds": [0, 0, 1, 1], "stops": [1],
+                       "placements": [place("mcHintVis", "HintVis13", x, y, [f, f])
+                                      for f, (x, y) in HANDS.items()]}
+# The back-button glow: its mark on frame 2.
+S["DownHint13"] = {"frames": 2, "bounds": [-1, -1, 2, 2], "stops": [1],
+                   "placements": [place("mcHintVis", "HintVis13", 0, 0, [2, 2])]}
 
 # Object clips: the symbol, its frame count, the view and instance it stands as, and the item
 # child `oc` it offers on its last frame (title: the item's name).
@@ -262,6 +283,14 @@ S["Symbol17copy13_427"] = clip(82, 300, 260,
                                [place("hit", "TapArea13", 100, 80, [2, 2], role="drop", title="place for an item"),
                                 place("oc", item(8), 120, 120, [82, 82], role="object", title="Key")])
 
+# Its picture twin (in zoom24): the same tiles on frame 1; frame 2 the solved board with the
+# key's picture, which goes once the key is taken.
+S["KeyPicture13"] = clip(1, 60, 60, [place("art", item(8), 0, 0, mouseEnabled=False)])
+S["Symbol17copy16_81"] = clip(2, 300, 260,
+                              [place("N%d" % k, "Tile13", 10 + 46 * ((k - 1) % 6), 20 + 46 * ((k - 1) // 6), [1, 1],
+                                     role="button", title="turn") for k in range(1, 19)] +
+                              [place("oc", "KeyPicture13", 120, 120, [2, 2], mouseEnabled=False)])
+
 # The dial locks: dials N1..Nk (rings whose frames are their faces), the padlock `lockMc` (frame
 # 1 shut, 2 open) and the reward `oc` on the last frame. Each lock has two twins; the close-up
 # holds the one named first in PLACED.
@@ -301,6 +330,14 @@ S["Symbol6copy28_462"] = clip(16, 300, 260,
                               [place("S%d" % k, "ColourButton13", 10 + 70 * (k - 1), 40, [1, 1], role="button",
                                      title="press") for k in range(1, 5)] +
                               [place("oc", item(9), 120, 150, [16, 16], role="object", title="Piece")])
+
+# The colour buttons' picture twin (in zoom24): the buttons without taps, the box open on its
+# last frame with the piece's picture, which goes once the piece is taken.
+S["PiecePicture13"] = clip(1, 60, 60, [place("art", item(9), 0, 0, mouseEnabled=False)])
+S["Symbol6copy2_330"] = clip(16, 300, 260,
+                             [place("S%d" % k, "ColourButton13", 10 + 70 * (k - 1), 40, [1, 1], **INERT)
+                              for k in range(1, 5)] +
+                             [place("oc", "PiecePicture13", 120, 150, [16, 16], mouseEnabled=False)])
 
 # Where each object stands: view -> [(instance, symbol)].
 OBJECTS = {
@@ -358,6 +395,9 @@ OBJECTS["zoom23"] = [("buttons", "Symbol6copy28_462")]
 for view, objs in OBJECTS.items():
     for name, sym in objs:
         at(view, name, sym, 500 if name == "cat" else 190, 280 if view == "main1" else 60)
+# zoom24, the picture beside the exit door: the two puzzles' picture twins side by side.
+at("zoom24", "board", "Symbol17copy16_81", 40, 60)
+at("zoom24", "box", "Symbol6copy2_330", 420, 60)
 # The inner views opened from the strip.
 for k in range(1, 6):
     at("iner%d" % k, "closeBtn", "Arrow13", 10, 346, role="close", title="Close")

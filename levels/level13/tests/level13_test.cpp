@@ -3,6 +3,7 @@
 // the three pieces and the level's end, and the counts restored by Continue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,101 @@ TEST(level13_locks, the_path_board_solved_then_the_ball_run_gives_the_key) {
   ASSERT_TRUE(again.resume("zoom6", {"way_corrected", "i7_Hit", "key1_taken"}, {8}, 0, 0));
   EXPECT_EQ(again.mc().clip("ball_anim")->currentFrame(), 82);
   EXPECT_FALSE(again.mc().lookup("ball_anim.oc")->visible());
+}
+
+}  // namespace
+}  // namespace lf::level13test
+
+namespace lf::level13test {
+namespace {
+
+std::vector<std::string> playedSince(Level13& h, size_t from) {
+  auto p = h.sound().played();
+  return {p.begin() + static_cast<std::ptrdiff_t>(std::min(from, p.size())), p.end()};
+}
+
+// zoom18's trophy test charges the trophy's item hint while its place is empty and a trophy has
+// been taken, also with no trophy left in the strip: the engine then lights only the strip's
+// scroll arrow, no slot and no hand, and the game goes on.
+TEST(level13_hints, the_trophy_hint_with_no_trophy_in_the_strip_draws_only_the_arrow) {
+  Level13 h;
+  ASSERT_TRUE(h.resume("zoom18", {"trophy1_taken", "trophy2_taken", "i1_Hit", "i2_Hit"}, {4, 10}, 0, 0));
+  ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 50"));
+  ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.shell().hintRequests[0].hintNumber, 53);
+  EXPECT_EQ(h.shell().hintRequests[0].kind, 1);
+  h.shell().answerHint(true);
+  h.advance(1500);
+  auto path = h.mc().lookup("InvenHintpath_mc");
+  ASSERT_TRUE(path);
+  EXPECT_TRUE(path->visible());
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(path)->currentFrame(), 7);
+  EXPECT_EQ(h.mc().inventoryHintPointer(), nullptr);
+  EXPECT_TRUE(h.play("assert-label game zoom18\ntap game.downbtn\nadvance 100\nassert-label game main4"));
+}
+
+// Every press sounds "arrowsnd" then "ClickSnd1", also when the view has nothing to show; while
+// an item hint's hand moves (0.9 s) the button does not answer at all.
+TEST(level13_hints, every_press_sounds_and_the_button_is_deaf_while_the_hand_moves) {
+  Level13 h;
+  ASSERT_TRUE(h.resume("zoom4", {"trophy1_taken", "trophy2_taken", "trophy3_taken", "i6_Hit",
+                                 "shapes_corrected", "tab_taken", "paper_taken", "glass_taken",
+                                 "i11_Hit", "key2_taken", "i12_Hit", "mcard_taken", "i5_Hit",
+                                 "switchbox_taken", "ball_taken"}, {1}, 3, 0));
+  size_t from = h.sound().played().size();
+  ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 50"));  // zoom4, every rule done: nothing
+  EXPECT_TRUE(h.shell().hintRequests.empty());
+  EXPECT_EQ(playedSince(h, from), (std::vector<std::string>{"arrowsnd", "ClickSnd1"}));
+
+  // zoom1 with a trophy held, its hint paid before: the hand sets off from the slot at once.
+  ASSERT_TRUE(h.resume("zoom1", {"trophy1_taken"}, {1}, 1, 0));
+  h.shell().ZSarrShownHint = Array::make();
+  h.shell().ZSarrShownHint->push(Value("1316"));
+  ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 300"));
+  EXPECT_TRUE(h.shell().hintRequests.empty());
+  ASSERT_NE(h.mc().inventoryHintPointer(), nullptr);
+  from = h.sound().played().size();
+  ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 50"));
+  for (const auto& s : playedSince(h, from)) EXPECT_NE(s, "arrowsnd");
+  EXPECT_NE(h.mc().inventoryHintPointer(), nullptr);  // the hand moves on, not drawn again
+  h.advance(3000);
+  from = h.sound().played().size();
+  ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 50"));
+  const auto after = playedSince(h, from);
+  EXPECT_NE(std::find(after.begin(), after.end(), "arrowsnd"), after.end());
+}
+
+}  // namespace
+}  // namespace lf::level13test
+
+namespace lf::level13test {
+namespace {
+
+// The picture twins of zoom24: the path board's takes silent taps and solves the one board (zoom6
+// then waits for the ball); the colour buttons' takes none and shows the open box, its piece's
+// picture gone once the piece is taken.
+TEST(level13_twins, the_picture_twins_follow_the_puzzles_flags) {
+  Level13 h;
+  ASSERT_TRUE(h.resume("zoom24", {}, {}, 0, 0));
+  const size_t from = h.sound().played().size();
+  ASSERT_TRUE(h.play("dial game.board N 1 3 2 4 2 4 2 3 2 1 1 1 1 2 4 3 4 3\nadvance 400"));
+  EXPECT_TRUE(h.data().way_corrected);
+  EXPECT_EQ(h.mc().clip("board")->currentFrame(), 2);
+  EXPECT_TRUE(h.mc().lookup("board.oc")->visible());  // the key's picture, never offered
+  const auto played = h.sound().played();
+  EXPECT_EQ(std::count(played.begin() + static_cast<std::ptrdiff_t>(from), played.end(), "ClickSnd1"), 0);
+  EXPECT_EQ(h.mc().clip("box")->currentFrame(), 1);  // shut
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.downbtn\nadvance 100\ntap game.zoom6\n"
+                     "advance 100\nassert-frame game.ball_anim 2"));
+
+  Level13 solved;
+  ASSERT_TRUE(solved.resume("zoom24", {"way_corrected", "key1_taken", "color_Clicked"}, {}, 0, 0));
+  EXPECT_FALSE(solved.mc().lookup("board.oc")->visible());
+  EXPECT_EQ(solved.mc().clip("box")->currentFrame(), 16);
+  EXPECT_TRUE(solved.mc().lookup("box.oc")->visible());
+  Level13 taken;
+  ASSERT_TRUE(taken.resume("zoom24", {"color_Clicked", "piece3_taken"}, {}, 0, 0));
+  EXPECT_FALSE(taken.mc().lookup("box.oc")->visible());
 }
 
 }  // namespace
