@@ -1,6 +1,6 @@
 // Level 13's walkthrough (levels/level13/walkthrough.script) played through the real input path
 // on both hosts: the engine's shell double, and the whole shell opened from its level map; a game
-// left before any step is continued and finished.
+// left before any step is continued and finished. Hint points: levels/level13/hint_points.tsv.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -22,6 +22,16 @@ TEST(level13_walkthrough_double, to_the_exit) {
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
   EXPECT_EQ(r.h().label(), "cong");
   EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
+}
+
+// Played with its hint points (levels/level13/hint_points.tsv): each point's charge and what it
+// shows are checked by the harness.
+TEST(level13_walkthrough_double, to_the_exit_with_its_hints) {
+  leveltest::LevelRun<level13::GameMc_13> r(kLevel, HostKind::Double);
+  r.w.setHints(true);
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
 }
 
 // A game left at any step (home button, restart, continue) finishes the level from there.
@@ -63,6 +73,15 @@ TEST(level13_walkthrough_shell, from_the_map_to_the_exit_with_the_completion_sto
   ASSERT_TRUE(r.h().restart());
   ASSERT_TRUE(r.h().openLevel());
   EXPECT_FALSE(r.mc().getChildByName("continuebtn")->visible());
+}
+
+// The hint points in the whole shell: its charge panel, its coins and its shown-hint lists.
+TEST(level13_walkthrough_shell, to_the_exit_with_its_hints) {
+  leveltest::LevelRun<level13::GameMc_13> r(kLevel, HostKind::Shell);
+  r.w.setHints(true);
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "cong");
 }
 
 }  // namespace
