@@ -12,6 +12,7 @@ using engine::cue::off;
 using engine::cue::on;
 using engine::cue::quiet;
 using engine::cue::sound;
+using engine::At;
 
 // A pick-up's tap: "full" ones click and clear the hint marks first, "short" ones only take.
 engine::Offer take(int item, const char* flag, bool full = true) {
@@ -115,6 +116,40 @@ void TrophyShelf::init() {
   });
 }
 
+void Watch::init() {
+  FrameScripts scripts;
+  scripts[1].push_back([this] {
+    stop();
+    if (flag("lever_click"))
+      gotoAndStop(totalFrames());
+    else if (flag("i20_Hit"))
+      gotoAndStop("end");
+  });
+  scripts[At("end").resolve(*this)].push_back([this] {
+    stop();
+    if (auto top = getChildByName("top")) {
+      tappable(top);
+      top->addEventListener(ev::Click, this, &Watch::wind);
+    }
+  });
+  scripts[totalFrames()].push_back([this] {
+    stop();
+    inputOn();
+    save("lever_click");
+    gotoAndStop("end");
+  });
+  addCues({off(2), on(10), off(12), sound(27, "lever"), sound(41, "lever"), sound(56, "lever"),
+           sound(71, "lever")},
+          std::move(scripts));
+}
+
+void Watch::wind(Event&) {
+  if (!showing("zoom21")) return;
+  hideHints();
+  sound("ClickSnd1");
+  gotoAndPlay("ss");
+}
+
 const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows kRows = [] {
     engine::ObjectRows rows{
@@ -175,13 +210,6 @@ const engine::ObjectRows& objectRows() {
                .rests = {{.until = "umberlla_open", .tap = "top"}},
                .cues = {off(2), sound(2, "umber"), on(36)},
                .setsFlag = "umberllaclue_seen"},
-              // The watch: the lever fixed (its use rule), then wound by a tap on `top`.
-              {.symbol = "Symbol29copy13_412",
-               .rests = {{.until = "i20_Hit"}, {.at = "end", .until = "lever_click", .tap = "top",
-                                                 .tapSound = "ClickSnd1"}},
-               .cues = {off(2), on(10), off(12), sound(27, "lever"), sound(41, "lever"),
-                        sound(56, "lever"), sound(71, "lever")},
-               .inputOnAtEnd = true},
               // The video player: switched on by `bt`, it waits on "end" for the disc; the disc
               // played, the music clip beside it plays.
               {.symbol = "Videoplayer_372",
@@ -237,6 +265,7 @@ const engine::ObjectRows& objectRows() {
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   lib.link<TrophyShelf>("Symbol93copy5_266");
+  lib.link<Watch>("Symbol29copy13_412");
 }
 
 }  // namespace lf::level13

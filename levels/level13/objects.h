@@ -1,6 +1,6 @@
 // Level 13's object clips: the engine's kinds chosen by rows (the pick-ups, the trophy places,
 // the piece drawer, the umbrella case, the scene clips that item uses play and the exit door
-// with its three piece slots), and the level's one-off: the trophy shelf of main1.
+// with its three piece slots), and the level's one-offs: the trophy shelf of main1 and the watch.
 #pragma once
 
 #include "engine/object_rows.h"
@@ -16,6 +16,17 @@ namespace lf::level13 {
 class TrophyShelf : public engine::ObjectClip {
  public:
   void init() override;
+};
+
+// The watch of zoom21 (`w_anim`): the lever fixed in it (its use rule plays it from frame 2),
+// it rests on "end", where a tap on `top` winds it from "ss"; every winding ends on its last
+// frame, which sets `lever_click` and rests on "end" again, ready for another.
+class Watch : public engine::ObjectClip {
+ public:
+  void init() override;
+
+ private:
+  void wind(Event& e);
 };
 
 const engine::ObjectRows& objectRows();

@@ -350,3 +350,29 @@ TEST(level13_twins, the_picture_twins_follow_the_puzzles_flags) {
 
 }  // namespace
 }  // namespace lf::level13test
+
+namespace lf::level13test {
+namespace {
+
+// The watch, its lever fixed, is wound by a tap on `top` as often as the player likes: each
+// winding sets lever_click at its end and rests on "end" again; shown wound, it rests there too.
+TEST(level13_props, the_watch_winds_any_number_of_times) {
+  Level13 h;
+  ASSERT_TRUE(h.resume("zoom21", {"i20_Hit"}, {}, 0, 0));
+  EXPECT_EQ(h.mc().clip("w_anim")->currentFrame(), 11);
+  ASSERT_TRUE(h.play("tap game.w_anim.top\nadvance 1000"));
+  EXPECT_FALSE(h.data().lever_click);  // set as the winding ends
+  ASSERT_TRUE(h.play("advance 1800\nassert-saved lever_click true\nassert-frame game.w_anim 11"));
+  ASSERT_TRUE(h.play("tap game.w_anim.top\nadvance 500"));
+  EXPECT_GT(h.mc().clip("w_anim")->currentFrame(), 11);
+  ASSERT_TRUE(h.play("advance 2500\nassert-frame game.w_anim 11\ntap game.w_anim.top\nadvance 100"));
+  EXPECT_GT(h.mc().clip("w_anim")->currentFrame(), 11);
+
+  Level13 wound;
+  ASSERT_TRUE(wound.resume("zoom21", {"i20_Hit", "lever_click"}, {}, 0, 0));
+  EXPECT_EQ(wound.mc().clip("w_anim")->currentFrame(), 11);
+  EXPECT_TRUE(wound.play("tap game.w_anim.top\nadvance 3000\nassert-frame game.w_anim 11"));
+}
+
+}  // namespace
+}  // namespace lf::level13test

@@ -17,11 +17,12 @@ constexpr int kLevel = 13;
 
 TEST(level13_walkthrough_double, to_the_exit) {
   leveltest::LevelRun<level13::GameMc_13> r(kLevel, HostKind::Double);
-  r.w.playRest();
+  r.w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
   EXPECT_EQ(r.h().label(), "cong");
   EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
+  r.w.playRest();
 }
 
 // Played with its hint points (levels/level13/hint_points.tsv): each point's charge and what it
@@ -62,13 +63,15 @@ TEST(level13_walkthrough_double, resumes_with_the_trophy_slot_counted) {
   }
 }
 
-// From the shell's level map to "cong", the completion stored; a fresh start offers no
-// continue button.
+// From the shell's level map to "cong" and back to the map, the completion stored; a fresh
+// start offers no continue button.
 TEST(level13_walkthrough_shell, from_the_map_to_the_exit_with_the_completion_stored) {
   leveltest::LevelRun<level13::GameMc_13> r(kLevel, HostKind::Shell);
-  r.w.playRest();
+  r.w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(r.h().label(), "cong");
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(r.run("assert-stored Orvandel51Games.conf completed.Game13 true"));
   ASSERT_TRUE(r.h().restart());
   ASSERT_TRUE(r.h().openLevel());
@@ -79,9 +82,10 @@ TEST(level13_walkthrough_shell, from_the_map_to_the_exit_with_the_completion_sto
 TEST(level13_walkthrough_shell, to_the_exit_with_its_hints) {
   leveltest::LevelRun<level13::GameMc_13> r(kLevel, HostKind::Shell);
   r.w.setHints(true);
-  r.w.playRest();
+  r.w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.h().label(), "cong");
+  r.w.playRest();
 }
 
 }  // namespace
