@@ -138,8 +138,10 @@ void Watch::init() {
     save("lever_click");
     gotoAndStop("end");
   });
-  addCues({off(2), on(10), off(12), sound(27, "lever"), sound(41, "lever"), sound(56, "lever"),
-           sound(71, "lever")},
+  using engine::cue::off;
+  using engine::cue::on;
+  addCues({off(2), on(10), off(12), engine::cue::sound(27, "lever"), engine::cue::sound(41, "lever"),
+           engine::cue::sound(56, "lever"), engine::cue::sound(71, "lever")},
           std::move(scripts));
 }
 
