@@ -52,8 +52,7 @@ TEST(level13_walkthrough_double, resumes_with_the_trophy_slot_counted) {
     leveltest::LevelRun<level13::GameMc_13> r(kLevel, HostKind::Double);
     r.w.playTo("glass");
     ASSERT_FALSE(HasFatalFailure());
-    if (home) r.h().asDouble()->shell().MainMenu();
-    ASSERT_TRUE(r.h().quitAndContinue());
+    ASSERT_TRUE(home ? r.leaveAndResume() : r.h().quitAndContinue());
     ASSERT_TRUE(r.run("assert-label game main3\nassert-saved Gobj1 2\nassert-saved glassclue_seen true\n"
                       "assert-strip 10 15 5 1\nassert-text game.mcContent.mcContainer.i4.txt 2"));
     EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{});
