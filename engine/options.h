@@ -204,6 +204,8 @@ struct PickUpOptions {
   // The progress step is taken as the item lands in its slot (recorded with its flag); with
   // `advancesProgress` false, nothing shows at the tap.
   bool progressAtLanding = false;
+  // Items whose pick-up takes no progress step at the tap (with `advancesProgress`).
+  std::set<int> steplessItems{};
 };
 
 // Navigation between rooms, close-ups and inner views (`zoomFun`).
