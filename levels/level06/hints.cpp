@@ -48,7 +48,21 @@ constexpr std::array<HintRow, 3> kZoom4{{
     hintPointer(all(F("bucket_taken2")), 9),
     hintBack(always()),
 }};
-constexpr std::array<HintListPlan, 9> kPlans{{
+// main4: the items still lying in its close-ups come first, each a room path to its hot spot
+// with a charge id of its own; then the room scan.
+constexpr std::array<HintRow, 9> kMain4{{
+    hintPath(all(F("candle_taken1")), 25, 52, "main4"),
+    hintPath(all(F("candle_taken2")), 26, 53, "main4"),
+    hintPath(all(F("candle_taken3")), 27, 54, "main4"),
+    hintPath(all(F("candle_taken4")), 28, 55, "main4"),
+    hintPath(all(F("ball_taken1")), 31, 70, "main4"),
+    hintPath(all(F("key_taken4")), 32, 61, "main4"),
+    hintPath(all(F("pan_taken1")), 34, 64, "main4"),
+    hintPath(all(F("lighter_taken1")), 35, 63, "main4"),
+    hintPath(all(F("paper_taken4")), 37, 72, "main4"),
+}};
+constexpr std::array<HintListPlan, 10> kPlans{{
+    {.label = "main4", .own = kMain4},
     {.label = "zoom3", .own = kZoom3},   {.label = "zoom4", .own = kZoom4},
     {.label = "zoom5", .own = kZoom5},   {.label = "zoom6", .own = kZoom6},
     {.label = "zoom7", .own = kZoom7},   {.label = "zoom8", .own = kZoom8},
