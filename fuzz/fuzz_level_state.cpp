@@ -16,6 +16,7 @@
 #include "levels/level03/state.h"
 #include "levels/level04/state.h"
 #include "levels/level05/state.h"
+#include "levels/level06/state.h"
 #include "levels/level07/state.h"
 #include "levels/level08/state.h"
 #include "levels/level12/state.h"
@@ -87,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check<lf::level03::Data_3>("level 3", record);
   check<lf::level04::Data_4>("level 4", record);
   check<lf::level05::Data_5>("level 5", record);
+  check<lf::level06::Data_6>("level 6", record);
   check<lf::level07::Data_7>("level 7", record);
   check<lf::level08::Data_8>("level 8", record);
   check<lf::level12::Data_12>("level 12", record);

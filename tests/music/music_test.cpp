@@ -20,6 +20,7 @@
 #include "levels/level03/music.h"
 #include "levels/level04/music.h"
 #include "levels/level05/music.h"
+#include "levels/level06/music.h"
 #include "levels/level07/music.h"
 #include "levels/level08/music.h"
 #include "levels/level12/music.h"
@@ -43,6 +44,7 @@ const std::map<std::string, const Score*>& pieces() {
   static const std::map<std::string, const Score*> all = {
       {"map", &shell::kMapMusic},       {"level 1", &level01::kMusic}, {"level 2", &level02::kMusic},
       {"level 3", &level03::kMusic},    {"level 4", &level04::kMusic}, {"level 5", &level05::kMusic},
+      {"level 6", &level06::kMusic},
       {"level 7", &level07::kMusic},
       {"level 8", &level08::kMusic},
       {"level 12", &level12::kMusic},

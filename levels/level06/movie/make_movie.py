@@ -280,6 +280,15 @@ S["Symbol12copy2_381"] = clip(20, 300, 260,
                               [caption("button", [1, 20]), clue("1 _ _ _ _", [20, 20])], {"ends": 20})
 S["LoadBar6"] = clip(40, 200, 20, None, [text("pos", "", 0, 0, 200, 20, 12, [1, 40])], None, [1])
 
+# The close-ups' pointers: frame f ends on the thing that pointer names.
+PICK, OFFER = (240, 110), (340, 260)
+POINT = {f: PICK for f in [2, 3, 4, 5, 6, 7, 8, 14, 15, 23, 24, 25, 26, 28, 29, 31, 32, 33]}
+POINT.update({f: OFFER for f in [9, 10, 11, 13, 16, 18, 19, 27, 34, 35]})
+POINT.update({12: (440, 190), 17: (340, 170), 20: (340, 170), 21: (410, 230), 22: (340, 232),
+              30: (340, 200), 36: (332, 210), 37: (340, 182)})
+S["FreeZoomHint6"] = {"frames": 37, "bounds": [0, 0, 1, 1], "stops": [1],
+                      "placements": [place("mcHintVis", "HintVis6", x, y, [f, f]) for f, (x, y) in sorted(POINT.items())]}
+
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
