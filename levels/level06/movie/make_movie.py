@@ -130,14 +130,14 @@ TASKS = [
      "Nyalakan mesin koin."],
 ]
 for k, t in enumerate(TASKS, 1):
-    for tx in S["Task6_%d" % k]["texts"]:
-        tx["text"] = t[tx["frames"][0] - 1]
+    proto = S["Task6_%d" % k]["texts"][0]
+    S["Task6_%d" % k]["texts"] = [dict(proto, text=t[f - 1], frames=[f, f]) for f in range(1, 26)]
 # The bar shows pcount + 1 out of 100.
 S["ProgressBar6"] = {"frames": 101, "bounds": [0, 0, 200, 24], "stops": [1],
                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
                                for f in range(1, 102)]}
 # Hint cards: the locks' and sequences' codes.
-CARDS = {1: "4 10 3 6", 2: "1 3 7 9 8", 3: "5 7 2", 4: "S2 S5 S8 S11 S9 S7", 5: "S1 S7 S3 S5"}
+CARDS = {1: "4 10 3 6", 2: "1 3 7 9 8", 3: "5 7 2", 4: "2 5 8 11 9 7", 5: "1 7 3 5"}
 cards = S["HintCards6"]
 cards["texts"] = [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in CARDS.items()]
 
@@ -209,9 +209,9 @@ for sym, k in PICTURES.items():
 S["Symbol13copy11_376"] = clip(25, 300, 260, [place("mc", "TapArea6", 100, 60, [1, 1], role="button", title="picture")],
                                [caption("picture", [1, 25]), clue("4 10 3 6", [25, 25])])
 S["Symbol7copy4_260"] = clip(10, 300, 260, [place("mc", "TapArea6", 100, 60, [1, 1], role="button", title="picture")],
-                             [caption("picture", [1, 10]), clue("S1 S7 S3 S5", [10, 10])])
+                             [caption("picture", [1, 10]), clue("1 7 3 5", [10, 10])])
 S["Symbol60copy_449"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue("_ _ _ 9 _", [10, 10])])
-S["Symbol66_454"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue("S2 S5 S8 S11 S9 S7", [10, 10])])
+S["Symbol66_454"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue("2 5 8 11 9 7", [10, 10])])
 # The lamp: the bulb fitted (1-14), its switch (14), lit (34) with a digit of lock 2.
 S["Timeline_274"] = clip(34, 300, 260, [drop([1, 1], "lamp"), place("sw", "TapArea6", 200, 150, [14, 14], scale=0.5, role="button", title="switch")],
                          [caption("lamp", [1, 34]), clue("_ 3 _ _ _", [34, 34])], {"a": 14, "a1": 15})
@@ -258,7 +258,8 @@ cm = [drop([1, 1], "coin machine")]
 cm += [place("S%d" % k, "Button6_2", 6 + 60 * ((k - 1) % 6), 40 + 56 * ((k - 1) // 6), [20, 20], role="button", title="button")
        for k in range(1, 13)]
 cm.append(place("sw", "Switch6", 120, 120, [21, 21], role="button", title="switch"))
-S["Symbol26copy_429"] = clip(21, 380, 260, cm, [caption("coin machine", [1, 21])], {"a": 20, "b": 21})
+cmnum = [text("num", str(k), 6 + 60 * ((k - 1) % 6), 4 + 40 + 56 * ((k - 1) // 6), 56, 20, 12, [20, 20]) for k in range(1, 13)]
+S["Symbol26copy_429"] = clip(21, 380, 260, cm, [caption("coin machine", [1, 21])] + cmnum, {"a": 20, "b": 21})
 S["Symbol26copy7_439"] = clip(78, 380, 260, [place("sw", "Switch6", 120, 120, [21, 78], **INERT)],
                               [caption("coin machine", [1, 78])], {"a": 20, "b": 21, "b1": 22})
 # The dial locks.
@@ -277,7 +278,9 @@ S["Symbol27_412"] = clip(14, 300, 260, wheels(3, [1, 14]) + [offer(21, [14, 14])
 S["Symbol12copy2_381"] = clip(20, 300, 260,
                               [place("S%d" % k, "Button6_2", 6 + 72 * ((k - 1) % 4), 40 + 60 * ((k - 1) // 4), [1, 1], role="button", title="button")
                                for k in range(1, 9)],
-                              [caption("button", [1, 20]), clue("1 _ _ _ _", [20, 20])], {"ends": 20})
+                              [caption("button", [1, 20]), clue("1 _ _ _ _", [20, 20])] +
+                              [text("num", str(k), 6 + 72 * ((k - 1) % 4), 44 + 60 * ((k - 1) // 4), 56, 20, 12, [1, 1])
+                               for k in range(1, 9)], {"ends": 20})
 S["LoadBar6"] = clip(40, 200, 20, None, [text("pos", "", 0, 0, 200, 20, 12, [1, 40])], None, [1])
 
 # The close-ups' pointers: frame f ends on the thing that pointer names.
