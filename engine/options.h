@@ -365,6 +365,8 @@ struct HintOptions {
   // Newer variant: while the tutorial runs (`tutovar` false) only inventory hints show and a
   // way-back hint becomes the back-arrow glow; false: every kind shows (a level without one).
   bool tutorialLimitsKinds = false;
+  // Clearing the hint marks also hides every slot's glow holder `mj` (the glow stays in it).
+  bool resetHidesHolders = false;
 };
 
 // Paid help besides hints: the puzzle skip and the walkthrough video.

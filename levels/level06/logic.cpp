@@ -45,6 +45,7 @@ engine::EngineOptions engineOptions() {
   o.progress.steps = {3, {{60, 4}}};
   o.tasks.panelTurnsInputOn = true;
   o.hints.pointerGlowDelayMs = 20;
+  o.hints.resetHidesHolders = true;
   o.hints.handPaths = {
       {"zoom4", {1}, 9},          {"zoom60", {3}, 10},      {"zoom10", {7}, 11},
       {"zoom11", {}, 12},         {"zoom13", {10}, 13},     {"zoom14", {9, 11}, 14},

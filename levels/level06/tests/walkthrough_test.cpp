@@ -113,6 +113,25 @@ TEST(level06_walkthrough_double, a_room_path_hint_leaves_the_down_button_where_t
                     "tap game.downbtn\nadvance 100\nassert-label game main3\n"));
 }
 
+// The stone marked in zoom11 glows in its slot's holder; the next clearing of the marks (the
+// way back) hides the holders of every slot, that one with the glow in it.
+TEST(level06_walkthrough_double, clearing_the_marks_hides_the_slots_holders) {
+  Level6Run r(HostKind::Double);
+  r.w.playTo("stone1");
+  ASSERT_FALSE(HasFatalFailure());
+  auto& shell = r.h().asDouble()->shell();
+  ASSERT_TRUE(r.run("tap game.zoom11\nadvance 100\ntap game.hint_btn\nadvance 50\n"));
+  ASSERT_FALSE(shell.hintRequests.empty());
+  EXPECT_EQ(shell.hintRequests.back().hintNumber, 169);
+  shell.answerHint(true);
+  ASSERT_TRUE(r.run("advance 50\nassert-marked 4\nadvance 1000\n"
+                    "assert-visible game.mcContent.mcContainer.i1.mj true\n"
+                    "tap game.downbtn\nadvance 100\n"));
+  for (const char* slot : {"i1", "i2", "i3"})
+    EXPECT_TRUE(r.run(std::string("assert-visible game.mcContent.mcContainer.") + slot + ".mj false\n"))
+        << slot;
+}
+
 // The main2 fault of the rooms' buttons: a player who goes on to main2 before the door is open
 // comes back to main1 by main2's room button, and the level can still be finished.
 TEST(level06_walkthrough_double, main2_leads_back_to_main1) {
