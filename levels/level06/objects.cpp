@@ -288,6 +288,20 @@ const engine::ObjectRows& objectRows() {
           return p;
         }(),
     };
+    // The second copies seen in the rooms: each shows the rest its flags select, nothing more.
+    auto copy = [](const char* symbol, std::vector<engine::Rest> rests) {
+      return engine::PropRow{.symbol = symbol, .rests = std::move(rests)};
+    };
+    r.props.push_back(copy("Symbol44copy_65", {{.until = "i1_Hit"}}));
+    r.props.push_back(copy("Symbol9copy_54", {{.until = "pinksolved1"},
+                                              {.at = "a", .until = "i30_Hit"},
+                                              {.at = "b", .until = "i2_Hit"},
+                                              {.at = "c", .until = "i8_Hit"}}));
+    r.props.push_back(copy("Symbol28copy3_346", {{.until = "i23_Hit"}}));
+    r.props.push_back(copy("Symbol16copy6_230", {{.until = "num1_Corrected"}}));
+    r.props.push_back(copy("Symbol21copy5_283", {{.until = "num2_Corrected"}}));
+    r.props.push_back(copy("Symbol27copy2_307", {{.until = "num3_Corrected"}}));
+    r.props.push_back(copy("Symbol12copy3_262", {{.until = "Frame_Clicked"}}));
     // The holders' places: each shows its stone or candle once its flag is set.
     const char* stones[] = {"Symbol48_55", "Symbol50_57", "Symbol49_56"};
     for (int k = 1; k <= 3; ++k)

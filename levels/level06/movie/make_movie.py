@@ -283,6 +283,23 @@ S["Symbol12copy2_381"] = clip(20, 300, 260,
                                for k in range(1, 9)], {"ends": 20})
 S["LoadBar6"] = clip(40, 200, 20, None, [text("pos", "", 0, 0, 200, 20, 12, [1, 40])], None, [1])
 
+# The second copies, seen in the rooms: they show only the rest frames their flags select.
+S["Symbol44copy_65"] = clip(54, 300, 260, [place("oc", item(2), 120, 170, [54, 54])], [caption("water", [1, 54])])
+S["Symbol9copy_54"] = clip(170, 300, 260,
+                           [place("i%d" % k, sym, 20 + 70 * (k - 1), 180, [1, 170])
+                            for k, sym in enumerate(["Symbol48_55", "Symbol50_57", "Symbol49_56"], 1)] +
+                           [place("oc", item(9), 220, 100, [170, 170])],
+                           [caption("stone holder", [1, 170])], {"a": 2, "a1": 3, "b": 11, "b1": 12, "c": 22, "c1": 23})
+S["Symbol28copy3_346"] = clip(15, 300, 260, None, [caption("box", [1, 15])])
+S["Symbol16copy6_230"] = clip(10, 300, 260, wheels(4, [1, 10]), [caption("code lock", [1, 10])])
+S["Symbol21copy5_283"] = clip(14, 300, 260, wheels(5, [1, 14]), [caption("code lock", [1, 14])])
+S["Symbol27copy2_307"] = clip(14, 300, 260, wheels(3, [1, 14]), [caption("code lock", [1, 14])])
+S["Symbol12copy3_262"] = clip(20, 300, 260, None, [caption("button", [1, 20])], {"ends": 20})
+for w in ("Symbol16copy6_230", "Symbol21copy5_283", "Symbol27copy2_307"):
+    for q in S[w]["placements"]:
+        q.pop("role", None)
+        q.pop("title", None)
+
 # The close-ups' pointers: frame f ends on the thing that pointer names.
 PICK, OFFER = (240, 110), (340, 260)
 POINT = {f: PICK for f in [2, 3, 4, 5, 6, 7, 8, 14, 15, 23, 24, 25, 26, 28, 29, 31, 32, 33]}
@@ -317,6 +334,11 @@ at("main2", "downbtn", "Arrow6", 10, 346, role="go", title="third room")
 at("main2", "main1", "Arrow6", 110, 346, role="go", title="first room")
 at("main3", "downbtn", "Arrow6", 10, 346, role="go", title="second room")
 at("main4", "downbtn", "Arrow6", 10, 346, role="go", title="third room")
+COPIES = {"main1": ["Symbol44copy_65", "Symbol9copy_54"], "main2": ["Symbol16copy6_230"],
+          "main3": ["Symbol21copy5_283", "Symbol12copy3_262"], "main4": ["Symbol27copy2_307", "Symbol28copy3_346"]}
+for room, syms in COPIES.items():
+    for i, sym in enumerate(syms):
+        at(room, "copy%d" % (i + 1), sym, 470 + 110 * i, 330, scale=0.3, **INERT)
 ROOMPICS = {"main1": ["Symbol8copy3_44", "Symbol8copy4_46", "Symbol8copy6_47", "Symbol5copy8_48"],
             "main4": ["Symbol11copy10_304", "Symbol11copy9_303", "Symbol11copy12_302", "Symbol11copy19_356",
                       "ggjjhcopy6_436", "hjhgkfdfdcopy2_312"]}
