@@ -69,11 +69,6 @@ void GameMc_6::gameFrameLevel() {
   installHints(*this);
 }
 
-void GameMc_6::dropEnded(bool matched) {
-  candlePlaced_ = false;
-  GameMc::dropEnded(matched);
-}
-
 void GameMc_6::DownVisible() { glowOnBackButton(showHintPath("DownHintpath_mc", 2, Glow::OnPath)); }
 
 void GameMc_6::sceneEntered(const std::string& label) {
@@ -103,7 +98,6 @@ void GameMc_6::placeStone() {
 
 void GameMc_6::placeCandle(int k) {
   Data_6& d = data();
-  candlePlaced_ = true;
   if (auto s = clip("pinkAnim.i" + std::to_string(k))) s->gotoAndPlay(2);
   d.cinkhit[k].save(true);
   Hitfun(kCandle);

@@ -22,7 +22,6 @@ class GameMc_6 : public engine::GameMcOf<Data_6> {
   GameMc_6();
 
   void gameFrameLevel() override;
-  void dropEnded(bool matched) override;
   void DownVisible() override;
   void sceneEntered(const std::string& label) override;
 
@@ -34,11 +33,6 @@ class GameMc_6 : public engine::GameMcOf<Data_6> {
   // A candle dropped on place `k` of the holder of zoom30 (the place under the candle); the
   // fourth plays the holder's clue half a second later.
   void placeCandle(int k);
-  // True while no candle has been placed by the drop being tested (one drop, one place).
-  bool candleFree() const { return !candlePlaced_; }
-
- private:
-  bool candlePlaced_ = false;
 };
 
 }  // namespace lf::level06

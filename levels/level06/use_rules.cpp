@@ -66,10 +66,6 @@ const std::vector<engine::UseRule>& useRules() {
                    .label = "zoom30",
                    .target = "pinkAnim.i" + std::to_string(k),
                    .resultFlag = "cinkhit" + std::to_string(k),
-                   .when = [](engine::GameMc& mc) {
-                     auto* l = dynamic_cast<GameMc_6*>(&mc);
-                     return l && l->candleFree();
-                   },
                    .progress = false,
                    .playFrom = {},
                    .consume = false,
