@@ -269,6 +269,10 @@ void GameMc::GlowVisFalseFun() {
   for (const char* name :
        {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc"})
     if (auto c = lookup(name)) c->setVisible(false);
+  if (options_.hints.resetHidesHolders)
+    for (int k = 1; k <= inventaryitemcount; ++k)
+      if (auto s = slot(k))
+        if (auto mj = s->getChildByName("mj")) mj->setVisible(false);
   if (!GolwDISINV) return;
   GolwDISINV = false;
   for (int k = 1; k <= inventaryitemcount; ++k) {

@@ -94,7 +94,8 @@ Int* GameMc::groupCounter(int frame) {
 
 void GameMc::clickFunction(int Num, const std::string& namestring) {
   // The step shows at once; it is recorded with the item's flag as the item lands.
-  if (options_.pickUp.advancesProgress) progressStepPending();
+  if (options_.pickUp.advancesProgress && !options_.pickUp.steplessItems.contains(Num))
+    progressStepPending();
   CCnum = Num;
   state().enablefalse();
   GlowVisFalseFun();

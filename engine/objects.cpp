@@ -207,6 +207,7 @@ void Prop::rest(size_t k) {
   stop();
   const Rest& r = row_.rests[k];
   if (r.inputOn) inputOn();
+  if (r.atRest) r.atRest(*this);
   if (!r.tap.empty())
     if (auto c = getChildByName(r.tap)) {
       tapRest_ = k;

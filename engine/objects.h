@@ -146,6 +146,8 @@ struct Rest {
   int notice = 0;        // the level's notice while `until` is not set (0: none)
   bool onPress = false;  // the tap child answers the press (finger down), not the release
   bool progress = false;  // the tap takes a progress step with its flag
+  // Anything further each time it comes to rest here, restores included (a task it ends).
+  std::function<void(ObjectClip&)> atRest{};
 };
 
 struct PropRow {

@@ -204,6 +204,8 @@ struct PickUpOptions {
   // The progress step is taken as the item lands in its slot (recorded with its flag); with
   // `advancesProgress` false, nothing shows at the tap.
   bool progressAtLanding = false;
+  // Items whose pick-up takes no progress step at the tap (with `advancesProgress`).
+  std::set<int> steplessItems{};
 };
 
 // Navigation between rooms, close-ups and inner views (`zoomFun`).
@@ -366,6 +368,8 @@ struct HintOptions {
   // The back-button glow shows this frame of `DownHintpath_mc` with the glow on its mark
   // `mcHintVis`; 0: the clip's frame as it stands, the glow on the clip.
   int backGlowFrame = 0;
+  // Clearing the hint marks also hides every slot's glow holder `mj` (the glow stays in it).
+  bool resetHidesHolders = false;
 };
 
 // Paid help besides hints: the puzzle skip and the walkthrough video.
