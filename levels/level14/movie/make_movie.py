@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+"""Writes movie.json, level 14's movie description.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 14's symbols; the rooms, close-ups and objects
+are level 14's own. Run from the repository root:  python3 levels/level14/movie/make_movie.py
+"""
+import copy
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+OUT = os.path.join(ROOT, "levels", "level14", "movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
+          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
+          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
+          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
+          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
+          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+RENAME = {n: n.replace("4", "14", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg14_4", "Msg4_5": "Msg14_5", "Task4_1": "Task14_1",
+               "Task4_2": "Task14_2", "Task4_3": "Task14_3", "containermc_4": "containermc_14",
+               "SharedPopup4": "Symbol124copy_9", "WalkthroughBtn4": "Symbol1copy2_161",
+               "LevelEnd4": "Symbol1copy74_339", "ProgressBar4": "ProgressBar14"})
+for k in range(1, 20):
+    RENAME["Item4_%02d" % k] = "Item14_%02d" % k
+
+
+def renamed(v):
+    if isinstance(v, dict):
+        return {k: renamed(x) for k, x in v.items()}
+    if isinstance(v, list):
+        return [renamed(x) for x in v]
+    if isinstance(v, str):
+        return RENAME.get(v, v)
+    return v
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+for k in range(1, 27):
+    S["Item14_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+ITEMS = ["", "Gun", "Gun", "Battery", "Battery", "Knife", "Bottle", "Acidbottle", "Funel", "Liquid",
+         "Paper", "Book", "Glass"] + ["Key"] * 5 + ["Teddy Bear"] * 5 + ["Carrot", "Mobile", "Magnet", "Key"]
+
+
+def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
+    d = {"name": name, "text": t, "x": x, "y": y, "w": w, "h": h, "size": size, "color": color,
+         "align": align}
+    if frames is not None:
+        d["frames"] = frames
+    return d
+
+
+def place(name, symbol, x, y, frames=None, **more):
+    d = {"name": name, "symbol": symbol, "x": x, "y": y}
+    if frames is not None:
+        d["frames"] = frames
+    d.update(more)
+    return d
+
+
+def clip(frames, w=300, h=260, placements=None, texts=None, labels=None, stops=None):
+    d = {"frames": frames, "bounds": [0, 0, w, h]}
+    if labels:
+        d["labels"] = labels
+    if placements:
+        d["placements"] = placements
+    if texts:
+        d["texts"] = texts
+    if stops:
+        d["stops"] = stops
+    return d
+
+
+def item(k):
+    return "Item14_%02d" % k
+
+
+def caption(t, frames=None, w=300):
+    return text("caption", t, 0, 4, w, 24, 14, frames)
+
+
+INERT = {"mouseEnabled": False, "mouseChildren": False}
+
+# The slot clip: its second art child and the battery count on frame 3.
+slot = S["containermc_14"]
+slot["placements"].append(place("oc", "GlowHolder14", 30, 30, mouseEnabled=False))
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [3, 3])]
+slot["frames"] = 31
+
+# The fly-in clip shows the item's name under it.
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 27)]
+S["Fly14"] = fly
+
+# Task texts, one per language frame (1 english ... 25 indonesia).
+TASKS = [
+    ["Find the five teddy bears.", "ابحث عن الدببة الخمسة.", "Find de fem bamser.",
+     "Trouvez les cinq ours en peluche.", "Finde die fünf Teddybären.", "Βρες τα πέντε αρκουδάκια.",
+     "Trova i cinque orsacchiotti.", "5つのテディベアを見つけよう。", "곰 인형 다섯 개를 찾으세요.",
+     "Cari lima anak patung beruang.", "Znajdź pięć misiów.", "Encontre os cinco ursinhos.",
+     "Найдите пять плюшевых мишек.", "Encuentra los cinco ositos de peluche.", "Hitta de fem nallarna.",
+     "Beş oyuncak ayıyı bul.", "Tìm năm chú gấu bông.", "找到五只泰迪熊。", "找到五隻泰迪熊。",
+     "Vind de vijf teddyberen.", "Najděte pět plyšových medvídků.", "पाँचों टेडी बियर खोजें।",
+     "หาตุ๊กตาหมีทั้งห้าตัว", "Keresd meg az öt plüssmacit.", "Temukan lima boneka beruang."],
+    ["Find the glass.", "ابحث عن الكأس.", "Find glasset.", "Trouvez le verre.", "Finde das Glas.",
+     "Βρες το ποτήρι.", "Trova il bicchiere.", "グラスを見つけよう。", "유리잔을 찾으세요.",
+     "Cari gelas itu.", "Znajdź szklankę.", "Encontre o copo.", "Найдите стакан.", "Encuentra el vaso.",
+     "Hitta glaset.", "Bardağı bul.", "Tìm chiếc cốc.", "找到玻璃杯。", "找到玻璃杯。", "Vind het glas.",
+     "Najděte sklenici.", "गिलास खोजें।", "หาแก้วใบนั้น", "Keresd meg a poharat.", "Temukan gelasnya."],
+    ["Open the door and escape.", "افتح الباب واهرب.", "Åbn døren og flygt.",
+     "Ouvrez la porte et échappez-vous.", "Öffne die Tür und entkomme.",
+     "Άνοιξε την πόρτα και δραπέτευσε.", "Apri la porta e fuggi.", "ドアを開けて脱出しよう。",
+     "문을 열고 탈출하세요.", "Buka pintu dan larikan diri.", "Otwórz drzwi i uciekaj.",
+     "Abra a porta e fuja.", "Откройте дверь и сбегите.", "Abre la puerta y escapa.",
+     "Öppna dörren och fly.", "Kapıyı aç ve kaç.", "Mở cửa và trốn thoát.", "打开门逃出去。",
+     "打開門逃出去。", "Open de deur en ontsnap.", "Otevřete dveře a utečte.",
+     "दरवाज़ा खोलें और बच निकलें।", "เปิดประตูแล้วหนีออกไป", "Nyisd ki az ajtót, és menekülj.",
+     "Buka pintu dan kabur."],
+]
+for k, t in enumerate(TASKS, 1):
+    for tx in S["Task14_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount + 1, 50 steps of 2.
+bar = base["ProgressBar4"]
+S["ProgressBar14"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
+                                for f in range(1, 102)]}
+
+# ---------------------------------------------------------------- the rooms
+
+# Close-up buttons of each room (name, title) in the room hint order, laid out on a grid; room
+# pointers and scene hints glow on them.
+ROOMS = {
+    "main1": [("zoom19", "teddy bear"), ("zoom20", "teddy bear"), ("zoom11", "cabinet"),
+              ("zoom12", "note"), ("zoom26", "basket"), ("zoom2", "cover"), ("zoom28", "code lock"),
+              ("zoom15", "picture"), ("zoom24", "shelf"), ("zoom25", "box"), ("zoom17", "screen")],
+    "main2": [("zoom21", "teddy bear"), ("zoom16", "glass case"), ("zoom18", "code lock"),
+              ("zoom4", "battery slot"), ("zoom13", "wall"), ("zoom14", "box")],
+    "main3": [("zoom22", "teddy bear"), ("zoom23", "teddy bear"), ("zoom10", "table"),
+              ("zoom3", "box"), ("zoom8", "shelf"), ("zoom9", "code lock"), ("zoom6", "code lock"),
+              ("zoom7", "rope"), ("zoom27", "cushion"), ("zoom29", "keyhole"), ("zoom30", "drawer"),
+              ("zoom31", "exit door"), ("zoom1", "window")],
+}
+SPOTS = {}
+
+
+def grid(i):
+    return 8 + 98 * (i % 7), 8 + 98 * (i // 7)
+
+
+for room, spots in ROOMS.items():
+    for i, (n, _t) in enumerate(spots):
+        SPOTS[n] = grid(i)
+
+ORDER = ["", "zoom19", "zoom20", "zoom11", "zoom12", "zoom26", "zoom2", "zoom28", "zoom15",
+         "zoom24", "zoom25", "zoom17", "zoom21", "zoom16", "zoom18", "zoom4", "zoom13", "zoom14",
+         "zoom22", "zoom23", "zoom10", "zoom3", "zoom8", "zoom9", "zoom6", "zoom7", "zoom27",
+         "zoom29", "zoom30", "zoom31"]
+glows = []
+for k in range(1, 30):
+    x, y = SPOTS[ORDER[k]]
+    glows.append(place("mcHintVis", "HintVis14", x + 45, y + 40, [k, k]))
+S["BGHintpath14"] = {"frames": 29, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+S["FreeZoomHint14"] = {"frames": 55, "bounds": [0, 0, 1, 1], "stops": [1],
+                       "placements": [place("mcHintVis", "HintVis14", 400, 200, [1, 55])]}
+S["InvenHint14"] = {"frames": 30, "bounds": [0, 0, 1, 1], "stops": [1],
+                    "placements": [place("mcHintVis", "HintVis14", 740, 20, [1, 30]),
+                                   place("mcHintVis1", "HintVis14", 740, 460, [1, 30])]}
+S["HintCards14"] = {"frames": 9, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow14", 316, 4, role="close", title="Close")]}
+
+# ---------------------------------------------------------------- the logic clip
+
+# Frames: the close-up "zoom" N on 28 + N; iner5 carries the entry script of frame 62 (iner1 is
+# never opened in play); the level-end animation runs on 67 to 76.
+LABELS = {"start": 1, "inst": 11, "game": 21, "main1": 22, "main2": 23, "main3": 24}
+for k in range(1, 34):
+    LABELS["zoom%d" % k] = 28 + k
+LABELS.update({"iner5": 62, "iner1": 63, "iner2": 64, "iner3": 65, "iner4": 66,
+               "finalAnimation": 67, "cong": 77})
+PLAY = [21, 66]
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for room, spots in ROOMS.items():
+    for n, title in spots:
+        x, y = SPOTS[n]
+        at(room, n, "Hotspot14", x, y, role="look", title=title)
+# The room buttons: main1A in main2, main1B in main3, main2 in main1 and main3, main3 in main1
+# and main2.
+at("main2", "main1A", "Arrow14", 8, 300, role="go", title="first room")
+at("main3", "main1B", "Arrow14", 8, 300, role="go", title="first room")
+at("main1", "main2", "Arrow14", 700, 300, role="go", title="second room")
+at("main3", "main2", "Arrow14", 700, 300, role="go", title="second room")
+at("main1", "main3", "Arrow14", 600, 300, role="go", title="third room")
+at("main2", "main3", "Arrow14", 700, 300, role="go", title="third room")
+
+# The close-ups (their objects come with the object rows) and their back buttons.
+for k in range(1, 34):
+    at("zoom%d" % k, "downbtn", "Arrow14", 10, 346, role="back", title="back")
+# The inner views opened from the strip.
+for k in range(1, 6):
+    at("iner%d" % k, "closeBtn", "Arrow14", 10, 346, role="close", title="back")
+# The level's own pause clip: frame 1 hidden, frame 2 the pause screen.
+S["PauseMc14"] = clip(2, 800, 480, None, [text("paused", "II", 350, 200, 100, 60, 40, [2, 2])], None, [1])
+P.append(place("pauseMc", "PauseMc14", 0, 0, PLAY))
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+        "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath14", "FreeZoomHint4": "FreeZoomHint14", "HintCards4": "HintCards14",
+        "Fly4": "Fly14", "InvenHint4": "InvenHint14"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 20], str([92, 92]): [77, 77]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [67, 76]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [77, 77]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 20]
+        T.append(q)
+
+S["GameMc_14"] = {"frames": 77, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
+S["Game14Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_14", 0, 0)]}
+
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
+            "Slide", "ObjectFix", "train", "scissor", "wood", "monkey", "carrot", "wrongcode"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game14", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game14Doc",
+         "symbols": S}
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote", OUT, len(S), "symbols")
