@@ -5,6 +5,7 @@
 #include "levels/level14/items.h"
 #include "levels/level14/music.h"
 #include "levels/level14/scenes.h"
+#include "levels/level14/use_rules.h"
 
 namespace lf::level14 {
 
@@ -45,6 +46,7 @@ GameMc_14::GameMc_14() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 void GameMc_14::gameFrameLevel() {
   setItemNames(itemsTsv());
   setHintOrder(kCloseUpOrder, 33);
+  useRules = level14::useRules();
   // Task 1: the five teddy bears; task 2: the glass; task 3 is the exit door's.
   taskRules[1] = [](engine::GameMc& mc) {
     for (int k = 1; k <= 5; ++k)
