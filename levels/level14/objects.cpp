@@ -1,10 +1,88 @@
 #include "levels/level14/objects.h"
 
+#include "levels/level14/items.h"
+
 namespace lf::level14 {
 
+namespace {
+
+using engine::all;
+using engine::T;
+using Test = engine::CodeLockRow::Test;
+
+// An item offered by a clip's child `mc`.
+engine::Offer item(int frame, const char* flag, bool clearsHints = false) {
+  return {.item = frame, .flag = flag, .child = "mc", .clearsHints = clearsHints};
+}
+
+// The five wheel locks. Four of them are drawn twice: one clip tests the code at every turn,
+// its twin only when its hasp is tapped; both share the lock's flags and reward. A wrong code
+// does nothing at all.
+std::vector<engine::CodeLockRow> lockRows() {
+  const engine::CodeLockRow common{.wheel = "n", .body = "lock1", .wrongSound = "",
+                                   .openSound = "Slide", .wraps = true};
+  auto lock = [&](engine::CodeLockRow r) {
+    r.wheel = common.wheel;
+    r.body = common.body;
+    r.wrongSound = common.wrongSound;
+    r.openSound = common.openSound;
+    r.wraps = common.wraps;
+    return r;
+  };
+  return {
+      // The knife lock of zoom6: the battery box seen and both batteries in the holder.
+      lock({.view = "zoom6", .solvedFlag = "puzzlesolved1",
+            .needs = all(T("Bhit6"), T("batteryhit")), .code = {6, 7, 5, 12},
+            .offer = item(kKnife, "knief_taken", true),
+            .placements = {{.symbol = "Symbol15copy2_320"},
+                           {.symbol = "Symbol15copy5_269", .view = "main3", .test = Test::Body}}}),
+      // The bottle lock of zoom9: its clue lies behind the rope the knife cuts.
+      lock({.view = "zoom9", .solvedFlag = "puzzlesolved2", .needs = all(T("i5_Hit")),
+            .code = {3, 4, 1, 2}, .test = Test::Body, .offer = item(kBottle, "battle_taken", true),
+            .placements = {{.symbol = "Symbol15copy3_272"},
+                           {.symbol = "Symbol15copy_321", .view = "main3",
+                            .test = Test::EachTurn}}}),
+      // The eight-wheel glass lock of zoom16: opened once the book was read; the book goes.
+      lock({.symbol = "Symbol21copy2_246", .view = "zoom16", .solvedFlag = "puzzlesolved3",
+            .needs = all(T("Bhit5")), .code = {2, 5, 3, 6, 7, 1, 2, 4}, .openDelayMs = 500,
+            .offer = item(kGlass, "class_taken", true), .usesUp = kBook}),
+      // The key lock of zoom18: its code shows once the glass is on the picture of zoom17.
+      lock({.view = "zoom18", .solvedFlag = "puzzlesolved4", .needs = all(T("i12_Hit")),
+            .code = {4, 8, 6, 3}, .offer = item(13, "key1_taken"),
+            .placements = {{.symbol = "asaaDcopy2_328"},
+                           {.symbol = "asaaDcopy_249", .view = "main2", .test = Test::Body}}}),
+      // The lock of zoom28: the four mobile buttons pressed; its wheels start on frame 5 and
+      // the mobile goes.
+      lock({.view = "zoom28", .solvedFlag = "puzzlesolved5",
+            .needs = all(T("Ahit10"), T("Ahit11"), T("Ahit12"), T("Ahit13")),
+            .code = {1, 4, 2, 3}, .start = 5, .offer = item(26, "key3_taken"), .usesUp = kMobile,
+            .placements = {{.symbol = "Symbol25copy3_336"},
+                           {.symbol = "Symbol25copy_64", .view = "main1", .test = Test::Body}}}),
+  };
+}
+
+}  // namespace
+
 const engine::ObjectRows& objectRows() {
-  static const engine::ObjectRows kRows{};
-  return kRows;
+  static const engine::ObjectRows rows = [] {
+    engine::ObjectRows r;
+    r.pickUps = {
+        // The five teddy bears.
+        {.symbol = "Symbol9copy5_82", .offer = item(18, "toys1_taken")},
+        {.symbol = "Symbol1copy4_83", .offer = item(19, "toys2_taken")},
+        {.symbol = "Symbol7copy6_252", .offer = item(20, "toys3_taken")},
+        {.symbol = "Symbol2copy2_291", .offer = item(21, "toys4_taken")},
+        {.symbol = "Symbol10copy4_297", .offer = item(22, "toys5_taken")},
+        // The funnel, the liquid, the paper and the carrot.
+        {.symbol = "Symbol18copy5_322", .offer = item(kFunnel, "funnel_taken")},
+        {.symbol = "Symbol14copy5_324", .offer = item(kLiquid, "liquid_taken")},
+        {.symbol = "Symbol27copy3_79", .offer = item(kPaper, "paper_taken")},
+        {.symbol = "Symbol4_81", .offer = item(kCarrot, "carret_taken")},
+    };
+    r.locks = lockRows();
+    return r;
+  }();
+  return rows;
 }
 
 }  // namespace lf::level14

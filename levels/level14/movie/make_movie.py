@@ -218,6 +218,89 @@ for k in range(1, 34):
 # The inner views opened from the strip.
 for k in range(1, 6):
     at("iner%d" % k, "closeBtn", "Arrow14", 10, 346, role="close", title="back")
+# ---------------------------------------------------------------- the objects
+
+# Wheels: ring clips whose frames are their faces.
+def wheel(faces, w=44):
+    return clip(faces, w, 60, None, [text("pos", str(f), 0, 16, w, 30, 22, [f, f]) for f in range(1, faces + 1)], None, [1])
+
+
+for faces in (6, 7, 8, 12):
+    S["Wheel14_%d" % faces] = wheel(faces)
+
+
+def lockclip(wheels, faces, end, it, title, shut_title):
+    pl = [place("n%d" % k, "Wheel14_%d" % faces, 8 + 36 * (k - 1), 50, [1, end], role="button", title="wheel")
+          for k in range(1, wheels + 1)]
+    pl.append(place("lock1", "LockBody14", 20, 200, [1, end], role="button", title="code lock"))
+    pl.append(place("mc", item(it), 230, 120, [end, end], role="object", title=title))
+    return clip(end, 300, 260, pl, [caption(shut_title, [1, 1]), caption("opening", [2, end - 1]),
+                                    caption("open", [end, end])], {"end": end}, [1])
+
+
+# The locks and their twins: (symbol, view, wheels, faces, reward frame, item, name).
+LOCKS = [("Symbol15copy2_320", "zoom6", 4, 12, 15, 5, "Knife"),
+         ("Symbol15copy5_269", "main3", 4, 12, 15, 5, "Knife"),
+         ("Symbol15copy3_272", "zoom9", 4, 6, 20, 6, "Bottle"),
+         ("Symbol15copy_321", "main3", 4, 6, 20, 6, "Bottle"),
+         ("Symbol21copy2_246", "zoom16", 8, 7, 20, 12, "Glass"),
+         ("asaaDcopy2_328", "zoom18", 4, 8, 19, 13, "Key"),
+         ("asaaDcopy_249", "main2", 4, 8, 19, 13, "Key"),
+         ("Symbol25copy3_336", "zoom28", 4, 6, 20, 26, "Key"),
+         ("Symbol25copy_64", "main1", 4, 6, 20, 26, "Key")]
+for sym, _v, wheels, faces, end, it, title in LOCKS:
+    S[sym] = lockclip(wheels, faces, end, it, title, "code lock")
+
+# The pick-ups: (symbol, view, item, name).
+PICKUPS = [("Symbol9copy5_82", "zoom19", 18, "Teddy Bear"), ("Symbol1copy4_83", "zoom20", 19, "Teddy Bear"),
+           ("Symbol7copy6_252", "zoom21", 20, "Teddy Bear"), ("Symbol2copy2_291", "zoom22", 21, "Teddy Bear"),
+           ("Symbol10copy4_297", "zoom23", 22, "Teddy Bear"), ("Symbol18copy5_322", "zoom10", 8, "Funel"),
+           ("Symbol14copy5_324", "zoom11", 9, "Liquid"), ("Symbol27copy3_79", "zoom12", 10, "Paper"),
+           ("Symbol4_81", "zoom26", 23, "Carrot")]
+for sym, _v, it, title in PICKUPS:
+    S[sym] = clip(1, 60, 60, [place("mc", item(it), 0, 0, role="object", title=title)], None, None, [1])
+
+
+# The objects in their views; a lock's twin stands small in its room.
+for sym, view, *_ in LOCKS:
+    if view.startswith("main"):
+        at(view, "twin_" + sym, sym, 500, 230, scale=0.5)
+    else:
+        at(view, "lock", sym, 190, 60)
+for sym, view, *_ in PICKUPS:
+    at(view, "pick", sym, 370, 180)
+# The use targets `A` of the views: (view, symbol, frames, title, children (name, symbol, frames)).
+TARGETS = [
+    ("zoom4", "Symbol12copy3_230", 20, "battery slot",
+     [("A1", None, 0), ("b1", "Symbol32copy6_233", 15), ("b2", "Symbol32copy5_231", 15)]),
+    ("zoom13", "Symbol16_236", 80, "wall", []),
+    ("zoom31", "Symbol27copy7_338", 14, "exit door", []),
+    ("zoom7", "Symbol13copy2_267", 40, "rope", []),
+    ("zoom17", "Symbol6copy21_327", 25, "picture", []),
+    ("zoom27", "Symbol24_292", 26, "cushion", []),
+    ("zoom14", "Symbol5copy_229", 57, "box", []),
+    ("zoom29", "Symbol23copy2_276", 30, "keyhole",
+     [("b1", "Symbol44copy_279", 30), ("b2", "Symbol43copy_281", 30), ("b3", "Symbol42copy9_289", 30)]),
+    ("zoom30", "Symbol25_260", 50, "drawer", []),
+    ("iner2", "Symbol45copy_359", 46, "Bottle", []),
+    ("iner3", "Symbol1copy4_361", 20, "Gun", []),
+    ("zoom24", "Symbol1copy42_22", 15, "shelf",
+     [("b1", "Symbol36copy_23", 15), ("b2", "Symbol37copy2_25", 15), ("b3", "Symbol38copy_27", 15),
+      ("b4", "Symbol39copy_28", 15), ("b5", "Symbol40_29", 15)]),
+]
+for view, sym, frames, title, kids in TARGETS:
+    pl = []
+    for i, (name, ksym, kframes) in enumerate(kids):
+        if ksym is None:
+            pl.append(place(name, "TapArea14", 20, 20, role="drop", title=title))
+        else:
+            S[ksym] = clip(kframes, 50, 50, None, [caption("?", [1, 1], 50), caption("✓", [kframes, kframes], 50)], None, [1])
+            pl.append(place(name, ksym, 10 + 56 * i, 150))
+    labels = {"end": 16} if sym == "Symbol45copy_359" else None
+    S[sym] = clip(frames, 300, 260, pl, [caption(title, [1, frames])], labels, [1])
+
+for view, sym, _frames, title, _kids in TARGETS:
+    at(view, "A", sym, 190, 60, role="drop", title=title)
 # The level's own pause clip: frame 1 hidden, frame 2 the pause screen.
 S["PauseMc14"] = clip(2, 800, 480, None, [text("paused", "II", 350, 200, 100, 60, 40, [2, 2])], None, [1])
 P.append(place("pauseMc", "PauseMc14", 0, 0, PLAY))
