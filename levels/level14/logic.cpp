@@ -32,7 +32,10 @@ engine::EngineOptions engineOptions() {
                     {.item = kBottle, .flag = "asid_taken"},
                     {.item = kGun, .flag = "Asidgun_taken"}};
   o.pickUp.inputOnBeforeTaskRules = true;
-  o.nav = {.zoomOn = engine::NavEvent::Click, .innerCloseName = "closeBtn"};
+  // Two buttons lead to main1: main1A in main2, main1B in main3.
+  o.nav = {.zoomOn = engine::NavEvent::Click,
+           .innerCloseName = "closeBtn",
+           .roomAliases = {{"main1A", "main1"}, {"main1B", "main1"}}};
   o.scenes.messageMs = 3500;
   o.frames.start.clearsBackFrame = true;
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;

@@ -302,8 +302,9 @@ for view, sym, frames, title, kids in TARGETS:
 for view, sym, _frames, title, _kids in TARGETS:
     at(view, "A", sym, 190, 60, role="drop", title=title)
 # The level's own pause clip: frame 1 hidden, frame 2 the pause screen.
-S["PauseMc14"] = clip(2, 800, 480, None, [text("paused", "II", 350, 200, 100, 60, 40, [2, 2])], None, [1])
-P.append(place("pauseMc", "PauseMc14", 0, 0, PLAY))
+S["PauseMc14"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1],
+                  "texts": [text("paused", "II", 350, 200, 100, 60, 40, [2, 2])]}
+P.append(place("pauseMc", "PauseMc14", 0, 0, PLAY, visible=False))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 g4 = base["GameMc_4"]
