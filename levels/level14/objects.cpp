@@ -79,6 +79,17 @@ const engine::ObjectRows& objectRows() {
         {.symbol = "Symbol27copy3_79", .offer = item(kPaper, "paper_taken")},
         {.symbol = "Symbol4_81", .offer = item(kCarrot, "carret_taken")},
     };
+    // Two batteries that lie in the opened battery box, each taken by its own tap.
+    r.pickUps.push_back({.symbol = "Battery14_1", .offer = item(kBattery, "battery1_taken")});
+    r.pickUps.push_back({.symbol = "Battery14_2", .offer = item(kBattery, "battery2_taken")});
+    r.props = {
+        // The sliding cover of zoom2: one tap slides it open on the gun.
+        {.symbol = "Symbol14copy3_59", .rests = {{.until = "Ahit1", .tap = "cover"}},
+         .inputOnAtEnd = true, .offer = item(kGun, "gun_taken")},
+        // The battery box of zoom3: one tap opens it on its two batteries.
+        {.symbol = "Symbol2copy11_262", .rests = {{.until = "Ahit2", .tap = "cover"}},
+         .inputOnAtEnd = true},
+    };
     r.locks = lockRows();
     return r;
   }();

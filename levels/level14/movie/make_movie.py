@@ -259,6 +259,16 @@ PICKUPS = [("Symbol9copy5_82", "zoom19", 18, "Teddy Bear"), ("Symbol1copy4_83", 
            ("Symbol4_81", "zoom26", 23, "Carrot")]
 for sym, _v, it, title in PICKUPS:
     S[sym] = clip(1, 60, 60, [place("mc", item(it), 0, 0, role="object", title=title)], None, None, [1])
+for sym in ("Battery14_1", "Battery14_2"):
+    S[sym] = clip(1, 60, 60, [place("mc", item(3), 0, 0, role="object", title="Battery")], None, None, [1])
+# The sliding cover and the battery box: shut on frame 1, open on their last frame.
+S["Symbol14copy3_59"] = clip(20, 300, 260, [place("cover", "TapArea14", 60, 40, [1, 1], role="button", title="cover"),
+                                            place("mc", item(1), 120, 120, [20, 20], role="object", title="Gun")],
+                             [caption("cover", [1, 19]), caption("open", [20, 20])], {"end": 20}, [1])
+S["Symbol2copy11_262"] = clip(22, 300, 260, [place("cover", "TapArea14", 60, 40, [1, 1], role="button", title="box"),
+                                             place("bat1", "Battery14_1", 80, 120, [22, 22]),
+                                             place("bat2", "Battery14_2", 180, 120, [22, 22])],
+                              [caption("box", [1, 21]), caption("open", [22, 22])], {"end": 22}, [1])
 
 
 # The objects in their views; a lock's twin stands small in its room.
@@ -299,6 +309,8 @@ for view, sym, frames, title, kids in TARGETS:
     labels = {"end": 16} if sym == "Symbol45copy_359" else None
     S[sym] = clip(frames, 300, 260, pl, [caption(title, [1, frames])], labels, [1])
 
+at("zoom2", "A", "Symbol14copy3_59", 190, 60)
+at("zoom3", "A", "Symbol2copy11_262", 190, 60)
 for view, sym, _frames, title, _kids in TARGETS:
     at(view, "A", sym, 190, 60, role="drop", title=title)
 # The level's own pause clip: frame 1 hidden, frame 2 the pause screen.
@@ -347,7 +359,8 @@ S["GameMc_14"] = {"frames": 77, "labels": LABELS, "bounds": [0, 0, 800, 480], "p
 S["Game14Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_14", 0, 0)]}
 
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "Slide", "ObjectFix", "train", "scissor", "wood", "monkey", "carrot", "wrongcode"]:
+            "Slide", "ObjectFix", "train", "scissor", "wood", "monkey", "carrot", "wrongcode",
+            "battey", "spray", "boat", "truck", "magnet"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game14", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game14Doc",

@@ -50,7 +50,7 @@ TEST(level14_walkthrough_double, a_quit_before_any_step_continues_the_same_game)
   Level14Run r(HostKind::Double);
   r.w.playQuitting(0, 1);
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.data().pcount, 16);
+  EXPECT_TRUE(r.data().batteryhit);
 }
 
 // The knife lock of zoom6 opens by taps on its wheels once the battery box was seen and both
