@@ -315,7 +315,7 @@ for view, sym, _frames, title, _kids in TARGETS:
     at(view, "A", sym, 190, 60, role="drop", title=title)
 # The level's own pause clip: frame 1 hidden, frame 2 the pause screen.
 S["PauseMc14"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1],
-                  "texts": [text("paused", "II", 350, 200, 100, 60, 40, [2, 2])]}
+                  "texts": [text("paused", "Paused", 300, 200, 200, 40, 28, [2, 2])]}
 P.append(place("pauseMc", "PauseMc14", 0, 0, PLAY, visible=False))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
