@@ -1,5 +1,8 @@
 #include "levels/level14/objects.h"
 
+#include <utility>
+#include <vector>
+
 #include "levels/level14/items.h"
 
 namespace lf::level14 {
@@ -8,6 +11,9 @@ namespace {
 
 using engine::all;
 using engine::T;
+using engine::cue::off;
+using engine::cue::on;
+using engine::cue::sound;
 using Test = engine::CodeLockRow::Test;
 
 // An item offered by a clip's child `mc`.
@@ -90,6 +96,37 @@ const engine::ObjectRows& objectRows() {
         {.symbol = "Symbol2copy11_262", .rests = {{.until = "Ahit2", .tap = "cover"}},
          .inputOnAtEnd = true},
     };
+    // The use animations: each rests shut until its use (the rule plays it from frame 2) and
+    // shows its result from then on; those that end on an item offer it.
+    auto used = [](const char* symbol, const char* flag, std::vector<engine::Cue> cues,
+                   engine::Offer offer = {}) {
+      return engine::PropRow{.symbol = symbol, .rests = {{.until = flag}}, .cues = std::move(cues),
+                             .offer = offer};
+    };
+    r.props.push_back(used("Symbol12copy3_230", "batteryhit", {off(2), sound(12, "train"), on(20)}));
+    r.props.push_back(used("Symbol16_236", "i2_Hit", {off(2), on(80)}, item(16, "orangekey_taken")));
+    r.props.push_back(used("Symbol1copy4_361", "i7_Hit", {sound(3, "ObjectFix")},
+                           item(kAcidGun, "Asidgun_taken")));
+    r.props.push_back(used("Symbol23copy2_276", "keyhitover", {sound(8, "Slide"), on(30)},
+                           item(kMagnet, "magnet_taken", true)));
+    r.props.push_back(used("Symbol24_292", "i23_Hit", {sound(4, "carrot"), sound(11, "Slide")},
+                           item(kMobile, "mobile_taken")));
+    r.props.push_back(used("Symbol25_260", "i25_Hit", {off(2), on(49)}, item(17, "key5_taken")));
+    r.props.push_back(used("Symbol5copy_229", "i16_Hit", {off(2), sound(11, "monkey"), on(57)}));
+    r.props.push_back(used("Symbol6copy21_327", "i12_Hit", {off(2), on(25)}));
+    // The places that show what was put in: the holder's two batteries, the three toy keys and
+    // the five bears on the shelf.
+    for (auto [symbol, flag] : {std::pair{"Symbol32copy6_233", "batteryhit1"},
+                                {"Symbol32copy5_231", "batteryhit2"},
+                                {"Symbol44copy_279", "keyhit1"},
+                                {"Symbol43copy_281", "keyhit2"},
+                                {"Symbol42copy9_289", "keyhit3"},
+                                {"Symbol36copy_23", "i20_Hit"},
+                                {"Symbol37copy2_25", "i22_Hit"},
+                                {"Symbol38copy_27", "i21_Hit"},
+                                {"Symbol39copy_28", "i19_Hit"},
+                                {"Symbol40_29", "i18_Hit"}})
+      r.props.push_back(used(symbol, flag, {}));
     r.locks = lockRows();
     return r;
   }();

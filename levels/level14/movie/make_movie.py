@@ -298,6 +298,9 @@ TARGETS = [
      [("b1", "Symbol36copy_23", 15), ("b2", "Symbol37copy2_25", 15), ("b3", "Symbol38copy_27", 15),
       ("b4", "Symbol39copy_28", 15), ("b5", "Symbol40_29", 15)]),
 ]
+# The item each use animation ends on.
+OFFERS = {"Symbol16_236": (16, "Key"), "Symbol1copy4_361": (2, "Gun"), "Symbol23copy2_276": (25, "Magnet"),
+          "Symbol24_292": (24, "Mobile"), "Symbol25_260": (17, "Key")}
 for view, sym, frames, title, kids in TARGETS:
     pl = []
     for i, (name, ksym, kframes) in enumerate(kids):
@@ -307,6 +310,9 @@ for view, sym, frames, title, kids in TARGETS:
             S[ksym] = clip(kframes, 50, 50, None, [caption("?", [1, 1], 50), caption("✓", [kframes, kframes], 50)], None, [1])
             pl.append(place(name, ksym, 10 + 56 * i, 150))
     labels = {"end": 16} if sym == "Symbol45copy_359" else None
+    if sym in OFFERS:
+        it, name = OFFERS[sym]
+        pl.append(place("mc", item(it), 120, 120, [frames, frames], role="object", title=name))
     S[sym] = clip(frames, 300, 260, pl, [caption(title, [1, frames])], labels, [1])
 
 at("zoom2", "A", "Symbol14copy3_59", 190, 60)
