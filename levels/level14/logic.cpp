@@ -59,4 +59,10 @@ void GameMc_14::gameFrameLevel() {
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("class_taken"); };
 }
 
+void GameMc_14::sceneEntered(const std::string& label) {
+  // zoom8 shows what the cut rope of zoom7 let down; once seen, zoom7 has nothing left.
+  Data_14& d = data();
+  if (label == "zoom8" && d.iHit[5] && !d.Bhit[1]) d.Bhit[1].saveValue(Value(true));
+}
+
 }  // namespace lf::level14

@@ -2,6 +2,8 @@
 // task rules and hint lists, and the hooks it changes.
 #pragma once
 
+#include <string>
+
 #include "engine/game_mc.h"
 #include "levels/level14/state.h"
 
@@ -19,6 +21,7 @@ class GameMc_14 : public engine::GameMcOf<Data_14> {
   GameMc_14();
 
   void gameFrameLevel() override;
+  void sceneEntered(const std::string& label) override;
 
   using GameMc::clip;
 };

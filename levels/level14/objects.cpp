@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/game_mc.h"
 #include "levels/level14/items.h"
 
 namespace lf::level14 {
@@ -44,8 +45,8 @@ std::vector<engine::CodeLockRow> lockRows() {
                            {.symbol = "Symbol15copy5_269", .view = "main3", .test = Test::Body}}}),
       // The bottle lock of zoom9: its clue lies behind the rope the knife cuts.
       lock({.view = "zoom9", .solvedFlag = "puzzlesolved2", .needs = all(T("i5_Hit")),
-            .code = {3, 4, 1, 2}, .test = Test::Body, .offer = item(kBottle, "battle_taken", true),
-            .placements = {{.symbol = "Symbol15copy3_272"},
+            .code = {3, 4, 1, 2}, .offer = item(kBottle, "battle_taken", true),
+            .placements = {{.symbol = "Symbol15copy3_272", .test = Test::Body},
                            {.symbol = "Symbol15copy_321", .view = "main3",
                             .test = Test::EachTurn}}}),
       // The eight-wheel glass lock of zoom16: opened once the book was read; the book goes.
@@ -112,6 +113,17 @@ const engine::ObjectRows& objectRows() {
     r.props.push_back(used("Symbol24_292", "i23_Hit", {sound(4, "carrot"), sound(11, "Slide")},
                            item(kMobile, "mobile_taken")));
     r.props.push_back(used("Symbol25_260", "i25_Hit", {off(2), on(49)}, item(17, "key5_taken")));
+    // The knife cuts the rope of zoom7; the player is taken on to what it held, in zoom8, unless
+    // that has been seen already.
+    {
+      engine::PropRow cut = used("Symbol13copy2_267", "i5_Hit",
+                                 {off(2), sound(2, "scissor"), sound(21, "wood"), on(39)});
+      cut.atEnd = [](engine::ObjectClip& o) {
+        if (!o.flag("Bhit1") && o.showing("zoom7"))
+          if (engine::GameMc* m = o.logic()) m->go("zoom8");
+      };
+      r.props.push_back(std::move(cut));
+    }
     r.props.push_back(used("Symbol5copy_229", "i16_Hit", {off(2), sound(11, "monkey"), on(57)}));
     r.props.push_back(used("Symbol6copy21_327", "i12_Hit", {off(2), on(25)}));
     // The places that show what was put in: the holder's two batteries, the three toy keys and
