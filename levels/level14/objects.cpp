@@ -124,6 +124,11 @@ const engine::ObjectRows& objectRows() {
       };
       r.props.push_back(std::move(cut));
     }
+    // The bottle of iner2: the funnel goes in (resting on "end"), then the liquid through it;
+    // the acid bottle is what it ends on.
+    r.props.push_back({.symbol = "Symbol45copy_359",
+                       .rests = {{.until = "i8_Hit"}, {.at = "end", .until = "i9_Hit"}},
+                       .offer = item(kAcidBottle, "asid_taken", true)});
     r.props.push_back(used("Symbol5copy_229", "i16_Hit", {off(2), sound(11, "monkey"), on(57)}));
     r.props.push_back(used("Symbol6copy21_327", "i12_Hit", {off(2), on(25)}));
     // The places that show what was put in: the holder's two batteries, the three toy keys and

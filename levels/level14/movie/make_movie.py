@@ -300,7 +300,7 @@ TARGETS = [
 ]
 # The item each use animation ends on.
 OFFERS = {"Symbol16_236": (16, "Key"), "Symbol1copy4_361": (2, "Gun"), "Symbol23copy2_276": (25, "Magnet"),
-          "Symbol24_292": (24, "Mobile"), "Symbol25_260": (17, "Key")}
+          "Symbol24_292": (24, "Mobile"), "Symbol25_260": (17, "Key"), "Symbol45copy_359": (7, "Acidbottle")}
 for view, sym, frames, title, kids in TARGETS:
     pl = []
     for i, (name, ksym, kframes) in enumerate(kids):
