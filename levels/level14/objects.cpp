@@ -144,6 +144,8 @@ const engine::ObjectRows& objectRows() {
                                 {"Symbol39copy_28", "i19_Hit"},
                                 {"Symbol40_29", "i18_Hit"}})
       r.props.push_back(used(symbol, flag, {}));
+    // The lamps of zoom14's box stay lit once the orange key is in.
+    r.props.push_back(used("Symbol1copy27_241", "i16_Hit", {}));
     r.locks = lockRows();
     return r;
   }();

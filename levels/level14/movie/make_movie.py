@@ -319,6 +319,11 @@ at("zoom2", "A", "Symbol14copy3_59", 190, 60)
 at("zoom3", "A", "Symbol2copy11_262", 190, 60)
 for view, sym, _frames, title, _kids in TARGETS:
     at(view, "A", sym, 190, 60, role="drop", title=title)
+# The four lamps of zoom14's box: off, then lit for good once the orange key is in.
+S["Symbol1copy27_241"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]),
+                                                text("pos", "●", 0, 4, 30, 22, 16, [2, 2])], None, [1])
+for k in range(1, 5):
+    at("zoom14", "l%d" % k, "Symbol1copy27_241", 520 + 36 * (k - 1), 80, **INERT)
 # The level's own pause clip: frame 1 hidden, frame 2 the pause screen.
 S["PauseMc14"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1],
                   "texts": [text("paused", "Paused", 300, 200, 200, 40, 28, [2, 2])]}
