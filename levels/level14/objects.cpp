@@ -146,6 +146,13 @@ const engine::ObjectRows& objectRows() {
       r.props.push_back(used(symbol, flag, {}));
     // The lamps of zoom14's box stay lit once the orange key is in.
     r.props.push_back(used("Symbol1copy27_241", "i16_Hit", {}));
+    // The four buttons of the mobile: a tap lights one and sets its flag for good.
+    for (auto [symbol, flag] : {std::pair{"Symbol73copy2_368", "Ahit13"},
+                                {"Symbol72copy3_366", "Ahit10"},
+                                {"Symbol74_370", "Ahit11"},
+                                {"Symbol75_372", "Ahit12"}})
+      r.props.push_back({.symbol = symbol, .rests = {{.until = flag, .tap = "oc",
+                                                      .tapSound = "ClickSnd1"}}});
     r.locks = lockRows();
     return r;
   }();

@@ -319,6 +319,11 @@ at("zoom2", "A", "Symbol14copy3_59", 190, 60)
 at("zoom3", "A", "Symbol2copy11_262", 190, 60)
 for view, sym, _frames, title, _kids in TARGETS:
     at(view, "A", sym, 190, 60, role="drop", title=title)
+# The four buttons of the mobile's own view: off, lit.
+for k, sym in enumerate(["Symbol73copy2_368", "Symbol72copy3_366", "Symbol74_370", "Symbol75_372"], 1):
+    S[sym] = clip(2, 60, 60, [place("oc", "TapArea14", 0, 0, [1, 1], scale=0.6, role="button", title="button")],
+                  [caption("%d" % k, [1, 1], 60), caption("●", [2, 2], 60)], None, [1])
+    at("iner5", "l%d" % k, sym, 200 + 80 * (k - 1), 200)
 # The four lamps of zoom14's box: off, then lit for good once the orange key is in.
 S["Symbol1copy27_241"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]),
                                                 text("pos", "●", 0, 4, 30, 22, 16, [2, 2])], None, [1])
