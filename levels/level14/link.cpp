@@ -23,7 +23,7 @@ void link(Library& lib) {
                               .endAnimation = "Symbol1copy74_339",
                               .endClip = "",
                               .walkthrough = "Symbol1copy2_161"});
-  engine::linkObjects(lib, objectRows());
+  linkObjects(lib);
 }
 
 }  // namespace lf::level14

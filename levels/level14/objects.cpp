@@ -1,10 +1,13 @@
 #include "levels/level14/objects.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/game_mc.h"
 #include "levels/level14/items.h"
+#include "platform/movie/library.h"
 
 namespace lf::level14 {
 
@@ -69,6 +72,67 @@ std::vector<engine::CodeLockRow> lockRows() {
 }
 
 }  // namespace
+
+// ================================================================ the tile swap puzzle
+
+void TileSwap::init() {
+  addFrameScript(1, [this] {
+    stop();
+    chosen_.clear();
+    if (flag("Chit5")) {
+      gotoAndStop("end");
+      return;
+    }
+    slot_ = {0, 1, 2, 3, 4, 5};
+    listening_ = true;
+    std::weak_ptr<DisplayObject> weak = self();
+    for (int k = 1; k <= 5; ++k)
+      if (auto t = getChildByName("n" + std::to_string(k))) {
+        tappable(t);
+        t->on(ev::Click, [weak, this, k](Event&) {
+          if (weak.lock()) tap(k);
+        });
+      }
+  });
+  addFrameScript("end", [this] {
+    stop();
+    inputOn();
+    offer(item(kBook, "book_taken", true));
+  });
+}
+
+bool TileSwap::solvedOrder() const {
+  for (int k = 1; k <= 5; ++k)
+    if (slot_[static_cast<size_t>(k)] != kTarget[static_cast<size_t>(k)]) return false;
+  return true;
+}
+
+void TileSwap::tap(int k) {
+  if (!listening_ || currentFrame() != 1) return;
+  for (int c : chosen_)
+    if (c == k) return;
+  chosen_.push_back(k);
+  if (chosen_.size() < 2) return;
+  // The two tiles change places and slot numbers.
+  int a = chosen_[0], b = chosen_[1];
+  chosen_.clear();
+  auto ta = getChildByName("n" + std::to_string(a));
+  auto tb = getChildByName("n" + std::to_string(b));
+  if (ta && tb) {
+    double ax = ta->x(), ay = ta->y();
+    ta->setPosition(tb->x(), tb->y());
+    tb->setPosition(ax, ay);
+  }
+  std::swap(slot_[static_cast<size_t>(a)], slot_[static_cast<size_t>(b)]);
+  if (!solvedOrder() || !flag("i16_Hit")) return;
+  listening_ = false;
+  save("Chit5");
+  inputOff();
+  later(400, [](engine::ObjectClip& o) {
+    o.sound("Slide");
+    o.gotoAndPlay(2);
+  });
+}
 
 const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows rows = [] {
@@ -157,6 +221,11 @@ const engine::ObjectRows& objectRows() {
     return r;
   }();
   return rows;
+}
+
+void linkObjects(Library& lib) {
+  engine::linkObjects(lib, objectRows());
+  lib.link<TileSwap>("Symbol30copy4_84");
 }
 
 }  // namespace lf::level14

@@ -324,6 +324,15 @@ for k, sym in enumerate(["Symbol73copy2_368", "Symbol72copy3_366", "Symbol74_370
     S[sym] = clip(2, 60, 60, [place("oc", "TapArea14", 0, 0, [1, 1], scale=0.6, role="button", title="button")],
                   [caption("%d" % k, [1, 1], 60), caption("●", [2, 2], 60)], None, [1])
     at("iner5", "l%d" % k, sym, 200 + 80 * (k - 1), 200)
+# The tile swap puzzle of zoom15: five tiles on frame 1, opening 2 to 14, the book on "end" (15).
+S["Tile14"] = clip(1, 50, 50, [place("hit", "TapArea14", 0, 0, scale=0.5, **INERT)])
+tiles = [place("n%d" % k, "Tile14", 20 + 56 * (k - 1), 100, [1, 1], role="button", title="picture")
+         for k in range(1, 6)]
+tiles.append(place("mc", item(11), 120, 120, [15, 15], role="object", title="Book"))
+S["Symbol30copy4_84"] = clip(15, 300, 260, tiles, [caption("picture", [1, 14]), caption("open", [15, 15])] +
+                             [text("num", str(k), 20 + 56 * (k - 1), 70, 50, 24, 14, [1, 1]) for k in range(1, 6)],
+                             {"end": 15}, [1])
+at("zoom15", "A", "Symbol30copy4_84", 190, 60)
 # The four lamps of zoom14's box: off, then lit for good once the orange key is in.
 S["Symbol1copy27_241"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]),
                                                 text("pos", "●", 0, 4, 30, 22, 16, [2, 2])], None, [1])
