@@ -24,6 +24,16 @@ class GameMc_14 : public engine::GameMcOf<Data_14> {
   void sceneEntered(const std::string& label) override;
 
   using GameMc::clip;
+  using GameMc::invDisNo;
+
+  // The id of the inventory hint shown again on a room entry.
+  static constexpr int kResumeHintId = 70;
+  // Whether the last inventory hint's step is still open (the Paper not unrolled, the Funel not
+  // yet in the Bottle).
+  bool itemHintOpen() const;
+
+ private:
+  void resumeItemHint();
 };
 
 }  // namespace lf::level14

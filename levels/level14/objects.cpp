@@ -71,7 +71,53 @@ std::vector<engine::CodeLockRow> lockRows() {
   };
 }
 
+// The key of zoom31 turning in the exit lock: input off from frame 2 until the door of main3 has
+// opened.
+engine::PropRow exitKeyRow() {
+  return {.symbol = "Symbol27copy7_338", .rests = {{.until = "i17_Hit"}}, .cues = {off(2)}};
+}
+
+// The key animation leads to main3 on its frame 13, which only plays after the use: a later visit
+// shows the turned key and stays.
+class ExitKey : public engine::Prop {
+ public:
+  ExitKey() : Prop(exitKeyRow()) {}
+  void init() override {
+    Prop::init();
+    addFrameScript(13, [this] {
+      if (engine::GameMc* m = logic(); m && showing("zoom31")) m->go("main3");
+    });
+  }
+};
+
 }  // namespace
+
+// ================================================================ the mobile's buttons
+
+void MobileButton::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (auto oc = getChildByName("oc")) {
+      tappable(oc);
+      oc->addEventListener(ev::Click, this, &MobileButton::press);
+    }
+  });
+  addFrameScript(2, [this] {
+    stop();
+    save(flag_);
+  });
+}
+
+void MobileButton::press(Event&) {
+  if (currentFrame() != 1) return;
+  sound("ClickSnd1");
+  // One button shows lit at a time: the other three go out (their flags stay set).
+  if (auto* row = parent())
+    for (int k = 1; k <= 4; ++k)
+      if (auto other = std::dynamic_pointer_cast<MovieClip>(row->getChildByName("l" + std::to_string(k))))
+        if (other.get() != this) other->gotoAndStop(1);
+  gotoAndPlay(2);
+}
 
 // ================================================================ the tile swap puzzle
 
@@ -210,13 +256,40 @@ const engine::ObjectRows& objectRows() {
       r.props.push_back(used(symbol, flag, {}));
     // The lamps of zoom14's box stay lit once the orange key is in.
     r.props.push_back(used("Symbol1copy27_241", "i16_Hit", {}));
-    // The four buttons of the mobile: a tap lights one and sets its flag for good.
-    for (auto [symbol, flag] : {std::pair{"Symbol73copy2_368", "Ahit13"},
-                                {"Symbol72copy3_366", "Ahit10"},
-                                {"Symbol74_370", "Ahit11"},
-                                {"Symbol75_372", "Ahit12"}})
-      r.props.push_back({.symbol = symbol, .rests = {{.until = flag, .tap = "oc",
-                                                      .tapSound = "ClickSnd1"}}});
+    // The key of zoom31: its use takes the player to main3, where the door opens.
+    r.props.push_back(exitKeyRow());
+    // The key boxes: shut until the bear order is solved (the shelf's one plays open then), open
+    // with the key from then on. The box on the shelf also leads to the box's close-up zoom25,
+    // until the key is taken.
+    for (const char* symbol : {"asaaDcopy5_54", "asaaDcopy2_20"})
+      r.props.push_back({.symbol = symbol, .rests = {{.until = "Chit3"}},
+                         .offer = item(14, "key2_taken"), .atEnd = [](engine::ObjectClip& o) {
+                           if (auto b = o.getChildByName("zoom25")) b->setVisible(!o.flag("key2_taken"));
+                         }});
+    // The clip beside the shelf that shows it solved.
+    r.props.push_back(used("Symbol1copy42_22", "Chit3", {}));
+    // The exit door of main3: opened by the level at every arrival once the last key is in
+    // (sceneEntered); its first opening completes task 3 with its panel.
+    r.props.push_back({.symbol = "Symbol27_298", .cues = {off(2)}, .inputOnAtEnd = true,
+                       .finishesLevel = true});
+    r.boards = {
+        // The bear order of zoom24: the shelf turns into the puzzle once the five bears are on it;
+        // a tapped piece jumps to the first empty slot; lamp k is lit while slot k is right.
+        {.symbol = "Symbol23_19", .view = "zoom24", .at = 2, .appearsWith = "Chit1",
+         .move = engine::BoardRow::Move::Slide, .cell = "n", .start = {1, 2, 3, 4, 5},
+         .goal = {4, 3, 5, 2, 1}, .empty = 1, .tapSound = "toy", .lamp = "l",
+         .solvedFlag = "Chit3", .inputOffOnSolve = false, .solvedDelayMs = 300, .solvedFrom = 3,
+         .atEnd =
+             [](engine::ObjectClip& o) {
+               // Just solved (the box still shut): the box plays open; shown solved later, the
+               // box stands open already.
+               auto box = std::dynamic_pointer_cast<MovieClip>(o.getChildByName("box1"));
+               if (box && box->currentFrame() == 1 && !o.flag("key2_taken")) {
+                 o.sound("Slide");
+                 box->gotoAndPlay(2);
+               }
+             }},
+    };
     r.locks = lockRows();
     return r;
   }();
@@ -226,6 +299,12 @@ const engine::ObjectRows& objectRows() {
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   lib.link<TileSwap>("Symbol30copy4_84");
+  lib.link<ExitKey>("Symbol27copy7_338");
+  for (auto [symbol, flag] : {std::pair{"Symbol73copy2_368", "Ahit13"},
+                              {"Symbol72copy3_366", "Ahit10"},
+                              {"Symbol74_370", "Ahit11"},
+                              {"Symbol75_372", "Ahit12"}})
+    lib.link(symbol, [flag] { return std::make_shared<MobileButton>(flag); });
 }
 
 }  // namespace lf::level14

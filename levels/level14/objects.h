@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object_rows.h"
@@ -28,6 +30,18 @@ class TileSwap : public engine::ObjectClip {
   std::array<int, 6> slot_{0, 1, 2, 3, 4, 5};  // the slot each tile stands in
   std::vector<int> chosen_;
   bool listening_ = false;
+};
+
+// A button of the mobile (iner5): a tap lights it and puts the other three out; its flag, once
+// set, stays set. The view always opens with all four out.
+class MobileButton : public engine::ObjectClip {
+ public:
+  explicit MobileButton(std::string flag) : flag_(std::move(flag)) {}
+  void init() override;
+  void press(Event& e);
+
+ private:
+  std::string flag_;
 };
 
 const engine::ObjectRows& objectRows();

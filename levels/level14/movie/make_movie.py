@@ -294,9 +294,6 @@ TARGETS = [
     ("zoom30", "Symbol25_260", 50, "drawer", []),
     ("iner2", "Symbol45copy_359", 46, "Bottle", []),
     ("iner3", "Symbol1copy4_361", 20, "Gun", []),
-    ("zoom24", "Symbol1copy42_22", 15, "shelf",
-     [("b1", "Symbol36copy_23", 15), ("b2", "Symbol37copy2_25", 15), ("b3", "Symbol38copy_27", 15),
-      ("b4", "Symbol39copy_28", 15), ("b5", "Symbol40_29", 15)]),
 ]
 # The item each use animation ends on.
 OFFERS = {"Symbol16_236": (16, "Key"), "Symbol1copy4_361": (2, "Gun"), "Symbol23copy2_276": (25, "Magnet"),
@@ -319,6 +316,39 @@ at("zoom2", "A", "Symbol14copy3_59", 190, 60)
 at("zoom3", "A", "Symbol2copy11_262", 190, 60)
 for view, sym, _frames, title, _kids in TARGETS:
     at(view, "A", sym, 190, 60, role="drop", title=title)
+# The bear-order puzzle of zoom24: frame 1 the shelf where the bears are put, frame 2 the puzzle
+# (slots n1..n5: frame 1 empty, 2 to 5 the pieces; lamps l1..l5), frame 3 solved with the key box
+# box1 open. The bears' places b1..b5 stand on every frame.
+S["Slot14"] = clip(5, 50, 50, None, [caption(c, [f, f], 50) for f, c in enumerate(["", "1", "2", "3", "4"], 1)],
+                   None, [1])
+S["Lamp14"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]),
+                                     text("pos", "●", 0, 4, 30, 22, 16, [2, 2])], None, [1])
+bears = [place("b%d" % k, sym, 10 + 56 * (k - 1), 200, [1, 3], **INERT)
+         for k, sym in enumerate(["Symbol36copy_23", "Symbol37copy2_25", "Symbol38copy_27",
+                                  "Symbol39copy_28", "Symbol40_29"], 1)]
+for _k, sym in enumerate(["Symbol36copy_23", "Symbol37copy2_25", "Symbol38copy_27", "Symbol39copy_28", "Symbol40_29"]):
+    S[sym] = clip(15, 50, 50, None, [caption("?", [1, 1], 50), caption("✓", [15, 15], 50)], None, [1])
+slots = [place("n%d" % k, "Slot14", 10 + 56 * (k - 1), 60, [2, 2], role="button", title="shelf")
+         for k in range(1, 6)]
+lamps = [place("l%d" % k, "Lamp14", 20 + 56 * (k - 1), 20, [2, 3], **INERT) for k in range(1, 6)]
+S["Symbol23_19"] = clip(3, 300, 260, bears + slots + lamps + [place("box1", "asaaDcopy5_54", 120, 100, [3, 3])],
+                        [caption("shelf", [1, 3])], None, [1, 2, 3])
+at("zoom24", "A", "Symbol23_19", 190, 60, role="drop", title="shelf")
+# The clip that shows the solved shelf in zoom24: frame 2 once solved.
+S["Symbol1copy42_22"] = clip(2, 40, 40, None, [text("pos", "·", 0, 4, 40, 22, 16, [1, 1]),
+                                               text("pos", "✓", 0, 4, 40, 22, 16, [2, 2])], None, [1])
+at("zoom24", "shelfDone", "Symbol1copy42_22", 600, 60, **INERT)
+# The two key boxes: shut on frame 1, opening 2 to 19, open with the key on 20. The one on the
+# shelf also leads to the box's close-up zoom25.
+for sym, more in (("asaaDcopy5_54", [place("zoom25", "TapArea14", 200, 0, [20, 20], scale=0.5, role="look", title="box")]),
+                  ("asaaDcopy2_20", [])):
+    S[sym] = clip(20, 120, 100, [place("mc", item(14), 30, 20, [20, 20], role="object", title="Key")] + more,
+                  [caption("box", [1, 19], 120), caption("open", [20, 20], 120)], None, [1])
+at("zoom25", "A", "asaaDcopy2_20", 190, 60)
+# The exit door of main3: shut on frame 1, opening 2 to 19.
+S["Symbol27_298"] = clip(19, 150, 200, None, [caption("exit door", [1, 18], 150), caption("open", [19, 19], 150)],
+                         None, [1])
+at("main3", "door", "Symbol27_298", 250, 220, **INERT)
 # The four buttons of the mobile's own view: off, lit.
 for k, sym in enumerate(["Symbol73copy2_368", "Symbol72copy3_366", "Symbol74_370", "Symbol75_372"], 1):
     S[sym] = clip(2, 60, 60, [place("oc", "TapArea14", 0, 0, [1, 1], scale=0.6, role="button", title="button")],
@@ -385,7 +415,7 @@ S["Game14Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place(
 
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
             "Slide", "ObjectFix", "train", "scissor", "wood", "monkey", "carrot", "wrongcode",
-            "battey", "spray", "boat", "truck", "magnet"]:
+            "battey", "spray", "boat", "truck", "magnet", "toy"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game14", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game14Doc",

@@ -1,11 +1,15 @@
-// Level 14's walkthrough as far as it goes (levels/level14/walkthrough.script), played through
-// the real input path on the engine's shell double, straight and with a quit before every step.
+// Level 14's walkthrough (levels/level14/walkthrough.script), played through the real input path
+// on the engine's shell double: straight, with a quit before every step, and left in the middle
+// (home, the app to the background) and continued; the music and the hint resumed on a room
+// entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "levels/level14/logic.h"
+#include "tests/levels/level_double.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::level14test {
@@ -50,7 +54,127 @@ TEST(level14_walkthrough_double, a_quit_before_any_step_continues_the_same_game)
   Level14Run r(HostKind::Double);
   r.w.playQuitting(0, 1);
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.data().batteryhit);
+  EXPECT_EQ(r.h().label(), "cong");
+}
+
+// The whole walkthrough to the exit: the level is filed as completed (its last step asserts
+// pcount 100 at the door).
+TEST(level14_walkthrough_double, the_walkthrough_reaches_the_exit_and_the_level_completes) {
+  Level14Run r(HostKind::Double);
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "cong");
+  const auto& done = r.h().asDouble()->shell().completed;
+  EXPECT_NE(std::find(done.begin(), done.end(), kLevel), done.end());
+}
+
+// One battery in the holder and one held: home to the map, the app restarted and the game
+// continued, then the app to the background and back; the second battery then completes the
+// holder and the game plays on to its exit.
+TEST(level14_walkthrough_double, one_battery_placed_and_one_held_survive_home_and_background) {
+  Level14Run r(HostKind::Double);
+  r.w.playTo("batteries");
+  ASSERT_FALSE(HasFatalFailure());
+  const int before = r.data().pcount;
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom4\nadvance 100\n"
+                    "drag-item 3 game.A.A1\nadvance 500\nassert-saved batteryhit1 true\n"));
+  auto* d = r.h().asDouble();
+  d->shell().MainMenu();
+  ASSERT_FALSE(d->loaded());
+  ASSERT_TRUE(r.h().restart());
+  ASSERT_TRUE(r.h().openLevel());
+  ASSERT_TRUE(r.run("tap game.continuebtn\nadvance 100\n"));
+  EXPECT_EQ(r.h().label(), "zoom4");
+  EXPECT_EQ(r.data().Gobj[1], 1);
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "zoom4");
+  EXPECT_EQ(r.h().strip().front(), 3);
+  EXPECT_EQ(r.data().pcount, before + 2);
+  ASSERT_TRUE(r.run("assert-text game.mcContent.mcContainer.i1.txt 1\n"
+                    "drag-item 3 game.A.A1\nadvance 1000\nassert-saved batteryhit true\n"
+                    "assert-saved Gobj1 0\ntap game.downbtn\nadvance 100\n"));
+  EXPECT_EQ(r.data().pcount, before + 4);
+  r.w.skipStep("battery-holder");
+  r.w.playTo("exit-door");
+  ASSERT_FALSE(HasFatalFailure());
+}
+
+// A game left by the app going to the background while the bottle's own view is open (the
+// funnel already in) resumes in the room the view was opened from; the bottle opens again on
+// its funnel and takes the liquid.
+TEST(level14_walkthrough_double, a_game_left_in_an_inner_view_resumes_where_it_was_opened) {
+  Level14Run r(HostKind::Double);
+  r.w.playTo("bottle");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap-item 6\nadvance 100\nassert-label game iner2\n"
+                    "drag-item 8 game.A\nadvance 1000\nassert-saved i8_Hit true\n"));
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "main3");
+  ASSERT_TRUE(r.run("tap-item 6\nadvance 100\nassert-label game iner2\nassert-frame game.A 16\n"
+                    "drag-item 9 game.A\nadvance 1500\nassert-saved i9_Hit true\n"
+                    "tap game.A.mc\nadvance 2500\ntap game.closeBtn\nadvance 100\n"
+                    "assert-label game main3\n"));
+  r.w.skipStep("acid-bottle");
+  r.w.playTo("acid-gun");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.data().Asidgun_taken);
+}
+
+// The level's music: one loop from the start screen on, whatever starts it again (the game frame,
+// the music switch turned on again).
+TEST(level14_walkthrough_double, one_music_loop_at_a_time) {
+  Level14Run r(HostKind::Double);
+  r.w.playApproach();
+  ASSERT_FALSE(HasFatalFailure());
+  auto loops = [&r] {
+    int n = 0;
+    for (const auto& ch : r.mc().sounds()->mixer().playing())
+      if (ch->className() == "bgSound") ++n;
+    return n;
+  };
+  EXPECT_EQ(loops(), 1) << "the start screen";
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(loops(), 1) << "the game frame";
+  r.mc().levelsound();
+  r.mc().levelsound();
+  EXPECT_EQ(loops(), 1) << "levelsound again";
+}
+
+// After an inventory hint on the Bottle (the Funel not yet in it), entering a room asks the
+// shell for no charge: unpaid, the resumed hint shows nothing; once its id 70 is paid, the room
+// marks the Bottle's slot again, free.
+TEST(level14_walkthrough_double, a_room_entry_never_asks_for_a_charge) {
+  Level14Run r(HostKind::Double);
+  r.w.playTo("bottle");
+  ASSERT_FALSE(HasFatalFailure());
+  auto& shell = r.h().asDouble()->shell();
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom13\nadvance 100\n"));
+  shell.hintRequests.clear();
+  ASSERT_TRUE(r.run("tap game.hint_btn\nadvance 50\n"));
+  ASSERT_EQ(shell.hintRequests.size(), 1u);
+  EXPECT_EQ(shell.hintRequests[0].hintNumber, 7045);
+  ASSERT_TRUE(shell.hintPanelShown());
+  shell.answerHint(true);
+  ASSERT_TRUE(r.run("advance 1500\n"));
+  EXPECT_EQ(r.mc().invDisNo, 6);
+  EXPECT_TRUE(r.mc().itemHintOpen());
+  shell.hintRequests.clear();
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.main3\nadvance 100\n"
+                    "tap game.main1B\nadvance 1500\n"));
+  EXPECT_TRUE(shell.hintRequests.empty()) << "a room entry asked for a charge";
+  EXPECT_FALSE(shell.hintPanelShown());
+  EXPECT_FALSE(r.mc().getChildByName("InvenHintpath_mc")->visible());
+  // Id 70 paid (by another hint that carries it): the room shows the Bottle's hint, free.
+  shell.ZSarrShownHint->push(Value("1470"));
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.main1A\nadvance 10\n"));
+  EXPECT_TRUE(shell.hintRequests.empty());
+  EXPECT_EQ(r.h().label(), "main1");
+  EXPECT_EQ(r.mc().invDisNo, 6);
+  EXPECT_TRUE(r.mc().itemHintOpen());
+  EXPECT_EQ(r.mc().ComeId, 1);
+  EXPECT_EQ(r.mc().zoomID, 70);
+  EXPECT_TRUE(r.mc().getChildByName("InvenHintpath_mc")->visible());
 }
 
 // The knife lock of zoom6 opens by taps on its wheels once the battery box was seen and both
