@@ -67,6 +67,11 @@ GameMc_14::GameMc_14() : GameMcOf(engineOptions()) {
                {.room = "main3", .first = 18, .last = 29}};
 }
 
+void GameMc_14::sharedfun() {
+  GameMcOf::sharedfun();
+  if (!sharedobj.data->has("labelname")) data().currentlabel = Value("zoom1");
+}
+
 bool GameMc_14::itemHintOpen() const {
   const Data_14& d = data();
   return (invDisNo == kPaper && !d.Ahit[3] && d.paper_taken) ||
@@ -99,7 +104,6 @@ void GameMc_14::gameFrameLevel() {
 }
 
 void GameMc_14::sceneEntered(const std::string& label) {
-  // zoom8 shows what the cut rope of zoom7 let down; once seen, zoom7 has nothing left.
   Data_14& d = data();
   // main2 clears the hint marks as the last step of its entry, so the resumed hint shows in
   // main1 and main3 only. It comes once the navigation that led here has cleared the marks.
@@ -107,7 +111,12 @@ void GameMc_14::sceneEntered(const std::string& label) {
     Loop::current().callLater(0, guard([this, label] {
       if (currentLabel() == label) resumeItemHint();
     }));
-  if (label == "zoom8" && d.iHit[5] && !d.Bhit[1]) d.Bhit[1].saveValue(Value(true));
+  // zoom8 shows what the cut rope of zoom7 let down, once: its end sets Bhit1.
+  if (label == "zoom8" && d.iHit[5] && !d.Bhit[1])
+    if (auto a = clip("A")) {
+      d.enablefalse();
+      a->gotoAndPlay(2);
+    }
   // Once the last key is in, the exit door opens at every arrival in main3; the first opening
   // completes task 3.
   if (label == "main3" && d.iHit[17])

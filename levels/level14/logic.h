@@ -21,6 +21,9 @@ class GameMc_14 : public engine::GameMcOf<Data_14> {
   GameMc_14();
 
   void gameFrameLevel() override;
+  // The record restored; one without a view to resume at resumes at zoom1, where a new game
+  // opens.
+  void sharedfun() override;
   void sceneEntered(const std::string& label) override;
 
   using GameMc::clip;

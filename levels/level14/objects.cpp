@@ -266,6 +266,16 @@ const engine::ObjectRows& objectRows() {
                          .offer = item(14, "key2_taken"), .atEnd = [](engine::ObjectClip& o) {
                            if (auto b = o.getChildByName("zoom25")) b->setVisible(!o.flag("key2_taken"));
                          }});
+    // What the cut rope let down in zoom8: played once by the view after the cut (sceneEntered),
+    // down for good from then on.
+    r.props.push_back({.symbol = "Symbol11_264", .rests = {{.until = "Bhit1", .inputOn = true}},
+                       .cues = {on(30)}, .setsFlag = "Bhit1"});
+    // The paper of iner1: a tap unrolls it.
+    r.props.push_back({.symbol = "Symbol27copy_351",
+                       .rests = {{.until = "Ahit3", .tap = "roll", .inputOn = true}},
+                       .cues = {sound(4, "roll")}});
+    // The second clip that shows the glass on the picture.
+    r.props.push_back(used("Symbol6copy9_58", "i12_Hit", {}));
     // The clip beside the shelf that shows it solved.
     r.props.push_back(used("Symbol1copy42_22", "Chit3", {}));
     // The exit door of main3: opened by the level at every arrival once the last key is in

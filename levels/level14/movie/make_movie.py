@@ -172,11 +172,23 @@ for k in range(1, 30):
     x, y = SPOTS[ORDER[k]]
     glows.append(place("mcHintVis", "HintVis14", x + 45, y + 40, [k, k]))
 S["BGHintpath14"] = {"frames": 29, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+# The hand in a view: frame n points at the middle of what its hint asks the player to tap.
+COVER, LOCK_ITEM, PICKUP, OWN_ITEM, BOX_KEY = (300, 150), (450, 210), (400, 210), (340, 210), (250, 110)
+HANDS = {5: COVER, 6: OWN_ITEM, 7: COVER, 8: (300, 210), 9: (400, 210), 10: LOCK_ITEM,
+         11: LOCK_ITEM, 12: PICKUP, 13: PICKUP, 14: PICKUP, 15: (340, 190), 16: OWN_ITEM,
+         17: OWN_ITEM, 18: OWN_ITEM, 19: OWN_ITEM, 20: LOCK_ITEM, 21: LOCK_ITEM, 22: PICKUP,
+         24: PICKUP, 25: PICKUP, 26: PICKUP, 27: PICKUP, 28: BOX_KEY, 29: PICKUP, 30: OWN_ITEM,
+         31: LOCK_ITEM, 32: OWN_ITEM, 33: OWN_ITEM}
 S["FreeZoomHint14"] = {"frames": 55, "bounds": [0, 0, 1, 1], "stops": [1],
-                       "placements": [place("mcHintVis", "HintVis14", 400, 200, [1, 55])]}
-S["InvenHint14"] = {"frames": 30, "bounds": [0, 0, 1, 1], "stops": [1],
-                    "placements": [place("mcHintVis", "HintVis14", 740, 20, [1, 30]),
-                                   place("mcHintVis1", "HintVis14", 740, 460, [1, 30])]}
+                       "placements": [place("mcHintVis", "HintVis14", *HANDS.get(f, (400, 200)), [f, f])
+                                      for f in range(1, 56)]}
+# The inventory hint: frames 7 and 8 mark the strip; 11 to 25, 28 and 29 carry the hand's three
+# start places beside the strip and its end in the view (the engine moves it onto the target).
+inven = [place("mcHintVis", "HintVis14", 740, 20, [1, 30]), place("mcHintVis1", "HintVis14", 740, 460, [1, 10])]
+for f in list(range(11, 26)) + [28, 29]:
+    inven += [place("ImcHintVis%d" % m, "HintVis14", 740, y, [f, f]) for m, y in ((1, 58), (2, 122), (3, 186))]
+    inven.append(place("mcHintVis1", "HintVis14", 340, 190, [f, f]))
+S["InvenHint14"] = {"frames": 30, "bounds": [0, 0, 1, 1], "stops": [1], "placements": inven}
 S["HintCards14"] = {"frames": 9, "bounds": [0, 0, 400, 260], "stops": [1],
                     "placements": [place("btnclose", "Arrow14", 316, 4, role="close", title="Close")]}
 
@@ -345,6 +357,17 @@ for sym, more in (("asaaDcopy5_54", [place("zoom25", "TapArea14", 200, 0, [20, 2
     S[sym] = clip(20, 120, 100, [place("mc", item(14), 30, 20, [20, 20], role="object", title="Key")] + more,
                   [caption("box", [1, 19], 120), caption("open", [20, 20], 120)], None, [1])
 at("zoom25", "A", "asaaDcopy2_20", 190, 60)
+# What the cut rope let down in zoom8: at rest on frame 1, falling 2 to 29, down on 30.
+S["Symbol11_264"] = clip(30, 300, 260, None, [caption("shelf", [1, 29]), caption("open", [30, 30])], None, [1])
+at("zoom8", "A", "Symbol11_264", 190, 60, **INERT)
+# The paper of iner1: rolled on frame 1 (a tap unrolls it), unrolled on "end" (18).
+S["Symbol27copy_351"] = clip(18, 300, 260, [place("roll", "TapArea14", 100, 80, [1, 1], role="button", title="note")],
+                             [caption("note", [1, 18])], {"end": 18}, [1])
+at("iner1", "A", "Symbol27copy_351", 190, 60)
+# The second clip that shows the glass on the picture of zoom17.
+S["Symbol6copy9_58"] = clip(25, 40, 40, None, [text("pos", "·", 0, 4, 40, 22, 16, [1, 1]),
+                                               text("pos", "✓", 0, 4, 40, 22, 16, [25, 25])], None, [1])
+at("zoom17", "glassDone", "Symbol6copy9_58", 600, 60, **INERT)
 # The exit door of main3: shut on frame 1, opening 2 to 19.
 S["Symbol27_298"] = clip(19, 150, 200, None, [caption("exit door", [1, 18], 150), caption("open", [19, 19], 150)],
                          None, [1])
@@ -415,7 +438,7 @@ S["Game14Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place(
 
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
             "Slide", "ObjectFix", "train", "scissor", "wood", "monkey", "carrot", "wrongcode",
-            "battey", "spray", "boat", "truck", "magnet", "toy"]:
+            "battey", "spray", "boat", "truck", "magnet", "toy", "roll"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game14", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game14Doc",

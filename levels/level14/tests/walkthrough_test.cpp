@@ -49,6 +49,18 @@ TEST(level14_walkthrough_double, a_continued_game_keeps_its_view_strip_and_count
   EXPECT_EQ(r.data().pcount, 16);
 }
 
+// A record with the saved marker but no view to resume at continues at zoom1, with its fields.
+TEST(level14_walkthrough_double, a_record_without_a_view_continues_at_zoom1) {
+  Level14Run r(HostKind::Double);
+  r.w.playTo("bears-of-main1");
+  ASSERT_FALSE(HasFatalFailure());
+  r.mc().sharedobj.data->remove("labelname");
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "zoom1");
+  EXPECT_EQ(r.data().pcount, 4);
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{19, 18}));
+}
+
 // Quitting and continuing before every step of the walkthrough changes nothing it asserts.
 TEST(level14_walkthrough_double, a_quit_before_any_step_continues_the_same_game) {
   Level14Run r(HostKind::Double);
@@ -66,6 +78,16 @@ TEST(level14_walkthrough_double, the_walkthrough_reaches_the_exit_and_the_level_
   EXPECT_EQ(r.h().label(), "cong");
   const auto& done = r.h().asDouble()->shell().completed;
   EXPECT_NE(std::find(done.begin(), done.end(), kLevel), done.end());
+}
+
+// Played with its hint points (hint_points.tsv): each point's charge and what it shows are
+// checked by the harness.
+TEST(level14_walkthrough_double, to_the_exit_with_its_hints) {
+  Level14Run r(HostKind::Double);
+  r.w.setHints(true);
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "cong");
 }
 
 // One battery in the holder and one held: home to the map, the app restarted and the game
