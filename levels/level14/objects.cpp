@@ -201,10 +201,10 @@ const engine::ObjectRows& objectRows() {
     r.pickUps.push_back({.symbol = "Battery14_2", .offer = item(kBattery, "battery2_taken")});
     r.props = {
         // The sliding cover of zoom2: one tap slides it open on the gun.
-        {.symbol = "Symbol14copy3_59", .rests = {{.until = "Ahit1", .tap = "cover"}},
+        {.symbol = "Symbol14copy3_59", .rests = {{.until = "Ahit1", .tap = "lid"}},
          .inputOnAtEnd = true, .offer = item(kGun, "gun_taken")},
         // The battery box of zoom3: one tap opens it on its two batteries.
-        {.symbol = "Symbol2copy11_262", .rests = {{.until = "Ahit2", .tap = "cover"}},
+        {.symbol = "Symbol2copy11_262", .rests = {{.until = "Ahit2", .tap = "lid"}},
          .inputOnAtEnd = true},
     };
     // The use animations: each rests shut until its use (the rule plays it from frame 2) and

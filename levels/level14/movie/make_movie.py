@@ -219,10 +219,10 @@ for room, spots in ROOMS.items():
 # and main2.
 at("main2", "main1A", "Arrow14", 8, 300, role="go", title="first room")
 at("main3", "main1B", "Arrow14", 8, 300, role="go", title="first room")
-at("main1", "main2", "Arrow14", 700, 300, role="go", title="second room")
-at("main3", "main2", "Arrow14", 700, 300, role="go", title="second room")
-at("main1", "main3", "Arrow14", 600, 300, role="go", title="third room")
-at("main2", "main3", "Arrow14", 700, 300, role="go", title="third room")
+at("main1", "main2", "Arrow14", 400, 300, role="go", title="second room")
+at("main3", "main2", "Arrow14", 470, 360, role="go", title="second room")
+at("main1", "main3", "Arrow14", 300, 300, role="go", title="third room")
+at("main2", "main3", "Arrow14", 300, 300, role="go", title="third room")
 
 # The close-ups (their objects come with the object rows) and their back buttons.
 for k in range(1, 34):
@@ -241,8 +241,15 @@ for faces in (6, 7, 8, 12):
     S["Wheel14_%d" % faces] = wheel(faces)
 
 
-def lockclip(wheels, faces, end, it, title, shut_title):
-    pl = [place("n%d" % k, "Wheel14_%d" % faces, 8 + 36 * (k - 1), 50, [1, end], role="button", title="wheel")
+# A lock's twin in a room is drawn small: its wheels are wider and stand apart, so that each
+# still shows its caption.
+for faces in (6, 8, 12):
+    S["Wheel14W_%d" % faces] = wheel(faces, 60)
+
+
+def lockclip(wheels, faces, end, it, title, shut_title, twin=False):
+    pitch, symbol = (66, "Wheel14W_%d" % faces) if twin else (36, "Wheel14_%d" % faces)
+    pl = [place("n%d" % k, symbol, 8 + pitch * (k - 1), 50, [1, end], role="button", title="wheel")
           for k in range(1, wheels + 1)]
     pl.append(place("lock1", "LockBody14", 20, 200, [1, end], role="button", title="code lock"))
     pl.append(place("mc", item(it), 230, 120, [end, end], role="object", title=title))
@@ -260,8 +267,8 @@ LOCKS = [("Symbol15copy2_320", "zoom6", 4, 12, 15, 5, "Knife"),
          ("asaaDcopy_249", "main2", 4, 8, 19, 13, "Key"),
          ("Symbol25copy3_336", "zoom28", 4, 6, 20, 26, "Key"),
          ("Symbol25copy_64", "main1", 4, 6, 20, 26, "Key")]
-for sym, _v, wheels, faces, end, it, title in LOCKS:
-    S[sym] = lockclip(wheels, faces, end, it, title, "code lock")
+for sym, view, wheels, faces, end, it, title in LOCKS:
+    S[sym] = lockclip(wheels, faces, end, it, title, "code lock", twin=view.startswith("main"))
 
 # The pick-ups: (symbol, view, item, name).
 PICKUPS = [("Symbol9copy5_82", "zoom19", 18, "Teddy Bear"), ("Symbol1copy4_83", "zoom20", 19, "Teddy Bear"),
@@ -274,19 +281,20 @@ for sym, _v, it, title in PICKUPS:
 for sym in ("Battery14_1", "Battery14_2"):
     S[sym] = clip(1, 60, 60, [place("mc", item(3), 0, 0, role="object", title="Battery")], None, None, [1])
 # The sliding cover and the battery box: shut on frame 1, open on their last frame.
-S["Symbol14copy3_59"] = clip(20, 300, 260, [place("cover", "TapArea14", 60, 40, [1, 1], role="button", title="cover"),
+S["Symbol14copy3_59"] = clip(20, 300, 260, [place("lid", "TapArea14", 60, 40, [1, 1], role="button", title="cover"),
                                             place("mc", item(1), 120, 120, [20, 20], role="object", title="Gun")],
                              [caption("cover", [1, 19]), caption("open", [20, 20])], {"end": 20}, [1])
-S["Symbol2copy11_262"] = clip(22, 300, 260, [place("cover", "TapArea14", 60, 40, [1, 1], role="button", title="box"),
+S["Symbol2copy11_262"] = clip(22, 300, 260, [place("lid", "TapArea14", 60, 40, [1, 1], role="button", title="box"),
                                              place("bat1", "Battery14_1", 80, 120, [22, 22]),
                                              place("bat2", "Battery14_2", 180, 120, [22, 22])],
                               [caption("box", [1, 21]), caption("open", [22, 22])], {"end": 22}, [1])
 
 
 # The objects in their views; a lock's twin stands small in its room.
+TWIN_AT = {"Symbol15copy5_269": 95, "Symbol15copy_321": 280, "asaaDcopy_249": 95, "Symbol25copy_64": 95}
 for sym, view, *_ in LOCKS:
     if view.startswith("main"):
-        at(view, "twin_" + sym, sym, 500, 230, scale=0.5)
+        at(view, "twin_" + sym, sym, TWIN_AT[sym], 205, scale=0.6)
     else:
         at(view, "lock", sym, 190, 60)
 for sym, view, *_ in PICKUPS:
@@ -369,9 +377,9 @@ S["Symbol6copy9_58"] = clip(25, 40, 40, None, [text("pos", "·", 0, 4, 40, 22, 1
                                                text("pos", "✓", 0, 4, 40, 22, 16, [25, 25])], None, [1])
 at("zoom17", "glassDone", "Symbol6copy9_58", 600, 60, **INERT)
 # The exit door of main3: shut on frame 1, opening 2 to 19.
-S["Symbol27_298"] = clip(19, 150, 200, None, [caption("exit door", [1, 18], 150), caption("open", [19, 19], 150)],
+S["Symbol27_298"] = clip(19, 100, 150, None, [caption("exit door", [1, 18], 100), caption("open", [19, 19], 100)],
                          None, [1])
-at("main3", "door", "Symbol27_298", 250, 220, **INERT)
+at("main3", "door", "Symbol27_298", 475, 205, **INERT)
 # The four buttons of the mobile's own view: off, lit.
 for k, sym in enumerate(["Symbol73copy2_368", "Symbol72copy3_366", "Symbol74_370", "Symbol75_372"], 1):
     S[sym] = clip(2, 60, 60, [place("oc", "TapArea14", 0, 0, [1, 1], scale=0.6, role="button", title="button")],

@@ -100,12 +100,7 @@ TEST(level14_walkthrough_double, one_battery_placed_and_one_held_survive_home_an
   const int before = r.data().pcount;
   ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom4\nadvance 100\n"
                     "drag-item 3 game.A.A1\nadvance 500\nassert-saved batteryhit1 true\n"));
-  auto* d = r.h().asDouble();
-  d->shell().MainMenu();
-  ASSERT_FALSE(d->loaded());
-  ASSERT_TRUE(r.h().restart());
-  ASSERT_TRUE(r.h().openLevel());
-  ASSERT_TRUE(r.run("tap game.continuebtn\nadvance 100\n"));
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_EQ(r.h().label(), "zoom4");
   EXPECT_EQ(r.data().Gobj[1], 1);
   ASSERT_TRUE(r.h().quitAndContinue());
