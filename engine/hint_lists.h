@@ -72,6 +72,9 @@ struct HintRow {
   bool endsUnfound = true;          // SlotScan: a scan that finds no slot ends the request
   const HintWays* ways = nullptr;   // parts shown and hidden with the hint
   bool inputOnAfter = false;        // the level's input is turned on once the hint is started
+  // SlotScan: the charge id of each of `items`, in the same order (used instead of `chargeId` +
+  // `chargePerItem` times the item when set).
+  std::span<const int> itemCharges = {};
 };
 
 constexpr HintRow hintPath(Cond c, int path, int charge, std::string_view room,
@@ -123,6 +126,14 @@ constexpr HintRow hintScan(Cond c, std::span<const int> items, int charge, int p
           .items = items,
           .chargePerItem = perItem,
           .endsUnfound = ends};
+}
+
+// The same scan with a charge id of its own for each item: `charges[k]` for `items[k]`.
+constexpr HintRow hintScanCharged(Cond c, std::span<const int> items, std::span<const int> charges,
+                                  bool ends) {
+  HintRow r = hintScan(c, items, 0, 0, ends);
+  r.itemCharges = charges;
+  return r;
 }
 
 // How a row ends the hint request (`item`: the item a slot scan found).
