@@ -1,0 +1,56 @@
+#include "levels/level15/logic.h"
+
+#include "levels/level15/items.h"
+#include "levels/level15/scenes.h"
+
+namespace lf::level15 {
+
+namespace {
+
+constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level15/walkthrough";
+
+}  // namespace
+
+engine::EngineOptions engineOptions() {
+  engine::EngineOptions o;
+  o.strip.LastFNo = kEmptyFrame;
+  o.strip.slotCount = 21;
+  // Pressing the Machine outside the inner view opens it (no drag, no sound).
+  o.strip.innerViews = {{kMachine, "iner1"}};
+  o.strip.groupItems = {{kSymbol, 1}, {kStone, 2}, {kSmallStone, 3}};  // Gobj1..Gobj3
+  o.strip.names = {"mcContent", "mcDownRight", "mcUpLeft"};
+  o.strip.pressWhileHeldIgnored = true;
+  o.nav = {.innerCloseName = "closeBtn",
+           .subCloseName = "closeSub",
+           .backSound = "CloseBtn",
+           .roomAliases = {{"bmain2", "main2"},
+                           {"btnzoom1", "zoom1"},
+                           {"btnzoom2", "zoom2"},
+                           {"btnzoom3", "zoom3"},
+                           {"btnzoom4", "zoom4"},
+                           {"btnzoom5", "zoom5"},
+                           {"btnzoom6", "zoom6"},
+                           {"btnzoom7", "zoom7"}}};
+  // A game counts as saved from the game frame on: `startgame` writes "savedt" under saveCheck,
+  // the level-complete frame clears it; `saved` only decides the clock's first text.
+  o.save.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
+  o.clock.writesSaved = false;
+  // +3 while pcount is 75 or less, then +5 (31 steps give 103; the bar stops at its last frame).
+  o.scenes.messageMs = 3500;
+  o.progress.steps = {.step = 3, .thresholds = {{75, 5}}, .inclusive = true};
+  o.skips.walkthroughLink = kWalkthroughLink;
+  return o;
+}
+
+GameMc_15::GameMc_15() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
+
+void GameMc_15::gameFrameLevel() {
+  setItemNames(itemsTsv());
+  setHintOrder(kCloseUpOrder, kSeeHintCount);
+  // Task 1: the Lever taken; task 2: the first red Lever taken (from either place offering it).
+  // Task 3 is the exit's, set by its clip at the end of its opening.
+  taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("flever"); };
+  taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("redlever1"); };
+}
+
+}  // namespace lf::level15

@@ -1,0 +1,24 @@
+// GameMc_15: level 15's logic clip. The engine with level 15's options (the second resume marker
+// "saveCheck", step 3 up to 75 then 5, the symbols, stones and small stones counted in one slot
+// each, the Machine opening the inner view), its scene rows and its task rules.
+#pragma once
+
+#include "engine/game_mc.h"
+#include "levels/level15/state.h"
+
+namespace lf::level15 {
+
+inline constexpr int kLevelNumber = 15;
+inline constexpr const char* kLogicSymbol = "GameMc_15";
+inline constexpr const char* kMovieName = "Game15";
+
+engine::EngineOptions engineOptions();
+
+class GameMc_15 : public engine::GameMcOf<Data_15> {
+ public:
+  GameMc_15();
+
+  void gameFrameLevel() override;
+};
+
+}  // namespace lf::level15
