@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+"""Writes movie.json, level 15's movie description.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 15's symbols; the rooms, close-ups and the inner
+view are level 15's own. Run from the repository root:  python3 levels/level15/movie/make_movie.py
+"""
+import copy
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+OUT = os.path.join(ROOT, "levels", "level15", "movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
+          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
+          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
+          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
+          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
+          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+RENAME = {n: n.replace("4", "15", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg15_4", "Msg4_5": "Msg15_5", "Task4_1": "Task15_1",
+               "Task4_2": "Task15_2", "Task4_3": "Task15_3", "containermc_4": "containermc_15",
+               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_131",
+               "LevelEnd4": "Symbol1copy74_531", "ProgressBar4": "ProgressBar15"})
+for k in range(1, 24):
+    RENAME["Item4_%02d" % k] = "Item15_%02d" % k
+
+
+def renamed(v):
+    if isinstance(v, dict):
+        return {k: renamed(x) for k, x in v.items()}
+    if isinstance(v, list):
+        return [renamed(x) for x in v]
+    if isinstance(v, str):
+        return RENAME.get(v, v)
+    return v
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+
+ITEMS = ["", "Ring", "Ring", "Lever", "Symbol", "Symbol", "Symbol", "Symbol", "Stone", "Stone",
+         "Stone", "Stone", "Stone", "Stone", "Sun", "Moon", "Pungi", "Lever", "Machine", "Lever"]
+for k in range(1, len(ITEMS)):
+    S["Item15_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+
+def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
+    d = {"name": name, "text": t, "x": x, "y": y, "w": w, "h": h, "size": size, "color": color,
+         "align": align}
+    if frames is not None:
+        d["frames"] = frames
+    return d
+
+
+def place(name, symbol, x, y, frames=None, **more):
+    d = {"name": name, "symbol": symbol, "x": x, "y": y}
+    if frames is not None:
+        d["frames"] = frames
+    d.update(more)
+    return d
+
+
+# The slot clip: 21 frames (21 the empty slot) and the count of the stacked kinds.
+slot = S["containermc_15"]
+slot["placements"].append(place("oc", "GlowHolder15", 30, 30, mouseEnabled=False))
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [f, f]) for f in (5, 9, 12)]
+slot["frames"] = 21
+slot["blank"] = [21]
+
+# The fly-in clip shows the item's name under it.
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, len(ITEMS))]
+S["Fly15"] = fly
+
+# Task texts, one per language frame (1 english ... 25 indonesia).
+TASKS = [
+    ["Find the lever.", "ابحث عن الرافعة.", "Find håndtaget.", "Trouvez le levier.",
+     "Finde den Hebel.", "Βρες τον μοχλό.", "Trova la leva.", "レバーを見つけよう。",
+     "레버를 찾으세요.", "Cari tuil itu.", "Znajdź dźwignię.", "Encontre a alavanca.",
+     "Найдите рычаг.", "Encuentra la palanca.", "Hitta spaken.", "Kolu bul.",
+     "Tìm cần gạt.", "找到拉杆。", "找到拉桿。", "Vind de hendel.", "Najděte páku.",
+     "लीवर खोजें।", "หาคันโยก", "Keresd meg a kart.", "Temukan tuasnya."],
+    ["Find the red lever.", "ابحث عن الرافعة الحمراء.", "Find det røde håndtag.",
+     "Trouvez le levier rouge.", "Finde den roten Hebel.", "Βρες τον κόκκινο μοχλό.",
+     "Trova la leva rossa.", "赤いレバーを見つけよう。", "빨간 레버를 찾으세요.",
+     "Cari tuil merah.", "Znajdź czerwoną dźwignię.", "Encontre a alavanca vermelha.",
+     "Найдите красный рычаг.", "Encuentra la palanca roja.", "Hitta den röda spaken.",
+     "Kırmızı kolu bul.", "Tìm cần gạt màu đỏ.", "找到红色拉杆。", "找到紅色拉桿。",
+     "Vind de rode hendel.", "Najděte červenou páku.", "लाल लीवर खोजें।", "หาคันโยกสีแดง",
+     "Keresd meg a piros kart.", "Temukan tuas merah."],
+    ["Open the exit and escape.", "افتح المخرج واهرب.", "Åbn udgangen og flygt.",
+     "Ouvrez la sortie et échappez-vous.", "Öffne den Ausgang und entkomme.",
+     "Άνοιξε την έξοδο και δραπέτευσε.", "Apri l'uscita e fuggi.", "出口を開けて脱出しよう。",
+     "출구를 열고 탈출하세요.", "Buka pintu keluar dan larikan diri.", "Otwórz wyjście i uciekaj.",
+     "Abra a saída e fuja.", "Откройте выход и сбегите.", "Abre la salida y escapa.",
+     "Öppna utgången och fly.", "Çıkışı aç ve kaç.", "Mở lối ra và trốn thoát.", "打开出口逃出去。",
+     "打開出口逃出去。", "Open de uitgang en ontsnap.", "Otevřete východ a utečte.",
+     "निकास खोलें और बच निकलें।", "เปิดทางออกแล้วหนีออกไป", "Nyisd ki a kijáratot, és menekülj.",
+     "Buka pintu keluar dan kabur."],
+]
+for k, t in enumerate(TASKS, 1):
+    for tx in S["Task15_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount + 1; a count past 100 stops on the last frame.
+bar = base["ProgressBar4"]
+S["ProgressBar15"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
+                                for f in range(1, 102)]}
+
+# ---------------------------------------------------------------- the rooms
+
+# Hot spots of each room in hint order (name, title), laid out on a grid; room pointers glow on
+# them.
+ROOMS = {
+    "main1": [("zoom10", "symbol"), ("zoom14", "stone"), ("zoom9", "symbol"), ("zoom15", "stone cover"),
+              ("zoom2", "ring order"), ("zoom4", "ring order"), ("zoom5", "ring order"),
+              ("zoom3", "ring order"), ("zoom6", "ring assembly"), ("zoom60", "tile board"),
+              ("zoom1", "dial lock"), ("zoom7", "ring holder"), ("zoom8", "lever slot"),
+              ("zoom61", "red lever slot"), ("zoom62", "gate")],
+    "main2": [("zoom18", "sun"), ("zoom19", "moon"), ("zoom21", "snake"), ("zoom24", "red lever slot")],
+    "main3": [("zoom16", "stone cover"), ("zoom12", "symbol"), ("zoom11", "symbol"),
+              ("zoom13", "symbol panel"), ("zoom17", "niche"), ("zoom63", "machine"),
+              ("zoom20", "sun and moon niche"), ("zoom22", "button panel"), ("zoom64", "snake")],
+}
+SPOTS = {}
+
+
+def grid(i):
+    return 8 + 98 * (i % 7), 8 + 90 * (i // 7)
+
+
+for room, spots in ROOMS.items():
+    for i, (n, _t) in enumerate(spots):
+        SPOTS[n] = grid(i)
+
+ORDER = [""] + [n for room in ("main1", "main2", "main3") for n, _t in ROOMS[room]]
+glows = []
+for k in range(1, len(ORDER)):
+    x, y = SPOTS[ORDER[k]]
+    glows.append(place("mcHintVis", "HintVis15", x + 45, y + 40, [k, k]))
+S["BGHintpath15"] = {"frames": len(ORDER) - 1, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+
+# Hint art the hint rows of the close-ups fill in: one frame each for now.
+S["FreeZoomHint15"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+S["InvenHint15"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+S["HintCards15"] = {"frames": 1, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow15", 316, 4, role="close", title="Close")]}
+
+# ---------------------------------------------------------------- the logic clip
+
+# Frames: rooms 21-24, zoomN on 24 + N (N 1..54), the five later close-ups and the inner view
+# on 79-86 (84 and 85 carry no label), the level-end animation from 88, "cong" on 100.
+LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
+for k in range(1, 55):
+    LABELS["zoom%d" % k] = k + 24
+LABELS.update({"zoom60": 79, "iner1": 80, "zoom61": 81, "zoom62": 82, "zoom63": 83,
+               "zoom64": 86, "finalAnimation": 88, "cong": 100})
+PLAY = [20, 87]
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for room, spots in ROOMS.items():
+    for n, title in spots:
+        x, y = SPOTS[n]
+        at(room, n, "Hotspot15", x, y, role="look", title=title)
+# The room buttons: main1 leads to the second room (its door) and the third (its gate); the two
+# other rooms lead back by their down buttons.
+at("main1", "main2", "Arrow15", 8 + 98 * 6, 196, role="go", title="second room")
+at("main1", "main3", "Arrow15", 8 + 98 * 5, 196, role="go", title="third room")
+for room in ("main2", "main3", "main4"):
+    at(room, "downbtn", "Arrow15", 10, 346, role="back", title="Back")
+
+# Every close-up has its down button.
+for k in list(range(1, 55)) + [60, 61, 62, 63, 64]:
+    at("zoom%d" % k, "downbtn", "Arrow15", 10, 346, role="back", title="Back")
+# The inner view of the Machine.
+at("iner1", "closeBtn", "Arrow15", 10, 346, role="close", title="Close")
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+        "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath15", "FreeZoomHint4": "FreeZoomHint15", "HintCards4": "HintCards15",
+        "Fly4": "Fly15", "InvenHint4": "InvenHint15"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [100, 100]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [88, 99]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [100, 100]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 19]
+        T.append(q)
+
+S["GameMc_15"] = {"frames": 100, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
+S["Game15Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_15", 0, 0)]}
+
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
+            "CloseBtn"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game15", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game15Doc",
+         "symbols": S}
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote", OUT, len(S), "symbols")
