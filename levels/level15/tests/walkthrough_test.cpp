@@ -1,0 +1,53 @@
+// Level 15's walkthrough (levels/level15/walkthrough.script) played through the real input path
+// on both hosts, the engine's shell double and the whole shell opened from its level map; then
+// quit and continued before each of its steps. The level is not offered on the map of the app;
+// the harness registers it.
+#include <gtest/gtest.h>
+
+#include "levels/level15/logic.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level15test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::Walkthrough;
+
+constexpr int kLevel = 15;
+
+class Walk : public ::testing::TestWithParam<HostKind> {};
+
+TEST_P(Walk, every_room_from_the_map) {
+  Walkthrough w(kLevel, GetParam());
+  w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(w.host().label(), "main1");
+  EXPECT_EQ(w.host().logicAs<level15::GameMc_15>().data().pcount, 0);
+}
+
+TEST_P(Walk, quit_and_continued_before_every_step) {
+  Walkthrough w(kLevel, GetParam());
+  w.playQuitting(0, 1);
+}
+
+// A game that reached the game frame is marked saved by "savedt" under `saveCheck`, and quit and
+// continued it comes back in the last view entered with its seen flags.
+TEST_P(Walk, a_game_marked_by_saveCheck_continues) {
+  leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.mc().sharedobj.data->get("saveCheck").asString(), "savedt");
+  r.w.playTo("dial-lock");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "main1");
+  EXPECT_TRUE(r.data().puzzlesolved[22]);
+}
+
+INSTANTIATE_TEST_SUITE_P(level15_walkthrough, Walk,
+                         ::testing::Values(HostKind::Double, HostKind::Shell),
+                         [](const auto& p) { return leveltest::hostName(p.param); });
+
+}  // namespace
+}  // namespace lf::level15test
