@@ -53,4 +53,31 @@ void GameMc_15::gameFrameLevel() {
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("redlever1"); };
 }
 
+void GameMc_15::setMark(int index, int value) {
+  if (index > 0 && static_cast<size_t>(index) < seeHintArr.size())
+    seeHintArr[static_cast<size_t>(index)] = value;
+}
+
+void GameMc_15::sceneEntered(const std::string& label) {
+  const auto on = [this](const char* flag) { return state().flag(flag); };
+  if (label == "main1") {
+    // The lever slot (zoom8): passed over once the lever is set, pointed at again once the
+    // second red lever is in while the gate is not fully open, passed over with the lever pulled.
+    if (on("lever_hit")) setMark(13, 1);
+    if (on("redlever_hit2") && !on("puzzlesolved25")) setMark(13, 0);
+    if (on("redlever_hit2") && on("puzzlesolved19")) setMark(13, 1);
+  } else if (label == "main3") {
+    // zoom63 (25) is pointed at once the second red lever is in, zoom64 (28) once the gate is
+    // fully open; with the lever standing pulled, zoom64 and not zoom63.
+    setMark(25, 1);
+    if (on("redlever_hit2")) setMark(25, 0);
+    setMark(28, 1);
+    if (on("puzzlesolved25")) setMark(28, 0);
+    if (on("puzzlesolved19")) {
+      setMark(25, 1);
+      setMark(28, 0);
+    }
+  }
+}
+
 }  // namespace lf::level15

@@ -3,6 +3,8 @@
 // each, the Machine opening the inner view), its scene rows and its task rules.
 #pragma once
 
+#include <string>
+
 #include "engine/game_mc.h"
 #include "levels/level15/state.h"
 
@@ -19,6 +21,11 @@ class GameMc_15 : public engine::GameMcOf<Data_15> {
   GameMc_15();
 
   void gameFrameLevel() override;
+  // The room marks that are set and cleared in order on entry (main1's 13, main3's 25 and 28).
+  void sceneEntered(const std::string& label) override;
+
+ private:
+  void setMark(int index, int value);
 };
 
 }  // namespace lf::level15

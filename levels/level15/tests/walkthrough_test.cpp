@@ -45,6 +45,37 @@ TEST_P(Walk, a_game_marked_by_saveCheck_continues) {
   EXPECT_TRUE(r.data().puzzlesolved[22]);
 }
 
+// The room marks set and cleared in order on entry: lever slot 13 in main1, zoom63 (25) and
+// zoom64 (28) in main3, by the flags of the lever, the second red lever and the gate.
+TEST(level15_walkthrough_double, room_marks_follow_the_lever_and_the_gate) {
+  const struct {
+    bool lever_hit, redlever_hit2, gateOpen, leverPulled;
+    int mark13, mark25, mark28;
+  } cases[] = {
+      {false, false, false, false, 0, 1, 1},
+      {true, false, false, false, 1, 1, 1},
+      {true, true, false, false, 0, 0, 1},
+      {true, true, true, false, 1, 0, 0},
+      {true, true, false, true, 1, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lever_hit << c.redlever_hit2 << c.gateOpen
+                                    << c.leverPulled);
+    leveltest::LevelRun<level15::GameMc_15> r(kLevel, HostKind::Double);
+    r.w.playTo("new-game");
+    ASSERT_FALSE(HasFatalFailure());
+    r.data().lever_hit.save(c.lever_hit);
+    r.data().redlever_hit2.save(c.redlever_hit2);
+    r.data().puzzlesolved[25].save(c.gateOpen);
+    r.data().puzzlesolved[19].save(c.leverPulled);
+    ASSERT_TRUE(r.run("tap game.main3\nadvance 100\ntap game.downbtn\nadvance 100\n"));
+    const auto& marks = r.mc().seeHintArr;
+    EXPECT_EQ(marks[13], c.mark13);
+    EXPECT_EQ(marks[25], c.mark25);
+    EXPECT_EQ(marks[28], c.mark28);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(level15_walkthrough, Walk,
                          ::testing::Values(HostKind::Double, HostKind::Shell),
                          [](const auto& p) { return leveltest::hostName(p.param); });
