@@ -1,5 +1,4 @@
-// Level 15's object clips: rows of the engine's kinds (locks, pick-ups, props, boards,
-// sequences) and the level's one-offs.
+// Level 15's object clips as rows of the engine's kinds.
 #pragma once
 
 #include "engine/object_rows.h"

@@ -155,6 +155,28 @@ S["InvenHint15"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
 S["HintCards15"] = {"frames": 1, "bounds": [0, 0, 400, 260], "stops": [1],
                     "placements": [place("btnclose", "Arrow15", 316, 4, role="close", title="Close")]}
 
+# ---------------------------------------------------------------- the objects
+
+def clip(frames, w=300, h=260, placements=None, texts=None, labels=None, stops=None):
+    d = {"frames": frames, "bounds": [0, 0, w, h]}
+    for k, v in (("labels", labels), ("placements", placements), ("texts", texts), ("stops", stops)):
+        if v:
+            d[k] = v
+    return d
+
+
+def item(k):
+    return "Item15_%02d" % k
+
+
+# The plain pick-ups: symbol, view, item frame, title.
+PICKUPS = [("UHcopy5_165", "zoom9", 5, "Symbol"), ("UHcopy6_167", "zoom10", 5, "Symbol"),
+           ("UHcopy_403", "zoom11", 5, "Symbol"), ("UHcopy7_405", "zoom12", 5, "Symbol"),
+           ("rtghfgcopy3_159", "zoom14", 9, "Stone"), ("yukcopy4_358", "zoom18", 14, "Sun"),
+           ("uytrcopy2_359", "zoom19", 15, "Moon")]
+for sym, _view, k, title in PICKUPS:
+    S[sym] = clip(1, 300, 260, [place("mc", item(k), 120, 100, [1, 1], role="object", title=title)])
+
 # ---------------------------------------------------------------- the logic clip
 
 # Frames: rooms 21-24, zoomN on 24 + N (N 1..54), the five later close-ups and the inner view
@@ -188,6 +210,8 @@ for room in ("main2", "main3", "main4"):
 # Every close-up has its down button.
 for k in list(range(1, 55)) + [60, 61, 62, 63, 64]:
     at("zoom%d" % k, "downbtn", "Arrow15", 10, 346, role="back", title="Back")
+for sym, view, _k, _t in PICKUPS:
+    at(view, "P", sym, 190, 60)
 # The inner view of the Machine.
 at("iner1", "closeBtn", "Arrow15", 10, 346, role="close", title="Close")
 

@@ -23,7 +23,7 @@ TEST_P(Walk, every_room_from_the_map) {
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(w.host().label(), "main1");
-  EXPECT_EQ(w.host().logicAs<level15::GameMc_15>().data().pcount, 0);
+  EXPECT_EQ(w.host().logicAs<level15::GameMc_15>().data().pcount, 21);
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
@@ -43,6 +43,22 @@ TEST_P(Walk, a_game_marked_by_saveCheck_continues) {
   ASSERT_TRUE(r.h().quitAndContinue());
   EXPECT_EQ(r.h().label(), "main1");
   EXPECT_TRUE(r.data().puzzlesolved[22]);
+}
+
+// Two symbols stacked in one slot and a stone in another: the game quit and continued shows the
+// same screen (counts, strip, view), and the counts go on from there.
+TEST_P(Walk, resumes_with_the_symbols_counted) {
+  leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
+  r.w.playTo("first-pick-ups");
+  ASSERT_FALSE(HasFatalFailure());
+  const leveltest::GameImage before = r.h().image();
+  ASSERT_TRUE(r.h().quitAndContinue());
+  leveltest::expectSame(before, r.h().image());
+  ASSERT_TRUE(r.run("assert-saved Gobj1 2\nassert-strip 9 5\n"
+                    "assert-text game.mcContent.mcContainer.i2.txt 2\n"));
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.data().Gobj[1], 4);
 }
 
 // The room marks set and cleared in order on entry: lever slot 13 in main1, zoom63 (25) and
