@@ -17,6 +17,21 @@ const engine::ObjectRows& objectRows() {
         {"yukcopy4_358", {.item = kSun, .flag = "sun", .child = "mc"}},            // zoom18
         {"uytrcopy2_359", {.item = kMoon, .flag = "moon", .child = "mc"}},         // zoom19
     };
+    // The covered stones: a tap on the lid opens it, the stone is taken on the last frame.
+    const auto covered = [](const char* symbol, const char* opened, const char* taken) {
+      using engine::cue::off;
+      using engine::cue::sound;
+      return engine::PropRow{
+          .symbol = symbol,
+          .rests = {{.until = opened, .tap = "ll", .tapSound = "ClickSnd1"}},
+          .cues = {{.at = 2, .act = engine::Cue::Act::HideHints}, off(2), sound(2, "Slide1")},
+          .inputOnAtEnd = true,
+          .offer = {.item = kStone, .flag = taken, .child = "mc"}};
+    };
+    r.props = {
+        covered("tyjhg_161", "puzzlesolved15", "stone2"),   // zoom15
+        covered("tyjnhg_444", "puzzlesolved23", "stone3"),  // zoom16
+    };
     return r;
   }();
   return rows;

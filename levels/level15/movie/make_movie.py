@@ -177,6 +177,14 @@ PICKUPS = [("UHcopy5_165", "zoom9", 5, "Symbol"), ("UHcopy6_167", "zoom10", 5, "
 for sym, _view, k, title in PICKUPS:
     S[sym] = clip(1, 300, 260, [place("mc", item(k), 120, 100, [1, 1], role="object", title=title)])
 
+# The covered stones: the lid `ll` on frame 1, the stone `mc` on the last frame.
+COVERED = [("tyjhg_161", "zoom15", 10), ("tyjnhg_444", "zoom16", 9)]
+for sym, _view, last in COVERED:
+    S[sym] = clip(last, 300, 260,
+                  [place("ll", "TapArea15", 100, 80, [1, 1], role="button", title="stone cover"),
+                   place("mc", item(9), 120, 100, [last, last], role="object", title="Stone")],
+                  None, None, [1, last])
+
 # ---------------------------------------------------------------- the logic clip
 
 # Frames: rooms 21-24, zoomN on 24 + N (N 1..54), the five later close-ups and the inner view
@@ -212,6 +220,8 @@ for k in list(range(1, 55)) + [60, 61, 62, 63, 64]:
     at("zoom%d" % k, "downbtn", "Arrow15", 10, 346, role="back", title="Back")
 for sym, view, _k, _t in PICKUPS:
     at(view, "P", sym, 190, 60)
+for sym, view, _last in COVERED:
+    at(view, "C", sym, 190, 60)
 # The inner view of the Machine.
 at("iner1", "closeBtn", "Arrow15", 10, 346, role="close", title="Close")
 
@@ -256,7 +266,7 @@ S["GameMc_15"] = {"frames": 100, "labels": LABELS, "bounds": [0, 0, 800, 480], "
 S["Game15Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_15", 0, 0)]}
 
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "CloseBtn"]:
+            "CloseBtn", "Slide1"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game15", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game15Doc",

@@ -23,7 +23,7 @@ TEST_P(Walk, every_room_from_the_map) {
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(w.host().label(), "main1");
-  EXPECT_EQ(w.host().logicAs<level15::GameMc_15>().data().pcount, 21);
+  EXPECT_EQ(w.host().logicAs<level15::GameMc_15>().data().pcount, 27);
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
