@@ -24,7 +24,7 @@ void link(Library& lib) {
                               .endAnimation = "Symbol1copy74_531",
                               .endClip = "",
                               .walkthrough = "Symbol1copy17_131"});
-  engine::linkObjects(lib, objectRows());
+  linkObjects(lib);
 }
 
 }  // namespace lf::level15

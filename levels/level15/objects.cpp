@@ -1,8 +1,75 @@
 #include "levels/level15/objects.h"
 
+#include <memory>
+
 #include "levels/level15/items.h"
+#include "platform/movie/library.h"
 
 namespace lf::level15 {
+
+namespace {
+
+constexpr const char* kRingSolved[] = {"puzzlesolved8", "puzzlesolved10", "puzzlesolved7",
+                                       "puzzlesolved9"};
+constexpr const char* kRingSeen[] = {"puzzlesolved31", "puzzlesolved20", "puzzlesolved21",
+                                     "puzzlesolved22"};
+
+}  // namespace
+
+void RingAssembly::init() {
+  FrameScripts scripts;
+  scripts[1].push_back([this] {
+    stop();
+    if (auto clue = getChildByName("clue")) {
+      bool seen = true;
+      for (const char* f : kRingSeen) seen = seen && flag(f);
+      clue->setVisible(seen);
+    }
+    kk();
+  });
+  scripts[2].push_back([this] { inputOff(); });
+  scripts[11].push_back([this] {
+    stop();
+    save("puzzlesolved11");
+    inputOn();
+    if (flag("puzzlesolved16")) {
+      gotoAndStop(20);
+      return;
+    }
+    if (auto ll = getChildByName("ll")) {
+      tappable(ll);
+      ll->addEventListener(ev::Click, this, &RingAssembly::tapFun);
+    }
+  });
+  scripts[12].push_back([this] {
+    inputOff();
+    sound("Slide1");
+  });
+  scripts[20].push_back([this] {
+    stop();
+    inputOn();
+    offer({.item = kOuterRing, .flag = "outerring1", .child = "mc"});
+  });
+  addCues({}, std::move(scripts));
+}
+
+void RingAssembly::kk() {
+  bool all = true;
+  for (const char* f : kRingSolved) all = all && flag(f);
+  if (all && !flag("puzzlesolved11"))
+    gotoAndPlay(2);
+  else if (flag("puzzlesolved11") && currentFrame() < 11)
+    gotoAndStop(11);
+}
+
+void RingAssembly::tapFun(Event& e) {
+  (void)e;
+  if (auto ll = getChildByName("ll")) ll->removeEventListener(ev::Click, this, &RingAssembly::tapFun);
+  sound("ClickSnd1");
+  hideHints();
+  save("puzzlesolved16");
+  gotoAndPlay(12);
+}
 
 const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows rows = [] {
@@ -32,9 +99,42 @@ const engine::ObjectRows& objectRows() {
         covered("tyjhg_161", "puzzlesolved15", "stone2"),   // zoom15
         covered("tyjnhg_444", "puzzlesolved23", "stone3"),  // zoom16
     };
+    // The four ring orders of the assembly (zoom6): the buttons' order counts only once the
+    // close-up showing it was entered; a solved ring slides, then the assembly looks again.
+    const auto ring = [](const char* symbol, std::vector<int> code, const char* seen,
+                         const char* solved) {
+      using engine::cue::off;
+      using engine::cue::quiet;
+      using engine::cue::sound;
+      return engine::SequenceRow{
+          .symbol = symbol,
+          .view = "zoom6",
+          .code = std::move(code),
+          .solvedFlag = solved,
+          .gate = engine::all(engine::T(seen)),
+          .gateAt = engine::SequenceRow::GateAt::Completion,
+          .pressSounds = {"arrowsnd"},
+          .solveDelayMs = 500,
+          .end = 10,
+          .cues = {off(2), sound(2, "Slide1"), quiet(10)},
+          .atEnd = [](engine::ObjectClip& o) {
+            if (auto* a = dynamic_cast<RingAssembly*>(o.parent())) a->kk();
+          }};
+    };
+    r.sequences = {
+        ring("Symbol2copy21_155", {1, 2, 3}, "puzzlesolved31", "puzzlesolved8"),   // seen in zoom2
+        ring("Symbol2copy31_149", {3, 2, 1}, "puzzlesolved20", "puzzlesolved10"),  // zoom3
+        ring("Symbol1copy19_138", {3, 1, 2}, "puzzlesolved21", "puzzlesolved7"),   // zoom4
+        ring("Symbol1copy32_148", {2, 3, 1}, "puzzlesolved22", "puzzlesolved9"),   // zoom5
+    };
     return r;
   }();
   return rows;
+}
+
+void linkObjects(Library& lib) {
+  engine::linkObjects(lib, objectRows());
+  lib.link<RingAssembly>("ytj_132");
 }
 
 }  // namespace lf::level15

@@ -6,5 +6,19 @@
 namespace lf::level15 {
 
 const engine::ObjectRows& objectRows();
+// The rows' kinds and the level's one-offs, linked to their symbols.
+void linkObjects(Library& lib);
+
+// The ring assembly of zoom6 (`ytj_132`): once its four rings are solved it slides open; a tap
+// (`ll`) then opens it further and offers the outer ring.
+class RingAssembly : public engine::ObjectClip {
+ public:
+  void init() override;
+  // Looks at the rings: all four solved, it slides; slid before, it rests open.
+  void kk();
+
+ private:
+  void tapFun(Event& e);
+};
 
 }  // namespace lf::level15

@@ -185,6 +185,22 @@ for sym, _view, last in COVERED:
                    place("mc", item(9), 120, 100, [last, last], role="object", title="Stone")],
                   None, None, [1, last])
 
+# The ring assembly of zoom6: four ring clips (buttons n1-n3, solved and resting on 10), the
+# clue once every order was seen, the tap `ll` on 11 and the outer ring `mc` on 20.
+S["RingButton15"] = clip(1, 40, 40)
+RINGS = ["Symbol2copy21_155", "Symbol2copy31_149", "Symbol1copy19_138", "Symbol1copy32_148"]
+for sym in RINGS:
+    S[sym] = clip(10, 140, 50,
+                  [place("n%d" % k, "RingButton15", 4 + 44 * (k - 1), 4, [1, 1], role="button",
+                         title="ring") for k in (1, 2, 3)],
+                  None, {"end": 10}, [1, 10])
+parts = [place("ring%d" % k, sym, 10 + 145 * ((k - 1) % 2), 10 + 60 * ((k - 1) // 2), [1, 10])
+         for k, sym in enumerate(RINGS, 1)]
+parts += [place("clue", "Hotspot15", 100, 140, [1, 1], mouseEnabled=False, mouseChildren=False),
+          place("ll", "TapArea15", 100, 130, [11, 11], role="button", title="ring assembly"),
+          place("mc", item(2), 120, 130, [20, 20], role="object", title="Ring")]
+S["ytj_132"] = clip(20, 300, 260, parts, None, {"end": 11, "end1": 20}, [1, 11, 20])
+
 # ---------------------------------------------------------------- the logic clip
 
 # Frames: rooms 21-24, zoomN on 24 + N (N 1..54), the five later close-ups and the inner view
@@ -220,6 +236,7 @@ for k in list(range(1, 55)) + [60, 61, 62, 63, 64]:
     at("zoom%d" % k, "downbtn", "Arrow15", 10, 346, role="back", title="Back")
 for sym, view, _k, _t in PICKUPS:
     at(view, "P", sym, 190, 60)
+at("zoom6", "A", "ytj_132", 190, 60)
 for sym, view, _last in COVERED:
     at(view, "C", sym, 190, 60)
 # The inner view of the Machine.
