@@ -127,6 +127,46 @@ const engine::ObjectRows& objectRows() {
         ring("Symbol1copy19_138", {3, 1, 2}, "puzzlesolved21", "puzzlesolved7"),   // zoom4
         ring("Symbol1copy32_148", {2, 3, 1}, "puzzlesolved22", "puzzlesolved9"),   // zoom5
     };
+    // The dial lock of zoom1: four dials (one frame on per tap, staying on the last); a tap on
+    // `lock1` opens it on 5 3 2 4 once the 24-tile board is solved, and offers the inner ring.
+    r.locks = {{
+        .symbol = "GHFG_452",
+        .view = "zoom1",
+        .solvedFlag = "puzzlesolved6",
+        .needs = engine::all(engine::T("puzzlesolved14")),
+        .code = {5, 3, 2, 4},
+        .wheel = "n",
+        .test = engine::CodeLockRow::Test::Body,
+        .body = "lock1",
+        .wrongSound = "",
+        .passHidesHints = false,
+        .cues = {engine::cue::off(2), engine::cue::sound(2, "Slide1")},
+        .offer = {.item = kInnerRing, .flag = "inerring1", .child = "mc"},
+    }};
+    // The 24-tile board of zoom60: four marked tiles to bring to their places by swapping
+    // neighbours (a tap selects, a tap on a neighbour swaps 200 ms later). Solved, it arms the
+    // dial lock of zoom1 and shows the marks on their places from then on.
+    r.boards = {{
+        .symbol = "uytj_178",
+        .view = "zoom60",
+        .cell = "i",
+        .start = {1, 1, 1, 1, 1, 2, 1, 1, 4, 1, 1, 3, 1, 1, 1, 1, 1, 5, 1, 1, 1, 1, 1, 1},
+        .goal = {2, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 4},
+        // Rows of 1, 4, 5, 4, 5, 4 and 1 tiles; each touches its row and the nearest above/below.
+        .neighbours = {{3, 4},          {6, 3, 7},          {1, 4, 8, 7, 2},    {5, 9, 8, 3, 1},
+                       {10, 9, 4},      {2, 7, 11},         {3, 8, 12, 11, 6, 2}, {4, 9, 13, 12, 7, 3},
+                       {5, 10, 14, 13, 8, 4}, {5, 9, 14},   {6, 7, 12, 16, 15}, {8, 13, 17, 16, 11, 7},
+                       {9, 14, 17, 18, 12, 8}, {9, 10, 19, 18, 13}, {11, 16, 20}, {11, 15, 12, 17, 21, 20},
+                       {12, 13, 18, 22, 21, 16}, {13, 14, 19, 23, 22, 17}, {14, 18, 23}, {15, 16, 21},
+                       {16, 17, 22, 24, 20}, {18, 23, 24, 21, 17}, {18, 19, 22}, {21, 22}},
+        .marker = "b1",
+        .moveDelayMs = 200,
+        .solvedFlag = "puzzlesolved14",
+        .inputOffOnSolve = false,
+        .solvedDelayMs = 0,
+        .solvedFrom = {},
+        .solvedAt = 1,
+    }};
     return r;
   }();
   return rows;

@@ -201,6 +201,33 @@ parts += [place("clue", "Hotspot15", 100, 140, [1, 1], mouseEnabled=False, mouse
           place("mc", item(2), 120, 130, [20, 20], role="object", title="Ring")]
 S["ytj_132"] = clip(20, 300, 260, parts, None, {"end": 11, "end1": 20}, [1, 11, 20])
 
+# The 24-tile board of zoom60: tiles i1-i24 (frame 1 plain, 2-5 the marks), each with its
+# highlight b1; rows of 1, 4, 5, 4, 5, 4 and 1 tiles.
+S["TileMark15"] = clip(2, 40, 34, None, [text("sel", "[ ]", 0, 4, 40, 26, 16, [2, 2])], None, [1])
+S["Tile15"] = clip(5, 40, 34, [place("b1", "TileMark15", 0, 0, [1, 5], mouseEnabled=False)],
+                   [text("face", m, 0, 4, 40, 26, 16, [f, f]) for f, m in
+                    ((1, "·"), (2, "▲"), (3, "■"), (4, "●"), (5, "◆"))], None, [1])
+tiles, k = [], 0
+for row, n in enumerate([1, 4, 5, 4, 5, 4, 1]):
+    for j in range(n):
+        k += 1
+        tiles.append(place("i%d" % k, "Tile15", 150 - 21 * n + 42 * j, 6 + 36 * row, [1, 1],
+                           role="button", title="tile"))
+S["uytj_178"] = clip(1, 300, 260, tiles)
+
+# The dial lock of zoom1: dials n1-n4 (six faces, one a frame), the lock `lock1` (1 shut, 2 open)
+# and the inner ring `mc` on its last frame.
+S["Dial15"] = clip(6, 44, 60, None, [text("pos", str(f), 0, 16, 44, 30, 22, [f, f]) for f in range(1, 7)],
+                   None, [1])
+S["DialLock15"] = clip(2, 60, 40, None, [text("pos", "shut", 0, 10, 60, 20, 14, [1, 1]),
+                                         text("pos", "open", 0, 10, 60, 20, 14, [2, 2])], None, [1])
+S["GHFG_452"] = clip(10, 300, 260,
+                     [place("n%d" % k, "Dial15", 20 + 52 * (k - 1), 40, [1, 10], role="button", title="dial")
+                      for k in range(1, 5)] +
+                     [place("lock1", "DialLock15", 230, 50, [1, 10], role="button", title="dial lock"),
+                      place("mc", item(1), 120, 150, [10, 10], role="object", title="Ring")],
+                     None, {"end": 10}, [1, 10])
+
 # ---------------------------------------------------------------- the logic clip
 
 # Frames: rooms 21-24, zoomN on 24 + N (N 1..54), the five later close-ups and the inner view
@@ -237,6 +264,8 @@ for k in list(range(1, 55)) + [60, 61, 62, 63, 64]:
 for sym, view, _k, _t in PICKUPS:
     at(view, "P", sym, 190, 60)
 at("zoom6", "A", "ytj_132", 190, 60)
+at("zoom60", "B", "uytj_178", 190, 40)
+at("zoom1", "L", "GHFG_452", 190, 60)
 for sym, view, _last in COVERED:
     at(view, "C", sym, 190, 60)
 # The inner view of the Machine.
