@@ -2,6 +2,7 @@
 
 #include "levels/level15/items.h"
 #include "levels/level15/scenes.h"
+#include "levels/level15/use_rules.h"
 
 namespace lf::level15 {
 
@@ -47,6 +48,7 @@ GameMc_15::GameMc_15() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 void GameMc_15::gameFrameLevel() {
   setItemNames(itemsTsv());
   setHintOrder(kCloseUpOrder, kSeeHintCount);
+  useRules = level15::useRules();
   // Task 1: the Lever taken; task 2: the first red Lever taken (from either place offering it).
   // Task 3 is the exit's, set by its clip at the end of its opening.
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("flever"); };

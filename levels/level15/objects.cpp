@@ -16,6 +16,42 @@ constexpr const char* kRingSeen[] = {"puzzlesolved31", "puzzlesolved20", "puzzle
 
 }  // namespace
 
+void RingPlaces::init() {
+  FrameScripts scripts;
+  scripts[1].push_back([this] {
+    stop();
+    inputOn();
+    if (flag("puzzlesolved1")) {
+      gotoAndStop(2);
+      return;
+    }
+    for (const char* place : {"i1", "i2"})
+      if (auto p = getChildByName(place))
+        p->setVisible(flag(std::string("ring_hit") + (place[1] == '1' ? "1" : "2")));
+  });
+  scripts[2].push_back([this] {
+    stop();
+    inputOn();
+    if (flag("puzzlesolved12")) {
+      gotoAndStop(12);
+      return;
+    }
+    save("puzzlesolved12");
+    inputOff();
+    later(300, [](engine::ObjectClip& o) { o.gotoAndPlay(3); });
+  });
+  scripts[3].push_back([this] {
+    inputOff();
+    sound("Slide1");
+  });
+  scripts[12].push_back([this] {
+    stop();
+    inputOn();
+    offer({.item = kLever, .flag = "flever", .child = "mc"});
+  });
+  addCues({}, std::move(scripts));
+}
+
 void RingAssembly::init() {
   FrameScripts scripts;
   scripts[1].push_back([this] {
@@ -175,6 +211,7 @@ const engine::ObjectRows& objectRows() {
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   lib.link<RingAssembly>("ytj_132");
+  lib.link<RingPlaces>("ytjy_56");
 }
 
 }  // namespace lf::level15

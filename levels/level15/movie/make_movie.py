@@ -228,6 +228,17 @@ S["GHFG_452"] = clip(10, 300, 260,
                       place("mc", item(1), 120, 150, [10, 10], role="object", title="Ring")],
                      None, {"end": 10}, [1, 10])
 
+# The ring holder of zoom7 (`ranim`): four dials that take no taps and the ring places `r1`
+# (the rings on i1 and i2, both in from frame 2, opening from 3, the lever `mc` on 12).
+S["ytjy_56"] = clip(12, 300, 160,
+                    [place("i1", item(1), 60, 40, [1, 2], mouseEnabled=False),
+                     place("i2", item(2), 180, 40, [1, 2], mouseEnabled=False),
+                     place("mc", item(3), 120, 60, [12, 12], role="object", title="Lever")],
+                    None, {"end": 12}, [1, 2, 12])
+S["tyjh_42"] = clip(1, 300, 260,
+                    [place("n%d" % k, "Dial15", 20 + 52 * (k - 1), 10, [1, 1], mouseEnabled=False)
+                     for k in range(1, 5)] + [place("r1", "ytjy_56", 0, 90, [1, 1])])
+
 # ---------------------------------------------------------------- the logic clip
 
 # Frames: rooms 21-24, zoomN on 24 + N (N 1..54), the five later close-ups and the inner view
@@ -266,6 +277,7 @@ for sym, view, _k, _t in PICKUPS:
 at("zoom6", "A", "ytj_132", 190, 60)
 at("zoom60", "B", "uytj_178", 190, 40)
 at("zoom1", "L", "GHFG_452", 190, 60)
+at("zoom7", "ranim", "tyjh_42", 190, 60)
 for sym, view, _last in COVERED:
     at(view, "C", sym, 190, 60)
 # The inner view of the Machine.
@@ -312,7 +324,7 @@ S["GameMc_15"] = {"frames": 100, "labels": LABELS, "bounds": [0, 0, 800, 480], "
 S["Game15Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_15", 0, 0)]}
 
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "CloseBtn", "Slide1"]:
+            "CloseBtn", "Slide1", "ObjectFix"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game15", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game15Doc",

@@ -23,7 +23,7 @@ TEST_P(Walk, every_room_from_the_map) {
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(w.host().label(), "main1");
-  EXPECT_EQ(w.host().logicAs<level15::GameMc_15>().data().pcount, 33);
+  EXPECT_EQ(w.host().logicAs<level15::GameMc_15>().data().pcount, 42);
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
@@ -54,7 +54,7 @@ TEST_P(Walk, resumes_with_the_symbols_counted) {
   const leveltest::GameImage before = r.h().image();
   ASSERT_TRUE(r.h().quitAndContinue());
   leveltest::expectSame(before, r.h().image());
-  ASSERT_TRUE(r.run("assert-saved Gobj1 2\nassert-strip 9 5 2 1\n"
+  ASSERT_TRUE(r.run("assert-saved Gobj1 2\nassert-strip 9 5 3\n"
                     "assert-text game.mcContent.mcContainer.i2.txt 2\n"));
   r.w.playRest();
   ASSERT_FALSE(HasFatalFailure());
