@@ -39,7 +39,27 @@ engine::EngineOptions engineOptions() {
   // +3 while pcount is 75 or less, then +5 (31 steps give 103; the bar stops at its last frame).
   o.scenes.messageMs = 3500;
   o.progress.steps = {.step = 3, .thresholds = {{75, 5}}, .inclusive = true};
-  o.skips.walkthroughLink = kWalkthroughLink;
+  // The Machine is used up once its inner view is closed after the last small stone (and at a
+  // continue with that stone taken).
+  o.strip.usedUp = {{.item = kMachine, .flag = "smallstone3", .closing = "iner1"}};
+  // Two skips, each asked first and charged by the shell: the ring holder of zoom7 (paid once,
+  // then free in the same run) and the 19-tile board of zoom13 (charged every time).
+  o.skips = {.puzzles = {{.view = "zoom7",
+                          .puzzle = 1,
+                          .readyFlag = "puzzlesolved1",
+                          .solvedFlag = "puzzlesolved12",
+                          .paidFlag = "skipee",
+                          .puzzleClip = "ranim.r1",
+                          .asksFirst = true,
+                          .price = ""},
+                         {.view = "zoom13",
+                          .puzzle = 3,
+                          .readyFlag = "puzzlesolved2",
+                          .solvedFlag = "puzzlesolved28",
+                          .puzzleClip = "sanim",
+                          .asksFirst = true,
+                          .price = ""}},
+             .walkthroughLink = kWalkthroughLink};
   return o;
 }
 

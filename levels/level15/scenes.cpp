@@ -19,14 +19,14 @@ engine::SceneRows sceneRows() {
                  spot("zoom5", all(T("puzzlesolved11"))), spot("zoom3", all(T("puzzlesolved11"))),
                  spot("zoom6", all(T("outerring1"))), spot("zoom60", all(T("puzzlesolved6"))),
                  spot("zoom1", all(T("inerring1"))), spot("zoom7", all(T("flever"))),
-                 {.spot = "zoom8"}, spot("zoom61", all(T("redlever1"))), {.spot = "zoom62"}},
+                 {.spot = "zoom8"}, {.spot = "zoom61"}, {.spot = "zoom62"}},
        .marks = {{.index = 10, .when = all(T("puzzlesolved14"))}}},
       // Room 2, behind the door of main1.
       {.label = "main2",
        .room = "main1",
        .seen = {"ear_hit"},
        .spots = {spot("zoom18", all(T("sun"))), spot("zoom19", all(T("moon"))),
-                 spot("zoom21", all(T("puzzlesolved13"))), spot("zoom24", all(T("redlever_hit2")))}},
+                 spot("zoom21", all(T("magudi_hit"))), spot("zoom24", all(T("redlever_hit2")))}},
       // Room 3, behind the gate of main1.
       {.label = "main3",
        .room = "main1",

@@ -125,10 +125,10 @@ ROOMS = {
               ("zoom2", "ring order"), ("zoom4", "ring order"), ("zoom5", "ring order"),
               ("zoom3", "ring order"), ("zoom6", "ring assembly"), ("zoom60", "tile board"),
               ("zoom1", "dial lock"), ("zoom7", "ring holder"), ("zoom8", "lever slot"),
-              ("zoom61", "red lever slot"), ("zoom62", "gate")],
+              ("zoom61", "lever"), ("zoom62", "gate")],
     "main2": [("zoom18", "sun"), ("zoom19", "moon"), ("zoom21", "snake"), ("zoom24", "red lever slot")],
     "main3": [("zoom16", "stone cover"), ("zoom12", "symbol"), ("zoom11", "symbol"),
-              ("zoom13", "symbol panel"), ("zoom17", "niche"), ("zoom63", "machine"),
+              ("zoom13", "symbol panel"), ("zoom17", "niche"), ("zoom63", "exit door"),
               ("zoom20", "sun and moon niche"), ("zoom22", "button panel"), ("zoom64", "snake")],
 }
 SPOTS = {}
@@ -262,10 +262,9 @@ for room, spots in ROOMS.items():
     for n, title in spots:
         x, y = SPOTS[n]
         at(room, n, "Hotspot15", x, y, role="look", title=title)
-# The room buttons: main1 leads to the second room (its door) and the third (its gate); the two
-# other rooms lead back by their down buttons.
-at("main1", "main2", "Arrow15", 8 + 98 * 6, 196, role="go", title="second room")
-at("main1", "main3", "Arrow15", 8 + 98 * 5, 196, role="go", title="third room")
+# The room buttons: main1 leads to the second room by its door and to the third by its gate
+# (their buttons are parts of the open pictures, below); the other rooms lead back by their down
+# buttons.
 for room in ("main2", "main3", "main4"):
     at(room, "downbtn", "Arrow15", 10, 346, role="back", title="Back")
 
@@ -280,6 +279,152 @@ at("zoom1", "L", "GHFG_452", 190, 60)
 at("zoom7", "ranim", "tyjh_42", 190, 60)
 for sym, view, _last in COVERED:
     at(view, "C", sym, 190, 60)
+
+# ---- the lever, the gate and the final mechanism
+# The lever slot of zoom8: the lever set on 2-8 ("end"), pulled on 9-16 ("end1"), pushed back on
+# 17-24 ("end2"); `hit` takes the lever, `mc` pulls it, `mc1` pushes it back.
+S["yukmhj_465"] = clip(24, 300, 260,
+                       [place("hit", "TapArea15", 100, 80, [1, 1], role="drop", title="lever slot"),
+                        place("lever", item(3), 120, 100, [2, 24], mouseEnabled=False),
+                        place("mc", "TapArea15", 100, 40, [8, 8], role="button", title="lever"),
+                        place("mc1", "TapArea15", 100, 140, [16, 16], role="button", title="lever")],
+                       None,
+                       {"end": 8, "end1": 16, "end2": 24}, [1, 8, 16, 24])
+# The gate of main1: shut (1), half open from "end" (52), fully open on "end1" (85), closing back
+# to half open on 86-124. Its `main3` leads to the third room from half open on.
+S["uyhk_25"] = clip(124, 200, 140,
+                    [place("main3", "Arrow15", 60, 50, [52, 124], role="go", title="gate")],
+                    [text("pos", "shut", 0, 4, 200, 20, 14, [1, 51]),
+                     text("pos", "open", 0, 4, 200, 20, 14, [52, 124])],
+                    {"end": 52, "end1": 85}, [1, 52, 85, 124])
+# The gate's second picture (zoom62): half open from 47, fully open on 93, back by 140.
+S["Symbol13copy_20"] = clip(140, 200, 140, None,
+                            [text("pos", "shut", 0, 4, 200, 20, 14, [1, 46]),
+                             text("pos", "open", 0, 4, 200, 20, 14, [47, 140])],
+                            {"end": 47, "end1": 93}, [1, 47, 93, 140])
+# The indicators of zoom61: the lever set ("end" 8) or pulled ("end1" 16); the pulled lever (42).
+S["Symbol92_216"] = clip(16, 120, 60, None, None, {"end": 8, "end1": 16}, [1, 8, 16])
+S["tyjcopy4_501"] = clip(42, 120, 60, None, None,
+                         {"end": 42}, [1, 42])
+# The final mechanism of zoom63: ready on "end" (42), its `hit` opens it to "end1" (48).
+S["Symbol93copy_441"] = clip(48, 300, 260,
+                             [place("hit", "TapArea15", 100, 80, [42, 42], role="button", title="exit door")],
+                             [text("pos", "open", 0, 230, 300, 24, 16, [48, 48])],
+                             {"end": 42, "end1": 48}, [1, 42, 48])
+# The cover that keeps taps off main1 while the gate moves.
+S["DontTouch15"] = {"frames": 1, "bounds": [0, 0, 800, 400]}
+
+# ---- the red levers, the door and the passages
+# The red-lever slots of main1 (rests on 25) and zoom24 (rests on 26).
+for sym, last in (("_87_34", 25), ("_87copy_357", 26)):
+    S[sym] = clip(last, 120, 120,
+                  [place("slot", "TapArea15", 10, 10, [1, 1], role="drop", title="red lever slot"),
+                   place("lever", item(17), 30, 30, [2, last], mouseEnabled=False)],
+                  None, {"end": last}, [1, last])
+# The door of main1 (open on 2, its `main2` leading to the second room).
+S["gfh_168"] = clip(2, 120, 160, [place("main2", "Arrow15", 20, 60, [2, 2], role="go", title="door")],
+                    [text("pos", "shut", 0, 4, 120, 20, 14, [1, 1])], {"end": 2}, [1, 2])
+# The passages the second red lever opens: dfg_372 (main3, to main2), gjh_498 and gjhcopy_349
+# (main2, the latter to main3).
+S["dfg_372"] = clip(2, 120, 120, [place("main2", "Arrow15", 20, 40, [2, 2], role="go", title="door")],
+                    None, None, [1, 2])
+S["gjh_498"] = clip(25, 120, 120, None, [text("pos", "open", 0, 4, 120, 20, 14, [25, 25])],
+                    {"end": 25}, [1, 25])
+S["gjhcopy_349"] = clip(25, 120, 120, [place("main3", "Arrow15", 20, 40, [25, 25], role="go", title="door")],
+                        None, {"end": 25}, [1, 25])
+
+# ---- the symbol panel, the 19-tile board and the machine
+# The symbol places s1-s4 of the panel (their symbol set in by frame 15 or 14).
+for sym, last in (("_8tyu_421", 15), ("utyk_426", 15), ("iyukl_428", 14), ("uykcopy_430", 15)):
+    S[sym] = clip(last, 50, 50, [place("sym", item(5), 0, 0, [last, last], mouseEnabled=False)],
+                  None, {"end": last}, [1, last])
+# The symbol panel of zoom13: the four places on 1, the 19-tile board on 2, opening 3-13, the
+# Machine on 14. The board: a top row 1-5, three rows of three under tiles 2-4, a bottom row 15-19.
+panel = [place("f", "TapArea15", 40, 60, [1, 1], role="drop", title="symbol panel")]
+panel += [place("s%d" % k, sym, 30 + 60 * (k - 1), 180, [1, 1]) for k, sym in
+          enumerate(("_8tyu_421", "utyk_426", "iyukl_428", "uykcopy_430"), 1)]
+k = 0
+for row, cols in enumerate([range(5), range(1, 4), range(1, 4), range(1, 4), range(5)]):
+    for j in cols:
+        k += 1
+        panel.append(place("i%d" % k, "Tile15", 40 + 44 * j, 6 + 38 * row, [2, 2], role="button", title="tile"))
+panel.append(place("mc", item(18), 120, 100, [14, 14], role="object", title="Machine"))
+S["uykb_407"] = clip(14, 300, 260, panel, None, None, [1, 2, 14])
+# The machine of iner1: stone sockets, compartments btn1-btn3 and small stones mc, mc1, mc2.
+MACHINE = {"b1": 14, "end": 114, "end1": 115, "b2": 128, "end2": 228, "end3": 229, "b3": 242, "end4": 342}
+mach = [place("f", "TapArea15", 10, 10, [1, 342], role="drop", title="machine")]
+for n, (b, e) in enumerate(((14, 114), (128, 228), (242, 342)), 1):
+    mach.append(place("btn%d" % n, "TapArea15", 20 + 90 * (n - 1), 120, [b, b], scale=0.6,
+                      role="button", title="button"))
+    mach.append(place(("mc", "mc1", "mc2")[n - 1], item(12), 30 + 90 * (n - 1), 180, [e, e],
+                      role="object", title="Stone"))
+S["yuhu_511"] = clip(342, 300, 260, mach,
+                     [text("pos", str(n), 0, 230, 300, 24, 16, [a, b])
+                      for n, (a, b) in ((1, (14, 115)), (2, (128, 229)), (3, (242, 342)))],
+                     MACHINE, [1] + sorted(MACHINE.values()))
+# The small-stone niche of zoom17 (stones in by 35, 68, 121; the red lever `mc` on 121), the
+# pictures of its stones and the second place offering its red lever (zoom64).
+S["uyklm_471"] = clip(121, 300, 260,
+                      [place("hit", "TapArea15", 100, 60, [1, 121], role="drop", title="niche"),
+                       place("mc", item(17), 120, 180, [121, 121], role="object", title="Lever")],
+                      [text("pos", "%d" % n, 0, 230, 300, 24, 16, [f, f]) for n, f in ((1, 35), (2, 68), (3, 121))],
+                      {"end": 35, "end1": 68, "end2": 121}, [1, 35, 68, 121])
+for sym in ("trhg_385", "trhgcopy_384", "trhgcopy2_382"):
+    S[sym] = clip(24, 50, 50, [place("st", item(12), 0, 0, [24, 24], mouseEnabled=False)], None,
+                  {"end": 24}, [1, 24])
+S["tyuhg_376"] = clip(13, 80, 80, [place("mc", item(17), 10, 10, [13, 13], role="object", title="Lever")],
+                      None, {"end": 13}, [1, 13])
+
+# ---- the sun and the moon, the snakes and the ten-button panel
+S["iyk_387"] = clip(33, 300, 260,
+                    [place("f", "TapArea15", 100, 60, [1, 13], role="drop", title="sun and moon niche"),
+                     place("mc", item(16), 120, 100, [33, 33], role="object", title="Pungi")],
+                    None,
+                    {"end": 13, "end1": 33}, [1, 13, 33])
+S["_7yiyt6_475"] = clip(410, 300, 260, [place("hit", "TapArea15", 100, 60, [1, 1], role="drop", title="snake")],
+                        None,
+                        {"end": 410}, [1, 410])
+S["_76rtu_338"] = clip(80, 200, 120, None, None,
+                       {"end": 80}, [1, 80])
+S["LoadBar15"] = clip(101, 200, 20, None, [text("pos", "%d" % (f - 1), 0, 0, 200, 20, 14, [f, f])
+                                            for f in range(1, 102)], None, [1])
+S["PanelBtn15"] = clip(1, 40, 40)
+ten = [place("n%d" % k, "PanelBtn15", 10 + 56 * ((k - 1) % 5), 60 + 60 * ((k - 1) // 5), [1, 1],
+             role="button", title="button") for k in range(1, 11)]
+ten += [place("clue", "Hotspot15", 200, 190, [1, 1], mouseEnabled=False, mouseChildren=False),
+        place("loadMc", "LoadBar15", 10, 10, [1, 1]),
+        place("mc", item(19), 120, 100, [10, 10], role="object", title="Lever")]
+S["tyuuy_488"] = clip(10, 300, 260, ten, None, {"end": 10}, [1, 10])
+
+at("main1", "lanim", "_87_34", 600, 200)
+at("main1", "door", "gfh_168", 440, 190)
+at("main1", "gate", "uyhk_25", 200, 200)
+at("zoom8", "lanim", "yukmhj_465", 190, 60)
+at("zoom61", "I1", "Symbol92_216", 190, 60)
+at("zoom61", "I2", "tyjcopy4_501", 340, 60)
+at("zoom62", "G", "Symbol13copy_20", 190, 60)
+at("zoom63", "F", "Symbol93copy_441", 190, 60)
+at("zoom64", "S", "_76rtu_338", 190, 20)
+for n, sym in enumerate(("trhg_385", "trhgcopy_384", "trhgcopy2_382")):
+    at("zoom64", "T%d" % (n + 1), sym, 190 + 60 * n, 160)
+at("zoom64", "R", "tyuhg_376", 400, 160)
+at("zoom13", "sanim", "uykb_407", 190, 60)
+at("iner1", "sanim", "yuhu_511", 190, 60)
+at("zoom17", "sanim", "uyklm_471", 190, 60)
+at("zoom20", "sanim", "iyk_387", 190, 60)
+at("zoom21", "manim", "_7yiyt6_475", 190, 60)
+at("zoom22", "panel", "tyuuy_488", 190, 60)
+at("zoom24", "lanim", "_87copy_357", 250, 100)
+at("main2", "gjh_498", "gjh_498", 500, 250)
+at("main2", "gjhcopy_349", "gjhcopy_349", 640, 250)
+at("main3", "dfg_372", "dfg_372", 640, 250)
+# Over main1's objects, under the strip: shown while the gate moves.
+at("main1", "donttouch", "DontTouch15", 0, 0, visible=False)
+# The skip button of the ring holder and of the 19-tile board.
+S["SkipBtn15"] = {"frames": 1, "bounds": [0, 0, 90, 44],
+                  "texts": [text("label", "Skip", 0, 0, 90, 44, 14)]}
+for view in ("zoom7", "zoom13"):
+    at(view, "skip", "SkipBtn15", 150, 330, role="button", title="Skip")
 # The inner view of the Machine.
 at("iner1", "closeBtn", "Arrow15", 10, 346, role="close", title="Close")
 
@@ -324,7 +469,7 @@ S["GameMc_15"] = {"frames": 100, "labels": LABELS, "bounds": [0, 0, 800, 480], "
 S["Game15Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_15", 0, 0)]}
 
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "CloseBtn", "Slide1", "ObjectFix"]:
+            "CloseBtn", "Slide1", "ObjectFix", "gate", "lever", "snake", "stoneC"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game15", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game15Doc",

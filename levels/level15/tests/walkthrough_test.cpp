@@ -18,12 +18,17 @@ constexpr int kLevel = 15;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, every_room_from_the_map) {
-  Walkthrough w(kLevel, GetParam());
-  w.playRest();
+TEST_P(Walk, from_the_map_to_the_exit) {
+  leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
+  r.w.playTo("final-mechanism");
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main1");
-  EXPECT_EQ(w.host().logicAs<level15::GameMc_15>().data().pcount, 42);
+  EXPECT_EQ(r.data().pcount, 103);  // 31 steps: 25 of 3, one more at 75, five of 5
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "cong");
+  // The level-complete frame takes the saved game away: the map offers no continue.
+  EXPECT_FALSE(r.mc().sharedobj.data->has("saveCheck"));
+  r.w.playRest();
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
@@ -56,7 +61,7 @@ TEST_P(Walk, resumes_with_the_symbols_counted) {
   leveltest::expectSame(before, r.h().image());
   ASSERT_TRUE(r.run("assert-saved Gobj1 2\nassert-strip 9 5 3\n"
                     "assert-text game.mcContent.mcContainer.i2.txt 2\n"));
-  r.w.playRest();
+  r.w.playTo("third-room");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.data().Gobj[1], 4);
 }
@@ -84,11 +89,16 @@ TEST(level15_walkthrough_double, room_marks_follow_the_lever_and_the_gate) {
     r.data().redlever_hit2.save(c.redlever_hit2);
     r.data().puzzlesolved[25].save(c.gateOpen);
     r.data().puzzlesolved[19].save(c.leverPulled);
-    ASSERT_TRUE(r.run("tap game.main3\nadvance 100\ntap game.downbtn\nadvance 100\n"));
+    // The rooms entered afresh with these flags (main3, then main1).
+    r.mc().go("main3");
+    ASSERT_TRUE(r.run("advance 100\n"));
+    const int mark25 = r.mc().seeHintArr[25], mark28 = r.mc().seeHintArr[28];
+    r.mc().go("main1");
+    ASSERT_TRUE(r.run("advance 100\n"));
     const auto& marks = r.mc().seeHintArr;
     EXPECT_EQ(marks[13], c.mark13);
-    EXPECT_EQ(marks[25], c.mark25);
-    EXPECT_EQ(marks[28], c.mark28);
+    EXPECT_EQ(mark25, c.mark25);
+    EXPECT_EQ(mark28, c.mark28);
   }
 }
 
