@@ -1,6 +1,7 @@
 #include "levels/level15/logic.h"
 
 #include "levels/level15/items.h"
+#include "levels/level15/music.h"
 #include "levels/level15/scenes.h"
 #include "levels/level15/use_rules.h"
 
@@ -14,6 +15,7 @@ constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/leve
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
+  o.sounds.music = &kMusic;
   o.strip.LastFNo = kEmptyFrame;
   o.strip.slotCount = 21;
   // Pressing the Machine outside the inner view opens it (no drag, no sound).

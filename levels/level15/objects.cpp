@@ -506,7 +506,7 @@ const engine::ObjectRows& objectRows() {
         .gateAt = engine::SequenceRow::GateAt::Completion,
         .gateShows = {"clue"},
         .pressSounds = {"ClickSnd1", "arrowsnd"},
-        .indicator = {.child = "loadMc", .step = 10},
+        .indicator = {.child = "loadMc", .step = 10, .countsWithoutGate = true},
         .solveDelayMs = 0,
         .end = "end",
         .cues = {off(2), sound(2, "Slide1")},

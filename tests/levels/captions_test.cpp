@@ -167,7 +167,7 @@ TEST_P(WalkedScreens, every_caption_says_what_a_player_needs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_captions, WalkedScreens,
-                         ::testing::Values(1, 2, 3, 4, 5, 7, 8, 12, 18, 20, 253, 254, 255, 256));
+                         ::testing::Values(1, 2, 3, 4, 5, 7, 8, 12, 15, 18, 20, 253, 254, 255, 256));
 
 }  // namespace
 }  // namespace lf::leveltest

@@ -23,6 +23,7 @@
 #include "levels/level07/music.h"
 #include "levels/level08/music.h"
 #include "levels/level12/music.h"
+#include "levels/level15/music.h"
 #include "levels/level18/music.h"
 #include "levels/level20/music.h"
 #include "levels/level253/music.h"
@@ -46,6 +47,7 @@ const std::map<std::string, const Score*>& pieces() {
       {"level 7", &level07::kMusic},
       {"level 8", &level08::kMusic},
       {"level 12", &level12::kMusic},
+      {"level 15", &level15::kMusic},
       {"level 18", &level18::kMusic},
       {"level 20", &level20::kMusic},
       {"level 253", &level253::kMusic}, {"level 254", &level254::kMusic},

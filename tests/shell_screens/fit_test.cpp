@@ -154,7 +154,7 @@ TEST_F(shellscreens_fit, every_word_of_the_shell_fits_each_text_clip_that_shows_
 TEST_F(shellscreens_fit, item_names_fit_the_name_bar_in_every_language) {
   for (const char* level :
        {"level01", "level02", "level03", "level04", "level05", "level07", "level08",
-        "level12", "level20", "level253", "level254", "level255", "level256"}) {
+        "level12", "level15", "level20", "level253", "level254", "level255", "level256"}) {
     const std::string folder = std::string(LF_REPO_DIR "/levels/") + level;
     const json desc = json::parse(readFile(folder + "/movie.json"));
     const engine::ItemNames names = engine::readItemNames(readFile(folder + "/items.tsv"));

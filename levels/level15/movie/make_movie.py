@@ -391,8 +391,8 @@ S["LoadBar15"] = clip(101, 200, 20, None, [text("pos", "%d" % (f - 1), 0, 0, 200
 S["PanelBtn15"] = clip(1, 40, 40)
 ten = [place("n%d" % k, "PanelBtn15", 10 + 56 * ((k - 1) % 5), 60 + 60 * ((k - 1) // 5), [1, 1],
              role="button", title="button") for k in range(1, 11)]
-ten += [place("clue", "Hotspot15", 200, 190, [1, 1], mouseEnabled=False, mouseChildren=False),
-        place("loadMc", "LoadBar15", 10, 10, [1, 1]),
+ten += [place("clue", "Hotspot15", 200, 190, [1, 10], mouseEnabled=False, mouseChildren=False),
+        place("loadMc", "LoadBar15", 10, 10, [1, 10]),
         place("mc", item(19), 120, 100, [10, 10], role="object", title="Lever")]
 S["tyuuy_488"] = clip(10, 300, 260, ten, None, {"end": 10}, [1, 10])
 

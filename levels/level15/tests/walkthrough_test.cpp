@@ -1,7 +1,7 @@
 // Level 15's walkthrough (levels/level15/walkthrough.script) played through the real input path
-// on both hosts, the engine's shell double and the whole shell opened from its level map; then
-// quit and continued before each of its steps. The level is not offered on the map of the app;
-// the harness registers it.
+// on both hosts, the engine's shell double and the whole shell opened from its level map (the
+// build quits and continues it before each of its steps), and the games left and continued in
+// its middle.
 #include <gtest/gtest.h>
 
 #include "levels/level15/logic.h"
@@ -12,7 +12,6 @@ namespace lf::level15test {
 namespace {
 
 using leveltest::HostKind;
-using leveltest::Walkthrough;
 
 constexpr int kLevel = 15;
 
@@ -29,11 +28,6 @@ TEST_P(Walk, from_the_map_to_the_exit) {
   // The level-complete frame takes the saved game away: the map offers no continue.
   EXPECT_FALSE(r.mc().sharedobj.data->has("saveCheck"));
   r.w.playRest();
-}
-
-TEST_P(Walk, quit_and_continued_before_every_step) {
-  Walkthrough w(kLevel, GetParam());
-  w.playQuitting(0, 1);
 }
 
 // A game that reached the game frame is marked saved by "savedt" under `saveCheck`, and quit and
