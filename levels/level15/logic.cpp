@@ -1,5 +1,6 @@
 #include "levels/level15/logic.h"
 
+#include "levels/level15/hints.h"
 #include "levels/level15/items.h"
 #include "levels/level15/music.h"
 #include "levels/level15/scenes.h"
@@ -71,10 +72,36 @@ void GameMc_15::gameFrameLevel() {
   setItemNames(itemsTsv());
   setHintOrder(kCloseUpOrder, kSeeHintCount);
   useRules = level15::useRules();
+  hintLists = &hintListBook();
+  roomScans = {{.room = "main1", .first = 1, .last = 13},
+               {.room = "main2", .first = 16, .last = 19},
+               {.room = "main3", .first = 20, .last = 28}};
   // Task 1: the Lever taken; task 2: the first red Lever taken (from either place offering it).
   // Task 3 is the exit's, set by its clip at the end of its opening.
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("flever"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("redlever1"); };
+}
+
+void GameMc_15::scanRoom(const engine::RoomScan& scan) {
+  if (runRoomScan(scan)) return;
+  const auto on = [this](const char* flag) { return state().flag(flag); };
+  const auto pointer = [this](int n, int charge) {
+    endHint(engine::HintEnd::wayBack(std::string(roomOfPointer(n)), n, charge));
+  };
+  if (scan.room == "main1") {
+    if (on("redlever_hit1"))
+      pointer(15, 30);
+    else if (on("lever_hit") && !on("puzzlesolved17"))
+      pointer(14, 30);
+    else if (on("puzzlesolved17") && !on("puzzlesolved18"))
+      pointer(13, 30);
+    else
+      endHint(engine::HintEnd::nothing());
+  } else if (scan.room == "main2" && on("redlever_hit2") && on("puzzlesolved25")) {
+    pointer(31, 100);
+  } else {
+    endHint(engine::HintEnd::back());
+  }
 }
 
 void GameMc_15::setMark(int index, int value) {

@@ -23,6 +23,9 @@ class GameMc_15 : public engine::GameMcOf<Data_15> {
   void gameFrameLevel() override;
   // The room marks that are set and cleared in order on entry (main1's 13, main3's 25 and 28).
   void sceneEntered(const std::string& label) override;
+  // What a room's hint gives once its scan finds no close-up: in main1 the gate's and the lever's
+  // pointers by the lever's state, in main2 the way on once the passages are open, else back.
+  void scanRoom(const engine::RoomScan& scan) override;
 
  private:
   void setMark(int index, int value);

@@ -147,13 +147,30 @@ glows = []
 for k in range(1, len(ORDER)):
     x, y = SPOTS[ORDER[k]]
     glows.append(place("mcHintVis", "HintVis15", x + 45, y + 40, [k, k]))
-S["BGHintpath15"] = {"frames": len(ORDER) - 1, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+# Pointer 31 of main2 shows the passage to main3 once it is open (29 and 30 point at nothing).
+glows.append(place("mcHintVis", "HintVis15", 640 + 60, 250 + 60, [31, 31]))
+S["BGHintpath15"] = {"frames": 31, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
 
-# Hint art the hint rows of the close-ups fill in: one frame each for now.
-S["FreeZoomHint15"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+# Hand hints: frame n marks the spot of hand n in its view (logic-clip coordinates): 1 the inner
+# ring, 2 the outer ring, 3 the lever, 4-7 the symbols, 8 the Machine, 9-11 the stones, 12 the
+# first red lever, 13 the sun, 14 the moon, 15 the pungi, 16 the second red lever, 17 the lever's
+# handle, 18 the machine's button, 19 its small stone.
+HAND_AT = {1: (340, 240), 2: (340, 220), 3: (340, 240), 4: (340, 190), 5: (340, 190),
+           6: (340, 190), 7: (340, 190), 8: (340, 190), 9: (340, 190), 10: (340, 190),
+           11: (340, 190), 12: (340, 270), 13: (340, 190), 14: (340, 190), 15: (340, 190),
+           16: (340, 190), 17: (340, 150), 18: (240, 210), 19: (250, 270)}
+S["FreeZoomHint15"] = {"frames": 19, "bounds": [0, 0, 1, 1], "stops": [1],
+                       "placements": [place("mcHintVis", "HintVis15", x, y, [f, f]) for f, (x, y) in HAND_AT.items()]}
 S["InvenHint15"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
-S["HintCards15"] = {"frames": 1, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow15", 316, 4, role="close", title="Close")]}
+# The hint cards: 1 the 24-tile board's marks and places, 2 the dial code, 3 the ring orders,
+# 5 the 19-tile board's marks and places, 6 the ten buttons' order.
+CARDS = {1: "\u25b2 \u2192 1   \u25c6 \u2192 10   \u25cf \u2192 24   \u25a0 \u2192 15", 2: "5 3 2 4",
+         3: "1 2 3 \u00b7 3 2 1 \u00b7 3 1 2 \u00b7 2 3 1",
+         5: "\u25c6 \u2192 1   \u25a0 \u2192 5   \u25b2 \u2192 15   \u25cf \u2192 19",
+         6: "1 2 3 4 5 6 7 8 9 10"}
+S["HintCards15"] = {"frames": 6, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow15", 316, 4, role="close", title="Close")],
+                    "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in CARDS.items()]}
 
 # ---------------------------------------------------------------- the objects
 
@@ -350,14 +367,15 @@ for row, cols in enumerate([range(5), range(1, 4), range(1, 4), range(1, 4), ran
         panel.append(place("i%d" % k, "Tile15", 40 + 44 * j, 6 + 38 * row, [2, 2], role="button", title="tile"))
 panel.append(place("mc", item(18), 120, 100, [14, 14], role="object", title="Machine"))
 S["uykb_407"] = clip(14, 300, 260, panel, None, None, [1, 2, 14])
-# The machine of iner1: stone sockets, compartments btn1-btn3 and small stones mc, mc1, mc2.
+# The machine of iner1: stone sockets, compartments btn1-btn3 and small stones mc, mc1, mc2
+# (each compartment on its own frames, all in one place).
 MACHINE = {"b1": 14, "end": 114, "end1": 115, "b2": 128, "end2": 228, "end3": 229, "b3": 242, "end4": 342}
 mach = [place("f", "TapArea15", 10, 10, [1, 342], role="drop", title="machine")]
 for n, (b, e) in enumerate(((14, 114), (128, 228), (242, 342)), 1):
-    mach.append(place("btn%d" % n, "TapArea15", 20 + 90 * (n - 1), 120, [b, b], scale=0.6,
-                      role="button", title="button"))
-    mach.append(place(("mc", "mc1", "mc2")[n - 1], item(12), 30 + 90 * (n - 1), 180, [e, e],
-                      role="object", title="Stone"))
+    mach.append(place("btn%d" % n, "TapArea15", 20, 120, [b, b], scale=0.6, role="button",
+                      title="button"))
+    mach.append(place(("mc", "mc1", "mc2")[n - 1], item(12), 30, 180, [e, e], role="object",
+                      title="Stone"))
 S["yuhu_511"] = clip(342, 300, 260, mach,
                      [text("pos", str(n), 0, 230, 300, 24, 16, [a, b])
                       for n, (a, b) in ((1, (14, 115)), (2, (128, 229)), (3, (242, 342)))],

@@ -4,6 +4,8 @@
 // its middle.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "levels/level15/logic.h"
 #include "tests/levels/walkthrough.h"
 #include "tests/shell_hosting/suite.h"
@@ -28,6 +30,19 @@ TEST_P(Walk, from_the_map_to_the_exit) {
   // The level-complete frame takes the saved game away: the map offers no continue.
   EXPECT_FALSE(r.mc().sharedobj.data->has("saveCheck"));
   r.w.playRest();
+}
+
+// The hint points of hint_points.tsv along the walkthrough (what each hint shows and charges is
+// checked by the harness); an id once paid, or a close-up once entered, is free after.
+TEST_P(Walk, hints_at_chosen_points) {
+  leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
+  r.w.setHints(true);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<int> paid;
+  for (const leveltest::HintCharge& c : r.w.charges())
+    if (c.coins > 0) paid.push_back(c.hintNumber);
+  EXPECT_EQ(paid, (std::vector<int>{1, 1, 3, 10, 15, 61, 200, 39}));
 }
 
 // A game that reached the game frame is marked saved by "savedt" under `saveCheck`, and quit and
