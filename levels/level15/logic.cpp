@@ -42,6 +42,20 @@ engine::EngineOptions engineOptions() {
   // +3 while pcount is 75 or less, then +5 (31 steps give 103; the bar stops at its last frame).
   o.scenes.messageMs = 3500;
   o.progress.steps = {.step = 3, .thresholds = {{75, 5}}, .inclusive = true};
+  // The inventory hint's hand, from the item's slot to where it is used, by view (frame 0: no
+  // hand, nothing more shown; a view or item not listed: the slot's own glow).
+  o.hints.closeSound = "CloseBtn";
+  o.hints.handPaths = {{"zoom7", {kInnerRing, kOuterRing}, 9},
+                       {"zoom7", {}, 0},
+                       {"zoom8", {}, 10},
+                       {"zoom13", {}, 11},
+                       {"zoom17", {11, kSmallStone, 13}, 12},
+                       {"main1", {}, 15},
+                       {"zoom20", {kSun, kMoon}, 16},
+                       {"zoom21", {}, 17},
+                       {"zoom24", {}, 18},
+                       {"iner1", {8, kStone, 10}, 19},
+                       {"iner1", {}, 0}};
   // The Machine is used up once its inner view is closed after the last small stone (and at a
   // continue with that stone taken).
   o.strip.usedUp = {{.item = kMachine, .flag = "smallstone3", .closing = "iner1"}};

@@ -161,7 +161,18 @@ HAND_AT = {1: (340, 240), 2: (340, 220), 3: (340, 240), 4: (340, 190), 5: (340, 
            16: (340, 190), 17: (340, 150), 18: (240, 210), 19: (250, 270)}
 S["FreeZoomHint15"] = {"frames": 19, "bounds": [0, 0, 1, 1], "stops": [1],
                        "placements": [place("mcHintVis", "HintVis15", x, y, [f, f]) for f, (x, y) in HAND_AT.items()]}
-S["InvenHint15"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+# The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 19 the hand's path
+# from the strip to the place of use: 9 the ring holder, 10 the lever slot, 11 the symbol panel,
+# 12 the small-stone niche, 15 the red-lever slot of main1, 16 the sun and moon niche, 17 the
+# snake, 18 the red-lever slot of zoom24, 19 the machine (13 and 14 as 12).
+inv = [place("mcHintVis", "HintVis15", 740, 20, [1, 19]), place("mcHintVis1", "HintVis15", 740, 460, [1, 8])]
+TARGETS = {9: (340, 230), 10: (340, 190), 11: (280, 170), 12: (340, 170), 13: (340, 170),
+           14: (340, 170), 15: (660, 260), 16: (340, 170), 17: (340, 170), 18: (310, 160),
+           19: (250, 120)}
+for f, (x, y) in TARGETS.items():
+    inv += [place("ImcHintVis%d" % j, "HintVis15", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
+    inv.append(place("mcHintVis1", "HintVis15", x, y, [f, f]))
+S["InvenHint15"] = {"frames": 19, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
 # The hint cards: 1 the 24-tile board's marks and places, 2 the dial code, 3 the ring orders,
 # 5 the 19-tile board's marks and places, 6 the ten buttons' order.
 CARDS = {1: "\u25b2 \u2192 1   \u25c6 \u2192 10   \u25cf \u2192 24   \u25a0 \u2192 15", 2: "5 3 2 4",

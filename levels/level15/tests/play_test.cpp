@@ -36,7 +36,8 @@ class Level15Run : public leveltest::LevelRun<level15::GameMc_15> {
   explicit Level15Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
   // Leaves the level by its way home (the double: the shell's main menu; the shell: the Back
-  // key's exit panel), restarts the app and opens the level onto its start screen.
+  // key's exit panel), restarts the app and opens the level onto its start screen, whether or
+  // not it offers a saved game.
   ::testing::AssertionResult leaveAndReopen() {
     if (auto* d = h().asDouble()) {
       d->shell().MainMenu();
@@ -98,9 +99,7 @@ TEST_P(Machine, left_by_the_way_home_with_a_stone_set_continues_there) {
   ASSERT_TRUE(r.run(kFirstCompartment));
   ASSERT_TRUE(r.run("tap game.sanim.mc\nadvance 3000\ndrag-item 9 game.sanim\nadvance 1000\n"
                     "assert-frame game.sanim 128\n"));
-  ASSERT_TRUE(r.leaveAndReopen());
-  ASSERT_TRUE(r.continueOffered());
-  ASSERT_TRUE(r.run("tap game.continuebtn\nadvance 10\n"));
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_EQ(r.h().label(), "zoom13");
   EXPECT_EQ(r.data().Gobj[2], 1);
   ASSERT_TRUE(r.run("assert-strip 12 18 9\n"));
@@ -255,6 +254,56 @@ TEST(level15_play_double, the_effects_button_silences_every_effect) {
   r.mc().playsound1("end");
   r.mc().playsound("ClickSnd1");
   EXPECT_EQ(count("end"), before + 1) << "effects off: nothing";
+}
+
+// ---- in the whole shell ----
+
+// The 19-tile board skipped through the shell's panels: the question first; with too few coins
+// the charge takes none and leaves the board unsolved; with enough, 20 coins once, and the panel
+// opens on the Machine; entered again, the solved board offers no skip.
+TEST(level15_play_shell, the_tile_board_skipped_for_20_coins) {
+  Level15Run r(HostKind::Shell);
+  r.boardUp();
+  ASSERT_FALSE(HasFatalFailure());
+  auto skip = [&r] {
+    ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
+    auto ask = r.sh().clip("mcSkipyes");
+    ASSERT_TRUE(ask && ask->visible()) << "the skip question is not shown";
+    ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
+    auto panel = r.sh().clip("mcSkipPuzzleContainer");
+    ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
+    ASSERT_TRUE(r.app().tap("mcSkipPuzzleContainer.mcSkipPuzzle.btnConfirm"));
+  };
+  r.sh().totalCoins = 10;
+  skip();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.sh().totalCoins, 10);
+  EXPECT_FALSE(r.data().puzzlesolved[28]);
+  // Short of coins, the confirm offers the coin shop; closed, nothing was bought.
+  auto shop = r.sh().clip("mcEarnCoins");
+  ASSERT_TRUE(shop && shop->visible()) << "no coin shop offered";
+  ASSERT_TRUE(r.app().tap("mcEarnCoins.btnClose"));
+  if (auto panel = r.sh().clip("mcSkipPuzzleContainer"); panel && panel->visible()) {
+    ASSERT_TRUE(r.app().tap("mcSkipPuzzleContainer.mcSkipPuzzle.btnClose"));
+  }
+  r.h().advance(500);
+  EXPECT_FALSE(r.data().puzzlesolved[28]);
+  EXPECT_TRUE(r.skipShown());
+
+  r.sh().totalCoins = 100;
+  skip();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.sh().totalCoins, 80);
+  EXPECT_TRUE(r.data().puzzlesolved[28]);
+  EXPECT_FALSE(r.skipShown());
+  r.h().advance(1500);
+  ASSERT_TRUE(r.run("assert-frame game.sanim 14\ntap game.sanim.mc\nadvance 2500\n"
+                    "assert-saved machine true\n"));
+  EXPECT_EQ(r.sh().totalCoins, 80);
+  r.w.skipStep("symbol-panel");
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "cong");
 }
 
 }  // namespace
