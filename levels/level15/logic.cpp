@@ -24,7 +24,9 @@ engine::EngineOptions engineOptions() {
   o.strip.groupItems = {{kSymbol, 1}, {kStone, 2}, {kSmallStone, 3}};  // Gobj1..Gobj3
   o.strip.names = {"mcContent", "mcDownRight", "mcUpLeft"};
   o.strip.pressWhileHeldIgnored = true;
-  o.nav = {.innerCloseName = "closeBtn",
+  // Navigation on taps (press and release on the same thing).
+  o.nav = {.zoomOn = engine::NavEvent::Click,
+           .innerCloseName = "closeBtn",
            .subCloseName = "closeSub",
            .backSound = "CloseBtn",
            .roomAliases = {{"bmain2", "main2"},

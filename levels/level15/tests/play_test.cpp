@@ -222,6 +222,15 @@ TEST(level15_play_double, the_ten_buttons_take_n1_to_n10_once_the_pungi_played) 
   }
 }
 
+// A room's hot spot opens its close-up on the tap, not on the press alone.
+TEST(level15_play_double, close_ups_open_on_the_tap) {
+  Level15Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("press game.zoom10\nadvance 100\nassert-label game main1\n"
+                    "release game.zoom10\nadvance 100\nassert-label game zoom10\n"));
+}
+
 // A game that reached the game frame is offered to continue; a record whose `saveCheck` was
 // taken away (`saved` alone) is not, and the level starts afresh.
 TEST(level15_play_double, only_a_record_marked_by_saveCheck_offers_continue) {
