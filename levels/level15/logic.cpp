@@ -47,6 +47,7 @@ engine::EngineOptions engineOptions() {
   // The inventory hint's hand, from the item's slot to where it is used, by view (frame 0: no
   // hand, nothing more shown; a view or item not listed: the slot's own glow).
   o.hints.closeSound = "CloseBtn";
+  o.hints.cardHidesMessage = false;  // a hint card leaves the view's message up
   o.hints.handPaths = {{"zoom7", {kInnerRing, kOuterRing}, 9},
                        {"zoom7", {}, 0},
                        {"zoom8", {}, 10},
