@@ -1,0 +1,16 @@
+// Level 10's hint rules: one list per view, the first row that holds gives the hint.
+#pragma once
+
+#include "engine/hint_lists.h"
+
+namespace lf::level10 {
+
+class GameMc_10;
+
+// The lists of every view that has hint rules.
+const engine::HintLists& hintListBook();
+
+// Fills the logic clip's hint lists and room scans.
+void installHints(GameMc_10& mc);
+
+}  // namespace lf::level10
