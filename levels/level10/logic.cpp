@@ -82,4 +82,17 @@ void GameMc_10::EarnFun1(Event&) {
   if (engine::Host* h = host()) h->earnCoins(engine::Host::JUST_EARN_COINS);
 }
 
+void GameMc_10::scanRoom(const engine::RoomScan& scan) {
+  if (runRoomScan(scan)) return;
+  // Nothing left behind the room's hot spots: the room's chain while it has a step to show.
+  if (chainDecides(scan.room, condReader()) && listHint(roomChainBook(), scan.room)) return;
+  endHint(scan.fallback);
+}
+
+void GameMc_10::sceneEntered(const std::string& label) {
+  // The stove's hot spot (a child of the stove) goes once the lever lock is solved.
+  if (label == "main4")
+    if (auto spot = clip("stove.zoom8")) spot->setVisible(!data().num_Corrected[5]);
+}
+
 }  // namespace lf::level10

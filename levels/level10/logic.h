@@ -21,6 +21,8 @@ class GameMc_10 : public engine::GameMcOf<Data_10> {
   void gameFrameLevel() override;
   void pauseGame(Event& e) override;
   void EarnFun1(Event& e) override;
+  void scanRoom(const engine::RoomScan& scan) override;
+  void sceneEntered(const std::string& label) override;
 
   using GameMc::clip;
 };

@@ -364,15 +364,6 @@ S["sdfc_345"] = clip(17, 200, 160, [place("n1", "Seq10_btn", 10, 30, [1, 1], rol
 S["Hotspot10"] = renamed(copy.deepcopy(base["Hotspot4"]))
 S["Arrow10"] = renamed(copy.deepcopy(base["Arrow4"]))
 
-# ---------------------------------------------------------------- hint art (minimal)
-S["BGHintpath10"] = {"frames": 16, "bounds": [0, 0, 1, 1], "stops": [1],
-                     "placements": [place("mcHintVis", "HintVis10", 50, 50, [k, k]) for k in range(1, 17)]}
-S["FreeZoomHint10"] = {"frames": 13, "bounds": [0, 0, 1, 1], "stops": [1],
-                       "placements": [place("mcHintVis", "HintVis10", 300, 200, [k, k]) for k in range(1, 14)]}
-S["InvenHint10"] = renamed(copy.deepcopy(base["InvenHint4"]))
-S["HintCards10"] = {"frames": 14, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow10", 316, 4, role="close", title="Close")]}
-
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 20,
@@ -485,6 +476,43 @@ for view, obj in INNER.items():
     at(view, "closeBtn", "Arrow10", 10, 346, role="close", title="Close")
 T.append(text("clue", "3 4 2 1 4 3", 190, 140, 300, 40, 24, "iner8"))
 T.append(text("clue", "2 4 2 3 3 9", 190, 140, 300, 40, 24, "iner9"))
+
+# ---------------------------------------------------------------- hint art
+# Room paths: frame H (1-16) ends on the hot spot of hint-order entry H in its room; frames 17 to
+# 32 on an object of a room. The pointer's frames end on the thing each names.
+ORDER = ["", "zoom3", "zoom1", "zoom2", "zoom5", "zoom7", "zoom11", "zoom13", "zoom16", "zoom14",
+         "zoom15", "zoom17", "zoom18", "zoom22", "zoom23", "zoom21", "zoom25"]
+PATHS = {}
+for h in range(1, 17):
+    for r, spots in SPOTS.items():
+        names = [n for n, _t in spots]
+        if ORDER[h] in names:
+            x, y = spot_xy(names.index(ORDER[h]))
+            PATHS[h] = (x + 45, y + 40)
+PATHS.update({17: (480, 50), 18: (550, 140), 19: (490, 70), 20: (470, 60), 21: (550, 60),
+              22: (340, 60), 23: (380, 240), 24: (380, 240), 25: (630, 60), 26: (380, 240),
+              27: (540, 240), 28: (470, 60), 29: (410, 140), 31: (365, 210), 32: (470, 60)})
+S["BGHintpath10"] = {"frames": 32, "bounds": [0, 0, 1, 1], "stops": [1],
+                     "placements": [place("mcHintVis", "HintVis10", x, y, [f, f]) for f, (x, y) in PATHS.items()]}
+LOCK_ITEM = (450, 260)
+HANDS = {2: LOCK_ITEM, 3: LOCK_ITEM, 4: (380, 240), 5: (550, 90), 6: (380, 240), 7: (380, 240),
+         12: (230, 80), 13: (340, 80), 14: LOCK_ITEM, 15: LOCK_ITEM, 16: LOCK_ITEM, 17: LOCK_ITEM,
+         18: LOCK_ITEM, 19: LOCK_ITEM, 20: LOCK_ITEM, 21: (356, 242), 22: (328, 196), 23: (550, 90),
+         24: LOCK_ITEM, 25: (528, 196), 26: LOCK_ITEM, 27: LOCK_ITEM, 28: LOCK_ITEM, 29: (270, 80),
+         30: (340, 160), 31: LOCK_ITEM, 33: LOCK_ITEM}
+for f, k in zip(range(8, 12), (2, 4, 6, 8)):
+    HANDS[f] = (190 + 10 + 70 * ((k - 1) % 3) + 40 + 30, 40 + 30 + 70 * ((k - 1) // 3) + 30)
+S["FreeZoomHint10"] = {"frames": 33, "bounds": [0, 0, 1, 1], "stops": [1],
+                       "placements": [place("mcHintVis", "HintVis10", x, y, [f, f]) for f, (x, y) in HANDS.items()]}
+S["InvenHint10"] = renamed(copy.deepcopy(base["InvenHint4"]))
+# The puzzle-hint panel: frame P shows the solution of puzzle P.
+CARDS = {1: "9 3 7 5", 2: "4 5 3 2", 3: "8 10", 4: "5 2 4 3", 5: "1 2 1 2 1 2 1 2",
+         6: "0001000001010001010101010101", 7: "4 5 2 6 5 7 4 2", 8: "5 4 3 2", 9: "3 4 6",
+         10: "2 4 2 3 3 9", 11: "1111111000000100000011111111", 12: "3 2 2 3 3 2",
+         13: "1 2 1 2 1 2 1 2 1", 14: "3 4 2 1 4 3"}
+S["HintCards10"] = {"frames": 14, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow10", 316, 4, role="close", title="Close")],
+                    "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in CARDS.items()]}
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout), and the pause clip.
 g4 = base["GameMc_4"]
