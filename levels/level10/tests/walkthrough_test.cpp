@@ -37,24 +37,6 @@ class Level10Run : public leveltest::LevelRun<level10::GameMc_10> {
     EXPECT_TRUE(app().storedRecord().get("completed").get("Game10").toBoolean());
     EXPECT_EQ(buttonFrame(), 3);
   }
-
-  // Leaves the level by its own way out (the shell's menu), restarts the app, opens the level
-  // and continues the saved game.
-  ::testing::AssertionResult leaveAndResume() {
-    if (auto* d = h().asDouble()) {
-      d->shell().MainMenu();
-    } else {
-      app().stage->backKey();
-      if (!app().tap("exit_panel.exit_btn"))
-        return ::testing::AssertionFailure() << "the exit panel's exit button takes no tap";
-      app().loop.advance(10);
-    }
-    if (auto r = h().restart(); !r) return r;
-    if (auto r = h().openLevel(); !r) return r;
-    if (!mc().getChildByName("continuebtn")->visible())
-      return ::testing::AssertionFailure() << "no saved game is offered";
-    return run("tap game.continuebtn\nadvance 10\n");
-  }
 };
 
 // ---- on the engine's shell double ----
