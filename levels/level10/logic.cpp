@@ -3,6 +3,7 @@
 #include "engine/host.h"
 #include "levels/level10/hints.h"
 #include "levels/level10/items.h"
+#include "levels/level10/music.h"
 #include "levels/level10/scenes.h"
 #include "levels/level10/use_rules.h"
 
@@ -16,6 +17,7 @@ constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/leve
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
+  o.sounds.music = &kMusic;
   o.strip.LastFNo = kEmptyFrame;
   // Eleven items open an inner view of their own when pressed.
   o.strip.innerViews = {{kWashedCloth, "iner1"}, {kDuster, "iner2"},     {kSteel, "iner3"},

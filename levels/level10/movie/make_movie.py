@@ -49,7 +49,7 @@ for k in range(1, 36):
     S["Item10_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
 
 ITEMS = ["", "Butterfly", "Cloth", "Toy engine", "Cloth", "Pot", "Lighter", "Plier", "Milk",
-         "Hairdryer", "Rope", "Duster", "Detergentpowder", "Bulb", "Clue", "Lever", "Stick",
+         "Hairdryer", "Rope", "Duster", "Detergent powder", "Bulb", "Clue", "Lever", "Stick",
          "Shoelace", "Shoelace", "Fuse", "Key", "Butterfly", "Clue", "Box", "Ball",
          "Ball with magnet", "Key", "Box", "Duster", "Steel", "Hook", "Milk", "Hook",
          "Rope with ball", "Fuse", "Key"]
@@ -226,7 +226,7 @@ S["jguikjcopy_37"] = lock_clip(17, N(1, 2, 3, 4), "Dial10_9", "butterfly lock", 
 S["bvryuhj_296"] = lock_clip(3, N(1, 2, 3, 4), "Dial10_6", "plier lock", (7, "Plier"))
 S["bvryuhjcopy_284"] = lock_clip(3, N(1, 2, 3, 4), "Dial10_6", "plier lock", (7, "Plier"), inert=True)
 S["jb8u_299"] = lock_clip(3, N(*range(1, 9)), "Dial10_9", "detergent lock",
-                          (12, "Detergentpowder"))
+                          (12, "Detergent powder"))
 S["ghtght_366"] = lock_clip(16, N(1, 2), "Dial10_10", "lever lock", (15, "Lever"))
 S["Symbol1copy2_398"] = lock_clip(13, N(*range(1, 29)), "Toggle10", "toggle panel", (19, "Fuse"),
                                   body=False)
