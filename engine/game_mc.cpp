@@ -503,10 +503,12 @@ bool GameMc::navigateTo(const std::string& name) {
   if (!options_.nav.closeUpMarker.empty() && name.find(options_.nav.closeUpMarker) != std::string::npos) {
     if (options_.nav.closeUpHidesMessage) hideMessage();
     go(name);
+    const std::string& sound =
+        options_.nav.closeUpSound.empty() ? options_.nav.navSound : options_.nav.closeUpSound;
     if (options_.nav.closeUpSoundOwnChannel)
-      playsound1(options_.nav.navSound);
+      playsound1(sound);
     else
-      playsound(options_.nav.navSound);
+      playsound(sound);
     GlowVisFalseFun();
     if (options_.hints.listSeenCloseUps) {
       for (size_t k = 1; k < main2Arr.size(); ++k) {

@@ -244,6 +244,59 @@ void Prop::movefun1(Event&) {
   gotoAndPlay(r.at.resolve(*this) + 1);
 }
 
+void Lid::init() {
+  FrameScripts scripts;
+  scripts[1].push_back([this] {
+    stop();
+    if (!row_.use.empty() && !flag(row_.use)) return;  // waits for its use to play it
+    if (row_.shutAt != 1)
+      gotoAndStop(row_.shutAt);
+    else
+      restShut();
+  });
+  if (row_.shutAt != 1) scripts[row_.shutAt].push_back([this] { restShut(); });
+  scripts[totalFrames()].push_back([this] { restOpen(); });
+  addCues(row_.cues, std::move(scripts));
+}
+
+void Lid::restShut() {
+  stop();
+  if (flag(row_.openFlag)) {
+    gotoAndStop(totalFrames());
+    return;
+  }
+  listen(true);
+}
+
+void Lid::restOpen() {
+  stop();
+  for (const Offer& o : row_.offers) offer(o);
+  if (!row_.setsFlag.empty()) save(row_.setsFlag);
+  listen(true);
+}
+
+void Lid::listen(bool on) {
+  if (!row_.takes) return;
+  auto c = getChildByName("mc");
+  if (!c) return;
+  c->removeEventListener(ev::Click, this, &Lid::tapFun);
+  if (!on) return;
+  tappable(c);
+  c->addEventListener(ev::Click, this, &Lid::tapFun);
+}
+
+void Lid::tapFun(Event&) {
+  GameMc* m = logic();
+  if (!m) return;
+  listen(false);
+  sound(row_.tapSound);
+  hideHints();
+  if (row_.stepPerTap) m->NProgresscheck();
+  save(row_.openFlag, !flag(row_.openFlag));
+  // Shut: plays open; open: plays on past its last frame to frame 1, shut again.
+  play();
+}
+
 // ================================================================ linkage
 
 void linkPickUps(Library& lib, const std::vector<PickUpRow>& rows) {
@@ -256,6 +309,10 @@ void linkPictures(Library& lib, const std::vector<PictureRow>& rows) {
 
 void linkProps(Library& lib, const std::vector<PropRow>& rows) {
   for (const PropRow& r : rows) lib.link(r.symbol, [r] { return std::make_shared<Prop>(r); });
+}
+
+void linkLids(Library& lib, const std::vector<LidRow>& rows) {
+  for (const LidRow& r : rows) lib.link(r.symbol, [r] { return std::make_shared<Lid>(r); });
 }
 
 }  // namespace lf::engine

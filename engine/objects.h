@@ -166,6 +166,23 @@ struct PropRow {
   std::function<void(ObjectClip&)> atEnd{};  // anything further (a one-off of the level)
 };
 
+// A lid: resting shut until a use (`use`, when given) has played it to `shutAt`; a tap on `mc`
+// flips `openFlag` and plays it open, a tap on the open lid plays it on past its last frame to
+// its first, shut again. The open (last) frame offers its items and sets `setsFlag`; a lid
+// entered with `openFlag` set shows it open at once.
+struct LidRow {
+  std::string symbol{};
+  std::string use{};  // the use that must have played first ("": none)
+  int shutAt = 1;     // the shut resting frame
+  std::string openFlag{};
+  std::string tapSound{};
+  bool takes = true;        // a tap on `mc` opens and shuts it (a twin shows the state only)
+  bool stepPerTap = false;  // every tap takes a progress step
+  std::vector<Cue> cues{};
+  std::vector<Offer> offers{};
+  std::string setsFlag{};
+};
+
 class PickUp : public ObjectClip {
  public:
   explicit PickUp(PickUpRow row) : row_(std::move(row)) {}
@@ -200,9 +217,23 @@ class Prop : public ObjectClip {
   size_t tapRest_ = 0;
 };
 
+class Lid : public ObjectClip {
+ public:
+  explicit Lid(LidRow row) : row_(std::move(row)) {}
+  void init() override;
+  void tapFun(Event& e);
+
+ private:
+  void restShut();
+  void restOpen();
+  void listen(bool on);
+  LidRow row_;
+};
+
 // Links each row's symbol to its kind.
 void linkPickUps(Library& lib, const std::vector<PickUpRow>& rows);
 void linkPictures(Library& lib, const std::vector<PictureRow>& rows);
 void linkProps(Library& lib, const std::vector<PropRow>& rows);
+void linkLids(Library& lib, const std::vector<LidRow>& rows);
 
 }  // namespace lf::engine

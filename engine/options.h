@@ -238,6 +238,8 @@ struct NavOptions {
   bool closeClearsScrollWait = false;
   // A tapped name that ends the level at once (input off, the record emptied, "cong").
   std::string endNowName{};
+  // The sound of opening a close-up ("": `navSound`, as the room arrows).
+  std::string closeUpSound{};
 };
 
 // The start, instructions, game and level-complete frames and their buttons.

@@ -35,6 +35,7 @@ struct PartsDone {
   ClipState play{};
   int stopOn = 0;
   int delayMs = 400;
+  std::string sound{};  // played as the target moves on, after the delay
 };
 
 // One item-use rule: item `item` dropped in view `label` so that it overlaps `target` (an
