@@ -115,6 +115,15 @@ void GameMc_11::innerViewClosed(const std::string& view) {
 }
 
 void GameMc_11::sceneEntered(const std::string& label) {
+  Data_11& d = data();
+  // The rooms' ways on show once they are open: main1's to main2 with the snake gone, main2's
+  // to main3 with the stone step moved, main3's to main4 with the wheels in place.
+  auto show = [this](const char* name, bool on) {
+    if (auto c = clip(name)) c->setVisible(on);
+  };
+  if (label == "main1") show("downbtn", d.i25_Hit);
+  if (label == "main2") show("bmain3", d.step_Corrected);
+  if (label == "main3") show("bmain4", d.cinksolved1);
   if (!engine::isRoomLabel(label) || !jkkkk) return;
   // The matchbox hint left pending by iner5, once, in the next room.
   invDisNo = kMatchbox;

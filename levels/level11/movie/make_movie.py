@@ -261,7 +261,8 @@ S["cvxgfv_503"] = clip(4, 300, 260, [place("f", "TapArea11", 100, 60, [1, 2], ro
                                      oc(26, [4, 4])], [caption("place for an item", [1, 4])], {"a": 2, "b": 3})
 S["xzdds_34"] = clip(130, 300, 260, [place("f", "TapArea11", 100, 60, [1, 1], role="drop", title="place for an item"),
                                      place("dials", "Dials11_34", 0, 40, [2, 2]),
-                                     place("han", "TapArea11", 100, 120, [3, 3], role="button", title="lever")],
+                                     place("han", "TapArea11", 100, 120, [3, 3], role="button", title="lever"),
+                                     place("part", "sddsdsds_70", 200, 150, [130, 130])],
                      [caption("place for an item", [1, 1]), caption("code lock", [2, 2]), caption("lever", [3, 129]),
                       caption("open", [130, 130])], {"a": 2, "b": 3, "c": 130})
 S["dcxf_522"] = clip(3, 300, 260, [place("mc", "TapArea11", 100, 60, [1, 1], role="button", title="open"),
@@ -332,6 +333,10 @@ for room, spots in ROOMS.items():
 for room in ROOMS:
     at(room, "downbtn", "Arrow11", 10, 346, role="back", title="back")
 at("main2", "bmain3", "Arrow11", 600, 300, role="go", title="door")
+# Pictures in the rooms of what lies in their close-ups.
+for room, sym in [("main1", "Symbol62_119"), ("main1", "Symbol64_110"), ("main2", "Symbol65_315"),
+                  ("main3", "Symbol66_372")]:
+    at(room, "pic" + sym[6:8], sym, 300 + 70 * len([p for p in P if p["name"].startswith("pic")]), 250, **INERT)
 at("main3", "bmain4", "Arrow11", 600, 300, role="go", title="door")
 
 VIEWS = {
