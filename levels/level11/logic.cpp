@@ -48,6 +48,42 @@ engine::EngineOptions engineOptions() {
   o.clock.callsTimerFun = false;
   o.progress.steps = {2, {}};
   o.sounds.playsound1Switch = engine::SwitchSource::Document;
+  // The inventory hint's hand: from the item to what it is used on in this view; for the slot
+  // groups to their first free place.
+  using engine::all;
+  using engine::F;
+  o.hints.handPaths = {
+      {"zoom5", {1}, 9},
+      {"zoom7", {kHandle}, 11},
+      {"iner1", {kButterfly, 7}, 12},
+      {"zoom16", {kBall}, 13, all(F("binkhit4"))},
+      {"zoom16", {kBall}, 14, all(F("binkhit5"))},
+      {"zoom16", {kBall}, 15, all(F("binkhit6"))},
+      {"zoom16", {kBall}, 16, all(F("binkhit1"))},
+      {"zoom16", {kBall}, 17, all(F("binkhit2"))},
+      {"zoom16", {kBall}, 18, all(F("binkhit3"))},
+      {"zoom31", {kBow, kArrow29}, 19},
+      {"zoom32", {kWheel}, 20, all(F("cinkhit1"))},
+      {"zoom32", {kWheel}, 21, all(F("cinkhit2"))},
+      {"zoom9", {kFlower}, 22},
+      {"iner4", {kCloth}, 23},
+      {"iner5", {kFireStick}, 24},
+      {"iner2", {kKnife, kRope}, 25},
+      {"zoom22", {kStickKnife}, 26},
+      {"zoom23", {kBone}, 27},
+      {"iner8", {kFireStick}, 28},
+      {"iner6", {kLitCandle}, 29},
+      {"zoom35", {kCrown}, 30},
+      {"zoom9", {kCrown}, 30},
+      {"iner7", {kMatch}, 31},
+      {"zoom5", {kClapper}, 10, all(F("pinkhit1"))},
+      {"zoom5", {kClapper}, 32, all(F("pinkhit2"))},
+      {"zoom5", {kClapper}, 33, all(F("pinkhit3"))},
+      {"zoom5", {kClapper}, 34, all(F("pinkhit4"))},
+  };
+  // A room hint leads the down button to its room; a puzzle hint leaves the message showing.
+  o.hints.wayBackSetsBack = true;
+  o.hints.cardHidesMessage = false;
   o.skips.walkthroughLink = kWalkthroughLink;
   return o;
 }

@@ -172,13 +172,31 @@ for k in range(1, 36):
     x, y = SPOTS[ORDER[k]]
     glows.append(place("mcHintVis", "HintVis11", x + 45, y + 40, [k, k]))
 S["BGHintpath11"] = {"frames": 35, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
-S["FreeZoomHint11"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1],
-                       "placements": [place("mcHintVis", "HintVis11", 400, 200, [1, 1])]}
-S["InvenHint11"] = {"frames": 14, "bounds": [0, 0, 1, 1], "stops": [1],
-                    "placements": [place("mcHintVis", "HintVis11", 740, 20, [1, 14]),
-                                   place("mcHintVis1", "HintVis11", 740, 460, [1, 14])]}
-S["HintCards11"] = {"frames": 1, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow11", 316, 4, role="close", title="back")]}
+# Hand pointers: frame D stands on what hand D points at.
+HAND = {d: (340, 180) for d in range(1, 56)}
+HAND.update({d: (220, 90) for d in (10, 13, 17, 24, 54, 27)})
+HAND.update({d: (450, 240) for d in (14, 30, 36, 39, 31, 32, 50, 35, 44, 48, 49)})
+HAND.update({15: (340, 230), 16: (420, 240), 25: (430, 282), 55: (435, 260), 52: (435, 260),
+             47: (430, 122), 18: (340, 130), 34: (340, 190)})
+HAND.update({40 + k: (80 + 150 * k, 150) for k in range(4)})
+S["FreeZoomHint11"] = {"frames": 55, "bounds": [0, 0, 1, 1], "stops": [1],
+                       "placements": [place("mcHintVis", "HintVis11", x, y, [f, f]) for f, (x, y) in HAND.items()]}
+# The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 34 the hand's path
+# from the strip to the target of a view.
+inv = [place("mcHintVis", "HintVis11", 740, 20, [1, 34]), place("mcHintVis1", "HintVis11", 740, 460, [1, 8])]
+TARGETS = {f: (340, 170) for f in range(9, 35)}
+TARGETS.update({9: (238, 238), 10: (238, 238), 32: (308, 238), 33: (378, 238), 34: (448, 238),
+                12: (238, 238), 20: (238, 238), 21: (328, 238)})
+for k, f in enumerate([16, 17, 18, 13, 14, 15]):
+    TARGETS[f] = (230 + 90 * (k % 3), 210 + 70 * (k // 3))
+for f, (x, y) in TARGETS.items():
+    inv += [place("ImcHintVis%d" % j, "HintVis11", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
+    inv.append(place("mcHintVis1", "HintVis11", x, y, [f, f]))
+S["InvenHint11"] = {"frames": 34, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+cards = {1: "5 4 3 2", 2: "3 2 4 2 2 2 1 3 4 3", 3: "3 2 5 4", 4: "4 2 5 3", 5: "2 9 4 5", 6: "4 3 2 5"}
+S["HintCards11"] = {"frames": 6, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow11", 316, 4, role="close", title="back")],
+                    "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in cards.items()]}
 
 # ---------------------------------------------------------------- the objects
 
@@ -298,7 +316,10 @@ S["Symbol51_412"] = clip(2, 300, 260, row(["cfdf_85", "xzcc_91", "cxfd_87", "xzc
                           for k, s in enumerate(["xzds_74", "xzdscopy_413", "xzdscopy2_415", "xzdscopy3_414"], 1)] +
                          [place("lock", "Symbol51lock_11", 0, 0, [2, 2])],
                          [caption("bells", [1, 1])])
-S["xzddsdfd_15"] = clip(2, 300, 260, row(BALLS, 150, [1, 2], 46) + [place("laser", "xzdcdf_23", 0, 40, [2, 2])],
+# The six balls in two rows of three, far enough apart that a dropped ball overlaps one place.
+balls = [place("i%d" % k, s, 20 + 90 * ((k - 1) % 3), 130 + 70 * ((k - 1) // 3), [1, 2], role="drop",
+               title="place for an item") for k, s in enumerate(BALLS, 1)]
+S["xzddsdfd_15"] = clip(2, 300, 260, balls + [place("laser", "xzdcdf_23", 0, 20, [2, 2])],
                         [caption("place for an item", [1, 1])])
 S["Symbol56_449"] = clip(2, 300, 260, row(["xzxcxd_332", "xzxcxdcopy_450"], 150, [1, 2], 90) +
                          [place("main4", "Arrow11", 200, 40, [2, 2], role="go", title="door")],
