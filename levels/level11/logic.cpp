@@ -2,6 +2,7 @@
 
 #include "levels/level11/hints.h"
 #include "levels/level11/items.h"
+#include "levels/level11/music.h"
 #include "levels/level11/scenes.h"
 #include "levels/level11/use_rules.h"
 
@@ -18,6 +19,7 @@ constexpr int kMatchboxHintKey = 856;
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
+  o.sounds.music = &kMusic;
   o.strip.LastFNo = kEmptyFrame;
   o.strip.scrollRange = 310;
   // The four stacked kinds, each carried in one slot with its counter.

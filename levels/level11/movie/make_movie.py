@@ -97,6 +97,7 @@ slot = S["containermc_11"]
 slot["placements"].append(place("oc", "GlowHolder11", 30, 30, mouseEnabled=False))
 slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [f, f]) for f in (2, 5, 9, 21)]
 slot["frames"] = 37
+slot["blank"] = [37]
 
 fly = renamed(copy.deepcopy(base["Fly4"]))
 fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 36)]
@@ -208,7 +209,7 @@ def dial(faces, w=44):
 
 S["Dial11_5"] = dial(5)
 S["Dial11_9"] = dial(9)
-S["Dial11_4"] = dial(4, 26)
+S["Dial11_4"] = dial(4)
 
 
 def dials(symbol, n, frames, step=52, w=44):
@@ -233,7 +234,10 @@ four_dial("Symbol52_434", "Dial11_5", 2, 0)
 four_dial("Symbol53_455", "Dial11_9", 10, 23)
 four_dial("cvxgg_448", "Dial11_5", 10, 21)
 four_dial("vcxvgf_458", "Dial11_5", 13, 24)
-S["Dials11_34"] = clip(2, 300, 120, dials("Dial11_4", 10, [1, 2], 28), [caption("code lock", [1, 2])])
+# The ten dials in two rows of five.
+S["Dials11_34"] = clip(2, 300, 200, [place("N%d" % k, "Dial11_4", 8 + 56 * ((k - 1) % 5), 50 + 70 * ((k - 1) // 5),
+                                           [1, 2], role="button", title="wheel") for k in range(1, 11)],
+                       [caption("code lock", [1, 2])])
 
 PICK = {"Symbol3_410": 2, "sddsdsds_70": 5, "Symbol9_117": 8, "Symbol18_437": 15, "Symbol12_432": 9,
         "vcxhgh_328": 33, "Symbol20_439": 16}

@@ -112,6 +112,28 @@ TEST(level11_walkthrough_double, the_ball_hint_points_at_the_first_free_place) {
                     "assert-hint-ends game.pinkAnim1.i5\n"));
 }
 
+// In the whole shell: left home half way (the six balls held), the app restarted, the game
+// continued; it shows what it showed and plays on to the map with the completion stored.
+TEST(level11_walkthrough_shell, left_home_half_way_and_resumed_after_a_restart) {
+  Level11Run r(HostKind::Shell);
+  r.w.playTo("balls");
+  ASSERT_FALSE(HasFatalFailure());
+  r.h().advance(5000);
+  leveltest::GameImage before = r.h().image();
+  ASSERT_TRUE(r.leaveAndResume());
+  leveltest::expectSame(before, r.h().image());
+  EXPECT_EQ(r.data().Gobj[3], 6);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.sh().completedTable()->get("Game11").toBoolean());
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game11").toBoolean());
+  ASSERT_TRUE(r.h().restart());
+  ASSERT_TRUE(r.h().openLevel());
+  EXPECT_FALSE(r.mc().getChildByName("continuebtn")->visible());
+}
+
 // The hint points of the table, paid through the shell's panel (each point's charge and what it
 // shows are checked by the harness); a key shared by two hints is paid once.
 TEST(level11_walkthrough_shell, hints_at_chosen_points) {
