@@ -95,22 +95,6 @@ std::vector<engine::CodeLockRow> lockRows() {
 
 // ================================================================ self-playing animations
 
-void SelfPlay::init() {
-  FrameScripts scripts;
-  scripts[1].push_back([this] {
-    stop();
-    if (!row_.doneFlag.empty() && flag(row_.doneFlag))
-      gotoAndStop(totalFrames());
-    else if (logic() && logic()->holds(row_.startsWhen))
-      gotoAndPlay(2);
-  });
-  scripts[totalFrames()].push_back([this] {
-    stop();
-    if (!row_.doneFlag.empty()) save(row_.doneFlag);
-    if (row_.atEnd) row_.atEnd(*this);
-  });
-  addCues(row_.cues, std::move(scripts));
-}
 
 const std::vector<SelfPlayRow>& selfPlayRows() {
   static const std::vector<SelfPlayRow> rows = {
@@ -310,8 +294,7 @@ const engine::ObjectRows& objectRows() {
 
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
-  for (const SelfPlayRow& r : selfPlayRows())
-    lib.link(r.symbol, [r] { return std::make_shared<SelfPlay>(r); });
+  engine::linkSelfPlays(lib, selfPlayRows());
   lib.link<Matchbox>("dcxf_522");
 }
 
