@@ -46,6 +46,11 @@ engine::EngineOptions engineOptions() {
   o.scenes.clearsGlows = true;
   o.frames.start.clearsBackFrame = true;
   o.frames.coinRefreshDelayMs = 50;
+  // The coin button's sound comes first; the language button says "arrowsnd"; the level end's
+  // menu button clicks.
+  o.frames.earnButtonSound = {.name = "arrowsnd", .first = true};
+  o.frames.buttonSounds.menu = "ClickSnd1";
+  o.sounds.langButtonSound = "arrowsnd";
   o.clock.writesSaved = false;
   o.clock.callsTimerFun = false;
   o.progress.steps = {2, {}};

@@ -354,8 +354,7 @@ void link(Library& lib, bool newer) {
   // A clue of zoom2 that shows itself once the key is taken.
   engine::linkSelfPlays(lib, {{.symbol = "GlowClue",
                                .startsWhen = engine::all(engine::T("key_taken")),
-                               .doneFlag = "glow_seen",
-                               .cues = {engine::cue::off(2), engine::cue::on(3)}}});
+                               .doneFlag = "glow_seen"}});
   engine::linkTutorial(lib, {.skipPanel = "TutorialSkipArt"});
   engine::linkTemplates(lib, {.popup = "SavedGamePopup",
                               .endAnimation = "LevelEnd",

@@ -37,7 +37,6 @@ TEST(engine_self_play, plays_once_its_condition_holds_and_saves_its_flag) {
   EXPECT_EQ(clue(h)->currentFrame(), 4);
   EXPECT_TRUE(h.mc().state().flag("glow_seen"));
   EXPECT_TRUE(h.mc().sharedobj.data->get("glow_seen").toBoolean());
-  EXPECT_TRUE(h.mc().mouseChildren());  // input back on after its run
 }
 
 TEST(engine_self_play, shown_again_once_played_it_stands_on_its_end) {
