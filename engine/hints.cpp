@@ -442,6 +442,7 @@ void GameMc::InvenHintVis() {
   for (const HandPath& row : options_.hints.handPaths) {
     if (row.label != label) continue;
     if (!row.items.empty() && row.items.count(invDisNo) == 0) continue;
+    if (!holds(row.when)) continue;
     if (row.frame <= 0) return;  // the view's catch-all: nothing further
     p->gotoAndStop(row.frame);
     GlowInventory();

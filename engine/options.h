@@ -73,12 +73,13 @@ struct Marker {
 };
 
 // One row of the inventory hand-path table: in view `label`, for one of `items` (empty: any
-// item), the inventory hint clip goes to `frame` and the hand moves from the item to its
-// target.
+// item), while `when` holds, the inventory hint clip goes to `frame` and the hand moves from the
+// item to its target (rows with conditions point at the first free place of several).
 struct HandPath {
   std::string label{};
   std::set<int> items{};
   int frame = 0;
+  Cond when{};
 };
 
 // One puzzle skip of a level: the view whose "skip" button (and "mcVideo_01", with a video)
