@@ -1,0 +1,77 @@
+#include "levels/level09/logic.h"
+
+#include "levels/level09/items.h"
+#include "levels/level09/music.h"
+#include "levels/level09/scenes.h"
+
+namespace lf::level09 {
+
+engine::EngineOptions engineOptions() {
+  engine::EngineOptions o;
+  o.strip.LastFNo = kEmptyFrame;
+  o.strip.landingScale = 1.0;  // a new slot grows to its normal size
+  // Pressing one of these items outside an inner view opens its inner view.
+  o.strip.innerViews = {{kPizza, "iner1"},  {kCluePaper, "iner2"},   {kFan, "iner3"},
+                        {kPlate, "iner4"},  {kGlove2, "iner5"},      {kHoney, "iner6"},
+                        {kCheese, "iner7"}, {kTapeRecorder, "iner8"}, {kEgg, "iner9"}};
+  o.strip.groupItems[kBattery] = 1;  // both batteries in one slot, counted by Gobj1
+  // The fan leaves the strip once the fan with batteries is taken in its inner view, and a
+  // restored game with that fan taken has no plain fan.
+  o.strip.usedUp = {{.item = kFan, .flag = "fanbattaty_taken", .closing = "iner3",
+                     .atPickUp = true}};
+  o.pickUp.inputOnBeforeTaskRules = true;
+  o.nav = {.zoomOn = engine::NavEvent::Press,
+           .innerCloseName = "closeBtn",
+           .roomAliases = {{"main1A", "main1"}, {"main1B", "main1"},
+                           {"main2A", "main2"}, {"main2B", "main2"}},
+           .innerViewsFrom = "iner1",
+           .closeClearsScrollWait = true};
+  o.frames.start.clearsBackFrame = true;
+  o.frames.start.hidesHintCard = false;  // the game frame has hidden it already
+  o.frames.coinRefreshDelayMs = 50;
+  o.scenes.messageMs = 3500;
+  o.sounds.music = &kMusic;
+  o.sounds.musicInGetAccess = true;  // the music plays from the start screen on
+  o.sounds.glowSoundsOwnChannel = true;
+  o.sounds.startStopsSounds = false;
+  // 2.7 a step, kept as a whole count: every step adds 2. The bar shows frame pcount, and its
+  // last frame once the exit door is open.
+  o.progress = {.steps = {2.7}, .frameOffset = 0, .fullFlag = "puzzlesolved9"};
+  o.tasks.list = {1, 2};
+  o.tasks.buttonName = "task";
+  o.tasks.hiddenMissions = {3};
+  o.hints.unhookDuringHand = true;
+  o.skips.puzzles = {
+      // The knife panel of zoom13: the question first, then the charge; video 1.
+      {.view = "zoom13",
+       .puzzle = 1,
+       .solvedFlag = "puzzlesolved5",
+       .puzzleClip = "aniv.aniv",
+       .asksFirst = true,
+       .tag = "skip135",
+       .video = 1,
+       .videoLink = kKnifePanelVideo},
+      // The four clocks of zoom16: offered once the lighter has warmed the honey; video 2.
+      {.view = "zoom16",
+       .puzzle = 2,
+       .readyFlag = "i15_Hit",
+       .solvedFlag = "puzzlesolved14",
+       .solves = engine::PuzzleSkip::Solves::Shows,
+       .asksFirst = true,
+       .video = 2,
+       .videoLink = kClocksVideo},
+  };
+  o.skips.walkthroughLink = kWalkthroughLink;
+  return o;
+}
+
+GameMc_9::GameMc_9() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
+
+void GameMc_9::gameFrameLevel() {
+  setItemNames(itemsTsv());
+  setHintOrder(kCloseUpOrder, 60);  // the room hint can pass over 60 entries
+  // Task 1: the coffee powder taken. Task 2 is set by the exit door as it opens.
+  taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("coffe_taken"); };
+}
+
+}  // namespace lf::level09

@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""Writes movie.json, level 9's movie description.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 9's symbols; the rooms, close-ups and inner views
+are level 9's own. Run from the repository root:  python3 levels/level09/movie/make_movie.py
+"""
+import copy
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+OUT = os.path.join(ROOT, "levels", "level09", "movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
+          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
+          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
+          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
+          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
+          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+RENAME = {n: n.replace("4", "9", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg9_4", "Msg4_5": "Msg9_7", "Task4_1": "Task9_1",
+               "Task4_2": "Task9_2", "Task4_3": "Task9_3", "containermc_4": "containermc_9",
+               "SharedPopup4": "Symbol124copy_8", "WalkthroughBtn4": "Symbol1copy15_210",
+               "LevelEnd4": "Symbol1copy74_629", "ProgressBar4": "ProgressBar9"})
+for k in range(1, 21):
+    RENAME["Item4_%02d" % k] = "Item9_%02d" % k
+
+
+def renamed(v):
+    if isinstance(v, dict):
+        return {k: renamed(x) for k, x in v.items()}
+    if isinstance(v, list):
+        return [renamed(x) for x in v]
+    if isinstance(v, str):
+        return RENAME.get(v, v)
+    return v
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+for k in range(1, 21):
+    S["Item9_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+ITEMS = ["", "Fire extinguisher", "Pizza", "Fan", "Fan", "Battery", "Battery", "Clue paper",
+         "Brush", "Coffee powder", "Water bottle", "Honey bottle", "Knife", "Glove", "Glove",
+         "Lighter", "Towel", "Cheese", "Tape recorder", "Egg", "Plate"]
+
+
+def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
+    d = {"name": name, "text": t, "x": x, "y": y, "w": w, "h": h, "size": size, "color": color,
+         "align": align}
+    if frames is not None:
+        d["frames"] = frames
+    return d
+
+
+def place(name, symbol, x, y, frames=None, **more):
+    d = {"name": name, "symbol": symbol, "x": x, "y": y}
+    if frames is not None:
+        d["frames"] = frames
+    d.update(more)
+    return d
+
+
+# The slot clip: its count text shows on the battery's frame (6).
+slot = S["containermc_9"]
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [6, 6])]
+slot["frames"] = 31
+
+# The fly-in clip shows the item's name under it.
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 21)]
+S["Fly9"] = fly
+
+# Message 7 (an item is needed here) replaces level 4's message 5.
+msg = S["Message9"]
+msg["frames"] = 7
+for p in msg.get("placements", []):
+    if p["symbol"] == "Msg9_7":
+        p["frames"] = [7, 7]
+
+# The two missions (the panel's third line is hidden by the game).
+TASKS = [
+    ["Find the coffee powder.", "ابحث عن مسحوق القهوة.", "Find kaffepulveret.",
+     "Trouvez la poudre de café.", "Finde das Kaffeepulver.", "Βρες τη σκόνη καφέ.",
+     "Trova il caffè in polvere.", "コーヒー粉を見つけよう。", "커피 가루를 찾으세요.",
+     "Cari serbuk kopi.", "Znajdź kawę mieloną.", "Encontre o café em pó.",
+     "Найдите молотый кофе.", "Encuentra el café molido.", "Hitta kaffepulvret.",
+     "Kahve tozunu bul.", "Tìm bột cà phê.", "找到咖啡粉。", "找到咖啡粉。",
+     "Vind het koffiepoeder.", "Najděte mletou kávu.", "कॉफी पाउडर खोजें।", "หาผงกาแฟ",
+     "Keresd meg a kávéport.", "Temukan bubuk kopi."],
+    ["Open the door and escape.", "افتح الباب واهرب.", "Åbn døren og flygt.",
+     "Ouvrez la porte et échappez-vous.", "Öffne die Tür und entkomme.",
+     "Άνοιξε την πόρτα και δραπέτευσε.", "Apri la porta e fuggi.", "ドアを開けて脱出しよう。",
+     "문을 열고 탈출하세요.", "Buka pintu dan larikan diri.", "Otwórz drzwi i uciekaj.",
+     "Abra a porta e fuja.", "Откройте дверь и сбегите.", "Abre la puerta y escapa.",
+     "Öppna dörren och fly.", "Kapıyı aç ve kaç.", "Mở cửa và trốn thoát.", "打开门逃出去。",
+     "打開門逃出去。", "Open de deur en ontsnap.", "Otevřete dveře a utečte.",
+     "दरवाज़ा खोलें और बच निकलें।", "เปิดประตูแล้วหนีออกไป", "Nyisd ki az ajtót, és menekülj.",
+     "Buka pintu dan kabur."],
+]
+for k, t in enumerate(TASKS, 1):
+    for tx in S["Task9_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount (frame 1 while it is 0), the last frame (101) once full.
+bar = base["ProgressBar4"]
+S["ProgressBar9"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                     "texts": [text("step", "%d / 100" % (f if f > 1 else 0), 0, 2, 200, 20, 14,
+                                    [f, f]) for f in range(1, 102)]}
+
+# ---------------------------------------------------------------- the rooms
+
+# Hot spots of each room (name, title), in the room hint's order, laid out on a grid.
+ROOMS = {
+    "main1": [("zoom10", "shelf"), ("zoom1", "corner"), ("zoom4", "container"),
+              ("zoom3", "fan lock"), ("zoom9", "coffee lock"), ("zoom20", "recorder lock")],
+    "main2": [("zoom17", "rack"), ("zoom8", "table"), ("zoom14", "drawer"), ("zoom2", "oven"),
+              ("zoom18", "glass panel"), ("zoom11", "coffee machine"), ("zoom15", "lighter lock"),
+              ("zoom7", "brush lock"), ("zoom13", "knife panel"), ("zoom12", "honey lock"),
+              ("zoom21", "egg lock"), ("zoom5", "fan stand"), ("zoom6", "floor"),
+              ("zoom22", "exit door")],
+}
+SPOTS = {}
+
+
+def grid(i):
+    return 8 + 98 * (i % 7), 8 + 98 * (i // 7)
+
+
+for room, spots in ROOMS.items():
+    for i, (n, _t) in enumerate(spots):
+        SPOTS[n] = grid(i)
+
+ORDER = ["", "zoom10", "zoom1", "zoom4", "zoom3", "zoom9", "zoom20", "zoom17", "zoom8", "zoom14",
+         "zoom2", "zoom18", "zoom11", "zoom15", "zoom7", "zoom13", "zoom12", "zoom21", "zoom5",
+         "zoom6", "zoom22"]
+glows = []
+for k in range(1, 21):
+    x, y = SPOTS[ORDER[k]]
+    glows.append(place("mcHintVis", "HintVis9", x + 45, y + 40, [k, k]))
+S["BGHintpath9"] = {"frames": 20, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+
+# Hand hints and the inventory hint: placeholders for the spots the hint chains name.
+S["FreeZoomHint9"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1],
+                      "placements": [place("mcHintVis", "HintVis9", 400, 200, [1, 1])]}
+inv = [place("mcHintVis", "HintVis9", 740, 20, [1, 8]), place("mcHintVis1", "HintVis9", 740, 460, [1, 8])]
+S["InvenHint9"] = {"frames": 8, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+S["HintCards9"] = {"frames": 1, "bounds": [0, 0, 400, 260], "stops": [1],
+                   "placements": [place("btnclose", "Arrow9", 316, 4, role="close", title="Close")]}
+
+# ---------------------------------------------------------------- the logic clip
+
+LABELS = {"start": 1, "inst": 11, "game": 21, "main1": 22, "main2": 23}
+for k in range(1, 23):
+    LABELS["zoom%d" % k] = k + 25
+for k in range(1, 10):
+    LABELS["iner%d" % k] = k + 48  # every view from frame 49 on is an inner view
+LABELS.update({"finalAnimation": 58, "cong": 59})
+PLAY = [21, 57]
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for room, spots in ROOMS.items():
+    for n, title in spots:
+        x, y = SPOTS[n]
+        at(room, n, "Hotspot9", x, y, role="look", title=title)
+at("main1", "main2", "Arrow9", 8 + 98 * 6, 206, role="go", title="second room")
+at("main2", "main1", "Arrow9", 8 + 98 * 6, 206, role="go", title="first room")
+
+# The close-ups: a caption naming the place and the back button. "zoom16" (the clocks) is
+# entered from the glass panel; "zoom19" has no way in.
+CAPTIONS = dict(n_t for spots in ROOMS.values() for n_t in spots)
+CAPTIONS.update({"zoom16": "clocks", "zoom19": "glass panel"})
+for k in range(1, 23):
+    view = "zoom%d" % k
+    T.append(text("caption", CAPTIONS[view], 190, 20, 300, 24, 16, view))
+    at(view, "downbtn", "Arrow9", 10, 346, role="back", title="Back")
+# The inner views opened from the strip.
+INNER = {1: "Pizza", 2: "Clue paper", 3: "Fan", 4: "Plate", 5: "Glove", 6: "Honey bottle",
+         7: "Cheese", 8: "Tape recorder", 9: "Egg"}
+for k, title in INNER.items():
+    view = "iner%d" % k
+    T.append(text("caption", title, 190, 20, 300, 24, 16, view))
+    at(view, "closeBtn", "Arrow9", 10, 346, role="close", title="Close")
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+        "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath9", "FreeZoomHint4": "FreeZoomHint9", "HintCards4": "HintCards9",
+        "Fly4": "Fly9", "InvenHint4": "InvenHint9"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        if q["name"] == "task_mc":
+            q["name"] = "task"  # level 9's task button
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 20], str([92, 92]): [59, 59]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [58, 58]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [59, 59]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 20]
+        T.append(q)
+
+S["GameMc_9"] = {"frames": 59, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
+S["Game9Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_9", 0, 0)]}
+
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
+            "Slide", "wrongcode"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game9", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game9Doc",
+         "symbols": S}
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote", OUT, len(S), "symbols")
