@@ -23,7 +23,7 @@ SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "
           "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
           "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
           "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
-          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4", "SkipBtn4", "VideoBtn4"]
 RENAME = {n: n.replace("4", "9", 1) for n in SHARED}
 RENAME.update({"Msg4_4": "Msg9_4", "Msg4_5": "Msg9_7", "Task4_1": "Task9_1",
                "Task4_2": "Task9_2", "Task4_3": "Task9_3", "containermc_4": "containermc_9",
@@ -189,6 +189,16 @@ for k in range(1, 23):
     view = "zoom%d" % k
     T.append(text("caption", CAPTIONS[view], 190, 20, 300, 24, 16, view))
     at(view, "downbtn", "Arrow9", 10, 346, role="back", title="Back")
+# The paid skips and puzzle videos of the knife panel (zoom13) and the clocks (zoom16); the
+# knife panel's badge sits on the logic clip, the panel itself inside its holder `aniv`.
+for view in ("zoom13", "zoom16"):
+    at(view, "skip", "SkipBtn9", 150, 310, role="button", title="Skip")
+    at(view, "mcVideo_01", "VideoBtn9", 250, 310, role="button", title="Solution")
+at("zoom13", "skip135", "PriceTag9", 350, 320, **{"mouseEnabled": False})
+S["KnifePanel9"] = {"frames": 20, "bounds": [0, 0, 300, 220], "stops": [1, 19]}
+S["KnifePanelHolder9"] = {"frames": 1, "bounds": [0, 0, 300, 220],
+                          "placements": [place("aniv", "KnifePanel9", 0, 0)]}
+at("zoom13", "aniv", "KnifePanelHolder9", 190, 60)
 # The inner views opened from the strip.
 INNER = {1: "Pizza", 2: "Clue paper", 3: "Fan", 4: "Plate", 5: "Glove", 6: "Honey bottle",
          7: "Cheese", 8: "Tape recorder", 9: "Egg"}
