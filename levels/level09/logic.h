@@ -31,6 +31,7 @@ class GameMc_9 : public engine::GameMcOf<Data_9> {
 
   // Public for the level's object clips and tests.
   using GameMc::clip;
+  using GameMc::textAt;
 };
 
 }  // namespace lf::level09

@@ -1,0 +1,58 @@
+// Level 9 played through the real input path on the engine's shell double: the walkthrough as
+// far as it goes (levels/level09/walkthrough.script), the progress bar's steps, the score of a
+// play time of 0 and the one music loop.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels/level09/logic.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level09test {
+namespace {
+
+using leveltest::HostKind;
+
+constexpr int kLevel = 9;
+
+class Level9Run : public leveltest::LevelRun<level09::GameMc_9> {
+ public:
+  explicit Level9Run(HostKind kind) : LevelRun(kLevel, kind) {}
+};
+
+TEST(level09_walkthrough_double, plays_as_far_as_it_goes) {
+  Level9Run r(HostKind::Double);
+  r.w.playRest();
+  EXPECT_EQ(r.h().label(), "main1");
+}
+
+// Each step adds 2.7 to a whole count (2 a step); the bar shows frame pcount, and its last frame
+// once the exit door is open whatever the count.
+TEST(level09_walkthrough_double, progress_steps_of_two_and_full_at_the_exit_door) {
+  Level9Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  for (int k = 0; k < 3; ++k) r.mc().NProgresscheck();
+  EXPECT_EQ(r.data().pcount.get(), 6);
+  auto bar = r.mc().clip("prog.lbar");
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->currentFrame(), 6);
+  r.data().puzzlesolved[9] = true;
+  r.mc().NProgresscheck1();
+  EXPECT_EQ(bar->currentFrame(), 101);
+}
+
+// The level's end at once, with no second of play counted: the score reads "Infinity" and
+// nothing divides by zero.
+TEST(level09_walkthrough_double, a_play_time_of_zero_scores_infinity) {
+  Level9Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  r.data().timeCount = 0;
+  r.mc().gotoAndStop("cong");
+  r.h().advance(50);
+  auto score = r.mc().textAt("score");
+  ASSERT_TRUE(score);
+  EXPECT_EQ(score->text(), "Infinity");
+}
+
+}  // namespace
+}  // namespace lf::level09test
