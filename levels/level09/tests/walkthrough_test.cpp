@@ -54,5 +54,25 @@ TEST(level09_walkthrough_double, a_play_time_of_zero_scores_infinity) {
   EXPECT_EQ(score->text(), "Infinity");
 }
 
+// The music starts when the shell hands the level over (it plays on the start screen), and the
+// game frame starting it again keeps the one loop: never two loops on top of each other.
+TEST(level09_walkthrough_double, the_music_plays_from_the_start_screen_as_one_loop) {
+  Level9Run r(HostKind::Double);
+  auto loops = [&r] {
+    int n = 0;
+    if (auto* s = r.mc().sounds())
+      for (const auto& ch : s->mixer().playing())
+        if (ch->className() == "bgSound") ++n;
+    return n;
+  };
+  r.w.playApproach();
+  ASSERT_EQ(r.h().label(), "start");
+  EXPECT_EQ(loops(), 1);
+  r.w.playTo("new-game");
+  EXPECT_EQ(loops(), 1);
+  r.mc().levelsound();
+  EXPECT_EQ(loops(), 1);
+}
+
 }  // namespace
 }  // namespace lf::level09test
