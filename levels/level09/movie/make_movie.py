@@ -199,6 +199,21 @@ S["KnifePanel9"] = {"frames": 20, "bounds": [0, 0, 300, 220], "stops": [1, 19]}
 S["KnifePanelHolder9"] = {"frames": 1, "bounds": [0, 0, 300, 220],
                           "placements": [place("aniv", "KnifePanel9", 0, 0)]}
 at("zoom13", "aniv", "KnifePanelHolder9", 190, 60)
+# The plain pick-ups: each clip's child `oc` is the item, tapped to take it.
+PICKUPS = [("zoom1", "extinguisher", "uibcopy3_553", 1), ("zoom8", "plate", "Symbol47copy2_579", 20),
+           ("zoom10", "bottle", "Symbol50_583", 10), ("zoom17", "towel", "Symbol52_412", 16)]
+for view, name, sym, it in PICKUPS:
+    S[sym] = {"frames": 1, "bounds": [0, 0, 60, 60],
+              "placements": [place("oc", "Item9_%02d" % it, 0, 0, role="object", title=ITEMS[it])]}
+    at(view, name, sym, 370, 160)
+# The two gloves of zoom14 in one holder.
+for k, it in ((1, 13), (2, 14)):
+    S["Glove9_%d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60],
+                          "placements": [place("oc", "Item9_%02d" % it, 0, 0, role="object",
+                                               title=ITEMS[it])]}
+S["_9iuy_470"] = {"frames": 1, "bounds": [0, 0, 160, 60],
+                  "placements": [place("g1", "Glove9_1", 0, 0), place("g2", "Glove9_2", 90, 0)]}
+at("zoom14", "gloves", "_9iuy_470", 320, 160)
 # The inner views opened from the strip.
 INNER = {1: "Pizza", 2: "Clue paper", 3: "Fan", 4: "Plate", 5: "Glove", 6: "Honey bottle",
          7: "Cheese", 8: "Tape recorder", 9: "Egg"}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "levels/level09/logic.h"
 #include "tests/levels/walkthrough.h"
@@ -24,6 +25,25 @@ TEST(level09_walkthrough_double, plays_as_far_as_it_goes) {
   Level9Run r(HostKind::Double);
   r.w.playRest();
   EXPECT_EQ(r.h().label(), "main1");
+  // Every item taken flies into the strip, the newest first; the gloves' close-up hides once
+  // both are out.
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{10, 1, 13, 14, 16, 20}));
+  for (const char* f : {"light_taken", "tawol_taken", "glows1_taken", "glows2_taken",
+                        "cylinder_taken", "water_taken"})
+    EXPECT_TRUE(r.data().flag(f)) << f;
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 50\n"));
+  EXPECT_FALSE(r.mc().getChildByName("zoom14")->visible());
+  EXPECT_FALSE(r.mc().getChildByName("zoom8")->visible());
+  EXPECT_TRUE(r.mc().getChildByName("zoom2")->visible());
+}
+
+// Left after the first pick-ups: a restart and a continue bring the game back as it was.
+TEST(level09_walkthrough_double, a_quit_after_the_first_pickups_resumes) {
+  Level9Run r(HostKind::Double);
+  r.w.playTo("first-pickups");
+  leveltest::GameImage before = r.h().image();
+  ASSERT_TRUE(r.h().quitAndContinue());
+  leveltest::expectSame(before, r.h().image());
 }
 
 // Each step adds 2.7 to a whole count (2 a step); the bar shows frame pcount, and its last frame
