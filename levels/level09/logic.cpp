@@ -3,6 +3,7 @@
 #include "levels/level09/items.h"
 #include "levels/level09/music.h"
 #include "levels/level09/scenes.h"
+#include "levels/level09/use_rules.h"
 
 namespace lf::level09 {
 
@@ -71,7 +72,15 @@ void GameMc_9::gameFrameLevel() {
   setItemNames(itemsTsv());
   setHintOrder(kCloseUpOrder, 60);  // the room hint can pass over 60 entries
   // Task 1: the coffee powder taken. Task 2 is set by the exit door as it opens.
+  useRules = level09::useRules();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("coffe_taken"); };
+}
+
+bool GameMc_9::reachedLabel(engine::GameMc& mc, std::string_view path, std::string_view label) {
+  auto* self = dynamic_cast<GameMc_9*>(&mc);
+  if (!self) return false;
+  auto c = self->clip(path);
+  return c && c->currentLabel() == label;
 }
 
 }  // namespace lf::level09

@@ -4,6 +4,8 @@
 // task rule, and the fan taken out of the strip once its batteries are in.
 #pragma once
 
+#include <string_view>
+
 #include "engine/game_mc.h"
 #include "levels/level09/state.h"
 
@@ -28,6 +30,9 @@ class GameMc_9 : public engine::GameMcOf<Data_9> {
   GameMc_9();
 
   void gameFrameLevel() override;
+
+  // Whether the clip at `path` (below the logic clip) has reached the frame labelled `label`.
+  static bool reachedLabel(engine::GameMc& mc, std::string_view path, std::string_view label);
 
   // Public for the level's object clips and tests.
   using GameMc::clip;

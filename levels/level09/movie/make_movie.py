@@ -214,6 +214,33 @@ for k, it in ((1, 13), (2, 14)):
 S["_9iuy_470"] = {"frames": 1, "bounds": [0, 0, 160, 60],
                   "placements": [place("g1", "Glove9_1", 0, 0), place("g2", "Glove9_2", 90, 0)]}
 at("zoom14", "gloves", "_9iuy_470", 320, 160)
+# The drop targets `A` (and their hit areas or inner clips `A1`): their frames and the labels
+# the item-use rules wait for.
+def target(frames, labels=None, placements=None, w=300, h=220):
+    d = {"frames": frames, "bounds": [0, 0, w, h], "stops": [1]}
+    if labels:
+        d["labels"] = labels
+    if placements:
+        d["placements"] = placements
+    return d
+
+
+S["Hit9"] = {"frames": 1, "bounds": [0, 0, 120, 120]}
+S["BatteryPlace9"] = target(10, w=40, h=60)
+S["ukl_340"] = target(160, {"end": 16, "end1": 56, "end2": 69})        # the oven
+S["Oven9"] = target(1, placements=[place("A1", "ukl_340", 0, 0)])
+S["kj_567"] = target(40, placements=[place("A1", "Hit9", 90, 50, [1, 1])])  # the fan stand
+S["rthn_585"] = target(160, {"end": 22, "end1": 60, "end2": 126})   # the coffee machine
+S["igh_612"] = target(40, placements=[place("A1", "Hit9", 90, 50, [1, 1])])  # the glass panel
+S["uyicopy_93"] = target(30, {"end": 13},
+                         [place("b1", "BatteryPlace9", 60, 80), place("b2", "BatteryPlace9", 160, 80)])
+S["uylcopy_92"] = target(1, placements=[place("A1", "uyicopy_93", 20, 20)])  # the fan body
+for sym in ("uykvb_647", "Symbol1copy20_650", "iuio_659"):  # plate, honey bottle, cheese
+    S[sym] = target(30)
+for view, sym in (("zoom2", "Oven9"), ("zoom5", "kj_567"), ("zoom11", "rthn_585"),
+                  ("zoom18", "igh_612"), ("iner3", "uylcopy_92"), ("iner4", "uykvb_647"),
+                  ("iner6", "Symbol1copy20_650"), ("iner7", "iuio_659")):
+    at(view, "A", sym, 190, 100)
 # The inner views opened from the strip.
 INNER = {1: "Pizza", 2: "Clue paper", 3: "Fan", 4: "Plate", 5: "Glove", 6: "Honey bottle",
          7: "Cheese", 8: "Tape recorder", 9: "Egg"}
@@ -265,7 +292,7 @@ S["GameMc_9"] = {"frames": 59, "labels": LABELS, "bounds": [0, 0, 800, 480], "pl
 S["Game9Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_9", 0, 0)]}
 
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "Slide", "wrongcode"]:
+            "Slide", "wrongcode", "rem_bat"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game9", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game9Doc",

@@ -37,6 +37,26 @@ TEST(level09_walkthrough_double, plays_as_far_as_it_goes) {
   EXPECT_TRUE(r.mc().getChildByName("zoom2")->visible());
 }
 
+// The fire extinguisher on the oven: returned while the oven is shut, used once it stands open
+// at "end" (the oven then plays on from frame 17), with no progress step of its own.
+TEST(level09_walkthrough_double, the_fire_extinguisher_waits_for_the_open_oven) {
+  Level9Run r(HostKind::Double);
+  r.w.playTo("first-pickups");
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 50\ntap game.zoom2\nadvance 50\n"));
+  ASSERT_TRUE(r.run("drag-item 1 game.A.A1\nadvance 100\n"));
+  EXPECT_FALSE(r.data().iHit[1]);
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{10, 1, 13, 14, 16, 20}));
+  auto oven = r.mc().clip("A.A1");
+  ASSERT_TRUE(oven);
+  oven->gotoAndStop("end");
+  const int before = r.data().pcount;
+  ASSERT_TRUE(r.run("drag-item 1 game.A.A1\nadvance 100\n"));
+  EXPECT_TRUE(r.data().iHit[1]);
+  EXPECT_EQ(r.data().pcount.get(), before);
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{10, 13, 14, 16, 20}));
+  EXPECT_GE(oven->currentFrame(), 17);
+}
+
 // Left after the first pick-ups: a restart and a continue bring the game back as it was.
 TEST(level09_walkthrough_double, a_quit_after_the_first_pickups_resumes) {
   Level9Run r(HostKind::Double);
