@@ -6,6 +6,10 @@ namespace lf::level09 {
 
 namespace {
 
+using engine::cue::off;
+using engine::cue::quiet;
+using engine::cue::sound;
+
 // A pick-up's offer: the item frame and its taken flag, its tapped child `oc`.
 engine::Offer item(int frame, const char* flag) {
   return {.item = frame, .flag = flag, .child = "oc"};
@@ -24,6 +28,19 @@ const engine::ObjectRows& objectRows() {
         // The two gloves of zoom14, taken one at a time in either order.
         {"Glove9_1", item(kGlove1, "glows1_taken")},
         {"Glove9_2", item(kGlove2, "glows2_taken")},
+    };
+    r.props = {
+        // The oven of zoom2: a tap opens it ("end"), the fire extinguisher puts out its fire
+        // ("end1"), a glove lifts the pizza out (its last frame, "end2", offers the pizza). On
+        // entry it goes on through every rest its flags allow.
+        {.symbol = "ukl_340",
+         .rests = {{.at = 1, .until = "Ahit6", .tap = "door", .tapSound = "ClickSnd1",
+                    .inputOn = true},
+                   {.at = "end", .until = "i1_Hit"},
+                   {.at = "end1", .until = "i13_Hit", .inputOn = true}},
+         .cues = {sound(5, "Slide1"), off(18), sound(31, "fire"), quiet(48)},
+         .inputOnAtEnd = true,
+         .offer = {.item = kPizza, .flag = "pizza_taken", .child = "mc", .clearsHints = true}},
     };
     return r;
   }();

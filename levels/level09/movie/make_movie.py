@@ -227,7 +227,11 @@ def target(frames, labels=None, placements=None, w=300, h=220):
 
 S["Hit9"] = {"frames": 1, "bounds": [0, 0, 120, 120]}
 S["BatteryPlace9"] = target(10, w=40, h=60)
-S["ukl_340"] = target(160, {"end": 16, "end1": 56, "end2": 69})        # the oven
+# The oven: shut on frame 1 (its door tapped), open at "end", the fire out at "end1", the glove's
+# segment from frame 130 to "end2", its last frame, where the pizza lies.
+S["ukl_340"] = target(150, {"end": 16, "end1": 56, "end2": 150},
+                      [place("door", "Hit9", 90, 50, [1, 1], role="button", title="oven"),
+                       place("mc", "Item9_02", 120, 80, [150, 150], role="object", title="Pizza")])
 S["Oven9"] = target(1, placements=[place("A1", "ukl_340", 0, 0)])
 S["kj_567"] = target(40, placements=[place("A1", "Hit9", 90, 50, [1, 1])])  # the fan stand
 S["rthn_585"] = target(160, {"end": 22, "end1": 60, "end2": 126})   # the coffee machine
@@ -292,7 +296,7 @@ S["GameMc_9"] = {"frames": 59, "labels": LABELS, "bounds": [0, 0, 800, 480], "pl
 S["Game9Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_9", 0, 0)]}
 
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "Slide", "wrongcode", "rem_bat"]:
+            "Slide", "wrongcode", "rem_bat", "Slide1", "fire"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game9", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game9Doc",

@@ -23,18 +23,21 @@ class Level9Run : public leveltest::LevelRun<level09::GameMc_9> {
 
 TEST(level09_walkthrough_double, plays_as_far_as_it_goes) {
   Level9Run r(HostKind::Double);
-  r.w.playRest();
+  r.w.playTo("first-pickups");
   EXPECT_EQ(r.h().label(), "main1");
-  // Every item taken flies into the strip, the newest first; the gloves' close-up hides once
-  // both are out.
+  // Every item taken flies into the strip, the newest first.
   EXPECT_EQ(r.h().strip(), (std::vector<int>{10, 1, 13, 14, 16, 20}));
   for (const char* f : {"light_taken", "tawol_taken", "glows1_taken", "glows2_taken",
                         "cylinder_taken", "water_taken"})
     EXPECT_TRUE(r.data().flag(f)) << f;
-  ASSERT_TRUE(r.run("tap game.main2\nadvance 50\n"));
-  EXPECT_FALSE(r.mc().getChildByName("zoom14")->visible());
-  EXPECT_FALSE(r.mc().getChildByName("zoom8")->visible());
-  EXPECT_TRUE(r.mc().getChildByName("zoom2")->visible());
+  r.w.playRest();
+  // The extinguisher and a glove used on the oven, the pizza taken; room 2 hides the spots
+  // whose items are all taken.
+  EXPECT_EQ(r.h().label(), "main2");
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{2, 10, 14, 16, 20}));
+  for (const char* spot : {"zoom14", "zoom8", "zoom2", "zoom17"})
+    EXPECT_FALSE(r.mc().getChildByName(spot)->visible()) << spot;
+  EXPECT_TRUE(r.mc().getChildByName("zoom18")->visible());
 }
 
 // The fire extinguisher on the oven: returned while the oven is shut, used once it stands open
@@ -64,6 +67,24 @@ TEST(level09_walkthrough_double, a_quit_after_the_first_pickups_resumes) {
   leveltest::GameImage before = r.h().image();
   ASSERT_TRUE(r.h().quitAndContinue());
   leveltest::expectSame(before, r.h().image());
+  r.w.playRest();
+  EXPECT_TRUE(r.data().pizza_taken);
+}
+
+// The oven left open with the fire out: re-entering zoom2 after a continue shows it at "end1",
+// not shut, and the glove still lifts the pizza out.
+TEST(level09_walkthrough_double, the_oven_comes_back_in_its_latest_state) {
+  Level9Run r(HostKind::Double);
+  r.w.playTo("first-pickups");
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 50\ntap game.zoom2\nadvance 50\n"
+                    "tap game.A.A1.door\nadvance 1000\ndrag-item 1 game.A.A1\nadvance 2000\n"));
+  ASSERT_TRUE(r.h().quitAndContinue());
+  ASSERT_EQ(r.h().label(), "zoom2");
+  auto oven = r.mc().clip("A.A1");
+  ASSERT_TRUE(oven);
+  EXPECT_EQ(oven->currentLabel(), "end1");
+  ASSERT_TRUE(r.run("drag-item 13 game.A.A1\nadvance 1500\ntap game.A.A1.mc\nadvance 2500\n"));
+  EXPECT_TRUE(r.data().pizza_taken);
 }
 
 // Each step adds 2.7 to a whole count (2 a step); the bar shows frame pcount, and its last frame
