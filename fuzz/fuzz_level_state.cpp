@@ -18,6 +18,7 @@
 #include "levels/level05/state.h"
 #include "levels/level07/state.h"
 #include "levels/level08/state.h"
+#include "levels/level09/state.h"
 #include "levels/level12/state.h"
 #include "levels/level18/state.h"
 #include "levels/level20/state.h"
@@ -89,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check<lf::level05::Data_5>("level 5", record);
   check<lf::level07::Data_7>("level 7", record);
   check<lf::level08::Data_8>("level 8", record);
+  check<lf::level09::Data_9>("level 9", record);
   check<lf::level12::Data_12>("level 12", record);
   check<lf::level18::Data_18>("level 18", record);
   check<lf::level20::Data_20>("level 20", record);

@@ -22,6 +22,7 @@
 #include "levels/level05/music.h"
 #include "levels/level07/music.h"
 #include "levels/level08/music.h"
+#include "levels/level09/music.h"
 #include "levels/level12/music.h"
 #include "levels/level18/music.h"
 #include "levels/level20/music.h"
@@ -45,6 +46,7 @@ const std::map<std::string, const Score*>& pieces() {
       {"level 3", &level03::kMusic},    {"level 4", &level04::kMusic}, {"level 5", &level05::kMusic},
       {"level 7", &level07::kMusic},
       {"level 8", &level08::kMusic},
+      {"level 9", &level09::kMusic},
       {"level 12", &level12::kMusic},
       {"level 18", &level18::kMusic},
       {"level 20", &level20::kMusic},
