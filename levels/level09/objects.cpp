@@ -28,6 +28,9 @@ const engine::ObjectRows& objectRows() {
         // The two gloves of zoom14, taken one at a time in either order.
         {"Glove9_1", item(kGlove1, "glows1_taken")},
         {"Glove9_2", item(kGlove2, "glows2_taken")},
+        // The two batteries behind the lid of zoom4; both stack in one slot.
+        {"Battery9_1", item(kBattery, "battary1_taken")},
+        {"Battery9_2", item(kBattery, "battary2_taken")},
     };
     r.props = {
         // The oven of zoom2: a tap opens it ("end"), the fire extinguisher puts out its fire
@@ -41,6 +44,17 @@ const engine::ObjectRows& objectRows() {
          .cues = {sound(5, "Slide1"), off(18), sound(31, "fire"), quiet(48)},
          .inputOnAtEnd = true,
          .offer = {.item = kPizza, .flag = "pizza_taken", .child = "mc", .clearsHints = true}},
+        // The container of zoom4: a first tap opens it and shows its lid; a second tap on the
+        // lid opens it onto the two batteries.
+        {.symbol = "Container9",
+         .rests = {{.at = 1, .until = "Ahit1", .tap = "door", .tapSound = "ClickSnd1",
+                    .inputOn = true}},
+         .inputOnAtEnd = true},
+        {.symbol = "htyucopy_124",
+         .rests = {{.at = 1, .until = "Ahit2", .tap = "lid", .tapSound = "ClickSnd1",
+                    .inputOn = true}},
+         .cues = {sound(3, "Slide")},
+         .inputOnAtEnd = true},
     };
     return r;
   }();

@@ -245,6 +245,20 @@ for view, sym in (("zoom2", "Oven9"), ("zoom5", "kj_567"), ("zoom11", "rthn_585"
                   ("zoom18", "igh_612"), ("iner3", "uylcopy_92"), ("iner4", "uykvb_647"),
                   ("iner6", "Symbol1copy20_650"), ("iner7", "iuio_659")):
     at(view, "A", sym, 190, 100)
+# The container of zoom4 (opened by a first tap) and the lid inside it (a second tap), with the
+# two batteries behind the lid on its last frame, "end1".
+for k in (1, 2):
+    S["Battery9_%d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60],
+                            "placements": [place("oc", "Item9_06", 0, 0, role="object",
+                                                 title="Battery")]}
+S["htyucopy_124"] = target(18, {"end1": 18},
+                           [place("lid", "Hit9", 60, 40, [1, 1], role="button", title="container"),
+                            place("b1", "Battery9_1", 40, 60, [18, 18]),
+                            place("b2", "Battery9_2", 140, 60, [18, 18])], w=240, h=180)
+S["Container9"] = target(12, None,
+                         [place("door", "Hit9", 90, 50, [1, 1], role="button", title="container"),
+                          place("lid", "htyucopy_124", 30, 20, [12, 12])])
+at("zoom4", "box", "Container9", 190, 80)
 # The inner views opened from the strip.
 INNER = {1: "Pizza", 2: "Clue paper", 3: "Fan", 4: "Plate", 5: "Glove", 6: "Honey bottle",
          7: "Cheese", 8: "Tape recorder", 9: "Egg"}

@@ -30,7 +30,7 @@ TEST(level09_walkthrough_double, plays_as_far_as_it_goes) {
   for (const char* f : {"light_taken", "tawol_taken", "glows1_taken", "glows2_taken",
                         "cylinder_taken", "water_taken"})
     EXPECT_TRUE(r.data().flag(f)) << f;
-  r.w.playRest();
+  r.w.playTo("oven");
   // The extinguisher and a glove used on the oven, the pizza taken; room 2 hides the spots
   // whose items are all taken.
   EXPECT_EQ(r.h().label(), "main2");
@@ -38,6 +38,15 @@ TEST(level09_walkthrough_double, plays_as_far_as_it_goes) {
   for (const char* spot : {"zoom14", "zoom8", "zoom2", "zoom17"})
     EXPECT_FALSE(r.mc().getChildByName(spot)->visible()) << spot;
   EXPECT_TRUE(r.mc().getChildByName("zoom18")->visible());
+  r.w.playRest();
+  // Both batteries in one slot, counted 2 in its text; the container's spot is gone.
+  EXPECT_EQ(r.h().label(), "main1");
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{6, 2, 10, 14, 16, 20}));
+  EXPECT_EQ(r.data().Gobj[1].get(), 2);
+  auto count = r.mc().slot(1)->find<TextField>("txt");
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->text(), "2");
+  EXPECT_FALSE(r.mc().getChildByName("zoom4")->visible());
 }
 
 // The fire extinguisher on the oven: returned while the oven is shut, used once it stands open
@@ -69,6 +78,24 @@ TEST(level09_walkthrough_double, a_quit_after_the_first_pickups_resumes) {
   leveltest::expectSame(before, r.h().image());
   r.w.playRest();
   EXPECT_TRUE(r.data().pizza_taken);
+  EXPECT_EQ(r.data().Gobj[1].get(), 2);
+}
+
+// Left with one battery taken: the continue keeps the count at 1, and the second battery then
+// stacks onto the same slot.
+TEST(level09_walkthrough_double, a_quit_between_the_batteries_keeps_the_count) {
+  Level9Run r(HostKind::Double);
+  r.w.playTo("oven");
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 50\ntap game.zoom4\nadvance 50\n"
+                    "tap game.box.door\nadvance 1000\ntap game.box.lid.lid\nadvance 1000\n"
+                    "tap game.box.lid.b1.oc\nadvance 2500\n"));
+  ASSERT_EQ(r.data().Gobj[1].get(), 1);
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.data().Gobj[1].get(), 1);
+  EXPECT_EQ(r.h().label(), "zoom4");
+  ASSERT_TRUE(r.run("tap game.box.lid.b2.oc\nadvance 2500\n"));
+  EXPECT_EQ(r.data().Gobj[1].get(), 2);
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{6, 2, 10, 14, 16, 20}));
 }
 
 // The oven left open with the fire out: re-entering zoom2 after a continue shows it at "end1",
