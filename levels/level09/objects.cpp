@@ -1,5 +1,10 @@
 #include "levels/level09/objects.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/game_mc.h"
 #include "levels/level09/items.h"
 
 namespace lf::level09 {
@@ -13,6 +18,86 @@ using engine::cue::sound;
 // A pick-up's offer: the item frame and its taken flag, its tapped child `oc`.
 engine::Offer item(int frame, const char* flag) {
   return {.item = frame, .flag = flag, .child = "oc"};
+}
+
+// A padlocked piece lock: its pieces n1..nK step one frame a tap (never wrapping), it opens
+// 300 ms after the code passes with its precondition met, and offers its reward `mc` on its
+// open (last) frame.
+engine::CodeLockRow pieceLock(const char* symbol, const char* view, int k, engine::Cond needs,
+                              std::vector<int> code, int usesUp, engine::Offer reward) {
+  return {.symbol = symbol,
+          .view = view,
+          .solvedFlag = "puzzlesolved" + std::to_string(k),
+          .needs = needs,
+          .code = std::move(code),
+          .wheel = "n",
+          .body = "lock1",
+          .wrongSound = "",
+          .cues = {sound(2, "Slide")},
+          .offer = reward,
+          .usesUpOnPass = usesUp};
+}
+
+std::vector<engine::CodeLockRow> lockRows() {
+  using engine::all;
+  using engine::T;
+  auto reward = [](int frame, const char* flag) {
+    return engine::Offer{.item = frame, .flag = flag, .child = "mc", .clearsHints = true};
+  };
+  std::vector<engine::CodeLockRow> locks = {
+      // 1: the fan lock of zoom3, once the pizza's clue is seen; uses up the pizza.
+      pieceLock("iuhcopy3_566", "zoom3", 1, all(T("Ahit7")), {2, 4, 6}, kPizza,
+                reward(kFan, "fan_taken")),
+      // 2: the brush lock of zoom7, once the clue paper is read; uses up the clue paper.
+      pieceLock("tyk_472", "zoom7", 2, all(T("Ahit3")), {4, 5, 1, 2, 3}, kCluePaper,
+                reward(kBrush, "brush_taken")),
+      // 3: the coffee lock of zoom9, once the brush has cleaned the plate; uses up the plate.
+      pieceLock("trhb_580", "zoom9", 3, all(T("i8_Hit")), {1, 4, 2, 3}, kPlate,
+                reward(kCoffeePowder, "coffe_taken")),
+      // 4: the honey lock of zoom12, once the coffee machine has its water.
+      pieceLock("utyg_587", "zoom12", 4, all(T("i10_Hit")), {1, 4, 2, 3}, 0,
+                reward(kHoney, "honey_taken")),
+      // 6: the lighter lock of zoom15, once the glove's clue is seen; uses up that glove.
+      pieceLock("ygj_461", "zoom15", 6, all(T("Ahit4")), {1, 4, 2, 3}, kGlove2,
+                reward(kLighter, "lighter_taken")),
+      // 7: the tape recorder lock of zoom20, once the cheese is cut; uses up the cheese.
+      pieceLock("k_625", "zoom20", 7, all(T("i12_Hit")), {4, 1, 2, 3}, kCheese,
+                reward(kTapeRecorder, "tap_taken")),
+      // 8: the egg lock of zoom21, once the tape is heard; uses up the tape recorder.
+      pieceLock("i_copy_504", "zoom21", 8, all(T("Ahit5")), {4, 1, 2, 3}, kTapeRecorder,
+                reward(kEgg, "egg_taken")),
+  };
+  // 5: the knife panel of zoom13: twelve pieces, no precondition, no padlock; it opens at once
+  // and switches input off from its second frame.
+  locks.push_back({.symbol = "utyjcopy_482",
+                   .view = "zoom13",
+                   .solvedFlag = "puzzlesolved5",
+                   .code = {4, 3, 2, 3, 3, 2, 1, 4, 3, 1, 1, 4},
+                   .wheel = "n",
+                   .wrongSound = "",
+                   .inputOffOnPass = false,
+                   .openDelayMs = 0,
+                   .cues = {off(2), sound(2, "Slide")},
+                   .offer = reward(kKnife, "knief_taken")});
+  // 9: the exit door of zoom22, once the egg's six spots are found: a progress step as the code
+  // passes, the egg used up, input off through the door's opening; open, mission 2 is done.
+  locks.push_back({.symbol = "_9uyk_401",
+                   .view = "zoom22",
+                   .solvedFlag = "puzzlesolved9",
+                   .needs = all(T("Ahit8")),
+                   .code = {2, 3, 4, 1, 5},
+                   .wheel = "n",
+                   .wrongSound = "",
+                   .cues = {off(2), sound(2, "dooropen_9")},
+                   .usesUpOnPass = kEgg,
+                   .atOpened =
+                       [](engine::ObjectClip& o) {
+                         if (o.flag("task2")) return;
+                         o.save("task2");
+                         if (engine::GameMc* m = o.logic()) m->FinishAll();
+                       },
+                   .progressOnSolve = true});
+  return locks;
 }
 
 }  // namespace
@@ -32,6 +117,7 @@ const engine::ObjectRows& objectRows() {
         {"Battery9_1", item(kBattery, "battary1_taken")},
         {"Battery9_2", item(kBattery, "battary2_taken")},
     };
+    r.locks = lockRows();
     r.props = {
         // The oven of zoom2: a tap opens it ("end"), the fire extinguisher puts out its fire
         // ("end1"), a glove lifts the pizza out (its last frame, "end2", offers the pizza). On

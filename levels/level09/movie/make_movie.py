@@ -195,9 +195,6 @@ for view in ("zoom13", "zoom16"):
     at(view, "skip", "SkipBtn9", 150, 310, role="button", title="Skip")
     at(view, "mcVideo_01", "VideoBtn9", 250, 310, role="button", title="Solution")
 at("zoom13", "skip135", "PriceTag9", 350, 320, **{"mouseEnabled": False})
-S["KnifePanel9"] = {"frames": 20, "bounds": [0, 0, 300, 220], "stops": [1, 19]}
-S["KnifePanelHolder9"] = {"frames": 1, "bounds": [0, 0, 300, 220],
-                          "placements": [place("aniv", "KnifePanel9", 0, 0)]}
 at("zoom13", "aniv", "KnifePanelHolder9", 190, 60)
 # The plain pick-ups: each clip's child `oc` is the item, tapped to take it.
 PICKUPS = [("zoom1", "extinguisher", "uibcopy3_553", 1), ("zoom8", "plate", "Symbol47copy2_579", 20),
@@ -259,6 +256,30 @@ S["Container9"] = target(12, None,
                          [place("door", "Hit9", 90, 50, [1, 1], role="button", title="container"),
                           place("lid", "htyucopy_124", 30, 20, [12, 12])])
 at("zoom4", "box", "Container9", 190, 80)
+# The piece locks: pieces n1..nK (six pictures each), the padlock `lock1`, the reward `mc` on
+# the open frame, labelled "end".
+S["Piece9"] = {"frames": 6, "bounds": [0, 0, 40, 50], "stops": [1],
+               "texts": [text("pos", str(f), 0, 12, 40, 26, 20, [f, f]) for f in range(1, 7)]}
+LOCKS = [("iuhcopy3_566", "zoom3", 3, True, 3, 16), ("tyk_472", "zoom7", 5, True, 8, 16),
+         ("trhb_580", "zoom9", 4, True, 9, 16), ("utyg_587", "zoom12", 4, True, 11, 16),
+         ("ygj_461", "zoom15", 4, True, 15, 16), ("k_625", "zoom20", 4, True, 18, 16),
+         ("i_copy_504", "zoom21", 4, True, 19, 15), ("utyjcopy_482", None, 12, False, 12, 19),
+         ("_9uyk_401", "zoom22", 5, False, 0, 92)]
+for sym, view, n, padlock, reward, opened in LOCKS:
+    pl = [place("n%d" % k, "Piece9", 6 + 46 * ((k - 1) % 6), 20 + 60 * ((k - 1) // 6), [1, 1],
+                role="button", title="turn") for k in range(1, n + 1)]
+    if padlock:
+        pl.append(place("lock1", "LockBody9", 20, 150, [1, opened]))
+    if reward:
+        pl.append(place("mc", "Item9_%02d" % reward, 220, 140, [opened, opened], role="object",
+                        title=ITEMS[reward]))
+    S[sym] = {"frames": opened, "bounds": [0, 0, 300, 220], "labels": {"end": opened},
+              "stops": [1]}
+    S[sym]["placements"] = pl
+    if view:
+        at(view, "lock", sym, 190, 60)
+S["KnifePanelHolder9"] = {"frames": 1, "bounds": [0, 0, 300, 220],
+                          "placements": [place("aniv", "utyjcopy_482", 0, 0)]}
 # The inner views opened from the strip.
 INNER = {1: "Pizza", 2: "Clue paper", 3: "Fan", 4: "Plate", 5: "Glove", 6: "Honey bottle",
          7: "Cheese", 8: "Tape recorder", 9: "Egg"}
@@ -310,7 +331,7 @@ S["GameMc_9"] = {"frames": 59, "labels": LABELS, "bounds": [0, 0, 800, 480], "pl
 S["Game9Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_9", 0, 0)]}
 
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "Slide", "wrongcode", "rem_bat", "Slide1", "fire"]:
+            "Slide", "wrongcode", "rem_bat", "Slide1", "fire", "dooropen_9"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game9", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game9Doc",

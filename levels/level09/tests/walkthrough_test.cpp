@@ -38,7 +38,7 @@ TEST(level09_walkthrough_double, plays_as_far_as_it_goes) {
   for (const char* spot : {"zoom14", "zoom8", "zoom2", "zoom17"})
     EXPECT_FALSE(r.mc().getChildByName(spot)->visible()) << spot;
   EXPECT_TRUE(r.mc().getChildByName("zoom18")->visible());
-  r.w.playRest();
+  r.w.playTo("batteries");
   // Both batteries in one slot, counted 2 in its text; the container's spot is gone.
   EXPECT_EQ(r.h().label(), "main1");
   EXPECT_EQ(r.h().strip(), (std::vector<int>{6, 2, 10, 14, 16, 20}));
@@ -47,6 +47,10 @@ TEST(level09_walkthrough_double, plays_as_far_as_it_goes) {
   ASSERT_TRUE(count);
   EXPECT_EQ(count->text(), "2");
   EXPECT_FALSE(r.mc().getChildByName("zoom4")->visible());
+  r.w.playRest();
+  // Lock 1 opened: the pizza used up, the fan taken, its spot in room 1 gone.
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{3, 6, 10, 14, 16, 20}));
+  EXPECT_FALSE(r.mc().getChildByName("zoom3")->visible());
 }
 
 // The fire extinguisher on the oven: returned while the oven is shut, used once it stands open
@@ -112,6 +116,26 @@ TEST(level09_walkthrough_double, the_oven_comes_back_in_its_latest_state) {
   EXPECT_EQ(oven->currentLabel(), "end1");
   ASSERT_TRUE(r.run("drag-item 13 game.A.A1\nadvance 1500\ntap game.A.A1.mc\nadvance 2500\n"));
   EXPECT_TRUE(r.data().pizza_taken);
+}
+
+// Lock 1 before the pizza's clue is seen: its pieces turn but it stays shut on its code; a piece
+// on its last picture stays there (no wrap-around).
+TEST(level09_walkthrough_double, the_fan_lock_waits_for_its_clue_and_never_wraps) {
+  Level9Run r(HostKind::Double);
+  r.w.playTo("batteries");
+  ASSERT_TRUE(r.run("tap game.zoom3\nadvance 50\n"));
+  ASSERT_TRUE(r.run("tap game.lock.n1\n"
+                    "tap game.lock.n2\ntap game.lock.n2\ntap game.lock.n2\n"
+                    "tap game.lock.n3\ntap game.lock.n3\ntap game.lock.n3\n"
+                    "tap game.lock.n3\ntap game.lock.n3\nadvance 1000\n"));
+  EXPECT_FALSE(r.data().puzzlesolved[1]);
+  auto piece = r.mc().clip("lock.n3");
+  ASSERT_TRUE(piece);
+  EXPECT_EQ(piece->currentFrame(), 6);
+  ASSERT_TRUE(r.run("tap game.lock.n3\nadvance 50\n"));
+  EXPECT_EQ(piece->currentFrame(), 6);
+  EXPECT_FALSE(r.data().puzzlesolved[1]);
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{6, 2, 10, 14, 16, 20}));
 }
 
 // Each step adds 2.7 to a whole count (2 a step); the bar shows frame pcount, and its last frame
