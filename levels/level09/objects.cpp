@@ -119,6 +119,22 @@ const engine::ObjectRows& objectRows() {
     };
     r.locks = lockRows();
     r.props = {
+        // The fan body of iner3: it offers the fan with batteries on its second frame, which it
+        // reaches on entry once both batteries are in, or as its cover shuts after the second.
+        {.symbol = "uylcopy_92",
+         .rests = {{.at = 1, .until = "i6_Hit"}},
+         .offer = {.item = kFanWithBatteries, .flag = "fanbattaty_taken", .child = "fanMc",
+                   .clearsHints = true}},
+        // The fan's battery cover: a tap opens it ("end"), where the batteries go in; 300 ms
+        // after the second (the use rule) it shuts, and the fan body moves on.
+        {.symbol = "uyicopy_93",
+         .rests = {{.at = 1, .until = "Chit3", .tap = "cover", .tapSound = "ClickSnd1"},
+                   {.at = "end", .until = "i6_Hit"}},
+         .inputOnAtEnd = true,
+         .atEnd =
+             [](engine::ObjectClip& o) {
+               if (auto* body = dynamic_cast<MovieClip*>(o.parent())) body->gotoAndStop(2);
+             }},
         // The oven of zoom2: a tap opens it ("end"), the fire extinguisher puts out its fire
         // ("end1"), a glove lifts the pizza out (its last frame, "end2", offers the pizza). On
         // entry it goes on through every rest its flags allow.

@@ -1,6 +1,9 @@
 #include "levels/level09/use_rules.h"
 
+#include <memory>
+
 #include "engine/game_mc.h"
+#include "engine/objects.h"
 #include "levels/level09/items.h"
 #include "levels/level09/logic.h"
 
@@ -12,6 +15,15 @@ using engine::ClipState;
 
 // A battery in the fan takes one off the count; the slot goes with the last battery.
 void batteryUsed(engine::GameMc& mc) { mc.Hitfun(kBattery); }
+
+// The second battery in: 300 ms later the cover shuts (plays on from frame 14).
+void secondBatteryIn(engine::GameMc& mc) {
+  batteryUsed(mc);
+  auto* self = dynamic_cast<GameMc_9*>(&mc);
+  if (!self) return;
+  if (auto cover = std::dynamic_pointer_cast<engine::ObjectClip>(self->clip("A.A1")))
+    cover->later(300, [](engine::ObjectClip& o) { o.gotoAndPlay(14); });
+}
 
 }  // namespace
 
@@ -42,15 +54,16 @@ const std::vector<engine::UseRule>& useRules() {
       // The lighter warms the honey bottle: the clocks can be set.
       {.item = kLighter, .label = "iner6", .target = "A", .resultFlag = "i15_Hit"},
       // The two batteries into the open cover of the fan, one place each; the cover shuts 300 ms
-      // after the second.
-      {.item = kBattery, .label = "iner3", .target = "A", .resultFlag = "i5_Hit",
-       .when = [](engine::GameMc& mc) { return GameMc_9::reachedLabel(mc, "A.A1", "end"); },
-       .progress = false, .sound = "rem_bat", .playClip = "A.A1.b1", .consume = false,
-       .then = batteryUsed},
+      // after the second. The second's row comes first, so that the drop that puts in the
+      // first does not also match the second.
       {.item = kBattery, .label = "iner3", .target = "A", .resultFlag = "i6_Hit",
        .need = {"i5_Hit"},
        .when = [](engine::GameMc& mc) { return GameMc_9::reachedLabel(mc, "A.A1", "end"); },
        .progress = false, .sound = "rem_bat", .playClip = "A.A1.b2", .consume = false,
+       .then = secondBatteryIn},
+      {.item = kBattery, .label = "iner3", .target = "A", .resultFlag = "i5_Hit",
+       .when = [](engine::GameMc& mc) { return GameMc_9::reachedLabel(mc, "A.A1", "end"); },
+       .progress = false, .sound = "rem_bat", .playClip = "A.A1.b1", .consume = false,
        .then = batteryUsed},
       // The knife cuts the cheese open: lock 7's clue.
       {.item = kKnife, .label = "iner7", .target = "A", .resultFlag = "i12_Hit",

@@ -234,8 +234,11 @@ S["kj_567"] = target(40, placements=[place("A1", "Hit9", 90, 50, [1, 1])])  # th
 S["rthn_585"] = target(160, {"end": 22, "end1": 60, "end2": 126})   # the coffee machine
 S["igh_612"] = target(40, placements=[place("A1", "Hit9", 90, 50, [1, 1])])  # the glass panel
 S["uyicopy_93"] = target(30, {"end": 13},
-                         [place("b1", "BatteryPlace9", 60, 80), place("b2", "BatteryPlace9", 160, 80)])
-S["uylcopy_92"] = target(1, placements=[place("A1", "uyicopy_93", 20, 20)])  # the fan body
+                         [place("cover", "Hit9", 90, 20, [1, 1], role="button", title="fan stand"),
+                          place("b1", "BatteryPlace9", 60, 80), place("b2", "BatteryPlace9", 160, 80)])
+S["uylcopy_92"] = target(2, placements=[place("A1", "uyicopy_93", 20, 20),
+                                        place("fanMc", "Item9_04", 230, 150, [2, 2], role="object",
+                                              title="Fan")])  # the fan body
 for sym in ("uykvb_647", "Symbol1copy20_650", "iuio_659"):  # plate, honey bottle, cheese
     S[sym] = target(30)
 for view, sym in (("zoom2", "Oven9"), ("zoom5", "kj_567"), ("zoom11", "rthn_585"),

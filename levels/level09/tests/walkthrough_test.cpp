@@ -47,10 +47,15 @@ TEST(level09_walkthrough_double, plays_as_far_as_it_goes) {
   ASSERT_TRUE(count);
   EXPECT_EQ(count->text(), "2");
   EXPECT_FALSE(r.mc().getChildByName("zoom4")->visible());
-  r.w.playRest();
+  r.w.playTo("fan-lock");
   // Lock 1 opened: the pizza used up, the fan taken, its spot in room 1 gone.
   EXPECT_EQ(r.h().strip(), (std::vector<int>{3, 6, 10, 14, 16, 20}));
   EXPECT_FALSE(r.mc().getChildByName("zoom3")->visible());
+  r.w.playRest();
+  // Both batteries in the fan, the fan with batteries taken: the battery slot and the plain fan
+  // have left the strip.
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{4, 10, 14, 16, 20}));
+  EXPECT_EQ(r.data().Gobj[1].get(), 0);
 }
 
 // The fire extinguisher on the oven: returned while the oven is shut, used once it stands open
@@ -82,7 +87,7 @@ TEST(level09_walkthrough_double, a_quit_after_the_first_pickups_resumes) {
   leveltest::expectSame(before, r.h().image());
   r.w.playRest();
   EXPECT_TRUE(r.data().pizza_taken);
-  EXPECT_EQ(r.data().Gobj[1].get(), 2);
+  EXPECT_TRUE(r.data().fanbattaty_taken);
 }
 
 // Left with one battery taken: the continue keeps the count at 1, and the second battery then
@@ -136,6 +141,29 @@ TEST(level09_walkthrough_double, the_fan_lock_waits_for_its_clue_and_never_wraps
   EXPECT_EQ(piece->currentFrame(), 6);
   EXPECT_FALSE(r.data().puzzlesolved[1]);
   EXPECT_EQ(r.h().strip(), (std::vector<int>{6, 2, 10, 14, 16, 20}));
+}
+
+// A battery dropped on the fan before its cover is open comes back with the count unchanged;
+// left with the first battery in the fan, a continue keeps it there (count 1, cover open) and the
+// second battery then finishes the fan.
+TEST(level09_walkthrough_double, the_first_battery_in_the_fan_survives_a_quit) {
+  Level9Run r(HostKind::Double);
+  r.w.playTo("fan-lock");
+  ASSERT_TRUE(r.run("tap game.zoom9\nadvance 50\ntap-item 3\nadvance 50\n"
+                    "drag-item 6 game.A\nadvance 100\n"));
+  EXPECT_FALSE(r.data().iHit[5]);
+  EXPECT_EQ(r.data().Gobj[1].get(), 2);
+  ASSERT_TRUE(r.run("tap game.A.A1.cover\nadvance 1000\ndrag-item 6 game.A\nadvance 100\n"));
+  ASSERT_TRUE(r.data().iHit[5]);
+  ASSERT_EQ(r.data().Gobj[1].get(), 1);
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "zoom9");
+  EXPECT_EQ(r.data().Gobj[1].get(), 1);
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{3, 6, 10, 14, 16, 20}));
+  ASSERT_TRUE(r.run("tap-item 3\nadvance 50\ndrag-item 6 game.A\nadvance 1500\n"
+                    "tap game.A.fanMc\nadvance 2500\ntap game.closeBtn\nadvance 50\n"));
+  EXPECT_TRUE(r.data().fanbattaty_taken);
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{4, 10, 14, 16, 20}));
 }
 
 // Each step adds 2.7 to a whole count (2 a step); the bar shows frame pcount, and its last frame
