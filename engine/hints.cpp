@@ -811,7 +811,12 @@ void GameMc::skipPaid(int puzzle, bool paid) {
 void GameMc::carryOutSkip(const PuzzleSkip& row) {
   for (const std::string& name : {std::string("skip"), std::string("mcVideo_01"), row.tag})
     if (auto c = name.empty() ? nullptr : clip(name)) c->setVisible(false);
+  if (!row.alsoSets.empty()) state().save(row.alsoSets, Value(true));
   state().save(row.solvedFlag, Value(true));
+  if (!row.goesTo.empty()) {
+    Loop::current().callLater(row.playDelayMs, guard([this, to = row.goesTo] { go(to); }));
+    return;
+  }
   // The puzzle shows the skip unless its view was left meanwhile (its clip is then gone).
   std::weak_ptr<MovieClip> puzzle = clip(row.puzzleClip);
   const bool plays = row.solves == PuzzleSkip::Solves::Plays;

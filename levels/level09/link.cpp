@@ -24,7 +24,7 @@ void link(Library& lib) {
                               .endAnimation = "Symbol1copy74_629",
                               .endClip = "",
                               .walkthrough = "Symbol1copy15_210"});
-  engine::linkObjects(lib, objectRows());
+  linkObjects(lib);
 }
 
 }  // namespace lf::level09

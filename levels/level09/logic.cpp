@@ -1,6 +1,8 @@
 #include "levels/level09/logic.h"
 
+#include "levels/level09/hints.h"
 #include "levels/level09/items.h"
+#include "platform/time/loop.h"
 #include "levels/level09/music.h"
 #include "levels/level09/scenes.h"
 #include "levels/level09/use_rules.h"
@@ -57,16 +59,22 @@ engine::EngineOptions engineOptions() {
        .puzzle = 2,
        .readyFlag = "i15_Hit",
        .solvedFlag = "puzzlesolved14",
-       .solves = engine::PuzzleSkip::Solves::Shows,
        .asksFirst = true,
        .video = 2,
-       .videoLink = kClocksVideo},
+       .videoLink = kClocksVideo,
+       .alsoSets = "skipee",
+       .goesTo = "zoom18"},
   };
   o.skips.walkthroughLink = kWalkthroughLink;
   return o;
 }
 
-GameMc_9::GameMc_9() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
+GameMc_9::GameMc_9() : GameMcOf(engineOptions()) {
+  scenes = sceneRows();
+  hintLists = &hintListBook();
+  // The room hint: the first shown hot spot of the room in hint order, else the back glow.
+  roomScans = {{.room = "main1", .first = 1, .last = 6}, {.room = "main2", .first = 7, .last = 20}};
+}
 
 void GameMc_9::gameFrameLevel() {
   setItemNames(itemsTsv());
@@ -74,6 +82,10 @@ void GameMc_9::gameFrameLevel() {
   // Task 1: the coffee powder taken. Task 2 is set by the exit door as it opens.
   useRules = level09::useRules();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("coffe_taken"); };
+}
+
+void GameMc_9::backToGlassPanel() {
+  Loop::current().callLater(500, guard([this] { go("zoom18"); }));
 }
 
 bool GameMc_9::reachedLabel(engine::GameMc& mc, std::string_view path, std::string_view label) {

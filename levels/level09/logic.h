@@ -34,6 +34,9 @@ class GameMc_9 : public engine::GameMcOf<Data_9> {
   // Whether the clip at `path` (below the logic clip) has reached the frame labelled `label`.
   static bool reachedLabel(engine::GameMc& mc, std::string_view path, std::string_view label);
 
+  // The clocks solved: 500 ms later the glass panel of zoom18, whatever view is shown by then.
+  void backToGlassPanel();
+
   // Public for the level's object clips and tests.
   using GameMc::clip;
   using GameMc::textAt;

@@ -149,12 +149,33 @@ for k in range(1, 21):
 S["BGHintpath9"] = {"frames": 20, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
 
 # Hand hints and the inventory hint: placeholders for the spots the hint chains name.
-S["FreeZoomHint9"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1],
-                      "placements": [place("mcHintVis", "HintVis9", 400, 200, [1, 1])]}
-inv = [place("mcHintVis", "HintVis9", 740, 20, [1, 8]), place("mcHintVis1", "HintVis9", 740, 460, [1, 8])]
-S["InvenHint9"] = {"frames": 8, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
-S["HintCards9"] = {"frames": 1, "bounds": [0, 0, 400, 260], "stops": [1],
-                   "placements": [place("btnclose", "Arrow9", 316, 4, role="close", title="Close")]}
+# The pointer hints: frame k points at the thing hint pointer k names, in its view.
+POINTERS = {1: (400, 190), 2: (340, 210), 3: (340, 210), 4: (440, 230), 5: (340, 190),
+            6: (300, 190), 7: (400, 190), 8: (440, 230), 9: (400, 190), 10: (440, 230),
+            11: (400, 190), 12: (270, 200), 13: (410, 200), 14: (440, 230), 15: (440, 230),
+            16: (350, 190), 17: (440, 190), 18: (440, 230), 19: (400, 190), 20: (400, 250),
+            21: (440, 230), 22: (440, 230), 23: (340, 210), 24: (360, 200), 25: (340, 210),
+            26: (270, 280), 27: (400, 200), 28: (250, 160), 29: (250, 160)}
+for k in range(6):
+    POINTERS[30 + k] = (220 + 48 * k, 180)
+S["FreeZoomHint9"] = {"frames": 35, "bounds": [0, 0, 1, 1], "stops": [1],
+                      "placements": [place("mcHintVis", "HintVis9", x, y, [k, k])
+                                     for k, (x, y) in sorted(POINTERS.items())]}
+# The inventory hint: the strip's scroll glows (frames 1 to 8) and the hand paths from the three
+# visible slots to the target of the view (frames 9 to 17).
+inv = [place("mcHintVis", "HintVis9", 740, 20, [1, 17]),
+       place("mcHintVis1", "HintVis9", 740, 460, [1, 8])]
+for f in range(9, 18):
+    inv += [place("ImcHintVis%d" % k, "HintVis9", 740, 58 + 64 * (k - 1), [f, f]) for k in (1, 2, 3)]
+    inv.append(place("mcHintVis1", "HintVis9", 340, 210, [f, f]))
+S["InvenHint9"] = {"frames": 17, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+# The solution cards of the ten puzzles: the pictures (or hand positions) to set.
+CARDS = ["2 4 6", "4 5 1 2 3", "1 4 2 3", "1 4 2 3", "4 3 2 3 3 2 1 4 3 1 1 4", "1 4 2 3",
+         "9 5 · 5 1 · 5 9 · 1 5", "4 1 2 3", "4 1 2 3", "2 3 4 1 5"]
+S["HintCards9"] = {"frames": 10, "bounds": [0, 0, 400, 260], "stops": [1],
+                   "placements": [place("btnclose", "Arrow9", 316, 4, role="close", title="Close")],
+                   "texts": [text("card", c, 10, 60, 380, 120, 22, [k + 1, k + 1])
+                             for k, c in enumerate(CARDS)]}
 
 # ---------------------------------------------------------------- the logic clip
 
@@ -230,19 +251,81 @@ S["ukl_340"] = target(150, {"end": 16, "end1": 56, "end2": 150},
                       [place("door", "Hit9", 90, 50, [1, 1], role="button", title="oven"),
                        place("mc", "Item9_02", 120, 80, [150, 150], role="object", title="Pizza")])
 S["Oven9"] = target(1, placements=[place("A1", "ukl_340", 0, 0)])
-S["kj_567"] = target(40, placements=[place("A1", "Hit9", 90, 50, [1, 1])])  # the fan stand
-S["rthn_585"] = target(160, {"end": 22, "end1": 60, "end2": 126})   # the coffee machine
-S["igh_612"] = target(40, placements=[place("A1", "Hit9", 90, 50, [1, 1])])  # the glass panel
+# The fan stand of zoom5: the fan with batteries dropped on `A1`; its animation blows the clue
+# paper away and, at frame 76, takes the player to zoom6; frame 77 its rest.
+S["kj_567"] = target(77, placements=[place("A1", "Hit9", 90, 50, [1, 1])])
+# The coffee machine of zoom11: a tap on `oc`, the powder at "end", a tap on `oc1` at "end1",
+# the water at "end2", done at "end3".
+S["rthn_585"] = target(262, {"end": 22, "end1": 122, "end2": 126, "end3": 262},
+                       [place("oc", "Hit9", 20, 40, [1, 1], role="button", title="coffee machine"),
+                        place("oc1", "Hit9", 160, 40, [122, 122], role="button",
+                              title="coffee machine")])
+# The cheese of the glass panel, on its last frame.
+S["tyucopy2_453"] = {"frames": 1, "bounds": [0, 0, 60, 60],
+                     "placements": [place("mc", "Item9_17", 0, 0, role="object", title="Cheese")]}
+# The glass panel of zoom18 (and its twin of zoom19): the towel dropped on `A1` wipes it ("end");
+# its hot spot `zoom16` leads to the clocks; their puzzle solved, its last frame (91) shows the
+# cheese.
+for sym in ("igh_612", "tyu_417"):
+    S[sym] = target(91, {"end": 72},
+                    [place("A1", "Hit9", 90, 50, [1, 1]),
+                     place("zoom16", "Hotspot9", 20, 20, [72, 91], role="look", title="clocks"),
+                     place("cheese", "tyucopy2_453", 180, 120, [91, 91])])
+# The fan of iner3: its battery cover (tapped open, the two battery places) and its body, which
+# offers the fan with batteries on its second frame.
 S["uyicopy_93"] = target(30, {"end": 13},
                          [place("cover", "Hit9", 90, 20, [1, 1], role="button", title="fan stand"),
                           place("b1", "BatteryPlace9", 60, 80), place("b2", "BatteryPlace9", 160, 80)])
 S["uylcopy_92"] = target(2, placements=[place("A1", "uyicopy_93", 20, 20),
                                         place("fanMc", "Item9_04", 230, 150, [2, 2], role="object",
-                                              title="Fan")])  # the fan body
-for sym in ("uykvb_647", "Symbol1copy20_650", "iuio_659"):  # plate, honey bottle, cheese
-    S[sym] = target(30)
+                                              title="Fan")])
+# The plate (iner4), the honey bottle (iner6) and the cheese (iner7): each plays from frame 2
+# when its item is used on it and rests on its last frame.
+S["uykvb_647"] = target(111)
+S["Symbol1copy20_650"] = target(103)
+S["iuio_659"] = target(131)
+# Tap reveals of the inner views: the clue paper (iner2), the glove (iner5).
+S["ZXZXAXX_646"] = target(10, {"end": 10},
+                          [place("oc", "Hit9", 90, 50, [1, 1], role="button", title="clue paper")])
+S["gf_649"] = target(10, {"end": 10},
+                     [place("oc", "Hit9", 90, 50, [1, 1], role="button", title="Glove")])
+# The tape recorder (iner8): its play button `A1` plays the display `A2`, which rests on "aaa".
+S["gyhjkcopy2_679"] = target(20, {"aaa": 20}, w=120, h=40)
+S["yuklcopy3_678"] = target(2, placements=[
+    place("A1", "Hit9", 20, 120, [1, 2], role="button", title="Tape recorder"),
+    place("A2", "gyhjkcopy2_679", 150, 40, [1, 2])])
+# The egg (iner9): six marks to tap, the picture complete on frame 2.
+EGG = ["Symbol29_688", "Symbol29copy_687", "Symbol29copy2_684", "Symbol29copy3_682",
+       "Symbol29copy4_685", "Symbol29copy5_686"]
+for sym in EGG:
+    S[sym] = target(17, {"end": 17},
+                    [place("oc", "Hit9", 0, 0, [1, 1], role="button", title="Egg")], w=40, h=40)
+S["iuykcopy_681"] = target(2, placements=[
+    place("s%d" % (k + 1), sym, 10 + 48 * k, 60, [1, 2]) for k, sym in enumerate(EGG)], w=300)
+at("iner2", "A", "ZXZXAXX_646", 190, 100)
+at("iner5", "A", "gf_649", 190, 100)
+at("iner8", "A", "yuklcopy3_678", 190, 100)
+at("iner9", "A", "iuykcopy_681", 190, 100)
+# The clue paper in zoom6, where the fan has blown it.
+S["Symbol205copy2_538"] = {"frames": 1, "bounds": [0, 0, 60, 60],
+                           "placements": [place("oc", "Item9_07", 0, 0, role="object",
+                                                title="Clue paper")]}
+at("zoom6", "paper", "Symbol205copy2_538", 370, 160)
+# The four clocks of zoom16, each two hands `n1`, `n2` (nine positions) and four lights.
+S["Hand9"] = {"frames": 9, "bounds": [0, 0, 30, 50], "stops": [1],
+              "texts": [text("pos", str(f), 0, 12, 30, 26, 18, [f, f]) for f in range(1, 10)]}
+S["Light9"] = {"frames": 2, "bounds": [0, 0, 14, 14], "stops": [1, 2]}
+CLOCKS = ["uy_jcopy2_604", "uy_jcopy5_605", "uy_jcopy4_606", "uy_jcopy3_603"]
+for sym in CLOCKS:
+    S[sym] = {"frames": 1, "bounds": [0, 0, 90, 110], "stops": [1], "placements": [
+        place("n1", "Hand9", 5, 5, role="button", title="clocks"),
+        place("n2", "Hand9", 50, 5, role="button", title="clocks")] + [
+        place(l, "Light9", 5 + 22 * i, 80) for i, l in enumerate("BOPR")]}
+S["iunmhj_602"] = {"frames": 1, "bounds": [0, 0, 420, 120], "stops": [1], "placements": [
+    place("C%d" % (k + 1), sym, 100 * k, 0) for k, sym in enumerate(CLOCKS)]}
+at("zoom16", "clocks", "iunmhj_602", 190, 80)
 for view, sym in (("zoom2", "Oven9"), ("zoom5", "kj_567"), ("zoom11", "rthn_585"),
-                  ("zoom18", "igh_612"), ("iner3", "uylcopy_92"), ("iner4", "uykvb_647"),
+                  ("zoom18", "igh_612"), ("zoom19", "tyu_417"), ("iner3", "uylcopy_92"), ("iner4", "uykvb_647"),
                   ("iner6", "Symbol1copy20_650"), ("iner7", "iuio_659")):
     at(view, "A", sym, 190, 100)
 # The container of zoom4 (opened by a first tap) and the lid inside it (a second tap), with the
@@ -334,7 +417,8 @@ S["GameMc_9"] = {"frames": 59, "labels": LABELS, "bounds": [0, 0, 800, 480], "pl
 S["Game9Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_9", 0, 0)]}
 
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "Slide", "wrongcode", "rem_bat", "Slide1", "fire", "dooropen_9"]:
+            "Slide", "wrongcode", "rem_bat", "Slide1", "fire", "dooropen_9", "fan", "coffee", "brush",
+            "lighter", "honey", "knife", "glass", "clock"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game9", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game9Doc",

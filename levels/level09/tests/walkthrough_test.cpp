@@ -21,7 +21,7 @@ class Level9Run : public leveltest::LevelRun<level09::GameMc_9> {
   explicit Level9Run(HostKind kind) : LevelRun(kLevel, kind) {}
 };
 
-TEST(level09_walkthrough_double, plays_as_far_as_it_goes) {
+TEST(level09_walkthrough_double, plays_from_the_map_to_the_exit) {
   Level9Run r(HostKind::Double);
   r.w.playTo("first-pickups");
   EXPECT_EQ(r.h().label(), "main1");
@@ -51,11 +51,26 @@ TEST(level09_walkthrough_double, plays_as_far_as_it_goes) {
   // Lock 1 opened: the pizza used up, the fan taken, its spot in room 1 gone.
   EXPECT_EQ(r.h().strip(), (std::vector<int>{3, 6, 10, 14, 16, 20}));
   EXPECT_FALSE(r.mc().getChildByName("zoom3")->visible());
-  r.w.playRest();
+  r.w.playTo("fan");
   // Both batteries in the fan, the fan with batteries taken: the battery slot and the plain fan
   // have left the strip.
   EXPECT_EQ(r.h().strip(), (std::vector<int>{4, 10, 14, 16, 20}));
   EXPECT_EQ(r.data().Gobj[1].get(), 0);
+  r.w.playTo("fan-stand");
+  // The fan used on its stand: the fan gone, the clue paper taken in zoom6.
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{7, 10, 14, 16, 20}));
+  r.w.playTo("coffee-machine");
+  // Powder and water in the machine; the clue paper and the plate used up by their locks.
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{14, 16}));
+  r.w.playTo("clocks");
+  // The honey bottle leaves with the glass panel's last frame; the cheese is taken there.
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{17}));
+  EXPECT_FALSE(r.data().skipee);
+  r.w.playTo("exit-door");
+  EXPECT_TRUE(r.h().strip().empty());
+  r.w.playTo("cong");
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+  r.w.playRest();
 }
 
 // The fire extinguisher on the oven: returned while the oven is shut, used once it stands open
@@ -85,7 +100,7 @@ TEST(level09_walkthrough_double, a_quit_after_the_first_pickups_resumes) {
   leveltest::GameImage before = r.h().image();
   ASSERT_TRUE(r.h().quitAndContinue());
   leveltest::expectSame(before, r.h().image());
-  r.w.playRest();
+  r.w.playTo("fan");
   EXPECT_TRUE(r.data().pizza_taken);
   EXPECT_TRUE(r.data().fanbattaty_taken);
 }
