@@ -103,6 +103,7 @@ struct PuzzleSkip {
   std::string videoLink{};
   std::string alsoSets{};     // a further flag the skip saves (a record of the paid skip)
   std::string goesTo{};       // after the delay the logic clip goes to this view instead
+  bool videoBeforeReady = false;  // the video button shows before `readyFlag`: only the skip waits
 };
 
 // Items used up inside inner views: the item leaves the strip (`visiblefalse`) once its flag is

@@ -63,7 +63,8 @@ engine::EngineOptions engineOptions() {
        .video = 2,
        .videoLink = kClocksVideo,
        .alsoSets = "skipee",
-       .goesTo = "zoom18"},
+       .goesTo = "zoom18",
+       .videoBeforeReady = true},
   };
   o.skips.walkthroughLink = kWalkthroughLink;
   return o;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "levels/level09/logic.h"
+#include "shell/economy/economy.h"
 #include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
 
 namespace lf::level09test {
 namespace {
@@ -15,6 +17,8 @@ namespace {
 using leveltest::HostKind;
 
 constexpr int kLevel = 9;
+constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
+constexpr const char* kVideoPanel = "skipvideocontainer";
 
 class Level9Run : public leveltest::LevelRun<level09::GameMc_9> {
  public:
@@ -227,6 +231,122 @@ TEST(level09_walkthrough_double, the_music_plays_from_the_start_screen_as_one_lo
   EXPECT_EQ(loops(), 1);
   r.mc().levelsound();
   EXPECT_EQ(loops(), 1);
+}
+
+// The hint points of hint_points.tsv, checked after the steps they name.
+TEST(level09_walkthrough_double, to_the_exit_with_its_hint_points) {
+  Level9Run r(HostKind::Double);
+  r.w.setHints(true);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+  r.w.playRest();
+}
+
+// ---- in the whole shell ----
+
+TEST(level09_walkthrough_shell, from_the_map_to_the_exit_and_back_to_the_map) {
+  Level9Run r(HostKind::Shell);
+  r.w.setHints(true);
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.app().storedFile("Orvandel51Games.conf").get("completed").get("Game9").toBoolean());
+}
+
+// Left home to the map in the middle (three clocks set), the app restarted, the level opened
+// again and continued: the fourth clock solves the puzzle and the level plays on to its exit.
+TEST(level09_walkthrough_shell, home_with_three_clocks_set_and_continued) {
+  Level9Run r(HostKind::Shell);
+  r.w.playTo("glass-panel");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.A.zoom16\nadvance 50\n"
+                    "dial game.clocks.C1 n 9 5\ndial game.clocks.C2 n 5 1\n"
+                    "dial game.clocks.C3 n 5 9\nadvance 400\n"));
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "zoom16");
+  ASSERT_TRUE(r.run("dial game.clocks.C4 n 1 5\nadvance 600\nassert-label game zoom18\n"
+                    "tap game.A.cheese.mc\nadvance 2500\ntap game.downbtn\nadvance 50\n"));
+  r.w.skipStep("clocks");
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.app().storedFile("Orvandel51Games.conf").get("completed").get("Game9").toBoolean());
+}
+
+// The second run: the clocks skipped for coins through the question and the skip panel (its
+// box ticked), the knife panel's video 1 bought (video 2 left unpaid), then the knife panel
+// skipped straight from the question's yes; each costs 20 coins, and the level still reaches its
+// exit. The clock skip leaves the four clock flags unset.
+TEST(level09_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bought) {
+  Level9Run r(HostKind::Shell);
+  r.w.playTo("glass-panel");
+  ASSERT_FALSE(HasFatalFailure());
+  r.sh().totalCoins = 100;
+  ASSERT_EQ(shell::skipPriceFor(kLevel), 20);
+  ASSERT_EQ(shell::videoPriceFor(kLevel), 20);
+
+  ASSERT_TRUE(r.run("tap game.A.zoom16\nadvance 50\n"));
+  ASSERT_TRUE(r.mc().clip("skip")->visible());
+  auto price = r.mc().find<TextField>("skip.skip135.txt");
+  ASSERT_TRUE(price);
+  EXPECT_EQ(price->text(), "20");
+  // No first: nothing happens.
+  ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
+  ASSERT_TRUE(r.app().tap("mcSkipyes.no_btn"));
+  r.h().advance(600);
+  EXPECT_FALSE(r.data().puzzlesolved[14]);
+  int coins = r.sh().totalCoins;
+  ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
+  ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
+  r.h().advance(100);
+  ASSERT_TRUE(r.sh().clip(kSkipPanel)->visible());
+  EXPECT_FALSE(r.data().puzzlesolved[14]) << "skipped before it was paid";
+  ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.chk_box"));
+  ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+  EXPECT_EQ(coins - r.sh().totalCoins, 20);
+  EXPECT_TRUE(r.data().puzzlesolved[14]);
+  EXPECT_TRUE(r.data().skipee);
+  for (int k : {10, 11, 12, 13}) EXPECT_FALSE(r.data().puzzlesolved[k]) << k;
+  EXPECT_FALSE(r.mc().clip("skip")->visible());
+  EXPECT_FALSE(r.mc().clip("mcVideo_01")->visible());
+  ASSERT_TRUE(r.run("advance 600\nassert-label game zoom18\nassert-frame game.A 91\n"
+                    "tap game.A.cheese.mc\nadvance 2500\nassert-saved chees_taken true\n"
+                    "tap game.downbtn\nadvance 50\n"));
+  r.w.skipStep("clocks");
+
+  // The knife panel's video: charged once, its link recorded; the panel still to be solved.
+  ASSERT_TRUE(r.run("tap game.zoom13\nadvance 50\n"));
+  ASSERT_TRUE(r.mc().clip("skip")->visible());
+  ASSERT_TRUE(r.mc().clip("skip135")->visible());
+  ASSERT_TRUE(r.run("tap game.mcVideo_01\nadvance 100\n"));
+  ASSERT_TRUE(r.sh().clip(kVideoPanel)->visible());
+  coins = r.sh().totalCoins;
+  ASSERT_TRUE(r.app().tap(std::string(kVideoPanel) + ".btnConfirm"));
+  EXPECT_EQ(coins - r.sh().totalCoins, 20);
+  ASSERT_TRUE(r.sh().arrskipvideoUrl);
+  auto links = r.sh().arrskipvideoUrl->get(kLevel).asArray();
+  ASSERT_TRUE(links);
+  EXPECT_EQ(links->get(1).toString(), level09::kKnifePanelVideo);
+  // Video 1 is remembered as paid, video 2 is not.
+  ASSERT_TRUE(r.sh().arrPuzzleEnabled);
+  auto paid = r.sh().arrPuzzleEnabled->get(kLevel).asArray();
+  ASSERT_TRUE(paid);
+  EXPECT_TRUE(paid->get(1).looseEquals(Value(kLevel)));
+  EXPECT_FALSE(paid->get(2).looseEquals(Value(kLevel)));
+  EXPECT_FALSE(r.data().puzzlesolved[5]);
+  // The skip, the box ticked before: charged from the question's yes, no panel.
+  coins = r.sh().totalCoins;
+  ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
+  ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
+  r.h().advance(100);
+  EXPECT_EQ(coins - r.sh().totalCoins, 20);
+  EXPECT_TRUE(r.data().puzzlesolved[5]);
+  EXPECT_FALSE(r.mc().clip("skip135")->visible());
+  ASSERT_TRUE(r.run("advance 1500\ntap game.aniv.aniv.mc\nadvance 2500\n"
+                    "assert-saved knief_taken true\ntap game.downbtn\nadvance 50\n"));
+  r.w.skipStep("knife-panel");
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.app().storedFile("Orvandel51Games.conf").get("completed").get("Game9").toBoolean());
 }
 
 }  // namespace
