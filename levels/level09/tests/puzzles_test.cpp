@@ -220,5 +220,37 @@ TEST(level09_exit_door, waits_for_the_egg_and_holds_input_off_while_it_opens) {
   EXPECT_TRUE(r.mc().clip("taskcompl")->visible());
 }
 
+// A route hint the player declines shows nothing and takes nothing, but the close-up's down
+// button then leads to the route's room; the route paid later in another view is not asked
+// for again.
+TEST(level09_hint_requests, a_declined_route_leaves_the_down_button_on_its_room) {
+  Level9Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  auto& shell = r.h().asDouble()->shell();
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 50\ntap game.zoom2\nadvance 50\n"
+                    "tap game.hint_btn\nadvance 50\n"));
+  ASSERT_TRUE(shell.hintPanelShown());
+  shell.answerHint(false);
+  r.h().advance(100);
+  EXPECT_EQ(r.h().label(), "zoom2");
+  EXPECT_EQ(shell.hintCharges, 0);
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 50\n"));
+  EXPECT_EQ(r.h().label(), "main1");
+  // Paid from the fan lock's close-up, the same route is free from the oven's.
+  ASSERT_TRUE(r.run("tap game.zoom3\nadvance 50\ntap game.hint_btn\nadvance 50\n"));
+  ASSERT_TRUE(shell.hintPanelShown());
+  shell.answerHint(true);
+  r.h().advance(800);
+  EXPECT_EQ(r.h().label(), "main1");
+  const int charged = shell.hintCharges;
+  EXPECT_GT(charged, 0);
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 50\ntap game.zoom2\nadvance 50\n"
+                    "tap game.hint_btn\nadvance 50\n"));
+  EXPECT_FALSE(shell.hintPanelShown());
+  EXPECT_EQ(shell.hintCharges, charged);
+  EXPECT_EQ(r.h().label(), "main1");
+}
+
 }  // namespace
 }  // namespace lf::level09test

@@ -262,8 +262,9 @@ TEST(level09_walkthrough_shell, home_with_three_clocks_set_and_continued) {
   ASSERT_TRUE(r.run("tap game.A.zoom16\nadvance 50\n"
                     "dial game.clocks.C1 n 9 5\ndial game.clocks.C2 n 5 1\n"
                     "dial game.clocks.C3 n 5 9\nadvance 400\n"));
-  ASSERT_TRUE(r.h().quitAndContinue());
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_EQ(r.h().label(), "zoom16");
+  for (int k : {10, 11, 12}) EXPECT_TRUE(r.data().puzzlesolved[k]) << k;
   ASSERT_TRUE(r.run("dial game.clocks.C4 n 1 5\nadvance 600\nassert-label game zoom18\n"
                     "tap game.A.cheese.mc\nadvance 2500\ntap game.downbtn\nadvance 50\n"));
   r.w.skipStep("clocks");
