@@ -765,19 +765,19 @@ void GameMc::skipp() {
   auto skip = clip("skip");
   auto video = row->video > 0 ? clip("mcVideo_01") : nullptr;
   auto tag = row->tag.empty() ? nullptr : clip(row->tag);
-  const bool offered = !state().flag(row->solvedFlag) &&
-                       (row->readyFlag.empty() || state().flag(row->readyFlag));
-  for (const auto& c : {skip, video, tag})
+  const bool open = !state().flag(row->solvedFlag);
+  const bool offered = open && (row->readyFlag.empty() || state().flag(row->readyFlag));
+  const bool videoOffered = offered || (open && row->videoBeforeReady);
+  for (const auto& c : {skip, tag})
     if (c) c->setVisible(offered);
-  if (offered) {
-    if (skip) {
-      skip->setButtonMode(true);
-      skip->addEventListener(ev::MouseDown, this, &GameMc::skipfun);
-    }
-    if (video) {
-      video->setButtonMode(true);
-      video->addEventListener(ev::MouseDown, this, &GameMc::add_video1);
-    }
+  if (video) video->setVisible(videoOffered);
+  if (offered && skip) {
+    skip->setButtonMode(true);
+    skip->addEventListener(ev::MouseDown, this, &GameMc::skipfun);
+  }
+  if (videoOffered && video) {
+    video->setButtonMode(true);
+    video->addEventListener(ev::MouseDown, this, &GameMc::add_video1);
   }
   Host* h = host();
   if (!h) return;
@@ -824,7 +824,12 @@ void GameMc::skipPaid(int puzzle, bool paid) {
 void GameMc::carryOutSkip(const PuzzleSkip& row) {
   for (const std::string& name : {std::string("skip"), std::string("mcVideo_01"), row.tag})
     if (auto c = name.empty() ? nullptr : clip(name)) c->setVisible(false);
+  if (!row.alsoSets.empty()) state().save(row.alsoSets, Value(true));
   state().save(row.solvedFlag, Value(true));
+  if (!row.goesTo.empty()) {
+    Loop::current().callLater(row.playDelayMs, guard([this, to = row.goesTo] { go(to); }));
+    return;
+  }
   // The puzzle shows the skip unless its view was left meanwhile (its clip is then gone).
   std::weak_ptr<MovieClip> puzzle = clip(row.puzzleClip);
   const bool plays = row.solves == PuzzleSkip::Solves::Plays;

@@ -107,6 +107,9 @@ void ObjectClip::runCue(const Cue& c) {
     case Cue::Act::HideHints:
       hideHints();
       break;
+    case Cue::Act::Go:
+      if (GameMc* m = logic()) m->go(c.scene);
+      break;
   }
 }
 
@@ -155,6 +158,7 @@ void ObjectClip::takeFun1(Event& e) {
   sound(taken.tapSound);
   if (taken.clearsHints) hideHints();
   sound("itemcollect");
+  if (taken.ownStep) m->progressStepPending();
   m->clickFunction(taken.item, taken.flag);
   if (auto spot = getChildByName(taken.child)) {
     spot->setVisible(false);

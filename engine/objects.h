@@ -50,10 +50,11 @@ int trailingNumber(std::string_view name);
 
 // What an object does on a frame of its own timeline.
 struct Cue {
-  enum class Act { InputOff, InputOn, Sound, StopSound, Stop, HideHints };
+  enum class Act { InputOff, InputOn, Sound, StopSound, Stop, HideHints, Go };
   At at{};
   Act act = Act::Stop;
   std::string sound{};
+  std::string scene{};  // Go: the logic clip goes to this view as the timeline passes the frame
 };
 namespace cue {
 inline Cue off(At a) { return {std::move(a), Cue::Act::InputOff, {}}; }
@@ -63,6 +64,10 @@ inline Cue sound(At a, std::string name) {
 }
 inline Cue quiet(At a) { return {std::move(a), Cue::Act::StopSound, {}}; }
 inline Cue stop(At a) { return {std::move(a), Cue::Act::Stop, {}}; }
+// Only when the timeline plays through the frame: an entry that shows a later rest skips it.
+inline Cue go(At a, std::string scene) {
+  return {std::move(a), Cue::Act::Go, {}, std::move(scene)};
+}
 }  // namespace cue
 
 // An item an object offers: a tap on its child `child` takes item `item` into the strip and
@@ -74,6 +79,9 @@ struct Offer {
   bool clearsHints = false;  // the tap clears the hint marks first
   std::string tapSound{};    // played by the tap before "itemcollect"
   std::string view{};        // taken only while the logic clip shows this view ("": anywhere)
+  // The tap takes a progress step of its own besides the pick-up's; both are recorded with the
+  // item's flag as it lands.
+  bool ownStep = false;
 };
 
 // The base of every object clip: the logic clip it stands in and the level's state.

@@ -102,6 +102,9 @@ struct PuzzleSkip {
   std::string tag{};          // a price tag shown and hidden with the button ("skip135")
   int video = 0;              // the shell's video number (1 to 6); 0: no video button
   std::string videoLink{};
+  std::string alsoSets{};     // a further flag the skip saves (a record of the paid skip)
+  std::string goesTo{};       // after the delay the logic clip goes to this view instead
+  bool videoBeforeReady = false;  // the video button shows before `readyFlag`: only the skip waits
 };
 
 // Items used up inside inner views: the item leaves the strip (`visiblefalse`) once its flag is
