@@ -155,7 +155,7 @@ void ObjectClip::takeFun1(Event& e) {
   sound(taken.tapSound);
   if (taken.clearsHints) hideHints();
   sound("itemcollect");
-  m->clickFunction(taken.item, taken.flag);
+  m->clickFunction(taken.item, taken.flag, taken.step);
   if (auto spot = getChildByName(taken.child)) {
     spot->setVisible(false);
     spot->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);

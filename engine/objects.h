@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,8 @@ struct Offer {
   bool clearsHints = false;  // the tap clears the hint marks first
   std::string tapSound{};    // played by the tap before "itemcollect"
   std::string view{};        // taken only while the logic clip shows this view ("": anywhere)
+  // Whether the tap takes a progress step; unset: the level's `pickUp.advancesProgress`.
+  std::optional<bool> step{};
 };
 
 // The base of every object clip: the logic clip it stands in and the level's state.

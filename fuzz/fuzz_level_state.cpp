@@ -19,6 +19,7 @@
 #include "levels/level07/state.h"
 #include "levels/level08/state.h"
 #include "levels/level12/state.h"
+#include "levels/level16/state.h"
 #include "levels/level18/state.h"
 #include "levels/level20/state.h"
 #include "levels/level253/state.h"
@@ -90,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check<lf::level07::Data_7>("level 7", record);
   check<lf::level08::Data_8>("level 8", record);
   check<lf::level12::Data_12>("level 12", record);
+  check<lf::level16::Data_16>("level 16", record);
   check<lf::level18::Data_18>("level 18", record);
   check<lf::level20::Data_20>("level 20", record);
   check<lf::level253::Data_52>("level 253", record);
