@@ -72,7 +72,7 @@ void GameMc_16::gameFrameLevel() {
   useRules = level16::useRules();
   // Task 1 is the lever's (zoom1), task 3 the level end's; task 2: the Stone Reaper taken.
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("axe_taken1"); };
-  hintLists = &hintListBook();
+  installHints(*this);
 }
 
 bool GameMc_16::navigationBlocked(const std::string& name) {

@@ -167,12 +167,19 @@ room_of = {n: room for room in ROOMS for n, _t in ROOMS[room]}
 for k in range(1, len(ORDER)):
     x, y = SPOTS[(room_of[ORDER[k]], ORDER[k])]
     glows.append(place("mcHintVis", "HintVis16", x + 45, y + 40, [k, k]))
-S["BGHintpath16"] = {"frames": len(ORDER) - 1, "bounds": [0, 0, 1, 1], "placements": glows,
-                     "stops": [1]}
+# The glows the rooms' own rows show in place: 45 the loop of zoom7 (its "zoom61"), 46 the Rat's
+# place in main1 (its RAnim), 50 the fallen feathers behind zoom48's chest; 47 to 49 unused.
+EXTRA_GLOWS = {45: (620 + 45, 250 + 40), 46: (400, 300), 47: (0, 0), 48: (0, 0), 49: (0, 0),
+               50: (SPOTS[("zoom48", "zoom52")][0] + 45, SPOTS[("zoom48", "zoom52")][1] + 40)}
+for k, (x, y) in EXTRA_GLOWS.items():
+    glows.append(place("mcHintVis", "HintVis16", x, y, [k, k]))
+S["BGHintpath16"] = {"frames": 50, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
 S["FreeZoomHint16"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
 S["InvenHint16"] = {"frames": 28, "bounds": [0, 0, 1, 1], "stops": [1]}
-S["HintCards16"] = {"frames": 1, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow16", 316, 4, role="close", title="Close")]}
+S["HintCards16"] = {"frames": 7, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow16", 316, 4, role="close", title="Close")],
+                    "texts": [text("card", t[0], 20, 60, 360, 140, 20, [k, k])
+                              for k, t in words.CARDS.items()]}
 
 # ---------------------------------------------------------------- the objects
 
@@ -332,5 +339,7 @@ with open(os.path.join(LEVEL, "words.tsv"), "w", encoding="utf-8") as f:
     f.write(header + "\n")
     for n in list(words.TITLES) + list(words.NAMES):
         row = words.TITLES.get(n) or words.NAMES[n]
+        f.write("\t".join(row) + "\n")
+    for row in words.CARDS.values():
         f.write("\t".join(row) + "\n")
 print("wrote", len(S), "symbols")

@@ -153,6 +153,37 @@ TITLES = {
         "ไม่มีอะไรตรงนั้น", "Ott nincs semmi.", "Tidak ada apa-apa di sana."],
 }
 
+# The text hints of the hint cards (mcHintContainer), by card frame.
+CARDS = {
+    7: ["The moving picture opens when tapped; the Weapon stops it.",
+        "الصورة المتحركة تنفتح عند لمسها، والسلاح يوقفها.",
+        "Det levende billede åbner sig, når du trykker på det; våbnet standser det.",
+        "L'image qui bouge s'ouvre d'un toucher ; l'arme l'arrête.",
+        "Das bewegte Bild öffnet sich beim Antippen; die Waffe hält es an.",
+        "Η κινούμενη εικόνα ανοίγει με ένα άγγιγμα· το όπλο τη σταματά.",
+        "L'immagine che si muove si apre toccandola; l'arma la ferma.",
+        "動く絵はタップすると開き、武器で止まる。",
+        "움직이는 그림은 누르면 열리고, 무기로 멈춥니다.",
+        "Gambar yang bergerak terbuka apabila diketik; senjata menghentikannya.",
+        "Ruchomy obraz otwiera się po dotknięciu; broń go zatrzymuje.",
+        "A imagem que se move abre ao ser tocada; a arma a detém.",
+        "Движущаяся картинка открывается касанием; оружие её останавливает.",
+        "La imagen que se mueve se abre al tocarla; el arma la detiene.",
+        "Den rörliga bilden öppnas när du trycker på den; vapnet stoppar den.",
+        "Hareket eden resim dokununca açılır; silah onu durdurur.",
+        "Bức tranh chuyển động mở ra khi chạm vào; vũ khí làm nó dừng lại.",
+        "会动的画轻点就会打开，武器能让它停下。",
+        "會動的畫輕點就會打開，武器能讓它停下。",
+        "Het bewegende beeld gaat open als je erop tikt; het wapen houdt het tegen.",
+        "Pohyblivý obraz se po klepnutí otevře; zbraň ho zastaví.",
+        "चलती तस्वीर छूने पर खुलती है; हथियार उसे रोक देता है।",
+        "ภาพที่เคลื่อนไหวจะเปิดเมื่อแตะ อาวุธทำให้มันหยุด",
+        "A mozgó kép koppintásra kinyílik; a fegyver megállítja.",
+        "Gambar yang bergerak terbuka saat diketuk; senjata menghentikannya."],
+}
+for t in CARDS.values():
+    assert len(t) == 25
+
 # The three missions of the task panel.
 TASKS = [
     ["Pull the lever behind the door.", "اسحب الرافعة خلف الباب.", "Træk i håndtaget bag døren.",

@@ -31,6 +31,15 @@ TEST_P(Walk, quit_and_continued_before_every_step) {
   w.playQuitting(0, 1);
 }
 
+// Played with its hint points: each point's charge and what it shows are checked by the harness.
+TEST(level16_walkthrough_double, the_rooms_with_their_hints) {
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, HostKind::Double);
+  r.w.setHints(true);
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "main1");
+}
+
 // Two symbols in one slot and the eye pieces and the Rope in theirs: the game quit and continued
 // shows the same screen (counts, strip, view), and the counts go on from there.
 TEST_P(Walk, resumes_with_the_symbols_counted) {
