@@ -194,7 +194,7 @@ class GameMc : public MovieClip {
   bool clicked = false;
   std::shared_ptr<MovieClip> globalMc;
   std::string lastobj1, lastobj, lastFrame;
-  std::vector<UseRule> useRules;  // tried in order by `upFun`
+  std::vector<UseRule> useRules;  // tried in order by `upFun`; the first that fits applies
 
   void downFun(Event& e);
   void upFun1(Event& e);

@@ -652,6 +652,9 @@ bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, 
     }
     if (rule.then) rule.then(*this);
     if (rule.consume) rearrange();
+    // One drop, one use: a later row that the first one's flag now enables waits for a drop
+    // of its own.
+    break;
   }
   return matched;
 }

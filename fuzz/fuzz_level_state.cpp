@@ -11,21 +11,7 @@
 #include <vector>
 
 #include "engine/state.h"
-#include "levels/level01/state.h"
-#include "levels/level02/state.h"
-#include "levels/level03/state.h"
-#include "levels/level04/state.h"
-#include "levels/level05/state.h"
-#include "levels/level07/state.h"
-#include "levels/level08/state.h"
-#include "levels/level12/state.h"
-#include "levels/level16/state.h"
-#include "levels/level18/state.h"
-#include "levels/level20/state.h"
-#include "levels/level253/state.h"
-#include "levels/level254/state.h"
-#include "levels/level255/state.h"
-#include "levels/level256/state.h"
+#include "levels/level_states.h"
 #include "platform/amf/amf3.h"
 #include "platform/trace/trace.h"
 #include "platform/value/value.h"
@@ -83,20 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lf::amf::DecodeResult d = lf::amf::decode(std::span<const uint8_t>(data, size));
   if (!d.ok || !d.value.isObject()) return 0;
   const lf::ObjectPtr record = d.value.asObject();
-  check<lf::level01::Data_1>("level 1", record);
-  check<lf::level02::Data_2>("level 2", record);
-  check<lf::level03::Data_3>("level 3", record);
-  check<lf::level04::Data_4>("level 4", record);
-  check<lf::level05::Data_5>("level 5", record);
-  check<lf::level07::Data_7>("level 7", record);
-  check<lf::level08::Data_8>("level 8", record);
-  check<lf::level12::Data_12>("level 12", record);
-  check<lf::level16::Data_16>("level 16", record);
-  check<lf::level18::Data_18>("level 18", record);
-  check<lf::level20::Data_20>("level 20", record);
-  check<lf::level253::Data_52>("level 253", record);
-  check<lf::level254::Data_254>("level 254", record);
-  check<lf::level255::Data_255>("level 255", record);
-  check<lf::level256::Data_256>("level 256", record);
+#define LF_CHECK_LEVEL(number, State) check<State>("level " #number, record);
+  LF_EACH_LEVEL_STATE(LF_CHECK_LEVEL)
+#undef LF_CHECK_LEVEL
   return 0;
 }

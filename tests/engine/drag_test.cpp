@@ -43,6 +43,27 @@ TEST(engine_drag, a_drop_on_the_target_sets_and_saves_the_flag_and_plays_the_tar
   EXPECT_TRUE(h.reachable(mc("B.PaperPickup.oc")));
 }
 
+TEST(engine_drag, one_drop_applies_only_the_first_rule_that_fits) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Battery, Key}, "zoom2")) << h.error();
+  // A second row for the same drop that the first row's flag enables: it must wait for a drop
+  // of its own, not run in the same one (a step, a sound and a flag the player never earned).
+  engine::UseRule chained{.item = Key,
+                          .label = "zoom2",
+                          .target = "B",
+                          .resultFlag = "battery_hit",
+                          .state = {},  // whatever the box shows
+                          .need = {"box_hit"},
+                          .sound = "battery"};
+  h.mc().useRules.push_back(chained);
+  const int before = h.data().pcount;
+  ASSERT_TRUE(h.run("drag " + slotPath(2) + " " + mc("B"))) << h.error();
+  EXPECT_TRUE(h.data().box_hit);
+  EXPECT_FALSE(h.data().battery_hit);
+  EXPECT_FALSE(played(h, "battery"));
+  EXPECT_EQ(h.data().pcount, before + 4);
+}
+
 TEST(engine_drag, a_drop_elsewhere_returns_the_item_home_and_changes_nothing) {
   LevelHarness h;
   ASSERT_TRUE(h.startSaved({Key}, "zoom2")) << h.error();

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "levels/shipped.h"
 #include "shell/frame/shell.h"
 #include "tests/levels/walkthrough.h"
 
@@ -166,8 +168,20 @@ TEST_P(WalkedScreens, every_caption_says_what_a_player_needs) {
                               << list;
 }
 
-INSTANTIATE_TEST_SUITE_P(levels_captions, WalkedScreens,
-                         ::testing::Values(1, 2, 3, 4, 5, 7, 8, 12, 18, 20, 253, 254, 255, 256));
+// Every built level, shipped or in progress, whose folder holds a walkthrough.
+std::vector<int> walkedLevels() {
+  std::vector<int> out;
+  for (auto list : {levels::shippedLevels(), levels::inProgressLevels()})
+    for (const levels::ShippedLevel& l : list)
+      if (std::filesystem::exists(Walkthrough::scriptFile(l.level))) out.push_back(l.level);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(levels_captions, WalkedScreens, ::testing::ValuesIn(walkedLevels()),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "level" + std::to_string(p.param);
+                         });
 
 }  // namespace
 }  // namespace lf::leveltest

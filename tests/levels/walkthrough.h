@@ -198,6 +198,31 @@ class LevelRun {
     if (h().run(lines)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << h().error() << " (in " << h().label() << ")";
   }
+  // The shell the level talks to: the double's, or the whole shell.
+  engine::Host& host() {
+    if (auto* d = h().asDouble()) return d->shell();
+    return h().asShell()->sh();
+  }
+  // Leaves the level to the map (the double: the shell's main menu; the whole shell: the Back
+  // key's exit panel), restarts the app, opens the level and continues the saved game.
+  ::testing::AssertionResult leaveAndResume() {
+    if (auto* d = h().asDouble()) {
+      d->shell().MainMenu();
+      if (d->loaded()) return ::testing::AssertionFailure() << "the level is still loaded";
+    } else {
+      app().stage->backKey();
+      if (!app().tap("exit_panel.exit_btn"))
+        return ::testing::AssertionFailure() << "the exit panel's exit button takes no tap";
+      app().loop.advance(10);
+      if (app().label() != "gameselection")
+        return ::testing::AssertionFailure() << "left to " << app().label();
+    }
+    if (auto r = h().restart(); !r) return r;
+    if (auto r = h().openLevel(); !r) return r;
+    auto cont = mc().getChildByName("continuebtn");
+    if (!cont || !cont->visible()) return ::testing::AssertionFailure() << "no saved game is offered";
+    return run("tap game.continuebtn\nadvance 10\n");
+  }
   // The frame of a level button's clip on the map (3: the level is completed).
   int mapButtonFrame(const std::string& button) {
     auto clip = sh().template find<MovieClip>(button + ".Mc");

@@ -15,20 +15,10 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "levels/level01/music.h"
-#include "levels/level02/music.h"
-#include "levels/level03/music.h"
-#include "levels/level04/music.h"
-#include "levels/level05/music.h"
-#include "levels/level07/music.h"
-#include "levels/level08/music.h"
-#include "levels/level12/music.h"
-#include "levels/level18/music.h"
-#include "levels/level20/music.h"
-#include "levels/level253/music.h"
-#include "levels/level254/music.h"
-#include "levels/level255/music.h"
-#include "levels/level256/music.h"
+#include "levels/music.h"
 #include "platform/sound/music.h"
 #include "platform/sound/sdl_mixer_backend.h"
 #include "platform/sound/sound.h"
@@ -39,18 +29,14 @@
 namespace lf {
 namespace {
 
+// The map's piece and every built level's.
 const std::map<std::string, const Score*>& pieces() {
-  static const std::map<std::string, const Score*> all = {
-      {"map", &shell::kMapMusic},       {"level 1", &level01::kMusic}, {"level 2", &level02::kMusic},
-      {"level 3", &level03::kMusic},    {"level 4", &level04::kMusic}, {"level 5", &level05::kMusic},
-      {"level 7", &level07::kMusic},
-      {"level 8", &level08::kMusic},
-      {"level 12", &level12::kMusic},
-      {"level 18", &level18::kMusic},
-      {"level 20", &level20::kMusic},
-      {"level 253", &level253::kMusic}, {"level 254", &level254::kMusic},
-      {"level 255", &level255::kMusic}, {"level 256", &level256::kMusic},
-  };
+  static const std::map<std::string, const Score*> all = [] {
+    std::map<std::string, const Score*> m = {{"map", &shell::kMapMusic}};
+    for (const levels::LevelMusic& l : levels::levelMusic())
+      m.emplace("level " + std::to_string(l.level), l.score);
+    return m;
+  }();
   return all;
 }
 
@@ -173,7 +159,7 @@ Hearing listen(const std::filesystem::path& raw) {
 // Plays the sound looped on SDL's disk driver for `ms` of real time; the file it wrote.
 std::filesystem::path render(const std::string& name, const SoundAsset& asset,
                              const std::vector<std::string>& fonts, double ms, bool* synth) {
-  const auto file = std::filesystem::path(::testing::TempDir()) / ("music_" + name + ".raw");
+  const auto file = std::filesystem::path(::testing::TempDir()) / ("music_" + std::to_string(getpid()) + "_" + name + ".raw");
   std::filesystem::remove(file);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);

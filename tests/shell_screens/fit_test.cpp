@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -152,9 +154,15 @@ TEST_F(shellscreens_fit, every_word_of_the_shell_fits_each_text_clip_that_shows_
 }
 
 TEST_F(shellscreens_fit, item_names_fit_the_name_bar_in_every_language) {
-  for (const char* level :
-       {"level01", "level02", "level03", "level04", "level05", "level07", "level08",
-        "level12", "level20", "level253", "level254", "level255", "level256"}) {
+  // Every level folder with item names, shipped or in progress.
+  std::vector<std::string> levels;
+  for (const auto& e : std::filesystem::directory_iterator(LF_REPO_DIR "/levels"))
+    if (e.path().filename().string().starts_with("level") &&
+        std::filesystem::exists(e.path() / "items.tsv"))
+      levels.push_back(e.path().filename().string());
+  std::sort(levels.begin(), levels.end());
+  ASSERT_FALSE(levels.empty());
+  for (const std::string& level : levels) {
     const std::string folder = std::string(LF_REPO_DIR "/levels/") + level;
     const json desc = json::parse(readFile(folder + "/movie.json"));
     const engine::ItemNames names = engine::readItemNames(readFile(folder + "/items.tsv"));
@@ -166,7 +174,7 @@ TEST_F(shellscreens_fit, item_names_fit_the_name_bar_in_every_language) {
     ASSERT_FALSE(bars.empty()) << level << " has no name bar";
     for (int lang = 1; lang <= texts::kLanguageCount; ++lang)
       for (const std::string& item : names.tables[static_cast<size_t>(lang)])
-        for (const Field& f : bars) expectFits(item, f, std::string(level) + " name bar");
+        for (const Field& f : bars) expectFits(item, f, level + " name bar");
   }
 }
 

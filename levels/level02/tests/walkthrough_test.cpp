@@ -29,7 +29,6 @@ class Level2Run : public leveltest::LevelRun<level02::GameMc_2> {
  public:
   explicit Level2Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
-
   // The catch game skipped for coins instead of played: the skip asks the shell its question,
   // and only the player's yes and the payment solve it.
   void skipCatchGame() {

@@ -31,7 +31,6 @@ class Level4Run : public leveltest::LevelRun<level04::GameMc_4> {
  public:
   explicit Level4Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
-
   // The map's button of level 4: its clip's frame 3 marks it completed.
   int buttonFrame() { return mapButtonFrame(kButton); }
 

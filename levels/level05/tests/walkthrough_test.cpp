@@ -101,22 +101,6 @@ class Level5Run : public leveltest::LevelRun<level05::Symbol2_1> {
     EXPECT_EQ(buttonFrame(), 3);
   }
 
-  // Leaves the level, restarts the app, opens the level and continues the saved game.
-  ::testing::AssertionResult leaveAndResume() {
-    if (auto* d = h().asDouble()) {
-      d->shell().MainMenu();
-    } else {
-      app().stage->backKey();
-      if (!app().tap("exit_panel.exit_btn"))
-        return ::testing::AssertionFailure() << "the exit panel's exit button takes no tap";
-      app().loop.advance(10);
-    }
-    if (auto r = h().restart(); !r) return r;
-    if (auto r = h().openLevel(); !r) return r;
-    if (!mc().getChildByName("continuebtn")->visible())
-      return ::testing::AssertionFailure() << "no saved game is offered";
-    return run("tap game.continuebtn\nadvance 10\n");
-  }
 
   int skipCharge = 0, videoCharge = 0;
 };

@@ -21,23 +21,6 @@ constexpr int kLevel = 7;
 class Level7Run : public leveltest::LevelRun<level07::GameMc_7> {
  public:
   explicit Level7Run(HostKind kind) : LevelRun(kLevel, kind) {}
-
-  // Leaves the level, restarts the app, opens the level and continues the saved game.
-  ::testing::AssertionResult leaveAndResume() {
-    if (auto* d = h().asDouble()) {
-      d->shell().MainMenu();
-    } else {
-      app().stage->backKey();
-      if (!app().tap("exit_panel.exit_btn"))
-        return ::testing::AssertionFailure() << "the exit panel's exit button takes no tap";
-      app().loop.advance(10);
-    }
-    if (auto r = h().restart(); !r) return r;
-    if (auto r = h().openLevel(); !r) return r;
-    if (!mc().getChildByName("continuebtn")->visible())
-      return ::testing::AssertionFailure() << "no saved game is offered";
-    return run("tap game.continuebtn\nadvance 10\n");
-  }
 };
 
 // Played with its hint points: each point's charge and what it shows are checked by the harness.

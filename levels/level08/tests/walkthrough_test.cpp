@@ -29,26 +29,6 @@ class Level8Run : public leveltest::LevelRun<level08::GameMc_8> {
 
   int buttonFrame() { return mapButtonFrame(kButton); }
 
-  // Leaves the level (the double: through the shell's main menu; the shell: the Back key's
-  // exit panel), restarts the app, opens the level and continues the saved game.
-  ::testing::AssertionResult leaveAndResume() {
-    if (auto* d = h().asDouble()) {
-      d->shell().MainMenu();
-      if (d->loaded()) return ::testing::AssertionFailure() << "the level is still loaded";
-    } else {
-      app().stage->backKey();
-      if (!app().tap("exit_panel.exit_btn"))
-        return ::testing::AssertionFailure() << "the exit panel's exit button takes no tap";
-      app().loop.advance(10);
-      if (app().label() != "gameselection")
-        return ::testing::AssertionFailure() << "left to " << app().label();
-    }
-    if (auto r = h().restart(); !r) return r;
-    if (auto r = h().openLevel(); !r) return r;
-    if (!mc().getChildByName("continuebtn")->visible())
-      return ::testing::AssertionFailure() << "no saved game is offered";
-    return run("tap game.continuebtn\nadvance 10\n");
-  }
 };
 
 // ---- on the engine's shell double ----

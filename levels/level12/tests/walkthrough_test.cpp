@@ -38,22 +38,6 @@ class Level12Run : public leveltest::LevelRun<level12::GameMc_12> {
     EXPECT_EQ(buttonFrame(), 3);
   }
 
-  // Leaves the level, restarts the app, opens the level and continues the saved game.
-  ::testing::AssertionResult leaveAndResume() {
-    if (auto* d = h().asDouble()) {
-      d->shell().MainMenu();
-    } else {
-      app().stage->backKey();
-      if (!app().tap("exit_panel.exit_btn"))
-        return ::testing::AssertionFailure() << "the exit panel's exit button takes no tap";
-      app().loop.advance(10);
-    }
-    if (auto r = h().restart(); !r) return r;
-    if (auto r = h().openLevel(); !r) return r;
-    if (!mc().getChildByName("continuebtn")->visible())
-      return ::testing::AssertionFailure() << "no saved game is offered";
-    return run("tap game.continuebtn\nadvance 10\n");
-  }
 };
 
 // ---- on the engine's shell double ----

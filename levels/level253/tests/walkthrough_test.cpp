@@ -22,30 +22,6 @@ class Level253Run : public leveltest::LevelRun<level253::GameMc_52> {
  public:
   explicit Level253Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
-  engine::Host& host() {
-    if (auto* d = h().asDouble()) return d->shell();
-    return h().asShell()->sh();
-  }
-
-  // Home: the level left to the map (the double: the shell's main menu; the shell: the Back
-  // key's exit panel); then the app restarted, the level opened and its saved game continued.
-  ::testing::AssertionResult homeAndResume() {
-    if (auto* d = h().asDouble()) {
-      d->shell().MainMenu();
-    } else {
-      auto& app = *h().asShell();
-      app.stage->backKey();
-      if (!app.tap("exit_panel.exit_btn")) return ::testing::AssertionFailure() << "no exit panel";
-      app.loop.advance(10);
-      if (app.label() != "gameselection")
-        return ::testing::AssertionFailure() << "left to " << app.label();
-    }
-    if (auto r = h().restart(); !r) return r;
-    if (auto r = h().openLevel(); !r) return r;
-    if (!mc().getChildByName("continuebtn")->visible())
-      return ::testing::AssertionFailure() << "no saved game is offered";
-    return run("tap game.continuebtn\nadvance 10\n");
-  }
   bool shows(const char* child) {
     auto c = mc().getChildByName(child);
     return c && c->visible();
@@ -155,7 +131,7 @@ TEST_P(level253_walkthrough, resumed_on_a_page_it_opens_at_the_first_page) {
   ASSERT_TRUE(r.run("tap game.tutorial.yesbtn\ntap game.tutorial.btnclose1\n"
                     "tap game.tutorial.btnclose\ntap game.tutorial.btnclose1\n"
                     "tap game.tutorial.btnclose\nassert-frame game.tutorial 9\n"));
-  ASSERT_TRUE(r.homeAndResume());
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_TRUE(r.shows("tutorial"));
   EXPECT_EQ(r.frameOf("tutorial"), 7);
   ASSERT_TRUE(r.run(kAllPages));
@@ -197,7 +173,7 @@ TEST_P(level253_walkthrough, resumed_from_the_clue_paper) {
   r.w.playTo("box");
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(r.run("tap-item 1\nadvance 100\nassert-label game iner1\n"));
-  ASSERT_TRUE(r.homeAndResume());
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_EQ(r.h().label(), "main1");
   EXPECT_EQ(r.h().strip(), std::vector<int>{1});
   EXPECT_TRUE(r.data().clue1);

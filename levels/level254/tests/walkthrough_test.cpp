@@ -22,31 +22,6 @@ constexpr int kLevel = 254;
 class Level254Run : public leveltest::LevelRun<level254::GameMc_2> {
  public:
   explicit Level254Run(HostKind kind) : LevelRun(kLevel, kind) {}
-
-  engine::Host& host() {
-    if (auto* d = h().asDouble()) return d->shell();
-    return h().asShell()->sh();
-  }
-
-  // Home: the level left to the map (the double: the shell's main menu; the shell: the Back
-  // key's exit panel); then the app restarted, the level opened and its saved game continued.
-  ::testing::AssertionResult homeAndResume() {
-    if (auto* d = h().asDouble()) {
-      d->shell().MainMenu();
-    } else {
-      auto& app = *h().asShell();
-      app.stage->backKey();
-      if (!app.tap("exit_panel.exit_btn")) return ::testing::AssertionFailure() << "no exit panel";
-      app.loop.advance(10);
-      if (app.label() != "gameselection")
-        return ::testing::AssertionFailure() << "left to " << app.label();
-    }
-    if (auto r = h().restart(); !r) return r;
-    if (auto r = h().openLevel(); !r) return r;
-    if (!mc().getChildByName("continuebtn")->visible())
-      return ::testing::AssertionFailure() << "no saved game is offered";
-    return run("tap game.continuebtn\nadvance 10\n");
-  }
 };
 
 class level254_walkthrough : public ::testing::TestWithParam<HostKind> {};
@@ -83,7 +58,7 @@ TEST_P(level254_walkthrough, resumed_from_the_magnet_view) {
   ASSERT_TRUE(r.run("tap game.zoom4\nadvance 100\ntap-item 2\nadvance 100\n"
                     "drag-item 3 game.imc1\nadvance 1000\ntap game.imc1.mc\nadvance 2500\n"));
   ASSERT_EQ(r.h().label(), "iner1");
-  ASSERT_TRUE(r.homeAndResume());
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_EQ(r.h().label(), "zoom4");
   EXPECT_EQ(r.h().strip(), (std::vector<int>{5, 1}));
   ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\n"));
@@ -119,7 +94,7 @@ TEST_P(level254_walkthrough, resumed_with_the_last_task_panel_open) {
   r.w.playTo("panel");
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(r.data().task2);
-  ASSERT_TRUE(r.homeAndResume());
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_TRUE(r.mc().getChildByName("taskcompl")->visible());
   ASSERT_TRUE(r.h().quitAndContinue());
   EXPECT_TRUE(r.mc().getChildByName("taskcompl")->visible());

@@ -22,30 +22,6 @@ class Level255Run : public leveltest::LevelRun<level255::GameMc_2> {
  public:
   explicit Level255Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
-  engine::Host& host() {
-    if (auto* d = h().asDouble()) return d->shell();
-    return h().asShell()->sh();
-  }
-
-  // Home: the level left to the map (the double: the shell's main menu; the shell: the Back
-  // key's exit panel); then the app restarted, the level opened and its saved game continued.
-  ::testing::AssertionResult homeAndResume() {
-    if (auto* d = h().asDouble()) {
-      d->shell().MainMenu();
-    } else {
-      auto& app = *h().asShell();
-      app.stage->backKey();
-      if (!app.tap("exit_panel.exit_btn")) return ::testing::AssertionFailure() << "no exit panel";
-      app.loop.advance(10);
-      if (app.label() != "gameselection")
-        return ::testing::AssertionFailure() << "left to " << app.label();
-    }
-    if (auto r = h().restart(); !r) return r;
-    if (auto r = h().openLevel(); !r) return r;
-    if (!mc().getChildByName("continuebtn")->visible())
-      return ::testing::AssertionFailure() << "no saved game is offered";
-    return run("tap game.continuebtn\nadvance 10\n");
-  }
 
   std::string stackCount() {
     auto t = mc().find<TextField>("mcContent.mcContainer.i1.txt");
@@ -84,7 +60,7 @@ TEST_P(level255_walkthrough, resumed_with_three_screws_held) {
   r.w.playTo("screw-spot");
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(r.h().strip(), (std::vector<int>{6, 3, 5}));
-  ASSERT_TRUE(r.homeAndResume());
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_EQ(r.h().label(), "main1");
   EXPECT_EQ(r.h().strip(), (std::vector<int>{6, 3, 5}));
   EXPECT_EQ(r.data().Gobj[1].get(), 3);
@@ -119,7 +95,7 @@ TEST_P(level255_walkthrough, left_at_the_television_resumes_in_the_room) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\n"));
   ASSERT_EQ(r.h().label(), "zoom7");
-  ASSERT_TRUE(r.homeAndResume());
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_EQ(r.h().label(), "main1");
   r.w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
@@ -133,7 +109,7 @@ TEST_P(level255_walkthrough, resumed_with_the_door_open_and_its_panel_showing) {
   r.w.playTo("lock");
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(r.data().task2);
-  ASSERT_TRUE(r.homeAndResume());
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_FALSE(r.data().task2);
   EXPECT_FALSE(r.mc().getChildByName("taskcompl")->visible());
   ASSERT_TRUE(r.run("advance 3000\n"));

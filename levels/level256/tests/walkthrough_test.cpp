@@ -23,30 +23,6 @@ class Level256Run : public leveltest::LevelRun<level256::GameMc_2> {
  public:
   explicit Level256Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
-  engine::Host& host() {
-    if (auto* d = h().asDouble()) return d->shell();
-    return h().asShell()->sh();
-  }
-
-  // Home: the level left to the map (the double: the shell's main menu; the shell: the Back
-  // key's exit panel); then the app restarted, the level opened and its saved game continued.
-  ::testing::AssertionResult homeAndResume() {
-    if (auto* d = h().asDouble()) {
-      d->shell().MainMenu();
-    } else {
-      auto& app = *h().asShell();
-      app.stage->backKey();
-      if (!app.tap("exit_panel.exit_btn")) return ::testing::AssertionFailure() << "no exit panel";
-      app.loop.advance(10);
-      if (app.label() != "gameselection")
-        return ::testing::AssertionFailure() << "left to " << app.label();
-    }
-    if (auto r = h().restart(); !r) return r;
-    if (auto r = h().openLevel(); !r) return r;
-    if (!mc().getChildByName("continuebtn")->visible())
-      return ::testing::AssertionFailure() << "no saved game is offered";
-    return run("tap game.continuebtn\nadvance 10\n");
-  }
 
   int frame(const std::string& path) {
     auto c = mc().find<MovieClip>(path);
@@ -89,7 +65,7 @@ TEST_P(level256_walkthrough, the_map_in_another_order_resumed_with_two_pieces_on
   ASSERT_TRUE(r.run("tap game.zoom6\nadvance 100\ndrag-item 3 game.mc6\nadvance 1500\n"
                     "drag-item 2 game.mc6\nadvance 1500\n"));
   EXPECT_EQ(r.frame("mc6"), 1);
-  ASSERT_TRUE(r.homeAndResume());
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_EQ(r.h().label(), "zoom6");
   EXPECT_EQ(r.frame("mc6.a1"), 32);
   EXPECT_EQ(r.frame("mc6.a3"), 32);
@@ -122,7 +98,7 @@ TEST_P(level256_walkthrough, left_at_the_lock_resumes_in_the_room) {
   ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ntap game.mc7.b1\nadvance 400\n"
                     "tap game.mc7.b1\nadvance 400\n"));
   EXPECT_EQ(r.frame("mc7.a1"), 12);
-  ASSERT_TRUE(r.homeAndResume());
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_EQ(r.h().label(), "main1");
   ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\n"));
   EXPECT_EQ(r.frame("mc7.a1"), 1);
@@ -139,7 +115,7 @@ TEST_P(level256_walkthrough, left_during_the_door_opening) {
   r.w.playTo("lock");
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_FALSE(r.data().task2);
-  ASSERT_TRUE(r.homeAndResume());
+  ASSERT_TRUE(r.leaveAndResume());
   EXPECT_EQ(r.h().label(), "main1");
   EXPECT_GT(r.frame("roomdoor"), 1);  // opening again
   EXPECT_FALSE(r.mc().getChildByName("taskcompl")->visible());
