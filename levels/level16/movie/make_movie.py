@@ -337,7 +337,8 @@ with open(os.path.join(LEVEL, "words.tsv"), "w", encoding="utf-8") as f:
     f.write("# This level's own texts in the 25 languages: one row a text, the English as the"
             " movie writes it first.\n")
     f.write(header + "\n")
-    for n in list(words.TITLES) + list(words.NAMES):
+    # The message clip's texts are written in every language on its own frames already.
+    for n in [t for t in words.TITLES if t != "Nothing to find there."] + list(words.NAMES):
         row = words.TITLES.get(n) or words.NAMES[n]
         f.write("\t".join(row) + "\n")
     for row in words.CARDS.values():
