@@ -212,7 +212,8 @@ GameMc* logicOf(const DisplayObject* o) {
 bool GameMc::hasSavedGame() const {
   const auto& rec = sharedobj.data;
   if (!rec) return false;
-  if (rec->get(options_.save.marker.key).isUndefined()) return false;
+  const bool checkAlone = options_.save.check && options_.save.checkAlone;
+  if (!checkAlone && rec->get(options_.save.marker.key).isUndefined()) return false;
   if (options_.save.check && rec->get(options_.save.check->key).isUndefined()) return false;
   return true;
 }

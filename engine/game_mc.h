@@ -145,7 +145,8 @@ class GameMc : public MovieClip {
   MovieClip::CaptionFn itemCaption(int item);
   void captionSlots();
 
-  void clickFunction(int Num, const std::string& namestring);
+  // `step`: whether this pick-up takes a progress step (unset: `pickUp.advancesProgress`).
+  void clickFunction(int Num, const std::string& namestring, std::optional<bool> step = {});
   void OncompleteFunction3(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                    const std::string& namestring);
   void OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,

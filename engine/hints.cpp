@@ -114,10 +114,15 @@ void GameMc::showRoomHint(int index) {
 void GameMc::HintCountFun1() {
   startHintRequest();
   std::string label = currentLabel();
+  for (const RoomScan& scan : roomScans)
+    if (scan.room == label && scan.beforeRows && holds(scan.when) && runRoomScan(scan)) return;
   if (hintLists && listHint(*hintLists, label)) return;
   for (const RoomScan& scan : roomScans) {
     if (scan.room != label) continue;
-    scanRoom(scan);
+    if (scan.beforeRows)
+      endHint(scan.fallback);
+    else
+      scanRoom(scan);
     return;
   }
   conditionCheck();

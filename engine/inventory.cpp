@@ -92,9 +92,10 @@ Int* GameMc::groupCounter(int frame) {
 
 // ================================================================ pick-up
 
-void GameMc::clickFunction(int Num, const std::string& namestring) {
+void GameMc::clickFunction(int Num, const std::string& namestring, std::optional<bool> step) {
   // The step shows at once; it is recorded with the item's flag as the item lands.
-  if (options_.pickUp.advancesProgress && !options_.pickUp.steplessItems.contains(Num))
+  if (step.value_or(options_.pickUp.advancesProgress &&
+                    !options_.pickUp.steplessItems.contains(Num)))
     progressStepPending();
   CCnum = Num;
   state().enablefalse();

@@ -159,7 +159,7 @@ void ObjectClip::takeFun1(Event& e) {
   if (taken.clearsHints) hideHints();
   sound("itemcollect");
   if (taken.ownStep) m->progressStepPending();
-  m->clickFunction(taken.item, taken.flag);
+  m->clickFunction(taken.item, taken.flag, taken.step);
   if (auto spot = getChildByName(taken.child)) {
     spot->setVisible(false);
     spot->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,8 @@ struct Offer {
   // The tap takes a progress step of its own besides the pick-up's; both are recorded with the
   // item's flag as it lands.
   bool ownStep = false;
+  // Whether the tap takes a progress step; unset: the level's `pickUp.advancesProgress`.
+  std::optional<bool> step{};
 };
 
 // The base of every object clip: the logic clip it stands in and the level's state.

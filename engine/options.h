@@ -276,6 +276,9 @@ struct SaveOptions {
   Marker marker{};
   // A second marker tested wherever the first is (the copies of levels 15 to 21).
   std::optional<Marker> check;
+  // With `check`: it alone tells a game under way, and the first marker only whether the clock
+  // text starts at "0:0".
+  bool checkAlone = false;
 };
 
 // The play clock and the pause.
@@ -309,6 +312,9 @@ struct SoundOptions {
   // level's own "arrowsnd".
   bool arrowIsShellClick = false;
   bool buttonsClearHints = true;  // the effects and music buttons clear the hint marks
+  // `playsound` stops the effect it played last before it plays the next (effects never
+  // overlap); false: effects play over each other.
+  bool effectCutsPrevious = false;
 };
 
 // The progress bar (`NProgresscheck`).

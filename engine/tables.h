@@ -102,6 +102,9 @@ struct RoomScan {
   int last = 0;
   HintEnd fallback = HintEnd::back();
   Cond when{};
+  // The scan runs before the room's own list rows, which follow when it finds nothing (and
+  // then the fallback); false: the rows first.
+  bool beforeRows = false;
 };
 
 }  // namespace lf::engine

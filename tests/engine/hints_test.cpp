@@ -468,3 +468,37 @@ TEST(engine_hints, a_declined_way_back_hint_keeps_the_back_arrow) {
 
 }  // namespace
 }  // namespace lf::enginetest
+
+namespace lf::enginetest {
+namespace {
+
+// A room whose scan looks before its own rows: the scan's close-up first, the rows once every
+// close-up of the range is passed over; by default the rows come first.
+TEST(engine_hints, a_room_scan_may_look_before_the_room_s_rows) {
+  static constexpr engine::HintRow kMain1[] = {engine::hintPointer(engine::always(), 4)};
+  static constexpr engine::HintListPlan kPlans[] = {{.label = "main1", .own = kMain1}};
+  static const engine::HintLists lists(kPlans);
+  struct Case {
+    bool beforeRows, closeUpsPassed;
+    bool charged;  // the scan's room hint asked of the shell
+    int pointer;   // else the frame of the free pointer
+  } cases[] = {{false, false, false, 4}, {true, false, true, 0}, {true, true, false, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.beforeRows << c.closeUpsPassed);
+    LevelHarness h;
+    h.load();
+    ASSERT_TRUE(h.startFresh());
+    h.mc().hintLists = &lists;
+    h.mc().roomScans[0].beforeRows = c.beforeRows;
+    if (c.closeUpsPassed) h.mc().seeHintArr[1] = h.mc().seeHintArr[2] = 1;
+    ASSERT_TRUE(hint(h));
+    EXPECT_EQ(h.shell().hintRequests.size(), c.charged ? 1u : 0u);
+    if (c.pointer) {
+      EXPECT_TRUE(h.mc().child("FreeZoomHintpath_mc")->visible());
+      EXPECT_EQ(h.mc().child("FreeZoomHintpath_mc")->currentFrame(), c.pointer);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lf::enginetest
