@@ -1,0 +1,38 @@
+#include "levels/level19/logic.h"
+
+#include "levels/level19/items.h"
+#include "levels/level19/scenes.h"
+#include "levels/level19/use_rules.h"
+
+namespace lf::level19 {
+
+engine::EngineOptions engineOptions() {
+  engine::EngineOptions o;
+  o.strip.LastFNo = kEmptyFrame;
+  o.strip.innerViews = {{kMatchbox, "iner1"}};
+  o.strip.groupItems = {{kBalls, 1}, {kLeaf, 2}, {kTree, 3}, {kApples, 4}};  // Gobj1 to Gobj4
+  // The matchbox goes once the second matchstick came out of it.
+  o.strip.usedUp = {{.item = kMatchbox, .flag = "fst_taken2", .atPickUp = true}};
+  o.strip.names = {"mcContent", "mcDownRight", "mcUpLeft"};
+  o.nav = {.innerCloseName = "closeBtn",
+           .subCloseName = "closeBtn1",
+           .roomAliases = {{"dzoom26", "zoom26"},
+                           {"dzoom27", "zoom27"},
+                           {"bzoom32", "zoom32"},
+                           {"bmain3", "main3"},
+                           {"bmain4", "main4"}}};
+  o.save.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
+  o.clock.pauseStyle = engine::PauseStyle::OwnClip;
+  o.progress.steps = {2, {}};
+  return o;
+}
+
+GameMc_19::GameMc_19() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
+
+void GameMc_19::gameFrameLevel() {
+  setItemNames(itemsTsv());
+  setHintOrder(kCloseUpOrder, 62);
+  useRules = level19::useRules();
+}
+
+}  // namespace lf::level19
