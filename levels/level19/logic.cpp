@@ -33,6 +33,9 @@ void GameMc_19::gameFrameLevel() {
   setItemNames(itemsTsv());
   setHintOrder(kCloseUpOrder, 62);
   useRules = level19::useRules();
+  // Task 1: the four leaves taken; task 2: the five trees taken; task 3 is the ending's.
+  taskRules[1] = [](engine::GameMc& mc) { return mc.state().checkvariables(4, "leaf_taken"); };
+  taskRules[2] = [](engine::GameMc& mc) { return mc.state().checkvariables(5, "tree_taken"); };
 }
 
 }  // namespace lf::level19
