@@ -8,6 +8,35 @@ namespace {
 
 engine::Offer item(int frame, const char* flag) { return {.item = frame, .flag = flag}; }
 
+constexpr double kOpenDelayMs = 500;
+
+// The code locks: wheels N1.. that do not wrap, tested by a tap on the lock button `lock1`; a
+// wrong code or a missing condition changes nothing and says nothing.
+std::vector<engine::CodeLockRow> lockRows() {
+  auto lock = [](const char* symbol, const char* view, const char* flag, engine::Cond needs,
+                 std::vector<int> code) {
+    return engine::CodeLockRow{.symbol = symbol, .view = view, .solvedFlag = flag,
+                               .needs = std::move(needs), .code = std::move(code),
+                               .test = engine::CodeLockRow::Test::Body, .body = "lock1",
+                               .wrongSound = "",
+                               .openDelayMs = kOpenDelayMs, .openSound = "Slid"};
+  };
+  std::vector<engine::CodeLockRow> r;
+  // zoom1: no opening; its clue drawing (the code of zoom2) shows once it is open.
+  auto l6 = lock("Puzzle_02_470", "zoom1", "num6_Corrected", {}, {6, 6, 6, 2});
+  l6.inputOffOnPass = false;
+  l6.openSound = "";
+  l6.clue = "mc";
+  l6.clueOnceOpen = true;
+  r.push_back(l6);
+  // zoom2: opens only once the lock of zoom1 is open; the balls behind it.
+  auto l2 = lock("Caboard_Brwn_New_471", "zoom2", "num2_Corrected",
+                 engine::all(engine::T("num6_Corrected")), {5, 10});
+  l2.offer = item(kBalls, "ball_taken1");
+  r.push_back(l2);
+  return r;
+}
+
 }  // namespace
 
 const engine::ObjectRows& objectRows() {
@@ -46,6 +75,7 @@ const engine::ObjectRows& objectRows() {
         // The remote for the television of zoom42.
         {"zczsdczsczsc_371", item(37, "remote_taken1")},
     };
+    r.locks = lockRows();
     return r;
   }();
   return rows;

@@ -140,5 +140,33 @@ TEST(level19_continue, the_matchbox_goes_once_both_matchsticks_are_out) {
   }
 }
 
+
+// The lock of zoom2 takes its code only once the lock of zoom1 is open; before, the right code
+// changes nothing, and a wrong one never opens it.
+TEST(level19_locks, zoom2_needs_the_zoom1_lock_open) {
+  std::string code = "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\n";
+  for (int k = 0; k < 9; ++k) code += "tap game.lock.N2\n";
+  code += "tap game.lock.lock1\nadvance 1000";
+  struct Case {
+    std::vector<std::string> flags;
+    std::string taps;
+    bool opens;
+  };
+  const std::vector<Case> cases = {
+      {{}, code, false},
+      {{"num6_Corrected"}, "tap game.lock.N1\ntap game.lock.lock1\nadvance 1000", false},
+      {{"num6_Corrected"}, code, true},
+  };
+  for (const Case& c : cases) {
+    Level19 h;
+    h.prepare({.label = "zoom2", .flags = c.flags});
+    ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+    ASSERT_EQ(h.label(), "zoom2");
+    ASSERT_TRUE(h.play(c.taps));
+    EXPECT_EQ(h.data().num_Corrected[2].get(), c.opens) << c.taps;
+    EXPECT_EQ(h.shown("lock.oc"), c.opens);
+  }
+}
+
 }  // namespace
 }  // namespace lf::level19test

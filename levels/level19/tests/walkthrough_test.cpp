@@ -18,18 +18,18 @@ constexpr int kLevel = 19;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, every_plain_pick_up_from_the_map) {
+TEST_P(Walk, every_plain_pick_up_and_the_first_two_locks_from_the_map) {
   Walkthrough w(kLevel, GetParam());
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main3");
+  EXPECT_EQ(w.host().label(), "main2");
   const level19::Data_19& d = w.host().logicAs<level19::GameMc_19>().data();
-  // 25 pick-ups of two steps each; the four leaves end task 1, one tree is still in its box.
-  EXPECT_EQ(d.pcount, 50);
+  // 26 pick-ups of two steps each; the four leaves end task 1, one tree is still in its box.
+  EXPECT_EQ(d.pcount, 52);
   EXPECT_TRUE(d.task1);
   EXPECT_FALSE(d.task2);
-  // The counted slots: three of four apples, two of three balls, four leaves, four of five trees.
-  EXPECT_EQ(d.Gobj[1], 2);
+  // The counted slots: the three balls, four leaves, four of five trees.
+  EXPECT_EQ(d.Gobj[1], 3);
   EXPECT_EQ(d.Gobj[2], 4);
   EXPECT_EQ(d.Gobj[3], 4);
   EXPECT_EQ(d.Gobj[4], 4);
