@@ -3,8 +3,16 @@
 #include "levels/level19/items.h"
 #include "levels/level19/scenes.h"
 #include "levels/level19/use_rules.h"
+#include "platform/time/loop.h"
 
 namespace lf::level19 {
+
+namespace {
+
+// The ending's views move on by themselves this long after they are entered.
+constexpr double kEndingStepMs = 500;
+
+}  // namespace
 
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
@@ -36,6 +44,22 @@ void GameMc_19::gameFrameLevel() {
   // Task 1: the four leaves taken; task 2: the five trees taken; task 3 is the ending's.
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().checkvariables(4, "leaf_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().checkvariables(5, "tree_taken"); };
+}
+
+}  // namespace lf::level19
+
+namespace lf::level19 {
+
+// A game left between the last decoration and the bell, or during the arrival, resumes where
+// nothing is left to tap: the view moves on as it would have.
+void GameMc_19::sceneEntered(const std::string& label) {
+  std::string next;
+  if (label == "zoom17" && data().hit_sol) next = "zoom45";
+  if (label == "zoom46" && data().sat_came) next = "zoom48";
+  if (next.empty()) return;
+  Loop::current().callLater(kEndingStepMs, guard([this, label, next] {
+    if (labelNow() == label) go(next);
+  }));
 }
 
 }  // namespace lf::level19

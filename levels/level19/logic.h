@@ -1,6 +1,8 @@
 // GameMc_19: level 19's logic clip: its options and the hooks it changes.
 #pragma once
 
+#include <string>
+
 #include "engine/game_mc.h"
 #include "levels/level19/state.h"
 
@@ -16,6 +18,7 @@ class GameMc_19 : public engine::GameMcOf<Data_19> {
   GameMc_19();
 
   void gameFrameLevel() override;
+  void sceneEntered(const std::string& label) override;
 };
 
 }  // namespace lf::level19

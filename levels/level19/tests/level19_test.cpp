@@ -168,5 +168,33 @@ TEST(level19_locks, zoom2_needs_the_zoom1_lock_open) {
   }
 }
 
+
+// A game saved after the last decoration or during the arrival goes on to the next ending view
+// half a second after it is resumed; without its flag the view stays.
+TEST(level19_ending, a_resumed_ending_moves_on) {
+  struct Case {
+    std::string label;
+    std::vector<std::string> flags;
+    std::string after;
+  };
+  const std::vector<Case> cases = {
+      {"zoom17", {"i15_Hit", "hit_sol"}, "zoom45"},
+      {"zoom17", {"i15_Hit"}, "zoom17"},
+      {"zoom46", {"sat_came"}, "zoom48"},
+      {"zoom46", {}, "zoom46"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label + " to " + c.after);
+    Level19 h;
+    h.prepare({.label = c.label, .flags = c.flags});
+    ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+    ASSERT_EQ(h.label(), c.label);
+    ASSERT_TRUE(h.play("advance 300"));
+    EXPECT_EQ(h.label(), c.label);
+    ASSERT_TRUE(h.play("advance 300"));
+    EXPECT_EQ(h.label(), c.after);
+  }
+}
+
 }  // namespace
 }  // namespace lf::level19test
