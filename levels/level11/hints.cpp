@@ -26,9 +26,6 @@ constexpr HintRow path(std::string_view flag, int h, Opener o = Opener::None, in
 constexpr HintRow item(std::string_view flag, int it, int key, Opener o = Opener::None) {
   return engine::hintItem(all(F(flag)), it, key, o);
 }
-constexpr HintRow itemSet(std::string_view flag, int it, int key) {
-  return engine::hintItem(all(T(flag)), it, key);
-}
 constexpr HintRow hand(std::string_view flag, int d) { return engine::hintPointer(all(F(flag)), d); }
 constexpr HintRow card(std::string_view flag, int p) { return engine::hintCard(all(F(flag)), p, 199 + p); }
 constexpr HintRow back() { return engine::hintBack(always()); }

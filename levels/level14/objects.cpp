@@ -310,11 +310,13 @@ void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   lib.link<TileSwap>("Symbol30copy4_84");
   lib.link<ExitKey>("Symbol27copy7_338");
-  for (auto [symbol, flag] : {std::pair{"Symbol73copy2_368", "Ahit13"},
-                              {"Symbol72copy3_366", "Ahit10"},
-                              {"Symbol74_370", "Ahit11"},
-                              {"Symbol75_372", "Ahit12"}})
-    lib.link(symbol, [flag] { return std::make_shared<MobileButton>(flag); });
+  for (const auto& button : {std::pair{"Symbol73copy2_368", "Ahit13"},
+                             {"Symbol72copy3_366", "Ahit10"},
+                             {"Symbol74_370", "Ahit11"},
+                             {"Symbol75_372", "Ahit12"}}) {
+    const char* flag = button.second;
+    lib.link(button.first, [flag] { return std::make_shared<MobileButton>(flag); });
+  }
 }
 
 }  // namespace lf::level14
