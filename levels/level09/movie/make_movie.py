@@ -8,6 +8,7 @@ are level 9's own. Run from the repository root:  python3 levels/level09/movie/m
 import copy
 import json
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
@@ -33,14 +34,10 @@ for k in range(1, 21):
     RENAME["Item4_%02d" % k] = "Item9_%02d" % k
 
 
-def renamed(v):
-    if isinstance(v, dict):
-        return {k: renamed(x) for k, x in v.items()}
-    if isinstance(v, list):
-        return [renamed(x) for x in v]
-    if isinstance(v, str):
-        return RENAME.get(v, v)
-    return v
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import place, text, renamer  # noqa: E402
+
+renamed = renamer(RENAME)
 
 
 for n in SHARED:
@@ -51,22 +48,6 @@ for k in range(1, 21):
 ITEMS = ["", "Fire extinguisher", "Pizza", "Fan", "Fan", "Battery", "Battery", "Clue paper",
          "Brush", "Coffee powder", "Water bottle", "Honey bottle", "Knife", "Glove", "Glove",
          "Lighter", "Towel", "Cheese", "Tape recorder", "Egg", "Plate"]
-
-
-def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
-    d = {"name": name, "text": t, "x": x, "y": y, "w": w, "h": h, "size": size, "color": color,
-         "align": align}
-    if frames is not None:
-        d["frames"] = frames
-    return d
-
-
-def place(name, symbol, x, y, frames=None, **more):
-    d = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        d["frames"] = frames
-    d.update(more)
-    return d
 
 
 # The slot clip: its count text shows on the battery's frame (6).

@@ -22,6 +22,7 @@ Choices this description makes for level 13:
 import copy
 import json
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
@@ -48,14 +49,10 @@ for k in range(1, 21):
     RENAME["Item4_%02d" % k] = "Item13_%02d" % k
 
 
-def renamed(v):
-    if isinstance(v, dict):
-        return {k: renamed(x) for k, x in v.items()}
-    if isinstance(v, list):
-        return [renamed(x) for x in v]
-    if isinstance(v, str):
-        return RENAME.get(v, v)
-    return v
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import clip, place, text, renamer  # noqa: E402
+
+renamed = renamer(RENAME)
 
 
 for n in SHARED:
@@ -71,35 +68,6 @@ for k in range(1, 21):
 ITEMS = {1: "Trophy", 4: "Tab", 5: "Memorycard", 6: "Switchbox", 7: "Ball", 8: "Key", 9: "Piece",
          10: "Glass", 11: "Paper", 12: "Key ", 13: "Bag", 14: "Bobbin", 15: "Magnifier",
          16: "Compact disc", 18: "Cutter", 19: "Umbrella", 20: "Watch lever"}
-
-
-def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
-    d = {"name": name, "text": t, "x": x, "y": y, "w": w, "h": h, "size": size, "color": color,
-         "align": align}
-    if frames is not None:
-        d["frames"] = frames
-    return d
-
-
-def place(name, symbol, x, y, frames=None, **more):
-    d = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        d["frames"] = frames
-    d.update(more)
-    return d
-
-
-def clip(frames, w=300, h=260, placements=None, texts=None, labels=None, stops=None):
-    d = {"frames": frames, "bounds": [0, 0, w, h]}
-    if labels:
-        d["labels"] = labels
-    if placements:
-        d["placements"] = placements
-    if texts:
-        d["texts"] = texts
-    if stops:
-        d["stops"] = stops
-    return d
 
 
 def item(k):

@@ -8,6 +8,7 @@ view are level 15's own. Run from the repository root:  python3 levels/level15/m
 import copy
 import json
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
@@ -33,14 +34,10 @@ for k in range(1, 24):
     RENAME["Item4_%02d" % k] = "Item15_%02d" % k
 
 
-def renamed(v):
-    if isinstance(v, dict):
-        return {k: renamed(x) for k, x in v.items()}
-    if isinstance(v, list):
-        return [renamed(x) for x in v]
-    if isinstance(v, str):
-        return RENAME.get(v, v)
-    return v
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import clip, place, text, renamer  # noqa: E402
+
+renamed = renamer(RENAME)
 
 
 for n in SHARED:
@@ -50,22 +47,6 @@ ITEMS = ["", "Ring", "Ring", "Lever", "Symbol", "Symbol", "Symbol", "Symbol", "S
          "Stone", "Stone", "Stone", "Stone", "Sun", "Moon", "Pungi", "Lever", "Machine", "Lever"]
 for k in range(1, len(ITEMS)):
     S["Item15_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
-
-
-def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
-    d = {"name": name, "text": t, "x": x, "y": y, "w": w, "h": h, "size": size, "color": color,
-         "align": align}
-    if frames is not None:
-        d["frames"] = frames
-    return d
-
-
-def place(name, symbol, x, y, frames=None, **more):
-    d = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        d["frames"] = frames
-    d.update(more)
-    return d
 
 
 # The slot clip: 21 frames (21 the empty slot) and the count of the stacked kinds.
@@ -184,14 +165,6 @@ S["HintCards15"] = {"frames": 6, "bounds": [0, 0, 400, 260], "stops": [1],
                     "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in CARDS.items()]}
 
 # ---------------------------------------------------------------- the objects
-
-def clip(frames, w=300, h=260, placements=None, texts=None, labels=None, stops=None):
-    d = {"frames": frames, "bounds": [0, 0, w, h]}
-    for k, v in (("labels", labels), ("placements", placements), ("texts", texts), ("stops", stops)):
-        if v:
-            d[k] = v
-    return d
-
 
 def item(k):
     return "Item15_%02d" % k

@@ -39,14 +39,10 @@ for k in range(1, 32):
     RENAME["Item4_%02d" % k] = "Item16_%02d" % k
 
 
-def renamed(v):
-    if isinstance(v, dict):
-        return {k: renamed(x) for k, x in v.items()}
-    if isinstance(v, list):
-        return [renamed(x) for x in v]
-    if isinstance(v, str):
-        return RENAME.get(v, v)
-    return v
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import clip, place, text, renamer  # noqa: E402
+
+renamed = renamer(RENAME)
 
 
 for n in SHARED:
@@ -56,22 +52,6 @@ ITEMS = words.ITEMS
 EMPTY = 51
 for k in range(1, len(ITEMS)):
     S["Item16_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
-
-
-def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
-    d = {"name": name, "text": t, "x": x, "y": y, "w": w, "h": h, "size": size, "color": color,
-         "align": align}
-    if frames is not None:
-        d["frames"] = frames
-    return d
-
-
-def place(name, symbol, x, y, frames=None, **more):
-    d = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        d["frames"] = frames
-    d.update(more)
-    return d
 
 
 # The slot clip: 51 frames (51 the empty slot) and the count of the grouped kinds.
@@ -182,14 +162,6 @@ S["HintCards16"] = {"frames": 7, "bounds": [0, 0, 400, 260], "stops": [1],
                               for k, t in words.CARDS.items()]}
 
 # ---------------------------------------------------------------- the objects
-
-
-def clip(frames, w=300, h=260, placements=None, texts=None, labels=None, stops=None):
-    d = {"frames": frames, "bounds": [0, 0, w, h]}
-    for k, v in (("labels", labels), ("placements", placements), ("texts", texts), ("stops", stops)):
-        if v:
-            d[k] = v
-    return d
 
 
 def item(k):
