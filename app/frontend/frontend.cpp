@@ -382,7 +382,7 @@ OffscreenView::OffscreenView(std::unique_ptr<OffscreenCanvas> canvas, FontLibrar
 
 std::string OffscreenView::snapshot(const Stage& stage, const std::filesystem::path& file) {
   renderer_.drawStage(stage);
-  return renderer_.savePng(file);
+  return canvas_->savePng(file);
 }
 
 std::vector<ShownCaption> OffscreenView::captions(const Stage& stage) {

@@ -1,10 +1,12 @@
 #include "app/frontend/renderer.h"
 
 #include <SDL_ttf.h>
+#include <libdeflate.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -778,6 +780,72 @@ void Renderer::drawLayout(const TextLayout& lay, int px, uint32_t rgb, double al
   }
 }
 
+namespace {
+
+void putBigEndian(std::vector<uint8_t>& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// One PNG chunk: length, type, data, and the CRC of type and data.
+void putChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* data, size_t n) {
+  putBigEndian(out, static_cast<uint32_t>(n));
+  const size_t typeAt = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + n);
+  putBigEndian(out, libdeflate_crc32(0, out.data() + typeAt, n + 4));
+}
+
+// Writes 32-bit pixels (ARGB8888 in memory: B, G, R, A bytes on a little-endian machine) as an
+// opaque 8-bit RGB PNG. Snapshots are written often (every step of a walkthrough), so at the
+// fastest lossless setting: each row filtered by its left neighbour (flat colour becomes runs
+// of zeros, which is what placeholder pictures are made of) and the whole picture deflated at
+// once at level 1.
+std::string writeRgbPng(const std::filesystem::path& file, const uint8_t* pixels, int pitch,
+                        int w, int h) {
+  const size_t rowBytes = 1 + 3 * static_cast<size_t>(w);  // the filter byte, then R, G, B
+  const size_t rawBytes = rowBytes * static_cast<size_t>(h);
+  std::unique_ptr<uint8_t[]> raw(new uint8_t[rawBytes]);  // every byte is written below
+  std::vector<uint8_t> rgb(3 * static_cast<size_t>(w));
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* in = pixels + static_cast<ptrdiff_t>(y) * pitch;
+    for (size_t x = 0; x < static_cast<size_t>(w); ++x, in += 4) {
+      rgb[3 * x] = in[2];
+      rgb[3 * x + 1] = in[1];
+      rgb[3 * x + 2] = in[0];
+    }
+    uint8_t* __restrict row = raw.get() + static_cast<size_t>(y) * rowBytes;
+    const uint8_t* __restrict from = rgb.data();
+    row[0] = 1;  // filter type Sub: each byte less the one a pixel to its left
+    for (size_t i = 0; i < 3; ++i) row[1 + i] = from[i];
+    for (size_t i = 3; i < rgb.size(); ++i) row[1 + i] = static_cast<uint8_t>(from[i] - from[i - 3]);
+  }
+  libdeflate_compressor* z = libdeflate_alloc_compressor(1);
+  if (!z) return "cannot write the PNG: out of memory";
+  std::vector<uint8_t> packed(libdeflate_zlib_compress_bound(z, rawBytes));
+  const size_t packedBytes =
+      libdeflate_zlib_compress(z, raw.get(), rawBytes, packed.data(), packed.size());
+  libdeflate_free_compressor(z);
+  if (packedBytes == 0) return "cannot write the PNG: the picture did not compress";
+
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  png.reserve(packedBytes + 64);
+  std::vector<uint8_t> header;
+  putBigEndian(header, static_cast<uint32_t>(w));
+  putBigEndian(header, static_cast<uint32_t>(h));
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive, no interlace
+  putChunk(png, "IHDR", header.data(), header.size());
+  putChunk(png, "IDAT", packed.data(), packedBytes);
+  putChunk(png, "IEND", nullptr, 0);
+
+  FILE* out = std::fopen(file.string().c_str(), "wb");
+  if (!out) return "cannot write the PNG: cannot open " + file.string();
+  const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  if (std::fclose(out) != 0 || !written) return "cannot write the PNG: " + file.string();
+  return "";
+}
+
+}  // namespace
+
 std::string Renderer::savePng(const std::filesystem::path& file) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0)
@@ -785,26 +853,11 @@ std::string Renderer::savePng(const std::filesystem::path& file) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return std::string("cannot make a surface: ") + SDL_GetError();
   std::string err;
-  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+  // The read-back alpha is not meaningful for a window: the picture is written opaque.
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
     err = std::string("cannot read the picture back: ") + SDL_GetError();
-  } else {
-    // The read-back alpha is not meaningful for a window: make the picture opaque.
-    for (int yy = 0; yy < h; ++yy) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + yy * s->pitch);
-      for (int xx = 0; xx < w; ++xx) row[xx] |= 0xFF000000u;
-    }
-    // The fast setting (a low zlib level, no filters): snapshots are written often and the
-    // placeholder pictures compress well anyway.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(w);
-    image.height = static_cast<png_uint_32>(h);
-    image.format = PNG_FORMAT_BGRA;  // ARGB8888 in memory on a little-endian machine
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&image, file.string().c_str(), 0, s->pixels, s->pitch, nullptr))
-      err = std::string("cannot write the PNG: ") + image.message;
-    png_image_free(&image);
-  }
+  else
+    err = writeRgbPng(file, static_cast<const uint8_t*>(s->pixels), s->pitch, w, h);
   SDL_FreeSurface(s);
   return err;
 }
@@ -823,6 +876,16 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(int width, int height,
     return nullptr;
   }
   return std::unique_ptr<OffscreenCanvas>(new OffscreenCanvas(s, r));
+}
+
+std::string OffscreenCanvas::savePng(const std::filesystem::path& file) const {
+  SDL_RenderFlush(renderer_);  // draws still queued in the renderer reach the surface
+  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0)
+    return std::string("cannot read the picture: ") + SDL_GetError();
+  std::string err = writeRgbPng(file, static_cast<const uint8_t*>(surface_->pixels),
+                                surface_->pitch, surface_->w, surface_->h);
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  return err;
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

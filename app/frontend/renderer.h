@@ -173,6 +173,8 @@ class OffscreenCanvas {
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Surface* surface() const { return surface_; }
+  // Writes what was drawn as PNG straight from the surface (no read-back copy); "" or the error.
+  std::string savePng(const std::filesystem::path& file) const;
 
  private:
   OffscreenCanvas(SDL_Surface* s, SDL_Renderer* r) : surface_(s), renderer_(r) {}

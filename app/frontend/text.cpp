@@ -119,13 +119,14 @@ std::vector<bool> breakOpportunities(std::u32string_view p) {
   set_linebreaks_utf32(s.data(), s.size(), nullptr, brks.data());
   for (size_t i = 0; i + 1 < p.size(); ++i)
     ok[i + 1] = brks[i] == LINEBREAK_ALLOWBREAK || brks[i] == LINEBREAK_MUSTBREAK;
-  static ThBrk* thai = th_brk_new(nullptr);
-  if (!thai) return ok;
   for (size_t i = 0; i < p.size();) {
     if (hb_unicode_script(unicode(), p[i]) != HB_SCRIPT_THAI) {
       ++i;
       continue;
     }
+    // The Thai word breaker loads its dictionary: only once Thai text is met.
+    static ThBrk* thai = th_brk_new(nullptr);
+    if (!thai) return ok;
     size_t j = i;
     while (j < p.size() && hb_unicode_script(unicode(), p[j]) == HB_SCRIPT_THAI) ++j;
     std::vector<thwchar_t> word(p.begin() + static_cast<std::ptrdiff_t>(i),

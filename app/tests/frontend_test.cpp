@@ -2,11 +2,13 @@
 #include <SDL_ttf.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -540,6 +542,51 @@ TEST_F(app_render, a_png_written_from_the_canvas_passes_the_blank_check_and_an_e
   EXPECT_THAT(lf::frontend::verifyPng(dir / "no_such.png"), ::testing::HasSubstr("cannot load"));
   std::filesystem::remove(dir / "app_render_blank.png");
   std::filesystem::remove(dir / "app_render_full.png");
+}
+
+// A snapshot is lossless: read back by libpng, every pixel is the one drawn (clips, outlines
+// and anti-aliased text on a canvas whose width is not a multiple of anything convenient).
+TEST_F(app_render, a_png_written_from_the_canvas_reads_back_pixel_for_pixel) {
+  const auto file = std::filesystem::path(::testing::TempDir()) / "app_render_exact.png";
+  clip(10, 10, 300, 200);
+  clip(250, 150, 120, 90)->setAlpha(0.5);
+  auto text = std::make_shared<lf::TextField>();
+  text->setBox({0, 0, 400, 60});
+  text->setText("Snapshot 1/3: ÄÖÜ");
+  text->setPosition(40, 300);
+  text->setSize(30);
+  stage_->addChild(text);
+  std::string err;
+  auto canvas = lf::frontend::OffscreenCanvas::create(333, 201, &err);
+  ASSERT_TRUE(canvas) << err;
+  lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
+  r.drawStage(*stage_);
+  // Both ways a picture is written: read back from the renderer, and straight from the canvas.
+  for (const bool fromCanvas : {false, true}) {
+    SCOPED_TRACE(fromCanvas ? "from the canvas" : "read back from the renderer");
+    ASSERT_EQ(fromCanvas ? canvas->savePng(file) : r.savePng(file), "");
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, file.string().c_str())) << image.message;
+    ASSERT_EQ(image.width, 333u);
+    ASSERT_EQ(image.height, 201u);
+    image.format = PNG_FORMAT_BGRA;
+    std::vector<uint32_t> read(333 * 201);
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, read.data(), 0, nullptr)) << image.message;
+    int differ = 0, opaque = 0;
+    std::set<uint32_t> colours;
+    for (int y = 0; y < 201; ++y)
+      for (int x = 0; x < 333; ++x) {
+        const uint32_t got = read[static_cast<size_t>(y) * 333 + static_cast<size_t>(x)];
+        differ += (got & 0xFFFFFF) != pixel(*canvas, x, y);
+        opaque += (got >> 24) == 0xFF;
+        colours.insert(got & 0xFFFFFF);
+      }
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(opaque, 333 * 201);
+    EXPECT_GT(colours.size(), 8u);  // fills, outlines, the half-transparent clip, text shades
+  }
+  std::filesystem::remove(file);
 }
 
 // The window's draws: the first pass draws; then a stage where nothing changes is not drawn
