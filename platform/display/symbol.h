@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/display/geometry.h"
+#include "platform/display/interned_text.h"
 
 namespace lf {
 
@@ -29,13 +30,13 @@ enum class TextAlign { Left, Center, Right };
 // a close-up to open (look), a place to put an item (drop), a thing to tap (object), a way to
 // another room (go), a button of the game's own (button), a panel's close, confirm and back;
 // a backdrop takes taps but says nothing (the room itself, a panel's shade).
-enum class Role { None, Look, Drop, Object, Go, Button, Close, Confirm, Back, Backdrop };
+enum class Role : uint8_t { None, Look, Drop, Object, Go, Button, Close, Confirm, Back, Backdrop };
 // The role's name in a description ("look", ...; "" for None) and back (nullopt: unknown).
 const char* roleName(Role r);
 std::optional<Role> roleNamed(std::string_view name);
 
 struct FrameLabel {
-  std::string name;
+  InternedText name;
   int frame = 1;
 };
 
@@ -48,10 +49,12 @@ struct TextStyle {
 };
 
 // A child on a symbol's timeline: a clip instance (symbol set) or a text field (text set).
+// A large description holds many thousands: names are interned and the text field's look is
+// kept out of line, so that a placement takes 120 bytes.
 struct Placement {
-  std::string name;    // instance name (may be empty)
-  std::string symbol;  // placed symbol; empty for a text field
-  int first = 1;       // frame span, inclusive
+  InternedText name;    // instance name (may be empty)
+  InternedText symbol;  // placed symbol; empty for a text field
+  int first = 1;        // frame span, inclusive
   int last = 1;
   double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
   bool visible = true;
@@ -59,15 +62,16 @@ struct Placement {
   std::optional<bool> mouseChildren;  // unset: the object's default
   // What a player is told of the instance (in English; the stage's words translate it) and
   // what it is for; empty and None: the symbol's own.
-  std::string title;
+  InternedText title;
   Role role = Role::None;
   // Text fields only: the box (in the field's own coordinates) and the look.
-  std::optional<TextStyle> text;
+  HeapOptional<TextStyle> text;
   Rect box;
 
   bool isText() const { return text.has_value(); }
   bool spans(int frame) const { return frame >= first && frame <= last; }
 };
+static_assert(sizeof(Placement) <= 120, "a placement is kept small: see above");
 
 struct SymbolInfo {
   std::string name;  // the symbol's class name
@@ -82,9 +86,9 @@ struct SymbolInfo {
   // A navigation arrow: "left", "right", "up", "down"; "edge" (towards the stage's side: left
   // or right in its outer thirds, else up or down) or "name" (the instance name says: up, down, left, right, prev, next; none for a
   // "close" button; else as "edge"). "" otherwise.
-  std::string arrow;
+  InternedText arrow;
   TextStyle text;                     // Text symbols: the field's look
-  std::string title;                  // every instance's title and role unless placed with its own
+  InternedText title;                 // every instance's title and role unless placed with its own
   Role role = Role::None;
 
   int frameOf(std::string_view label) const;  // 0 when there is no such label

@@ -166,7 +166,9 @@ void readCommon(const json& p, const std::string& where, Placement& out) {
     out.mouseChildren = boolean(p["mouseChildren"], where + ".mouseChildren");
 }
 
-void readTitle(const json& p, const std::string& where, std::string& title, Role& role) {
+// `title`: a symbol's (std::string) or a placement's (InternedText).
+template <class Text>
+void readTitle(const json& p, const std::string& where, Text& title, Role& role) {
   if (p.contains("title")) title = str(p["title"], where + ".title");
   if (p.contains("role")) {
     std::string r = str(p["role"], where + ".role");
