@@ -60,6 +60,7 @@ void GameMc::playsound(std::string_view name) {
   }
   bindSounds();
   if (!sounds_) return;
+  if (options_.sounds.effectCutsPrevious) stopSound();
   mySoundChanel1 = sounds_->play(name, 0, options_.sounds.effectVolume);
 }
 
@@ -113,7 +114,11 @@ void GameMc::levelsound() {
 
 void GameMc::interaction() {
   restartClock();
-  if (!hasSavedGame())
+  // A level whose second marker alone tells a saved game reads the first for the clock only.
+  bool saved = hasSavedGame();
+  if (options_.save.check && options_.save.checkAlone)
+    saved = sharedobj.data && !sharedobj.data->get(options_.save.marker.key).isUndefined();
+  if (!saved)
     if (auto t = textAt("timeText")) t->setText("0:0");
   if (auto mute = clip("btnMute")) {
     mute->setButtonMode(true);

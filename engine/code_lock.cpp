@@ -251,6 +251,7 @@ std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
     r.inputOffOnPass = p.inputOffOnPass.value_or(r.inputOffOnPass);
     r.clue = p.clue.value_or(r.clue);
     r.start = p.start.value_or(r.start);
+    if (p.cues) r.cues = *p.cues;
     clips.push_back(std::move(r));
   }
   return clips;

@@ -51,6 +51,8 @@ struct CodeLockRow {
     std::optional<bool> inputOffOnPass{};
     std::optional<std::string> clue{};
     std::optional<int> start{};
+    // Cues of its opening of its own (input on a frame later than its twin's, say).
+    std::optional<std::vector<Cue>> cues{};
   };
 
   std::string symbol{};

@@ -212,7 +212,8 @@ GameMc* logicOf(const DisplayObject* o) {
 bool GameMc::hasSavedGame() const {
   const auto& rec = sharedobj.data;
   if (!rec) return false;
-  if (rec->get(options_.save.marker.key).isUndefined()) return false;
+  const bool checkAlone = options_.save.check && options_.save.checkAlone;
+  if (!checkAlone && rec->get(options_.save.marker.key).isUndefined()) return false;
   if (options_.save.check && rec->get(options_.save.check->key).isUndefined()) return false;
   return true;
 }
@@ -503,10 +504,12 @@ bool GameMc::navigateTo(const std::string& name) {
   if (!options_.nav.closeUpMarker.empty() && name.find(options_.nav.closeUpMarker) != std::string::npos) {
     if (options_.nav.closeUpHidesMessage) hideMessage();
     go(name);
+    const std::string& sound =
+        options_.nav.closeUpSound.empty() ? options_.nav.navSound : options_.nav.closeUpSound;
     if (options_.nav.closeUpSoundOwnChannel)
-      playsound1(options_.nav.navSound);
+      playsound1(sound);
     else
-      playsound(options_.nav.navSound);
+      playsound(sound);
     GlowVisFalseFun();
     if (options_.hints.listSeenCloseUps) {
       for (size_t k = 1; k < main2Arr.size(); ++k) {

@@ -145,7 +145,8 @@ class GameMc : public MovieClip {
   MovieClip::CaptionFn itemCaption(int item);
   void captionSlots();
 
-  void clickFunction(int Num, const std::string& namestring);
+  // `step`: whether this pick-up takes a progress step (unset: `pickUp.advancesProgress`).
+  void clickFunction(int Num, const std::string& namestring, std::optional<bool> step = {});
   void OncompleteFunction3(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                    const std::string& namestring);
   void OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
@@ -343,6 +344,9 @@ class GameMc : public MovieClip {
   virtual void conditionCheck();
   // The room scan; true when it chose a close-up (shown, or charged and waiting).
   bool runRoomScan(const RoomScan& scan);
+  // The scene hint of hint-order index `index`: shown at once when its id is listed as shown,
+  // else charged first (only on a press of the hint button).
+  void sceneHint(int index);
   // The first hint-order index of the scan whose opener clip is visible and not yet seen; 0: none.
   int nextUnseenCloseUp(const RoomScan& scan) const;
   // A room's scan once none of its explicit steps applies: `runRoomScan`, else its fallback.

@@ -21,7 +21,11 @@ HintEnd endOf(const HintRow& row, int item) {
       return HintEnd::demo(std::string(row.clip));
     case HintKind::SlotScan:
       if (item == 0) return HintEnd::nothing();
+      for (size_t k = 0; k < row.items.size() && k < row.itemCharges.size(); ++k)
+        if (row.items[k] == item) return HintEnd::inventory(item, row.itemCharges[k]);
       return HintEnd::inventory(item, row.chargeId + row.chargePerItem * item);
+    case HintKind::Scene:
+      return HintEnd::scene(row.frame);
     case HintKind::Nothing:
       break;
   }

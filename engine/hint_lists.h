@@ -28,6 +28,7 @@ enum class HintKind : uint8_t {
   Demo,      // a demonstration clip plays from its frame 2 (free)
   SlotScan,  // the mark on the first visible slot holding one of `items`
   Nothing,   // the request ends with nothing shown
+  Scene,     // the room path of a fixed hint-order index over the room on screen (as a scan gives)
 };
 
 // The ComeId handed to the shell with a charge of that kind (free kinds take none).
@@ -71,6 +72,9 @@ struct HintRow {
   bool endsUnfound = true;          // SlotScan: a scan that finds no slot ends the request
   const HintWays* ways = nullptr;   // parts shown and hidden with the hint
   bool inputOnAfter = false;        // the level's input is turned on once the hint is started
+  // SlotScan: the charge id of each of `items`, in the same order (used instead of `chargeId` +
+  // `chargePerItem` times the item when set).
+  std::span<const int> itemCharges = {};
 };
 
 constexpr HintRow hintPath(Cond c, int path, int charge, std::string_view room,
@@ -107,6 +111,12 @@ constexpr HintRow hintDemo(Cond c, std::string_view clip) {
   return {.when = c, .kind = HintKind::Demo, .clip = clip};
 }
 constexpr HintRow hintNothing(Cond c) { return {.when = c, .kind = HintKind::Nothing}; }
+// The scene hint of hint-order index `index` (its room path frame, ComeId 0), charged once under
+// that index in the shell's list of scene hints, as the room scan charges it: for the things of
+// a room that are no close-up's hot spot.
+constexpr HintRow hintScene(Cond c, int index) {
+  return {.when = c, .kind = HintKind::Scene, .frame = index};
+}
 // The first visible slot (in slot order) that holds one of `items`: the inventory mark on it,
 // charged as `charge` + `perItem` times its item. `ends`: a scan that finds none ends the request.
 constexpr HintRow hintScan(Cond c, std::span<const int> items, int charge, int perItem, bool ends) {
@@ -116,6 +126,14 @@ constexpr HintRow hintScan(Cond c, std::span<const int> items, int charge, int p
           .items = items,
           .chargePerItem = perItem,
           .endsUnfound = ends};
+}
+
+// The same scan with a charge id of its own for each item: `charges[k]` for `items[k]`.
+constexpr HintRow hintScanCharged(Cond c, std::span<const int> items, std::span<const int> charges,
+                                  bool ends) {
+  HintRow r = hintScan(c, items, 0, 0, ends);
+  r.itemCharges = charges;
+  return r;
 }
 
 // How a row ends the hint request (`item`: the item a slot scan found).

@@ -114,10 +114,15 @@ void GameMc::showRoomHint(int index) {
 void GameMc::HintCountFun1() {
   startHintRequest();
   std::string label = currentLabel();
+  for (const RoomScan& scan : roomScans)
+    if (scan.room == label && scan.beforeRows && holds(scan.when) && runRoomScan(scan)) return;
   if (hintLists && listHint(*hintLists, label)) return;
   for (const RoomScan& scan : roomScans) {
     if (scan.room != label) continue;
-    scanRoom(scan);
+    if (scan.beforeRows)
+      endHint(scan.fallback);
+    else
+      scanRoom(scan);
     return;
   }
   conditionCheck();
@@ -191,21 +196,25 @@ int GameMc::nextUnseenCloseUp(const RoomScan& scan) const {
 
 bool GameMc::runRoomScan(const RoomScan& scan) {
   if (int k = nextUnseenCloseUp(scan)) {
-    HID = k;
-    HEnterCom = true;
-    ComeId = 0;
-    Host* h = host();
-    std::string key = std::to_string(h ? h->ssst : 0) + std::to_string(k);
-    if (h && !shownId(h->SarrShownHint, key)) {
-      if (!mayAskCharge()) return true;
-      h->deductHint1PuzzleCoins(guarded1(self(), [this](bool ok) { funHintCallBackFunction(ok); }),
-                                h->ssst, k, 0);
-    } else {
-      showHint();
-    }
+    sceneHint(k);
     return true;
   }
   return false;
+}
+
+void GameMc::sceneHint(int index) {
+  HID = index;
+  HEnterCom = true;
+  ComeId = 0;
+  Host* h = host();
+  std::string key = std::to_string(h ? h->ssst : 0) + std::to_string(index);
+  if (h && !shownId(h->SarrShownHint, key)) {
+    if (!mayAskCharge()) return;
+    h->deductHint1PuzzleCoins(guarded1(self(), [this](bool ok) { funHintCallBackFunction(ok); }),
+                              h->ssst, index, 0);
+  } else {
+    showHint();
+  }
 }
 
 void GameMc::offerHint(const HintEnd& end) {
@@ -249,6 +258,9 @@ void GameMc::endHint(const HintEnd& end) {
       if (auto demo = clip(end.clip)) demo->gotoAndPlay(2);
       ComeId = 4;
       break;
+    case HintEnd::Kind::Scene:
+      sceneHint(end.frame);
+      break;
     case HintEnd::Kind::Nothing:
       break;
   }
@@ -262,6 +274,10 @@ void GameMc::GlowVisFalseFun() {
   for (const char* name :
        {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc"})
     if (auto c = lookup(name)) c->setVisible(false);
+  if (options_.hints.resetHidesHolders)
+    for (int k = 1; k <= inventaryitemcount; ++k)
+      if (auto s = slot(k))
+        if (auto mj = s->getChildByName("mj")) mj->setVisible(false);
   if (!GolwDISINV) return;
   GolwDISINV = false;
   for (int k = 1; k <= inventaryitemcount; ++k) {
@@ -348,7 +364,8 @@ void GameMc::DummyHandVis() {
 }
 
 void GameMc::DownVisible() {
-  glowOnBackButton(showHintPath("DownHintpath_mc", 0, Glow::OnPath));
+  const int frame = options_.hints.backGlowFrame;
+  glowOnBackButton(showHintPath("DownHintpath_mc", frame, frame > 0 ? Glow::OnMark : Glow::OnPath));
 }
 
 void GameMc::glowOnBackButton(const std::shared_ptr<MovieClip>& path) {
@@ -430,6 +447,7 @@ void GameMc::InvenHintVis() {
   for (const HandPath& row : options_.hints.handPaths) {
     if (row.label != label) continue;
     if (!row.items.empty() && row.items.count(invDisNo) == 0) continue;
+    if (!holds(row.when)) continue;
     if (row.frame <= 0) return;  // the view's catch-all: nothing further
     p->gotoAndStop(row.frame);
     GlowInventory();
@@ -752,19 +770,19 @@ void GameMc::skipp() {
   auto skip = clip("skip");
   auto video = row->video > 0 ? clip("mcVideo_01") : nullptr;
   auto tag = row->tag.empty() ? nullptr : clip(row->tag);
-  const bool offered = !state().flag(row->solvedFlag) &&
-                       (row->readyFlag.empty() || state().flag(row->readyFlag));
-  for (const auto& c : {skip, video, tag})
+  const bool open = !state().flag(row->solvedFlag);
+  const bool offered = open && (row->readyFlag.empty() || state().flag(row->readyFlag));
+  const bool videoOffered = offered || (open && row->videoBeforeReady);
+  for (const auto& c : {skip, tag})
     if (c) c->setVisible(offered);
-  if (offered) {
-    if (skip) {
-      skip->setButtonMode(true);
-      skip->addEventListener(ev::MouseDown, this, &GameMc::skipfun);
-    }
-    if (video) {
-      video->setButtonMode(true);
-      video->addEventListener(ev::MouseDown, this, &GameMc::add_video1);
-    }
+  if (video) video->setVisible(videoOffered);
+  if (offered && skip) {
+    skip->setButtonMode(true);
+    skip->addEventListener(ev::MouseDown, this, &GameMc::skipfun);
+  }
+  if (videoOffered && video) {
+    video->setButtonMode(true);
+    video->addEventListener(ev::MouseDown, this, &GameMc::add_video1);
   }
   Host* h = host();
   if (!h) return;
@@ -811,7 +829,12 @@ void GameMc::skipPaid(int puzzle, bool paid) {
 void GameMc::carryOutSkip(const PuzzleSkip& row) {
   for (const std::string& name : {std::string("skip"), std::string("mcVideo_01"), row.tag})
     if (auto c = name.empty() ? nullptr : clip(name)) c->setVisible(false);
+  if (!row.alsoSets.empty()) state().save(row.alsoSets, Value(true));
   state().save(row.solvedFlag, Value(true));
+  if (!row.goesTo.empty()) {
+    Loop::current().callLater(row.playDelayMs, guard([this, to = row.goesTo] { go(to); }));
+    return;
+  }
   // The puzzle shows the skip unless its view was left meanwhile (its clip is then gone).
   std::weak_ptr<MovieClip> puzzle = clip(row.puzzleClip);
   const bool plays = row.solves == PuzzleSkip::Solves::Plays;

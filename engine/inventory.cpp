@@ -92,9 +92,11 @@ Int* GameMc::groupCounter(int frame) {
 
 // ================================================================ pick-up
 
-void GameMc::clickFunction(int Num, const std::string& namestring) {
+void GameMc::clickFunction(int Num, const std::string& namestring, std::optional<bool> step) {
   // The step shows at once; it is recorded with the item's flag as the item lands.
-  if (options_.pickUp.advancesProgress) progressStepPending();
+  if (step.value_or(options_.pickUp.advancesProgress &&
+                    !options_.pickUp.steplessItems.contains(Num)))
+    progressStepPending();
   CCnum = Num;
   state().enablefalse();
   GlowVisFalseFun();
@@ -638,10 +640,12 @@ bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, 
       state().save(rule.done.solvedFlag, Value(true));
       // The solved move acts on the target shown now; a close-up left meanwhile is gone.
       std::weak_ptr<MovieClip> weak = target;
+      std::weak_ptr<DisplayObject> logic = self();
       PartsDone done = rule.done;
-      Loop::current().callLater(done.delayMs, [weak, done] {
+      Loop::current().callLater(done.delayMs, [weak, logic, done, this] {
         auto t = weak.lock();
         if (!t || t->discarded()) return;
+        if (!done.sound.empty() && logic.lock()) playsound(done.sound);
         if (done.stopOn > 0)
           t->gotoAndStop(done.stopOn);
         else if (!done.play.label.empty())

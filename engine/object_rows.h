@@ -21,6 +21,7 @@ struct ObjectRows {
   std::vector<SequenceRow> sequences{};
   std::vector<BoardRow> boards{};
   std::vector<MatchBoardRow> matchBoards{};
+  std::vector<LidRow> lids{};
 };
 
 void linkObjects(Library& lib, const ObjectRows& rows);

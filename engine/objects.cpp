@@ -107,6 +107,9 @@ void ObjectClip::runCue(const Cue& c) {
     case Cue::Act::HideHints:
       hideHints();
       break;
+    case Cue::Act::Go:
+      if (GameMc* m = logic()) m->go(c.scene);
+      break;
   }
 }
 
@@ -155,7 +158,8 @@ void ObjectClip::takeFun1(Event& e) {
   sound(taken.tapSound);
   if (taken.clearsHints) hideHints();
   sound("itemcollect");
-  m->clickFunction(taken.item, taken.flag);
+  if (taken.ownStep) m->progressStepPending();
+  m->clickFunction(taken.item, taken.flag, taken.step);
   if (auto spot = getChildByName(taken.child)) {
     spot->setVisible(false);
     spot->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
@@ -207,6 +211,7 @@ void Prop::rest(size_t k) {
   stop();
   const Rest& r = row_.rests[k];
   if (r.inputOn) inputOn();
+  if (r.atRest) r.atRest(*this);
   if (!r.tap.empty())
     if (auto c = getChildByName(r.tap)) {
       tapRest_ = k;
@@ -243,6 +248,59 @@ void Prop::movefun1(Event&) {
   gotoAndPlay(r.at.resolve(*this) + 1);
 }
 
+void Lid::init() {
+  FrameScripts scripts;
+  scripts[1].push_back([this] {
+    stop();
+    if (!row_.use.empty() && !flag(row_.use)) return;  // waits for its use to play it
+    if (row_.shutAt != 1)
+      gotoAndStop(row_.shutAt);
+    else
+      restShut();
+  });
+  if (row_.shutAt != 1) scripts[row_.shutAt].push_back([this] { restShut(); });
+  scripts[totalFrames()].push_back([this] { restOpen(); });
+  addCues(row_.cues, std::move(scripts));
+}
+
+void Lid::restShut() {
+  stop();
+  if (flag(row_.openFlag)) {
+    gotoAndStop(totalFrames());
+    return;
+  }
+  listen(true);
+}
+
+void Lid::restOpen() {
+  stop();
+  for (const Offer& o : row_.offers) offer(o);
+  if (!row_.setsFlag.empty()) save(row_.setsFlag);
+  listen(true);
+}
+
+void Lid::listen(bool on) {
+  if (!row_.takes) return;
+  auto c = getChildByName("mc");
+  if (!c) return;
+  c->removeEventListener(ev::Click, this, &Lid::tapFun);
+  if (!on) return;
+  tappable(c);
+  c->addEventListener(ev::Click, this, &Lid::tapFun);
+}
+
+void Lid::tapFun(Event&) {
+  GameMc* m = logic();
+  if (!m) return;
+  listen(false);
+  sound(row_.tapSound);
+  hideHints();
+  if (row_.stepPerTap) m->NProgresscheck();
+  save(row_.openFlag, !flag(row_.openFlag));
+  // Shut: plays open; open: plays on past its last frame to frame 1, shut again.
+  play();
+}
+
 // ================================================================ linkage
 
 void linkPickUps(Library& lib, const std::vector<PickUpRow>& rows) {
@@ -255,6 +313,10 @@ void linkPictures(Library& lib, const std::vector<PictureRow>& rows) {
 
 void linkProps(Library& lib, const std::vector<PropRow>& rows) {
   for (const PropRow& r : rows) lib.link(r.symbol, [r] { return std::make_shared<Prop>(r); });
+}
+
+void linkLids(Library& lib, const std::vector<LidRow>& rows) {
+  for (const LidRow& r : rows) lib.link(r.symbol, [r] { return std::make_shared<Lid>(r); });
 }
 
 }  // namespace lf::engine

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +51,11 @@ int trailingNumber(std::string_view name);
 
 // What an object does on a frame of its own timeline.
 struct Cue {
-  enum class Act { InputOff, InputOn, Sound, StopSound, Stop, HideHints };
+  enum class Act { InputOff, InputOn, Sound, StopSound, Stop, HideHints, Go };
   At at{};
   Act act = Act::Stop;
   std::string sound{};
+  std::string scene{};  // Go: the logic clip goes to this view as the timeline passes the frame
 };
 namespace cue {
 inline Cue off(At a) { return {std::move(a), Cue::Act::InputOff, {}}; }
@@ -63,6 +65,10 @@ inline Cue sound(At a, std::string name) {
 }
 inline Cue quiet(At a) { return {std::move(a), Cue::Act::StopSound, {}}; }
 inline Cue stop(At a) { return {std::move(a), Cue::Act::Stop, {}}; }
+// Only when the timeline plays through the frame: an entry that shows a later rest skips it.
+inline Cue go(At a, std::string scene) {
+  return {std::move(a), Cue::Act::Go, {}, std::move(scene)};
+}
 }  // namespace cue
 
 // An item an object offers: a tap on its child `child` takes item `item` into the strip and
@@ -74,6 +80,11 @@ struct Offer {
   bool clearsHints = false;  // the tap clears the hint marks first
   std::string tapSound{};    // played by the tap before "itemcollect"
   std::string view{};        // taken only while the logic clip shows this view ("": anywhere)
+  // The tap takes a progress step of its own besides the pick-up's; both are recorded with the
+  // item's flag as it lands.
+  bool ownStep = false;
+  // Whether the tap takes a progress step; unset: the level's `pickUp.advancesProgress`.
+  std::optional<bool> step{};
 };
 
 // The base of every object clip: the logic clip it stands in and the level's state.
@@ -146,6 +157,8 @@ struct Rest {
   int notice = 0;        // the level's notice while `until` is not set (0: none)
   bool onPress = false;  // the tap child answers the press (finger down), not the release
   bool progress = false;  // the tap takes a progress step with its flag
+  // Anything further each time it comes to rest here, restores included (a task it ends).
+  std::function<void(ObjectClip&)> atRest{};
 };
 
 struct PropRow {
@@ -162,6 +175,23 @@ struct PropRow {
   std::string setsFlag{};                    // a clue seen
   bool finishesLevel = false;                // the exit: `GameMc::finishLevel`
   std::function<void(ObjectClip&)> atEnd{};  // anything further (a one-off of the level)
+};
+
+// A lid: resting shut until a use (`use`, when given) has played it to `shutAt`; a tap on `mc`
+// flips `openFlag` and plays it open, a tap on the open lid plays it on past its last frame to
+// its first, shut again. The open (last) frame offers its items and sets `setsFlag`; a lid
+// entered with `openFlag` set shows it open at once.
+struct LidRow {
+  std::string symbol{};
+  std::string use{};  // the use that must have played first ("": none)
+  int shutAt = 1;     // the shut resting frame
+  std::string openFlag{};
+  std::string tapSound{};
+  bool takes = true;        // a tap on `mc` opens and shuts it (a twin shows the state only)
+  bool stepPerTap = false;  // every tap takes a progress step
+  std::vector<Cue> cues{};
+  std::vector<Offer> offers{};
+  std::string setsFlag{};
 };
 
 class PickUp : public ObjectClip {
@@ -198,9 +228,23 @@ class Prop : public ObjectClip {
   size_t tapRest_ = 0;
 };
 
+class Lid : public ObjectClip {
+ public:
+  explicit Lid(LidRow row) : row_(std::move(row)) {}
+  void init() override;
+  void tapFun(Event& e);
+
+ private:
+  void restShut();
+  void restOpen();
+  void listen(bool on);
+  LidRow row_;
+};
+
 // Links each row's symbol to its kind.
 void linkPickUps(Library& lib, const std::vector<PickUpRow>& rows);
 void linkPictures(Library& lib, const std::vector<PictureRow>& rows);
 void linkProps(Library& lib, const std::vector<PropRow>& rows);
+void linkLids(Library& lib, const std::vector<LidRow>& rows);
 
 }  // namespace lf::engine

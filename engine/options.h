@@ -73,12 +73,13 @@ struct Marker {
 };
 
 // One row of the inventory hand-path table: in view `label`, for one of `items` (empty: any
-// item), the inventory hint clip goes to `frame` and the hand moves from the item to its
-// target.
+// item), while `when` holds, the inventory hint clip goes to `frame` and the hand moves from the
+// item to its target (rows with conditions point at the first free place of several).
 struct HandPath {
   std::string label{};
   std::set<int> items{};
   int frame = 0;
+  Cond when{};
 };
 
 // One puzzle skip of a level: the view whose "skip" button (and "mcVideo_01", with a video)
@@ -101,6 +102,9 @@ struct PuzzleSkip {
   std::string tag{};          // a price tag shown and hidden with the button ("skip135")
   int video = 0;              // the shell's video number (1 to 6); 0: no video button
   std::string videoLink{};
+  std::string alsoSets{};     // a further flag the skip saves (a record of the paid skip)
+  std::string goesTo{};       // after the delay the logic clip goes to this view instead
+  bool videoBeforeReady = false;  // the video button shows before `readyFlag`: only the skip waits
 };
 
 // Items used up inside inner views: the item leaves the strip (`visiblefalse`) once its flag is
@@ -204,6 +208,8 @@ struct PickUpOptions {
   // The progress step is taken as the item lands in its slot (recorded with its flag); with
   // `advancesProgress` false, nothing shows at the tap.
   bool progressAtLanding = false;
+  // Items whose pick-up takes no progress step at the tap (with `advancesProgress`).
+  std::set<int> steplessItems{};
 };
 
 // Navigation between rooms, close-ups and inner views (`zoomFun`).
@@ -236,6 +242,8 @@ struct NavOptions {
   bool closeClearsScrollWait = false;
   // A tapped name that ends the level at once (input off, the record emptied, "cong").
   std::string endNowName{};
+  // The sound of opening a close-up ("": `navSound`, as the room arrows).
+  std::string closeUpSound{};
 };
 
 // The start, instructions, game and level-complete frames and their buttons.
@@ -268,6 +276,9 @@ struct SaveOptions {
   Marker marker{};
   // A second marker tested wherever the first is (the copies of levels 15 to 21).
   std::optional<Marker> check;
+  // With `check`: it alone tells a game under way, and the first marker only whether the clock
+  // text starts at "0:0".
+  bool checkAlone = false;
 };
 
 // The play clock and the pause.
@@ -301,6 +312,9 @@ struct SoundOptions {
   // level's own "arrowsnd".
   bool arrowIsShellClick = false;
   bool buttonsClearHints = true;  // the effects and music buttons clear the hint marks
+  // `playsound` stops the effect it played last before it plays the next (effects never
+  // overlap); false: effects play over each other.
+  bool effectCutsPrevious = false;
 };
 
 // The progress bar (`NProgresscheck`).
@@ -363,6 +377,11 @@ struct HintOptions {
   // Newer variant: while the tutorial runs (`tutovar` false) only inventory hints show and a
   // way-back hint becomes the back-arrow glow; false: every kind shows (a level without one).
   bool tutorialLimitsKinds = false;
+  // The back-button glow shows this frame of `DownHintpath_mc` with the glow on its mark
+  // `mcHintVis`; 0: the clip's frame as it stands, the glow on the clip.
+  int backGlowFrame = 0;
+  // Clearing the hint marks also hides every slot's glow holder `mj` (the glow stays in it).
+  bool resetHidesHolders = false;
 };
 
 // Paid help besides hints: the puzzle skip and the walkthrough video.

@@ -158,8 +158,8 @@ void ButtonSequence::right(int n, const DisplayObjectPtr& pressed, bool gate) {
   if (!row_.lamp.empty())
     if (auto l = child(row_.lamp + std::to_string(row_.lampByCount ? entry_.count() : n)))
       l->gotoAndStop(2);
-  // The indicator counts only the presses the gate lets through.
-  if (auto ind = child(row_.indicator.child); ind && gate) {
+  // The indicator counts only the presses the gate lets through (or every right press).
+  if (auto ind = child(row_.indicator.child); ind && (gate || row_.indicator.countsWithoutGate)) {
     if (row_.indicator.plays)
       ind->play();
     else

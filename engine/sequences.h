@@ -38,6 +38,9 @@ struct Indicator {
   int base = 0;  // right presses show base + step × (right presses); 0: from `first`
   At done{};
   bool keptOnMistake = false;  // a wrong press leaves it where it stands
+  // A gate tested at completion: the right presses move it while the gate fails too (else it
+  // counts only the presses the gate lets through).
+  bool countsWithoutGate = false;
 };
 
 // A resting state before the sequence: the clip stops on `at` until `until` holds (an item use

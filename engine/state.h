@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -218,10 +219,14 @@ class Any : public FieldBase {
   }
   Value value() const override { return v_; }
   void assign(const Value& v) override { v_ = v; }
-  void reset() override { v_ = start_; }
+  void reset() override { v_ = resetTo_ ? *resetTo_ : start_; }
+  // The value `resets` gives where it is not the start value (a level whose every new game
+  // opens another view than the one the field starts with).
+  void setResetValue(Value v) { resetTo_ = std::move(v); }
 
  private:
   Value start_;
+  std::optional<Value> resetTo_;
   Value v_;
 };
 

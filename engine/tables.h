@@ -35,6 +35,7 @@ struct PartsDone {
   ClipState play{};
   int stopOn = 0;
   int delayMs = 400;
+  std::string sound{};  // played as the target moves on, after the delay
 };
 
 // One item-use rule: item `item` dropped in view `label` so that it overlaps `target` (an
@@ -72,6 +73,7 @@ struct HintEnd {
     Back,       // free: glow on the back button
     Demo,       // free: the demonstration clip `clip` plays from its frame 2 (ComeId 4)
     Nothing,
+    Scene,      // ComeId 0: room path frame HID over the room on screen; charged as a scene hint
   };
   Kind kind = Kind::Nothing;
   std::string room{};  // WayBack
@@ -88,6 +90,7 @@ struct HintEnd {
   static HintEnd back() { return {Kind::Back, {}, 0, 0}; }
   static HintEnd demo(std::string clip) { return {Kind::Demo, {}, 0, 0, std::move(clip)}; }
   static HintEnd nothing() { return {}; }
+  static HintEnd scene(int HID) { return {Kind::Scene, {}, HID, 0}; }
 };
 
 // The scene-hint form of a room: hint-order indices first..last are scanned for the first
@@ -99,6 +102,9 @@ struct RoomScan {
   int last = 0;
   HintEnd fallback = HintEnd::back();
   Cond when{};
+  // The scan runs before the room's own list rows, which follow when it finds nothing (and
+  // then the fallback); false: the rows first.
+  bool beforeRows = false;
 };
 
 }  // namespace lf::engine

@@ -101,6 +101,7 @@ void linkObjects(Library& lib, const ObjectRows& rows) {
   linkSequences(lib, rows.sequences);
   linkBoards(lib, rows.boards);
   linkMatchBoards(lib, rows.matchBoards);
+  linkLids(lib, rows.lids);
 }
 
 MovieUses objectUses(const ObjectRows& rows) {
@@ -129,6 +130,13 @@ MovieUses objectUses(const ObjectRows& rows) {
     for (const Cue& c : r.cues)
       if (!c.at.label.empty()) u.labels.push_back({r.symbol, c.at.label});
     offer(r.symbol, r.offer);
+  }
+  for (const LidRow& r : rows.lids) {
+    u.symbols.push_back(r.symbol);
+    if (r.takes) path(r.symbol, "mc");
+    for (const Offer& o : r.offers) offer(r.symbol, o);
+    for (const Cue& c : r.cues)
+      if (!c.at.label.empty()) u.labels.push_back({r.symbol, c.at.label});
   }
   for (const CodeLockRow& r : lockClips(rows.locks)) {
     u.symbols.push_back(r.symbol);
@@ -245,6 +253,8 @@ std::vector<std::string> objectFrameFaults(const MovieDesc& movie, const ObjectR
     if (r.run.frame != 0 || !r.run.label.empty()) check.frame(*s, r.run, "solved run");
     check.cues(*s, r.cues);
   }
+  for (const LidRow& r : rows.lids)
+    if (const SymbolInfo* s = check.symbol(r.symbol)) check.cues(*s, r.cues);
   for (const BoardRow& r : rows.boards)
     if (const SymbolInfo* s = check.symbol(r.symbol)) check.cues(*s, r.cues);
   for (const MatchBoardRow& r : rows.matchBoards)

@@ -97,11 +97,13 @@ std::shared_ptr<const MovieDesc> fixtureWithLocks() {
 class LockHarness : public DoubleHost {
  public:
   explicit LockHarness(std::vector<engine::CodeLockRow> locks = {wayLockRow()},
-                       std::vector<engine::PropRow> props = {})
+                       std::vector<engine::PropRow> props = {},
+                       engine::PickUpRow pickUp = tapRow())
       : DoubleHost(levelfx::kLevel, "engine_code_locks"),
         movie_(fixtureWithLocks()),
         locks_(std::move(locks)),
-        props_(std::move(props)) {}
+        props_(std::move(props)),
+        pickUp_(std::move(pickUp)) {}
 
   bool start(const std::string& label, const std::vector<std::string>& flags) {
     ObjectPtr rec = writeSavedRecord(label, {});
@@ -111,7 +113,7 @@ class LockHarness : public DoubleHost {
         [this](Library& lib) {
           levelfx::link(lib);
           engine::linkCodeLocks(lib, locks_);
-          engine::linkPickUps(lib, {tapRow()});
+          engine::linkPickUps(lib, {pickUp_});
           engine::linkProps(lib, props_);
           lib_ = lib.shared_from_this();
         },
@@ -135,6 +137,7 @@ class LockHarness : public DoubleHost {
   std::shared_ptr<Library> lib_;
   std::vector<engine::CodeLockRow> locks_;
   std::vector<engine::PropRow> props_;
+  engine::PickUpRow pickUp_;
 };
 
 int frameOf(const std::shared_ptr<MovieClip>& clip, const std::string& child) {
@@ -435,6 +438,26 @@ TEST(code_lock_rings, next_wheel_frame_wraps_only_rings) {
   EXPECT_EQ(engine::nextWheelFrame(1, 2, true), 2);
 }
 
+// A twin with opening cues of its own turns input on where its own cues say; a twin without
+// keeps the lock's.
+TEST(code_lock_twins, a_twin_opens_on_its_own_cues_the_other_keeps_the_locks) {
+  using engine::cue::off;
+  using engine::cue::on;
+  engine::CodeLockRow r = wayLockRow();
+  r.cues = {off(2), on(3)};
+  r.placements = {{.symbol = "WayLock", .cues = std::vector<engine::Cue>{off(2), on(4)}},
+                  {.symbol = "WayLockTwin"}};
+  const auto clips = engine::lockClips(r);
+  ASSERT_EQ(clips.size(), 2u);
+  auto inputOnAt = [](const engine::CodeLockRow& c) {
+    for (const auto& cue : c.cues)
+      if (cue.act == engine::Cue::Act::InputOn) return cue.at.frame;
+    return 0;
+  };
+  EXPECT_EQ(inputOnAt(clips[0]), 4);
+  EXPECT_EQ(inputOnAt(clips[1]), 3);
+}
+
 // A dial that turns with input off takes no other tap until it rests; a lock with a progress
 // step takes it once, as the code passes.
 TEST(code_lock_dials, a_turn_with_input_off_and_the_step_at_the_solve) {
@@ -459,6 +482,63 @@ TEST(code_lock_dials, a_turn_with_input_off_and_the_step_at_the_solve) {
   EXPECT_EQ(h.logic().state().pcount.get(), pcount + h.logic().options().progress.steps.at(pcount));
   h.advance(1000);
   EXPECT_EQ(h.logic().state().pcount.get(), pcount + h.logic().options().progress.steps.at(pcount));
+}
+
+}  // namespace
+}  // namespace lf::enginetest
+
+namespace lf::enginetest {
+namespace {
+
+// A cue that sends the logic clip to a view acts as the timeline plays through its frame, and
+// not when an entry shows the object's later rest at once (its flag already set).
+TEST(engine_cues, a_go_cue_acts_only_when_the_timeline_plays_through) {
+  const std::vector<engine::PropRow> props = {
+      {.symbol = "GoProp",
+       .rests = {{.at = 1, .until = "paper_taken"}},
+       .cues = {engine::cue::go(3, "main1")}}};
+  {
+    LockHarness h({}, props);
+    ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+    auto prop = h.place("GoProp", "prop");
+    ASSERT_NE(prop, nullptr);
+    EXPECT_EQ(prop->currentFrame(), 1);
+    {
+      Loop::OwnerScope asLevel(h.loop(), h.owner());
+      prop->gotoAndPlay(2);
+    }
+    h.advance(200);
+    EXPECT_EQ(h.logic().currentLabel(), "main1");
+  }
+  LockHarness h({}, props);
+  ASSERT_TRUE(h.start("zoom1", {"paper_taken"})) << h.error();
+  auto prop = h.place("GoProp", "prop");
+  ASSERT_NE(prop, nullptr);
+  h.advance(200);
+  EXPECT_EQ(prop->currentFrame(), 5);
+  EXPECT_EQ(h.logic().currentLabel(), "zoom1");
+}
+
+// A pick-up with a progress step of its own takes two steps as it is tapped; the record holds
+// neither until the item lands, then both with its flag.
+TEST(engine_pick_up, its_own_step_is_recorded_with_the_flag_as_the_item_lands) {
+  engine::PickUpRow row = tapRow();
+  row.offer.ownStep = true;
+  LockHarness h({}, {}, row);
+  ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+  ASSERT_NE(h.place("TapPickUp", "pu"), nullptr);
+  auto& d = h.logic().state();
+  const int before = d.pcount.get();
+  const auto& steps = h.logic().options().progress.steps;
+  const int once = before + steps.at(before);
+  const int twice = once + steps.at(once);
+  const Value recorded = h.logic().sharedobj.data->get("pcount");
+  ASSERT_TRUE(h.tap("pu.oc")) << h.error();
+  EXPECT_EQ(d.pcount.get(), twice);
+  EXPECT_TRUE(h.logic().sharedobj.data->get("pcount").looseEquals(recorded));
+  h.advance(2500);
+  EXPECT_TRUE(d.flag("paper_taken"));
+  EXPECT_TRUE(h.logic().sharedobj.data->get("pcount").looseEquals(Value(twice)));
 }
 
 }  // namespace

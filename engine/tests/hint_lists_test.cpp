@@ -6,6 +6,8 @@
 
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace lf::engine {
 namespace {
@@ -148,6 +150,29 @@ TEST(engine_hintlists, slot_scans_mark_the_first_slot_in_strip_order) {
   EXPECT_EQ(endOf(*p.row, p.item).frame, 8);
   EXPECT_EQ(endOf(*p.row, p.item).zoomID, 17);
   EXPECT_EQ(lists.pick("zoom9", r).row, nullptr);
+}
+
+TEST(engine_hintlists, a_slot_scan_may_charge_each_item_under_an_id_of_its_own) {
+  static constexpr int kKeys[] = {13, 14, 26};
+  static constexpr int kIds[] = {100, 101, 102};
+  const std::vector<HintPartsPlan> plans = {
+      {"zoom29", {rows({hintScanCharged(always(), kKeys, kIds, false), hintBack(always())})}}};
+  const HintLists lists(plans);
+  std::vector<int> strip = {5, 26, 13};
+  HintReader r{flags({}), [&strip] { return strip; }};
+  // Slot order picks the item; the item picks its id (no arithmetic on the item number).
+  for (auto [held, item, id] : {std::tuple{std::vector<int>{5, 26, 13}, 26, 102},
+                                {std::vector<int>{14, 13}, 14, 101},
+                                {std::vector<int>{0, 13}, 13, 100}}) {
+    strip = held;
+    HintPick p = lists.pick("zoom29", r);
+    ASSERT_TRUE(p.row);
+    HintEnd e = endOf(*p.row, p.item);
+    EXPECT_EQ(e.frame, item);
+    EXPECT_EQ(e.zoomID, id);
+  }
+  strip = {5};
+  EXPECT_EQ(lists.pick("zoom29", r).row->kind, HintKind::BackButton);
 }
 
 TEST(engine_hintlists, demos_and_nothing_rows_end_the_request) {

@@ -130,14 +130,16 @@ class SequenceHarness : public DoubleHost {
     for (const std::string& f : flags) rec->set(f, Value(true));
     loadLinked(
         "Game30", movie_,
-        [this](Library& lib) {
+        [this, linked = rows](Library& lib) {
           levelfx::link(lib);
-          engine::linkSequences(lib, {panelRow(), padRow()});
+          engine::linkSequences(lib, linked);
           lib_ = lib.shared_from_this();
         },
         "english");
     return run("tap root.gameMc.continuebtn\nadvance 10");
   }
+  // The rows linked by the next start.
+  std::vector<SequenceRow> rows = {panelRow(), padRow()};
   // A new instance of `symbol`, the logic clip's child `name`.
   std::shared_ptr<engine::SequenceLock> place(const std::string& symbol, const std::string& name) {
     Loop::OwnerScope asLevel(loop(), owner());
@@ -282,6 +284,24 @@ TEST(sequences_lock, a_gate_tested_at_completion_lets_presses_count_but_opens_on
   EXPECT_TRUE(h.strip().empty());  // the key used up
   EXPECT_EQ(h.label(), "main1");   // no delay: at once
   EXPECT_TRUE(h.logic().mouseEnabled());
+}
+
+// A meter that counts without the gate: the whole code in moves it to its end, and the pad
+// still opens nothing; the next press, past the end, empties the entry and the meter.
+TEST(sequences_lock, a_meter_may_count_the_presses_the_gate_does_not_let_through) {
+  SequenceHarness h;
+  h.rows[1].indicator.countsWithoutGate = true;
+  ASSERT_TRUE(h.start("main2", {"key_taken"}, {Key})) << h.error();
+  auto pad = h.place("SeqPad", "pad");
+  ASSERT_NE(pad, nullptr);
+  ASSERT_TRUE(h.press("pad.n2"));
+  EXPECT_EQ(frameOf(pad, "loadMc"), 8);
+  for (const char* b : {"n1", "n3"}) ASSERT_TRUE(h.press(std::string("pad.") + b));
+  EXPECT_EQ(frameOf(pad, "loadMc"), 12);
+  EXPECT_FALSE(h.flag("finaldoor"));
+  ASSERT_TRUE(h.press("pad.n2"));
+  EXPECT_EQ(frameOf(pad, "loadMc"), 1);
+  EXPECT_FALSE(h.flag("finaldoor"));
 }
 
 }  // namespace

@@ -48,6 +48,21 @@ TEST(engine_state, resets_puts_every_declared_field_back_to_its_start_value) {
   EXPECT_TRUE(n.tutcheck_final);
 }
 
+// A level whose new games open elsewhere than the field's start value: the reset gives its own
+// value, and a restore still takes the record's.
+TEST(engine_state, a_reset_value_replaces_the_start_value_only_for_resets) {
+  Data_T d;
+  d.currentlabel.setResetValue(Value("zoom1"));
+  EXPECT_EQ(d.currentlabel.text(), "main1");
+  d.resets();
+  EXPECT_EQ(d.currentlabel.text(), "zoom1");
+  Object rec{{"saved", Value("saved")}, {"labelname", Value("main2")}};
+  d.restoreAll(rec);
+  EXPECT_EQ(d.currentlabel.text(), "main2");
+  d.resets();
+  EXPECT_EQ(d.currentlabel.text(), "zoom1");
+}
+
 TEST(engine_state, resets_leaves_fields_marked_kept_and_they_are_still_saved) {
   Data_T d;
   d.paidSkip = true;

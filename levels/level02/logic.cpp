@@ -54,7 +54,8 @@ engine::EngineOptions engineOptions() {
              // A way-back hint leaves the slot, a card the message as they are.
              .wayBackShowsItem = false,
              .cardHidesMessage = false,
-             .pointerGlowDelayMs = 20};
+             .pointerGlowDelayMs = 20,
+             .backGlowFrame = 2};
   // The inventory hint's hand paths: in a view, for these items (none: any), the path frame.
   o.hints.handPaths = {
       {"zoom1", {29}, 9},   {"iner3", {}, 10},     {"iner4", {4}, 11},   {"iner5", {25}, 12},
@@ -133,9 +134,5 @@ void GameMc_2::HintCountFun1() {
 }
 
 void GameMc_2::hintInventoryShown() {}
-
-void GameMc_2::DownVisible() {
-  glowOnBackButton(showHintPath("DownHintpath_mc", 2, Glow::OnMark));
-}
 
 }  // namespace lf::level02

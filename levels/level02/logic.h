@@ -22,7 +22,6 @@ class GameMc_2 : public engine::GameMcOf<Data_2> {
   void gameFrameLevel() override;
   void HintCountFun1() override;
   void hintInventoryShown() override;
-  void DownVisible() override;
 
   using GameMc::clip;
 

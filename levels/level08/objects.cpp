@@ -14,61 +14,6 @@ using engine::cue::off;
 using engine::cue::on;
 using engine::cue::sound;
 
-// ================================================================ the lids
-
-void Lid::init() {
-  FrameScripts scripts;
-  scripts[1].push_back([this] {
-    stop();
-    if (!row_.use.empty() && !flag(row_.use)) return;  // waits for its use to play it
-    if (row_.shutAt != 1)
-      gotoAndStop(row_.shutAt);
-    else
-      restShut();
-  });
-  if (row_.shutAt != 1) scripts[row_.shutAt].push_back([this] { restShut(); });
-  scripts[totalFrames()].push_back([this] { restOpen(); });
-  addCues(row_.cues, std::move(scripts));
-}
-
-void Lid::restShut() {
-  stop();
-  if (flag(row_.openFlag)) {
-    gotoAndStop(totalFrames());
-    return;
-  }
-  listen(true);
-}
-
-void Lid::restOpen() {
-  stop();
-  for (const engine::Offer& o : row_.offers) offer(o);
-  if (!row_.setsFlag.empty()) save(row_.setsFlag);
-  listen(true);
-}
-
-void Lid::listen(bool on) {
-  if (!row_.takes) return;
-  auto c = getChildByName("mc");
-  if (!c) return;
-  c->removeEventListener(ev::Click, this, &Lid::tapFun);
-  if (!on) return;
-  tappable(c);
-  c->addEventListener(ev::Click, this, &Lid::tapFun);
-}
-
-void Lid::tapFun(Event&) {
-  GameMc_8* m = mc();
-  if (!m) return;
-  listen(false);
-  sound(row_.tapSound);
-  hideHints();
-  if (row_.stepPerTap) m->NProgresscheck();
-  save(row_.openFlag, !flag(row_.openFlag));
-  // Shut: plays open; open: plays on past its last frame to frame 1, shut again.
-  play();
-}
-
 // ================================================================ the dog
 
 void Dog::init() {
@@ -219,8 +164,8 @@ std::vector<engine::SequenceRow> sequenceRows() {
 
 }  // namespace
 
-const std::vector<LidRow>& lidRows() {
-  static const std::vector<LidRow> rows = {
+const std::vector<engine::LidRow>& lidRows() {
+  static const std::vector<engine::LidRow> rows = {
       // zoom5: the cupboard, the knife and the bread inside.
       {.symbol = "jhytuityi_247",
        .openFlag = "open1",
@@ -337,6 +282,7 @@ const engine::ObjectRows& objectRows() {
                          .rests = {{.until = "mirror_taken" + std::to_string(k + 1)}}});
     r.locks = lockRows();
     r.sequences = sequenceRows();
+    r.lids = lidRows();
     return r;
   }();
   return rows;
@@ -344,8 +290,6 @@ const engine::ObjectRows& objectRows() {
 
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
-  for (const LidRow& row : lidRows())
-    lib.link(row.symbol, [row] { return std::make_shared<Lid>(row); });
   lib.link<Dog>("Symbol3copy7_279");
   lib.link<MirrorCheck>("tyuityik_450");
 }

@@ -87,22 +87,6 @@ std::vector<engine::CodeLockRow> lockRows() {
 
 // ================================================================ self-playing animations
 
-void SelfPlay::init() {
-  FrameScripts scripts;
-  scripts[1].push_back([this] {
-    stop();
-    if (flag(row_.doneFlag))
-      gotoAndStop(totalFrames());
-    else if (logic() && logic()->holds(row_.startsWhen))
-      gotoAndPlay(2);
-  });
-  scripts[totalFrames()].push_back([this] {
-    stop();
-    save(row_.doneFlag);
-    if (row_.atEnd) row_.atEnd(*this);
-  });
-  addCues(row_.cues, std::move(scripts));
-}
 
 const std::vector<SelfPlayRow>& selfPlayRows() {
   static const std::vector<SelfPlayRow> rows = {
@@ -394,8 +378,7 @@ const engine::ObjectRows& objectRows() {
 
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
-  for (const SelfPlayRow& r : selfPlayRows())
-    lib.link(r.symbol, [r] { return std::make_shared<SelfPlay>(r); });
+  engine::linkSelfPlays(lib, selfPlayRows());
   lib.link<CounterPanel>("hghcopy_24");
   lib.link<PaperBoard>("Symbol2copy2_321");
   lib.link<CdPouch>("gff_337");

@@ -1,8 +1,8 @@
 // Level 12's object clips: the engine's kinds chosen by rows (the five wheel locks and their
 // twins, the sequence panel, the counter panel's twin, pick-ups, the targets of the use rules,
-// the CD player, the box switch, the battery slots) and the level's own kinds: animations that
-// start by themselves once a flag is set (`SelfPlayRow`), the counter panel, the paper board, the
-// CD pouch, the exit animation and the hidden wheel panel.
+// the CD player, the box switch, the battery slots, the animations that start by themselves once
+// a flag is set) and the level's own kinds: the counter panel, the paper board, the CD pouch, the
+// exit animation and the hidden wheel panel.
 #pragma once
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include "engine/conditions.h"
 #include "engine/object_rows.h"
 #include "engine/objects.h"
+#include "engine/self_play.h"
 
 namespace lf {
 class Library;
@@ -21,25 +22,8 @@ namespace lf::level12 {
 
 class GameMc_12;
 
-// An animation that follows two states of the level: done (`doneFlag` set) it shows its last
-// frame; once `startsWhen` holds it plays from frame 2 by itself as its view is shown, and at its
-// last frame sets `doneFlag`; otherwise it rests on frame 1.
-struct SelfPlayRow {
-  std::string symbol{};
-  engine::Cond startsWhen{};
-  std::string doneFlag{};
-  std::vector<engine::Cue> cues{};
-  std::function<void(engine::ObjectClip&)> atEnd{};  // after the flag, at the last frame
-};
-
-class SelfPlay : public engine::ObjectClip {
- public:
-  explicit SelfPlay(SelfPlayRow row) : row_(std::move(row)) {}
-  void init() override;
-
- private:
-  SelfPlayRow row_;
-};
+// The animations that start by themselves are the engine's (engine/self_play.h).
+using engine::SelfPlayRow;
 
 // The counter panel of zoom14: four buttons N1..N4, each counting its taps (counters only rise);
 // the meter `loadMc` shows how many counters stand on their targets; all four on target solve it.

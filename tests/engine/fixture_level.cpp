@@ -4,6 +4,7 @@
 #include "engine/document.h"
 #include "engine/languages.h"
 #include "engine/object_rows.h"
+#include "engine/self_play.h"
 #include "engine/templates.h"
 #include "engine/tutorial.h"
 #include "engine/uses.h"
@@ -350,6 +351,10 @@ void link(Library& lib, bool newer) {
   lib.link<Box>("Box");
   lib.link<ExitDoor>("ExitDoor");
   engine::linkObjects(lib, boardRows());
+  // A clue of zoom2 that shows itself once the key is taken.
+  engine::linkSelfPlays(lib, {{.symbol = "GlowClue",
+                               .startsWhen = engine::all(engine::T("key_taken")),
+                               .doneFlag = "glow_seen"}});
   engine::linkTutorial(lib, {.skipPanel = "TutorialSkipArt"});
   engine::linkTemplates(lib, {.popup = "SavedGamePopup",
                               .endAnimation = "LevelEnd",

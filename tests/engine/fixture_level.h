@@ -53,6 +53,7 @@ class Data_30 : public engine::NewerState {
   engine::Flag pairs1_solved{*this, "pairs1_solved"};
   engine::Flag pairs2_solved{*this, "pairs2_solved"};
   engine::Flag pairs_done{*this, "pairs_done"};
+  engine::Flag glow_seen{*this, "glow_seen"};
 };
 
 class GameMc_30 : public engine::GameMcOf<Data_30> {

@@ -156,6 +156,48 @@ TEST(engine_hints, a_room_scene_hint_is_charged_once_through_the_host) {
   EXPECT_EQ(h.shell().hintCharges, 1);
 }
 
+// A list row that gives a fixed scene hint (a thing of the room that opens no close-up) is
+// charged as the room scan charges that index: kind 0, under the scene hints' own list, and free
+// once listed, also when the list came from opening the close-up of that index.
+TEST(engine_hints, a_scene_row_is_charged_under_its_index_as_the_scan_charges_it) {
+  using namespace engine;
+  static constexpr HintRow kMain1[] = {hintScene(all(F("battery_taken")), 2)};
+  static constexpr HintListPlan kPlans[] = {{.label = "main1", .own = kMain1}};
+  static const HintLists kLists(kPlans);
+  for (bool openedFirst : {false, true}) {
+    SCOPED_TRACE(openedFirst ? "its close-up opened first" : "paid");
+    LevelHarness h;
+    h.load();
+    ASSERT_TRUE(h.startFresh());
+    h.mc().hintLists = &kLists;
+    if (openedFirst) {
+      ASSERT_TRUE(h.run("tap " + mc("zoom2")));
+      ASSERT_TRUE(h.run("tap " + mc("downbtn")));
+      ASSERT_EQ(h.label(), "main1");
+    } else {
+      ASSERT_TRUE(hint(h));
+      ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+      EXPECT_EQ(h.shell().hintRequests[0].kind, 0);
+      EXPECT_EQ(h.shell().hintRequests[0].hintNumber, 2);
+      h.shell().answerHint(true);
+      h.advance(600);
+    }
+    const size_t asked = h.shell().hintRequests.size();
+    ASSERT_TRUE(hint(h));
+    EXPECT_EQ(h.shell().hintRequests.size(), asked);  // free: the shell is not asked
+    auto path = h.mc().child("BGHintpath_mc");
+    EXPECT_TRUE(path->visible());
+    EXPECT_EQ(path->currentFrame(), 2);
+    EXPECT_EQ(h.label(), "main1");
+    bool scene = false, other = false;
+    for (const auto& v : h.shell().SarrShownHint->dense()) scene |= v.toString() == "302";
+    if (h.shell().ZSarrShownHint)
+      for (const auto& v : h.shell().ZSarrShownHint->dense()) other |= v.toString() == "302";
+    EXPECT_TRUE(scene);
+    EXPECT_FALSE(other);
+  }
+}
+
 // The hand travels from the item to the clip the item is used on, as that clip stands at the
 // time (moved here away from where the path's own end mark lies), and rests there until the
 // player presses or long enough to be seen; meanwhile the hint button waits.
@@ -422,6 +464,40 @@ TEST(engine_hints, a_declined_way_back_hint_keeps_the_back_arrow) {
   h.advance(600);
   EXPECT_EQ(h.label(), "main1");
   EXPECT_TRUE(h.mc().child("BGHintpath_mc")->visible());
+}
+
+}  // namespace
+}  // namespace lf::enginetest
+
+namespace lf::enginetest {
+namespace {
+
+// A room whose scan looks before its own rows: the scan's close-up first, the rows once every
+// close-up of the range is passed over; by default the rows come first.
+TEST(engine_hints, a_room_scan_may_look_before_the_room_s_rows) {
+  static constexpr engine::HintRow kMain1[] = {engine::hintPointer(engine::always(), 4)};
+  static constexpr engine::HintListPlan kPlans[] = {{.label = "main1", .own = kMain1}};
+  static const engine::HintLists lists(kPlans);
+  struct Case {
+    bool beforeRows, closeUpsPassed;
+    bool charged;  // the scan's room hint asked of the shell
+    int pointer;   // else the frame of the free pointer
+  } cases[] = {{false, false, false, 4}, {true, false, true, 0}, {true, true, false, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.beforeRows << c.closeUpsPassed);
+    LevelHarness h;
+    h.load();
+    ASSERT_TRUE(h.startFresh());
+    h.mc().hintLists = &lists;
+    h.mc().roomScans[0].beforeRows = c.beforeRows;
+    if (c.closeUpsPassed) h.mc().seeHintArr[1] = h.mc().seeHintArr[2] = 1;
+    ASSERT_TRUE(hint(h));
+    EXPECT_EQ(h.shell().hintRequests.size(), c.charged ? 1u : 0u);
+    if (c.pointer) {
+      EXPECT_TRUE(h.mc().child("FreeZoomHintpath_mc")->visible());
+      EXPECT_EQ(h.mc().child("FreeZoomHintpath_mc")->currentFrame(), c.pointer);
+    }
+  }
 }
 
 }  // namespace

@@ -192,6 +192,50 @@ TEST(engine_pickup_options, the_pick_up_takes_its_progress_step_only_when_the_op
   }
 }
 
+// A pick-up may say for itself whether it takes the step, whatever the level's option says.
+TEST(engine_pickup_options, a_pick_up_of_its_own_takes_or_skips_the_step) {
+  struct Case {
+    bool advances;
+    bool step;
+    int pcount;
+  } cases[] = {{false, true, 4}, {true, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    LevelHarness h;
+    h.load();
+    h.mc().options().pickUp.advancesProgress = c.advances;
+    ASSERT_TRUE(h.startFresh()) << h.error();
+    ASSERT_TRUE(h.run("tap " + mc("zoom1"))) << h.error();
+    h.mc().clickFunction(Key, "key_taken", c.step);
+    EXPECT_EQ(h.data().pcount, c.pcount);  // shown at once
+    EXPECT_EQ(h.record()->get("pcount").toInt(), 0);  // recorded only with the item's flag
+    h.advance(2400);
+    EXPECT_TRUE(h.data().key_taken);
+    EXPECT_EQ(h.record()->get("pcount").toInt(), c.pcount);
+  }
+}
+
+// Effects cut each other off when the level says so; else they play over each other.
+TEST(engine_sound_options, an_effect_cuts_the_one_before_only_when_asked) {
+  for (bool cuts : {false, true}) {
+    SCOPED_TRACE(cuts);
+    LevelHarness h;
+    h.load();
+    h.mc().options().sounds.effectCutsPrevious = cuts;
+    ASSERT_TRUE(h.startFresh()) << h.error();
+    h.mc().playsound("ClickSnd1");
+    h.mc().playsound("arrowsnd");
+    bool firstStopped = false;
+    VoiceId first = 0;
+    for (const SoundEvent& e : h.sound().events()) {
+      if (e.kind == SoundEvent::Kind::Play && e.className == "ClickSnd1") first = e.voice;
+      if (e.kind == SoundEvent::Kind::Stop && first != 0 && e.voice == first) firstStopped = true;
+    }
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(firstStopped, cuts);
+  }
+}
+
 // The end of a pick-up runs the task rules with input still off and turns it on last (the
 // default), or turns it on first; whatever a rule does to input then stays.
 TEST(engine_pickup_options, the_task_rules_run_before_or_after_input_comes_back) {

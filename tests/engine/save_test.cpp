@@ -64,6 +64,31 @@ void resumeThroughThePopup(LevelHarness& h) {
   ASSERT_TRUE(h.run("tap " + mc("sharedPopup.btnContinue") + "\nadvance 10")) << h.error();
 }
 
+// Which markers tell a game under way: the first alone; with a second, both; with the second
+// told to stand alone, only it (the first then decides nothing but the clock's first text).
+TEST(engine_save, the_markers_that_tell_a_game_under_way) {
+  struct Case {
+    bool withCheck, checkAlone, saved, savedt, underWay;
+  } cases[] = {
+      {false, false, true, false, true},  {false, false, false, true, false},
+      {true, false, true, false, false},  {true, false, true, true, true},
+      {true, true, true, false, false},   {true, true, false, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.withCheck << c.checkAlone << c.saved << c.savedt);
+    LevelHarness h;
+    h.load();
+    auto& o = h.mc().options().save;
+    if (c.withCheck) o.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
+    o.checkAlone = c.checkAlone;
+    auto rec = Object::make();
+    if (c.saved) rec->set("saved", Value("saved"));
+    if (c.savedt) rec->set("saveCheck", Value("savedt"));
+    h.mc().sharedobj.data = rec;
+    EXPECT_EQ(h.mc().hasSavedGame(), c.underWay);
+  }
+}
+
 TEST(engine_save, leaving_through_main_menu_and_starting_again_restores_the_game) {
   LevelHarness h;
   playToTheMiddle(h);

@@ -72,6 +72,7 @@ HintChoice ofEnd(const HintEnd& e) {
               .gate = HintGate::Zoom};
     case HintEnd::Kind::Demo:
       return {.kind = HintKind::Demo, .comeId = 4, .clip = e.clip};
+    case HintEnd::Kind::Scene:  // level 1's rows give none
     case HintEnd::Kind::Nothing:
       break;
   }

@@ -190,6 +190,9 @@ TEST(level04_hints, row_form) {
         case HintKind::SlotScan:
           ADD_FAILURE() << "level 4 has no slot scans";
           break;
+        case HintKind::Scene:
+          ADD_FAILURE() << "level 4 has no fixed scene hints";
+          break;
       }
       // Only inner views show their opener again.
       if (r.opener != Opener::None) {

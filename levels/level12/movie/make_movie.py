@@ -8,6 +8,7 @@ are level 12's own. Run from the repository root:  python3 levels/level12/movie/
 import copy
 import json
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
@@ -33,14 +34,10 @@ for k in range(1, 20):
     RENAME["Item4_%02d" % k] = "Item12_%02d" % k
 
 
-def renamed(v):
-    if isinstance(v, dict):
-        return {k: renamed(x) for k, x in v.items()}
-    if isinstance(v, list):
-        return [renamed(x) for x in v]
-    if isinstance(v, str):
-        return RENAME.get(v, v)
-    return v
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import caption, clip, place, text, renamer  # noqa: E402
+
+renamed = renamer(RENAME)
 
 
 for n in SHARED:
@@ -52,41 +49,8 @@ ITEMS = ["", "Bottle", "Battery", "Battery", "Ball", "Cd Pouch", "Access Card", 
          "Glass Piece", "Glass Piece", "Glass Piece", "Glass Piece", "Glass Piece"]
 
 
-def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
-    d = {"name": name, "text": t, "x": x, "y": y, "w": w, "h": h, "size": size, "color": color,
-         "align": align}
-    if frames is not None:
-        d["frames"] = frames
-    return d
-
-
-def place(name, symbol, x, y, frames=None, **more):
-    d = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        d["frames"] = frames
-    d.update(more)
-    return d
-
-
-def clip(frames, w=300, h=260, placements=None, texts=None, labels=None, stops=None):
-    d = {"frames": frames, "bounds": [0, 0, w, h]}
-    if labels:
-        d["labels"] = labels
-    if placements:
-        d["placements"] = placements
-    if texts:
-        d["texts"] = texts
-    if stops:
-        d["stops"] = stops
-    return d
-
-
 def item(k):
     return "Item12_%02d" % k
-
-
-def caption(t, frames=None, w=300):
-    return text("caption", t, 0, 4, w, 24, 14, frames)
 
 
 INERT = {"mouseEnabled": False, "mouseChildren": False}

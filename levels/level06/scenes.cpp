@@ -1,0 +1,75 @@
+#include "levels/level06/scenes.h"
+
+namespace lf::level06 {
+
+engine::SceneRows sceneRows() {
+  using engine::all;
+  using engine::F;
+  using engine::says;
+  using engine::spot;
+  using engine::T;
+  return {
+      // Room 1: a close-up's spot goes once what it holds is taken; the door of zoom14 stays.
+      // It stores itself as the resume point without the saved marker.
+      {.label = "main1",
+       .room = "main2",
+       .writesSaved = false,
+       .spots = {spot("zoom12", all(T("bar_taken1"))), spot("zoom9", all(T("stick_taken1"))),
+                 spot("zoom4", all(T("bucket_taken2"))), spot("zoom11", all(T("bucket_taken3"))),
+                 spot("zoom13", all(T("key_taken1"))), spot("zoom7", all(T("stone_taken2"))),
+                 spot("zoom5", all(T("axe_taken1"))), spot("zoom6", all(T("stone_taken1"))),
+                 spot("zoom3", all(T("bucket_taken1"))), spot("zoom10", all(T("stick_taken2"))),
+                 spot("zoom8", all(T("stone_taken3"))), spot("zoom60", all(T("stick_taken3"))),
+                 {.spot = "zoom14"}}},
+      // Room 2.
+      {.label = "main2",
+       .room = "main3",
+       .spots = {spot("zoom15", all(T("num1_Corrected"))), spot("zoom16", all(T("paper_taken1"))),
+                 spot("zoom19", all(T("gloves_taken1"))), spot("zoom22", all(T("key_taken2"))),
+                 spot("zoom20", all(T("bulb_taken1"))), spot("zoom24", all(T("num2_Corrected")))},
+       .marks = {{.index = 19, .when = all(T("Clue_saw4"))}}},
+      // Room 3: the clues' close-ups go once the lock they feed is open; lock 2 stays.
+      {.label = "main3",
+       .room = "main2",
+       .spots = {spot("zoom23", all(T("knife_taken1"), T("num2_Corrected"))),
+                 spot("zoom18", all(T("num2_Corrected"))), spot("zoom17", all(T("Frame_Clicked"))),
+                 spot("zoom21", all(T("num2_Corrected"))), {.spot = "zoom25"}},
+       .marks = {{.index = 20, .when = all(T("knife_taken1"), T("Clue_saw6"))},
+                 {.index = 22, .when = all(T("Clue_saw2"))},
+                 {.index = 23, .when = all(T("Clue_saw3"))}}},
+      // Room 4: the coin machine stays.
+      {.label = "main4",
+       .room = "main3",
+       .spots = {spot("zoom26", all(T("candle_taken1"))), spot("zoom27", all(T("candle_taken2"))),
+                 spot("zoom28", all(T("candle_taken3"))), spot("zoom29", all(T("candle_taken4"))),
+                 spot("zoom30", all(T("num3_Corrected"))), spot("zoom31", all(T("halfcoin_taken1"))),
+                 spot("zoom32", all(T("ball_taken1"))), spot("zoom33", all(T("key_taken4"))),
+                 spot("zoom34", all(T("cup_taken1"))), spot("zoom35", all(T("pan_taken1"))),
+                 spot("zoom36", all(T("lighter_taken1"))), spot("zoom37", all(T("pan_taken2"))),
+                 spot("zoom38", all(T("paper_taken4"))), {.spot = "zoom39"}}},
+      {.label = "zoom13", .messages = {says(5, all(F("i10_Hit")))}},
+      {.label = "zoom14", .messages = {says(5, all(F("i11_Hit")))}},
+      {.label = "zoom16",
+       .messages = {says(5, all(F("num1_Corrected")))}},
+      {.label = "zoom18",
+       .messages = {says(4, all(F("Frame_Clicked")))}},
+      {.label = "zoom20", .messages = {says(5, all(F("i13_Hit")))}},
+      {.label = "zoom21", .messages = {says(5, all(F("i14_Hit")))}},
+      {.label = "zoom24", .messages = {says(5, all(F("i16_Hit")))}},
+      {.label = "zoom25",
+       .messages = {says(5, all(F("num2_Corrected")))}},
+      {.label = "zoom31",
+       .messages = {says(4, all(F("num3_Corrected")))}},
+      {.label = "zoom39",
+       .messages = {says(5, all(F("i31_Hit"))), says(4, all(T("i31_Hit"), F("Frame_Clicked1")))}},
+      {.label = "zoom40", .room = "main4"},
+      // The wood of main1: its close button returns to main1; not a resume point.
+      {.label = "zoom60",
+       .room = "main1",
+       .close = "main1",
+       .storesLabel = false,
+       .messages = {says(5, all(F("i3_Hit")))}},
+  };
+}
+
+}  // namespace lf::level06

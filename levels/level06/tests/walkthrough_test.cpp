@@ -1,0 +1,150 @@
+// Level 6's walkthrough (levels/level06/walkthrough.script) played through the real input path
+// on both hosts: the engine's shell double, and the whole shell opened from its level map; games
+// are left at chosen points and continued. Hint points: levels/level06/hint_points.tsv.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/level06/logic.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level06test {
+namespace {
+
+using leveltest::GameImage;
+using leveltest::HostKind;
+
+constexpr int kLevel = 6;
+
+class Level6Run : public leveltest::LevelRun<level06::GameMc_6> {
+ public:
+  explicit Level6Run(HostKind kind) : LevelRun(kLevel, kind) {}
+};
+
+// Played with its hint points: each point's charge and what it shows are checked by the harness.
+TEST(level06_walkthrough_double, to_the_exit_with_its_hints) {
+  Level6Run r(HostKind::Double);
+  r.w.setHints(true);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
+  r.w.playRest();
+}
+
+// Two stones held and the wood not yet cut: the game left from the home button and continued
+// after a restart shows the same screen (count, strip, clock, view), and the stones still go
+// into the holder one by one.
+TEST(level06_walkthrough_double, resumes_with_two_stones_held) {
+  Level6Run r(HostKind::Double);
+  r.w.playTo("stone2");
+  ASSERT_FALSE(HasFatalFailure());
+  r.h().advance(5000);
+  const int played = r.data().timeCount;
+  GameImage before = r.h().image();
+  ASSERT_TRUE(r.leaveAndResume());
+  leveltest::expectSame(before, r.h().image());
+  EXPECT_EQ(r.data().timeCount, played);
+  ASSERT_TRUE(r.run("assert-label game main1\nassert-saved Gobj1 2\nassert-strip 4 3 2\n"
+                    "assert-text game.mcContent.mcContainer.i1.txt 2\n"));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
+
+// The same in the whole shell, the app sent to the background and killed with the stove
+// resting on "b": it still rests there and takes the golden bar.
+TEST(level06_walkthrough_shell, resumes_from_the_background_with_the_stove_on_b) {
+  Level6Run r(HostKind::Shell);
+  r.w.playTo("stove-pan");
+  ASSERT_FALSE(HasFatalFailure());
+  GameImage before = r.h().image();
+  ASSERT_TRUE(r.h().quitAndContinue());
+  leveltest::expectSame(before, r.h().image());
+  ASSERT_TRUE(r.run("assert-label game zoom37\nassert-label game.FAnim b\n"));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game6").toBoolean());
+}
+
+// A room path declined in a close-up leaves its down button on the close-up's own room; the
+// main4 item list asked in main4 leaves main4's down button leading to main3.
+TEST(level06_walkthrough_double, a_room_path_hint_leaves_the_down_button_where_the_view_leads) {
+  Level6Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  auto& shell = r.h().asDouble()->shell();
+  ASSERT_TRUE(r.run("tap game.zoom4\nadvance 100\ntap game.hint_btn\nadvance 50\n"));
+  ASSERT_FALSE(shell.hintRequests.empty());
+  EXPECT_EQ(shell.hintRequests.back().hintNumber, 1);
+  EXPECT_EQ(shell.hintRequests.back().kind, 2);
+  shell.answerHint(false);
+  EXPECT_EQ(r.mc().backTarget(), "main1");
+  ASSERT_TRUE(r.run("assert-label game zoom4\ntap game.downbtn\nadvance 100\nassert-label game main1\n"));
+
+  r.w.playTo("lock2");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("assert-label game main4\ntap game.hint_btn\nadvance 50\n"));
+  EXPECT_EQ(shell.hintRequests.back().hintNumber, 52);
+  shell.answerHint(true);
+  r.h().advance(1000);
+  ASSERT_TRUE(r.run("assert-label game main4\nassert-frame game.BGHintpath_mc 25\n"
+                    "tap game.downbtn\nadvance 100\nassert-label game main3\n"));
+}
+
+// The stone marked in zoom11 glows in its slot's holder; the next clearing of the marks (the
+// way back) hides the holders of every slot, that one with the glow in it.
+TEST(level06_walkthrough_double, clearing_the_marks_hides_the_slots_holders) {
+  Level6Run r(HostKind::Double);
+  r.w.playTo("stone1");
+  ASSERT_FALSE(HasFatalFailure());
+  auto& shell = r.h().asDouble()->shell();
+  ASSERT_TRUE(r.run("tap game.zoom11\nadvance 100\ntap game.hint_btn\nadvance 50\n"));
+  ASSERT_FALSE(shell.hintRequests.empty());
+  EXPECT_EQ(shell.hintRequests.back().hintNumber, 169);
+  shell.answerHint(true);
+  ASSERT_TRUE(r.run("advance 50\nassert-marked 4\nadvance 1000\n"
+                    "assert-visible game.mcContent.mcContainer.i1.mj true\n"
+                    "tap game.downbtn\nadvance 100\n"));
+  for (const char* slot : {"i1", "i2", "i3"})
+    EXPECT_TRUE(r.run(std::string("assert-visible game.mcContent.mcContainer.") + slot + ".mj false\n"))
+        << slot;
+}
+
+// The main2 fault of the rooms' buttons: a player who goes on to main2 before the door is open
+// comes back to main1 by main2's room button, and the level can still be finished.
+TEST(level06_walkthrough_double, main2_leads_back_to_main1) {
+  Level6Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main2\n"
+                    "tap game.main1\nadvance 100\nassert-label game main1\n"));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+}
+
+// The level's music is one loop, however often it is started (a resume signalled twice, the
+// pause overlay's close).
+TEST(level06_walkthrough_double, one_music_loop_however_often_it_starts) {
+  Level6Run r(HostKind::Double);
+  r.w.playTo("bucket");
+  ASSERT_FALSE(HasFatalFailure());
+  auto loops = [&r] {
+    int n = 0;
+    for (const auto& ch : r.mc().sounds()->mixer().playing())
+      if (ch->className() == "bgSound") ++n;
+    return n;
+  };
+  ASSERT_EQ(loops(), 1);
+  r.mc().levelsound();
+  r.mc().soundreset();
+  r.mc().soundreset();
+  EXPECT_EQ(loops(), 1);
+}
+
+}  // namespace
+}  // namespace lf::level06test

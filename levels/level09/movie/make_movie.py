@@ -1,0 +1,410 @@
+#!/usr/bin/env python3
+"""Writes movie.json, level 9's movie description.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 9's symbols; the rooms, close-ups and inner views
+are level 9's own. Run from the repository root:  python3 levels/level09/movie/make_movie.py
+"""
+import copy
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+OUT = os.path.join(ROOT, "levels", "level09", "movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
+          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
+          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
+          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
+          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
+          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4", "SkipBtn4", "VideoBtn4"]
+RENAME = {n: n.replace("4", "9", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg9_4", "Msg4_5": "Msg9_7", "Task4_1": "Task9_1",
+               "Task4_2": "Task9_2", "Task4_3": "Task9_3", "containermc_4": "containermc_9",
+               "SharedPopup4": "Symbol124copy_8", "WalkthroughBtn4": "Symbol1copy15_210",
+               "LevelEnd4": "Symbol1copy74_629", "ProgressBar4": "ProgressBar9"})
+for k in range(1, 21):
+    RENAME["Item4_%02d" % k] = "Item9_%02d" % k
+
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import place, text, renamer  # noqa: E402
+
+renamed = renamer(RENAME)
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+for k in range(1, 21):
+    S["Item9_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+ITEMS = ["", "Fire extinguisher", "Pizza", "Fan", "Fan", "Battery", "Battery", "Clue paper",
+         "Brush", "Coffee powder", "Water bottle", "Honey bottle", "Knife", "Glove", "Glove",
+         "Lighter", "Towel", "Cheese", "Tape recorder", "Egg", "Plate"]
+
+
+# The slot clip: its count text shows on the battery's frame (6).
+slot = S["containermc_9"]
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [6, 6])]
+slot["frames"] = 31
+
+# The fly-in clip shows the item's name under it.
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 21)]
+S["Fly9"] = fly
+
+# Message 7 (an item is needed here) replaces level 4's message 5.
+msg = S["Message9"]
+msg["frames"] = 7
+for p in msg.get("placements", []):
+    if p["symbol"] == "Msg9_7":
+        p["frames"] = [7, 7]
+
+# The two missions (the panel's third line is hidden by the game).
+TASKS = [
+    ["Find the coffee powder.", "ابحث عن مسحوق القهوة.", "Find kaffepulveret.",
+     "Trouvez la poudre de café.", "Finde das Kaffeepulver.", "Βρες τη σκόνη καφέ.",
+     "Trova il caffè in polvere.", "コーヒー粉を見つけよう。", "커피 가루를 찾으세요.",
+     "Cari serbuk kopi.", "Znajdź kawę mieloną.", "Encontre o café em pó.",
+     "Найдите молотый кофе.", "Encuentra el café molido.", "Hitta kaffepulvret.",
+     "Kahve tozunu bul.", "Tìm bột cà phê.", "找到咖啡粉。", "找到咖啡粉。",
+     "Vind het koffiepoeder.", "Najděte mletou kávu.", "कॉफी पाउडर खोजें।", "หาผงกาแฟ",
+     "Keresd meg a kávéport.", "Temukan bubuk kopi."],
+    ["Open the door and escape.", "افتح الباب واهرب.", "Åbn døren og flygt.",
+     "Ouvrez la porte et échappez-vous.", "Öffne die Tür und entkomme.",
+     "Άνοιξε την πόρτα και δραπέτευσε.", "Apri la porta e fuggi.", "ドアを開けて脱出しよう。",
+     "문을 열고 탈출하세요.", "Buka pintu dan larikan diri.", "Otwórz drzwi i uciekaj.",
+     "Abra a porta e fuja.", "Откройте дверь и сбегите.", "Abre la puerta y escapa.",
+     "Öppna dörren och fly.", "Kapıyı aç ve kaç.", "Mở cửa và trốn thoát.", "打开门逃出去。",
+     "打開門逃出去。", "Open de deur en ontsnap.", "Otevřete dveře a utečte.",
+     "दरवाज़ा खोलें और बच निकलें।", "เปิดประตูแล้วหนีออกไป", "Nyisd ki az ajtót, és menekülj.",
+     "Buka pintu dan kabur."],
+]
+for k, t in enumerate(TASKS, 1):
+    for tx in S["Task9_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount (frame 1 while it is 0), the last frame (101) once full.
+bar = base["ProgressBar4"]
+S["ProgressBar9"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                     "texts": [text("step", "%d / 100" % (f if f > 1 else 0), 0, 2, 200, 20, 14,
+                                    [f, f]) for f in range(1, 102)]}
+
+# ---------------------------------------------------------------- the rooms
+
+# Hot spots of each room (name, title), in the room hint's order, laid out on a grid.
+ROOMS = {
+    "main1": [("zoom10", "shelf"), ("zoom1", "corner"), ("zoom4", "container"),
+              ("zoom3", "fan lock"), ("zoom9", "coffee lock"), ("zoom20", "recorder lock")],
+    "main2": [("zoom17", "rack"), ("zoom8", "table"), ("zoom14", "drawer"), ("zoom2", "oven"),
+              ("zoom18", "glass panel"), ("zoom11", "coffee machine"), ("zoom15", "lighter lock"),
+              ("zoom7", "brush lock"), ("zoom13", "knife panel"), ("zoom12", "honey lock"),
+              ("zoom21", "egg lock"), ("zoom5", "fan stand"), ("zoom6", "floor"),
+              ("zoom22", "exit door")],
+}
+SPOTS = {}
+
+
+def grid(i):
+    return 8 + 98 * (i % 7), 8 + 98 * (i // 7)
+
+
+for room, spots in ROOMS.items():
+    for i, (n, _t) in enumerate(spots):
+        SPOTS[n] = grid(i)
+
+ORDER = ["", "zoom10", "zoom1", "zoom4", "zoom3", "zoom9", "zoom20", "zoom17", "zoom8", "zoom14",
+         "zoom2", "zoom18", "zoom11", "zoom15", "zoom7", "zoom13", "zoom12", "zoom21", "zoom5",
+         "zoom6", "zoom22"]
+glows = []
+for k in range(1, 21):
+    x, y = SPOTS[ORDER[k]]
+    glows.append(place("mcHintVis", "HintVis9", x + 45, y + 40, [k, k]))
+S["BGHintpath9"] = {"frames": 20, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+
+# Hand hints and the inventory hint: placeholders for the spots the hint chains name.
+# The pointer hints: frame k points at the thing hint pointer k names, in its view.
+POINTERS = {1: (400, 190), 2: (340, 210), 3: (340, 210), 4: (440, 230), 5: (340, 190),
+            6: (300, 190), 7: (400, 190), 8: (440, 230), 9: (400, 190), 10: (440, 230),
+            11: (400, 190), 12: (270, 200), 13: (410, 200), 14: (440, 230), 15: (440, 230),
+            16: (350, 190), 17: (440, 190), 18: (440, 230), 19: (400, 190), 20: (400, 250),
+            21: (440, 230), 22: (440, 230), 23: (340, 210), 24: (360, 200), 25: (340, 210),
+            26: (270, 280), 27: (400, 200), 28: (250, 160), 29: (250, 160)}
+for k in range(6):
+    POINTERS[30 + k] = (220 + 48 * k, 180)
+S["FreeZoomHint9"] = {"frames": 35, "bounds": [0, 0, 1, 1], "stops": [1],
+                      "placements": [place("mcHintVis", "HintVis9", x, y, [k, k])
+                                     for k, (x, y) in sorted(POINTERS.items())]}
+# The inventory hint: the strip's scroll glows (frames 1 to 8) and the hand paths from the three
+# visible slots to the target of the view (frames 9 to 17).
+inv = [place("mcHintVis", "HintVis9", 740, 20, [1, 17]),
+       place("mcHintVis1", "HintVis9", 740, 460, [1, 8])]
+for f in range(9, 18):
+    inv += [place("ImcHintVis%d" % k, "HintVis9", 740, 58 + 64 * (k - 1), [f, f]) for k in (1, 2, 3)]
+    inv.append(place("mcHintVis1", "HintVis9", 340, 210, [f, f]))
+S["InvenHint9"] = {"frames": 17, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+# The solution cards of the ten puzzles: the pictures (or hand positions) to set.
+CARDS = ["2 4 6", "4 5 1 2 3", "1 4 2 3", "1 4 2 3", "4 3 2 3 3 2 1 4 3 1 1 4", "1 4 2 3",
+         "9 5 · 5 1 · 5 9 · 1 5", "4 1 2 3", "4 1 2 3", "2 3 4 1 5"]
+S["HintCards9"] = {"frames": 10, "bounds": [0, 0, 400, 260], "stops": [1],
+                   "placements": [place("btnclose", "Arrow9", 316, 4, role="close", title="Close")],
+                   "texts": [text("card", c, 10, 60, 380, 120, 22, [k + 1, k + 1])
+                             for k, c in enumerate(CARDS)]}
+
+# ---------------------------------------------------------------- the logic clip
+
+LABELS = {"start": 1, "inst": 11, "game": 21, "main1": 22, "main2": 23}
+for k in range(1, 23):
+    LABELS["zoom%d" % k] = k + 25
+for k in range(1, 10):
+    LABELS["iner%d" % k] = k + 48  # every view from frame 49 on is an inner view
+LABELS.update({"finalAnimation": 58, "cong": 59})
+PLAY = [21, 57]
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for room, spots in ROOMS.items():
+    for n, title in spots:
+        x, y = SPOTS[n]
+        at(room, n, "Hotspot9", x, y, role="look", title=title)
+at("main1", "main2", "Arrow9", 8 + 98 * 6, 206, role="go", title="second room")
+at("main2", "main1", "Arrow9", 8 + 98 * 6, 206, role="go", title="first room")
+
+# The close-ups: a caption naming the place and the back button. "zoom16" (the clocks) is
+# entered from the glass panel; "zoom19" has no way in.
+CAPTIONS = dict(n_t for spots in ROOMS.values() for n_t in spots)
+CAPTIONS.update({"zoom16": "clocks", "zoom19": "glass panel"})
+for k in range(1, 23):
+    view = "zoom%d" % k
+    T.append(text("caption", CAPTIONS[view], 190, 20, 300, 24, 16, view))
+    at(view, "downbtn", "Arrow9", 10, 346, role="back", title="Back")
+# The paid skips and puzzle videos of the knife panel (zoom13) and the clocks (zoom16); the
+# knife panel's badge sits on the logic clip, the panel itself inside its holder `aniv`.
+for view in ("zoom13", "zoom16"):
+    at(view, "skip", "SkipBtn9", 150, 310, role="button", title="Skip")
+    at(view, "mcVideo_01", "VideoBtn9", 250, 310, role="button", title="Solution")
+at("zoom13", "skip135", "PriceTag9", 350, 320, **{"mouseEnabled": False})
+at("zoom13", "aniv", "KnifePanelHolder9", 190, 60)
+# The plain pick-ups: each clip's child `oc` is the item, tapped to take it.
+PICKUPS = [("zoom1", "extinguisher", "uibcopy3_553", 1), ("zoom8", "plate", "Symbol47copy2_579", 20),
+           ("zoom10", "bottle", "Symbol50_583", 10), ("zoom17", "towel", "Symbol52_412", 16)]
+for view, name, sym, it in PICKUPS:
+    S[sym] = {"frames": 1, "bounds": [0, 0, 60, 60],
+              "placements": [place("oc", "Item9_%02d" % it, 0, 0, role="object", title=ITEMS[it])]}
+    at(view, name, sym, 370, 160)
+# The two gloves of zoom14 in one holder.
+for k, it in ((1, 13), (2, 14)):
+    S["Glove9_%d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60],
+                          "placements": [place("oc", "Item9_%02d" % it, 0, 0, role="object",
+                                               title=ITEMS[it])]}
+S["_9iuy_470"] = {"frames": 1, "bounds": [0, 0, 160, 60],
+                  "placements": [place("g1", "Glove9_1", 0, 0), place("g2", "Glove9_2", 90, 0)]}
+at("zoom14", "gloves", "_9iuy_470", 320, 160)
+# The drop targets `A` (and their hit areas or inner clips `A1`): their frames and the labels
+# the item-use rules wait for.
+def target(frames, labels=None, placements=None, w=300, h=220):
+    d = {"frames": frames, "bounds": [0, 0, w, h], "stops": [1]}
+    if labels:
+        d["labels"] = labels
+    if placements:
+        d["placements"] = placements
+    return d
+
+
+S["Hit9"] = {"frames": 1, "bounds": [0, 0, 120, 120]}
+S["BatteryPlace9"] = target(10, w=40, h=60)
+# The oven: shut on frame 1 (its door tapped), open at "end", the fire out at "end1", the glove's
+# segment from frame 130 to "end2", its last frame, where the pizza lies.
+S["ukl_340"] = target(150, {"end": 16, "end1": 56, "end2": 150},
+                      [place("door", "Hit9", 90, 50, [1, 1], role="button", title="oven"),
+                       place("mc", "Item9_02", 120, 80, [150, 150], role="object", title="Pizza")])
+S["Oven9"] = target(1, placements=[place("A1", "ukl_340", 0, 0)])
+# The fan stand of zoom5: the fan with batteries dropped on `A1`; its animation blows the clue
+# paper away and, at frame 76, takes the player to zoom6; frame 77 its rest.
+S["kj_567"] = target(77, placements=[place("A1", "Hit9", 90, 50, [1, 1])])
+# The coffee machine of zoom11: a tap on `oc`, the powder at "end", a tap on `oc1` at "end1",
+# the water at "end2", done at "end3".
+S["rthn_585"] = target(262, {"end": 22, "end1": 122, "end2": 126, "end3": 262},
+                       [place("oc", "Hit9", 20, 40, [1, 1], role="button", title="coffee machine"),
+                        place("oc1", "Hit9", 160, 40, [122, 122], role="button",
+                              title="coffee machine")])
+# The cheese of the glass panel, on its last frame.
+S["tyucopy2_453"] = {"frames": 1, "bounds": [0, 0, 60, 60],
+                     "placements": [place("mc", "Item9_17", 0, 0, role="object", title="Cheese")]}
+# The glass panel of zoom18 (and its twin of zoom19): the towel dropped on `A1` wipes it ("end");
+# its hot spot `zoom16` leads to the clocks; their puzzle solved, its last frame (91) shows the
+# cheese.
+for sym in ("igh_612", "tyu_417"):
+    S[sym] = target(91, {"end": 72},
+                    [place("A1", "Hit9", 90, 50, [1, 1]),
+                     place("zoom16", "Hotspot9", 20, 20, [72, 91], role="look", title="clocks"),
+                     place("cheese", "tyucopy2_453", 180, 120, [91, 91])])
+# The fan of iner3: its battery cover (tapped open, the two battery places) and its body, which
+# offers the fan with batteries on its second frame.
+S["uyicopy_93"] = target(30, {"end": 13},
+                         [place("cover", "Hit9", 90, 20, [1, 1], role="button", title="fan stand"),
+                          place("b1", "BatteryPlace9", 60, 80), place("b2", "BatteryPlace9", 160, 80)])
+S["uylcopy_92"] = target(2, placements=[place("A1", "uyicopy_93", 20, 20),
+                                        place("fanMc", "Item9_04", 230, 150, [2, 2], role="object",
+                                              title="Fan")])
+# The plate (iner4), the honey bottle (iner6) and the cheese (iner7): each plays from frame 2
+# when its item is used on it and rests on its last frame.
+S["uykvb_647"] = target(111)
+S["Symbol1copy20_650"] = target(103)
+S["iuio_659"] = target(131)
+# Tap reveals of the inner views: the clue paper (iner2), the glove (iner5).
+S["ZXZXAXX_646"] = target(10, {"end": 10},
+                          [place("oc", "Hit9", 90, 50, [1, 1], role="button", title="clue paper")])
+S["gf_649"] = target(10, {"end": 10},
+                     [place("oc", "Hit9", 90, 50, [1, 1], role="button", title="Glove")])
+# The tape recorder (iner8): its play button `A1` plays the display `A2`, which rests on "aaa".
+S["gyhjkcopy2_679"] = target(20, {"aaa": 20}, w=120, h=40)
+S["yuklcopy3_678"] = target(2, placements=[
+    place("A1", "Hit9", 20, 120, [1, 2], role="button", title="Tape recorder"),
+    place("A2", "gyhjkcopy2_679", 150, 40, [1, 2])])
+# The egg (iner9): six marks to tap, the picture complete on frame 2.
+EGG = ["Symbol29_688", "Symbol29copy_687", "Symbol29copy2_684", "Symbol29copy3_682",
+       "Symbol29copy4_685", "Symbol29copy5_686"]
+for sym in EGG:
+    S[sym] = target(17, {"end": 17},
+                    [place("oc", "Hit9", 0, 0, [1, 1], role="button", title="Egg")], w=40, h=40)
+S["iuykcopy_681"] = target(2, placements=[
+    place("s%d" % (k + 1), sym, 10 + 48 * k, 60, [1, 2]) for k, sym in enumerate(EGG)], w=300)
+at("iner2", "A", "ZXZXAXX_646", 190, 100)
+at("iner5", "A", "gf_649", 190, 100)
+at("iner8", "A", "yuklcopy3_678", 190, 100)
+at("iner9", "A", "iuykcopy_681", 190, 100)
+# The clue paper in zoom6, where the fan has blown it.
+S["Symbol205copy2_538"] = {"frames": 1, "bounds": [0, 0, 60, 60],
+                           "placements": [place("oc", "Item9_07", 0, 0, role="object",
+                                                title="Clue paper")]}
+at("zoom6", "paper", "Symbol205copy2_538", 370, 160)
+# The four clocks of zoom16, each two hands `n1`, `n2` (nine positions) and four lights.
+S["Hand9"] = {"frames": 9, "bounds": [0, 0, 30, 50], "stops": [1],
+              "texts": [text("pos", str(f), 0, 12, 30, 26, 18, [f, f]) for f in range(1, 10)]}
+S["Light9"] = {"frames": 2, "bounds": [0, 0, 14, 14], "stops": [1, 2]}
+CLOCKS = ["uy_jcopy2_604", "uy_jcopy5_605", "uy_jcopy4_606", "uy_jcopy3_603"]
+for sym in CLOCKS:
+    S[sym] = {"frames": 1, "bounds": [0, 0, 90, 110], "stops": [1], "placements": [
+        place("n1", "Hand9", 5, 5, role="button", title="clocks"),
+        place("n2", "Hand9", 50, 5, role="button", title="clocks")] + [
+        place(l, "Light9", 5 + 22 * i, 80) for i, l in enumerate("BOPR")]}
+S["iunmhj_602"] = {"frames": 1, "bounds": [0, 0, 420, 120], "stops": [1], "placements": [
+    place("C%d" % (k + 1), sym, 100 * k, 0) for k, sym in enumerate(CLOCKS)]}
+at("zoom16", "clocks", "iunmhj_602", 190, 80)
+for view, sym in (("zoom2", "Oven9"), ("zoom5", "kj_567"), ("zoom11", "rthn_585"),
+                  ("zoom18", "igh_612"), ("zoom19", "tyu_417"), ("iner3", "uylcopy_92"), ("iner4", "uykvb_647"),
+                  ("iner6", "Symbol1copy20_650"), ("iner7", "iuio_659")):
+    at(view, "A", sym, 190, 100)
+# The container of zoom4 (opened by a first tap) and the lid inside it (a second tap), with the
+# two batteries behind the lid on its last frame, "end1".
+for k in (1, 2):
+    S["Battery9_%d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60],
+                            "placements": [place("oc", "Item9_06", 0, 0, role="object",
+                                                 title="Battery")]}
+S["htyucopy_124"] = target(18, {"end1": 18},
+                           [place("lid", "Hit9", 60, 40, [1, 1], role="button", title="container"),
+                            place("b1", "Battery9_1", 40, 60, [18, 18]),
+                            place("b2", "Battery9_2", 140, 60, [18, 18])], w=240, h=180)
+S["Container9"] = target(12, None,
+                         [place("door", "Hit9", 90, 50, [1, 1], role="button", title="container"),
+                          place("lid", "htyucopy_124", 30, 20, [12, 12])])
+at("zoom4", "box", "Container9", 190, 80)
+# The piece locks: pieces n1..nK (six pictures each), the padlock `lock1`, the reward `mc` on
+# the open frame, labelled "end".
+S["Piece9"] = {"frames": 6, "bounds": [0, 0, 40, 50], "stops": [1],
+               "texts": [text("pos", str(f), 0, 12, 40, 26, 20, [f, f]) for f in range(1, 7)]}
+LOCKS = [("iuhcopy3_566", "zoom3", 3, True, 3, 16), ("tyk_472", "zoom7", 5, True, 8, 16),
+         ("trhb_580", "zoom9", 4, True, 9, 16), ("utyg_587", "zoom12", 4, True, 11, 16),
+         ("ygj_461", "zoom15", 4, True, 15, 16), ("k_625", "zoom20", 4, True, 18, 16),
+         ("i_copy_504", "zoom21", 4, True, 19, 15), ("utyjcopy_482", None, 12, False, 12, 19),
+         ("_9uyk_401", "zoom22", 5, False, 0, 92)]
+for sym, view, n, padlock, reward, opened in LOCKS:
+    pl = [place("n%d" % k, "Piece9", 6 + 46 * ((k - 1) % 6), 20 + 60 * ((k - 1) // 6), [1, 1],
+                role="button", title="turn") for k in range(1, n + 1)]
+    if padlock:
+        pl.append(place("lock1", "LockBody9", 20, 150, [1, opened]))
+    if reward:
+        pl.append(place("mc", "Item9_%02d" % reward, 220, 140, [opened, opened], role="object",
+                        title=ITEMS[reward]))
+    S[sym] = {"frames": opened, "bounds": [0, 0, 300, 220], "labels": {"end": opened},
+              "stops": [1]}
+    S[sym]["placements"] = pl
+    if view:
+        at(view, "lock", sym, 190, 60)
+S["KnifePanelHolder9"] = {"frames": 1, "bounds": [0, 0, 300, 220],
+                          "placements": [place("aniv", "utyjcopy_482", 0, 0)]}
+# The inner views opened from the strip.
+INNER = {1: "Pizza", 2: "Clue paper", 3: "Fan", 4: "Plate", 5: "Glove", 6: "Honey bottle",
+         7: "Cheese", 8: "Tape recorder", 9: "Egg"}
+for k, title in INNER.items():
+    view = "iner%d" % k
+    T.append(text("caption", title, 190, 20, 300, 24, 16, view))
+    at(view, "closeBtn", "Arrow9", 10, 346, role="close", title="Close")
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+        "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath9", "FreeZoomHint4": "FreeZoomHint9", "HintCards4": "HintCards9",
+        "Fly4": "Fly9", "InvenHint4": "InvenHint9"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        if q["name"] == "task_mc":
+            q["name"] = "task"  # level 9's task button
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 20], str([92, 92]): [59, 59]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [58, 58]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [59, 59]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 20]
+        T.append(q)
+
+S["GameMc_9"] = {"frames": 59, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
+S["Game9Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_9", 0, 0)]}
+
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
+            "Slide", "wrongcode", "rem_bat", "Slide1", "fire", "dooropen_9", "fan", "coffee", "brush",
+            "lighter", "honey", "knife", "glass", "clock"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game9", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game9Doc",
+         "symbols": S}
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote", OUT, len(S), "symbols")

@@ -1,0 +1,63 @@
+// Level 9's movie description holds every name the level's code and the engine use.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/common_ui.h"
+#include "engine/languages.h"
+#include "engine/uses.h"
+#include "levels/level09/logic.h"
+
+namespace lf::level09 {
+namespace {
+
+// What the level addresses beyond its rows (the generated check covers those): the room
+// arrows, the nine inner views and their close buttons, the two messages, the task button and
+// the panel's third mission line that the game hides.
+MovieUses levelUses() {
+  MovieUses u;
+  const std::string L = kLogicSymbol;
+  u.addPath("", "gameMc");
+  u.addLabel(L, "finalAnimation");
+  u.addLabel(L, "cong");
+  u.addPath(L, "main2", "main1");
+  u.addPath(L, "main1", "main2");
+  for (int k = 1; k <= 9; ++k) {
+    const std::string v = "iner" + std::to_string(k);
+    u.addLabel(L, v);
+    u.addPath(L, "closeBtn", v);
+  }
+  for (int k = 1; k <= 22; ++k) u.addPath(L, "downbtn", "zoom" + std::to_string(k));
+  u.addPath(L, "task", "main1");
+  u.addPath(L, "taskcompl.Mission3", "main1");
+  u.addPath("Message9", "txt", "4");
+  u.addPath("Message9", "txt", "7");
+  for (const char* s : {"Msg9_4", "Msg9_7", "TaskTexts9"})
+    for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
+  for (int k = 1; k <= 20; ++k) u.addPath("BGHintpath9", "mcHintVis", std::to_string(k));
+  for (const char* s : {"ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
+                        "tick", "Slide"})
+    u.symbols.push_back(s);
+  return u;
+}
+
+TEST(level09_movie, description_has_every_name_the_code_uses) {
+  MovieLoad load = loadMovieFile(LF_LEVEL09_MOVIE);
+  ASSERT_TRUE(load) << load.error;
+  EXPECT_EQ(load.movie->name, kMovieName);
+  EXPECT_EQ(checkMovie(*load.movie, levelUses()), std::vector<std::string>{});
+}
+
+TEST(level09_movie, description_has_every_name_the_engine_uses) {
+  MovieLoad load = loadMovieFile(LF_LEVEL09_MOVIE);
+  ASSERT_TRUE(load) << load.error;
+  MovieLoad common = parseMovie(engine::commonUiDescription(), "common user interface");
+  ASSERT_TRUE(common) << common.error;
+  EXPECT_EQ(checkMovie(*load.movie, engine::engineUses(kLogicSymbol, engineOptions()),
+                       {common.movie.get()}),
+            std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace lf::level09

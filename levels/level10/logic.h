@@ -1,0 +1,30 @@
+// GameMc_10: level 10's logic clip: the engine with level 10's options, scene rows, use rules
+// and task rules, and the hooks it changes (the silent pause and coin buttons).
+#pragma once
+
+#include "engine/game_mc.h"
+#include "levels/level10/state.h"
+
+namespace lf::level10 {
+
+inline constexpr int kLevelNumber = 10;
+inline constexpr const char* kLogicSymbol = "GameMc_10";
+inline constexpr const char* kMovieName = "Game10";
+
+// The engine options of level 10's copy.
+engine::EngineOptions engineOptions();
+
+class GameMc_10 : public engine::GameMcOf<Data_10> {
+ public:
+  GameMc_10();
+
+  void gameFrameLevel() override;
+  void pauseGame(Event& e) override;
+  void EarnFun1(Event& e) override;
+  void scanRoom(const engine::RoomScan& scan) override;
+  void sceneEntered(const std::string& label) override;
+
+  using GameMc::clip;
+};
+
+}  // namespace lf::level10

@@ -1,0 +1,533 @@
+#!/usr/bin/env python3
+"""Writes movie.json, level 10's movie description.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 10's symbols; the rooms, close-ups and objects
+are level 10's own. Run from the repository root:  python3 levels/level10/movie/make_movie.py
+"""
+import copy
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+OUT = os.path.join(ROOT, "levels", "level10", "movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
+          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
+          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
+          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
+          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
+          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+RENAME = {n: n.replace("4", "10", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg10_4", "Msg4_5": "Msg10_5", "Task4_1": "Task10_1",
+               "Task4_2": "Task10_2", "Task4_3": "Task10_3", "containermc_4": "containermc_10",
+               "SharedPopup4": "Symbol124copy2_9", "WalkthroughBtn4": "Symbol1copy19_182",
+               "LevelEnd4": "Symbol1copy74_512", "ProgressBar4": "ProgressBar10"})
+for k in range(1, 36):
+    RENAME["Item4_%02d" % k] = "Item10_%02d" % k
+
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import caption, clip, place, text, renamer  # noqa: E402
+
+renamed = renamer(RENAME)
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+for k in range(1, 36):
+    S["Item10_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+ITEMS = ["", "Butterfly", "Cloth", "Toy engine", "Cloth", "Pot", "Lighter", "Plier", "Milk",
+         "Hairdryer", "Rope", "Duster", "Detergent powder", "Bulb", "Clue", "Lever", "Stick",
+         "Shoelace", "Shoelace", "Fuse", "Key", "Butterfly", "Clue", "Box", "Ball",
+         "Ball with magnet", "Key", "Box", "Duster", "Steel", "Hook", "Milk", "Hook",
+         "Rope with ball", "Fuse", "Key"]
+EMPTY = 36
+
+
+def item(k):
+    return "Item10_%02d" % k
+
+
+INERT = {"mouseEnabled": False, "mouseChildren": False}
+
+# The slot clip: frames 1 to 35 the items, 36 empty; the shoelace count on frame 17.
+slot = S["containermc_10"]
+slot["frames"] = EMPTY
+slot["blank"] = [EMPTY]
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [17, 17])]
+
+# The fly-in clip shows the item's name under it.
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["frames"] = EMPTY
+fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, EMPTY)]
+S["Fly10"] = fly
+
+# Task texts, one per language frame (1 english ... 25 indonesia).
+TASKS = [
+    ["Find the toy engine.", "ابحث عن محرك القطار اللعبة.", "Find legetøjslokomotivet.",
+     "Trouvez la locomotive jouet.", "Finde die Spielzeuglok.", "Βρες το παιχνίδι-μηχανή.",
+     "Trova la locomotiva giocattolo.", "おもちゃの機関車を見つけよう。", "장난감 기관차를 찾으세요.",
+     "Cari enjin mainan.", "Znajdź zabawkową lokomotywę.", "Encontre a locomotiva de brinquedo.",
+     "Найдите игрушечный паровоз.", "Encuentra la locomotora de juguete.", "Hitta leksaksloket.",
+     "Oyuncak lokomotifi bul.", "Tìm đầu tàu đồ chơi.", "找到玩具火车头。", "找到玩具火車頭。",
+     "Vind de speelgoedlocomotief.", "Najděte hračkovou lokomotivu.", "खिलौना इंजन खोजें।",
+     "หาหัวรถจักรของเล่น", "Keresd meg a játékmozdonyt.", "Temukan lokomotif mainan."],
+    ["Find the bulb.", "ابحث عن المصباح.", "Find pæren.", "Trouvez l'ampoule.",
+     "Finde die Glühbirne.", "Βρες τη λάμπα.", "Trova la lampadina.", "電球を見つけよう。",
+     "전구를 찾으세요.", "Cari mentol.", "Znajdź żarówkę.", "Encontre a lâmpada.",
+     "Найдите лампочку.", "Encuentra la bombilla.", "Hitta glödlampan.", "Ampulü bul.",
+     "Tìm bóng đèn.", "找到灯泡。", "找到燈泡。", "Vind de gloeilamp.", "Najděte žárovku.",
+     "बल्ब खोजें।", "หาหลอดไฟ", "Keresd meg az izzót.", "Temukan bohlam."],
+    ["Open the last box and escape.", "افتح الصندوق الأخير واهرب.", "Åbn den sidste kasse og flygt.",
+     "Ouvrez la dernière boîte et échappez-vous.", "Öffne die letzte Kiste und entkomme.",
+     "Άνοιξε το τελευταίο κουτί και δραπέτευσε.", "Apri l'ultima scatola e fuggi.",
+     "最後の箱を開けて脱出しよう。", "마지막 상자를 열고 탈출하세요.", "Buka kotak terakhir dan larikan diri.",
+     "Otwórz ostatnie pudełko i uciekaj.", "Abra a última caixa e fuja.",
+     "Откройте последнюю коробку и сбегите.", "Abre la última caja y escapa.",
+     "Öppna den sista lådan och fly.", "Son kutuyu aç ve kaç.", "Mở chiếc hộp cuối cùng và trốn thoát.",
+     "打开最后一个盒子逃出去。", "打開最後一個盒子逃出去。", "Open de laatste doos en ontsnap.",
+     "Otevřete poslední krabici a utečte.", "आख़िरी डिब्बा खोलें और बच निकलें।",
+     "เปิดกล่องใบสุดท้ายแล้วหนีออกไป", "Nyisd ki az utolsó dobozt, és menekülj.",
+     "Buka kotak terakhir dan kabur."],
+]
+for k, t in enumerate(TASKS, 1):
+    for tx in S["Task10_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Message 7: an item of the strip is used here.
+MSG7 = ["Use an item on it.", "استخدم غرضاً عليه.", "Brug en genstand på den.",
+        "Utilisez un objet dessus.", "Benutze einen Gegenstand daran.", "Χρησιμοποίησε ένα αντικείμενο πάνω του.",
+        "Usa un oggetto su di esso.", "アイテムを使おう。", "아이템을 사용하세요.", "Gunakan barang padanya.",
+        "Użyj na tym przedmiotu.", "Use um item nele.", "Используйте на нём предмет.",
+        "Usa un objeto en él.", "Använd ett föremål på den.", "Üzerinde bir eşya kullan.",
+        "Hãy dùng một vật lên nó.", "在这里使用一件物品。", "在這裡使用一件物品。", "Gebruik er een voorwerp op.",
+        "Použijte na to předmět.", "इस पर कोई चीज़ इस्तेमाल करें।", "ใช้ไอเทมกับสิ่งนี้", "Használj rajta egy tárgyat.",
+        "Gunakan sebuah barang padanya."]
+m7 = copy.deepcopy(S["Msg10_5"])
+for tx in m7["texts"]:
+    tx["text"] = MSG7[tx["frames"][0] - 1]
+S["Msg10_7"] = m7
+msg = S["Message10"]
+msg["frames"] = 7
+msg["placements"].append(place("txt", "Msg10_7", 0, 0, [7, 7]))
+
+# Progress bar: frame pcount + 1, 0 to 100.
+bar = base["ProgressBar4"]
+S["ProgressBar10"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
+                                for f in range(1, 102)]}
+# The level's own pause clip: frame 2 covers the stage; a press on it resumes.
+S["PauseClip10"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1],
+                    "placements": [place("resume", "Button10", 340, 300, [2, 2], role="button",
+                                         title="Continue")],
+                    "texts": [text("paused", "Paused", 300, 200, 200, 40, 28, [2, 2])]}
+
+# ---------------------------------------------------------------- pieces
+
+
+def piece_clip(faces, w=34, h=34):
+    return clip(faces, w, h, None, [text("pos", str(f), 0, 6, w, 24, 16, [f, f])
+                                    for f in range(1, faces + 1)], None, [1])
+
+
+S["Dial10_6"] = piece_clip(6)
+S["Dial10_9"] = piece_clip(9)
+S["Dial10_10"] = piece_clip(10)
+S["Toggle10"] = clip(2, 34, 34, None, [text("pos", "0", 0, 6, 34, 24, 16, [1, 1]),
+                                      text("pos", "1", 0, 6, 34, 24, 16, [2, 2])], None, [1])
+S["Toggle10_3"] = piece_clip(3)
+S["LockBody10"] = renamed(copy.deepcopy(base["LockBody4"]))
+S["Button10b"] = clip(1, 40, 34)
+S["Meter10"] = clip(9, 120, 20, None, [text("pos", "%d / 8" % (f - 1), 0, 0, 120, 20, 12, [f, f])
+                                      for f in range(1, 10)], None, [1])
+
+
+def grid_of(names, symbol, frames, per_row=7, x0=6, y0=40, dx=41, dy=38, title="turn",
+            inert=False):
+    out = []
+    for i, n in enumerate(names):
+        more = {} if inert else {"role": "button", "title": title}
+        out.append(place(n, symbol, x0 + dx * (i % per_row), y0 + dy * (i // per_row), frames,
+                         **more))
+    return out
+
+
+def lock_clip(total, names, symbol, caption_text, reward=None, body=True, inert=False,
+              extra=None, opened_from=2, labels=None):
+    """A lock: frame 1 shut and armed, `opened_from` .. total-1 the opening, total open."""
+    fa = [1, total]
+    pl = grid_of(names, symbol, fa, inert=inert)
+    if body:
+        pl.append(place("lock1", "LockBody10", 20, 200, fa))
+    if reward:
+        it, title = reward
+        more = {} if inert else {"role": "object", "title": title}
+        pl.append(place("pt1", item(it), 230, 190, [total, total], **more))
+    pl += extra or []
+    texts = [caption(caption_text, [1, 1])]
+    if total > 2:
+        texts.append(caption("opening", [2, total - 1]))
+    texts.append(caption("open", [total, total]))
+    return clip(total, 300, 260, pl, texts, labels)
+
+
+def N(*ks):
+    return ["N%d" % k for k in ks]
+
+
+# The combination locks (piece names, art): each lock's clip and, where it has one, its twin.
+S["jguikj_271"] = lock_clip(17, N(1, 2, 3, 4), "Dial10_9", "butterfly lock", (1, "Butterfly"))
+S["jguikjcopy_37"] = lock_clip(17, N(1, 2, 3, 4), "Dial10_9", "butterfly lock", (1, "Butterfly"), inert=True)
+S["bvryuhj_296"] = lock_clip(3, N(1, 2, 3, 4), "Dial10_6", "plier lock", (7, "Plier"))
+S["bvryuhjcopy_284"] = lock_clip(3, N(1, 2, 3, 4), "Dial10_6", "plier lock", (7, "Plier"), inert=True)
+S["jb8u_299"] = lock_clip(3, N(*range(1, 9)), "Dial10_9", "detergent lock",
+                          (12, "Detergent powder"))
+S["ghtght_366"] = lock_clip(16, N(1, 2), "Dial10_10", "lever lock", (15, "Lever"))
+S["Symbol1copy2_398"] = lock_clip(13, N(*range(1, 29)), "Toggle10", "toggle panel", (19, "Fuse"),
+                                  body=False)
+S["Symbol22copy_467"] = lock_clip(14, N(*range(1, 7)), "Dial10_9", "ball lock", (24, "Ball"))
+S["Symbol22copy4_461"] = lock_clip(14, N(*range(1, 7)), "Dial10_9", "ball lock", (24, "Ball"),
+                                   body=False, inert=True)
+S["jnuykcopy_551"] = lock_clip(21, N(*range(1, 29)), "Toggle10", "toggle lock", (35, "Key"),
+                               body=False)
+# The six-dial lock: buttons N1..N6 turn the dials S1..S6.
+six = grid_of(["S%d" % k for k in range(1, 7)], "Dial10_6", [1, 2], inert=True)
+six += grid_of(N(*range(1, 7)), "Button10b", [1, 1], y0=80, title="press")
+six += [place("lock1", "LockBody10", 20, 200, [1, 2]),
+        place("pt1", item(34), 230, 190, [2, 2], role="object", title="Fuse")]
+S["jvtyujcopy_540"] = clip(2, 300, 260, six, [caption("dial lock", [1, 1]), caption("open", [2, 2])])
+S["knli_272"] = lock_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"))
+S["knlicopy_57"] = lock_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"), inert=True)
+# The lever box: 1 without the lever, 2-25 the lever goes in, 26 ("end") armed, 27-48 opening,
+# 49 open (clue 16).
+lever_pl = grid_of(N(1, 2, 3), "Dial10_6", [26, 49])
+lever_pl += [place("lock1", "LockBody10", 20, 200, [26, 49]),
+             place("f", "TapArea10", 100, 60, [1, 1], role="drop", title="place for an item")]
+S["ngfhcopy_464"] = clip(49, 300, 260, lever_pl,
+                         [caption("lever box", [1, 25]), caption("code lock", [26, 26]),
+                          caption("opening", [27, 48]), caption("open", [49, 49]),
+                          text("clue", "1 2 1 2 1 2 1 2", 0, 120, 300, 40, 20, [49, 49])],
+                         {"end": 26, "ss": 27})
+# The six-toggle lock of zoom25 (one frame; its cover hides once solved) and its silent twin.
+S["ujn8ucopy_511"] = clip(2, 300, 120, grid_of(N(*range(1, 7)), "Toggle10_3", [1, 2]) +
+                          [place("lock1", "LockBody10", 20, 80, [1, 2])],
+                          [caption("toggle lock", [1, 2])])
+S["ujn8u_476"] = clip(2, 300, 120, grid_of(N(*range(1, 7)), "Toggle10", [1, 2], inert=True),
+                      [caption("toggle lock", [1, 2])])
+# The nine toggles of the final box: their own lock clip, on the box's frame "s1".
+S["Toggles10_9"] = clip(2, 300, 120, grid_of(N(*range(1, 10)), "Toggle10", [1, 2], per_row=9) +
+                        [place("lock2", "LockBody10", 20, 80, [1, 2])],
+                        [caption("toggle lock", [1, 2])])
+# The fuse box's four dials: their own lock clip, on the box's frame 1.
+S["Dials10_4"] = clip(2, 300, 120, grid_of(N(1, 2, 3, 4), "Dial10_6", [1, 2]) +
+                      [place("lock1", "LockBody10", 20, 80, [1, 2])],
+                      [caption("dial lock", [1, 2])])
+S["TapArea10"] = renamed(copy.deepcopy(base["TapArea4"]))
+
+
+def prop(total, title, labels=None, drop=True, reward=None, reward_at=None, clue=None, extra=None,
+         w=300, h=260, drop_frames=None, rest_captions=None):
+    """An object that plays when an item is used on it: its drop area `f` (its hit area), the
+    item it offers at its last frame and the clue it shows there."""
+    pl = []
+    if drop:
+        pl.append(place("f", "TapArea10", w // 2 - 50, 40, drop_frames or [1, total], role="drop",
+                        title=title))
+    if reward:
+        it, name = reward
+        at = reward_at or total
+        pl.append(place("pt1", item(it), w - 70, h - 70, [at, at], role="object", title=name))
+    pl += extra or []
+    texts = [caption(title, [1, total], w)]
+    if clue:
+        texts.append(text("clue", clue, 0, h // 2, w, 40, 22, [total, total]))
+    return clip(total, w, h, pl, texts, labels)
+
+
+# Plain pick-ups: the item's picture `pt1`.
+PICKUPS = {"Symbol100_318": 11, "Symbol102_373": 16, "Symbol105_356": 29, "Symbol54_78": 2,
+           "Symbol56_293": 6, "Symbol95_328": 8, "Symbol96_330": 9, "Symbol98_317": 10,
+           "Symbol30_403_1": 17, "Symbol30_403_2": 17}
+for sym, it in PICKUPS.items():
+    S[sym] = clip(1, 60, 60, [place("pt1", item(it), 0, 0, [1, 1], role="object", title=ITEMS[it])])
+# The two shoelaces of zoom13, each its own pick-up.
+S["Symbol30_403"] = clip(1, 200, 80, [place("lace1", "Symbol30_403_1", 10, 10),
+                                      place("lace2", "Symbol30_403_2", 120, 10)])
+
+# Objects an item use starts (labels as the steps name them).
+S["vhjy_277"] = prop(152, "washing machine", {"s1": 15, "s2": 16}, reward=(4, "Cloth"))
+S["dfewf_320"] = prop(33, "door", reward=(13, "Bulb"))
+S["fgtrg_391"] = prop(130, "toy train", drop=False, reward=(20, "Key"),
+                      extra=[place("m", "TapArea10", 100, 40, [1, 1], role="drop", title="toy train")])
+S["jkyulokcopy_402"] = prop(42, "hole", reward=(25, "Ball with magnet"))
+S["jkyulok_470"] = prop(62, "hole", reward=(26, "Key"))
+S["dfgtyte_436"] = prop(2, "box", reward=(23, "Box"),
+                        extra=[place("i1", item(1), 40, 150, [1, 1]), place("i2", item(21), 120, 150, [1, 1])])
+S["uj7tyi_450"] = prop(54, "box", reward=(27, "Box"))
+S["Symbol36_533"] = prop(39, "Steel", reward=(30, "Hook"))
+S["Symbol53_530"] = prop(56, "Duster", reward=(28, "Duster"))
+S["ghtyhcopy_538"] = prop(32, "Ball", reward=(33, "Rope with ball"))
+S["un7ti_536"] = prop(75, "Stick", {"s1": 37, "s2": 38, "s3": 45, "s4": 46}, reward=(32, "Hook"))
+S["gas_336"] = prop(227, "stove", {"s1": 36, "s2": 37},
+                    extra=[place("zoom8", "Hotspot10", 200, 150, [1, 227], role="look", title="stove")])
+S["kbuik_360"] = prop(256, "board", clue="9 3 7 5")
+S["FGREFGE_459"] = prop(57, "lamp", clue="1 2 1 2 1 2 1 2 1")
+S["Symbol47copy_524"] = prop(72, "Cloth", clue="5 2 4 3")
+S["bj7yicopy_545"] = prop(39, "Box", clue="1-7 14 21-28")
+# The fuse box of zoom17: its dials on frame 1, the lock's opening 2-10, "s1" waiting for the
+# fuse, the fuse 12-31, the clue paper on 32. Its second clip follows it in main8.
+S["bghjuy_444"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, reward=(22, "Clue"), drop_frames=[11, 11],
+                       extra=[place("dials", "Dials10_4", 0, 130, [1, 1])])
+S["bghjuycopy2_412"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, drop=False, reward=(22, "Clue"))
+# The final box of zoom25: 1 shut, 2-10 the first door, "s1" its nine toggles, 12-20 the second
+# door, "s3" waiting for the key, 22-50 the last door. Its twin shows its state in main10.
+S["dfrftt_491"] = prop(50, "box", {"s1": 11, "s2": 12, "s3": 21, "s4": 22}, drop_frames=[21, 21],
+                       extra=[place("toggles", "Toggles10_9", 0, 130, [11, 11])])
+S["dfrfttcopy_478"] = prop(50, "box", {"s1": 11, "s2": 12, "s3": 21, "s4": 22}, drop=False)
+# The escape of main10.
+S["N8UYI_475"] = clip(45, 300, 200, None, [caption("exit door", [1, 1]), caption("opening", [2, 44]),
+                                             caption("open", [45, 45])])
+
+# Lids: the handle `mc` and the item inside on the last frame.
+for sym, total, it, title in [("jbuyj_44", 33, 5, "lid"), ("Symbol21copy4_428", 15, 21, "lid"),
+                              ("gj7t8uikcopy_535", 42, 31, "lid")]:
+    S[sym] = clip(total, 200, 160, [place("mc", "TapArea10", 50, 10, [1, total], scale=0.6, role="button", title=title),
+                                    place("pt1", item(it), 120, 90, [total, total], role="object", title=ITEMS[it])],
+                  [caption(title, [1, 1], 200), caption("opening", [2, total - 1], 200), caption("open", [total, total], 200)])
+
+# The flap board of zoom11: nine flaps; N2, N4, N6 and N8 show a digit of the fuse box's code.
+S["Flap10"] = clip(3, 60, 60, None, [caption("flap", [1, 3], 60)], None, [1])
+CLUE_FLAPS = {"hjtyhjt_378": "5", "sadsed_380": "4", "dcdef_387": "3", "defrewf_383": "2"}
+for sym, digit in CLUE_FLAPS.items():
+    S[sym] = clip(3, 60, 60, None, [caption("flap", [1, 1], 60), text("clue", digit, 0, 20, 60, 30, 22, [2, 2]),
+                                    caption("flap", [3, 3], 60)], None, [1])
+flaps = []
+FLAP_SYMS = {2: "hjtyhjt_378", 4: "sadsed_380", 6: "dcdef_387", 8: "defrewf_383"}
+for k in range(1, 10):
+    flaps.append(place("N%d" % k, FLAP_SYMS.get(k, "Flap10"), 10 + 70 * ((k - 1) % 3) + 40,
+                       30 + 70 * ((k - 1) // 3), role="button", title="flap"))
+S["Symbol110_388"] = clip(1, 300, 260, flaps)
+
+# The tap-sequence puzzle of main4: two buttons, the meter, the clue paper on frame 17.
+S["Seq10_btn"] = clip(9, 50, 40, None, [text("pos", "%d" % f, 0, 10, 50, 20, 12, [f, f]) for f in range(1, 10)], None, [1])
+S["sdfc_345"] = clip(17, 200, 160, [place("n1", "Seq10_btn", 10, 30, [1, 1], role="button", title="button"),
+                                    place("n2", "Seq10_btn", 100, 30, [1, 1], role="button", title="button"),
+                                    place("loadMc", "Meter10", 40, 90, [1, 1]),
+                                    place("pt1", item(14), 70, 90, [17, 17], role="object", title="Clue")],
+                     [caption("button panel", [1, 1], 200), caption("opening", [2, 16], 200),
+                      caption("open", [17, 17], 200)])
+S["Hotspot10"] = renamed(copy.deepcopy(base["Hotspot4"]))
+S["Arrow10"] = renamed(copy.deepcopy(base["Arrow4"]))
+
+# ---------------------------------------------------------------- the logic clip
+
+LABELS = {"start": 1, "inst": 11, "game": 20,
+          "main1": 21, "zoom1": 22, "zoom2": 23, "zoom3": 24, "main2": 26, "zoom5": 27,
+          "main3": 29, "zoom7": 30, "main4": 31, "zoom8": 32, "main5": 34, "main6": 36,
+          "zoom11": 37, "main7": 39, "zoom13": 40, "zoom14": 41, "zoom15": 42, "zoom16": 43,
+          "main8": 44, "zoom17": 45, "zoom18": 46, "main9": 49, "zoom21": 50, "zoom22": 51,
+          "zoom23": 52, "main10": 54, "zoom25": 55}
+for k in range(1, 12):
+    LABELS["iner%d" % k] = 56 + k
+LABELS.update({"finalAnimation": 68, "cong": 69})
+PLAY = [20, 67]
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+def spot_xy(i):
+    return 8 + 98 * (i % 6), 8 + 98 * (i // 6)
+
+
+ROOM_NAMES = ["", "first room", "second room", "third room", "fourth room", "fifth room",
+              "sixth room", "seventh room", "eighth room", "ninth room", "tenth room"]
+SPOTS = {"main1": [("zoom1", "note"), ("zoom2", "butterfly lock"), ("zoom3", "dial lock")],
+         "main2": [("zoom5", "plier lock")], "main3": [("zoom7", "cupboard")], "main4": [],
+         "main5": [], "main6": [("zoom11", "flap board")],
+         "main7": [("zoom13", "shoe"), ("zoom14", "toggle panel"), ("zoom15", "toy train"),
+                   ("zoom16", "picture")],
+         "main8": [("zoom17", "fuse box"), ("zoom18", "butterfly box")],
+         "main9": [("zoom21", "lever box"), ("zoom22", "ball lock"), ("zoom23", "lamp")],
+         "main10": [("zoom25", "box")]}
+for r in range(1, 11):
+    room = "main%d" % r
+    for i, (n, title) in enumerate(SPOTS[room]):
+        x, y = spot_xy(i)
+        at(room, n, "Hotspot10", x, y, role="look", title=title)
+    if r > 1:
+        at(room, "main%d" % (r - 1), "Arrow10", 8, 300, role="go", title=ROOM_NAMES[r - 1])
+    if r < 10:
+        at(room, "main%d" % (r + 1), "Arrow10", 600, 300, role="go", title=ROOM_NAMES[r + 1])
+
+# What stands in each room (instance, symbol, x, y, more).
+ROOM_OBJECTS = {
+    "main1": [("lid1", "jbuyj_44", 400, 20, {}), ("twin1", "jguikjcopy_37", 420, 200, dict(scale=0.3, **INERT)),
+              ("twin2", "knlicopy_57", 520, 200, dict(scale=0.3, **INERT))],
+    "main2": [("washingmachine", "vhjy_277", 120, 20, {}), ("lighter", "Symbol56_293", 460, 40, {}),
+              ("twin1", "bvryuhjcopy_284", 460, 200, dict(scale=0.3, **INERT))],
+    "main3": [("lock", "jb8u_299", 120, 20, {}), ("duster", "Symbol100_318", 440, 30, {}),
+              ("milk", "Symbol95_328", 520, 30, {}), ("rope", "Symbol98_317", 600, 30, {})],
+    "main4": [("stove", "gas_336", 120, 20, {}), ("steel", "Symbol105_356", 440, 30, {}),
+              ("seq", "sdfc_345", 440, 120, {})],
+    "main5": [("lock", "ghtght_366", 120, 20, {}), ("stick", "Symbol102_373", 440, 30, {}),
+              ("board", "kbuik_360", 440, 100, dict(scale=0.6))],
+    "main6": [],
+    "main7": [("hole", "jkyulokcopy_402", 200, 110, dict(scale=0.6))],
+    "main8": [("lid2", "Symbol21copy4_428", 260, 20, {}),
+              ("twin1", "bghjuycopy2_412", 480, 150, dict(scale=0.4, **INERT))],
+    "main9": [("box", "uj7tyi_450", 320, 20, dict(scale=0.8))],
+    "main10": [("hole", "jkyulok_470", 120, 20, dict(scale=0.8)), ("escape", "N8UYI_475", 400, 20, dict(scale=0.8)),
+               ("twin1", "dfrfttcopy_478", 420, 210, dict(scale=0.3, **INERT)),
+               ("twin2", "ujn8u_476", 520, 210, dict(scale=0.3, **INERT))],
+}
+for room, objs in ROOM_OBJECTS.items():
+    for name, sym, x, y, more in objs:
+        at(room, name, sym, x, y, **more)
+
+# The close-ups: the object and the back button.
+ZOOM_OBJECTS = {
+    "zoom1": [], "zoom2": [("lock", "jguikj_271")], "zoom3": [("lock", "knli_272"), ("cloth", "Symbol54_78")],
+    "zoom5": [("lock", "bvryuhj_296")], "zoom7": [("door", "dfewf_320"), ("hairdryer", "Symbol96_330")],
+    "zoom8": [], "zoom11": [("flaps", "Symbol110_388")], "zoom13": [("laces", "Symbol30_403")],
+    "zoom14": [("lock", "Symbol1copy2_398")], "zoom15": [("toy", "fgtrg_391")], "zoom16": [],
+    "zoom17": [("box", "bghjuy_444")], "zoom18": [("box", "dfgtyte_436")],
+    "zoom21": [("leverbox", "ngfhcopy_464")], "zoom22": [("lock", "Symbol22copy_467")],
+    "zoom23": [("light", "FGREFGE_459")],
+    "zoom25": [("box", "dfrftt_491"), ("lock", "ujn8ucopy_511")],
+}
+for view, objs in ZOOM_OBJECTS.items():
+    for i, (name, sym) in enumerate(objs):
+        if i == 0:
+            at(view, name, sym, 190, 40)
+        elif sym == "ujn8ucopy_511":
+            at(view, name, sym, 190, 290)
+        else:
+            at(view, name, sym, 520, 60)
+    at(view, "downbtn", "Arrow10", 10, 346, role="back", title="Back")
+CLUES = {"main1": "0 0 0 1 0 0 0 0 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
+         "main3": "0 0 0 1 0 0 0 0 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
+         "zoom1": "4 5 2 6 5 7 4 2", "main4": "3 2 2 3 3 2", "zoom8": "8 10",
+         "zoom16": "4 5 3 2"}
+for view, clue in CLUES.items():
+    if view.startswith("main"):
+        T.append(text("clue", clue, 10, 250, 560, 30, 14, view))
+    else:
+        T.append(text("clue", clue, 190, 140, 300, 40, 24, view))
+
+# The inner views opened from the strip: their object and the close button.
+INNER = {"iner1": ("cloth", "Symbol47copy_524"), "iner2": ("duster", "Symbol53_530"),
+         "iner3": ("steel", "Symbol36_533"), "iner4": ("lid", "gj7t8uikcopy_535"),
+         "iner5": ("stick", "un7ti_536"), "iner6": ("ironball", "ghtyhcopy_538"),
+         "iner7": ("lock", "jvtyujcopy_540"), "iner8": None, "iner9": None,
+         "iner10": ("box", "bj7yicopy_545"), "iner11": ("lock", "jnuykcopy_551")}
+for view, obj in INNER.items():
+    if obj:
+        at(view, obj[0], obj[1], 190, 40)
+    at(view, "closeBtn", "Arrow10", 10, 346, role="close", title="Close")
+T.append(text("clue", "3 4 2 1 4 3", 190, 140, 300, 40, 24, "iner8"))
+T.append(text("clue", "2 4 2 3 3 9", 190, 140, 300, 40, 24, "iner9"))
+
+# ---------------------------------------------------------------- hint art
+# Room paths: frame H (1-16) ends on the hot spot of hint-order entry H in its room; frames 17 to
+# 32 on an object of a room. The pointer's frames end on the thing each names.
+ORDER = ["", "zoom3", "zoom1", "zoom2", "zoom5", "zoom7", "zoom11", "zoom13", "zoom16", "zoom14",
+         "zoom15", "zoom17", "zoom18", "zoom22", "zoom23", "zoom21", "zoom25"]
+PATHS = {}
+for h in range(1, 17):
+    for r, spots in SPOTS.items():
+        names = [n for n, _t in spots]
+        if ORDER[h] in names:
+            x, y = spot_xy(names.index(ORDER[h]))
+            PATHS[h] = (x + 45, y + 40)
+PATHS.update({17: (480, 50), 18: (550, 140), 19: (490, 70), 20: (470, 60), 21: (550, 60),
+              22: (340, 60), 23: (380, 240), 24: (380, 240), 25: (630, 60), 26: (380, 240),
+              27: (540, 240), 28: (470, 60), 29: (410, 140), 31: (365, 210), 32: (470, 60)})
+S["BGHintpath10"] = {"frames": 32, "bounds": [0, 0, 1, 1], "stops": [1],
+                     "placements": [place("mcHintVis", "HintVis10", x, y, [f, f]) for f, (x, y) in PATHS.items()]}
+LOCK_ITEM = (450, 260)
+HANDS = {2: LOCK_ITEM, 3: LOCK_ITEM, 4: (380, 240), 5: (550, 90), 6: (380, 240), 7: (380, 240),
+         12: (230, 80), 13: (340, 80), 14: LOCK_ITEM, 15: LOCK_ITEM, 16: LOCK_ITEM, 17: LOCK_ITEM,
+         18: LOCK_ITEM, 19: LOCK_ITEM, 20: LOCK_ITEM, 21: (356, 242), 22: (328, 196), 23: (550, 90),
+         24: LOCK_ITEM, 25: (528, 196), 26: LOCK_ITEM, 27: LOCK_ITEM, 28: LOCK_ITEM, 29: (270, 80),
+         30: (340, 160), 31: LOCK_ITEM, 33: LOCK_ITEM}
+for f, k in zip(range(8, 12), (2, 4, 6, 8)):
+    HANDS[f] = (190 + 10 + 70 * ((k - 1) % 3) + 40 + 30, 40 + 30 + 70 * ((k - 1) // 3) + 30)
+S["FreeZoomHint10"] = {"frames": 33, "bounds": [0, 0, 1, 1], "stops": [1],
+                       "placements": [place("mcHintVis", "HintVis10", x, y, [f, f]) for f, (x, y) in HANDS.items()]}
+S["InvenHint10"] = renamed(copy.deepcopy(base["InvenHint4"]))
+# The puzzle-hint panel: frame P shows the solution of puzzle P.
+CARDS = {1: "9 3 7 5", 2: "4 5 3 2", 3: "8 10", 4: "5 2 4 3", 5: "1 2 1 2 1 2 1 2",
+         6: "0001000001010001010101010101", 7: "4 5 2 6 5 7 4 2", 8: "5 4 3 2", 9: "3 4 6",
+         10: "2 4 2 3 3 9", 11: "1111111000000100000011111111", 12: "3 2 2 3 3 2",
+         13: "1 2 1 2 1 2 1 2 1", 14: "3 4 2 1 4 3"}
+S["HintCards10"] = {"frames": 14, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow10", 316, 4, role="close", title="Close")],
+                    "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in CARDS.items()]}
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout), and the pause clip.
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+        "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath10", "FreeZoomHint4": "FreeZoomHint10", "HintCards4": "HintCards10",
+        "Fly4": "Fly10", "InvenHint4": "InvenHint10"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [69, 69]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [68, 68]
+        P.append(q)
+P.append(place("pauseMc", "PauseClip10", 0, 0, PLAY))
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [69, 69]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 19]
+        T.append(q)
+
+S["GameMc_10"] = {"frames": 69, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
+S["Game10Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_10", 0, 0)]}
+
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "arrowsnd_2", "glSound", "glSound1", "end",
+            "tick", "CloseBtn", "Slide1", "KeyOpen", "Mdetergentpowder", "Mlighter", "Mmilkpour",
+            "Meraseboard", "Mtrain", "mlever", "Mbulbfix", "Mairdryer", "Mwaterpour", "Mgeraturn",
+            "Mtight", "Mwashcloth", "Mattracet", "Mpot", "Mpotedrop", "Mropeundo", "wrongcode"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game10", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game10Doc",
+         "symbols": S}
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote", OUT, len(S), "symbols")

@@ -1,0 +1,12 @@
+// Level 10's item-use rules: which item dropped on which target does what.
+#pragma once
+
+#include <vector>
+
+#include "engine/tables.h"
+
+namespace lf::level10 {
+
+const std::vector<engine::UseRule>& useRules();
+
+}  // namespace lf::level10

@@ -1,0 +1,416 @@
+#!/usr/bin/env python3
+"""Writes movie.json, level 11's movie description.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 11's symbols; the rooms, close-ups and objects
+are level 11's own. Run from the repository root:  python3 levels/level11/movie/make_movie.py
+"""
+import copy
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+OUT = os.path.join(ROOT, "levels", "level11", "movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
+          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
+          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
+          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
+          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
+          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+RENAME = {n: n.replace("4", "11", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg11_4", "Msg4_5": "Msg11_5", "Task4_1": "Task11_1",
+               "Task4_2": "Task11_2", "Task4_3": "Task11_3", "containermc_4": "containermc_11",
+               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy21_211",
+               "LevelEnd4": "Symbol1copy74_481", "ProgressBar4": "ProgressBar11"})
+for k in range(1, 40):
+    RENAME["Item4_%02d" % k] = "Item11_%02d" % k
+
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import caption, clip, place, text, renamer  # noqa: E402
+
+renamed = renamer(RENAME)
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+for k in range(1, 36):
+    S["Item11_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+ITEMS = [""] + ["Bell Clapper"] * 4 + ["Butterfly Part", "Handle", "Butterfly Part", "Box"] + ["Ball"] * 6 + [
+    "Stick", "Rope", "Knife", "Bag", "Matchbox", "Candle", "Wheel", "Wheel", "Lantern", "Crown", "Flower",
+    "Stick with Knife", "Bone", "Arrow", "Arrow", "Fire stick", "Candle", "Bow", "Arrow", "Cloth", "Fire Stick"]
+
+
+def item(k):
+    return "Item11_%02d" % k
+
+
+INERT = {"mouseEnabled": False, "mouseChildren": False}
+
+# The slot clip: 37 frames (37 the empty slot); the stacked items show their count on 2, 5, 9, 21.
+slot = S["containermc_11"]
+slot["placements"].append(place("oc", "GlowHolder11", 30, 30, mouseEnabled=False))
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [f, f]) for f in (2, 5, 9, 21)]
+slot["frames"] = 37
+slot["blank"] = [37]
+
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 36)]
+fly["frames"] = 37
+S["Fly11"] = fly
+
+TASKS = [
+    ["Find both butterfly parts.", "ابحث عن جزأي الفراشة.", "Find begge sommerfugledele.",
+     "Trouvez les deux morceaux du papillon.", "Finde beide Schmetterlingsteile.",
+     "Βρες και τα δύο κομμάτια της πεταλούδας.", "Trova entrambi i pezzi della farfalla.",
+     "蝶の部品を2つとも見つけよう。", "나비 조각 두 개를 모두 찾으세요.", "Cari kedua-dua bahagian rama-rama.",
+     "Znajdź obie części motyla.", "Encontre as duas peças da borboleta.", "Найдите обе части бабочки.",
+     "Encuentra las dos piezas de la mariposa.", "Hitta båda fjärilsdelarna.", "İki kelebek parçasını da bul.",
+     "Tìm cả hai mảnh bướm.", "找到两块蝴蝶碎片。", "找到兩塊蝴蝶碎片。", "Vind beide vlinderdelen.",
+     "Najděte oba díly motýla.", "तितली के दोनों टुकड़े खोजें।", "หาชิ้นส่วนผีเสื้อทั้งสองชิ้น",
+     "Keresd meg mindkét pillangódarabot.", "Temukan kedua bagian kupu-kupu."],
+    ["Find both wheels.", "ابحث عن العجلتين.", "Find begge hjul.", "Trouvez les deux roues.",
+     "Finde beide Räder.", "Βρες και τους δύο τροχούς.", "Trova entrambe le ruote.", "車輪を2つとも見つけよう。",
+     "바퀴 두 개를 모두 찾으세요.", "Cari kedua-dua roda.", "Znajdź oba koła.", "Encontre as duas rodas.",
+     "Найдите оба колеса.", "Encuentra las dos ruedas.", "Hitta båda hjulen.", "İki tekerleği de bul.",
+     "Tìm cả hai bánh xe.", "找到两个轮子。", "找到兩個輪子。", "Vind beide wielen.", "Najděte obě kola.",
+     "दोनों पहिये खोजें।", "หาล้อทั้งสองล้อ", "Keresd meg mindkét kereket.", "Temukan kedua roda."],
+    ["Put the crown in its place.", "ضع التاج في مكانه.", "Sæt kronen på sin plads.",
+     "Posez la couronne à sa place.", "Setze die Krone an ihren Platz.", "Βάλε το στέμμα στη θέση του.",
+     "Metti la corona al suo posto.", "王冠を元の場所に置こう。", "왕관을 제자리에 놓으세요.",
+     "Letakkan mahkota di tempatnya.", "Połóż koronę na jej miejscu.", "Coloque a coroa no seu lugar.",
+     "Положите корону на её место.", "Pon la corona en su sitio.", "Sätt kronan på sin plats.",
+     "Tacı yerine koy.", "Đặt vương miện vào chỗ của nó.", "把王冠放回原处。", "把王冠放回原處。",
+     "Zet de kroon op haar plaats.", "Položte korunu na její místo.", "मुकुट को उसकी जगह पर रखें।",
+     "วางมงกุฎไว้ที่ของมัน", "Tedd a koronát a helyére.", "Letakkan mahkota di tempatnya."],
+]
+for k, t in enumerate(TASKS, 1):
+    for tx in S["Task11_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount + 1, 50 steps of 2.
+bar = base["ProgressBar4"]
+S["ProgressBar11"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
+                                for f in range(1, 102)]}
+
+# ---------------------------------------------------------------- the rooms
+
+ROOMS = {
+    "main1": [("zoom4", "wall"), ("zoom30", "corner"), ("zoom3", "shelf"), ("zoom6", "drawer"),
+              ("zoom2", "picture"), ("zoom1", "box"), ("zoom19", "corner"), ("zoom5", "bells"),
+              ("zoom7", "lever"), ("zoom8", "shelf"), ("zoom9", "snake")],
+    "main2": [("zoom15", "wall"), ("zoom14", "window"), ("zoom13", "box"), ("zoom12", "corner"),
+              ("zoom10", "drawer"), ("zoom11", "shelf"), ("zoom16", "place for an item"),
+              ("zoom17", "code lock"), ("zoom21", "picture"), ("zoom29", "wall"), ("zoom18", "stone step")],
+    "main3": [("zoom20", "wall"), ("zoom24", "shelf"), ("zoom28", "box"), ("zoom31", "place for an item"),
+              ("zoom22", "window"), ("zoom25", "corner"), ("zoom23", "dog"), ("zoom26", "spider"),
+              ("zoom27", "code lock"), ("zoom32", "wheel")],
+    "main4": [("zoom33", "code lock"), ("zoom34", "code lock"), ("zoom35", "place for an item")],
+}
+SPOTS = {}
+
+
+def grid(i):
+    return 8 + 98 * (i % 6), 8 + 98 * (i // 6)
+
+
+for room, spots in ROOMS.items():
+    for i, (n, _t) in enumerate(spots):
+        SPOTS[n] = grid(i)
+
+ORDER = ["", "zoom4", "zoom30", "zoom3", "zoom6", "zoom2", "zoom1", "zoom19", "zoom5", "zoom7", "zoom8",
+         "zoom9", "zoom15", "zoom14", "zoom13", "zoom12", "zoom10", "zoom11", "zoom16", "zoom17", "zoom21",
+         "zoom29", "zoom18", "zoom20", "zoom24", "zoom28", "zoom31", "zoom22", "zoom25", "zoom23", "zoom26",
+         "zoom27", "zoom32", "zoom33", "zoom34", "zoom35"]
+glows = []
+for k in range(1, 36):
+    x, y = SPOTS[ORDER[k]]
+    glows.append(place("mcHintVis", "HintVis11", x + 45, y + 40, [k, k]))
+S["BGHintpath11"] = {"frames": 35, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+# Hand pointers: frame D stands on what hand D points at.
+HAND = {d: (340, 180) for d in range(1, 56)}
+HAND.update({d: (220, 90) for d in (10, 13, 17, 24, 54, 27)})
+HAND.update({d: (450, 240) for d in (14, 30, 36, 39, 31, 32, 50, 35, 44, 48, 49)})
+HAND.update({15: (340, 230), 16: (420, 240), 25: (430, 282), 55: (435, 260), 52: (435, 260),
+             47: (430, 122), 18: (340, 130), 34: (340, 190)})
+HAND.update({40 + k: (80 + 150 * k, 150) for k in range(4)})
+S["FreeZoomHint11"] = {"frames": 55, "bounds": [0, 0, 1, 1], "stops": [1],
+                       "placements": [place("mcHintVis", "HintVis11", x, y, [f, f]) for f, (x, y) in HAND.items()]}
+# The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 34 the hand's path
+# from the strip to the target of a view.
+inv = [place("mcHintVis", "HintVis11", 740, 20, [1, 34]), place("mcHintVis1", "HintVis11", 740, 460, [1, 8])]
+TARGETS = {f: (340, 170) for f in range(9, 35)}
+TARGETS.update({9: (238, 238), 10: (238, 238), 32: (308, 238), 33: (378, 238), 34: (448, 238),
+                12: (238, 238), 20: (238, 238), 21: (328, 238)})
+for k, f in enumerate([16, 17, 18, 13, 14, 15]):
+    TARGETS[f] = (230 + 90 * (k % 3), 210 + 70 * (k // 3))
+for f, (x, y) in TARGETS.items():
+    inv += [place("ImcHintVis%d" % j, "HintVis11", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
+    inv.append(place("mcHintVis1", "HintVis11", x, y, [f, f]))
+S["InvenHint11"] = {"frames": 34, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+cards = {1: "5 4 3 2", 2: "3 2 4 2 2 2 1 3 4 3", 3: "3 2 5 4", 4: "4 2 5 3", 5: "2 9 4 5", 6: "4 3 2 5"}
+S["HintCards11"] = {"frames": 6, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow11", 316, 4, role="close", title="back")],
+                    "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in cards.items()]}
+
+# ---------------------------------------------------------------- the objects
+
+
+def dial(faces, w=44):
+    return clip(faces, w, 60, None, [text("pos", str(f), 0, 16, w, 30, 22, [f, f]) for f in range(1, faces + 1)],
+                None, [1])
+
+
+S["Dial11_5"] = dial(5)
+S["Dial11_9"] = dial(9)
+S["Dial11_4"] = dial(4)
+
+
+def dials(symbol, n, frames, step=52, w=44):
+    return [place("N%d" % k, symbol, 8 + step * (k - 1), 50, frames, role="button", title="wheel")
+            for k in range(1, n + 1)]
+
+
+def oc(k, frames, x=230, y=150):
+    return place("oc", item(k), x, y, frames, role="object", title=ITEMS[k])
+
+
+def four_dial(symbol, faces, frames, k):
+    S[symbol] = clip(frames, 300, 260,
+                     dials(faces, 4, [1, frames]) + [place("lock1", "LockBody11", 20, 200, [1, frames])] +
+                     ([oc(k, [frames, frames])] if k else []),
+                     [caption("4-digit lock", [1, 1]), caption("opening", [2, frames - 1]) if frames > 2 else
+                      caption("open", [2, 2]), caption("open", [frames, frames])])
+
+
+four_dial("Symbol51lock_11", "Dial11_5", 10, 5)
+four_dial("Symbol52_434", "Dial11_5", 2, 0)
+four_dial("Symbol53_455", "Dial11_9", 10, 23)
+four_dial("cvxgg_448", "Dial11_5", 10, 21)
+four_dial("vcxvgf_458", "Dial11_5", 13, 24)
+# The ten dials in two rows of five.
+S["Dials11_34"] = clip(2, 300, 200, [place("N%d" % k, "Dial11_4", 8 + 56 * ((k - 1) % 5), 50 + 70 * ((k - 1) // 5),
+                                           [1, 2], role="button", title="wheel") for k in range(1, 11)],
+                       [caption("code lock", [1, 2])])
+
+PICK = {"Symbol3_410": 2, "sddsdsds_70": 5, "Symbol9_117": 8, "Symbol18_437": 15, "Symbol12_432": 9,
+        "vcxhgh_328": 33, "Symbol20_439": 16}
+for sym, k in PICK.items():
+    S[sym] = clip(1, 60, 60, [oc(k, None, 0, 0)])
+for sym in ["Symbol62_119", "Symbol64_110", "Symbol65_315", "Symbol66_372"]:
+    S[sym] = clip(1, 60, 60, None, [caption("picture", None, 60)])
+REVEAL = {"vhhg_101": (9, 2), "xchghg_104": (9, 2), "xsdfd_107": (9, 2), "bvccg_114": (8, 6),
+          "cvhghg_111": (10, 34), "vchghg_300": (10, 9), "vbchg_325": (3, 9), "bhg_322": (10, 9),
+          "vgfgh_319": (2, 9), "ghghg_31": (10, 9), "nvhh_316": (10, 17), "ccdff_354": (10, 19),
+          "gfgf_348": (10, 20), "bcvbh_351": (2, 32), "cxgf_505": (2, 27)}
+for sym, (last, k) in REVEAL.items():
+    S[sym] = clip(last, 300, 260, [place("mc", "TapArea11", 100, 60, [1, 1], role="button", title="open"),
+                                   oc(k, [last, last], 120, 100)],
+                  [caption("shut", [1, 1]), caption("open", [2, last])])
+SPIDERS = {"dfdcopy_442": 39, "vcfcopy_445": 46, "dfdfcopy_447": 33, "zsdscopy_446": 40}
+for i, (sym, last) in enumerate(SPIDERS.items()):
+    S[sym] = clip(last, 120, 100, [place("mc", "TapArea11", 10, 20, [1, 1], scale=0.8, role="button", title="spider")],
+                  [caption("spider", [1, last - 1], 120), text("clue", "4253"[i], 0, 40, 120, 40, 28, [last, last])])
+S["cvxgfgf_517"] = clip(4, 300, 260, [place("mc", "TapArea11", 100, 60, [1, 1], role="button", title="open"),
+                                      place("f", "TapArea11", 100, 60, [2, 2], role="drop", title="place for an item")],
+                        [caption("shut", [1, 1]), caption("open", [2, 3]),
+                         text("clue", "4 3 2 5", 0, 120, 300, 40, 28, [4, 4])], {"a": 2, "b": 3})
+
+
+def use_anim(sym, last, extra=None, labels=None, cap="place for an item"):
+    S[sym] = clip(last, 300, 260, [place("f", "TapArea11", 100, 60, [1, 1], role="drop", title=cap)] + (extra or []),
+                  [caption(cap, [1, last])], labels)
+
+
+use_anim("cggjh_96", 31, [place("main2", "Arrow11", 200, 200, [31, 31], role="go", title="door")], cap="snake")
+use_anim("njhhj_338", 17, [place("zoom32", "Hotspot11", 200, 160, [17, 17], role="look", title="wheel")], cap="dog")
+use_anim("vcxjnb_335", 18, [oc(18, [18, 18])])
+S["xzdxsds_340"] = clip(77, 300, 260, [place("f", "TapArea11", 100, 60, [1, 2], role="drop", title="place for an item"),
+                                       oc(21, [77, 77])], [caption("place for an item", [1, 77])], {"a": 2, "a1": 3})
+use_anim("xdsds_384", 38, [place("zoom36", "Hotspot11", 200, 160, [38, 38], role="look", title="picture"),
+                           place("stars", "Symbol69_468", 20, 20, [38, 38], **INERT)])
+use_anim("vchhg_508", 15, [oc(28, [15, 15])])
+use_anim("vcxgfgf_511", 20, [oc(29, [20, 20])])
+use_anim("dcxgfg_526", 17, [oc(31, [17, 17])])
+use_anim("xgdf_524", 14, [oc(30, [14, 14])])
+S["cvxgfv_503"] = clip(4, 300, 260, [place("f", "TapArea11", 100, 60, [1, 2], role="drop", title="place for an item"),
+                                     oc(26, [4, 4])], [caption("place for an item", [1, 4])], {"a": 2, "b": 3})
+S["xzdds_34"] = clip(130, 300, 260, [place("f", "TapArea11", 100, 60, [1, 1], role="drop", title="place for an item"),
+                                     place("dials", "Dials11_34", 0, 40, [2, 2]),
+                                     place("han", "TapArea11", 100, 120, [3, 3], role="button", title="lever"),
+                                     place("part", "sddsdsds_70", 200, 150, [130, 130])],
+                     [caption("place for an item", [1, 1]), caption("code lock", [2, 2]), caption("lever", [3, 129]),
+                      caption("open", [130, 130])], {"a": 2, "b": 3, "c": 130})
+S["dcxf_522"] = clip(3, 300, 260, [place("mc", "TapArea11", 100, 60, [1, 1], role="button", title="open"),
+                                   place("oc1", item(35), 120, 100, [2, 2], role="object", title="Fire Stick"),
+                                   place("M", "xgdf_524", 0, 0, [3, 3])],
+                     [caption("shut", [1, 1]), caption("open", [2, 3])], {"a": 2, "b": 3})
+S["xzdcdf_23"] = clip(10, 300, 100, None, [caption("clue", [1, 9]), text("clue", "3 2 5 4", 0, 40, 300, 40, 28, [10, 10])])
+S["xzsds_304"] = clip(20, 300, 260, [place("main3", "Arrow11", 200, 200, [20, 20], role="go", title="door")],
+                      [caption("stone step", [1, 20])])
+S["Symbol69_468"] = clip(5, 60, 60)
+# The slot groups: places i<k> (2 frames: empty, filled) on frame 1; the solved frame 2.
+S["Place11"] = clip(2, 56, 56, None, [caption("?", [1, 1], 56), caption("✓", [2, 2], 56)])
+for sym in ["cfdf_85", "xzcc_91", "cxfd_87", "xzcd_89"]:
+    S[sym] = clip(2, 56, 56, None, [caption("place for an item", [1, 1], 56), caption("✓", [2, 2], 56)])
+for sym in ["xzds_74", "xzdscopy_413", "xzdscopy2_415", "xzdscopy3_414"]:
+    S[sym] = clip(31, 56, 56, None, [caption("bells", [1, 31], 56)], None, None)
+BALLS = ["xzdsds_21", "xzdsdscopy2_20", "xzdsdscopy3_22", "xzdsdscopy4_18", "xzdsdscopy5_16", "xzdsdscopy6_19"]
+for sym in BALLS:
+    S[sym] = clip(12, 40, 40, None, [caption("place for an item", [1, 1], 40), caption("✓", [2, 12], 40)])
+S["xzxcxd_332"] = clip(15, 56, 56, None, [caption("place for an item", [1, 1], 56), caption("wheel", [2, 15], 56)])
+S["xzxcxdcopy_450"] = clip(16, 56, 56, None, [caption("place for an item", [1, 1], 56), caption("wheel", [2, 16], 56)])
+S["bvgcxgg_496"] = clip(8, 56, 56, None, [caption("place for an item", [1, 1], 56), caption("✓", [2, 8], 56)])
+S["bvgcvxgf_494"] = clip(8, 56, 56, None, [caption("place for an item", [1, 1], 56), caption("✓", [2, 8], 56)])
+
+
+def row(syms, y, frames, dx=60, prefix="i"):
+    return [place("%s%d" % (prefix, k), s, 20 + dx * (k - 1), y, frames, role="drop", title="place for an item")
+            for k, s in enumerate(syms, 1)]
+
+
+S["Symbol51_412"] = clip(2, 300, 260, row(["cfdf_85", "xzcc_91", "cxfd_87", "xzcd_89"], 150, [1, 2], 70) +
+                         [place("b%d" % k, s, 20 + 70 * (k - 1), 60, [1, 1], **INERT)
+                          for k, s in enumerate(["xzds_74", "xzdscopy_413", "xzdscopy2_415", "xzdscopy3_414"], 1)] +
+                         [place("lock", "Symbol51lock_11", 0, 0, [2, 2])],
+                         [caption("bells", [1, 1])])
+# The six balls in two rows of three, far enough apart that a dropped ball overlaps one place.
+balls = [place("i%d" % k, s, 20 + 90 * ((k - 1) % 3), 130 + 70 * ((k - 1) // 3), [1, 2], role="drop",
+               title="place for an item") for k, s in enumerate(BALLS, 1)]
+S["xzddsdfd_15"] = clip(2, 300, 260, balls + [place("laser", "xzdcdf_23", 0, 20, [2, 2])],
+                        [caption("place for an item", [1, 1])])
+S["Symbol56_449"] = clip(2, 300, 260, row(["xzxcxd_332", "xzxcxdcopy_450"], 150, [1, 2], 90) +
+                         [place("main4", "Arrow11", 200, 40, [2, 2], role="go", title="door")],
+                         [caption("wheel", [1, 2])])
+S["bvgcg_493"] = clip(2, 300, 260, row(["bvgcxgg_496", "bvgcvxgf_494"], 150, [1, 2], 90) +
+                      [oc(25, [2, 2], 120, 40)], [caption("box", [1, 2])])
+S["Symbol6copy66_244"] = clip(1, 300, 260, [place("btnclose", "Arrow11", 200, 200), place("but", "TapArea11", 20, 200)])
+
+# ---------------------------------------------------------------- the logic clip
+
+LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
+for k in range(1, 36):
+    LABELS["zoom%d" % k] = 24 + k
+LABELS.update({"main": 60, "main6": 61, "zoom36": 62})
+for k in range(1, 9):
+    LABELS["iner%d" % k] = 69 + k
+LABELS.update({"finalAnimation": 80, "cong": 86})
+PLAY = [20, 77]
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for room, spots in ROOMS.items():
+    for n, title in spots:
+        x, y = SPOTS[n]
+        at(room, n, "Hotspot11", x, y, role="look", title=title)
+for room in ROOMS:
+    at(room, "downbtn", "Arrow11", 10, 346, role="back", title="back")
+at("main2", "bmain3", "Arrow11", 600, 300, role="go", title="door")
+# Pictures in the rooms of what lies in their close-ups.
+for room, sym in [("main1", "Symbol62_119"), ("main1", "Symbol64_110"), ("main2", "Symbol65_315"),
+                  ("main3", "Symbol66_372")]:
+    at(room, "pic" + sym[6:8], sym, 300 + 70 * len([p for p in P if p["name"].startswith("pic")]), 250, **INERT)
+at("main3", "bmain4", "Arrow11", 600, 300, role="go", title="door")
+
+VIEWS = {
+    "zoom1": "vhhg_101", "zoom2": "Symbol3_410", "zoom3": "xchghg_104", "zoom4": "xsdfd_107",
+    "zoom5": ("pinkAnim", "Symbol51_412"), "zoom6": "bvccg_114", "zoom7": ("HAnim", "xzdds_34"),
+    "zoom8": "Symbol9_117", "zoom9": ("SAnim", "cggjh_96"), "zoom10": "vchghg_300", "zoom11": "Symbol12_432",
+    "zoom12": "vbchg_325", "zoom13": "bhg_322", "zoom14": "vgfgh_319", "zoom15": "ghghg_31",
+    "zoom16": ("pinkAnim1", "xzddsdfd_15"), "zoom17": "Symbol52_434", "zoom18": "xzsds_304",
+    "zoom19": "Symbol18_437", "zoom20": "Symbol20_439", "zoom21": "nvhh_316",
+    "zoom22": ("BAnim", "vcxjnb_335"), "zoom23": ("DAnim", "njhhj_338"), "zoom24": "ccdff_354",
+    "zoom25": "gfgf_348", "zoom26": None, "zoom27": "cvxgg_448", "zoom28": "bcvbh_351",
+    "zoom29": "vcxhgh_328", "zoom30": "cvhghg_111", "zoom31": ("BAnim", "xzdxsds_340"),
+    "zoom32": ("pinkAnim3", "Symbol56_449"), "zoom33": "Symbol53_455", "zoom34": "vcxvgf_458",
+    "zoom35": ("CAnim", "xdsds_384"), "zoom36": None, "main": None, "main6": None,
+}
+for view, obj in VIEWS.items():
+    if isinstance(obj, tuple):
+        at(view, obj[0], obj[1], 190, 60)
+    elif obj:
+        at(view, "obj", obj, 190, 60)
+    at(view, "downbtn", "Arrow11", 10, 346, role="back", title="back")
+for i, sym in enumerate(SPIDERS):
+    at("zoom26", "spider%d" % (i + 1), sym, 20 + 150 * i, 100)
+at("zoom19", "iner2", "Hotspot11", 600, 60, role="look", title="corner")
+at("zoom36", "stars", "Symbol69_468", 300, 100, **INERT)
+T.append(text("clue", "5 4 3 2", 190, 300, 300, 40, 24, "zoom8"))
+T.append(text("clue", "2 9 4 5", 190, 300, 300, 40, 24, "zoom20"))
+T.append(text("clue", "3 2 4 2 2 2 1 3 4 3", 150, 300, 500, 40, 24, "zoom30"))
+INNER = {"iner1": ("pinkAnim4", "bvgcg_493"), "iner2": ("SAnim", "cvxgfv_503"), "iner3": ("obj", "cxgf_505"),
+         "iner4": ("AAnim", "vchhg_508"), "iner5": ("FAnim", "vcxgfgf_511"), "iner6": ("LAnim", "cvxgfgf_517"),
+         "iner7": ("MAnim", "dcxf_522"), "iner8": ("FAnim1", "dcxgfg_526")}
+for view, (name, sym) in INNER.items():
+    at(view, name, sym, 190, 60)
+    at(view, "closeBtn", "Arrow11", 10, 346, role="close", title="back")
+at("iner2", "clstn", "Arrow11", 100, 346, role="close", title="back")
+at("iner3", "closeBtn1", "Arrow11", 100, 346, role="close", title="back")
+
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+        "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath11", "FreeZoomHint4": "FreeZoomHint11", "HintCards4": "HintCards11",
+        "Fly4": "Fly11", "InvenHint4": "InvenHint11"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [86, 86]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [80, 85]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [86, 86]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 19]
+        T.append(q)
+
+S["GameMc_11"] = {"frames": 86, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
+S["Game11Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_11", 0, 0)]}
+
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick", "CloseBtn",
+            "Slid", "gear", "grass", "beer", "spider", "lever", "snake", "dog", "cut", "arfire", "stick", "wheel",
+            "air", "lifire", "lesar", "flarks", "stone", "stone1", "bell1", "vaal", "waterfill", "glass",
+            "wrongcode"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game11", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game11Doc",
+         "symbols": S}
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote", OUT, len(S), "symbols")

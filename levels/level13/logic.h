@@ -1,0 +1,37 @@
+// GameMc_13: level 13's logic clip: the engine with level 13's options, scene rows and task
+// rules, and the hooks it changes (the music started with the game, the close-up that notes its
+// clue without a record write).
+#pragma once
+
+#include <string>
+
+#include "engine/game_mc.h"
+#include "levels/level13/state.h"
+
+namespace lf::level13 {
+
+inline constexpr int kLevelNumber = 13;
+inline constexpr const char* kLogicSymbol = "GameMc_13";
+inline constexpr const char* kMovieName = "Game13";
+
+// The engine options of level 13's copy.
+engine::EngineOptions engineOptions();
+
+class GameMc_13 : public engine::GameMcOf<Data_13> {
+ public:
+  GameMc_13();
+
+  void gameFrameLevel() override;
+  void gameStarted() override;
+  void sceneEntered(const std::string& label) override;
+  void HintCountFun1() override;
+
+  // The exit door's piece slots: the number (1 to 3) of the first free slot that the dragged
+  // piece overlaps (0: none), and the drop into it.
+  int freePieceSlot();
+  void placePiece();
+
+  using GameMc::clip;
+};
+
+}  // namespace lf::level13

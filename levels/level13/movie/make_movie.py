@@ -1,0 +1,423 @@
+#!/usr/bin/env python3
+"""Writes movie.json, level 13's movie description.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 13's symbols; the rooms, close-ups and objects
+are level 13's own. Run from the repository root:  python3 levels/level13/movie/make_movie.py
+
+Choices this description makes for level 13:
+- Frames: start 1, inst 11, game 20, main1-main4 21-24, zoom1-zoom25 25-49 (frames 50 and 51
+  carry no label), iner1-iner5 52-56, finalAnimation 57-67 (the level-end animation), cong 68.
+  There is no "iner8" view: no button carries that name.
+- Ways between rooms: "main1" holds the arrows "main3" and "main4"; "main3" holds "cmain1"
+  (to main4) and "main4" holds "bmain3" (to main3); "main2" holds "bmain1". "main2" is entered
+  only through the opened door of "zoom11" (its part `main2`); no "mmm" button is placed.
+- The hot spot "zoom24" stands in "zoom25"; "zoom24" holds the picture twins of the path board
+  (`board`, its tiles take taps) and of the colour buttons (`box`).
+- Every dial lock's close-up holds its auto-check twin, but "zoom20" its padlock-check twin; the
+  other twin of each lock is in the description, placed in no view.
+- The faces the bird lock's and the design lock's dials and the path board's tiles show first:
+  face 1.
+"""
+import copy
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+OUT = os.path.join(ROOT, "levels", "level13", "movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+L12 = json.load(open(os.path.join(ROOT, "levels", "level12", "movie.json"), encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Message4", "DownHint4",
+          "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4", "ScrollTrack4",
+          "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4", "Coin4", "Tick4",
+          "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4", "TaskTitle4", "TaskPanel4",
+          "TaskTexts4", "Task4_1", "Task4_2", "Task4_3", "containermc_4", "PriceTag4",
+          "PopupQuestion4", "PopupContinue4", "PopupNewGame4", "SharedPopup4", "WalkthroughBtn4",
+          "LevelEnd4"]
+RENAME = {n: n.replace("4", "13", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg13_4", "Msg4_5": "Msg13_5", "Task4_1": "Task13_1",
+               "Task4_2": "Task13_2", "Task4_3": "Task13_3", "containermc_4": "containermc_13",
+               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_188",
+               "LevelEnd4": "Symbol1copy_483", "ProgressBar4": "ProgressBar13"})
+for k in range(1, 21):
+    RENAME["Item4_%02d" % k] = "Item13_%02d" % k
+
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import clip, place, text, renamer  # noqa: E402
+
+renamed = renamer(RENAME)
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+# The two messages (4: a puzzle here is unsolved, 5: an item is to be used here) are level 12's
+# texts, in the 25 languages.
+S["Msg13_4"] = copy.deepcopy(L12["Msg12_4"])
+S["Msg13_5"] = copy.deepcopy(L12["Msg12_5"])
+for k in range(1, 21):
+    S["Item13_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+# Item frame -> English name (items.tsv holds every language).
+ITEMS = {1: "Trophy", 4: "Tab", 5: "Memorycard", 6: "Switchbox", 7: "Ball", 8: "Key", 9: "Piece",
+         10: "Glass", 11: "Paper", 12: "Key ", 13: "Bag", 14: "Bobbin", 15: "Magnifier",
+         16: "Compact disc", 18: "Cutter", 19: "Umbrella", 20: "Watch lever"}
+
+
+def item(k):
+    return "Item13_%02d" % k
+
+
+INERT = {"mouseEnabled": False, "mouseChildren": False}
+
+# The slot clip: its second art child and the count, shown on the trophy and piece frames.
+slot = S["containermc_13"]
+slot["placements"].append(place("oc", "GlowHolder13", 30, 30, mouseEnabled=False))
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [1, 1]), text("txt", "", 36, 38, 22, 20, 14, [9, 9])]
+slot["frames"] = 31
+
+# The fly-in clip shows the item's name under it.
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["frames"] = 31
+fly["texts"] = [text("name", n, 0, 20, 60, 20, 10, [k, k]) for k, n in ITEMS.items()]
+S["Fly13"] = fly
+
+# Task texts, one per language frame (1 english ... 25 indonesia).
+TASKS = [
+    ["Find the ball.", "ابحث عن الكرة.", "Find bolden.", "Trouvez la balle.", "Finde den Ball.",
+     "Βρες την μπάλα.", "Trova la palla.", "ボールを見つけよう。", "공을 찾으세요.", "Cari bola.",
+     "Znajdź piłkę.", "Encontre a bola.", "Найдите мяч.", "Encuentra la pelota.", "Hitta bollen.",
+     "Topu bul.", "Tìm quả bóng.", "找到球。", "找到球。", "Vind de bal.", "Najděte míček.",
+     "गेंद खोजें।", "หาลูกบอล", "Keresd meg a labdát.", "Temukan bolanya."],
+    ["Find the three pieces.", "ابحث عن القطع الثلاث.", "Find de tre stykker.",
+     "Trouvez les trois pièces.", "Finde die drei Teile.", "Βρες τα τρία κομμάτια.",
+     "Trova i tre pezzi.", "3つのかけらを見つけよう。", "조각 세 개를 찾으세요.", "Cari tiga kepingan.",
+     "Znajdź trzy części.", "Encontre as três peças.", "Найдите три детали.",
+     "Encuentra las tres piezas.", "Hitta de tre bitarna.", "Üç parçayı bul.", "Tìm ba mảnh ghép.",
+     "找到三块碎片。", "找到三塊碎片。", "Vind de drie stukken.", "Najděte tři díly.",
+     "तीनों टुकड़े खोजें।", "หาชิ้นส่วนทั้งสามชิ้น", "Keresd meg a három darabot.",
+     "Temukan ketiga kepingan."],
+    ["Open the door and escape.", "افتح الباب واهرب.", "Åbn døren og flygt.",
+     "Ouvrez la porte et échappez-vous.", "Öffne die Tür und entkomme.",
+     "Άνοιξε την πόρτα και δραπέτευσε.", "Apri la porta e fuggi.", "ドアを開けて脱出しよう。",
+     "문을 열고 탈출하세요.", "Buka pintu dan larikan diri.", "Otwórz drzwi i uciekaj.",
+     "Abra a porta e fuja.", "Откройте дверь и сбегите.", "Abre la puerta y escapa.",
+     "Öppna dörren och fly.", "Kapıyı aç ve kaç.", "Mở cửa và trốn thoát.", "打开门逃出去。",
+     "打開門逃出去。", "Open de deur en ontsnap.", "Otevřete dveře a utečte.",
+     "दरवाज़ा खोलें और बच निकलें।", "เปิดประตูแล้วหนีออกไป", "Nyisd ki az ajtót, és menekülj.",
+     "Buka pintu dan kabur."],
+]
+for k, t in enumerate(TASKS, 1):
+    for tx in S["Task13_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount + 1, 25 steps of 4.
+bar = base["ProgressBar4"]
+S["ProgressBar13"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
+                                for f in range(1, 102)]}
+
+# ---------------------------------------------------------------- the rooms
+
+# Hot spots of each room (name, title), laid out on a grid; scene hints glow on them.
+ROOMS = {
+    "main1": [("zoom6", "path board"), ("zoom11", "door"), ("zoom19", "cabinet"),
+              ("zoom25", "exit door")],
+    "main2": [("zoom1", "shelf"), ("zoom3", "code lock"), ("zoom5", "code lock"),
+              ("zoom12", "Bag"), ("zoom13", "code lock")],
+    "main3": [("zoom2", "Memorycard"), ("zoom4", "screen"), ("zoom7", "drawer"), ("zoom8", "shelf"),
+              ("zoom9", "Paper"), ("zoom10", "code lock"), ("zoom14", "Magnifier"),
+              ("zoom15", "code lock"), ("zoom23", "box")],
+    "main4": [("zoom16", "television"), ("zoom17", "code lock"), ("zoom18", "shelf"),
+              ("zoom20", "code lock"), ("zoom21", "watch"), ("zoom22", "code lock")],
+}
+ROOM_OF = {n: room for room, spots in ROOMS.items() for n, _t in spots}
+SPOTS = {}
+
+
+def grid(i):
+    return 8 + 98 * (i % 6), 8 + 98 * (i // 6)
+
+
+for room, spots in ROOMS.items():
+    for i, (n, _t) in enumerate(spots):
+        SPOTS[n] = grid(i)
+SPOTS["zoom24"] = (560, 40)  # in zoom25
+
+# Scene hint K glows on the hot spot of the close-up that hint-order entry K names.
+ORDER = ["", "", "", "", "zoom19", "zoom6", "zoom11", "zoom25", "zoom12", "zoom13", "zoom3", "zoom5",
+         "zoom9", "zoom2", "zoom14", "zoom4", "zoom8", "zoom10", "zoom23", "zoom7", "zoom15", "zoom20",
+         "zoom22", "zoom17", "zoom18", "zoom16", "zoom21", "zoom1"]
+glows = []
+for k in range(4, 28):
+    x, y = SPOTS[ORDER[k]]
+    glows.append(place("mcHintVis", "HintVis13", x + 45, y + 40, [k, k]))
+# Frames 1 to 3 glow on the trophies of main1's shelf (its place below): 1 on `mc`, 2 on `mc2`,
+# 3 on `mc1`.
+for k, child in [(1, 0), (2, 2), (3, 1)]:
+    glows.append(place("mcHintVis", "HintVis13", 190 + 10 + 80 * child + 30, 280 + 40, [k, k]))
+S["BGHintpath13"] = {"frames": 27, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+
+# ---------------------------------------------------------------- the objects
+# The close-ups and what each holds (its puzzle or prop is not placed yet).
+CLOSEUPS = {
+    "zoom1": "trophy place", "zoom2": "Memorycard", "zoom3": "bird lock", "zoom4": "shapes screen",
+    "zoom5": "shape lock", "zoom6": "path board", "zoom7": "piece drawer", "zoom8": "trophy place",
+    "zoom9": "Paper", "zoom10": "letter lock", "zoom11": "door", "zoom12": "Bag",
+    "zoom13": "design lock", "zoom14": "Magnifier", "zoom15": "letter lock", "zoom16": "video player",
+    "zoom17": "number lock", "zoom18": "trophy place", "zoom19": "umbrella case",
+    "zoom20": "colour lock", "zoom21": "watch", "zoom22": "number lock", "zoom23": "colour buttons",
+    "zoom24": "", "zoom25": "exit door",
+}
+
+# The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 22 the hand's
+# path from the strip to the target of a view.
+inv = [place("mcHintVis", "HintVis13", 740, 20, [1, 22]), place("mcHintVis1", "HintVis13", 740, 460, [1, 8])]
+for f in range(9, 23):
+    inv += [place("ImcHintVis%d" % j, "HintVis13", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
+    inv.append(place("mcHintVis1", "HintVis13", 340, 190, [f, f]))
+S["InvenHint13"] = {"frames": 22, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+S["HintCards13"] = {"frames": 10, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow13", 316, 4, role="close", title="Close")]}
+# The hand hint: frame n glows on the middle of the thing its rows point at, where the object
+# clips below stand (190, 60) in their views.
+HANDS = {2: (340, 190), 3: (220, 90), 4: (450, 210), 5: (450, 210), 7: (340, 190), 8: (220, 90),
+         9: (450, 210), 10: (340, 182), 11: (340, 210), 12: (220, 90), 13: (450, 210),
+         14: (220, 90), 15: (340, 170), 16: (450, 210), 17: (450, 210), 18: (340, 190),
+         19: (340, 190), 20: (450, 210), 21: (340, 170), 22: (340, 170), 23: (340, 240),
+         24: (235, 105), 25: (340, 190)}
+S["FreeZoomHint13"] = {"frames": 25, "bounds": [0, 0, 1, 1], "stops": [1],
+                       "placements": [place("mcHintVis", "HintVis13", x, y, [f, f])
+                                      for f, (x, y) in HANDS.items()]}
+# The back-button glow: its mark on frame 2.
+S["DownHint13"] = {"frames": 2, "bounds": [-1, -1, 2, 2], "stops": [1],
+                   "placements": [place("mcHintVis", "HintVis13", 0, 0, [2, 2])]}
+
+# Object clips: the symbol, its frame count, the view and instance it stands as, and the item
+# child `oc` it offers on its last frame (title: the item's name).
+def offering(sym, frames, it, labels=None, more=None):
+    pl = [place("oc", item(it), 120, 100, [frames, frames], role="object", title=ITEMS[it])]
+    S[sym] = clip(frames, 300, 260, pl + (more or []), None, labels, None)
+
+
+offering("Symbol6copy30_274", 29, 4)    # trophy place 1 (t1): the tab
+offering("Symbol6copy21_312", 23, 10)   # trophy place 2 (t2): the glass
+offering("Symbol6copy23_380", 24, 18)   # trophy place 3 (t3): the cutter
+offering("Symbol15copy7_306", 28, 9)    # the piece drawer (k_anim): piece 1
+offering("jjjjjjjjjjjjjjjjjjjjjjjj_70", 48, 19)  # the umbrella case (cut_anim): the umbrella
+for sym, it in [("Symbol312_341", 11), ("Symbol4copy45_324", 15), ("Symbol305copy2_457", 13),
+                ("Symbol349_47", 13), ("Symbol3copy33_426", 5), ("Symbol3copy24_302", 5),
+                ("Symbol300_453", 8)]:
+    S[sym] = clip(1, 60, 60, [place("oc", item(it), 0, 0, role="object", title=ITEMS[it])])
+S["Symbol1copy60_344"] = clip(29, 300, 260)  # the shapes screen (s_anim)
+S["Symbol41copy3_464"] = clip(58, 300, 260, [place("hit", "TapArea13", 100, 80, [1, 1], role="drop",
+                                                   title="place for an item")])  # tab video
+S["Symbol15copy9_467"] = clip(16, 300, 260)  # the glass clue clip (p_anim)
+S["Symbol70copy9_475"] = clip(37, 300, 260)  # the bobbin magnifier (bob_anim)
+# The door to main2 (key2_anim): open on its last frame, where its part `main2` leads there.
+S["Symbol46copy8_26"] = clip(44, 300, 260, [place("main2", "Arrow13", 110, 100, [44, 44], role="go",
+                                                  title="second room")])
+# The exit door (hit) with its three piece slots; "end" is the open door at rest.
+for sym, n in [("Symbol84copy7_23", 14), ("Symbol82copy7_19", 14), ("Symbol83copy8_21", 16)]:
+    S[sym] = clip(n, 60, 60)
+S["Symbol34copy8_16"] = clip(75, 300, 260, [place("leaf1", "Symbol84copy7_23", 30, 100, [1, 1]),
+                                            place("leaf2", "Symbol82copy7_19", 120, 100, [1, 1]),
+                                            place("leaf3", "Symbol83copy8_21", 210, 100, [1, 1])],
+                             None, {"end": 74})
+# The trophy shelf of main1: three trophies.
+S["Symbol93copy5_266"] = clip(1, 240, 80, [place(n, item(1), 10 + 80 * i, 10, role="object", title="Trophy")
+                                           for i, n in enumerate(["mc", "mc1", "mc2"])])
+
+# The clue props.
+S["Symbol14copy19_470"] = clip(119, 300, 260, [place("top", "TapArea13", 100, 60, [1, 1], role="button", title="open")])
+S["Symbol36copy7_478"] = clip(37, 300, 260, [place("top", "TapArea13", 100, 60, [1, 1], role="button", title="open")])
+S["Symbol29copy13_412"] = clip(77, 300, 260, [place("top", "TapArea13", 100, 60, [11, 11], role="button", title="turn")],
+                               None, {"end": 11, "ss": 12})
+S["Videoplayer_372"] = clip(56, 300, 200, [place("bt", "TapArea13", 20, 20, [1, 1], scale=0.5, role="button",
+                                                 title="switch")], None, {"end": 11})
+S["Symbol64copy10_391"] = clip(26, 120, 100)
+# The path board of zoom6 (ball_anim): tiles N1..N18 of four faces on frame 1; frame 2 is the
+# board solved, where the ball is dropped on its part `hit`; the ball's run ends on the key.
+S["Tile13"] = clip(4, 40, 40, None, [text("pos", str(k), 0, 8, 40, 24, 18, [k, k]) for k in range(1, 5)], None, [1])
+S["Symbol17copy13_427"] = clip(82, 300, 260,
+                               [place("N%d" % k, "Tile13", 10 + 46 * ((k - 1) % 6), 20 + 46 * ((k - 1) // 6), [1, 1],
+                                      role="button", title="turn") for k in range(1, 19)] +
+                               [place("hit", "TapArea13", 100, 80, [2, 2], role="drop", title="place for an item"),
+                                place("oc", item(8), 120, 120, [82, 82], role="object", title="Key")])
+
+# Its picture twin (in zoom24): the same tiles on frame 1; frame 2 the solved board with the
+# key's picture, which goes once the key is taken.
+S["KeyPicture13"] = clip(1, 60, 60, [place("art", item(8), 0, 0, mouseEnabled=False)])
+S["Symbol17copy16_81"] = clip(2, 300, 260,
+                              [place("N%d" % k, "Tile13", 10 + 46 * ((k - 1) % 6), 20 + 46 * ((k - 1) // 6), [1, 1],
+                                     role="button", title="turn") for k in range(1, 19)] +
+                              [place("oc", "KeyPicture13", 120, 120, [2, 2], mouseEnabled=False)])
+
+# The dial locks: dials N1..Nk (rings whose frames are their faces), the padlock `lockMc` (frame
+# 1 shut, 2 open) and the reward `oc` on the last frame. Each lock has two twins; the close-up
+# holds the one named first in PLACED.
+def wheel(faces, w=44):
+    return clip(faces, w, 60, None, [text("pos", str(f), 0, 16, w, 30, 22, [f, f]) for f in range(1, faces + 1)],
+                None, [1])
+
+
+for faces in (4, 5, 6, 10):
+    S["Wheel13_%d" % faces] = wheel(faces)
+S["Padlock13"] = clip(2, 60, 40, None, None, None, [1])
+LOCKS = [  # auto twin, padlock twin, view, dials, faces, last frame, reward item
+    ("Symbol7copy16_49", "Symbol7copy4_283", "zoom3", 4, 4, 36, 6),
+    ("Symbol13copy20_59", "Symbol13copy2_284", "zoom5", 4, 5, 14, 7),
+    ("Symbol18copy6_456", "Symbol18copy_321", "zoom10", 5, 6, 20, 12),
+    ("Symbol28copy5_30", "Symbol28copy_273", "zoom13", 4, 10, 15, 14),
+    ("Symbol15copy10_458", "Symbol15copy2_326", "zoom15", 4, 5, 14, 16),
+    ("Symbol18copy8_459", "Symbol18copy2_379", "zoom17", 5, 10, 12, 9),
+    ("Symbol13copy18_460", "Symbol13copy3_366", "zoom20", 3, 4, 14, 20),
+    ("Symbol7copy15_461", "_121_389", "zoom22", 4, 10, 17, 0),
+]
+# The colour lock's close-up holds its padlock twin, every other close-up its auto twin.
+PADLOCK_IN = {"zoom20"}
+LOCK_AT = {}
+for auto, pad, view, n, faces, last, reward in LOCKS:
+    for sym, padlock in ((auto, False), (pad, True)):
+        pl = [place("N%d" % k, "Wheel13_%d" % faces, 8 + 52 * (k - 1), 50, [1, 1], role="button", title="turn")
+              for k in range(1, n + 1)]
+        pl.append(place("lockMc", "Padlock13", 20, 200, [1, last], **({"role": "button", "title": "open"} if padlock else {})))
+        if reward:
+            pl.append(place("oc", item(reward), 230, 120, [last, last], role="object", title=ITEMS[reward]))
+        S[sym] = clip(last, 300, 260, pl)
+    LOCK_AT[view] = pad if view in PADLOCK_IN else auto
+# The colour buttons S1..S4 (frame 1 dark, 2 lit) and the piece behind them.
+S["ColourButton13"] = clip(2, 56, 44, None, None, None, [1])
+S["Symbol6copy28_462"] = clip(16, 300, 260,
+                              [place("S%d" % k, "ColourButton13", 10 + 70 * (k - 1), 40, [1, 1], role="button",
+                                     title="press") for k in range(1, 5)] +
+                              [place("oc", item(9), 120, 150, [16, 16], role="object", title="Piece")])
+
+# The colour buttons' picture twin (in zoom24): the buttons without taps, the box open on its
+# last frame with the piece's picture, which goes once the piece is taken.
+S["PiecePicture13"] = clip(1, 60, 60, [place("art", item(9), 0, 0, mouseEnabled=False)])
+S["Symbol6copy2_330"] = clip(16, 300, 260,
+                             [place("S%d" % k, "ColourButton13", 10 + 70 * (k - 1), 40, [1, 1], **INERT)
+                              for k in range(1, 5)] +
+                             [place("oc", "PiecePicture13", 120, 150, [16, 16], mouseEnabled=False)])
+
+# Where each object stands: view -> [(instance, symbol)].
+OBJECTS = {
+    "main1": [("shelf", "Symbol93copy5_266")],
+    "zoom1": [("t1", "Symbol6copy30_274")], "zoom8": [("t2", "Symbol6copy21_312")],
+    "zoom18": [("t3", "Symbol6copy23_380")], "zoom7": [("k_anim", "Symbol15copy7_306")],
+    "zoom19": [("cut_anim", "jjjjjjjjjjjjjjjjjjjjjjjj_70")], "zoom9": [("paper", "Symbol312_341")],
+    "zoom14": [("magnifier", "Symbol4copy45_324")], "zoom12": [("bag", "Symbol305copy2_457")],
+    "zoom2": [("mcard", "Symbol3copy33_426")], "zoom4": [("s_anim", "Symbol1copy60_344")],
+    "iner1": [("m_anim", "Symbol41copy3_464")], "iner2": [("p_anim", "Symbol15copy9_467")],
+    "iner4": [("bob_anim", "Symbol70copy9_475")], "zoom11": [("key2_anim", "Symbol46copy8_26")],
+    "zoom25": [("hit", "Symbol34copy8_16")],
+    "iner3": [("bagClip", "Symbol14copy19_470")], "iner5": [("umbrellaClip", "Symbol36copy7_478")],
+    "zoom21": [("w_anim", "Symbol29copy13_412")],
+    "zoom16": [("cd_anim", "Videoplayer_372"), ("cat", "Symbol64copy10_391")],
+    "zoom6": [("ball_anim", "Symbol17copy13_427")],
+}
+
+# ---------------------------------------------------------------- the logic clip
+
+LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
+for k in range(1, 26):
+    LABELS["zoom%d" % k] = k + 24
+for k in range(1, 6):
+    LABELS["iner%d" % k] = 51 + k
+LABELS.update({"finalAnimation": 57, "cong": 68})
+PLAY = [20, 67]
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for room, spots in ROOMS.items():
+    for n, title in spots:
+        x, y = SPOTS[n]
+        at(room, n, "Hotspot13", x, y, role="look", title=title)
+at("main1", "main3", "Arrow13", 600, 106, role="go", title="third room")
+at("main1", "main4", "Arrow13", 600, 206, role="go", title="fourth room")
+at("main2", "bmain1", "Arrow13", 600, 106, role="go", title="first room")
+at("main3", "cmain1", "Arrow13", 600, 206, role="go", title="fourth room")
+at("main4", "bmain3", "Arrow13", 600, 106, role="go", title="third room")
+for room in ("main2", "main3", "main4"):
+    at(room, "downbtn", "Arrow13", 10, 346, role="back", title="Back")
+for view, caption in CLOSEUPS.items():
+    at(view, "downbtn", "Arrow13", 10, 346, role="back", title="Back")
+x, y = SPOTS["zoom24"]
+at("zoom25", "zoom24", "Hotspot13", x, y, role="look", title="picture")
+for view, sym in LOCK_AT.items():
+    OBJECTS.setdefault(view, []).append(("lock", sym))
+OBJECTS["zoom23"] = [("buttons", "Symbol6copy28_462")]
+for view, objs in OBJECTS.items():
+    for name, sym in objs:
+        at(view, name, sym, 500 if name == "cat" else 190, 280 if view == "main1" else 60)
+# zoom24, the picture beside the exit door: the two puzzles' picture twins side by side.
+at("zoom24", "board", "Symbol17copy16_81", 40, 60)
+at("zoom24", "box", "Symbol6copy2_330", 420, 60)
+# The inner views opened from the strip.
+for k in range(1, 6):
+    at("iner%d" % k, "closeBtn", "Arrow13", 10, 346, role="close", title="Close")
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+        "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath13", "FreeZoomHint4": "FreeZoomHint13", "HintCards4": "HintCards13",
+        "Fly4": "Fly13", "InvenHint4": "InvenHint13"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [68, 68]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [57, 67]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [68, 68]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 19]
+        T.append(q)
+
+S["GameMc_13"] = {"frames": 68, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
+S["Game13Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_13", 0, 0)]}
+
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
+            "CloseBtn", "tvsound", "birds", "KeyOpen", "dooropen", "zoom", "Slide", "gear", "door", "zip", "wooden", "umber", "lever", "disc", "cat", "ball",
+            "ObjectFix"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game13", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game13Doc",
+         "symbols": S}
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote", OUT, len(S), "symbols")

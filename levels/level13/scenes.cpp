@@ -1,0 +1,79 @@
+#include "levels/level13/scenes.h"
+
+namespace lf::level13 {
+
+using engine::all;
+using engine::any;
+using engine::F;
+using engine::says;
+using engine::spot;
+using engine::T;
+
+engine::SceneRows sceneRows() {
+  // Message 4: a puzzle here is still unsolved; message 5: an item is still to be used here.
+  return {
+      // The hub: no back target of its own.
+      {.label = "main1",
+       .spots = {spot("zoom19", all(T("umberlla_taken"))),
+                 spot("zoom6", all(T("key1_taken"))),
+                 spot("zoom11", all(T("ball_taken"), T("bobin_taken"))),
+                 {.spot = "zoom25"}}},  // the exit door is never hidden
+      {.label = "main2",
+       .room = "main1",
+       .spots = {spot("zoom5", all(T("ball_taken"))),
+                 spot("zoom3", all(T("switchbox_taken"))),
+                 spot("zoom13", all(T("bobin_taken"))),
+                 spot("zoom12", all(T("bag_taken"))),
+                 spot("zoom1", all(T("tab_taken")))}},
+      {.label = "main3",
+       .room = "main1",
+       .spots = {spot("zoom14", all(T("magnifier_taken"))),
+                 spot("zoom9", all(T("paper_taken"))),
+                 spot("zoom2", all(T("mcard_taken"))),
+                 spot("zoom8", all(T("glass_taken"))),
+                 spot("zoom10", all(T("key2_taken"))),
+                 spot("zoom7", all(T("piece1_taken"))),
+                 spot("zoom15", all(T("cd_taken"))),
+                 spot("zoom23", all(T("piece3_taken"))),
+                 spot("zoom4", all(T("shapes_corrected")))}},
+      {.label = "main4",
+       .room = "main1",
+       .spots = {spot("zoom18", all(T("cutter_taken"))),
+                 spot("zoom20", all(T("pin_taken"))),
+                 spot("zoom21", all(T("num2_corrected"))),
+                 spot("zoom17", all(T("piece2_taken"))),
+                 spot("zoom16", all(T("nums_corrected"))),
+                 spot("zoom22", all(T("color_Clicked")))}},
+      {.label = "zoom1", .room = "main2", .messages = {says(5, all(F("i1_Hit")))}},
+      {.label = "zoom2", .room = "main3"},
+      {.label = "zoom3", .room = "main2", .messages = {says(4, all(F("bird_corrected")))}},
+      {.label = "zoom4", .room = "main3", .messages = {says(5, all(F("i6_Hit")))}},
+      {.label = "zoom5", .room = "main2", .messages = {says(4, all(F("shapes_corrected")))}},
+      {.label = "zoom6",
+       .room = "main1",
+       .messages = {says(5, all(T("way_corrected"), F("i7_Hit")))}},
+      {.label = "zoom7", .room = "main3", .messages = {says(5, all(F("i8_Hit")))}},
+      {.label = "zoom8", .room = "main3", .messages = {says(5, all(F("i2_Hit")))}},
+      {.label = "zoom9", .room = "main3"},
+      {.label = "zoom10", .room = "main3", .messages = {says(4, all(F("letters_corrected")))}},
+      {.label = "zoom11", .room = "main1", .messages = {says(5, all(F("i12_Hit")))}},
+      {.label = "zoom12", .room = "main2"},
+      {.label = "zoom13", .room = "main2", .messages = {says(4, all(F("design3_corrected")))}},
+      {.label = "zoom14", .room = "main3"},
+      {.label = "zoom15", .room = "main3", .messages = {says(4, all(F("letters2_corrected")))}},
+      {.label = "zoom16", .room = "main4", .messages = {says(5, all(F("i16_Hit")))}},
+      {.label = "zoom17", .room = "main4", .messages = {says(4, all(F("nums_corrected")))}},
+      {.label = "zoom18", .room = "main4"},  // no message, also before its trophy is placed
+      {.label = "zoom19", .room = "main1", .messages = {says(5, all(F("i18_Hit")))}},
+      {.label = "zoom20", .room = "main4", .messages = {says(4, all(F("color_corrected")))}},
+      {.label = "zoom21", .room = "main4", .messages = {says(5, all(F("i20_Hit")))}},
+      {.label = "zoom22", .room = "main4", .messages = {says(4, all(F("num2_corrected")))}},
+      {.label = "zoom23", .room = "main3", .messages = {says(4, all(F("color_Clicked")))}},
+      {.label = "zoom24", .room = "zoom25"},  // opened from the exit door's close-up
+      {.label = "zoom25",
+       .room = "main1",
+       .messages = {says(4, any(F("i9_Hit"), F("i17_Hit"), F("i21_Hit")))}},
+  };
+}
+
+}  // namespace lf::level13

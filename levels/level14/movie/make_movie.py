@@ -1,0 +1,421 @@
+#!/usr/bin/env python3
+"""Writes movie.json, level 14's movie description.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 14's symbols; the rooms, close-ups and objects
+are level 14's own. Run from the repository root:  python3 levels/level14/movie/make_movie.py
+"""
+import copy
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+OUT = os.path.join(ROOT, "levels", "level14", "movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
+          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
+          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
+          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
+          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
+          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+RENAME = {n: n.replace("4", "14", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg14_4", "Msg4_5": "Msg14_5", "Task4_1": "Task14_1",
+               "Task4_2": "Task14_2", "Task4_3": "Task14_3", "containermc_4": "containermc_14",
+               "SharedPopup4": "Symbol124copy_9", "WalkthroughBtn4": "Symbol1copy2_161",
+               "LevelEnd4": "Symbol1copy74_339", "ProgressBar4": "ProgressBar14"})
+for k in range(1, 20):
+    RENAME["Item4_%02d" % k] = "Item14_%02d" % k
+
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import caption, clip, place, text, renamer  # noqa: E402
+
+renamed = renamer(RENAME)
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+for k in range(1, 27):
+    S["Item14_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+ITEMS = ["", "Gun", "Gun", "Battery", "Battery", "Knife", "Bottle", "Acidbottle", "Funel", "Liquid",
+         "Paper", "Book", "Glass"] + ["Key"] * 5 + ["Teddy Bear"] * 5 + ["Carrot", "Mobile", "Magnet", "Key"]
+
+
+def item(k):
+    return "Item14_%02d" % k
+
+
+INERT = {"mouseEnabled": False, "mouseChildren": False}
+
+# The slot clip: its second art child and the battery count on frame 3.
+slot = S["containermc_14"]
+slot["placements"].append(place("oc", "GlowHolder14", 30, 30, mouseEnabled=False))
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [3, 3])]
+slot["frames"] = 31
+
+# The fly-in clip shows the item's name under it.
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 27)]
+S["Fly14"] = fly
+
+# Task texts, one per language frame (1 english ... 25 indonesia).
+TASKS = [
+    ["Find the five teddy bears.", "ابحث عن الدببة الخمسة.", "Find de fem bamser.",
+     "Trouvez les cinq ours en peluche.", "Finde die fünf Teddybären.", "Βρες τα πέντε αρκουδάκια.",
+     "Trova i cinque orsacchiotti.", "5つのテディベアを見つけよう。", "곰 인형 다섯 개를 찾으세요.",
+     "Cari lima anak patung beruang.", "Znajdź pięć misiów.", "Encontre os cinco ursinhos.",
+     "Найдите пять плюшевых мишек.", "Encuentra los cinco ositos de peluche.", "Hitta de fem nallarna.",
+     "Beş oyuncak ayıyı bul.", "Tìm năm chú gấu bông.", "找到五只泰迪熊。", "找到五隻泰迪熊。",
+     "Vind de vijf teddyberen.", "Najděte pět plyšových medvídků.", "पाँचों टेडी बियर खोजें।",
+     "หาตุ๊กตาหมีทั้งห้าตัว", "Keresd meg az öt plüssmacit.", "Temukan lima boneka beruang."],
+    ["Find the glass.", "ابحث عن الكأس.", "Find glasset.", "Trouvez le verre.", "Finde das Glas.",
+     "Βρες το ποτήρι.", "Trova il bicchiere.", "グラスを見つけよう。", "유리잔을 찾으세요.",
+     "Cari gelas itu.", "Znajdź szklankę.", "Encontre o copo.", "Найдите стакан.", "Encuentra el vaso.",
+     "Hitta glaset.", "Bardağı bul.", "Tìm chiếc cốc.", "找到玻璃杯。", "找到玻璃杯。", "Vind het glas.",
+     "Najděte sklenici.", "गिलास खोजें।", "หาแก้วใบนั้น", "Keresd meg a poharat.", "Temukan gelasnya."],
+    ["Open the door and escape.", "افتح الباب واهرب.", "Åbn døren og flygt.",
+     "Ouvrez la porte et échappez-vous.", "Öffne die Tür und entkomme.",
+     "Άνοιξε την πόρτα και δραπέτευσε.", "Apri la porta e fuggi.", "ドアを開けて脱出しよう。",
+     "문을 열고 탈출하세요.", "Buka pintu dan larikan diri.", "Otwórz drzwi i uciekaj.",
+     "Abra a porta e fuja.", "Откройте дверь и сбегите.", "Abre la puerta y escapa.",
+     "Öppna dörren och fly.", "Kapıyı aç ve kaç.", "Mở cửa và trốn thoát.", "打开门逃出去。",
+     "打開門逃出去。", "Open de deur en ontsnap.", "Otevřete dveře a utečte.",
+     "दरवाज़ा खोलें और बच निकलें।", "เปิดประตูแล้วหนีออกไป", "Nyisd ki az ajtót, és menekülj.",
+     "Buka pintu dan kabur."],
+]
+for k, t in enumerate(TASKS, 1):
+    for tx in S["Task14_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount + 1, 50 steps of 2.
+bar = base["ProgressBar4"]
+S["ProgressBar14"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
+                                for f in range(1, 102)]}
+
+# ---------------------------------------------------------------- the rooms
+
+# Close-up buttons of each room (name, title) in the room hint order, laid out on a grid; room
+# pointers and scene hints glow on them.
+ROOMS = {
+    "main1": [("zoom19", "teddy bear"), ("zoom20", "teddy bear"), ("zoom11", "cabinet"),
+              ("zoom12", "note"), ("zoom26", "basket"), ("zoom2", "cover"), ("zoom28", "code lock"),
+              ("zoom15", "picture"), ("zoom24", "shelf"), ("zoom25", "box"), ("zoom17", "screen")],
+    "main2": [("zoom21", "teddy bear"), ("zoom16", "glass case"), ("zoom18", "code lock"),
+              ("zoom4", "battery slot"), ("zoom13", "wall"), ("zoom14", "box")],
+    "main3": [("zoom22", "teddy bear"), ("zoom23", "teddy bear"), ("zoom10", "table"),
+              ("zoom3", "box"), ("zoom8", "shelf"), ("zoom9", "code lock"), ("zoom6", "code lock"),
+              ("zoom7", "rope"), ("zoom27", "cushion"), ("zoom29", "keyhole"), ("zoom30", "drawer"),
+              ("zoom31", "exit door"), ("zoom1", "window")],
+}
+SPOTS = {}
+
+
+def grid(i):
+    return 8 + 98 * (i % 7), 8 + 98 * (i // 7)
+
+
+for room, spots in ROOMS.items():
+    for i, (n, _t) in enumerate(spots):
+        SPOTS[n] = grid(i)
+
+ORDER = ["", "zoom19", "zoom20", "zoom11", "zoom12", "zoom26", "zoom2", "zoom28", "zoom15",
+         "zoom24", "zoom25", "zoom17", "zoom21", "zoom16", "zoom18", "zoom4", "zoom13", "zoom14",
+         "zoom22", "zoom23", "zoom10", "zoom3", "zoom8", "zoom9", "zoom6", "zoom7", "zoom27",
+         "zoom29", "zoom30", "zoom31"]
+glows = []
+for k in range(1, 30):
+    x, y = SPOTS[ORDER[k]]
+    glows.append(place("mcHintVis", "HintVis14", x + 45, y + 40, [k, k]))
+S["BGHintpath14"] = {"frames": 29, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+# The hand in a view: frame n points at the middle of what its hint asks the player to tap.
+COVER, LOCK_ITEM, PICKUP, OWN_ITEM, BOX_KEY = (300, 150), (450, 210), (400, 210), (340, 210), (250, 110)
+HANDS = {5: COVER, 6: OWN_ITEM, 7: COVER, 8: (300, 210), 9: (400, 210), 10: LOCK_ITEM,
+         11: LOCK_ITEM, 12: PICKUP, 13: PICKUP, 14: PICKUP, 15: (340, 190), 16: OWN_ITEM,
+         17: OWN_ITEM, 18: OWN_ITEM, 19: OWN_ITEM, 20: LOCK_ITEM, 21: LOCK_ITEM, 22: PICKUP,
+         24: PICKUP, 25: PICKUP, 26: PICKUP, 27: PICKUP, 28: BOX_KEY, 29: PICKUP, 30: OWN_ITEM,
+         31: LOCK_ITEM, 32: OWN_ITEM, 33: OWN_ITEM}
+S["FreeZoomHint14"] = {"frames": 55, "bounds": [0, 0, 1, 1], "stops": [1],
+                       "placements": [place("mcHintVis", "HintVis14", *HANDS.get(f, (400, 200)), [f, f])
+                                      for f in range(1, 56)]}
+# The inventory hint: frames 7 and 8 mark the strip; 11 to 25, 28 and 29 carry the hand's three
+# start places beside the strip and its end in the view (the engine moves it onto the target).
+inven = [place("mcHintVis", "HintVis14", 740, 20, [1, 30]), place("mcHintVis1", "HintVis14", 740, 460, [1, 10])]
+for f in list(range(11, 26)) + [28, 29]:
+    inven += [place("ImcHintVis%d" % m, "HintVis14", 740, y, [f, f]) for m, y in ((1, 58), (2, 122), (3, 186))]
+    inven.append(place("mcHintVis1", "HintVis14", 340, 190, [f, f]))
+S["InvenHint14"] = {"frames": 30, "bounds": [0, 0, 1, 1], "stops": [1], "placements": inven}
+S["HintCards14"] = {"frames": 9, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow14", 316, 4, role="close", title="Close")]}
+
+# ---------------------------------------------------------------- the logic clip
+
+# Frames: the close-up "zoom" N on 28 + N; iner5 carries the entry script of frame 62 (iner1 is
+# never opened in play); the level-end animation runs on 67 to 76.
+LABELS = {"start": 1, "inst": 11, "game": 21, "main1": 22, "main2": 23, "main3": 24}
+for k in range(1, 34):
+    LABELS["zoom%d" % k] = 28 + k
+LABELS.update({"iner5": 62, "iner1": 63, "iner2": 64, "iner3": 65, "iner4": 66,
+               "finalAnimation": 67, "cong": 77})
+PLAY = [21, 66]
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for room, spots in ROOMS.items():
+    for n, title in spots:
+        x, y = SPOTS[n]
+        at(room, n, "Hotspot14", x, y, role="look", title=title)
+# The room buttons: main1A in main2, main1B in main3, main2 in main1 and main3, main3 in main1
+# and main2.
+at("main2", "main1A", "Arrow14", 8, 300, role="go", title="first room")
+at("main3", "main1B", "Arrow14", 8, 300, role="go", title="first room")
+at("main1", "main2", "Arrow14", 400, 300, role="go", title="second room")
+at("main3", "main2", "Arrow14", 470, 360, role="go", title="second room")
+at("main1", "main3", "Arrow14", 300, 300, role="go", title="third room")
+at("main2", "main3", "Arrow14", 300, 300, role="go", title="third room")
+
+# The close-ups (their objects come with the object rows) and their back buttons.
+for k in range(1, 34):
+    at("zoom%d" % k, "downbtn", "Arrow14", 10, 346, role="back", title="back")
+# The inner views opened from the strip.
+for k in range(1, 6):
+    at("iner%d" % k, "closeBtn", "Arrow14", 10, 346, role="close", title="back")
+# ---------------------------------------------------------------- the objects
+
+# Wheels: ring clips whose frames are their faces.
+def wheel(faces, w=44):
+    return clip(faces, w, 60, None, [text("pos", str(f), 0, 16, w, 30, 22, [f, f]) for f in range(1, faces + 1)], None, [1])
+
+
+for faces in (6, 7, 8, 12):
+    S["Wheel14_%d" % faces] = wheel(faces)
+
+
+# A lock's twin in a room is drawn small: its wheels are wider and stand apart, so that each
+# still shows its caption.
+for faces in (6, 8, 12):
+    S["Wheel14W_%d" % faces] = wheel(faces, 60)
+
+
+def lockclip(wheels, faces, end, it, title, shut_title, twin=False):
+    pitch, symbol = (66, "Wheel14W_%d" % faces) if twin else (36, "Wheel14_%d" % faces)
+    pl = [place("n%d" % k, symbol, 8 + pitch * (k - 1), 50, [1, end], role="button", title="wheel")
+          for k in range(1, wheels + 1)]
+    pl.append(place("lock1", "LockBody14", 20, 200, [1, end], role="button", title="code lock"))
+    pl.append(place("mc", item(it), 230, 120, [end, end], role="object", title=title))
+    return clip(end, 300, 260, pl, [caption(shut_title, [1, 1]), caption("opening", [2, end - 1]),
+                                    caption("open", [end, end])], {"end": end}, [1])
+
+
+# The locks and their twins: (symbol, view, wheels, faces, reward frame, item, name).
+LOCKS = [("Symbol15copy2_320", "zoom6", 4, 12, 15, 5, "Knife"),
+         ("Symbol15copy5_269", "main3", 4, 12, 15, 5, "Knife"),
+         ("Symbol15copy3_272", "zoom9", 4, 6, 20, 6, "Bottle"),
+         ("Symbol15copy_321", "main3", 4, 6, 20, 6, "Bottle"),
+         ("Symbol21copy2_246", "zoom16", 8, 7, 20, 12, "Glass"),
+         ("asaaDcopy2_328", "zoom18", 4, 8, 19, 13, "Key"),
+         ("asaaDcopy_249", "main2", 4, 8, 19, 13, "Key"),
+         ("Symbol25copy3_336", "zoom28", 4, 6, 20, 26, "Key"),
+         ("Symbol25copy_64", "main1", 4, 6, 20, 26, "Key")]
+for sym, view, wheels, faces, end, it, title in LOCKS:
+    S[sym] = lockclip(wheels, faces, end, it, title, "code lock", twin=view.startswith("main"))
+
+# The pick-ups: (symbol, view, item, name).
+PICKUPS = [("Symbol9copy5_82", "zoom19", 18, "Teddy Bear"), ("Symbol1copy4_83", "zoom20", 19, "Teddy Bear"),
+           ("Symbol7copy6_252", "zoom21", 20, "Teddy Bear"), ("Symbol2copy2_291", "zoom22", 21, "Teddy Bear"),
+           ("Symbol10copy4_297", "zoom23", 22, "Teddy Bear"), ("Symbol18copy5_322", "zoom10", 8, "Funel"),
+           ("Symbol14copy5_324", "zoom11", 9, "Liquid"), ("Symbol27copy3_79", "zoom12", 10, "Paper"),
+           ("Symbol4_81", "zoom26", 23, "Carrot")]
+for sym, _v, it, title in PICKUPS:
+    S[sym] = clip(1, 60, 60, [place("mc", item(it), 0, 0, role="object", title=title)], None, None, [1])
+for sym in ("Battery14_1", "Battery14_2"):
+    S[sym] = clip(1, 60, 60, [place("mc", item(3), 0, 0, role="object", title="Battery")], None, None, [1])
+# The sliding cover and the battery box: shut on frame 1, open on their last frame.
+S["Symbol14copy3_59"] = clip(20, 300, 260, [place("lid", "TapArea14", 60, 40, [1, 1], role="button", title="cover"),
+                                            place("mc", item(1), 120, 120, [20, 20], role="object", title="Gun")],
+                             [caption("cover", [1, 19]), caption("open", [20, 20])], {"end": 20}, [1])
+S["Symbol2copy11_262"] = clip(22, 300, 260, [place("lid", "TapArea14", 60, 40, [1, 1], role="button", title="box"),
+                                             place("bat1", "Battery14_1", 80, 120, [22, 22]),
+                                             place("bat2", "Battery14_2", 180, 120, [22, 22])],
+                              [caption("box", [1, 21]), caption("open", [22, 22])], {"end": 22}, [1])
+
+
+# The objects in their views; a lock's twin stands small in its room.
+TWIN_AT = {"Symbol15copy5_269": 95, "Symbol15copy_321": 280, "asaaDcopy_249": 95, "Symbol25copy_64": 95}
+for sym, view, *_ in LOCKS:
+    if view.startswith("main"):
+        at(view, "twin_" + sym, sym, TWIN_AT[sym], 205, scale=0.6)
+    else:
+        at(view, "lock", sym, 190, 60)
+for sym, view, *_ in PICKUPS:
+    at(view, "pick", sym, 370, 180)
+# The use targets `A` of the views: (view, symbol, frames, title, children (name, symbol, frames)).
+TARGETS = [
+    ("zoom4", "Symbol12copy3_230", 20, "battery slot",
+     [("A1", None, 0), ("b1", "Symbol32copy6_233", 15), ("b2", "Symbol32copy5_231", 15)]),
+    ("zoom13", "Symbol16_236", 80, "wall", []),
+    ("zoom31", "Symbol27copy7_338", 14, "exit door", []),
+    ("zoom7", "Symbol13copy2_267", 40, "rope", []),
+    ("zoom17", "Symbol6copy21_327", 25, "picture", []),
+    ("zoom27", "Symbol24_292", 26, "cushion", []),
+    ("zoom14", "Symbol5copy_229", 57, "box", []),
+    ("zoom29", "Symbol23copy2_276", 30, "keyhole",
+     [("b1", "Symbol44copy_279", 30), ("b2", "Symbol43copy_281", 30), ("b3", "Symbol42copy9_289", 30)]),
+    ("zoom30", "Symbol25_260", 50, "drawer", []),
+    ("iner2", "Symbol45copy_359", 46, "Bottle", []),
+    ("iner3", "Symbol1copy4_361", 20, "Gun", []),
+]
+# The item each use animation ends on.
+OFFERS = {"Symbol16_236": (16, "Key"), "Symbol1copy4_361": (2, "Gun"), "Symbol23copy2_276": (25, "Magnet"),
+          "Symbol24_292": (24, "Mobile"), "Symbol25_260": (17, "Key"), "Symbol45copy_359": (7, "Acidbottle")}
+for view, sym, frames, title, kids in TARGETS:
+    pl = []
+    for i, (name, ksym, kframes) in enumerate(kids):
+        if ksym is None:
+            pl.append(place(name, "TapArea14", 20, 20, role="drop", title=title))
+        else:
+            S[ksym] = clip(kframes, 50, 50, None, [caption("?", [1, 1], 50), caption("✓", [kframes, kframes], 50)], None, [1])
+            pl.append(place(name, ksym, 10 + 56 * i, 150))
+    labels = {"end": 16} if sym == "Symbol45copy_359" else None
+    if sym in OFFERS:
+        it, name = OFFERS[sym]
+        pl.append(place("mc", item(it), 120, 120, [frames, frames], role="object", title=name))
+    S[sym] = clip(frames, 300, 260, pl, [caption(title, [1, frames])], labels, [1])
+
+at("zoom2", "A", "Symbol14copy3_59", 190, 60)
+at("zoom3", "A", "Symbol2copy11_262", 190, 60)
+for view, sym, _frames, title, _kids in TARGETS:
+    at(view, "A", sym, 190, 60, role="drop", title=title)
+# The bear-order puzzle of zoom24: frame 1 the shelf where the bears are put, frame 2 the puzzle
+# (slots n1..n5: frame 1 empty, 2 to 5 the pieces; lamps l1..l5), frame 3 solved with the key box
+# box1 open. The bears' places b1..b5 stand on every frame.
+S["Slot14"] = clip(5, 50, 50, None, [caption(c, [f, f], 50) for f, c in enumerate(["", "1", "2", "3", "4"], 1)],
+                   None, [1])
+S["Lamp14"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]),
+                                     text("pos", "●", 0, 4, 30, 22, 16, [2, 2])], None, [1])
+bears = [place("b%d" % k, sym, 10 + 56 * (k - 1), 200, [1, 3], **INERT)
+         for k, sym in enumerate(["Symbol36copy_23", "Symbol37copy2_25", "Symbol38copy_27",
+                                  "Symbol39copy_28", "Symbol40_29"], 1)]
+for _k, sym in enumerate(["Symbol36copy_23", "Symbol37copy2_25", "Symbol38copy_27", "Symbol39copy_28", "Symbol40_29"]):
+    S[sym] = clip(15, 50, 50, None, [caption("?", [1, 1], 50), caption("✓", [15, 15], 50)], None, [1])
+slots = [place("n%d" % k, "Slot14", 10 + 56 * (k - 1), 60, [2, 2], role="button", title="shelf")
+         for k in range(1, 6)]
+lamps = [place("l%d" % k, "Lamp14", 20 + 56 * (k - 1), 20, [2, 3], **INERT) for k in range(1, 6)]
+S["Symbol23_19"] = clip(3, 300, 260, bears + slots + lamps + [place("box1", "asaaDcopy5_54", 120, 100, [3, 3])],
+                        [caption("shelf", [1, 3])], None, [1, 2, 3])
+at("zoom24", "A", "Symbol23_19", 190, 60, role="drop", title="shelf")
+# The clip that shows the solved shelf in zoom24: frame 2 once solved.
+S["Symbol1copy42_22"] = clip(2, 40, 40, None, [text("pos", "·", 0, 4, 40, 22, 16, [1, 1]),
+                                               text("pos", "✓", 0, 4, 40, 22, 16, [2, 2])], None, [1])
+at("zoom24", "shelfDone", "Symbol1copy42_22", 600, 60, **INERT)
+# The two key boxes: shut on frame 1, opening 2 to 19, open with the key on 20. The one on the
+# shelf also leads to the box's close-up zoom25.
+for sym, more in (("asaaDcopy5_54", [place("zoom25", "TapArea14", 200, 0, [20, 20], scale=0.5, role="look", title="box")]),
+                  ("asaaDcopy2_20", [])):
+    S[sym] = clip(20, 120, 100, [place("mc", item(14), 30, 20, [20, 20], role="object", title="Key")] + more,
+                  [caption("box", [1, 19], 120), caption("open", [20, 20], 120)], None, [1])
+at("zoom25", "A", "asaaDcopy2_20", 190, 60)
+# What the cut rope let down in zoom8: at rest on frame 1, falling 2 to 29, down on 30.
+S["Symbol11_264"] = clip(30, 300, 260, None, [caption("shelf", [1, 29]), caption("open", [30, 30])], None, [1])
+at("zoom8", "A", "Symbol11_264", 190, 60, **INERT)
+# The paper of iner1: rolled on frame 1 (a tap unrolls it), unrolled on "end" (18).
+S["Symbol27copy_351"] = clip(18, 300, 260, [place("roll", "TapArea14", 100, 80, [1, 1], role="button", title="note")],
+                             [caption("note", [1, 18])], {"end": 18}, [1])
+at("iner1", "A", "Symbol27copy_351", 190, 60)
+# The second clip that shows the glass on the picture of zoom17.
+S["Symbol6copy9_58"] = clip(25, 40, 40, None, [text("pos", "·", 0, 4, 40, 22, 16, [1, 1]),
+                                               text("pos", "✓", 0, 4, 40, 22, 16, [25, 25])], None, [1])
+at("zoom17", "glassDone", "Symbol6copy9_58", 600, 60, **INERT)
+# The exit door of main3: shut on frame 1, opening 2 to 19.
+S["Symbol27_298"] = clip(19, 100, 150, None, [caption("exit door", [1, 18], 100), caption("open", [19, 19], 100)],
+                         None, [1])
+at("main3", "door", "Symbol27_298", 475, 205, **INERT)
+# The four buttons of the mobile's own view: off, lit.
+for k, sym in enumerate(["Symbol73copy2_368", "Symbol72copy3_366", "Symbol74_370", "Symbol75_372"], 1):
+    S[sym] = clip(2, 60, 60, [place("oc", "TapArea14", 0, 0, [1, 1], scale=0.6, role="button", title="button")],
+                  [caption("%d" % k, [1, 1], 60), caption("●", [2, 2], 60)], None, [1])
+    at("iner5", "l%d" % k, sym, 200 + 80 * (k - 1), 200)
+# The tile swap puzzle of zoom15: five tiles on frame 1, opening 2 to 14, the book on "end" (15).
+S["Tile14"] = clip(1, 50, 50, [place("hit", "TapArea14", 0, 0, scale=0.5, **INERT)])
+tiles = [place("n%d" % k, "Tile14", 20 + 56 * (k - 1), 100, [1, 1], role="button", title="picture")
+         for k in range(1, 6)]
+tiles.append(place("mc", item(11), 120, 120, [15, 15], role="object", title="Book"))
+S["Symbol30copy4_84"] = clip(15, 300, 260, tiles, [caption("picture", [1, 14]), caption("open", [15, 15])] +
+                             [text("num", str(k), 20 + 56 * (k - 1), 70, 50, 24, 14, [1, 1]) for k in range(1, 6)],
+                             {"end": 15}, [1])
+at("zoom15", "A", "Symbol30copy4_84", 190, 60)
+# The four lamps of zoom14's box: off, then lit for good once the orange key is in.
+S["Symbol1copy27_241"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]),
+                                                text("pos", "●", 0, 4, 30, 22, 16, [2, 2])], None, [1])
+for k in range(1, 5):
+    at("zoom14", "l%d" % k, "Symbol1copy27_241", 520 + 36 * (k - 1), 80, **INERT)
+# The level's own pause clip: frame 1 hidden, frame 2 the pause screen.
+S["PauseMc14"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1],
+                  "texts": [text("paused", "Paused", 300, 200, 200, 40, 28, [2, 2])]}
+P.append(place("pauseMc", "PauseMc14", 0, 0, PLAY, visible=False))
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+        "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath14", "FreeZoomHint4": "FreeZoomHint14", "HintCards4": "HintCards14",
+        "Fly4": "Fly14", "InvenHint4": "InvenHint14"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 20], str([92, 92]): [77, 77]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [67, 76]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [77, 77]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 20]
+        T.append(q)
+
+S["GameMc_14"] = {"frames": 77, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
+S["Game14Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_14", 0, 0)]}
+
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
+            "Slide", "ObjectFix", "train", "scissor", "wood", "monkey", "carrot", "wrongcode",
+            "battey", "spray", "boat", "truck", "magnet", "toy", "roll"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game14", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game14Doc",
+         "symbols": S}
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote", OUT, len(S), "symbols")

@@ -1,0 +1,222 @@
+// Level 14's walkthrough (levels/level14/walkthrough.script), played through the real input path
+// on the engine's shell double: straight, with a quit before every step, and left in the middle
+// (home, the app to the background) and continued; the music and the hint resumed on a room
+// entry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "levels/level14/logic.h"
+#include "tests/levels/level_double.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level14test {
+namespace {
+
+using leveltest::HostKind;
+
+constexpr int kLevel = 14;
+
+class Level14Run : public leveltest::LevelRun<level14::GameMc_14> {
+ public:
+  explicit Level14Run(HostKind kind) : LevelRun(kLevel, kind) {}
+};
+
+TEST(level14_walkthrough_double, a_new_game_opens_at_zoom1_and_the_bears_complete_task_1) {
+  Level14Run r(HostKind::Double);
+  r.w.playTo("funnel");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.data().task1);
+  EXPECT_FALSE(r.data().task2);
+  EXPECT_TRUE(r.data().Ahit[3]);
+  EXPECT_EQ(r.data().pcount, 16);
+}
+
+// A game left with the bears of main1 held resumes in the room it was left in, with the same
+// strip and count.
+TEST(level14_walkthrough_double, a_continued_game_keeps_its_view_strip_and_count) {
+  Level14Run r(HostKind::Double);
+  r.w.playTo("carrot-and-liquid");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "main1");
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{9, 23, 19, 18}));
+  EXPECT_EQ(r.data().pcount, 8);
+  r.w.playTo("funnel");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.data().pcount, 16);
+}
+
+// A record with the saved marker but no view to resume at continues at zoom1, with its fields.
+TEST(level14_walkthrough_double, a_record_without_a_view_continues_at_zoom1) {
+  Level14Run r(HostKind::Double);
+  r.w.playTo("bears-of-main1");
+  ASSERT_FALSE(HasFatalFailure());
+  r.mc().sharedobj.data->remove("labelname");
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "zoom1");
+  EXPECT_EQ(r.data().pcount, 4);
+  EXPECT_EQ(r.h().strip(), (std::vector<int>{19, 18}));
+}
+
+// Quitting and continuing before every step of the walkthrough changes nothing it asserts.
+TEST(level14_walkthrough_double, a_quit_before_any_step_continues_the_same_game) {
+  Level14Run r(HostKind::Double);
+  r.w.playQuitting(0, 1);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "cong");
+}
+
+// The whole walkthrough to the exit: the level is filed as completed (its last step asserts
+// pcount 100 at the door).
+TEST(level14_walkthrough_double, the_walkthrough_reaches_the_exit_and_the_level_completes) {
+  Level14Run r(HostKind::Double);
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "cong");
+  const auto& done = r.h().asDouble()->shell().completed;
+  EXPECT_NE(std::find(done.begin(), done.end(), kLevel), done.end());
+}
+
+// Played with its hint points (hint_points.tsv): each point's charge and what it shows are
+// checked by the harness.
+TEST(level14_walkthrough_double, to_the_exit_with_its_hints) {
+  Level14Run r(HostKind::Double);
+  r.w.setHints(true);
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "cong");
+}
+
+// One battery in the holder and one held: home to the map, the app restarted and the game
+// continued, then the app to the background and back; the second battery then completes the
+// holder and the game plays on to its exit.
+TEST(level14_walkthrough_double, one_battery_placed_and_one_held_survive_home_and_background) {
+  Level14Run r(HostKind::Double);
+  r.w.playTo("batteries");
+  ASSERT_FALSE(HasFatalFailure());
+  const int before = r.data().pcount;
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom4\nadvance 100\n"
+                    "drag-item 3 game.A.A1\nadvance 500\nassert-saved batteryhit1 true\n"));
+  ASSERT_TRUE(r.leaveAndResume());
+  EXPECT_EQ(r.h().label(), "zoom4");
+  EXPECT_EQ(r.data().Gobj[1], 1);
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "zoom4");
+  EXPECT_EQ(r.h().strip().front(), 3);
+  EXPECT_EQ(r.data().pcount, before + 2);
+  ASSERT_TRUE(r.run("assert-text game.mcContent.mcContainer.i1.txt 1\n"
+                    "drag-item 3 game.A.A1\nadvance 1000\nassert-saved batteryhit true\n"
+                    "assert-saved Gobj1 0\ntap game.downbtn\nadvance 100\n"));
+  EXPECT_EQ(r.data().pcount, before + 4);
+  r.w.skipStep("battery-holder");
+  r.w.playTo("exit-door");
+  ASSERT_FALSE(HasFatalFailure());
+}
+
+// A game left by the app going to the background while the bottle's own view is open (the
+// funnel already in) resumes in the room the view was opened from; the bottle opens again on
+// its funnel and takes the liquid.
+TEST(level14_walkthrough_double, a_game_left_in_an_inner_view_resumes_where_it_was_opened) {
+  Level14Run r(HostKind::Double);
+  r.w.playTo("bottle");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap-item 6\nadvance 100\nassert-label game iner2\n"
+                    "drag-item 8 game.A\nadvance 1000\nassert-saved i8_Hit true\n"));
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "main3");
+  ASSERT_TRUE(r.run("tap-item 6\nadvance 100\nassert-label game iner2\nassert-frame game.A 16\n"
+                    "drag-item 9 game.A\nadvance 1500\nassert-saved i9_Hit true\n"
+                    "tap game.A.mc\nadvance 2500\ntap game.closeBtn\nadvance 100\n"
+                    "assert-label game main3\n"));
+  r.w.skipStep("acid-bottle");
+  r.w.playTo("acid-gun");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.data().Asidgun_taken);
+}
+
+// The level's music: one loop from the start screen on, whatever starts it again (the game frame,
+// the music switch turned on again).
+TEST(level14_walkthrough_double, one_music_loop_at_a_time) {
+  Level14Run r(HostKind::Double);
+  r.w.playApproach();
+  ASSERT_FALSE(HasFatalFailure());
+  auto loops = [&r] {
+    int n = 0;
+    for (const auto& ch : r.mc().sounds()->mixer().playing())
+      if (ch->className() == "bgSound") ++n;
+    return n;
+  };
+  EXPECT_EQ(loops(), 1) << "the start screen";
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(loops(), 1) << "the game frame";
+  r.mc().levelsound();
+  r.mc().levelsound();
+  EXPECT_EQ(loops(), 1) << "levelsound again";
+}
+
+// After an inventory hint on the Bottle (the Funel not yet in it), entering a room asks the
+// shell for no charge: unpaid, the resumed hint shows nothing; once its id 70 is paid, the room
+// marks the Bottle's slot again, free.
+TEST(level14_walkthrough_double, a_room_entry_never_asks_for_a_charge) {
+  Level14Run r(HostKind::Double);
+  r.w.playTo("bottle");
+  ASSERT_FALSE(HasFatalFailure());
+  auto& shell = r.h().asDouble()->shell();
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom13\nadvance 100\n"));
+  shell.hintRequests.clear();
+  ASSERT_TRUE(r.run("tap game.hint_btn\nadvance 50\n"));
+  ASSERT_EQ(shell.hintRequests.size(), 1u);
+  EXPECT_EQ(shell.hintRequests[0].hintNumber, 7045);
+  ASSERT_TRUE(shell.hintPanelShown());
+  shell.answerHint(true);
+  ASSERT_TRUE(r.run("advance 1500\n"));
+  EXPECT_EQ(r.mc().invDisNo, 6);
+  EXPECT_TRUE(r.mc().itemHintOpen());
+  shell.hintRequests.clear();
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.main3\nadvance 100\n"
+                    "tap game.main1B\nadvance 1500\n"));
+  EXPECT_TRUE(shell.hintRequests.empty()) << "a room entry asked for a charge";
+  EXPECT_FALSE(shell.hintPanelShown());
+  EXPECT_FALSE(r.mc().getChildByName("InvenHintpath_mc")->visible());
+  // Id 70 paid (by another hint that carries it): the room shows the Bottle's hint, free.
+  shell.ZSarrShownHint->push(Value("1470"));
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.main1A\nadvance 10\n"));
+  EXPECT_TRUE(shell.hintRequests.empty());
+  EXPECT_EQ(r.h().label(), "main1");
+  EXPECT_EQ(r.mc().invDisNo, 6);
+  EXPECT_TRUE(r.mc().itemHintOpen());
+  EXPECT_EQ(r.mc().ComeId, 1);
+  EXPECT_EQ(r.mc().zoomID, 70);
+  EXPECT_TRUE(r.mc().getChildByName("InvenHintpath_mc")->visible());
+}
+
+// The knife lock of zoom6 opens by taps on its wheels once the battery box was seen and both
+// batteries are in the holder (set here through the state): code 6 7 5 12, wheels from 1. The
+// lock stays shut on the right code while a condition is missing.
+TEST(level14_walkthrough_double, the_knife_lock_opens_by_its_wheels_once_its_conditions_hold) {
+  Level14Run r(HostKind::Double);
+  r.w.playTo("funnel");
+  ASSERT_FALSE(HasFatalFailure());
+  auto taps = [](int wheel, int n) {
+    std::string lines;
+    for (int k = 0; k < n; ++k) lines += "tap game.lock.n" + std::to_string(wheel) + "\n";
+    return lines;
+  };
+  const std::string code = taps(1, 5) + taps(2, 6) + taps(3, 4) + taps(4, 11);
+  r.data().save("Bhit6", Value(true));
+  ASSERT_TRUE(r.run("tap game.zoom6\nadvance 100\n" + code + "advance 1000\n"));
+  EXPECT_FALSE(r.data().puzzlesolved[1]) << "opened without the batteries in their holder";
+  r.data().save("batteryhit", Value(true));
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.zoom6\nadvance 100\n" + code +
+                    "advance 1000\nassert-saved puzzlesolved1 true\n"
+                    "assert-frame game.lock 15\ntap game.lock.mc\nadvance 2500\n"));
+  EXPECT_TRUE(r.data().knief_taken);
+  EXPECT_EQ(r.h().strip().front(), 5);
+}
+
+}  // namespace
+}  // namespace lf::level14test

@@ -1,0 +1,482 @@
+#!/usr/bin/env python3
+"""Writes movie.json, level 15's movie description.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 15's symbols; the rooms, close-ups and the inner
+view are level 15's own. Run from the repository root:  python3 levels/level15/movie/make_movie.py
+"""
+import copy
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+OUT = os.path.join(ROOT, "levels", "level15", "movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
+          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
+          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
+          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
+          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
+          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+RENAME = {n: n.replace("4", "15", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg15_4", "Msg4_5": "Msg15_5", "Task4_1": "Task15_1",
+               "Task4_2": "Task15_2", "Task4_3": "Task15_3", "containermc_4": "containermc_15",
+               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_131",
+               "LevelEnd4": "Symbol1copy74_531", "ProgressBar4": "ProgressBar15"})
+for k in range(1, 24):
+    RENAME["Item4_%02d" % k] = "Item15_%02d" % k
+
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import clip, place, text, renamer  # noqa: E402
+
+renamed = renamer(RENAME)
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+
+ITEMS = ["", "Ring", "Ring", "Lever", "Symbol", "Symbol", "Symbol", "Symbol", "Stone", "Stone",
+         "Stone", "Stone", "Stone", "Stone", "Sun", "Moon", "Pungi", "Lever", "Machine", "Lever"]
+for k in range(1, len(ITEMS)):
+    S["Item15_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+
+# The slot clip: 21 frames (21 the empty slot) and the count of the stacked kinds.
+slot = S["containermc_15"]
+slot["placements"].append(place("oc", "GlowHolder15", 30, 30, mouseEnabled=False))
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [f, f]) for f in (5, 9, 12)]
+slot["frames"] = 21
+slot["blank"] = [21]
+
+# The fly-in clip shows the item's name under it.
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, len(ITEMS))]
+S["Fly15"] = fly
+
+# Task texts, one per language frame (1 english ... 25 indonesia).
+TASKS = [
+    ["Find the lever.", "ابحث عن الرافعة.", "Find håndtaget.", "Trouvez le levier.",
+     "Finde den Hebel.", "Βρες τον μοχλό.", "Trova la leva.", "レバーを見つけよう。",
+     "레버를 찾으세요.", "Cari tuil itu.", "Znajdź dźwignię.", "Encontre a alavanca.",
+     "Найдите рычаг.", "Encuentra la palanca.", "Hitta spaken.", "Kolu bul.",
+     "Tìm cần gạt.", "找到拉杆。", "找到拉桿。", "Vind de hendel.", "Najděte páku.",
+     "लीवर खोजें।", "หาคันโยก", "Keresd meg a kart.", "Temukan tuasnya."],
+    ["Find the red lever.", "ابحث عن الرافعة الحمراء.", "Find det røde håndtag.",
+     "Trouvez le levier rouge.", "Finde den roten Hebel.", "Βρες τον κόκκινο μοχλό.",
+     "Trova la leva rossa.", "赤いレバーを見つけよう。", "빨간 레버를 찾으세요.",
+     "Cari tuil merah.", "Znajdź czerwoną dźwignię.", "Encontre a alavanca vermelha.",
+     "Найдите красный рычаг.", "Encuentra la palanca roja.", "Hitta den röda spaken.",
+     "Kırmızı kolu bul.", "Tìm cần gạt màu đỏ.", "找到红色拉杆。", "找到紅色拉桿。",
+     "Vind de rode hendel.", "Najděte červenou páku.", "लाल लीवर खोजें।", "หาคันโยกสีแดง",
+     "Keresd meg a piros kart.", "Temukan tuas merah."],
+    ["Open the exit and escape.", "افتح المخرج واهرب.", "Åbn udgangen og flygt.",
+     "Ouvrez la sortie et échappez-vous.", "Öffne den Ausgang und entkomme.",
+     "Άνοιξε την έξοδο και δραπέτευσε.", "Apri l'uscita e fuggi.", "出口を開けて脱出しよう。",
+     "출구를 열고 탈출하세요.", "Buka pintu keluar dan larikan diri.", "Otwórz wyjście i uciekaj.",
+     "Abra a saída e fuja.", "Откройте выход и сбегите.", "Abre la salida y escapa.",
+     "Öppna utgången och fly.", "Çıkışı aç ve kaç.", "Mở lối ra và trốn thoát.", "打开出口逃出去。",
+     "打開出口逃出去。", "Open de uitgang en ontsnap.", "Otevřete východ a utečte.",
+     "निकास खोलें और बच निकलें।", "เปิดทางออกแล้วหนีออกไป", "Nyisd ki a kijáratot, és menekülj.",
+     "Buka pintu keluar dan kabur."],
+]
+for k, t in enumerate(TASKS, 1):
+    for tx in S["Task15_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount + 1; a count past 100 stops on the last frame.
+bar = base["ProgressBar4"]
+S["ProgressBar15"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
+                                for f in range(1, 102)]}
+
+# ---------------------------------------------------------------- the rooms
+
+# Hot spots of each room in hint order (name, title), laid out on a grid; room pointers glow on
+# them.
+ROOMS = {
+    "main1": [("zoom10", "symbol"), ("zoom14", "stone"), ("zoom9", "symbol"), ("zoom15", "stone cover"),
+              ("zoom2", "ring order"), ("zoom4", "ring order"), ("zoom5", "ring order"),
+              ("zoom3", "ring order"), ("zoom6", "ring assembly"), ("zoom60", "tile board"),
+              ("zoom1", "dial lock"), ("zoom7", "ring holder"), ("zoom8", "lever slot"),
+              ("zoom61", "lever"), ("zoom62", "gate")],
+    "main2": [("zoom18", "sun"), ("zoom19", "moon"), ("zoom21", "snake"), ("zoom24", "red lever slot")],
+    "main3": [("zoom16", "stone cover"), ("zoom12", "symbol"), ("zoom11", "symbol"),
+              ("zoom13", "symbol panel"), ("zoom17", "niche"), ("zoom63", "exit door"),
+              ("zoom20", "sun and moon niche"), ("zoom22", "button panel"), ("zoom64", "snake")],
+}
+SPOTS = {}
+
+
+def grid(i):
+    return 8 + 98 * (i % 7), 8 + 90 * (i // 7)
+
+
+for room, spots in ROOMS.items():
+    for i, (n, _t) in enumerate(spots):
+        SPOTS[n] = grid(i)
+
+ORDER = [""] + [n for room in ("main1", "main2", "main3") for n, _t in ROOMS[room]]
+glows = []
+for k in range(1, len(ORDER)):
+    x, y = SPOTS[ORDER[k]]
+    glows.append(place("mcHintVis", "HintVis15", x + 45, y + 40, [k, k]))
+# Pointer 31 of main2 shows the passage to main3 once it is open (29 and 30 point at nothing).
+glows.append(place("mcHintVis", "HintVis15", 640 + 60, 250 + 60, [31, 31]))
+S["BGHintpath15"] = {"frames": 31, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+
+# Hand hints: frame n marks the spot of hand n in its view (logic-clip coordinates): 1 the inner
+# ring, 2 the outer ring, 3 the lever, 4-7 the symbols, 8 the Machine, 9-11 the stones, 12 the
+# first red lever, 13 the sun, 14 the moon, 15 the pungi, 16 the second red lever, 17 the lever's
+# handle, 18 the machine's button, 19 its small stone.
+HAND_AT = {1: (340, 240), 2: (340, 220), 3: (340, 240), 4: (340, 190), 5: (340, 190),
+           6: (340, 190), 7: (340, 190), 8: (340, 190), 9: (340, 190), 10: (340, 190),
+           11: (340, 190), 12: (340, 270), 13: (340, 190), 14: (340, 190), 15: (340, 190),
+           16: (340, 190), 17: (340, 150), 18: (240, 210), 19: (250, 270)}
+S["FreeZoomHint15"] = {"frames": 19, "bounds": [0, 0, 1, 1], "stops": [1],
+                       "placements": [place("mcHintVis", "HintVis15", x, y, [f, f]) for f, (x, y) in HAND_AT.items()]}
+# The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 19 the hand's path
+# from the strip to the place of use: 9 the ring holder, 10 the lever slot, 11 the symbol panel,
+# 12 the small-stone niche, 15 the red-lever slot of main1, 16 the sun and moon niche, 17 the
+# snake, 18 the red-lever slot of zoom24, 19 the machine (13 and 14 as 12).
+inv = [place("mcHintVis", "HintVis15", 740, 20, [1, 19]), place("mcHintVis1", "HintVis15", 740, 460, [1, 8])]
+TARGETS = {9: (340, 230), 10: (340, 190), 11: (280, 170), 12: (340, 170), 13: (340, 170),
+           14: (340, 170), 15: (660, 260), 16: (340, 170), 17: (340, 170), 18: (310, 160),
+           19: (250, 120)}
+for f, (x, y) in TARGETS.items():
+    inv += [place("ImcHintVis%d" % j, "HintVis15", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
+    inv.append(place("mcHintVis1", "HintVis15", x, y, [f, f]))
+S["InvenHint15"] = {"frames": 19, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+# The hint cards: 1 the 24-tile board's marks and places, 2 the dial code, 3 the ring orders,
+# 5 the 19-tile board's marks and places, 6 the ten buttons' order.
+CARDS = {1: "\u25b2 \u2192 1   \u25c6 \u2192 10   \u25cf \u2192 24   \u25a0 \u2192 15", 2: "5 3 2 4",
+         3: "1 2 3 \u00b7 3 2 1 \u00b7 3 1 2 \u00b7 2 3 1",
+         5: "\u25c6 \u2192 1   \u25a0 \u2192 5   \u25b2 \u2192 15   \u25cf \u2192 19",
+         6: "1 2 3 4 5 6 7 8 9 10"}
+S["HintCards15"] = {"frames": 6, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow15", 316, 4, role="close", title="Close")],
+                    "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in CARDS.items()]}
+
+# ---------------------------------------------------------------- the objects
+
+def item(k):
+    return "Item15_%02d" % k
+
+
+# The plain pick-ups: symbol, view, item frame, title.
+PICKUPS = [("UHcopy5_165", "zoom9", 5, "Symbol"), ("UHcopy6_167", "zoom10", 5, "Symbol"),
+           ("UHcopy_403", "zoom11", 5, "Symbol"), ("UHcopy7_405", "zoom12", 5, "Symbol"),
+           ("rtghfgcopy3_159", "zoom14", 9, "Stone"), ("yukcopy4_358", "zoom18", 14, "Sun"),
+           ("uytrcopy2_359", "zoom19", 15, "Moon")]
+for sym, _view, k, title in PICKUPS:
+    S[sym] = clip(1, 300, 260, [place("mc", item(k), 120, 100, [1, 1], role="object", title=title)])
+
+# The covered stones: the lid `ll` on frame 1, the stone `mc` on the last frame.
+COVERED = [("tyjhg_161", "zoom15", 10), ("tyjnhg_444", "zoom16", 9)]
+for sym, _view, last in COVERED:
+    S[sym] = clip(last, 300, 260,
+                  [place("ll", "TapArea15", 100, 80, [1, 1], role="button", title="stone cover"),
+                   place("mc", item(9), 120, 100, [last, last], role="object", title="Stone")],
+                  None, None, [1, last])
+
+# The ring assembly of zoom6: four ring clips (buttons n1-n3, solved and resting on 10), the
+# clue once every order was seen, the tap `ll` on 11 and the outer ring `mc` on 20.
+S["RingButton15"] = clip(1, 40, 40)
+RINGS = ["Symbol2copy21_155", "Symbol2copy31_149", "Symbol1copy19_138", "Symbol1copy32_148"]
+for sym in RINGS:
+    S[sym] = clip(10, 140, 50,
+                  [place("n%d" % k, "RingButton15", 4 + 44 * (k - 1), 4, [1, 1], role="button",
+                         title="ring") for k in (1, 2, 3)],
+                  None, {"end": 10}, [1, 10])
+parts = [place("ring%d" % k, sym, 10 + 145 * ((k - 1) % 2), 10 + 60 * ((k - 1) // 2), [1, 10])
+         for k, sym in enumerate(RINGS, 1)]
+parts += [place("clue", "Hotspot15", 100, 140, [1, 1], mouseEnabled=False, mouseChildren=False),
+          place("ll", "TapArea15", 100, 130, [11, 11], role="button", title="ring assembly"),
+          place("mc", item(2), 120, 130, [20, 20], role="object", title="Ring")]
+S["ytj_132"] = clip(20, 300, 260, parts, None, {"end": 11, "end1": 20}, [1, 11, 20])
+
+# The 24-tile board of zoom60: tiles i1-i24 (frame 1 plain, 2-5 the marks), each with its
+# highlight b1; rows of 1, 4, 5, 4, 5, 4 and 1 tiles.
+S["TileMark15"] = clip(2, 40, 34, None, [text("sel", "[ ]", 0, 4, 40, 26, 16, [2, 2])], None, [1])
+S["Tile15"] = clip(5, 40, 34, [place("b1", "TileMark15", 0, 0, [1, 5], mouseEnabled=False)],
+                   [text("face", m, 0, 4, 40, 26, 16, [f, f]) for f, m in
+                    ((1, "·"), (2, "▲"), (3, "■"), (4, "●"), (5, "◆"))], None, [1])
+tiles, k = [], 0
+for row, n in enumerate([1, 4, 5, 4, 5, 4, 1]):
+    for j in range(n):
+        k += 1
+        tiles.append(place("i%d" % k, "Tile15", 150 - 21 * n + 42 * j, 6 + 36 * row, [1, 1],
+                           role="button", title="tile"))
+S["uytj_178"] = clip(1, 300, 260, tiles)
+
+# The dial lock of zoom1: dials n1-n4 (six faces, one a frame), the lock `lock1` (1 shut, 2 open)
+# and the inner ring `mc` on its last frame.
+S["Dial15"] = clip(6, 44, 60, None, [text("pos", str(f), 0, 16, 44, 30, 22, [f, f]) for f in range(1, 7)],
+                   None, [1])
+S["DialLock15"] = clip(2, 60, 40, None, [text("pos", "shut", 0, 10, 60, 20, 14, [1, 1]),
+                                         text("pos", "open", 0, 10, 60, 20, 14, [2, 2])], None, [1])
+S["GHFG_452"] = clip(10, 300, 260,
+                     [place("n%d" % k, "Dial15", 20 + 52 * (k - 1), 40, [1, 10], role="button", title="dial")
+                      for k in range(1, 5)] +
+                     [place("lock1", "DialLock15", 230, 50, [1, 10], role="button", title="dial lock"),
+                      place("mc", item(1), 120, 150, [10, 10], role="object", title="Ring")],
+                     None, {"end": 10}, [1, 10])
+
+# The ring holder of zoom7 (`ranim`): four dials that take no taps and the ring places `r1`
+# (the rings on i1 and i2, both in from frame 2, opening from 3, the lever `mc` on 12).
+S["ytjy_56"] = clip(12, 300, 160,
+                    [place("i1", item(1), 60, 40, [1, 2], mouseEnabled=False),
+                     place("i2", item(2), 180, 40, [1, 2], mouseEnabled=False),
+                     place("mc", item(3), 120, 60, [12, 12], role="object", title="Lever")],
+                    None, {"end": 12}, [1, 2, 12])
+S["tyjh_42"] = clip(1, 300, 260,
+                    [place("n%d" % k, "Dial15", 20 + 52 * (k - 1), 10, [1, 1], mouseEnabled=False)
+                     for k in range(1, 5)] + [place("r1", "ytjy_56", 0, 90, [1, 1])])
+
+# ---------------------------------------------------------------- the logic clip
+
+# Frames: rooms 21-24, zoomN on 24 + N (N 1..54), the five later close-ups and the inner view
+# on 79-86 (84 and 85 carry no label), the level-end animation from 88, "cong" on 100.
+LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
+for k in range(1, 55):
+    LABELS["zoom%d" % k] = k + 24
+LABELS.update({"zoom60": 79, "iner1": 80, "zoom61": 81, "zoom62": 82, "zoom63": 83,
+               "zoom64": 86, "finalAnimation": 88, "cong": 100})
+PLAY = [20, 87]
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for room, spots in ROOMS.items():
+    for n, title in spots:
+        x, y = SPOTS[n]
+        at(room, n, "Hotspot15", x, y, role="look", title=title)
+# The room buttons: main1 leads to the second room by its door and to the third by its gate
+# (their buttons are parts of the open pictures, below); the other rooms lead back by their down
+# buttons.
+for room in ("main2", "main3", "main4"):
+    at(room, "downbtn", "Arrow15", 10, 346, role="back", title="Back")
+
+# Every close-up has its down button.
+for k in list(range(1, 55)) + [60, 61, 62, 63, 64]:
+    at("zoom%d" % k, "downbtn", "Arrow15", 10, 346, role="back", title="Back")
+for sym, view, _k, _t in PICKUPS:
+    at(view, "P", sym, 190, 60)
+at("zoom6", "A", "ytj_132", 190, 60)
+at("zoom60", "B", "uytj_178", 190, 40)
+at("zoom1", "L", "GHFG_452", 190, 60)
+at("zoom7", "ranim", "tyjh_42", 190, 60)
+for sym, view, _last in COVERED:
+    at(view, "C", sym, 190, 60)
+
+# ---- the lever, the gate and the final mechanism
+# The lever slot of zoom8: the lever set on 2-8 ("end"), pulled on 9-16 ("end1"), pushed back on
+# 17-24 ("end2"); `hit` takes the lever, `mc` pulls it, `mc1` pushes it back.
+S["yukmhj_465"] = clip(24, 300, 260,
+                       [place("hit", "TapArea15", 100, 80, [1, 1], role="drop", title="lever slot"),
+                        place("lever", item(3), 120, 100, [2, 24], mouseEnabled=False),
+                        place("mc", "TapArea15", 100, 40, [8, 8], role="button", title="lever"),
+                        place("mc1", "TapArea15", 100, 140, [16, 16], role="button", title="lever")],
+                       None,
+                       {"end": 8, "end1": 16, "end2": 24}, [1, 8, 16, 24])
+# The gate of main1: shut (1), half open from "end" (52), fully open on "end1" (85), closing back
+# to half open on 86-124. Its `main3` leads to the third room from half open on.
+S["uyhk_25"] = clip(124, 200, 140,
+                    [place("main3", "Arrow15", 60, 50, [52, 124], role="go", title="gate")],
+                    [text("pos", "shut", 0, 4, 200, 20, 14, [1, 51]),
+                     text("pos", "open", 0, 4, 200, 20, 14, [52, 124])],
+                    {"end": 52, "end1": 85}, [1, 52, 85, 124])
+# The gate's second picture (zoom62): half open from 47, fully open on 93, back by 140.
+S["Symbol13copy_20"] = clip(140, 200, 140, None,
+                            [text("pos", "shut", 0, 4, 200, 20, 14, [1, 46]),
+                             text("pos", "open", 0, 4, 200, 20, 14, [47, 140])],
+                            {"end": 47, "end1": 93}, [1, 47, 93, 140])
+# The indicators of zoom61: the lever set ("end" 8) or pulled ("end1" 16); the pulled lever (42).
+S["Symbol92_216"] = clip(16, 120, 60, None, None, {"end": 8, "end1": 16}, [1, 8, 16])
+S["tyjcopy4_501"] = clip(42, 120, 60, None, None,
+                         {"end": 42}, [1, 42])
+# The final mechanism of zoom63: ready on "end" (42), its `hit` opens it to "end1" (48).
+S["Symbol93copy_441"] = clip(48, 300, 260,
+                             [place("hit", "TapArea15", 100, 80, [42, 42], role="button", title="exit door")],
+                             [text("pos", "open", 0, 230, 300, 24, 16, [48, 48])],
+                             {"end": 42, "end1": 48}, [1, 42, 48])
+# The cover that keeps taps off main1 while the gate moves.
+S["DontTouch15"] = {"frames": 1, "bounds": [0, 0, 800, 400]}
+
+# ---- the red levers, the door and the passages
+# The red-lever slots of main1 (rests on 25) and zoom24 (rests on 26).
+for sym, last in (("_87_34", 25), ("_87copy_357", 26)):
+    S[sym] = clip(last, 120, 120,
+                  [place("slot", "TapArea15", 10, 10, [1, 1], role="drop", title="red lever slot"),
+                   place("lever", item(17), 30, 30, [2, last], mouseEnabled=False)],
+                  None, {"end": last}, [1, last])
+# The door of main1 (open on 2, its `main2` leading to the second room).
+S["gfh_168"] = clip(2, 120, 160, [place("main2", "Arrow15", 20, 60, [2, 2], role="go", title="door")],
+                    [text("pos", "shut", 0, 4, 120, 20, 14, [1, 1])], {"end": 2}, [1, 2])
+# The passages the second red lever opens: dfg_372 (main3, to main2), gjh_498 and gjhcopy_349
+# (main2, the latter to main3).
+S["dfg_372"] = clip(2, 120, 120, [place("main2", "Arrow15", 20, 40, [2, 2], role="go", title="door")],
+                    None, None, [1, 2])
+S["gjh_498"] = clip(25, 120, 120, None, [text("pos", "open", 0, 4, 120, 20, 14, [25, 25])],
+                    {"end": 25}, [1, 25])
+S["gjhcopy_349"] = clip(25, 120, 120, [place("main3", "Arrow15", 20, 40, [25, 25], role="go", title="door")],
+                        None, {"end": 25}, [1, 25])
+
+# ---- the symbol panel, the 19-tile board and the machine
+# The symbol places s1-s4 of the panel (their symbol set in by frame 15 or 14).
+for sym, last in (("_8tyu_421", 15), ("utyk_426", 15), ("iyukl_428", 14), ("uykcopy_430", 15)):
+    S[sym] = clip(last, 50, 50, [place("sym", item(5), 0, 0, [last, last], mouseEnabled=False)],
+                  None, {"end": last}, [1, last])
+# The symbol panel of zoom13: the four places on 1, the 19-tile board on 2, opening 3-13, the
+# Machine on 14. The board: a top row 1-5, three rows of three under tiles 2-4, a bottom row 15-19.
+panel = [place("f", "TapArea15", 40, 60, [1, 1], role="drop", title="symbol panel")]
+panel += [place("s%d" % k, sym, 30 + 60 * (k - 1), 180, [1, 1]) for k, sym in
+          enumerate(("_8tyu_421", "utyk_426", "iyukl_428", "uykcopy_430"), 1)]
+k = 0
+for row, cols in enumerate([range(5), range(1, 4), range(1, 4), range(1, 4), range(5)]):
+    for j in cols:
+        k += 1
+        panel.append(place("i%d" % k, "Tile15", 40 + 44 * j, 6 + 38 * row, [2, 2], role="button", title="tile"))
+panel.append(place("mc", item(18), 120, 100, [14, 14], role="object", title="Machine"))
+S["uykb_407"] = clip(14, 300, 260, panel, None, None, [1, 2, 14])
+# The machine of iner1: stone sockets, compartments btn1-btn3 and small stones mc, mc1, mc2
+# (each compartment on its own frames, all in one place).
+MACHINE = {"b1": 14, "end": 114, "end1": 115, "b2": 128, "end2": 228, "end3": 229, "b3": 242, "end4": 342}
+mach = [place("f", "TapArea15", 10, 10, [1, 342], role="drop", title="machine")]
+for n, (b, e) in enumerate(((14, 114), (128, 228), (242, 342)), 1):
+    mach.append(place("btn%d" % n, "TapArea15", 20, 120, [b, b], scale=0.6, role="button",
+                      title="button"))
+    mach.append(place(("mc", "mc1", "mc2")[n - 1], item(12), 30, 180, [e, e], role="object",
+                      title="Stone"))
+S["yuhu_511"] = clip(342, 300, 260, mach,
+                     [text("pos", str(n), 0, 230, 300, 24, 16, [a, b])
+                      for n, (a, b) in ((1, (14, 115)), (2, (128, 229)), (3, (242, 342)))],
+                     MACHINE, [1] + sorted(MACHINE.values()))
+# The small-stone niche of zoom17 (stones in by 35, 68, 121; the red lever `mc` on 121), the
+# pictures of its stones and the second place offering its red lever (zoom64).
+S["uyklm_471"] = clip(121, 300, 260,
+                      [place("hit", "TapArea15", 100, 60, [1, 121], role="drop", title="niche"),
+                       place("mc", item(17), 120, 180, [121, 121], role="object", title="Lever")],
+                      [text("pos", "%d" % n, 0, 230, 300, 24, 16, [f, f]) for n, f in ((1, 35), (2, 68), (3, 121))],
+                      {"end": 35, "end1": 68, "end2": 121}, [1, 35, 68, 121])
+for sym in ("trhg_385", "trhgcopy_384", "trhgcopy2_382"):
+    S[sym] = clip(24, 50, 50, [place("st", item(12), 0, 0, [24, 24], mouseEnabled=False)], None,
+                  {"end": 24}, [1, 24])
+S["tyuhg_376"] = clip(13, 80, 80, [place("mc", item(17), 10, 10, [13, 13], role="object", title="Lever")],
+                      None, {"end": 13}, [1, 13])
+
+# ---- the sun and the moon, the snakes and the ten-button panel
+S["iyk_387"] = clip(33, 300, 260,
+                    [place("f", "TapArea15", 100, 60, [1, 13], role="drop", title="sun and moon niche"),
+                     place("mc", item(16), 120, 100, [33, 33], role="object", title="Pungi")],
+                    None,
+                    {"end": 13, "end1": 33}, [1, 13, 33])
+S["_7yiyt6_475"] = clip(410, 300, 260, [place("hit", "TapArea15", 100, 60, [1, 1], role="drop", title="snake")],
+                        None,
+                        {"end": 410}, [1, 410])
+S["_76rtu_338"] = clip(80, 200, 120, None, None,
+                       {"end": 80}, [1, 80])
+S["LoadBar15"] = clip(101, 200, 20, None, [text("pos", "%d" % (f - 1), 0, 0, 200, 20, 14, [f, f])
+                                            for f in range(1, 102)], None, [1])
+S["PanelBtn15"] = clip(1, 40, 40)
+ten = [place("n%d" % k, "PanelBtn15", 10 + 56 * ((k - 1) % 5), 60 + 60 * ((k - 1) // 5), [1, 1],
+             role="button", title="button") for k in range(1, 11)]
+ten += [place("clue", "Hotspot15", 200, 190, [1, 10], mouseEnabled=False, mouseChildren=False),
+        place("loadMc", "LoadBar15", 10, 10, [1, 10]),
+        place("mc", item(19), 120, 100, [10, 10], role="object", title="Lever")]
+S["tyuuy_488"] = clip(10, 300, 260, ten, None, {"end": 10}, [1, 10])
+
+at("main1", "lanim", "_87_34", 600, 200)
+at("main1", "door", "gfh_168", 440, 190)
+at("main1", "gate", "uyhk_25", 200, 200)
+at("zoom8", "lanim", "yukmhj_465", 190, 60)
+at("zoom61", "I1", "Symbol92_216", 190, 60)
+at("zoom61", "I2", "tyjcopy4_501", 340, 60)
+at("zoom62", "G", "Symbol13copy_20", 190, 60)
+at("zoom63", "F", "Symbol93copy_441", 190, 60)
+at("zoom64", "S", "_76rtu_338", 190, 20)
+for n, sym in enumerate(("trhg_385", "trhgcopy_384", "trhgcopy2_382")):
+    at("zoom64", "T%d" % (n + 1), sym, 190 + 60 * n, 160)
+at("zoom64", "R", "tyuhg_376", 400, 160)
+at("zoom13", "sanim", "uykb_407", 190, 60)
+at("iner1", "sanim", "yuhu_511", 190, 60)
+at("zoom17", "sanim", "uyklm_471", 190, 60)
+at("zoom20", "sanim", "iyk_387", 190, 60)
+at("zoom21", "manim", "_7yiyt6_475", 190, 60)
+at("zoom22", "panel", "tyuuy_488", 190, 60)
+at("zoom24", "lanim", "_87copy_357", 250, 100)
+at("main2", "gjh_498", "gjh_498", 500, 250)
+at("main2", "gjhcopy_349", "gjhcopy_349", 640, 250)
+at("main3", "dfg_372", "dfg_372", 640, 250)
+# Over main1's objects, under the strip: shown while the gate moves.
+at("main1", "donttouch", "DontTouch15", 0, 0, visible=False)
+# The skip button of the ring holder and of the 19-tile board.
+S["SkipBtn15"] = {"frames": 1, "bounds": [0, 0, 90, 44],
+                  "texts": [text("label", "Skip", 0, 0, 90, 44, 14)]}
+for view in ("zoom7", "zoom13"):
+    at(view, "skip", "SkipBtn15", 150, 330, role="button", title="Skip")
+# The inner view of the Machine.
+at("iner1", "closeBtn", "Arrow15", 10, 346, role="close", title="Close")
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+        "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath15", "FreeZoomHint4": "FreeZoomHint15", "HintCards4": "HintCards15",
+        "Fly4": "Fly15", "InvenHint4": "InvenHint15"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [100, 100]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [88, 99]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [100, 100]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 19]
+        T.append(q)
+
+S["GameMc_15"] = {"frames": 100, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
+S["Game15Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_15", 0, 0)]}
+
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
+            "CloseBtn", "Slide1", "ObjectFix", "gate", "lever", "snake", "stoneC"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game15", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game15Doc",
+         "symbols": S}
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+print("wrote", OUT, len(S), "symbols")

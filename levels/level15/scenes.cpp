@@ -1,0 +1,93 @@
+#include "levels/level15/scenes.h"
+
+namespace lf::level15 {
+
+engine::SceneRows sceneRows() {
+  using engine::all;
+  using engine::any;
+  using engine::F;
+  using engine::says;
+  using engine::spot;
+  using engine::T;
+  return {
+      // Room 1: a close-up's spot goes once what it holds is taken; the lever slot (zoom8) and
+      // the gate's close-up (zoom62) stay.
+      {.label = "main1",
+       .spots = {spot("zoom10", all(T("symbol2"))), spot("zoom14", all(T("stone1"))),
+                 spot("zoom9", all(T("symbol1"))), spot("zoom15", all(T("stone2"))),
+                 spot("zoom2", all(T("puzzlesolved11"))), spot("zoom4", all(T("puzzlesolved11"))),
+                 spot("zoom5", all(T("puzzlesolved11"))), spot("zoom3", all(T("puzzlesolved11"))),
+                 spot("zoom6", all(T("outerring1"))), spot("zoom60", all(T("puzzlesolved6"))),
+                 spot("zoom1", all(T("inerring1"))), spot("zoom7", all(T("flever"))),
+                 {.spot = "zoom8"}, {.spot = "zoom61"}, {.spot = "zoom62"}},
+       .marks = {{.index = 10, .when = all(T("puzzlesolved14"))}}},
+      // Room 2, behind the door of main1.
+      {.label = "main2",
+       .room = "main1",
+       .seen = {"ear_hit"},
+       .spots = {spot("zoom18", all(T("sun"))), spot("zoom19", all(T("moon"))),
+                 spot("zoom21", all(T("magudi_hit"))), spot("zoom24", all(T("redlever_hit2")))}},
+      // Room 3, behind the gate of main1.
+      {.label = "main3",
+       .room = "main1",
+       .spots = {spot("zoom16", all(T("stone3"))), spot("zoom12", all(T("symbol4"))),
+                 spot("zoom11", all(T("symbol3"))), spot("zoom13", all(T("machine"))),
+                 spot("zoom17", all(T("redlever1"))), {.spot = "zoom63"},
+                 spot("zoom20", all(T("magudi"))), spot("zoom22", all(T("redlever2"))),
+                 {.spot = "zoom64"}}},
+      {.label = "main4", .room = "main1"},
+      // Close-ups with an entry message or a seen flag (the ring orders of zoom2 to zoom5).
+      {.label = "zoom1", .messages = {says(4, all(F("puzzlesolved14")))}},
+      {.label = "zoom2", .seen = {"puzzlesolved31"}},
+      {.label = "zoom3", .seen = {"puzzlesolved20"}},
+      {.label = "zoom4", .seen = {"puzzlesolved21"}},
+      {.label = "zoom5", .seen = {"puzzlesolved22"}},
+      {.label = "zoom6",
+       .messages = {says(4, all(F("puzzlesolved20"), F("puzzlesolved21"), F("puzzlesolved22"),
+                                F("puzzlesolved31")))}},
+      {.label = "zoom7", .messages = {says(5, all(F("puzzlesolved1")))}},
+      {.label = "zoom8", .messages = {says(5, all(F("lever_hit")))}},
+      {.label = "zoom13", .messages = {says(5, all(F("puzzlesolved2")))}},
+      {.label = "zoom17",
+       .messages = {says(5, any(F("smallstone_hit1"), F("smallstone_hit2"), F("smallstone_hit3")))}},
+      {.label = "zoom20", .messages = {says(5, any(F("sun_hit"), F("moon_hit")))}},
+      {.label = "zoom21", .messages = {says(5, all(F("magudi_hit")))}},
+      {.label = "zoom22", .messages = {says(4, all(F("magudi_hit")))}},
+      // Views no button leads to; they keep their parents and entry flags.
+      {.label = "zoom23", .room = "main1"},
+      {.label = "zoom25", .room = "zoom24"},
+      {.label = "zoom26", .room = "main3"},
+      {.label = "zoom27", .room = "main4"},
+      {.label = "zoom28", .room = "main4"},
+      {.label = "zoom29", .room = "zoom28"},
+      {.label = "zoom30", .room = "zoom1"},
+      {.label = "zoom31", .room = "zoom1"},
+      {.label = "zoom32", .room = "zoom1"},
+      {.label = "zoom33", .room = "main3"},
+      {.label = "zoom34", .room = "main3"},
+      {.label = "zoom35", .room = "main3", .seen = {"puzzlesolved13"}},
+      {.label = "zoom36", .room = "main3"},
+      {.label = "zoom37", .room = "zoom36"},
+      {.label = "zoom38", .room = "zoom11"},
+      {.label = "zoom39", .room = "zoom38"},
+      {.label = "zoom40", .room = "zoom12"},
+      {.label = "zoom41", .room = "zoom40"},
+      {.label = "zoom42", .room = "zoom13"},
+      {.label = "zoom43", .room = "zoom42"},
+      {.label = "zoom44", .room = "zoom3"},
+      {.label = "zoom45", .room = "zoom3"},
+      {.label = "zoom46", .room = "zoom3"},
+      {.label = "zoom47", .room = "zoom3"},
+      {.label = "zoom48", .room = "zoom3"},
+      {.label = "zoom49", .room = "zoom3"},
+      {.label = "zoom50", .room = "zoom3"},
+      {.label = "zoom51", .room = "zoom3"},
+      {.label = "zoom52", .room = "main2"},
+      {.label = "zoom53", .room = "main1", .seen = {"puzzlesolved30"}},
+      {.label = "zoom54", .room = "main1"},
+      // The inner view of the Machine: not a resume point; its close button leads back.
+      {.label = "iner1", .storesLabel = false},
+  };
+}
+
+}  // namespace lf::level15

@@ -1,0 +1,119 @@
+// Level 15's walkthrough (levels/level15/walkthrough.script) played through the real input path
+// on both hosts, the engine's shell double and the whole shell opened from its level map (the
+// build quits and continues it before each of its steps), and the games left and continued in
+// its middle.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "levels/level15/logic.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level15test {
+namespace {
+
+using leveltest::HostKind;
+
+constexpr int kLevel = 15;
+
+class Walk : public ::testing::TestWithParam<HostKind> {};
+
+TEST_P(Walk, from_the_map_to_the_exit) {
+  leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
+  r.w.playTo("final-mechanism");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.data().pcount, 103);  // 31 steps: 25 of 3, one more at 75, five of 5
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "cong");
+  // The level-complete frame takes the saved game away: the map offers no continue.
+  EXPECT_FALSE(r.mc().sharedobj.data->has("saveCheck"));
+  r.w.playRest();
+}
+
+// The hint points of hint_points.tsv along the walkthrough (what each hint shows and charges is
+// checked by the harness); an id once paid, or a close-up once entered, is free after.
+TEST_P(Walk, hints_at_chosen_points) {
+  leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
+  r.w.setHints(true);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<int> paid;
+  for (const leveltest::HintCharge& c : r.w.charges())
+    if (c.coins > 0) paid.push_back(c.hintNumber);
+  EXPECT_EQ(paid, (std::vector<int>{1, 1, 3, 10, 15, 61, 200, 39}));
+}
+
+// A game that reached the game frame is marked saved by "savedt" under `saveCheck`, and quit and
+// continued it comes back in the last view entered with its seen flags.
+TEST_P(Walk, a_game_marked_by_saveCheck_continues) {
+  leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.mc().sharedobj.data->get("saveCheck").asString(), "savedt");
+  r.w.playTo("dial-lock");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "main1");
+  EXPECT_TRUE(r.data().puzzlesolved[22]);
+}
+
+// Two symbols stacked in one slot and a stone in another: the game quit and continued shows the
+// same screen (counts, strip, view), and the counts go on from there.
+TEST_P(Walk, resumes_with_the_symbols_counted) {
+  leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
+  r.w.playTo("first-pick-ups");
+  ASSERT_FALSE(HasFatalFailure());
+  const leveltest::GameImage before = r.h().image();
+  ASSERT_TRUE(r.h().quitAndContinue());
+  leveltest::expectSame(before, r.h().image());
+  ASSERT_TRUE(r.run("assert-saved Gobj1 2\nassert-strip 9 5 3\n"
+                    "assert-text game.mcContent.mcContainer.i2.txt 2\n"));
+  r.w.playTo("third-room");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.data().Gobj[1], 4);
+}
+
+// The room marks set and cleared in order on entry: lever slot 13 in main1, zoom63 (25) and
+// zoom64 (28) in main3, by the flags of the lever, the second red lever and the gate.
+TEST(level15_walkthrough_double, room_marks_follow_the_lever_and_the_gate) {
+  const struct {
+    bool lever_hit, redlever_hit2, gateOpen, leverPulled;
+    int mark13, mark25, mark28;
+  } cases[] = {
+      {false, false, false, false, 0, 1, 1},
+      {true, false, false, false, 1, 1, 1},
+      {true, true, false, false, 0, 0, 1},
+      {true, true, true, false, 1, 0, 0},
+      {true, true, false, true, 1, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lever_hit << c.redlever_hit2 << c.gateOpen
+                                    << c.leverPulled);
+    leveltest::LevelRun<level15::GameMc_15> r(kLevel, HostKind::Double);
+    r.w.playTo("new-game");
+    ASSERT_FALSE(HasFatalFailure());
+    r.data().lever_hit.save(c.lever_hit);
+    r.data().redlever_hit2.save(c.redlever_hit2);
+    r.data().puzzlesolved[25].save(c.gateOpen);
+    r.data().puzzlesolved[19].save(c.leverPulled);
+    // The rooms entered afresh with these flags (main3, then main1).
+    r.mc().go("main3");
+    ASSERT_TRUE(r.run("advance 100\n"));
+    const int mark25 = r.mc().seeHintArr[25], mark28 = r.mc().seeHintArr[28];
+    r.mc().go("main1");
+    ASSERT_TRUE(r.run("advance 100\n"));
+    const auto& marks = r.mc().seeHintArr;
+    EXPECT_EQ(marks[13], c.mark13);
+    EXPECT_EQ(mark25, c.mark25);
+    EXPECT_EQ(mark28, c.mark28);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(level15_walkthrough, Walk,
+                         ::testing::Values(HostKind::Double, HostKind::Shell),
+                         [](const auto& p) { return leveltest::hostName(p.param); });
+
+}  // namespace
+}  // namespace lf::level15test

@@ -1,0 +1,12 @@
+// Level 15's item-use rules: which item dropped on which target does what.
+#pragma once
+
+#include <vector>
+
+#include "engine/tables.h"
+
+namespace lf::level15 {
+
+const std::vector<engine::UseRule>& useRules();
+
+}  // namespace lf::level15

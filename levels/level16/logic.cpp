@@ -1,0 +1,91 @@
+#include "levels/level16/logic.h"
+
+#include "levels/level16/hints.h"
+#include "levels/level16/items.h"
+#include "levels/level16/music.h"
+#include "levels/level16/scenes.h"
+#include "levels/level16/use_rules.h"
+
+namespace lf::level16 {
+
+namespace {
+
+constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level16/walkthrough";
+
+// The "bzoom" entrances of zoom29 open their close-ups only once the Circle is placed in zoom31.
+constexpr const char* kCircleGated[] = {"bzoom30", "bzoom32", "bzoom33", "bzoom34",
+                                        "bzoom35", "bzoom36", "bzoom37", "bzoom38",
+                                        "bzoom41", "bzoom42", "bzoom43"};
+
+}  // namespace
+
+engine::EngineOptions engineOptions() {
+  engine::EngineOptions o;
+  o.sounds.music = &kMusic;
+  // The music starts with the start screen; the game frame's start finds it playing and
+  // starts no second loop.
+  o.sounds.musicInGetAccess = true;
+  o.sounds.startStopsSounds = false;
+  o.sounds.effectCutsPrevious = true;  // effects never overlap
+  o.strip.LastFNo = kEmptyFrame;
+  // Pressing one of these items outside an inner view opens its inner view.
+  o.strip.innerViews = {{kRopeCoil, "iner1"}, {kCluePaper, "iner2"}, {kDollar, "iner4"},
+                        {kCluePaper2, "iner5"}};
+  for (int k = kFeather; k <= 43; ++k) o.strip.innerViews[k] = "iner3";
+  o.strip.groupItems = {{kSymbol, 1}, {kBox, 2}, {kFeather, 3}};  // Gobj1..Gobj3
+  // The Rope coil goes once the Wreath came out of it, the feathers once the bundle was made:
+  // at the start and on closing their inner views.
+  o.strip.usedUp = {{.item = kRopeCoil, .flag = "maalai_taken1", .closing = "iner1"},
+                    {.item = kFeather, .flag = "maalai_taken2", .closing = "iner3"}};
+  o.nav = {.innerCloseName = "closeBtn",
+           .subCloseName = "clstn",
+           .backSound = "CloseBtn",
+           .roomAliases = {{"bzoom58", "zoom58"}, {"bzoom60", "zoom60"}, {"zoom61", "zoom15"},
+                           {"bzoom30", "zoom30"}, {"bzoom32", "zoom32"}, {"bzoom33", "zoom33"},
+                           {"bzoom34", "zoom34"}, {"bzoom35", "zoom35"}, {"bzoom36", "zoom36"},
+                           {"bzoom37", "zoom37"}, {"bzoom38", "zoom38"}, {"bzoom41", "zoom41"},
+                           {"bzoom42", "zoom42"}, {"bzoom43", "zoom43"}}};
+  o.frames.start.clearsBackFrame = true;
+  // Each pick-up row says whether it takes a progress step; the step shows at the tap and is
+  // recorded with the item's flag as it lands.
+  o.pickUp.advancesProgress = false;
+  o.pickUp.inputOnBeforeTaskRules = true;
+  o.scenes.messageMs = 3500;
+  // A game counts as saved from the game frame on: `startgame` writes "savedt" under saveCheck,
+  // the level-complete frame clears it; `saved` only decides the clock's first text.
+  o.save.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
+  o.save.checkAlone = true;
+  o.clock.writesSaved = false;
+  o.progress.steps = {.step = 2};
+  // Only closing the panel after the last task leads to the level's end, never the start.
+  o.tasks.endCheckAtStart = false;
+  o.tasks.buttonRemembersClose = false;
+  o.skips.walkthroughLink = kWalkthroughLink;
+  return o;
+}
+
+GameMc_16::GameMc_16() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
+
+void GameMc_16::gameFrameLevel() {
+  setItemNames(itemsTsv());
+  setHintOrder(kCloseUpOrder, kSeeHintCount);
+  useRules = level16::useRules();
+  // Task 1 is the lever's (zoom1), task 3 the level end's; task 2: the Stone Reaper taken.
+  taskRules[2] = [](engine::GameMc& mc) { return mc.state().flag("axe_taken1"); };
+  installHints(*this);
+}
+
+bool GameMc_16::navigationBlocked(const std::string& name) {
+  if (data().i17_Hit) return false;
+  for (const char* gated : kCircleGated)
+    if (name == gated) return true;
+  return false;
+}
+
+bool GameMc_16::zoomFunLevel(const std::string& name) {
+  if (name != "nonemc") return false;
+  showMessage(6, 3500);
+  return true;
+}
+
+}  // namespace lf::level16

@@ -1,0 +1,318 @@
+#!/usr/bin/env python3
+"""Writes movie.json (level 16's movie description), items.tsv and words.tsv.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 16's symbols; the rooms, close-ups, inner views
+and objects are level 16's own. Run from the repository root:
+    python3 levels/level16/movie/make_movie.py
+"""
+import copy
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import words  # noqa: E402
+
+LEVEL = os.path.dirname(HERE)
+ROOT = os.path.dirname(os.path.dirname(LEVEL))
+SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
+
+base = json.load(open(SRC, encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
+          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
+          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
+          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
+          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
+          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+RENAME = {n: n.replace("4", "16", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg16_4", "Msg4_5": "Msg16_5", "Task4_1": "Task16_1",
+               "Task4_2": "Task16_2", "Task4_3": "Task16_3", "containermc_4": "containermc_16",
+               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_146",
+               "LevelEnd4": "Symbol1copy74_409", "ProgressBar4": "ProgressBar16"})
+for k in range(1, 32):
+    RENAME["Item4_%02d" % k] = "Item16_%02d" % k
+
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import clip, place, text, renamer  # noqa: E402
+
+renamed = renamer(RENAME)
+
+
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+
+ITEMS = words.ITEMS
+EMPTY = 51
+for k in range(1, len(ITEMS)):
+    S["Item16_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+
+
+# The slot clip: 51 frames (51 the empty slot) and the count of the grouped kinds.
+slot = S["containermc_16"]
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [f, f]) for f in (4, 27, 34)]
+slot["frames"] = EMPTY
+slot["blank"] = [EMPTY]
+
+# The fly-in clip shows the item's name under it.
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["frames"] = EMPTY
+fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, len(ITEMS))]
+S["Fly16"] = fly
+
+# The message clip: frame 4 a clue still unseen, 5 an item or puzzle pending, 6 "nonemc".
+nothing = words.TITLES["Nothing to find there."]
+S["Msg16_6"] = copy.deepcopy(S["Msg16_5"])
+for tx in S["Msg16_6"]["texts"]:
+    tx["text"] = nothing[tx["frames"][0] - 1]
+msg = S["Message16"]
+msg["frames"] = 6
+msg["placements"].append(place("txt", "Msg16_6", 0, 0, [6, 6]))
+
+# Task texts, one per language frame (1 english ... 25 indonesia).
+for k, t in enumerate(words.TASKS, 1):
+    for tx in S["Task16_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount + 1.
+bar = base["ProgressBar4"]
+S["ProgressBar16"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
+                                for f in range(1, 102)]}
+
+# ---------------------------------------------------------------- the views
+# Frames: main1 21, zoom58 22, zoom59 23, zoom60 24, zoomN 24 + N (N 1..57), the inner views
+# iner1..iner5 82-86, the view below iner3 on 90, the level end from 91, "cong" on 94.
+LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "zoom58": 22, "zoom59": 23,
+          "zoom60": 24}
+for k in range(1, 58):
+    LABELS["zoom%d" % k] = 24 + k
+for k in range(1, 6):
+    LABELS["iner%d" % k] = 81 + k
+LABELS.update({"iner6": 90, "finalAnimation": 91, "cong": 94})
+PLAY = [20, 90]
+
+# Each room's close-up buttons in hint order (name, title), then its other buttons.
+ROOMS = {
+    "main1": [("zoom58", "corner"), ("zoom59", "shelf"), ("zoom5", "wall"), ("zoom4", "window"),
+              ("zoom2", "basket"), ("zoom3", "pillar"), ("zoom60", "statue"), ("zoom1", "door")],
+    "zoom7": [("zoom9", "pot"), ("zoom12", "shelf"), ("zoom13", "chest"), ("zoom8", "corner"),
+              ("zoom10", "picture"), ("zoom11", "code lock"), ("zoom14", "niche"),
+              ("zoom16", "statue")],
+    "zoom18": [("zoom25", "basket"), ("zoom26", "nest"), ("zoom27", "floor"),
+               ("zoom19", "door frame"), ("zoom20", "wall"), ("zoom21", "altar"),
+               ("zoom23", "code lock")],
+    "zoom29": [("zoom32", "shelf"), ("zoom37", "floor"), ("zoom40", "pot"), ("zoom35", "drawer"),
+               ("zoom42", "corner"), ("zoom41", "cabinet"), ("zoom36", "box"),
+               ("zoom34", "table"), ("zoom31", "panel"), ("zoom38", "lever"),
+               ("zoom30", "picture"), ("zoom33", "statue"), ("zoom43", "altar"),
+               ("zoom39", "floor")],
+    "zoom45": [("zoom46", "altar")],
+    "zoom48": [("zoom49", "nest"), ("zoom50", "basket"), ("zoom54", "table"), ("zoom51", "pot"),
+               ("zoom52", "chest"), ("zoom55", "panel"), ("zoom56", "door")],
+}
+# Buttons that open a room or a view from another view: (view, name, title).
+ENTRANCES = [("main1", "zoom7", "passage"), ("main1", "zoom28", "floor"),
+             ("main1", "zoom44", "wall"), ("zoom1", "zoom18", "passage"),
+             ("zoom1", "zoom29", "passage"), ("zoom7", "zoom61", "opening"),
+             ("zoom58", "zoom47", "window"), ("zoom59", "zoom6", "drawer"),
+             ("zoom59", "zoom17", "box"), ("zoom18", "zoom22", "window"),
+             ("zoom29", "bzoom30", "picture"), ("zoom43", "zoom45", "passage"),
+             ("zoom45", "zoom48", "passage"), ("zoom45", "zoom43", "altar"), ("zoom52", "zoom53", "opening"),
+             ("zoom56", "zoom57", "exit door"), ("zoom23", "zoom24", "opening"),
+             ("iner3", "iner6", "opening")]
+
+SPOTS = {}
+
+
+def grid(i):
+    return 8 + 98 * (i % 7), 8 + 80 * (i // 7)
+
+
+for room, spots in ROOMS.items():
+    for i, (n, _t) in enumerate(spots):
+        SPOTS[(room, n)] = grid(i)
+
+ORDER = [""] + [n for room in ROOMS for n, _t in ROOMS[room]
+                if not (room == "zoom29" and n == "zoom39")]
+assert len(ORDER) == 45, len(ORDER)
+glows = []
+room_of = {n: room for room in ROOMS for n, _t in ROOMS[room]}
+for k in range(1, len(ORDER)):
+    x, y = SPOTS[(room_of[ORDER[k]], ORDER[k])]
+    glows.append(place("mcHintVis", "HintVis16", x + 45, y + 40, [k, k]))
+# The glows the rooms' own rows show in place: 45 the loop of zoom7 (its "zoom61"), 46 the Rat's
+# place in main1 (its RAnim), 50 the fallen feathers behind zoom48's chest; 47 to 49 unused.
+EXTRA_GLOWS = {45: (620 + 45, 250 + 40), 46: (400, 300), 47: (0, 0), 48: (0, 0), 49: (0, 0),
+               50: (SPOTS[("zoom48", "zoom52")][0] + 45, SPOTS[("zoom48", "zoom52")][1] + 40)}
+for k, (x, y) in EXTRA_GLOWS.items():
+    glows.append(place("mcHintVis", "HintVis16", x, y, [k, k]))
+S["BGHintpath16"] = {"frames": 50, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+S["FreeZoomHint16"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+S["InvenHint16"] = {"frames": 28, "bounds": [0, 0, 1, 1], "stops": [1]}
+S["HintCards16"] = {"frames": 7, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow16", 316, 4, role="close", title="Close")],
+                    "texts": [text("card", t[0], 20, 60, 360, 140, 20, [k, k])
+                              for k, t in words.CARDS.items()]}
+
+# ---------------------------------------------------------------- the objects
+
+
+def item(k):
+    return "Item16_%02d" % k
+
+
+# The plain pick-ups: symbol, view, item frame (the object `oc`).
+PICKUPS = [("Symbol17_50", "zoom1", 2), ("Symbol7copy4_42", "zoom4", 4),
+           ("Symbol10_40", "zoom5", 4), ("Symbol14copy3_202", "zoom9", 4),
+           ("Symbol49copy_236", "zoom12", 10), ("Tween12_221", "zoom13", 11),
+           ("Tween7copy2_57", "zoom58", 12), ("Tween9_21", "zoom59", 13),
+           ("Symbol73copy2_195", "zoom59", 14), ("Symbol121_280", "zoom25", 22),
+           ("Symbol39copy12_285", "zoom27", 24), ("Symbol54_291", "zoom32", 25),
+           ("Symbol158_349", "zoom35", 27), ("Symbol163_358", "zoom41", 27),
+           ("Symbol166_399", "zoom49", 34), ("Symbol75_377", "zoom50", 34),
+           ("Tween215copy_385", "zoom53", 34), ("Tween215copy2_388", "zoom53", 34),
+           ("Tween215copy3_384", "zoom53", 34), ("Tween213copy2_389", "zoom53", 34),
+           ("Tween215copy5_391", "zoom53", 34), ("Symbol171_386", "zoom53", 34),
+           ("Symbol174_404", "zoom54", 44), ("Symbol181_351", "zoom37", 49)]
+per_view = {}
+for sym, view, k in PICKUPS:
+    i = per_view.get(view, 0)
+    per_view[view] = i + 1
+    S[sym] = clip(1, 80, 80, [place("oc", item(k), 10, 10, [1, 1], role="object",
+                                    title=ITEMS[k])])
+
+# The one-tap reveals: symbol, view, frames, the tap target's title, the item behind (0: none).
+REVEALS = [("Symbol4copy8_37", "zoom2", 2, "basket", 3), ("Symbol11_198", "zoom8", 30, "drawer", 4),
+           ("Symbol59copy3_293", "zoom34", 26, "box", 27), ("Symbol65_323", "zoom36", 28, "box", 27),
+           ("Symbol74_379", "zoom51", 26, "pot", 34), ("Symbol93copy_222", "zoom13", 30, "chest", 47)]
+for sym, _view, n, title, k in REVEALS:
+    parts = [place("mc", "TapArea16", 100, 80, [1, 1], role="button", title=title)]
+    if k:
+        parts.append(place("oc", item(k), 120, 100, [n, n], role="object", title=ITEMS[k]))
+    S[sym] = clip(n, 300, 260, parts, None, None, [1, n])
+
+# Use targets that then offer what they hold: symbol, view, instance name, frames, the item
+# behind.
+ANIMS = [("Symbol5copy7_32", "zoom3", "RAnim", 36, 4)]
+for sym, _view, _name, n, k in ANIMS:
+    S[sym] = clip(n, 300, 260,
+                  [place("f", "TapArea16", 100, 80, [1, n], role="drop", title="place for an item"),
+                   place("oc", item(k), 120, 100, [n, n], role="object", title=ITEMS[k])],
+                  None, None, [1, n])
+
+# ---------------------------------------------------------------- the logic clip
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for room, spots in ROOMS.items():
+    for n, title in spots:
+        x, y = SPOTS[(room, n)]
+        at(room, n, "Hotspot16", x, y, role="look", title=title)
+used = {}
+for view, name, title in ENTRANCES:
+    i = used.get(view, 0)
+    used[view] = i + 1
+    role = "go" if name in ("zoom7", "zoom18", "zoom29", "zoom45", "zoom48") else "look"
+    at(view, name, "Hotspot16" if role == "look" else "Arrow16", 620 - 98 * i, 250, role=role,
+       title=title)
+
+# Every view but main1 has its down button; the inner views their close button.
+for label, f in LABELS.items():
+    if 22 <= f <= 81:
+        at(label, "downbtn", "Arrow16", 10, 346, role="back", title="back")
+for k in range(1, 6):
+    at("iner%d" % k, "closeBtn", "Arrow16", 10, 346, role="close", title="Close")
+at("iner6", "downbtn", "Arrow16", 10, 346, role="back", title="back")
+for i, (sym, view, _k) in enumerate(PICKUPS):
+    n = sum(1 for s, v, _ in PICKUPS[:i] if v == view)
+    at(view, "P%d" % (n + 1) if n else "P", sym, 190 + 90 * n, 60)
+
+for sym, view, _n, _t, _k in REVEALS:
+    at(view, "R", sym, 480, 40)
+for sym, view, name, _n, _k in ANIMS:
+    at(view, name, sym, 190, 60)
+for snd in ["tie", "skull", "stone"]:
+    S[snd] = {"kind": "sound"}
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5",
+        "jk", "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc",
+        "BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc",
+        "_tween12", "mcHintContainer", "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath16", "FreeZoomHint4": "FreeZoomHint16",
+        "HintCards4": "HintCards16", "Fly4": "Fly16", "InvenHint4": "InvenHint16"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19],
+                       str([92, 92]): [94, 94]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [91, 93]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [94, 94]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 19]
+        T.append(q)
+
+S["GameMc_16"] = {"frames": 94, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P,
+                  "texts": T}
+S["Game16Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
+                  "placements": [place("gameMc", "GameMc_16", 0, 0)]}
+
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
+            "tick", "CloseBtn", "Slide", "ObjectFix", "stone", "htsol"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game16", "stage": {"width": 800, "height": 480}, "frameRate": 30,
+         "root": "Game16Doc", "symbols": S}
+with open(os.path.join(LEVEL, "movie.json"), "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+
+# ---------------------------------------------------------------- the texts
+header = "\t".join(words.LANGS)
+with open(os.path.join(LEVEL, "items.tsv"), "w", encoding="utf-8") as f:
+    f.write("item\t" + header + "\n")
+    for k in range(1, len(ITEMS)):
+        f.write("%d\t%s\n" % (k, "\t".join(words.NAMES[ITEMS[k]])))
+with open(os.path.join(LEVEL, "words.tsv"), "w", encoding="utf-8") as f:
+    f.write("# This level's own texts in the 25 languages: one row a text, the English as the"
+            " movie writes it first.\n")
+    f.write(header + "\n")
+    # The message clip's texts are written in every language on its own frames already.
+    for n in [t for t in words.TITLES if t != "Nothing to find there."] + list(words.NAMES):
+        row = words.TITLES.get(n) or words.NAMES[n]
+        f.write("\t".join(row) + "\n")
+    for row in words.CARDS.values():
+        f.write("\t".join(row) + "\n")
+print("wrote", len(S), "symbols")

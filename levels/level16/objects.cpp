@@ -1,0 +1,95 @@
+#include "levels/level16/objects.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "levels/level16/items.h"
+
+namespace lf::level16 {
+
+const engine::ObjectRows& objectRows() {
+  static const engine::ObjectRows kRows = [] {
+    engine::ObjectRows r;
+    // The objects lying in the views, taken with one tap; `step`: the tap takes a progress step.
+    // The symbols, boxes and feathers join the slot of their kind.
+    const auto take = [](std::string symbol, int item, std::string flag, bool step,
+                         std::string view = "") {
+      return engine::PickUpRow{.symbol = std::move(symbol),
+                               .offer = {.item = item,
+                                         .flag = std::move(flag),
+                                         .view = std::move(view),
+                                         .step = step}};
+    };
+    r.pickUps = {
+        take("Symbol17_50", kCluePaper, "clue_taken1", true, "zoom1"),  // only taken in zoom1
+        take("Symbol7copy4_42", kSymbol, "leaf_taken2", true),           // zoom4
+        take("Symbol10_40", kSymbol, "leaf_taken3", true),               // zoom5
+        take("Symbol14copy3_202", kSymbol, "leaf_taken5", true),         // zoom9
+        take("Symbol49copy_236", 10, "eye_taken1", true),                // zoom12
+        take("Tween12_221", 11, "eye_taken2", false),                    // zoom13
+        take("Tween7copy2_57", 12, "eye_taken3", true),                  // zoom58
+        take("Tween9_21", 13, "eye_taken4", true),                       // zoom59
+        take("Symbol73copy2_195", kRopeCoil, "rope_taken2", false),      // zoom59
+        take("Symbol121_280", kFruit, "fruit_taken1", false),            // zoom25
+        take("Symbol39copy12_285", kRat, "rat_taken1", false),           // zoom27
+        take("Symbol54_291", kHeadPiece, "head_taken1", true),           // zoom32
+        take("Symbol158_349", kBox, "square_taken2", true),              // zoom35
+        take("Symbol163_358", kBox, "square_taken6", false),             // zoom41
+        take("Symbol166_399", kFeather, "mleaf_taken1", true),           // zoom49
+        take("Symbol75_377", kFeather, "mleaf_taken2", true),            // zoom50
+        take("Tween215copy_385", kFeather, "mleaf_taken4", true),        // zoom53, the fallen
+        take("Tween215copy2_388", kFeather, "mleaf_taken5", false),      // feathers one by one
+        take("Tween215copy3_384", kFeather, "mleaf_taken6", true),
+        take("Tween213copy2_389", kFeather, "mleaf_taken7", false),
+        take("Tween215copy5_391", kFeather, "mleaf_taken8", true),
+        take("Symbol171_386", kFeather, "mleaf_taken9", false),
+        take("Symbol174_404", kCluePaper2, "clue_taken2", false),        // zoom54
+        take("Symbol181_351", kStick, "wood_taken2", true),              // zoom37
+    };
+    // The one-tap reveals: a tap on `mc` saves the flag and plays the clip, whose last frame
+    // offers the object behind.
+    using engine::cue::off;
+    using engine::cue::on;
+    using engine::cue::sound;
+    const auto reveal = [](std::string symbol, std::string flag, std::string tapSound,
+                           std::vector<engine::Cue> cues, engine::Offer offer) {
+      return engine::PropRow{.symbol = std::move(symbol),
+                             .rests = {{.until = std::move(flag),
+                                        .tap = "mc",
+                                        .tapSound = std::move(tapSound)}},
+                             .cues = std::move(cues),
+                             .inputOnAtEnd = true,
+                             .offer = std::move(offer)};
+    };
+    r.props = {
+        // zoom2's basket: the Rope at once.
+        reveal("Symbol4copy8_37", "puzzle_solvd1", "ClickSnd1", {},
+               {.item = kRope, .flag = "rope_taken1", .step = true}),
+        // zoom8's drawer: a Symbol.
+        reveal("Symbol11_198", "puzzle_solvd2", "", {off(2), sound(5, "Slide")},
+               {.item = kSymbol, .flag = "leaf_taken4", .step = true}),
+        // zoom34's and zoom36's boxes: a Box each.
+        reveal("Symbol59copy3_293", "puzzle_solvd3", "skull", {off(2)},
+               {.item = kBox, .flag = "square_taken1", .step = true}),
+        reveal("Symbol65_323", "puzzle_solvd4", "skull", {off(2)},
+               {.item = kBox, .flag = "square_taken3", .step = true}),
+        // zoom51's pot: a Feather.
+        reveal("Symbol74_379", "puzzle_solvd6", "", {off(2), sound(4, "stone")},
+               {.item = kFeather, .flag = "mleaf_taken3", .step = true}),
+        // zoom13's chest: the Handle, with no step.
+        reveal("Symbol93copy_222", "puzzle_solvd18", "", {off(2), sound(5, "skull"), on(29)},
+               {.item = kHandle, .flag = "handle_taken2", .step = false}),
+        // zoom3's pillar (RAnim): the Rope tied on it lets the Symbol down.
+        {.symbol = "Symbol5copy7_32",
+         .rests = {{.until = "i3_Hit"}},
+         .cues = {off(2), sound(12, "tie")},
+         .inputOnAtEnd = true,
+         .offer = {.item = kSymbol, .flag = "leaf_taken1", .step = false}},
+    };
+    return r;
+  }();
+  return kRows;
+}
+
+}  // namespace lf::level16

@@ -1,0 +1,107 @@
+#include "levels/level16/scenes.h"
+
+namespace lf::level16 {
+
+engine::SceneRows sceneRows() {
+  using engine::all;
+  using engine::always;
+  using engine::F;
+  using engine::says;
+  using engine::spot;
+  using engine::T;
+  return {
+      // The first room. Its close-ups go once what they hold is taken; the button of the room
+      // zoom7 stays.
+      {.label = "main1",
+       .writesSaved = false,
+       .spots = {spot("zoom58", all(T("eye_taken3"))),
+                 spot("zoom59", all(T("eye_taken4"), T("rope_taken2"))),
+                 spot("zoom5", all(T("leaf_taken3"))), spot("zoom4", all(T("leaf_taken2"))),
+                 spot("zoom2", all(T("rope_taken1"))), spot("zoom3", all(T("leaf_taken1"))),
+                 spot("zoom60", all(T("pearl_taken1"))), spot("zoom1", all(T("teye_taken2"))),
+                 {.spot = "zoom7"}}},
+      {.label = "zoom60", .messages = {says(5, all(F("dinksolved1")))}},
+      {.label = "zoom1", .messages = {says(5, engine::any(F("i45_Hit"), F("i47_Hit")))}},
+      {.label = "zoom3", .messages = {says(5, all(F("i3_Hit")))}},
+      {.label = "zoom6", .room = "zoom59"},
+      {.label = "zoom17", .room = "zoom59"},
+      {.label = "zoom28", .room = "main1"},
+      {.label = "zoom44", .room = "main1"},
+      {.label = "zoom47", .room = "zoom58"},
+
+      // The second room, behind main1's zoom7 button. zoom10 shows the six-piece lock's code.
+      {.label = "zoom7",
+       .spots = {spot("zoom9", all(T("leaf_taken5"))), spot("zoom12", all(T("eye_taken1"))),
+                 spot("zoom13", all(T("eye_taken2"), T("handle_taken2"))),
+                 spot("zoom8", all(T("leaf_taken4"))), spot("zoom10", all(T("num1_Corrected"))),
+                 spot("zoom11", all(T("leaf_taken6"))), spot("zoom14", all(T("reeper_taken1"))),
+                 spot("zoom16", all(T("wheel_taken1")))},
+       .marks = {{.index = 13, .when = all(T("Clue_saw1"))}}},
+      {.label = "zoom10", .seen = {"Clue_saw1"}},
+      {.label = "zoom11", .messages = {says(4, all(F("Clue_saw1")))}},
+      {.label = "zoom14", .messages = {says(5, all(F("i48_Hit")))}},
+      {.label = "zoom15", .room = "zoom7", .messages = {says(5, all(F("i15_Hit")))}},
+      {.label = "zoom16", .messages = {says(5, all(F("i21_Hit")))}},
+
+      // The third room, behind the door of zoom1.
+      {.label = "zoom18",
+       .room = "zoom1",
+       .spots = {spot("zoom25", all(T("fruit_taken1"))), spot("zoom26", all(T("koondu_taken1"))),
+                 spot("zoom27", all(T("rat_taken1"))), spot("zoom19", all(T("moon_taken1"))),
+                 spot("zoom20", all(T("axe_taken1"))), spot("zoom21", all(T("pendent_taken1"))),
+                 spot("zoom23", all(T("teye_taken2")))}},
+      {.label = "zoom19", .messages = {says(4, all(F("axe_saw1")))}},
+      {.label = "zoom20", .messages = {says(5, all(F("i18_Hit")))}},
+      {.label = "zoom21", .messages = {says(5, all(F("i19_Hit")))}},
+      {.label = "zoom22", .room = "zoom18"},
+      {.label = "zoom23", .messages = {says(4, all(F("Clue_saw2")))}},
+      {.label = "zoom24", .room = "zoom18"},
+      {.label = "zoom26", .messages = {says(5, all(F("i22_Hit")))}},
+      {.label = "zoom27", .messages = {says(5, all(F("i23_Hit")))}},
+
+      // The fourth room, also from zoom1. zoom30's own button is always hidden: bzoom30 opens it.
+      {.label = "zoom29",
+       .room = "zoom1",
+       .seen = {"arrow_saw1"},
+       .spots = {spot("zoom32", all(T("head_taken1"))), spot("zoom40", all(T("square_taken5"))),
+                 spot("zoom37", all(T("wood_taken2"))), spot("zoom36", all(T("square_taken3"))),
+                 spot("zoom41", all(T("square_taken6"))), spot("zoom38", all(T("i49_Hit"))),
+                 spot("zoom30", always()), spot("zoom31", all(T("i17_Hit"))),
+                 spot("zoom35", all(T("square_taken2"))), spot("zoom34", all(T("square_taken1"))),
+                 spot("zoom42", all(T("square_taken7"))), spot("zoom33", all(T("blueb_taken1"))),
+                 spot("zoom43", all(T("i46_Hit"))), spot("zoom39", all(T("square_taken4")))},
+       .marks = {{.index = 34, .when = all(T("arrow_saw1"))}}},
+      {.label = "zoom30", .room = "zoom29", .seen = {"arrow_saw1"}},
+      {.label = "zoom31", .messages = {says(5, all(F("i17_Hit")))}},
+      {.label = "zoom33", .messages = {says(5, all(F("binksolved1")))}},
+      {.label = "zoom38", .messages = {says(5, all(T("puzzle_solvd5"), F("i49_Hit")))}},
+      {.label = "zoom43", .room = "zoom29", .messages = {says(5, all(F("i26_Hit")))}},
+
+      // The fifth room, opened from zoom43 once the Circle is placed; its clip zoom43 goes once
+      // the Pearl is used in zoom46.
+      {.label = "zoom45", .room = "zoom29", .spots = {spot("zoom43", all(T("i16_Hit")))}},
+      {.label = "zoom46", .messages = {says(5, all(F("i16_Hit")))}},
+
+      // The sixth room, behind zoom45's zoom48 button.
+      {.label = "zoom48",
+       .room = "zoom45",
+       .spots = {spot("zoom49", all(T("mleaf_taken1"))), spot("zoom50", all(T("mleaf_taken2"))),
+                 spot("zoom54", all(T("clue_taken2"))), spot("zoom51", all(T("mleaf_taken3"))),
+                 spot("zoom52", all(T("puzzle_solvd7"))), spot("zoom55", all(T("mleaf_taken10"))),
+                 spot("zoom56", all(T("i46_Hit")))}},
+      {.label = "zoom53", .room = "zoom48"},
+      {.label = "zoom55", .messages = {says(4, all(F("flut_saw1")))}},
+      {.label = "zoom57", .room = "zoom48", .messages = {says(5, all(F("i46_Hit")))}},
+
+      // The inner views opened from the strip, and the view below the feathers' inner view: not
+      // resume points.
+      {.label = "iner1", .storesLabel = false},
+      {.label = "iner2", .storesLabel = false},
+      {.label = "iner3", .storesLabel = false},
+      {.label = "iner4", .storesLabel = false},
+      {.label = "iner5", .storesLabel = false},
+      {.label = "iner6", .room = "iner3", .storesLabel = false},
+  };
+}
+
+}  // namespace lf::level16

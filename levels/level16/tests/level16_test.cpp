@@ -1,0 +1,177 @@
+// Level 16 on the engine's shell double, from saved games made up for each case: the start with
+// and without a game under way, the one music loop, effects that cut each other off, the state
+// reset and restore, the entrances that wait for the Circle, and the reminders of the views.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "levels/level16/logic.h"
+#include "tests/levels/level_double.h"
+
+namespace lf::level16test {
+namespace {
+
+using level16::GameMc_16;
+
+struct Saved {
+  std::string label = "main1";
+  std::vector<std::string> flags{};
+  std::vector<int> strip{};
+  bool underWay = true;     // the record holds saveCheck
+  bool savedMarker = true;  // the record holds saved
+};
+
+class Level16 : public leveltest::LevelDouble {
+ public:
+  Level16() : LevelDouble(16) {}
+  GameMc_16& mc() { return logicAs<GameMc_16>(); }
+  level16::Data_16& data() { return mc().data(); }
+  // Writes the saved game into the shell's record of level 16 and loads the level onto its
+  // start screen.
+  void prepare(const Saved& s) {
+    ObjectPtr rec = shell().gameRecord(16);
+    rec->clear();
+    if (s.savedMarker) rec->set("saved", Value("saved"));
+    if (s.underWay) rec->set("saveCheck", Value("savedt"));
+    rec->set("labelname", Value(s.label));
+    rec->set("task_show", Value(true));
+    auto list = Array::make();
+    for (int f : s.strip) list->push(Value(f));
+    rec->set("invFrameHint", Value(list));
+    for (const auto& f : s.flags) rec->set(f, Value(true));
+    load();
+  }
+  ::testing::AssertionResult resume(const Saved& s) {
+    prepare(s);
+    if (!logic().getChildByName("continuebtn")->visible())
+      return ::testing::AssertionFailure() << "no saved game is offered";
+    return play("tap game.continuebtn\nadvance 10");
+  }
+  ::testing::AssertionResult play(const std::string& lines) {
+    if (run(lines)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << error() << " (in " << label() << ")";
+  }
+  // The voices of `name` playing now (started and neither stopped nor ended).
+  int playing(const std::string& name) {
+    std::set<VoiceId> on;
+    for (const SoundEvent& e : sound().events()) {
+      if (e.className != name && e.kind != SoundEvent::Kind::Stop &&
+          e.kind != SoundEvent::Kind::End)
+        continue;
+      if (e.kind == SoundEvent::Kind::Play && e.className == name) on.insert(e.voice);
+      if (e.kind == SoundEvent::Kind::Stop || e.kind == SoundEvent::Kind::End) on.erase(e.voice);
+    }
+    return static_cast<int>(on.size());
+  }
+};
+
+// ---- start, saved games, music ----
+
+// The music starts with the start screen, and the game frame's start finds it playing: one loop,
+// on a new game and on a continued one.
+TEST(level16_start, one_music_loop_from_the_start_screen_into_play) {
+  Level16 fresh;
+  fresh.prepare({.underWay = false});
+  EXPECT_EQ(fresh.playing("bgSound"), 1);
+  ASSERT_TRUE(fresh.play("tap game.playbtn\nadvance 100\ntap game.backbtn\nadvance 100"));
+  EXPECT_EQ(fresh.label(), "main1");
+  EXPECT_EQ(fresh.playing("bgSound"), 1);
+
+  Level16 continued;
+  ASSERT_TRUE(continued.resume({.label = "zoom7"}));
+  ASSERT_TRUE(continued.play("advance 100"));
+  EXPECT_EQ(continued.label(), "zoom7");
+  EXPECT_EQ(continued.playing("bgSound"), 1);
+}
+
+// `saved` alone is no game under way: the state is reset, Continue stays hidden and Play goes
+// straight to the instructions. With saveCheck (and without `saved`: main1 never writes it) the
+// game resumes in its saved view.
+TEST(level16_start, only_saveCheck_marks_a_game_under_way) {
+  Level16 h;
+  h.prepare({.label = "zoom7", .flags = {"leaf_taken2"}, .underWay = false});
+  EXPECT_FALSE(h.logic().getChildByName("continuebtn")->visible());
+  EXPECT_FALSE(h.data().leaf_taken[2]);
+  ASSERT_TRUE(h.play("tap game.playbtn\nadvance 100"));
+  EXPECT_EQ(h.label(), "inst");
+  ASSERT_TRUE(h.play("tap game.backbtn\nadvance 100"));
+  EXPECT_EQ(h.label(), "main1");
+  EXPECT_EQ(h.record()->get("saveCheck").asString(), "savedt");
+
+  Level16 g;
+  ASSERT_TRUE(g.resume({.label = "zoom7", .flags = {"leaf_taken2"}, .savedMarker = false}));
+  EXPECT_EQ(g.label(), "zoom7");
+  EXPECT_TRUE(g.data().leaf_taken[2]);
+}
+
+// A second effect stops the first: effects never overlap in this level.
+TEST(level16_start, an_effect_cuts_the_one_before) {
+  Level16 h;
+  ASSERT_TRUE(h.resume({}));
+  h.mc().playsound("ObjectFix");
+  h.mc().playsound("Slide");
+  EXPECT_EQ(h.playing("ObjectFix"), 0);
+  EXPECT_EQ(h.playing("Slide"), 1);
+}
+
+// ---- navigation ----
+
+// The "bzoom" entrances of zoom29 do nothing until the Circle is placed; "zoom61" opens zoom15;
+// "bzoom58" is never held back.
+TEST(level16_views, entrances_by_their_names_and_the_circle) {
+  const struct {
+    const char* from;
+    const char* tapped;
+    bool circlePlaced;
+    const char* lands;
+  } cases[] = {
+      {"zoom29", "bzoom30", false, "zoom29"}, {"zoom29", "bzoom30", true, "zoom30"},
+      {"zoom7", "zoom61", false, "zoom15"},   {"zoom59", "bzoom58", false, "zoom58"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.tapped) + (c.circlePlaced ? " with the Circle" : ""));
+    Level16 h;
+    Saved s{.label = c.from};
+    if (c.circlePlaced) s.flags.push_back("i17_Hit");
+    ASSERT_TRUE(h.resume(s));
+    // Only zoom29 and zoom7 hold these entrances in the movie; the others are placed for the case.
+    if (!h.mc().getChildByName(c.tapped)) h.place("Hotspot16", c.tapped, 400, 200);
+    ASSERT_TRUE(h.play(std::string("tap game.") + c.tapped + "\nadvance 100"));
+    EXPECT_EQ(h.label(), c.lands);
+  }
+}
+
+// Entering a view shows its reminder while its condition holds, for 3.5 s; zoom38's only after
+// its mechanism opened and before the Stick is used.
+TEST(level16_views, reminders_follow_their_conditions) {
+  const struct {
+    const char* view;
+    std::vector<std::string> flags;
+    int frame;  // 0: no reminder
+  } cases[] = {
+      {"zoom11", {}, 4},
+      {"zoom11", {"Clue_saw1"}, 0},
+      {"zoom1", {"i45_Hit"}, 5},
+      {"zoom1", {"i45_Hit", "i47_Hit"}, 0},
+      {"zoom38", {}, 0},
+      {"zoom38", {"puzzle_solvd5"}, 5},
+      {"zoom38", {"puzzle_solvd5", "i49_Hit"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.view) + " after " + std::to_string(c.flags.size()) + " flags");
+    Level16 h;
+    ASSERT_TRUE(h.resume({.label = c.view, .flags = c.flags}));
+    ASSERT_TRUE(h.play("advance 100"));
+    auto m = std::dynamic_pointer_cast<MovieClip>(h.mc().lookup("Mtxt"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->visible() ? m->currentFrame() : 0, c.frame);
+    ASSERT_TRUE(h.play("advance 3500"));
+    EXPECT_FALSE(m->visible());
+  }
+}
+
+}  // namespace
+}  // namespace lf::level16test

@@ -1,0 +1,77 @@
+// Level 16's walkthrough (levels/level16/walkthrough.script) played through the real input path
+// on both hosts, the engine's shell double and the whole shell opened from its level map; then
+// quit and continued before each of its steps. The level is not offered on the map of the app;
+// the harness registers it.
+#include <gtest/gtest.h>
+
+#include "levels/level16/logic.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level16test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::Walkthrough;
+
+constexpr int kLevel = 16;
+
+class Walk : public ::testing::TestWithParam<HostKind> {};
+
+TEST_P(Walk, every_room_from_the_map) {
+  Walkthrough w(kLevel, GetParam());
+  w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(w.host().label(), "main1");
+  EXPECT_EQ(w.host().logicAs<level16::GameMc_16>().data().pcount, 30);
+}
+
+TEST_P(Walk, quit_and_continued_before_every_step) {
+  Walkthrough w(kLevel, GetParam());
+  w.playQuitting(0, 1);
+}
+
+// Played with its hint points: each point's charge and what it shows are checked by the harness.
+TEST(level16_walkthrough_double, the_rooms_with_their_hints) {
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, HostKind::Double);
+  r.w.setHints(true);
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "main1");
+}
+
+// Two symbols in one slot and the eye pieces and the Rope in theirs: the game quit and continued
+// shows the same screen (counts, strip, view), and the counts go on from there.
+TEST_P(Walk, resumes_with_the_symbols_counted) {
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
+  r.w.playTo("symbols-of-main1");
+  ASSERT_FALSE(HasFatalFailure());
+  const leveltest::GameImage before = r.h().image();
+  ASSERT_TRUE(r.h().quitAndContinue());
+  leveltest::expectSame(before, r.h().image());
+  ASSERT_TRUE(r.run("assert-saved Gobj1 2\nassert-strip 4 14 13 12\n"));
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.data().Gobj[1], 5);
+  EXPECT_EQ(r.data().Gobj[2], 4);
+}
+
+// The keys that nothing in the level writes stay out of the record however far it is played.
+TEST_P(Walk, keys_nothing_writes_stay_out_of_the_record) {
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  for (const char* key : {"Gobj4", "clue_taken10", "Clue_saw3", "Frame_Clicked1",
+                          "Frame_Clicked2", "binkhit1", "binkhit4", "binkhit7"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(r.mc().sharedobj.data->get(key).isUndefined());
+  }
+  EXPECT_EQ(r.mc().sharedobj.data->get("saveCheck").asString(), "savedt");
+}
+
+INSTANTIATE_TEST_SUITE_P(level16_walkthrough, Walk,
+                         ::testing::Values(HostKind::Double, HostKind::Shell),
+                         [](const auto& p) { return leveltest::hostName(p.param); });
+
+}  // namespace
+}  // namespace lf::level16test

@@ -1,0 +1,65 @@
+#include "levels/level19/logic.h"
+
+#include "levels/level19/items.h"
+#include "levels/level19/scenes.h"
+#include "levels/level19/use_rules.h"
+#include "platform/time/loop.h"
+
+namespace lf::level19 {
+
+namespace {
+
+// The ending's views move on by themselves this long after they are entered.
+constexpr double kEndingStepMs = 500;
+
+}  // namespace
+
+engine::EngineOptions engineOptions() {
+  engine::EngineOptions o;
+  o.strip.LastFNo = kEmptyFrame;
+  o.strip.innerViews = {{kMatchbox, "iner1"}};
+  o.strip.groupItems = {{kBalls, 1}, {kLeaf, 2}, {kTree, 3}, {kApples, 4}};  // Gobj1 to Gobj4
+  // The matchbox goes once the second matchstick came out of it.
+  o.strip.usedUp = {{.item = kMatchbox, .flag = "fst_taken2", .atPickUp = true}};
+  o.strip.names = {"mcContent", "mcDownRight", "mcUpLeft"};
+  o.nav = {.innerCloseName = "closeBtn",
+           .subCloseName = "closeBtn1",
+           .roomAliases = {{"dzoom26", "zoom26"},
+                           {"dzoom27", "zoom27"},
+                           {"bzoom32", "zoom32"},
+                           {"bmain3", "main3"},
+                           {"bmain4", "main4"}}};
+  o.save.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
+  o.clock.pauseStyle = engine::PauseStyle::OwnClip;
+  o.progress.steps = {2, {}};
+  return o;
+}
+
+GameMc_19::GameMc_19() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
+
+void GameMc_19::gameFrameLevel() {
+  setItemNames(itemsTsv());
+  setHintOrder(kCloseUpOrder, 62);
+  useRules = level19::useRules();
+  // Task 1: the four leaves taken; task 2: the five trees taken; task 3 is the ending's.
+  taskRules[1] = [](engine::GameMc& mc) { return mc.state().checkvariables(4, "leaf_taken"); };
+  taskRules[2] = [](engine::GameMc& mc) { return mc.state().checkvariables(5, "tree_taken"); };
+}
+
+}  // namespace lf::level19
+
+namespace lf::level19 {
+
+// A game left between the last decoration and the bell, or during the arrival, resumes where
+// nothing is left to tap: the view moves on as it would have.
+void GameMc_19::sceneEntered(const std::string& label) {
+  std::string next;
+  if (label == "zoom17" && data().hit_sol) next = "zoom45";
+  if (label == "zoom46" && data().sat_came) next = "zoom48";
+  if (next.empty()) return;
+  Loop::current().callLater(kEndingStepMs, guard([this, label, next] {
+    if (labelNow() == label) go(next);
+  }));
+}
+
+}  // namespace lf::level19

@@ -1,0 +1,24 @@
+// GameMc_19: level 19's logic clip: its options and the hooks it changes.
+#pragma once
+
+#include <string>
+
+#include "engine/game_mc.h"
+#include "levels/level19/state.h"
+
+namespace lf::level19 {
+
+inline constexpr int kLevelNumber = 19;
+inline constexpr const char* kLogicSymbol = "GameMc_19";
+
+engine::EngineOptions engineOptions();
+
+class GameMc_19 : public engine::GameMcOf<Data_19> {
+ public:
+  GameMc_19();
+
+  void gameFrameLevel() override;
+  void sceneEntered(const std::string& label) override;
+};
+
+}  // namespace lf::level19

@@ -1,0 +1,48 @@
+// Level 19's walkthrough (levels/level19/walkthrough.script) played through the real input path
+// on both hosts, the engine's shell double and the whole shell opened from its level map; then
+// quit and continued before each of its steps. The level is not offered on the map of the app;
+// the harness registers it.
+#include <gtest/gtest.h>
+
+#include "levels/level19/logic.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level19test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::Walkthrough;
+
+constexpr int kLevel = 19;
+
+class Walk : public ::testing::TestWithParam<HostKind> {};
+
+TEST_P(Walk, every_plain_pick_up_and_the_first_two_locks_from_the_map) {
+  Walkthrough w(kLevel, GetParam());
+  w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(w.host().label(), "main2");
+  const level19::Data_19& d = w.host().logicAs<level19::GameMc_19>().data();
+  // 26 pick-ups of two steps each; the four leaves end task 1, one tree is still in its box.
+  EXPECT_EQ(d.pcount, 52);
+  EXPECT_TRUE(d.task1);
+  EXPECT_FALSE(d.task2);
+  // The counted slots: the three balls, four leaves, four of five trees.
+  EXPECT_EQ(d.Gobj[1], 3);
+  EXPECT_EQ(d.Gobj[2], 4);
+  EXPECT_EQ(d.Gobj[3], 4);
+  EXPECT_EQ(d.Gobj[4], 4);
+}
+
+TEST_P(Walk, quit_and_continued_before_every_step) {
+  Walkthrough w(kLevel, GetParam());
+  w.playQuitting(0, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(level19_walkthrough, Walk,
+                         ::testing::Values(HostKind::Double, HostKind::Shell),
+                         [](const auto& p) { return leveltest::hostName(p.param); });
+
+}  // namespace
+}  // namespace lf::level19test

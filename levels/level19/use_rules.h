@@ -1,0 +1,12 @@
+// Level 19's item-use rules: which item dropped on which target does what.
+#pragma once
+
+#include <vector>
+
+#include "engine/tables.h"
+
+namespace lf::level19 {
+
+const std::vector<engine::UseRule>& useRules();
+
+}  // namespace lf::level19
