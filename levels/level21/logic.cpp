@@ -5,10 +5,29 @@
 
 namespace lf::level21 {
 
-engine::EngineOptions engineOptions() { return engine::EngineOptions{}; }
+engine::EngineOptions engineOptions() {
+  engine::EngineOptions o;
+  o.strip.LastFNo = kEmptyFrame;
+  o.strip.groupItems = {{kBall, 1}};  // Gobj1: the balls held
+  // Navigation answers a tap (press and release on the same thing), not the press.
+  o.nav.zoomOn = engine::NavEvent::Click;
+  // A started game is marked by "saveCheck", written by every start of play.
+  o.save.check = engine::Marker{.key = "saveCheck", .value = "saved"};
+  // Three steps a progress step below 90, five from 90 on.
+  o.progress.steps = {.step = 3, .thresholds = {{90, 5}}};
+  return o;
+}
 
 GameMc_21::GameMc_21() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
 void GameMc_21::gameFrameLevel() { setItemNames(itemsTsv()); }
+
+void GameMc_21::sceneEntered(const std::string& label) {
+  // The ways that open only with their passage: shown once it is open.
+  for (const Passage& p : passages())
+    if (p.view == label && !state().flag(p.openFlag))
+      for (const char* name : p.ways)
+        if (auto way = lookup(name)) way->setVisible(false);
+}
 
 }  // namespace lf::level21

@@ -1,6 +1,8 @@
 // GameMc_21: level 21's logic clip: its options and the hooks it changes.
 #pragma once
 
+#include <string>
+
 #include "engine/game_mc.h"
 #include "levels/level21/state.h"
 
@@ -16,6 +18,7 @@ class GameMc_21 : public engine::GameMcOf<Data_21> {
   GameMc_21();
 
   void gameFrameLevel() override;
+  void sceneEntered(const std::string& label) override;
 };
 
 }  // namespace lf::level21

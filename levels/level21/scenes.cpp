@@ -4,10 +4,13 @@ namespace lf::level21 {
 
 // The rooms and their hot spots. A close-up's spot goes once what it holds is taken or its lock
 // is open. Room arrows: main1 leads on through the diamond door of zoom2 (main2, main6) and its
-// wall (main4, main7); main7 leads to main5 and main8, main8's door to main9, main9 to main10;
-// every other room has an arrow back the way it was entered, so that no stage strands the player.
+// wall (main4, main7); main2 leads to main3, main7 to main5 and main8, main8 to main9, main9 to
+// main10; every room but main1 has an arrow back the way it was entered, so that no stage
+// strands the player.
 engine::SceneRows sceneRows() {
   using engine::all;
+  using engine::any;
+  using engine::F;
   using engine::spot;
   using engine::T;
   return {
@@ -19,42 +22,47 @@ engine::SceneRows sceneRows() {
                  spot("zoom5", all(T("diamond_taken2"), T("snakediamond_taken1"))),
                  spot("zoom6", all(T("stone_taken1"))), spot("zoom7", all(T("puzzlesolved1"))),
                  spot("zoom8", all(T("diamond_taken3"), T("snakediamond_taken2"))),
-                 spot("zoom9", all(T("diamond_taken4"))), spot("zoom1", all(T("insect_taken1"))),
-                 spot("zoom11", all(T("insect_taken2")))}},
+                 spot("zoom9", all(T("diamond_taken4"))), spot("zoom1", any(F("puzzlesolved8"), T("insect_taken1"))),
+                 spot("zoom11", any(F("puzzlesolved8"), T("insect_taken2")))}},
       {.label = "main2",
-       .room = "main1",
        .spots = {spot("zoom14", all(T("insect_taken3"))), spot("zoom19", all(T("scroll_taken2"))),
                  spot("zoom43", all(T("insect_taken4"))), spot("zoom13", all(T("paper_taken1")))}},
       {.label = "main3",
-       .room = "main2",
        .spots = {spot("zoom15", all(T("insect_taken5"))), spot("zoom16", all(T("ball_taken1"))),
                  spot("zoom17", all(T("insect_taken6"))), spot("zoom18", all(T("ring_taken1")))}},
       {.label = "main4",
-       .room = "main1",
        .spots = {spot("zoom20", all(T("insect_taken7"))), spot("zoom21", all(T("insect_taken8"))),
                  spot("zoom22", all(T("ring_taken2")))}},
       {.label = "main5",
-       .room = "main7",
        .spots = {spot("zoom24", all(T("ball_taken2"))), spot("zoom25", all(T("ring_taken3")))}},
       {.label = "main6",
-       .room = "main1",
        .spots = {spot("zoom12", all(T("conicalflask_taken1"))),
                  spot("zoom27", all(T("ball_taken3"))),
                  spot("zoom28", all(T("standtimer_taken1"))),
                  spot("zoom29", all(T("insect_taken9"))), spot("zoom30", all(T("insect_taken10"))),
                  spot("zoom31", all(T("scroll_taken1")))}},
       {.label = "main7",
-       .room = "main1",
        .spots = {spot("zoom33", all(T("ball_taken4"))), spot("zoom34", all(T("ball_taken5"))),
                  spot("zoom35", all(T("conicalflask_taken2")))}},
-      {.label = "main8", .room = "main7", .spots = {spot("zoom37", all(T("slide_taken1")))}},
+      {.label = "main8", .spots = {spot("zoom37", all(T("slide_taken1")))}},
       {.label = "main9",
-       .room = "main8",
        .spots = {spot("zoom40", all(T("num3_Corrected"))), spot("zoom41", all(T("paper_taken2")))}},
-      {.label = "main10", .room = "main9"},
+      {.label = "main10"},
+      // The lamp's close-up lies behind the diamond door, but leads back to main1.
+      {.label = "zoom10", .room = "main1"},
       // The clue paper's inner view: seeing it counts as having read clue 7.
       {.label = "iner3", .seen = {"Clue7_Saw"}},
   };
+}
+
+// main1's wall opens once puzzle 1 is solved (its opening played: puzzlesolved8); the diamond
+// door of zoom2 once its four diamonds are in.
+const std::vector<Passage>& passages() {
+  static const std::vector<Passage> rows = {
+      {.view = "main1", .openFlag = "puzzlesolved8", .ways = {"main4", "main7"}},
+      {.view = "zoom2", .openFlag = "diamondhitsolved", .ways = {"main2", "main6", "zoom10"}},
+  };
+  return rows;
 }
 
 }  // namespace lf::level21

@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Writes movie.json (level 21's movie description), items.tsv and words.tsv.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 21's symbols; the rooms, close-ups, inner views
+and their buttons are level 21's own. Run from the repository root:
+    python3 levels/level21/movie/make_movie.py
+"""
+import copy
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import words  # noqa: E402
+
+LEVEL = os.path.dirname(HERE)
+ROOT = os.path.dirname(os.path.dirname(LEVEL))
+sys.path.insert(0, os.path.join(ROOT, "levels"))
+from movie_kit import clip, place, text, renamer  # noqa: E402
+
+base = json.load(open(os.path.join(ROOT, "levels", "level04", "movie.json"), encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
+          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
+          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
+          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
+          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
+          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+RENAME = {n: n.replace("4", "21", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg21_4", "Msg4_5": "Msg21_5", "Task4_1": "Task21_1",
+               "Task4_2": "Task21_2", "Task4_3": "Task21_3", "containermc_4": "containermc_21",
+               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_146",
+               "LevelEnd4": "Symbol93_368", "ProgressBar4": "ProgressBar21"})
+for k in range(1, 32):
+    RENAME["Item4_%02d" % k] = "Item21_%02d" % k
+renamed = renamer(RENAME)
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+
+
+def name_of(k):
+    return words.KINDS[words.ITEM_KIND[k]][0]
+
+
+# The items: frames 1 to 28, 30 the empty slot.
+EMPTY = 30
+for k in range(1, 29):
+    S["Item21_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+slot = S["containermc_21"]
+slot["frames"] = EMPTY
+slot["blank"] = [EMPTY]
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [10, 10])]  # the ball count
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["frames"] = EMPTY
+fly["texts"] = [text("name", name_of(k), 0, 20, 60, 20, 10, [k, k]) for k in range(1, 29)]
+S["Fly21"] = fly
+
+# Task texts, one per language frame (1 english ... 25 indonesia).
+for k, t in enumerate(words.TASKS, 1):
+    for tx in S["Task21_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount + 1.
+bar = base["ProgressBar4"]
+S["ProgressBar21"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
+                                for f in range(1, 102)]}
+S["BGHintpath21"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+S["FreeZoomHint21"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+S["InvenHint21"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+S["HintCards21"] = {"frames": 1, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow21", 316, 4, role="close", title="Close")]}
+
+# ---------------------------------------------------------------- the views
+# Frames: the rooms main1..main10 21-30, the close-ups 31-68 (a few labels no hotspot names),
+# the inner views iner1..iner4 69-72, the level end from 73, "cong" on 76.
+LABELS = {"start": 1, "inst": 11, "game": 20}
+for k in range(1, 11):
+    LABELS["main%d" % k] = 20 + k
+CLOSE_UPS = list(range(1, 23)) + [24, 25, 27, 28, 29, 30, 31, 33, 34, 35, 37, 40, 41, 43]
+FRAMES = [31 + i for i in range(21)] + [53 + i for i in range(11)] + [65, 66, 67, 68]
+for k, f in zip(CLOSE_UPS, FRAMES):
+    LABELS["zoom%d" % k] = f
+for k in range(1, 5):
+    LABELS["iner%d" % k] = 68 + k
+LABELS.update({"finalAnimation": 73, "cong": 76})
+PLAY = [20, 72]
+
+# Each view's close-up hotspots (name, title).
+SPOTS = {
+    "main1": [("zoom2", "diamond door"), ("zoom3", "cover"), ("zoom4", "rock"),
+              ("zoom5", "dial lock"), ("zoom6", "stone"), ("zoom7", "snake"),
+              ("zoom8", "stone slabs"), ("zoom9", "sliding board"), ("zoom1", "insect"),
+              ("zoom11", "insect")],
+    "main2": [("zoom14", "insect"), ("zoom19", "scroll"), ("zoom43", "insect"),
+              ("zoom13", "acid drum")],
+    "main3": [("zoom15", "insect"), ("zoom16", "sliding board"), ("zoom17", "insect"),
+              ("zoom18", "dial lock")],
+    "main4": [("zoom20", "insect"), ("zoom21", "insect"), ("zoom22", "dial lock")],
+    "main5": [("zoom24", "tap board"), ("zoom25", "dial lock")],
+    "main6": [("zoom12", "dial lock"), ("zoom27", "sliding board"), ("zoom28", "sand timer"),
+              ("zoom29", "insect"), ("zoom30", "insect"), ("zoom31", "door")],
+    "main7": [("zoom33", "door"), ("zoom34", "door"), ("zoom35", "key door")],
+    "main8": [("zoom37", "ring sockets")],
+    "main9": [("zoom40", "ball sockets"), ("zoom41", "door")],
+    "zoom2": [("zoom10", "lamp")],
+}
+# The room arrows of each view: main1's wall leads to main4 and main7 (once open), the diamond
+# door of zoom2 to main2 and main6 (once open); every other room has its way back.
+ARROWS = {
+    "main1": ["main4", "main7"],
+    "main2": ["main1", "main3"],
+    "main3": ["main2"],
+    "main4": ["main1"],
+    "main5": ["main7"],
+    "main6": ["main1"],
+    "main7": ["main1", "main5", "main8"],
+    "main8": ["main7", "main9"],
+    "main9": ["main8", "main10"],
+    "main10": ["main9"],
+    "zoom2": ["main2", "main6"],
+}
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for view, spots in SPOTS.items():
+    for i, (n, title) in enumerate(spots):
+        at(view, n, "Hotspot21", 8 + 98 * (i % 8), 8 + 90 * (i // 8), role="look", title=title)
+for view, arrows in ARROWS.items():
+    for i, n in enumerate(arrows):
+        at(view, n, "Arrow21", 200 + 80 * i, 300, role="go", title="room %s" % n[4:])
+for label, f in LABELS.items():
+    if label.startswith("zoom"):
+        at(label, "downbtn", "Arrow21", 8, 346, role="back", title="back")
+for k in range(1, 5):
+    at("iner%d" % k, "closeBtn", "Arrow21", 8, 346, role="close", title="Close")
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5",
+        "jk", "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc",
+        "BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc",
+        "_tween12", "mcHintContainer", "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath21", "FreeZoomHint4": "FreeZoomHint21",
+        "HintCards4": "HintCards21", "Fly4": "Fly21", "InvenHint4": "InvenHint21"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19],
+                       str([92, 92]): [76, 76]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [73, 75]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [76, 76]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 19]
+        T.append(q)
+
+S["GameMc_21"] = {"frames": 76, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P,
+                  "texts": T}
+S["Game21Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
+                  "placements": [place("gameMc", "GameMc_21", 0, 0)]}
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
+            "tick", "CloseBtn", "Slide", "ObjectFix"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game21", "stage": {"width": 800, "height": 480}, "frameRate": 30,
+         "root": "Game21Doc", "symbols": S}
+with open(os.path.join(LEVEL, "movie.json"), "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+
+# ---------------------------------------------------------------- the texts
+header = "\t".join(words.LANGS)
+with open(os.path.join(LEVEL, "items.tsv"), "w", encoding="utf-8") as f:
+    f.write("item\t" + header + "\n")
+    for k in range(1, 29):
+        f.write("%d\t%s\n" % (k, "\t".join(words.KINDS[words.ITEM_KIND[k]])))
+shown = {p.get("title") for p in P}
+with open(os.path.join(LEVEL, "words.tsv"), "w", encoding="utf-8") as f:
+    f.write("# This level's own texts in the 25 languages: one row a text, the English as the"
+            " movie writes it first.\n")
+    f.write(header + "\n")
+    for n, row in list(words.TITLES.items()) + list(words.ROOMS.items()):
+        if n in shown:
+            f.write("\t".join(row) + "\n")
+print("wrote", len(S), "symbols")

@@ -1,0 +1,42 @@
+// Level 21's walkthrough (levels/level21/walkthrough.script) played through the real input path
+// on both hosts, the engine's shell double and the whole shell opened from its level map; then
+// quit and continued before each of its steps. The level is not offered on the map of the app;
+// the harness registers it.
+#include <gtest/gtest.h>
+
+#include "levels/level21/logic.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level21test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::Walkthrough;
+
+constexpr int kLevel = 21;
+
+class Walk : public ::testing::TestWithParam<HostKind> {};
+
+TEST_P(Walk, the_first_room_and_its_close_ups_from_the_map) {
+  Walkthrough w(kLevel, GetParam());
+  w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(w.host().label(), "main1");
+  const level21::Data_21& d = w.host().logicAs<level21::GameMc_21>().data();
+  EXPECT_EQ(d.pcount, 0);
+  EXPECT_TRUE(d.task_show);
+  EXPECT_FALSE(d.task1);
+}
+
+TEST_P(Walk, quit_and_continued_before_every_step) {
+  Walkthrough w(kLevel, GetParam());
+  w.playQuitting(0, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(level21_walkthrough, Walk,
+                         ::testing::Values(HostKind::Double, HostKind::Shell),
+                         [](const auto& p) { return leveltest::hostName(p.param); });
+
+}  // namespace
+}  // namespace lf::level21test
