@@ -2,6 +2,7 @@
 
 #include "levels/level21/items.h"
 #include "levels/level21/scenes.h"
+#include "levels/level21/use_rules.h"
 
 namespace lf::level21 {
 
@@ -20,7 +21,10 @@ engine::EngineOptions engineOptions() {
 
 GameMc_21::GameMc_21() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 
-void GameMc_21::gameFrameLevel() { setItemNames(itemsTsv()); }
+void GameMc_21::gameFrameLevel() {
+  setItemNames(itemsTsv());
+  useRules = level21::useRules();
+}
 
 void GameMc_21::sceneEntered(const std::string& label) {
   // The ways that open only with their passage: shown once it is open.

@@ -126,6 +126,63 @@ ARROWS = {
     "zoom2": ["main2", "main6"],
 }
 
+# ---------------------------------------------------------------- the objects
+
+
+def item(k):
+    return "Item21_%02d" % k
+
+
+def pick(k, x, y, frames, child="pt1"):
+    return place(child, item(k), x, y, frames, role="object", title=name_of(k))
+
+
+def dial(faces):
+    """A dial of `faces` faces, its frame the face it shows."""
+    name = "Dial21_%d" % faces
+    S[name] = {"frames": faces, "bounds": [0, 0, 56, 70], "stops": [1],
+               "texts": [text("face", str(f), 0, 20, 56, 30, 22, [f, f]) for f in range(1, faces + 1)]}
+    return name
+
+
+# Objects placed in the close-ups: (view, instance name, symbol, clip).
+OBJECTS = []
+# The plain pick-ups.
+OBJECTS.append(("zoom6", "P", "Symbol42_49", clip(1, 120, 100, [pick(27, 20, 20, [1, 1])])))
+# The rock of zoom4: the stone dropped on it plays the water (frames 2 to 95).
+OBJECTS.append(("zoom4", "rock", "Symbol119_331",
+                clip(95, 300, 260, [place("f", "TapArea21", 100, 80, [1, 95], role="drop",
+                                          title="place for an item")], stops=[1])))
+
+
+# A dial lock: dials N1.., the lock picture `lockMc`, the items `pt1` (and `pt2`) on its last
+# frame.
+def dial_lock(frames, faces, items):
+    last = frames
+    parts = [place("N%d" % (i + 1), dial(f), 6 + 58 * i, 20, [1, last], role="button",
+                   title="dial") for i, f in enumerate(faces)]
+    parts.append(place("lockMc", "LockBody21", 20, 110, [1, last], role="button", title="open"))
+    for i, k in enumerate(items):
+        parts.append(pick(k, 100 + 70 * i, 170, [last, last], "pt%d" % (i + 1)))
+    return clip(frames, 380, 260, parts, stops=[1])
+
+
+OBJECTS.append(("zoom5", "lock", "Symbol55copy4_56", dial_lock(16, [6, 6, 6], [2, 3])))
+# The cover of zoom3: one tap anywhere on it opens it (frames 2 to 14), the diamond behind.
+OBJECTS.append(("zoom3", "mc", "Symbol10copy3_114",
+                clip(14, 300, 260, [place("hit", "TapArea21", 100, 80, [1, 1], role="button",
+                                          title="cover"),
+                                    pick(1, 120, 100, [14, 14])], stops=[1])))
+# The six stone slabs of zoom8: one tap and they slide aside in turn (frames 2 to 104); a
+# diamond and a snake eye behind.
+OBJECTS.append(("zoom8", "S", "Symbol17_43",
+                clip(104, 300, 260, [place("mc", "TapArea21", 100, 80, [1, 1], role="button",
+                                           title="stone slabs"),
+                                     pick(4, 60, 100, [104, 104]),
+                                     pick(5, 160, 100, [104, 104], "pt2")], stops=[1])))
+for _view, _name, sym, c in OBJECTS:
+    S[sym] = c
+
 P = []
 T = []
 
@@ -145,6 +202,8 @@ for label, f in LABELS.items():
         at(label, "downbtn", "Arrow21", 8, 346, role="back", title="back")
 for k in range(1, 5):
     at("iner%d" % k, "closeBtn", "Arrow21", 8, 346, role="close", title="Close")
+for view, name, sym, _c in OBJECTS:
+    at(view, name, sym, 190, 60)
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 g4 = base["GameMc_4"]
@@ -189,7 +248,8 @@ S["GameMc_21"] = {"frames": 76, "labels": LABELS, "bounds": [0, 0, 800, 480], "p
 S["Game21Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
                   "placements": [place("gameMc", "GameMc_21", 0, 0)]}
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
-            "tick", "CloseBtn", "Slide", "ObjectFix"]:
+            "tick", "CloseBtn", "Slide", "ObjectFix", "Slide1", "StoneSlide", "WaterFlow",
+            "Mstonehit"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game21", "stage": {"width": 800, "height": 480}, "frameRate": 30,
@@ -205,6 +265,7 @@ with open(os.path.join(LEVEL, "items.tsv"), "w", encoding="utf-8") as f:
     for k in range(1, 29):
         f.write("%d\t%s\n" % (k, "\t".join(words.KINDS[words.ITEM_KIND[k]])))
 shown = {p.get("title") for p in P}
+shown |= {q.get("title") for c in S.values() for q in c.get("placements", [])}
 with open(os.path.join(LEVEL, "words.tsv"), "w", encoding="utf-8") as f:
     f.write("# This level's own texts in the 25 languages: one row a text, the English as the"
             " movie writes it first.\n")

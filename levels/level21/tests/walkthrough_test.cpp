@@ -18,15 +18,21 @@ constexpr int kLevel = 21;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, the_first_room_and_its_close_ups_from_the_map) {
+TEST_P(Walk, the_first_room_from_the_map) {
   Walkthrough w(kLevel, GetParam());
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(w.host().label(), "main1");
   const level21::Data_21& d = w.host().logicAs<level21::GameMc_21>().data();
-  EXPECT_EQ(d.pcount, 0);
+  // Six pick-ups of three steps each; the stone's use takes none.
+  EXPECT_EQ(d.pcount, 18);
   EXPECT_TRUE(d.task_show);
   EXPECT_FALSE(d.task1);
+  EXPECT_TRUE(d.numCorrected[1]);
+  EXPECT_TRUE(d.puzzlesolved[7]);
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(d.open[k]) << "slab " << k;
+  EXPECT_FALSE(d.open[7]);
+  EXPECT_TRUE(d.stone_hit1);
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {

@@ -1,0 +1,101 @@
+// Level 21 played on the engine's shell double from its walkthrough's steps: the dial lock of
+// zoom5 and its clue, the progress steps, a game left and continued.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels/level21/logic.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level21test {
+namespace {
+
+using leveltest::GameImage;
+using leveltest::HostKind;
+
+constexpr int kLevel = 21;
+
+class Level21Run : public leveltest::LevelRun<level21::GameMc_21> {
+ public:
+  explicit Level21Run(HostKind kind = HostKind::Double) : LevelRun(kLevel, kind) {}
+};
+
+// The taps that set lock 1 (zoom5) to 4 3 2 from face 1 and try it.
+const char* kLockCode =
+    "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\n"
+    "tap game.lock.N2\ntap game.lock.N2\ntap game.lock.N3\n"
+    "tap game.lock.lockMc\nadvance 1500\n";
+
+// The lock opens only on a tap on its picture with every dial right and the water seen; a
+// wrong code, or the right one before the clue, does nothing, and the close-up shown again
+// starts from face 1.
+TEST(level21_locks, lock_1_wants_its_code_and_its_clue) {
+  struct Case {
+    const char* what;
+    const char* after;  // the walkthrough's last step played first
+    const char* taps;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"the right code before the water", "stone_taken1", kLockCode, false},
+      {"one dial a face short", "stone_hit1",
+       "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N2\n"
+       "tap game.lock.N3\ntap game.lock.lockMc\nadvance 1500\n",
+       false},
+      {"a dial turned once round past its six faces",
+       "stone_hit1",
+       "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\n"
+       "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\n"
+       "tap game.lock.N2\ntap game.lock.N2\ntap game.lock.N3\n"
+       "tap game.lock.lockMc\nadvance 1500\n",
+       true},
+      {"the code and the water", "stone_hit1", kLockCode, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Level21Run r;
+    r.w.playTo(c.after);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.run(std::string("tap game.zoom5\nadvance 100\n") + c.taps));
+    EXPECT_EQ(static_cast<bool>(r.data().numCorrected[1]), c.opens);
+    if (c.opens) continue;
+    // Left and shown again: every dial back on face 1.
+    ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.zoom5\nadvance 100\n"
+                      "assert-frame game.lock.N1 1\nassert-frame game.lock.N2 1\n"
+                      "assert-frame game.lock.N3 1\n"));
+  }
+}
+
+// Progress: three a step below 90, five from 90 on.
+TEST(level21_progress, three_a_step_below_90_then_five) {
+  struct Case {
+    int from, to;
+  };
+  for (const Case c : {Case{0, 3}, Case{87, 90}, Case{88, 91}, Case{89, 92}, Case{90, 95},
+                       Case{91, 96}}) {
+    Level21Run r;
+    r.w.playTo("new-game");
+    ASSERT_FALSE(HasFatalFailure());
+    r.data().pcount = c.from;
+    r.mc().NProgresscheck();
+    EXPECT_EQ(r.data().pcount, c.to) << "from " << c.from;
+  }
+}
+
+// Left in the middle of the first room with five items held: continued after a restart, the
+// same screen, the strip and the emptied close-ups come back.
+TEST(level21_resume, the_first_room_comes_back_after_a_restart) {
+  Level21Run r;
+  r.w.playTo("open1");
+  ASSERT_FALSE(HasFatalFailure());
+  GameImage before = r.h().image();
+  ASSERT_TRUE(r.leaveAndResume());
+  leveltest::expectSame(before, r.h().image());
+  ASSERT_TRUE(r.run("assert-label game main1\nassert-strip 5 4 1 3 2\nassert-saved pcount 18\n"
+                    "assert-saved num1_Corrected true\nassert-visible game.zoom5 false\n"
+                    "assert-visible game.zoom3 false\nassert-visible game.zoom8 false\n"
+                    "assert-visible game.zoom2 true\n"));
+}
+
+}  // namespace
+}  // namespace lf::level21test
