@@ -10,6 +10,7 @@ inline constexpr int kDiamond2 = 2;   // zoom5, behind lock 1
 inline constexpr int kSnakeEye1 = 3;  // zoom5, behind lock 1
 inline constexpr int kDiamond3 = 4;   // zoom8, behind the slabs
 inline constexpr int kSnakeEye2 = 5;  // zoom8, behind the slabs
+inline constexpr int kDiamond4 = 6;   // zoom9, behind puzzle 4
 inline constexpr int kBall = 10;        // the ball stack: every ball in one slot (Gobj1)
 inline constexpr int kStone = 27;      // zoom6
 inline constexpr int kEmptyFrame = 30;  // the slot clip's empty frame

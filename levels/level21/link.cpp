@@ -23,7 +23,7 @@ void link(Library& lib) {
                               .endAnimation = "Symbol93_368",
                               .endClip = "",
                               .walkthrough = "Symbol1copy17_146"});
-  engine::linkObjects(lib, objectRows());
+  linkObjects(lib);
 }
 
 }  // namespace lf::level21

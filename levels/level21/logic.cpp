@@ -26,12 +26,4 @@ void GameMc_21::gameFrameLevel() {
   useRules = level21::useRules();
 }
 
-void GameMc_21::sceneEntered(const std::string& label) {
-  // The ways that open only with their passage: shown once it is open.
-  for (const Passage& p : passages())
-    if (p.view == label && !state().flag(p.openFlag))
-      for (const char* name : p.ways)
-        if (auto way = lookup(name)) way->setVisible(false);
-}
-
 }  // namespace lf::level21

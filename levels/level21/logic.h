@@ -18,7 +18,6 @@ class GameMc_21 : public engine::GameMcOf<Data_21> {
   GameMc_21();
 
   void gameFrameLevel() override;
-  void sceneEntered(const std::string& label) override;
 };
 
 }  // namespace lf::level21

@@ -1,6 +1,11 @@
 #include "levels/level21/objects.h"
 
+#include <string>
+#include <utility>
+
 #include "levels/level21/items.h"
+#include "levels/level21/logic.h"
+#include "platform/movie/library.h"
 
 namespace lf::level21 {
 
@@ -59,7 +64,103 @@ engine::PropRow result(const char* symbol, const char* flag, std::vector<engine:
   return {.symbol = symbol, .rests = {{.until = flag}}, .cues = std::move(cues), .inputOnAtEnd = true};
 }
 
+// Puzzle 4 of zoom9: the marked piece from the centre to slot 3 of the outer ring, through the
+// neighbours of three rings of eight (outer 1-8, middle 9-16, inner 17-24) and the centre 25.
+engine::BoardRow board4() {
+  std::vector<int> start(25, 2);
+  start[7] = 1;   // slot 8 empty
+  start[24] = 3;  // the marked piece in the centre
+  std::vector<int> goal(25, 0);
+  goal[2] = 3;
+  return {.symbol = "Symbol55copy3_99",
+          .view = "zoom9",
+          .move = engine::BoardRow::Move::Slide,
+          .cell = "i",
+          .start = start,
+          .goal = goal,
+          .neighbours = {{8, 9, 2},          {1, 10, 3},         {2, 11, 4},
+                         {3, 12, 5},         {4, 13, 6},         {5, 14, 7},
+                         {6, 15, 8},         {7, 16, 1},         {1, 10, 17, 16},
+                         {11, 18, 9, 2},     {10, 3, 12, 19},    {11, 4, 13, 20},
+                         {12, 5, 14, 21},    {13, 6, 15, 22},    {14, 7, 16, 23},
+                         {15, 8, 9, 24},     {18, 25, 24, 9},    {19, 25, 17, 10},
+                         {18, 11, 20, 25},   {19, 12, 21, 25},   {20, 13, 22, 25},
+                         {21, 14, 23, 25},   {22, 15, 24, 25},   {23, 16, 17, 25},
+                         {17, 18, 19, 20, 21, 22, 23, 24}},
+          .empty = 1,
+          .solvedFlag = "puzzlesolved4",
+          .solvedDelayMs = 300,
+          .cues = {off(2), sound(2, "Slide1"), on(18)},
+          .offer = item(kDiamond4, "diamond_taken4")};
+}
+
+// The snake of zoom7: its two eyes in, it shows the tap order n1 n2 n4 n3 (presses, counted
+// once the diamond door has shown clue 2). Solved, it holds input and sends the game to main1,
+// where the snake passage opens.
+engine::SequenceRow snakeOrder() {
+  using engine::all;
+  return {.symbol = "Symbol16copy2_332",
+          .view = "zoom7",
+          .code = {1, 2, 4, 3},
+          .onPress = true,
+          .solvedFlag = "puzzlesolved1",
+          .gate = all(T("Clue2_Saw")),
+          .shows = engine::ButtonShows::Lit,
+          .indicator = {.child = "loadBarMc", .first = 1, .step = 10},
+          .solveDelayMs = 400,
+          .run = engine::At::last(),
+          .runStops = true,
+          .waits = {{.at = 1, .until = all(T("snakediamond_hit1"), T("snakediamond_hit2"))}},
+          .at = 2,
+          .atEnd = [](engine::ObjectClip& o) {
+            auto* m = dynamic_cast<GameMc_21*>(o.logic());
+            if (!m) return;
+            m->data().mckk = true;
+            o.inputOff();
+            m->go("main1");
+          }};
+}
+
+// An eye of the snake: placed, it plays in (input off) and, with both in, shows the snake's order.
+engine::PropRow snakeEye(const char* symbol, const char* flag) {
+  engine::PropRow r = result(symbol, flag, {});
+  r.atEnd = [](engine::ObjectClip& o) {
+    if (!o.flag("snakediamond_hit1") || !o.flag("snakediamond_hit2")) return;
+    if (auto* snake = dynamic_cast<MovieClip*>(o.parent()); snake && snake->currentFrame() == 1)
+      snake->gotoAndStop(2);
+  };
+  return r;
+}
+
 }  // namespace
+
+// ================================================================ the snake passage of main1
+
+void SnakePassage::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (flag("puzzlesolved8")) {
+      gotoAndStop(totalFrames());
+      return;
+    }
+    if (!flag("puzzlesolved1")) return;
+    if (auto* d = data()) d->mckk = true;
+    inputOff();
+    gotoAndPlay(2);
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(totalFrames(), [this] {
+    stop();
+    if (auto* d = data()) d->mckk = false;
+    if (!flag("puzzlesolved8")) save("puzzlesolved8");
+    inputOn();
+    // The close-ups of insects 1 and 2 go once their insect is caught.
+    const std::pair<const char*, const char*> spots[] = {{"zoom1", "insect_taken1"},
+                                                         {"zoom11", "insect_taken2"}};
+    for (const auto& [name, taken] : spots)
+      if (auto spot = getChildByName(name); spot && flag(taken)) spot->setVisible(false);
+  });
+}
 
 const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows rows = [] {
@@ -67,6 +168,17 @@ const engine::ObjectRows& objectRows() {
     r.pickUps = {
         {"Symbol42_49", item(kStone, "stone_taken1")},  // the stone of zoom6
     };
+    // The diamond door of zoom2: its four sockets show the diamonds placed; all four in, it
+    // opens (the ways to main2 and main6, the lamp's close-up) and shows clue 2.
+    engine::PropRow door{.symbol = "Symbol3copy2_126",
+                         .rests = {{.until = "diamondhitsolved", .parts = "diamond_hit", .partCount = 4}},
+                         .cues = {off(2)},
+                         .inputOnAtEnd = true,
+                         .setsFlag = "Clue2_Saw",
+                         .atEnd = [](engine::ObjectClip& o) {
+                           if (auto lamp = o.getChildByName("zoom10"); lamp && o.flag("light_taken1"))
+                             lamp->setVisible(false);
+                         }};
     // The cover of zoom3 (puzzle 7): a tap anywhere on it opens it.
     engine::PropRow cover =
         reveal("Symbol10copy3_114", "puzzlesolved7", "hit", "", {sound(2, "Slide1"), on(13)},
@@ -88,11 +200,23 @@ const engine::ObjectRows& objectRows() {
     // The rock of zoom4: the stone sets its water flowing, which shows clue 1.
     engine::PropRow rock = result("Symbol119_331", "stone_hit1", {sound(50, "WaterFlow")});
     rock.setsFlag = "Clue1_Saw";
-    r.props = {cover, slabs, rock};
+    r.props = {cover, slabs, rock, door, snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
+               snakeEye("Symbol18copy7_89", "snakediamond_hit2")};
     r.locks = lockRows();
+    r.boards = {board4()};
+    r.sequences = {snakeOrder()};
     return r;
   }();
   return rows;
+}
+
+}  // namespace lf::level21
+
+namespace lf::level21 {
+
+void linkObjects(Library& lib) {
+  engine::linkObjects(lib, objectRows());
+  lib.link<SnakePassage>("Symbol132_310");
 }
 
 }  // namespace lf::level21

@@ -3,14 +3,12 @@
 namespace lf::level21 {
 
 // The rooms and their hot spots. A close-up's spot goes once what it holds is taken or its lock
-// is open. Room arrows: main1 leads on through the diamond door of zoom2 (main2, main6) and its
-// wall (main4, main7); main2 leads to main3, main7 to main5 and main8, main8 to main9, main9 to
-// main10; every room but main1 has an arrow back the way it was entered, so that no stage
-// strands the player.
+// is open. Room arrows: main1 leads on through the diamond door of zoom2 (main2, main6) and
+// through its wall, the snake passage (main4, main7, and the close-ups zoom1 and zoom11); main2
+// leads to main3, main7 to main5 and main8, main8 to main9, main9 to main10; every room but
+// main1 has an arrow back the way it was entered, so that no stage strands the player.
 engine::SceneRows sceneRows() {
   using engine::all;
-  using engine::any;
-  using engine::F;
   using engine::spot;
   using engine::T;
   return {
@@ -22,8 +20,7 @@ engine::SceneRows sceneRows() {
                  spot("zoom5", all(T("diamond_taken2"), T("snakediamond_taken1"))),
                  spot("zoom6", all(T("stone_taken1"))), spot("zoom7", all(T("puzzlesolved1"))),
                  spot("zoom8", all(T("diamond_taken3"), T("snakediamond_taken2"))),
-                 spot("zoom9", all(T("diamond_taken4"))), spot("zoom1", any(F("puzzlesolved8"), T("insect_taken1"))),
-                 spot("zoom11", any(F("puzzlesolved8"), T("insect_taken2")))}},
+                 spot("zoom9", all(T("diamond_taken4")))}},
       {.label = "main2",
        .spots = {spot("zoom14", all(T("insect_taken3"))), spot("zoom19", all(T("scroll_taken2"))),
                  spot("zoom43", all(T("insect_taken4"))), spot("zoom13", all(T("paper_taken1")))}},
@@ -48,21 +45,13 @@ engine::SceneRows sceneRows() {
       {.label = "main9",
        .spots = {spot("zoom40", all(T("num3_Corrected"))), spot("zoom41", all(T("paper_taken2")))}},
       {.label = "main10"},
-      // The lamp's close-up lies behind the diamond door, but leads back to main1.
+      // The close-ups behind the diamond door and the snake passage lead back to main1.
       {.label = "zoom10", .room = "main1"},
+      {.label = "zoom1", .room = "main1"},
+      {.label = "zoom11", .room = "main1"},
       // The clue paper's inner view: seeing it counts as having read clue 7.
       {.label = "iner3", .seen = {"Clue7_Saw"}},
   };
-}
-
-// main1's wall opens once puzzle 1 is solved (its opening played: puzzlesolved8); the diamond
-// door of zoom2 once its four diamonds are in.
-const std::vector<Passage>& passages() {
-  static const std::vector<Passage> rows = {
-      {.view = "main1", .openFlag = "puzzlesolved8", .ways = {"main4", "main7"}},
-      {.view = "zoom2", .openFlag = "diamondhitsolved", .ways = {"main2", "main6", "zoom10"}},
-  };
-  return rows;
 }
 
 }  // namespace lf::level21

@@ -12,6 +12,8 @@ class Data_21 : public engine::ClassicState {
  public:
   Data_21() { completedGame.setReadBack(false); }
 
+  bool inputHeld() const override { return mckk; }
+
   // Input lock of the snake passage: while set, enabletrue leaves input blocked. Per loaded
   // movie: never saved, kept by resets.
   engine::Flag mckk{*this, "mckk", false, engine::NotSaved{}, engine::KeptOnReset{}};

@@ -1,9 +1,22 @@
 #include "levels/level21/use_rules.h"
 
+#include <string>
+
 #include "engine/game_mc.h"
 #include "levels/level21/items.h"
 
 namespace lf::level21 {
+
+namespace {
+
+// The diamond door of zoom2: all four sockets filled, it opens 400 ms later.
+const engine::PartsDone kDoorDone{.prefix = "diamond_hit",
+                                  .count = 4,
+                                  .solvedFlag = "diamondhitsolved",
+                                  .play = engine::ClipState::at(2),
+                                  .sound = "mhandopen"};
+
+}  // namespace
 
 const std::vector<engine::UseRule>& useRules() {
   static const std::vector<engine::UseRule> kRules = [] {
@@ -16,6 +29,31 @@ const std::vector<engine::UseRule>& useRules() {
                  .progress = false,
                  .sound = "ObjectFix",
                  .then = [](engine::GameMc& mc) { mc.playsound("Mstonehit"); }});
+    // The four diamonds, each into its socket of the door of zoom2.
+    const int diamonds[] = {kDiamond1, kDiamond2, kDiamond3, kDiamond4};
+    for (int k = 1; k <= 4; ++k)
+      r.push_back({.item = diamonds[k - 1],
+                   .label = "zoom2",
+                   .target = "hand",
+                   .resultFlag = "diamond_hit" + std::to_string(k),
+                   .progress = false,
+                   .sound = "ObjectFix",
+                   .playFrom = {},
+                   .part = "i" + std::to_string(k),
+                   .done = kDoorDone});
+    // The snake's eyes into their sockets of zoom7.
+    r.push_back({.item = kSnakeEye1,
+                 .label = "zoom7",
+                 .target = "snake.i1",
+                 .resultFlag = "snakediamond_hit1",
+                 .progress = false,
+                 .sound = "ObjectFix"});
+    r.push_back({.item = kSnakeEye2,
+                 .label = "zoom7",
+                 .target = "snake.i2",
+                 .resultFlag = "snakediamond_hit2",
+                 .progress = false,
+                 .sound = "ObjectFix"});
     return r;
   }();
   return kRules;

@@ -95,8 +95,7 @@ PLAY = [20, 72]
 SPOTS = {
     "main1": [("zoom2", "diamond door"), ("zoom3", "cover"), ("zoom4", "rock"),
               ("zoom5", "dial lock"), ("zoom6", "stone"), ("zoom7", "snake"),
-              ("zoom8", "stone slabs"), ("zoom9", "sliding board"), ("zoom1", "insect"),
-              ("zoom11", "insect")],
+              ("zoom8", "stone slabs"), ("zoom9", "sliding board")],
     "main2": [("zoom14", "insect"), ("zoom19", "scroll"), ("zoom43", "insect"),
               ("zoom13", "acid drum")],
     "main3": [("zoom15", "insect"), ("zoom16", "sliding board"), ("zoom17", "insect"),
@@ -108,12 +107,10 @@ SPOTS = {
     "main7": [("zoom33", "door"), ("zoom34", "door"), ("zoom35", "key door")],
     "main8": [("zoom37", "ring sockets")],
     "main9": [("zoom40", "ball sockets"), ("zoom41", "door")],
-    "zoom2": [("zoom10", "lamp")],
 }
 # The room arrows of each view: main1's wall leads to main4 and main7 (once open), the diamond
 # door of zoom2 to main2 and main6 (once open); every other room has its way back.
 ARROWS = {
-    "main1": ["main4", "main7"],
     "main2": ["main1", "main3"],
     "main3": ["main2"],
     "main4": ["main1"],
@@ -123,7 +120,6 @@ ARROWS = {
     "main8": ["main7", "main9"],
     "main9": ["main8", "main10"],
     "main10": ["main9"],
-    "zoom2": ["main2", "main6"],
 }
 
 # ---------------------------------------------------------------- the objects
@@ -180,6 +176,54 @@ OBJECTS.append(("zoom8", "S", "Symbol17_43",
                                            title="stone slabs"),
                                      pick(4, 60, 100, [104, 104]),
                                      pick(5, 160, 100, [104, 104], "pt2")], stops=[1])))
+
+# Puzzle 4 of zoom9: 25 slots, three square rings of eight round a centre (outer i1..i8, middle
+# i9..i16, inner i17..i24, the centre i25), each ring counted clockwise from its top left; tile
+# face 1 empty, 2 a plain piece, 3 the marked piece. Opening 2 to 19, diamond 4 on the last.
+S["Tile21"] = {"frames": 3, "bounds": [0, 0, 34, 30], "stops": [1],
+               "texts": [text("face", t, 0, 4, 34, 22, 16, [f, f])
+                         for f, t in ((1, ""), (2, "\u00b7"), (3, "\u2605"))]}
+RING = [(-1, -1), (0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0)]
+tiles = []
+for ring, r in enumerate((3, 2, 1)):
+    for i, (dx, dy) in enumerate(RING):
+        tiles.append(place("i%d" % (8 * ring + i + 1), "Tile21", 133 + 40 * r * dx,
+                           113 + 36 * r * dy, [1, 18], role="button", title="tile"))
+tiles.append(place("i25", "Tile21", 133, 113, [1, 18], role="button", title="tile"))
+tiles.append(pick(6, 120, 100, [19, 19]))
+OBJECTS.append(("zoom9", "mc", "Symbol55copy3_99", clip(19, 300, 260, tiles, stops=[1])))
+
+# The diamond door of zoom2: four sockets i1..i4 (frame 1), the opening 2 to 14; open, it holds
+# the ways to main2 and main6 and the lamp's close-up zoom10.
+door = [place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="place for an item")]
+door += [place("i%d" % (k + 1), item(d), 40 + 60 * k, 20, [1, 1], mouseEnabled=False)
+         for k, d in enumerate((1, 2, 4, 6))]
+door += [place("main2", "Arrow21", 40, 180, [14, 14], role="go", title="room 2"),
+         place("main6", "Arrow21", 200, 180, [14, 14], role="go", title="room 6"),
+         place("zoom10", "Hotspot21", 100, 40, [14, 14], role="look", title="lamp")]
+OBJECTS.append(("zoom2", "hand", "Symbol3copy2_126", clip(14, 300, 260, door, stops=[1])))
+
+# The snake of zoom7: frame 1 the snake with its eye sockets i1, i2 (each a 37-frame placing);
+# frame 2 the tap order (buttons n1..n4, the bar loadBarMc); 18 the solved snake.
+for sym in ("Symbol18copy3_83", "Symbol18copy7_89"):
+    S[sym] = clip(37, 80, 60, [place("f", "TapArea21", 0, 0, [1, 1], role="drop",
+                                     title="place for an item")], stops=[1])
+S["Button21_2"] = {"frames": 2, "bounds": [0, 0, 50, 50], "stops": [1]}
+S["Bar21"] = {"frames": 41, "bounds": [0, 0, 200, 12], "stops": [1]}
+snake = [place("i1", "Symbol18copy3_83", 40, 40, [1, 1]),
+         place("i2", "Symbol18copy7_89", 180, 40, [1, 1])]
+snake += [place("n%d" % k, "Button21_2", 10 + 70 * (k - 1), 100, [2, 17], role="button",
+                title="scale") for k in range(1, 5)]
+snake.append(place("loadBarMc", "Bar21", 40, 200, [2, 17]))
+OBJECTS.append(("zoom7", "snake", "Symbol16copy2_332", clip(18, 300, 260, snake, stops=[1])))
+
+# The snake passage of main1 (its wall): frames 2 to 49 open it; open, it holds the ways to main4
+# and main7 and the close-ups zoom1 and zoom11 of insects 1 and 2.
+wall = [place("main4", "Arrow21", 0, 0, [49, 49], role="go", title="room 4"),
+        place("main7", "Arrow21", 80, 0, [49, 49], role="go", title="room 7"),
+        place("zoom1", "Hotspot21", 160, 0, [49, 49], role="look", title="insect"),
+        place("zoom11", "Hotspot21", 258, 0, [49, 49], role="look", title="insect")]
+S["Symbol132_310"] = clip(49, 360, 90, wall, stops=[1])
 for _view, _name, sym, c in OBJECTS:
     S[sym] = c
 
@@ -204,6 +248,7 @@ for k in range(1, 5):
     at("iner%d" % k, "closeBtn", "Arrow21", 8, 346, role="close", title="Close")
 for view, name, sym, _c in OBJECTS:
     at(view, name, sym, 190, 60)
+at("main1", "wall", "Symbol132_310", 200, 300)
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 g4 = base["GameMc_4"]
@@ -249,7 +294,7 @@ S["Game21Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
                   "placements": [place("gameMc", "GameMc_21", 0, 0)]}
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
             "tick", "CloseBtn", "Slide", "ObjectFix", "Slide1", "StoneSlide", "WaterFlow",
-            "Mstonehit"]:
+            "Mstonehit", "mhandopen"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game21", "stage": {"width": 800, "height": 480}, "frameRate": 30,

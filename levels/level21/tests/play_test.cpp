@@ -66,6 +66,58 @@ TEST(level21_locks, lock_1_wants_its_code_and_its_clue) {
   }
 }
 
+// The snake's order counts only once the diamond door has shown clue 2: pressed before, the
+// scales click and nothing stays; shown again after the clue, the order starts empty.
+TEST(level21_snake, the_order_waits_for_the_door_s_clue) {
+  Level21Run r;
+  r.w.playTo("puzzlesolved4");
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string order =
+      "tap game.snake.n1\ntap game.snake.n2\ntap game.snake.n4\ntap game.snake.n3\n";
+  ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i1\nadvance 1500\n"
+                    "drag-item 5 game.snake.i2\nadvance 1500\nassert-frame game.snake 2\n" +
+                    order + "advance 1000\nassert-label game zoom7\nassert-frame game.snake.n1 1\n"));
+  EXPECT_FALSE(r.data().puzzlesolved[1]);
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.zoom2\nadvance 100\n"
+                    "drag-item 1 game.hand\nadvance 500\ndrag-item 2 game.hand\nadvance 500\n"
+                    "drag-item 4 game.hand\nadvance 500\ndrag-item 6 game.hand\nadvance 1500\n"
+                    "tap game.downbtn\nadvance 100\ntap game.zoom7\nadvance 100\n"
+                    "assert-frame game.snake 2\nassert-frame game.snake.n1 1\n" +
+                    order + "advance 600\nassert-label game main1\n"));
+  EXPECT_TRUE(r.data().puzzlesolved[1]);
+}
+
+// The snake passage holds input from the solved order to its end, whatever lets input go in
+// between; a game left while it plays plays it again on the next showing of main1.
+TEST(level21_snake, the_passage_holds_input_until_it_is_open) {
+  for (bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "left while it plays" : "played through");
+    Level21Run r;
+    r.w.playTo("diamondhitsolved");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i1\nadvance 1500\n"
+                      "drag-item 5 game.snake.i2\nadvance 1500\ntap game.snake.n1\n"
+                      "tap game.snake.n2\ntap game.snake.n4\ntap game.snake.n3\nadvance 600\n"
+                      "assert-label game main1\n"));
+    EXPECT_TRUE(r.data().mckk);
+    r.data().enabletrue();
+    EXPECT_FALSE(r.mc().mouseEnabled());
+    EXPECT_FALSE(r.data().puzzlesolved[8]);
+    if (leave) {
+      ASSERT_TRUE(r.leaveAndResume());
+      EXPECT_EQ(r.h().label(), "main1");
+      EXPECT_FALSE(r.data().puzzlesolved[8]);
+      EXPECT_FALSE(r.mc().mouseEnabled());
+    }
+    r.h().advance(2500);
+    EXPECT_TRUE(r.data().puzzlesolved[8]);
+    EXPECT_FALSE(r.data().mckk);
+    EXPECT_TRUE(r.mc().mouseEnabled());
+    ASSERT_TRUE(r.run("assert-visible game.wall.main4 true\ntap game.wall.main7\nadvance 100\n"
+                      "assert-label game main7\n"));
+  }
+}
+
 // Progress: three a step below 90, five from 90 on.
 TEST(level21_progress, three_a_step_below_90_then_five) {
   struct Case {

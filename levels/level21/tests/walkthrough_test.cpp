@@ -24,8 +24,8 @@ TEST_P(Walk, the_first_room_from_the_map) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(w.host().label(), "main1");
   const level21::Data_21& d = w.host().logicAs<level21::GameMc_21>().data();
-  // Six pick-ups of three steps each; the stone's use takes none.
-  EXPECT_EQ(d.pcount, 18);
+  // Seven pick-ups of three steps each; the uses take none.
+  EXPECT_EQ(d.pcount, 21);
   EXPECT_TRUE(d.task_show);
   EXPECT_FALSE(d.task1);
   EXPECT_TRUE(d.numCorrected[1]);
@@ -33,6 +33,13 @@ TEST_P(Walk, the_first_room_from_the_map) {
   for (int k = 1; k <= 6; ++k) EXPECT_TRUE(d.open[k]) << "slab " << k;
   EXPECT_FALSE(d.open[7]);
   EXPECT_TRUE(d.stone_hit1);
+  EXPECT_TRUE(d.puzzlesolved[4]);
+  EXPECT_TRUE(d.diamondhitsolved);
+  EXPECT_TRUE(d.clueSaw[2]);
+  EXPECT_TRUE(d.puzzlesolved[1]);
+  EXPECT_TRUE(d.puzzlesolved[8]);
+  EXPECT_FALSE(d.mckk);
+  EXPECT_TRUE(w.host().strip().empty());
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
