@@ -11,8 +11,11 @@ inline constexpr int kSnakeEye1 = 3;  // zoom5, behind lock 1
 inline constexpr int kDiamond3 = 4;   // zoom8, behind the slabs
 inline constexpr int kSnakeEye2 = 5;  // zoom8, behind the slabs
 inline constexpr int kDiamond4 = 6;   // zoom9, behind puzzle 4
+inline constexpr int kLamp = 7;       // zoom10, behind the diamond door
 inline constexpr int kBall = 10;        // the ball stack: every ball in one slot (Gobj1)
+inline constexpr int kSandTimer = 16;  // zoom28, in main6's lit corner
 inline constexpr int kStone = 27;      // zoom6
+inline constexpr int kClue3 = 28;      // zoom19: the clue of lock 2
 inline constexpr int kEmptyFrame = 30;  // the slot clip's empty frame
 
 // items.tsv (the items' names in the 25 languages) as embedded at build time.

@@ -166,8 +166,24 @@ const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows rows = [] {
     engine::ObjectRows r;
     r.pickUps = {
-        {"Symbol42_49", item(kStone, "stone_taken1")},  // the stone of zoom6
+        {"Symbol42_49", item(kStone, "stone_taken1")},          // the stone of zoom6
+        {"Symbol85_343", item(kLamp, "light_taken1")},          // the lamp of zoom10
+        {"Symbol33_347", item(kClue3, "scroll_taken2")},        // the clue of zoom19
+        {"Symbol19_518", item(kSandTimer, "standtimer_taken1")},  // the sand timer of zoom28
     };
+    // The dark corner of main6, lit by the lamp: its close-ups go once what they hold is taken.
+    engine::PropRow corner = result("Symbol85copy_540", "light_hit1", {});
+    corner.atEnd = [](engine::ObjectClip& o) {
+      const std::pair<const char*, const char*> spots[] = {
+          {"zoom28", "standtimer_taken1"}, {"zoom29", "insect_taken9"},
+          {"zoom30", "insect_taken10"},    {"zoom31", "scroll_taken1"},
+          {"zoom12", "conicalflask_taken1"}, {"zoom27", "ball_taken3"}};
+      for (const auto& [name, taken] : spots)
+        if (auto spot = o.getChildByName(name); spot && o.flag(taken)) spot->setVisible(false);
+    };
+    // The door of main2: each tap opens or shuts it; open, it is the way to main3.
+    engine::PropRow door2 = reveal("Symbol53_349", "open7", "mc", "ClickSnd1", {on(14)});
+    door2.toggles = true;
     // The diamond door of zoom2: its four sockets show the diamonds placed; all four in, it
     // opens (the ways to main2 and main6, the lamp's close-up) and shows clue 2.
     engine::PropRow door{.symbol = "Symbol3copy2_126",
@@ -200,7 +216,7 @@ const engine::ObjectRows& objectRows() {
     // The rock of zoom4: the stone sets its water flowing, which shows clue 1.
     engine::PropRow rock = result("Symbol119_331", "stone_hit1", {sound(50, "WaterFlow")});
     rock.setsFlag = "Clue1_Saw";
-    r.props = {cover, slabs, rock, door, snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
+    r.props = {cover, slabs, rock, door, corner, door2, snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
                snakeEye("Symbol18copy7_89", "snakediamond_hit2")};
     r.locks = lockRows();
     r.boards = {board4()};

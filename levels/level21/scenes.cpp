@@ -32,12 +32,8 @@ engine::SceneRows sceneRows() {
                  spot("zoom22", all(T("ring_taken2")))}},
       {.label = "main5",
        .spots = {spot("zoom24", all(T("ball_taken2"))), spot("zoom25", all(T("ring_taken3")))}},
-      {.label = "main6",
-       .spots = {spot("zoom12", all(T("conicalflask_taken1"))),
-                 spot("zoom27", all(T("ball_taken3"))),
-                 spot("zoom28", all(T("standtimer_taken1"))),
-                 spot("zoom29", all(T("insect_taken9"))), spot("zoom30", all(T("insect_taken10"))),
-                 spot("zoom31", all(T("scroll_taken1")))}},
+      // main6's close-ups stand in its dark corner, shown once the lamp lights it.
+      {.label = "main6"},
       {.label = "main7",
        .spots = {spot("zoom33", all(T("ball_taken4"))), spot("zoom34", all(T("ball_taken5"))),
                  spot("zoom35", all(T("conicalflask_taken2")))}},
@@ -49,6 +45,12 @@ engine::SceneRows sceneRows() {
       {.label = "zoom10", .room = "main1"},
       {.label = "zoom1", .room = "main1"},
       {.label = "zoom11", .room = "main1"},
+      {.label = "zoom12", .room = "main6"},
+      {.label = "zoom27", .room = "main6"},
+      {.label = "zoom28", .room = "main6"},
+      {.label = "zoom29", .room = "main6"},
+      {.label = "zoom30", .room = "main6"},
+      {.label = "zoom31", .room = "main6"},
       // The clue paper's inner view: seeing it counts as having read clue 7.
       {.label = "iner3", .seen = {"Clue7_Saw"}},
   };

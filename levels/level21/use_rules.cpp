@@ -54,6 +54,13 @@ const std::vector<engine::UseRule>& useRules() {
                  .resultFlag = "snakediamond_hit2",
                  .progress = false,
                  .sound = "ObjectFix"});
+    // The lamp on main6's dark corner (its part `m`): the corner lights up.
+    r.push_back({.item = kLamp,
+                 .label = "main6",
+                 .target = "handMc",
+                 .hitArea = "m",
+                 .resultFlag = "light_hit1",
+                 .sound = "ObjectFix"});
     return r;
   }();
   return kRules;

@@ -102,8 +102,6 @@ SPOTS = {
               ("zoom18", "dial lock")],
     "main4": [("zoom20", "insect"), ("zoom21", "insect"), ("zoom22", "dial lock")],
     "main5": [("zoom24", "tap board"), ("zoom25", "dial lock")],
-    "main6": [("zoom12", "dial lock"), ("zoom27", "sliding board"), ("zoom28", "sand timer"),
-              ("zoom29", "insect"), ("zoom30", "insect"), ("zoom31", "door")],
     "main7": [("zoom33", "door"), ("zoom34", "door"), ("zoom35", "key door")],
     "main8": [("zoom37", "ring sockets")],
     "main9": [("zoom40", "ball sockets"), ("zoom41", "door")],
@@ -111,7 +109,7 @@ SPOTS = {
 # The room arrows of each view: main1's wall leads to main4 and main7 (once open), the diamond
 # door of zoom2 to main2 and main6 (once open); every other room has its way back.
 ARROWS = {
-    "main2": ["main1", "main3"],
+    "main2": ["main1"],
     "main3": ["main2"],
     "main4": ["main1"],
     "main5": ["main7"],
@@ -224,6 +222,25 @@ wall = [place("main4", "Arrow21", 0, 0, [49, 49], role="go", title="room 4"),
         place("zoom1", "Hotspot21", 160, 0, [49, 49], role="look", title="insect"),
         place("zoom11", "Hotspot21", 258, 0, [49, 49], role="look", title="insect")]
 S["Symbol132_310"] = clip(49, 360, 90, wall, stops=[1])
+
+# Plain pick-ups further on: the lamp of zoom10, the clue of zoom19, the sand timer of zoom28.
+OBJECTS.append(("zoom10", "P", "Symbol85_343", clip(1, 120, 100, [pick(7, 20, 20, [1, 1])])))
+OBJECTS.append(("zoom19", "P", "Symbol33_347", clip(1, 120, 100, [pick(28, 20, 20, [1, 1])])))
+OBJECTS.append(("zoom28", "P", "Symbol19_518", clip(1, 120, 100, [pick(16, 20, 20, [1, 1])])))
+
+# The dark corner of main6: the lamp dropped on `m` lights it (frames 2 to 56); lit, it holds the
+# close-ups zoom12, zoom27 to zoom31.
+LIT = [("zoom12", "dial lock"), ("zoom27", "sliding board"), ("zoom28", "sand timer"),
+       ("zoom29", "insect"), ("zoom30", "insect"), ("zoom31", "door")]
+lit = [place("m", "TapArea21", 0, 0, [1, 1], role="drop", title="place for an item")]
+lit += [place(n, "Hotspot21", 8 + 98 * i, 0, [56, 56], role="look", title=t)
+        for i, (n, t) in enumerate(LIT)]
+S["Symbol85copy_540"] = clip(56, 600, 90, lit, stops=[1])
+
+# The door of main2: a tap opens it (frames 2 to 15) on the way to main3, another shuts it.
+S["Symbol53_349"] = clip(15, 200, 120, [
+    place("mc", "TapArea21", 0, 0, [1, 15], role="button", title="door"),
+    place("main3", "Arrow21", 120, 30, [15, 15], role="go", title="room 3")], stops=[1])
 for _view, _name, sym, c in OBJECTS:
     S[sym] = c
 
@@ -249,6 +266,8 @@ for k in range(1, 5):
 for view, name, sym, _c in OBJECTS:
     at(view, name, sym, 190, 60)
 at("main1", "wall", "Symbol132_310", 200, 300)
+at("main6", "handMc", "Symbol85copy_540", 8, 8)
+at("main2", "door", "Symbol53_349", 400, 200)
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 g4 = base["GameMc_4"]

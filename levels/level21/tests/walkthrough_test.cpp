@@ -4,6 +4,8 @@
 // the harness registers it.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "levels/level21/logic.h"
 #include "tests/levels/walkthrough.h"
 #include "tests/shell_hosting/suite.h"
@@ -18,20 +20,20 @@ constexpr int kLevel = 21;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, the_first_room_from_the_map) {
+TEST_P(Walk, the_first_room_then_rooms_2_3_and_6_from_the_map) {
   Walkthrough w(kLevel, GetParam());
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main1");
+  EXPECT_EQ(w.host().label(), "main6");
   const level21::Data_21& d = w.host().logicAs<level21::GameMc_21>().data();
-  // Seven pick-ups of three steps each; the uses take none.
-  EXPECT_EQ(d.pcount, 21);
+  // Ten pick-ups of three steps each, the lamp's use three more; the other uses take none.
+  EXPECT_EQ(d.pcount, 33);
   EXPECT_TRUE(d.task_show);
   EXPECT_FALSE(d.task1);
   EXPECT_TRUE(d.numCorrected[1]);
   EXPECT_TRUE(d.puzzlesolved[7]);
-  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(d.open[k]) << "slab " << k;
-  EXPECT_FALSE(d.open[7]);
+  for (int k = 1; k <= 7; ++k) EXPECT_TRUE(d.open[k]) << "open" << k;
+  EXPECT_FALSE(d.open[8]);
   EXPECT_TRUE(d.stone_hit1);
   EXPECT_TRUE(d.puzzlesolved[4]);
   EXPECT_TRUE(d.diamondhitsolved);
@@ -39,7 +41,8 @@ TEST_P(Walk, the_first_room_from_the_map) {
   EXPECT_TRUE(d.puzzlesolved[1]);
   EXPECT_TRUE(d.puzzlesolved[8]);
   EXPECT_FALSE(d.mckk);
-  EXPECT_TRUE(w.host().strip().empty());
+  EXPECT_TRUE(d.light_hit1);
+  EXPECT_EQ(w.host().strip(), (std::vector<int>{16, 28}));
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
