@@ -10,6 +10,12 @@ engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
   o.strip.LastFNo = kEmptyFrame;
   o.strip.groupItems = {{kBall, 1}};  // Gobj1: the balls held
+  // Pressed in the strip, these items open their inner views.
+  o.strip.innerViews = {{kScroll, "iner1"}, {kSandTimer, "iner2"}, {kClue7, "iner3"},
+                        {kClue3, "iner4"}};
+  // The sand timer goes once its key is out: on closing its view and at every start.
+  o.strip.usedUp = {{.item = kSandTimer, .flag = "key_taken1", .closing = "iner2"}};
+  o.nav.innerCloseName = "closeBtn";
   // Navigation answers a tap (press and release on the same thing), not the press.
   o.nav.zoomOn = engine::NavEvent::Click;
   // A started game is marked by "saveCheck", written by every start of play.

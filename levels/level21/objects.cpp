@@ -43,6 +43,13 @@ std::vector<engine::CodeLockRow> lockRows() {
   l1.offer = item(kDiamond2, "diamond_taken2");
   l1.offer2 = item(kSnakeEye1, "snakediamond_taken1", "pt2");
   r.push_back(l1);
+  // Lock 2 (zoom12, main6's lit corner): the clue paper of zoom19 shows its code; it takes the
+  // paper.
+  auto l2 = lock("Symbol51copy16_517", "zoom12", "num2_Corrected", "Clue3_Saw", 4,
+                 {5, 4, 7, 3, 6, 2}, 14);
+  l2.offer = item(kAcidBottle, "conicalflask_taken1");
+  l2.usesUp = kClue3;
+  r.push_back(l2);
   return r;
 }
 
@@ -119,6 +126,22 @@ engine::SequenceRow snakeOrder() {
             o.inputOff();
             m->go("main1");
           }};
+}
+
+// Puzzle 2 of zoom13: the seven buttons, marked a9 f4 b6 u7 u1 z2 n7, tapped in the order their
+// marks are written (n1 to n7), each compared by button; the paper behind.
+engine::SequenceRow buttons2() {
+  return {.symbol = "Symbol51copy12_417",
+          .view = "zoom13",
+          .code = {1, 2, 3, 4, 5, 6, 7},
+          .solvedFlag = "puzzlesolved2",
+          .pressHidesHints = true,
+          .shows = engine::ButtonShows::Lit,
+          .indicator = {.child = "loadBarMc", .first = 1, .step = 10},
+          .solveDelayMs = 400,
+          .solveSound = "Slide1",
+          .cues = {off(2), on(19)},
+          .offer = item(kPaper, "paper_taken1")};
 }
 
 // An eye of the snake: placed, it plays in (input off) and, with both in, shows the snake's order.
@@ -216,11 +239,24 @@ const engine::ObjectRows& objectRows() {
     // The rock of zoom4: the stone sets its water flowing, which shows clue 1.
     engine::PropRow rock = result("Symbol119_331", "stone_hit1", {sound(50, "WaterFlow")});
     rock.setsFlag = "Clue1_Saw";
-    r.props = {cover, slabs, rock, door, corner, door2, snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
+    // The acid drum of main2: the acid poured in opens it on zoom13 (gone once the paper is
+    // taken).
+    engine::PropRow drum = result("Symbol131_434", "conicalflask_hit1", {});
+    drum.atEnd = [](engine::ObjectClip& o) {
+      if (auto spot = o.getChildByName("zoom13"); spot && o.flag("paper_taken1"))
+        spot->setVisible(false);
+    };
+    // The sand timer's inner view: a tap opens it on the key.
+    engine::PropRow timer = reveal("Symbol6copy3_601", "open14", "mc", "", {on(53)},
+                                   item(kKey, "key_taken1"));
+    // The clue paper's inner view: a tap unfolds it on the code of lock 2.
+    engine::PropRow paper = reveal("Symbol67_605", "open15", "mc", "ClickSnd1", {on(65)});
+    paper.setsFlag = "Clue3_Saw";
+    r.props = {cover, slabs, rock, door, corner, door2, drum, timer, paper, snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
                snakeEye("Symbol18copy7_89", "snakediamond_hit2")};
     r.locks = lockRows();
     r.boards = {board4()};
-    r.sequences = {snakeOrder()};
+    r.sequences = {snakeOrder(), buttons2()};
     return r;
   }();
   return rows;

@@ -61,6 +61,13 @@ const std::vector<engine::UseRule>& useRules() {
                  .hitArea = "m",
                  .resultFlag = "light_hit1",
                  .sound = "ObjectFix"});
+    // The acid bottle into the drum of main2.
+    r.push_back({.item = kAcidBottle,
+                 .label = "main2",
+                 .target = "hand",
+                 .resultFlag = "conicalflask_hit1",
+                 .progress = false,
+                 .sound = "Mconicalhit"});
     return r;
   }();
   return kRules;

@@ -96,8 +96,7 @@ SPOTS = {
     "main1": [("zoom2", "diamond door"), ("zoom3", "cover"), ("zoom4", "rock"),
               ("zoom5", "dial lock"), ("zoom6", "stone"), ("zoom7", "snake"),
               ("zoom8", "stone slabs"), ("zoom9", "sliding board")],
-    "main2": [("zoom14", "insect"), ("zoom19", "scroll"), ("zoom43", "insect"),
-              ("zoom13", "acid drum")],
+    "main2": [("zoom14", "insect"), ("zoom19", "scroll"), ("zoom43", "insect")],
     "main3": [("zoom15", "insect"), ("zoom16", "sliding board"), ("zoom17", "insect"),
               ("zoom18", "dial lock")],
     "main4": [("zoom20", "insect"), ("zoom21", "insect"), ("zoom22", "dial lock")],
@@ -241,6 +240,35 @@ S["Symbol85copy_540"] = clip(56, 600, 90, lit, stops=[1])
 S["Symbol53_349"] = clip(15, 200, 120, [
     place("mc", "TapArea21", 0, 0, [1, 15], role="button", title="door"),
     place("main3", "Arrow21", 120, 30, [15, 15], role="go", title="room 3")], stops=[1])
+
+# The inner views. iner2: the sand timer, which a tap opens (2 to 54) on the key; iner4: the clue
+# paper of zoom19, which a tap unfolds (2 to 66) on the code of lock 2.
+OBJECTS.append(("iner2", "mc", "Symbol6copy3_601",
+                clip(54, 300, 260, [place("mc", "TapArea21", 100, 60, [1, 1], role="button",
+                                          title="sand timer"),
+                                    pick(25, 120, 100, [54, 54])], stops=[1])))
+OBJECTS.append(("iner4", "mc", "Symbol67_605",
+                clip(66, 300, 260, [place("mc", "TapArea21", 100, 60, [1, 1], role="button",
+                                          title="clue")],
+                     texts=[text("code", "5 4 7 3 6 2", 0, 120, 300, 40, 22, [66, 66])],
+                     stops=[1])))
+
+# Lock 2 of zoom12: six dials of eight faces; the acid bottle behind it.
+OBJECTS.append(("zoom12", "lock", "Symbol51copy16_517", dial_lock(15, [8] * 6, [8])))
+
+# The acid drum of main2: the acid bottle poured in (2 to 66) opens it on the close-up zoom13.
+S["Symbol131_434"] = clip(66, 200, 120, [
+    place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="acid drum"),
+    place("zoom13", "Hotspot21", 50, 20, [66, 66], role="look", title="acid drum")], stops=[1])
+
+# Puzzle 2 of zoom13: seven buttons n1..n7 marked a9 f4 b6 u7 u1 z2 n7, tapped in that order
+# (the bar loadBarMc counts the right taps); opening 2 to 20, the paper on the last frame.
+S["Key21"] = {"frames": 2, "bounds": [0, 0, 36, 36], "stops": [1]}
+MARKS = ["a9", "f4", "b6", "u7", "u1", "z2", "n7"]
+keys = [place("n%d" % (k + 1), "Key21", 10 + 40 * k, 100, [1, 19], role="button",
+              title="button " + m) for k, m in enumerate(MARKS)]
+keys += [place("loadBarMc", "Bar21", 40, 200, [1, 19]), pick(9, 120, 100, [20, 20])]
+OBJECTS.append(("zoom13", "mc", "Symbol51copy12_417", clip(20, 300, 260, keys, stops=[1])))
 for _view, _name, sym, c in OBJECTS:
     S[sym] = c
 
@@ -268,6 +296,7 @@ for view, name, sym, _c in OBJECTS:
 at("main1", "wall", "Symbol132_310", 200, 300)
 at("main6", "handMc", "Symbol85copy_540", 8, 8)
 at("main2", "door", "Symbol53_349", 400, 200)
+at("main2", "hand", "Symbol131_434", 150, 200)
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 g4 = base["GameMc_4"]
@@ -313,7 +342,7 @@ S["Game21Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
                   "placements": [place("gameMc", "GameMc_21", 0, 0)]}
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
             "tick", "CloseBtn", "Slide", "ObjectFix", "Slide1", "StoneSlide", "WaterFlow",
-            "Mstonehit", "mhandopen"]:
+            "Mstonehit", "mhandopen", "Mconicalhit", "Mdrum"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game21", "stage": {"width": 800, "height": 480}, "frameRate": 30,

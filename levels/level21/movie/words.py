@@ -121,6 +121,16 @@ TITLES = {
                      "गेंदों के खाँचे", "ช่องใส่ลูกบอล", "golyófoglalatok", "lubang bola"],
 }
 
+# The code of the clue paper: the same in every language.
+TITLES["5 4 7 3 6 2"] = ["5 4 7 3 6 2"] * 25
+# Puzzle 2's buttons: "button" and its mark in each language.
+BUTTON_WORD = ("button %s", "زر %s", "knap %s", "bouton %s", "Knopf %s", "κουμπί %s",
+               "pulsante %s", "ボタン%s", "버튼 %s", "butang %s", "przycisk %s", "botão %s",
+               "кнопка %s", "botón %s", "knapp %s", "düğme %s", "nút %s", "按钮%s", "按鈕%s",
+               "knop %s", "tlačítko %s", "बटन %s", "ปุ่ม %s", "%s gomb", "tombol %s")
+for _m in ["a9", "f4", "b6", "u7", "u1", "z2", "n7"]:
+    TITLES["button " + _m] = [w % _m for w in BUTTON_WORD]
+
 # The room arrows: "room N" in each language.
 ROOM_WORD = ("room %d", "الغرفة %d", "rum %d", "salle %d", "Raum %d", "δωμάτιο %d", "stanza %d",
               "部屋%d", "방 %d", "bilik %d", "pokój %d", "sala %d", "комната %d", "sala %d",

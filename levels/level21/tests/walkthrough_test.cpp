@@ -20,14 +20,14 @@ constexpr int kLevel = 21;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, the_first_room_then_rooms_2_3_and_6_from_the_map) {
+TEST_P(Walk, the_first_room_then_rooms_2_3_and_6_to_the_paper_from_the_map) {
   Walkthrough w(kLevel, GetParam());
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main6");
+  EXPECT_EQ(w.host().label(), "main2");
   const level21::Data_21& d = w.host().logicAs<level21::GameMc_21>().data();
-  // Ten pick-ups of three steps each, the lamp's use three more; the other uses take none.
-  EXPECT_EQ(d.pcount, 33);
+  // Thirteen pick-ups of three steps each, the lamp's use three more; the other uses take none.
+  EXPECT_EQ(d.pcount, 42);
   EXPECT_TRUE(d.task_show);
   EXPECT_FALSE(d.task1);
   EXPECT_TRUE(d.numCorrected[1]);
@@ -42,7 +42,12 @@ TEST_P(Walk, the_first_room_then_rooms_2_3_and_6_from_the_map) {
   EXPECT_TRUE(d.puzzlesolved[8]);
   EXPECT_FALSE(d.mckk);
   EXPECT_TRUE(d.light_hit1);
-  EXPECT_EQ(w.host().strip(), (std::vector<int>{16, 28}));
+  EXPECT_TRUE(d.numCorrected[2]);
+  EXPECT_TRUE(d.clueSaw[3]);
+  EXPECT_TRUE(d.key_taken1);
+  EXPECT_TRUE(d.puzzlesolved[2]);
+  // The paper and the key; the clue, the sand timer and the acid bottle are used up.
+  EXPECT_EQ(w.host().strip(), (std::vector<int>{9, 25}));
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
