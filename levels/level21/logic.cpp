@@ -30,6 +30,10 @@ GameMc_21::GameMc_21() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 void GameMc_21::gameFrameLevel() {
   setItemNames(itemsTsv());
   useRules = level21::useRules();
+  // Task 1: balls 1 to 5 taken (the sixth does not count); task 2: the three rings; task 3 is
+  // the finale's.
+  taskRules[1] = [](engine::GameMc& mc) { return mc.state().checkvariables(5, "ball_taken"); };
+  taskRules[2] = [](engine::GameMc& mc) { return mc.state().checkvariables(3, "ring_taken"); };
 }
 
 }  // namespace lf::level21

@@ -50,6 +50,15 @@ std::vector<engine::CodeLockRow> lockRows() {
   l2.offer = item(kAcidBottle, "conicalflask_taken1");
   l2.usesUp = kClue3;
   r.push_back(l2);
+  // Lock 4 (zoom25, main5): the diamond door shows its code.
+  auto l4 = lock("Symbol51_516", "zoom25", "num4_Corrected", "Clue2_Saw", 4, {2, 4, 2, 5}, 13);
+  l4.offer = item(kRing3, "ring_taken3");
+  r.push_back(l4);
+  // Lock 5 (zoom18, main3): the pot of main10 shows its code; its dials start on face 5.
+  auto l5 = lock("Symbol51copy13_454", "zoom18", "num5_Corrected", "Clue4_Saw", 4, {1, 4, 3, 2}, 12);
+  l5.start = 5;
+  l5.offer = item(kRing1, "ring_taken1");
+  r.push_back(l5);
   return r;
 }
 
@@ -252,7 +261,21 @@ const engine::ObjectRows& objectRows() {
     // The clue paper's inner view: a tap unfolds it on the code of lock 2.
     engine::PropRow paper = reveal("Symbol67_605", "open15", "mc", "ClickSnd1", {on(65)});
     paper.setsFlag = "Clue3_Saw";
-    r.props = {cover, slabs, rock, door, corner, door2, drum, timer, paper, snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
+    // The doors of zoom33 and zoom34: each tap opens or shuts one; open, a ball.
+    engine::PropRow ballDoor4 = reveal("Symbol10copy11_552", "open9", "mc", "Slide1", {on(11)},
+                                       item(kBall, "ball_taken4"));
+    ballDoor4.toggles = true;
+    engine::PropRow ballDoor5 = reveal("Symbol10copy12_553", "open10", "mc", "Slide1", {on(13)},
+                                       item(kBall, "ball_taken5"));
+    ballDoor5.toggles = true;
+    // The door of main8: each tap opens or shuts it; open, it is the way to main9.
+    engine::PropRow door8 = reveal("Symbol53copy_554", "open11", "mc", "ClickSnd1", {on(16)});
+    door8.toggles = true;
+    // The pot of main10: the paper in it shows the code of lock 5.
+    engine::PropRow pot = result("Symbol113_582", "paper_hit1", {});
+    pot.setsFlag = "Clue4_Saw";
+    r.props = {cover, slabs, rock, door, corner, door2, drum, timer, paper, ballDoor4, ballDoor5,
+               door8, pot, snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
                snakeEye("Symbol18copy7_89", "snakediamond_hit2")};
     r.locks = lockRows();
     r.boards = {board4()};

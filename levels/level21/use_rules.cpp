@@ -68,6 +68,12 @@ const std::vector<engine::UseRule>& useRules() {
                  .resultFlag = "conicalflask_hit1",
                  .progress = false,
                  .sound = "Mconicalhit"});
+    // The paper into the pot of main10.
+    r.push_back({.item = kPaper,
+                 .label = "main10",
+                 .target = "pot",
+                 .resultFlag = "paper_hit1",
+                 .sound = "ObjectFix"});
     return r;
   }();
   return kRules;

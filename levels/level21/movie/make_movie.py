@@ -114,7 +114,7 @@ ARROWS = {
     "main5": ["main7"],
     "main6": ["main1"],
     "main7": ["main1", "main5", "main8"],
-    "main8": ["main7", "main9"],
+    "main8": ["main7"],
     "main9": ["main8", "main10"],
     "main10": ["main9"],
 }
@@ -269,6 +269,27 @@ keys = [place("n%d" % (k + 1), "Key21", 10 + 40 * k, 100, [1, 19], role="button"
               title="button " + m) for k, m in enumerate(MARKS)]
 keys += [place("loadBarMc", "Bar21", 40, 200, [1, 19]), pick(9, 120, 100, [20, 20])]
 OBJECTS.append(("zoom13", "mc", "Symbol51copy12_417", clip(20, 300, 260, keys, stops=[1])))
+
+# The doors of zoom33 and zoom34 (main7): a tap opens each on a ball.
+for view, sym, n in (("zoom33", "Symbol10copy11_552", 12), ("zoom34", "Symbol10copy12_553", 14)):
+    OBJECTS.append((view, "mc", sym, clip(n, 300, 260, [
+        place("mc", "TapArea21", 100, 60, [1, 1], role="button", title="door"),
+        pick(10, 120, 100, [n, n])], stops=[1])))
+
+# Lock 4 of zoom25 (main5): four dials of six faces, a ring behind; lock 5 of zoom18 (main3):
+# four dials of eight faces, each put on face 5, a ring behind.
+OBJECTS.append(("zoom25", "lock", "Symbol51_516", dial_lock(14, [6] * 4, [14])))
+OBJECTS.append(("zoom18", "lock", "Symbol51copy13_454", dial_lock(13, [8] * 4, [11])))
+
+# The door of main8: a tap opens it (2 to 17) on the way to main9, another shuts it.
+S["Symbol53copy_554"] = clip(17, 200, 120, [
+    place("mc", "TapArea21", 0, 0, [1, 17], role="button", title="door"),
+    place("main9", "Arrow21", 120, 30, [17, 17], role="go", title="room 9")], stops=[1])
+
+# The pot of main10: the paper put in (2 to 24) shows the code of lock 5.
+S["Symbol113_582"] = clip(24, 200, 160, [
+    place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="pot")],
+    texts=[text("code", "1 4 3 2", 0, 60, 200, 40, 22, [24, 24])], stops=[1])
 for _view, _name, sym, c in OBJECTS:
     S[sym] = c
 
@@ -297,6 +318,8 @@ at("main1", "wall", "Symbol132_310", 200, 300)
 at("main6", "handMc", "Symbol85copy_540", 8, 8)
 at("main2", "door", "Symbol53_349", 400, 200)
 at("main2", "hand", "Symbol131_434", 150, 200)
+at("main8", "door1", "Symbol53copy_554", 400, 200)
+at("main10", "pot", "Symbol113_582", 300, 100)
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 g4 = base["GameMc_4"]

@@ -76,6 +76,9 @@ TITLES = {
     "scale": ["scale", "حرشفة", "skæl", "écaille", "Schuppe", "λέπι", "scaglia", "うろこ", "비늘",
               "sisik", "łuska", "escama", "чешуйка", "escama", "fjäll", "pul", "vảy", "鳞片", "鱗片",
               "schub", "šupina", "शल्क", "เกล็ด", "pikkely", "sisik"],
+    "pot": ["pot", "جرة", "krukke", "pot", "Topf", "δοχείο", "vaso", "つぼ", "항아리", "tempayan",
+            "dzban", "pote", "горшок", "vasija", "kruka", "küp", "cái hũ", "罐子", "罐子", "pot",
+            "hrnec", "घड़ा", "หม้อ", "korsó", "guci"],
     "lamp": ["lamp", "مصباح", "lampe", "lampe", "Lampe", "λάμπα", "lampada", "ランプ", "램프", "lampu",
              "lampa", "lâmpada", "лампа", "lámpara", "lampa", "lamba", "cái đèn", "灯", "燈", "lamp",
              "lampa", "दीपक", "ตะเกียง", "lámpa", "lampu"],
@@ -123,6 +126,7 @@ TITLES = {
 
 # The code of the clue paper: the same in every language.
 TITLES["5 4 7 3 6 2"] = ["5 4 7 3 6 2"] * 25
+TITLES["1 4 3 2"] = ["1 4 3 2"] * 25
 # Puzzle 2's buttons: "button" and its mark in each language.
 BUTTON_WORD = ("button %s", "زر %s", "knap %s", "bouton %s", "Knopf %s", "κουμπί %s",
                "pulsante %s", "ボタン%s", "버튼 %s", "butang %s", "przycisk %s", "botão %s",

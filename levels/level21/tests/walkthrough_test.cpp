@@ -20,14 +20,15 @@ constexpr int kLevel = 21;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, the_first_room_then_rooms_2_3_and_6_to_the_paper_from_the_map) {
+TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
   Walkthrough w(kLevel, GetParam());
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main2");
+  EXPECT_EQ(w.host().label(), "main3");
   const level21::Data_21& d = w.host().logicAs<level21::GameMc_21>().data();
-  // Thirteen pick-ups of three steps each, the lamp's use three more; the other uses take none.
-  EXPECT_EQ(d.pcount, 42);
+  // Seventeen pick-ups of three steps each, the lamp's and the paper's uses three each; the
+  // other uses take none.
+  EXPECT_EQ(d.pcount, 57);
   EXPECT_TRUE(d.task_show);
   EXPECT_FALSE(d.task1);
   EXPECT_TRUE(d.numCorrected[1]);
@@ -46,8 +47,15 @@ TEST_P(Walk, the_first_room_then_rooms_2_3_and_6_to_the_paper_from_the_map) {
   EXPECT_TRUE(d.clueSaw[3]);
   EXPECT_TRUE(d.key_taken1);
   EXPECT_TRUE(d.puzzlesolved[2]);
-  // The paper and the key; the clue, the sand timer and the acid bottle are used up.
-  EXPECT_EQ(w.host().strip(), (std::vector<int>{9, 25}));
+  EXPECT_TRUE(d.numCorrected[4]);
+  EXPECT_TRUE(d.numCorrected[5]);
+  EXPECT_TRUE(d.clueSaw[4]);
+  // Two balls in one slot, two of the three rings: neither task is done yet.
+  EXPECT_EQ(d.Gobj[1], 2);
+  EXPECT_FALSE(d.task2);
+  // Ring 1, the balls, ring 3 and the key; the clue, the sand timer, the acid bottle and the
+  // paper are used up.
+  EXPECT_EQ(w.host().strip(), (std::vector<int>{11, 10, 14, 25}));
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
