@@ -110,6 +110,61 @@ engine::BoardRow board4() {
           .offer = item(kDiamond4, "diamond_taken4")};
 }
 
+// Puzzle 6 of zoom16: six slots round a centre, the pieces turned three places round; a ball.
+engine::BoardRow board6() {
+  return {.symbol = "Symbol10copy9_390",
+          .view = "zoom16",
+          .move = engine::BoardRow::Move::Slide,
+          .cell = "i",
+          .start = {2, 3, 4, 5, 6, 7, 1},
+          .goal = {5, 6, 7, 2, 3, 4, 1},
+          .neighbours = {{6, 7, 2}, {1, 7, 3}, {2, 7, 4}, {3, 7, 5}, {4, 7, 6}, {5, 7, 1},
+                         {1, 2, 3, 4, 5, 6}},
+          .empty = 1,
+          .solvedFlag = "puzzlesolved6",
+          .solvedDelayMs = 300,
+          .cues = {off(2), sound(2, "Slide1"), on(12)},
+          .offer = item(kBall, "ball_taken1")};
+}
+
+// Puzzle 5 of zoom27: two rows of three, the rows exchanged as clue 7 shows; it takes the clue;
+// a ball.
+engine::BoardRow board5() {
+  return {.symbol = "Symbol51copy4_521",
+          .view = "zoom27",
+          .move = engine::BoardRow::Move::Slide,
+          .cell = "i",
+          .start = {2, 3, 1, 4, 5, 6},
+          .goal = {5, 6, 1, 2, 3, 4},
+          .neighbours = {{2, 4}, {1, 5, 3}, {2, 6}, {1, 5}, {4, 2, 6}, {5, 3}},
+          .empty = 1,
+          .needs = engine::all(T("Clue7_Saw")),
+          .solvedFlag = "puzzlesolved5",
+          .inputOffOnSolve = false,
+          .solvedDelayMs = 300,
+          .cues = {off(2), sound(2, "Slide1"), on(12)},
+          .usesUp = kClue7,
+          .offer = item(kBall, "ball_taken3")};
+}
+
+// Puzzle 3 of zoom24: the twelve keys in the scroll's order 1 6 3 8 12 7 10 5, compared by key
+// (so key 1 never passes where 10 or 12 is due), counted once the scroll is read; it takes the
+// scroll; a ball.
+engine::SequenceRow keys3() {
+  return {.symbol = "Symbol10copy2_487",
+          .view = "zoom24",
+          .buttons = 12,
+          .code = {1, 6, 3, 8, 12, 7, 10, 5},
+          .solvedFlag = "puzzlesolved3",
+          .gate = engine::all(T("Clue6_Saw")),
+          .shows = engine::ButtonShows::PlaysOn,
+          .solveDelayMs = 400,
+          .solveSound = "Slide1",
+          .cues = {off(2), on(11)},
+          .offer = item(kBall, "ball_taken2"),
+          .usesUpAtEnd = {kScroll}};
+}
+
 // The snake of zoom7: its two eyes in, it shows the tap order n1 n2 n4 n3 (presses, counted
 // once the diamond door has shown clue 2). Solved, it holds input and sends the game to main1,
 // where the snake passage opens.
@@ -274,12 +329,19 @@ const engine::ObjectRows& objectRows() {
     // The pot of main10: the paper in it shows the code of lock 5.
     engine::PropRow pot = result("Symbol113_582", "paper_hit1", {});
     pot.setsFlag = "Clue4_Saw";
+    // The doors of zoom31 (the scroll) and zoom41 (clue 7): each tap opens or shuts one.
+    engine::PropRow scrollDoor = reveal("Symbol10copy10_536", "open8", "mc", "Slide1", {on(12)},
+                                        item(kScroll, "scroll_taken1"));
+    scrollDoor.toggles = true;
+    engine::PropRow clueDoor = reveal("Symbol10copy_580", "open13", "mc", "Slide1", {on(13)},
+                                      item(kClue7, "paper_taken2"));
+    clueDoor.toggles = true;
     r.props = {cover, slabs, rock, door, corner, door2, drum, timer, paper, ballDoor4, ballDoor5,
-               door8, pot, snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
+               door8, pot, scrollDoor, clueDoor, snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
                snakeEye("Symbol18copy7_89", "snakediamond_hit2")};
     r.locks = lockRows();
-    r.boards = {board4()};
-    r.sequences = {snakeOrder(), buttons2()};
+    r.boards = {board4(), board5(), board6()};
+    r.sequences = {snakeOrder(), buttons2(), keys3()};
     return r;
   }();
   return rows;

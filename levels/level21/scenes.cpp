@@ -52,7 +52,9 @@ engine::SceneRows sceneRows() {
       {.label = "zoom29", .room = "main6"},
       {.label = "zoom30", .room = "main6"},
       {.label = "zoom31", .room = "main6"},
-      // The clue paper's inner view: seeing it counts as having read clue 7.
+      // The inner views of the scroll and of the clue paper: seeing them counts as having read
+      // clues 6 and 7.
+      {.label = "iner1", .seen = {"Clue6_Saw"}},
       {.label = "iner3", .seen = {"Clue7_Saw"}},
   };
 }

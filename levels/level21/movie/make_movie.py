@@ -290,6 +290,47 @@ S["Symbol53copy_554"] = clip(17, 200, 120, [
 S["Symbol113_582"] = clip(24, 200, 160, [
     place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="pot")],
     texts=[text("code", "1 4 3 2", 0, 60, 200, 40, 22, [24, 24])], stops=[1])
+
+# Puzzle 6 of zoom16 (main3): six slots round a centre (i1..i6 clockwise from the top, i7 the
+# centre), tiles 2..7; opening 2 to 13, a ball on the last frame.
+S["Tile21_6"] = {"frames": 7, "bounds": [0, 0, 34, 30], "stops": [1],
+                 "texts": [text("face", "" if f == 1 else str(f - 1), 0, 4, 34, 22, 16, [f, f])
+                           for f in range(1, 8)]}
+HEX = [(0, -2), (2, -1), (2, 1), (0, 2), (-2, 1), (-2, -1), (0, 0)]
+b6 = [place("i%d" % (k + 1), "Tile21_6", 133 + 30 * dx, 113 + 36 * dy, [1, 12], role="button",
+            title="tile") for k, (dx, dy) in enumerate(HEX)]
+b6.append(pick(10, 120, 100, [13, 13]))
+OBJECTS.append(("zoom16", "mc", "Symbol10copy9_390", clip(13, 300, 260, b6, stops=[1])))
+
+# Puzzle 5 of zoom27 (main6's lit corner): two rows of three slots; opening 2 to 13, a ball.
+b5 = [place("i%d" % (k + 1), "Tile21_6", 83 + 50 * (k % 3), 80 + 50 * (k // 3), [1, 12],
+            role="button", title="tile") for k in range(6)]
+b5.append(pick(10, 120, 100, [13, 13]))
+OBJECTS.append(("zoom27", "mc", "Symbol51copy4_521", clip(13, 300, 260, b5, stops=[1])))
+
+# The door of zoom31 (the scroll of puzzle 3) and that of zoom41 (the clue of puzzle 5).
+for view, sym, n, k in (("zoom31", "Symbol10copy10_536", 13, 17),
+                        ("zoom41", "Symbol10copy_580", 14, 23)):
+    OBJECTS.append((view, "mc", sym, clip(n, 300, 260, [
+        place("mc", "TapArea21", 100, 60, [1, 1], role="button", title="door"),
+        pick(k, 120, 100, [n, n])], stops=[1])))
+
+# The scroll's inner view (iner1) shows the order of puzzle 3; the clue's (iner3) the layout
+# of puzzle 5.
+OBJECTS.append(("iner1", "clue", "Symbol27copy_599",
+                clip(1, 300, 200, texts=[text("order", "1 6 3 8 12 7 10 5", 0, 80, 300, 40, 22,
+                                              [1, 1])])))
+OBJECTS.append(("iner3", "clue", "Symbol27copy3_600",
+                clip(1, 300, 200, texts=[text("order", "4 5 _ / 1 2 3", 0, 80, 300, 40, 22,
+                                              [1, 1])])))
+
+# Puzzle 3 of zoom24 (main5): twelve buttons n1..n12 (each plays on from frame 2 when right);
+# opening 2 to 12, a ball on the last frame.
+S["Key21_12"] = {"frames": 3, "bounds": [0, 0, 36, 36], "stops": [1, 3]}
+b3 = [place("n%d" % k, "Key21_12", 10 + 46 * ((k - 1) % 6), 60 + 50 * ((k - 1) // 6), [1, 11],
+            role="button", title="key %d" % k) for k in range(1, 13)]
+b3.append(pick(10, 120, 180, [12, 12]))
+OBJECTS.append(("zoom24", "mc", "Symbol10copy2_487", clip(12, 300, 260, b3, stops=[1])))
 for _view, _name, sym, c in OBJECTS:
     S[sym] = c
 

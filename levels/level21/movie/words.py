@@ -127,6 +127,15 @@ TITLES = {
 # The code of the clue paper: the same in every language.
 TITLES["5 4 7 3 6 2"] = ["5 4 7 3 6 2"] * 25
 TITLES["1 4 3 2"] = ["1 4 3 2"] * 25
+TITLES["1 6 3 8 12 7 10 5"] = ["1 6 3 8 12 7 10 5"] * 25
+TITLES["4 5 _ / 1 2 3"] = ["4 5 _ / 1 2 3"] * 25
+# Puzzle 3's keys: "key" and its number in each language.
+KEY_WORD = ("key %d", "مفتاح %d", "tast %d", "touche %d", "Taste %d", "πλήκτρο %d", "tasto %d",
+            "キー%d", "키 %d", "kekunci %d", "klawisz %d", "tecla %d", "клавиша %d", "tecla %d",
+            "tangent %d", "tuş %d", "phím %d", "按键%d", "按鍵%d", "toets %d", "klávesa %d",
+            "कुंजी %d", "ปุ่ม %d", "%d. billentyű", "tombol %d")
+for _k in range(1, 13):
+    TITLES["key %d" % _k] = [w % _k for w in KEY_WORD]
 # Puzzle 2's buttons: "button" and its mark in each language.
 BUTTON_WORD = ("button %s", "زر %s", "knap %s", "bouton %s", "Knopf %s", "κουμπί %s",
                "pulsante %s", "ボタン%s", "버튼 %s", "butang %s", "przycisk %s", "botão %s",

@@ -24,17 +24,18 @@ TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
   Walkthrough w(kLevel, GetParam());
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main3");
+  EXPECT_EQ(w.host().label(), "main6");
   const level21::Data_21& d = w.host().logicAs<level21::GameMc_21>().data();
-  // Seventeen pick-ups of three steps each, the lamp's and the paper's uses three each; the
+  // Twenty-two pick-ups of three steps each, the lamp's and the paper's uses three each; the
   // other uses take none.
-  EXPECT_EQ(d.pcount, 57);
+  EXPECT_EQ(d.pcount, 72);
   EXPECT_TRUE(d.task_show);
-  EXPECT_FALSE(d.task1);
   EXPECT_TRUE(d.numCorrected[1]);
   EXPECT_TRUE(d.puzzlesolved[7]);
-  for (int k = 1; k <= 7; ++k) EXPECT_TRUE(d.open[k]) << "open" << k;
-  EXPECT_FALSE(d.open[8]);
+  // The slabs, the doors of main2, main8, zoom31, zoom33, zoom34 and zoom41, the sand timer and
+  // the clue paper are open; the lid of ball 6 (open12) is not.
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15}) EXPECT_TRUE(d.open[k]) << "open" << k;
+  EXPECT_FALSE(d.open[12]);
   EXPECT_TRUE(d.stone_hit1);
   EXPECT_TRUE(d.puzzlesolved[4]);
   EXPECT_TRUE(d.diamondhitsolved);
@@ -50,11 +51,14 @@ TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
   EXPECT_TRUE(d.numCorrected[4]);
   EXPECT_TRUE(d.numCorrected[5]);
   EXPECT_TRUE(d.clueSaw[4]);
-  // Two balls in one slot, two of the three rings: neither task is done yet.
-  EXPECT_EQ(d.Gobj[1], 2);
+  // Five balls in one slot end task 1; two of the three rings leave task 2 open.
+  EXPECT_EQ(d.Gobj[1], 5);
+  EXPECT_TRUE(d.task1);
+  EXPECT_TRUE(d.task1_show);
   EXPECT_FALSE(d.task2);
-  // Ring 1, the balls, ring 3 and the key; the clue, the sand timer, the acid bottle and the
-  // paper are used up.
+  for (int k : {3, 5, 6}) EXPECT_TRUE(d.puzzlesolved[k]) << "puzzle " << k;
+  // Ring 1, the balls, ring 3 and the key; the clues, the scroll, the sand timer, the acid
+  // bottle and the paper are used up.
   EXPECT_EQ(w.host().strip(), (std::vector<int>{11, 10, 14, 25}));
 }
 
