@@ -16,6 +16,7 @@ inline constexpr int kAcidBottle = 8;  // zoom12, behind lock 2
 inline constexpr int kPaper = 9;       // zoom13, behind puzzle 2
 inline constexpr int kBall = 10;        // the ball stack: every ball in one slot (Gobj1)
 inline constexpr int kRing1 = 11;      // zoom18, behind lock 5
+inline constexpr int kRing2 = 12;      // zoom22, behind lock 3
 inline constexpr int kRing3 = 14;      // zoom25, behind lock 4
 inline constexpr int kSandTimer = 16;  // zoom28, in main6's lit corner (iner2)
 inline constexpr int kScroll = 17;     // zoom31: the clue of puzzle 3 (iner1)

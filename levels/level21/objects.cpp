@@ -50,6 +50,10 @@ std::vector<engine::CodeLockRow> lockRows() {
   l2.offer = item(kAcidBottle, "conicalflask_taken1");
   l2.usesUp = kClue3;
   r.push_back(l2);
+  // Lock 3 (zoom22, main4): the ball door of zoom40 shows its code.
+  auto l3 = lock("Symbol51copy14_460", "zoom22", "num3_Corrected", "Clue5_Saw", 4, {5, 6, 4, 2, 3}, 12);
+  l3.offer = item(kRing2, "ring_taken2");
+  r.push_back(l3);
   // Lock 4 (zoom25, main5): the diamond door shows its code.
   auto l4 = lock("Symbol51_516", "zoom25", "num4_Corrected", "Clue2_Saw", 4, {2, 4, 2, 5}, 13);
   l4.offer = item(kRing3, "ring_taken3");
@@ -336,8 +340,23 @@ const engine::ObjectRows& objectRows() {
     engine::PropRow clueDoor = reveal("Symbol10copy_580", "open13", "mc", "Slide1", {on(13)},
                                       item(kClue7, "paper_taken2"));
     clueDoor.toggles = true;
+    // The ball door of zoom40: its five sockets show the balls placed; all five in, it opens on
+    // clue 5.
+    engine::PropRow ballDoor{.symbol = "Symbol51copy2_557",
+                             .rests = {{.until = "ballhitsolved", .parts = "ball_hit", .partCount = 5}},
+                             .cues = {off(2)},
+                             .inputOnAtEnd = true,
+                             .setsFlag = "Clue5_Saw"};
+    // The key door of zoom35: the key opens it on the conical flask; taken, the flask goes and
+    // the insect bag shows.
+    engine::PropRow keyDoor{.symbol = "Symbol10copy_547",
+                            .rests = {{.until = "key_hit1"},
+                                      {.at = "s1", .until = "conicalflask_taken2", .tap = "pt1",
+                                       .inputOn = true, .progress = false}},
+                            .cues = {off(2), sound(2, "Slide1"), on(27), off(29), on(58)},
+                            .inputOnAtEnd = true};
     r.props = {cover, slabs, rock, door, corner, door2, drum, timer, paper, ballDoor4, ballDoor5,
-               door8, pot, scrollDoor, clueDoor, snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
+               door8, pot, scrollDoor, clueDoor, ballDoor, keyDoor, snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
                snakeEye("Symbol18copy7_89", "snakediamond_hit2")};
     r.locks = lockRows();
     r.boards = {board4(), board5(), board6()};

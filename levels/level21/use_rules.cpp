@@ -9,6 +9,24 @@ namespace lf::level21 {
 
 namespace {
 
+// The ball door of zoom40: all five sockets filled, it opens 400 ms later, whatever balls are
+// still held.
+const engine::PartsDone kBallDoorDone{.prefix = "ball_hit",
+                                      .count = 5,
+                                      .solvedFlag = "ballhitsolved",
+                                      .play = engine::ClipState::at(2),
+                                      .sound = "Slide1"};
+
+// A ball placed: one ball fewer in the stack; the slot goes with the last.
+void ballPlaced(engine::GameMc& mc) {
+  engine::Int& held = mc.state().Gobj[1];
+  held.save(held.get() - 1);
+  if (held.get() <= 0)
+    mc.visiblefalse(kBall);
+  else
+    mc.GroupObjShow();
+}
+
 // The diamond door of zoom2: all four sockets filled, it opens 400 ms later.
 const engine::PartsDone kDoorDone{.prefix = "diamond_hit",
                                   .count = 4,
@@ -74,6 +92,28 @@ const std::vector<engine::UseRule>& useRules() {
                  .target = "pot",
                  .resultFlag = "paper_hit1",
                  .sound = "ObjectFix"});
+    // The balls, one at a time, into the sockets of zoom40; the fifth takes a progress step.
+    for (int k = 1; k <= 5; ++k) {
+      engine::UseRule ball{.item = kBall,
+                           .label = "zoom40",
+                           .target = "door",
+                           .resultFlag = "ball_hit" + std::to_string(k),
+                           .progress = k == 5,
+                           .sound = "ObjectFix",
+                           .playFrom = {},
+                           .part = "i" + std::to_string(k),
+                           .done = kBallDoorDone,
+                           .consume = false,
+                           .then = ballPlaced};
+      if (k > 1) ball.need = {"ball_hit" + std::to_string(k - 1)};
+      r.push_back(ball);
+    }
+    // The key into the door of zoom35.
+    r.push_back({.item = kKey,
+                 .label = "zoom35",
+                 .target = "door",
+                 .resultFlag = "key_hit1",
+                 .sound = "KeyOpen"});
     return r;
   }();
   return kRules;

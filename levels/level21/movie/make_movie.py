@@ -331,6 +331,23 @@ b3 = [place("n%d" % k, "Key21_12", 10 + 46 * ((k - 1) % 6), 60 + 50 * ((k - 1) /
             role="button", title="key %d" % k) for k in range(1, 13)]
 b3.append(pick(10, 120, 180, [12, 12]))
 OBJECTS.append(("zoom24", "mc", "Symbol10copy2_487", clip(12, 300, 260, b3, stops=[1])))
+
+# The ball door of zoom40 (main9): five sockets i1..i5 (frame 1), the opening 2 to 33 shows clue 5.
+bd = [place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="ball sockets")]
+bd += [place("i%d" % (k + 1), item(10), 20 + 55 * k, 20, [1, 1], mouseEnabled=False)
+       for k in range(5)]
+OBJECTS.append(("zoom40", "door", "Symbol51copy2_557",
+                clip(33, 300, 260, bd, texts=[text("code", "5 6 4 2 3", 0, 120, 300, 40, 22,
+                                                   [33, 33])], stops=[1])))
+
+# Lock 3 of zoom22 (main4): five dials of six faces, a ring behind.
+OBJECTS.append(("zoom22", "lock", "Symbol51copy14_460", dial_lock(13, [6] * 5, [12])))
+
+# The key door of zoom35 (main7): the key opens it (2 to 28) on the conical flask, whose taking
+# (29 to 59) shows the insect bag.
+OBJECTS.append(("zoom35", "door", "Symbol10copy_547", clip(59, 300, 260, [
+    place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="key door"),
+    pick(20, 120, 100, [28, 28])], labels={"s1": 28, "s2": 29}, stops=[1])))
 for _view, _name, sym, c in OBJECTS:
     S[sym] = c
 
@@ -406,7 +423,7 @@ S["Game21Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
                   "placements": [place("gameMc", "GameMc_21", 0, 0)]}
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
             "tick", "CloseBtn", "Slide", "ObjectFix", "Slide1", "StoneSlide", "WaterFlow",
-            "Mstonehit", "mhandopen", "Mconicalhit", "Mdrum"]:
+            "Mstonehit", "mhandopen", "Mconicalhit", "Mdrum", "KeyOpen"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game21", "stage": {"width": 800, "height": 480}, "frameRate": 30,

@@ -127,6 +127,7 @@ TITLES = {
 # The code of the clue paper: the same in every language.
 TITLES["5 4 7 3 6 2"] = ["5 4 7 3 6 2"] * 25
 TITLES["1 4 3 2"] = ["1 4 3 2"] * 25
+TITLES["5 6 4 2 3"] = ["5 6 4 2 3"] * 25
 TITLES["1 6 3 8 12 7 10 5"] = ["1 6 3 8 12 7 10 5"] * 25
 TITLES["4 5 _ / 1 2 3"] = ["4 5 _ / 1 2 3"] * 25
 # Puzzle 3's keys: "key" and its number in each language.

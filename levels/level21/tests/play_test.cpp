@@ -118,6 +118,23 @@ TEST(level21_snake, the_passage_holds_input_until_it_is_open) {
   }
 }
 
+// The ball door of zoom40 opens once its five sockets are filled, even with a ball still held
+// (a sixth one): the ball's slot stays, with the balls left counted.
+TEST(level21_balls, the_ball_door_opens_with_five_in_whatever_is_still_held) {
+  Level21Run r;
+  r.w.playTo("ball_taken3");
+  ASSERT_FALSE(HasFatalFailure());
+  r.data().Gobj[1].save(6);
+  std::string drops;
+  for (int k = 0; k < 5; ++k) drops += "drag-item 10 game.door\nadvance 500\n";
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.wall.main7\nadvance 100\n"
+                    "tap game.main8\nadvance 100\ntap game.door1.main9\nadvance 100\n"
+                    "tap game.zoom40\nadvance 100\n" + drops + "advance 2000\n"
+                    "assert-saved ballhitsolved true\nassert-saved Clue5_Saw true\n"
+                    "assert-saved Gobj1 1\nassert-strip 11 10 14 25\n"
+                    "assert-text game.mcContent.mcContainer.i2.txt 1\n"));
+}
+
 // Progress: three a step below 90, five from 90 on.
 TEST(level21_progress, three_a_step_below_90_then_five) {
   struct Case {

@@ -24,11 +24,11 @@ TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
   Walkthrough w(kLevel, GetParam());
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main6");
+  EXPECT_EQ(w.host().label(), "main7");
   const level21::Data_21& d = w.host().logicAs<level21::GameMc_21>().data();
-  // Twenty-two pick-ups of three steps each, the lamp's and the paper's uses three each; the
-  // other uses take none.
-  EXPECT_EQ(d.pcount, 72);
+  // Twenty-three pick-ups of three steps each; the lamp, the paper, the fifth ball and the key
+  // three each; the other uses take none.
+  EXPECT_EQ(d.pcount, 81);
   EXPECT_TRUE(d.task_show);
   EXPECT_TRUE(d.numCorrected[1]);
   EXPECT_TRUE(d.puzzlesolved[7]);
@@ -51,15 +51,17 @@ TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
   EXPECT_TRUE(d.numCorrected[4]);
   EXPECT_TRUE(d.numCorrected[5]);
   EXPECT_TRUE(d.clueSaw[4]);
-  // Five balls in one slot end task 1; two of the three rings leave task 2 open.
-  EXPECT_EQ(d.Gobj[1], 5);
-  EXPECT_TRUE(d.task1);
+  // The five balls ended task 1 and went into the ball door; the three rings ended task 2.
+  EXPECT_EQ(d.Gobj[1], 0);
+  EXPECT_TRUE(d.ballhitsolved);
   EXPECT_TRUE(d.task1_show);
-  EXPECT_FALSE(d.task2);
+  EXPECT_TRUE(d.task2_show);
+  EXPECT_FALSE(d.task3);
+  EXPECT_TRUE(d.numCorrected[3]);
+  EXPECT_TRUE(d.conicalflask_taken[2]);
   for (int k : {3, 5, 6}) EXPECT_TRUE(d.puzzlesolved[k]) << "puzzle " << k;
-  // Ring 1, the balls, ring 3 and the key; the clues, the scroll, the sand timer, the acid
-  // bottle and the paper are used up.
-  EXPECT_EQ(w.host().strip(), (std::vector<int>{11, 10, 14, 25}));
+  // The three rings; every other item is used up.
+  EXPECT_EQ(w.host().strip(), (std::vector<int>{12, 11, 14}));
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
