@@ -11,8 +11,8 @@ engine::EngineOptions engineOptions() {
   o.strip.LastFNo = kEmptyFrame;
   o.strip.groupItems = {{kBall, 1}};  // Gobj1: the balls held
   // Pressed in the strip, these items open their inner views.
-  o.strip.innerViews = {{kScroll, "iner1"}, {kSandTimer, "iner2"}, {kClue7, "iner3"},
-                        {kClue3, "iner4"}};
+  o.strip.innerViews = {
+      {kScroll, "iner1"}, {kSandTimer, "iner2"}, {kClue7, "iner3"}, {kClue3, "iner4"}};
   // The sand timer goes once its key is out: on closing its view and at every start.
   o.strip.usedUp = {{.item = kSandTimer, .flag = "key_taken1", .closing = "iner2"}};
   o.nav.innerCloseName = "closeBtn";

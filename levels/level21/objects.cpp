@@ -29,12 +29,20 @@ engine::Offer item(int frame, const char* flag, const char* child = "pt1") {
 std::vector<engine::CodeLockRow> lockRows() {
   auto lock = [](const char* symbol, const char* view, const char* flag, const char* clue,
                  int notice, std::vector<int> code, int inputOnAt) {
-    return engine::CodeLockRow{.symbol = symbol, .view = view, .solvedFlag = flag,
-                               .needs = all(T(clue)), .clueFlag = clue, .notice = notice,
-                               .code = std::move(code), .wheel = "N",
-                               .test = engine::CodeLockRow::Test::Body, .body = "lockMc",
-                               .wrongSound = "", .openDelayMs = kOpenDelayMs,
-                               .openSound = "Slide1", .wraps = true,
+    return engine::CodeLockRow{.symbol = symbol,
+                               .view = view,
+                               .solvedFlag = flag,
+                               .needs = all(T(clue)),
+                               .clueFlag = clue,
+                               .notice = notice,
+                               .code = std::move(code),
+                               .wheel = "N",
+                               .test = engine::CodeLockRow::Test::Body,
+                               .body = "lockMc",
+                               .wrongSound = "",
+                               .openDelayMs = kOpenDelayMs,
+                               .openSound = "Slide1",
+                               .wraps = true,
                                .cues = {on(inputOnAt)}};
   };
   std::vector<engine::CodeLockRow> r;
@@ -51,7 +59,8 @@ std::vector<engine::CodeLockRow> lockRows() {
   l2.usesUp = kClue3;
   r.push_back(l2);
   // Lock 3 (zoom22, main4): the ball door of zoom40 shows its code.
-  auto l3 = lock("Symbol51copy14_460", "zoom22", "num3_Corrected", "Clue5_Saw", 4, {5, 6, 4, 2, 3}, 12);
+  auto l3 =
+      lock("Symbol51copy14_460", "zoom22", "num3_Corrected", "Clue5_Saw", 4, {5, 6, 4, 2, 3}, 12);
   l3.offer = item(kRing2, "ring_taken2");
   r.push_back(l3);
   // Lock 4 (zoom25, main5): the diamond door shows its code.
@@ -59,7 +68,8 @@ std::vector<engine::CodeLockRow> lockRows() {
   l4.offer = item(kRing3, "ring_taken3");
   r.push_back(l4);
   // Lock 5 (zoom18, main3): the pot of main10 shows its code; its dials start on face 5.
-  auto l5 = lock("Symbol51copy13_454", "zoom18", "num5_Corrected", "Clue4_Saw", 4, {1, 4, 3, 2}, 12);
+  auto l5 =
+      lock("Symbol51copy13_454", "zoom18", "num5_Corrected", "Clue4_Saw", 4, {1, 4, 3, 2}, 12);
   l5.start = 5;
   l5.offer = item(kRing1, "ring_taken1");
   r.push_back(l5);
@@ -81,7 +91,8 @@ engine::PropRow reveal(const char* symbol, const char* flag, const char* tap, co
 // A clip an item use plays from frame 2 with input off, resting on its last frame.
 engine::PropRow result(const char* symbol, const char* flag, std::vector<engine::Cue> cues) {
   cues.insert(cues.begin(), off(2));
-  return {.symbol = symbol, .rests = {{.until = flag}}, .cues = std::move(cues), .inputOnAtEnd = true};
+  return {
+      .symbol = symbol, .rests = {{.until = flag}}, .cues = std::move(cues), .inputOnAtEnd = true};
 }
 
 // Puzzle 4 of zoom9: the marked piece from the centre to slot 3 of the outer ring, through the
@@ -98,14 +109,30 @@ engine::BoardRow board4() {
           .cell = "i",
           .start = start,
           .goal = goal,
-          .neighbours = {{8, 9, 2},          {1, 10, 3},         {2, 11, 4},
-                         {3, 12, 5},         {4, 13, 6},         {5, 14, 7},
-                         {6, 15, 8},         {7, 16, 1},         {1, 10, 17, 16},
-                         {11, 18, 9, 2},     {10, 3, 12, 19},    {11, 4, 13, 20},
-                         {12, 5, 14, 21},    {13, 6, 15, 22},    {14, 7, 16, 23},
-                         {15, 8, 9, 24},     {18, 25, 24, 9},    {19, 25, 17, 10},
-                         {18, 11, 20, 25},   {19, 12, 21, 25},   {20, 13, 22, 25},
-                         {21, 14, 23, 25},   {22, 15, 24, 25},   {23, 16, 17, 25},
+          .neighbours = {{8, 9, 2},
+                         {1, 10, 3},
+                         {2, 11, 4},
+                         {3, 12, 5},
+                         {4, 13, 6},
+                         {5, 14, 7},
+                         {6, 15, 8},
+                         {7, 16, 1},
+                         {1, 10, 17, 16},
+                         {11, 18, 9, 2},
+                         {10, 3, 12, 19},
+                         {11, 4, 13, 20},
+                         {12, 5, 14, 21},
+                         {13, 6, 15, 22},
+                         {14, 7, 16, 23},
+                         {15, 8, 9, 24},
+                         {18, 25, 24, 9},
+                         {19, 25, 17, 10},
+                         {18, 11, 20, 25},
+                         {19, 12, 21, 25},
+                         {20, 13, 22, 25},
+                         {21, 14, 23, 25},
+                         {22, 15, 24, 25},
+                         {23, 16, 17, 25},
                          {17, 18, 19, 20, 21, 22, 23, 24}},
           .empty = 1,
           .solvedFlag = "puzzlesolved4",
@@ -116,19 +143,20 @@ engine::BoardRow board4() {
 
 // Puzzle 6 of zoom16: six slots round a centre, the pieces turned three places round; a ball.
 engine::BoardRow board6() {
-  return {.symbol = "Symbol10copy9_390",
-          .view = "zoom16",
-          .move = engine::BoardRow::Move::Slide,
-          .cell = "i",
-          .start = {2, 3, 4, 5, 6, 7, 1},
-          .goal = {5, 6, 7, 2, 3, 4, 1},
-          .neighbours = {{6, 7, 2}, {1, 7, 3}, {2, 7, 4}, {3, 7, 5}, {4, 7, 6}, {5, 7, 1},
-                         {1, 2, 3, 4, 5, 6}},
-          .empty = 1,
-          .solvedFlag = "puzzlesolved6",
-          .solvedDelayMs = 300,
-          .cues = {off(2), sound(2, "Slide1"), on(12)},
-          .offer = item(kBall, "ball_taken1")};
+  return {
+      .symbol = "Symbol10copy9_390",
+      .view = "zoom16",
+      .move = engine::BoardRow::Move::Slide,
+      .cell = "i",
+      .start = {2, 3, 4, 5, 6, 7, 1},
+      .goal = {5, 6, 7, 2, 3, 4, 1},
+      .neighbours =
+          {{6, 7, 2}, {1, 7, 3}, {2, 7, 4}, {3, 7, 5}, {4, 7, 6}, {5, 7, 1}, {1, 2, 3, 4, 5, 6}},
+      .empty = 1,
+      .solvedFlag = "puzzlesolved6",
+      .solvedDelayMs = 300,
+      .cues = {off(2), sound(2, "Slide1"), on(12)},
+      .offer = item(kBall, "ball_taken1")};
 }
 
 // Puzzle 5 of zoom27: two rows of three, the rows exchanged as clue 7 shows; it takes the clue;
@@ -257,17 +285,17 @@ const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows rows = [] {
     engine::ObjectRows r;
     r.pickUps = {
-        {"Symbol42_49", item(kStone, "stone_taken1")},          // the stone of zoom6
-        {"Symbol85_343", item(kLamp, "light_taken1")},          // the lamp of zoom10
-        {"Symbol33_347", item(kClue3, "scroll_taken2")},        // the clue of zoom19
+        {"Symbol42_49", item(kStone, "stone_taken1")},            // the stone of zoom6
+        {"Symbol85_343", item(kLamp, "light_taken1")},            // the lamp of zoom10
+        {"Symbol33_347", item(kClue3, "scroll_taken2")},          // the clue of zoom19
         {"Symbol19_518", item(kSandTimer, "standtimer_taken1")},  // the sand timer of zoom28
     };
     // The dark corner of main6, lit by the lamp: its close-ups go once what they hold is taken.
     engine::PropRow corner = result("Symbol85copy_540", "light_hit1", {});
     corner.atEnd = [](engine::ObjectClip& o) {
       const std::pair<const char*, const char*> spots[] = {
-          {"zoom28", "standtimer_taken1"}, {"zoom29", "insect_taken9"},
-          {"zoom30", "insect_taken10"},    {"zoom31", "scroll_taken1"},
+          {"zoom28", "standtimer_taken1"},   {"zoom29", "insect_taken9"},
+          {"zoom30", "insect_taken10"},      {"zoom31", "scroll_taken1"},
           {"zoom12", "conicalflask_taken1"}, {"zoom27", "ball_taken3"}};
       for (const auto& [name, taken] : spots)
         if (auto spot = o.getChildByName(name); spot && o.flag(taken)) spot->setVisible(false);
@@ -277,28 +305,27 @@ const engine::ObjectRows& objectRows() {
     door2.toggles = true;
     // The diamond door of zoom2: its four sockets show the diamonds placed; all four in, it
     // opens (the ways to main2 and main6, the lamp's close-up) and shows clue 2.
-    engine::PropRow door{.symbol = "Symbol3copy2_126",
-                         .rests = {{.until = "diamondhitsolved", .parts = "diamond_hit", .partCount = 4}},
-                         .cues = {off(2)},
-                         .inputOnAtEnd = true,
-                         .setsFlag = "Clue2_Saw",
-                         .atEnd = [](engine::ObjectClip& o) {
-                           if (auto lamp = o.getChildByName("zoom10"); lamp && o.flag("light_taken1"))
-                             lamp->setVisible(false);
-                         }};
+    engine::PropRow door{
+        .symbol = "Symbol3copy2_126",
+        .rests = {{.until = "diamondhitsolved", .parts = "diamond_hit", .partCount = 4}},
+        .cues = {off(2)},
+        .inputOnAtEnd = true,
+        .setsFlag = "Clue2_Saw",
+        .atEnd = [](engine::ObjectClip& o) {
+          if (auto lamp = o.getChildByName("zoom10"); lamp && o.flag("light_taken1"))
+            lamp->setVisible(false);
+        }};
     // The cover of zoom3 (puzzle 7): a tap anywhere on it opens it.
-    engine::PropRow cover =
-        reveal("Symbol10copy3_114", "puzzlesolved7", "hit", "", {sound(2, "Slide1"), on(13)},
-               item(kDiamond1, "diamond_taken1"));
+    engine::PropRow cover = reveal("Symbol10copy3_114", "puzzlesolved7", "hit", "",
+                                   {sound(2, "Slide1"), on(13)}, item(kDiamond1, "diamond_taken1"));
     // The six stone slabs of zoom8 slide aside in turn after one tap; the slabs moved are
     // recorded once they all stand aside, with the diamond and the snake eye on offer.
-    engine::PropRow slabs = reveal("Symbol17_43", "open1", "mc", "ClickSnd1",
-                                   {sound(2, "StoneSlide"), off(21), sound(21, "StoneSlide"),
-                                    off(36), sound(36, "StoneSlide"), off(55),
-                                    sound(55, "StoneSlide"), on(68), off(70),
-                                    sound(70, "StoneSlide"), off(84), sound(84, "StoneSlide"),
-                                    on(103)},
-                                   item(kDiamond3, "diamond_taken3"));
+    engine::PropRow slabs =
+        reveal("Symbol17_43", "open1", "mc", "ClickSnd1",
+               {sound(2, "StoneSlide"), off(21), sound(21, "StoneSlide"), off(36),
+                sound(36, "StoneSlide"), off(55), sound(55, "StoneSlide"), on(68), off(70),
+                sound(70, "StoneSlide"), off(84), sound(84, "StoneSlide"), on(103)},
+               item(kDiamond3, "diamond_taken3"));
     slabs.atEnd = [](engine::ObjectClip& o) {
       for (int k = 2; k <= 6; ++k)
         if (!o.flag("open" + std::to_string(k))) o.save("open" + std::to_string(k));
@@ -315,14 +342,14 @@ const engine::ObjectRows& objectRows() {
         spot->setVisible(false);
     };
     // The sand timer's inner view: a tap opens it on the key.
-    engine::PropRow timer = reveal("Symbol6copy3_601", "open14", "mc", "", {on(53)},
-                                   item(kKey, "key_taken1"));
+    engine::PropRow timer =
+        reveal("Symbol6copy3_601", "open14", "mc", "", {on(53)}, item(kKey, "key_taken1"));
     // The clue paper's inner view: a tap unfolds it on the code of lock 2.
     engine::PropRow paper = reveal("Symbol67_605", "open15", "mc", "ClickSnd1", {on(65)});
     paper.setsFlag = "Clue3_Saw";
     // The doors of zoom33 and zoom34: each tap opens or shuts one; open, a ball.
-    engine::PropRow ballDoor4 = reveal("Symbol10copy11_552", "open9", "mc", "Slide1", {on(11)},
-                                       item(kBall, "ball_taken4"));
+    engine::PropRow ballDoor4 =
+        reveal("Symbol10copy11_552", "open9", "mc", "Slide1", {on(11)}, item(kBall, "ball_taken4"));
     ballDoor4.toggles = true;
     engine::PropRow ballDoor5 = reveal("Symbol10copy12_553", "open10", "mc", "Slide1", {on(13)},
                                        item(kBall, "ball_taken5"));
@@ -342,21 +369,41 @@ const engine::ObjectRows& objectRows() {
     clueDoor.toggles = true;
     // The ball door of zoom40: its five sockets show the balls placed; all five in, it opens on
     // clue 5.
-    engine::PropRow ballDoor{.symbol = "Symbol51copy2_557",
-                             .rests = {{.until = "ballhitsolved", .parts = "ball_hit", .partCount = 5}},
-                             .cues = {off(2)},
-                             .inputOnAtEnd = true,
-                             .setsFlag = "Clue5_Saw"};
+    engine::PropRow ballDoor{
+        .symbol = "Symbol51copy2_557",
+        .rests = {{.until = "ballhitsolved", .parts = "ball_hit", .partCount = 5}},
+        .cues = {off(2)},
+        .inputOnAtEnd = true,
+        .setsFlag = "Clue5_Saw"};
     // The key door of zoom35: the key opens it on the conical flask; taken, the flask goes and
     // the insect bag shows.
     engine::PropRow keyDoor{.symbol = "Symbol10copy_547",
                             .rests = {{.until = "key_hit1"},
-                                      {.at = "s1", .until = "conicalflask_taken2", .tap = "pt1",
-                                       .inputOn = true, .progress = false}},
+                                      {.at = "s1",
+                                       .until = "conicalflask_taken2",
+                                       .tap = "pt1",
+                                       .inputOn = true,
+                                       .progress = false}},
                             .cues = {off(2), sound(2, "Slide1"), on(27), off(29), on(58)},
                             .inputOnAtEnd = true};
-    r.props = {cover, slabs, rock, door, corner, door2, drum, timer, paper, ballDoor4, ballDoor5,
-               door8, pot, scrollDoor, clueDoor, ballDoor, keyDoor, snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
+    r.props = {cover,
+               slabs,
+               rock,
+               door,
+               corner,
+               door2,
+               drum,
+               timer,
+               paper,
+               ballDoor4,
+               ballDoor5,
+               door8,
+               pot,
+               scrollDoor,
+               clueDoor,
+               ballDoor,
+               keyDoor,
+               snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
                snakeEye("Symbol18copy7_89", "snakediamond_hit2")};
     r.locks = lockRows();
     r.boards = {board4(), board5(), board6()};

@@ -15,10 +15,12 @@ engine::SceneRows sceneRows() {
       // zoom2 stays shown once lock 4 and puzzle 1 are done: its door is the only way to main6
       // and zoom10.
       {.label = "main1",
-       .spots = {{.spot = "zoom2"}, spot("zoom3", all(T("diamond_taken1"))),
+       .spots = {{.spot = "zoom2"},
+                 spot("zoom3", all(T("diamond_taken1"))),
                  spot("zoom4", all(T("num1_Corrected"))),
                  spot("zoom5", all(T("diamond_taken2"), T("snakediamond_taken1"))),
-                 spot("zoom6", all(T("stone_taken1"))), spot("zoom7", all(T("puzzlesolved1"))),
+                 spot("zoom6", all(T("stone_taken1"))),
+                 spot("zoom7", all(T("puzzlesolved1"))),
                  spot("zoom8", all(T("diamond_taken3"), T("snakediamond_taken2"))),
                  spot("zoom9", all(T("diamond_taken4")))}},
       {.label = "main2",

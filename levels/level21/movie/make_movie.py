@@ -145,7 +145,8 @@ OBJECTS.append(("zoom6", "P", "Symbol42_49", clip(1, 120, 100, [pick(27, 20, 20,
 # The rock of zoom4: the stone dropped on it plays the water (frames 2 to 95).
 OBJECTS.append(("zoom4", "rock", "Symbol119_331",
                 clip(95, 300, 260, [place("f", "TapArea21", 100, 80, [1, 95], role="drop",
-                                          title="place for an item")], stops=[1])))
+                                          title="place for an item")],
+                     texts=[text("code", "4 3 2", 0, 200, 300, 40, 22, [95, 95])], stops=[1])))
 
 
 # A dial lock: dials N1.., the lock picture `lockMc`, the items `pt1` (and `pt2`) on its last
@@ -198,7 +199,10 @@ door += [place("i%d" % (k + 1), item(d), 40 + 60 * k, 20, [1, 1], mouseEnabled=F
 door += [place("main2", "Arrow21", 40, 180, [14, 14], role="go", title="room 2"),
          place("main6", "Arrow21", 200, 180, [14, 14], role="go", title="room 6"),
          place("zoom10", "Hotspot21", 100, 40, [14, 14], role="look", title="lamp")]
-OBJECTS.append(("zoom2", "hand", "Symbol3copy2_126", clip(14, 300, 260, door, stops=[1])))
+OBJECTS.append(("zoom2", "hand", "Symbol3copy2_126",
+                clip(14, 300, 260, door,
+                     texts=[text("code", "2 4 2 5 \u00b7 1 2 4 3", 0, 110, 300, 40, 22, [14, 14])],
+                     stops=[1])))
 
 # The snake of zoom7: frame 1 the snake with its eye sockets i1, i2 (each a 37-frame placing);
 # frame 2 the tap order (buttons n1..n4, the bar loadBarMc); 18 the solved snake.

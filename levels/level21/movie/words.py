@@ -8,20 +8,56 @@ LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", 
 
 # The item names of the fourteen kinds, in the 25 languages (english first).
 KINDS = [
-    ['Diamond', 'الماس', 'diamant', 'diamant', 'Diamant', 'διαμάντι', 'diamante', 'ダイヤモンド', '다이아몬드', 'berlian', 'diament', 'diamante', 'бриллиант', 'diamante', 'diamant', 'elmas', 'kim cương', '钻石', '鑽石', 'diamant', 'diamant', 'हीरा', 'เพชร', 'gyémánt', 'intan'],
-    ['Light', 'ضوء', 'lys', 'lumière', 'Licht', 'φως', 'luce', '軽い', '빛', 'cahaya', 'światło', 'luz', 'свет', 'luz', 'lätt', 'ışık', 'ánh sáng', '光', '光', 'licht', 'světlo', 'प्रकाश', 'แสง', 'fény', 'cahaya'],
-    ['Acid Bottle', 'زجاجة حمض', 'syreflaske', "bouteille d'acide", 'Säureflasche', 'όξινο μπουκάλι', 'bottiglia acida', 'アシッドボトル', '산성 병', 'botol asid', 'butelka kwasu', 'garrafa de ácido', 'бутылка с кислотой', 'botella de ácido', 'syraflaska', 'asit şişesi', 'chai axit', '酸瓶', '酸瓶', 'zuurfles', 'kyselá láhev', 'एसिड की बोतल', 'ขวดกรด', 'savas üveg', 'botol asam'],
-    ['Paper', 'ورقة', 'papir', 'papier', 'Papier', 'χαρτί', 'carta', '紙', '종이', 'kertas', 'papier', 'papel', 'бумага', 'papel', 'papper', 'kâğıt', 'giấy', '纸', '紙', 'papier', 'papír', 'कागज़', 'กระดาษ', 'papír', 'kertas'],
-    ['Ball', 'كرة', 'bold', 'balle', 'Ball', 'μπάλα', 'palla', 'ボール', '공', 'bola', 'piłka', 'bola', 'мяч', 'bola', 'boll', 'top', 'quả bóng', '球', '球', 'bal', 'míč', 'गेंद', 'ลูกบอล', 'labda', 'bola'],
-    ['Ring', 'حلقة', 'ring', 'anneau', 'klingeln', 'δακτύλιο', 'anello', '指輪', '반지', 'cincin', 'pierścień', 'anel', 'кольцо', 'anillo', 'ring', 'halka', 'vòng', '环', '環', 'ring', 'prsten', 'अंगूठी', 'แหวน', 'gyűrű', 'dering'],
-    ['Sand timer', 'توقيت الرمال', 'sand timer', 'sablier', 'Sanduhr', 'χρονομετρητής άμμου', 'timer di sabbia', 'サンドタイマー', '모래 타이머', 'pemasa pasir', 'zegar piaskowy', 'temporizador de areia', 'песочный таймер', 'temporizador de arena', 'sand timer', 'kum zamanlayıcı', 'hẹn giờ cát', '沙子计时器', '沙子計時器', 'zandloper', 'přesýpací hodiny', 'hourglass', 'นาฬิกาทราย', 'homokóra', 'jam pasir'],
-    ['Scroll', 'التمرير', 'rulle', 'faire défiler', 'scrollen', 'μετακινηθείτε', 'pergamena', 'スクロール', '두루마리', 'tatal', 'przewiń', 'rolagem', 'свиток', 'voluta', 'scroll', 'kaydırma', 'cuộn giấy', '滚动', '滾動', 'rol', 'role', 'भूमिका', 'บทบาท', 'szerep', 'peran'],
-    ['Conicalflask', 'قارورة مخروطية', 'konisk kolbe', 'fiole conique', 'Erlenmeyerkolben', 'κωνική φιάλη', 'pallone conico', '三角フラスコ', '원뿔 플라스크', 'kelalang kon', 'kolba stożkowa', 'frasco cônico', 'коническая колба', 'matraz cónico', 'konisk kolv', 'konik şişesi', 'bình nón', '锥形瓶', '錐形瓶', 'erlenmeyer', 'kónická baňka', 'शंक्वाकार कुप्पी', 'กระติกน้ำทรงกรวย', 'kúpos lombik', 'labu berbentuk kerucut'],
-    ['Chip', 'رقاقة', 'chip', 'puce', 'Chip', 'τσιπ', 'chip', 'チップ', '칩', 'cip', 'chip', 'lasca', 'чип', 'chip', 'chip', 'yonga', 'Chip', '芯片', '芯片', 'spaander', 'čip', 'टुकड़ा', 'ชิป', 'csip', 'keping'],
-    ['Clue', 'دليل', 'fingerpeg', 'indice', 'Hinweis', 'ένδειξη', 'indizio', '手がかり', '단서', 'petunjuk', 'wskazówka', 'pista', 'ключ', 'pista', 'ledtråd', 'ipucu', 'đầu mối', '线索', '線索', 'aanwijzing', 'označení', 'पद', 'การแต่งตั้ง', 'kijelölés', 'penunjukan'],
-    ['Key', 'مفتاح', 'nøgle', 'clé', 'Schlüssel', 'κλειδί', 'chiave', '鍵', '열쇠', 'kunci', 'klucz', 'chave', 'ключ', 'clave', 'nyckel', 'anahtar', 'chìa khóa', '关键', '關鍵', 'sleutel', 'klíč', 'कुंजी', 'สำคัญ', 'kulcs', 'kunci'],
-    ['Insect bottle', 'زجاجة الحشرات', 'insektflaske', "bouteille d'insecte", 'Insektenflasche', 'φιάλη εντόμων', 'bottiglia di insetto', '昆虫瓶', '곤충병', 'botol serangga', 'butelka owadów', 'garrafa de insetos', 'бутылка от насекомых', 'botella de insecto', 'insektflaska', 'böcek şişesi', 'lọ côn trùng', '昆虫瓶', '昆蟲瓶', 'insectenfles', 'hmyz láhev', 'कीट की बोतल', 'ขวดแมลง', 'rovar palack', 'botol serangga'],
-    ['Stone', 'حجر', 'sten', 'pierre', 'Stein', 'πέτρα', 'pietra', '石', '돌', 'batu', 'kamień', 'pedra', 'камень', 'piedra', 'sten', 'taş', 'đá', '石', '石', 'steen', 'kámen', 'पत्थर', 'หิน', 'kő', 'batu'],
+    ['Diamond', 'الماس', 'diamant', 'diamant', 'Diamant', 'διαμάντι', 'diamante', 'ダイヤモンド',
+     '다이아몬드', 'berlian', 'diament', 'diamante', 'бриллиант', 'diamante', 'diamant', 'elmas',
+     'kim cương', '钻石', '鑽石', 'diamant', 'diamant', 'हीरा', 'เพชร', 'gyémánt', 'intan'],
+    ['Light', 'ضوء', 'lys', 'lumière', 'Licht', 'φως', 'luce', '軽い', '빛', 'cahaya', 'światło',
+     'luz', 'свет', 'luz', 'lätt', 'ışık', 'ánh sáng', '光', '光', 'licht', 'světlo', 'प्रकाश',
+     'แสง', 'fény', 'cahaya'],
+    ['Acid Bottle', 'زجاجة حمض', 'syreflaske', "bouteille d'acide", 'Säureflasche',
+     'όξινο μπουκάλι', 'bottiglia acida', 'アシッドボトル', '산성 병', 'botol asid', 'butelka kwasu',
+     'garrafa de ácido', 'бутылка с кислотой', 'botella de ácido', 'syraflaska', 'asit şişesi',
+     'chai axit', '酸瓶', '酸瓶', 'zuurfles', 'kyselá láhev', 'एसिड की बोतल', 'ขวดกรด', 'savas üveg',
+     'botol asam'],
+    ['Paper', 'ورقة', 'papir', 'papier', 'Papier', 'χαρτί', 'carta', '紙', '종이', 'kertas', 'papier',
+     'papel', 'бумага', 'papel', 'papper', 'kâğıt', 'giấy', '纸', '紙', 'papier', 'papír', 'कागज़',
+     'กระดาษ', 'papír', 'kertas'],
+    ['Ball', 'كرة', 'bold', 'balle', 'Ball', 'μπάλα', 'palla', 'ボール', '공', 'bola', 'piłka', 'bola',
+     'мяч', 'bola', 'boll', 'top', 'quả bóng', '球', '球', 'bal', 'míč', 'गेंद', 'ลูกบอล', 'labda',
+     'bola'],
+    ['Ring', 'حلقة', 'ring', 'anneau', 'klingeln', 'δακτύλιο', 'anello', '指輪', '반지', 'cincin',
+     'pierścień', 'anel', 'кольцо', 'anillo', 'ring', 'halka', 'vòng', '环', '環', 'ring', 'prsten',
+     'अंगूठी', 'แหวน', 'gyűrű', 'dering'],
+    ['Sand timer', 'توقيت الرمال', 'sand timer', 'sablier', 'Sanduhr', 'χρονομετρητής άμμου',
+     'timer di sabbia', 'サンドタイマー', '모래 타이머', 'pemasa pasir', 'zegar piaskowy',
+     'temporizador de areia', 'песочный таймер', 'temporizador de arena', 'sand timer',
+     'kum zamanlayıcı', 'hẹn giờ cát', '沙子计时器', '沙子計時器', 'zandloper', 'přesýpací hodiny',
+     'hourglass', 'นาฬิกาทราย', 'homokóra', 'jam pasir'],
+    ['Scroll', 'التمرير', 'rulle', 'faire défiler', 'scrollen', 'μετακινηθείτε', 'pergamena',
+     'スクロール', '두루마리', 'tatal', 'przewiń', 'rolagem', 'свиток', 'voluta', 'scroll', 'kaydırma',
+     'cuộn giấy', '滚动', '滾動', 'rol', 'role', 'भूमिका', 'บทบาท', 'szerep', 'peran'],
+    ['Conicalflask', 'قارورة مخروطية', 'konisk kolbe', 'fiole conique', 'Erlenmeyerkolben',
+     'κωνική φιάλη', 'pallone conico', '三角フラスコ', '원뿔 플라스크', 'kelalang kon', 'kolba stożkowa',
+     'frasco cônico', 'коническая колба', 'matraz cónico', 'konisk kolv', 'konik şişesi',
+     'bình nón', '锥形瓶', '錐形瓶', 'erlenmeyer', 'kónická baňka', 'शंक्वाकार कुप्पी',
+     'กระติกน้ำทรงกรวย', 'kúpos lombik', 'labu berbentuk kerucut'],
+    ['Chip', 'رقاقة', 'chip', 'puce', 'Chip', 'τσιπ', 'chip', 'チップ', '칩', 'cip', 'chip', 'lasca',
+     'чип', 'chip', 'chip', 'yonga', 'Chip', '芯片', '芯片', 'spaander', 'čip', 'टुकड़ा', 'ชิป',
+     'csip', 'keping'],
+    ['Clue', 'دليل', 'fingerpeg', 'indice', 'Hinweis', 'ένδειξη', 'indizio', '手がかり', '단서',
+     'petunjuk', 'wskazówka', 'pista', 'ключ', 'pista', 'ledtråd', 'ipucu', 'đầu mối', '线索', '線索',
+     'aanwijzing', 'označení', 'पद', 'การแต่งตั้ง', 'kijelölés', 'penunjukan'],
+    ['Key', 'مفتاح', 'nøgle', 'clé', 'Schlüssel', 'κλειδί', 'chiave', '鍵', '열쇠', 'kunci', 'klucz',
+     'chave', 'ключ', 'clave', 'nyckel', 'anahtar', 'chìa khóa', '关键', '關鍵', 'sleutel', 'klíč',
+     'कुंजी', 'สำคัญ', 'kulcs', 'kunci'],
+    ['Insect bottle', 'زجاجة الحشرات', 'insektflaske', "bouteille d'insecte", 'Insektenflasche',
+     'φιάλη εντόμων', 'bottiglia di insetto', '昆虫瓶', '곤충병', 'botol serangga', 'butelka owadów',
+     'garrafa de insetos', 'бутылка от насекомых', 'botella de insecto', 'insektflaska',
+     'böcek şişesi', 'lọ côn trùng', '昆虫瓶', '昆蟲瓶', 'insectenfles', 'hmyz láhev', 'कीट की बोतल',
+     'ขวดแมลง', 'rovar palack', 'botol serangga'],
+    ['Stone', 'حجر', 'sten', 'pierre', 'Stein', 'πέτρα', 'pietra', '石', '돌', 'batu', 'kamień',
+     'pedra', 'камень', 'piedra', 'sten', 'taş', 'đá', '石', '石', 'steen', 'kámen', 'पत्थर', 'หิน',
+     'kő', 'batu'],
 ]
 
 # Item frame k (1 to 28) is of kind ITEM_KIND[k] (an index into KINDS).
@@ -124,12 +160,6 @@ TITLES = {
                      "गेंदों के खाँचे", "ช่องใส่ลูกบอล", "golyófoglalatok", "lubang bola"],
 }
 
-# The code of the clue paper: the same in every language.
-TITLES["5 4 7 3 6 2"] = ["5 4 7 3 6 2"] * 25
-TITLES["1 4 3 2"] = ["1 4 3 2"] * 25
-TITLES["5 6 4 2 3"] = ["5 6 4 2 3"] * 25
-TITLES["1 6 3 8 12 7 10 5"] = ["1 6 3 8 12 7 10 5"] * 25
-TITLES["4 5 _ / 1 2 3"] = ["4 5 _ / 1 2 3"] * 25
 # Puzzle 3's keys: "key" and its number in each language.
 KEY_WORD = ("key %d", "مفتاح %d", "tast %d", "touche %d", "Taste %d", "πλήκτρο %d", "tasto %d",
             "キー%d", "키 %d", "kekunci %d", "klawisz %d", "tecla %d", "клавиша %d", "tecla %d",

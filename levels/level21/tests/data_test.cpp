@@ -32,8 +32,8 @@ TEST(level21_data, the_record_leaves_out_the_per_visit_fields) {
   for (const auto* f : d.fields())
     if (f->persisted()) keys.insert(f->key());
   for (const char* k : {"labelname", "insectCount", "skipee1", "completedGame", "Gobj1",
-                        "puzzlesolved8", "num5_Corrected", "open15", "Clue7_Saw",
-                        "insect_taken10", "ball_taken6", "ballhitsolved", "roll30", "hintnum"})
+                        "puzzlesolved8", "num5_Corrected", "open15", "Clue7_Saw", "insect_taken10",
+                        "ball_taken6", "ballhitsolved", "roll30", "hintnum"})
     EXPECT_TRUE(keys.count(k)) << k;
   for (const char* k : {"mckk", "skipee2", "currentlabel", "puzzlesolved9", "num6_Corrected"})
     EXPECT_FALSE(keys.count(k)) << k;

@@ -42,8 +42,7 @@ TEST(level21_locks, lock_1_wants_its_code_and_its_clue) {
        "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N2\n"
        "tap game.lock.N3\ntap game.lock.lockMc\nadvance 1500\n",
        false},
-      {"a dial turned once round past its six faces",
-       "stone_hit1",
+      {"a dial turned once round past its six faces", "stone_hit1",
        "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\n"
        "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\n"
        "tap game.lock.N2\ntap game.lock.N2\ntap game.lock.N3\n"
@@ -60,9 +59,10 @@ TEST(level21_locks, lock_1_wants_its_code_and_its_clue) {
     EXPECT_EQ(static_cast<bool>(r.data().numCorrected[1]), c.opens);
     if (c.opens) continue;
     // Left and shown again: every dial back on face 1.
-    ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.zoom5\nadvance 100\n"
-                      "assert-frame game.lock.N1 1\nassert-frame game.lock.N2 1\n"
-                      "assert-frame game.lock.N3 1\n"));
+    ASSERT_TRUE(
+        r.run("tap game.downbtn\nadvance 100\ntap game.zoom5\nadvance 100\n"
+              "assert-frame game.lock.N1 1\nassert-frame game.lock.N2 1\n"
+              "assert-frame game.lock.N3 1\n"));
   }
 }
 
@@ -74,16 +74,18 @@ TEST(level21_snake, the_order_waits_for_the_door_s_clue) {
   ASSERT_FALSE(HasFatalFailure());
   const std::string order =
       "tap game.snake.n1\ntap game.snake.n2\ntap game.snake.n4\ntap game.snake.n3\n";
-  ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i1\nadvance 1500\n"
-                    "drag-item 5 game.snake.i2\nadvance 1500\nassert-frame game.snake 2\n" +
-                    order + "advance 1000\nassert-label game zoom7\nassert-frame game.snake.n1 1\n"));
+  ASSERT_TRUE(
+      r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i1\nadvance 1500\n"
+            "drag-item 5 game.snake.i2\nadvance 1500\nassert-frame game.snake 2\n" +
+            order + "advance 1000\nassert-label game zoom7\nassert-frame game.snake.n1 1\n"));
   EXPECT_FALSE(r.data().puzzlesolved[1]);
-  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.zoom2\nadvance 100\n"
-                    "drag-item 1 game.hand\nadvance 500\ndrag-item 2 game.hand\nadvance 500\n"
-                    "drag-item 4 game.hand\nadvance 500\ndrag-item 6 game.hand\nadvance 1500\n"
-                    "tap game.downbtn\nadvance 100\ntap game.zoom7\nadvance 100\n"
-                    "assert-frame game.snake 2\nassert-frame game.snake.n1 1\n" +
-                    order + "advance 600\nassert-label game main1\n"));
+  ASSERT_TRUE(
+      r.run("tap game.downbtn\nadvance 100\ntap game.zoom2\nadvance 100\n"
+            "drag-item 1 game.hand\nadvance 500\ndrag-item 2 game.hand\nadvance 500\n"
+            "drag-item 4 game.hand\nadvance 500\ndrag-item 6 game.hand\nadvance 1500\n"
+            "tap game.downbtn\nadvance 100\ntap game.zoom7\nadvance 100\n"
+            "assert-frame game.snake 2\nassert-frame game.snake.n1 1\n" +
+            order + "advance 600\nassert-label game main1\n"));
   EXPECT_TRUE(r.data().puzzlesolved[1]);
 }
 
@@ -95,10 +97,11 @@ TEST(level21_snake, the_passage_holds_input_until_it_is_open) {
     Level21Run r;
     r.w.playTo("diamondhitsolved");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i1\nadvance 1500\n"
-                      "drag-item 5 game.snake.i2\nadvance 1500\ntap game.snake.n1\n"
-                      "tap game.snake.n2\ntap game.snake.n4\ntap game.snake.n3\nadvance 600\n"
-                      "assert-label game main1\n"));
+    ASSERT_TRUE(
+        r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i1\nadvance 1500\n"
+              "drag-item 5 game.snake.i2\nadvance 1500\ntap game.snake.n1\n"
+              "tap game.snake.n2\ntap game.snake.n4\ntap game.snake.n3\nadvance 600\n"
+              "assert-label game main1\n"));
     EXPECT_TRUE(r.data().mckk);
     r.data().enabletrue();
     EXPECT_FALSE(r.mc().mouseEnabled());
@@ -113,8 +116,9 @@ TEST(level21_snake, the_passage_holds_input_until_it_is_open) {
     EXPECT_TRUE(r.data().puzzlesolved[8]);
     EXPECT_FALSE(r.data().mckk);
     EXPECT_TRUE(r.mc().mouseEnabled());
-    ASSERT_TRUE(r.run("assert-visible game.wall.main4 true\ntap game.wall.main7\nadvance 100\n"
-                      "assert-label game main7\n"));
+    ASSERT_TRUE(
+        r.run("assert-visible game.wall.main4 true\ntap game.wall.main7\nadvance 100\n"
+              "assert-label game main7\n"));
   }
 }
 
@@ -127,12 +131,15 @@ TEST(level21_balls, the_ball_door_opens_with_five_in_whatever_is_still_held) {
   r.data().Gobj[1].save(6);
   std::string drops;
   for (int k = 0; k < 5; ++k) drops += "drag-item 10 game.door\nadvance 500\n";
-  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.wall.main7\nadvance 100\n"
-                    "tap game.main8\nadvance 100\ntap game.door1.main9\nadvance 100\n"
-                    "tap game.zoom40\nadvance 100\n" + drops + "advance 2000\n"
-                    "assert-saved ballhitsolved true\nassert-saved Clue5_Saw true\n"
-                    "assert-saved Gobj1 1\nassert-strip 11 10 14 25\n"
-                    "assert-text game.mcContent.mcContainer.i2.txt 1\n"));
+  ASSERT_TRUE(
+      r.run("tap game.main1\nadvance 100\ntap game.wall.main7\nadvance 100\n"
+            "tap game.main8\nadvance 100\ntap game.door1.main9\nadvance 100\n"
+            "tap game.zoom40\nadvance 100\n" +
+            drops +
+            "advance 2000\n"
+            "assert-saved ballhitsolved true\nassert-saved Clue5_Saw true\n"
+            "assert-saved Gobj1 1\nassert-strip 11 10 14 25\n"
+            "assert-text game.mcContent.mcContainer.i2.txt 1\n"));
 }
 
 // Progress: three a step below 90, five from 90 on.
@@ -140,8 +147,8 @@ TEST(level21_progress, three_a_step_below_90_then_five) {
   struct Case {
     int from, to;
   };
-  for (const Case c : {Case{0, 3}, Case{87, 90}, Case{88, 91}, Case{89, 92}, Case{90, 95},
-                       Case{91, 96}}) {
+  for (const Case c :
+       {Case{0, 3}, Case{87, 90}, Case{88, 91}, Case{89, 92}, Case{90, 95}, Case{91, 96}}) {
     Level21Run r;
     r.w.playTo("new-game");
     ASSERT_FALSE(HasFatalFailure());
@@ -160,10 +167,11 @@ TEST(level21_resume, the_first_room_comes_back_after_a_restart) {
   GameImage before = r.h().image();
   ASSERT_TRUE(r.leaveAndResume());
   leveltest::expectSame(before, r.h().image());
-  ASSERT_TRUE(r.run("assert-label game main1\nassert-strip 5 4 1 3 2\nassert-saved pcount 18\n"
-                    "assert-saved num1_Corrected true\nassert-visible game.zoom5 false\n"
-                    "assert-visible game.zoom3 false\nassert-visible game.zoom8 false\n"
-                    "assert-visible game.zoom2 true\n"));
+  ASSERT_TRUE(
+      r.run("assert-label game main1\nassert-strip 5 4 1 3 2\nassert-saved pcount 18\n"
+            "assert-saved num1_Corrected true\nassert-visible game.zoom5 false\n"
+            "assert-visible game.zoom3 false\nassert-visible game.zoom8 false\n"
+            "assert-visible game.zoom2 true\n"));
 }
 
 }  // namespace

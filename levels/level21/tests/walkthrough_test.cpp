@@ -2,12 +2,13 @@
 // on both hosts, the engine's shell double and the whole shell opened from its level map; then
 // quit and continued before each of its steps. The level is not offered on the map of the app;
 // the harness registers it.
+#include "tests/levels/walkthrough.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "levels/level21/logic.h"
-#include "tests/levels/walkthrough.h"
 #include "tests/shell_hosting/suite.h"
 
 namespace lf::level21test {
@@ -34,7 +35,8 @@ TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
   EXPECT_TRUE(d.puzzlesolved[7]);
   // The slabs, the doors of main2, main8, zoom31, zoom33, zoom34 and zoom41, the sand timer and
   // the clue paper are open; the lid of ball 6 (open12) is not.
-  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15}) EXPECT_TRUE(d.open[k]) << "open" << k;
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15})
+    EXPECT_TRUE(d.open[k]) << "open" << k;
   EXPECT_FALSE(d.open[12]);
   EXPECT_TRUE(d.stone_hit1);
   EXPECT_TRUE(d.puzzlesolved[4]);
