@@ -109,7 +109,7 @@ void LevelState::enablefalse() {
 }
 
 void LevelState::enabletrue() {
-  if (!stageIns_) return;
+  if (!stageIns_ || inputHeld()) return;
   stageIns_->setMouseEnabled(true);
   stageIns_->setMouseChildren(true);
 }

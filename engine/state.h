@@ -310,7 +310,10 @@ class LevelState {
 
   // Pointer input of the logic clip (`stageIns`) off / back on, for it and all its children.
   void enablefalse();
-  void enabletrue();
+  void enabletrue();  // leaves input off while inputHeld()
+  // A level's input lock held across views (an animation that must finish first): while it
+  // holds, enabletrue does nothing.
+  virtual bool inputHeld() const { return false; }
   // The logic clip the state class drives (set by the logic clip's frame 1 and its game frame).
   GameMc* stageIns() const { return stageIns_; }
   void setStageIns(GameMc* mc) { stageIns_ = mc; }

@@ -1,0 +1,454 @@
+#!/usr/bin/env python3
+"""Writes movie.json (level 21's movie description), items.tsv and words.tsv.
+
+The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
+form of level 4's description, renamed to level 21's symbols; the rooms, close-ups, inner views
+and their buttons are level 21's own. Run from the repository root:
+    python3 levels/level21/movie/make_movie.py
+"""
+import copy
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import words  # noqa: E402
+
+LEVEL = os.path.dirname(HERE)
+ROOT = os.path.dirname(os.path.dirname(LEVEL))
+sys.path.insert(0, os.path.join(ROOT, "levels"))
+from movie_kit import clip, place, text, renamer  # noqa: E402
+
+base = json.load(open(os.path.join(ROOT, "levels", "level04", "movie.json"), encoding="utf-8"))["symbols"]
+S = {}
+
+# ---------------------------------------------------------------- shared parts, renamed
+SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
+          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
+          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
+          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
+          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
+          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+RENAME = {n: n.replace("4", "21", 1) for n in SHARED}
+RENAME.update({"Msg4_4": "Msg21_4", "Msg4_5": "Msg21_5", "Task4_1": "Task21_1",
+               "Task4_2": "Task21_2", "Task4_3": "Task21_3", "containermc_4": "containermc_21",
+               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_146",
+               "LevelEnd4": "Symbol93_368", "ProgressBar4": "ProgressBar21"})
+for k in range(1, 32):
+    RENAME["Item4_%02d" % k] = "Item21_%02d" % k
+renamed = renamer(RENAME)
+for n in SHARED:
+    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+
+
+def name_of(k):
+    return words.KINDS[words.ITEM_KIND[k]][0]
+
+
+# The items: frames 1 to 28, 30 the empty slot.
+EMPTY = 30
+for k in range(1, 29):
+    S["Item21_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+slot = S["containermc_21"]
+slot["frames"] = EMPTY
+slot["blank"] = [EMPTY]
+slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [10, 10])]  # the ball count
+fly = renamed(copy.deepcopy(base["Fly4"]))
+fly["frames"] = EMPTY
+fly["texts"] = [text("name", name_of(k), 0, 20, 60, 20, 10, [k, k]) for k in range(1, 29)]
+S["Fly21"] = fly
+
+# Task texts, one per language frame (1 english ... 25 indonesia).
+for k, t in enumerate(words.TASKS, 1):
+    for tx in S["Task21_%d" % k]["texts"]:
+        tx["text"] = t[tx["frames"][0] - 1]
+
+# Progress bar: frame pcount + 1.
+bar = base["ProgressBar4"]
+S["ProgressBar21"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
+                                for f in range(1, 102)]}
+S["BGHintpath21"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+S["FreeZoomHint21"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+S["InvenHint21"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+S["HintCards21"] = {"frames": 1, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow21", 316, 4, role="close", title="Close")]}
+
+# ---------------------------------------------------------------- the views
+# Frames: the rooms main1..main10 21-30, the close-ups 31-68 (a few labels no hotspot names),
+# the inner views iner1..iner4 69-72, the level end from 73, "cong" on 76.
+LABELS = {"start": 1, "inst": 11, "game": 20}
+for k in range(1, 11):
+    LABELS["main%d" % k] = 20 + k
+CLOSE_UPS = list(range(1, 23)) + [24, 25, 27, 28, 29, 30, 31, 33, 34, 35, 37, 40, 41, 43]
+FRAMES = [31 + i for i in range(21)] + [53 + i for i in range(11)] + [65, 66, 67, 68]
+for k, f in zip(CLOSE_UPS, FRAMES):
+    LABELS["zoom%d" % k] = f
+for k in range(1, 5):
+    LABELS["iner%d" % k] = 68 + k
+LABELS.update({"finalAnimation": 73, "cong": 76})
+PLAY = [20, 72]
+
+# Each view's close-up hotspots (name, title).
+SPOTS = {
+    "main1": [("zoom2", "diamond door"), ("zoom3", "cover"), ("zoom4", "rock"),
+              ("zoom5", "dial lock"), ("zoom6", "stone"), ("zoom7", "snake"),
+              ("zoom8", "stone slabs"), ("zoom9", "sliding board")],
+    "main2": [("zoom14", "insect"), ("zoom19", "scroll"), ("zoom43", "insect")],
+    "main3": [("zoom15", "insect"), ("zoom16", "sliding board"), ("zoom17", "insect"),
+              ("zoom18", "dial lock")],
+    "main4": [("zoom20", "insect"), ("zoom21", "insect"), ("zoom22", "dial lock")],
+    "main5": [("zoom24", "tap board"), ("zoom25", "dial lock")],
+    "main7": [("zoom33", "door"), ("zoom34", "door"), ("zoom35", "key door")],
+    "main8": [("zoom37", "ring sockets")],
+    "main9": [("zoom40", "ball sockets"), ("zoom41", "door")],
+}
+# The room arrows of each view: main1's wall leads to main4 and main7 (once open), the diamond
+# door of zoom2 to main2 and main6 (once open); every other room has its way back.
+ARROWS = {
+    "main2": ["main1"],
+    "main3": ["main2"],
+    "main4": ["main1"],
+    "main5": ["main7"],
+    "main6": ["main1"],
+    "main7": ["main1", "main5", "main8"],
+    "main8": ["main7"],
+    "main9": ["main8", "main10"],
+    "main10": ["main9"],
+}
+
+# ---------------------------------------------------------------- the objects
+
+
+def item(k):
+    return "Item21_%02d" % k
+
+
+def pick(k, x, y, frames, child="pt1"):
+    return place(child, item(k), x, y, frames, role="object", title=name_of(k))
+
+
+def dial(faces):
+    """A dial of `faces` faces, its frame the face it shows."""
+    name = "Dial21_%d" % faces
+    S[name] = {"frames": faces, "bounds": [0, 0, 56, 70], "stops": [1],
+               "texts": [text("face", str(f), 0, 20, 56, 30, 22, [f, f]) for f in range(1, faces + 1)]}
+    return name
+
+
+# Objects placed in the close-ups: (view, instance name, symbol, clip).
+OBJECTS = []
+# The plain pick-ups.
+OBJECTS.append(("zoom6", "P", "Symbol42_49", clip(1, 120, 100, [pick(27, 20, 20, [1, 1])])))
+# The rock of zoom4: the stone dropped on it plays the water (frames 2 to 95).
+OBJECTS.append(("zoom4", "rock", "Symbol119_331",
+                clip(95, 300, 260, [place("f", "TapArea21", 100, 80, [1, 95], role="drop",
+                                          title="place for an item")],
+                     texts=[text("code", "4 3 2", 0, 200, 300, 40, 22, [95, 95])], stops=[1])))
+
+
+# A dial lock: dials N1.., the lock picture `lockMc`, the items `pt1` (and `pt2`) on its last
+# frame.
+def dial_lock(frames, faces, items):
+    last = frames
+    parts = [place("N%d" % (i + 1), dial(f), 6 + 58 * i, 20, [1, last], role="button",
+                   title="dial") for i, f in enumerate(faces)]
+    parts.append(place("lockMc", "LockBody21", 20, 110, [1, last], role="button", title="open"))
+    for i, k in enumerate(items):
+        parts.append(pick(k, 100 + 70 * i, 170, [last, last], "pt%d" % (i + 1)))
+    return clip(frames, 380, 260, parts, stops=[1])
+
+
+OBJECTS.append(("zoom5", "lock", "Symbol55copy4_56", dial_lock(16, [6, 6, 6], [2, 3])))
+# The cover of zoom3: one tap anywhere on it opens it (frames 2 to 14), the diamond behind.
+OBJECTS.append(("zoom3", "mc", "Symbol10copy3_114",
+                clip(14, 300, 260, [place("hit", "TapArea21", 100, 80, [1, 1], role="button",
+                                          title="cover"),
+                                    pick(1, 120, 100, [14, 14])], stops=[1])))
+# The six stone slabs of zoom8: one tap and they slide aside in turn (frames 2 to 104); a
+# diamond and a snake eye behind.
+OBJECTS.append(("zoom8", "S", "Symbol17_43",
+                clip(104, 300, 260, [place("mc", "TapArea21", 100, 80, [1, 1], role="button",
+                                           title="stone slabs"),
+                                     pick(4, 60, 100, [104, 104]),
+                                     pick(5, 160, 100, [104, 104], "pt2")], stops=[1])))
+
+# Puzzle 4 of zoom9: 25 slots, three square rings of eight round a centre (outer i1..i8, middle
+# i9..i16, inner i17..i24, the centre i25), each ring counted clockwise from its top left; tile
+# face 1 empty, 2 a plain piece, 3 the marked piece. Opening 2 to 19, diamond 4 on the last.
+S["Tile21"] = {"frames": 3, "bounds": [0, 0, 34, 30], "stops": [1],
+               "texts": [text("face", t, 0, 4, 34, 22, 16, [f, f])
+                         for f, t in ((1, ""), (2, "\u00b7"), (3, "\u2605"))]}
+RING = [(-1, -1), (0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0)]
+tiles = []
+for ring, r in enumerate((3, 2, 1)):
+    for i, (dx, dy) in enumerate(RING):
+        tiles.append(place("i%d" % (8 * ring + i + 1), "Tile21", 133 + 40 * r * dx,
+                           113 + 36 * r * dy, [1, 18], role="button", title="tile"))
+tiles.append(place("i25", "Tile21", 133, 113, [1, 18], role="button", title="tile"))
+tiles.append(pick(6, 120, 100, [19, 19]))
+OBJECTS.append(("zoom9", "mc", "Symbol55copy3_99", clip(19, 300, 260, tiles, stops=[1])))
+
+# The diamond door of zoom2: four sockets i1..i4 (frame 1), the opening 2 to 14; open, it holds
+# the ways to main2 and main6 and the lamp's close-up zoom10.
+door = [place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="place for an item")]
+door += [place("i%d" % (k + 1), item(d), 40 + 60 * k, 20, [1, 1], mouseEnabled=False)
+         for k, d in enumerate((1, 2, 4, 6))]
+door += [place("main2", "Arrow21", 40, 180, [14, 14], role="go", title="room 2"),
+         place("main6", "Arrow21", 200, 180, [14, 14], role="go", title="room 6"),
+         place("zoom10", "Hotspot21", 100, 40, [14, 14], role="look", title="lamp")]
+OBJECTS.append(("zoom2", "hand", "Symbol3copy2_126",
+                clip(14, 300, 260, door,
+                     texts=[text("code", "2 4 2 5 \u00b7 1 2 4 3", 0, 110, 300, 40, 22, [14, 14])],
+                     stops=[1])))
+
+# The snake of zoom7: frame 1 the snake with its eye sockets i1, i2 (each a 37-frame placing);
+# frame 2 the tap order (buttons n1..n4, the bar loadBarMc); 18 the solved snake.
+for sym in ("Symbol18copy3_83", "Symbol18copy7_89"):
+    S[sym] = clip(37, 80, 60, [place("f", "TapArea21", 0, 0, [1, 1], role="drop",
+                                     title="place for an item")], stops=[1])
+S["Button21_2"] = {"frames": 2, "bounds": [0, 0, 50, 50], "stops": [1]}
+S["Bar21"] = {"frames": 41, "bounds": [0, 0, 200, 12], "stops": [1]}
+snake = [place("i1", "Symbol18copy3_83", 40, 40, [1, 1]),
+         place("i2", "Symbol18copy7_89", 180, 40, [1, 1])]
+snake += [place("n%d" % k, "Button21_2", 10 + 70 * (k - 1), 100, [2, 17], role="button",
+                title="scale") for k in range(1, 5)]
+snake.append(place("loadBarMc", "Bar21", 40, 200, [2, 17]))
+OBJECTS.append(("zoom7", "snake", "Symbol16copy2_332", clip(18, 300, 260, snake, stops=[1])))
+
+# The snake passage of main1 (its wall): frames 2 to 49 open it; open, it holds the ways to main4
+# and main7 and the close-ups zoom1 and zoom11 of insects 1 and 2.
+wall = [place("main4", "Arrow21", 0, 0, [49, 49], role="go", title="room 4"),
+        place("main7", "Arrow21", 80, 0, [49, 49], role="go", title="room 7"),
+        place("zoom1", "Hotspot21", 160, 0, [49, 49], role="look", title="insect"),
+        place("zoom11", "Hotspot21", 258, 0, [49, 49], role="look", title="insect")]
+S["Symbol132_310"] = clip(49, 360, 90, wall, stops=[1])
+
+# Plain pick-ups further on: the lamp of zoom10, the clue of zoom19, the sand timer of zoom28.
+OBJECTS.append(("zoom10", "P", "Symbol85_343", clip(1, 120, 100, [pick(7, 20, 20, [1, 1])])))
+OBJECTS.append(("zoom19", "P", "Symbol33_347", clip(1, 120, 100, [pick(28, 20, 20, [1, 1])])))
+OBJECTS.append(("zoom28", "P", "Symbol19_518", clip(1, 120, 100, [pick(16, 20, 20, [1, 1])])))
+
+# The dark corner of main6: the lamp dropped on `m` lights it (frames 2 to 56); lit, it holds the
+# close-ups zoom12, zoom27 to zoom31.
+LIT = [("zoom12", "dial lock"), ("zoom27", "sliding board"), ("zoom28", "sand timer"),
+       ("zoom29", "insect"), ("zoom30", "insect"), ("zoom31", "door")]
+lit = [place("m", "TapArea21", 0, 0, [1, 1], role="drop", title="place for an item")]
+lit += [place(n, "Hotspot21", 8 + 98 * i, 0, [56, 56], role="look", title=t)
+        for i, (n, t) in enumerate(LIT)]
+S["Symbol85copy_540"] = clip(56, 600, 90, lit, stops=[1])
+
+# The door of main2: a tap opens it (frames 2 to 15) on the way to main3, another shuts it.
+S["Symbol53_349"] = clip(15, 200, 120, [
+    place("mc", "TapArea21", 0, 0, [1, 15], role="button", title="door"),
+    place("main3", "Arrow21", 120, 30, [15, 15], role="go", title="room 3")], stops=[1])
+
+# The inner views. iner2: the sand timer, which a tap opens (2 to 54) on the key; iner4: the clue
+# paper of zoom19, which a tap unfolds (2 to 66) on the code of lock 2.
+OBJECTS.append(("iner2", "mc", "Symbol6copy3_601",
+                clip(54, 300, 260, [place("mc", "TapArea21", 100, 60, [1, 1], role="button",
+                                          title="sand timer"),
+                                    pick(25, 120, 100, [54, 54])], stops=[1])))
+OBJECTS.append(("iner4", "mc", "Symbol67_605",
+                clip(66, 300, 260, [place("mc", "TapArea21", 100, 60, [1, 1], role="button",
+                                          title="clue")],
+                     texts=[text("code", "5 4 7 3 6 2", 0, 120, 300, 40, 22, [66, 66])],
+                     stops=[1])))
+
+# Lock 2 of zoom12: six dials of eight faces; the acid bottle behind it.
+OBJECTS.append(("zoom12", "lock", "Symbol51copy16_517", dial_lock(15, [8] * 6, [8])))
+
+# The acid drum of main2: the acid bottle poured in (2 to 66) opens it on the close-up zoom13.
+S["Symbol131_434"] = clip(66, 200, 120, [
+    place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="acid drum"),
+    place("zoom13", "Hotspot21", 50, 20, [66, 66], role="look", title="acid drum")], stops=[1])
+
+# Puzzle 2 of zoom13: seven buttons n1..n7 marked a9 f4 b6 u7 u1 z2 n7, tapped in that order
+# (the bar loadBarMc counts the right taps); opening 2 to 20, the paper on the last frame.
+S["Key21"] = {"frames": 2, "bounds": [0, 0, 36, 36], "stops": [1]}
+MARKS = ["a9", "f4", "b6", "u7", "u1", "z2", "n7"]
+keys = [place("n%d" % (k + 1), "Key21", 10 + 40 * k, 100, [1, 19], role="button",
+              title="button " + m) for k, m in enumerate(MARKS)]
+keys += [place("loadBarMc", "Bar21", 40, 200, [1, 19]), pick(9, 120, 100, [20, 20])]
+OBJECTS.append(("zoom13", "mc", "Symbol51copy12_417", clip(20, 300, 260, keys, stops=[1])))
+
+# The doors of zoom33 and zoom34 (main7): a tap opens each on a ball.
+for view, sym, n in (("zoom33", "Symbol10copy11_552", 12), ("zoom34", "Symbol10copy12_553", 14)):
+    OBJECTS.append((view, "mc", sym, clip(n, 300, 260, [
+        place("mc", "TapArea21", 100, 60, [1, 1], role="button", title="door"),
+        pick(10, 120, 100, [n, n])], stops=[1])))
+
+# Lock 4 of zoom25 (main5): four dials of six faces, a ring behind; lock 5 of zoom18 (main3):
+# four dials of eight faces, each put on face 5, a ring behind.
+OBJECTS.append(("zoom25", "lock", "Symbol51_516", dial_lock(14, [6] * 4, [14])))
+OBJECTS.append(("zoom18", "lock", "Symbol51copy13_454", dial_lock(13, [8] * 4, [11])))
+
+# The door of main8: a tap opens it (2 to 17) on the way to main9, another shuts it.
+S["Symbol53copy_554"] = clip(17, 200, 120, [
+    place("mc", "TapArea21", 0, 0, [1, 17], role="button", title="door"),
+    place("main9", "Arrow21", 120, 30, [17, 17], role="go", title="room 9")], stops=[1])
+
+# The pot of main10: the paper put in (2 to 24) shows the code of lock 5.
+S["Symbol113_582"] = clip(24, 200, 160, [
+    place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="pot")],
+    texts=[text("code", "1 4 3 2", 0, 60, 200, 40, 22, [24, 24])], stops=[1])
+
+# Puzzle 6 of zoom16 (main3): six slots round a centre (i1..i6 clockwise from the top, i7 the
+# centre), tiles 2..7; opening 2 to 13, a ball on the last frame.
+S["Tile21_6"] = {"frames": 7, "bounds": [0, 0, 34, 30], "stops": [1],
+                 "texts": [text("face", "" if f == 1 else str(f - 1), 0, 4, 34, 22, 16, [f, f])
+                           for f in range(1, 8)]}
+HEX = [(0, -2), (2, -1), (2, 1), (0, 2), (-2, 1), (-2, -1), (0, 0)]
+b6 = [place("i%d" % (k + 1), "Tile21_6", 133 + 30 * dx, 113 + 36 * dy, [1, 12], role="button",
+            title="tile") for k, (dx, dy) in enumerate(HEX)]
+b6.append(pick(10, 120, 100, [13, 13]))
+OBJECTS.append(("zoom16", "mc", "Symbol10copy9_390", clip(13, 300, 260, b6, stops=[1])))
+
+# Puzzle 5 of zoom27 (main6's lit corner): two rows of three slots; opening 2 to 13, a ball.
+b5 = [place("i%d" % (k + 1), "Tile21_6", 83 + 50 * (k % 3), 80 + 50 * (k // 3), [1, 12],
+            role="button", title="tile") for k in range(6)]
+b5.append(pick(10, 120, 100, [13, 13]))
+OBJECTS.append(("zoom27", "mc", "Symbol51copy4_521", clip(13, 300, 260, b5, stops=[1])))
+
+# The door of zoom31 (the scroll of puzzle 3) and that of zoom41 (the clue of puzzle 5).
+for view, sym, n, k in (("zoom31", "Symbol10copy10_536", 13, 17),
+                        ("zoom41", "Symbol10copy_580", 14, 23)):
+    OBJECTS.append((view, "mc", sym, clip(n, 300, 260, [
+        place("mc", "TapArea21", 100, 60, [1, 1], role="button", title="door"),
+        pick(k, 120, 100, [n, n])], stops=[1])))
+
+# The scroll's inner view (iner1) shows the order of puzzle 3; the clue's (iner3) the layout
+# of puzzle 5.
+OBJECTS.append(("iner1", "clue", "Symbol27copy_599",
+                clip(1, 300, 200, texts=[text("order", "1 6 3 8 12 7 10 5", 0, 80, 300, 40, 22,
+                                              [1, 1])])))
+OBJECTS.append(("iner3", "clue", "Symbol27copy3_600",
+                clip(1, 300, 200, texts=[text("order", "4 5 _ / 1 2 3", 0, 80, 300, 40, 22,
+                                              [1, 1])])))
+
+# Puzzle 3 of zoom24 (main5): twelve buttons n1..n12 (each plays on from frame 2 when right);
+# opening 2 to 12, a ball on the last frame.
+S["Key21_12"] = {"frames": 3, "bounds": [0, 0, 36, 36], "stops": [1, 3]}
+b3 = [place("n%d" % k, "Key21_12", 10 + 46 * ((k - 1) % 6), 60 + 50 * ((k - 1) // 6), [1, 11],
+            role="button", title="key %d" % k) for k in range(1, 13)]
+b3.append(pick(10, 120, 180, [12, 12]))
+OBJECTS.append(("zoom24", "mc", "Symbol10copy2_487", clip(12, 300, 260, b3, stops=[1])))
+
+# The ball door of zoom40 (main9): five sockets i1..i5 (frame 1), the opening 2 to 33 shows clue 5.
+bd = [place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="ball sockets")]
+bd += [place("i%d" % (k + 1), item(10), 20 + 55 * k, 20, [1, 1], mouseEnabled=False)
+       for k in range(5)]
+OBJECTS.append(("zoom40", "door", "Symbol51copy2_557",
+                clip(33, 300, 260, bd, texts=[text("code", "5 6 4 2 3", 0, 120, 300, 40, 22,
+                                                   [33, 33])], stops=[1])))
+
+# Lock 3 of zoom22 (main4): five dials of six faces, a ring behind.
+OBJECTS.append(("zoom22", "lock", "Symbol51copy14_460", dial_lock(13, [6] * 5, [12])))
+
+# The key door of zoom35 (main7): the key opens it (2 to 28) on the conical flask, whose taking
+# (29 to 59) shows the insect bag.
+OBJECTS.append(("zoom35", "door", "Symbol10copy_547", clip(59, 300, 260, [
+    place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="key door"),
+    pick(20, 120, 100, [28, 28])], labels={"s1": 28, "s2": 29}, stops=[1])))
+for _view, _name, sym, c in OBJECTS:
+    S[sym] = c
+
+P = []
+T = []
+
+
+def at(label, name, symbol, x, y, **more):
+    P.append(place(name, symbol, x, y, label, **more))
+
+
+for view, spots in SPOTS.items():
+    for i, (n, title) in enumerate(spots):
+        at(view, n, "Hotspot21", 8 + 98 * (i % 8), 8 + 90 * (i // 8), role="look", title=title)
+for view, arrows in ARROWS.items():
+    for i, n in enumerate(arrows):
+        at(view, n, "Arrow21", 200 + 80 * i, 300, role="go", title="room %s" % n[4:])
+for label, f in LABELS.items():
+    if label.startswith("zoom"):
+        at(label, "downbtn", "Arrow21", 8, 346, role="back", title="back")
+for k in range(1, 5):
+    at("iner%d" % k, "closeBtn", "Arrow21", 8, 346, role="close", title="Close")
+for view, name, sym, _c in OBJECTS:
+    at(view, name, sym, 190, 60)
+at("main1", "wall", "Symbol132_310", 200, 300)
+at("main6", "handMc", "Symbol85copy_540", 8, 8)
+at("main2", "door", "Symbol53_349", 400, 200)
+at("main2", "hand", "Symbol131_434", 150, 200)
+at("main8", "door1", "Symbol53copy_554", 400, 200)
+at("main10", "pot", "Symbol113_582", 300, 100)
+
+# The frame of play: strip, buttons, hint art, panels (level 4's layout).
+g4 = base["GameMc_4"]
+KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5",
+        "jk", "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc",
+        "BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc",
+        "_tween12", "mcHintContainer", "taskcompl"]
+SYMS = {"BGHintpath4": "BGHintpath21", "FreeZoomHint4": "FreeZoomHint21",
+        "HintCards4": "HintCards21", "Fly4": "Fly21", "InvenHint4": "InvenHint21"}
+for p in g4["placements"]:
+    if p["name"] in KEEP and p.get("frames") == [18, 84]:
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = PLAY
+        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
+        P.append(q)
+    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19],
+                       str([92, 92]): [76, 76]}[str(p["frames"])]
+        P.append(q)
+    elif p["name"] == "endAnimation":
+        q = renamed(copy.deepcopy(p))
+        q["frames"] = [73, 75]
+        P.append(q)
+for t in g4["texts"]:
+    f = t.get("frames")
+    if f == [18, 84]:
+        q = copy.deepcopy(t)
+        q["frames"] = PLAY
+        T.append(q)
+    elif f == [92, 92]:
+        q = copy.deepcopy(t)
+        q["frames"] = [76, 76]
+        T.append(q)
+    elif t["name"] in ("instTitle", "instText"):
+        q = copy.deepcopy(t)
+        q["frames"] = ["inst", 19]
+        T.append(q)
+
+S["GameMc_21"] = {"frames": 76, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P,
+                  "texts": T}
+S["Game21Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
+                  "placements": [place("gameMc", "GameMc_21", 0, 0)]}
+for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
+            "tick", "CloseBtn", "Slide", "ObjectFix", "Slide1", "StoneSlide", "WaterFlow",
+            "Mstonehit", "mhandopen", "Mconicalhit", "Mdrum", "KeyOpen"]:
+    S[snd] = {"kind": "sound"}
+
+movie = {"movie": "Game21", "stage": {"width": 800, "height": 480}, "frameRate": 30,
+         "root": "Game21Doc", "symbols": S}
+with open(os.path.join(LEVEL, "movie.json"), "w", encoding="utf-8") as f:
+    json.dump(movie, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+
+# ---------------------------------------------------------------- the texts
+header = "\t".join(words.LANGS)
+with open(os.path.join(LEVEL, "items.tsv"), "w", encoding="utf-8") as f:
+    f.write("item\t" + header + "\n")
+    for k in range(1, 29):
+        f.write("%d\t%s\n" % (k, "\t".join(words.KINDS[words.ITEM_KIND[k]])))
+shown = {p.get("title") for p in P}
+shown |= {q.get("title") for c in S.values() for q in c.get("placements", [])}
+with open(os.path.join(LEVEL, "words.tsv"), "w", encoding="utf-8") as f:
+    f.write("# This level's own texts in the 25 languages: one row a text, the English as the"
+            " movie writes it first.\n")
+    f.write(header + "\n")
+    for n, row in list(words.TITLES.items()) + list(words.ROOMS.items()):
+        if n in shown:
+            f.write("\t".join(row) + "\n")
+print("wrote", len(S), "symbols")

@@ -1,0 +1,27 @@
+// Level 21's object clips: rows of the engine's kinds (locks, pick-ups, props, boards,
+// sequences) and the level's one-offs.
+#pragma once
+
+#include "engine/object_rows.h"
+#include "engine/objects.h"
+
+namespace lf {
+class Library;
+}
+
+namespace lf::level21 {
+
+class GameMc_21;
+
+const engine::ObjectRows& objectRows();
+// The object rows' kinds and the level's one-offs linked to their symbols.
+void linkObjects(Library& lib);
+
+// The snake passage of main1: once the snake's order is solved it plays open with input held
+// (`mckk`), then offers the ways to main4 and main7 and the close-ups of insects 1 and 2.
+class SnakePassage : public engine::ObjectClipOf<GameMc_21> {
+ public:
+  void init() override;
+};
+
+}  // namespace lf::level21

@@ -1,0 +1,64 @@
+#include "levels/level21/scenes.h"
+
+namespace lf::level21 {
+
+// The rooms and their hot spots. A close-up's spot goes once what it holds is taken or its lock
+// is open. Room arrows: main1 leads on through the diamond door of zoom2 (main2, main6) and
+// through its wall, the snake passage (main4, main7, and the close-ups zoom1 and zoom11); main2
+// leads to main3, main7 to main5 and main8, main8 to main9, main9 to main10; every room but
+// main1 has an arrow back the way it was entered, so that no stage strands the player.
+engine::SceneRows sceneRows() {
+  using engine::all;
+  using engine::spot;
+  using engine::T;
+  return {
+      // zoom2 stays shown once lock 4 and puzzle 1 are done: its door is the only way to main6
+      // and zoom10.
+      {.label = "main1",
+       .spots = {{.spot = "zoom2"},
+                 spot("zoom3", all(T("diamond_taken1"))),
+                 spot("zoom4", all(T("num1_Corrected"))),
+                 spot("zoom5", all(T("diamond_taken2"), T("snakediamond_taken1"))),
+                 spot("zoom6", all(T("stone_taken1"))),
+                 spot("zoom7", all(T("puzzlesolved1"))),
+                 spot("zoom8", all(T("diamond_taken3"), T("snakediamond_taken2"))),
+                 spot("zoom9", all(T("diamond_taken4")))}},
+      {.label = "main2",
+       .spots = {spot("zoom14", all(T("insect_taken3"))), spot("zoom19", all(T("scroll_taken2"))),
+                 spot("zoom43", all(T("insect_taken4")))}},
+      {.label = "main3",
+       .spots = {spot("zoom15", all(T("insect_taken5"))), spot("zoom16", all(T("ball_taken1"))),
+                 spot("zoom17", all(T("insect_taken6"))), spot("zoom18", all(T("ring_taken1")))}},
+      {.label = "main4",
+       .spots = {spot("zoom20", all(T("insect_taken7"))), spot("zoom21", all(T("insect_taken8"))),
+                 spot("zoom22", all(T("ring_taken2")))}},
+      {.label = "main5",
+       .spots = {spot("zoom24", all(T("ball_taken2"))), spot("zoom25", all(T("ring_taken3")))}},
+      // main6's close-ups stand in its dark corner, shown once the lamp lights it.
+      {.label = "main6"},
+      {.label = "main7",
+       .spots = {spot("zoom33", all(T("ball_taken4"))), spot("zoom34", all(T("ball_taken5"))),
+                 spot("zoom35", all(T("conicalflask_taken2")))}},
+      {.label = "main8", .spots = {spot("zoom37", all(T("slide_taken1")))}},
+      {.label = "main9",
+       .spots = {spot("zoom40", all(T("num3_Corrected"))), spot("zoom41", all(T("paper_taken2")))}},
+      {.label = "main10"},
+      // The close-ups behind the diamond door and the snake passage lead back to main1.
+      {.label = "zoom10", .room = "main1"},
+      {.label = "zoom1", .room = "main1"},
+      {.label = "zoom11", .room = "main1"},
+      {.label = "zoom12", .room = "main6"},
+      {.label = "zoom13", .room = "main2"},
+      {.label = "zoom27", .room = "main6"},
+      {.label = "zoom28", .room = "main6"},
+      {.label = "zoom29", .room = "main6"},
+      {.label = "zoom30", .room = "main6"},
+      {.label = "zoom31", .room = "main6"},
+      // The inner views of the scroll and of the clue paper: seeing them counts as having read
+      // clues 6 and 7.
+      {.label = "iner1", .seen = {"Clue6_Saw"}},
+      {.label = "iner3", .seen = {"Clue7_Saw"}},
+  };
+}
+
+}  // namespace lf::level21

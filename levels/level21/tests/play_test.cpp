@@ -1,0 +1,178 @@
+// Level 21 played on the engine's shell double from its walkthrough's steps: the dial lock of
+// zoom5 and its clue, the progress steps, a game left and continued.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels/level21/logic.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level21test {
+namespace {
+
+using leveltest::GameImage;
+using leveltest::HostKind;
+
+constexpr int kLevel = 21;
+
+class Level21Run : public leveltest::LevelRun<level21::GameMc_21> {
+ public:
+  explicit Level21Run(HostKind kind = HostKind::Double) : LevelRun(kLevel, kind) {}
+};
+
+// The taps that set lock 1 (zoom5) to 4 3 2 from face 1 and try it.
+const char* kLockCode =
+    "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\n"
+    "tap game.lock.N2\ntap game.lock.N2\ntap game.lock.N3\n"
+    "tap game.lock.lockMc\nadvance 1500\n";
+
+// The lock opens only on a tap on its picture with every dial right and the water seen; a
+// wrong code, or the right one before the clue, does nothing, and the close-up shown again
+// starts from face 1.
+TEST(level21_locks, lock_1_wants_its_code_and_its_clue) {
+  struct Case {
+    const char* what;
+    const char* after;  // the walkthrough's last step played first
+    const char* taps;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"the right code before the water", "stone_taken1", kLockCode, false},
+      {"one dial a face short", "stone_hit1",
+       "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N2\n"
+       "tap game.lock.N3\ntap game.lock.lockMc\nadvance 1500\n",
+       false},
+      {"a dial turned once round past its six faces", "stone_hit1",
+       "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\n"
+       "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\n"
+       "tap game.lock.N2\ntap game.lock.N2\ntap game.lock.N3\n"
+       "tap game.lock.lockMc\nadvance 1500\n",
+       true},
+      {"the code and the water", "stone_hit1", kLockCode, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Level21Run r;
+    r.w.playTo(c.after);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.run(std::string("tap game.zoom5\nadvance 100\n") + c.taps));
+    EXPECT_EQ(static_cast<bool>(r.data().numCorrected[1]), c.opens);
+    if (c.opens) continue;
+    // Left and shown again: every dial back on face 1.
+    ASSERT_TRUE(
+        r.run("tap game.downbtn\nadvance 100\ntap game.zoom5\nadvance 100\n"
+              "assert-frame game.lock.N1 1\nassert-frame game.lock.N2 1\n"
+              "assert-frame game.lock.N3 1\n"));
+  }
+}
+
+// The snake's order counts only once the diamond door has shown clue 2: pressed before, the
+// scales click and nothing stays; shown again after the clue, the order starts empty.
+TEST(level21_snake, the_order_waits_for_the_door_s_clue) {
+  Level21Run r;
+  r.w.playTo("puzzlesolved4");
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string order =
+      "tap game.snake.n1\ntap game.snake.n2\ntap game.snake.n4\ntap game.snake.n3\n";
+  ASSERT_TRUE(
+      r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i1\nadvance 1500\n"
+            "drag-item 5 game.snake.i2\nadvance 1500\nassert-frame game.snake 2\n" +
+            order + "advance 1000\nassert-label game zoom7\nassert-frame game.snake.n1 1\n"));
+  EXPECT_FALSE(r.data().puzzlesolved[1]);
+  ASSERT_TRUE(
+      r.run("tap game.downbtn\nadvance 100\ntap game.zoom2\nadvance 100\n"
+            "drag-item 1 game.hand\nadvance 500\ndrag-item 2 game.hand\nadvance 500\n"
+            "drag-item 4 game.hand\nadvance 500\ndrag-item 6 game.hand\nadvance 1500\n"
+            "tap game.downbtn\nadvance 100\ntap game.zoom7\nadvance 100\n"
+            "assert-frame game.snake 2\nassert-frame game.snake.n1 1\n" +
+            order + "advance 600\nassert-label game main1\n"));
+  EXPECT_TRUE(r.data().puzzlesolved[1]);
+}
+
+// The snake passage holds input from the solved order to its end, whatever lets input go in
+// between; a game left while it plays plays it again on the next showing of main1.
+TEST(level21_snake, the_passage_holds_input_until_it_is_open) {
+  for (bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "left while it plays" : "played through");
+    Level21Run r;
+    r.w.playTo("diamondhitsolved");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i1\nadvance 1500\n"
+              "drag-item 5 game.snake.i2\nadvance 1500\ntap game.snake.n1\n"
+              "tap game.snake.n2\ntap game.snake.n4\ntap game.snake.n3\nadvance 600\n"
+              "assert-label game main1\n"));
+    EXPECT_TRUE(r.data().mckk);
+    r.data().enabletrue();
+    EXPECT_FALSE(r.mc().mouseEnabled());
+    EXPECT_FALSE(r.data().puzzlesolved[8]);
+    if (leave) {
+      ASSERT_TRUE(r.leaveAndResume());
+      EXPECT_EQ(r.h().label(), "main1");
+      EXPECT_FALSE(r.data().puzzlesolved[8]);
+      EXPECT_FALSE(r.mc().mouseEnabled());
+    }
+    r.h().advance(2500);
+    EXPECT_TRUE(r.data().puzzlesolved[8]);
+    EXPECT_FALSE(r.data().mckk);
+    EXPECT_TRUE(r.mc().mouseEnabled());
+    ASSERT_TRUE(
+        r.run("assert-visible game.wall.main4 true\ntap game.wall.main7\nadvance 100\n"
+              "assert-label game main7\n"));
+  }
+}
+
+// The ball door of zoom40 opens once its five sockets are filled, even with a ball still held
+// (a sixth one): the ball's slot stays, with the balls left counted.
+TEST(level21_balls, the_ball_door_opens_with_five_in_whatever_is_still_held) {
+  Level21Run r;
+  r.w.playTo("ball_taken3");
+  ASSERT_FALSE(HasFatalFailure());
+  r.data().Gobj[1].save(6);
+  std::string drops;
+  for (int k = 0; k < 5; ++k) drops += "drag-item 10 game.door\nadvance 500\n";
+  ASSERT_TRUE(
+      r.run("tap game.main1\nadvance 100\ntap game.wall.main7\nadvance 100\n"
+            "tap game.main8\nadvance 100\ntap game.door1.main9\nadvance 100\n"
+            "tap game.zoom40\nadvance 100\n" +
+            drops +
+            "advance 2000\n"
+            "assert-saved ballhitsolved true\nassert-saved Clue5_Saw true\n"
+            "assert-saved Gobj1 1\nassert-strip 11 10 14 25\n"
+            "assert-text game.mcContent.mcContainer.i2.txt 1\n"));
+}
+
+// Progress: three a step below 90, five from 90 on.
+TEST(level21_progress, three_a_step_below_90_then_five) {
+  struct Case {
+    int from, to;
+  };
+  for (const Case c :
+       {Case{0, 3}, Case{87, 90}, Case{88, 91}, Case{89, 92}, Case{90, 95}, Case{91, 96}}) {
+    Level21Run r;
+    r.w.playTo("new-game");
+    ASSERT_FALSE(HasFatalFailure());
+    r.data().pcount = c.from;
+    r.mc().NProgresscheck();
+    EXPECT_EQ(r.data().pcount, c.to) << "from " << c.from;
+  }
+}
+
+// Left in the middle of the first room with five items held: continued after a restart, the
+// same screen, the strip and the emptied close-ups come back.
+TEST(level21_resume, the_first_room_comes_back_after_a_restart) {
+  Level21Run r;
+  r.w.playTo("open1");
+  ASSERT_FALSE(HasFatalFailure());
+  GameImage before = r.h().image();
+  ASSERT_TRUE(r.leaveAndResume());
+  leveltest::expectSame(before, r.h().image());
+  ASSERT_TRUE(
+      r.run("assert-label game main1\nassert-strip 5 4 1 3 2\nassert-saved pcount 18\n"
+            "assert-saved num1_Corrected true\nassert-visible game.zoom5 false\n"
+            "assert-visible game.zoom3 false\nassert-visible game.zoom8 false\n"
+            "assert-visible game.zoom2 true\n"));
+}
+
+}  // namespace
+}  // namespace lf::level21test

@@ -1,0 +1,79 @@
+// Level 21's walkthrough (levels/level21/walkthrough.script) played through the real input path
+// on both hosts, the engine's shell double and the whole shell opened from its level map; then
+// quit and continued before each of its steps. The level is not offered on the map of the app;
+// the harness registers it.
+#include "tests/levels/walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "levels/level21/logic.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level21test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::Walkthrough;
+
+constexpr int kLevel = 21;
+
+class Walk : public ::testing::TestWithParam<HostKind> {};
+
+TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
+  Walkthrough w(kLevel, GetParam());
+  w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(w.host().label(), "main7");
+  const level21::Data_21& d = w.host().logicAs<level21::GameMc_21>().data();
+  // Twenty-three pick-ups of three steps each; the lamp, the paper, the fifth ball and the key
+  // three each; the other uses take none.
+  EXPECT_EQ(d.pcount, 81);
+  EXPECT_TRUE(d.task_show);
+  EXPECT_TRUE(d.numCorrected[1]);
+  EXPECT_TRUE(d.puzzlesolved[7]);
+  // The slabs, the doors of main2, main8, zoom31, zoom33, zoom34 and zoom41, the sand timer and
+  // the clue paper are open; the lid of ball 6 (open12) is not.
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15})
+    EXPECT_TRUE(d.open[k]) << "open" << k;
+  EXPECT_FALSE(d.open[12]);
+  EXPECT_TRUE(d.stone_hit1);
+  EXPECT_TRUE(d.puzzlesolved[4]);
+  EXPECT_TRUE(d.diamondhitsolved);
+  EXPECT_TRUE(d.clueSaw[2]);
+  EXPECT_TRUE(d.puzzlesolved[1]);
+  EXPECT_TRUE(d.puzzlesolved[8]);
+  EXPECT_FALSE(d.mckk);
+  EXPECT_TRUE(d.light_hit1);
+  EXPECT_TRUE(d.numCorrected[2]);
+  EXPECT_TRUE(d.clueSaw[3]);
+  EXPECT_TRUE(d.key_taken1);
+  EXPECT_TRUE(d.puzzlesolved[2]);
+  EXPECT_TRUE(d.numCorrected[4]);
+  EXPECT_TRUE(d.numCorrected[5]);
+  EXPECT_TRUE(d.clueSaw[4]);
+  // The five balls ended task 1 and went into the ball door; the three rings ended task 2.
+  EXPECT_EQ(d.Gobj[1], 0);
+  EXPECT_TRUE(d.ballhitsolved);
+  EXPECT_TRUE(d.task1_show);
+  EXPECT_TRUE(d.task2_show);
+  EXPECT_FALSE(d.task3);
+  EXPECT_TRUE(d.numCorrected[3]);
+  EXPECT_TRUE(d.conicalflask_taken[2]);
+  for (int k : {3, 5, 6}) EXPECT_TRUE(d.puzzlesolved[k]) << "puzzle " << k;
+  // The three rings; every other item is used up.
+  EXPECT_EQ(w.host().strip(), (std::vector<int>{12, 11, 14}));
+}
+
+TEST_P(Walk, quit_and_continued_before_every_step) {
+  Walkthrough w(kLevel, GetParam());
+  w.playQuitting(0, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(level21_walkthrough, Walk,
+                         ::testing::Values(HostKind::Double, HostKind::Shell),
+                         [](const auto& p) { return leveltest::hostName(p.param); });
+
+}  // namespace
+}  // namespace lf::level21test
