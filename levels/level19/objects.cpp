@@ -1,6 +1,7 @@
 #include "levels/level19/objects.h"
 
 #include "levels/level19/items.h"
+#include "platform/movie/library.h"
 
 namespace lf::level19 {
 
@@ -9,17 +10,21 @@ namespace {
 engine::Offer item(int frame, const char* flag) { return {.item = frame, .flag = flag}; }
 
 constexpr double kOpenDelayMs = 500;
+constexpr int kNeedlePositions = 13;  // frame 14 of the needle shows frame 1 again
+constexpr int kNeedleClueFrame = 9;
 
 // The code locks: wheels N1.. that do not wrap, tested by a tap on the lock button `lock1`; a
 // wrong code or a missing condition changes nothing and says nothing.
 std::vector<engine::CodeLockRow> lockRows() {
   auto lock = [](const char* symbol, const char* view, const char* flag, engine::Cond needs,
-                 std::vector<int> code) {
-    return engine::CodeLockRow{.symbol = symbol, .view = view, .solvedFlag = flag,
-                               .needs = std::move(needs), .code = std::move(code),
-                               .test = engine::CodeLockRow::Test::Body, .body = "lock1",
-                               .wrongSound = "",
-                               .openDelayMs = kOpenDelayMs, .openSound = "Slid"};
+                 std::vector<int> code, int inputOnAt = 0) {
+    engine::CodeLockRow row{.symbol = symbol, .view = view, .solvedFlag = flag,
+                            .needs = std::move(needs), .code = std::move(code),
+                            .test = engine::CodeLockRow::Test::Body, .body = "lock1",
+                            .wrongSound = "",
+                            .openDelayMs = kOpenDelayMs, .openSound = "Slid"};
+    if (inputOnAt > 0) row.cues = {engine::cue::on(inputOnAt)};
+    return row;
   };
   std::vector<engine::CodeLockRow> r;
   // zoom1: no opening; its clue drawing (the code of zoom2) shows once it is open.
@@ -34,6 +39,24 @@ std::vector<engine::CodeLockRow> lockRows() {
                  engine::all(engine::T("num6_Corrected")), {5, 10});
   l2.offer = item(kBalls, "ball_taken1");
   r.push_back(l2);
+  // zoom5: after the sequence puzzle's drawer; item 6 lies in its open state.
+  r.push_back(lock("White_Caboard_524", "zoom5", "num1_Corrected",
+                   engine::all(engine::T("Clue_saw1")), {2, 3, 4, 5}, 9));
+  // zoom7: after the clock's clue; the matchbox behind it.
+  auto l3 = lock("Brown_Small_Caboard_525", "zoom7", "num3_Corrected",
+                 engine::all(engine::T("Clue_saw3")), {2, 3, 4, 5, 6}, 10);
+  l3.offer = item(kMatchbox, "match_taken1");
+  r.push_back(l3);
+  // zoom15: after the six-slot box of zoom14.
+  auto l4 = lock("Black_Table_01a_539", "zoom15", "num4_Corrected",
+                 engine::all(engine::T("Clue_saw4")), {3, 8, 2}, 12);
+  l4.offer = item(14, "hhh_taken1");
+  r.push_back(l4);
+  // zoom43: after the television of zoom42.
+  auto l5 = lock("Brown_Table_Bg_02copy_567", "zoom43", "num5_Corrected",
+                 engine::all(engine::T("Clue_saw5")), {2, 6, 7}, 15);
+  l5.offer = item(38, "num55_taken1");
+  r.push_back(l5);
   return r;
 }
 
@@ -74,11 +97,127 @@ const engine::ObjectRows& objectRows() {
         {"Symbol89_565", item(kApples, "appke_taken4")},
         // The remote for the television of zoom42.
         {"zczsdczsczsc_371", item(37, "remote_taken1")},
+        // Item 6 in the open lock of zoom5.
+        {"Tween3_354", item(6, "ooo_taken1")},
     };
     r.locks = lockRows();
     return r;
   }();
   return rows;
+}
+
+void GrandfatherClock::init() {
+  addFrameScript(1, [this] {
+    stop();
+    // The needle's position is not kept: it stands on its first frame on every visit.
+    auto needle = std::dynamic_pointer_cast<MovieClip>(getChildByName("mc"));
+    if (!needle) return;
+    needle->gotoAndStop(1);
+    tappable(needle);
+    needle->addEventListener(ev::Click, this, &GrandfatherClock::mc_fun);
+  });
+}
+
+void GrandfatherClock::mc_fun(Event& e) {
+  if (!showing("zoom6")) return;
+  auto needle = std::dynamic_pointer_cast<MovieClip>(e.currentTarget());
+  if (!needle) return;
+  hideHints();
+  sound("clock");
+  int next = needle->currentFrame() % kNeedlePositions + 1;
+  needle->gotoAndStop(next);
+  if (next == kNeedleClueFrame) save("Clue_saw3");
+}
+
+const std::vector<int>& SequencePuzzle::pieceNumbers() {
+  static const std::vector<int> kNumbers{1, 2, 3, 4,  5, 6, 7, 5, 5, 8,  9,  8,
+                                         10, 11, 7, 6, 4, 6, 3, 3, 6, 10, 11, 2};
+  return kNumbers;
+}
+
+const std::vector<std::vector<int>>& SequencePuzzle::strips() {
+  static const std::vector<std::vector<int>> kStrips{
+      {1, 10, 3, 2, 3, 7, 6}, {9, 5, 6}, {2, 6, 8, 4, 11}, {6, 10, 5, 8, 7}};
+  return kStrips;
+}
+
+void SequencePuzzle::init() {
+  addFrameScript(1, [this] {
+    stop();
+    strip_ = 0;
+    in_.clear();
+    taken_.clear();
+    if (flag("puzzlesolved47")) {
+      gotoAndStop("end");
+      return;
+    }
+    gotoAndStop(2);
+    arm(true);
+  });
+  addFrameScript(2, [this] { stop(); });
+  addFrameScript(frameOf("end"), [this] { stop(); });
+}
+
+void SequencePuzzle::arm(bool on) {
+  for (size_t k = 1; k <= pieceNumbers().size(); ++k) {
+    auto piece = getChildByName("s" + std::to_string(k));
+    if (!piece) continue;
+    if (on) {
+      tappable(piece);
+      piece->addEventListener(ev::Click, this, &SequencePuzzle::ccfun);
+    } else {
+      piece->removeEventListener(ev::Click, this, &SequencePuzzle::ccfun);
+    }
+  }
+}
+
+void SequencePuzzle::ccfun(Event& e) {
+  if (!showing("zoom4") || strip_ >= strips().size()) return;
+  auto piece = e.currentTarget();
+  int k = piece ? engine::trailingNumber(piece->name()) : 0;
+  if (k < 1 || k > static_cast<int>(pieceNumbers().size())) return;
+  sound("ClickSnd1");
+  const std::vector<int>& want = strips()[strip_];
+  int number = pieceNumbers()[static_cast<size_t>(k - 1)];
+  // A piece is right when it is the number due next on the strip: a piece whose number only
+  // ends like the one due (1 where 11 is due) is wrong.
+  if (in_.size() >= want.size() || want[in_.size()] != number) {
+    for (const auto& p : taken_) p->setVisible(true);
+    taken_.clear();
+    in_.clear();
+    return;
+  }
+  piece->setVisible(false);
+  taken_.push_back(piece);
+  in_.push_back(number);
+  if (in_.size() < want.size()) return;
+  ++strip_;
+  if (auto g = getChildByName("g" + std::to_string(strip_))) g->setVisible(false);
+  taken_.clear();
+  in_.clear();
+  if (strip_ < strips().size()) return;
+  save("puzzlesolved47");
+  save("Clue_saw1");
+  arm(false);
+  later(kOpenDelayMs, [](engine::ObjectClip& self) {
+    if (auto dr = std::dynamic_pointer_cast<MovieClip>(self.getChildByName("dr")))
+      dr->gotoAndPlay(2);
+  });
+}
+
+void Drawer::init() {
+  addCues({engine::cue::off(2), engine::cue::on(34), engine::cue::stop(35)},
+          {{1, {[this] {
+              stop();
+              if (flag("puzzlesolved47")) gotoAndStop(totalFrames());
+            }}}});
+}
+
+void linkObjects(Library& lib) {
+  engine::linkObjects(lib, objectRows());
+  lib.link<GrandfatherClock>("Grand_Father_Clock_390");
+  lib.link<SequencePuzzle>("Puzzle_04_481");
+  lib.link<Drawer>("Symbol28_523");
 }
 
 }  // namespace lf::level19
