@@ -22,6 +22,9 @@ engine::EngineOptions engineOptions() {
   // The matchbox goes once the second matchstick came out of it.
   o.strip.usedUp = {{.item = kMatchbox, .flag = "fst_taken2", .atPickUp = true}};
   o.strip.names = {"mcContent", "mcDownRight", "mcUpLeft"};
+  // The strip moves by the arrows' steps only; the scroll bar moves nothing.
+  o.strip.arrowStep = 200;
+  o.strip.barScrolls = false;
   o.nav = {.innerCloseName = "closeBtn",
            .subCloseName = "closeBtn1",
            .roomAliases = {{"dzoom26", "zoom26"},

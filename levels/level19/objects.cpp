@@ -101,6 +101,26 @@ const engine::ObjectRows& objectRows() {
         {"Tween3_354", item(6, "ooo_taken1")},
     };
     r.locks = lockRows();
+    using engine::cue::off;
+    using engine::cue::on;
+    using engine::cue::sound;
+    r.props = {
+        // The six-slot box of zoom14: it moves on 500 ms after its sixth piece (its use rules)
+        // and its clue, the code of zoom15, shows on its last frame.
+        {.symbol = "Puzzle_06_Box_343", .rests = {{.until = "pinksolved1"}},
+         .setsFlag = "Clue_saw4"},
+        // Its slots: each fills as its own piece is put in.
+        {.symbol = "Symbol13_344", .rests = {{.until = "pinkhit1"}}, .cues = {sound(8, "stone1")}},
+        {.symbol = "Symbol14_347", .rests = {{.until = "pinkhit2"}}, .cues = {sound(9, "stone1")}},
+        {.symbol = "Symbol15_346", .rests = {{.until = "pinkhit3"}}, .cues = {sound(9, "stone1")}},
+        {.symbol = "Symbol16_348", .rests = {{.until = "pinkhit4"}}, .cues = {sound(9, "stone1")}},
+        {.symbol = "Symbol19_349", .rests = {{.until = "pinkhit5"}}, .cues = {sound(9, "stone1")}},
+        {.symbol = "Symbol20copy5_350", .rests = {{.until = "pinkhit6"}},
+         .cues = {sound(9, "stone1")}},
+        // The television of zoom42, turned on by the remote: the code of zoom43 on its screen.
+        {.symbol = "Symbol34_411", .rests = {{.until = "i37_Hit"}},
+         .cues = {off(2), sound(8, "tv"), on(18)}, .setsFlag = "Clue_saw5"},
+    };
     return r;
   }();
   return rows;

@@ -1,9 +1,42 @@
 #include "levels/level19/use_rules.h"
 
+#include <string>
+
+#include "levels/level19/items.h"
+
 namespace lf::level19 {
 
+namespace {
+
+using engine::ClipState;
+
+// All six pieces in the box: it opens half a second later.
+const engine::PartsDone kBoxDone{.prefix = "pinkhit", .count = 6, .solvedFlag = "pinksolved1",
+                                 .play = ClipState::at(2), .delayMs = 500};
+
+// A piece of the board (items 8 to 13) into its own slot of the box of zoom14, wherever on the
+// box it is dropped; only the pieces 12 and 11 take a progress step.
+engine::UseRule piece(int item, int slot, bool progress) {
+  std::string k = std::to_string(slot);
+  return {.item = item, .label = "zoom14", .target = "pinkAnim", .resultFlag = "pinkhit" + k,
+          .progress = progress, .playClip = "pinkAnim.i" + k, .done = kBoxDone};
+}
+
+}  // namespace
+
 const std::vector<engine::UseRule>& useRules() {
-  static const std::vector<engine::UseRule> kRules{};
+  static const std::vector<engine::UseRule> kRules{
+      // The remote on the television of zoom42.
+      {.item = kRemote, .label = "zoom42", .target = "TAnim", .hitArea = "f",
+       .resultFlag = "i37_Hit"},
+      // The six pieces into the box of zoom14, in any order.
+      piece(13, 1, false),
+      piece(9, 2, false),
+      piece(8, 3, false),
+      piece(12, 4, true),
+      piece(10, 5, false),
+      piece(11, 6, true),
+  };
   return kRules;
 }
 

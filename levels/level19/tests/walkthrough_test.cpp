@@ -18,15 +18,16 @@ constexpr int kLevel = 19;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, every_plain_pick_up_the_clock_the_sequence_and_four_locks_from_the_map) {
+TEST_P(Walk, every_plain_pick_up_the_clues_and_the_six_locks_from_the_map) {
   Walkthrough w(kLevel, GetParam());
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(w.host().label(), "main3");
   const level19::Data_19& d = w.host().logicAs<level19::GameMc_19>().data();
-  // 28 pick-ups of two steps each; the four leaves end task 1, one tree is still in its box.
-  EXPECT_EQ(d.pcount, 56);
-  for (int lock : {1, 2, 3, 6}) EXPECT_TRUE(d.num_Corrected[lock]) << lock;
+  // 30 pick-ups and three item uses of two steps each; the four leaves end task 1, one tree is
+  // still in its box.
+  EXPECT_EQ(d.pcount, 66);
+  for (int lock = 1; lock <= 6; ++lock) EXPECT_TRUE(d.num_Corrected[lock]) << lock;
   EXPECT_TRUE(d.match_taken1);
   EXPECT_TRUE(d.ooo_taken1);
   EXPECT_TRUE(d.task1);
