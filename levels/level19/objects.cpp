@@ -1,5 +1,6 @@
 #include "levels/level19/objects.h"
 
+#include "engine/game_mc.h"
 #include "levels/level19/items.h"
 #include "platform/movie/library.h"
 
@@ -99,8 +100,32 @@ const engine::ObjectRows& objectRows() {
         {"zczsdczsczsc_371", item(37, "remote_taken1")},
         // Item 6 in the open lock of zoom5.
         {"Tween3_354", item(6, "ooo_taken1")},
+        // Item 39 in the solved painting of zoom3.
+        {"Symbol96_362", item(39, "year_taken1")},
     };
     r.locks = lockRows();
+    r.boards = {
+        // The cube of zoom60: two tiles chosen one after the other exchange their faces 100 ms
+        // after the second; five tiles of each face, in rows of five.
+        {.symbol = "Puzzle_Cube_413", .view = "zoom60", .move = engine::BoardRow::Move::Swap,
+         .cell = "M",
+         .start = {5, 2, 3, 6, 4, 6, 1, 4, 3, 5, 2, 4, 6, 5, 1, 3, 6, 5, 1, 2, 1, 3, 2, 4, 6, 4, 3,
+                   1, 2, 5},
+         .goal = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6,
+                  6, 6, 6},
+         .marker = "m", .moveDelayMs = 100, .solvedFlag = "swap_puz",
+         .solvedDelayMs = kOpenDelayMs,
+         .cues = {engine::cue::off(2), engine::cue::sound(2, "Slid"), engine::cue::on(11)},
+         .offer = item(1, "santa_taken1")},
+        // The flower of zoom16 (`aniv`): four buttons each turn a block of four of its nine
+        // petals clockwise; every row must read 1 2 3.
+        {.symbol = "Puzzle_Flower_540", .view = "zoom16", .move = engine::BoardRow::Move::Turn,
+         .cell = "i", .start = {2, 3, 1, 2, 1, 3, 1, 3, 2}, .goal = {1, 2, 3, 1, 2, 3, 1, 2, 3},
+         .rings = {{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 8, 7}, {5, 6, 9, 8}},
+         .solvedFlag = "rotate_sol", .solvedDelayMs = kOpenDelayMs,
+         .cues = {engine::cue::off(2), engine::cue::sound(2, "Slid"), engine::cue::on(13)},
+         .refreshesSkip = 2, .offer = item(15, "cake_taken1")},
+    };
     using engine::cue::off;
     using engine::cue::on;
     using engine::cue::sound;
@@ -117,6 +142,10 @@ const engine::ObjectRows& objectRows() {
         {.symbol = "Symbol19_349", .rests = {{.until = "pinkhit5"}}, .cues = {sound(9, "stone1")}},
         {.symbol = "Symbol20copy5_350", .rests = {{.until = "pinkhit6"}},
          .cues = {sound(9, "stone1")}},
+        // The gift box of zoom28: a tap on its lid opens it, a tree inside.
+        {.symbol = "Gift_Box_381", .rests = {{.until = "boxclk1", .tap = "mc"}},
+         .cues = {off(2), sound(9, "box"), on(22)}, .view = "zoom28",
+         .offer = item(kTree, "tree_taken1")},
         // The television of zoom42, turned on by the remote: the code of zoom43 on its screen.
         {.symbol = "Symbol34_411", .rests = {{.until = "i37_Hit"}},
          .cues = {off(2), sound(8, "tv"), on(18)}, .setsFlag = "Clue_saw5"},
@@ -233,11 +262,57 @@ void Drawer::init() {
             }}}});
 }
 
+void Painting::init() {
+  addCues({engine::cue::off(2), engine::cue::sound(2, "Slid"), engine::cue::on(13),
+           engine::cue::stop(14)},
+          {{1, {[this] {
+              stop();
+              found_ = 0;
+              showLeft();
+              if (flag("diff_find")) {
+                gotoAndStop(totalFrames());
+                return;
+              }
+              for (int k = 1; k <= kSpots; ++k)
+                if (auto spot = getChildByName("i" + std::to_string(k)))
+                  spot->addEventListener(ev::Click, this, &Painting::clk_fun);
+            }}},
+           {2, {[this] {
+              if (engine::GameMc* m = logic()) m->skipp();
+            }}}});
+}
+
+void Painting::showLeft() {
+  if (auto t = std::dynamic_pointer_cast<TextField>(getChildByName("scoretxt"))) {
+    t->setSelectable(false);
+    t->setText(std::to_string(kSpots - found_));
+  }
+}
+
+void Painting::clk_fun(Event& e) {
+  if (!showing("zoom3") || flag("diff_find")) return;
+  auto spot = std::dynamic_pointer_cast<MovieClip>(e.currentTarget());
+  if (!spot) return;
+  spot->removeEventListener(ev::Click, this, &Painting::clk_fun);
+  sound("ClickSnd1");
+  spot->gotoAndStop(2);
+  ++found_;
+  showLeft();
+  if (found_ < kSpots) return;
+  save("diff_find");
+  for (int k = 1; k <= kSpots; ++k)
+    if (auto s = getChildByName("i" + std::to_string(k)))
+      s->removeEventListener(ev::Click, this, &Painting::clk_fun);
+  inputOff();
+  later(kOpenDelayMs, [](engine::ObjectClip& self) { self.gotoAndPlay(2); });
+}
+
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   lib.link<GrandfatherClock>("Grand_Father_Clock_390");
   lib.link<SequencePuzzle>("Puzzle_04_481");
   lib.link<Drawer>("Symbol28_523");
+  lib.link<Painting>("Child_Painting_Puzzle_03_360");
 }
 
 }  // namespace lf::level19

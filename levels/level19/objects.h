@@ -49,6 +49,19 @@ class Drawer : public engine::ObjectClip {
   void init() override;
 };
 
+// The painting of zoom3 (`a`): 15 spots `i1`..`i15`, each marked once by a tap, the counter
+// `scoretxt` showing how many are left; the fifteenth opens the painting, item 39 inside.
+class Painting : public engine::ObjectClip {
+ public:
+  static constexpr int kSpots = 15;
+  void init() override;
+  void clk_fun(Event& e);
+
+ private:
+  void showLeft();
+  int found_ = 0;
+};
+
 const engine::ObjectRows& objectRows();
 // The rows and the level's own clips.
 void linkObjects(Library& lib);

@@ -18,24 +18,27 @@ constexpr int kLevel = 19;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, every_plain_pick_up_the_clues_and_the_six_locks_from_the_map) {
+TEST_P(Walk, every_pick_up_clue_lock_and_puzzle_before_the_matchbox_from_the_map) {
   Walkthrough w(kLevel, GetParam());
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main3");
+  EXPECT_EQ(w.host().label(), "main2");
   const level19::Data_19& d = w.host().logicAs<level19::GameMc_19>().data();
-  // 30 pick-ups and three item uses of two steps each; the four leaves end task 1, one tree is
-  // still in its box.
-  EXPECT_EQ(d.pcount, 66);
+  // 34 pick-ups and three item uses of two steps each; the four leaves end task 1, the five
+  // trees task 2.
+  EXPECT_EQ(d.pcount, 74);
+  EXPECT_TRUE(d.swap_puz);
+  EXPECT_TRUE(d.rotate_sol);
+  EXPECT_TRUE(d.diff_find);
   for (int lock = 1; lock <= 6; ++lock) EXPECT_TRUE(d.num_Corrected[lock]) << lock;
   EXPECT_TRUE(d.match_taken1);
   EXPECT_TRUE(d.ooo_taken1);
   EXPECT_TRUE(d.task1);
-  EXPECT_FALSE(d.task2);
+  EXPECT_TRUE(d.task2);
   // The counted slots: the three balls, four leaves, four of five trees.
   EXPECT_EQ(d.Gobj[1], 3);
   EXPECT_EQ(d.Gobj[2], 4);
-  EXPECT_EQ(d.Gobj[3], 4);
+  EXPECT_EQ(d.Gobj[3], 5);
   EXPECT_EQ(d.Gobj[4], 4);
 }
 
