@@ -146,6 +146,20 @@ const engine::ObjectRows& objectRows() {
         {.symbol = "Gift_Box_381", .rests = {{.until = "boxclk1", .tap = "mc"}},
          .cues = {off(2), sound(9, "box"), on(22)}, .view = "zoom28",
          .offer = item(kTree, "tree_taken1")},
+        // The matchbox of iner1: a tap opens it, the first matchstick inside.
+        {.symbol = "xczsxczc_600", .rests = {{.until = "puzzlesolved1", .tap = "mc"}},
+         .cues = {off(2), on(9)}, .view = "iner1", .offer = item(40, "fst_taken1")},
+        // Its striking surface: the first matchstick struck on it gives the lit one.
+        {.symbol = "Symbol103_604", .rests = {{.until = "i40_Hit"}},
+         .cues = {off(2), sound(14, "sfire"), on(21)},
+         .offer = {.item = 41, .flag = "fst_taken2", .child = "oc1"}},
+        // The fire of zoom37, lit by the second matchstick; item 33 in its ashes.
+        {.symbol = "Symbol55_393", .rests = {{.until = "i41_Hit"}},
+         .cues = {off(2), sound(10, "fire"), on(30)}, .offer = item(33, "paper_taken1")},
+        // The box of zoom38, opened by item 33.
+        {.symbol = "Small_Box_Ani_440", .rests = {{.until = "i33_Hit"}},
+         .cues = {off(2), sound(2, "stone1"), sound(10, "Slid"), on(18)},
+         .offer = item(34, "nnn_taken1")},
         // The television of zoom42, turned on by the remote: the code of zoom43 on its screen.
         {.symbol = "Symbol34_411", .rests = {{.until = "i37_Hit"}},
          .cues = {off(2), sound(8, "tv"), on(18)}, .setsFlag = "Clue_saw5"},
@@ -307,12 +321,33 @@ void Painting::clk_fun(Event& e) {
   later(kOpenDelayMs, [](engine::ObjectClip& self) { self.gotoAndPlay(2); });
 }
 
+void MatchHolder::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (flag("fst_taken1")) {
+      gotoAndStop(2);
+      return;
+    }
+    // The tap on the first matchstick reaches the holder after the matchstick's own.
+    addEventListener(ev::Click, this, &MatchHolder::takeFun);
+  });
+  addFrameScript(2, [this] { stop(); });
+}
+
+void MatchHolder::takeFun(Event& e) {
+  auto t = e.target();
+  if (!t || t->name() != "oc" || currentFrame() != 1) return;
+  removeEventListener(ev::Click, this, &MatchHolder::takeFun);
+  later(kOpenDelayMs, [](engine::ObjectClip& self) { self.gotoAndStop(2); });
+}
+
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   lib.link<GrandfatherClock>("Grand_Father_Clock_390");
   lib.link<SequencePuzzle>("Puzzle_04_481");
   lib.link<Drawer>("Symbol28_523");
   lib.link<Painting>("Child_Painting_Puzzle_03_360");
+  lib.link<MatchHolder>("Symbol183_599");
 }
 
 }  // namespace lf::level19

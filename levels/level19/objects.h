@@ -62,6 +62,14 @@ class Painting : public engine::ObjectClip {
   int found_ = 0;
 };
 
+// The holder of iner1 (`MAnim`): the matchbox on frame 1, its striking surface `M` on frame 2,
+// shown half a second after the first matchstick is taken from the open box.
+class MatchHolder : public engine::ObjectClip {
+ public:
+  void init() override;
+  void takeFun(Event& e);
+};
+
 const engine::ObjectRows& objectRows();
 // The rows and the level's own clips.
 void linkObjects(Library& lib);

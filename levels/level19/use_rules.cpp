@@ -26,6 +26,12 @@ engine::UseRule piece(int item, int slot, bool progress) {
 
 const std::vector<engine::UseRule>& useRules() {
   static const std::vector<engine::UseRule> kRules{
+      // The first matchstick struck on the matchbox's surface in iner1.
+      {.item = 40, .label = "iner1", .target = "MAnim.M", .hitArea = "f", .resultFlag = "i40_Hit"},
+      // The lit matchstick on the fire of zoom37.
+      {.item = 41, .label = "zoom37", .target = "FAnim", .hitArea = "f", .resultFlag = "i41_Hit"},
+      // Item 33 on the box of zoom38.
+      {.item = 33, .label = "zoom38", .target = "BAnim", .hitArea = "f", .resultFlag = "i33_Hit"},
       // The remote on the television of zoom42.
       {.item = kRemote, .label = "zoom42", .target = "TAnim", .hitArea = "f",
        .resultFlag = "i37_Hit"},

@@ -18,15 +18,16 @@ constexpr int kLevel = 19;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, every_pick_up_clue_lock_and_puzzle_before_the_matchbox_from_the_map) {
+TEST_P(Walk, every_pick_up_clue_lock_puzzle_and_use_before_the_cake_from_the_map) {
   Walkthrough w(kLevel, GetParam());
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main2");
+  EXPECT_EQ(w.host().label(), "main3");
   const level19::Data_19& d = w.host().logicAs<level19::GameMc_19>().data();
-  // 34 pick-ups and three item uses of two steps each; the four leaves end task 1, the five
+  // 37 pick-ups and seven item uses of two steps each; the four leaves end task 1, the five
   // trees task 2.
-  EXPECT_EQ(d.pcount, 74);
+  EXPECT_EQ(d.pcount, 88);
+  EXPECT_TRUE(d.nnn_taken1);
   EXPECT_TRUE(d.swap_puz);
   EXPECT_TRUE(d.rotate_sol);
   EXPECT_TRUE(d.diff_find);
