@@ -25,6 +25,9 @@ engine::EngineOptions engineOptions() {
   // The strip moves by the arrows' steps only; the scroll bar moves nothing.
   o.strip.arrowStep = 200;
   o.strip.barScrolls = false;
+  // "arrowsnd" (navigation, the strip) is the shell's click.
+  o.strip.scrollSound = engine::ScrollSound::Own;
+  o.sounds.arrowIsShellClick = true;
   o.nav = {.innerCloseName = "closeBtn",
            .subCloseName = "closeBtn1",
            .roomAliases = {{"dzoom26", "zoom26"},
@@ -63,6 +66,25 @@ void GameMc_19::sceneEntered(const std::string& label) {
   Loop::current().callLater(kEndingStepMs, guard([this, label, next] {
     if (labelNow() == label) go(next);
   }));
+}
+
+void GameMc_19::placeDecoration(int item, int first, int last) {
+  for (int k = first; k <= last; ++k) {
+    std::string key = "hit" + std::to_string(k);
+    if (data().flag(key)) continue;
+    data().save(key, Value(true));
+    if (k == last) NProgresscheck();
+    if (auto d = clip("Cake.i" + std::to_string(k))) d->setVisible(true);
+    Hitfun(item);
+    break;
+  }
+  cakeDecorated();
+}
+
+void GameMc_19::cakeDecorated() {
+  if (data().hit_sol || !checkvariables(26, "hit")) return;
+  data().hit_sol.save(true);
+  Loop::current().callLater(kEndingStepMs, guard([this] { go("zoom45"); }));
 }
 
 }  // namespace lf::level19

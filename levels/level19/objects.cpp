@@ -1,6 +1,7 @@
 #include "levels/level19/objects.h"
 
 #include "engine/game_mc.h"
+#include "engine/self_play.h"
 #include "levels/level19/items.h"
 #include "platform/movie/library.h"
 
@@ -13,6 +14,8 @@ engine::Offer item(int frame, const char* flag) { return {.item = frame, .flag =
 constexpr double kOpenDelayMs = 500;
 constexpr int kNeedlePositions = 13;  // frame 14 of the needle shows frame 1 again
 constexpr int kNeedleClueFrame = 9;
+constexpr int kFinalStepFrame = 118;  // of the final animation
+constexpr double kBellsEndMs = 100;   // from the last bell to the arrival
 
 // The code locks: wheels N1.. that do not wrap, tested by a tap on the lock button `lock1`; a
 // wrong code or a missing condition changes nothing and says nothing.
@@ -160,6 +163,14 @@ const engine::ObjectRows& objectRows() {
         {.symbol = "Small_Box_Ani_440", .rests = {{.until = "i33_Hit"}},
          .cues = {off(2), sound(2, "stone1"), sound(10, "Slid"), on(18)},
          .offer = item(34, "nnn_taken1")},
+        // The cake stand of zoom17: the cake set on it shows the decorations put on so far.
+        {.symbol = "Symbol37_81", .rests = {{.until = "i15_Hit"}},
+         .atEnd =
+             [](engine::ObjectClip& cake) {
+               for (int k = 1; k <= 26; ++k)
+                 if (auto d = cake.getChildByName("i" + std::to_string(k)))
+                   d->setVisible(cake.flag("hit" + std::to_string(k)));
+             }},
         // The television of zoom42, turned on by the remote: the code of zoom43 on its screen.
         {.symbol = "Symbol34_411", .rests = {{.until = "i37_Hit"}},
          .cues = {off(2), sound(8, "tv"), on(18)}, .setsFlag = "Clue_saw5"},
@@ -341,6 +352,21 @@ void MatchHolder::takeFun(Event& e) {
   later(kOpenDelayMs, [](engine::ObjectClip& self) { self.gotoAndStop(2); });
 }
 
+void FinalAnimation::init() {
+  addFrameScript(kFinalStepFrame, [this] {
+    // A game resumed here after the third task replays the animation without its step.
+    if (engine::GameMc* m = logic(); m && !flag("task3")) m->progressStepPending();
+  });
+  addFrameScript(totalFrames(), [this] {
+    stop();
+    inputOn();
+    engine::GameMc* m = logic();
+    if (!m) return;
+    m->finishLevel();
+    m->recordProgress();
+  });
+}
+
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   lib.link<GrandfatherClock>("Grand_Father_Clock_390");
@@ -348,6 +374,32 @@ void linkObjects(Library& lib) {
   lib.link<Drawer>("Symbol28_523");
   lib.link<Painting>("Child_Painting_Puzzle_03_360");
   lib.link<MatchHolder>("Symbol183_599");
+  lib.link<FinalAnimation>("Symbol4copy4_584");
+  using engine::cue::off;
+  using engine::cue::sound;
+  engine::linkSelfPlays(
+      lib,
+      {// The bells of zoom45: five strokes, then the arrival.
+       {.symbol = "Symbol13_568",
+        .cues = {off(2), sound(2, "bell1"), sound(29, "bell1"), sound(53, "bell1"),
+                 sound(75, "bell1"), sound(95, "bell1")},
+        .atEnd =
+            [](engine::ObjectClip& bells) {
+              if (engine::GameMc* m = bells.logic()) m->stopSound();
+              bells.later(kBellsEndMs, [](engine::ObjectClip& c) {
+                if (engine::GameMc* m = c.logic()) m->go("zoom46");
+              });
+            }},
+       // The arrival of zoom46, once; then the final animation.
+       {.symbol = "Symbol1copy22_575",
+        .doneFlag = "sat_came",
+        .cues = {sound(20, "bell")},
+        .atEnd =
+            [](engine::ObjectClip& arrival) {
+              arrival.later(kOpenDelayMs, [](engine::ObjectClip& c) {
+                if (engine::GameMc* m = c.logic(); m && c.showing("zoom46")) m->go("zoom48");
+              });
+            }}});
 }
 
 }  // namespace lf::level19

@@ -70,6 +70,13 @@ class MatchHolder : public engine::ObjectClip {
   void takeFun(Event& e);
 };
 
+// The final animation of zoom48: a progress step on its frame 118 and, at its end, input back
+// on and the third task done (its panel then leads to the level's end).
+class FinalAnimation : public engine::ObjectClip {
+ public:
+  void init() override;
+};
+
 const engine::ObjectRows& objectRows();
 // The rows and the level's own clips.
 void linkObjects(Library& lib);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "levels/level19/items.h"
+#include "levels/level19/logic.h"
 
 namespace lf::level19 {
 
@@ -20,6 +21,32 @@ engine::UseRule piece(int item, int slot, bool progress) {
   std::string k = std::to_string(slot);
   return {.item = item, .label = "zoom14", .target = "pinkAnim", .resultFlag = "pinkhit" + k,
           .progress = progress, .playClip = "pinkAnim.i" + k, .done = kBoxDone};
+}
+
+GameMc_19& level(engine::GameMc& mc) { return static_cast<GameMc_19&>(mc); }
+
+// A counted piece on the decorated cake: the first of its decorations first..last still off.
+engine::UseRule groupPiece(int item, int first, int last) {
+  return {.item = item, .label = "zoom17", .target = "Cake", .hitArea = "f",
+          .state = ClipState::at(3),
+          .when = [first, last](engine::GameMc& mc) {
+            for (int k = first; k <= last; ++k)
+              if (!mc.state().flag("hit" + std::to_string(k))) return true;
+            return false;
+          },
+          .progress = false, .playFrom = {}, .consume = false,
+          .then = [item, first, last](engine::GameMc& mc) {
+            level(mc).placeDecoration(item, first, last);
+          }};
+}
+
+// A single item on the cake: decoration `k`.
+engine::UseRule singlePiece(int item, int k) {
+  std::string n = std::to_string(k);
+  return {.item = item, .label = "zoom17", .target = "Cake", .hitArea = "f",
+          .resultFlag = "hit" + n, .state = ClipState::at(3), .progress = false, .playFrom = {},
+          .part = "i" + n,
+          .then = [](engine::GameMc& mc) { level(mc).cakeDecorated(); }};
 }
 
 }  // namespace
@@ -42,6 +69,23 @@ const std::vector<engine::UseRule>& useRules() {
       piece(12, 4, true),
       piece(10, 5, false),
       piece(11, 6, true),
+      // The cake on its stand in zoom17.
+      {.item = 15, .label = "zoom17", .target = "Cake", .hitArea = "f", .resultFlag = "i15_Hit"},
+      // Its decorations: the counted pieces (trees, apples, leaves, balls), then the single ones.
+      groupPiece(kTree, 1, 5),
+      groupPiece(kApples, 6, 9),
+      groupPiece(kLeaf, 10, 13),
+      groupPiece(kBalls, 14, 16),
+      singlePiece(1, 17),
+      singlePiece(34, 18),
+      singlePiece(6, 19),
+      singlePiece(38, 20),
+      singlePiece(14, 21),
+      singlePiece(16, 22),
+      singlePiece(18, 23),
+      singlePiece(19, 24),
+      singlePiece(17, 25),
+      singlePiece(39, 26),
   };
   return kRules;
 }

@@ -1,8 +1,10 @@
 // Level 19's walkthrough (levels/level19/walkthrough.script) played through the real input path
 // on both hosts, the engine's shell double and the whole shell opened from its level map; then
-// quit and continued before each of its steps. The level is not offered on the map of the app;
-// the harness registers it.
+// quit and continued before each of its steps. The script itself checks the progress count at
+// each step, 100 at the end.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "levels/level19/logic.h"
 #include "tests/levels/walkthrough.h"
@@ -16,32 +18,77 @@ using leveltest::Walkthrough;
 
 constexpr int kLevel = 19;
 
-class Walk : public ::testing::TestWithParam<HostKind> {};
+class Level19Run : public leveltest::LevelRun<level19::GameMc_19> {
+ public:
+  explicit Level19Run(HostKind kind) : LevelRun(kLevel, kind) {}
+};
 
-TEST_P(Walk, every_pick_up_clue_lock_puzzle_and_use_before_the_cake_from_the_map) {
-  Walkthrough w(kLevel, GetParam());
-  w.playRest();
+// To "cong": the completion filed, the record of the finished game gone; then the map.
+TEST(level19_walkthrough_double, from_the_map_to_its_end) {
+  Level19Run r(HostKind::Double);
+  r.w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main3");
-  const level19::Data_19& d = w.host().logicAs<level19::GameMc_19>().data();
-  // 37 pick-ups and seven item uses of two steps each; the four leaves end task 1, the five
-  // trees task 2.
-  EXPECT_EQ(d.pcount, 88);
-  EXPECT_TRUE(d.nnn_taken1);
-  EXPECT_TRUE(d.swap_puz);
-  EXPECT_TRUE(d.rotate_sol);
-  EXPECT_TRUE(d.diff_find);
-  for (int lock = 1; lock <= 6; ++lock) EXPECT_TRUE(d.num_Corrected[lock]) << lock;
-  EXPECT_TRUE(d.match_taken1);
-  EXPECT_TRUE(d.ooo_taken1);
-  EXPECT_TRUE(d.task1);
-  EXPECT_TRUE(d.task2);
-  // The counted slots: the three balls, four leaves, four of five trees.
-  EXPECT_EQ(d.Gobj[1], 3);
-  EXPECT_EQ(d.Gobj[2], 4);
-  EXPECT_EQ(d.Gobj[3], 5);
-  EXPECT_EQ(d.Gobj[4], 4);
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+  EXPECT_FALSE(r.mc().sharedobj.data->has("saveCheck"));
+  r.w.playRest();
 }
+
+// Left from the home button with the cube half done and continued after a restart: the same
+// screen (strip, counts, view), the cube from its start again; then on to the end.
+TEST(level19_walkthrough_double, resumes_from_home_in_the_middle) {
+  Level19Run r(HostKind::Double);
+  r.w.playTo("zoom28-gift");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.main3\nadvance 100\ntap game.zoom60\nadvance 100\n"
+                    "tap game.cube.M1\ntap game.cube.M7\nadvance 150\n"
+                    "assert-frame game.cube.M1 1\n"));
+  r.h().advance(3000);
+  const int played = r.data().timeCount;
+  ASSERT_TRUE(r.leaveAndResume());
+  EXPECT_EQ(r.data().timeCount, played);
+  ASSERT_TRUE(r.run("assert-label game zoom60\nassert-frame game.cube.M1 5\n"
+                    "assert-saved Gobj3 5\nassert-saved pcount 68\n"
+                    "tap game.downbtn\nadvance 100\ntap game.main2\nadvance 100\n"));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
+
+// Killed within half a second of the 26th decoration: continued, zoom17 goes on to the bells,
+// and the level ends as it does without the kill, the last steps counted once.
+TEST(level19_walkthrough_double, killed_after_the_last_decoration) {
+  Level19Run r(HostKind::Double);
+  r.w.playTo("decorations");
+  ASSERT_FALSE(HasFatalFailure());
+  r.w.skipStep("last-decoration");
+  ASSERT_TRUE(r.run("drag-item 2 game.Cake.f\nadvance 200\nassert-saved hit_sol true\n"
+                    "assert-label game zoom17\n"));
+  ASSERT_TRUE(r.leaveAndResume());
+  ASSERT_TRUE(r.run("assert-label game zoom17\nassert-saved pcount 98\n"
+                    "advance 600\nassert-label game zoom45\n"));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
+
+// The whole shell: the app sent to the background and killed with the box of zoom14 filled,
+// continued, played to the end and back to the map with the completion stored.
+TEST(level19_walkthrough_shell, resumes_from_the_background) {
+  Level19Run r(HostKind::Shell);
+  r.w.playTo("zoom14-box");
+  ASSERT_FALSE(HasFatalFailure());
+  leveltest::GameImage before = r.h().image();
+  ASSERT_TRUE(r.h().quitAndContinue());
+  leveltest::expectSame(before, r.h().image());
+  ASSERT_TRUE(r.run("assert-saved pinksolved1 true\nassert-label game main2\n"));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game19").toBoolean());
+}
+
+class Walk : public ::testing::TestWithParam<HostKind> {};
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
   Walkthrough w(kLevel, GetParam());
