@@ -1,6 +1,7 @@
 #include "levels/level19/logic.h"
 
 #include "levels/level19/items.h"
+#include "levels/level19/music.h"
 #include "levels/level19/scenes.h"
 #include "levels/level19/use_rules.h"
 #include "platform/time/loop.h"
@@ -38,6 +39,8 @@ engine::EngineOptions engineOptions() {
   o.save.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;
   o.progress.steps = {2, {}};
+  o.sounds.music = &kMusic;
+  o.sounds.musicInGetAccess = true;  // the music starts with the level's start screen
   return o;
 }
 

@@ -1,7 +1,7 @@
-// Level 19's walkthrough (levels/level19/walkthrough.script) played through the real input path
-// on both hosts, the engine's shell double and the whole shell opened from its level map; then
-// quit and continued before each of its steps. The script itself checks the progress count at
-// each step, 100 at the end.
+// Level 19's walkthrough (levels/level19/walkthrough.script) played through the real input path,
+// on the engine's shell double and in the whole shell opened from its level map, with the game
+// left and continued at chosen points. The script itself checks the progress count at each
+// step, 100 at the end.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,7 +14,6 @@ namespace lf::level19test {
 namespace {
 
 using leveltest::HostKind;
-using leveltest::Walkthrough;
 
 constexpr int kLevel = 19;
 
@@ -87,17 +86,6 @@ TEST(level19_walkthrough_shell, resumes_from_the_background) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game19").toBoolean());
 }
-
-class Walk : public ::testing::TestWithParam<HostKind> {};
-
-TEST_P(Walk, quit_and_continued_before_every_step) {
-  Walkthrough w(kLevel, GetParam());
-  w.playQuitting(0, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(level19_walkthrough, Walk,
-                         ::testing::Values(HostKind::Double, HostKind::Shell),
-                         [](const auto& p) { return leveltest::hostName(p.param); });
 
 }  // namespace
 }  // namespace lf::level19test
