@@ -39,6 +39,27 @@ engine::EngineOptions engineOptions() {
   o.save.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;
   o.progress.steps = {2, {}};
+  o.skips.puzzles = {
+      // The painting of zoom3: the question first, then the charge; video 1.
+      {.view = "zoom3",
+       .puzzle = 2,
+       .solvedFlag = "diff_find",
+       .puzzleClip = "a",
+       .asksFirst = true,
+       .tag = "skip135",
+       .video = 1,
+       .videoLink = kPaintingVideo,
+       .alsoSets = "skipee1"},
+      // The flower of zoom16; video 2.
+      {.view = "zoom16",
+       .puzzle = 1,
+       .solvedFlag = "rotate_sol",
+       .puzzleClip = "aniv",
+       .asksFirst = true,
+       .video = 2,
+       .videoLink = kFlowerVideo,
+       .alsoSets = "skipee"},
+  };
   o.sounds.music = &kMusic;
   o.sounds.musicInGetAccess = true;  // the music starts with the level's start screen
   return o;

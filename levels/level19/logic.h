@@ -10,6 +10,9 @@ namespace lf::level19 {
 
 inline constexpr int kLevelNumber = 19;
 inline constexpr const char* kLogicSymbol = "GameMc_19";
+// The solution videos of the painting (video 1) and of the flower (video 2).
+inline constexpr const char* kPaintingVideo = "https://video.lanternfold.example/level19/painting";
+inline constexpr const char* kFlowerVideo = "https://video.lanternfold.example/level19/flower";
 
 engine::EngineOptions engineOptions();
 

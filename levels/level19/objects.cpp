@@ -339,16 +339,22 @@ void MatchHolder::init() {
       gotoAndStop(2);
       return;
     }
-    // The tap on the first matchstick reaches the holder after the matchstick's own.
-    addEventListener(ev::Click, this, &MatchHolder::takeFun);
+    // The first matchstick shows once the box is open: its tap moves the holder on as well.
+    if (auto box = std::dynamic_pointer_cast<MovieClip>(getChildByName("box")))
+      if (auto oc = box->getChildByName("oc")) oc->addEventListener(ev::Click, this, &MatchHolder::takeFun);
+    addEventListener(ev::Added, this, &MatchHolder::added);
   });
   addFrameScript(2, [this] { stop(); });
 }
 
-void MatchHolder::takeFun(Event& e) {
+void MatchHolder::added(Event& e) {
   auto t = e.target();
-  if (!t || t->name() != "oc" || currentFrame() != 1) return;
-  removeEventListener(ev::Click, this, &MatchHolder::takeFun);
+  if (t && t->name() == "oc") t->addEventListener(ev::Click, this, &MatchHolder::takeFun);
+}
+
+void MatchHolder::takeFun(Event& e) {
+  if (auto t = e.currentTarget()) t->removeEventListener(ev::Click, this, &MatchHolder::takeFun);
+  if (currentFrame() != 1 || flag("fst_taken1")) return;
   later(kOpenDelayMs, [](engine::ObjectClip& self) { self.gotoAndStop(2); });
 }
 

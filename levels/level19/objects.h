@@ -67,6 +67,7 @@ class Painting : public engine::ObjectClip {
 class MatchHolder : public engine::ObjectClip {
  public:
   void init() override;
+  void added(Event& e);
   void takeFun(Event& e);
 };
 

@@ -285,6 +285,141 @@ TEST(level19_sequence, strips_in_turn_a_mistake_resets_the_strip_under_way) {
                      "assert-frame game.seq 3\nassert-frame game.seq.dr 35"));
 }
 
+// The cube of zoom60: a tile chosen twice is exchanged with itself, a third tap while an
+// exchange waits chooses nothing, and an exchange puts both faces in place.
+TEST(level19_cube, exchanges_of_chosen_tiles) {
+  Level19 h;
+  h.prepare({.label = "zoom60"});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+  // M1 shows 5 and M7 1 at the start.
+  ASSERT_TRUE(h.play("tap game.cube.M1\ntap game.cube.M1\nadvance 150\n"
+                     "assert-frame game.cube.M1 5\nassert-frame game.cube.M1.m 1"));
+  ASSERT_TRUE(h.play("tap game.cube.M1\ntap game.cube.M7\nassert-frame game.cube.M7.m 2\n"
+                     "tap game.cube.M2\nadvance 150\n"
+                     "assert-frame game.cube.M1 1\nassert-frame game.cube.M7 5\n"
+                     "assert-frame game.cube.M2 2\nassert-frame game.cube.M2.m 1"));
+  EXPECT_FALSE(h.data().swap_puz);
+}
+
+// The flower of zoom16: the turns 4, 2, 2, 1, 1 solve it; the turn that reaches the goal takes
+// the buttons away at once, and the cake is offered once its opening has played.
+TEST(level19_flower, five_turns_solve_it_and_the_buttons_stop) {
+  Level19 h;
+  h.prepare({.label = "zoom16"});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+  ASSERT_TRUE(h.play("tap game.aniv.n4\ntap game.aniv.n2\ntap game.aniv.n2\ntap game.aniv.n1"));
+  EXPECT_FALSE(h.data().rotate_sol);
+  ASSERT_TRUE(h.play("tap game.aniv.n1"));
+  EXPECT_TRUE(h.data().rotate_sol);
+  for (int k = 1; k <= 9; ++k)
+    EXPECT_EQ(h.mc().find("aniv.i" + std::to_string(k))->currentFrame(), (k - 1) % 3 + 1) << k;
+  EXPECT_FALSE(h.reachable("game.aniv.n1"));
+  ASSERT_TRUE(h.play("advance 1200"));
+  EXPECT_TRUE(h.shown("aniv.oc"));
+}
+
+// The painting of zoom3: a spot counts once, the counter reads what is left, and the opening
+// starts half a second after the fifteenth find with input off; solved, it shows item 39 at
+// once on entry.
+TEST(level19_painting, fifteen_finds_open_it) {
+  Level19 h;
+  h.prepare({.label = "zoom3"});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10\nassert-text game.a.scoretxt 15"));
+  ASSERT_TRUE(h.play("tap game.a.i1\ntap game.a.i1\nassert-text game.a.scoretxt 14\n"
+                     "assert-frame game.a.i1 2"));
+  std::string rest;
+  for (int k = 2; k <= 14; ++k) rest += "tap game.a.i" + std::to_string(k) + "\n";
+  ASSERT_TRUE(h.play(rest + "assert-text game.a.scoretxt 1"));
+  EXPECT_FALSE(h.data().diff_find);
+  ASSERT_TRUE(h.play("tap game.a.i15\nassert-text game.a.scoretxt 0"));
+  EXPECT_TRUE(h.data().diff_find);
+  EXPECT_FALSE(h.reachable("game.downbtn"));
+  ASSERT_TRUE(h.play("advance 400\nassert-frame game.a 1\nadvance 200"));
+  EXPECT_GT(h.mc().find("a")->currentFrame(), 1);
+  ASSERT_TRUE(h.play("advance 1000\nassert-frame game.a 14"));
+  EXPECT_TRUE(h.reachable("game.downbtn"));
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.zoom3\nadvance 100\n"
+                     "assert-frame game.a 14\nassert-visible game.a.it39.oc true"));
+}
+
+// The six pieces go into the box of zoom14 in any order, each into its own slot; only pieces
+// 12 and 11 take a progress step, and the box shows its clue half a second after the sixth.
+TEST(level19_box, six_pieces_in_any_order) {
+  Level19 h;
+  h.prepare({.label = "zoom14", .strip = {11, 10, 12, 8, 9, 13}});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+  const int start = h.data().pcount;
+  struct Drop {
+    int item, slot, steps;
+  };
+  int steps = 0;
+  for (const Drop& d : {Drop{11, 6, 1}, Drop{8, 3, 0}, Drop{10, 5, 0}, Drop{13, 1, 0},
+                        Drop{12, 4, 1}, Drop{9, 2, 0}}) {
+    SCOPED_TRACE(d.item);
+    ASSERT_TRUE(h.play("drag-item " + std::to_string(d.item) + " game.pinkAnim\nadvance 600"));
+    steps += d.steps;
+    EXPECT_TRUE(h.data().pinkhit[d.slot]);
+    EXPECT_EQ(h.mc().find("pinkAnim.i" + std::to_string(d.slot))->currentFrame(), 16);
+    EXPECT_EQ(h.data().pcount, start + 2 * steps);
+  }
+  EXPECT_TRUE(h.strip().empty());
+  EXPECT_TRUE(h.data().pinksolved1);
+  EXPECT_TRUE(h.data().Clue_saw4);
+  EXPECT_EQ(h.mc().find("pinkAnim")->currentFrame(), 2);
+}
+
+// A solved television shows its clue at once on entry, sets the clue again and plays no sound.
+TEST(level19_television, entered_solved_it_shows_its_clue) {
+  Level19 h;
+  h.prepare({.label = "zoom42", .flags = {"i37_Hit"}});
+  h.sound().clearEvents();
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10\nassert-frame game.TAnim 19"));
+  EXPECT_TRUE(h.data().Clue_saw5);
+  auto played = h.sound().played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "tv"), 0);
+  EXPECT_TRUE(h.reachable("game.downbtn"));
+}
+
+// The counted decorations of zoom17: nothing goes on before the cake; each ball takes the next
+// decoration with the count going down and the slot leaving at 0, a step only with the last.
+// Two trees placed empty their slot; a tree found later opens a new one and takes the third.
+TEST(level19_cake, counted_decorations) {
+  Level19 h;
+  h.prepare({.label = "zoom17", .flags = {"tree_taken2", "tree_taken3"}, .strip = {24, 2},
+             .counts = {3, 0, 2, 0}});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+  ASSERT_TRUE(h.play("drag-item 24 game.Cake.f\nadvance 100"));
+  EXPECT_FALSE(h.data().hit[1]);
+  EXPECT_EQ(h.data().Gobj[3], 2);
+  h.data().i15_Hit.save(true);
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.zoom17\nadvance 100\n"
+                     "assert-frame game.Cake 3\nassert-visible game.Cake.i14 false"));
+  const int start = h.data().pcount;
+  for (int k = 14; k <= 16; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(h.play("drag-item 2 game.Cake.f\nadvance 100"));
+    EXPECT_TRUE(h.data().hit[k]);
+    EXPECT_TRUE(h.shown("Cake.i" + std::to_string(k)));
+    EXPECT_EQ(h.data().Gobj[1], 16 - k);
+    EXPECT_EQ(h.data().pcount, k == 16 ? start + 2 : start);
+  }
+  EXPECT_EQ(h.strip(), std::vector<int>{24});
+  ASSERT_TRUE(h.play("drag-item 24 game.Cake.f\nadvance 100\ndrag-item 24 game.Cake.f\n"
+                     "advance 100"));
+  EXPECT_TRUE(h.data().hit[1]);
+  EXPECT_TRUE(h.data().hit[2]);
+  EXPECT_TRUE(h.strip().empty());
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.main2\nadvance 100\n"
+                     "tap game.zoom28\nadvance 100\ntap game.gift.mc\nadvance 1200\n"
+                     "tap game.gift.oc\nadvance 2500\nassert-saved Gobj3 1\n"
+                     "tap game.downbtn\nadvance 100\ntap game.downbtn\nadvance 100\n"
+                     "assert-label game main1\n"
+                     "tap game.zoom17\nadvance 100\ndrag-item 24 game.Cake.f\nadvance 100"));
+  EXPECT_TRUE(h.data().hit[3]);
+  EXPECT_FALSE(h.data().hit[4]);
+  EXPECT_FALSE(h.data().hit_sol);
+}
+
 // A game saved after the last decoration or during the arrival goes on to the next ending view
 // half a second after it is resumed; without its flag the view stays.
 TEST(level19_ending, a_resumed_ending_moves_on) {
