@@ -39,6 +39,7 @@ engine::EngineOptions engineOptions() {
   o.save.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;
   o.progress.steps = {2, {}};
+  o.scenes.messageMs = 3500;
   o.skips.puzzles = {
       // The painting of zoom3: the question first, then the charge; video 1.
       {.view = "zoom3",

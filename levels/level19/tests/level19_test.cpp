@@ -420,6 +420,34 @@ TEST(level19_cake, counted_decorations) {
   EXPECT_FALSE(h.data().hit_sol);
 }
 
+// The close-ups that wait for something say so on entry for 3.5 s, until it is done.
+TEST(level19_messages, a_close_up_says_what_it_waits_for) {
+  struct Case {
+    std::string view;
+    std::vector<std::string> flags;
+    int frame;  // 0: no message
+  };
+  const std::vector<Case> cases = {
+      {"zoom7", {}, 4},  {"zoom7", {"Clue_saw3"}, 0}, {"zoom2", {}, 4},
+      {"zoom16", {}, 1}, {"zoom38", {}, 5},          {"zoom38", {"i33_Hit"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view + (c.flags.empty() ? "" : " with " + c.flags.front()));
+    Level19 h;
+    h.prepare({.label = "main1", .flags = c.flags});
+    ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+    h.mc().go(c.view);
+    ASSERT_TRUE(h.play("advance 100"));
+    EXPECT_EQ(h.shown("Mtxt"), c.frame > 0);
+    if (c.frame == 0) continue;
+    EXPECT_EQ(h.mc().find("Mtxt")->currentFrame(), c.frame);
+    ASSERT_TRUE(h.play("advance 3300"));
+    EXPECT_TRUE(h.shown("Mtxt"));
+    ASSERT_TRUE(h.play("advance 200"));
+    EXPECT_FALSE(h.shown("Mtxt"));
+  }
+}
+
 // A game saved after the last decoration or during the arrival goes on to the next ending view
 // half a second after it is resumed; without its flag the view stays.
 TEST(level19_ending, a_resumed_ending_moves_on) {
