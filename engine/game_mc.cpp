@@ -485,6 +485,7 @@ bool GameMc::navigateTo(const std::string& name) {
   if (options_.strip.names.count(name) > 0) {
     if (!options_.strip.tapSound.empty()) playsound(options_.strip.tapSound);
     GlowVisFalseFun();
+    arrowStep(name);
     return true;
   }
   if (zoomFunLevel(name)) return false;  // the level's own row did it all

@@ -172,6 +172,10 @@ class GameMc : public MovieClip {
   bool restoreSlotFromRecord(int k, MovieClip& s);
   void ScrollbarContentExampleView();
   void update(double position);
+  // The strip's arrow steps (`StripOptions::arrowStep`): the arrow `name` scrolls the strip, or
+  // nothing when it is not an arrow or the strip is at that end.
+  void arrowStep(const std::string& name);
+  void update1(double y);  // scrolls the strip to y
   void OncompleteFunctionend();
   virtual void mouseOver(Event& e);
   void mouseOut(Event& e);

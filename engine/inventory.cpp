@@ -1,4 +1,5 @@
 // The inventory strip: pick-up, the slots' bookkeeping, scrolling, dragging and item use.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -459,9 +460,30 @@ void GameMc::update(double position) {
   } else if (options_.strip.scrollSound == ScrollSound::Own) {
     playsound("arrowsnd");
   }
+  if (!options_.strip.barScrolls) return;
   double y = -std::round(range * position);
   nums = y;
   tween::to(container, {{Prop::Y, y}}, tween::secs(0.5), tween::Ease::ExpoOut,
+            guard([this] { OncompleteFunctionend(); }));
+}
+
+void GameMc::arrowStep(const std::string& name) {
+  const StripOptions& o = options_.strip;
+  auto container = lookup("mcContent.mcContainer");
+  if (o.arrowStep <= 0 || !container) return;
+  if (name == "mcDownRight" && nums > o.arrowFloor) {
+    update1(container->y() - o.arrowStep);
+  } else if (name == "mcUpLeft" && nums < 0) {
+    update1(std::min(container->y() + o.arrowStep, 0.0));
+  }
+}
+
+void GameMc::update1(double y) {
+  auto container = lookup("mcContent.mcContainer");
+  if (!container) return;
+  nums = std::round(y);
+  GlowVisFalseFun();
+  tween::to(container, {{Prop::Y, nums}}, tween::secs(0.5), tween::Ease::ExpoOut,
             guard([this] { OncompleteFunctionend(); }));
 }
 

@@ -187,6 +187,13 @@ struct StripOptions {
   // frame, name), not the frame list `invFrameHint`; every landing and every closing-up of the
   // strip rewrites all of them, and a slot emptied by a closing-up keeps its old frame.
   bool slotRecords = false;
+  // Arrow steps: a tap on the down arrow ("mcDownRight") scrolls the strip this far on, while
+  // the last step left it above `arrowFloor`; one on the up arrow ("mcUpLeft") scrolls it back,
+  // never past its top (0: the arrows scroll only through the scroll bar).
+  double arrowStep = 0;
+  double arrowFloor = -2800;
+  // The scroll bar moves the strip; false: moving it only clears the hint marks and sounds.
+  bool barScrolls = true;
 };
 
 // The end of a pick-up (`clickFunction`, `OncompleteFunction1`).

@@ -13,6 +13,7 @@ inline constexpr int kMatchbox = 7;     // pressed, it opens iner1
 inline constexpr int kLeaf = 20;        // counted by Gobj2
 inline constexpr int kTree = 24;        // counted by Gobj3
 inline constexpr int kApples = 29;      // counted by Gobj4
+inline constexpr int kRemote = 37;
 
 // items.tsv (the items' names in the 25 languages) as embedded at build time.
 std::string_view itemsTsv();

@@ -24,7 +24,7 @@ void link(Library& lib) {
                               .endAnimation = "Symbol1copy74_587",
                               .endClip = "",
                               .walkthrough = "Symbol1copy35_132"});
-  engine::linkObjects(lib, objectRows());
+  linkObjects(lib);
 }
 
 }  // namespace lf::level19

@@ -1,6 +1,7 @@
 #include "levels/level19/logic.h"
 
 #include "levels/level19/items.h"
+#include "levels/level19/music.h"
 #include "levels/level19/scenes.h"
 #include "levels/level19/use_rules.h"
 #include "platform/time/loop.h"
@@ -22,6 +23,12 @@ engine::EngineOptions engineOptions() {
   // The matchbox goes once the second matchstick came out of it.
   o.strip.usedUp = {{.item = kMatchbox, .flag = "fst_taken2", .atPickUp = true}};
   o.strip.names = {"mcContent", "mcDownRight", "mcUpLeft"};
+  // The strip moves by the arrows' steps only; the scroll bar moves nothing.
+  o.strip.arrowStep = 200;
+  o.strip.barScrolls = false;
+  // "arrowsnd" (navigation, the strip) is the shell's click.
+  o.strip.scrollSound = engine::ScrollSound::Own;
+  o.sounds.arrowIsShellClick = true;
   o.nav = {.innerCloseName = "closeBtn",
            .subCloseName = "closeBtn1",
            .roomAliases = {{"dzoom26", "zoom26"},
@@ -32,6 +39,30 @@ engine::EngineOptions engineOptions() {
   o.save.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;
   o.progress.steps = {2, {}};
+  o.scenes.messageMs = 3500;
+  o.skips.puzzles = {
+      // The painting of zoom3: the question first, then the charge; video 1.
+      {.view = "zoom3",
+       .puzzle = 2,
+       .solvedFlag = "diff_find",
+       .puzzleClip = "a",
+       .asksFirst = true,
+       .tag = "skip135",
+       .video = 1,
+       .videoLink = kPaintingVideo,
+       .alsoSets = "skipee1"},
+      // The flower of zoom16; video 2.
+      {.view = "zoom16",
+       .puzzle = 1,
+       .solvedFlag = "rotate_sol",
+       .puzzleClip = "aniv",
+       .asksFirst = true,
+       .video = 2,
+       .videoLink = kFlowerVideo,
+       .alsoSets = "skipee"},
+  };
+  o.sounds.music = &kMusic;
+  o.sounds.musicInGetAccess = true;  // the music starts with the level's start screen
   return o;
 }
 
@@ -60,6 +91,25 @@ void GameMc_19::sceneEntered(const std::string& label) {
   Loop::current().callLater(kEndingStepMs, guard([this, label, next] {
     if (labelNow() == label) go(next);
   }));
+}
+
+void GameMc_19::placeDecoration(int item, int first, int last) {
+  for (int k = first; k <= last; ++k) {
+    std::string key = "hit" + std::to_string(k);
+    if (data().flag(key)) continue;
+    data().save(key, Value(true));
+    if (k == last) NProgresscheck();
+    if (auto d = clip("Cake.i" + std::to_string(k))) d->setVisible(true);
+    Hitfun(item);
+    break;
+  }
+  cakeDecorated();
+}
+
+void GameMc_19::cakeDecorated() {
+  if (data().hit_sol || !checkvariables(26, "hit")) return;
+  data().hit_sol.save(true);
+  Loop::current().callLater(kEndingStepMs, guard([this] { go("zoom45"); }));
 }
 
 }  // namespace lf::level19

@@ -4,6 +4,8 @@ namespace lf::level19 {
 
 engine::SceneRows sceneRows() {
   using engine::all;
+  using engine::F;
+  using engine::says;
   using engine::spot;
   using engine::T;
   return {
@@ -34,6 +36,17 @@ engine::SceneRows sceneRows() {
                  spot("zoom15", all(T("hhh_taken1"))), spot("zoom6", all(T("num3_Corrected"))),
                  spot("zoom38", all(T("nnn_taken1"))), spot("zoom60", all(T("santa_taken1"))),
                  spot("zoom16", all(T("cake_taken1"))), spot("zoom37", all(T("paper_taken1")))}},
+      // The close-ups that say what they wait for on entry: the three puzzles, the locks whose
+      // clue is still to be found, the box that takes item 33.
+      {.label = "zoom16", .messages = {says(1, all(F("rotate_sol")))}},
+      {.label = "zoom60", .messages = {says(2, all(F("swap_puz")))}},
+      {.label = "zoom3", .messages = {says(3, all(F("diff_find")))}},
+      {.label = "zoom5", .messages = {says(4, all(F("Clue_saw1")))}},
+      {.label = "zoom7", .messages = {says(4, all(F("Clue_saw3")))}},
+      {.label = "zoom15", .messages = {says(4, all(F("Clue_saw4")))}},
+      {.label = "zoom43", .messages = {says(4, all(F("Clue_saw5")))}},
+      {.label = "zoom2", .messages = {says(4, all(F("num6_Corrected")))}},
+      {.label = "zoom38", .messages = {says(5, all(F("i33_Hit")))}},
       // The ending views return to main4.
       {.label = "zoom45", .room = "main4"},
       {.label = "zoom46", .room = "main4"},

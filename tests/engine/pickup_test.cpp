@@ -1,6 +1,7 @@
 // Item pick-up into the inventory strip, on the fixture level, through the real input path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -153,6 +154,51 @@ TEST_F(engine_pickup, the_strip_scrolls_with_its_scroll_bar) {
   // A pick-up scrolls the strip back to its start at once.
   ASSERT_TRUE(h.run("tap " + mc("coinObj1.oc")));
   EXPECT_DOUBLE_EQ(container->y(), 0);
+}
+
+// A strip scrolled by arrow steps: each step moves it 200 on from where it stands, down only
+// while the last step left it above the floor, up never past its top; its scroll bar only
+// sounds. Without steps (the default) the arrows move nothing.
+TEST(engine_strip_arrows, the_arrows_step_the_strip_and_the_bar_moves_nothing) {
+  LevelHarness h;
+  h.load();
+  h.mc().options().strip.arrowStep = 200;
+  h.mc().options().strip.arrowFloor = -400;
+  h.mc().options().strip.barScrolls = false;
+  ASSERT_TRUE(h.startFresh()) << h.error();
+  ASSERT_TRUE(h.run("tap " + mc("zoom1") + "\ntap " + mc("keyObj.oc"))) << h.error();
+  h.advance(2400);
+  auto container = h.mc().find("mcContent.mcContainer");
+  ASSERT_TRUE(container);
+  auto stepTo = [&](const char* arrow) {
+    h.mc().arrowStep(arrow);
+    h.advance(500);
+    return container->y();
+  };
+  h.sound().clearEvents();
+  ASSERT_TRUE(h.run("tap " + mc("mcScrollbar.track")));
+  h.advance(500);
+  EXPECT_DOUBLE_EQ(container->y(), 0);
+  EXPECT_DOUBLE_EQ(h.mc().nums, 0);
+  auto played = h.sound().played();
+  EXPECT_NE(std::find(played.begin(), played.end(), "arrowsnd"), played.end());
+  EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
+  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -200);
+  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -400);
+  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -400);  // the floor
+  EXPECT_DOUBLE_EQ(h.mc().nums, -400);
+  EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), -200);
+  EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
+  EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
+  // A pick-up puts the strip back at its top; an up step from there stays there.
+  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -200);
+  ASSERT_TRUE(h.run("tap " + mc("coinObj1.oc")));
+  h.advance(2400);
+  EXPECT_DOUBLE_EQ(container->y(), 0);
+  EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
+
+  h.mc().options().strip.arrowStep = 0;
+  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), 0);
 }
 
 TEST_F(engine_pickup, item_names_come_from_the_table_of_the_shell_language) {

@@ -3,6 +3,7 @@
 // fields the record does not keep, and the matchbox leaving with its second matchstick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,33 +142,311 @@ TEST(level19_continue, the_matchbox_goes_once_both_matchsticks_are_out) {
 }
 
 
-// The lock of zoom2 takes its code only once the lock of zoom1 is open; before, the right code
-// changes nothing, and a wrong one never opens it.
-TEST(level19_locks, zoom2_needs_the_zoom1_lock_open) {
-  std::string code = "tap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\ntap game.lock.N1\n";
-  for (int k = 0; k < 9; ++k) code += "tap game.lock.N2\n";
-  code += "tap game.lock.lock1\nadvance 1000";
-  struct Case {
-    std::vector<std::string> flags;
-    std::string taps;
-    bool opens;
+// Taps that set the lock's wheels from frame 1 onto `code` and try the lock button.
+std::string setWheels(const std::vector<int>& code) {
+  std::string s;
+  for (size_t k = 0; k < code.size(); ++k)
+    for (int f = 1; f < code[k]; ++f) s += "tap game.lock.N" + std::to_string(k + 1) + "\n";
+  return s + "tap game.lock.lock1\n";
+}
+
+// Each lock takes its code only once its clue is seen (zoom2: once the lock of zoom1 is open);
+// before, the right code changes nothing, and a wrong one never opens it. Opened, input is off
+// for the opening, which plays "Slid" and offers the item behind it.
+TEST(level19_locks, each_lock_opens_on_its_code_only_after_its_clue) {
+  struct Lock {
+    std::string view, clue, solved;
+    std::vector<int> code;
+    std::string item;  // the pick-up child of the open lock
+    std::string taken;
   };
-  const std::vector<Case> cases = {
-      {{}, code, false},
-      {{"num6_Corrected"}, "tap game.lock.N1\ntap game.lock.lock1\nadvance 1000", false},
-      {{"num6_Corrected"}, code, true},
+  const std::vector<Lock> locks = {
+      {"zoom2", "num6_Corrected", "num2_Corrected", {5, 10}, "lock.oc", "ball_taken1"},
+      {"zoom5", "Clue_saw1", "num1_Corrected", {2, 3, 4, 5}, "lock.it6.oc", "ooo_taken1"},
+      {"zoom7", "Clue_saw3", "num3_Corrected", {2, 3, 4, 5, 6}, "lock.oc", "match_taken1"},
+      {"zoom15", "Clue_saw4", "num4_Corrected", {3, 8, 2}, "lock.oc", "hhh_taken1"},
+      {"zoom43", "Clue_saw5", "num5_Corrected", {2, 6, 7}, "lock.oc", "num55_taken1"},
   };
-  for (const Case& c : cases) {
-    Level19 h;
-    h.prepare({.label = "zoom2", .flags = c.flags});
-    ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
-    ASSERT_EQ(h.label(), "zoom2");
-    ASSERT_TRUE(h.play(c.taps));
-    EXPECT_EQ(h.data().num_Corrected[2].get(), c.opens) << c.taps;
-    EXPECT_EQ(h.shown("lock.oc"), c.opens);
+  for (const Lock& l : locks) {
+    SCOPED_TRACE(l.view);
+    std::vector<int> wrong = l.code;
+    wrong.back() -= 1;
+    struct Case {
+      bool clue;
+      std::vector<int> code;
+      bool opens;
+    };
+    for (const Case& c : {Case{false, l.code, false}, Case{true, wrong, false},
+                          Case{true, l.code, true}}) {
+      Level19 h;
+      h.prepare({.label = l.view, .flags = c.clue ? std::vector<std::string>{l.clue}
+                                                  : std::vector<std::string>{}});
+      ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+      ASSERT_EQ(h.label(), l.view);
+      h.sound().clearEvents();
+      ASSERT_TRUE(h.play(setWheels(c.code) + "advance 100"));
+      EXPECT_EQ(h.data().flag(l.solved), c.opens);
+      EXPECT_EQ(h.reachable("game.downbtn"), !c.opens) << "input off during the opening";
+      ASSERT_TRUE(h.play("advance 1000"));
+      EXPECT_EQ(h.shown(l.item), c.opens);
+      auto played = h.sound().played();
+      EXPECT_EQ(std::count(played.begin(), played.end(), "Slid"), c.opens ? 1 : 0);
+      if (!c.opens) continue;
+      ASSERT_TRUE(h.play("tap game." + l.item + "\nadvance 2500"));
+      EXPECT_TRUE(h.data().flag(l.taken));
+    }
   }
 }
 
+// A solved lock re-entered shows its open state at once: no "Slid", input on, and its item
+// only while it is not taken.
+TEST(level19_locks, a_solved_lock_shows_itself_open_on_entry) {
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "item taken" : "item not taken");
+    Level19 h;
+    std::vector<std::string> flags{"Clue_saw4", "num4_Corrected"};
+    if (taken) flags.push_back("hhh_taken1");
+    h.prepare({.label = "zoom15", .flags = flags});
+    h.sound().clearEvents();
+    ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+    EXPECT_TRUE(h.reachable("game.downbtn"));
+    EXPECT_EQ(h.shown("lock.oc"), !taken);
+    auto played = h.sound().played();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "Slid"), 0);
+  }
+}
+
+// The clock's needle: the eighth tap from the start shows the clue of zoom7, the thirteenth
+// brings it back to its first position, and every visit starts it there again.
+TEST(level19_clock, the_needle_cycles_through_13_positions) {
+  Level19 h;
+  h.prepare({.label = "zoom6"});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+  std::string seven;
+  for (int k = 0; k < 7; ++k) seven += "tap game.clock.mc\n";
+  ASSERT_TRUE(h.play(seven + "assert-frame game.clock.mc 8"));
+  EXPECT_FALSE(h.data().Clue_saw3);
+  ASSERT_TRUE(h.play("tap game.clock.mc\nassert-frame game.clock.mc 9"));
+  EXPECT_TRUE(h.data().Clue_saw3);
+  EXPECT_TRUE(h.record()->get("Clue_saw3").toBoolean());
+  ASSERT_TRUE(h.play("tap game.clock.mc\ntap game.clock.mc\ntap game.clock.mc\n"
+                     "tap game.clock.mc\nassert-frame game.clock.mc 13\n"
+                     "tap game.clock.mc\nassert-frame game.clock.mc 1\n"
+                     "tap game.clock.mc\nassert-frame game.clock.mc 2"));
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.zoom6\nadvance 100\n"
+                     "assert-frame game.clock.mc 1"));
+  auto played = h.sound().played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "clock"), 14);
+}
+
+// The sequence of zoom4, strip by strip (pieces: s1=1, s2=2, s3=3, s4=4, s5=5, s6=6, s7=7,
+// s8=5, s10=8, s11=9, s12=8, s13=10, s14=11, s15=7, s16=6, s18=6, s19=3, s21=6, s22=10,
+// s24=2): a wrong piece in the second strip puts back that strip's pieces only, a piece whose
+// number merely ends like the one due is wrong, and the fourth strip opens the drawer half a
+// second later.
+TEST(level19_sequence, strips_in_turn_a_mistake_resets_the_strip_under_way) {
+  Level19 h;
+  h.prepare({.label = "zoom4"});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+  auto taps = [](std::vector<int> pieces) {
+    std::string s;
+    for (int p : pieces) s += "tap game.seq.s" + std::to_string(p) + "\n";
+    return s;
+  };
+  // 11 where 1 is due.
+  ASSERT_TRUE(h.play(taps({14})));
+  EXPECT_TRUE(h.shown("seq.s14"));
+  ASSERT_TRUE(h.play(taps({1, 13, 3, 2, 19, 7, 6})));
+  EXPECT_FALSE(h.shown("seq.g1"));
+  // 9 and 5 right, then 7 where 6 is due.
+  ASSERT_TRUE(h.play(taps({11, 5})));
+  EXPECT_FALSE(h.shown("seq.s11"));
+  ASSERT_TRUE(h.play(taps({15})));
+  EXPECT_TRUE(h.shown("seq.s11"));
+  EXPECT_TRUE(h.shown("seq.s5"));
+  EXPECT_TRUE(h.shown("seq.s15"));
+  for (int p : {1, 13, 3, 2, 19, 7, 6}) EXPECT_FALSE(h.shown("seq.s" + std::to_string(p))) << p;
+  EXPECT_TRUE(h.shown("seq.g2"));
+  ASSERT_TRUE(h.play(taps({11, 5, 16, 24, 18, 10, 4, 14, 21, 22, 8, 12})));
+  EXPECT_FALSE(h.data().puzzlesolved47);
+  ASSERT_TRUE(h.play(taps({15})));
+  EXPECT_TRUE(h.data().puzzlesolved47);
+  EXPECT_TRUE(h.data().Clue_saw1);
+  EXPECT_FALSE(h.shown("seq.g4"));
+  // Input stays on until the drawer starts.
+  ASSERT_TRUE(h.play("advance 400\nassert-frame game.seq.dr 1"));
+  EXPECT_TRUE(h.reachable("game.downbtn"));
+  ASSERT_TRUE(h.play("advance 200"));
+  EXPECT_FALSE(h.reachable("game.downbtn"));
+  ASSERT_TRUE(h.play("advance 1500\nassert-frame game.seq.dr 35"));
+  EXPECT_TRUE(h.reachable("game.downbtn"));
+  // Solved, it shows its end and the open drawer on entry.
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.zoom4\nadvance 100\n"
+                     "assert-frame game.seq 3\nassert-frame game.seq.dr 35"));
+}
+
+// The cube of zoom60: a tile chosen twice is exchanged with itself, a third tap while an
+// exchange waits chooses nothing, and an exchange puts both faces in place.
+TEST(level19_cube, exchanges_of_chosen_tiles) {
+  Level19 h;
+  h.prepare({.label = "zoom60"});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+  // M1 shows 5 and M7 1 at the start.
+  ASSERT_TRUE(h.play("tap game.cube.M1\ntap game.cube.M1\nadvance 150\n"
+                     "assert-frame game.cube.M1 5\nassert-frame game.cube.M1.m 1"));
+  ASSERT_TRUE(h.play("tap game.cube.M1\ntap game.cube.M7\nassert-frame game.cube.M7.m 2\n"
+                     "tap game.cube.M2\nadvance 150\n"
+                     "assert-frame game.cube.M1 1\nassert-frame game.cube.M7 5\n"
+                     "assert-frame game.cube.M2 2\nassert-frame game.cube.M2.m 1"));
+  EXPECT_FALSE(h.data().swap_puz);
+}
+
+// The flower of zoom16: the turns 4, 2, 2, 1, 1 solve it; the turn that reaches the goal takes
+// the buttons away at once, and the cake is offered once its opening has played.
+TEST(level19_flower, five_turns_solve_it_and_the_buttons_stop) {
+  Level19 h;
+  h.prepare({.label = "zoom16"});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+  ASSERT_TRUE(h.play("tap game.aniv.n4\ntap game.aniv.n2\ntap game.aniv.n2\ntap game.aniv.n1"));
+  EXPECT_FALSE(h.data().rotate_sol);
+  ASSERT_TRUE(h.play("tap game.aniv.n1"));
+  EXPECT_TRUE(h.data().rotate_sol);
+  for (int k = 1; k <= 9; ++k)
+    EXPECT_EQ(h.mc().find("aniv.i" + std::to_string(k))->currentFrame(), (k - 1) % 3 + 1) << k;
+  EXPECT_FALSE(h.reachable("game.aniv.n1"));
+  ASSERT_TRUE(h.play("advance 1200"));
+  EXPECT_TRUE(h.shown("aniv.oc"));
+}
+
+// The painting of zoom3: a spot counts once, the counter reads what is left, and the opening
+// starts half a second after the fifteenth find with input off; solved, it shows item 39 at
+// once on entry.
+TEST(level19_painting, fifteen_finds_open_it) {
+  Level19 h;
+  h.prepare({.label = "zoom3"});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10\nassert-text game.a.scoretxt 15"));
+  ASSERT_TRUE(h.play("tap game.a.i1\ntap game.a.i1\nassert-text game.a.scoretxt 14\n"
+                     "assert-frame game.a.i1 2"));
+  std::string rest;
+  for (int k = 2; k <= 14; ++k) rest += "tap game.a.i" + std::to_string(k) + "\n";
+  ASSERT_TRUE(h.play(rest + "assert-text game.a.scoretxt 1"));
+  EXPECT_FALSE(h.data().diff_find);
+  ASSERT_TRUE(h.play("tap game.a.i15\nassert-text game.a.scoretxt 0"));
+  EXPECT_TRUE(h.data().diff_find);
+  EXPECT_FALSE(h.reachable("game.downbtn"));
+  ASSERT_TRUE(h.play("advance 400\nassert-frame game.a 1\nadvance 200"));
+  EXPECT_GT(h.mc().find("a")->currentFrame(), 1);
+  ASSERT_TRUE(h.play("advance 1000\nassert-frame game.a 14"));
+  EXPECT_TRUE(h.reachable("game.downbtn"));
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.zoom3\nadvance 100\n"
+                     "assert-frame game.a 14\nassert-visible game.a.it39.oc true"));
+}
+
+// The six pieces go into the box of zoom14 in any order, each into its own slot; only pieces
+// 12 and 11 take a progress step, and the box shows its clue half a second after the sixth.
+TEST(level19_box, six_pieces_in_any_order) {
+  Level19 h;
+  h.prepare({.label = "zoom14", .strip = {11, 10, 12, 8, 9, 13}});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+  const int start = h.data().pcount;
+  struct Drop {
+    int item, slot, steps;
+  };
+  int steps = 0;
+  for (const Drop& d : {Drop{11, 6, 1}, Drop{8, 3, 0}, Drop{10, 5, 0}, Drop{13, 1, 0},
+                        Drop{12, 4, 1}, Drop{9, 2, 0}}) {
+    SCOPED_TRACE(d.item);
+    ASSERT_TRUE(h.play("drag-item " + std::to_string(d.item) + " game.pinkAnim\nadvance 600"));
+    steps += d.steps;
+    EXPECT_TRUE(h.data().pinkhit[d.slot]);
+    EXPECT_EQ(h.mc().find("pinkAnim.i" + std::to_string(d.slot))->currentFrame(), 16);
+    EXPECT_EQ(h.data().pcount, start + 2 * steps);
+  }
+  EXPECT_TRUE(h.strip().empty());
+  EXPECT_TRUE(h.data().pinksolved1);
+  EXPECT_TRUE(h.data().Clue_saw4);
+  EXPECT_EQ(h.mc().find("pinkAnim")->currentFrame(), 2);
+}
+
+// A solved television shows its clue at once on entry, sets the clue again and plays no sound.
+TEST(level19_television, entered_solved_it_shows_its_clue) {
+  Level19 h;
+  h.prepare({.label = "zoom42", .flags = {"i37_Hit"}});
+  h.sound().clearEvents();
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10\nassert-frame game.TAnim 19"));
+  EXPECT_TRUE(h.data().Clue_saw5);
+  auto played = h.sound().played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "tv"), 0);
+  EXPECT_TRUE(h.reachable("game.downbtn"));
+}
+
+// The counted decorations of zoom17: nothing goes on before the cake; each ball takes the next
+// decoration with the count going down and the slot leaving at 0, a step only with the last.
+// Two trees placed empty their slot; a tree found later opens a new one and takes the third.
+TEST(level19_cake, counted_decorations) {
+  Level19 h;
+  h.prepare({.label = "zoom17", .flags = {"tree_taken2", "tree_taken3"}, .strip = {24, 2},
+             .counts = {3, 0, 2, 0}});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+  ASSERT_TRUE(h.play("drag-item 24 game.Cake.f\nadvance 100"));
+  EXPECT_FALSE(h.data().hit[1]);
+  EXPECT_EQ(h.data().Gobj[3], 2);
+  h.data().i15_Hit.save(true);
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.zoom17\nadvance 100\n"
+                     "assert-frame game.Cake 3\nassert-visible game.Cake.i14 false"));
+  const int start = h.data().pcount;
+  for (int k = 14; k <= 16; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(h.play("drag-item 2 game.Cake.f\nadvance 100"));
+    EXPECT_TRUE(h.data().hit[k]);
+    EXPECT_TRUE(h.shown("Cake.i" + std::to_string(k)));
+    EXPECT_EQ(h.data().Gobj[1], 16 - k);
+    EXPECT_EQ(h.data().pcount, k == 16 ? start + 2 : start);
+  }
+  EXPECT_EQ(h.strip(), std::vector<int>{24});
+  ASSERT_TRUE(h.play("drag-item 24 game.Cake.f\nadvance 100\ndrag-item 24 game.Cake.f\n"
+                     "advance 100"));
+  EXPECT_TRUE(h.data().hit[1]);
+  EXPECT_TRUE(h.data().hit[2]);
+  EXPECT_TRUE(h.strip().empty());
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.main2\nadvance 100\n"
+                     "tap game.zoom28\nadvance 100\ntap game.gift.mc\nadvance 1200\n"
+                     "tap game.gift.oc\nadvance 2500\nassert-saved Gobj3 1\n"
+                     "tap game.downbtn\nadvance 100\ntap game.downbtn\nadvance 100\n"
+                     "assert-label game main1\n"
+                     "tap game.zoom17\nadvance 100\ndrag-item 24 game.Cake.f\nadvance 100"));
+  EXPECT_TRUE(h.data().hit[3]);
+  EXPECT_FALSE(h.data().hit[4]);
+  EXPECT_FALSE(h.data().hit_sol);
+}
+
+// The close-ups that wait for something say so on entry for 3.5 s, until it is done.
+TEST(level19_messages, a_close_up_says_what_it_waits_for) {
+  struct Case {
+    std::string view;
+    std::vector<std::string> flags;
+    int frame;  // 0: no message
+  };
+  const std::vector<Case> cases = {
+      {"zoom7", {}, 4},  {"zoom7", {"Clue_saw3"}, 0}, {"zoom2", {}, 4},
+      {"zoom16", {}, 1}, {"zoom38", {}, 5},          {"zoom38", {"i33_Hit"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view + (c.flags.empty() ? "" : " with " + c.flags.front()));
+    Level19 h;
+    h.prepare({.label = "main1", .flags = c.flags});
+    ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+    h.mc().go(c.view);
+    ASSERT_TRUE(h.play("advance 100"));
+    EXPECT_EQ(h.shown("Mtxt"), c.frame > 0);
+    if (c.frame == 0) continue;
+    EXPECT_EQ(h.mc().find("Mtxt")->currentFrame(), c.frame);
+    ASSERT_TRUE(h.play("advance 3300"));
+    EXPECT_TRUE(h.shown("Mtxt"));
+    ASSERT_TRUE(h.play("advance 200"));
+    EXPECT_FALSE(h.shown("Mtxt"));
+  }
+}
 
 // A game saved after the last decoration or during the arrival goes on to the next ending view
 // half a second after it is resumed; without its flag the view stays.
