@@ -171,6 +171,11 @@ void Progress::writeMainRecord() {
     traceDebug(kTag, "the main record file could not be read at start: not written this run");
     return;
   }
+  // The reader takes only a record with the coin balance. Before the level map is first shown
+  // the record has none yet (the map puts it in): a record written then (the app leaving or
+  // quitting during the start) carries the balance as it stands, so that the next start
+  // continues from it rather than setting the file aside.
+  if (!sharedobj3->has("tcoin") && fields_.byKey("tcoin")) toRecordKey("tcoin");
   saved(storage_.writeValue(kMainFile, Value(sharedobj3)), "the main record");
 }
 
