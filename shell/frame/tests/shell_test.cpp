@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/amf/amf3.h"
+#include "platform/trace/trace.h"
 #include "shell/frame/tests/shell_run.h"
 
 namespace lf::shell {
@@ -53,15 +54,14 @@ TEST(shellframe_state, a_first_run_holds_the_start_values) {
   EXPECT_EQ(sh.MyFrame, 1);
   EXPECT_TRUE(sh.ReadPrivacy);
 
-  // The record on disk: the fresh record, the keys the chain set and the start balance (the
-  // reader takes no record without one).
+  // The record on disk: the fresh record and the keys the chain set; no coins yet.
   Value rec = run.storedRecord();
   ASSERT_TRUE(rec.isObject());
   EXPECT_TRUE(rec.get("data").isObject());
   EXPECT_TRUE(rec.get("ReadPrivacy").toBoolean());
   EXPECT_EQ(rec.get("MyFrame").toInt(), 1);
   EXPECT_EQ(rec.get("SessionNumber").toInt(), 1);
-  EXPECT_EQ(rec.get("tcoin").toInt(), 50);
+  EXPECT_FALSE(rec.asObject()->has("tcoin"));
   // Written on "declaration" (the level map was never shown) and twice on "preloader".
   EXPECT_EQ(sh.mainWrites(), 3u);
 }
@@ -290,27 +290,34 @@ TEST(shellframe_background, on_each_screen_of_the_chain) {
   }
 }
 
-// A first start that goes to the background (or is closed) before the level map writes a
-// record the next start takes whole: it continues from it, and nothing is set aside.
-TEST(shellframe_background, a_first_start_left_before_the_map_is_continued) {
+// A first start that goes to the background (or is closed) before the level map leaves a
+// record without coins: the next start reads it as no record, as a first start again, with
+// nothing set aside and nothing reported as damage.
+TEST(shellframe_background, a_first_start_left_before_the_map_starts_again_cleanly) {
   for (const char* screen : {"purchase", "admob", "preloader", "lang"}) {
     TempFolder dir;
-    uint32_t sessions = 0;  // counted on the preloader screen
     {
       ShellRun first(dir.path());
       ASSERT_GT(first.runToLabel(screen, kChainMs), 0) << screen;
-      sessions = first.shell->SessionNumber;
       first.shell->languge = "danish";
       first.shell->toRecord(first.shell->languge);
       first.services.lifecycle().signalDeactivate();
       first.loop.advance(0.5);
       ASSERT_TRUE(first.storedRecord().isObject()) << screen;
     }
-    ShellRun second(dir.path());
-    ASSERT_GT(second.runToLabel("lang", kChainMs), 0) << screen;
-    EXPECT_EQ(second.shell->SessionNumber, sessions + 1) << screen;
-    EXPECT_EQ(second.shell->languge, "danish") << screen;
-    EXPECT_EQ(second.shell->totalCoins, 50) << screen;
+    std::vector<std::string> problems;
+    TraceSink before = setTraceSink([&](TraceLevel level, std::string_view tag, std::string_view msg) {
+      if (level >= TraceLevel::Warn) problems.push_back(std::string(tag) + ": " + std::string(msg));
+    });
+    {
+      ShellRun second(dir.path());
+      ASSERT_GT(second.runToLabel("lang", kChainMs), 0) << screen;
+      EXPECT_EQ(second.shell->SessionNumber, 1u) << screen << ": a first start again";
+      EXPECT_EQ(second.shell->languge, "english") << screen;
+      EXPECT_EQ(second.storedRecord().get("SessionNumber").toInt(), 1) << screen;
+    }
+    setTraceSink(std::move(before));
+    EXPECT_TRUE(problems.empty()) << screen << ": " << problems.front();
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
       EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos)
           << screen << ": " << entry.path().filename();
