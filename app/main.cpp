@@ -2,7 +2,6 @@
 // clock, scripted input and PNG snapshots), showing a movie: its root symbol on the stage, with
 // the code linked to the movie's classes.
 #include <CLI/CLI.hpp>
-#include <SDL.h>
 #include <cctype>
 #include <cmath>
 #include <csignal>
@@ -15,16 +14,12 @@
 #include <optional>
 #include <string>
 
-#include "app/frontend/fonts.h"
-#include "app/frontend/frontend.h"
+#include "app/frontend/module.h"
 #include "app/script/script.h"
 #include "platform/display/stage.h"
 #include "platform/movie/library.h"
 #include "platform/movie/movie.h"
 #include "platform/sound/null_backend.h"
-#ifdef LF_HAVE_SDL_MIXER
-#include "platform/sound/sdl_mixer_backend.h"
-#endif
 #include "platform/sound/sound.h"
 #include "platform/storage/durable.h"
 #include "platform/time/loop.h"
@@ -144,14 +139,23 @@ void installQuitSignals() {
   sigaction(SIGTERM, &sa, nullptr);
 }
 
+// The window-and-sound module, loaded and started; null (the reason written) when it cannot be.
+std::unique_ptr<lf::frontend::Frontend> startFrontend(bool video, std::string* err) {
+  auto frontend = lf::frontend::loadFrontend(err);
+  if (!frontend) return nullptr;
+  *err = frontend->start(video);
+  if (!err->empty()) return nullptr;
+  return frontend;
+}
+
 int verifyPng(const std::string& file) {
   std::string err;
-  auto sdl = lf::frontend::SdlSession::start(false, &err);
-  if (!sdl) {
+  auto frontend = startFrontend(false, &err);
+  if (!frontend) {
     std::cerr << "lanternfold: " << err << "\n";
     return kBadSetup;
   }
-  err = lf::frontend::verifyPng(file);
+  err = frontend->verifyPng(file);
   if (!err.empty()) {
     std::cerr << "lanternfold: " << file << ": " << err << "\n";
     return kScriptFailed;
@@ -249,21 +253,31 @@ int main(int argc, char** argv) {
   }
 
   std::string err;
-  auto sdl = lf::frontend::SdlSession::start(!o.headless && !o.listFonts, &err);
-  if (!sdl) {
-    if (o.headless || o.listFonts) {
+  // A window needs the front-end from the start; a headless run loads it at its first picture.
+  std::unique_ptr<lf::frontend::Frontend> frontend;
+  if (o.listFonts) {
+    frontend = startFrontend(false, &err);
+    if (!frontend) {
       std::cerr << "lanternfold: cannot start SDL: " << err << "\n";
       return kBadSetup;
     }
-    std::cerr << "lanternfold: no display is available (" << err
-              << ").\nRun with --headless to play without a display: a virtual clock, input "
-                 "from --script, snapshots as PNG files.\n";
-    return kNoDisplay;
-  }
-  lf::frontend::FontLibrary fonts;
-  if (o.listFonts) {
-    std::cout << fonts.describe();
+    std::cout << frontend->describeFonts();
     return kOk;
+  }
+  if (!o.headless) {
+    auto loaded = lf::frontend::loadFrontend(&err);
+    if (!loaded) {
+      std::cerr << "lanternfold: " << err << "\n";
+      return kBadSetup;
+    }
+    err = loaded->start(true);
+    if (!err.empty()) {
+      std::cerr << "lanternfold: no display is available (" << err
+                << ").\nRun with --headless to play without a display: a virtual clock, input "
+                   "from --script, snapshots as PNG files.\n";
+      return kNoDisplay;
+    }
+    frontend = std::move(loaded);
   }
 
 #ifdef LF_HAVE_SHELL
@@ -285,18 +299,15 @@ int main(int argc, char** argv) {
                                o.storage.string() + "': " + why + ".";
       std::cerr << "lanternfold: " << text << "\n";
       if (o.headless) return kBadSetup;
-      if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Progress cannot be saved",
-                                   text.c_str(), nullptr) != 0)
-        std::cerr << "lanternfold: cannot show the message: " << SDL_GetError() << "\n";
+      if (!frontend->showWarning("Progress cannot be saved", text))
+        std::cerr << "lanternfold: cannot show the message\n";
     }
   }
 
   lf::Loop loop(o.fps);
   lf::Loop::Scope current(loop);
   std::unique_ptr<lf::SoundBackend> backend;
-#ifdef LF_HAVE_SDL_MIXER
-  if (!o.headless) backend = lf::SdlMixerBackend::open(loop);
-#endif
+  if (frontend) backend = frontend->openSound(loop);
   if (!backend) backend = std::make_unique<lf::NullSoundBackend>(loop);
   lf::SoundMixer mixer(loop, std::move(backend));
 
@@ -333,19 +344,29 @@ int main(int argc, char** argv) {
 
   int status = kOk;
   if (o.headless) {
-    auto view = lf::frontend::OffscreenView::create(size->first, size->second, fonts, &err);
-    if (!view) {
-      std::cerr << "lanternfold: " << err << "\n";
-      return kBadSetup;
-    }
-    view->setDebugCaptions(o.debugCaptions);
+    // The offscreen view, made at the first picture or caption list asked for.
+    std::unique_ptr<lf::frontend::PictureView> view;
+    std::string viewError;
+    auto pictures = [&]() -> lf::frontend::PictureView* {
+      if (view || !viewError.empty()) return view.get();
+      if (!frontend) frontend = startFrontend(false, &viewError);
+      if (frontend) view = frontend->offscreen(size->first, size->second, &viewError);
+      if (view) view->setDebugCaptions(o.debugCaptions);
+      else if (viewError.empty()) viewError = "no offscreen view";
+      return view.get();
+    };
     if (!o.script.empty()) {
       lf::script::Context ctx(*stage, loop);
       ctx.setRoot(hosted->root);
       ctx.setSnapshotDir(o.snapshotDir);
-      ctx.setSnapshot([&](const fs::path& file) { return view->snapshot(*stage, file); });
+      ctx.setSnapshot([&](const fs::path& file) {
+        lf::frontend::PictureView* v = pictures();
+        return v ? v->snapshot(*stage, file) : viewError;
+      });
       ctx.setCaptions([&](std::string& lines) {
-        lines = lf::frontend::captionLines(view->captions(*stage));
+        lf::frontend::PictureView* v = pictures();
+        if (!v) return viewError;
+        lines = v->captionLines(*stage);
         return std::string();
       });
       ctx.setOutput(std::cout);
@@ -387,7 +408,8 @@ int main(int argc, char** argv) {
     }
 #endif
     if (!o.windowSnapshot.empty()) {
-      err = view->snapshot(*stage, o.windowSnapshot);
+      lf::frontend::PictureView* v = pictures();
+      err = v ? v->snapshot(*stage, o.windowSnapshot) : viewError;
       if (!err.empty()) {
         std::cerr << "lanternfold: " << o.windowSnapshot.string() << ": " << err << "\n";
         status = kScriptFailed;
@@ -412,7 +434,7 @@ int main(int argc, char** argv) {
       w.onFocusGained = [&lifecycle] { lifecycle.signalActivate(); };
     }
 #endif
-    status = lf::frontend::runWindow(*stage, loop, fonts, w, std::cerr);
+    status = frontend->runWindow(*stage, loop, w, std::cerr);
   }
   if (quitSignal != 0)
     lf::traceInfo("app", std::string(quitSignal == SIGINT ? "SIGINT" : "SIGTERM") + ": quitting");

@@ -17,9 +17,12 @@ sleep 1
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # CPU milliseconds per second of the running game between FROM and TO seconds after its start.
+# AUDIO is SDL's audio driver: "dummy" plays into nothing (the music is still synthesized),
+# "none" is no device at all (the game plays silently).
+audio=dummy
 measure() {  # FROM TO args...
   from=$1 to=$2; shift 2
-  DISPLAY=$display SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+  DISPLAY=$display SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=$audio \
     "$exe" --storage "$work/storage" --quit-after-ms $(( (to + 1) * 1000 )) "$@" &
   pid=$!
   sleep "$from"
@@ -30,6 +33,13 @@ measure() {  # FROM TO args...
   echo "$a $b $ticks $from $to" | awk '{ ms = ($2 - $1) * 1000 / $3 / ($5 - $4); printf "%.1f ms/s (%.2f %% of a core)", ms, ms / 10 }'
 }
 echo "opener animation (first start, seconds 1-3): $(measure 1 3)"
+# The same without a sound device: what the window costs without the one-off synthesis of the
+# menu music, which starts in those seconds.
+rm -rf "$work/storage"
+audio=none
+echo "opener animation without sound (first start, seconds 1-3): $(measure 1 3)"
+audio=dummy
+rm -rf "$work/storage"
 # The language chosen headless, so that the next start goes to the map.
 printf 'wait-label root lang 20000\ntap root.languagePanel.l1\ntap root.Titlecontinue\nwait-label root gameselection 5000\n' > "$work/lang.script"
 "$exe" --headless --storage "$work/storage" --script "$work/lang.script" >/dev/null

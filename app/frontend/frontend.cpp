@@ -81,9 +81,12 @@ bool drawsOnCpu(const SDL_RendererInfo& info) {
   return false;
 }
 
+// The software renderer drawing straight into the window's surface, which keeps its pixels
+// from one picture to the next: only what changed is drawn again and shown.
 SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  return surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
 }
 
 }  // namespace
@@ -239,11 +242,15 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
       traceInfo("frontend", "OpenGL draws on the CPU here: the software renderer is used");
       SDL_DestroyRenderer(sdl);
       sdl = nullptr;
-      if (SDL_Renderer* soft = createSoftwareRenderer(window)) sdl = soft;
-      else sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+      sdl = createSoftwareRenderer(window);
+      if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     }
   }
-  if (!sdl) sdl = createSoftwareRenderer(window);
+  bool onSurface = false;  // the software renderer on the window's surface
+  if (!sdl) {
+    sdl = createSoftwareRenderer(window);
+    onSurface = sdl != nullptr;
+  }
   if (!sdl) {
     err << "lanternfold: cannot draw into the window: " << SDL_GetError() << "\n";
     SDL_DestroyWindow(window);
@@ -252,15 +259,18 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdl, &info);
   const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  traceInfo("frontend",
-            std::string("renderer: ") + (info.name ? info.name : "?") + (vsync ? " (vsync)" : ""));
+  traceInfo("frontend", std::string("renderer: ") + (info.name ? info.name : "?") +
+                            (vsync ? " (vsync)" : "") +
+                            (onSurface ? " on the window's surface" : ""));
 
   SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   int status = 0;
   {
-    Renderer renderer(sdl, fonts);
-    renderer.setDebugCaptions(opts.debugCaptions);
+    auto renderer = std::make_unique<Renderer>(sdl, fonts);
+    renderer->setDebugCaptions(opts.debugCaptions);
+    // A resized window has a new surface: the renderer drawing into it is made again.
+    bool surfaceLost = false;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
@@ -301,8 +311,11 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
               lastWindowed = windowed();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                e.window.event == SDL_WINDOWEVENT_RESTORED) {
               gate.invalidate();
+              renderer->invalidate();
+            }
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onSurface) surfaceLost = true;
             break;
           case SDL_KEYDOWN:
             if (!e.key.repeat &&
@@ -310,13 +323,29 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
               stage.backKey();
             if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) setFullscreen(!fullscreen);
             if (!e.key.repeat && e.key.keysym.sym == SDLK_F3) {
-              renderer.setDebugCaptions(!renderer.debugCaptions());
+              renderer->setDebugCaptions(!renderer->debugCaptions());
               gate.invalidate();
+              renderer->invalidate();
             }
             break;
           default:
             break;
         }
+      }
+      if (surfaceLost) {
+        surfaceLost = false;
+        const bool debug = renderer->debugCaptions();
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        sdl = createSoftwareRenderer(window);
+        if (!sdl) {
+          err << "lanternfold: cannot draw into the resized window: " << SDL_GetError() << "\n";
+          status = 3;
+          break;
+        }
+        renderer = std::make_unique<Renderer>(sdl, fonts);
+        renderer->setDebugCaptions(debug);
+        gate.invalidate();
       }
       keepPlace();
       const Uint64 now = SDL_GetPerformanceCounter();
@@ -336,16 +365,26 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
       if (timeUp || (opts.quitRequested && opts.quitRequested())) running = false;
       if (!running && !opts.snapshot.empty()) {
         // The picture is read back before it is presented: drawn again for that.
-        renderer.drawStage(stage);
-        std::string e2 = renderer.savePng(opts.snapshot);
+        renderer->drawStage(stage);
+        std::string e2 = renderer->savePng(opts.snapshot);
         if (!e2.empty()) {
           err << "lanternfold: window snapshot " << opts.snapshot.string() << ": " << e2 << "\n";
           status = 1;
         }
       } else if (running && gate.due(stage, loop.frameCount())) {
-        renderer.drawStage(stage);
-        gate.drawn(stage, loop.frameCount());
-        SDL_RenderPresent(sdl);  // waits for the display's refresh with vsync
+        if (onSurface) {
+          // Only the changed part is drawn, and only it is sent to the display.
+          const SDL_Rect changed = renderer->drawChanges(stage);
+          gate.drawn(stage, loop.frameCount());
+          if (changed.w > 0 && changed.h > 0) {
+            SDL_RenderFlush(sdl);
+            SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+          }
+        } else {
+          renderer->drawStage(stage);
+          gate.drawn(stage, loop.frameCount());
+          SDL_RenderPresent(sdl);  // waits for the display's refresh with vsync
+        }
       }
       if (running) {
         // Sleep until the loop has something to run (the next frame or timer) or input comes.

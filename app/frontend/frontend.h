@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/frontend/fonts.h"
+#include "app/frontend/module.h"
 #include "app/frontend/renderer.h"
 
 namespace lf {
@@ -50,29 +51,6 @@ struct WindowPlace {
 // nullopt when the file is missing or does not hold a sensible place.
 std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file);
 bool writeWindowPlace(const std::filesystem::path& file, const WindowPlace& place);
-
-struct WindowOptions {
-  int width = 800;  // the window's first size; it can be resized
-  int height = 480;
-  // The file the window's size and place are kept in (empty: not kept). A place read from it
-  // is used unless `sizeGiven` (the size was asked for on the command line).
-  std::filesystem::path placeFile;
-  bool sizeGiven = false;
-  // Start in full screen (the key F11 switches it on and off).
-  bool fullscreen = false;
-  std::string title = "Lanternfold";
-  // Quit by itself after this much real time (< 0: only when closed).
-  double quitAfterMs = -1;
-  // Before quitting, read the window's picture back into this PNG (empty: none).
-  std::filesystem::path snapshot;
-  // The window losing and gaining the input focus: the app going to the background and back.
-  std::function<void()> onFocusLost;
-  std::function<void()> onFocusGained;
-  // Asked every frame: true closes the window (the app asked to quit).
-  std::function<bool()> quitRequested;
-  // Start with the debug captions (instance names and frame labels); F3 switches them.
-  bool debugCaptions = false;
-};
 
 // When the window draws: at most once per game frame, and only when something drawn on the
 // stage changed since its last picture (Stage::drawRevision), or when the window lost its

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/stage.h"
@@ -80,6 +81,12 @@ StageFit fitStage(int ow, int oh, double stageWidth, double stageHeight) {
   return f;
 }
 
+namespace {
+bool overlapsBox(const SDL_FRect& a, const SDL_FRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+}  // namespace
+
 void Renderer::drawStage(const Stage& stage) {
   draw(buildDrawList(stage), stage.stageWidth(), stage.stageHeight());
 }
@@ -151,29 +158,52 @@ std::string captionLines(const std::vector<ShownCaption>& captions) {
 void Renderer::draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight) {
   ++frame_;
   std::vector<Quad> quads = mapToOutput(items, stageWidth, stageHeight);
+  std::vector<Caption> captions = placeCaptions(items, quads);
+  paint(items, quads, captions, nullptr, nullptr);
+  if (tracking_) {
+    shown_ = shownOf(items, quads, captions);
+    shownValid_ = true;
+  }
+  evict();
+}
+
+void Renderer::paint(const std::vector<DrawItem>& items, const std::vector<Quad>& quads,
+                     const std::vector<Caption>& captions, const SDL_Rect* only,
+                     const std::vector<SDL_FRect>* boxes) {
   const SDL_Rect area{static_cast<int>(ox_), static_cast<int>(oy_),
                       static_cast<int>(std::lround(stageW_)), static_cast<int>(std::lround(stageH_))};
-  SDL_RenderSetClipRect(sdl_, nullptr);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+  shownArea_ = area;
+  shownW_ = ow;
+  shownH_ = oh;
+  SDL_RenderSetClipRect(sdl_, only);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_Color bars = rgba(kBars, 1);
   SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
-  SDL_RenderClear(sdl_);
+  if (only)
+    SDL_RenderFillRect(sdl_, only);  // a clear would ignore the clip
+  else
+    SDL_RenderClear(sdl_);
   SDL_Color bg = rgba(kBackground, 1);
   SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
   SDL_RenderFillRect(sdl_, &area);
   // What lies off the stage stays hidden, as on the device's screen.
-  SDL_RenderSetClipRect(sdl_, &area);
+  SDL_Rect clip = area;
+  if (only && !SDL_IntersectRect(&area, only, &clip)) return;
+  SDL_RenderSetClipRect(sdl_, &clip);
+  const SDL_FRect within{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                         static_cast<float>(clip.w), static_cast<float>(clip.h)};
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  std::vector<Caption> captions = placeCaptions(items, quads);
   for (size_t n = 0; n < items.size(); ++n) {
     const auto& item = items[n];
     if (item.alpha <= 0) continue;
+    if (boxes && !overlapsBox((*boxes)[n], within)) continue;
     if (item.kind == DrawItem::Kind::Text)
       drawTextItem(item, quads[n]);
     else
       drawClip(item, quads[n], captions[n]);
   }
-  evict();
 }
 
 namespace {
@@ -926,6 +956,186 @@ std::string verifyPng(const std::filesystem::path& file) {
     return "the picture is blank (" + std::to_string(differ) + " of " + std::to_string(total) +
            " pixels differ from the background)";
   return "";
+}
+
+namespace {
+
+// A digest of bytes appended field by field (FNV-1a, 64 bits).
+struct Digest {
+  uint64_t h = 1469598103934665603ull;
+  void bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void add(const T& v) {
+    bytes(&v, sizeof v);
+  }
+  void add(const std::string& t) {
+    add(t.size());
+    bytes(t.data(), t.size());
+  }
+};
+
+SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_FRect grown(const SDL_FRect& r, float d) { return {r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d}; }
+
+}  // namespace
+
+SDL_FRect Renderer::textBox(const std::string& text, double sizeStage, const Quad& q, bool wrap,
+                            double gutterStage) {
+  const SDL_FRect box = boxOf(q);
+  SDL_FPoint ex = sub(q[1], q[0]);
+  SDL_FPoint ey = sub(q[3], q[0]);
+  const float boxW = length(ex), boxH = length(ey);
+  const bool straight = std::fabs(std::atan2(ex.y, ex.x)) < 0.01 * std::numbers::pi / 180;
+  const double k = straight ? sy_ : std::sqrt(sx_ * sy_);
+  const double stretch = straight ? sx_ / sy_ : 1.0;
+  const int px = static_cast<int>(std::lround(sizeStage * k));
+  if (px < 4 || text.empty()) return box;
+  const double gutter = gutterStage * k;
+  const FittedText& fit = fitOf(text, px, boxW / stretch, boxH, gutter, wrap);
+  const TextLayout& lay = layoutOf(text, fit.px, fit.wrapWidth);
+  const double w = lay.width * stretch + 2 * gutter, h = lay.height + 2 * gutter;
+  // Text that fits stays in its box; text that does not may reach out of it on any side
+  // (centred or right-aligned lines start left of the box).
+  if (w <= boxW + 1 && h <= boxH + 1) return box;
+  return grown(box, static_cast<float>(std::max(w, h)));
+}
+
+std::vector<Renderer::Shown> Renderer::shownOf(const std::vector<DrawItem>& items,
+                                               const std::vector<Quad>& quads,
+                                               const std::vector<Caption>& captions) {
+  std::vector<Shown> out(items.size());
+  const double scale = std::sqrt(sx_ * sy_);
+  for (size_t n = 0; n < items.size(); ++n) {
+    const DrawItem& item = items[n];
+    const Quad& q = quads[n];
+    Digest d;
+    d.add(item.kind);
+    for (const SDL_FPoint& p : q) {
+      d.add(p.x);
+      d.add(p.y);
+    }
+    d.add(item.alpha);
+    d.add(item.fill);
+    d.add(item.outline);
+    d.add(item.text);
+    d.add(item.textColor);
+    d.add(item.textSize);
+    d.add(item.align);
+    d.add(item.blank);
+    d.add(item.state);
+    d.add(item.role);
+    d.add(item.arrow);
+    d.add(item.glow.has_value());
+    SDL_FRect box = boxOf(q);
+    if (item.glow) {
+      const GlowFilter& g = *item.glow;
+      d.add(g.color);
+      d.add(g.alpha);
+      d.add(g.blurX);
+      d.add(g.blurY);
+      d.add(g.strength);
+      d.add(g.inner);
+      if (!g.inner) box = grown(box, static_cast<float>(std::max(1.0, (g.blurX + g.blurY) / 2 * scale)));
+    }
+    const Caption& c = captions[n];
+    d.add(c.text);
+    if (!c.text.empty()) {
+      d.add(c.rect.x);
+      d.add(c.rect.y);
+      d.add(c.rect.w);
+      d.add(c.rect.h);
+      d.add(c.px);
+      d.add(c.wrapWidth);
+      if (debugCaptions_ || !straightQuad(q))
+        box = unite(box, textBox(c.text, kCaptionSize, q, false, 2));
+      else
+        box = unite(box, c.rect);
+    }
+    if (item.kind == DrawItem::Kind::Text && !item.text.empty())
+      box = unite(box, textBox(item.text, item.textSize, q, true, kTextGutter));
+    // Outlines, marks and the rasteriser's edge pixels.
+    out[n].box = grown(box, 3);
+    out[n].look = d.h;
+  }
+  return out;
+}
+
+SDL_Rect Renderer::drawChanges(const Stage& stage) {
+  tracking_ = true;
+  const std::vector<DrawItem> items = buildDrawList(stage);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+  const SDL_Rect whole{0, 0, ow, oh};
+  const SDL_Rect before = shownArea_;
+  const bool valid = shownValid_ && ow == shownW_ && oh == shownH_;
+  ++frame_;
+  std::vector<Quad> quads = mapToOutput(items, stage.stageWidth(), stage.stageHeight());
+  const SDL_Rect area{static_cast<int>(ox_), static_cast<int>(oy_),
+                      static_cast<int>(std::lround(stageW_)), static_cast<int>(std::lround(stageH_))};
+  std::vector<Caption> captions = placeCaptions(items, quads);
+  std::vector<Shown> now = shownOf(items, quads, captions);
+  bool everything = !valid || !SDL_RectEquals(&before, &area);
+  // Each item of this picture is matched, in order, with an unmatched one of the last that
+  // looks the same; the unmatched of both pictures are what changed.
+  SDL_FRect changed{};
+  bool any = false;
+  auto add = [&](const SDL_FRect& b) {
+    changed = any ? unite(changed, b) : b;
+    any = true;
+  };
+  if (!everything) {
+    std::unordered_map<uint64_t, std::vector<size_t>> last;
+    for (size_t n = shown_.size(); n-- > 0;) last[shown_[n].look].push_back(n);
+    std::vector<bool> kept(shown_.size(), false);
+    size_t previous = 0;
+    bool first = true;
+    for (size_t n = 0; n < now.size() && !everything; ++n) {
+      auto it = last.find(now[n].look);
+      if (it == last.end() || it->second.empty()) {
+        add(now[n].box);
+        continue;
+      }
+      const size_t was = it->second.back();
+      it->second.pop_back();
+      kept[was] = true;
+      // Things that kept their looks but changed their order: drawn again whole.
+      if (!first && was < previous) everything = true;
+      previous = was;
+      first = false;
+    }
+    for (size_t n = 0; n < shown_.size(); ++n)
+      if (!kept[n]) add(shown_[n].box);
+  }
+  shown_ = std::move(now);
+  shownValid_ = true;
+  if (everything) {
+    paint(items, quads, captions, nullptr, nullptr);
+    evict();
+    return whole;
+  }
+  SDL_Rect dirty{0, 0, 0, 0};
+  if (any) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(changed.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(changed.y)));
+    const int x1 = std::min(ow, static_cast<int>(std::ceil(changed.x + changed.w)));
+    const int y1 = std::min(oh, static_cast<int>(std::ceil(changed.y + changed.h)));
+    if (x1 > x0 && y1 > y0) dirty = {x0, y0, x1 - x0, y1 - y0};
+  }
+  if (dirty.w > 0) {
+    std::vector<SDL_FRect> boxes(shown_.size());
+    for (size_t n = 0; n < shown_.size(); ++n) boxes[n] = shown_[n].box;
+    paint(items, quads, captions, &dirty, &boxes);
+  }
+  evict();
+  return dirty;
 }
 
 }  // namespace lf::frontend

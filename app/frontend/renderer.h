@@ -67,6 +67,15 @@ class Renderer {
 
   // Clears the output and draws the stage.
   void drawStage(const Stage& stage);
+  // Draws the stage on an output that keeps its pixels from one picture to the next (a window
+  // surface): only within the rectangle covered, before and after, by what looks different
+  // since the last picture (clips and texts that appeared, went, moved or changed, their glows
+  // and captions), where everything is drawn again. Returns that rectangle (empty when nothing
+  // changed); the whole output for the first picture, after invalidate() and when the output or
+  // the stage's place in it changed, or when things swapped places in the drawing order.
+  SDL_Rect drawChanges(const Stage& stage);
+  // The next drawChanges draws everything (the output lost its pixels).
+  void invalidate() { shownValid_ = false; }
   // The same for a draw list of a stage of the given size.
   void draw(const std::vector<DrawItem>& items, double stageWidth, double stageHeight);
 
@@ -138,6 +147,22 @@ class Renderer {
   const Cached* runTexture(const TextRun& run, int px);
   const TextLayout& layoutOf(const std::string& text, int px, int wrapWidth);
   void evict();
+  // Draws the items; with `only`, just within that output rectangle (the rest is left as it
+  // is), skipping the items whose box lies outside it.
+  void paint(const std::vector<DrawItem>& items, const std::vector<Quad>& quads,
+             const std::vector<Caption>& captions, const SDL_Rect* only,
+             const std::vector<SDL_FRect>* boxes);
+  // How each item looks (a digest of everything its drawing depends on) and the output box
+  // it may draw in.
+  struct Shown {
+    uint64_t look = 0;
+    SDL_FRect box{};
+  };
+  std::vector<Shown> shownOf(const std::vector<DrawItem>& items, const std::vector<Quad>& quads,
+                             const std::vector<Caption>& captions);
+  // The box a text drawn by drawText may cover, at least the quad's.
+  SDL_FRect textBox(const std::string& text, double sizeStage, const Quad& q, bool wrap,
+                    double gutterStage);
 
   SDL_Renderer* sdl_;
   TextShaper shaper_;
@@ -148,6 +173,12 @@ class Renderer {
   double stageW_ = 0;  // the stage's size in the output
   double stageH_ = 0;
   uint64_t frame_ = 0;
+  // The last picture's items, for drawChanges; valid once it has drawn and until invalidated.
+  std::vector<Shown> shown_;
+  bool shownValid_ = false;
+  bool tracking_ = false;  // drawChanges is in use: draw() keeps shown_ too
+  SDL_Rect shownArea_{};   // where the stage sat in the output
+  int shownW_ = 0, shownH_ = 0;
   std::map<std::string, Cached> cache_;  // run textures
   struct CachedLayout {
     TextLayout layout;

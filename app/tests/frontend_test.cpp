@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -522,6 +523,71 @@ TEST_F(app_render, text_fields_draw_their_text_in_their_colour_and_alignment) {
   for (int x = 0; x < 100 && !blue; ++x)
     for (int y = 0; y < 40 && !blue; ++y) blue = pixel(*canvas, x, y) == 0x0000FF;
   EXPECT_TRUE(blue);
+}
+
+// Drawing only what changed on an output that keeps its pixels leaves the picture a whole
+// drawing makes, whatever changed; a stage that did not change draws nothing, and a small
+// change draws a small part.
+TEST_F(app_render, drawing_only_the_changes_leaves_the_whole_picture) {
+  std::string err;
+  auto kept = lf::frontend::OffscreenCanvas::create(800, 480, &err);
+  ASSERT_TRUE(kept) << err;
+  lf::frontend::Renderer r(kept->renderer(), fonts_.lib());
+  auto a = clip(100, 100, 120, 80);
+  a->setName("a");
+  auto b = clip(180, 140, 120, 80);
+  b->setName("b");
+  auto t = std::make_shared<lf::TextField>();
+  t->setBox({0, 0, 200, 30});
+  t->setPosition(400, 40);
+  t->setText("Door");
+  t->setSize(18);
+  stage_->addChild(t);
+  std::shared_ptr<lf::MovieClip> c;
+
+  const SDL_Rect first = r.drawChanges(*stage_);
+  EXPECT_EQ(first.w * first.h, 800 * 480) << "the first picture is drawn whole";
+  EXPECT_EQ(r.drawChanges(*stage_).w, 0) << "nothing changed";
+
+  auto differing = [&] {
+    SDL_RenderFlush(kept->renderer());
+    auto whole = draw(800, 480);
+    int n = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 800; ++x) n += pixel(*kept, x, y) != pixel(*whole, x, y);
+    return n;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool small;  // draws under a quarter of the output
+  };
+  const Step steps[] = {
+      {"moved over another", [&] { a->setPosition(150, 120); }, true},
+      {"a glow", [&] { b->setGlow(lf::GlowFilter{0xFF0000, 1, 8, 8, 2, false, false}); }, true},
+      {"half seen", [&] { a->setAlpha(0.5); }, true},
+      {"a caption", [&] { b->setCaption([](const lf::MovieClip&) { return "Key"; }); }, true},
+      {"a longer text", [&] { t->setText("A door of oak, shut fast with a brass lock"); }, false},
+      {"added", [&] { c = clip(600, 300, 60, 60); }, true},
+      {"brought to the front", [&] { stage_->addChild(a); }, false},
+      {"hidden", [&] { b->setVisible(false); }, true},
+      {"removed", [&] { stage_->removeChild(c); }, true},
+      {"grown past the stage", [&] { a->setScale(9); }, false},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    const SDL_Rect d = r.drawChanges(*stage_);
+    EXPECT_GT(d.w * d.h, 0) << step.what;
+    if (step.small) {
+      EXPECT_LT(d.w * d.h, 800 * 480 / 4) << step.what;
+    }
+    EXPECT_EQ(differing(), 0) << step.what;
+    EXPECT_EQ(r.drawChanges(*stage_).w, 0) << step.what << ": drawn once";
+  }
+  // An output that lost its pixels is drawn whole.
+  r.invalidate();
+  const SDL_Rect again = r.drawChanges(*stage_);
+  EXPECT_EQ(again.w * again.h, 800 * 480);
 }
 
 TEST_F(app_render, a_png_written_from_the_canvas_passes_the_blank_check_and_an_empty_one_fails) {

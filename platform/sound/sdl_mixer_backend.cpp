@@ -82,6 +82,11 @@ bool bind(void* lib, const char* name, Fn& fn) {
 // Loaded once and kept for the life of the process; nullptr (traced) when it cannot be.
 const MixerApi* mixer() {
   static const MixerApi* api = []() -> const MixerApi* {
+    // FluidSynth loads a soundfont's samples on OpenMP threads, which by default spin for a
+    // while after each piece of work: a second core's worth of CPU during a piece's synthesis
+    // for nothing. They sleep instead unless the user chose otherwise (read when the OpenMP
+    // runtime loads, with FluidSynth).
+    setenv("OMP_WAIT_POLICY", "passive", 0);
     void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
       traceInfo("sound", std::string("no SDL_mixer: ") + dlerror());

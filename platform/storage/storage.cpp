@@ -191,6 +191,24 @@ void Storage::setCheck(std::string_view name, ValueCheck check) {
   known_.erase(std::string(name));  // judged by the old check
 }
 
+void Storage::setIncomplete(std::string_view name, std::function<bool(const Value&)> incomplete) {
+  if (incomplete) {
+    incomplete_[std::string(name)] = std::move(incomplete);
+  } else {
+    incomplete_.erase(std::string(name));
+  }
+}
+
+bool Storage::isIncomplete(std::string_view name, const Value& refused) const {
+  auto it = incomplete_.find(name);
+  if (it == incomplete_.end() || refused.isUndefined()) return false;
+  try {
+    return it->second(refused);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 const ValueCheck* Storage::checkOf(std::string_view name) const {
   auto it = checks_.find(name);
   return it == checks_.end() ? nullptr : &it->second;
@@ -385,10 +403,12 @@ Storage::Previous Storage::judgePrevious(std::string_view name, Kind kind, std::
                         "), moved aside to " + inQuotes(aside));
     return Previous::SetAside;
   }
-  Value ignored;
+  Value ignored, refused;
   if (std::string bad = judge(prev.bytes, /*wantObject=*/kind == Kind::ObjectValue,
-                              checkOf(name), &ignored);
+                              checkOf(name), &ignored, &refused);
       !bad.empty()) {
+    // An incomplete value is no damage, nor a backup: it is replaced as it is.
+    if (isIncomplete(name, refused)) return Previous::None;
     std::string aside = setAside(name, prev.bytes, warning);
     if (aside.empty()) return Previous::Stop;
     traceWarn(kTag, inQuotes(name) + ": the file being replaced was damaged (" + bad +
@@ -693,6 +713,21 @@ ReadResult Storage::readDecoded(std::string_view name, Kind kind) {
     return r;
   }
   known_.erase(std::string(name));
+  if (isIncomplete(name, r.rejected)) {
+    if (!bakRead) readBackup();
+    if (!bakErr.empty()) {
+      // Alone, an incomplete value is what the reader gets; it is never the backup.
+      r.status = ReadStatus::Ok;
+      r.value = std::move(r.rejected);
+      r.rejected = Value();
+      if (badBackup()) setAsideBackup(name, bak.bytes, r);  // kept, never replaced later
+      known_[std::string(name)] =
+          Known{FileId{main.st.st_dev, main.st.st_ino, main.st.st_size, toNs(main.st.st_mtim),
+                       toNs(main.st.st_ctim)},
+                false};
+      return r;
+    }
+  }
   r.error = inQuotes(name) + " is damaged: " + mainErr;
 
   // The damaged bytes are kept before anything replaces them.

@@ -97,6 +97,11 @@ class Storage {
   // The reader's check of the values of `name`: reads count a value that fails it as damage,
   // and writes keep only a value that passes it as the backup. Null removes it.
   void setCheck(std::string_view name, ValueCheck check);
+  // Values of `name` that fail the check by being incomplete rather than damaged (a record
+  // written before it held everything): true for such a value. A main file holding one is set
+  // aside for a good backup like damage; without a good backup it is read as it is (status Ok,
+  // nothing set aside), still never kept as a backup. Null removes it.
+  void setIncomplete(std::string_view name, std::function<bool(const Value&)> incomplete);
 
   // Null when the name is acceptable, else the reason it is refused.
   static std::optional<std::string> checkName(std::string_view name);
@@ -157,6 +162,8 @@ class Storage {
                         bool good);
   ReadResult readDecoded(std::string_view name, Kind kind);
   const ValueCheck* checkOf(std::string_view name) const;
+  // Whether a value its check refused is one of the incomplete values of `name`.
+  bool isIncomplete(std::string_view name, const Value& refused) const;
   std::string setAside(std::string_view name, std::span<const uint8_t> bytes, std::string* err);
   std::string moveAside(std::string_view name, std::string* err);
   std::string moveAside(const std::filesystem::path& from, std::string_view name,
@@ -177,6 +184,7 @@ class Storage {
   // without a backup and without a damaged copy: its value is the caller's own).
   std::map<std::string, Known, std::less<>> known_;
   std::map<std::string, ValueCheck, std::less<>> checks_;
+  std::map<std::string, std::function<bool(const Value&)>, std::less<>> incomplete_;
 };
 
 }  // namespace lf

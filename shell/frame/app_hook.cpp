@@ -21,8 +21,8 @@ ShellApp::ShellApp(Loop& loop, SoundMixer& mixer, const ShellAppOptions& options
     : loop_(loop),
       storage_(options.storage), services_(loop, servicesConfig(options)), sounds_(mixer) {
   if (!options.server.empty()) http_ = std::make_unique<Http>(loop, HttpConfig{options.caFile});
-  shipped_.add({engine::kCommonUiMovie, 0, engine::commonUiDescription(), "",
-                &engine::linkCommonUi});
+  shipped_.add({engine::kCommonUiMovie, 0, "", "", &engine::linkCommonUi,
+                engine::commonUiDescription()});
   if (options.registerShipped) options.registerShipped(shipped_);
   movie::MovieHost::Config c;
   c.loop = &loop;

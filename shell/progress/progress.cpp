@@ -66,13 +66,20 @@ int rangeOf(int32_t level) {
 Progress::Progress(Storage& storage) : storage_(storage) {
   declareProgressFields();
   storage_.setCheck(kMainFile, [this](const Value& v) { return checkMainRecord(v); });
+  // A first start writes its record before the level map puts the coin balance in: alone, such
+  // a record is no damage (the reader takes it as no record); beside a good backup it is.
+  storage_.setIncomplete(kMainFile, [this](const Value& v) {
+    const ObjectPtr o = v.asObject();
+    return o && !o->has("tcoin") && fields_.refusal(v).empty();
+  });
   for (const LevelRange& band : kLevelRanges) storage_.setCheck(band.fileName(), checkRangeObject);
 }
 
 // A write the start still holds is not lost with the shell.
 Progress::~Progress() {
   releaseMainRecord();
-  storage_.setCheck(kMainFile, nullptr);  // the check calls into this object
+  storage_.setCheck(kMainFile, nullptr);  // the checks call into this object
+  storage_.setIncomplete(kMainFile, nullptr);
   for (const LevelRange& band : kLevelRanges) storage_.setCheck(band.fileName(), nullptr);
 }
 
@@ -208,8 +215,16 @@ void Progress::readMainRecord() {
   switch (r.status) {
     case ReadStatus::Ok:
     case ReadStatus::RecoveredFromBackup:
-      // The value passed checkMainRecord: it has the coin balance.
+      // The value passed checkMainRecord, or is a first start's record without the coin
+      // balance (and no good backup stood in for it).
       sharedobj3 = r.value.asObject();
+      if (!sharedobj3->has("tcoin")) {
+        // Written by a first start that ended before the level map: the start values stand,
+        // the file is emptied and the record keeps its keys.
+        traceInfo(kTag, "the stored record has no coin balance yet: the file is emptied");
+        CreateNewFile();
+        break;
+      }
       retriveDatas1();
       break;
     case ReadStatus::Missing:

@@ -69,11 +69,11 @@ class Progress : public engine::Host {
   // Leaves the main file empty (created when missing).
   void CreateNewFile();
   // The start-up read: a fresh record, then the stored one when the file holds one that passes
-  // checkMainRecord (restored with retriveDatas1). A damaged file (one that fails the check
-  // too) is set aside and its good backup used. Without a good backup, a record without `tcoin`
-  // empties the file (its keys stay in the record), and one with values of the wrong kind is
-  // restored key by key, each wrong key getting its field's start value; a fresh record only
-  // when nothing decodes. A file that cannot be read is moved aside and saving goes on in a
+  // checkMainRecord (restored with retriveDatas1). A record without `tcoin` (a first start's,
+  // written before the level map was shown) empties the file, its keys staying in the record.
+  // A damaged file (one that fails the check too) is set aside and its good backup used.
+  // Without a good backup, a record with values of the wrong kind is restored key by key, each
+  // wrong key getting its field's start value; a fresh record only when nothing decodes. A file that cannot be read is moved aside and saving goes on in a
   // fresh file; one that cannot be moved is held for the run, and the player told.
   void readMainRecord();
   // Copies the record's keys into the fields, key by key, by the declared restore rules, then
@@ -119,7 +119,7 @@ class Progress : public engine::Host {
 
   // Whether a stored record is one the reader can use: empty when it is, else why not. The main
   // record must be an object with the coin balance, whose every key the reader restores holds a
-  // value of its field's kind; a range object maps each key to a level record (an object).
+  // value of its field's kind (one without the balance alone is a first start's: no damage); a range object maps each key to a level record (an object).
   // Storage holds files to these checks: a record that fails is damaged, never a backup.
   std::string checkMainRecord(const Value& record) const;
   static std::string checkRangeObject(const Value& range);

@@ -56,8 +56,8 @@ HostingRun::HostingRun(const std::filesystem::path& dir, RunOptions o)
       sounds(mixer),
       stage(Stage::create(800, 480, &loop)) {
   if (!options.server.empty()) http = std::make_unique<Http>(loop, HttpConfig{options.caFile});
-  registry.add({engine::kCommonUiMovie, 0, engine::commonUiDescription(), "",
-                &engine::linkCommonUi});
+  registry.add({engine::kCommonUiMovie, 0, "", "", &engine::linkCommonUi,
+                engine::commonUiDescription()});
   for (int n : options.shipped) {
     movie::ShippedMovie m;
     m.name = "Game" + std::to_string(n);

@@ -160,9 +160,9 @@ void Loader::readStage(Job& job) {
     job.link = shipped->link;
     level_ = static_cast<uint32_t>(shipped->level);
     std::error_code ec;
-    bytesTotal_ = shipped->description.empty()
-                      ? std::filesystem::file_size(shipped->descriptionFile, ec)
-                      : shipped->description.size();
+    bytesTotal_ = !shipped->builtIn.empty()      ? shipped->builtIn.size()
+                  : !shipped->description.empty() ? shipped->description.size()
+                                                  : std::filesystem::file_size(shipped->descriptionFile, ec);
     if (ec) bytesTotal_ = 0;
   } else {
     std::vector<uint8_t> bytes;

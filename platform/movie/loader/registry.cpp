@@ -30,8 +30,11 @@ MovieLoad MovieRegistry::description(std::string_view name) const {
     r.error = "no shipped movie named '" + std::string(name) + "'";
     return r;
   }
-  r = m->description.empty() ? loadMovieFile(m->descriptionFile)
-                             : parseMovie(m->description, m->name);
+  if (!m->builtIn.empty())
+    r = parseMovie(m->builtIn, m->name);
+  else
+    r = m->description.empty() ? loadMovieFile(m->descriptionFile)
+                               : parseMovie(m->description, m->name);
   if (r) parsed_.emplace(std::string(name), r.movie);
   return r;
 }

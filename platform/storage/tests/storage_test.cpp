@@ -626,6 +626,60 @@ TEST_F(storage_check, without_a_good_backup_the_refused_value_is_handed_back_asi
   EXPECT_FALSE(store_.exists("Main.conf"));
 }
 
+// A value its reader calls incomplete (a record written before it held everything) is damage
+// only where a good backup can stand in for it; alone it is read as it is, nothing is set
+// aside, and it never becomes the backup, read or written over.
+TEST_F(storage_check, an_incomplete_value_is_damage_only_beside_a_good_backup) {
+  const Value noCoins(Object::make({{"languge", "danish"}}));
+  const std::vector<uint8_t> incomplete = amf::encode(noCoins);
+  auto checked = [&](Storage& s) {
+    s.setCheck("Main.conf", coinsCheck);
+    s.setIncomplete("Main.conf", [](const Value& v) { return !v.asObject()->has("tcoin"); });
+  };
+  {
+    SCOPED_TRACE("alone");
+    std::filesystem::create_directories(dir_);
+    writeRaw(dir_ / "Main.conf", incomplete);
+    Storage s(dir_);
+    checked(s);
+    TraceCapture trace;
+    ReadResult r = s.readValue("Main.conf");
+    ASSERT_EQ(r.status, ReadStatus::Ok) << r.error;
+    EXPECT_TRUE(r.value.deepEquals(noCoins));
+    EXPECT_TRUE(r.movedAside.empty());
+    EXPECT_TRUE(trace.lines.empty()) << trace.all();
+    ASSERT_TRUE(s.writeValue("Main.conf", sampleRecord(70)));
+    EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf")) << "no backup, no damaged copy";
+  }
+  {
+    SCOPED_TRACE("beside a good backup");
+    {
+      Storage s(dir_);
+      ASSERT_TRUE(s.writeValue("Main.conf", sampleRecord(80)));
+    }
+    writeRaw(dir_ / "Main.conf", incomplete);
+    Storage s(dir_);
+    checked(s);
+    ReadResult r = s.readValue("Main.conf");
+    ASSERT_EQ(r.status, ReadStatus::RecoveredFromBackup) << r.error;
+    EXPECT_TRUE(r.value.deepEquals(sampleRecord(70)));
+    EXPECT_EQ(readRaw(dir_ / "Main.conf.damaged-1"), incomplete);
+  }
+  {
+    SCOPED_TRACE("written over before it is read");
+    std::filesystem::remove_all(dir_);
+    {
+      Storage s(dir_);
+      ASSERT_TRUE(s.writeValue("Main.conf", sampleRecord(70)));
+    }
+    writeRaw(dir_ / "Main.conf", incomplete);
+    Storage s(dir_);
+    checked(s);
+    ASSERT_TRUE(s.writeValue("Main.conf", sampleRecord(90)));
+    EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf"));
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TEST_F(storage_names, refused) {

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/amf/amf3.h"
+#include "platform/trace/trace.h"
 #include "shell/frame/tests/shell_run.h"
 
 namespace lf::shell {
@@ -286,6 +287,40 @@ TEST(shellframe_background, on_each_screen_of_the_chain) {
     run.services.lifecycle().signalDeactivate();
     run.loop.advance(0.5);
     EXPECT_FALSE(run.quitRequested());
+  }
+}
+
+// A first start that goes to the background (or is closed) before the level map leaves a
+// record without coins: the next start reads it as no record, as a first start again, with
+// nothing set aside and nothing reported as damage.
+TEST(shellframe_background, a_first_start_left_before_the_map_starts_again_cleanly) {
+  for (const char* screen : {"purchase", "admob", "preloader", "lang"}) {
+    TempFolder dir;
+    {
+      ShellRun first(dir.path());
+      ASSERT_GT(first.runToLabel(screen, kChainMs), 0) << screen;
+      first.shell->languge = "danish";
+      first.shell->toRecord(first.shell->languge);
+      first.services.lifecycle().signalDeactivate();
+      first.loop.advance(0.5);
+      ASSERT_TRUE(first.storedRecord().isObject()) << screen;
+    }
+    std::vector<std::string> problems;
+    TraceSink before = setTraceSink([&](TraceLevel level, std::string_view tag, std::string_view msg) {
+      if (level >= TraceLevel::Warn) problems.push_back(std::string(tag) + ": " + std::string(msg));
+    });
+    {
+      ShellRun second(dir.path());
+      ASSERT_GT(second.runToLabel("lang", kChainMs), 0) << screen;
+      EXPECT_EQ(second.shell->SessionNumber, 1u) << screen << ": a first start again";
+      EXPECT_EQ(second.shell->languge, "english") << screen;
+      EXPECT_EQ(second.storedRecord().get("SessionNumber").toInt(), 1) << screen;
+    }
+    setTraceSink(std::move(before));
+    EXPECT_TRUE(problems.empty()) << screen << ": " << problems.front();
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos)
+          << screen << ": " << entry.path().filename();
   }
 }
 

@@ -335,9 +335,13 @@ TEST(shellprogress_record, a_record_without_coins_empties_the_file_but_keeps_its
   put(dir.path / Progress::kMainFile, a.bytes);
   Storage storage(dir.path);
   StandIn p(storage);
+  Traces traces;
   p.startUp();
   EXPECT_EQ(std::filesystem::file_size(dir.path / Progress::kMainFile), 0u);
   EXPECT_EQ(p.finishes, 0) << "no field is restored";
+  // A first start's record from before the level map: no damage, nothing set aside.
+  EXPECT_TRUE(traces.lines.empty()) << traces.lines.front();
+  EXPECT_FALSE(anyFileContains(dir.path, ".damaged-"));
   EXPECT_EQ(p.sharedobj3->get("SessionNumber").toInt(), 4);
   p.MainStorage();
   EXPECT_EQ(decoded(dir.path / Progress::kMainFile).get("SessionNumber").toInt(), 4);
