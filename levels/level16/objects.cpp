@@ -62,6 +62,16 @@ const engine::ObjectRows& objectRows() {
                              .inputOnAtEnd = true,
                              .offer = std::move(offer)};
     };
+    // A use target that waits on its first frame for its item (the use rule plays it from
+    // frame 2 or its label) and offers what it holds at its last frame.
+    const auto used = [](std::string symbol, std::string flag, std::vector<engine::Cue> cues,
+                         engine::Offer offer) {
+      return engine::PropRow{.symbol = std::move(symbol),
+                             .rests = {{.until = std::move(flag)}},
+                             .cues = std::move(cues),
+                             .inputOnAtEnd = true,
+                             .offer = std::move(offer)};
+    };
     r.props = {
         // zoom2's basket: the Rope at once.
         reveal("Symbol4copy8_37", "puzzle_solvd1", "ClickSnd1", {},
@@ -81,11 +91,35 @@ const engine::ObjectRows& objectRows() {
         reveal("Symbol93copy_222", "puzzle_solvd18", "", {off(2), sound(5, "skull"), on(29)},
                {.item = kHandle, .flag = "handle_taken2", .step = false}),
         // zoom3's pillar (RAnim): the Rope tied on it lets the Symbol down.
-        {.symbol = "Symbol5copy7_32",
-         .rests = {{.until = "i3_Hit"}},
-         .cues = {off(2), sound(12, "tie")},
+        used("Symbol5copy7_32", "i3_Hit", {off(2), sound(12, "tie")},
+             {.item = kSymbol, .flag = "leaf_taken1", .step = false}),
+        // zoom60's statue (pinkAnim): the four eye pieces show in their sockets i1..i4; filled,
+        // it turns and gives the Pearl.
+        {.symbol = "Symbol8copy4_23",
+         .rests = {{.until = "dinksolved1", .parts = "dinkhit", .partCount = 4}},
+         .cues = {off(2), sound(2, "Slide")},
          .inputOnAtEnd = true,
-         .offer = {.item = kSymbol, .flag = "leaf_taken1", .step = false}},
+         .offer = {.item = kPearl, .flag = "pearl_taken1", .step = true}},
+        // main1's hole (RAnim): the Rat goes in and brings the Star out.
+        used("Symbol1copy20_16", "i24_Hit", {off(2)},
+             {.item = kStar, .flag = "star_taken2", .step = false}),
+        // zoom14's niche (SAnim): the Star opens it on the Weapon.
+        used("Symbol52copy_214", "i48_Hit", {off(2), sound(13, "ObjectFix"), sound(15, "Slide")},
+             {.item = kWeapon, .flag = "reeper_taken1", .step = true}),
+        // zoom15's stone (SAnim): the Weapon, from its label "a", breaks it on the Pearl.
+        used("Symbol42copy10_237", "i15_Hit",
+             {off(67), sound(82, "hammer"), sound(118, "hammer"), sound(148, "hammer")},
+             {.item = kPearl2, .flag = "orange_taken1", .step = false}),
+        // zoom26's nest (FAnim): the Fruit lures out the Mouse trap.
+        used("Symbol35copy_268", "i22_Hit", {off(2), sound(137, "trap")},
+             {.item = kMouseTrap, .flag = "koondu_taken1", .step = true}),
+        // zoom27's floor (BAnim): the snake comes out on every entry until the Mouse trap has
+        // caught it; it waits on "a" for the trap, which plays it from "a1".
+        {.symbol = "Symbol38copy_282",
+         .rests = {{.until = "i23_Hit", .atRest = [](engine::ObjectClip& c) { c.play(); }},
+                   {.at = "a", .until = "i23_Hit", .inputOn = true}},
+         .cues = {off(2), sound(2, "snake"), off(55), sound(84, "trap"), sound(114, "fight")},
+         .inputOnAtEnd = true},
     };
     return r;
   }();

@@ -149,7 +149,7 @@ for k in range(1, len(ORDER)):
     glows.append(place("mcHintVis", "HintVis16", x + 45, y + 40, [k, k]))
 # The glows the rooms' own rows show in place: 45 the loop of zoom7 (its "zoom61"), 46 the Rat's
 # place in main1 (its RAnim), 50 the fallen feathers behind zoom48's chest; 47 to 49 unused.
-EXTRA_GLOWS = {45: (620 + 45, 250 + 40), 46: (400, 300), 47: (0, 0), 48: (0, 0), 49: (0, 0),
+EXTRA_GLOWS = {45: (620 + 45, 250 + 40), 46: (350, 330), 47: (0, 0), 48: (0, 0), 49: (0, 0),
                50: (SPOTS[("zoom48", "zoom52")][0] + 45, SPOTS[("zoom48", "zoom52")][1] + 40)}
 for k, (x, y) in EXTRA_GLOWS.items():
     glows.append(place("mcHintVis", "HintVis16", x, y, [k, k]))
@@ -198,14 +198,28 @@ for sym, _view, n, title, k in REVEALS:
         parts.append(place("oc", item(k), 120, 100, [n, n], role="object", title=ITEMS[k]))
     S[sym] = clip(n, 300, 260, parts, None, None, [1, n])
 
-# Use targets that then offer what they hold: symbol, view, instance name, frames, the item
-# behind.
-ANIMS = [("Symbol5copy7_32", "zoom3", "RAnim", 36, 4)]
-for sym, _view, _name, n, k in ANIMS:
-    S[sym] = clip(n, 300, 260,
-                  [place("f", "TapArea16", 100, 80, [1, n], role="drop", title="place for an item"),
-                   place("oc", item(k), 120, 100, [n, n], role="object", title=ITEMS[k])],
-                  None, None, [1, n])
+# Use targets, most of which then offer what they hold: symbol, view, instance name, frames, the
+# item behind (0: none), labels, sockets i1.. (the items they show), where it stands and its size.
+ANIMS = [("Symbol5copy7_32", "zoom3", "RAnim", 36, 4, {}, [], (190, 60), (300, 260)),
+         ("Symbol8copy4_23", "zoom60", "pinkAnim", 27, 1, {}, [10, 11, 12, 13], (190, 60),
+          (300, 260)),
+         ("Symbol1copy20_16", "main1", "RAnim", 58, 48, {}, [], (290, 280), (120, 100)),
+         ("Symbol52copy_214", "zoom14", "SAnim", 61, 15, {}, [], (190, 60), (300, 260)),
+         ("Symbol42copy10_237", "zoom15", "SAnim", 178, 16, {"a": 60}, [], (190, 60),
+          (300, 260)),
+         ("Symbol35copy_268", "zoom26", "FAnim", 145, 23, {}, [], (190, 60), (300, 260)),
+         ("Symbol38copy_282", "zoom27", "BAnim", 160, 0, {"a": 54, "a1": 55}, [], (190, 160),
+          (300, 180))]
+for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
+    fx, fy = (w - 100) // 2, (h - 100) // 2
+    parts = [place("f", "TapArea16", fx, fy, [1, n], role="drop", title="place for an item")]
+    for i, s in enumerate(sockets, 1):
+        parts.append(place("i%d" % i, item(s), 10 + 70 * (i - 1), 10, [1, n]))
+    if k:
+        parts.append(place("oc", item(k), fx + 20, fy + 20, [n, n], role="object",
+                           title=ITEMS[k]))
+    # The snake of zoom27 plays on from its first frame; the others wait there.
+    S[sym] = clip(n, w, h, parts, None, labels or None, [n] if name == "BAnim" else [1, n])
 
 # ---------------------------------------------------------------- the logic clip
 P = []
@@ -241,9 +255,9 @@ for i, (sym, view, _k) in enumerate(PICKUPS):
 
 for sym, view, _n, _t, _k in REVEALS:
     at(view, "R", sym, 480, 40)
-for sym, view, name, _n, _k in ANIMS:
-    at(view, name, sym, 190, 60)
-for snd in ["tie", "skull", "stone"]:
+for sym, view, name, _n, _k, _l, _s, (x, y), _wh in ANIMS:
+    at(view, name, sym, x, y)
+for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer"]:
     S[snd] = {"kind": "sound"}
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
