@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/game_mc.h"
 #include "levels/level16/items.h"
 
 namespace lf::level16 {
@@ -120,6 +121,48 @@ const engine::ObjectRows& objectRows() {
                    {.at = "a", .until = "i23_Hit", .inputOn = true}},
          .cues = {off(2), sound(2, "snake"), off(55), sound(84, "trap"), sound(114, "fight")},
          .inputOnAtEnd = true},
+        // iner1, the Rope coil's inner view (pinkAnim): the coil unrolls on its first showing
+        // and waits on "a" with the six symbols' sockets i1..i6; filled, it plays on from "a1"
+        // to the Wreath.
+        {.symbol = "Symbol81_421",
+         .rests = {{.until = "rope_hit1",
+                    .atRest = [](engine::ObjectClip& c) {
+                      if (!c.flag("rope_hit1")) c.play();
+                    }},
+                   {.at = "a",
+                    .until = "linksolved1",
+                    .parts = "linkhit",
+                    .partCount = 6,
+                    .inputOn = true,
+                    .atRest = [](engine::ObjectClip& c) { c.save("rope_hit1"); }}},
+         .cues = {off(2), off(22)},
+         .inputOnAtEnd = true,
+         .offer = {.item = kWreath, .flag = "maalai_taken1", .step = false}},
+        // zoom1's lever machine (MAnim): the Wreath sets it up to "a", the Handle to "b", where
+        // a tap on its lever (`mc`) pulls it; pulled, it ends the first task.
+        {.symbol = "Symbol19_44",
+         .rests = {{.until = "i45_Hit"},
+                   {.at = "a", .until = "i47_Hit", .inputOn = true},
+                   {.at = "b", .until = "Handle_clk", .tap = "mc", .inputOn = true}},
+         .cues = {off(2), sound(15, "ObjectFix"), sound(18, "move"), sound(31, "Slide"),
+                  off("a1"), sound(65, "ObjectFix"), off("b1"), sound("b1", "lever")},
+         .inputOnAtEnd = true,
+         .atEnd = [](engine::ObjectClip& c) {
+           if (engine::GameMc* m = c.logic(); m && !c.flag("task1")) m->completeTask(1);
+         }},
+    };
+    // zoom11's six-piece lock: each tap moves a piece one symbol on (a piece never comes back),
+    // and it opens on the tap that completes the code, once the code was seen in zoom10.
+    r.locks = {
+        {.symbol = "Symbol13_204",
+         .view = "zoom11",
+         .solvedFlag = "num1_Corrected",
+         .needs = engine::all(engine::T("Clue_saw1")),
+         .code = {2, 1, 3, 3, 3, 4},
+         .turnSound = "skull",
+         .openDelayMs = 500,
+         .cues = {off(2), sound(8, "Slide")},
+         .offer = {.item = kSymbol, .flag = "leaf_taken6", .step = true}},
     };
     return r;
   }();

@@ -32,6 +32,33 @@ engine::UseRule eyePiece(int item, int socket) {
           }};
 }
 
+// One of the six symbols put into iner1's coil: it fills the first free socket of six, in
+// order, and takes one symbol off the count (the icon stays while symbols are left). The sixth
+// saves `linksolved1` at once, holds the input, and 500 ms later the coil plays on from "a1".
+engine::UseRule symbol(int socket) {
+  const std::string n = std::to_string(socket);
+  return {.item = kSymbol,
+          .label = "iner1",
+          .target = "pinkAnim",
+          .hitArea = "f",
+          .resultFlag = "linkhit" + n,
+          .state = ClipState::labelled("a"),
+          .progress = socket == 2 || socket == 5 || socket == 6,
+          .playFrom = {},
+          .part = "i" + n,
+          .done = {.prefix = "linkhit",
+                   .count = 6,
+                   .solvedFlag = "linksolved1",
+                   .play = ClipState::labelled("a1"),
+                   .delayMs = 500,
+                   .sound = "htsol"},
+          .consume = false,
+          .then = [](engine::GameMc& mc) {
+            mc.Hitfun(kSymbol);
+            if (mc.state().flag("linksolved1")) mc.state().enablefalse();
+          }};
+}
+
 }  // namespace
 
 const std::vector<engine::UseRule>& useRules() {
@@ -41,6 +68,14 @@ const std::vector<engine::UseRule>& useRules() {
       // The eye pieces, each into its own socket, in any order.
       eyePiece(kEyePiece1, 1), eyePiece(kEyePiece1 + 1, 2), eyePiece(kEyePiece1 + 2, 3),
       eyePiece(kEyePiece1 + 3, 4),
+      // The six symbols into iner1's coil.
+      symbol(1), symbol(2), symbol(3), symbol(4), symbol(5), symbol(6),
+      // zoom1's lever machine: the Wreath first, then the Handle once it waits on "a".
+      {.item = kWreath, .label = "zoom1", .target = "MAnim", .hitArea = "f",
+       .resultFlag = "i45_Hit"},
+      {.item = kHandle, .label = "zoom1", .target = "MAnim", .hitArea = "f",
+       .resultFlag = "i47_Hit", .state = ClipState::labelled("a"),
+       .playFrom = ClipState::labelled("a1")},
       // The Rat let into main1's hole, anywhere over it.
       {.item = kRat, .label = "main1", .target = "RAnim", .resultFlag = "i24_Hit"},
       // The Star in zoom14's niche.

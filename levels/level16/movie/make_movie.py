@@ -209,7 +209,16 @@ ANIMS = [("Symbol5copy7_32", "zoom3", "RAnim", 36, 4, {}, [], (190, 60), (300, 2
           (300, 260)),
          ("Symbol35copy_268", "zoom26", "FAnim", 145, 23, {}, [], (190, 60), (300, 260)),
          ("Symbol38copy_282", "zoom27", "BAnim", 160, 0, {"a": 54, "a1": 55}, [], (190, 160),
-          (300, 180))]
+          (300, 180)),
+         ("Symbol81_421", "iner1", "pinkAnim", 28, 45, {"a": 21, "a1": 22}, [4] * 6, (190, 60),
+          (440, 260)),
+         ("Symbol19_44", "zoom1", "MAnim", 138, 0, {"a": 51, "a1": 52, "b": 71, "b1": 72}, [],
+          (190, 160), (300, 180))]
+# The clips that play on from their first frame (the others wait there).
+PLAYS_ON = {"Symbol38copy_282", "Symbol81_421"}
+# Further children: the lever of zoom1's machine, tapped once it waits on "b".
+EXTRA_PARTS = {"Symbol19_44": [place("mc", "TapArea16", 190, 40, [71, 71], role="button",
+                                     title="lever")]}
 for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
     fx, fy = (w - 100) // 2, (h - 100) // 2
     parts = [place("f", "TapArea16", fx, fy, [1, n], role="drop", title="place for an item")]
@@ -218,8 +227,20 @@ for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
     if k:
         parts.append(place("oc", item(k), fx + 20, fy + 20, [n, n], role="object",
                            title=ITEMS[k]))
-    # The snake of zoom27 plays on from its first frame; the others wait there.
-    S[sym] = clip(n, w, h, parts, None, labels or None, [n] if name == "BAnim" else [1, n])
+    parts += EXTRA_PARTS.get(sym, [])
+    S[sym] = clip(n, w, h, parts, None, labels or None, [n] if sym in PLAYS_ON else [1, n])
+
+# zoom11's six-piece lock: pieces N1..N6 whose frames show symbols 1 to 6, the Symbol behind it
+# on its open (last) frame.
+S["Piece16"] = clip(6, 44, 60, None,
+                    [text("pos", str(f), 0, 16, 44, 30, 22, [f, f]) for f in range(1, 7)], None,
+                    [1])
+LOCKS = [("Symbol13_204", "zoom11", 6, 23, 4)]
+for sym, _view, pieces, n, k in LOCKS:
+    parts = [place("N%d" % i, "Piece16", 20 + 46 * (i - 1), 60, [1, n], role="button",
+                   title="symbol") for i in range(1, pieces + 1)]
+    parts.append(place("oc", item(k), 120, 160, [n, n], role="object", title=ITEMS[k]))
+    S[sym] = clip(n, 300, 260, parts, None, None, [1, n])
 
 # ---------------------------------------------------------------- the logic clip
 P = []
@@ -257,7 +278,9 @@ for sym, view, _n, _t, _k in REVEALS:
     at(view, "R", sym, 480, 40)
 for sym, view, name, _n, _k, _l, _s, (x, y), _wh in ANIMS:
     at(view, name, sym, x, y)
-for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer"]:
+for sym, view, _p, _n, _k in LOCKS:
+    at(view, "lock", sym, 190, 60)
+for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever"]:
     S[snd] = {"kind": "sound"}
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).

@@ -143,6 +143,10 @@ TITLES = {
                 "통로", "laluan", "przejście", "passagem", "проход", "pasaje", "gång", "geçit",
                 "lối đi", "通道", "通道", "doorgang", "průchod", "रास्ता", "ทางผ่าน", "átjáró",
                 "lorong"],
+    "symbol": ["symbol", "رمز", "symbol", "symbole", "Symbol", "σύμβολο", "simbolo", "シンボル",
+               "상징", "simbol", "symbol", "símbolo", "символ", "símbolo", "symbol", "sembol",
+               "biểu tượng", "符号", "符號", "symbool", "symbol", "प्रतीक", "สัญลักษณ์",
+               "szimbólum", "simbol"],
     "Nothing to find there.": [
         "Nothing to find there.", "لا شيء هناك.", "Der er intet at finde der.",
         "Rien à trouver ici.", "Dort ist nichts zu finden.", "Δεν υπάρχει τίποτα εκεί.",
