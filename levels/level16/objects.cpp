@@ -73,6 +73,14 @@ const engine::ObjectRows& objectRows() {
                              .inputOnAtEnd = true,
                              .offer = std::move(offer)};
     };
+    // A clip that plays by itself the first time it is shown and sets `flag` at its end;
+    // shown again, it stands on its end at once.
+    const auto firstShowing = [](std::string flag) {
+      const std::string f = flag;
+      return engine::Rest{.until = std::move(flag), .atRest = [f](engine::ObjectClip& c) {
+                            if (!c.flag(f)) c.play();
+                          }};
+    };
     r.props = {
         // zoom2's basket: the Rope at once.
         reveal("Symbol4copy8_37", "puzzle_solvd1", "ClickSnd1", {},
@@ -150,6 +158,59 @@ const engine::ObjectRows& objectRows() {
          .atEnd = [](engine::ObjectClip& c) {
            if (engine::GameMc* m = c.logic(); m && !c.flag("task1")) m->completeTask(1);
          }},
+        // iner2, the first Clue Paper: its writing shows the two-button order of zoom19.
+        {.symbol = "Symbol152_435",
+         .rests = {firstShowing("axe_saw1")},
+         .cues = {off(2)},
+         .inputOnAtEnd = true,
+         .setsFlag = "axe_saw1"},
+        // zoom20's wall (MAnim): the Symbol of zoom19 set in it opens it on the Stone Reaper.
+        used("Symbol29copy3_257", "i18_Hit", {off(2), sound(10, "ObjectFix"), sound(30, "Slide")},
+             {.item = kStoneReaper, .flag = "axe_taken1", .step = true}),
+        // zoom21's altar (AAnim): the Stone Reaper breaks it open on the Dollar.
+        used("Symbol23_250", "i19_Hit", {off(2), sound(12, "hammer"), sound(56, "bone")},
+             {.item = kDollar, .flag = "pendent_taken1", .step = true}),
+        // iner4, the Dollar (DAnim): the Pearl laid on it brings out the double lock's code.
+        {.symbol = "Symbol26_462",
+         .rests = {{.until = "i1_Hit"}},
+         .cues = {off(2), sound(10, "ObjectFix")},
+         .inputOnAtEnd = true,
+         .setsFlag = "Clue_saw2"},
+        // zoom24, behind the double lock: the Eye falls the first time it is shown.
+        {.symbol = "Symbol34copy_279",
+         .rests = {firstShowing("eye_fall")},
+         .cues = {off(2)},
+         .inputOnAtEnd = true,
+         .offer = {.item = kEye, .flag = "teye_taken2", .step = true},
+         .setsFlag = "eye_fall"},
+        // zoom16's statue (EAnim): the Eye lights it, and the fire gives the Circle.
+        used("Symbol50_240", "i21_Hit",
+             {off(2), sound(11, "ObjectFix"), sound(12, "fire"), engine::cue::quiet(46)},
+             {.item = kCircle, .flag = "wheel_taken1", .step = true}),
+        // zoom31's panel (CAnim): the Circle set in it opens the entrances of zoom29.
+        {.symbol = "Symbol55_288",
+         .rests = {{.until = "i17_Hit"}},
+         .cues = {off(2)},
+         .inputOnAtEnd = true},
+    };
+    // zoom19's two-button frame: S1 S2 S1 S2 S1 S1 S1, written on the first Clue Paper; each
+    // right tap lights one more step of its indicator, a wrong one empties it. Taps before the
+    // paper was read count, but the order is only taken once it was. Solved, it takes the paper
+    // and opens on the Symbol, which is taken only there.
+    r.sequences = {
+        {.symbol = "Symbol21copy2_277",
+         .view = "zoom19",
+         .button = "S",
+         .code = {1, 2, 1, 2, 1, 1, 1},
+         .solvedFlag = "Frame_Clicked",
+         .gate = engine::all(engine::T("axe_saw1")),
+         .gateAt = engine::SequenceRow::GateAt::Completion,
+         .pressSounds = {},
+         .rightSound = "moon",
+         .indicator = {.child = "lockMc", .first = 1, .step = 2, .done = engine::At::last()},
+         .usesUp = kCluePaper,
+         .cues = {off(2), on("end")},
+         .offer = {.item = kMoonSymbol, .flag = "moon_taken1", .view = "zoom19", .step = true}},
     };
     // zoom11's six-piece lock: each tap moves a piece one symbol on (a piece never comes back),
     // and it opens on the tap that completes the code, once the code was seen in zoom10.
@@ -163,6 +224,21 @@ const engine::ObjectRows& objectRows() {
          .openDelayMs = 500,
          .cues = {off(2), sound(8, "Slide")},
          .offer = {.item = kSymbol, .flag = "leaf_taken6", .step = true}},
+        // zoom23's double lock: its first part stands open; the second, 4 6 2 from the Dollar,
+        // opens on a tap on its padlock, takes the Dollar and leads on to zoom24.
+        {.symbol = "Symbol34copy3_278",
+         .view = "zoom23",
+         .solvedFlag = "num3_Corrected",
+         .needs = engine::all(engine::T("Clue_saw2")),
+         .code = {4, 6, 2},
+         .wheel = "M",
+         .test = engine::CodeLockRow::Test::Body,
+         .body = "lock1",
+         .wrongSound = "",
+         .openDelayMs = 500,
+         .cues = {off(2)},
+         .usesUpOnPass = kDollar,
+         .opensTo = "zoom24"},
     };
     return r;
   }();

@@ -76,6 +76,19 @@ const std::vector<engine::UseRule>& useRules() {
       {.item = kHandle, .label = "zoom1", .target = "MAnim", .hitArea = "f",
        .resultFlag = "i47_Hit", .state = ClipState::labelled("a"),
        .playFrom = ClipState::labelled("a1")},
+      // The Symbol of zoom19 set in zoom20's wall.
+      {.item = kMoonSymbol, .label = "zoom20", .target = "MAnim", .hitArea = "f",
+       .resultFlag = "i18_Hit"},
+      // The Stone Reaper on zoom21's altar.
+      {.item = kStoneReaper, .label = "zoom21", .target = "AAnim", .hitArea = "f",
+       .resultFlag = "i19_Hit"},
+      // The Pearl laid on the Dollar (iner4): two steps.
+      {.item = kPearl, .label = "iner4", .target = "DAnim", .hitArea = "f", .resultFlag = "i1_Hit",
+       .then = [](engine::GameMc& mc) { mc.NProgresscheck(); }},
+      // The Eye in zoom16's statue.
+      {.item = kEye, .label = "zoom16", .target = "EAnim", .hitArea = "f", .resultFlag = "i21_Hit"},
+      // The Circle anywhere over zoom31's panel.
+      {.item = kCircle, .label = "zoom31", .target = "CAnim", .resultFlag = "i17_Hit"},
       // The Rat let into main1's hole, anywhere over it.
       {.item = kRat, .label = "main1", .target = "RAnim", .resultFlag = "i24_Hit"},
       // The Star in zoom14's niche.

@@ -125,7 +125,7 @@ ENTRANCES = [("main1", "zoom7", "passage"), ("main1", "zoom28", "floor"),
              ("zoom59", "zoom17", "box"), ("zoom18", "zoom22", "window"),
              ("zoom29", "bzoom30", "picture"), ("zoom43", "zoom45", "passage"),
              ("zoom45", "zoom48", "passage"), ("zoom45", "zoom43", "altar"), ("zoom52", "zoom53", "opening"),
-             ("zoom56", "zoom57", "exit door"), ("zoom23", "zoom24", "opening"),
+             ("zoom56", "zoom57", "exit door"),
              ("iner3", "iner6", "opening")]
 
 SPOTS = {}
@@ -213,15 +213,25 @@ ANIMS = [("Symbol5copy7_32", "zoom3", "RAnim", 36, 4, {}, [], (190, 60), (300, 2
          ("Symbol81_421", "iner1", "pinkAnim", 28, 45, {"a": 21, "a1": 22}, [4] * 6, (190, 60),
           (440, 260)),
          ("Symbol19_44", "zoom1", "MAnim", 138, 0, {"a": 51, "a1": 52, "b": 71, "b1": 72}, [],
-          (190, 160), (300, 180))]
+          (190, 160), (300, 180)),
+         ("Symbol152_435", "iner2", "clue", 11, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol29copy3_257", "zoom20", "MAnim", 58, 19, {}, [], (190, 60), (300, 260)),
+         ("Symbol23_250", "zoom21", "AAnim", 74, 20, {}, [], (190, 60), (300, 260)),
+         ("Symbol26_462", "iner4", "DAnim", 36, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol34copy_279", "zoom24", "eye", 23, 21, {}, [], (190, 60), (300, 260)),
+         ("Symbol50_240", "zoom16", "EAnim", 70, 17, {}, [], (190, 60), (300, 260)),
+         ("Symbol55_288", "zoom31", "CAnim", 46, 0, {}, [], (190, 60), (300, 260))]
 # The clips that play on from their first frame (the others wait there).
-PLAYS_ON = {"Symbol38copy_282", "Symbol81_421"}
+PLAYS_ON = {"Symbol38copy_282", "Symbol81_421", "Symbol152_435", "Symbol34copy_279"}
+# The clips that take no item (no drop place).
+NO_DROP = {"Symbol152_435", "Symbol34copy_279"}
 # Further children: the lever of zoom1's machine, tapped once it waits on "b".
 EXTRA_PARTS = {"Symbol19_44": [place("mc", "TapArea16", 190, 40, [71, 71], role="button",
                                      title="lever")]}
 for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
     fx, fy = (w - 100) // 2, (h - 100) // 2
-    parts = [place("f", "TapArea16", fx, fy, [1, n], role="drop", title="place for an item")]
+    parts = [] if sym in NO_DROP else [place("f", "TapArea16", fx, fy, [1, n], role="drop",
+                                             title="place for an item")]
     for i, s in enumerate(sockets, 1):
         parts.append(place("i%d" % i, item(s), 10 + 70 * (i - 1), 10, [1, n]))
     if k:
@@ -235,12 +245,31 @@ for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
 S["Piece16"] = clip(6, 44, 60, None,
                     [text("pos", str(f), 0, 16, 44, 30, 22, [f, f]) for f in range(1, 7)], None,
                     [1])
-LOCKS = [("Symbol13_204", "zoom11", 6, 23, 4)]
-for sym, _view, pieces, n, k in LOCKS:
-    parts = [place("N%d" % i, "Piece16", 20 + 46 * (i - 1), 60, [1, n], role="button",
+# zoom23's double lock: its second part's pieces M1..M3 and padlock lock1 (frame 2 open).
+LOCKS = [("Symbol13_204", "zoom11", "N", 6, 23, 4), ("Symbol34copy3_278", "zoom23", "M", 3, 31, 0)]
+for sym, _view, piece, pieces, n, k in LOCKS:
+    parts = [place("%s%d" % (piece, i), "Piece16", 20 + 46 * (i - 1), 60, [1, n], role="button",
                    title="symbol") for i in range(1, pieces + 1)]
-    parts.append(place("oc", item(k), 120, 160, [n, n], role="object", title=ITEMS[k]))
+    if k:
+        parts.append(place("oc", item(k), 120, 160, [n, n], role="object", title=ITEMS[k]))
+    else:
+        parts.append(place("lock1", "LockBody16", 20, 160, [1, n], role="button",
+                           title="code lock"))
     S[sym] = clip(n, 300, 260, parts, None, None, [1, n])
+
+# zoom19's two-button frame: buttons S1 and S2, the indicator lockMc (a step of two frames per
+# right tap), the Symbol on its open frame "end".
+S["Lamp16"] = clip(15, 140, 20, None,
+                   [text("pos", "%d / 7" % (f // 2), 0, 0, 140, 20, 12, [f, f])
+                    for f in range(1, 16)], None, [1])
+S["Symbol21copy2_277"] = clip(
+    58, 300, 260,
+    [place("S1", "TapArea16", 20, 60, [1, 1], role="button", title="button"),
+     place("S2", "TapArea16", 180, 60, [1, 1], role="button", title="button"),
+     place("lockMc", "Lamp16", 80, 20, [1, 58]),
+     place("oc", item(18), 120, 160, [58, 58], role="object", title=ITEMS[18])],
+    None, {"end": 58}, [1, 58])
+SEQUENCES = [("Symbol21copy2_277", "zoom19")]
 
 # ---------------------------------------------------------------- the logic clip
 P = []
@@ -278,9 +307,10 @@ for sym, view, _n, _t, _k in REVEALS:
     at(view, "R", sym, 480, 40)
 for sym, view, name, _n, _k, _l, _s, (x, y), _wh in ANIMS:
     at(view, name, sym, x, y)
-for sym, view, _p, _n, _k in LOCKS:
+for sym, view, *_rest in LOCKS + SEQUENCES:
     at(view, "lock", sym, 190, 60)
-for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever"]:
+for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever", "moon",
+            "bone", "fire"]:
     S[snd] = {"kind": "sound"}
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).

@@ -147,6 +147,9 @@ TITLES = {
                "상징", "simbol", "symbol", "símbolo", "символ", "símbolo", "symbol", "sembol",
                "biểu tượng", "符号", "符號", "symbool", "symbol", "प्रतीक", "สัญลักษณ์",
                "szimbólum", "simbol"],
+    "button": ["button", "زر", "knap", "bouton", "Knopf", "κουμπί", "pulsante", "ボタン", "버튼",
+               "butang", "przycisk", "botão", "кнопка", "botón", "knapp", "düğme", "nút", "按钮",
+               "按鈕", "knop", "tlačítko", "बटन", "ปุ่ม", "gomb", "tombol"],
     "Nothing to find there.": [
         "Nothing to find there.", "لا شيء هناك.", "Der er intet at finde der.",
         "Rien à trouver ici.", "Dort ist nichts zu finden.", "Δεν υπάρχει τίποτα εκεί.",

@@ -23,7 +23,7 @@ TEST_P(Walk, every_room_from_the_map) {
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(w.host().label(), "main1");
-  EXPECT_EQ(w.host().logicAs<level16::GameMc_16>().data().pcount, 58);
+  EXPECT_EQ(w.host().logicAs<level16::GameMc_16>().data().pcount, 80);
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
@@ -76,7 +76,7 @@ TEST_P(Walk, a_quit_before_the_statue_turns_keeps_the_eye_pieces) {
                     "tap game.downbtn\nadvance 100\nassert-label game main1\n"));
   r.w.playRest();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.data().pcount, 58);
+  EXPECT_EQ(r.data().pcount, 80);
 }
 
 // The keys that nothing in the level writes stay out of the record however far it is played.
