@@ -9,6 +9,24 @@
 
 namespace lf::level16 {
 
+namespace {
+
+// The level's end, at the last frame of the use that opens the way out: the level stops taking
+// input but for the task panel, which opens with the third task done. The saved game keeps
+// everything until the level-complete frame, so a game left with the panel up continues in
+// this view, where the end comes again and the panel's close leads on to the level's end.
+void endsTheLevel(engine::ObjectClip& c) {
+  engine::GameMc* m = c.logic();
+  if (!m) return;
+  m->removel();
+  if (c.flag("task3"))
+    m->FinishAll();
+  else
+    m->completeTask(3);
+}
+
+}  // namespace
+
 const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows kRows = [] {
     engine::ObjectRows r;
@@ -80,6 +98,18 @@ const engine::ObjectRows& objectRows() {
       return engine::Rest{.until = std::move(flag), .atRest = [f](engine::ObjectClip& c) {
                             if (!c.flag(f)) c.play();
                           }};
+    };
+    // A socket: empty on its first frame, filled on its last once `flag` is set ("": always).
+    const auto socket = [](std::string symbol, std::string flag) {
+      return engine::PropRow{.symbol = std::move(symbol), .rests = {{.until = std::move(flag)}}};
+    };
+    const auto crumbles = [](std::string symbol, std::string flag) {
+      const std::string f = flag;
+      return engine::PropRow{.symbol = std::move(symbol),
+                             .rests = {{.atRest = [f](engine::ObjectClip& c) {
+                               c.save(f);
+                               c.setVisible(false);
+                             }}}};
     };
     r.props = {
         // zoom2's basket: the Rope at once.
@@ -192,6 +222,41 @@ const engine::ObjectRows& objectRows() {
          .rests = {{.until = "i17_Hit"}},
          .cues = {off(2)},
          .inputOnAtEnd = true},
+        // zoom38's lever (SAnim): a tap on it opens it to "a", where the Stick makes it move;
+        // it then leads on to zoom39, input kept off until the Box has fallen there.
+        {.symbol = "Symbol66copy3_352",
+         .rests = {{.until = "puzzle_solvd5", .tap = "mc"},
+                   {.at = "a", .until = "i49_Hit", .inputOn = true}},
+         .cues = {off(2), on("a"), off(4), engine::cue::go(38, "zoom39")}},
+        // zoom39: the Box falls the first time it is shown after the lever moved.
+        {.symbol = "Symbol153_354",
+         .rests = {{.until = "square_fall",
+                    .atRest = [](engine::ObjectClip& c) {
+                      if (c.flag("i49_Hit") && !c.flag("square_fall")) c.play();
+                    }}},
+         .cues = {off(2)},
+         .inputOnAtEnd = true,
+         .offer = {.item = kBox, .flag = "square_taken4", .step = true},
+         .setsFlag = "square_fall"},
+        // The sockets of zoom33's machine, each filled by a Box (and one always filled).
+        socket("Symbol104copy4_311", ""), socket("Symbol105copy4_312", "binkhit2"),
+        socket("Symbol106copy6_316", "binkhit3"), socket("Symbol110copy4_315", "binkhit5"),
+        socket("Symbol108copy4_314", "binkhit6"),
+        // The Boxes of zoom40, zoom41 and zoom42 crumble as they are first seen: each marks
+        // its Box taken (none reaches the strip) and goes.
+        crumbles("Symbol222_328", "square_taken5"), crumbles("Symbol223_329", "square_taken6"),
+        crumbles("Symbol224_330", "square_taken7"),
+        // zoom43's altar (CAnim): the Crystal ball set in it opens the passage to zoom45.
+        {.symbol = "Symbol69_362",
+         .rests = {{.until = "i26_Hit"}},
+         .cues = {off(2), sound(37, "ObjectFix")},
+         .inputOnAtEnd = true},
+        // zoom46's altar (DAnim): the second Pearl set in it opens the way out.
+        {.symbol = "Symbol90copy2_365",
+         .rests = {{.until = "i16_Hit"}},
+         .cues = {off(2), sound(12, "ObjectFix"), sound(13, "light")},
+         .inputOnAtEnd = true,
+         .atEnd = endsTheLevel},
     };
     // zoom19's two-button frame: S1 S2 S1 S2 S1 S1 S1, written on the first Clue Paper; each
     // right tap lights one more step of its indicator, a wrong one empties it. Taps before the
@@ -211,6 +276,22 @@ const engine::ObjectRows& objectRows() {
          .usesUp = kCluePaper,
          .cues = {off(2), on("end")},
          .offer = {.item = kMoonSymbol, .flag = "moon_taken1", .view = "zoom19", .step = true}},
+        // zoom33's machine (HAnim): the Head Piece sets it up to "a", where four Boxes fill its
+        // sockets; filled, it opens to "b" on seven lights, to be lit in order S1 to S7 (a light
+        // tapped again is a mistake and puts them all out). Lit, it opens on the Crystal ball.
+        {.symbol = "Symbol61copy2_337",
+         .view = "zoom33",
+         .button = "S",
+         .code = {1, 2, 3, 4, 5, 6, 7},
+         .solvedFlag = "Frame_Clicked10",
+         .shows = engine::ButtonShows::Lit,
+         .run = "c1",
+         .waits = {{.at = 1, .until = engine::all(engine::T("i25_Hit"))},
+                   {.at = "a", .until = engine::all(engine::T("binksolved1"))}},
+         .at = "b",
+         .cues = {off(2), sound(15, "ObjectFix"), sound(25, "Slide"), on("a"), off("a1"), on(51),
+                  off(54), sound(64, "chain")},
+         .offer = {.item = kCrystalBall, .flag = "blueb_taken1", .step = true}},
     };
     // zoom11's six-piece lock: each tap moves a piece one symbol on (a piece never comes back),
     // and it opens on the tap that completes the code, once the code was seen in zoom10.

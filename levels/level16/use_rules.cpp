@@ -59,6 +59,38 @@ engine::UseRule symbol(int socket) {
           }};
 }
 
+// One of the four Boxes into zoom33's machine, once the Head Piece set it up to "a": it fills
+// the first empty socket of i2, i3, i5, i6 (binkhit2, 3, 5, 6) and takes one Box off the count.
+// The fourth saves `binksolved1` at once, holds the input, and 500 ms later the machine opens
+// from "a1".
+engine::UseRule box(int socket, bool step) {
+  const std::string n = std::to_string(socket);
+  return {.item = kBox,
+          .label = "zoom33",
+          .target = "HAnim",
+          .resultFlag = "binkhit" + n,
+          .state = ClipState::labelled("a"),
+          .progress = step,
+          .sound = "ObjectFix",
+          .playClip = "HAnim.i" + n,
+          .consume = false,
+          .then = [](engine::GameMc& mc) {
+            mc.Hitfun(kBox);
+            engine::LevelState& s = mc.state();
+            if (s.flag("binksolved1") || !s.flag("binkhit2") || !s.flag("binkhit3") ||
+                !s.flag("binkhit5") || !s.flag("binkhit6"))
+              return;
+            s.save("binksolved1", Value(true));
+            s.enablefalse();
+            std::weak_ptr<MovieClip> machine =
+                std::dynamic_pointer_cast<MovieClip>(mc.getChildByName("HAnim"));
+            Loop::current().callLater(500, [machine] {
+              auto m = machine.lock();
+              if (m && !m->discarded()) m->gotoAndPlay("a1");
+            });
+          }};
+}
+
 }  // namespace
 
 const std::vector<engine::UseRule>& useRules() {
@@ -89,6 +121,20 @@ const std::vector<engine::UseRule>& useRules() {
       {.item = kEye, .label = "zoom16", .target = "EAnim", .hitArea = "f", .resultFlag = "i21_Hit"},
       // The Circle anywhere over zoom31's panel.
       {.item = kCircle, .label = "zoom31", .target = "CAnim", .resultFlag = "i17_Hit"},
+      // The Stick in zoom38's lever, once it was opened to "a".
+      {.item = kStick, .label = "zoom38", .target = "SAnim", .hitArea = "f",
+       .resultFlag = "i49_Hit", .state = ClipState::labelled("a"),
+       .playFrom = ClipState::labelled("a1")},
+      // zoom33's machine: the Head Piece (two steps), then the four Boxes.
+      {.item = kHeadPiece, .label = "zoom33", .target = "HAnim", .hitArea = "f",
+       .resultFlag = "i25_Hit", .then = [](engine::GameMc& mc) { mc.NProgresscheck(); }},
+      box(2, false), box(3, false), box(5, true), box(6, true),
+      // The Crystal ball on zoom43's altar.
+      {.item = kCrystalBall, .label = "zoom43", .target = "CAnim", .hitArea = "f",
+       .resultFlag = "i26_Hit"},
+      // The second Pearl on zoom46's altar (two steps): the way out.
+      {.item = kPearl2, .label = "zoom46", .target = "DAnim", .hitArea = "f",
+       .resultFlag = "i16_Hit", .then = [](engine::GameMc& mc) { mc.NProgresscheck(); }},
       // The Rat let into main1's hole, anywhere over it.
       {.item = kRat, .label = "main1", .target = "RAnim", .resultFlag = "i24_Hit"},
       // The Star in zoom14's niche.

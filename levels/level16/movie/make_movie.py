@@ -123,7 +123,7 @@ ENTRANCES = [("main1", "zoom7", "passage"), ("main1", "zoom28", "floor"),
              ("zoom1", "zoom29", "passage"), ("zoom7", "zoom61", "opening"),
              ("zoom58", "zoom47", "window"), ("zoom59", "zoom6", "drawer"),
              ("zoom59", "zoom17", "box"), ("zoom18", "zoom22", "window"),
-             ("zoom29", "bzoom30", "picture"), ("zoom43", "zoom45", "passage"),
+             ("zoom29", "bzoom30", "picture"),
              ("zoom45", "zoom48", "passage"), ("zoom45", "zoom43", "altar"), ("zoom52", "zoom53", "opening"),
              ("zoom56", "zoom57", "exit door"),
              ("iner3", "iner6", "opening")]
@@ -220,14 +220,45 @@ ANIMS = [("Symbol5copy7_32", "zoom3", "RAnim", 36, 4, {}, [], (190, 60), (300, 2
          ("Symbol26_462", "iner4", "DAnim", 36, 0, {}, [], (190, 60), (300, 260)),
          ("Symbol34copy_279", "zoom24", "eye", 23, 21, {}, [], (190, 60), (300, 260)),
          ("Symbol50_240", "zoom16", "EAnim", 70, 17, {}, [], (190, 60), (300, 260)),
-         ("Symbol55_288", "zoom31", "CAnim", 46, 0, {}, [], (190, 60), (300, 260))]
+         ("Symbol55_288", "zoom31", "CAnim", 46, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol66copy3_352", "zoom38", "SAnim", 38, 0, {"a": 3, "a1": 4}, [], (190, 60),
+          (300, 260)),
+         ("Symbol153_354", "zoom39", "fall", 36, 27, {}, [], (190, 60), (300, 260)),
+         ("Symbol61copy2_337", "zoom33", "HAnim", 123, 26,
+          {"a": 42, "a1": 43, "b": 52, "c1": 53}, [], (190, 60), (440, 280)),
+         ("Symbol69_362", "zoom43", "CAnim", 70, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol90copy2_365", "zoom46", "DAnim", 76, 0, {}, [], (190, 60), (300, 260))]
 # The clips that play on from their first frame (the others wait there).
-PLAYS_ON = {"Symbol38copy_282", "Symbol81_421", "Symbol152_435", "Symbol34copy_279"}
+PLAYS_ON = {"Symbol38copy_282", "Symbol81_421", "Symbol152_435", "Symbol34copy_279",
+            "Symbol153_354"}
 # The clips that take no item (no drop place).
-NO_DROP = {"Symbol152_435", "Symbol34copy_279"}
+NO_DROP = {"Symbol152_435", "Symbol34copy_279", "Symbol153_354"}
 # Further children: the lever of zoom1's machine, tapped once it waits on "b".
+# zoom38's lever to open, zoom33's sockets (i1 always filled) and its seven lights, zoom43's
+# passage to zoom45 once the Crystal ball is set.
 EXTRA_PARTS = {"Symbol19_44": [place("mc", "TapArea16", 190, 40, [71, 71], role="button",
-                                     title="lever")]}
+                                     title="lever")],
+               "Symbol66copy3_352": [place("mc", "TapArea16", 190, 40, [1, 1], role="button",
+                                           title="lever")],
+               "Symbol61copy2_337": [place("i%d" % i, sock, 10 + 62 * (i - 1), 10, [1, 123])
+                                     for i, sock in ((1, "Symbol104copy4_311"),
+                                                     (2, "Symbol105copy4_312"),
+                                                     (3, "Symbol106copy6_316"),
+                                                     (5, "Symbol110copy4_315"),
+                                                     (6, "Symbol108copy4_314"))]
+               + [place("S%d" % i, "Light16", 10 + 62 * (i - 1), 200, [52, 52], role="button",
+                        title="lamp") for i in range(1, 8)],
+               "Symbol69_362": [place("zoom45", "Arrow16", 200, 10, [70, 70], role="go",
+                                      title="passage")]}
+# A socket of zoom33: empty, then a Box in it; a light: out, then lit.
+for sock in ("Symbol104copy4_311", "Symbol105copy4_312", "Symbol106copy6_316",
+             "Symbol110copy4_315", "Symbol108copy4_314"):
+    S[sock] = clip(2, 60, 60, [place("box", item(27), 0, 0, [2, 2])], None, None, [1, 2])
+S["Light16"] = clip(2, 50, 50, [place("lit", "HintVis16", 25, 25, [2, 2])], None, None, [1, 2])
+# The Boxes of zoom40, zoom41 and zoom42 that crumble as they are first seen.
+CRUMBLES = [("Symbol222_328", "zoom40"), ("Symbol223_329", "zoom41"), ("Symbol224_330", "zoom42")]
+for sym, _view in CRUMBLES:
+    S[sym] = clip(2, 60, 60, [place("box", item(27), 0, 0, [1, 1])], None, None, [1, 2])
 for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
     fx, fy = (w - 100) // 2, (h - 100) // 2
     parts = [] if sym in NO_DROP else [place("f", "TapArea16", fx, fy, [1, n], role="drop",
@@ -299,6 +330,8 @@ for label, f in LABELS.items():
 for k in range(1, 6):
     at("iner%d" % k, "closeBtn", "Arrow16", 10, 346, role="close", title="Close")
 at("iner6", "downbtn", "Arrow16", 10, 346, role="back", title="back")
+for sym, view in CRUMBLES:
+    at(view, "crumble", sym, 400, 200)
 for i, (sym, view, _k) in enumerate(PICKUPS):
     n = sum(1 for s, v, _ in PICKUPS[:i] if v == view)
     at(view, "P%d" % (n + 1) if n else "P", sym, 190 + 90 * n, 60)
@@ -310,7 +343,7 @@ for sym, view, name, _n, _k, _l, _s, (x, y), _wh in ANIMS:
 for sym, view, *_rest in LOCKS + SEQUENCES:
     at(view, "lock", sym, 190, 60)
 for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever", "moon",
-            "bone", "fire"]:
+            "bone", "fire", "chain", "light"]:
     S[snd] = {"kind": "sound"}
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).

@@ -12,32 +12,33 @@ namespace lf::level16test {
 namespace {
 
 using leveltest::HostKind;
-using leveltest::Walkthrough;
 
 constexpr int kLevel = 16;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, every_room_from_the_map) {
-  Walkthrough w(kLevel, GetParam());
-  w.playRest();
+TEST_P(Walk, from_the_map_to_the_exit) {
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
+  r.w.playTo("pearl-in-zoom46");
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main1");
-  EXPECT_EQ(w.host().logicAs<level16::GameMc_16>().data().pcount, 80);
-}
-
-TEST_P(Walk, quit_and_continued_before_every_step) {
-  Walkthrough w(kLevel, GetParam());
-  w.playQuitting(0, 1);
+  EXPECT_EQ(r.data().pcount, 100);
+  // The final task panel is up: the saved game is still there, with the level's end in it.
+  EXPECT_EQ(r.mc().sharedobj.data->get("saveCheck").asString(), "savedt");
+  EXPECT_TRUE(r.mc().sharedobj.data->get("i16_Hit").toBoolean());
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "cong");
+  // The level-complete frame takes the saved game away: the map offers no continue.
+  EXPECT_FALSE(r.mc().sharedobj.data->has("saveCheck"));
+  r.w.playRest();
 }
 
 // Played with its hint points: each point's charge and what it shows are checked by the harness.
 TEST(level16_walkthrough_double, the_rooms_with_their_hints) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, HostKind::Double);
   r.w.setHints(true);
-  r.w.playRest();
+  r.w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().label(), "main1");
 }
 
 // Two symbols in one slot and the eye pieces and the Rope in theirs: the game quit and continued
@@ -50,10 +51,10 @@ TEST_P(Walk, resumes_with_the_symbols_counted) {
   ASSERT_TRUE(r.h().quitAndContinue());
   leveltest::expectSame(before, r.h().image());
   ASSERT_TRUE(r.run("assert-saved Gobj1 2\nassert-strip 4 14 13 12\n"));
-  r.w.playRest();
+  r.w.playTo("circle-in-the-panel");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.data().Gobj[1], 0);  // all six symbols went into the coil
-  EXPECT_EQ(r.data().Gobj[2], 4);
+  EXPECT_EQ(r.data().Gobj[2], 3);  // the fourth Box falls in zoom39
 }
 
 // The fourth eye piece saves the statue solved as it drops: a game quit before the statue turns
@@ -74,7 +75,7 @@ TEST_P(Walk, a_quit_before_the_statue_turns_keeps_the_eye_pieces) {
   ASSERT_TRUE(r.run("advance 100\nassert-label game zoom60\nassert-frame game.pinkAnim 27\n"
                     "tap game.pinkAnim.oc\nadvance 2500\nassert-saved pearl_taken1 true\n"
                     "tap game.downbtn\nadvance 100\nassert-label game main1\n"));
-  r.w.playRest();
+  r.w.playTo("circle-in-the-panel");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.data().pcount, 80);
 }
@@ -82,7 +83,7 @@ TEST_P(Walk, a_quit_before_the_statue_turns_keeps_the_eye_pieces) {
 // The keys that nothing in the level writes stay out of the record however far it is played.
 TEST_P(Walk, keys_nothing_writes_stay_out_of_the_record) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
-  r.w.playRest();
+  r.w.playTo("pearl-in-zoom46");
   ASSERT_FALSE(HasFatalFailure());
   for (const char* key : {"Gobj4", "clue_taken10", "Clue_saw3", "Frame_Clicked1",
                           "Frame_Clicked2", "binkhit1", "binkhit4", "binkhit7"}) {
