@@ -251,6 +251,42 @@ const engine::ObjectRows& objectRows() {
          .rests = {{.until = "i26_Hit"}},
          .cues = {off(2), sound(37, "ObjectFix")},
          .inputOnAtEnd = true},
+        // zoom52's chest: a tap opens it and the feathers fly out to zoom53, the input off
+        // until they have fallen there.
+        {.symbol = "Symbol78copy3_401",
+         .rests = {{.until = "puzzle_solvd7", .tap = "mc"}},
+         .cues = {off(2), sound(2, "leaves"), engine::cue::go(77, "zoom53")}},
+        // zoom53: the feathers fall the first time it is shown.
+        {.symbol = "Symbol79copy4_402",
+         .rests = {firstShowing("leves_fall")},
+         .cues = {off(2)},
+         .inputOnAtEnd = true,
+         .setsFlag = "leves_fall"},
+        // iner5, the second Clue Paper: a tap unfolds it on the three-light order of zoom55,
+        // read at its end on every showing.
+        {.symbol = "Symbol80_466",
+         .rests = {{.until = "puzzle_solvd8", .tap = "mc"}},
+         .cues = {off(2)},
+         .inputOnAtEnd = true,
+         .setsFlag = "flut_saw1"},
+        // iner3, the feathers: the ten places i1..i10 show the feathers taken; with all ten the
+        // bundle is made, to be taken as the Feathers.
+        {.symbol = "Symbol81copy7_436",
+         .rests = {{.parts = "mleaf_taken",
+                    .partCount = 10,
+                    .atRest =
+                        [](engine::ObjectClip& c) {
+                          for (int k = 1; k <= 10; ++k)
+                            if (!c.flag("mleaf_taken" + std::to_string(k))) return;
+                          c.gotoAndStop(c.totalFrames());
+                        }}},
+         .offer = {.item = kFeathers, .flag = "maalai_taken2", .step = true}},
+        // zoom57's door (SAnim): the Feathers set in it open the way out.
+        {.symbol = "Symbol85copy_407",
+         .rests = {{.until = "i46_Hit"}},
+         .cues = {off(2), sound(82, "dooropen_16"), sound(107, "Rezado")},
+         .inputOnAtEnd = true,
+         .atEnd = endsTheLevel},
         // zoom46's altar (DAnim): the second Pearl set in it opens the way out.
         {.symbol = "Symbol90copy2_365",
          .rests = {{.until = "i16_Hit"}},
@@ -276,6 +312,21 @@ const engine::ObjectRows& objectRows() {
          .usesUp = kCluePaper,
          .cues = {off(2), on("end")},
          .offer = {.item = kMoonSymbol, .flag = "moon_taken1", .view = "zoom19", .step = true}},
+        // zoom55's three lights: S1 S2 S3, written on the second Clue Paper, taken only once it
+        // was read; a wrong tap puts them out. Lit, the panel takes the paper and opens on the
+        // last Feather.
+        {.symbol = "Symbol77copy_392",
+         .view = "zoom55",
+         .button = "S",
+         .code = {1, 2, 3},
+         .solvedFlag = "Frame_Clicked3",
+         .gate = engine::all(engine::T("flut_saw1")),
+         .pressSounds = {},
+         .rightSound = "ClickSnd1",
+         .shows = engine::ButtonShows::Lit,
+         .usesUp = kCluePaper2,
+         .cues = {off(2), sound(2, "dooropen_16"), on("end")},
+         .offer = {.item = kFeather, .flag = "mleaf_taken10", .step = true}},
         // zoom33's machine (HAnim): the Head Piece sets it up to "a", where four Boxes fill its
         // sockets; filled, it opens to "b" on seven lights, to be lit in order S1 to S7 (a light
         // tapped again is a mistake and puts them all out). Lit, it opens on the Crystal ball.

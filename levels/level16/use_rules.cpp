@@ -132,6 +132,9 @@ const std::vector<engine::UseRule>& useRules() {
       // The Crystal ball on zoom43's altar.
       {.item = kCrystalBall, .label = "zoom43", .target = "CAnim", .hitArea = "f",
        .resultFlag = "i26_Hit"},
+      // The Feathers in zoom57's door: the way out, with no step.
+      {.item = kFeathers, .label = "zoom57", .target = "SAnim", .hitArea = "f",
+       .resultFlag = "i46_Hit", .progress = false},
       // The second Pearl on zoom46's altar (two steps): the way out.
       {.item = kPearl2, .label = "zoom46", .target = "DAnim", .hitArea = "f",
        .resultFlag = "i16_Hit", .then = [](engine::GameMc& mc) { mc.NProgresscheck(); }},

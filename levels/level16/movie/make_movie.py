@@ -227,12 +227,18 @@ ANIMS = [("Symbol5copy7_32", "zoom3", "RAnim", 36, 4, {}, [], (190, 60), (300, 2
          ("Symbol61copy2_337", "zoom33", "HAnim", 123, 26,
           {"a": 42, "a1": 43, "b": 52, "c1": 53}, [], (190, 60), (440, 280)),
          ("Symbol69_362", "zoom43", "CAnim", 70, 0, {}, [], (190, 60), (300, 260)),
-         ("Symbol90copy2_365", "zoom46", "DAnim", 76, 0, {}, [], (190, 60), (300, 260))]
+         ("Symbol90copy2_365", "zoom46", "DAnim", 76, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol78copy3_401", "zoom52", "chest", 77, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol79copy4_402", "zoom53", "fall", 60, 0, {}, [], (560, 200), (120, 100)),
+         ("Symbol80_466", "iner5", "paper", 82, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol81copy7_436", "iner3", "bundle", 2, 46, {}, [], (60, 60), (500, 260)),
+         ("Symbol85copy_407", "zoom57", "SAnim", 122, 0, {}, [], (190, 60), (300, 260))]
 # The clips that play on from their first frame (the others wait there).
 PLAYS_ON = {"Symbol38copy_282", "Symbol81_421", "Symbol152_435", "Symbol34copy_279",
-            "Symbol153_354"}
+            "Symbol153_354", "Symbol79copy4_402"}
 # The clips that take no item (no drop place).
-NO_DROP = {"Symbol152_435", "Symbol34copy_279", "Symbol153_354"}
+NO_DROP = {"Symbol152_435", "Symbol34copy_279", "Symbol153_354", "Symbol78copy3_401",
+           "Symbol79copy4_402", "Symbol80_466", "Symbol81copy7_436"}
 # Further children: the lever of zoom1's machine, tapped once it waits on "b".
 # zoom38's lever to open, zoom33's sockets (i1 always filled) and its seven lights, zoom43's
 # passage to zoom45 once the Crystal ball is set.
@@ -247,9 +253,15 @@ EXTRA_PARTS = {"Symbol19_44": [place("mc", "TapArea16", 190, 40, [71, 71], role=
                                                      (5, "Symbol110copy4_315"),
                                                      (6, "Symbol108copy4_314"))]
                + [place("S%d" % i, "Light16", 10 + 62 * (i - 1), 200, [52, 52], role="button",
-                        title="lamp") for i in range(1, 8)],
+                        title="light") for i in range(1, 8)],
                "Symbol69_362": [place("zoom45", "Arrow16", 200, 10, [70, 70], role="go",
-                                      title="passage")]}
+                                      title="passage")],
+               "Symbol78copy3_401": [place("mc", "TapArea16", 100, 80, [1, 1], role="button",
+                                           title="chest")],
+               "Symbol80_466": [place("mc", "TapArea16", 100, 80, [1, 1], role="button",
+                                      title="clue paper")],
+               "Symbol81copy7_436": [place("i%d" % i, item(34), 10 + 48 * (i - 1), 60, [1, 1])
+                                     for i in range(1, 11)]}
 # A socket of zoom33: empty, then a Box in it; a light: out, then lit.
 for sock in ("Symbol104copy4_311", "Symbol105copy4_312", "Symbol106copy6_316",
              "Symbol110copy4_315", "Symbol108copy4_314"):
@@ -300,7 +312,14 @@ S["Symbol21copy2_277"] = clip(
      place("lockMc", "Lamp16", 80, 20, [1, 58]),
      place("oc", item(18), 120, 160, [58, 58], role="object", title=ITEMS[18])],
     None, {"end": 58}, [1, 58])
-SEQUENCES = [("Symbol21copy2_277", "zoom19")]
+# zoom55's three lights S1..S3, the last Feather on its open frame "end".
+S["Symbol77copy_392"] = clip(
+    58, 300, 260,
+    [place("S%d" % i, "Light16", 20 + 80 * (i - 1), 60, [1, 1], role="button", title="light")
+     for i in range(1, 4)] + [place("oc", item(34), 120, 160, [58, 58], role="object",
+                                    title=ITEMS[34])],
+    None, {"end": 58}, [1, 58])
+SEQUENCES = [("Symbol21copy2_277", "zoom19"), ("Symbol77copy_392", "zoom55")]
 
 # ---------------------------------------------------------------- the logic clip
 P = []
@@ -343,7 +362,7 @@ for sym, view, name, _n, _k, _l, _s, (x, y), _wh in ANIMS:
 for sym, view, *_rest in LOCKS + SEQUENCES:
     at(view, "lock", sym, 190, 60)
 for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever", "moon",
-            "bone", "fire", "chain", "light"]:
+            "bone", "fire", "chain", "light", "leaves", "dooropen_16", "Rezado"]:
     S[snd] = {"kind": "sound"}
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).

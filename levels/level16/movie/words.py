@@ -150,6 +150,9 @@ TITLES = {
     "button": ["button", "زر", "knap", "bouton", "Knopf", "κουμπί", "pulsante", "ボタン", "버튼",
                "butang", "przycisk", "botão", "кнопка", "botón", "knapp", "düğme", "nút", "按钮",
                "按鈕", "knop", "tlačítko", "बटन", "ปุ่ม", "gomb", "tombol"],
+    "light": ["light", "ضوء", "lys", "lumière", "Licht", "φως", "luce", "ライト", "불빛", "lampu",
+              "światło", "luz", "огонёк", "luz", "lampa", "ışık", "đèn", "灯", "燈", "lampje",
+              "světlo", "बत्ती", "ไฟ", "lámpa", "lampu"],
     "Nothing to find there.": [
         "Nothing to find there.", "لا شيء هناك.", "Der er intet at finde der.",
         "Rien à trouver ici.", "Dort ist nichts zu finden.", "Δεν υπάρχει τίποτα εκεί.",

@@ -19,18 +19,47 @@ class Walk : public ::testing::TestWithParam<HostKind> {};
 
 TEST_P(Walk, from_the_map_to_the_exit) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
-  r.w.playTo("pearl-in-zoom46");
+  r.w.playTo("feathers-in-zoom57");
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.data().pcount, 100);
+  EXPECT_EQ(r.data().pcount, 112);
   // The final task panel is up: the saved game is still there, with the level's end in it.
   EXPECT_EQ(r.mc().sharedobj.data->get("saveCheck").asString(), "savedt");
-  EXPECT_TRUE(r.mc().sharedobj.data->get("i16_Hit").toBoolean());
+  EXPECT_TRUE(r.mc().sharedobj.data->get("i46_Hit").toBoolean());
   r.w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.h().label(), "cong");
   // The level-complete frame takes the saved game away: the map offers no continue.
   EXPECT_FALSE(r.mc().sharedobj.data->has("saveCheck"));
   r.w.playRest();
+}
+
+// The other way out, with the game left on the way: home to the map after zoom33's machine, the
+// app to the background and killed after the Crystal ball, each time continued; the second Pearl
+// in zoom46 ends the level. Killed again with the final task panel up, the game continues in
+// zoom46 with the panel up, and its close ends the level, filed as completed.
+TEST_P(Walk, the_pearl_ends_it_after_leaving_and_a_kill_at_the_final_panel) {
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
+  r.w.playTo("machine-of-zoom33");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.leaveAndResume());
+  EXPECT_EQ(r.h().label(), "zoom29");
+  EXPECT_TRUE(r.data().blueb_taken1);
+  r.w.playTo("crystal-ball");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "zoom45");
+  ASSERT_TRUE(r.run(
+      "tap game.zoom46\nadvance 100\nassert-frame game.Mtxt 5\ndrag-item 16 game.DAnim.f\n"
+      "advance 2700\nassert-saved i16_Hit true\nassert-saved pcount 100\n"
+      "assert-saved task3 true\nassert-visible game.taskcompl true\n"));
+  ASSERT_TRUE(r.h().quitAndContinue());
+  ASSERT_TRUE(r.run("advance 100\nassert-label game zoom46\nassert-visible game.taskcompl true\n"
+                    "tap game.taskcompl.btclose\nadvance 100\nassert-label game finalAnimation\n"
+                    "wait-label game cong 10000\n"));
+  EXPECT_FALSE(r.mc().sharedobj.data->has("saveCheck"));
+  if (GetParam() == HostKind::Shell) {
+    EXPECT_TRUE(r.run("assert-stored Orvandel51Games.conf completed.Game16 true\n"));
+  }
 }
 
 // Played with its hint points: each point's charge and what it shows are checked by the harness.
@@ -83,7 +112,7 @@ TEST_P(Walk, a_quit_before_the_statue_turns_keeps_the_eye_pieces) {
 // The keys that nothing in the level writes stay out of the record however far it is played.
 TEST_P(Walk, keys_nothing_writes_stay_out_of_the_record) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
-  r.w.playTo("pearl-in-zoom46");
+  r.w.playTo("feathers-in-zoom57");
   ASSERT_FALSE(HasFatalFailure());
   for (const char* key : {"Gobj4", "clue_taken10", "Clue_saw3", "Frame_Clicked1",
                           "Frame_Clicked2", "binkhit1", "binkhit4", "binkhit7"}) {
