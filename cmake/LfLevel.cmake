@@ -102,6 +102,24 @@ function(lf_level)
     set_property(GLOBAL APPEND PROPERTY LF_LEVEL_MUSIC_FOLDERS ${folder})
   endif()
 
+  # The registry of built levels holding this level alone (lf_levelNN_registry): its test program
+  # links it in place of the registries of every level, so that it carries only the level it tests.
+  lf_level_rows("${folder}")
+  set(registry_dir ${CMAKE_CURRENT_BINARY_DIR}/registry)
+  if(ARG_IN_PROGRESS)
+    set(in_progress_rows "${LF_LEVEL_ROWS}")
+    set(LF_LEVEL_ROWS "")
+  else()
+    set(in_progress_rows "")
+  endif()
+  configure_file(${LF_LEVEL_REGISTRY_IN} ${registry_dir}/level_registry.cpp @ONLY)
+  set(LF_LEVEL_ROWS "${in_progress_rows}")
+  configure_file(${LF_IN_PROGRESS_REGISTRY_IN} ${registry_dir}/in_progress_registry.cpp @ONLY)
+  lf_library(${target}_registry
+    SOURCES ${PROJECT_SOURCE_DIR}/levels/shipped.cpp ${registry_dir}/level_registry.cpp
+            ${registry_dir}/in_progress_registry.cpp
+    DEPS ${target} lf_movie_loader)
+
   # The checks every level gets from its rows and its movie (engine/level_checks.h).
   set(checks ${CMAKE_CURRENT_BINARY_DIR}/${folder}_checks_test.cpp)
   set(FOLDER ${folder})
@@ -117,7 +135,7 @@ function(lf_level)
   string(TOUPPER ${folder} upper)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
   if(tests)
-    lf_test(${folder}_tests SOURCES ${tests} DEPS ${target} lf_levels lf_level_harness)
+    lf_test(${folder}_tests SOURCES ${tests} DEPS lf_level_harness ${target}_registry ${target})
     target_compile_definitions(${folder}_tests PRIVATE LF_${upper}_MOVIE="${movie}")
   endif()
 

@@ -1,5 +1,6 @@
 #include "levels/level07/objects.h"
 
+#include "engine/self_play.h"
 #include "levels/level07/items.h"
 #include "levels/level07/logic.h"
 #include "platform/movie/library.h"
@@ -205,18 +206,6 @@ void PictureCycle::init() {
   addFrameScript(6, [this] { gotoAndStop(1); });
 }
 
-// ================================================================ iner7's clue paper
-
-void SelfPlayingClue::init() {
-  addCues({engine::cue::off(2), engine::cue::on(9)}, {{1, {[this] {
-                              if (flag("Clue_saw10")) gotoAndStop(totalFrames());
-                            }}},
-                            {totalFrames(), {[this] {
-                              stop();
-                              save("Clue_saw10");
-                            }}}});
-}
-
 // ================================================================ rows
 
 const engine::ObjectRows& objectRows() {
@@ -316,7 +305,10 @@ void linkObjects(Library& lib) {
   lib.link<CatWithDiamond>("Symbol90copy_303");
   lib.link<PictureClue>("Symbol47_280");
   lib.link<PictureCycle>("Symbol48_281");
-  lib.link<SelfPlayingClue>("Symbol71_368");
+  // iner7's second clue paper plays on by itself until its clue has been seen.
+  engine::linkSelfPlays(lib, {{.symbol = "Symbol71_368",
+                               .doneFlag = "Clue_saw10",
+                               .cues = {engine::cue::off(2), engine::cue::on(9)}}});
 }
 
 }  // namespace lf::level07

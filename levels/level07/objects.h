@@ -52,12 +52,6 @@ class PictureCycle : public engine::ObjectClip {
   void init() override;
 };
 
-// The second clue paper (iner7): it plays on by itself until its clue has been seen.
-class SelfPlayingClue : public engine::ObjectClip {
- public:
-  void init() override;
-};
-
 const engine::ObjectRows& objectRows();
 void linkObjects(Library& lib);
 
