@@ -154,7 +154,12 @@ EXTRA_GLOWS = {45: (620 + 45, 250 + 40), 46: (350, 330), 47: (0, 0), 48: (0, 0),
 for k, (x, y) in EXTRA_GLOWS.items():
     glows.append(place("mcHintVis", "HintVis16", x, y, [k, k]))
 S["BGHintpath16"] = {"frames": 50, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
-S["FreeZoomHint16"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+# The close-ups' hands, one frame each (1 to 58): on the object to take (where the pick-ups
+# stand) or on the cover to tap (where the covers stand).
+COVER_HANDS = {7, 11, 17, 32, 34, 42}
+hands = [place("mcHintVis", "HintVis16", 630 if k in COVER_HANDS else 230,
+               170 if k in COVER_HANDS else 100, [k, k]) for k in range(1, 59)]
+S["FreeZoomHint16"] = {"frames": 58, "bounds": [0, 0, 1, 1], "placements": hands, "stops": [1]}
 S["InvenHint16"] = {"frames": 28, "bounds": [0, 0, 1, 1], "stops": [1]}
 S["HintCards16"] = {"frames": 7, "bounds": [0, 0, 400, 260], "stops": [1],
                     "placements": [place("btnclose", "Arrow16", 316, 4, role="close", title="Close")],

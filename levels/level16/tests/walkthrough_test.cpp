@@ -62,6 +62,26 @@ TEST_P(Walk, the_pearl_ends_it_after_leaving_and_a_kill_at_the_final_panel) {
   }
 }
 
+// zoom33 holding Boxes: before the Head Piece is set its hint is the Head Piece's glow (125);
+// once it is set, the glow on the first Box of the strip (127).
+TEST(level16_walkthrough_double, the_box_glow_of_zoom33_waits_for_the_head_piece) {
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, HostKind::Double);
+  r.w.playTo("stick-and-box");
+  ASSERT_FALSE(HasFatalFailure());
+  auto& shell = r.h().asDouble()->shell();
+  ASSERT_TRUE(r.run("tap game.zoom33\nadvance 100\ntap game.hint_btn\nadvance 50"));
+  ASSERT_EQ(shell.hintRequests.size(), 1u);
+  EXPECT_EQ(shell.hintRequests[0].hintNumber, 125);
+  EXPECT_EQ(shell.hintRequests[0].kind, 1);
+  shell.answerHint(true);
+  ASSERT_TRUE(r.run("advance 1500\nassert-marked 25\ndrag-item 25 game.HAnim.f\nadvance 1500\n"
+                    "tap game.hint_btn\nadvance 50"));
+  ASSERT_EQ(shell.hintRequests.size(), 2u);
+  EXPECT_EQ(shell.hintRequests[1].hintNumber, 127);
+  shell.answerHint(true);
+  EXPECT_TRUE(r.run("advance 1500\nassert-marked 27"));
+}
+
 // Played with its hint points: each point's charge and what it shows are checked by the harness.
 TEST(level16_walkthrough_double, the_rooms_with_their_hints) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, HostKind::Double);
