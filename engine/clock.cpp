@@ -1,4 +1,5 @@
 // The play clock, pause, sounds, the progress bar, the task panel and the level end.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -402,7 +403,8 @@ void GameMc::congFrame() {
   // The level is over: its clock never runs on past this frame.
   if (id != 0) Loop::current().cancel(id);
   id = 0;
-  if (auto s = textAt("score")) s->setText(scoreText(state().timeCount));
+  if (auto s = textAt("score"))
+    s->setText(scoreText(std::max<int>(state().timeCount, options_.clock.scoreLeastSeconds)));
   stopAllSounds();
   state().resets();
   clean();

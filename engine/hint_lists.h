@@ -63,7 +63,7 @@ struct HintRow {
   HintKind kind = HintKind::Nothing;
   int frame = 0;  // path number, item id, card or pointer frame; back glow: the item whose mark is due
   int chargeId = 0;            // 0: free
-  std::string_view room = {};  // room path: the room to go to; inventory: the room it is given in
+  std::string_view room = {};  // room path: the room to go to; inventory, card: the room it is given in
   Opener opener = Opener::None;
   int handPath = 0;                 // inventory rows with a moving hand: frame of InvenHintpath_mc
   std::string_view clip = {};       // Demo: the clip that plays
@@ -96,8 +96,9 @@ constexpr HintRow hintItem(Cond c, int item, int charge, Opener o = Opener::None
           .opener = o,
           .handPath = hand};
 }
-constexpr HintRow hintCard(Cond c, int card, int charge) {
-  return {.when = c, .kind = HintKind::Card, .frame = card, .chargeId = charge};
+// A hint card; with `inRoom`, the level goes to that room first and shows it there.
+constexpr HintRow hintCard(Cond c, int card, int charge, std::string_view inRoom = {}) {
+  return {.when = c, .kind = HintKind::Card, .frame = card, .chargeId = charge, .room = inRoom};
 }
 constexpr HintRow hintPointer(Cond c, int frame) {
   return {.when = c, .kind = HintKind::Pointer, .frame = frame};

@@ -157,8 +157,9 @@ bool GameMc::listHint(const HintLists& lists, const std::string& label) {
     ComeId = 1;
     zoomID = row->chargeId;
   }
-  // An inventory mark given in another room: the level goes there first.
-  if (row->kind == HintKind::Inventory && !row->room.empty()) go(std::string(row->room));
+  // An inventory mark or a card given in another room: the level goes there first.
+  if ((row->kind == HintKind::Inventory || row->kind == HintKind::Card) && !row->room.empty())
+    go(std::string(row->room));
   endHint(endOf(*row, pick.item));
   if (row->inputOnAfter) state().enabletrue();
   return true;

@@ -126,6 +126,10 @@ void GameMc::clickFunction(int Num, const std::string& namestring, std::optional
   // A full strip has no slot to shift into: the item is then taken without a slot.
   if (checkEmpyplace1() != 0 && checkEmpyplace() != 0) Goreverse();
   if (auto container = lookup("mcContent.mcContainer")) container->setPosition(0, 0);
+  // The strip shows its top again, and so does the scroll bar: an arrow tap then scrolls from
+  // the top, not from where the thumb was left.
+  if (auto bar = std::dynamic_pointer_cast<ui::ScrollBar>(lookup("mcScrollbar")))
+    bar->setScrollPosition(0);
   int target = checkEmpyplace();
   tween::to(fly, {{Prop::X, p.x}, {Prop::Y, p.y}, {Prop::ScaleX, 4}, {Prop::ScaleY, 4}},
             tween::secs(0.8), tween::Ease::Default, guard([this, target, Num, fly, namestring] {

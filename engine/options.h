@@ -300,6 +300,9 @@ struct ClockOptions {
   // The shell's pause panel (newer variant): played once the sounds are stopped and the hint
   // marks cleared ("": no sound, the marks cleared first).
   std::string pauseSound{};
+  // The score counts a game shorter than this many seconds as this long (0: as it is, and a
+  // game of 0 s scores "Infinity").
+  int scoreLeastSeconds = 0;
 };
 
 // Music and sound effects.

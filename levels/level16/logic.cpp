@@ -56,6 +56,7 @@ engine::EngineOptions engineOptions() {
   o.save.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
   o.save.checkAlone = true;
   o.clock.writesSaved = false;
+  o.clock.scoreLeastSeconds = 1;  // a game of 0 s scores as one of 1 s (101000)
   o.progress.steps = {.step = 2};
   // Only closing the panel after the last task leads to the level's end, never the start.
   o.tasks.endCheckAtStart = false;

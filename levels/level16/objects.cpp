@@ -4,9 +4,28 @@
 #include <utility>
 #include <vector>
 
+#include "engine/game_mc.h"
 #include "levels/level16/items.h"
 
 namespace lf::level16 {
+
+namespace {
+
+// The level's end, at the last frame of the use that opens the way out: the level stops taking
+// input but for the task panel, which opens with the third task done. The saved game keeps
+// everything until the level-complete frame, so a game left with the panel up continues in
+// this view, where the end comes again and the panel's close leads on to the level's end.
+void endsTheLevel(engine::ObjectClip& c) {
+  engine::GameMc* m = c.logic();
+  if (!m) return;
+  m->removel();
+  if (c.flag("task3"))
+    m->FinishAll();
+  else
+    m->completeTask(3);
+}
+
+}  // namespace
 
 const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows kRows = [] {
@@ -62,6 +81,36 @@ const engine::ObjectRows& objectRows() {
                              .inputOnAtEnd = true,
                              .offer = std::move(offer)};
     };
+    // A use target that waits on its first frame for its item (the use rule plays it from
+    // frame 2 or its label) and offers what it holds at its last frame.
+    const auto used = [](std::string symbol, std::string flag, std::vector<engine::Cue> cues,
+                         engine::Offer offer) {
+      return engine::PropRow{.symbol = std::move(symbol),
+                             .rests = {{.until = std::move(flag)}},
+                             .cues = std::move(cues),
+                             .inputOnAtEnd = true,
+                             .offer = std::move(offer)};
+    };
+    // A clip that plays by itself the first time it is shown and sets `flag` at its end;
+    // shown again, it stands on its end at once.
+    const auto firstShowing = [](std::string flag) {
+      const std::string f = flag;
+      return engine::Rest{.until = std::move(flag), .atRest = [f](engine::ObjectClip& c) {
+                            if (!c.flag(f)) c.play();
+                          }};
+    };
+    // A socket: empty on its first frame, filled on its last once `flag` is set ("": always).
+    const auto socket = [](std::string symbol, std::string flag) {
+      return engine::PropRow{.symbol = std::move(symbol), .rests = {{.until = std::move(flag)}}};
+    };
+    const auto crumbles = [](std::string symbol, std::string flag) {
+      const std::string f = flag;
+      return engine::PropRow{.symbol = std::move(symbol),
+                             .rests = {{.atRest = [f](engine::ObjectClip& c) {
+                               c.save(f);
+                               c.setVisible(false);
+                             }}}};
+    };
     r.props = {
         // zoom2's basket: the Rope at once.
         reveal("Symbol4copy8_37", "puzzle_solvd1", "ClickSnd1", {},
@@ -81,11 +130,247 @@ const engine::ObjectRows& objectRows() {
         reveal("Symbol93copy_222", "puzzle_solvd18", "", {off(2), sound(5, "skull"), on(29)},
                {.item = kHandle, .flag = "handle_taken2", .step = false}),
         // zoom3's pillar (RAnim): the Rope tied on it lets the Symbol down.
-        {.symbol = "Symbol5copy7_32",
-         .rests = {{.until = "i3_Hit"}},
-         .cues = {off(2), sound(12, "tie")},
+        used("Symbol5copy7_32", "i3_Hit", {off(2), sound(12, "tie")},
+             {.item = kSymbol, .flag = "leaf_taken1", .step = false}),
+        // zoom60's statue (pinkAnim): the four eye pieces show in their sockets i1..i4; filled,
+        // it turns and gives the Pearl.
+        {.symbol = "Symbol8copy4_23",
+         .rests = {{.until = "dinksolved1", .parts = "dinkhit", .partCount = 4}},
+         .cues = {off(2), sound(2, "Slide")},
          .inputOnAtEnd = true,
-         .offer = {.item = kSymbol, .flag = "leaf_taken1", .step = false}},
+         .offer = {.item = kPearl, .flag = "pearl_taken1", .step = true}},
+        // main1's hole (RAnim): the Rat goes in and brings the Star out.
+        used("Symbol1copy20_16", "i24_Hit", {off(2)},
+             {.item = kStar, .flag = "star_taken2", .step = false}),
+        // zoom14's niche (SAnim): the Star opens it on the Weapon.
+        used("Symbol52copy_214", "i48_Hit", {off(2), sound(13, "ObjectFix"), sound(15, "Slide")},
+             {.item = kWeapon, .flag = "reeper_taken1", .step = true}),
+        // zoom15's stone (SAnim): the Weapon, from its label "a", breaks it on the Pearl.
+        used("Symbol42copy10_237", "i15_Hit",
+             {off(67), sound(82, "hammer"), sound(118, "hammer"), sound(148, "hammer")},
+             {.item = kPearl2, .flag = "orange_taken1", .step = false}),
+        // zoom26's nest (FAnim): the Fruit lures out the Mouse trap.
+        used("Symbol35copy_268", "i22_Hit", {off(2), sound(137, "trap")},
+             {.item = kMouseTrap, .flag = "koondu_taken1", .step = true}),
+        // zoom27's floor (BAnim): the snake comes out on every entry until the Mouse trap has
+        // caught it; it waits on "a" for the trap, which plays it from "a1".
+        {.symbol = "Symbol38copy_282",
+         .rests = {{.until = "i23_Hit", .atRest = [](engine::ObjectClip& c) { c.play(); }},
+                   {.at = "a", .until = "i23_Hit", .inputOn = true}},
+         .cues = {off(2), sound(2, "snake"), off(55), sound(84, "trap"), sound(114, "fight")},
+         .inputOnAtEnd = true},
+        // iner1, the Rope coil's inner view (pinkAnim): the coil unrolls on its first showing
+        // and waits on "a" with the six symbols' sockets i1..i6; filled, it plays on from "a1"
+        // to the Wreath.
+        {.symbol = "Symbol81_421",
+         .rests = {{.until = "rope_hit1",
+                    .atRest = [](engine::ObjectClip& c) {
+                      if (!c.flag("rope_hit1")) c.play();
+                    }},
+                   {.at = "a",
+                    .until = "linksolved1",
+                    .parts = "linkhit",
+                    .partCount = 6,
+                    .inputOn = true,
+                    .atRest = [](engine::ObjectClip& c) { c.save("rope_hit1"); }}},
+         .cues = {off(2), off(22)},
+         .inputOnAtEnd = true,
+         .offer = {.item = kWreath, .flag = "maalai_taken1", .step = false}},
+        // zoom1's lever machine (MAnim): the Wreath sets it up to "a", the Handle to "b", where
+        // a tap on its lever (`mc`) pulls it; pulled, it ends the first task.
+        {.symbol = "Symbol19_44",
+         .rests = {{.until = "i45_Hit"},
+                   {.at = "a", .until = "i47_Hit", .inputOn = true},
+                   {.at = "b", .until = "Handle_clk", .tap = "mc", .inputOn = true}},
+         .cues = {off(2), sound(15, "ObjectFix"), sound(18, "move"), sound(31, "Slide"),
+                  off("a1"), sound(65, "ObjectFix"), off("b1"), sound("b1", "lever")},
+         .inputOnAtEnd = true,
+         .atEnd = [](engine::ObjectClip& c) {
+           if (engine::GameMc* m = c.logic(); m && !c.flag("task1")) m->completeTask(1);
+         }},
+        // iner2, the first Clue Paper: its writing shows the two-button order of zoom19.
+        {.symbol = "Symbol152_435",
+         .rests = {firstShowing("axe_saw1")},
+         .cues = {off(2)},
+         .inputOnAtEnd = true,
+         .setsFlag = "axe_saw1"},
+        // zoom20's wall (MAnim): the Symbol of zoom19 set in it opens it on the Stone Reaper.
+        used("Symbol29copy3_257", "i18_Hit", {off(2), sound(10, "ObjectFix"), sound(30, "Slide")},
+             {.item = kStoneReaper, .flag = "axe_taken1", .step = true}),
+        // zoom21's altar (AAnim): the Stone Reaper breaks it open on the Dollar.
+        used("Symbol23_250", "i19_Hit", {off(2), sound(12, "hammer"), sound(56, "bone")},
+             {.item = kDollar, .flag = "pendent_taken1", .step = true}),
+        // iner4, the Dollar (DAnim): the Pearl laid on it brings out the double lock's code.
+        {.symbol = "Symbol26_462",
+         .rests = {{.until = "i1_Hit"}},
+         .cues = {off(2), sound(10, "ObjectFix")},
+         .inputOnAtEnd = true,
+         .setsFlag = "Clue_saw2"},
+        // zoom24, behind the double lock: the Eye falls the first time it is shown.
+        {.symbol = "Symbol34copy_279",
+         .rests = {firstShowing("eye_fall")},
+         .cues = {off(2)},
+         .inputOnAtEnd = true,
+         .offer = {.item = kEye, .flag = "teye_taken2", .step = true},
+         .setsFlag = "eye_fall"},
+        // zoom16's statue (EAnim): the Eye lights it, and the fire gives the Circle.
+        used("Symbol50_240", "i21_Hit",
+             {off(2), sound(11, "ObjectFix"), sound(12, "fire"), engine::cue::quiet(46)},
+             {.item = kCircle, .flag = "wheel_taken1", .step = true}),
+        // zoom31's panel (CAnim): the Circle set in it opens the entrances of zoom29.
+        {.symbol = "Symbol55_288",
+         .rests = {{.until = "i17_Hit"}},
+         .cues = {off(2)},
+         .inputOnAtEnd = true},
+        // zoom38's lever (SAnim): a tap on it opens it to "a", where the Stick makes it move;
+        // it then leads on to zoom39, input kept off until the Box has fallen there.
+        {.symbol = "Symbol66copy3_352",
+         .rests = {{.until = "puzzle_solvd5", .tap = "mc"},
+                   {.at = "a", .until = "i49_Hit", .inputOn = true}},
+         .cues = {off(2), on("a"), off(4), engine::cue::go(38, "zoom39")}},
+        // zoom39: the Box falls the first time it is shown after the lever moved.
+        {.symbol = "Symbol153_354",
+         .rests = {{.until = "square_fall",
+                    .atRest = [](engine::ObjectClip& c) {
+                      if (c.flag("i49_Hit") && !c.flag("square_fall")) c.play();
+                    }}},
+         .cues = {off(2)},
+         .inputOnAtEnd = true,
+         .offer = {.item = kBox, .flag = "square_taken4", .step = true},
+         .setsFlag = "square_fall"},
+        // The sockets of zoom33's machine, each filled by a Box (and one always filled).
+        socket("Symbol104copy4_311", ""), socket("Symbol105copy4_312", "binkhit2"),
+        socket("Symbol106copy6_316", "binkhit3"), socket("Symbol110copy4_315", "binkhit5"),
+        socket("Symbol108copy4_314", "binkhit6"),
+        // The Boxes of zoom40, zoom41 and zoom42 crumble as they are first seen: each marks
+        // its Box taken (none reaches the strip) and goes.
+        crumbles("Symbol222_328", "square_taken5"), crumbles("Symbol223_329", "square_taken6"),
+        crumbles("Symbol224_330", "square_taken7"),
+        // zoom43's altar (CAnim): the Crystal ball set in it opens the passage to zoom45.
+        {.symbol = "Symbol69_362",
+         .rests = {{.until = "i26_Hit"}},
+         .cues = {off(2), sound(37, "ObjectFix")},
+         .inputOnAtEnd = true},
+        // zoom52's chest: a tap opens it and the feathers fly out to zoom53, the input off
+        // until they have fallen there.
+        {.symbol = "Symbol78copy3_401",
+         .rests = {{.until = "puzzle_solvd7", .tap = "mc"}},
+         .cues = {off(2), sound(2, "leaves"), engine::cue::go(77, "zoom53")}},
+        // zoom53: the feathers fall the first time it is shown.
+        {.symbol = "Symbol79copy4_402",
+         .rests = {firstShowing("leves_fall")},
+         .cues = {off(2)},
+         .inputOnAtEnd = true,
+         .setsFlag = "leves_fall"},
+        // iner5, the second Clue Paper: a tap unfolds it on the three-light order of zoom55,
+        // read at its end on every showing.
+        {.symbol = "Symbol80_466",
+         .rests = {{.until = "puzzle_solvd8", .tap = "mc"}},
+         .cues = {off(2)},
+         .inputOnAtEnd = true,
+         .setsFlag = "flut_saw1"},
+        // iner3, the feathers: the ten places i1..i10 show the feathers taken; with all ten the
+        // bundle is made, to be taken as the Feathers.
+        {.symbol = "Symbol81copy7_436",
+         .rests = {{.parts = "mleaf_taken",
+                    .partCount = 10,
+                    .atRest =
+                        [](engine::ObjectClip& c) {
+                          for (int k = 1; k <= 10; ++k)
+                            if (!c.flag("mleaf_taken" + std::to_string(k))) return;
+                          c.gotoAndStop(c.totalFrames());
+                        }}},
+         .offer = {.item = kFeathers, .flag = "maalai_taken2", .step = true}},
+        // zoom57's door (SAnim): the Feathers set in it open the way out.
+        {.symbol = "Symbol85copy_407",
+         .rests = {{.until = "i46_Hit"}},
+         .cues = {off(2), sound(82, "dooropen_16"), sound(107, "Rezado")},
+         .inputOnAtEnd = true,
+         .atEnd = endsTheLevel},
+        // zoom46's altar (DAnim): the second Pearl set in it opens the way out.
+        {.symbol = "Symbol90copy2_365",
+         .rests = {{.until = "i16_Hit"}},
+         .cues = {off(2), sound(12, "ObjectFix"), sound(13, "light")},
+         .inputOnAtEnd = true,
+         .atEnd = endsTheLevel},
+    };
+    // zoom19's two-button frame: S1 S2 S1 S2 S1 S1 S1, written on the first Clue Paper; each
+    // right tap lights one more step of its indicator, a wrong one empties it. Taps before the
+    // paper was read count, but the order is only taken once it was. Solved, it takes the paper
+    // and opens on the Symbol, which is taken only there.
+    r.sequences = {
+        {.symbol = "Symbol21copy2_277",
+         .view = "zoom19",
+         .button = "S",
+         .code = {1, 2, 1, 2, 1, 1, 1},
+         .solvedFlag = "Frame_Clicked",
+         .gate = engine::all(engine::T("axe_saw1")),
+         .gateAt = engine::SequenceRow::GateAt::Completion,
+         .pressSounds = {},
+         .rightSound = "moon",
+         .indicator = {.child = "lockMc", .first = 1, .step = 2, .done = engine::At::last()},
+         .usesUp = kCluePaper,
+         .cues = {off(2), on("end")},
+         .offer = {.item = kMoonSymbol, .flag = "moon_taken1", .view = "zoom19", .step = true}},
+        // zoom55's three lights: S1 S2 S3, written on the second Clue Paper, taken only once it
+        // was read; a wrong tap puts them out. Lit, the panel takes the paper and opens on the
+        // last Feather.
+        {.symbol = "Symbol77copy_392",
+         .view = "zoom55",
+         .button = "S",
+         .code = {1, 2, 3},
+         .solvedFlag = "Frame_Clicked3",
+         .gate = engine::all(engine::T("flut_saw1")),
+         .pressSounds = {},
+         .rightSound = "ClickSnd1",
+         .shows = engine::ButtonShows::Lit,
+         .usesUp = kCluePaper2,
+         .cues = {off(2), sound(2, "dooropen_16"), on("end")},
+         .offer = {.item = kFeather, .flag = "mleaf_taken10", .step = true}},
+        // zoom33's machine (HAnim): the Head Piece sets it up to "a", where four Boxes fill its
+        // sockets; filled, it opens to "b" on seven lights, to be lit in order S1 to S7 (a light
+        // tapped again is a mistake and puts them all out). Lit, it opens on the Crystal ball.
+        {.symbol = "Symbol61copy2_337",
+         .view = "zoom33",
+         .button = "S",
+         .code = {1, 2, 3, 4, 5, 6, 7},
+         .solvedFlag = "Frame_Clicked10",
+         .shows = engine::ButtonShows::Lit,
+         .run = "c1",
+         .waits = {{.at = 1, .until = engine::all(engine::T("i25_Hit"))},
+                   {.at = "a", .until = engine::all(engine::T("binksolved1"))}},
+         .at = "b",
+         .cues = {off(2), sound(15, "ObjectFix"), sound(25, "Slide"), on("a"), off("a1"), on(51),
+                  off(54), sound(64, "chain")},
+         .offer = {.item = kCrystalBall, .flag = "blueb_taken1", .step = true}},
+    };
+    // zoom11's six-piece lock: each tap moves a piece one symbol on (a piece never comes back),
+    // and it opens on the tap that completes the code, once the code was seen in zoom10.
+    r.locks = {
+        {.symbol = "Symbol13_204",
+         .view = "zoom11",
+         .solvedFlag = "num1_Corrected",
+         .needs = engine::all(engine::T("Clue_saw1")),
+         .code = {2, 1, 3, 3, 3, 4},
+         .turnSound = "skull",
+         .openDelayMs = 500,
+         .cues = {off(2), sound(8, "Slide")},
+         .offer = {.item = kSymbol, .flag = "leaf_taken6", .step = true}},
+        // zoom23's double lock: its first part stands open; the second, 4 6 2 from the Dollar,
+        // opens on a tap on its padlock, takes the Dollar and leads on to zoom24.
+        {.symbol = "Symbol34copy3_278",
+         .view = "zoom23",
+         .solvedFlag = "num3_Corrected",
+         .needs = engine::all(engine::T("Clue_saw2")),
+         .code = {4, 6, 2},
+         .wheel = "M",
+         .test = engine::CodeLockRow::Test::Body,
+         .body = "lock1",
+         .wrongSound = "",
+         .openDelayMs = 500,
+         .cues = {off(2)},
+         .usesUpOnPass = kDollar,
+         .opensTo = "zoom24"},
     };
     return r;
   }();

@@ -11,14 +11,14 @@ engine::SceneRows sceneRows() {
   using engine::T;
   return {
       // The first room. Its close-ups go once what they hold is taken; the button of the room
-      // zoom7 stays.
+      // zoom7 stays, and so does the door zoom1, the way to the third and the fourth rooms.
       {.label = "main1",
        .writesSaved = false,
        .spots = {spot("zoom58", all(T("eye_taken3"))),
                  spot("zoom59", all(T("eye_taken4"), T("rope_taken2"))),
                  spot("zoom5", all(T("leaf_taken3"))), spot("zoom4", all(T("leaf_taken2"))),
                  spot("zoom2", all(T("rope_taken1"))), spot("zoom3", all(T("leaf_taken1"))),
-                 spot("zoom60", all(T("pearl_taken1"))), spot("zoom1", all(T("teye_taken2"))),
+                 spot("zoom60", all(T("pearl_taken1"))), {.spot = "zoom1"},
                  {.spot = "zoom7"}}},
       {.label = "zoom60", .messages = {says(5, all(F("dinksolved1")))}},
       {.label = "zoom1", .messages = {says(5, engine::any(F("i45_Hit"), F("i47_Hit")))}},
@@ -54,7 +54,8 @@ engine::SceneRows sceneRows() {
       {.label = "zoom20", .messages = {says(5, all(F("i18_Hit")))}},
       {.label = "zoom21", .messages = {says(5, all(F("i19_Hit")))}},
       {.label = "zoom22", .room = "zoom18"},
-      {.label = "zoom23", .messages = {says(4, all(F("Clue_saw2")))}},
+      // The double lock's first part stands open whenever it is shown.
+      {.label = "zoom23", .seen = {"num2_Corrected"}, .messages = {says(4, all(F("Clue_saw2")))}},
       {.label = "zoom24", .room = "zoom18"},
       {.label = "zoom26", .messages = {says(5, all(F("i22_Hit")))}},
       {.label = "zoom27", .messages = {says(5, all(F("i23_Hit")))}},

@@ -138,5 +138,23 @@ TEST(engine_end, a_level_completed_at_second_zero_shows_infinity) {
   EXPECT_EQ(h.mc().find<TextField>("score")->text(), "Infinity");
 }
 
+// A level that gives every game at least one second scores a game of 0 s as one of 1 s, and a
+// longer game as it is.
+TEST(engine_end, a_least_time_for_the_score_counts_zero_seconds_as_that) {
+  for (const auto& [seconds, text] : {std::pair{0, "101000"}, std::pair{200, "1500"}}) {
+    SCOPED_TRACE(seconds);
+    LevelHarness h;
+    auto extra = Object::make();
+    for (const char* k : {"task1", "task2", "task3", "task1_show", "task2_show", "task3_show"})
+      extra->set(k, Value(true));
+    extra->set("timeCount", Value(seconds));
+    ASSERT_TRUE(h.startSaved([](engine::EngineOptions& o) { o.clock.scoreLeastSeconds = 1; },
+                             {}, "zoom3", extra));
+    h.mc().pausevar = true;
+    ASSERT_TRUE(h.run("wait-label " + std::string(kMc) + " cong 3000"));
+    EXPECT_EQ(h.mc().find<TextField>("score")->text(), text);
+  }
+}
+
 }  // namespace
 }  // namespace lf::enginetest

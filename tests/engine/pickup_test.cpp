@@ -151,9 +151,17 @@ TEST_F(engine_pickup, the_strip_scrolls_with_its_scroll_bar) {
   EXPECT_DOUBLE_EQ(container->y(), target);
   auto played = h.sound().played();
   EXPECT_NE(std::find(played.begin(), played.end(), "arrowsnd"), played.end());
-  // A pick-up scrolls the strip back to its start at once.
+  // A pick-up scrolls the strip back to its start at once, and its scroll bar with it: the same
+  // tap on the track scrolls the strip down again.
   ASSERT_TRUE(h.run("tap " + mc("coinObj1.oc")));
   EXPECT_DOUBLE_EQ(container->y(), 0);
+  EXPECT_DOUBLE_EQ(bar->scrollPosition(), 0);
+  h.advance(2500);
+  ASSERT_TRUE(h.run("tap " + mc("mcScrollbar.track")));
+  h.advance(500);
+  EXPECT_DOUBLE_EQ(bar->scrollPosition(), pos);
+  EXPECT_LT(container->y(), 0);
+  EXPECT_DOUBLE_EQ(container->y(), h.mc().nums);
 }
 
 // A strip scrolled by arrow steps: each step moves it 200 on from where it stands, down only

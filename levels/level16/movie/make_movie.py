@@ -123,9 +123,9 @@ ENTRANCES = [("main1", "zoom7", "passage"), ("main1", "zoom28", "floor"),
              ("zoom1", "zoom29", "passage"), ("zoom7", "zoom61", "opening"),
              ("zoom58", "zoom47", "window"), ("zoom59", "zoom6", "drawer"),
              ("zoom59", "zoom17", "box"), ("zoom18", "zoom22", "window"),
-             ("zoom29", "bzoom30", "picture"), ("zoom43", "zoom45", "passage"),
+             ("zoom29", "bzoom30", "picture"),
              ("zoom45", "zoom48", "passage"), ("zoom45", "zoom43", "altar"), ("zoom52", "zoom53", "opening"),
-             ("zoom56", "zoom57", "exit door"), ("zoom23", "zoom24", "opening"),
+             ("zoom56", "zoom57", "exit door"),
              ("iner3", "iner6", "opening")]
 
 SPOTS = {}
@@ -149,12 +149,17 @@ for k in range(1, len(ORDER)):
     glows.append(place("mcHintVis", "HintVis16", x + 45, y + 40, [k, k]))
 # The glows the rooms' own rows show in place: 45 the loop of zoom7 (its "zoom61"), 46 the Rat's
 # place in main1 (its RAnim), 50 the fallen feathers behind zoom48's chest; 47 to 49 unused.
-EXTRA_GLOWS = {45: (620 + 45, 250 + 40), 46: (400, 300), 47: (0, 0), 48: (0, 0), 49: (0, 0),
+EXTRA_GLOWS = {45: (620 + 45, 250 + 40), 46: (350, 330), 47: (0, 0), 48: (0, 0), 49: (0, 0),
                50: (SPOTS[("zoom48", "zoom52")][0] + 45, SPOTS[("zoom48", "zoom52")][1] + 40)}
 for k, (x, y) in EXTRA_GLOWS.items():
     glows.append(place("mcHintVis", "HintVis16", x, y, [k, k]))
 S["BGHintpath16"] = {"frames": 50, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
-S["FreeZoomHint16"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
+# The close-ups' hands, one frame each (1 to 58): on the object to take (where the pick-ups
+# stand) or on the cover to tap (where the covers stand).
+COVER_HANDS = {7, 11, 17, 32, 34, 42}
+hands = [place("mcHintVis", "HintVis16", 630 if k in COVER_HANDS else 230,
+               170 if k in COVER_HANDS else 100, [k, k]) for k in range(1, 59)]
+S["FreeZoomHint16"] = {"frames": 58, "bounds": [0, 0, 1, 1], "placements": hands, "stops": [1]}
 S["InvenHint16"] = {"frames": 28, "bounds": [0, 0, 1, 1], "stops": [1]}
 S["HintCards16"] = {"frames": 7, "bounds": [0, 0, 400, 260], "stops": [1],
                     "placements": [place("btnclose", "Arrow16", 316, 4, role="close", title="Close")],
@@ -198,14 +203,128 @@ for sym, _view, n, title, k in REVEALS:
         parts.append(place("oc", item(k), 120, 100, [n, n], role="object", title=ITEMS[k]))
     S[sym] = clip(n, 300, 260, parts, None, None, [1, n])
 
-# Use targets that then offer what they hold: symbol, view, instance name, frames, the item
-# behind.
-ANIMS = [("Symbol5copy7_32", "zoom3", "RAnim", 36, 4)]
-for sym, _view, _name, n, k in ANIMS:
-    S[sym] = clip(n, 300, 260,
-                  [place("f", "TapArea16", 100, 80, [1, n], role="drop", title="place for an item"),
-                   place("oc", item(k), 120, 100, [n, n], role="object", title=ITEMS[k])],
-                  None, None, [1, n])
+# Use targets, most of which then offer what they hold: symbol, view, instance name, frames, the
+# item behind (0: none), labels, sockets i1.. (the items they show), where it stands and its size.
+ANIMS = [("Symbol5copy7_32", "zoom3", "RAnim", 36, 4, {}, [], (190, 60), (300, 260)),
+         ("Symbol8copy4_23", "zoom60", "pinkAnim", 27, 1, {}, [10, 11, 12, 13], (190, 60),
+          (300, 260)),
+         ("Symbol1copy20_16", "main1", "RAnim", 58, 48, {}, [], (290, 280), (120, 100)),
+         ("Symbol52copy_214", "zoom14", "SAnim", 61, 15, {}, [], (190, 60), (300, 260)),
+         ("Symbol42copy10_237", "zoom15", "SAnim", 178, 16, {"a": 60}, [], (190, 60),
+          (300, 260)),
+         ("Symbol35copy_268", "zoom26", "FAnim", 145, 23, {}, [], (190, 60), (300, 260)),
+         ("Symbol38copy_282", "zoom27", "BAnim", 160, 0, {"a": 54, "a1": 55}, [], (190, 160),
+          (300, 180)),
+         ("Symbol81_421", "iner1", "pinkAnim", 28, 45, {"a": 21, "a1": 22}, [4] * 6, (190, 60),
+          (440, 260)),
+         ("Symbol19_44", "zoom1", "MAnim", 138, 0, {"a": 51, "a1": 52, "b": 71, "b1": 72}, [],
+          (190, 160), (300, 180)),
+         ("Symbol152_435", "iner2", "clue", 11, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol29copy3_257", "zoom20", "MAnim", 58, 19, {}, [], (190, 60), (300, 260)),
+         ("Symbol23_250", "zoom21", "AAnim", 74, 20, {}, [], (190, 60), (300, 260)),
+         ("Symbol26_462", "iner4", "DAnim", 36, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol34copy_279", "zoom24", "eye", 23, 21, {}, [], (190, 60), (300, 260)),
+         ("Symbol50_240", "zoom16", "EAnim", 70, 17, {}, [], (190, 60), (300, 260)),
+         ("Symbol55_288", "zoom31", "CAnim", 46, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol66copy3_352", "zoom38", "SAnim", 38, 0, {"a": 3, "a1": 4}, [], (190, 60),
+          (300, 260)),
+         ("Symbol153_354", "zoom39", "fall", 36, 27, {}, [], (190, 60), (300, 260)),
+         ("Symbol61copy2_337", "zoom33", "HAnim", 123, 26,
+          {"a": 42, "a1": 43, "b": 52, "c1": 53}, [], (190, 60), (440, 280)),
+         ("Symbol69_362", "zoom43", "CAnim", 70, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol90copy2_365", "zoom46", "DAnim", 76, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol78copy3_401", "zoom52", "chest", 77, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol79copy4_402", "zoom53", "fall", 60, 0, {}, [], (560, 200), (120, 100)),
+         ("Symbol80_466", "iner5", "paper", 82, 0, {}, [], (190, 60), (300, 260)),
+         ("Symbol81copy7_436", "iner3", "bundle", 2, 46, {}, [], (60, 60), (500, 260)),
+         ("Symbol85copy_407", "zoom57", "SAnim", 122, 0, {}, [], (190, 60), (300, 260))]
+# The clips that play on from their first frame (the others wait there).
+PLAYS_ON = {"Symbol38copy_282", "Symbol81_421", "Symbol152_435", "Symbol34copy_279",
+            "Symbol153_354", "Symbol79copy4_402"}
+# The clips that take no item (no drop place).
+NO_DROP = {"Symbol152_435", "Symbol34copy_279", "Symbol153_354", "Symbol78copy3_401",
+           "Symbol79copy4_402", "Symbol80_466", "Symbol81copy7_436"}
+# Further children: the lever of zoom1's machine, tapped once it waits on "b".
+# zoom38's lever to open, zoom33's sockets (i1 always filled) and its seven lights, zoom43's
+# passage to zoom45 once the Crystal ball is set.
+EXTRA_PARTS = {"Symbol19_44": [place("mc", "TapArea16", 190, 40, [71, 71], role="button",
+                                     title="lever")],
+               "Symbol66copy3_352": [place("mc", "TapArea16", 190, 40, [1, 1], role="button",
+                                           title="lever")],
+               "Symbol61copy2_337": [place("i%d" % i, sock, 10 + 62 * (i - 1), 10, [1, 123])
+                                     for i, sock in ((1, "Symbol104copy4_311"),
+                                                     (2, "Symbol105copy4_312"),
+                                                     (3, "Symbol106copy6_316"),
+                                                     (5, "Symbol110copy4_315"),
+                                                     (6, "Symbol108copy4_314"))]
+               + [place("S%d" % i, "Light16", 10 + 62 * (i - 1), 200, [52, 52], role="button",
+                        title="light") for i in range(1, 8)],
+               "Symbol69_362": [place("zoom45", "Arrow16", 200, 10, [70, 70], role="go",
+                                      title="passage")],
+               "Symbol78copy3_401": [place("mc", "TapArea16", 100, 80, [1, 1], role="button",
+                                           title="chest")],
+               "Symbol80_466": [place("mc", "TapArea16", 100, 80, [1, 1], role="button",
+                                      title="clue paper")],
+               "Symbol81copy7_436": [place("i%d" % i, item(34), 10 + 48 * (i - 1), 60, [1, 1])
+                                     for i in range(1, 11)]}
+# A socket of zoom33: empty, then a Box in it; a light: out, then lit.
+for sock in ("Symbol104copy4_311", "Symbol105copy4_312", "Symbol106copy6_316",
+             "Symbol110copy4_315", "Symbol108copy4_314"):
+    S[sock] = clip(2, 60, 60, [place("box", item(27), 0, 0, [2, 2])], None, None, [1, 2])
+S["Light16"] = clip(2, 50, 50, [place("lit", "HintVis16", 25, 25, [2, 2])], None, None, [1, 2])
+# The Boxes of zoom40, zoom41 and zoom42 that crumble as they are first seen.
+CRUMBLES = [("Symbol222_328", "zoom40"), ("Symbol223_329", "zoom41"), ("Symbol224_330", "zoom42")]
+for sym, _view in CRUMBLES:
+    S[sym] = clip(2, 60, 60, [place("box", item(27), 0, 0, [1, 1])], None, None, [1, 2])
+for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
+    fx, fy = (w - 100) // 2, (h - 100) // 2
+    parts = [] if sym in NO_DROP else [place("f", "TapArea16", fx, fy, [1, n], role="drop",
+                                             title="place for an item")]
+    for i, s in enumerate(sockets, 1):
+        parts.append(place("i%d" % i, item(s), 10 + 70 * (i - 1), 10, [1, n]))
+    if k:
+        parts.append(place("oc", item(k), fx + 20, fy + 20, [n, n], role="object",
+                           title=ITEMS[k]))
+    parts += EXTRA_PARTS.get(sym, [])
+    S[sym] = clip(n, w, h, parts, None, labels or None, [n] if sym in PLAYS_ON else [1, n])
+
+# zoom11's six-piece lock: pieces N1..N6 whose frames show symbols 1 to 6, the Symbol behind it
+# on its open (last) frame.
+S["Piece16"] = clip(6, 44, 60, None,
+                    [text("pos", str(f), 0, 16, 44, 30, 22, [f, f]) for f in range(1, 7)], None,
+                    [1])
+# zoom23's double lock: its second part's pieces M1..M3 and padlock lock1 (frame 2 open).
+LOCKS = [("Symbol13_204", "zoom11", "N", 6, 23, 4), ("Symbol34copy3_278", "zoom23", "M", 3, 31, 0)]
+for sym, _view, piece, pieces, n, k in LOCKS:
+    parts = [place("%s%d" % (piece, i), "Piece16", 20 + 46 * (i - 1), 60, [1, n], role="button",
+                   title="symbol") for i in range(1, pieces + 1)]
+    if k:
+        parts.append(place("oc", item(k), 120, 160, [n, n], role="object", title=ITEMS[k]))
+    else:
+        parts.append(place("lock1", "LockBody16", 20, 160, [1, n], role="button",
+                           title="code lock"))
+    S[sym] = clip(n, 300, 260, parts, None, None, [1, n])
+
+# zoom19's two-button frame: buttons S1 and S2, the indicator lockMc (a step of two frames per
+# right tap), the Symbol on its open frame "end".
+S["Lamp16"] = clip(15, 140, 20, None,
+                   [text("pos", "%d / 7" % (f // 2), 0, 0, 140, 20, 12, [f, f])
+                    for f in range(1, 16)], None, [1])
+S["Symbol21copy2_277"] = clip(
+    58, 300, 260,
+    [place("S1", "TapArea16", 20, 60, [1, 1], role="button", title="button"),
+     place("S2", "TapArea16", 180, 60, [1, 1], role="button", title="button"),
+     place("lockMc", "Lamp16", 80, 20, [1, 58]),
+     place("oc", item(18), 120, 160, [58, 58], role="object", title=ITEMS[18])],
+    None, {"end": 58}, [1, 58])
+# zoom55's three lights S1..S3, the last Feather on its open frame "end".
+S["Symbol77copy_392"] = clip(
+    58, 300, 260,
+    [place("S%d" % i, "Light16", 20 + 80 * (i - 1), 60, [1, 1], role="button", title="light")
+     for i in range(1, 4)] + [place("oc", item(34), 120, 160, [58, 58], role="object",
+                                    title=ITEMS[34])],
+    None, {"end": 58}, [1, 58])
+SEQUENCES = [("Symbol21copy2_277", "zoom19"), ("Symbol77copy_392", "zoom55")]
 
 # ---------------------------------------------------------------- the logic clip
 P = []
@@ -235,15 +354,20 @@ for label, f in LABELS.items():
 for k in range(1, 6):
     at("iner%d" % k, "closeBtn", "Arrow16", 10, 346, role="close", title="Close")
 at("iner6", "downbtn", "Arrow16", 10, 346, role="back", title="back")
+for sym, view in CRUMBLES:
+    at(view, "crumble", sym, 400, 200)
 for i, (sym, view, _k) in enumerate(PICKUPS):
     n = sum(1 for s, v, _ in PICKUPS[:i] if v == view)
     at(view, "P%d" % (n + 1) if n else "P", sym, 190 + 90 * n, 60)
 
 for sym, view, _n, _t, _k in REVEALS:
     at(view, "R", sym, 480, 40)
-for sym, view, name, _n, _k in ANIMS:
-    at(view, name, sym, 190, 60)
-for snd in ["tie", "skull", "stone"]:
+for sym, view, name, _n, _k, _l, _s, (x, y), _wh in ANIMS:
+    at(view, name, sym, x, y)
+for sym, view, *_rest in LOCKS + SEQUENCES:
+    at(view, "lock", sym, 190, 60)
+for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever", "moon",
+            "bone", "fire", "chain", "light", "leaves", "dooropen_16", "Rezado"]:
     S[snd] = {"kind": "sound"}
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).

@@ -173,5 +173,27 @@ TEST(level16_views, reminders_follow_their_conditions) {
   }
 }
 
+// ---- hints ----
+
+// zoom46 with everything before the Weapon's use done: the hint goes to zoom7 and shows the card
+// of its loop there (card 7, charged as 207); asked again in zoom7 it is free.
+TEST(level16_hints, zoom46_shows_the_card_of_zoom7_there) {
+  Level16 h;
+  ASSERT_TRUE(h.resume({.label = "zoom46",
+                        .flags = {"fruit_taken1", "koondu_taken1", "rat_taken1", "i24_Hit",
+                                  "star_taken2", "reeper_taken1"}}));
+  ASSERT_TRUE(h.play("advance 100\ntap game.hint_btn\nadvance 50"));
+  EXPECT_EQ(h.label(), "zoom7");
+  ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.shell().hintRequests[0].hintNumber, 207);
+  EXPECT_EQ(h.shell().hintRequests[0].kind, 4);
+  h.shell().answerHint(true);
+  ASSERT_TRUE(h.play("advance 1500"));
+  auto card = h.mc().getChildByName("mcHintContainer");
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(card->visible());
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(card)->currentFrame(), 7);
+}
+
 }  // namespace
 }  // namespace lf::level16test
