@@ -46,7 +46,7 @@ void hintsAtChosenPoints(HostKind kind) {
   std::vector<int> paid;
   for (const leveltest::HintCharge& c : r.w.charges())
     if (c.coins > 0) paid.push_back(c.hintNumber);
-  EXPECT_EQ(paid, (std::vector<int>{2, 7, 42}));
+  EXPECT_EQ(paid, (std::vector<int>{2, 7, 10, 23, 42, 208, 128}));
 }
 
 TEST(level19_walkthrough_double, hints_at_chosen_points) { hintsAtChosenPoints(HostKind::Double); }
@@ -77,7 +77,7 @@ TEST(level19_walkthrough_double, resumes_from_home_in_the_middle) {
 // and the level ends as it does without the kill, the last steps counted once.
 TEST(level19_walkthrough_double, killed_after_the_last_decoration) {
   Level19Run r(HostKind::Double);
-  r.w.playTo("decorations");
+  r.w.playTo("decorations-trees");
   ASSERT_FALSE(HasFatalFailure());
   r.w.skipStep("last-decoration");
   ASSERT_TRUE(r.run("drag-item 2 game.Cake.f\nadvance 200\nassert-saved hit_sol true\n"
