@@ -13,18 +13,18 @@ inline const Score kMusic{
         {.channel = 0,
          .program = 8,
          .velocity = 84,
-         .notes = "G5:2 E5:1 | D5:2 C5:1 | D5:1 E5:1 G5:1 | A5:3 |"
-                  " G5:2 E5:1 | D5:1 C5:1 A4:1 | C5:1 D5:1 E5:1 | C5:3"},
+         .notes = "G5:4 E5:2 | D5:4 C5:2 | D5:2 E5:2 G5:2 | A5:6 |"
+                  " G5:4 E5:2 | D5:2 C5:2 A4:2 | C5:2 D5:2 E5:2 | C5:6"},
         // string pad
         {.channel = 1,
          .program = 48,
          .velocity = 60,
-         .notes = "C4:3 | G3:3 | F3:3 | F3:3 | C4:3 | A3:3 | G3:3 | C4:3"},
+         .notes = "C4:6 | G3:6 | F3:6 | F3:6 | C4:6 | A3:6 | G3:6 | C4:6"},
         // sleigh bells on the beat
         {.channel = 9,
          .velocity = 45,
-         .notes = "n83:1 n83:1 n83:1 | n83:1 n83:1 n83:1 | n83:1 n83:1 n83:1 | n83:1 n83:1 n83:1 |"
-                  " n83:1 n83:1 n83:1 | n83:1 n83:1 n83:1 | n83:1 n83:1 n83:1 | n83:1 n83:1 n83:1"},
+         .notes = "n83:2 n83:2 n83:2 | n83:2 n83:2 n83:2 | n83:2 n83:2 n83:2 | n83:2 n83:2 n83:2 |"
+                  " n83:2 n83:2 n83:2 | n83:2 n83:2 n83:2 | n83:2 n83:2 n83:2 | n83:2 n83:2 n83:2"},
     }};
 
 }  // namespace lf::level19
