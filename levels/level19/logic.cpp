@@ -1,5 +1,6 @@
 #include "levels/level19/logic.h"
 
+#include "levels/level19/hints.h"
 #include "levels/level19/items.h"
 #include "levels/level19/music.h"
 #include "levels/level19/scenes.h"
@@ -66,7 +67,11 @@ engine::EngineOptions engineOptions() {
   return o;
 }
 
-GameMc_19::GameMc_19() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
+GameMc_19::GameMc_19() : GameMcOf(engineOptions()) {
+  scenes = sceneRows();
+  hintLists = &hintListBook();
+  roomScans = level19::roomScans();
+}
 
 void GameMc_19::gameFrameLevel() {
   setItemNames(itemsTsv());

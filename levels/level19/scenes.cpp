@@ -26,7 +26,9 @@ engine::SceneRows sceneRows() {
                  spot("zoom34", all(T("appke_taken2"))), spot("zoom14", all(T("num4_Corrected"))),
                  spot("zoom3", all(T("year_taken1"))), spot("zoom7", all(T("match_taken1"))),
                  spot("zoom1", all(T("num2_Corrected"))), spot("zoom43", all(T("num55_taken1"))),
-                 spot("zoom5", all(T("ooo_taken1")))}},
+                 spot("zoom5", all(T("ooo_taken1")))},
+       // The room scan passes over the locks whose clue is already seen.
+       .marks = {{.index = 21, .when = all(T("Clue_saw4"))}, {.index = 24, .when = all(T("num6_Corrected"))}}},
       {.label = "main3",
        .spots = {spot("zoom19", all(T("ball_taken3"))), spot("zoom32", all(T("tree_taken5"))),
                  spot("zoom33", all(T("appke_taken1"))), spot("zoom31", all(T("tree_taken4"))),
@@ -35,7 +37,10 @@ engine::SceneRows sceneRows() {
                  spot("zoom4", all(T("num1_Corrected"))), spot("zoom2", all(T("ball_taken1"))),
                  spot("zoom15", all(T("hhh_taken1"))), spot("zoom6", all(T("num3_Corrected"))),
                  spot("zoom38", all(T("nnn_taken1"))), spot("zoom60", all(T("santa_taken1"))),
-                 spot("zoom16", all(T("cake_taken1"))), spot("zoom37", all(T("paper_taken1")))}},
+                 spot("zoom16", all(T("cake_taken1"))), spot("zoom37", all(T("paper_taken1")))},
+       .marks = {{.index = 34, .when = all(T("Clue_saw5"))},
+                 {.index = 35, .when = all(T("Clue_saw1"))},
+                 {.index = 38, .when = all(T("Clue_saw3"))}}},
       // The close-ups that say what they wait for on entry: the three puzzles, the locks whose
       // clue is still to be found, the box that takes item 33.
       {.label = "zoom16", .messages = {says(1, all(F("rotate_sol")))}},

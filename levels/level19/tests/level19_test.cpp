@@ -475,5 +475,63 @@ TEST(level19_ending, a_resumed_ending_moves_on) {
   }
 }
 
+// The hint button in states the walkthrough does not pass through: the charge id it asks the
+// shell for (0: none), paid, and what then shows.
+TEST(level19_hints, chosen_states) {
+  const std::vector<std::string> kPieces = {"bx_taken1", "bx_taken2", "bx_taken3",
+                                            "bx_taken4", "bx_taken5", "bx_taken6"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> f = kPieces;
+    f.insert(f.end(), more.begin(), more.end());
+    return f;
+  };
+  const std::string kNothing =
+      "assert-visible game.BGHintpath_mc false\nassert-visible game.FreeZoomHintpath_mc false\n"
+      "assert-visible game.DownHintpath_mc false\nassert-visible game.mcHintContainer false\n"
+      "assert-marked 0";
+  struct Case {
+    std::string why;
+    Saved saved;
+    int asked;
+    std::string expect;
+  };
+  const std::vector<Case> cases = {
+      {"the six-slot box with a piece held: its slot (item 11, 103)",
+       {.label = "zoom14", .flags = {"bx_taken4"}, .strip = {11}}, 103, "assert-marked 11"},
+      {"the six-slot box filled and its lock still shut: the lock of zoom15 in main3 (37)",
+       {.label = "zoom14", .flags = with({"pinksolved1", "Clue_saw4"})}, 37,
+       "assert-label game main3\nassert-frame game.BGHintpath_mc 37"},
+      {"the six-slot box with everything done: nothing",
+       {.label = "zoom14", .flags = with({"pinksolved1", "Clue_saw4", "num4_Corrected", "hhh_taken1"})},
+       0, kNothing},
+      {"the lock of zoom1 open and the balls of zoom2 taken: nothing",
+       {.label = "zoom1", .flags = {"num6_Corrected", "num2_Corrected", "ball_taken1"}}, 0, kNothing},
+      {"the lock of zoom2 before the clue of zoom1: back to zoom1 in main2 (24)",
+       {.label = "zoom2"}, 24, "assert-label game main2\nassert-frame game.BGHintpath_mc 24"},
+      {"the lock of zoom15 with the piece of zoom11 still lying: that close-up first (3)",
+       {.label = "zoom15", .flags = {"bx_taken1", "bx_taken2"}}, 3,
+       "assert-label game main1\nassert-frame game.BGHintpath_mc 3"},
+      {"the cake stand before the cake is taken: the flower of zoom16 (41)",
+       {.label = "zoom17"}, 41, "assert-label game main3\nassert-frame game.BGHintpath_mc 41"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Level19 h;
+    h.prepare(c.saved);
+    ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 100"));
+    ASSERT_EQ(h.label(), c.saved.label);
+    ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 50"));
+    const auto& asked = h.shell().hintRequests;
+    if (c.asked == 0) {
+      EXPECT_TRUE(asked.empty());
+    } else {
+      ASSERT_EQ(asked.size(), 1u);
+      EXPECT_EQ(asked[0].hintNumber, c.asked);
+      h.shell().answerHint(true);
+    }
+    EXPECT_TRUE(h.play("advance 1000\n" + c.expect));
+  }
+}
+
 }  // namespace
 }  // namespace lf::level19test

@@ -36,6 +36,22 @@ TEST(level19_walkthrough_double, from_the_map_to_its_end) {
   r.w.playRest();
 }
 
+// The hint points of hint_points.tsv along the walkthrough (what each hint shows and charges is
+// checked by the harness): a close-up once opened is free, a paid id is free the second time.
+void hintsAtChosenPoints(HostKind kind) {
+  Level19Run r(kind);
+  r.w.setHints(true);
+  r.w.playTo("cong");
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  std::vector<int> paid;
+  for (const leveltest::HintCharge& c : r.w.charges())
+    if (c.coins > 0) paid.push_back(c.hintNumber);
+  EXPECT_EQ(paid, (std::vector<int>{2, 7, 10, 23, 42, 208, 128}));
+}
+
+TEST(level19_walkthrough_double, hints_at_chosen_points) { hintsAtChosenPoints(HostKind::Double); }
+TEST(level19_walkthrough_shell, hints_at_chosen_points) { hintsAtChosenPoints(HostKind::Shell); }
+
 // Left from the home button with the cube half done and continued after a restart: the same
 // screen (strip, counts, view), the cube from its start again; then on to the end.
 TEST(level19_walkthrough_double, resumes_from_home_in_the_middle) {
@@ -61,7 +77,7 @@ TEST(level19_walkthrough_double, resumes_from_home_in_the_middle) {
 // and the level ends as it does without the kill, the last steps counted once.
 TEST(level19_walkthrough_double, killed_after_the_last_decoration) {
   Level19Run r(HostKind::Double);
-  r.w.playTo("decorations");
+  r.w.playTo("decorations-trees");
   ASSERT_FALSE(HasFatalFailure());
   r.w.skipStep("last-decoration");
   ASSERT_TRUE(r.run("drag-item 2 game.Cake.f\nadvance 200\nassert-saved hit_sol true\n"
