@@ -1,5 +1,5 @@
-// The music of level 19: a looped piece of eight bars in a slow three (three crotchets a bar), played through the General
-// MIDI synthesizer (see platform/sound/music.h for the notes).
+// The music of level 19: a looped piece of eight bars in a slow three (three crotchets a bar),
+// played through the General MIDI synthesizer (see platform/sound/music.h for the notes).
 #pragma once
 
 #include "platform/sound/music.h"
