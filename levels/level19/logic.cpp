@@ -37,6 +37,17 @@ engine::EngineOptions engineOptions() {
                            {"bzoom32", "zoom32"},
                            {"bmain3", "main3"},
                            {"bmain4", "main4"}}};
+  // The item hint's hand slides from the slot to where the item goes in these close-ups (the
+  // frame of `InvenHintpath_mc` for each); the rows are tried in turn, and any other item hint
+  // glows the slot alone.
+  o.hints.handPaths = {
+      {.label = "zoom14", .frame = 9},                  // the six-slot box: any piece
+      {.label = "zoom42", .items = {kRemote}, .frame = 10}, // the remote on the television
+      {.label = "zoom37", .items = {41}, .frame = 11},  // the lit matchstick on the fire
+      {.label = "zoom38", .items = {33}, .frame = 12},  // item 33 on the box
+      {.label = "iner1", .items = {40}, .frame = 13},   // the matchstick on the striking surface
+      {.label = "zoom17", .frame = 14},                 // the cake and its decorations
+  };
   o.save.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;
   o.progress.steps = {2, {}};

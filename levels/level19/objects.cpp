@@ -88,8 +88,8 @@ const engine::ObjectRows& objectRows() {
         {"decor_LEAVEScopy2_547", item(kLeaf, "leaf_taken2")},
         {"decor_LEAVEScopy4_548", item(kLeaf, "leaf_taken3")},
         {"decor_LEAVEScopy6_549", item(kLeaf, "leaf_taken4")},
-        // A second form of the fourth leaf: it tests and sets the same key, so the leaf is
-        // taken once whichever form shows it.
+        // The fourth leaf seen from main2: it tests and sets the key of the leaf of zoom27, so
+        // the leaf is taken once from either place.
         {"decor_LEAVEScopy9_375", item(kLeaf, "leaf_taken4")},
         {"Symbol81_550", item(kTree, "tree_taken2")},
         {"Symbol82_553", item(kTree, "tree_taken3")},
@@ -105,6 +105,32 @@ const engine::ObjectRows& objectRows() {
         {"Tween3_354", item(6, "ooo_taken1")},
         // Item 39 in the solved painting of zoom3.
         {"Symbol96_362", item(39, "year_taken1")},
+    };
+    r.pictures = {
+        // main1: the six pieces of the board, each seen from the room until it is taken.
+        {.symbol = "Symbol114_103", .flag = "bx_taken1", .whole = true},
+        {.symbol = "Symbol115_104", .flag = "bx_taken2", .whole = true},
+        {.symbol = "Symbol116_105", .flag = "bx_taken3", .whole = true},
+        {.symbol = "Symbol117_106", .flag = "bx_taken4", .whole = true},
+        {.symbol = "Symbol118_107", .flag = "bx_taken5", .whole = true},
+        {.symbol = "Symbol119_108", .flag = "bx_taken6", .whole = true},
+        // main2: the ball of zoom18, the decoration of zoom20, the tree of zoom29, the leaf of
+        // zoom25 and the apples of zoom34 and zoom36.
+        {.symbol = "Symbol120_366", .flag = "ball_taken2", .whole = true},
+        {.symbol = "Symbol121_378", .flag = "aaa_taken1", .whole = true},
+        {.symbol = "Symbol122_379", .flag = "tree_taken2", .whole = true},
+        {.symbol = "decor_LEAVEScopy7_370", .flag = "leaf_taken2"},
+        {.symbol = "CHERRYcopy_376", .flag = "appke_taken2", .whole = true},
+        {.symbol = "CHERRYcopy3_377", .flag = "appke_taken4", .whole = true},
+        // main3: the ball of zoom19, the trees of zoom30 to zoom32, the leaf of zoom26 and the
+        // apples of zoom33 and zoom35.
+        {.symbol = "Symbol113_435", .flag = "ball_taken3", .whole = true},
+        {.symbol = "Symbol112_448", .flag = "tree_taken3"},
+        {.symbol = "Symbol111_446", .flag = "tree_taken4"},
+        {.symbol = "Symbol123_450", .flag = "tree_taken5"},
+        {.symbol = "decor_LEAVEScopy8_438", .flag = "leaf_taken3"},
+        {.symbol = "CHERRY_436", .flag = "appke_taken1", .whole = true},
+        {.symbol = "CHERRYcopy2_437", .flag = "appke_taken3", .whole = true},
     };
     r.locks = lockRows();
     r.boards = {

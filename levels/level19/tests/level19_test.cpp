@@ -109,6 +109,92 @@ TEST(level19_continue, resumes_the_close_up_with_its_room_and_counted_slots) {
   EXPECT_EQ(h.strip(), (std::vector<int>{20, 2, 8}));
 }
 
+// The rooms' pictures of what the close-ups offer: each goes (or loses its `oc`) once its item
+// is taken, and stays while the item is not.
+TEST(level19_pictures, a_room_picture_goes_with_its_item) {
+  struct Case {
+    const char* room;
+    const char* picture;  // the placement in the room
+    const char* flag;
+    bool whole;
+  };
+  const std::vector<Case> cases{
+      {"main1", "pic103", "bx_taken1", true},      {"main1", "pic108", "bx_taken6", true},
+      {"main2", "pic366", "ball_taken2", true},    {"main2", "pic370", "leaf_taken2", false},
+      {"main2", "pic377", "appke_taken4", true},   {"main3", "pic448", "tree_taken3", false},
+      {"main3", "pic438", "leaf_taken3", false},   {"main3", "pic436", "appke_taken1", true},
+  };
+  for (const Case& c : cases) {
+    for (bool taken : {false, true}) {
+      SCOPED_TRACE(std::string(c.picture) + (taken ? " taken" : " not taken"));
+      Level19 h;
+      std::vector<std::string> flags;
+      if (taken) flags.push_back(c.flag);
+      h.prepare({.label = c.room, .flags = flags});
+      ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+      ASSERT_EQ(h.label(), c.room);
+      std::string pic = c.picture;
+      if (c.whole) {
+        EXPECT_EQ(h.shown(pic), !taken);
+      } else {
+        EXPECT_TRUE(h.shown(pic));
+        EXPECT_EQ(h.shown(pic + ".oc"), !taken);
+      }
+    }
+  }
+}
+
+// The pause button stops the clock and the music under the level's own pause clip; a tap on
+// its Continue button takes the clip back to its first frame, and the clock and the music go on.
+TEST(level19_pause, the_pause_clip_gives_the_game_back) {
+  Level19 h;
+  h.prepare({.label = "main1"});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 1100"));
+  auto music = [&] { return h.mc().mySoundChanel && h.mc().mySoundChanel->isPlaying(); };
+  ASSERT_TRUE(music());
+  ASSERT_TRUE(h.play("tap game.pausebut\nadvance 50\nassert-visible game.pauseMc true\n"
+                     "assert-frame game.pauseMc 2"));
+  EXPECT_TRUE(h.mc().pausevar);
+  EXPECT_FALSE(music());
+  const int paused = h.data().timeCount;
+  ASSERT_TRUE(h.play("advance 3000"));
+  EXPECT_EQ(h.data().timeCount, paused);
+  ASSERT_TRUE(h.play("tap game.pauseMc.resume\nadvance 50\nassert-frame game.pauseMc 1"));
+  EXPECT_FALSE(h.mc().pausevar);
+  EXPECT_TRUE(music());
+  ASSERT_TRUE(h.play("advance 3000"));
+  EXPECT_GE(h.data().timeCount, paused + 2);
+  // The room answers again under the clip on its blank first frame.
+  ASSERT_TRUE(h.play("tap game.zoom9\nadvance 100"));
+  EXPECT_EQ(h.label(), "zoom9");
+}
+
+// The fourth leaf shows in main2 as well as in zoom27: taken from the room it is not offered
+// again in the close-up, and taken in the close-up it is gone from the room.
+TEST(level19_pictures, the_fourth_leaf_is_taken_once_from_either_place) {
+  {
+    SCOPED_TRACE("from the room");
+    Level19 h;
+    h.prepare({.label = "main2"});
+    ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10\ntap game.leaf4.oc\nadvance 2500"));
+    EXPECT_TRUE(h.data().leaf_taken[4]);
+    EXPECT_EQ(h.data().Gobj[2], 1);
+    EXPECT_EQ(h.strip(), (std::vector<int>{20}));
+    ASSERT_TRUE(h.play("tap game.zoom27\nadvance 100"));
+    EXPECT_FALSE(h.shown("P.oc"));
+  }
+  {
+    SCOPED_TRACE("from the close-up");
+    Level19 h;
+    h.prepare({.label = "zoom27"});
+    ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10\ntap game.P.oc\nadvance 2500"));
+    EXPECT_EQ(h.data().Gobj[2], 1);
+    ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100"));
+    ASSERT_EQ(h.label(), "main2");
+    EXPECT_FALSE(h.shown("leaf4.oc"));
+  }
+}
+
 // A marker without a strip restores an empty strip; the record never keeps the last hint
 // entry, and the paid skips survive a fresh start in the same loaded movie.
 TEST(level19_record, unsaved_and_kept_fields) {
@@ -497,7 +583,23 @@ TEST(level19_hints, chosen_states) {
   };
   const std::vector<Case> cases = {
       {"the six-slot box with a piece held: its slot (item 11, 103)",
-       {.label = "zoom14", .flags = {"bx_taken4"}, .strip = {11}}, 103, "assert-marked 11"},
+       {.label = "zoom14", .flags = {"bx_taken4"}, .strip = {11}}, 103,
+       "assert-marked 11\nassert-frame game.InvenHintpath_mc 9"},
+      // Item hints with a hand: it slides from the slot onto the clip the item is used on.
+      {"the television with the remote held: the remote (106), its hand onto the screen",
+       {.label = "zoom42", .flags = {"remote_taken1"}, .strip = {37}}, 106,
+       "assert-marked 37\nassert-frame game.InvenHintpath_mc 10\nadvance 1000\nassert-hint-ends game.TAnim.f"},
+      {"the fire with the lit matchstick held: the matchstick (110), its hand onto the fire",
+       {.label = "zoom37", .flags = {"Clue_saw3", "match_taken1", "fst_taken2"}, .strip = {41}},
+       110, "assert-marked 41\nassert-frame game.InvenHintpath_mc 11\nadvance 1000\nassert-hint-ends game.FAnim.f"},
+      {"the box of zoom38 with item 33 held: item 33 (108), its hand onto the box",
+       {.label = "zoom38",
+        .flags = {"Clue_saw3", "match_taken1", "fst_taken2", "paper_taken1"},
+        .strip = {33}},
+       108, "assert-marked 33\nassert-frame game.InvenHintpath_mc 12\nadvance 1000\nassert-hint-ends game.BAnim.f"},
+      {"the box of zoom38 with the matchbox still full: the matchbox (107), its slot alone",
+       {.label = "zoom38", .flags = {"Clue_saw3", "match_taken1"}, .strip = {7}}, 107,
+       "assert-marked 7\nassert-frame game.InvenHintpath_mc 8"},
       {"the six-slot box filled and its lock still shut: the lock of zoom15 in main3 (37)",
        {.label = "zoom14", .flags = with({"pinksolved1", "Clue_saw4"})}, 37,
        "assert-label game main3\nassert-frame game.BGHintpath_mc 37"},
