@@ -392,6 +392,10 @@ struct HintOptions {
   int backGlowFrame = 0;
   // Clearing the hint marks also hides every slot's glow holder `mj` (the glow stays in it).
   bool resetHidesHolders = false;
+  // After a hand of `handPaths` the slot's own glow follows as well (the path's end mark hidden,
+  // the slot's glow holder shown, "glSound"), except in the views of `handOnlyViews`.
+  bool slotGlowAfterHand = false;
+  std::set<std::string> handOnlyViews{};
 };
 
 // Paid help besides hints: the puzzle skip and the walkthrough video.
