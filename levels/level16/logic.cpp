@@ -33,6 +33,8 @@ engine::EngineOptions engineOptions() {
                         {kCluePaper2, "iner5"}};
   for (int k = kFeather; k <= 43; ++k) o.strip.innerViews[k] = "iner3";
   o.strip.groupItems = {{kSymbol, 1}, {kBox, 2}, {kFeather, 3}};  // Gobj1..Gobj3
+  // A Feather taken in zoom53, where the fallen bunch lies, counts 5.
+  o.strip.groupCounts = {{.item = kFeather, .view = "zoom53", .count = 5}};
   // The Rope coil goes once the Wreath came out of it, the feathers once the bundle was made:
   // at the start and on closing their inner views.
   o.strip.usedUp = {{.item = kRopeCoil, .flag = "maalai_taken1", .closing = "iner1"},
