@@ -187,6 +187,7 @@ class GameMc : public MovieClip {
   void Hitfun(int frame);
   bool isGroupItem(int frame) const { return options_.strip.groupItems.count(frame) > 0; }
   Int* groupCounter(int frame);
+  int groupCount(int frame);  // how much one piece of `frame` taken here adds to its count
   // Hook: after a restore, removes the items used up inside inner views; by default the
   // `EngineOptions::usedUp` rows.
   virtual void innerWindowFunc();

@@ -452,10 +452,13 @@ void GameMc::InvenHintVis() {
     if (row.frame <= 0) return;  // the view's catch-all: nothing further
     p->gotoAndStop(row.frame);
     GlowInventory();
-    return;
+    if (!options_.hints.slotGlowAfterHand || options_.hints.handOnlyViews.count(label) != 0)
+      return;
+    break;
   }
   GolwDISINV = true;
-  if (vis1) vis1->setVisible(false);
+  // After a hand the path stands on another frame: its end mark is that frame's.
+  if (auto end = p->getChildByName("mcHintVis1")) end->setVisible(false);
   auto s = slot(GetFinNo);
   auto mj = s ? s->child("mj") : nullptr;
   if (mj) mj->setVisible(true);

@@ -91,6 +91,12 @@ Int* GameMc::groupCounter(int frame) {
   return &state().Gobj[it->second];
 }
 
+int GameMc::groupCount(int frame) {
+  for (const auto& row : options_.strip.groupCounts)
+    if (row.item == frame && row.view == currentLabel()) return row.count;
+  return 1;
+}
+
 // ================================================================ pick-up
 
 void GameMc::clickFunction(int Num, const std::string& namestring, std::optional<bool> step) {
@@ -177,7 +183,7 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   s->gotoAndStop(num);
   if (options_.pickUp.completionBeforeRecord) OncompleteFunction1();
   if (auto* counter = groupCounter(num)) {
-    counter->save(counter->get() + 1);
+    counter->save(counter->get() + groupCount(num));
     if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt")))
       t->setText(Value(counter->get()).toString());
   }
@@ -225,7 +231,7 @@ void GameMc::OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip>
     s->gotoAndStop(num);
   }
   if (auto* counter = groupCounter(num)) {
-    counter->save(counter->get() + 1);
+    counter->save(counter->get() + groupCount(num));
     if (s)
       if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt")))
         t->setText(Value(counter->get()).toString());

@@ -159,6 +159,7 @@ void ObjectClip::takeFun1(Event& e) {
   if (taken.clearsHints) hideHints();
   sound("itemcollect");
   if (taken.ownStep) m->progressStepPending();
+  for (const std::string& f : taken.alsoSets) save(f);
   m->clickFunction(taken.item, taken.flag, taken.step);
   if (auto spot = getChildByName(taken.child)) {
     spot->setVisible(false);

@@ -85,6 +85,8 @@ struct Offer {
   bool ownStep = false;
   // Whether the tap takes a progress step; unset: the level's `pickUp.advancesProgress`.
   std::optional<bool> step{};
+  // Flags the tap saves at once besides the item's own (a bunch that holds several pieces).
+  std::vector<std::string> alsoSets{};
 };
 
 // The base of every object clip: the logic clip it stands in and the level's state.

@@ -194,6 +194,13 @@ struct StripOptions {
   double arrowFloor = -2800;
   // The scroll bar moves the strip; false: moving it only clears the hint marks and sounds.
   bool barScrolls = true;
+  // A group item taken in `view` raises its count by `count` instead of 1 (a bunch of pieces).
+  struct GroupCount {
+    int item = 0;
+    std::string view{};
+    int count = 1;
+  };
+  std::vector<GroupCount> groupCounts{};
 };
 
 // The end of a pick-up (`clickFunction`, `OncompleteFunction1`).
@@ -392,6 +399,10 @@ struct HintOptions {
   int backGlowFrame = 0;
   // Clearing the hint marks also hides every slot's glow holder `mj` (the glow stays in it).
   bool resetHidesHolders = false;
+  // After a hand of `handPaths` the slot's own glow follows as well (the path's end mark hidden,
+  // the slot's glow holder shown, "glSound"), except in the views of `handOnlyViews`.
+  bool slotGlowAfterHand = false;
+  std::set<std::string> handOnlyViews{};
 };
 
 // Paid help besides hints: the puzzle skip and the walkthrough video.

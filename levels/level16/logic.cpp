@@ -33,6 +33,8 @@ engine::EngineOptions engineOptions() {
                         {kCluePaper2, "iner5"}};
   for (int k = kFeather; k <= 43; ++k) o.strip.innerViews[k] = "iner3";
   o.strip.groupItems = {{kSymbol, 1}, {kBox, 2}, {kFeather, 3}};  // Gobj1..Gobj3
+  // A Feather taken in zoom53, where the fallen bunch lies, counts 5.
+  o.strip.groupCounts = {{.item = kFeather, .view = "zoom53", .count = 5}};
   // The Rope coil goes once the Wreath came out of it, the feathers once the bundle was made:
   // at the start and on closing their inner views.
   o.strip.usedUp = {{.item = kRopeCoil, .flag = "maalai_taken1", .closing = "iner1"},
@@ -61,6 +63,18 @@ engine::EngineOptions engineOptions() {
   // Only closing the panel after the last task leads to the level's end, never the start.
   o.tasks.endCheckAtStart = false;
   o.tasks.buttonRemembersClose = false;
+  // The inventory hint's hand, from the item's slot to where it is used, by view; after it the
+  // slot's own glow and sound follow as well, except in iner1. A view or item not listed: the
+  // slot's own glow only.
+  o.hints.handPaths = {{"zoom1", {kWreath}, 9}, {"zoom1", {kHandle}, 10}, {"zoom3", {}, 11},
+                       {"zoom14", {}, 12},      {"zoom16", {}, 13},       {"zoom20", {}, 14},
+                       {"zoom21", {}, 15},      {"zoom26", {}, 16},       {"zoom27", {}, 17},
+                       {"zoom31", {}, 18},      {"zoom33", {}, 19},       {"zoom38", {}, 20},
+                       {"zoom46", {}, 21},      {"zoom57", {}, 22},       {"iner4", {}, 23},
+                       {"main1", {kRat}, 24},   {"zoom60", {}, 25},       {"zoom43", {}, 26},
+                       {"zoom15", {}, 27},      {"iner1", {}, 28}};
+  o.hints.slotGlowAfterHand = true;
+  o.hints.handOnlyViews = {"iner1"};
   o.skips.walkthroughLink = kWalkthroughLink;
   return o;
 }

@@ -261,6 +261,12 @@ const engine::ObjectRows& objectRows() {
          .rests = {firstShowing("leves_fall")},
          .cues = {off(2)},
          .inputOnAtEnd = true,
+         // Fallen, the bunch is taken whole: the six feathers' flags with one step.
+         .offer = {.item = kFeather,
+                   .flag = "mleaf_taken8",
+                   .step = true,
+                   .alsoSets = {"mleaf_taken9", "mleaf_taken6", "mleaf_taken7", "mleaf_taken5",
+                                "mleaf_taken4"}},
          .setsFlag = "leves_fall"},
         // iner5, the second Clue Paper: a tap unfolds it on the three-light order of zoom55,
         // read at its end on every showing.

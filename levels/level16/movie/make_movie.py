@@ -160,7 +160,15 @@ COVER_HANDS = {7, 11, 17, 32, 34, 42}
 hands = [place("mcHintVis", "HintVis16", 630 if k in COVER_HANDS else 230,
                170 if k in COVER_HANDS else 100, [k, k]) for k in range(1, 59)]
 S["FreeZoomHint16"] = {"frames": 58, "bounds": [0, 0, 1, 1], "placements": hands, "stops": [1]}
-S["InvenHint16"] = {"frames": 28, "bounds": [0, 0, 1, 1], "stops": [1]}
+# The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 28 the hand's
+# path from the item's slot (the three marks beside the strip's view areas) to its place of use;
+# where a use rule of the view takes the item, the hand ends on that rule's target instead.
+inv = [place("mcHintVis", "HintVis16", 740, 20, [1, 28]),
+       place("mcHintVis1", "HintVis16", 740, 460, [1, 8])]
+for f in range(9, 29):
+    inv += [place("ImcHintVis%d" % j, "HintVis16", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
+    inv.append(place("mcHintVis1", "HintVis16", 340, 200, [f, f]))
+S["InvenHint16"] = {"frames": 28, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
 S["HintCards16"] = {"frames": 7, "bounds": [0, 0, 400, 260], "stops": [1],
                     "placements": [place("btnclose", "Arrow16", 316, 4, role="close", title="Close")],
                     "texts": [text("card", t[0], 20, 60, 360, 140, 20, [k, k])
@@ -234,7 +242,7 @@ ANIMS = [("Symbol5copy7_32", "zoom3", "RAnim", 36, 4, {}, [], (190, 60), (300, 2
          ("Symbol69_362", "zoom43", "CAnim", 70, 0, {}, [], (190, 60), (300, 260)),
          ("Symbol90copy2_365", "zoom46", "DAnim", 76, 0, {}, [], (190, 60), (300, 260)),
          ("Symbol78copy3_401", "zoom52", "chest", 77, 0, {}, [], (190, 60), (300, 260)),
-         ("Symbol79copy4_402", "zoom53", "fall", 60, 0, {}, [], (560, 200), (120, 100)),
+         ("Symbol79copy4_402", "zoom53", "fall", 60, 34, {}, [], (560, 200), (120, 100)),
          ("Symbol80_466", "iner5", "paper", 82, 0, {}, [], (190, 60), (300, 260)),
          ("Symbol81copy7_436", "iner3", "bundle", 2, 46, {}, [], (60, 60), (500, 260)),
          ("Symbol85copy_407", "zoom57", "SAnim", 122, 0, {}, [], (190, 60), (300, 260))]

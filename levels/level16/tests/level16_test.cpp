@@ -195,5 +195,85 @@ TEST(level16_hints, zoom46_shows_the_card_of_zoom7_there) {
   EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(card)->currentFrame(), 7);
 }
 
+// The sounds played from `from` on.
+std::vector<std::string> playedSince(Level16& h, size_t from) {
+  const auto all = h.sound().played();
+  return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
+}
+
+// zoom3 with the Rope held: the item's hint (charged as 103) sends the hand from the Rope's slot
+// along path 11 to the stake it is tied to, the slot's own glow and "glSound" following; while
+// the hand slides (0.9 s) the hint button does not answer, after it the button answers again.
+TEST(level16_hints, the_rope_hand_slides_to_the_stake_and_the_button_waits_for_it) {
+  Level16 h;
+  ASSERT_TRUE(h.resume({.label = "zoom3", .flags = {"rope_taken1"}, .strip = {3}}));
+  ASSERT_TRUE(h.play("advance 100\ntap game.hint_btn\nadvance 50"));
+  ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.shell().hintRequests[0].hintNumber, 103);
+  // Paid before: the hand sets off from the slot at once.
+  ASSERT_TRUE(h.resume({.label = "zoom3", .flags = {"rope_taken1"}, .strip = {3}}));
+  h.shell().hintRequests.clear();
+  h.shell().ZSarrShownHint = Array::make();
+  h.shell().ZSarrShownHint->push(Value("16103"));
+  size_t from = h.sound().played().size();
+  ASSERT_TRUE(h.play("advance 100\ntap game.hint_btn\nadvance 300"));
+  EXPECT_TRUE(h.shell().hintRequests.empty());
+  auto path = std::dynamic_pointer_cast<MovieClip>(h.mc().lookup("InvenHintpath_mc"));
+  ASSERT_TRUE(path);
+  EXPECT_TRUE(path->visible());
+  EXPECT_EQ(path->currentFrame(), 11);
+  auto hand = h.mc().inventoryHintPointer();
+  ASSERT_NE(hand, nullptr);
+  const auto sounds = playedSince(h, from);
+  const auto sound1 = std::find(sounds.begin(), sounds.end(), "glSound1");
+  ASSERT_NE(sound1, sounds.end());
+  EXPECT_NE(std::find(sound1, sounds.end(), "glSound"), sounds.end());  // the slot's glow after
+  auto mark = path->lookup("mcHintVis1");
+  ASSERT_TRUE(mark);
+  EXPECT_FALSE(mark->visible());
+
+  // Mid-slide a press is not heard: no sound, no request, the same hand.
+  from = h.sound().played().size();
+  ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 50"));
+  EXPECT_EQ(playedSince(h, from), std::vector<std::string>{});
+  EXPECT_TRUE(h.shell().hintRequests.empty());
+  EXPECT_EQ(h.mc().inventoryHintPointer(), hand);
+
+  // The hand ends inside the stake the Rope is used on.
+  ASSERT_TRUE(h.play("advance 700"));
+  auto stake = h.mc().lookup("RAnim.f");
+  ASSERT_TRUE(stake);
+  const Rect b = stake->stageBounds(), at = hand->stageBounds();
+  const double cx = at.x + at.width / 2, cy = at.y + at.height / 2;
+  EXPECT_TRUE(cx >= b.x && cx <= b.x + b.width && cy >= b.y && cy <= b.y + b.height)
+      << cx << "," << cy << " outside " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+
+  h.advance(3000);
+  from = h.sound().played().size();
+  ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 50"));
+  const auto after = playedSince(h, from);  // the press clicks and the hand sets off again
+  EXPECT_NE(std::find(after.begin(), after.end(), "ClickSnd1"), after.end());
+  EXPECT_NE(std::find(after.begin(), after.end(), "glSound1"), after.end());
+}
+
+// In iner1 a Symbol's hint (paid before) shows path 28 and the hand only: no slot glow sound follows.
+TEST(level16_hints, a_symbol_in_iner1_gets_the_hand_alone) {
+  Level16 h;
+  ASSERT_TRUE(h.resume({.flags = {"leaf_taken2", "rope_hit1"}, .strip = {14, 4}}));
+  h.shell().ZSarrShownHint = Array::make();
+  h.shell().ZSarrShownHint->push(Value("16104"));
+  ASSERT_TRUE(h.play("tap-item 14\nadvance 800\nassert-label game iner1"));
+  const size_t from = h.sound().played().size();
+  ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 300"));
+  EXPECT_TRUE(h.shell().hintRequests.empty());
+  auto path = std::dynamic_pointer_cast<MovieClip>(h.mc().lookup("InvenHintpath_mc"));
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->currentFrame(), 28);
+  EXPECT_NE(h.mc().inventoryHintPointer(), nullptr);
+  const auto sounds = playedSince(h, from);
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "glSound1"), sounds.end());
+  EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "glSound"), sounds.end());
+}
+
 }  // namespace
 }  // namespace lf::level16test

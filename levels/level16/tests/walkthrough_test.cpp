@@ -21,7 +21,7 @@ TEST_P(Walk, from_the_map_to_the_exit) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
   r.w.playTo("feathers-in-zoom57");
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.data().pcount, 112);
+  EXPECT_EQ(r.data().pcount, 108);
   // The final task panel is up: the saved game is still there, with the level's end in it.
   EXPECT_EQ(r.mc().sharedobj.data->get("saveCheck").asString(), "savedt");
   EXPECT_TRUE(r.mc().sharedobj.data->get("i46_Hit").toBoolean());
