@@ -281,6 +281,48 @@ void SnakePassage::init() {
   });
 }
 
+// ================================================================ the insects and their bag
+
+void InsectSpot::init() {
+  addFrameScript(1, [this] {
+    stop();
+    auto insect = getChildByName("pt1");
+    if (!insect) return;
+    if (flag(flag_)) {
+      insect->setVisible(false);
+      return;
+    }
+    if (!flag("conicalflask_taken2")) return;
+    tappable(insect);
+    insect->addEventListener(ev::Click, this, &InsectSpot::take);
+  });
+}
+
+void InsectSpot::take(Event& e) {
+  auto insect = e.currentTarget();
+  GameMc_21* m = mc();
+  if (!insect || !m || flag(flag_)) return;
+  insect->removeEventListener(ev::Click, this, &InsectSpot::take);
+  sound("itemcollect");
+  m->insectFunction(flag_);
+  hideHints();
+  insect->setVisible(false);
+}
+
+void InsectBag::init() {
+  addFrameScript(1, [this] {
+    stop();
+    // Shown or hidden only: the count, the full face and the bottle come with the first view
+    // entered, once the strip holds what the record gives (a bottle given before would land in
+    // a slot the restore then fills again).
+    if (GameMc_21* m = mc()) m->bag1fun();
+  });
+  addFrameScript(2, [this] {
+    stop();
+    if (GameMc_21* m = mc()) m->countfinal();
+  });
+}
+
 const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows rows = [] {
     engine::ObjectRows r;
@@ -386,6 +428,9 @@ const engine::ObjectRows& objectRows() {
                                        .progress = false}},
                             .cues = {off(2), sound(2, "Slide1"), on(27), off(29), on(58)},
                             .inputOnAtEnd = true};
+    keyDoor.atEnd = [](engine::ObjectClip& o) {
+      if (auto* m = dynamic_cast<GameMc_21*>(o.logic())) m->flaskTaken();
+    };
     r.props = {cover,
                slabs,
                rock,
@@ -420,6 +465,16 @@ namespace lf::level21 {
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   lib.link<SnakePassage>("Symbol132_310");
+  // The ten insects and the close-ups that hold them (zoom1, zoom11, zoom14, zoom43, zoom15,
+  // zoom17, zoom20, zoom21, zoom29, zoom30).
+  const char* insects[] = {"Symbol1_322",  "Symbol2_120", "Symbol3_422", "Symbol5_428",
+                           "Symbol6_353",  "Symbol7_452", "Symbol8_481", "Symbol9_482",
+                           "Symbol10_534", "Symbol11_535"};
+  for (int k = 0; k < 10; ++k) {
+    std::string flag = "insect_taken" + std::to_string(k + 1);
+    lib.link(insects[k], [flag] { return std::make_shared<InsectSpot>(flag); });
+  }
+  lib.link<InsectBag>("Symbol27copy4_312");
 }
 
 }  // namespace lf::level21

@@ -352,6 +352,22 @@ OBJECTS.append(("zoom22", "lock", "Symbol51copy14_460", dial_lock(13, [6] * 5, [
 OBJECTS.append(("zoom35", "door", "Symbol10copy_547", clip(59, 300, 260, [
     place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="key door"),
     pick(20, 120, 100, [28, 28])], labels={"s1": 28, "s2": 29}, stops=[1])))
+
+# The ten insects, one in each of their close-ups: `pt1` is the insect, caught by a tap once the
+# flask is taken. `insectMc` is the picture that flies to the bag.
+S["insectMc"] = {"frames": 1, "bounds": [0, 0, 40, 30]}
+INSECTS = [("zoom1", "Symbol1_322"), ("zoom11", "Symbol2_120"), ("zoom14", "Symbol3_422"),
+           ("zoom43", "Symbol5_428"), ("zoom15", "Symbol6_353"), ("zoom17", "Symbol7_452"),
+           ("zoom20", "Symbol8_481"), ("zoom21", "Symbol9_482"), ("zoom29", "Symbol10_534"),
+           ("zoom30", "Symbol11_535")]
+for view, sym in INSECTS:
+    OBJECTS.append((view, "I", sym, clip(1, 120, 100, [
+        place("pt1", "insectMc", 40, 30, [1, 1], role="object", title="insect")], stops=[1])))
+# The insect bag `bag1`: frame 1 counts (`insectCountTxt`), frame 2 the full bag with the bottle
+# `pt1` waiting to be given.
+S["Symbol27copy4_312"] = clip(2, 70, 70, [
+    place("pt1", item(26), 5, 5, [2, 2], mouseEnabled=False)],
+    texts=[text("insectCountTxt", "0", 0, 44, 70, 24, 16, [1, 2])], stops=[1, 2])
 for _view, _name, sym, c in OBJECTS:
     S[sym] = c
 
@@ -382,6 +398,8 @@ at("main2", "door", "Symbol53_349", 400, 200)
 at("main2", "hand", "Symbol131_434", 150, 200)
 at("main8", "door1", "Symbol53copy_554", 400, 200)
 at("main10", "pot", "Symbol113_582", 300, 100)
+# The insect bag stands on every game view, so that every catch is counted.
+P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 g4 = base["GameMc_4"]

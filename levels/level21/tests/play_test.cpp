@@ -174,5 +174,70 @@ TEST(level21_resume, the_first_room_comes_back_after_a_restart) {
             "assert-visible game.zoom2 true\n"));
 }
 
+// Before the conical flask is taken, the insects stay on view but a tap catches none, and the
+// bag is not shown.
+TEST(level21_insects, before_the_flask_a_tap_catches_nothing) {
+  Level21Run r;
+  r.w.playTo("ring_taken2");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(
+      r.run("tap game.main1\nadvance 100\ntap game.wall.zoom1\nadvance 100\n"
+            "assert-label game zoom1\nassert-visible game.I.pt1 true\n"
+            "assert-visible game.bag1 false\ntap game.I.pt1\nadvance 700\n"
+            "assert-saved insect_taken1 false\nassert-saved insectCount 0\n"
+            "assert-visible game.I.pt1 true\n"));
+}
+
+// The taps that catch insects 9 and 10 in main6's lit corner, from main1.
+const char* kLastInsects =
+    "tap game.zoom2\nadvance 100\ntap game.hand.main6\nadvance 100\n"
+    "tap game.handMc.zoom29\nadvance 100\ntap game.I.pt1\nadvance 700\n"
+    "tap game.downbtn\nadvance 100\ntap game.handMc.zoom30\nadvance 100\n"
+    "tap game.I.pt1\nadvance 1000\n";
+
+// The tenth insect gives one insect bottle: asked for again while the bottle flies, the bag gives
+// no second one, and the progress bar counts it once.
+TEST(level21_insects, the_full_bag_gives_one_bottle_however_often_it_is_asked) {
+  Level21Run r;
+  r.w.playTo("insects-main4");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run(kLastInsects));
+  ASSERT_FALSE(r.data().insectbottle_taken1);  // in flight
+  {
+    engine::LevelOwner own(r.mc());
+    r.mc().countfinal();
+    r.mc().countfinal();
+  }
+  ASSERT_TRUE(
+      r.run("advance 4000\nassert-saved insectbottle_taken1 true\nassert-strip 26 12 11 14\n"
+            "assert-saved pcount 84\nassert-frame game.bag1 2\n"
+            "assert-visible game.bag1.pt1 false\n"));
+  {
+    engine::LevelOwner own(r.mc());
+    r.mc().countfinal();
+  }
+  ASSERT_TRUE(r.run("advance 4000\nassert-strip 26 12 11 14\nassert-saved pcount 84\n"));
+}
+
+// A game left while the bottle flies (ten in the bag, the bottle not landed) gives it when
+// continued, once; continued again with the bottle held, the full bag gives none.
+TEST(level21_insects, a_bottle_left_in_flight_comes_on_continuing) {
+  Level21Run r;
+  r.w.playTo("insects-main4");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run(kLastInsects));
+  ASSERT_FALSE(r.data().insectbottle_taken1);
+  ASSERT_TRUE(r.leaveAndResume());
+  ASSERT_TRUE(
+      r.run("advance 4000\nassert-saved insectCount 10\nassert-saved insectbottle_taken1 true\n"
+            "assert-strip 26 12 11 14\nassert-saved pcount 84\n"
+            "assert-visible game.bag1 true\nassert-frame game.bag1 2\n"
+            "assert-text game.bag1.insectCountTxt 10\n"));
+  ASSERT_TRUE(r.leaveAndResume());
+  ASSERT_TRUE(
+      r.run("advance 4000\nassert-strip 26 12 11 14\nassert-saved pcount 84\n"
+            "assert-visible game.bag1.pt1 false\n"));
+}
+
 }  // namespace
 }  // namespace lf::level21test

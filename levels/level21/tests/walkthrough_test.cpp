@@ -25,11 +25,11 @@ TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
   Walkthrough w(kLevel, GetParam());
   w.playRest();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main7");
+  EXPECT_EQ(w.host().label(), "main6");
   const level21::Data_21& d = w.host().logicAs<level21::GameMc_21>().data();
-  // Twenty-three pick-ups of three steps each; the lamp, the paper, the fifth ball and the key
-  // three each; the other uses take none.
-  EXPECT_EQ(d.pcount, 81);
+  // Twenty-four pick-ups (the insect bottle the last) of three steps each; the lamp, the paper,
+  // the fifth ball and the key three each; the other uses and the insects take none.
+  EXPECT_EQ(d.pcount, 84);
   EXPECT_TRUE(d.task_show);
   EXPECT_TRUE(d.numCorrected[1]);
   EXPECT_TRUE(d.puzzlesolved[7]);
@@ -62,8 +62,12 @@ TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
   EXPECT_TRUE(d.numCorrected[3]);
   EXPECT_TRUE(d.conicalflask_taken[2]);
   for (int k : {3, 5, 6}) EXPECT_TRUE(d.puzzlesolved[k]) << "puzzle " << k;
-  // The three rings; every other item is used up.
-  EXPECT_EQ(w.host().strip(), (std::vector<int>{12, 11, 14}));
+  // The ten insects are in the bag, which gave one insect bottle.
+  for (int k = 1; k <= 10; ++k) EXPECT_TRUE(d.insect_taken[k]) << "insect " << k;
+  EXPECT_EQ(d.insectCount, 10);
+  EXPECT_TRUE(d.insectbottle_taken1);
+  // The bottle and the three rings; every other item is used up.
+  EXPECT_EQ(w.host().strip(), (std::vector<int>{26, 12, 11, 14}));
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
