@@ -21,6 +21,7 @@ inline constexpr int kRing3 = 14;         // zoom25, behind lock 4
 inline constexpr int kSandTimer = 16;     // zoom28, in main6's lit corner (iner2)
 inline constexpr int kScroll = 17;        // zoom31: the clue of puzzle 3 (iner1)
 inline constexpr int kClue7 = 23;         // zoom41: the clue of puzzle 5 (iner3)
+inline constexpr int kChip = 21;          // zoom37, behind the ring door
 inline constexpr int kKey = 25;           // in the sand timer (iner2)
 inline constexpr int kInsectBottle = 26;  // given by the insect bag once the ten insects are in
 inline constexpr int kStone = 27;         // zoom6

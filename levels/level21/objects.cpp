@@ -323,6 +323,40 @@ void InsectBag::init() {
   });
 }
 
+// ================================================================ the finale
+
+void ChipSocket::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (flag("slide_hit1")) gotoAndPlay(2);
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(totalFrames(), [this] {
+    stop();
+    if (GameMc_21* m = mc()) m->go("main3");
+  });
+}
+
+void Finale::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (!flag("slide_hit1")) return;
+    if (flag("task3"))
+      gotoAndStop(totalFrames());
+    else if (!flag("completedGame"))
+      gotoAndPlay(2);
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(totalFrames(), [this] {
+    stop();
+    inputOn();
+    GameMc_21* m = mc();
+    if (!m || flag("task3")) return;
+    save("completedGame");
+    m->finishLevel();
+  });
+}
+
 const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows rows = [] {
     engine::ObjectRows r;
@@ -431,6 +465,28 @@ const engine::ObjectRows& objectRows() {
     keyDoor.atEnd = [](engine::ObjectClip& o) {
       if (auto* m = dynamic_cast<GameMc_21*>(o.logic())) m->flaskTaken();
     };
+    // The door of main8: the insect bottle poured on it sets the room's `i3` going, which then
+    // holds the close-up zoom37.
+    engine::PropRow door8b = result("Symbol137_576", "insectbottle_hit1", {});
+    door8b.atEnd = [](engine::ObjectClip& o) {
+      auto holder = o.parent()
+                        ? std::dynamic_pointer_cast<MovieClip>(o.parent()->getChildByName("i3"))
+                        : nullptr;
+      if (holder && holder->currentFrame() == 1) holder->gotoAndPlay(2);
+    };
+    engine::PropRow holder = result("Symbol1copy24_573", "insectbottle_hit1", {});
+    holder.atEnd = [](engine::ObjectClip& o) {
+      if (auto spot = o.getChildByName("zoom37"); spot && o.flag("slide_taken1"))
+        spot->setVisible(false);
+    };
+    // The ring door of zoom37: its three sockets show the rings placed; all three in, it opens
+    // on the chip.
+    engine::PropRow ringDoor{
+        .symbol = "Symbol51copy8_567",
+        .rests = {{.until = "ringhitsolved", .parts = "ring_hit", .partCount = 3}},
+        .cues = {off(2)},
+        .inputOnAtEnd = true,
+        .offer = item(kChip, "slide_taken1")};
     r.props = {cover,
                slabs,
                rock,
@@ -448,6 +504,9 @@ const engine::ObjectRows& objectRows() {
                clueDoor,
                ballDoor,
                keyDoor,
+               door8b,
+               holder,
+               ringDoor,
                snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
                snakeEye("Symbol18copy7_89", "snakediamond_hit2")};
     r.locks = lockRows();
@@ -475,6 +534,8 @@ void linkObjects(Library& lib) {
     lib.link(insects[k], [flag] { return std::make_shared<InsectSpot>(flag); });
   }
   lib.link<InsectBag>("Symbol27copy4_312");
+  lib.link<ChipSocket>("Symbol145_469");
+  lib.link<Finale>("Symbol93_368");
 }
 
 }  // namespace lf::level21

@@ -39,6 +39,19 @@ class InsectSpot : public engine::ObjectClipOf<GameMc_21> {
   std::string flag_;
 };
 
+// The chip's socket of main4: once the chip is in, it plays on every entry and ends in main3.
+class ChipSocket : public engine::ObjectClipOf<GameMc_21> {
+ public:
+  void init() override;
+};
+
+// The finale of main3: played once the chip is in, it ends the level (task 3 and its panel);
+// entered again after that, it shows its end.
+class Finale : public engine::ObjectClipOf<GameMc_21> {
+ public:
+  void init() override;
+};
+
 // The insect bag `bag1`: frame 1 shows the count, frame 2 (the full bag) gives the bottle.
 class InsectBag : public engine::ObjectClipOf<GameMc_21> {
  public:

@@ -39,7 +39,8 @@ engine::SceneRows sceneRows() {
       {.label = "main7",
        .spots = {spot("zoom33", all(T("ball_taken4"))), spot("zoom34", all(T("ball_taken5"))),
                  spot("zoom35", all(T("conicalflask_taken2")))}},
-      {.label = "main8", .spots = {spot("zoom37", all(T("slide_taken1")))}},
+      // main8's close-up zoom37 stands in its `i3`, shown once the insect bottle opened the door.
+      {.label = "main8"},
       {.label = "main9",
        .spots = {spot("zoom40", all(T("num3_Corrected"))), spot("zoom41", all(T("paper_taken2")))}},
       {.label = "main10"},
@@ -54,6 +55,7 @@ engine::SceneRows sceneRows() {
       {.label = "zoom29", .room = "main6"},
       {.label = "zoom30", .room = "main6"},
       {.label = "zoom31", .room = "main6"},
+      {.label = "zoom37", .room = "main8"},
       // The inner views of the scroll and of the clue paper: seeing them counts as having read
       // clues 6 and 7.
       {.label = "iner1", .seen = {"Clue6_Saw"}},

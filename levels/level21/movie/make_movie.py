@@ -35,7 +35,7 @@ RENAME = {n: n.replace("4", "21", 1) for n in SHARED}
 RENAME.update({"Msg4_4": "Msg21_4", "Msg4_5": "Msg21_5", "Task4_1": "Task21_1",
                "Task4_2": "Task21_2", "Task4_3": "Task21_3", "containermc_4": "containermc_21",
                "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_146",
-               "LevelEnd4": "Symbol93_368", "ProgressBar4": "ProgressBar21"})
+               "LevelEnd4": "LevelEnd21", "ProgressBar4": "ProgressBar21"})
 for k in range(1, 32):
     RENAME["Item4_%02d" % k] = "Item21_%02d" % k
 renamed = renamer(RENAME)
@@ -102,7 +102,6 @@ SPOTS = {
     "main4": [("zoom20", "insect"), ("zoom21", "insect"), ("zoom22", "dial lock")],
     "main5": [("zoom24", "tap board"), ("zoom25", "dial lock")],
     "main7": [("zoom33", "door"), ("zoom34", "door"), ("zoom35", "key door")],
-    "main8": [("zoom37", "ring sockets")],
     "main9": [("zoom40", "ball sockets"), ("zoom41", "door")],
 }
 # The room arrows of each view: main1's wall leads to main4 and main7 (once open), the diamond
@@ -363,6 +362,23 @@ INSECTS = [("zoom1", "Symbol1_322"), ("zoom11", "Symbol2_120"), ("zoom14", "Symb
 for view, sym in INSECTS:
     OBJECTS.append((view, "I", sym, clip(1, 120, 100, [
         place("pt1", "insectMc", 40, 30, [1, 1], role="object", title="insect")], stops=[1])))
+# The door of main8: the insect bottle poured on it (2 to 125) sets the room's `i3` going
+# (2 to 63), which then holds the close-up zoom37 of the ring door.
+S["Symbol137_576"] = clip(125, 200, 120, [
+    place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="door")], stops=[1])
+S["Symbol1copy24_573"] = clip(63, 120, 80, [
+    place("zoom37", "Hotspot21", 10, 10, [63, 63], role="look", title="ring sockets")], stops=[1])
+# The ring door of zoom37: three sockets i1..i3 (frame 1), the opening 2 to 13, the chip on 14.
+rd = [place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="ring sockets")]
+rd += [place("i%d" % (k + 1), item(r), 40 + 80 * k, 20, [1, 1], mouseEnabled=False)
+       for k, r in enumerate((11, 12, 14))]
+rd.append(pick(21, 120, 100, [14, 14]))
+OBJECTS.append(("zoom37", "door", "Symbol51copy8_567", clip(14, 300, 260, rd, stops=[1])))
+# The chip's socket in main4 (`hand`): the chip put in plays it (2 to 76), which ends in main3;
+# main3's finale (2 to 108) ends the level's third task.
+S["Symbol145_469"] = clip(76, 200, 120, [
+    place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="place for an item")], stops=[1])
+S["Symbol93_368"] = clip(108, 300, 160, stops=[1])
 # The insect bag `bag1`: frame 1 counts (`insectCountTxt`), frame 2 the full bag with the bottle
 # `pt1` waiting to be given.
 S["Symbol27copy4_312"] = clip(2, 70, 70, [
@@ -397,7 +413,13 @@ at("main6", "handMc", "Symbol85copy_540", 8, 8)
 at("main2", "door", "Symbol53_349", 400, 200)
 at("main2", "hand", "Symbol131_434", 150, 200)
 at("main8", "door1", "Symbol53copy_554", 400, 200)
+# `i3` before `door`: entered with the door open, `i3` already shows its end when the door's
+# last frame looks at it.
+at("main8", "i3", "Symbol1copy24_573", 8, 8)
+at("main8", "door", "Symbol137_576", 150, 150)
 at("main10", "pot", "Symbol113_582", 300, 100)
+at("main4", "hand", "Symbol145_469", 300, 150)
+at("main3", "finale", "Symbol93_368", 420, 120)
 # The insect bag stands on every game view, so that every catch is counted.
 P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY))
 

@@ -21,15 +21,16 @@ constexpr int kLevel = 21;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
+TEST_P(Walk, from_the_map_to_the_level_end) {
   Walkthrough w(kLevel, GetParam());
-  w.playRest();
+  w.playTo("slide_taken1");
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main6");
+  EXPECT_EQ(w.host().label(), "main8");
   const level21::Data_21& d = w.host().logicAs<level21::GameMc_21>().data();
   // Twenty-four pick-ups (the insect bottle the last) of three steps each; the lamp, the paper,
-  // the fifth ball and the key three each; the other uses and the insects take none.
-  EXPECT_EQ(d.pcount, 84);
+  // the fifth ball, the key, the insect bottle and the last ring three each; from 90 on, the
+  // chip five; the other uses and the insects take none.
+  EXPECT_EQ(d.pcount, 95);
   EXPECT_TRUE(d.task_show);
   EXPECT_TRUE(d.numCorrected[1]);
   EXPECT_TRUE(d.puzzlesolved[7]);
@@ -66,8 +67,22 @@ TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
   for (int k = 1; k <= 10; ++k) EXPECT_TRUE(d.insect_taken[k]) << "insect " << k;
   EXPECT_EQ(d.insectCount, 10);
   EXPECT_TRUE(d.insectbottle_taken1);
-  // The bottle and the three rings; every other item is used up.
-  EXPECT_EQ(w.host().strip(), (std::vector<int>{26, 12, 11, 14}));
+  // The bottle opened the door of main8; the three rings the ring door of zoom37.
+  EXPECT_TRUE(d.insectbottle_hit1);
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(d.ring_hit[k]) << "ring " << k;
+  EXPECT_TRUE(d.ringhitsolved);
+  EXPECT_FALSE(d.slide_hit1);
+  // The chip; every other item is used up.
+  EXPECT_EQ(w.host().strip(), (std::vector<int>{21}));
+  // The chip in, the finale ends the third task; the level-end animation runs to "cong", where
+  // the game's state starts afresh; then the map.
+  w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(w.host().label(), "cong");
+  const level21::Data_21& after = w.host().logicAs<level21::GameMc_21>().data();
+  EXPECT_EQ(after.pcount, 0);
+  EXPECT_FALSE(after.task3);
+  w.playRest();
 }
 
 TEST_P(Walk, quit_and_continued_before_every_step) {
