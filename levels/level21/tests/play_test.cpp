@@ -239,5 +239,23 @@ TEST(level21_insects, a_bottle_left_in_flight_comes_on_continuing) {
             "assert-visible game.bag1.pt1 false\n"));
 }
 
+// The chip in, main4's socket plays on to main3, whose finale ends the third task with its panel.
+// A game left while the finale plays replays it on continuing, and the panel shows once; the
+// chip's step is counted once.
+TEST(level21_finale, a_finale_left_halfway_plays_again_on_continuing) {
+  Level21Run r;
+  r.w.playTo("slide_taken1");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(
+      r.run("tap game.main7\nadvance 100\ntap game.main1\nadvance 100\n"
+            "tap game.wall.main4\nadvance 100\ndrag-item 21 game.hand\nadvance 3000\n"
+            "assert-label game main3\nadvance 1000\nassert-saved task3 false\n"));
+  ASSERT_TRUE(r.leaveAndResume());
+  ASSERT_TRUE(
+      r.run("assert-label game main3\nadvance 4000\nassert-saved task3 true\n"
+            "assert-saved pcount 100\nassert-visible game.taskcompl true\n"
+            "assert-frame game.finale 108\n"));
+}
+
 }  // namespace
 }  // namespace lf::level21test
