@@ -27,6 +27,8 @@ engine::EngineOptions engineOptions() {
   o.save.check = engine::Marker{.key = "saveCheck", .value = "saved"};
   // Three steps a progress step below 90, five from 90 on.
   o.progress.steps = {.step = 3, .thresholds = {{90, 5}}};
+  // The pause button shows the level's own pause clip, whose Continue gives the game back.
+  o.clock.pauseStyle = engine::PauseStyle::OwnClip;
   return o;
 }
 

@@ -423,6 +423,13 @@ at("main3", "finale", "Symbol93_368", 420, 120)
 # The insect bag stands on every game view, so that every catch is counted.
 P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY))
 
+# The level's own pause clip: frame 1 hidden, frame 2 the pause screen with its way back.
+S["PauseMc21"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1],
+                  "placements": [place("resume", "Button21", 340, 300, [2, 2], role="button",
+                                       title="Continue")],
+                  "texts": [text("paused", "Paused", 300, 200, 200, 40, 28, [2, 2])]}
+P.append(place("pauseMc", "PauseMc21", 0, 0, PLAY, visible=False))
+
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 g4 = base["GameMc_4"]
 KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5",

@@ -257,5 +257,23 @@ TEST(level21_finale, a_finale_left_halfway_plays_again_on_continuing) {
             "assert-frame game.finale 108\n"));
 }
 
+// The pause button stops the clock under the level's own pause clip; its Continue takes the clip
+// away, the clock runs on and the game takes taps again.
+TEST(level21_pause, the_pause_clip_gives_the_game_back) {
+  Level21Run r;
+  r.w.playTo("stone_taken1");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(
+      r.run("tap game.pausebut\nadvance 50\nassert-visible game.pauseMc true\n"
+            "assert-frame game.pauseMc 2\n"));
+  const int paused = r.data().timeCount;
+  r.h().advance(3000);
+  EXPECT_EQ(r.data().timeCount, paused);
+  ASSERT_TRUE(r.run("tap game.pauseMc.resume\nadvance 50\nassert-frame game.pauseMc 1\n"));
+  r.h().advance(3000);
+  EXPECT_GE(r.data().timeCount, paused + 2);
+  ASSERT_TRUE(r.run("tap game.zoom4\nadvance 100\nassert-label game zoom4\n"));
+}
+
 }  // namespace
 }  // namespace lf::level21test
