@@ -60,6 +60,13 @@ fly["frames"] = EMPTY
 fly["texts"] = [text("name", name_of(k), 0, 20, 60, 20, 10, [k, k]) for k in range(1, 29)]
 S["Fly21"] = fly
 
+# Message 1 of `Mtxt`, one frame per language: an insect close-up before the flask.
+msg1 = copy.deepcopy(S["Msg21_4"])
+for t in msg1["texts"]:
+    t["text"] = words.NO_FLASK[t["frames"][0] - 1]
+S["Msg21_1"] = msg1
+S["Message21"]["placements"].insert(0, place("txt", "Msg21_1", 0, 0, [1, 1]))
+
 # Task texts, one per language frame (1 english ... 25 indonesia).
 for k, t in enumerate(words.TASKS, 1):
     for tx in S["Task21_%d" % k]["texts"]:

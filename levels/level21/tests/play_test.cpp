@@ -174,8 +174,8 @@ TEST(level21_resume, the_first_room_comes_back_after_a_restart) {
             "assert-visible game.zoom2 true\n"));
 }
 
-// Before the conical flask is taken, the insects stay on view but a tap catches none, and the
-// bag is not shown.
+// Before the conical flask is taken, the insects stay on view but a tap catches none, their
+// close-up says the flask comes first, and the bag is not shown.
 TEST(level21_insects, before_the_flask_a_tap_catches_nothing) {
   Level21Run r;
   r.w.playTo("ring_taken2");
@@ -183,6 +183,7 @@ TEST(level21_insects, before_the_flask_a_tap_catches_nothing) {
   ASSERT_TRUE(
       r.run("tap game.main1\nadvance 100\ntap game.wall.zoom1\nadvance 100\n"
             "assert-label game zoom1\nassert-visible game.I.pt1 true\n"
+            "assert-visible game.Mtxt true\nassert-frame game.Mtxt 1\n"
             "assert-visible game.bag1 false\ntap game.I.pt1\nadvance 700\n"
             "assert-saved insect_taken1 false\nassert-saved insectCount 0\n"
             "assert-visible game.I.pt1 true\n"));
