@@ -3,6 +3,7 @@
 #include <string>
 
 #include "levels/level21/items.h"
+#include "levels/level21/music.h"
 #include "levels/level21/scenes.h"
 #include "levels/level21/use_rules.h"
 #include "platform/movie/library.h"
@@ -29,6 +30,7 @@ engine::EngineOptions engineOptions() {
   o.progress.steps = {.step = 3, .thresholds = {{90, 5}}};
   // The pause button shows the level's own pause clip, whose Continue gives the game back.
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;
+  o.sounds.music = &kMusic;
   return o;
 }
 
