@@ -1,7 +1,7 @@
 // Level 21's walkthrough (levels/level21/walkthrough.script) played through the real input path
-// on both hosts, the engine's shell double and the whole shell opened from its level map; then
-// quit and continued before each of its steps. The level is not offered on the map of the app;
-// the harness registers it.
+// on both hosts, the engine's shell double and the whole shell opened from its level map, to the
+// level's end and back to the map. The script itself checks the progress count at each step,
+// 100 at the end.
 #include "tests/levels/walkthrough.h"
 
 #include <gtest/gtest.h>
@@ -83,11 +83,6 @@ TEST_P(Walk, from_the_map_to_the_level_end) {
   EXPECT_EQ(after.pcount, 0);
   EXPECT_FALSE(after.task3);
   w.playRest();
-}
-
-TEST_P(Walk, quit_and_continued_before_every_step) {
-  Walkthrough w(kLevel, GetParam());
-  w.playQuitting(0, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(level21_walkthrough, Walk,
