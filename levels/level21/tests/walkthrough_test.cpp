@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "levels/level21/logic.h"
@@ -20,6 +21,56 @@ using leveltest::Walkthrough;
 constexpr int kLevel = 21;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
+
+class Level21Run : public leveltest::LevelRun<level21::GameMc_21> {
+ public:
+  explicit Level21Run(HostKind kind) : LevelRun(kLevel, kind) {}
+};
+
+// The whole shell: the app sent to the background and killed with six insects in the bag and a
+// paid skip on record; continued, the same screen, the count, the strip and the skip come back,
+// and the level plays on to its end and back to the map with the completion stored.
+TEST(level21_walkthrough_shell, resumes_from_the_background_with_the_insects_counted) {
+  Level21Run r(HostKind::Shell);
+  r.w.playTo("insects-main3");
+  ASSERT_FALSE(HasFatalFailure());
+  {
+    engine::LevelOwner own(r.mc());
+    r.data().skipee1.save(true);
+  }
+  leveltest::GameImage before = r.h().image();
+  ASSERT_TRUE(r.h().quitAndContinue());
+  leveltest::expectSame(before, r.h().image());
+  ASSERT_TRUE(
+      r.run("assert-label game main1\nassert-saved insectCount 6\n"
+            "assert-text game.bag1.insectCountTxt 6\nassert-visible game.bag1 true\n"
+            "assert-strip 12 11 14\nassert-saved skipee1 true\n"));
+  EXPECT_TRUE(r.data().skipee1);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game21").toBoolean());
+}
+
+// Left from the home button with three balls held and continued after a restart: the ball
+// stack comes back with its count, and the level still reaches its end.
+TEST(level21_walkthrough_double, resumes_from_home_with_the_balls_counted) {
+  Level21Run r(HostKind::Double);
+  r.w.playTo("ball_taken5");
+  ASSERT_FALSE(HasFatalFailure());
+  const int balls = r.data().Gobj[1];
+  ASSERT_GE(balls, 2);
+  leveltest::GameImage before = r.h().image();
+  ASSERT_TRUE(r.leaveAndResume());
+  leveltest::expectSame(before, r.h().image());
+  EXPECT_EQ(r.data().Gobj[1], balls);
+  ASSERT_TRUE(
+      r.run("assert-text game.mcContent.mcContainer.i1.txt " + std::to_string(balls) + "\n"));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
 
 TEST_P(Walk, from_the_map_to_the_level_end) {
   Walkthrough w(kLevel, GetParam());
