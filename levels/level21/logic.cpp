@@ -77,8 +77,12 @@ void GameMc_21::refreshBag() {
 }
 
 void GameMc_21::sceneEntered(const std::string& label) {
-  (void)label;
   refreshBag();
+  // The rooms' own sounds: the snake hisses in main3 and a heart beats in main4 until the chip
+  // is in; after it, main3 plays its last sound.
+  const bool chipIn = data().slide_hit1.get();
+  if (label == "main3") playsound(chipIn ? "Mlast" : "Msnake_hiss");
+  if (label == "main4" && !chipIn) playsound("Mheartbeat");
 }
 
 void GameMc_21::flaskTaken() {

@@ -413,6 +413,8 @@ const engine::ObjectRows& objectRows() {
     // The acid drum of main2: the acid poured in opens it on zoom13 (gone once the paper is
     // taken).
     engine::PropRow drum = result("Symbol131_434", "conicalflask_hit1", {});
+    // Shut, it rumbles on every entry to main2.
+    drum.rests[0].atRest = [](engine::ObjectClip& o) { o.sound("Mdrum"); };
     drum.atEnd = [](engine::ObjectClip& o) {
       if (auto spot = o.getChildByName("zoom13"); spot && o.flag("paper_taken1"))
         spot->setVisible(false);

@@ -481,7 +481,8 @@ S["Game21Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
                   "placements": [place("gameMc", "GameMc_21", 0, 0)]}
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
             "tick", "CloseBtn", "Slide", "ObjectFix", "Slide1", "StoneSlide", "WaterFlow",
-            "Mstonehit", "mhandopen", "Mconicalhit", "Mdrum", "KeyOpen"]:
+            "Mstonehit", "mhandopen", "Mconicalhit", "Mdrum", "KeyOpen", "Msnake_hiss",
+            "Mheartbeat", "Mlast"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game21", "stage": {"width": 800, "height": 480}, "frameRate": 30,

@@ -276,5 +276,36 @@ TEST(level21_pause, the_pause_clip_gives_the_game_back) {
   ASSERT_TRUE(r.run("tap game.zoom4\nadvance 100\nassert-label game zoom4\n"));
 }
 
+// The rooms' own sounds on entry: the drum of main2 while it is shut, the snake's hiss in main3
+// and the heartbeat in main4 while the chip is not in.
+TEST(level21_sounds, the_rooms_sound_on_entry) {
+  Level21Run r;
+  r.w.playTo("scroll_taken2");
+  ASSERT_FALSE(HasFatalFailure());
+  auto playing = [&r](const char* name) {
+    for (const auto& ch : r.mc().sounds()->mixer().playing())
+      if (ch->className() == name) return true;
+    return false;
+  };
+  struct Case {
+    const char* taps;
+    const char* sound;
+  };
+  const Case cases[] = {
+      {"tap game.main1\nadvance 100\ntap game.zoom2\nadvance 100\ntap game.hand.main2\n"
+       "advance 50\n",
+       "Mdrum"},
+      {"tap game.door.main3\nadvance 50\n", "Msnake_hiss"},
+      {"tap game.main2\nadvance 100\ntap game.main1\nadvance 100\ntap game.wall.main4\n"
+       "advance 50\n",
+       "Mheartbeat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sound);
+    ASSERT_TRUE(r.run(c.taps));
+    EXPECT_TRUE(playing(c.sound));
+  }
+}
+
 }  // namespace
 }  // namespace lf::level21test
