@@ -20,7 +20,7 @@ void link(Library& lib) {
   lib.link<containermc_21>("containermc_21");
   lib.link<ui::ScrollBar>("Scrollbar21");
   engine::linkTemplates(lib, {.popup = "Symbol124copy2_8",
-                              .endAnimation = "Symbol93_368",
+                              .endAnimation = "LevelEnd21",
                               .endClip = "",
                               .walkthrough = "Symbol1copy17_146"});
   linkObjects(lib);

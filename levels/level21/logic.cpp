@@ -1,8 +1,14 @@
 #include "levels/level21/logic.h"
 
+#include <string>
+
 #include "levels/level21/items.h"
+#include "levels/level21/music.h"
 #include "levels/level21/scenes.h"
 #include "levels/level21/use_rules.h"
+#include "platform/movie/library.h"
+#include "platform/time/loop.h"
+#include "platform/tween/tween.h"
 
 namespace lf::level21 {
 
@@ -22,6 +28,9 @@ engine::EngineOptions engineOptions() {
   o.save.check = engine::Marker{.key = "saveCheck", .value = "saved"};
   // Three steps a progress step below 90, five from 90 on.
   o.progress.steps = {.step = 3, .thresholds = {{90, 5}}};
+  // The pause button shows the level's own pause clip, whose Continue gives the game back.
+  o.clock.pauseStyle = engine::PauseStyle::OwnClip;
+  o.sounds.music = &kMusic;
   return o;
 }
 
@@ -34,6 +43,100 @@ void GameMc_21::gameFrameLevel() {
   // the finale's.
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().checkvariables(5, "ball_taken"); };
   taskRules[2] = [](engine::GameMc& mc) { return mc.state().checkvariables(3, "ring_taken"); };
+}
+
+// ================================================================ the insect collection
+
+namespace {
+using tween::Prop;
+constexpr int kInsects = 10;
+// After the tenth catch the logic clip asks for the bottle once more, this long after the full
+// bag asked.
+constexpr double kCountFinalAgainMs = 300;
+// The bag comes up this long after the flask is taken.
+constexpr double kBagShowsAfterMs = 1000;
+}  // namespace
+
+std::shared_ptr<MovieClip> GameMc_21::bag() const { return clip("bag1"); }
+
+void GameMc_21::bag1fun() {
+  if (auto b = bag()) b->setVisible(data().conicalflask_taken[2].get());
+}
+
+void GameMc_21::refreshBag() {
+  auto b = bag();
+  if (!b) return;
+  bag1fun();
+  if (auto t = textAt("bag1.insectCountTxt")) {
+    t->setSelectable(false);
+    t->setText(std::to_string(data().insectCount.get()));
+  }
+  if (data().insectCount.get() < kInsects) return;
+  if (b->currentFrame() != b->totalFrames()) b->gotoAndStop(b->totalFrames());
+  countfinal();
+}
+
+void GameMc_21::sceneEntered(const std::string& label) {
+  refreshBag();
+  // The rooms' own sounds: the snake hisses in main3 and a heart beats in main4 until the chip
+  // is in; after it, main3 plays its last sound.
+  const bool chipIn = data().slide_hit1.get();
+  if (label == "main3") playsound(chipIn ? "Mlast" : "Msnake_hiss");
+  if (label == "main4" && !chipIn) playsound("Mheartbeat");
+}
+
+void GameMc_21::flaskTaken() {
+  Loop::current().callLater(kBagShowsAfterMs, guard([this] { bag1fun(); }));
+}
+
+void GameMc_21::insectFunction(const std::string& flag) {
+  state().enablefalse();
+  auto lib = std::dynamic_pointer_cast<Library>(symbolSource());
+  auto insect = lib ? lib->create("insectMc") : nullptr;
+  auto b = bag();
+  if (!insect || !b) {
+    insectOncompleteFunction(nullptr, flag);
+    return;
+  }
+  Point at = mousePosition();
+  insect->setPosition(at.x, at.y);
+  addChild(insect);
+  Point to = positionIn(*insect, *b);
+  tween::to(insect, {{Prop::X, to.x}, {Prop::Y, to.y}, {Prop::ScaleX, 0.5}, {Prop::ScaleY, 0.5}},
+            tween::secs(0.5), tween::Ease::Default,
+            guard([this, insect, flag] { insectOncompleteFunction(insect, flag); }));
+}
+
+void GameMc_21::insectOncompleteFunction(const std::shared_ptr<MovieClip>& insect,
+                                         const std::string& flag) {
+  state().save(flag, Value(true));
+  auto b = bag();
+  if (b) {
+    data().insectCount.save(data().insectCount.get() + 1);
+    refreshBag();
+  }
+  if (insect) {
+    insect->setVisible(false);
+    removeChild(insect);
+  }
+  markSaved();
+  state().enabletrue();
+  if (data().insectCount.get() >= kInsects && b) {
+    Loop::current().callLater(kCountFinalAgainMs, guard([this] { countfinal(); }));
+  }
+}
+
+void GameMc_21::countfinal() {
+  auto b = bag();
+  auto bottle = b ? b->getChildByName("pt1") : nullptr;
+  if (data().insectbottle_taken1.get() || bottleFlying_) {
+    if (bottle) bottle->setVisible(false);
+    return;
+  }
+  if (data().insectCount.get() < kInsects) return;
+  bottleFlying_ = true;
+  clickFunction(kInsectBottle, "insectbottle_taken1");
+  if (bottle) bottle->setVisible(false);
 }
 
 }  // namespace lf::level21

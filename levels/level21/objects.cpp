@@ -281,6 +281,82 @@ void SnakePassage::init() {
   });
 }
 
+// ================================================================ the insects and their bag
+
+void InsectSpot::init() {
+  addFrameScript(1, [this] {
+    stop();
+    auto insect = getChildByName("pt1");
+    if (!insect) return;
+    if (flag(flag_)) {
+      insect->setVisible(false);
+      return;
+    }
+    if (!flag("conicalflask_taken2")) return;
+    tappable(insect);
+    insect->addEventListener(ev::Click, this, &InsectSpot::take);
+  });
+}
+
+void InsectSpot::take(Event& e) {
+  auto insect = e.currentTarget();
+  GameMc_21* m = mc();
+  if (!insect || !m || flag(flag_)) return;
+  insect->removeEventListener(ev::Click, this, &InsectSpot::take);
+  sound("itemcollect");
+  m->insectFunction(flag_);
+  hideHints();
+  insect->setVisible(false);
+}
+
+void InsectBag::init() {
+  addFrameScript(1, [this] {
+    stop();
+    // Shown or hidden only: the count, the full face and the bottle come with the first view
+    // entered, once the strip holds what the record gives (a bottle given before would land in
+    // a slot the restore then fills again).
+    if (GameMc_21* m = mc()) m->bag1fun();
+  });
+  addFrameScript(2, [this] {
+    stop();
+    if (GameMc_21* m = mc()) m->countfinal();
+  });
+}
+
+// ================================================================ the finale
+
+void ChipSocket::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (flag("slide_hit1")) gotoAndPlay(2);
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(totalFrames(), [this] {
+    stop();
+    if (GameMc_21* m = mc()) m->go("main3");
+  });
+}
+
+void Finale::init() {
+  addFrameScript(1, [this] {
+    stop();
+    if (!flag("slide_hit1")) return;
+    if (flag("task3"))
+      gotoAndStop(totalFrames());
+    else if (!flag("completedGame"))
+      gotoAndPlay(2);
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(totalFrames(), [this] {
+    stop();
+    inputOn();
+    GameMc_21* m = mc();
+    if (!m || flag("task3")) return;
+    save("completedGame");
+    m->finishLevel();
+  });
+}
+
 const engine::ObjectRows& objectRows() {
   static const engine::ObjectRows rows = [] {
     engine::ObjectRows r;
@@ -337,6 +413,8 @@ const engine::ObjectRows& objectRows() {
     // The acid drum of main2: the acid poured in opens it on zoom13 (gone once the paper is
     // taken).
     engine::PropRow drum = result("Symbol131_434", "conicalflask_hit1", {});
+    // Shut, it rumbles on every entry to main2.
+    drum.rests[0].atRest = [](engine::ObjectClip& o) { o.sound("Mdrum"); };
     drum.atEnd = [](engine::ObjectClip& o) {
       if (auto spot = o.getChildByName("zoom13"); spot && o.flag("paper_taken1"))
         spot->setVisible(false);
@@ -386,6 +464,31 @@ const engine::ObjectRows& objectRows() {
                                        .progress = false}},
                             .cues = {off(2), sound(2, "Slide1"), on(27), off(29), on(58)},
                             .inputOnAtEnd = true};
+    keyDoor.atEnd = [](engine::ObjectClip& o) {
+      if (auto* m = dynamic_cast<GameMc_21*>(o.logic())) m->flaskTaken();
+    };
+    // The door of main8: the insect bottle poured on it sets the room's `i3` going, which then
+    // holds the close-up zoom37.
+    engine::PropRow door8b = result("Symbol137_576", "insectbottle_hit1", {});
+    door8b.atEnd = [](engine::ObjectClip& o) {
+      auto holder = o.parent()
+                        ? std::dynamic_pointer_cast<MovieClip>(o.parent()->getChildByName("i3"))
+                        : nullptr;
+      if (holder && holder->currentFrame() == 1) holder->gotoAndPlay(2);
+    };
+    engine::PropRow holder = result("Symbol1copy24_573", "insectbottle_hit1", {});
+    holder.atEnd = [](engine::ObjectClip& o) {
+      if (auto spot = o.getChildByName("zoom37"); spot && o.flag("slide_taken1"))
+        spot->setVisible(false);
+    };
+    // The ring door of zoom37: its three sockets show the rings placed; all three in, it opens
+    // on the chip.
+    engine::PropRow ringDoor{
+        .symbol = "Symbol51copy8_567",
+        .rests = {{.until = "ringhitsolved", .parts = "ring_hit", .partCount = 3}},
+        .cues = {off(2)},
+        .inputOnAtEnd = true,
+        .offer = item(kChip, "slide_taken1")};
     r.props = {cover,
                slabs,
                rock,
@@ -403,6 +506,9 @@ const engine::ObjectRows& objectRows() {
                clueDoor,
                ballDoor,
                keyDoor,
+               door8b,
+               holder,
+               ringDoor,
                snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
                snakeEye("Symbol18copy7_89", "snakediamond_hit2")};
     r.locks = lockRows();
@@ -420,6 +526,18 @@ namespace lf::level21 {
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
   lib.link<SnakePassage>("Symbol132_310");
+  // The ten insects and the close-ups that hold them (zoom1, zoom11, zoom14, zoom43, zoom15,
+  // zoom17, zoom20, zoom21, zoom29, zoom30).
+  const char* insects[] = {"Symbol1_322",  "Symbol2_120", "Symbol3_422", "Symbol5_428",
+                           "Symbol6_353",  "Symbol7_452", "Symbol8_481", "Symbol9_482",
+                           "Symbol10_534", "Symbol11_535"};
+  for (int k = 0; k < 10; ++k) {
+    std::string flag = "insect_taken" + std::to_string(k + 1);
+    lib.link(insects[k], [flag] { return std::make_shared<InsectSpot>(flag); });
+  }
+  lib.link<InsectBag>("Symbol27copy4_312");
+  lib.link<ChipSocket>("Symbol145_469");
+  lib.link<Finale>("Symbol93_368");
 }
 
 }  // namespace lf::level21

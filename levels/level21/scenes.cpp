@@ -9,8 +9,11 @@ namespace lf::level21 {
 // main1 has an arrow back the way it was entered, so that no stage strands the player.
 engine::SceneRows sceneRows() {
   using engine::all;
+  using engine::F;
   using engine::spot;
   using engine::T;
+  // The insects' close-ups say that the flask comes first, until it is taken.
+  const engine::EntryMessage noFlask{.frame = 1, .ms = 5000, .when = all(F("conicalflask_taken2"))};
   return {
       // zoom2 stays shown once lock 4 and puzzle 1 are done: its door is the only way to main6
       // and zoom10.
@@ -39,21 +42,29 @@ engine::SceneRows sceneRows() {
       {.label = "main7",
        .spots = {spot("zoom33", all(T("ball_taken4"))), spot("zoom34", all(T("ball_taken5"))),
                  spot("zoom35", all(T("conicalflask_taken2")))}},
-      {.label = "main8", .spots = {spot("zoom37", all(T("slide_taken1")))}},
+      // main8's close-up zoom37 stands in its `i3`, shown once the insect bottle opened the door.
+      {.label = "main8"},
       {.label = "main9",
        .spots = {spot("zoom40", all(T("num3_Corrected"))), spot("zoom41", all(T("paper_taken2")))}},
       {.label = "main10"},
       // The close-ups behind the diamond door and the snake passage lead back to main1.
       {.label = "zoom10", .room = "main1"},
-      {.label = "zoom1", .room = "main1"},
-      {.label = "zoom11", .room = "main1"},
+      {.label = "zoom1", .room = "main1", .messages = {noFlask}},
+      {.label = "zoom11", .room = "main1", .messages = {noFlask}},
       {.label = "zoom12", .room = "main6"},
       {.label = "zoom13", .room = "main2"},
       {.label = "zoom27", .room = "main6"},
       {.label = "zoom28", .room = "main6"},
-      {.label = "zoom29", .room = "main6"},
-      {.label = "zoom30", .room = "main6"},
+      {.label = "zoom29", .room = "main6", .messages = {noFlask}},
+      {.label = "zoom30", .room = "main6", .messages = {noFlask}},
       {.label = "zoom31", .room = "main6"},
+      {.label = "zoom37", .room = "main8"},
+      {.label = "zoom14", .messages = {noFlask}},
+      {.label = "zoom43", .messages = {noFlask}},
+      {.label = "zoom15", .messages = {noFlask}},
+      {.label = "zoom17", .messages = {noFlask}},
+      {.label = "zoom20", .messages = {noFlask}},
+      {.label = "zoom21", .messages = {noFlask}},
       // The inner views of the scroll and of the clue paper: seeing them counts as having read
       // clues 6 and 7.
       {.label = "iner1", .seen = {"Clue6_Saw"}},

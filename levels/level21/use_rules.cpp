@@ -34,6 +34,13 @@ const engine::PartsDone kDoorDone{.prefix = "diamond_hit",
                                   .play = engine::ClipState::at(2),
                                   .sound = "mhandopen"};
 
+// The ring door of zoom37: all three sockets filled, it opens 400 ms later.
+const engine::PartsDone kRingDoorDone{.prefix = "ring_hit",
+                                      .count = 3,
+                                      .solvedFlag = "ringhitsolved",
+                                      .play = engine::ClipState::at(2),
+                                      .sound = "Slide1"};
+
 }  // namespace
 
 const std::vector<engine::UseRule>& useRules() {
@@ -114,6 +121,27 @@ const std::vector<engine::UseRule>& useRules() {
                  .target = "door",
                  .resultFlag = "key_hit1",
                  .sound = "KeyOpen"});
+    // The insect bottle on the door of main8.
+    r.push_back({.item = kInsectBottle,
+                 .label = "main8",
+                 .target = "door",
+                 .resultFlag = "insectbottle_hit1",
+                 .sound = "ObjectFix"});
+    // The three rings, each into its socket of the door of zoom37; ring 14 takes a progress
+    // step, in whatever order the rings go in.
+    const int rings[] = {kRing1, kRing2, kRing3};
+    for (int k = 1; k <= 3; ++k)
+      r.push_back({.item = rings[k - 1],
+                   .label = "zoom37",
+                   .target = "door",
+                   .resultFlag = "ring_hit" + std::to_string(k),
+                   .progress = k == 3,
+                   .sound = "ObjectFix",
+                   .playFrom = {},
+                   .part = "i" + std::to_string(k),
+                   .done = kRingDoorDone});
+    // The chip into its socket of main4, which plays on to the finale.
+    r.push_back({.item = kChip, .label = "main4", .target = "hand", .resultFlag = "slide_hit1"});
     return r;
   }();
   return kRules;

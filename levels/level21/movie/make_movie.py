@@ -35,7 +35,7 @@ RENAME = {n: n.replace("4", "21", 1) for n in SHARED}
 RENAME.update({"Msg4_4": "Msg21_4", "Msg4_5": "Msg21_5", "Task4_1": "Task21_1",
                "Task4_2": "Task21_2", "Task4_3": "Task21_3", "containermc_4": "containermc_21",
                "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_146",
-               "LevelEnd4": "Symbol93_368", "ProgressBar4": "ProgressBar21"})
+               "LevelEnd4": "LevelEnd21", "ProgressBar4": "ProgressBar21"})
 for k in range(1, 32):
     RENAME["Item4_%02d" % k] = "Item21_%02d" % k
 renamed = renamer(RENAME)
@@ -59,6 +59,13 @@ fly = renamed(copy.deepcopy(base["Fly4"]))
 fly["frames"] = EMPTY
 fly["texts"] = [text("name", name_of(k), 0, 20, 60, 20, 10, [k, k]) for k in range(1, 29)]
 S["Fly21"] = fly
+
+# Message 1 of `Mtxt`, one frame per language: an insect close-up before the flask.
+msg1 = copy.deepcopy(S["Msg21_4"])
+for t in msg1["texts"]:
+    t["text"] = words.NO_FLASK[t["frames"][0] - 1]
+S["Msg21_1"] = msg1
+S["Message21"]["placements"].insert(0, place("txt", "Msg21_1", 0, 0, [1, 1]))
 
 # Task texts, one per language frame (1 english ... 25 indonesia).
 for k, t in enumerate(words.TASKS, 1):
@@ -102,7 +109,6 @@ SPOTS = {
     "main4": [("zoom20", "insect"), ("zoom21", "insect"), ("zoom22", "dial lock")],
     "main5": [("zoom24", "tap board"), ("zoom25", "dial lock")],
     "main7": [("zoom33", "door"), ("zoom34", "door"), ("zoom35", "key door")],
-    "main8": [("zoom37", "ring sockets")],
     "main9": [("zoom40", "ball sockets"), ("zoom41", "door")],
 }
 # The room arrows of each view: main1's wall leads to main4 and main7 (once open), the diamond
@@ -352,6 +358,39 @@ OBJECTS.append(("zoom22", "lock", "Symbol51copy14_460", dial_lock(13, [6] * 5, [
 OBJECTS.append(("zoom35", "door", "Symbol10copy_547", clip(59, 300, 260, [
     place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="key door"),
     pick(20, 120, 100, [28, 28])], labels={"s1": 28, "s2": 29}, stops=[1])))
+
+# The ten insects, one in each of their close-ups: `pt1` is the insect, caught by a tap once the
+# flask is taken. `insectMc` is the picture that flies to the bag.
+S["insectMc"] = {"frames": 1, "bounds": [0, 0, 40, 30]}
+INSECTS = [("zoom1", "Symbol1_322"), ("zoom11", "Symbol2_120"), ("zoom14", "Symbol3_422"),
+           ("zoom43", "Symbol5_428"), ("zoom15", "Symbol6_353"), ("zoom17", "Symbol7_452"),
+           ("zoom20", "Symbol8_481"), ("zoom21", "Symbol9_482"), ("zoom29", "Symbol10_534"),
+           ("zoom30", "Symbol11_535")]
+for view, sym in INSECTS:
+    OBJECTS.append((view, "I", sym, clip(1, 120, 100, [
+        place("pt1", "insectMc", 40, 30, [1, 1], role="object", title="insect")], stops=[1])))
+# The door of main8: the insect bottle poured on it (2 to 125) sets the room's `i3` going
+# (2 to 63), which then holds the close-up zoom37 of the ring door.
+S["Symbol137_576"] = clip(125, 200, 120, [
+    place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="door")], stops=[1])
+S["Symbol1copy24_573"] = clip(63, 120, 80, [
+    place("zoom37", "Hotspot21", 10, 10, [63, 63], role="look", title="ring sockets")], stops=[1])
+# The ring door of zoom37: three sockets i1..i3 (frame 1), the opening 2 to 13, the chip on 14.
+rd = [place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="ring sockets")]
+rd += [place("i%d" % (k + 1), item(r), 40 + 80 * k, 20, [1, 1], mouseEnabled=False)
+       for k, r in enumerate((11, 12, 14))]
+rd.append(pick(21, 120, 100, [14, 14]))
+OBJECTS.append(("zoom37", "door", "Symbol51copy8_567", clip(14, 300, 260, rd, stops=[1])))
+# The chip's socket in main4 (`hand`): the chip put in plays it (2 to 76), which ends in main3;
+# main3's finale (2 to 108) ends the level's third task.
+S["Symbol145_469"] = clip(76, 200, 120, [
+    place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="place for an item")], stops=[1])
+S["Symbol93_368"] = clip(108, 300, 160, stops=[1])
+# The insect bag `bag1`: frame 1 counts (`insectCountTxt`), frame 2 the full bag with the bottle
+# `pt1` waiting to be given.
+S["Symbol27copy4_312"] = clip(2, 70, 70, [
+    place("pt1", item(26), 5, 5, [2, 2], mouseEnabled=False)],
+    texts=[text("insectCountTxt", "0", 0, 44, 70, 24, 16, [1, 2])], stops=[1, 2])
 for _view, _name, sym, c in OBJECTS:
     S[sym] = c
 
@@ -381,7 +420,22 @@ at("main6", "handMc", "Symbol85copy_540", 8, 8)
 at("main2", "door", "Symbol53_349", 400, 200)
 at("main2", "hand", "Symbol131_434", 150, 200)
 at("main8", "door1", "Symbol53copy_554", 400, 200)
+# `i3` before `door`: entered with the door open, `i3` already shows its end when the door's
+# last frame looks at it.
+at("main8", "i3", "Symbol1copy24_573", 8, 8)
+at("main8", "door", "Symbol137_576", 150, 150)
 at("main10", "pot", "Symbol113_582", 300, 100)
+at("main4", "hand", "Symbol145_469", 300, 150)
+at("main3", "finale", "Symbol93_368", 420, 120)
+# The insect bag stands on every game view, so that every catch is counted.
+P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY))
+
+# The level's own pause clip: frame 1 hidden, frame 2 the pause screen with its way back.
+S["PauseMc21"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1],
+                  "placements": [place("resume", "Button21", 340, 300, [2, 2], role="button",
+                                       title="Continue")],
+                  "texts": [text("paused", "Paused", 300, 200, 200, 40, 28, [2, 2])]}
+P.append(place("pauseMc", "PauseMc21", 0, 0, PLAY, visible=False))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 g4 = base["GameMc_4"]
@@ -427,7 +481,8 @@ S["Game21Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
                   "placements": [place("gameMc", "GameMc_21", 0, 0)]}
 for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
             "tick", "CloseBtn", "Slide", "ObjectFix", "Slide1", "StoneSlide", "WaterFlow",
-            "Mstonehit", "mhandopen", "Mconicalhit", "Mdrum", "KeyOpen"]:
+            "Mstonehit", "mhandopen", "Mconicalhit", "Mdrum", "KeyOpen", "Msnake_hiss",
+            "Mheartbeat", "Mlast"]:
     S[snd] = {"kind": "sound"}
 
 movie = {"movie": "Game21", "stage": {"width": 800, "height": 480}, "frameRate": 30,

@@ -215,3 +215,32 @@ for n, t in list(TITLES.items()) + list(ROOMS.items()):
     assert len(t) == 25, n
 for t in TASKS + KINDS:
     assert len(t) == 25
+
+# Message 1 of the information text: an insect close-up entered before the conical flask is
+# taken.
+NO_FLASK = ["Find something to keep the insects in first.",
+            "ابحث أولاً عن شيء تحفظ فيه الحشرات.",
+            "Find først noget at gemme insekterne i.",
+            "Trouvez d'abord de quoi garder les insectes.",
+            "Finde zuerst etwas, worin du die Insekten aufbewahren kannst.",
+            "Βρες πρώτα κάτι για να κρατήσεις τα έντομα.",
+            "Trova prima qualcosa in cui tenere gli insetti.",
+            "まず虫を入れておく物を見つけよう。",
+            "먼저 곤충을 담아 둘 것을 찾으세요.",
+            "Cari dahulu sesuatu untuk menyimpan serangga.",
+            "Najpierw znajdź coś, w czym zmieścisz owady.",
+            "Primeiro encontre algo para guardar os insetos.",
+            "Сначала найдите, куда сложить насекомых.",
+            "Primero encuentra algo donde guardar los insectos.",
+            "Hitta först något att förvara insekterna i.",
+            "Önce böcekleri koyacak bir şey bul.",
+            "Trước hết hãy tìm thứ gì đó để đựng côn trùng.",
+            "先找到能装昆虫的东西。",
+            "先找到能裝昆蟲的東西。",
+            "Zoek eerst iets om de insecten in te bewaren.",
+            "Nejdřív najdi něco, do čeho dáš hmyz.",
+            "पहले कीड़ों को रखने के लिए कुछ ढूँढो।",
+            "หาสิ่งที่จะใส่แมลงก่อน",
+            "Először keress valamit, amiben a rovarokat tarthatod.",
+            "Cari dulu sesuatu untuk menyimpan serangga."]
+assert len(NO_FLASK) == len(LANGS)

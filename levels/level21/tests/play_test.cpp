@@ -174,5 +174,138 @@ TEST(level21_resume, the_first_room_comes_back_after_a_restart) {
             "assert-visible game.zoom2 true\n"));
 }
 
+// Before the conical flask is taken, the insects stay on view but a tap catches none, their
+// close-up says the flask comes first, and the bag is not shown.
+TEST(level21_insects, before_the_flask_a_tap_catches_nothing) {
+  Level21Run r;
+  r.w.playTo("ring_taken2");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(
+      r.run("tap game.main1\nadvance 100\ntap game.wall.zoom1\nadvance 100\n"
+            "assert-label game zoom1\nassert-visible game.I.pt1 true\n"
+            "assert-visible game.Mtxt true\nassert-frame game.Mtxt 1\n"
+            "assert-visible game.bag1 false\ntap game.I.pt1\nadvance 700\n"
+            "assert-saved insect_taken1 false\nassert-saved insectCount 0\n"
+            "assert-visible game.I.pt1 true\n"));
+}
+
+// The taps that catch insects 9 and 10 in main6's lit corner, from main1.
+const char* kLastInsects =
+    "tap game.zoom2\nadvance 100\ntap game.hand.main6\nadvance 100\n"
+    "tap game.handMc.zoom29\nadvance 100\ntap game.I.pt1\nadvance 700\n"
+    "tap game.downbtn\nadvance 100\ntap game.handMc.zoom30\nadvance 100\n"
+    "tap game.I.pt1\nadvance 1000\n";
+
+// The tenth insect gives one insect bottle: asked for again while the bottle flies, the bag gives
+// no second one, and the progress bar counts it once.
+TEST(level21_insects, the_full_bag_gives_one_bottle_however_often_it_is_asked) {
+  Level21Run r;
+  r.w.playTo("insects-main4");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run(kLastInsects));
+  ASSERT_FALSE(r.data().insectbottle_taken1);  // in flight
+  {
+    engine::LevelOwner own(r.mc());
+    r.mc().countfinal();
+    r.mc().countfinal();
+  }
+  ASSERT_TRUE(
+      r.run("advance 4000\nassert-saved insectbottle_taken1 true\nassert-strip 26 12 11 14\n"
+            "assert-saved pcount 84\nassert-frame game.bag1 2\n"
+            "assert-visible game.bag1.pt1 false\n"));
+  {
+    engine::LevelOwner own(r.mc());
+    r.mc().countfinal();
+  }
+  ASSERT_TRUE(r.run("advance 4000\nassert-strip 26 12 11 14\nassert-saved pcount 84\n"));
+}
+
+// A game left while the bottle flies (ten in the bag, the bottle not landed) gives it when
+// continued, once; continued again with the bottle held, the full bag gives none.
+TEST(level21_insects, a_bottle_left_in_flight_comes_on_continuing) {
+  Level21Run r;
+  r.w.playTo("insects-main4");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run(kLastInsects));
+  ASSERT_FALSE(r.data().insectbottle_taken1);
+  ASSERT_TRUE(r.leaveAndResume());
+  ASSERT_TRUE(
+      r.run("advance 4000\nassert-saved insectCount 10\nassert-saved insectbottle_taken1 true\n"
+            "assert-strip 26 12 11 14\nassert-saved pcount 84\n"
+            "assert-visible game.bag1 true\nassert-frame game.bag1 2\n"
+            "assert-text game.bag1.insectCountTxt 10\n"));
+  ASSERT_TRUE(r.leaveAndResume());
+  ASSERT_TRUE(
+      r.run("advance 4000\nassert-strip 26 12 11 14\nassert-saved pcount 84\n"
+            "assert-visible game.bag1.pt1 false\n"));
+}
+
+// The chip in, main4's socket plays on to main3, whose finale ends the third task with its panel.
+// A game left while the finale plays replays it on continuing, and the panel shows once; the
+// chip's step is counted once.
+TEST(level21_finale, a_finale_left_halfway_plays_again_on_continuing) {
+  Level21Run r;
+  r.w.playTo("slide_taken1");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(
+      r.run("tap game.main7\nadvance 100\ntap game.main1\nadvance 100\n"
+            "tap game.wall.main4\nadvance 100\ndrag-item 21 game.hand\nadvance 3000\n"
+            "assert-label game main3\nadvance 1000\nassert-saved task3 false\n"));
+  ASSERT_TRUE(r.leaveAndResume());
+  ASSERT_TRUE(
+      r.run("assert-label game main3\nadvance 4000\nassert-saved task3 true\n"
+            "assert-saved pcount 100\nassert-visible game.taskcompl true\n"
+            "assert-frame game.finale 108\n"));
+}
+
+// The pause button stops the clock under the level's own pause clip; its Continue takes the clip
+// away, the clock runs on and the game takes taps again.
+TEST(level21_pause, the_pause_clip_gives_the_game_back) {
+  Level21Run r;
+  r.w.playTo("stone_taken1");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(
+      r.run("tap game.pausebut\nadvance 50\nassert-visible game.pauseMc true\n"
+            "assert-frame game.pauseMc 2\n"));
+  const int paused = r.data().timeCount;
+  r.h().advance(3000);
+  EXPECT_EQ(r.data().timeCount, paused);
+  ASSERT_TRUE(r.run("tap game.pauseMc.resume\nadvance 50\nassert-frame game.pauseMc 1\n"));
+  r.h().advance(3000);
+  EXPECT_GE(r.data().timeCount, paused + 2);
+  ASSERT_TRUE(r.run("tap game.zoom4\nadvance 100\nassert-label game zoom4\n"));
+}
+
+// The rooms' own sounds on entry: the drum of main2 while it is shut, the snake's hiss in main3
+// and the heartbeat in main4 while the chip is not in.
+TEST(level21_sounds, the_rooms_sound_on_entry) {
+  Level21Run r;
+  r.w.playTo("scroll_taken2");
+  ASSERT_FALSE(HasFatalFailure());
+  auto playing = [&r](const char* name) {
+    for (const auto& ch : r.mc().sounds()->mixer().playing())
+      if (ch->className() == name) return true;
+    return false;
+  };
+  struct Case {
+    const char* taps;
+    const char* sound;
+  };
+  const Case cases[] = {
+      {"tap game.main1\nadvance 100\ntap game.zoom2\nadvance 100\ntap game.hand.main2\n"
+       "advance 50\n",
+       "Mdrum"},
+      {"tap game.door.main3\nadvance 50\n", "Msnake_hiss"},
+      {"tap game.main2\nadvance 100\ntap game.main1\nadvance 100\ntap game.wall.main4\n"
+       "advance 50\n",
+       "Mheartbeat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sound);
+    ASSERT_TRUE(r.run(c.taps));
+    EXPECT_TRUE(playing(c.sound));
+  }
+}
+
 }  // namespace
 }  // namespace lf::level21test

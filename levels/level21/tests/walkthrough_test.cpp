@@ -1,11 +1,12 @@
 // Level 21's walkthrough (levels/level21/walkthrough.script) played through the real input path
-// on both hosts, the engine's shell double and the whole shell opened from its level map; then
-// quit and continued before each of its steps. The level is not offered on the map of the app;
-// the harness registers it.
+// on both hosts, the engine's shell double and the whole shell opened from its level map, to the
+// level's end and back to the map. The script itself checks the progress count at each step,
+// 100 at the end.
 #include "tests/levels/walkthrough.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "levels/level21/logic.h"
@@ -21,15 +22,66 @@ constexpr int kLevel = 21;
 
 class Walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
-  Walkthrough w(kLevel, GetParam());
-  w.playRest();
+class Level21Run : public leveltest::LevelRun<level21::GameMc_21> {
+ public:
+  explicit Level21Run(HostKind kind) : LevelRun(kLevel, kind) {}
+};
+
+// The whole shell: the app sent to the background and killed with six insects in the bag and a
+// paid skip on record; continued, the same screen, the count, the strip and the skip come back,
+// and the level plays on to its end and back to the map with the completion stored.
+TEST(level21_walkthrough_shell, resumes_from_the_background_with_the_insects_counted) {
+  Level21Run r(HostKind::Shell);
+  r.w.playTo("insects-main3");
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(w.host().label(), "main7");
+  {
+    engine::LevelOwner own(r.mc());
+    r.data().skipee1.save(true);
+  }
+  leveltest::GameImage before = r.h().image();
+  ASSERT_TRUE(r.h().quitAndContinue());
+  leveltest::expectSame(before, r.h().image());
+  ASSERT_TRUE(
+      r.run("assert-label game main1\nassert-saved insectCount 6\n"
+            "assert-text game.bag1.insectCountTxt 6\nassert-visible game.bag1 true\n"
+            "assert-strip 12 11 14\nassert-saved skipee1 true\n"));
+  EXPECT_TRUE(r.data().skipee1);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  r.w.playRest();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game21").toBoolean());
+}
+
+// Left from the home button with three balls held and continued after a restart: the ball
+// stack comes back with its count, and the level still reaches its end.
+TEST(level21_walkthrough_double, resumes_from_home_with_the_balls_counted) {
+  Level21Run r(HostKind::Double);
+  r.w.playTo("ball_taken5");
+  ASSERT_FALSE(HasFatalFailure());
+  const int balls = r.data().Gobj[1];
+  ASSERT_GE(balls, 2);
+  leveltest::GameImage before = r.h().image();
+  ASSERT_TRUE(r.leaveAndResume());
+  leveltest::expectSame(before, r.h().image());
+  EXPECT_EQ(r.data().Gobj[1], balls);
+  ASSERT_TRUE(
+      r.run("assert-text game.mcContent.mcContainer.i1.txt " + std::to_string(balls) + "\n"));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
+
+TEST_P(Walk, from_the_map_to_the_level_end) {
+  Walkthrough w(kLevel, GetParam());
+  w.playTo("slide_taken1");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(w.host().label(), "main8");
   const level21::Data_21& d = w.host().logicAs<level21::GameMc_21>().data();
-  // Twenty-three pick-ups of three steps each; the lamp, the paper, the fifth ball and the key
-  // three each; the other uses take none.
-  EXPECT_EQ(d.pcount, 81);
+  // Twenty-four pick-ups (the insect bottle the last) of three steps each; the lamp, the paper,
+  // the fifth ball, the key, the insect bottle and the last ring three each; from 90 on, the
+  // chip five; the other uses and the insects take none.
+  EXPECT_EQ(d.pcount, 95);
   EXPECT_TRUE(d.task_show);
   EXPECT_TRUE(d.numCorrected[1]);
   EXPECT_TRUE(d.puzzlesolved[7]);
@@ -62,13 +114,26 @@ TEST_P(Walk, from_the_map_as_far_as_the_level_goes) {
   EXPECT_TRUE(d.numCorrected[3]);
   EXPECT_TRUE(d.conicalflask_taken[2]);
   for (int k : {3, 5, 6}) EXPECT_TRUE(d.puzzlesolved[k]) << "puzzle " << k;
-  // The three rings; every other item is used up.
-  EXPECT_EQ(w.host().strip(), (std::vector<int>{12, 11, 14}));
-}
-
-TEST_P(Walk, quit_and_continued_before_every_step) {
-  Walkthrough w(kLevel, GetParam());
-  w.playQuitting(0, 1);
+  // The ten insects are in the bag, which gave one insect bottle.
+  for (int k = 1; k <= 10; ++k) EXPECT_TRUE(d.insect_taken[k]) << "insect " << k;
+  EXPECT_EQ(d.insectCount, 10);
+  EXPECT_TRUE(d.insectbottle_taken1);
+  // The bottle opened the door of main8; the three rings the ring door of zoom37.
+  EXPECT_TRUE(d.insectbottle_hit1);
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(d.ring_hit[k]) << "ring " << k;
+  EXPECT_TRUE(d.ringhitsolved);
+  EXPECT_FALSE(d.slide_hit1);
+  // The chip; every other item is used up.
+  EXPECT_EQ(w.host().strip(), (std::vector<int>{21}));
+  // The chip in, the finale ends the third task; the level-end animation runs to "cong", where
+  // the game's state starts afresh; then the map.
+  w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(w.host().label(), "cong");
+  const level21::Data_21& after = w.host().logicAs<level21::GameMc_21>().data();
+  EXPECT_EQ(after.pcount, 0);
+  EXPECT_FALSE(after.task3);
+  w.playRest();
 }
 
 INSTANTIATE_TEST_SUITE_P(level21_walkthrough, Walk,
