@@ -223,6 +223,20 @@ class LevelRun {
     if (!cont || !cont->visible()) return ::testing::AssertionFailure() << "no saved game is offered";
     return run("tap game.continuebtn\nadvance 10\n");
   }
+  // At the level-complete frame of the whole shell: the record emptied and the completion
+  // stored; the rest of the walkthrough then leads to the map, where the level's button shows
+  // it completed.
+  void completeToMap() {
+    const std::string game = "Game" + std::to_string(w.level());
+    ASSERT_EQ(h().label(), "cong");
+    EXPECT_FALSE(mc().sharedobj.data->has("saved"));
+    EXPECT_TRUE(sh().completedTable()->get(game).toBoolean());
+    w.playRest();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_FALSE(sh().levelHosted());
+    EXPECT_TRUE(app().storedRecord().get("completed").get(game).toBoolean());
+    EXPECT_EQ(mapButtonFrame("titlemove.TotalLevel.L" + std::to_string(w.level())), 3);
+  }
   // The frame of a level button's clip on the map (3: the level is completed).
   int mapButtonFrame(const std::string& button) {
     auto clip = sh().template find<MovieClip>(button + ".Mc");

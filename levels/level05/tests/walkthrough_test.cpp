@@ -90,17 +90,6 @@ class Level5Run : public leveltest::LevelRun<level05::Symbol2_1> {
     w.skipStep("rings");
   }
 
-  void completeToMap() {
-    ASSERT_EQ(h().label(), "cong");
-    EXPECT_FALSE(mc().sharedobj.data->has("saved"));
-    EXPECT_TRUE(sh().completedTable()->get("Game5").toBoolean());
-    w.playRest();
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    EXPECT_FALSE(sh().levelHosted());
-    EXPECT_TRUE(app().storedRecord().get("completed").get("Game5").toBoolean());
-    EXPECT_EQ(buttonFrame(), 3);
-  }
-
 
   int skipCharge = 0, videoCharge = 0;
 };

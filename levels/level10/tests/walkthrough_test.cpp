@@ -26,17 +26,6 @@ class Level10Run : public leveltest::LevelRun<level10::GameMc_10> {
   explicit Level10Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
   int buttonFrame() { return mapButtonFrame(kButton); }
-
-  void completeToMap() {
-    ASSERT_EQ(h().label(), "cong");
-    EXPECT_FALSE(mc().sharedobj.data->has("saved"));
-    EXPECT_TRUE(sh().completedTable()->get("Game10").toBoolean());
-    w.playRest();
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    EXPECT_FALSE(sh().levelHosted());
-    EXPECT_TRUE(app().storedRecord().get("completed").get("Game10").toBoolean());
-    EXPECT_EQ(buttonFrame(), 3);
-  }
 };
 
 // ---- on the engine's shell double ----
@@ -50,7 +39,6 @@ TEST(level10_walkthrough_double, plays_to_its_exit) {
   EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
   r.w.playRest();
 }
-
 
 // Left with the shoelaces held in their one slot (count 2): the continued game shows the same
 // strip and count, and the stick takes them 2, 1, 0 as before.

@@ -26,18 +26,6 @@ class Level12Run : public leveltest::LevelRun<level12::GameMc_12> {
   explicit Level12Run(HostKind kind) : LevelRun(kLevel, kind) {}
 
   int buttonFrame() { return mapButtonFrame(kButton); }
-
-  void completeToMap() {
-    ASSERT_EQ(h().label(), "cong");
-    EXPECT_FALSE(mc().sharedobj.data->has("saved"));
-    EXPECT_TRUE(sh().completedTable()->get("Game12").toBoolean());
-    w.playRest();
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    EXPECT_FALSE(sh().levelHosted());
-    EXPECT_TRUE(app().storedRecord().get("completed").get("Game12").toBoolean());
-    EXPECT_EQ(buttonFrame(), 3);
-  }
-
 };
 
 // ---- on the engine's shell double ----
