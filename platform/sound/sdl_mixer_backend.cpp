@@ -4,6 +4,11 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#if __has_include(<fluidsynth.h>)
+#include <fluidsynth.h>
+#define LF_STREAM_MIDI 1
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -70,6 +75,8 @@ struct MixerApi {
   decltype(&::Mix_SetSoundFonts) SetSoundFonts = nullptr;
   decltype(&::Mix_HasMusicDecoder) HasMusicDecoder = nullptr;
   decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+  decltype(&::Mix_RegisterEffect) RegisterEffect = nullptr;
+  decltype(&::Mix_UnregisterAllEffects) UnregisterAllEffects = nullptr;
 };
 
 template <class Fn>
@@ -102,7 +109,9 @@ const MixerApi* mixer() {
         bind(lib, "Mix_PlayChannel", m.PlayChannel) && bind(lib, "Mix_Playing", m.Playing) &&
         bind(lib, "Mix_Init", m.Init) && bind(lib, "Mix_SetSoundFonts", m.SetSoundFonts) &&
         bind(lib, "Mix_HasMusicDecoder", m.HasMusicDecoder) &&
-        bind(lib, "Mix_QuerySpec", m.QuerySpec);
+        bind(lib, "Mix_QuerySpec", m.QuerySpec) &&
+        bind(lib, "Mix_RegisterEffect", m.RegisterEffect) &&
+        bind(lib, "Mix_UnregisterAllEffects", m.UnregisterAllEffects);
     if (!ok) {
       traceWarn("sound", "SDL_mixer lacks a function this program uses: no audio");
       return nullptr;
@@ -112,27 +121,189 @@ const MixerApi* mixer() {
   return api;
 }
 
-// The synthesizer goes on past the piece's end while its last notes die away; a loop would
-// pause there. The chunk is cut to the piece's length, its last moments faded out.
-void trimToPiece(Mix_Chunk& chunk, double pieceMs) {
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  if (pieceMs <= 0 || mixer()->QuerySpec(&rate, &format, &channels) == 0) return;
-  if (format != AUDIO_S16SYS) return;
-  const auto frameBytes = static_cast<Uint32>(2 * channels);
-  const auto frames = static_cast<Uint32>(pieceMs * rate / 1000.0);
-  if (frames == 0 || frames * frameBytes >= chunk.alen) return;
-  chunk.alen = frames * frameBytes;
-  auto* samples = reinterpret_cast<int16_t*>(chunk.abuf);
-  const Uint32 fade = std::min<Uint32>(frames, static_cast<Uint32>(rate / 50));  // 20 ms
-  for (Uint32 f = 0; f < fade; ++f) {
-    const double gain = static_cast<double>(f) / fade;
+// The frames of a piece of `frames` frames from `from` to `to` that lie in its last 20 ms, faded
+// out towards its end (signed 16-bit samples).
+void fadeEnd(int16_t* samples, int channels, int rate, Uint32 frames, Uint32 from, Uint32 to) {
+  const Uint32 fade = std::min<Uint32>(frames, static_cast<Uint32>(rate / 50));
+  for (Uint32 i = std::max(from, frames - fade); i < to; ++i) {
+    const double gain = static_cast<double>(frames - 1 - i) / fade;
     for (int c = 0; c < channels; ++c) {
-      int16_t& v = samples[(frames - 1 - f) * static_cast<Uint32>(channels) + static_cast<Uint32>(c)];
+      int16_t& v = samples[i * static_cast<Uint32>(channels) + static_cast<Uint32>(c)];
       v = static_cast<int16_t>(v * gain);
     }
   }
 }
+
+// The frames of a piece's length at the device's rate; 0 when the device is not signed 16-bit.
+Uint32 pieceFrames(double pieceMs, int* rate, int* channels) {
+  Uint16 format = 0;
+  if (pieceMs <= 0 || mixer()->QuerySpec(rate, &format, channels) == 0) return 0;
+  if (format != AUDIO_S16SYS) return 0;
+  return static_cast<Uint32>(pieceMs * *rate / 1000.0);
+}
+
+// The synthesizer goes on past the piece's end while its last notes die away; a loop would
+// pause there. The chunk is cut to the piece's length, its last moments faded out.
+void trimToPiece(Mix_Chunk& chunk, double pieceMs) {
+  int rate = 0, channels = 0;
+  const Uint32 frames = pieceFrames(pieceMs, &rate, &channels);
+  const auto frameBytes = static_cast<Uint32>(2 * channels);
+  if (frames == 0 || frames * frameBytes >= chunk.alen) return;
+  chunk.alen = frames * frameBytes;
+  fadeEnd(reinterpret_cast<int16_t*>(chunk.abuf), channels, rate, frames, 0, frames);
+}
+
+#ifdef LF_STREAM_MIDI
+// FluidSynth, the synthesizer under SDL_mixer's MIDI, loaded with it.
+struct FluidApi {
+  decltype(&::new_fluid_settings) newSettings = nullptr;
+  decltype(&::delete_fluid_settings) deleteSettings = nullptr;
+  decltype(&::fluid_settings_setnum) setNum = nullptr;
+  decltype(&::new_fluid_synth) newSynth = nullptr;
+  decltype(&::delete_fluid_synth) deleteSynth = nullptr;
+  decltype(&::fluid_synth_sfload) loadSoundFont = nullptr;
+  decltype(&::fluid_synth_write_s16) writeS16 = nullptr;
+  decltype(&::new_fluid_player) newPlayer = nullptr;
+  decltype(&::delete_fluid_player) deletePlayer = nullptr;
+  decltype(&::fluid_player_add_mem) addMem = nullptr;
+  decltype(&::fluid_player_set_loop) setLoop = nullptr;
+  decltype(&::fluid_player_seek) seek = nullptr;
+  decltype(&::fluid_player_play) play = nullptr;
+};
+
+const FluidApi* fluid() {
+  static const FluidApi* api = []() -> const FluidApi* {
+    void* lib = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return nullptr;
+    static FluidApi f;
+    const bool ok = bind(lib, "new_fluid_settings", f.newSettings) &&
+                    bind(lib, "delete_fluid_settings", f.deleteSettings) &&
+                    bind(lib, "fluid_settings_setnum", f.setNum) &&
+                    bind(lib, "new_fluid_synth", f.newSynth) &&
+                    bind(lib, "delete_fluid_synth", f.deleteSynth) &&
+                    bind(lib, "fluid_synth_sfload", f.loadSoundFont) &&
+                    bind(lib, "fluid_synth_write_s16", f.writeS16) &&
+                    bind(lib, "new_fluid_player", f.newPlayer) &&
+                    bind(lib, "delete_fluid_player", f.deletePlayer) &&
+                    bind(lib, "fluid_player_add_mem", f.addMem) &&
+                    bind(lib, "fluid_player_set_loop", f.setLoop) &&
+                    bind(lib, "fluid_player_seek", f.seek) && bind(lib, "fluid_player_play", f.play);
+    return ok ? &f : nullptr;
+  }();
+  return api;
+}
+
+// A piece of music synthesized into its chunk while the chunk plays. Synthesizing a piece whole
+// costs a tenth of a second of CPU or more the moment it starts; here the chunk has the piece's
+// length from the start, silent, and each time the mixer takes a part of it for a channel the
+// part is synthesized first, so the cost is spread over the first play (a few milliseconds a
+// second), never more than one device buffer ahead. Once the whole piece is there the
+// synthesizer is let go and the chunk loops like any other. The samples are those of SDL_mixer's
+// own synthesis of the file into a chunk: the synthesizer's defaults at the device's rate, the
+// file played once, cut to the piece's length with its last 20 ms faded out.
+class StreamedPiece {
+ public:
+  // Null when the synthesizer, the soundfont or the file cannot be had, or the device is not
+  // signed 16-bit stereo: the piece is then synthesized whole.
+  static std::unique_ptr<StreamedPiece> create(const std::vector<uint8_t>& midi,
+                                               const std::string& soundFont, double pieceMs) {
+    const FluidApi* f = fluid();
+    int rate = 0, channels = 0;
+    const Uint32 frames = pieceFrames(pieceMs, &rate, &channels);
+    if (!f || frames == 0 || channels != 2) return nullptr;
+    std::unique_ptr<StreamedPiece> p(new StreamedPiece(*f, rate, frames));
+    p->settings_ = f->newSettings();
+    if (!p->settings_) return nullptr;
+    f->setNum(p->settings_, "synth.sample-rate", static_cast<double>(rate));
+    p->synth_ = f->newSynth(p->settings_);
+    if (!p->synth_ || f->loadSoundFont(p->synth_, soundFont.c_str(), 1) == FLUID_FAILED)
+      return nullptr;
+    p->player_ = f->newPlayer(p->synth_);
+    if (!p->player_ || f->addMem(p->player_, midi.data(), midi.size()) != FLUID_OK)
+      return nullptr;
+    f->setLoop(p->player_, 1);
+    f->seek(p->player_, 0);
+    f->play(p->player_);
+    // Freed by Mix_FreeChunk, like a chunk SDL_mixer made.
+    p->chunk_ = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    void* samples = SDL_calloc(frames, kFrameBytes);
+    if (!p->chunk_ || !samples) {
+      SDL_free(p->chunk_);
+      SDL_free(samples);
+      p->chunk_ = nullptr;
+      return nullptr;
+    }
+    *p->chunk_ = Mix_Chunk{1, static_cast<Uint8*>(samples), frames * kFrameBytes, MIX_MAX_VOLUME};
+    return p;
+  }
+
+  ~StreamedPiece() { release(); }
+  StreamedPiece(const StreamedPiece&) = delete;
+  StreamedPiece& operator=(const StreamedPiece&) = delete;
+
+  // The chunk, owned by whoever frees the chunks (Mix_FreeChunk), after this piece's channels
+  // are halted.
+  Mix_Chunk* chunk() const { return chunk_; }
+
+  // The mixer's effect on a channel playing the piece (audio thread, under the mixer's lock):
+  // `stream` is the mixer's copy of the next `len` bytes of the chunk from `cursor`; where they
+  // were not synthesized yet they are synthesized now and copied in.
+  static void effect(int, void* stream, int len, void* udata) {
+    auto& c = *static_cast<Cursor*>(udata);
+    StreamedPiece& p = *c.piece;
+    const Uint32 alen = p.chunk_->alen;
+    const Uint32 n = std::min(static_cast<Uint32>(len), alen - c.at);
+    if (c.at + n > p.filledFrames_ * kFrameBytes) {
+      p.fillTo((c.at + n + kFrameBytes - 1) / kFrameBytes);
+      std::memcpy(stream, p.chunk_->abuf + c.at, n);
+    }
+    c.at += n;
+    if (c.at >= alen) c.at -= alen;  // a loop starts again at the top
+  }
+  static void effectDone(int, void* udata) { delete static_cast<Cursor*>(udata); }
+
+  // Where one channel is in the piece: one for each play, made when it starts.
+  struct Cursor {
+    StreamedPiece* piece;
+    Uint32 at = 0;  // bytes into the chunk
+  };
+
+ private:
+  static constexpr Uint32 kFrameBytes = 4;  // signed 16-bit stereo
+
+  StreamedPiece(const FluidApi& f, int rate, Uint32 frames) : f_(f), rate_(rate), frames_(frames) {}
+
+  void fillTo(Uint32 frame) {
+    frame = std::min(frame, frames_);
+    if (frame <= filledFrames_ || !synth_) return;
+    auto* samples = reinterpret_cast<int16_t*>(chunk_->abuf);
+    const int at = static_cast<int>(filledFrames_ * 2);
+    f_.writeS16(synth_, static_cast<int>(frame - filledFrames_), samples, at, 2, samples, at + 1,
+                2);
+    fadeEnd(samples, 2, rate_, frames_, filledFrames_, frame);
+    filledFrames_ = frame;
+    if (filledFrames_ == frames_) release();  // the soundfont's samples, several megabytes
+  }
+
+  void release() {
+    if (player_) f_.deletePlayer(player_);
+    if (synth_) f_.deleteSynth(synth_);
+    if (settings_) f_.deleteSettings(settings_);
+    player_ = nullptr;
+    synth_ = nullptr;
+    settings_ = nullptr;
+  }
+
+  const FluidApi& f_;
+  const int rate_;
+  const Uint32 frames_;
+  Uint32 filledFrames_ = 0;  // touched on the audio thread only, once the piece plays
+  Mix_Chunk* chunk_ = nullptr;
+  fluid_settings_t* settings_ = nullptr;
+  fluid_synth_t* synth_ = nullptr;
+  fluid_player_t* player_ = nullptr;
+};
+#endif
 
 }  // namespace
 
@@ -144,6 +315,12 @@ struct SdlMixerBackend::State {
   std::vector<VoiceId> channelVoice;  // 0 = free
   VoiceId nextVoice = 1;
   bool synth = false;  // music is synthesized (a soundfont and SDL_mixer's FluidSynth are there)
+  std::string soundFont;  // the one it is synthesized with
+  Synthesis synthesis = Synthesis::AsItPlays;
+#ifdef LF_STREAM_MIDI
+  // The chunks of pieces synthesized as they play, by chunk (also in `chunks`).
+  std::unordered_map<Mix_Chunk*, std::unique_ptr<StreamedPiece>> pieces;
+#endif
 };
 
 namespace {
@@ -174,7 +351,8 @@ static std::string findSoundFont(const std::vector<std::string>& candidates) {
 }
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(Loop& loop,
-                                                       const std::vector<std::string>& soundFonts) {
+                                                       const std::vector<std::string>& soundFonts,
+                                                       Synthesis synthesis) {
   {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!open_.expired()) {
@@ -197,6 +375,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(Loop& loop,
   }
   auto state = std::make_shared<State>();
   state->loop = &loop;
+  state->synthesis = synthesis;
   // Music through FluidSynth with a General MIDI soundfont; without either, placeholder tones
   // (an ordinary set-up: said only when tracing).
   if (const std::string font = findSoundFont(soundFonts); font.empty()) {
@@ -206,6 +385,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(Loop& loop,
     traceInfo("sound", "SDL_mixer cannot synthesize MIDI: music plays as placeholder tones");
   } else {
     state->synth = mixer()->SetSoundFonts(font.c_str()) != 0;
+    state->soundFont = font;
     if (state->synth) traceInfo("sound", "music through FluidSynth with " + font);
   }
   state->channelVoice.assign(static_cast<size_t>(mixer()->AllocateChannels(kFirstChannels)), 0);
@@ -231,6 +411,9 @@ SdlMixerBackend::~SdlMixerBackend() {
   for (auto& [name, chunk] : state_->chunks) mixer()->FreeChunk(chunk);
   state_->chunks.clear();
   mixer()->CloseAudio();
+#ifdef LF_STREAM_MIDI
+  state_->pieces.clear();
+#endif
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -239,6 +422,15 @@ VoiceId SdlMixerBackend::start(const SoundAsset& asset, int plays, double volume
   const std::string key =
       asset.className + '\n' + asset.filePath + '\n' + std::to_string(asset.durationMs);
   Mix_Chunk*& chunk = s.chunks[key];
+  if (chunk == nullptr && asset.midi && !asset.midi->empty() && s.synth &&
+      s.synthesis == Synthesis::AsItPlays) {
+#ifdef LF_STREAM_MIDI
+    if (auto piece = StreamedPiece::create(*asset.midi, s.soundFont, asset.durationMs)) {
+      chunk = piece->chunk();
+      s.pieces.emplace(chunk, std::move(piece));
+    }
+#endif
+  }
   if (chunk == nullptr && asset.midi && !asset.midi->empty() && s.synth) {
     // The whole piece is synthesized once into a chunk, so that it loops on a channel of its
     // own like any other sound.
@@ -282,7 +474,22 @@ VoiceId SdlMixerBackend::start(const SoundAsset& asset, int plays, double volume
   }
   const int channel = static_cast<int>(freeIt - s.channelVoice.begin());
   mixer()->Volume(channel, mixVolume(volume));
+#ifdef LF_STREAM_MIDI
+  // A piece still being synthesized is synthesized as this channel reaches it. The effect is
+  // registered first, so that no part is mixed without it; the channel is not playing, so
+  // starting it keeps the effect (the mixer drops a channel's effects when it stops).
+  if (auto piece = s.pieces.find(chunk); piece != s.pieces.end()) {
+    auto* cursor = new StreamedPiece::Cursor{piece->second.get()};
+    if (mixer()->RegisterEffect(channel, &StreamedPiece::effect, &StreamedPiece::effectDone,
+                                cursor) == 0) {
+      delete cursor;
+      traceWarn("sound", std::string("cannot play '") + asset.className + "': " + Mix_GetError());
+      return 0;
+    }
+  }
+#endif
   if (mixer()->PlayChannel(channel, chunk, plays == 0 ? -1 : plays - 1) < 0) {
+    mixer()->UnregisterAllEffects(channel);
     traceWarn("sound", std::string("cannot play '") + asset.className + "': " + Mix_GetError());
     return 0;
   }

@@ -14,10 +14,15 @@ namespace lf {
 
 class SdlMixerBackend : public SoundBackend {
  public:
+  // How a piece of music is synthesized the first time it plays: into its chunk as the chunk
+  // plays (the cost spread over the piece), or whole when it starts (what SDL_mixer does; also
+  // where the first way cannot be had). Both give the same samples.
+  enum class Synthesis { AsItPlays, Whole };
   // Opens the audio device; null, with a warning, when there is none or one is open already.
   // Sounds with music are synthesized with the first of `soundFonts` that exists.
   static std::unique_ptr<SdlMixerBackend> open(
-      Loop& loop, const std::vector<std::string>& soundFonts = defaultSoundFonts());
+      Loop& loop, const std::vector<std::string>& soundFonts = defaultSoundFonts(),
+      Synthesis synthesis = Synthesis::AsItPlays);
   // Debian's General MIDI soundfonts, the preferred one first.
   static std::vector<std::string> defaultSoundFonts();
   // Whether music is synthesized (else it plays as placeholder tones).

@@ -2,6 +2,7 @@
 // standard MIDI file, and heard as notes when rendered through SDL's disk audio driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -221,6 +222,60 @@ TEST(sound_music, without_a_soundfont_the_placeholder_tone_stays_and_nothing_is_
   EXPECT_GT(h.soundingShare, 0.0);
   EXPECT_LT(h.soundingShare, 0.5);
   EXPECT_EQ(h.keys.size(), 1u);
+}
+
+// The samples a piece played `plays` times leaves on the disk driver, from its first sound on.
+std::vector<int16_t> playedSamples(const std::string& name, const SoundAsset& asset, int plays,
+                                   SdlMixerBackend::Synthesis synthesis, double ms) {
+  const auto file = std::filesystem::path(::testing::TempDir()) /
+                    ("music_" + std::to_string(getpid()) + "_" + name + ".raw");
+  std::filesystem::remove(file);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  {
+    Loop loop;
+    auto backend = SdlMixerBackend::open(loop, SdlMixerBackend::defaultSoundFonts(), synthesis);
+    if (!backend || !backend->synthesizes()) return {};
+    SoundMixer mixer(loop, std::move(backend));
+    SoundLibrary lib(mixer);
+    lib.add(asset);
+    if (!lib.play(asset.className, plays, 1.0)) return {};
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(ms)));
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(file);
+  std::vector<int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  auto first = std::find_if(samples.begin(), samples.end(), [](int16_t v) { return v != 0; });
+  samples.erase(samples.begin(), first - (first - samples.begin()) % 2);  // whole frames
+  return samples;
+}
+
+// A piece synthesized as it plays sounds exactly as one synthesized whole before it starts:
+// the same samples through both plays (the second from the finished chunk), the same cut and
+// fade at the end of each.
+TEST(sound_music, a_piece_synthesized_as_it_plays_is_the_piece_synthesized_whole) {
+  if (!haveSoundFont()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  const Score score{.bpm = 240,
+                    .parts = {{.channel = 0, .program = 8, .notes = "C5:2 E5:2 G5:2 C6:1 r:1"},
+                              {.channel = 1, .program = 32, .notes = "C3:4 G2:4"}}};
+  SoundAsset piece = musicAsset(score);  // one second
+  const auto whole = playedSamples("whole", piece, 2, SdlMixerBackend::Synthesis::Whole, 3000);
+  const auto streamed =
+      playedSamples("streamed", piece, 2, SdlMixerBackend::Synthesis::AsItPlays, 3000);
+  if (whole.empty()) GTEST_SKIP() << "no disk audio driver or no synthesizer";
+  const size_t twoPlays = 2 * 2 * 44100;  // stereo samples of two one-second plays
+  ASSERT_GE(whole.size(), twoPlays);
+  ASSERT_GE(streamed.size(), twoPlays);
+  size_t differ = 0, firstDiffer = twoPlays;
+  for (size_t i = 0; i < twoPlays; ++i) {
+    if (whole[i] != streamed[i]) {
+      ++differ;
+      firstDiffer = std::min(firstDiffer, i);
+    }
+  }
+  EXPECT_EQ(differ, 0u) << "first at frame " << firstDiffer / 2;
 }
 
 }  // namespace
