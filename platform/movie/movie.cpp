@@ -465,14 +465,17 @@ class Outline {
     std::vector<Member> out;
     const size_t base = static_cast<size_t>(object.data() - t_.data());
     size_t at = skipBlank(base + 1);
-    while (t_[at] != '}') {
+    while (true) {
+      if (at >= t_.size()) fail("(top)", "the description ends inside an object");
+      if (t_[at] == '}') break;
       const size_t keyEnd = end(at);
       std::string key = json::parse(t_.substr(at, keyEnd - at)).get<std::string>();
       at = skipBlank(skipBlank(keyEnd) + 1);  // past ':'
+      if (at >= t_.size()) fail("(top)", "the description ends inside an object");
       const size_t valueEnd = end(at);
       out.push_back({std::move(key), t_.substr(at, valueEnd - at)});
       at = skipBlank(valueEnd);
-      if (t_[at] == ',') at = skipBlank(at + 1);
+      if (at < t_.size() && t_[at] == ',') at = skipBlank(at + 1);
     }
     return out;
   }
@@ -486,18 +489,19 @@ class Outline {
 
   // One past the value starting at `at`.
   size_t end(size_t at) const {
+    if (at >= t_.size()) return t_.size();
     const char c = t_[at];
     if (c == '"') {
-      for (++at; t_[at] != '"'; ++at)
+      for (++at; at < t_.size() && t_[at] != '"'; ++at)
         if (t_[at] == '\\') ++at;
-      return at + 1;
+      return std::min(at + 1, t_.size());
     }
     if (c == '{' || c == '[') {
       int depth = 0;
       for (; at < t_.size(); ++at) {
         const char d = t_[at];
         if (d == '"') {
-          at = end(at) - 1;
+          at = end(at) - 1;  // at most the last character
         } else if (d == '{' || d == '[') {
           ++depth;
         } else if (d == '}' || d == ']') {
@@ -582,17 +586,10 @@ const SymbolInfo* MovieDesc::symbol(std::string_view n) const {
   return it == symbols.end() ? nullptr : it->second.get();
 }
 
-MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
+namespace {
+
+MovieLoad readDescription(std::string_view text, std::string_view sourceName) {
   MovieLoad r;
-  SyntaxCheck check;
-  if (!json::sax_parse(text.begin(), text.end(), &check)) {
-    if (!check.where.empty())
-      r.error = std::string(sourceName) + ": " + check.where + ": " + check.error;
-    else
-      r.error = std::string(sourceName) +
-                (check.unreadable ? ": unreadable JSON: " : ": malformed JSON: ") + check.error;
-    return r;
-  }
   try {
     r.movie = readMovie(text);
   } catch (const json::exception& e) {
@@ -603,6 +600,26 @@ MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
     r.error = std::string(sourceName) + ": " + e.what();
   }
   return r;
+}
+
+}  // namespace
+
+MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
+  SyntaxCheck check;
+  if (!json::sax_parse(text.begin(), text.end(), &check)) {
+    MovieLoad r;
+    if (!check.where.empty())
+      r.error = std::string(sourceName) + ": " + check.where + ": " + check.error;
+    else
+      r.error = std::string(sourceName) +
+                (check.unreadable ? ": unreadable JSON: " : ": malformed JSON: ") + check.error;
+    return r;
+  }
+  return readDescription(text, sourceName);
+}
+
+MovieLoad parseBuiltInMovie(std::string_view text, std::string_view sourceName) {
+  return readDescription(text, sourceName);
 }
 
 MovieLoad loadMovieFile(const std::string& path) {

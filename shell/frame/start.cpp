@@ -11,7 +11,8 @@
 namespace lf::shell {
 
 std::shared_ptr<const MovieDesc> shellMovie() {
-  static const MovieLoad load = parseMovie(shellMovieJson(), "shell_movie.json");
+  // Compiled in, and read with the full check by its test.
+  static const MovieLoad load = parseBuiltInMovie(shellMovieJson(), "shell_movie.json");
   if (!load) traceError("shell", load.error);
   return load.movie;
 }

@@ -6,11 +6,14 @@ namespace lf::shell::tables {
 
 namespace {
 
+// Thousands of rows made at every start: each row and the table are sized once.
 Value rowsOfEmptyTexts(int rows) {
   ArrayPtr table = Array::make({""});
+  table->dense().reserve(static_cast<size_t>(rows) + 1);
+  const Value empty("");
   for (int r = 0; r < rows; ++r) {
     ArrayPtr row = Array::make();
-    for (int k = 0; k < 7; ++k) row->push("");
+    row->dense().assign(7, empty);
     table->push(Value(row));
   }
   return Value(table);

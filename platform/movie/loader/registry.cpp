@@ -31,7 +31,7 @@ MovieLoad MovieRegistry::description(std::string_view name) const {
     return r;
   }
   if (!m->builtIn.empty())
-    r = parseMovie(m->builtIn, m->name);
+    r = parseBuiltInMovie(m->builtIn, m->name);  // its tests read it with the full check
   else
     r = m->description.empty() ? loadMovieFile(m->descriptionFile)
                                : parseMovie(m->description, m->name);

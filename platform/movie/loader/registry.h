@@ -26,8 +26,9 @@ struct ShippedMovie {
   std::string description;      // the description's JSON text, or
   std::string descriptionFile;  // a path to read it from (used when description is empty)
   LinkFn link;                  // may be empty: a movie with no code of its own
-  // The description's JSON text compiled into the program, read in place (not copied); used
-  // before `description` and `descriptionFile` when set.
+  // The description's JSON text compiled into the program, read in place (not copied) and
+  // without the syntax pass (parseBuiltInMovie: the program's tests check the text); used before
+  // `description` and `descriptionFile` when set.
   std::string_view builtIn = {};
 };
 

@@ -110,6 +110,36 @@ TEST(movie_parse, symbols_are_found_whatever_their_text_holds) {
   EXPECT_NE(bad.error.find("symbols.Z.frames"), std::string::npos) << bad.error;
 }
 
+// A compiled-in description is read without the syntax pass: it reads as the checked one does,
+// and a text cut short anywhere (or an odd one) is an error, never a read past its end.
+TEST(movie_parse, a_built_in_description_reads_as_the_checked_one_and_a_cut_text_is_an_error) {
+  const auto checked = parseMovie(kLevel, "level.json");
+  const auto builtIn = parseBuiltInMovie(kLevel, "level.json");
+  ASSERT_TRUE(checked) << checked.error;
+  ASSERT_TRUE(builtIn) << builtIn.error;
+  ASSERT_EQ(builtIn.movie->symbols.size(), checked.movie->symbols.size());
+  for (const auto& [name, info] : checked.movie->symbols) {
+    SCOPED_TRACE(name);
+    const SymbolInfo* s = builtIn.movie->symbol(name);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->frames, info->frames);
+    EXPECT_EQ(s->placements.size(), info->placements.size());
+    EXPECT_EQ(s->bounds, info->bounds);
+  }
+  const std::string whole = kLevel;
+  for (size_t cut = 0; cut < whole.size(); cut += 7) {
+    // A copy of just the cut text, so that ASan sees a read past it.
+    const std::string text = whole.substr(0, cut);
+    const auto r = parseBuiltInMovie(text, "cut.json");
+    EXPECT_FALSE(r) << "cut at " << cut;
+    EXPECT_NE(r.error, "") << "cut at " << cut;
+  }
+  for (const char* odd : {"", "{", "{\"movie\"", "{\"movie\": \"m", "{\"symbols\": {\"A\": {",
+                          "[1, 2]", "{\"movie\": \"m\", \"symbols\": {\"A\"}}"}) {
+    EXPECT_FALSE(parseBuiltInMovie(odd, "odd.json")) << odd;
+  }
+}
+
 TEST(movie_parse, malformed_or_inconsistent_descriptions_are_reported) {
   struct Case {
     const char* json;

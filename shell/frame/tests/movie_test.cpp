@@ -10,6 +10,21 @@
 namespace lf::shell {
 namespace {
 
+// The start reads the compiled-in description without the syntax pass; this is its check (a
+// key said twice, malformed JSON), and what both reads find is the same.
+TEST(shellframe_movie, the_compiled_in_description_passes_the_full_check) {
+  const MovieLoad full = parseMovie(shellMovieJson(), "shell_movie.json");
+  ASSERT_TRUE(full) << full.error;
+  auto movie = shellMovie();
+  ASSERT_TRUE(movie);
+  ASSERT_EQ(movie->symbols.size(), full.movie->symbols.size());
+  for (const auto& [name, info] : full.movie->symbols) {
+    const SymbolInfo* s = movie->symbol(name);
+    ASSERT_NE(s, nullptr) << name;
+    EXPECT_EQ(s->placements.size(), info->placements.size()) << name;
+  }
+}
+
 TEST(shellframe_movie, the_description_holds_what_the_code_uses) {
   auto movie = shellMovie();
   ASSERT_TRUE(movie);
