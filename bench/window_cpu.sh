@@ -1,7 +1,8 @@
 #!/bin/sh
 # CPU of the game in a window under Xvfb on the software path (no GPU): while the opener
 # animation plays (the first seconds of a first start) and on the still level map of a
-# continued start. Prints milliseconds of CPU per second of each and the share of a core.
+# continued start (while the map's music first plays, and after). Prints milliseconds of CPU per
+# second of each and the share of a core.
 #   bench/window_cpu.sh [BUILD_DIR]   (default build/release)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,3 +45,6 @@ rm -rf "$work/storage"
 printf 'wait-label root lang 20000\ntap root.languagePanel.l1\ntap root.Titlecontinue\nwait-label root gameselection 5000\n' > "$work/lang.script"
 "$exe" --headless --storage "$work/storage" --script "$work/lang.script" >/dev/null
 echo "still level map (continued start, seconds 6-16): $(measure 6 16)"
+# The map's music is synthesized while it first plays (its first 20 seconds); after that it loops
+# from memory.
+echo "still level map after the music's first play (seconds 26-36): $(measure 26 36)"
