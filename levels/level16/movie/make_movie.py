@@ -157,8 +157,15 @@ S["BGHintpath16"] = {"frames": 50, "bounds": [0, 0, 1, 1], "placements": glows, 
 # The close-ups' hands, one frame each (1 to 58): on the object to take (where the pick-ups
 # stand) or on the cover to tap (where the covers stand).
 COVER_HANDS = {7, 11, 17, 32, 34, 42}
-hands = [place("mcHintVis", "HintVis16", 630 if k in COVER_HANDS else 230,
-               170 if k in COVER_HANDS else 100, [k, k]) for k in range(1, 59)]
+# Hands on things that stand elsewhere: the fallen feathers of zoom53 one by one (P..P6), the Pearl
+# of zoom51's pot, zoom52's chest, the last Feather of zoom55's lights, the way to zoom57, the coil
+# and the Wreath of iner1, the paper of iner5, zoom43's passage to zoom45, the bundle of iner3.
+HAND_AT = {45 + n: (240 + 90 * n, 110) for n in range(6)}
+HAND_AT.update({43: (640, 180), 44: (340, 190), 52: (350, 260), 53: (640, 270), 54: (420, 200),
+                55: (420, 200), 56: (340, 190), 57: (400, 80), 58: (320, 200)})
+hands = [place("mcHintVis", "HintVis16",
+               *HAND_AT.get(k, (630, 170) if k in COVER_HANDS else (230, 100)), [k, k])
+         for k in range(1, 59)]
 S["FreeZoomHint16"] = {"frames": 58, "bounds": [0, 0, 1, 1], "placements": hands, "stops": [1]}
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 28 the hand's
 # path from the item's slot (the three marks beside the strip's view areas) to its place of use;
