@@ -120,29 +120,48 @@ TEST(level16_start, an_effect_cuts_the_one_before) {
 
 // ---- navigation ----
 
-// The "bzoom" entrances of zoom29 do nothing until the Circle is placed; "zoom61" opens zoom15;
-// "bzoom58" is never held back.
-TEST(level16_views, entrances_by_their_names_and_the_circle) {
+// The "bzoom" buttons of zoom29's close-ups do nothing until the Circle is placed; "zoom61" opens
+// zoom15; "bzoom58" is never held back; zoom1's door, once the lever has run, leads to the third
+// and the fourth rooms.
+TEST(level16_views, entrances_by_their_names_the_circle_and_the_door) {
+  const std::vector<std::string> lever = {"i45_Hit", "i47_Hit", "Handle_clk", "task1"};
   const struct {
     const char* from;
-    const char* tapped;
-    bool circlePlaced;
+    const char* tapped;  // its path in the logic clip
+    std::vector<std::string> flags;
     const char* lands;
   } cases[] = {
-      {"zoom29", "bzoom30", false, "zoom29"}, {"zoom29", "bzoom30", true, "zoom30"},
-      {"zoom7", "zoom61", false, "zoom15"},   {"zoom59", "bzoom58", false, "zoom58"},
+      {"zoom29", "bzoom30", {}, "zoom29"},
+      {"zoom29", "bzoom30", {"i17_Hit"}, "zoom30"},
+      {"zoom29", "zoom43.bzoom43", {}, "zoom29"},
+      {"zoom29", "zoom43.bzoom43", {"i17_Hit"}, "zoom43"},
+      {"zoom29", "zoom32.bzoom32", {"i17_Hit"}, "zoom32"},
+      {"zoom29", "zoom40", {}, "zoom40"},
+      {"zoom7", "zoom61", {}, "zoom15"},
+      {"zoom59", "bzoom58", {}, "zoom58"},
+      {"zoom1", "MAnim.zoom18", lever, "zoom18"},
+      {"zoom1", "MAnim.zoom29", lever, "zoom29"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.tapped) + (c.circlePlaced ? " with the Circle" : ""));
+    SCOPED_TRACE(std::string(c.tapped) + " after " + std::to_string(c.flags.size()) + " flags");
     Level16 h;
-    Saved s{.label = c.from};
-    if (c.circlePlaced) s.flags.push_back("i17_Hit");
-    ASSERT_TRUE(h.resume(s));
-    // Only zoom29 and zoom7 hold these entrances in the movie; the others are placed for the case.
-    if (!h.mc().getChildByName(c.tapped)) h.place("Hotspot16", c.tapped, 400, 200);
+    ASSERT_TRUE(h.resume({.label = c.from, .flags = c.flags}));
+    ASSERT_TRUE(h.play("advance 100"));
+    if (auto panel = h.mc().getChildByName("taskcompl"); panel && panel->visible()) {
+      ASSERT_TRUE(h.play("tap game.taskcompl.btclose\nadvance 100"));
+    }
+    // bzoom58 is placed for the case; every other entrance stands in the movie.
+    if (std::string(c.tapped) == "bzoom58") h.place("Hotspot16", c.tapped, 400, 200);
+    ASSERT_TRUE(h.mc().lookup(c.tapped));
     ASSERT_TRUE(h.play(std::string("tap game.") + c.tapped + "\nadvance 100"));
     EXPECT_EQ(h.label(), c.lands);
   }
+  // Before the lever has run the door is shut: no way on from zoom1.
+  Level16 h;
+  ASSERT_TRUE(h.resume({.label = "zoom1", .flags = {"i45_Hit", "i47_Hit"}}));
+  ASSERT_TRUE(h.play("advance 100"));
+  EXPECT_FALSE(h.mc().lookup("MAnim.zoom18"));
+  EXPECT_FALSE(h.mc().lookup("MAnim.zoom29"));
 }
 
 // Every close-up's back button leads to the room it belongs to, the rooms behind zoom1 back to
