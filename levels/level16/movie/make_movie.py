@@ -123,7 +123,7 @@ ENTRANCES = [("main1", "zoom7", "passage"), ("main1", "zoom28", "floor"),
              ("zoom58", "zoom47", "window"), ("zoom59", "zoom6", "drawer"),
              ("zoom59", "zoom17", "box"), ("zoom18", "zoom22", "window"),
              ("zoom29", "bzoom30", "picture"),
-             ("zoom45", "zoom48", "passage"), ("zoom45", "zoom43", "altar"), ("zoom52", "zoom53", "opening"),
+             ("zoom45", "zoom48", "passage"), ("zoom48", "zoom53", "opening"), ("zoom45", "zoom43", "altar"), ("zoom52", "zoom53", "opening"),
              ("zoom56", "zoom57", "exit door"),
              ("iner3", "iner6", "opening")]
 
@@ -147,9 +147,10 @@ for k in range(1, len(ORDER)):
     x, y = SPOTS[(room_of[ORDER[k]], ORDER[k])]
     glows.append(place("mcHintVis", "HintVis16", x + 45, y + 40, [k, k]))
 # The glows the rooms' own rows show in place: 45 the loop of zoom7 (its "zoom61"), 46 the Rat's
-# place in main1 (its RAnim), 50 the fallen feathers behind zoom48's chest; 47 to 49 unused.
+# place in main1 (its RAnim), 50 the way to the fallen feathers (zoom48's "zoom53"); 47 to 49
+# unused.
 EXTRA_GLOWS = {45: (620 + 45, 250 + 40), 46: (350, 330), 47: (0, 0), 48: (0, 0), 49: (0, 0),
-               50: (SPOTS[("zoom48", "zoom52")][0] + 45, SPOTS[("zoom48", "zoom52")][1] + 40)}
+               50: (620 + 45, 250 + 40)}
 for k, (x, y) in EXTRA_GLOWS.items():
     glows.append(place("mcHintVis", "HintVis16", x, y, [k, k]))
 S["BGHintpath16"] = {"frames": 50, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}

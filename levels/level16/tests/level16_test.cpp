@@ -307,6 +307,53 @@ TEST(level16_hints, the_paper_points_to_the_lights_and_zoom45_ends_at_its_back_b
   EXPECT_TRUE(z.play("assert-visible game.DownHintpath_mc true\nassert-hint-ends game.downbtn"));
 }
 
+// zoom48 after the chest: while a fallen feather lies in zoom53 the room has a way there, and
+// its hint (the way to the feathers, 50, charged once) ends on it; before the chest is opened and
+// once the six are taken there is none.
+TEST(level16_hints, the_fallen_feathers_keep_their_way_from_zoom48) {
+  const std::vector<std::string> opened = {"mleaf_taken1", "mleaf_taken2", "mleaf_taken3",
+                                           "puzzle_solvd7", "leves_fall"};
+  const std::vector<std::string> allSix = {"mleaf_taken4", "mleaf_taken5", "mleaf_taken6",
+                                           "mleaf_taken7", "mleaf_taken8", "mleaf_taken9"};
+  const struct {
+    std::vector<std::string> flags;
+    bool way;
+  } cases[] = {
+      {{"mleaf_taken1", "mleaf_taken2", "mleaf_taken3"}, false},
+      {opened, true},
+      {[&] {
+         auto f = opened;
+         f.insert(f.end(), allSix.begin(), allSix.end() - 1);
+         return f;
+       }(),
+       true},
+      {[&] {
+         auto f = opened;
+         f.insert(f.end(), allSix.begin(), allSix.end());
+         return f;
+       }(),
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.flags.size()) + " flags");
+    Level16 h;
+    ASSERT_TRUE(h.resume({.label = "zoom48", .flags = c.flags}));
+    ASSERT_TRUE(h.play("advance 100"));
+    auto way = h.mc().lookup("zoom53");
+    ASSERT_TRUE(way);
+    EXPECT_EQ(way->visible(), c.way);
+    if (!c.way) continue;
+    ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 50"));
+    ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+    EXPECT_EQ(h.shell().hintRequests[0].hintNumber, 50);
+    EXPECT_EQ(h.shell().hintRequests[0].kind, 2);
+    h.shell().answerHint(true);
+    EXPECT_TRUE(h.play("advance 1500\nassert-frame game.BGHintpath_mc 50\n"
+                       "assert-hint-ends game.zoom53\ntap game.zoom53\nadvance 100\n"
+                       "assert-label game zoom53"));
+  }
+}
+
 // The sounds played from `from` on.
 std::vector<std::string> playedSince(Level16& h, size_t from) {
   const auto all = h.sound().played();
