@@ -340,6 +340,34 @@ const engine::ObjectRows& objectRows() {
          .inputOnAtEnd = true,
          .atEnd = endsTheLevel},
     };
+    // Copies seen from the rooms of what stands in their close-ups, each showing the state of
+    // the first from the same flags.
+    r.props.insert(
+        r.props.end(),
+        {
+            // zoom18: the snake of zoom27's floor, gone into the trap once it has caught it.
+            {.symbol = "Symbol38copy5_270",
+             .rests = {{.until = "i23_Hit"}, {.at = "a", .until = "i23_Hit", .inputOn = true}},
+             .cues = {off(2), on(53), off(55), on(159)}},
+            // zoom29: zoom33's machine, with the Head Piece and then the Boxes in it.
+            {.symbol = "Symbol61copy3_303",
+             .rests = {{.until = "i25_Hit"}, {.at = "a", .until = "binksolved1", .inputOn = true}},
+             .cues = {off(2), on(41), off(43), on(51)}},
+            // zoom29: zoom43's altar, its light running round until the Crystal ball is set.
+            {.symbol = "Symbol69copy_331",
+             .rests = {{.until = "i26_Hit",
+                        .atRest =
+                            [](engine::ObjectClip& c) {
+                              if (!c.flag("i26_Hit")) c.play();
+                            }},
+                       {.at = 27,
+                        .until = "i26_Hit",
+                        .atRest =
+                            [](engine::ObjectClip& c) {
+                              if (!c.flag("i26_Hit")) c.gotoAndPlay(2);
+                            }}},
+             .cues = {on(69)}},
+        });
     // Pictures in the rooms of things lying in their close-ups: each goes (or its part `oc`)
     // once its thing is taken.
     const auto picture = [](std::string symbol, std::string flag, bool whole = true) {

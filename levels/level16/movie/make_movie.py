@@ -310,6 +310,13 @@ PICTURES = [("Symbol216_58", "main1", 14), ("Symbol217_218", "zoom7", 10),
             ("Symbol226_397", "zoom48", 34), ("Symbol227_398", "zoom48", 44)]
 for sym, _view, k in PICTURES:
     S[sym] = clip(1, 60, 60, [place("oc", item(k), 0, 0, [1, 1])])
+# The copies seen from the rooms (symbol, view, frames, labels): zoom27's snake, zoom33's
+# machine, zoom43's altar.
+COPIES = [("Symbol38copy5_270", "zoom18", 160, {"a": 54, "a1": 55}),
+          ("Symbol61copy3_303", "zoom29", 52, {"a": 42, "a1": 43, "b": 52}),
+          ("Symbol69copy_331", "zoom29", 70, None)]
+for sym, _view, n, labels in COPIES:
+    S[sym] = clip(n, 60, 60, [place("state", "HintVis16", 30, 30, [n, n])], None, labels, [1, n])
 # iner6's ten marks that light up once (frames 2 to 11).
 MARKS = ["Symbol148_448", "Symbol151_439", "Symbol144_456", "Symbol143_460", "Symbol146_452",
          "Symbol150_442", "Symbol145_454", "__458", "Symbol149_445", "Symbol147_450"]
@@ -407,6 +414,10 @@ for sym, view, _k in PICTURES:
     shown[view] = i + 1
     at(view, "pic%d" % (i + 1), sym, 660 if view == "zoom33" else 20 + 70 * i,
        60 if view == "zoom33" else 175)
+for sym, view, _n, _l in COPIES:
+    i = shown.get(view, 0)
+    shown[view] = i + 1
+    at(view, "copy%d" % (i + 1), sym, 20 + 70 * i, 175)
 for i, sym in enumerate(MARKS):
     at("iner6", "mark%d" % (i + 1), sym, 20 + 70 * i, 100)
 for i, (sym, view, _k) in enumerate(PICKUPS):

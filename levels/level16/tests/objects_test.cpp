@@ -139,6 +139,44 @@ TEST(level16_objects, pictures_go_with_their_things) {
   }
 }
 
+// The rooms' copies of zoom27's snake, zoom33's machine and zoom43's altar show the state of
+// the first from the same flags; the altar's light runs round (frames 2 to 27) until the ball.
+TEST(level16_objects, the_rooms_copies_follow_their_close_ups) {
+  const struct {
+    const char* view;
+    const char* copy;
+    std::vector<std::string> flags;
+    int frame;  // 0: running round within frames 2 to 27
+  } cases[] = {
+      {"zoom18", "copy3", {}, 1},
+      {"zoom18", "copy3", {"i23_Hit"}, 160},
+      {"zoom29", "copy4", {}, 1},
+      {"zoom29", "copy4", {"i25_Hit"}, 42},
+      {"zoom29", "copy4", {"i25_Hit", "binksolved1"}, 52},
+      {"zoom29", "copy5", {}, 0},
+      {"zoom29", "copy5", {"i26_Hit"}, 70},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.view) + " " + c.copy + " after " +
+                 std::to_string(c.flags.size()) + " flags");
+    Objects h;
+    ASSERT_TRUE(h.at(c.view, c.flags));
+    auto copy = h.clipAt(c.copy);
+    ASSERT_TRUE(copy);
+    if (c.frame) {
+      ASSERT_TRUE(h.play("advance 500"));
+      EXPECT_EQ(copy->currentFrame(), c.frame);
+      continue;
+    }
+    for (int k = 0; k < 8; ++k) {
+      ASSERT_TRUE(h.play("advance 400"));
+      EXPECT_GE(copy->currentFrame(), 1);
+      EXPECT_LE(copy->currentFrame(), 27);
+    }
+    ASSERT_TRUE(h.play("wait-frame game." + std::string(c.copy) + " 20 3000"));
+  }
+}
+
 // iner6's marks light up the first time they are shown and stand lit on every later showing.
 TEST(level16_objects, the_marks_of_iner6_light_once) {
   Objects h;
