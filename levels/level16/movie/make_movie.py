@@ -406,7 +406,7 @@ for k in range(1, 6):
 at("iner6", "downbtn", "Arrow16", 10, 346, role="back", title="back")
 for sym, view in CRUMBLES:
     at(view, "crumble", sym, 400, 200)
-at("zoom7", "loop", "Symbol42copy9_209", 620, 250)
+at("zoom7", "loop", "Symbol42copy9_209", 600, 250)
 at("zoom43", "oc", "Symbol43box_16", 520, 200)
 shown = {}
 for sym, view, _k in PICTURES:
@@ -419,7 +419,7 @@ for sym, view, _n, _l in COPIES:
     shown[view] = i + 1
     at(view, "copy%d" % (i + 1), sym, 20 + 70 * i, 175)
 for i, sym in enumerate(MARKS):
-    at("iner6", "mark%d" % (i + 1), sym, 20 + 70 * i, 100)
+    at("iner6", "mark%d" % (i + 1), sym, 120 + 90 * (i % 5), 80 + 90 * (i // 5))
 for i, (sym, view, _k) in enumerate(PICKUPS):
     n = sum(1 for s, v, _ in PICKUPS[:i] if v == view)
     at(view, "P%d" % (n + 1) if n else "P", sym, 190 + 90 * n, 60)
