@@ -80,7 +80,9 @@ engine::SceneRows sceneRows() {
 
       // The fifth room, opened from zoom43 once the Circle is placed; its clip zoom43 goes once
       // the Pearl is used in zoom46.
-      {.label = "zoom45", .room = "zoom29", .spots = {spot("zoom43", all(T("i16_Hit")))}},
+      {.label = "zoom45",
+       .room = "zoom29",
+       .spots = {{.spot = "zoom46"}, spot("zoom43", all(T("i16_Hit")))}},
       {.label = "zoom46", .messages = {says(5, all(F("i16_Hit")))}},
 
       // The sixth room, behind zoom45's zoom48 button.

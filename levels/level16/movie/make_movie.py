@@ -121,8 +121,7 @@ ROOMS = {
 }
 # Buttons that open a room or a view from another view: (view, name, title).
 ENTRANCES = [("main1", "zoom7", "passage"), ("main1", "zoom28", "floor"),
-             ("main1", "zoom44", "wall"), ("zoom1", "zoom18", "passage"),
-             ("zoom1", "zoom29", "passage"),
+             ("main1", "zoom44", "wall"),
              ("zoom58", "zoom47", "window"), ("zoom59", "zoom6", "drawer"),
              ("zoom59", "zoom17", "box"), ("zoom18", "zoom22", "window"),
              ("zoom29", "bzoom30", "picture"),
@@ -159,8 +158,15 @@ S["BGHintpath16"] = {"frames": 50, "bounds": [0, 0, 1, 1], "placements": glows, 
 # The close-ups' hands, one frame each (1 to 58): on the object to take (where the pick-ups
 # stand) or on the cover to tap (where the covers stand).
 COVER_HANDS = {7, 11, 17, 32, 34, 42}
-hands = [place("mcHintVis", "HintVis16", 630 if k in COVER_HANDS else 230,
-               170 if k in COVER_HANDS else 100, [k, k]) for k in range(1, 59)]
+# Hands on things that stand elsewhere: the lever and the opened door of zoom1, the fallen feathers of zoom53 one by one (P..P6), the Pearl
+# of zoom51's pot, zoom52's chest, the last Feather of zoom55's lights, the way to zoom57, the coil
+# and the Wreath of iner1, the paper of iner5, zoom43's passage to zoom45, the bundle of iner3.
+HAND_AT = {45 + n: (240 + 90 * n, 110) for n in range(6)}
+HAND_AT.update({5: (430, 250), 6: (240, 202), 43: (640, 180), 44: (340, 190), 52: (350, 260), 53: (640, 270), 54: (420, 200),
+                55: (420, 200), 56: (340, 190), 57: (400, 80), 58: (320, 200)})
+hands = [place("mcHintVis", "HintVis16",
+               *HAND_AT.get(k, (630, 170) if k in COVER_HANDS else (230, 100)), [k, k])
+         for k in range(1, 59)]
 S["FreeZoomHint16"] = {"frames": 58, "bounds": [0, 0, 1, 1], "placements": hands, "stops": [1]}
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 28 the hand's
 # path from the item's slot (the three marks beside the strip's view areas) to its place of use;
@@ -257,8 +263,14 @@ NO_DROP = {"Symbol152_435", "Symbol34copy_279", "Symbol153_354", "Symbol78copy3_
 # Further children: the lever of zoom1's machine, tapped once it waits on "b".
 # zoom38's lever to open, zoom33's sockets (i1 always filled) and its seven lights, zoom43's
 # passage to zoom45 once the Crystal ball is set.
+# The machine is the door of zoom1: the lever's run opens it, and its last frame holds the
+# passages to the third and the fourth rooms.
 EXTRA_PARTS = {"Symbol19_44": [place("mc", "TapArea16", 190, 40, [71, 71], role="button",
-                                     title="lever")],
+                                     title="lever"),
+                               place("zoom18", "Arrow16", 10, 20, [138, 138], role="go",
+                                     title="passage"),
+                               place("zoom29", "Arrow16", 210, 130, [138, 138], role="go",
+                                     title="passage")],
                "Symbol66copy3_352": [place("mc", "TapArea16", 190, 40, [1, 1], role="button",
                                            title="lever")],
                "Symbol61copy2_337": [place("i%d" % i, sock, 10 + 62 * (i - 1), 10, [1, 123])
@@ -385,10 +397,18 @@ def at(label, name, symbol, x, y, **more):
     P.append(place(name, symbol, x, y, label, **more))
 
 
+# In zoom29 most close-ups open through a button "bzoomN" inside their spot "zoomN" (the spot
+# shows what is there and goes with it; the button waits for the Circle).
+B_SPOTS = {"zoom%d" % k for k in (32, 33, 34, 35, 36, 37, 38, 41, 42, 43)}
 for room, spots in ROOMS.items():
     for n, title in spots:
         x, y = SPOTS[(room, n)]
-        at(room, n, "Hotspot16", x, y, role="look", title=title)
+        if room == "zoom29" and n in B_SPOTS:
+            S["Spot16_" + n] = clip(1, 90, 80, [place("b" + n, "Hotspot16", 0, 0, [1, 1],
+                                                      role="look", title=title)])
+            at(room, n, "Spot16_" + n, x, y)
+        else:
+            at(room, n, "Hotspot16", x, y, role="look", title=title)
 used = {}
 for view, name, title in ENTRANCES:
     i = used.get(view, 0)

@@ -100,7 +100,9 @@ TEST(level16_objects, zoom43_offers_the_fallen_box) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.flags.size()) + " flags");
     Objects h;
-    ASSERT_TRUE(h.at("zoom43", c.flags));
+    std::vector<std::string> flags = c.flags;
+    flags.push_back("i17_Hit");  // zoom29's button of zoom43 answers
+    ASSERT_TRUE(h.at("zoom43", flags));
     auto lying = h.clipAt("oc");
     ASSERT_TRUE(lying);
     auto box = lying->lookup("oc");
@@ -110,7 +112,7 @@ TEST(level16_objects, zoom43_offers_the_fallen_box) {
                        "assert-saved pcount 2\nassert-saved Gobj2 1\nassert-visible game.oc.oc false"));
     EXPECT_NE(h.slotOf(27), 0);
     // Shown again, zoom43 holds no Box.
-    ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.zoom43\nadvance 100\n"
+    ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.zoom43.bzoom43\nadvance 100\n"
                        "assert-label game zoom43\nassert-visible game.oc.oc false"));
   }
 }
