@@ -80,11 +80,13 @@ for k, t in enumerate(words.TASKS, 1):
     for tx in S["Task16_%d" % k]["texts"]:
         tx["text"] = t[tx["frames"][0] - 1]
 
-# Progress bar: frame pcount + 1.
+# Progress bar: frame pcount + 1. The walkthrough's way ends on 108; the most a game can reach
+# is 116 (the Pearl's end, with the single feathers of zoom53 taken before their bunch).
+BAR_TOP = 116
 bar = base["ProgressBar4"]
-S["ProgressBar16"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
-                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
-                                for f in range(1, 102)]}
+S["ProgressBar16"] = {"frames": BAR_TOP + 1, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / %d" % (f - 1, BAR_TOP), 0, 2, 200, 20, 14,
+                                     [f, f]) for f in range(1, BAR_TOP + 2)]}
 
 # ---------------------------------------------------------------- the views
 # Frames: main1 21, zoom58 22, zoom59 23, zoom60 24, zoomN 24 + N (N 1..57), the inner views
@@ -119,7 +121,7 @@ ROOMS = {
 }
 # Buttons that open a room or a view from another view: (view, name, title).
 ENTRANCES = [("main1", "zoom7", "passage"), ("main1", "zoom28", "floor"),
-             ("main1", "zoom44", "wall"), ("zoom7", "zoom61", "opening"),
+             ("main1", "zoom44", "wall"),
              ("zoom58", "zoom47", "window"), ("zoom59", "zoom6", "drawer"),
              ("zoom59", "zoom17", "box"), ("zoom18", "zoom22", "window"),
              ("zoom29", "bzoom30", "picture"),
@@ -287,6 +289,8 @@ EXTRA_PARTS = {"Symbol19_44": [place("mc", "TapArea16", 190, 40, [71, 71], role=
                                                      (6, "Symbol108copy4_314"))]
                + [place("S%d" % i, "Light16", 10 + 62 * (i - 1), 200, [52, 52], role="button",
                         title="light") for i in range(1, 8)],
+               "Symbol55_288": [place("S%d" % i, "Symbol2copy7_17", 10 + 40 * (i - 1), 200,
+                                      [1, 46]) for i in range(1, 8)],
                "Symbol69_362": [place("zoom45", "Arrow16", 200, 10, [70, 70], role="go",
                                       title="passage")],
                "Symbol78copy3_401": [place("mc", "TapArea16", 100, 80, [1, 1], role="button",
@@ -300,6 +304,44 @@ for sock in ("Symbol104copy4_311", "Symbol105copy4_312", "Symbol106copy6_316",
              "Symbol110copy4_315", "Symbol108copy4_314"):
     S[sock] = clip(2, 60, 60, [place("box", item(27), 0, 0, [2, 2])], None, None, [1, 2])
 S["Light16"] = clip(2, 50, 50, [place("lit", "HintVis16", 25, 25, [2, 2])], None, None, [1, 2])
+# A piece of zoom31's panel: a tap turns it once (frames 2 to 10) and it stands again.
+S["Piece31_16"] = {"frames": 1, "bounds": [0, 0, 36, 36]}
+S["Symbol2copy7_17"] = clip(11, 36, 36, [place("mc", "Piece31_16", 0, 0, [1, 1], role="button",
+                                               title="symbol"),
+                                         place("turn", "HintVis16", 18, 18, [2, 10])],
+                            None, None, [1, 11])
+# zoom7's moving picture: frames 1 to 210 run round, its face `zoom61` the way to zoom15; the
+# still frame 211 holds its own way to zoom15 and the picture of the Pearl that lies there.
+S["Symbol42copy9_209"] = clip(211, 100, 100,
+                              [place("zoom61", "TapArea16", 0, 0, [1, 210], role="look",
+                                     title="picture"),
+                               place("zoom15", "Hotspot16", 5, 10, [211, 211], role="look",
+                                     title="opening"),
+                               place("oc", item(16), -70, 20, [211, 211])],
+                              None, None, [211])
+# zoom43: the Box fallen from zoom39, lying there on frame 2.
+S["Symbol43box_16"] = clip(2, 60, 60, [place("oc", item(27), 0, 0, [2, 2], role="object",
+                                             title=ITEMS[27])], None, None, [1, 2])
+# The pictures in the rooms of things lying in their close-ups (symbol, view, item frame).
+PICTURES = [("Symbol216_58", "main1", 14), ("Symbol217_218", "zoom7", 10),
+            ("Symbol219_275", "zoom18", 22), ("Symbol39copy9_273", "zoom18", 24),
+            ("Symbol220_321", "zoom29", 27), ("Symbol221_326", "zoom29", 49),
+            ("Symbol185copy2_298", "zoom29", 26), ("Tween174copy2_297", "zoom33", 26),
+            ("Symbol226_397", "zoom48", 34), ("Symbol227_398", "zoom48", 44)]
+for sym, _view, k in PICTURES:
+    S[sym] = clip(1, 60, 60, [place("oc", item(k), 0, 0, [1, 1])])
+# The copies seen from the rooms (symbol, view, frames, labels): zoom27's snake, zoom33's
+# machine, zoom43's altar.
+COPIES = [("Symbol38copy5_270", "zoom18", 160, {"a": 54, "a1": 55}),
+          ("Symbol61copy3_303", "zoom29", 52, {"a": 42, "a1": 43, "b": 52}),
+          ("Symbol69copy_331", "zoom29", 70, None)]
+for sym, _view, n, labels in COPIES:
+    S[sym] = clip(n, 60, 60, [place("state", "HintVis16", 30, 30, [n, n])], None, labels, [1, n])
+# iner6's ten marks that light up once (frames 2 to 11).
+MARKS = ["Symbol148_448", "Symbol151_439", "Symbol144_456", "Symbol143_460", "Symbol146_452",
+         "Symbol150_442", "Symbol145_454", "__458", "Symbol149_445", "Symbol147_450"]
+for sym in MARKS:
+    S[sym] = clip(11, 60, 60, [place("lit", item(4), 0, 0, [2, 11])], None, None, [11])
 # The Boxes of zoom40, zoom41 and zoom42 that crumble as they are first seen.
 CRUMBLES = [("Symbol222_328", "zoom40"), ("Symbol223_329", "zoom41"), ("Symbol224_330", "zoom42")]
 for sym, _view in CRUMBLES:
@@ -392,6 +434,20 @@ for k in range(1, 6):
 at("iner6", "downbtn", "Arrow16", 10, 346, role="back", title="back")
 for sym, view in CRUMBLES:
     at(view, "crumble", sym, 400, 200)
+at("zoom7", "loop", "Symbol42copy9_209", 600, 250)
+at("zoom43", "oc", "Symbol43box_16", 520, 200)
+shown = {}
+for sym, view, _k in PICTURES:
+    i = shown.get(view, 0)
+    shown[view] = i + 1
+    at(view, "pic%d" % (i + 1), sym, 660 if view == "zoom33" else 20 + 70 * i,
+       60 if view == "zoom33" else 175)
+for sym, view, _n, _l in COPIES:
+    i = shown.get(view, 0)
+    shown[view] = i + 1
+    at(view, "copy%d" % (i + 1), sym, 20 + 70 * i, 175)
+for i, sym in enumerate(MARKS):
+    at("iner6", "mark%d" % (i + 1), sym, 120 + 90 * (i % 5), 80 + 90 * (i // 5))
 for i, (sym, view, _k) in enumerate(PICKUPS):
     n = sum(1 for s, v, _ in PICKUPS[:i] if v == view)
     at(view, "P%d" % (n + 1) if n else "P", sym, 190 + 90 * n, 60)

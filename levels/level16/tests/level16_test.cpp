@@ -137,7 +137,7 @@ TEST(level16_views, entrances_by_their_names_the_circle_and_the_door) {
       {"zoom29", "zoom43.bzoom43", {"i17_Hit"}, "zoom43"},
       {"zoom29", "zoom32.bzoom32", {"i17_Hit"}, "zoom32"},
       {"zoom29", "zoom40", {}, "zoom40"},
-      {"zoom7", "zoom61", {}, "zoom15"},
+      {"zoom7", "loop.zoom61", {}, "zoom15"},
       {"zoom59", "bzoom58", {}, "zoom58"},
       {"zoom1", "MAnim.zoom18", lever, "zoom18"},
       {"zoom1", "MAnim.zoom29", lever, "zoom29"},
