@@ -350,6 +350,44 @@ TEST(level16_hints, the_paper_points_to_the_lights_and_zoom45_ends_at_its_back_b
   EXPECT_TRUE(z.play("assert-visible game.DownHintpath_mc true\nassert-hint-ends game.downbtn"));
 }
 
+// Room hints and a glow the walkthrough's hint points leave out (the shell's coins go to others):
+// zoom29 with the Circle placed, its shelf zoom32 (24); zoom48 with the last Feather taken, its
+// door zoom56 (44); zoom55 with the second Clue Paper unread, the glow on it (144).
+TEST(level16_hints, the_fourth_and_sixth_rooms_point_on) {
+  const std::vector<std::string> feathers = {
+      "mleaf_taken1", "mleaf_taken2", "mleaf_taken3", "clue_taken2",  "puzzle_solvd6",
+      "puzzle_solvd7", "leves_fall",  "mleaf_taken4", "mleaf_taken5", "mleaf_taken6",
+      "mleaf_taken7", "mleaf_taken8", "mleaf_taken9"};
+  auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    const char* view;
+    std::vector<std::string> flags;
+    std::vector<int> strip;
+    int charge, kind;
+    const char* expect;
+  } cases[] = {
+      {"zoom29", {"arrow_saw1", "i17_Hit"}, {}, 24, 0,
+       "assert-frame game.BGHintpath_mc 24\nassert-hint-ends game.zoom32.bzoom32"},
+      {"zoom48", with(feathers, {"flut_saw1", "Frame_Clicked3", "mleaf_taken10"}), {34}, 44, 0,
+       "assert-frame game.BGHintpath_mc 44\nassert-hint-ends game.zoom56"},
+      {"zoom55", feathers, {44, 34}, 144, 1, "assert-marked 44"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    Level16 h;
+    ASSERT_TRUE(h.resume({.label = c.view, .flags = c.flags, .strip = c.strip}));
+    ASSERT_TRUE(h.play("advance 100\ntap game.hint_btn\nadvance 50"));
+    ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+    EXPECT_EQ(h.shell().hintRequests[0].hintNumber, c.charge);
+    EXPECT_EQ(h.shell().hintRequests[0].kind, c.kind);
+    h.shell().answerHint(true);
+    EXPECT_TRUE(h.play(std::string("advance 1500\n") + c.expect));
+  }
+}
+
 // zoom48 after the chest: while a fallen feather lies in zoom53 the room has a way there, and
 // its hint (the way to the feathers, 50, charged once) ends on it; before the chest is opened and
 // once the six are taken there is none.
