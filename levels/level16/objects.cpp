@@ -474,6 +474,23 @@ const engine::ObjectRows& objectRows() {
          .usesUpOnPass = kDollar,
          .opensTo = "zoom24"},
     };
+    // The second clips of zoom19's frame and of zoom11's lock, in the close-ups zoom22 and
+    // zoom28: the same code opens them and the first ones with them. The frame's wrong tap
+    // leaves its indicator standing and its completion shows it on 7; the Symbol behind it is
+    // taken only in zoom19. The lock is tried by a tap on its padlock.
+    engine::SequenceRow frameF = r.sequences.front();
+    frameF.symbol = "Symbol21copy4_242";
+    frameF.view = "";
+    frameF.indicator.keptOnMistake = true;
+    frameF.indicator.done = 7;
+    r.sequences.push_back(std::move(frameF));
+    engine::CodeLockRow lockB = r.locks.front();
+    lockB.symbol = "Symbol13copy_233";
+    lockB.view = "zoom28";
+    lockB.test = engine::CodeLockRow::Test::Body;
+    lockB.body = "lock1";
+    lockB.wrongSound = "";
+    r.locks.push_back(std::move(lockB));
     return r;
   }();
   return kRows;

@@ -179,6 +179,42 @@ TEST(level16_objects, the_rooms_copies_follow_their_close_ups) {
   }
 }
 
+// zoom22 holds the second clip of zoom19's two-button frame: a wrong tap leaves its indicator
+// standing, the right order opens it (the Clue Paper goes) and zoom19's with it, but the Symbol
+// behind it is taken only in zoom19.
+TEST(level16_objects, the_second_two_button_frame_opens_the_first) {
+  Objects h;
+  ASSERT_TRUE(h.at("zoom22", {"axe_saw1"}, {2}));
+  ASSERT_TRUE(h.play("tap game.lock.S1\ntap game.lock.S2\nassert-frame game.lock.lockMc 5\n"
+                     "tap game.lock.S2\nassert-frame game.lock.lockMc 5"));
+  ASSERT_TRUE(h.play("tap game.lock.S1\ntap game.lock.S2\ntap game.lock.S1\ntap game.lock.S2\n"
+                     "tap game.lock.S1\ntap game.lock.S1\nassert-saved Frame_Clicked false\n"
+                     "tap game.lock.S1\nassert-saved Frame_Clicked true\n"
+                     "assert-frame game.lock.lockMc 7\nadvance 2500"));
+  EXPECT_EQ(h.slotOf(2), 0);  // the Clue Paper went with the completing tap
+  ASSERT_TRUE(h.play("tap game.lock.oc\nadvance 2500\nassert-saved moon_taken1 false\n"
+                     "assert-visible game.lock.oc true\nassert-saved pcount 0"));
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\nassert-label game zoom18\n"
+                     "tap game.zoom19\nadvance 500\ntap game.lock.oc\nadvance 2500\n"
+                     "assert-saved moon_taken1 true\nassert-saved pcount 2"));
+}
+
+// zoom28 holds the second clip of zoom11's lock: the code standing opens nothing until its
+// padlock is tapped; open, it gives the Symbol (with its step) and zoom11's lock stands open.
+TEST(level16_objects, the_second_six_piece_lock_opens_at_its_padlock) {
+  Objects h;
+  ASSERT_TRUE(h.at("zoom28", {"Clue_saw1"}));
+  ASSERT_TRUE(h.play("tap game.lock.N1\ntap game.lock.N3\ntap game.lock.N3\ntap game.lock.N4\n"
+                     "tap game.lock.N4\ntap game.lock.N5\ntap game.lock.N5\ntap game.lock.N6\n"
+                     "tap game.lock.N6\ntap game.lock.N6\nadvance 1000\n"
+                     "assert-saved num1_Corrected false"));
+  ASSERT_TRUE(h.play("tap game.lock.lock1\nassert-saved num1_Corrected true\nadvance 1500\n"
+                     "assert-frame game.lock.lock1 2\ntap game.lock.oc\nadvance 2500\n"
+                     "assert-saved leaf_taken6 true\nassert-saved pcount 2"));
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\nassert-label game main1\n"
+                     "tap game.zoom7\nadvance 100\nassert-visible game.zoom11 false"));
+}
+
 // iner6's marks light up the first time they are shown and stand lit on every later showing.
 TEST(level16_objects, the_marks_of_iner6_light_once) {
   Objects h;
