@@ -125,7 +125,7 @@ ENTRANCES = [("main1", "zoom7", "passage"), ("main1", "zoom28", "floor"),
              ("zoom58", "zoom47", "window"), ("zoom59", "zoom6", "drawer"),
              ("zoom59", "zoom17", "box"), ("zoom18", "zoom22", "window"),
              ("zoom29", "bzoom30", "picture"),
-             ("zoom45", "zoom48", "passage"), ("zoom45", "zoom43", "altar"), ("zoom52", "zoom53", "opening"),
+             ("zoom45", "zoom48", "passage"), ("zoom48", "zoom53", "opening"), ("zoom45", "zoom43", "altar"), ("zoom52", "zoom53", "opening"),
              ("zoom56", "zoom57", "exit door"),
              ("iner3", "iner6", "opening")]
 
@@ -149,20 +149,28 @@ for k in range(1, len(ORDER)):
     x, y = SPOTS[(room_of[ORDER[k]], ORDER[k])]
     glows.append(place("mcHintVis", "HintVis16", x + 45, y + 40, [k, k]))
 # The glows the rooms' own rows show in place: 45 the loop of zoom7 (its "zoom61"), 46 the Rat's
-# place in main1 (its RAnim), 50 the fallen feathers behind zoom48's chest; 47 to 49 unused.
+# place in main1 (its RAnim), 50 the way to the fallen feathers (zoom48's "zoom53"); 47 to 49
+# unused.
 EXTRA_GLOWS = {45: (620 + 45, 250 + 40), 46: (350, 330), 47: (0, 0), 48: (0, 0), 49: (0, 0),
-               50: (SPOTS[("zoom48", "zoom52")][0] + 45, SPOTS[("zoom48", "zoom52")][1] + 40)}
+               50: (620 + 45, 250 + 40)}
 for k, (x, y) in EXTRA_GLOWS.items():
     glows.append(place("mcHintVis", "HintVis16", x, y, [k, k]))
 S["BGHintpath16"] = {"frames": 50, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
-# The close-ups' hands, one frame each (1 to 58): on the object to take (where the pick-ups
-# stand) or on the cover to tap (where the covers stand).
+# The close-ups' hands, one frame each (1 to 58): on the object to take (where the first pick-up
+# stands) or on the cover to tap (where the covers stand); elsewhere on what the hint means: the
+# second pick-up of zoom59, the Symbol behind zoom8's drawer, the objects the use targets and
+# locks hold (their `oc`), the lever and the opened door of zoom1, the lever of zoom38, the Boxes
+# that crumble in zoom40 to zoom42, the fallen feathers of zoom53 one by one (P..P6), the Pearl
+# of zoom51's pot, zoom52's chest, the last Feather of zoom55's lights, the way to zoom57, the
+# coil and the Wreath of iner1, the paper of iner5, zoom43's passage to zoom45, the bundle of
+# iner3.
 COVER_HANDS = {7, 11, 17, 32, 34, 42}
-# Hands on things that stand elsewhere: the lever and the opened door of zoom1, the fallen feathers of zoom53 one by one (P..P6), the Pearl
-# of zoom51's pot, zoom52's chest, the last Feather of zoom55's lights, the way to zoom57, the coil
-# and the Wreath of iner1, the paper of iner5, zoom43's passage to zoom45, the bundle of iner3.
 HAND_AT = {45 + n: (240 + 90 * n, 110) for n in range(6)}
-HAND_AT.update({5: (430, 250), 6: (240, 202), 43: (640, 180), 44: (340, 190), 52: (350, 260), 53: (640, 270), 54: (420, 200),
+HAND_AT.update({k: (350, 200) for k in (4, 8, 18, 19, 21, 23, 24, 25, 27, 30)})
+HAND_AT.update({k: (350, 260) for k in (14, 22, 52)})
+HAND_AT.update({k: (430, 230) for k in (37, 38, 39)})
+HAND_AT.update({3: (330, 110), 5: (430, 250), 6: (240, 202), 12: (640, 180), 31: (420, 210),
+                36: (430, 150), 43: (640, 180), 44: (340, 190), 53: (640, 270), 54: (420, 200),
                 55: (420, 200), 56: (340, 190), 57: (400, 80), 58: (320, 200)})
 hands = [place("mcHintVis", "HintVis16",
                *HAND_AT.get(k, (630, 170) if k in COVER_HANDS else (230, 100)), [k, k])

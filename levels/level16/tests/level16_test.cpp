@@ -278,6 +278,49 @@ TEST(level16_hints, hands_past_the_fourth_room_land_on_their_things) {
   }
 }
 
+// The hands of the first four rooms on what they mean, where it is not the close-up's first
+// pick-up: what a use target or a lock gives, the second pick-up, the lever and the door.
+TEST(level16_hints, hands_of_the_first_rooms_land_on_their_things) {
+  // The first room and the hall done (the first catch-up run), the Wreath and the Handle set.
+  const std::vector<std::string> hall = {"rope_taken2", "rope_taken1", "leaf_taken3",
+                                         "leaf_taken2", "leaf_taken1", "leaf_taken5",
+                                         "Clue_saw1",   "leaf_taken6", "leaf_taken4"};
+  auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const auto machine = with(hall, {"maalai_taken1", "i45_Hit", "handle_taken2", "i47_Hit"});
+  const struct {
+    const char* view;
+    std::vector<std::string> flags;
+    int hand;
+    const char* on;
+  } cases[] = {
+      {"zoom59", {"eye_taken4"}, 3, "game.P2.oc"},
+      {"zoom60", {"eye_taken1", "eye_taken2", "eye_taken3", "eye_taken4", "dinksolved1"}, 4,
+       "game.pinkAnim.oc"},
+      {"zoom1", machine, 5, "game.MAnim.mc"},
+      {"zoom1", with(machine, {"Handle_clk", "task1", "clue_taken1"}), 6, "game.MAnim.zoom18"},
+      {"zoom11", {"Clue_saw1", "num1_Corrected"}, 14, "game.lock.oc"},
+      {"zoom19", with(machine, {"Handle_clk", "task1", "clue_taken1", "axe_saw1", "Frame_Clicked"}),
+       22, "game.lock.oc"},
+      {"zoom38", {"wood_taken2"}, 36, "game.SAnim.mc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view + std::string(" hand ") + std::to_string(c.hand));
+    Level16 h;
+    ASSERT_TRUE(h.resume({.label = c.view, .flags = c.flags}));
+    ASSERT_TRUE(h.play("advance 100"));
+    if (auto panel = h.mc().getChildByName("taskcompl"); panel && panel->visible()) {
+      ASSERT_TRUE(h.play("tap game.taskcompl.btclose\nadvance 100"));
+    }
+    ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 50"));
+    EXPECT_TRUE(h.shell().hintRequests.empty());
+    EXPECT_TRUE(h.play("assert-frame game.FreeZoomHintpath_mc " + std::to_string(c.hand) +
+                       "\nassert-hint-ends " + c.on));
+  }
+}
+
 // iner5 with the paper unfolded: the pointer to zoom55's lights in zoom48 (43), charged among the
 // close-ups' hints though the room hint 43 was paid; the paper's slot is shown again on leaving.
 // In zoom45 with the second Pearl used, the back button's glow, free.
@@ -305,6 +348,53 @@ TEST(level16_hints, the_paper_points_to_the_lights_and_zoom45_ends_at_its_back_b
   ASSERT_TRUE(z.play("advance 100\ntap game.hint_btn\nadvance 50"));
   EXPECT_TRUE(z.shell().hintRequests.empty());
   EXPECT_TRUE(z.play("assert-visible game.DownHintpath_mc true\nassert-hint-ends game.downbtn"));
+}
+
+// zoom48 after the chest: while a fallen feather lies in zoom53 the room has a way there, and
+// its hint (the way to the feathers, 50, charged once) ends on it; before the chest is opened and
+// once the six are taken there is none.
+TEST(level16_hints, the_fallen_feathers_keep_their_way_from_zoom48) {
+  const std::vector<std::string> opened = {"mleaf_taken1", "mleaf_taken2", "mleaf_taken3",
+                                           "puzzle_solvd7", "leves_fall"};
+  const std::vector<std::string> allSix = {"mleaf_taken4", "mleaf_taken5", "mleaf_taken6",
+                                           "mleaf_taken7", "mleaf_taken8", "mleaf_taken9"};
+  const struct {
+    std::vector<std::string> flags;
+    bool way;
+  } cases[] = {
+      {{"mleaf_taken1", "mleaf_taken2", "mleaf_taken3"}, false},
+      {opened, true},
+      {[&] {
+         auto f = opened;
+         f.insert(f.end(), allSix.begin(), allSix.end() - 1);
+         return f;
+       }(),
+       true},
+      {[&] {
+         auto f = opened;
+         f.insert(f.end(), allSix.begin(), allSix.end());
+         return f;
+       }(),
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.flags.size()) + " flags");
+    Level16 h;
+    ASSERT_TRUE(h.resume({.label = "zoom48", .flags = c.flags}));
+    ASSERT_TRUE(h.play("advance 100"));
+    auto way = h.mc().lookup("zoom53");
+    ASSERT_TRUE(way);
+    EXPECT_EQ(way->visible(), c.way);
+    if (!c.way) continue;
+    ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 50"));
+    ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+    EXPECT_EQ(h.shell().hintRequests[0].hintNumber, 50);
+    EXPECT_EQ(h.shell().hintRequests[0].kind, 2);
+    h.shell().answerHint(true);
+    EXPECT_TRUE(h.play("advance 1500\nassert-frame game.BGHintpath_mc 50\n"
+                       "assert-hint-ends game.zoom53\ntap game.zoom53\nadvance 100\n"
+                       "assert-label game zoom53"));
+  }
 }
 
 // The sounds played from `from` on.
