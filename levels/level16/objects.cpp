@@ -447,7 +447,9 @@ const engine::ObjectRows& objectRows() {
          .offer = {.item = kCrystalBall, .flag = "blueb_taken1", .step = true}},
     };
     // zoom11's six-piece lock: each tap moves a piece one symbol on (a piece never comes back),
-    // and it opens on the tap that completes the code, once the code was seen in zoom10.
+    // and it opens on the tap that completes the code, once the code was seen in zoom10. Its
+    // second clip, in zoom28, is tried by a tap on its padlock (a wrong code: nothing at all);
+    // either opens both.
     r.locks = {
         {.symbol = "Symbol13_204",
          .view = "zoom11",
@@ -455,9 +457,15 @@ const engine::ObjectRows& objectRows() {
          .needs = engine::all(engine::T("Clue_saw1")),
          .code = {2, 1, 3, 3, 3, 4},
          .turnSound = "skull",
+         .wrongSound = "",
          .openDelayMs = 500,
          .cues = {off(2), sound(8, "Slide")},
-         .offer = {.item = kSymbol, .flag = "leaf_taken6", .step = true}},
+         .offer = {.item = kSymbol, .flag = "leaf_taken6", .step = true},
+         .placements = {{.symbol = "Symbol13_204"},
+                        {.symbol = "Symbol13copy_233",
+                         .view = "zoom28",
+                         .test = engine::CodeLockRow::Test::Body,
+                         .body = "lock1"}}},
         // zoom23's double lock: its first part stands open; the second, 4 6 2 from the Dollar,
         // opens on a tap on its padlock, takes the Dollar and leads on to zoom24.
         {.symbol = "Symbol34copy3_278",
@@ -474,6 +482,15 @@ const engine::ObjectRows& objectRows() {
          .usesUpOnPass = kDollar,
          .opensTo = "zoom24"},
     };
+    // The second clip of zoom19's frame, in the close-up zoom22: the same order opens it and
+    // the first with it. A wrong tap leaves its indicator standing and its completion shows it
+    // on 7; the Symbol behind it is taken only in zoom19.
+    engine::SequenceRow frameF = r.sequences.front();
+    frameF.symbol = "Symbol21copy4_242";
+    frameF.view = "";
+    frameF.indicator.keptOnMistake = true;
+    frameF.indicator.done = 7;
+    r.sequences.push_back(std::move(frameF));
     return r;
   }();
   return kRows;

@@ -394,7 +394,15 @@ S["Symbol77copy_392"] = clip(
      for i in range(1, 4)] + [place("oc", item(34), 120, 160, [58, 58], role="object",
                                     title=ITEMS[34])],
     None, {"end": 58}, [1, 58])
-SEQUENCES = [("Symbol21copy2_277", "zoom19"), ("Symbol77copy_392", "zoom55")]
+# The second clips of zoom19's frame (in zoom22) and of zoom11's lock (in zoom28, with its
+# padlock lock1).
+S["Symbol21copy4_242"] = copy.deepcopy(S["Symbol21copy2_277"])
+lockB = copy.deepcopy(S["Symbol13_204"])
+lockB["placements"].append(place("lock1", "LockBody16", 20, 215, [1, 23], role="button",
+                                 title="code lock"))
+S["Symbol13copy_233"] = lockB
+SEQUENCES = [("Symbol21copy2_277", "zoom19"), ("Symbol77copy_392", "zoom55"),
+             ("Symbol21copy4_242", "zoom22"), ("Symbol13copy_233", "zoom28")]
 
 # ---------------------------------------------------------------- the logic clip
 P = []

@@ -33,9 +33,7 @@ class Objects : public leveltest::LevelDouble {
   std::shared_ptr<MovieClip> clipAt(const std::string& path) {
     return std::dynamic_pointer_cast<MovieClip>(logic().lookup(path));
   }
-  Value recorded(const std::string& key) {
-    return logicAs<GameMc_16>().sharedobj.data->get(key);
-  }
+  Value recorded(const std::string& key) { return logicAs<GameMc_16>().sharedobj.data->get(key); }
 };
 
 // zoom7's picture runs round while the Weapon is unused, its face the way to zoom15; afterwards
@@ -75,8 +73,8 @@ TEST(level16_objects, the_pieces_of_zoom31_turn_only_before_the_circle) {
   for (bool circle : {false, true}) {
     SCOPED_TRACE(circle ? "with the Circle" : "before the Circle");
     Objects h;
-    ASSERT_TRUE(h.at("zoom31", circle ? std::vector<std::string>{"i17_Hit"}
-                                      : std::vector<std::string>{}));
+    ASSERT_TRUE(
+        h.at("zoom31", circle ? std::vector<std::string>{"i17_Hit"} : std::vector<std::string>{}));
     ASSERT_TRUE(h.play("advance 100"));
     // With the Circle in, a press on a piece goes to the panel itself.
     ASSERT_EQ(h.reachable("game.CAnim.S5.mc"), !circle);
@@ -108,12 +106,14 @@ TEST(level16_objects, zoom43_offers_the_fallen_box) {
     auto box = lying->lookup("oc");
     EXPECT_EQ(lying->currentFrame() == 2 && box && box->visible(), c.offered);
     if (!c.offered) continue;
-    ASSERT_TRUE(h.play("tap game.oc.oc\nadvance 2500\nassert-saved square_taken4 true\n"
-                       "assert-saved pcount 2\nassert-saved Gobj2 1\nassert-visible game.oc.oc false"));
+    ASSERT_TRUE(
+        h.play("tap game.oc.oc\nadvance 2500\nassert-saved square_taken4 true\n"
+               "assert-saved pcount 2\nassert-saved Gobj2 1\nassert-visible game.oc.oc false"));
     EXPECT_NE(h.slotOf(27), 0);
     // Shown again, zoom43 holds no Box.
-    ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.zoom43.bzoom43\nadvance 100\n"
-                       "assert-label game zoom43\nassert-visible game.oc.oc false"));
+    ASSERT_TRUE(
+        h.play("tap game.downbtn\nadvance 100\ntap game.zoom43.bzoom43\nadvance 100\n"
+               "assert-label game zoom43\nassert-visible game.oc.oc false"));
   }
 }
 
@@ -124,16 +124,16 @@ TEST(level16_objects, pictures_go_with_their_things) {
     const char* picture;
     const char* flag;
   } cases[] = {
-      {"main1", "pic1", "rope_taken2"},    {"zoom18", "pic2.oc", "rat_taken1"},
-      {"zoom29", "pic3", "blueb_taken1"},  {"zoom33", "pic1.oc", "blueb_taken1"},
+      {"main1", "pic1", "rope_taken2"},   {"zoom18", "pic2.oc", "rat_taken1"},
+      {"zoom29", "pic3", "blueb_taken1"}, {"zoom33", "pic1.oc", "blueb_taken1"},
       {"zoom48", "pic2", "clue_taken2"},
   };
   for (const auto& c : cases) {
     for (bool taken : {false, true}) {
       SCOPED_TRACE(std::string(c.view) + " " + c.picture + (taken ? " taken" : ""));
       Objects h;
-      ASSERT_TRUE(h.at(c.view, taken ? std::vector<std::string>{c.flag}
-                                     : std::vector<std::string>{}));
+      ASSERT_TRUE(
+          h.at(c.view, taken ? std::vector<std::string>{c.flag} : std::vector<std::string>{}));
       auto pic = h.logic().lookup(c.picture);
       ASSERT_TRUE(pic);
       EXPECT_EQ(pic->visible(), !taken);
@@ -159,8 +159,8 @@ TEST(level16_objects, the_rooms_copies_follow_their_close_ups) {
       {"zoom29", "copy5", {"i26_Hit"}, 70},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.view) + " " + c.copy + " after " +
-                 std::to_string(c.flags.size()) + " flags");
+    SCOPED_TRACE(std::string(c.view) + " " + c.copy + " after " + std::to_string(c.flags.size()) +
+                 " flags");
     Objects h;
     ASSERT_TRUE(h.at(c.view, c.flags));
     auto copy = h.clipAt(c.copy);
@@ -179,6 +179,49 @@ TEST(level16_objects, the_rooms_copies_follow_their_close_ups) {
   }
 }
 
+// zoom22 holds the second clip of zoom19's two-button frame: a wrong tap leaves its indicator
+// standing, the right order opens it (the Clue Paper goes) and zoom19's with it, but the Symbol
+// behind it is taken only in zoom19.
+TEST(level16_objects, the_second_two_button_frame_opens_the_first) {
+  Objects h;
+  ASSERT_TRUE(h.at("zoom22", {"axe_saw1"}, {2}));
+  ASSERT_TRUE(
+      h.play("tap game.lock.S1\ntap game.lock.S2\nassert-frame game.lock.lockMc 5\n"
+             "tap game.lock.S2\nassert-frame game.lock.lockMc 5"));
+  ASSERT_TRUE(
+      h.play("tap game.lock.S1\ntap game.lock.S2\ntap game.lock.S1\ntap game.lock.S2\n"
+             "tap game.lock.S1\ntap game.lock.S1\nassert-saved Frame_Clicked false\n"
+             "tap game.lock.S1\nassert-saved Frame_Clicked true\n"
+             "assert-frame game.lock.lockMc 7\nadvance 2500"));
+  EXPECT_EQ(h.slotOf(2), 0);  // the Clue Paper went with the completing tap
+  ASSERT_TRUE(
+      h.play("tap game.lock.oc\nadvance 2500\nassert-saved moon_taken1 false\n"
+             "assert-visible game.lock.oc true\nassert-saved pcount 0"));
+  ASSERT_TRUE(
+      h.play("tap game.downbtn\nadvance 100\nassert-label game zoom18\n"
+             "tap game.zoom19\nadvance 500\ntap game.lock.oc\nadvance 2500\n"
+             "assert-saved moon_taken1 true\nassert-saved pcount 2"));
+}
+
+// zoom28 holds the second clip of zoom11's lock: the code standing opens nothing until its
+// padlock is tapped; open, it gives the Symbol (with its step) and zoom11's lock stands open.
+TEST(level16_objects, the_second_six_piece_lock_opens_at_its_padlock) {
+  Objects h;
+  ASSERT_TRUE(h.at("zoom28", {"Clue_saw1"}));
+  ASSERT_TRUE(
+      h.play("tap game.lock.N1\ntap game.lock.N3\ntap game.lock.N3\ntap game.lock.N4\n"
+             "tap game.lock.N4\ntap game.lock.N5\ntap game.lock.N5\ntap game.lock.N6\n"
+             "tap game.lock.N6\ntap game.lock.N6\nadvance 1000\n"
+             "assert-saved num1_Corrected false"));
+  ASSERT_TRUE(
+      h.play("tap game.lock.lock1\nassert-saved num1_Corrected true\nadvance 1500\n"
+             "assert-frame game.lock.lock1 2\ntap game.lock.oc\nadvance 2500\n"
+             "assert-saved leaf_taken6 true\nassert-saved pcount 2"));
+  ASSERT_TRUE(
+      h.play("tap game.downbtn\nadvance 100\nassert-label game main1\n"
+             "tap game.zoom7\nadvance 100\nassert-visible game.zoom11 false"));
+}
+
 // iner6's marks light up the first time they are shown and stand lit on every later showing.
 TEST(level16_objects, the_marks_of_iner6_light_once) {
   Objects h;
@@ -187,8 +230,9 @@ TEST(level16_objects, the_marks_of_iner6_light_once) {
   auto mark4 = h.clipAt("mark4");
   ASSERT_TRUE(mark4);
   EXPECT_LT(mark4->currentFrame(), 11);
-  ASSERT_TRUE(h.play("advance 1000\nassert-frame game.mark4 11\nassert-saved leaf_Hit4 true\n"
-                     "assert-saved leaf_Hit10 true"));
+  ASSERT_TRUE(
+      h.play("advance 1000\nassert-frame game.mark4 11\nassert-saved leaf_Hit4 true\n"
+             "assert-saved leaf_Hit10 true"));
   EXPECT_TRUE(h.recorded("leaf_Hit4").toBoolean());
 }
 
