@@ -443,7 +443,6 @@ at("iner6", "downbtn", "Arrow16", 10, 346, role="back", title="back")
 for sym, view in CRUMBLES:
     at(view, "crumble", sym, 400, 200)
 at("zoom7", "loop", "Symbol42copy9_209", 600, 250)
-at("zoom43", "oc", "Symbol43box_16", 520, 200)
 shown = {}
 for sym, view, _k in PICTURES:
     i = shown.get(view, 0)
@@ -464,6 +463,9 @@ for sym, view, _n, _t, _k in REVEALS:
     at(view, "R", sym, 480, 40)
 for sym, view, name, _n, _k, _l, _s, (x, y), _wh in ANIMS:
     at(view, name, sym, x, y)
+# zoom43's fallen Box lies over the altar, where zoom39's lay in its fall (the same hand of the
+# hints shows both).
+at("zoom43", "oc", "Symbol43box_16", 310, 160)
 for sym, view, *_rest in LOCKS + SEQUENCES:
     at(view, "lock", sym, 190, 60)
 for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever", "moon",

@@ -106,6 +106,9 @@ TEST(level16_objects, zoom43_offers_the_fallen_box) {
     auto box = lying->lookup("oc");
     EXPECT_EQ(lying->currentFrame() == 2 && box && box->visible(), c.offered);
     if (!c.offered) continue;
+    // The hint's hand (free) ends on the Box.
+    ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 50\nassert-frame game.FreeZoomHintpath_mc 30\n"
+                       "assert-hint-ends game.oc.oc\nadvance 3000"));
     ASSERT_TRUE(
         h.play("tap game.oc.oc\nadvance 2500\nassert-saved square_taken4 true\n"
                "assert-saved pcount 2\nassert-saved Gobj2 1\nassert-visible game.oc.oc false"));
