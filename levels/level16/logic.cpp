@@ -46,7 +46,9 @@ engine::EngineOptions engineOptions() {
                            {"bzoom30", "zoom30"}, {"bzoom32", "zoom32"}, {"bzoom33", "zoom33"},
                            {"bzoom34", "zoom34"}, {"bzoom35", "zoom35"}, {"bzoom36", "zoom36"},
                            {"bzoom37", "zoom37"}, {"bzoom38", "zoom38"}, {"bzoom41", "zoom41"},
-                           {"bzoom42", "zoom42"}, {"bzoom43", "zoom43"}}};
+                           {"bzoom42", "zoom42"}, {"bzoom43", "zoom43"}},
+           // iner3's opening to the view below it.
+           .extraSceneNames = {"iner6"}};
   o.frames.start.clearsBackFrame = true;
   // Each pick-up row says whether it takes a progress step; the step shows at the tap and is
   // recorded with the item's flag as it lands.

@@ -217,11 +217,46 @@ const engine::ObjectRows& objectRows() {
         used("Symbol50_240", "i21_Hit",
              {off(2), sound(11, "ObjectFix"), sound(12, "fire"), engine::cue::quiet(46)},
              {.item = kCircle, .flag = "wheel_taken1", .step = true}),
-        // zoom31's panel (CAnim): the Circle set in it opens the entrances of zoom29.
+        // zoom31's panel (CAnim): the Circle set in it opens the entrances of zoom29. Its
+        // seven pieces S1..S7 answer taps until then; with the Circle in they stand still.
         {.symbol = "Symbol55_288",
          .rests = {{.until = "i17_Hit"}},
          .cues = {off(2)},
-         .inputOnAtEnd = true},
+         .inputOnAtEnd = true,
+         .atEnd =
+             [](engine::ObjectClip& c) {
+               for (int k = 1; k <= 7; ++k)
+                 if (auto piece = c.getChildByName("S" + std::to_string(k))) {
+                   piece->setMouseEnabled(false);
+                   if (auto p = std::dynamic_pointer_cast<MovieClip>(piece))
+                     p->setMouseChildren(false);
+                 }
+             }},
+        // A piece of zoom31's panel: a tap on it plays its turn once, and it stands again.
+        {.symbol = "Symbol2copy7_17",
+         .rests = {{.tap = "mc"}},
+         .atEnd = [](engine::ObjectClip& c) { c.gotoAndStop(1); }},
+        // zoom7's moving picture: it runs round while the Weapon is unused, its whole face
+        // (`zoom61`) the way to zoom15; with the Weapon used it stands still on its last frame,
+        // where its own way to zoom15 and the picture of the Pearl go once the Pearl is taken.
+        {.symbol = "Symbol42copy9_209",
+         .rests = {{.until = "i15_Hit",
+                    .atRest =
+                        [](engine::ObjectClip& c) {
+                          if (!c.flag("i15_Hit")) c.play();
+                        }},
+                   {.at = 210,
+                    .until = "i15_Hit",
+                    .atRest =
+                        [](engine::ObjectClip& c) {
+                          if (!c.flag("i15_Hit")) c.gotoAndPlay(1);
+                        }}},
+         .atEnd =
+             [](engine::ObjectClip& c) {
+               if (!c.flag("orange_taken1")) return;
+               for (const char* child : {"oc", "zoom15"})
+                 if (auto o = c.getChildByName(child)) o->setVisible(false);
+             }},
         // zoom38's lever (SAnim): a tap on it opens it to "a", where the Stick makes it move;
         // it then leads on to zoom39, input kept off until the Box has fallen there.
         {.symbol = "Symbol66copy3_352",
@@ -251,6 +286,11 @@ const engine::ObjectRows& objectRows() {
          .rests = {{.until = "i26_Hit"}},
          .cues = {off(2), sound(37, "ObjectFix")},
          .inputOnAtEnd = true},
+        // zoom43: the Box fallen from zoom39 lies here too until it is taken, in one place or
+        // the other.
+        {.symbol = "Symbol43box_16",
+         .rests = {{.until = "square_fall"}},
+         .offer = {.item = kBox, .flag = "square_taken4", .step = true}},
         // zoom52's chest: a tap opens it and the feathers fly out to zoom53, the input off
         // until they have fallen there.
         {.symbol = "Symbol78copy3_401",
@@ -300,6 +340,62 @@ const engine::ObjectRows& objectRows() {
          .inputOnAtEnd = true,
          .atEnd = endsTheLevel},
     };
+    // Copies seen from the rooms of what stands in their close-ups, each showing the state of
+    // the first from the same flags.
+    r.props.insert(
+        r.props.end(),
+        {
+            // zoom18: the snake of zoom27's floor, gone into the trap once it has caught it.
+            {.symbol = "Symbol38copy5_270",
+             .rests = {{.until = "i23_Hit"}, {.at = "a", .until = "i23_Hit", .inputOn = true}},
+             .cues = {off(2), on(53), off(55), on(159)}},
+            // zoom29: zoom33's machine, with the Head Piece and then the Boxes in it.
+            {.symbol = "Symbol61copy3_303",
+             .rests = {{.until = "i25_Hit"}, {.at = "a", .until = "binksolved1", .inputOn = true}},
+             .cues = {off(2), on(41), off(43), on(51)}},
+            // zoom29: zoom43's altar, its light running round until the Crystal ball is set.
+            {.symbol = "Symbol69copy_331",
+             .rests = {{.until = "i26_Hit",
+                        .atRest =
+                            [](engine::ObjectClip& c) {
+                              if (!c.flag("i26_Hit")) c.play();
+                            }},
+                       {.at = 27,
+                        .until = "i26_Hit",
+                        .atRest =
+                            [](engine::ObjectClip& c) {
+                              if (!c.flag("i26_Hit")) c.gotoAndPlay(2);
+                            }}},
+             .cues = {on(69)}},
+        });
+    // Pictures in the rooms of things lying in their close-ups: each goes (or its part `oc`)
+    // once its thing is taken.
+    const auto picture = [](std::string symbol, std::string flag, bool whole = true) {
+      return engine::PictureRow{.symbol = std::move(symbol), .flag = std::move(flag),
+                                .whole = whole};
+    };
+    r.pictures = {
+        picture("Symbol216_58", "rope_taken2"),           // main1: the Rope of zoom59
+        picture("Symbol217_218", "eye_taken1"),           // zoom7: the Eye Piece of zoom12
+        picture("Symbol219_275", "fruit_taken1"),         // zoom18: the Fruit of zoom25
+        picture("Symbol39copy9_273", "rat_taken1", false),  // zoom18: the Rat of zoom27
+        picture("Symbol220_321", "square_taken2"),        // zoom29: the Box of zoom35
+        picture("Symbol221_326", "wood_taken2"),          // zoom29: the Stick of zoom37
+        picture("Symbol185copy2_298", "blueb_taken1"),    // zoom29: the Crystal ball of zoom33
+        picture("Tween174copy2_297", "blueb_taken1", false),  // zoom33: the same, on the wall
+        picture("Symbol226_397", "mleaf_taken1"),         // zoom48: the Feather of zoom49
+        picture("Symbol227_398", "clue_taken2"),          // zoom48: the Clue Paper of zoom54
+    };
+    // iner6, below the feathers: ten marks that light up once, the first time they are shown,
+    // and stay lit.
+    int k = 0;
+    for (const char* symbol : {"Symbol148_448", "Symbol151_439", "Symbol144_456", "Symbol143_460",
+                               "Symbol146_452", "Symbol150_442", "Symbol145_454", "__458",
+                               "Symbol149_445", "Symbol147_450"}) {
+      const std::string flag = "leaf_Hit" + std::to_string(++k);
+      r.props.push_back(
+          {.symbol = symbol, .rests = {firstShowing(flag)}, .setsFlag = flag});
+    }
     // zoom19's two-button frame: S1 S2 S1 S2 S1 S1 S1, written on the first Clue Paper; each
     // right tap lights one more step of its indicator, a wrong one empties it. Taps before the
     // paper was read count, but the order is only taken once it was. Solved, it takes the paper
@@ -351,7 +447,9 @@ const engine::ObjectRows& objectRows() {
          .offer = {.item = kCrystalBall, .flag = "blueb_taken1", .step = true}},
     };
     // zoom11's six-piece lock: each tap moves a piece one symbol on (a piece never comes back),
-    // and it opens on the tap that completes the code, once the code was seen in zoom10.
+    // and it opens on the tap that completes the code, once the code was seen in zoom10. Its
+    // second clip, in zoom28, is tried by a tap on its padlock (a wrong code: nothing at all);
+    // either opens both.
     r.locks = {
         {.symbol = "Symbol13_204",
          .view = "zoom11",
@@ -359,9 +457,15 @@ const engine::ObjectRows& objectRows() {
          .needs = engine::all(engine::T("Clue_saw1")),
          .code = {2, 1, 3, 3, 3, 4},
          .turnSound = "skull",
+         .wrongSound = "",
          .openDelayMs = 500,
          .cues = {off(2), sound(8, "Slide")},
-         .offer = {.item = kSymbol, .flag = "leaf_taken6", .step = true}},
+         .offer = {.item = kSymbol, .flag = "leaf_taken6", .step = true},
+         .placements = {{.symbol = "Symbol13_204"},
+                        {.symbol = "Symbol13copy_233",
+                         .view = "zoom28",
+                         .test = engine::CodeLockRow::Test::Body,
+                         .body = "lock1"}}},
         // zoom23's double lock: its first part stands open; the second, 4 6 2 from the Dollar,
         // opens on a tap on its padlock, takes the Dollar and leads on to zoom24.
         {.symbol = "Symbol34copy3_278",
@@ -378,6 +482,15 @@ const engine::ObjectRows& objectRows() {
          .usesUpOnPass = kDollar,
          .opensTo = "zoom24"},
     };
+    // The second clip of zoom19's frame, in the close-up zoom22: the same order opens it and
+    // the first with it. A wrong tap leaves its indicator standing and its completion shows it
+    // on 7; the Symbol behind it is taken only in zoom19.
+    engine::SequenceRow frameF = r.sequences.front();
+    frameF.symbol = "Symbol21copy4_242";
+    frameF.view = "";
+    frameF.indicator.keptOnMistake = true;
+    frameF.indicator.done = 7;
+    r.sequences.push_back(std::move(frameF));
     return r;
   }();
   return kRows;

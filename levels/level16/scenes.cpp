@@ -80,16 +80,24 @@ engine::SceneRows sceneRows() {
 
       // The fifth room, opened from zoom43 once the Circle is placed; its clip zoom43 goes once
       // the Pearl is used in zoom46.
-      {.label = "zoom45", .room = "zoom29", .spots = {spot("zoom43", all(T("i16_Hit")))}},
+      {.label = "zoom45",
+       .room = "zoom29",
+       .spots = {{.spot = "zoom46"}, spot("zoom43", all(T("i16_Hit")))}},
       {.label = "zoom46", .messages = {says(5, all(F("i16_Hit")))}},
 
-      // The sixth room, behind zoom45's zoom48 button.
+      // The sixth room, behind zoom45's zoom48 button; once zoom52's chest is open (and gone), a
+      // way of its own leads to the feathers fallen in zoom53.
       {.label = "zoom48",
        .room = "zoom45",
        .spots = {spot("zoom49", all(T("mleaf_taken1"))), spot("zoom50", all(T("mleaf_taken2"))),
                  spot("zoom54", all(T("clue_taken2"))), spot("zoom51", all(T("mleaf_taken3"))),
                  spot("zoom52", all(T("puzzle_solvd7"))), spot("zoom55", all(T("mleaf_taken10"))),
-                 spot("zoom56", all(T("i46_Hit")))}},
+                 spot("zoom56", all(T("i46_Hit"))),
+                 // The way to the feathers that fell out of the chest: there from the chest's
+                 // opening until the six are taken.
+                 spot("zoom53", all(F("puzzle_solvd7"))),
+                 spot("zoom53", all(T("mleaf_taken4"), T("mleaf_taken5"), T("mleaf_taken6"),
+                                    T("mleaf_taken7"), T("mleaf_taken8"), T("mleaf_taken9")))}},
       {.label = "zoom53", .room = "zoom48"},
       {.label = "zoom55", .messages = {says(4, all(F("flut_saw1")))}},
       {.label = "zoom57", .room = "zoom48", .messages = {says(5, all(F("i46_Hit")))}},

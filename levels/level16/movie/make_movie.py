@@ -80,11 +80,13 @@ for k, t in enumerate(words.TASKS, 1):
     for tx in S["Task16_%d" % k]["texts"]:
         tx["text"] = t[tx["frames"][0] - 1]
 
-# Progress bar: frame pcount + 1.
+# Progress bar: frame pcount + 1. The walkthrough's way ends on 108; the most a game can reach
+# is 116 (the Pearl's end, with the single feathers of zoom53 taken before their bunch).
+BAR_TOP = 116
 bar = base["ProgressBar4"]
-S["ProgressBar16"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
-                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
-                                for f in range(1, 102)]}
+S["ProgressBar16"] = {"frames": BAR_TOP + 1, "bounds": bar["bounds"], "stops": [1],
+                      "texts": [text("step", "%d / %d" % (f - 1, BAR_TOP), 0, 2, 200, 20, 14,
+                                     [f, f]) for f in range(1, BAR_TOP + 2)]}
 
 # ---------------------------------------------------------------- the views
 # Frames: main1 21, zoom58 22, zoom59 23, zoom60 24, zoomN 24 + N (N 1..57), the inner views
@@ -119,12 +121,11 @@ ROOMS = {
 }
 # Buttons that open a room or a view from another view: (view, name, title).
 ENTRANCES = [("main1", "zoom7", "passage"), ("main1", "zoom28", "floor"),
-             ("main1", "zoom44", "wall"), ("zoom1", "zoom18", "passage"),
-             ("zoom1", "zoom29", "passage"), ("zoom7", "zoom61", "opening"),
+             ("main1", "zoom44", "wall"),
              ("zoom58", "zoom47", "window"), ("zoom59", "zoom6", "drawer"),
              ("zoom59", "zoom17", "box"), ("zoom18", "zoom22", "window"),
              ("zoom29", "bzoom30", "picture"),
-             ("zoom45", "zoom48", "passage"), ("zoom45", "zoom43", "altar"), ("zoom52", "zoom53", "opening"),
+             ("zoom45", "zoom48", "passage"), ("zoom48", "zoom53", "opening"), ("zoom45", "zoom43", "altar"), ("zoom52", "zoom53", "opening"),
              ("zoom56", "zoom57", "exit door"),
              ("iner3", "iner6", "opening")]
 
@@ -148,17 +149,32 @@ for k in range(1, len(ORDER)):
     x, y = SPOTS[(room_of[ORDER[k]], ORDER[k])]
     glows.append(place("mcHintVis", "HintVis16", x + 45, y + 40, [k, k]))
 # The glows the rooms' own rows show in place: 45 the loop of zoom7 (its "zoom61"), 46 the Rat's
-# place in main1 (its RAnim), 50 the fallen feathers behind zoom48's chest; 47 to 49 unused.
+# place in main1 (its RAnim), 50 the way to the fallen feathers (zoom48's "zoom53"); 47 to 49
+# unused.
 EXTRA_GLOWS = {45: (620 + 45, 250 + 40), 46: (350, 330), 47: (0, 0), 48: (0, 0), 49: (0, 0),
-               50: (SPOTS[("zoom48", "zoom52")][0] + 45, SPOTS[("zoom48", "zoom52")][1] + 40)}
+               50: (620 + 45, 250 + 40)}
 for k, (x, y) in EXTRA_GLOWS.items():
     glows.append(place("mcHintVis", "HintVis16", x, y, [k, k]))
 S["BGHintpath16"] = {"frames": 50, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
-# The close-ups' hands, one frame each (1 to 58): on the object to take (where the pick-ups
-# stand) or on the cover to tap (where the covers stand).
+# The close-ups' hands, one frame each (1 to 58): on the object to take (where the first pick-up
+# stands) or on the cover to tap (where the covers stand); elsewhere on what the hint means: the
+# second pick-up of zoom59, the Symbol behind zoom8's drawer, the objects the use targets and
+# locks hold (their `oc`), the lever and the opened door of zoom1, the lever of zoom38, the Boxes
+# that crumble in zoom40 to zoom42, the fallen feathers of zoom53 one by one (P..P6), the Pearl
+# of zoom51's pot, zoom52's chest, the last Feather of zoom55's lights, the way to zoom57, the
+# coil and the Wreath of iner1, the paper of iner5, zoom43's passage to zoom45, the bundle of
+# iner3.
 COVER_HANDS = {7, 11, 17, 32, 34, 42}
-hands = [place("mcHintVis", "HintVis16", 630 if k in COVER_HANDS else 230,
-               170 if k in COVER_HANDS else 100, [k, k]) for k in range(1, 59)]
+HAND_AT = {45 + n: (240 + 90 * n, 110) for n in range(6)}
+HAND_AT.update({k: (350, 200) for k in (4, 8, 18, 19, 21, 23, 24, 25, 27, 30)})
+HAND_AT.update({k: (350, 260) for k in (14, 22, 52)})
+HAND_AT.update({k: (430, 230) for k in (37, 38, 39)})
+HAND_AT.update({3: (330, 110), 5: (430, 250), 6: (240, 202), 12: (640, 180), 31: (420, 210),
+                36: (430, 150), 43: (640, 180), 44: (340, 190), 53: (640, 270), 54: (420, 200),
+                55: (420, 200), 56: (340, 190), 57: (400, 80), 58: (320, 200)})
+hands = [place("mcHintVis", "HintVis16",
+               *HAND_AT.get(k, (630, 170) if k in COVER_HANDS else (230, 100)), [k, k])
+         for k in range(1, 59)]
 S["FreeZoomHint16"] = {"frames": 58, "bounds": [0, 0, 1, 1], "placements": hands, "stops": [1]}
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 28 the hand's
 # path from the item's slot (the three marks beside the strip's view areas) to its place of use;
@@ -255,8 +271,14 @@ NO_DROP = {"Symbol152_435", "Symbol34copy_279", "Symbol153_354", "Symbol78copy3_
 # Further children: the lever of zoom1's machine, tapped once it waits on "b".
 # zoom38's lever to open, zoom33's sockets (i1 always filled) and its seven lights, zoom43's
 # passage to zoom45 once the Crystal ball is set.
+# The machine is the door of zoom1: the lever's run opens it, and its last frame holds the
+# passages to the third and the fourth rooms.
 EXTRA_PARTS = {"Symbol19_44": [place("mc", "TapArea16", 190, 40, [71, 71], role="button",
-                                     title="lever")],
+                                     title="lever"),
+                               place("zoom18", "Arrow16", 10, 20, [138, 138], role="go",
+                                     title="passage"),
+                               place("zoom29", "Arrow16", 210, 130, [138, 138], role="go",
+                                     title="passage")],
                "Symbol66copy3_352": [place("mc", "TapArea16", 190, 40, [1, 1], role="button",
                                            title="lever")],
                "Symbol61copy2_337": [place("i%d" % i, sock, 10 + 62 * (i - 1), 10, [1, 123])
@@ -267,6 +289,8 @@ EXTRA_PARTS = {"Symbol19_44": [place("mc", "TapArea16", 190, 40, [71, 71], role=
                                                      (6, "Symbol108copy4_314"))]
                + [place("S%d" % i, "Light16", 10 + 62 * (i - 1), 200, [52, 52], role="button",
                         title="light") for i in range(1, 8)],
+               "Symbol55_288": [place("S%d" % i, "Symbol2copy7_17", 10 + 40 * (i - 1), 200,
+                                      [1, 46]) for i in range(1, 8)],
                "Symbol69_362": [place("zoom45", "Arrow16", 200, 10, [70, 70], role="go",
                                       title="passage")],
                "Symbol78copy3_401": [place("mc", "TapArea16", 100, 80, [1, 1], role="button",
@@ -280,6 +304,44 @@ for sock in ("Symbol104copy4_311", "Symbol105copy4_312", "Symbol106copy6_316",
              "Symbol110copy4_315", "Symbol108copy4_314"):
     S[sock] = clip(2, 60, 60, [place("box", item(27), 0, 0, [2, 2])], None, None, [1, 2])
 S["Light16"] = clip(2, 50, 50, [place("lit", "HintVis16", 25, 25, [2, 2])], None, None, [1, 2])
+# A piece of zoom31's panel: a tap turns it once (frames 2 to 10) and it stands again.
+S["Piece31_16"] = {"frames": 1, "bounds": [0, 0, 36, 36]}
+S["Symbol2copy7_17"] = clip(11, 36, 36, [place("mc", "Piece31_16", 0, 0, [1, 1], role="button",
+                                               title="symbol"),
+                                         place("turn", "HintVis16", 18, 18, [2, 10])],
+                            None, None, [1, 11])
+# zoom7's moving picture: frames 1 to 210 run round, its face `zoom61` the way to zoom15; the
+# still frame 211 holds its own way to zoom15 and the picture of the Pearl that lies there.
+S["Symbol42copy9_209"] = clip(211, 100, 100,
+                              [place("zoom61", "TapArea16", 0, 0, [1, 210], role="look",
+                                     title="picture"),
+                               place("zoom15", "Hotspot16", 5, 10, [211, 211], role="look",
+                                     title="opening"),
+                               place("oc", item(16), -70, 20, [211, 211])],
+                              None, None, [211])
+# zoom43: the Box fallen from zoom39, lying there on frame 2.
+S["Symbol43box_16"] = clip(2, 60, 60, [place("oc", item(27), 0, 0, [2, 2], role="object",
+                                             title=ITEMS[27])], None, None, [1, 2])
+# The pictures in the rooms of things lying in their close-ups (symbol, view, item frame).
+PICTURES = [("Symbol216_58", "main1", 14), ("Symbol217_218", "zoom7", 10),
+            ("Symbol219_275", "zoom18", 22), ("Symbol39copy9_273", "zoom18", 24),
+            ("Symbol220_321", "zoom29", 27), ("Symbol221_326", "zoom29", 49),
+            ("Symbol185copy2_298", "zoom29", 26), ("Tween174copy2_297", "zoom33", 26),
+            ("Symbol226_397", "zoom48", 34), ("Symbol227_398", "zoom48", 44)]
+for sym, _view, k in PICTURES:
+    S[sym] = clip(1, 60, 60, [place("oc", item(k), 0, 0, [1, 1])])
+# The copies seen from the rooms (symbol, view, frames, labels): zoom27's snake, zoom33's
+# machine, zoom43's altar.
+COPIES = [("Symbol38copy5_270", "zoom18", 160, {"a": 54, "a1": 55}),
+          ("Symbol61copy3_303", "zoom29", 52, {"a": 42, "a1": 43, "b": 52}),
+          ("Symbol69copy_331", "zoom29", 70, None)]
+for sym, _view, n, labels in COPIES:
+    S[sym] = clip(n, 60, 60, [place("state", "HintVis16", 30, 30, [n, n])], None, labels, [1, n])
+# iner6's ten marks that light up once (frames 2 to 11).
+MARKS = ["Symbol148_448", "Symbol151_439", "Symbol144_456", "Symbol143_460", "Symbol146_452",
+         "Symbol150_442", "Symbol145_454", "__458", "Symbol149_445", "Symbol147_450"]
+for sym in MARKS:
+    S[sym] = clip(11, 60, 60, [place("lit", item(4), 0, 0, [2, 11])], None, None, [11])
 # The Boxes of zoom40, zoom41 and zoom42 that crumble as they are first seen.
 CRUMBLES = [("Symbol222_328", "zoom40"), ("Symbol223_329", "zoom41"), ("Symbol224_330", "zoom42")]
 for sym, _view in CRUMBLES:
@@ -332,7 +394,15 @@ S["Symbol77copy_392"] = clip(
      for i in range(1, 4)] + [place("oc", item(34), 120, 160, [58, 58], role="object",
                                     title=ITEMS[34])],
     None, {"end": 58}, [1, 58])
-SEQUENCES = [("Symbol21copy2_277", "zoom19"), ("Symbol77copy_392", "zoom55")]
+# The second clips of zoom19's frame (in zoom22) and of zoom11's lock (in zoom28, with its
+# padlock lock1).
+S["Symbol21copy4_242"] = copy.deepcopy(S["Symbol21copy2_277"])
+lockB = copy.deepcopy(S["Symbol13_204"])
+lockB["placements"].append(place("lock1", "LockBody16", 20, 215, [1, 23], role="button",
+                                 title="code lock"))
+S["Symbol13copy_233"] = lockB
+SEQUENCES = [("Symbol21copy2_277", "zoom19"), ("Symbol77copy_392", "zoom55"),
+             ("Symbol21copy4_242", "zoom22"), ("Symbol13copy_233", "zoom28")]
 
 # ---------------------------------------------------------------- the logic clip
 P = []
@@ -343,10 +413,18 @@ def at(label, name, symbol, x, y, **more):
     P.append(place(name, symbol, x, y, label, **more))
 
 
+# In zoom29 most close-ups open through a button "bzoomN" inside their spot "zoomN" (the spot
+# shows what is there and goes with it; the button waits for the Circle).
+B_SPOTS = {"zoom%d" % k for k in (32, 33, 34, 35, 36, 37, 38, 41, 42, 43)}
 for room, spots in ROOMS.items():
     for n, title in spots:
         x, y = SPOTS[(room, n)]
-        at(room, n, "Hotspot16", x, y, role="look", title=title)
+        if room == "zoom29" and n in B_SPOTS:
+            S["Spot16_" + n] = clip(1, 90, 80, [place("b" + n, "Hotspot16", 0, 0, [1, 1],
+                                                      role="look", title=title)])
+            at(room, n, "Spot16_" + n, x, y)
+        else:
+            at(room, n, "Hotspot16", x, y, role="look", title=title)
 used = {}
 for view, name, title in ENTRANCES:
     i = used.get(view, 0)
@@ -364,6 +442,19 @@ for k in range(1, 6):
 at("iner6", "downbtn", "Arrow16", 10, 346, role="back", title="back")
 for sym, view in CRUMBLES:
     at(view, "crumble", sym, 400, 200)
+at("zoom7", "loop", "Symbol42copy9_209", 600, 250)
+shown = {}
+for sym, view, _k in PICTURES:
+    i = shown.get(view, 0)
+    shown[view] = i + 1
+    at(view, "pic%d" % (i + 1), sym, 660 if view == "zoom33" else 20 + 70 * i,
+       60 if view == "zoom33" else 175)
+for sym, view, _n, _l in COPIES:
+    i = shown.get(view, 0)
+    shown[view] = i + 1
+    at(view, "copy%d" % (i + 1), sym, 20 + 70 * i, 175)
+for i, sym in enumerate(MARKS):
+    at("iner6", "mark%d" % (i + 1), sym, 120 + 90 * (i % 5), 80 + 90 * (i // 5))
 for i, (sym, view, _k) in enumerate(PICKUPS):
     n = sum(1 for s, v, _ in PICKUPS[:i] if v == view)
     at(view, "P%d" % (n + 1) if n else "P", sym, 190 + 90 * n, 60)
@@ -372,6 +463,9 @@ for sym, view, _n, _t, _k in REVEALS:
     at(view, "R", sym, 480, 40)
 for sym, view, name, _n, _k, _l, _s, (x, y), _wh in ANIMS:
     at(view, name, sym, x, y)
+# zoom43's fallen Box lies over the altar, where zoom39's lay in its fall (the same hand of the
+# hints shows both).
+at("zoom43", "oc", "Symbol43box_16", 310, 160)
 for sym, view, *_rest in LOCKS + SEQUENCES:
     at(view, "lock", sym, 190, 60)
 for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever", "moon",

@@ -100,7 +100,7 @@ TEST_P(Walk, resumes_with_the_symbols_counted) {
   ASSERT_TRUE(r.h().quitAndContinue());
   leveltest::expectSame(before, r.h().image());
   ASSERT_TRUE(r.run("assert-saved Gobj1 2\nassert-strip 4 14 13 12\n"));
-  r.w.playTo("circle-in-the-panel");
+  r.w.playTo("fourth-room");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.data().Gobj[1], 0);  // all six symbols went into the coil
   EXPECT_EQ(r.data().Gobj[2], 3);  // the fourth Box falls in zoom39
@@ -110,21 +110,19 @@ TEST_P(Walk, resumes_with_the_symbols_counted) {
 // (500 ms later) continues with the statue turned and its Pearl to take, and plays on to the end.
 TEST_P(Walk, a_quit_before_the_statue_turns_keeps_the_eye_pieces) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
-  r.w.playTo("fourth-room");
+  r.w.playTo("third-room");
   ASSERT_FALSE(HasFatalFailure());
   r.w.skipStep("eye-pieces-in-the-statue");
   ASSERT_TRUE(r.run(
       "tap game.zoom60\nadvance 100\n"
       "drag-item 11 game.pinkAnim.f\nadvance 100\ndrag-item 10 game.pinkAnim.f\nadvance 100\n"
-      "tap game.mcScrollbar.mcDownRight\nadvance 500\ntap game.mcScrollbar.mcDownRight\n"
-      "advance 500\ntap game.mcScrollbar.mcDownRight\nadvance 500\n"
       "drag-item 13 game.pinkAnim.f\nadvance 100\ndrag-item 12 game.pinkAnim.f\nadvance 100\n"));
   EXPECT_EQ(r.mc().sharedobj.data->get("dinksolved1").toBoolean(), true);
   ASSERT_TRUE(r.h().quitAndContinue());
   ASSERT_TRUE(r.run("advance 100\nassert-label game zoom60\nassert-frame game.pinkAnim 27\n"
                     "tap game.pinkAnim.oc\nadvance 2500\nassert-saved pearl_taken1 true\n"
                     "tap game.downbtn\nadvance 100\nassert-label game main1\n"));
-  r.w.playTo("circle-in-the-panel");
+  r.w.playTo("fourth-room");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.data().pcount, 80);
 }
