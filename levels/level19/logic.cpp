@@ -109,23 +109,4 @@ void GameMc_19::sceneEntered(const std::string& label) {
   }));
 }
 
-void GameMc_19::placeDecoration(int item, int first, int last) {
-  for (int k = first; k <= last; ++k) {
-    std::string key = "hit" + std::to_string(k);
-    if (data().flag(key)) continue;
-    data().save(key, Value(true));
-    if (k == last) NProgresscheck();
-    if (auto d = clip("Cake.i" + std::to_string(k))) d->setVisible(true);
-    Hitfun(item);
-    break;
-  }
-  cakeDecorated();
-}
-
-void GameMc_19::cakeDecorated() {
-  if (data().hit_sol || !checkvariables(26, "hit")) return;
-  data().hit_sol.save(true);
-  Loop::current().callLater(kEndingStepMs, guard([this] { go("zoom45"); }));
-}
-
 }  // namespace lf::level19
