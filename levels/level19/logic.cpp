@@ -48,7 +48,10 @@ engine::EngineOptions engineOptions() {
       {.label = "iner1", .items = {40}, .frame = 13},   // the matchstick on the striking surface
       {.label = "zoom17", .frame = 14},                 // the cake and its decorations
   };
+  // "savedt" under `saveCheck`, written as the game frame starts, alone tells a game under way
+  // (one left in main1 before any pick-up has no `saved` yet); `saved` only sets the clock.
   o.save.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
+  o.save.checkAlone = true;
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;
   o.progress.steps = {2, {}};
   o.scenes.messageMs = 3500;
