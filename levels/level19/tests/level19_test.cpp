@@ -86,7 +86,7 @@ TEST(level19_record, a_game_in_progress_needs_the_marker_with_a_value) {
 }
 
 // A game left in main1 before any pick-up holds the marker but not yet the key `saved`: it is a
-// game under way, offered for Continue, and resumes in main1 with its clock running on from the
+// game under way, offered for Continue, and resumes in main1 with its clock counting on from the
 // saved time.
 TEST(level19_record, the_marker_alone_offers_continue) {
   Level19 h;
@@ -101,7 +101,8 @@ TEST(level19_record, the_marker_alone_offers_continue) {
   ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
   EXPECT_EQ(h.label(), "main1");
   EXPECT_GE(h.data().timeCount, 75);
-  EXPECT_EQ(rec->get("saveCheck").toString(), "savedt");
+  // The clock's text starts as a game's first one, as long as `saved` is missing.
+  ASSERT_TRUE(h.play("assert-text game.timeText 0:0"));
 }
 
 // A game resumed in a close-up of main2 opens there, its down button leads to main2, where the
