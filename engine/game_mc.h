@@ -208,6 +208,8 @@ class GameMc : public MovieClip {
   virtual bool applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo);
   // Hook: a drop has ended (`matched`: a use rule took it); by default the group counters.
   virtual void dropEnded(bool matched);
+  // The first free place of first..last of a rule's place set (0: none).
+  int freePlace(const PlaceSet& set) const;
 
   // ================================================================ navigation
   std::string backFrame, prevsFrame;
@@ -475,6 +477,11 @@ class GameMc : public MovieClip {
   // `mcHintVis`, and plays the glow sound; nullptr when the clip is missing.
   enum class Glow { None, OnPath, OnMark };
   std::shared_ptr<MovieClip> showHintPath(std::string_view name, int frame, Glow glow);
+  // A drop on a rule of places: the next place filled, the item counted down, the set
+  // finished once all its places are filled.
+  void fillPlace(const UseRule& rule, const std::shared_ptr<MovieClip>& dragged, int item,
+                 int slotNo);
+  void finishPlaces(const UseRule& rule);
   // Wraps a delayed call or completion so that it does nothing once this clip is gone.
   std::function<void()> guard(std::function<void()> fn);
   // A button sound of `ButtonSounds` through `playsound1` (nothing when empty).

@@ -650,7 +650,13 @@ bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, 
     auto area = rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
     if (!area || !dragged->hitTestObject(*area)) continue;
     if (rule.when && !rule.when(*this)) continue;
+    if (rule.places.any() && freePlace(rule.places) == 0) continue;
     matched = true;
+    if (rule.places.any()) {
+      fillPlace(rule, dragged, item, slotNo);
+      if (rule.then) rule.then(*this);
+      break;
+    }
     if (rule.consume) {
       dragged->setVisible(false);
       if (slotNo > 0) placed[static_cast<size_t>(slotNo)] = false;
@@ -693,6 +699,76 @@ bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, 
     break;
   }
   return matched;
+}
+
+namespace {
+
+std::string placePath(const std::string& pattern, int k) {
+  std::string out = pattern;
+  if (auto at = out.find('%'); at != std::string::npos) out.replace(at, 1, std::to_string(k));
+  return out;
+}
+
+}  // namespace
+
+int GameMc::freePlace(const PlaceSet& set) const {
+  for (int k = set.first; k <= set.last; ++k)
+    if (!state().flag(set.prefix + std::to_string(k))) return k;
+  return 0;
+}
+
+void GameMc::fillPlace(const UseRule& rule, const std::shared_ptr<MovieClip>& dragged, int item,
+                       int slotNo) {
+  const PlaceSet& set = rule.places;
+  const int k = freePlace(set);
+  if (k == 0) return;
+  state().save(set.prefix + std::to_string(k), Value(true));
+  if (!set.part.empty())
+    if (auto part = clip(placePath(set.part, k))) {
+      switch (set.shows) {
+        case PlaceSet::Shows::Visible: part->setVisible(true); break;
+        case PlaceSet::Shows::Plays: part->gotoAndPlay(2); break;
+        case PlaceSet::Shows::Opaque: part->setAlpha(1.0); break;
+      }
+    }
+  if (!set.sound.empty()) playsound(set.sound);
+  if (std::find(set.steps.begin(), set.steps.end(), k) != set.steps.end()) NProgresscheck();
+  if (isGroupItem(item)) {
+    Hitfun(item);
+  } else {
+    dragged->setVisible(false);
+    if (slotNo > 0) placed[static_cast<size_t>(slotNo)] = false;
+    rearrange();
+  }
+  finishPlaces(rule);
+}
+
+void GameMc::finishPlaces(const UseRule& rule) {
+  const PlaceSet& set = rule.places;
+  if (!set.solvedFlag.empty() && state().flag(set.solvedFlag)) return;
+  if (!checkvariables(set.count > 0 ? set.count : set.last, set.prefix)) return;
+  if (!set.solvedFlag.empty()) state().save(set.solvedFlag, Value(true));
+  if (set.inputOff) state().enablefalse();
+  auto finish = [this, set, view = rule.label] {
+    if (!set.goesTo.empty()) go(set.goesTo);
+    // The finishing clip belongs to the rule's view: a view left meanwhile shows the set
+    // finished on its next entry by its own rows.
+    if (set.clip.empty() || labelNow() != view) return;
+    auto c = clip(set.clip);
+    if (!c) return;
+    if (set.stops) {
+      if (!set.at.label.empty()) c->gotoAndStop(set.at.label);
+      else if (set.at.frame > 0) c->gotoAndStop(set.at.frame);
+    } else if (!set.at.label.empty()) {
+      c->gotoAndPlay(set.at.label);
+    } else if (set.at.frame > 0) {
+      c->gotoAndPlay(set.at.frame);
+    }
+  };
+  if (set.delayMs > 0)
+    Loop::current().callLater(set.delayMs, guard(finish));
+  else
+    finish();
 }
 
 }  // namespace lf::engine

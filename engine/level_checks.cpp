@@ -39,6 +39,11 @@ Names namesOf(const ObjectRows& rows, const std::vector<UseRule>& useRules) {
     n.flag(r.done.solvedFlag);
     if (!r.done.prefix.empty())
       for (int k = 1; k <= r.done.count; ++k) n.flag(r.done.prefix + std::to_string(k));
+    if (r.places.any()) {
+      const int count = r.places.count > 0 ? r.places.count : r.places.last;
+      for (int k = 1; k <= count; ++k) n.flag(r.places.prefix + std::to_string(k));
+      n.flag(r.places.solvedFlag);
+    }
   }
   for (const PickUpRow& r : rows.pickUps) n.offer(r.offer);
   for (const PictureRow& r : rows.pictures) n.flag(r.flag);
@@ -137,6 +142,15 @@ MovieUses useRuleUses(const std::vector<UseRule>& useRules, const std::string& l
     u.addPath(logicSymbol, r.target, r.label);
     if (!r.hitArea.empty()) u.addPath(logicSymbol, r.target + "." + r.hitArea, r.label);
     if (!r.part.empty()) u.addPath(logicSymbol, r.target + "." + r.part, r.label);
+    // A rule of places: each of its places' parts, and the clip that shows the set finished.
+    const PlaceSet& set = r.places;
+    if (!set.part.empty())
+      for (int k = set.first; k <= set.last; ++k) {
+        std::string path = set.part;
+        if (auto at = path.find('%'); at != std::string::npos) path.replace(at, 1, std::to_string(k));
+        u.addPath(logicSymbol, path, r.label);
+      }
+    if (!set.clip.empty()) u.addPath(logicSymbol, set.clip, r.label);
   }
   return u;
 }

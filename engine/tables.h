@@ -38,6 +38,37 @@ struct PartsDone {
   std::string sound{};  // played as the target moves on, after the delay
 };
 
+// A numbered set of places, one flag <prefix><k> each (k from 1 to `count`), filled one at a time
+// by dropped items: a drop fills the first place of first..last still free, shows that place's
+// part and counts a group item down (its slot leaves the strip at 0; any other item leaves it at
+// once). A drop while first..last are all filled does not match. Once every place of the set is
+// filled, the set is finished: `solvedFlag` saved, input off if asked, and after `delayMs` the
+// finishing clip moves (while the view is still the rule's) or the logic clip goes to `goesTo`.
+struct PlaceSet {
+  enum class Shows {
+    Visible,  // the part is made visible
+    Plays,    // the part plays from its frame 2
+    Opaque,   // the part's alpha becomes 1
+  };
+  std::string prefix{};  // the places' flags: prefix + k
+  int first = 1;         // the places this rule's item fills
+  int last = 0;
+  int count = 0;         // the places of the whole set (0: last)
+  std::string part{};    // the clip of place k below the logic clip, "%" standing for k
+  Shows shows = Shows::Visible;
+  std::vector<int> steps{};  // the places whose filling takes a progress step
+  std::string sound{};       // played as a place fills
+  // The set finished (once: nothing more while `solvedFlag` is set).
+  std::string solvedFlag{};
+  bool inputOff = false;  // input off as it finishes (the finishing clip turns it back on)
+  int delayMs = 0;
+  std::string clip{};     // the finishing clip below the logic clip: plays from `at`, or stops
+  ClipState at{};         // there with `stops`
+  bool stops = false;
+  std::string goesTo{};   // the view the logic clip goes to after the delay, wherever it is
+  bool any() const { return !prefix.empty(); }
+};
+
 // One item-use rule: item `item` dropped in view `label` so that it overlaps `target` (an
 // instance path below the logic clip), or its child `hitArea` when given, while `resultFlag` is
 // still false, the target stands in `state` and every flag of `need` is true (and `when`, if
@@ -61,6 +92,10 @@ struct UseRule {
   PartsDone done{};                       // the places of the target, when it has several
   bool consume = true;                    // the slot is emptied and the strip compacted
   std::function<void(GameMc&)> then{};    // anything further the rule does
+  // A rule of places: the drop fills the next free place of a numbered set (`PlaceSet`) in place
+  // of the actions above (resultFlag, progress, sound, playFrom, part, done, consume); `then`
+  // still runs.
+  PlaceSet places{};
 };
 
 // How a hint request ends (the hint screens tell the kinds apart by `ComeId`).

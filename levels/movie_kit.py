@@ -1,6 +1,8 @@
 """Pieces the level folders' movie generators (levels/levelNN/movie/make_movie.py) share: the
 text, placement and clip records of a movie description, and the renaming of symbols taken from
-another level's description."""
+another level's description, above all level 4's interface symbols."""
+
+import copy
 
 
 def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
@@ -43,4 +45,56 @@ def renamer(table):
         if isinstance(v, str):
             return table.get(v, v)
         return v
+    return renamed
+
+
+# ---------------------------------------------------------------- level 4's interface
+
+# The interface symbols of level 4's description that the levels written in its form take over:
+# hot spots, arrows, tap areas, hint marks, the lock body, the messages, the strip and its scroll
+# bar, the progress bar, the task panel and its lines, the saved-game popup and the templates.
+LEVEL4_INTERFACE = [
+    "Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5", "Message4",
+    "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4", "ScrollTrack4",
+    "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4", "Coin4", "Tick4",
+    "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4", "TaskTitle4", "TaskPanel4",
+    "TaskTexts4", "Task4_1", "Task4_2", "Task4_3", "containermc_4", "PriceTag4",
+    "PopupQuestion4", "PopupContinue4", "PopupNewGame4", "SharedPopup4", "WalkthroughBtn4",
+    "LevelEnd4"]
+# The skip and video buttons of a close-up with a paid skip.
+LEVEL4_SKIP_BUTTONS = ["SkipBtn4", "VideoBtn4"]
+
+
+def renumbered(name, old, new):
+    """`name` with its first `old` number made `new`: "Task4_1" in level 9 is "Task9_1"."""
+    return name.replace(str(old), str(new), 1)
+
+
+def renames(base, old, new, names, **own):
+    """The renaming table of the symbols `names` of level `old`'s description `base` into level
+    `new`'s: each renumbered, and so the progress bar's fill and the item pictures ("Item4_07" ->
+    "Item9_07"); `own` gives a symbol the level's own name in place of its renumbered one (a
+    template: SharedPopup4="Symbol124copy_8")."""
+    table = {n: renumbered(n, old, new) for n in names}
+    bar = "ProgressBar%d" % old
+    table.setdefault(bar, renumbered(bar, old, new))
+    pictures = "Item%d_" % old
+    for n in base:
+        if n.startswith(pictures) and n[len(pictures):].isdigit():
+            table[n] = renumbered(n, old, new)
+    table.update(own)
+    return table
+
+
+def level4_renames(base, level, names=LEVEL4_INTERFACE, **own):
+    """The renaming table of level 4's interface symbols `names` into level `level`'s."""
+    return renames(base, 4, level, names, **own)
+
+
+def take_over(symbols, base, names, table):
+    """Copies the symbols `names` of `base` into `symbols` under their names in `table`, with
+    every name the table holds renamed inside them; returns the renaming function."""
+    renamed = renamer(table)
+    for n in names:
+        symbols[table[n]] = renamed(copy.deepcopy(base[n]))
     return renamed

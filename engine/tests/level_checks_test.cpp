@@ -190,5 +190,18 @@ TEST(engine_level_checks, use_rules_name_declared_flags_and_named_items) {
                                       "the rows name item 4, which has no name in items.tsv"}));
 }
 
+// A rule of places names its places' flags and parts: a part the target lacks and a place the
+// state does not declare are named, one by one.
+TEST(engine_level_checks, a_rule_of_places_names_its_parts_and_flags) {
+  const std::vector<UseRule> rules = {
+      {.item = 2,
+       .label = "zoom1",
+       .places = {.prefix = "slot", .last = 2, .part = "B.p%", .solvedFlag = "drawer_open"}}};
+  const std::vector<std::string> found = faults(kMovie, drawerRows(), rules);
+  for (const char* f : {"'p1'", "'p2'", "slot1, which is no field", "slot2, which is no field"})
+    EXPECT_TRUE(anyHas(found, f)) << f << ": " << ::testing::PrintToString(found);
+  EXPECT_FALSE(anyHas(found, "drawer_open")) << ::testing::PrintToString(found);
+}
+
 }  // namespace
 }  // namespace lf::engine

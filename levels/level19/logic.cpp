@@ -48,7 +48,10 @@ engine::EngineOptions engineOptions() {
       {.label = "iner1", .items = {40}, .frame = 13},   // the matchstick on the striking surface
       {.label = "zoom17", .frame = 14},                 // the cake and its decorations
   };
+  // "savedt" under `saveCheck`, written as the game frame starts, alone tells a game under way
+  // (one left in main1 before any pick-up has no `saved` yet); `saved` only sets the clock.
   o.save.check = engine::Marker{.key = "saveCheck", .value = "savedt"};
+  o.save.checkAlone = true;
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;
   o.progress.steps = {2, {}};
   o.scenes.messageMs = 3500;
@@ -107,25 +110,6 @@ void GameMc_19::sceneEntered(const std::string& label) {
   Loop::current().callLater(kEndingStepMs, guard([this, label, next] {
     if (labelNow() == label) go(next);
   }));
-}
-
-void GameMc_19::placeDecoration(int item, int first, int last) {
-  for (int k = first; k <= last; ++k) {
-    std::string key = "hit" + std::to_string(k);
-    if (data().flag(key)) continue;
-    data().save(key, Value(true));
-    if (k == last) NProgresscheck();
-    if (auto d = clip("Cake.i" + std::to_string(k))) d->setVisible(true);
-    Hitfun(item);
-    break;
-  }
-  cakeDecorated();
-}
-
-void GameMc_19::cakeDecorated() {
-  if (data().hit_sol || !checkvariables(26, "hit")) return;
-  data().hit_sol.save(true);
-  Loop::current().callLater(kEndingStepMs, guard([this] { go("zoom45"); }));
 }
 
 }  // namespace lf::level19

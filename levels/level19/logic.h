@@ -22,14 +22,6 @@ class GameMc_19 : public engine::GameMcOf<Data_19> {
 
   void gameFrameLevel() override;
   void sceneEntered(const std::string& label) override;
-
-  // A counted piece (item `item`) on the cake: the first of its group's decorations
-  // first..last not yet on is put on, a progress step with the group's last; the slot's count
-  // goes down and the slot leaves the strip at 0.
-  void placeDecoration(int item, int first, int last);
-  // With all 26 decorations on, the cake is done: the bells of zoom45 half a second later,
-  // wherever the player is by then.
-  void cakeDecorated();
 };
 
 }  // namespace lf::level19

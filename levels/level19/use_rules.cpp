@@ -1,9 +1,10 @@
 #include "levels/level19/use_rules.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "levels/level19/items.h"
-#include "levels/level19/logic.h"
 
 namespace lf::level19 {
 
@@ -23,30 +24,25 @@ engine::UseRule piece(int item, int slot, bool progress) {
           .progress = progress, .playClip = "pinkAnim.i" + k, .done = kBoxDone};
 }
 
-GameMc_19& level(engine::GameMc& mc) { return static_cast<GameMc_19&>(mc); }
+// The cake's 26 decoration spots `hit1`..`hit26`, each shown by its child `Cake.i<k>`. With all
+// on, the cake is done: the bells of zoom45 half a second later, wherever the player is by then.
+engine::PlaceSet decorations(int first, int last, std::vector<int> steps = {}) {
+  return {.prefix = "hit", .first = first, .last = last, .count = 26, .part = "Cake.i%",
+          .steps = std::move(steps), .solvedFlag = "hit_sol", .delayMs = 500,
+          .goesTo = "zoom45"};
+}
 
-// A counted piece on the decorated cake: the first of its decorations first..last still off.
+// A counted piece on the decorated cake: the first of its decorations first..last still off,
+// a progress step with the group's last.
 engine::UseRule groupPiece(int item, int first, int last) {
   return {.item = item, .label = "zoom17", .target = "Cake", .hitArea = "f",
-          .state = ClipState::at(3),
-          .when = [first, last](engine::GameMc& mc) {
-            for (int k = first; k <= last; ++k)
-              if (!mc.state().flag("hit" + std::to_string(k))) return true;
-            return false;
-          },
-          .progress = false, .playFrom = {}, .consume = false,
-          .then = [item, first, last](engine::GameMc& mc) {
-            level(mc).placeDecoration(item, first, last);
-          }};
+          .state = ClipState::at(3), .places = decorations(first, last, {last})};
 }
 
 // A single item on the cake: decoration `k`.
 engine::UseRule singlePiece(int item, int k) {
-  std::string n = std::to_string(k);
   return {.item = item, .label = "zoom17", .target = "Cake", .hitArea = "f",
-          .resultFlag = "hit" + n, .state = ClipState::at(3), .progress = false, .playFrom = {},
-          .part = "i" + n,
-          .then = [](engine::GameMc& mc) { level(mc).cakeDecorated(); }};
+          .state = ClipState::at(3), .places = decorations(k, k)};
 }
 
 }  // namespace

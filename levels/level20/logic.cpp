@@ -12,7 +12,6 @@ namespace lf::level20 {
 namespace {
 
 constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level20/walkthrough";
-constexpr double kBirdDelayMs = 300;
 
 }  // namespace
 
@@ -87,44 +86,6 @@ void GameMc_20::hideSlotOf(int item) {
       s->setVisible(false);
       return;
     }
-}
-
-void GameMc_20::placeFeather() {
-  Data_20& d = data();
-  int k = 0;
-  for (int p = 1; p <= 4 && k == 0; ++p)
-    if (!d.feather_hit[p]) k = p;
-  if (k > 0) {
-    d.feather_hit[k].save(true);
-    if (auto fe = clip("fanim.f1.f2.fe" + std::to_string(k))) fe->gotoAndPlay(2);
-    if (k == 2 || k == 4) NProgresscheck();
-    Hitfun(kFeather);
-  }
-  if (d.Gobj[2] > 0 || !checkvariables(4, "feather_hit")) return;
-  d.puzzlesolved[2].save(true);
-  state().enablefalse();
-  Loop::current().callLater(kBirdDelayMs, guard([this] {
-    // Left meanwhile: the bird shows itself flown on the next entry.
-    if (labelNow() != "zoom25") return;
-    if (auto bird = clip("fanim.f1.f2")) bird->gotoAndPlay(2);
-  }));
-}
-
-void GameMc_20::placeSymbol() {
-  Data_20& d = data();
-  int k = 0;
-  for (int p = 1; p <= 3 && k == 0; ++p)
-    if (!d.birdsymbol_hit[p]) k = p;
-  if (k > 0) {
-    d.birdsymbol_hit[k].save(true);
-    if (auto s = clip("sanim.s1.i" + std::to_string(k))) s->setAlpha(1.0);
-    playsound("ObjectFix");
-    if (k == 3) NProgresscheck();
-    Hitfun(kSymbol);
-  }
-  if (d.Gobj[1] > 0 || !checkvariables(3, "birdsymbol_hit")) return;
-  d.puzzlesolved[3].save(true);
-  if (auto panel = clip("sanim.s1")) panel->gotoAndStop("end1");
 }
 
 void GameMc_20::closeLevel() {

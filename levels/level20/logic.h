@@ -1,7 +1,6 @@
 // GameMc_20: level 20's logic clip. The engine with level 20's options (a second resume marker,
 // step 2 below 28 then 3, the symbols and feathers counted in one slot each, its own pause clip,
-// the music started at the hand-over), its scene rows, use rules and room hints, and the
-// counted placements of the feathers and the symbols.
+// the music started at the hand-over), its scene rows, use rules and room hints.
 #pragma once
 
 #include <string>
@@ -28,10 +27,6 @@ class GameMc_20 : public engine::GameMcOf<Data_20> {
 
   // The slot showing `item` hidden in place (the strip keeps its gap).
   void hideSlotOf(int item);
-  // A feather dropped on the bird of zoom25: the next of its four places filled.
-  void placeFeather();
-  // A symbol dropped on the exit panel: the next of its three slots filled.
-  void placeSymbol();
   // The end of the escape (the clip of zoom27, or the panel's own closing): the step taken on
   // the way recorded, the record emptied, input off for good, the last task done.
   void closeLevel();

@@ -9,6 +9,9 @@ namespace {
 
 GameMc_20* level(engine::GameMc& mc) { return dynamic_cast<GameMc_20*>(&mc); }
 
+// The bird of zoom25 flies this long after its fourth feather.
+constexpr int kBirdDelayMs = 300;
+
 }  // namespace
 
 const std::vector<engine::UseRule>& useRules() {
@@ -47,7 +50,10 @@ const std::vector<engine::UseRule>& useRules() {
     hammer2.target = "hanim.h1";
     hammer2.resultFlag = "hammer_hit2";
     r.push_back(hammer2);
-    // A feather onto the bird of zoom25 while the bird waits on frame 1.
+    // A feather onto the bird of zoom25 while the bird waits on frame 1: the next of its four
+    // places `feather_hit1`..4 (its part `fe<k>` plays in), a progress step with the second and
+    // the fourth. All four on, input goes off and the bird flies 0.3 s later (on the next entry
+    // when the view was left meanwhile).
     r.push_back({.item = kFeather,
                  .label = "zoom25",
                  .target = "fanim",
@@ -57,25 +63,34 @@ const std::vector<engine::UseRule>& useRules() {
                    auto bird = l ? l->clip("fanim.f1.f2") : nullptr;
                    return bird && bird->currentFrame() == 1;
                  },
-                 .progress = false,
-                 .playFrom = {},
-                 .consume = false,
-                 .then = [](engine::GameMc& mc) {
-                   if (auto* l = level(mc)) l->placeFeather();
-                 }});
-    // The screws of the exit panel, then the three symbols into its slots.
+                 .places = {.prefix = "feather_hit",
+                            .last = 4,
+                            .part = "fanim.f1.f2.fe%",
+                            .shows = engine::PlaceSet::Shows::Plays,
+                            .steps = {2, 4},
+                            .solvedFlag = "puzzlesolved2",
+                            .inputOff = true,
+                            .delayMs = kBirdDelayMs,
+                            .clip = "fanim.f1.f2",
+                            .at = ClipState::at(2)}});
+    // The screws of the exit panel, then the three symbols into its slots `birdsymbol_hit1`..3
+    // (each part `i<k>` shown), a progress step with the third; all three in, the panel shows
+    // its next stage.
     r.push_back(use(12, "zoom26", "sanim.s1", "screwdriver_hit"));
     r.push_back({.item = kSymbol,
                  .label = "zoom26",
                  .target = "sanim.s1",
                  .state = ClipState::labelled("end"),
-                 .when = [](engine::GameMc& mc) { return !mc.checkvariables(3, "birdsymbol_hit"); },
-                 .progress = false,
-                 .playFrom = {},
-                 .consume = false,
-                 .then = [](engine::GameMc& mc) {
-                   if (auto* l = level(mc)) l->placeSymbol();
-                 }});
+                 .places = {.prefix = "birdsymbol_hit",
+                            .last = 3,
+                            .part = "sanim.s1.i%",
+                            .shows = engine::PlaceSet::Shows::Opaque,
+                            .steps = {3},
+                            .sound = "ObjectFix",
+                            .solvedFlag = "puzzlesolved3",
+                            .clip = "sanim.s1",
+                            .at = ClipState::labelled("end1"),
+                            .stops = true}});
     r.push_back(use(3, "iner1", "kanim", "platinumkey_hit"));  // the key opens the bucket's lid
     r.push_back(use(6, "iner2", "banim", "ball_hit"));         // the ball on the pump
     r.push_back(use(14, "iner4", "janim", "jam_hit"));         // jam on the bread

@@ -11,7 +11,8 @@
 // three tiles (`tiles`, back to "main1" when solved), a row of three slots with lamps that
 // appears once the key is taken (`slide`, solved in place) and two dials (`spin`, whose solved
 // frame waits for a later stage). "zoom2" also holds a matching board of two games (`pairs`: two
-// and three pairs). The same level
+// and three pairs). "zoom3" also holds a rack of three places (`rack`, parts `p1`..`p3`, a second
+// frame for when it is full) for the tests' own use rules. The same level
 // runs on the newer engine variant too (GameMc_30n), where the door is the only task.
 #pragma once
 
@@ -54,6 +55,9 @@ class Data_30 : public engine::NewerState {
   engine::Flag pairs2_solved{*this, "pairs2_solved"};
   engine::Flag pairs_done{*this, "pairs_done"};
   engine::Flag glow_seen{*this, "glow_seen"};
+  // The rack of "zoom3": three places that the engine's tests fill with rules of their own.
+  engine::FlagSeries rack{*this, "rack%", 1, 3};
+  engine::Flag rack_full{*this, "rack_full"};
 };
 
 class GameMc_30 : public engine::GameMcOf<Data_30> {

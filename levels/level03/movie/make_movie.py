@@ -8,6 +8,7 @@ are level 3's own. Run from the repository root:  python3 levels/level03/movie/m
 import copy
 import json
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
@@ -17,58 +18,32 @@ base = json.load(open(SRC, encoding="utf-8"))["symbols"]
 S = {}
 
 # ---------------------------------------------------------------- shared parts, renamed
-SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "PriceTag4", "SkipBtn4",
-          "VideoBtn4", "Msg4_4", "Msg4_5", "Message4", "DownHint4", "GlowHolder4",
-          "StripContainer4", "Strip4", "ScrollArrow4", "ScrollTrack4", "ScrollThumb4",
-          "Scrollbar4", "Progress4", "Button4", "WalkthroughBtn4", "FlyText4", "Coin4", "Tick4",
-          "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4", "TaskTitle4", "TaskPanel4",
-          "TaskTexts4", "PopupText4", "SharedPopup4", "LevelEnd4", "Task4_1", "Task4_2",
-          "Task4_3", "containermc_4", "InvenHint4", "DialButton4"]
-RENAME = {n: n.replace("4", "3", 1) if n != "containermc_4" else "containermc_3" for n in SHARED}
-RENAME.update({"Msg4_4": "Msg3_4", "Msg4_5": "Msg3_5", "Task4_1": "Task3_1", "Task4_2": "Task3_2",
-               "Task4_3": "Task3_3"})
-for k in range(1, 20):
-    RENAME["Item4_%02d" % k] = "Item3_%02d" % k
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+from movie_kit import (  # noqa: E402
+    LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, caption, clip, level4_renames, place, take_over, text)
 
-
-def renamed(v):
-    if isinstance(v, dict):
-        return {k: renamed(x) for k, x in v.items()}
-    if isinstance(v, list):
-        return [renamed(x) for x in v]
-    if isinstance(v, str):
-        return RENAME.get(v, v)
-    return v
-
-
-for n in SHARED:
-    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+# Level 3 also takes the inventory hint and the dial button. Its description holds the shared
+# symbols in an order of its own (the skip buttons after the lock body, the walkthrough button
+# after the buttons, the popup and the level end after the task lines' panel) and the popup's
+# question and buttons at its end.
+POPUP = ["PopupQuestion4", "PopupContinue4", "PopupNewGame4"]
+RENAME = level4_renames(base, 3, names=LEVEL4_INTERFACE + LEVEL4_SKIP_BUTTONS
+                        + ["InvenHint4", "DialButton4"])
+FIRST = [n for n in LEVEL4_INTERFACE if n not in POPUP]
+AFTER = {"LockBody4": ["PriceTag4"] + LEVEL4_SKIP_BUTTONS, "Button4": ["WalkthroughBtn4"],
+         "TaskTexts4": ["SharedPopup4", "LevelEnd4"], "containermc_4": ["InvenHint4", "DialButton4"]}
+moved = {m for ms in AFTER.values() for m in ms}
+SHARED = []
+for n in FIRST:
+    if n not in moved:
+        SHARED += [n] + AFTER.get(n, [])
+renamed = take_over(S, base, SHARED, RENAME)
 for k in range(1, 21):
     S["Item3_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
 
 ITEMS = ["", "Book", "Pot", "Scroll", "Spray", "Diamond", "Diamond", "Diamond", "Diamond", "Chisel",
          "Key", "Hammer", "Clue", "Brush", "Knife", "Axe", "Glass cutter", "Wheel", "Wheel", "Wheel",
          "Wheel"]
-
-
-def text(name, t, x, y, w, h, size=18, frames=None, color="#000000", align="center"):
-    d = {"name": name, "text": t, "x": x, "y": y, "w": w, "h": h, "size": size, "color": color,
-         "align": align}
-    if frames is not None:
-        d["frames"] = frames
-    return d
-
-
-def place(name, symbol, x, y, frames=None, **more):
-    d = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        d["frames"] = frames
-    d.update(more)
-    return d
-
-
-def languages(texts_by_frame):
-    return {k: v for k, v in base["Msg4_4"]["labels"].items()}
 
 
 # The slot clip: its count text and its second art child.
@@ -190,25 +165,19 @@ S["TxtHolder3"] = {"frames": 1, "bounds": [0, 0, 300, 22],
 
 # ---------------------------------------------------------------- level 3's art
 
-def clip(frames, w=300, h=260, placements=None, texts=None, labels=None, stops=None):
-    d = {"frames": frames, "bounds": [0, 0, w, h]}
-    if labels:
-        d["labels"] = labels
-    if placements:
-        d["placements"] = placements
-    if texts:
-        d["texts"] = texts
-    if stops:
-        d["stops"] = stops
-    return d
+def obj(title):
+    """What a tappable thing is, for its caption."""
+    return {"role": "object", "title": title}
+
+
+def offer(child, k, x, y, frames=None, **more):
+    """Item `k` lying on a clip as its child `child`, titled with the item's name."""
+    more.update(obj(ITEMS[k].lower()))
+    return place(child, item(k), x, y, frames, **more)
 
 
 def item(k):
     return "Item3_%02d" % k
-
-
-def caption(t, frames=None, w=300):
-    return text("caption", t, 0, 4, w, 24, 14, frames)
 
 
 # Drawers: tap area while locked, the items on the last frame.
@@ -219,15 +188,15 @@ DRAWERS = [("Symbol20copy11_15", 27, [("oc", 13)], "drawer (tiles)"),
            ("Symbol73copy3_248", 26, [("oc", 5)], "chest (arrows)"),
            ("Symbol83copy3_280", 18, [("oc", 5)], "drawer (pictures)")]
 for sym, last, offers, name in DRAWERS:
-    pl = [place("mc", "TapArea3", 20, 0, [1, 1], scale=1.0)]
+    pl = [place("mc", "TapArea3", 20, 0, [1, 1], scale=1.0, **obj(name.split(" (")[0]))]
     for i, (child, it) in enumerate(offers):
-        pl.append(place(child, item(it), 10 + 66 * i, 36, [last, last]))
+        pl.append(offer(child, it, 10 + 66 * i, 36, [last, last]))
     S[sym] = clip(last, 140, 100, pl, [caption(name, None, 140)])
 
-S["Symbol24copy12_63"] = clip(52, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1])],
+S["Symbol24copy12_63"] = clip(52, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1], **obj("door"))],
                               [caption("door: locked", [1, 1], 140), caption("door: unlocked", [2, 2], 140),
                                caption("door: opening", [3, 52], 140)])
-S["Symbol113copy4_321"] = clip(13, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1])],
+S["Symbol113copy4_321"] = clip(13, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("lever"))],
                                [caption("lever: up", [1, 1]), caption("lever: pulled", [2, 13])])
 S["Symbol113copy2_50"] = clip(13, 140, 100, None, [caption("lever", [1, 1], 140), caption("lever: pulled", [13, 13], 140)])
 
@@ -247,21 +216,25 @@ S["vccccccccccccccccccc_365"] = dial(54, STOPS5)
 S["ghhhhhhhhh_425"] = dial(33, STOPS3)
 
 
+# The lock body's button that tests the dials.
+TRY = {"role": "button", "title": "try the code"}
+
+
 def dials(symbol, n, frames):
     return [place("N%d" % k, symbol, 8 + 48 * (k - 1), 40, frames) for k in range(1, n + 1)]
 
 
-S["Symbol59copy10_358"] = clip(2, 300, 260, dials("lkkkkk_359", 6, [1, 2]) + [place("lock1", "LockBody3", 20, 200, [1, 2])],
+S["Symbol59copy10_358"] = clip(2, 300, 260, dials("lkkkkk_359", 6, [1, 2]) + [place("lock1", "LockBody3", 20, 200, [1, 2], **TRY)],
                                [caption("six dials")])
 S["Symbol59copy11_364"] = clip(2, 300, 260, dials("vccccccccccccccccccc_365", 4, [1, 2]) + [place("lock2", "LockBody3", 20, 200, [1, 2])],
                                [caption("four dials")])
 cutter = {"end": 204, "ss": 205}
 S["Symbol77copy4_417"] = clip(219, 300, 260,
-                              dials("ghhhhhhhhh_425", 2, [204, 219]) + [place("lock1", "LockBody3", 20, 200, [204, 219]),
-                                                                        place("oc", item(18), 200, 120, [219, 219])],
+                              dials("ghhhhhhhhh_425", 2, [204, 219]) + [place("lock1", "LockBody3", 20, 200, [204, 219], **TRY),
+                                                                        offer("oc", 18, 200, 120, [219, 219])],
                               [caption("glass case", [1, 1]), caption("cutting the glass", [2, 203]),
                                caption("two dials", [204, 208]), caption("opening", [209, 219])], cutter)
-S["Symbol77copy_287"] = clip(219, 140, 100, [place("oc", item(18), 40, 30, [219, 219])],
+S["Symbol77copy_287"] = clip(219, 140, 100, [offer("oc", 18, 40, 30, [219, 219])],
                              [caption("glass case", [1, 203], 140), caption("glass cut", [204, 218], 140),
                               caption("case open", [219, 219], 140)], {"end": 204})
 
@@ -270,8 +243,9 @@ S["ArrowWheel3"] = clip(6, 44, 60, None, [text("pos", str(f), 0, 16, 44, 30, 22,
 pl = []
 for k in range(1, 5):
     x = 20 + 68 * (k - 1)
-    pl += [place("C%d" % k, "DialButton3", x, 40, [1, 1]), place("B%d" % k, "ArrowWheel3", x, 90, [1, 8]),
-           place("L%d" % k, "DialButton3", x, 160, [1, 1])]
+    pl += [place("C%d" % k, "DialButton3", x, 40, [1, 1], role="button", title="\u25b2"),
+           place("B%d" % k, "ArrowWheel3", x, 90, [1, 8], role="button", title="turn"),
+           place("L%d" % k, "DialButton3", x, 160, [1, 1], role="button", title="\u25bc")]
 S["Symbol76copy8_413"] = clip(8, 300, 260, pl, [caption("arrows: up turns on, down turns back", [1, 1]),
                                                 caption("opening", [2, 8])])
 
@@ -299,15 +273,15 @@ S["Symbol87copy4_441"] = clip(2, 400, 300, board("PictureTile3", TARGET24, 6),
 
 # Socket boards.
 S["Symbol49copy7_325"] = clip(2, 300, 260,
-                              [place("f", "TapArea3", 100, 60, [1, 1])] +
-                              [place("H%d" % k, item(5), 10 + 72 * (k - 1), 170, [1, 1]) for k in range(1, 5)],
+                              [place("f", "TapArea3", 100, 60, [1, 1], **obj("press"))] +
+                              [offer("H%d" % k, 5, 10 + 72 * (k - 1), 170, [1, 1]) for k in range(1, 5)],
                               [caption("four sockets", [1, 1]), caption("the board turns", [2, 2])])
-S["Symbol49copy3_47"] = clip(2, 140, 100, [place("H%d" % k, item(5), 4 + 34 * (k - 1), 40, [1, 1], scale=0.5) for k in range(1, 5)],
+S["Symbol49copy3_47"] = clip(2, 140, 100, [offer("H%d" % k, 5, 4 + 34 * (k - 1), 40, [1, 1], scale=0.5) for k in range(1, 5)],
                              [caption("diamond board", [1, 1], 140), caption("board turned", [2, 2], 140)])
 S["Symbol14copy17_66"] = clip(78, 300, 260, None, [caption("a locked door", [1, 1]), caption("the key turns", [2, 78])])
 S["Symbol12copy10_65"] = clip(3, 300, 260,
                               [place("B1", "Symbol14copy17_66", 0, 0, [1, 1])] +
-                              [place("H%d" % k, item(16 + k), 10 + 72 * (k - 1), 170, [2, 3]) for k in range(1, 5)],
+                              [offer("H%d" % k, 16 + k, 10 + 72 * (k - 1), 170, [2, 3]) for k in range(1, 5)],
                               [caption("four wheel axles", [2, 2]), caption("the wheels turn", [3, 3])])
 
 # Item-use reveals and their copies.
@@ -317,43 +291,47 @@ S["Symbol14copy14_229"] = clip(91, 140, 100, None, [caption("wall", [1, 90], 140
 S["Symbol36copy7_380"] = clip(91, 300, 260, None, [caption("a dirty chair", [1, 1]), caption("brushing", [2, 90]),
                                                    text("clue", "9 5", 0, 120, 300, 40, 28, [91, 91])])
 S["Symbol36copy6_237"] = clip(91, 140, 100, None, [caption("chair", [1, 90], 140), text("clue", "9 5", 0, 40, 140, 30, 20, [91, 91])])
-S["Symbol62copy4_388"] = clip(79, 300, 260, [place("oc", item(5), 120, 120, [79, 79])],
+S["Symbol62copy4_388"] = clip(79, 300, 260, [offer("oc", 5, 120, 120, [79, 79])],
                               [caption("a stuffed cushion", [1, 1]), caption("cutting", [2, 78])], {"end": 79})
-S["Symbol62_262"] = clip(79, 140, 100, [place("oc", item(5), 40, 30, [79, 79])], [caption("cushion", [1, 79], 140)], {"end": 79})
-S["Symbol66copy16_396"] = clip(103, 300, 260, [place("oc", item(17), 120, 120, [103, 103])],
+S["Symbol62_262"] = clip(79, 140, 100, [offer("oc", 5, 40, 30, [79, 79])], [caption("cushion", [1, 79], 140)], {"end": 79})
+S["Symbol66copy16_396"] = clip(103, 300, 260, [offer("oc", 17, 120, 120, [103, 103])],
                                [caption("a wooden crate", [1, 1]), caption("chopping", [2, 102])], {"end": 103})
-S["Symbol66copy13_256"] = clip(103, 140, 100, [place("oc", item(17), 40, 30, [103, 103])], [caption("crate", [1, 103], 140)], {"end": 103})
-S["Symbol29copy6_314"] = clip(109, 300, 260, [place("oc", item(10), 120, 120, [109, 109])],
+S["Symbol66copy13_256"] = clip(103, 140, 100, [offer("oc", 17, 40, 30, [103, 103])], [caption("crate", [1, 103], 140)], {"end": 103})
+S["Symbol29copy6_314"] = clip(109, 300, 260, [offer("oc", 10, 120, 120, [109, 109])],
                               [caption("a stone block", [1, 1]), caption("chiselling", [2, 32]),
                                caption("a chisel in the stone", [33, 33]), caption("hammering", [34, 108])],
                               {"end": 33, "ss": 34})
-S["Symbol29copy4_58"] = clip(113, 140, 100, [place("oc", item(10), 40, 30, [113, 113])],
+S["Symbol29copy4_58"] = clip(113, 140, 100, [offer("oc", 10, 40, 30, [113, 113])],
                              [caption("stone", [1, 32], 140), caption("chisel in stone", [33, 112], 140)], {"end": 33})
 
 # Movers and the dust's copy.
-S["Symbol11copy14_432"] = clip(93, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1])],
+S["Symbol11copy14_432"] = clip(93, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press"))],
                                [caption("the book: tap to read", [1, 1]), caption("turning pages", [2, 92]),
                                 text("clue", "6 9 7 . . .", 0, 120, 300, 40, 28, [93, 93])])
-S["Symbol126copy3_393"] = clip(29, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1]), place("oc", item(4), 120, 120, [29, 29])],
+S["Symbol126copy3_393"] = clip(29, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press")), offer("oc", 4, 120, 120, [29, 29])],
                                [caption("dust: tap to wipe", [1, 1]), caption("wiping", [2, 28])])
-S["Symbol126copy2_265"] = clip(29, 140, 100, [place("oc", item(4), 40, 30, [29, 29])], [caption("dust", [1, 28], 140)])
-S["Symbol115copy5_404"] = clip(31, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1]), place("oc", item(3), 40, 30, [31, 31])],
+S["Symbol126copy2_265"] = clip(29, 140, 100, [offer("oc", 4, 40, 30, [29, 29])], [caption("dust", [1, 28], 140)])
+S["Symbol115copy5_404"] = clip(31, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1], **obj("pot")), offer("oc", 3, 40, 30, [31, 31])],
                                [caption("a pot", [1, 1], 140), caption("moving the pot", [2, 30], 140)])
-S["Symbol40copy21_409"] = clip(30, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1])],
+S["Symbol40copy21_409"] = clip(30, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press"))],
                                [caption("the scroll: tap to unroll", [1, 1]), caption("unrolling", [2, 29]),
                                 caption("an old map of the house", [30, 30])])
 
 # Pick-ups.
 for sym, it in [("Symbol210_474", 1), ("Symbol2_243", 14), ("Symbol220_272", 11), ("Symbol221_273", 15), ("Symbol223_284", 16)]:
-    S[sym] = clip(1, 60, 60, [place("oc", item(it), 0, 0)])
-S["Symbol6_301"] = clip(1, 60, 60, [place("oc", item(1), 0, 0)])
+    S[sym] = clip(1, 60, 60, [offer("oc", it, 0, 0)])
+S["Symbol6_301"] = clip(1, 60, 60, [offer("oc", 1, 0, 0)])
 
 # Small clips.
-S["Symbol117copy2_54"] = clip(25, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1]), place("iner1", "Hotspot3", 25, 10, [1, 25])],
+S["Symbol117copy2_54"] = clip(25, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1], **obj("note")),
+                               place("iner1", "Hotspot3", 25, 10, [1, 25], role="look", title="close look")],
                               [caption("a note on the wall", [1, 25], 140)])
 S["Symbol44copy_89"] = clip(10, 60, 60, None, [text("spin", "~", 0, 16, 60, 28, 22)])
 S["Symbol73copy2_305"] = clip(1, 60, 60, None, [text("hand", "?", 0, 16, 60, 28, 22)])
 S["Symbol73copy_276"] = clip(1, 60, 60)
+
+# What the close buttons say.
+CLOSES = {"role": "close", "title": "Close"}
 
 # Hint art: the room glows (frame k marks hint-order entry k's hot spot; 19 to 22 the pick-ups
 # of main4, main3 and main2), the close-up hands, the hint cards.
@@ -388,7 +366,7 @@ cards = ["Swap the tiles until each shows its own place.", "The book and the esc
          "The sprayed wall shows the four dials.", "The pyramid shows the arrows.",
          "The brushed chair shows the two dials.", "Swap the pictures until each shows its own place."]
 S["HintCards3"] = {"frames": 6, "bounds": [0, 0, 400, 260], "stops": [1],
-                   "placements": [place("btnclose", "Arrow3", 316, 4)],
+                   "placements": [place("btnclose", "Arrow3", 316, 4, **CLOSES)],
                    "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in enumerate(cards, 1)]}
 
 # ---------------------------------------------------------------- the logic clip
@@ -410,10 +388,25 @@ def at(label, name, symbol, x, y, **more):
     P.append(place(name, symbol, x, y, label, **more))
 
 
+# The rooms' hot spots, titled with what their close-ups show.
+SPOT_TITLES = {"iner2": "key", "iner6": "colour tiles", "iner7": "dial lock", "iner8": "dial lock",
+               "iner5": "socket board", "iner3": "wheel holder", "iner4": "lever", "iner9": "wall",
+               "iner12": "corner", "iner11": "chair", "iner13": "diamond", "iner15": "wheel",
+               "iner14": "spray", "iner19": "4-digit lock", "iner24": "book", "iner23": "corner",
+               "iner20": "wheel", "iner22": "tile puzzle"}
+# The arrows between the rooms, titled with the room they lead to.
+ROOM_TITLES = {"main1": "first room", "main2": "second room", "main3": "third room",
+               "main4": "fourth room"}
+
+
+def arrow(room, name, target, x):
+    at(room, name, "Arrow3", x, 346, role="go", title=ROOM_TITLES[target])
+
+
 for room, spots in ROOMS.items():
     for n in spots:
         x, y = SPOTS[n]
-        at(room, n, "Hotspot3", x, y)
+        at(room, n, "Hotspot3", x, y, role="look", title=SPOT_TITLES[n])
         T.append(text(n + "Name", n.replace("iner", "view "), x, y + 82, 90, 16, 11, room))
 
 # main1: the drawers, the exit door, the copies of the diamond board, the stone and the lever.
@@ -423,17 +416,17 @@ at("main1", "door", "Symbol24copy12_63", 620, 230)
 at("main1", "boardCopy", "Symbol49copy3_47", 20, 120 + 220, mouseEnabled=False, mouseChildren=False)
 at("main1", "stoneCopy", "Symbol29copy4_58", 170, 340, mouseEnabled=False, mouseChildren=False)
 at("main1", "leverCopy", "Symbol113copy2_50", 320, 340, mouseEnabled=False, mouseChildren=False)
-at("main1", "main2", "Arrow3", 480, 346)
-at("main1", "bmain3", "Arrow3", 570, 346)
-at("main1", "bmain4", "Arrow3", 660, 346)
+arrow("main1", "main2", "main2", 390)
+arrow("main1", "bmain3", "main3", 480)
+arrow("main1", "bmain4", "main4", 570)
 # main2
 at("main2", "knife", "Symbol2_243", 460, 30)
 at("main2", "wallCopy", "Symbol14copy14_229", 20, 230, mouseEnabled=False, mouseChildren=False)
 at("main2", "chairCopy", "Symbol36copy6_237", 170, 230, mouseEnabled=False, mouseChildren=False)
 at("main2", "note", "Symbol117copy2_54", 320, 230)
-at("main2", "main1", "Arrow3", 10, 346)
-at("main2", "main3", "Arrow3", 100, 346)
-at("main2", "downbtn", "Arrow3", 190, 346)
+arrow("main2", "main1", "main1", 10)
+arrow("main2", "main3", "main3", 100)
+arrow("main2", "downbtn", "main1", 190)
 # main3
 at("main3", "hammer", "Symbol220_272", 460, 130)
 at("main3", "axe", "Symbol221_273", 570, 30)
@@ -443,18 +436,18 @@ at("main3", "cushionCopy", "Symbol62_262", 320, 230, mouseEnabled=False, mouseCh
 at("main3", "crateCopy", "Symbol66copy13_256", 470, 230, mouseEnabled=False, mouseChildren=False)
 at("main3", "dustCopy", "Symbol126copy2_265", 620, 230, mouseEnabled=False, mouseChildren=False)
 at("main3", "chestHand", "Symbol73copy2_305", 90, 240, mouseEnabled=False)
-at("main3", "main2", "Arrow3", 10, 346)
-at("main3", "main4", "Arrow3", 100, 346)
-at("main3", "downbtn", "Arrow3", 190, 346)
+arrow("main3", "main2", "main2", 10)
+arrow("main3", "main4", "main4", 100)
+arrow("main3", "downbtn", "main1", 190)
 # main4
 at("main4", "cutter", "Symbol223_284", 460, 30)
 at("main4", "drawer", "Symbol83copy3_280", 20, 230)
 at("main4", "caseCopy", "Symbol77copy_287", 170, 230, mouseEnabled=False, mouseChildren=False)
 at("main4", "bookCopy", "Symbol6_301", 320, 240, mouseEnabled=False, mouseChildren=False)
-at("main4", "main1", "Arrow3", 10, 346)
-at("main4", "downbtn", "Arrow3", 100, 346)
+arrow("main4", "main1", "main1", 10)
+arrow("main4", "downbtn", "main1", 100)
 for k in range(5, 11):
-    at("main%d" % k, "downbtn", "Arrow3", 10, 346)
+    arrow("main%d" % k, "downbtn", "main1", 10)
 
 # The close-ups.
 CLOSE = "closeBtn"
@@ -472,12 +465,14 @@ VIEWS = {
 for view, objs in VIEWS.items():
     for name, sym in objs:
         big = sym in ("Symbol51copy7_329", "Symbol87copy4_441")
-        at(view, name, sym, 150 if big else 190, 40 if big else 60)
-    at(view, CLOSE, "Arrow3", 10, 346)
-at("iner6", "skip", "SkipBtn3", 560, 300)
-at("iner6", "mcVideo_01", "VideoBtn3", 560, 240)
-at("iner22", "skip", "SkipBtn3", 570, 300)
-at("iner22", "mcVideo_01", "VideoBtn3", 570, 240)
+        # The wheel axles and the diamond sockets take items dropped on them.
+        drop = {"role": "drop", "title": "place for an item"} if name in ("H", "A") else {}
+        at(view, name, sym, 150 if big else 190, 40 if big else 60, **drop)
+    at(view, CLOSE, "Arrow3", 10, 346, **CLOSES)
+at("iner6", "skip", "SkipBtn3", 560, 300, role="button", title="Skip")
+at("iner6", "mcVideo_01", "VideoBtn3", 560, 240, role="button", title="Solution")
+at("iner22", "skip", "SkipBtn3", 570, 300, role="button", title="Skip")
+at("iner22", "mcVideo_01", "VideoBtn3", 570, 240, role="button", title="Solution")
 at("iner22", "skip135", "PriceTag3", 570, 200)
 T.append(text("escape", "escape plan: . . . 3 8 6", 190, 140, 300, 40, 24, "iner12"))
 T.append(text("pyramid", "pyramid: 5 3 4 6", 190, 140, 300, 40, 24, "iner23"))
@@ -487,7 +482,7 @@ for view, objs in {"iner10": [], "iner17": [], "iner18": [("scroll", "Symbol40co
                    "iner21": [("pages", "Symbol11copy14_432")]}.items():
     for name, sym in objs:
         at(view, name, sym, 190, 60)
-    at(view, "closeBtn1", "Arrow3", 10, 346)
+    at(view, "closeBtn1", "Arrow3", 10, 346, **CLOSES)
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 g4 = base["GameMc_4"]
@@ -527,12 +522,15 @@ for t in g4["texts"]:
         T.append(q)
 
 S["GameMc_3"] = {"frames": 73, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
-S["Game3Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_3", 0, 0)]}
+S["Game3Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
+                 "placements": [place("gameMc", "GameMc_3", 0, 0, role="backdrop")]}
 
 for snd in ["bgSound", "ObjectFix", "KeyOpen", "dooropen_3", "ClickSnd1", "Slide", "itemcollect", "arrowsnd",
             "glSound", "glSound1", "end", "tick", "book", "dust", "spray", "brush", "tear", "axe", "rod", "puz",
             "lever", "wheel"]:
     S[snd] = {"kind": "sound"}
+
+take_over(S, base, POPUP, RENAME)
 
 movie = {"movie": "Game3", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game3Doc",
          "symbols": S}

@@ -24,23 +24,15 @@ SHARED = ["BGHintpath7", "Hotspot7", "Arrow7", "TapArea7", "HintVis7", "DropArea
           "TaskTexts7", "Task7_1", "Task7_2", "Task7_3", "containermc_7", "PriceTag7", "PopupQuestion7",
           "PopupContinue7", "PopupNewGame7", "Symbol124copy3_9", "Symbol1copy17_81", "Symbol1copy74_374",
           "Wheel7", "LockBody7", "InvenHint7", "FreeZoomHint7", "HintCards7", "Fly7", "ProgressBar7"]
-RENAME = {n: n.replace("7", "6", 1) for n in SHARED}
-RENAME.update({"Symbol124copy3_9": "Symbol124copy3_8", "Symbol1copy17_81": "Symbol1copy30_170",
-               "Symbol1copy74_374": "Symbol1copy74_455", "containermc_7": "containermc_6",
-               "Msg7_4": "Msg6_4", "Msg7_5": "Msg6_5", "Msg7_7": "Msg6_7", "Task7_1": "Task6_1",
-               "Task7_2": "Task6_2", "Task7_3": "Task6_3", "GameMc_7": "GameMc_6"})
-for k in range(1, 32):
-    RENAME["Item7_%02d" % k] = "Item6_%02d" % k
-
-
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-from movie_kit import caption, clip, place, text, renamer  # noqa: E402
+from movie_kit import caption, clip, place, renames, take_over, text  # noqa: E402
 
-renamed = renamer(RENAME)
-
-
-for n in SHARED:
-    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+# Level 6 keeps its own symbol names for the saved-game popup, the walkthrough button and the
+# level-end animation, and names its logic clip in the copies of level 7's placements.
+RENAME = renames(base, 7, 6, SHARED, Symbol124copy3_9="Symbol124copy3_8",
+                 Symbol1copy17_81="Symbol1copy30_170", Symbol1copy74_374="Symbol1copy74_455",
+                 GameMc_7="GameMc_6")
+renamed = take_over(S, base, SHARED, RENAME)
 for k in range(1, 32):
     S["Item6_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
 

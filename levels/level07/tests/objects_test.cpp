@@ -75,6 +75,24 @@ TEST(level07_objects, the_panel_fills_in_order_and_completes_once_also_when_left
   EXPECT_EQ(r.data().pcount, pcount + 10);
 }
 
+// The input lock outlasts the releases of the level's animations: with `mckk` set, the panel's
+// completion, which ends by switching input on, leaves it off; once the lock is cleared the next
+// release switches it on.
+TEST(level07_objects, the_input_lock_keeps_input_off_through_an_animation_end) {
+  Level7Run r;
+  r.w.playTo("diamond8");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom24\nadvance 100\n"));
+  r.data().mckk = true;
+  for (int k = 0; k < 8; ++k)
+    ASSERT_TRUE(r.run("drag-item 17 game.pinkAnim.hitMc\nadvance 100\n"));
+  ASSERT_TRUE(r.run("advance 3000\nassert-saved task2 true\n"));
+  EXPECT_FALSE(r.mc().mouseEnabled());
+  r.data().mckk = false;
+  r.data().enabletrue();
+  EXPECT_TRUE(r.mc().mouseEnabled());
+}
+
 // A pick-up while the first pendrive's inner view is open: the held items move on one slot and
 // the pendrive's hidden slot stays hidden in its new place; the close shows what is left there.
 TEST(level07_objects, a_pick_up_in_an_inner_view_keeps_the_opened_item_hidden) {

@@ -18,30 +18,15 @@ base = json.load(open(SRC, encoding="utf-8"))["symbols"]
 S = {}
 
 # ---------------------------------------------------------------- shared parts, renamed
-SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
-          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
-          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
-          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
-          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
-          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
-          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
-RENAME = {n: n.replace("4", "11", 1) for n in SHARED}
-RENAME.update({"Msg4_4": "Msg11_4", "Msg4_5": "Msg11_5", "Task4_1": "Task11_1",
-               "Task4_2": "Task11_2", "Task4_3": "Task11_3", "containermc_4": "containermc_11",
-               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy21_211",
-               "LevelEnd4": "Symbol1copy74_481", "ProgressBar4": "ProgressBar11"})
-for k in range(1, 40):
-    RENAME["Item4_%02d" % k] = "Item11_%02d" % k
-
-
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-from movie_kit import caption, clip, place, text, renamer  # noqa: E402
+from movie_kit import (  # noqa: E402
+    LEVEL4_INTERFACE, caption, clip, level4_renames, place, take_over, text)
 
-renamed = renamer(RENAME)
-
-
-for n in SHARED:
-    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+# Level 11 keeps its own symbol names for the saved-game popup, the walkthrough button and the
+# level-end animation.
+RENAME = level4_renames(base, 11, SharedPopup4="Symbol124copy2_8",
+                        WalkthroughBtn4="Symbol1copy21_211", LevelEnd4="Symbol1copy74_481")
+renamed = take_over(S, base, LEVEL4_INTERFACE, RENAME)
 for k in range(1, 36):
     S["Item11_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
 

@@ -33,30 +33,15 @@ L12 = json.load(open(os.path.join(ROOT, "levels", "level12", "movie.json"), enco
 S = {}
 
 # ---------------------------------------------------------------- shared parts, renamed
-SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Message4", "DownHint4",
-          "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4", "ScrollTrack4",
-          "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4", "Coin4", "Tick4",
-          "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4", "TaskTitle4", "TaskPanel4",
-          "TaskTexts4", "Task4_1", "Task4_2", "Task4_3", "containermc_4", "PriceTag4",
-          "PopupQuestion4", "PopupContinue4", "PopupNewGame4", "SharedPopup4", "WalkthroughBtn4",
-          "LevelEnd4"]
-RENAME = {n: n.replace("4", "13", 1) for n in SHARED}
-RENAME.update({"Msg4_4": "Msg13_4", "Msg4_5": "Msg13_5", "Task4_1": "Task13_1",
-               "Task4_2": "Task13_2", "Task4_3": "Task13_3", "containermc_4": "containermc_13",
-               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_188",
-               "LevelEnd4": "Symbol1copy_483", "ProgressBar4": "ProgressBar13"})
-for k in range(1, 21):
-    RENAME["Item4_%02d" % k] = "Item13_%02d" % k
-
-
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-from movie_kit import clip, place, text, renamer  # noqa: E402
+from movie_kit import LEVEL4_INTERFACE, clip, level4_renames, place, take_over, text  # noqa: E402
 
-renamed = renamer(RENAME)
-
-
-for n in SHARED:
-    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+# Level 13 keeps its own symbol names for the saved-game popup, the walkthrough button and the
+# level-end animation.
+RENAME = level4_renames(base, 13, SharedPopup4="Symbol124copy2_8",
+                        WalkthroughBtn4="Symbol1copy17_188", LevelEnd4="Symbol1copy_483")
+renamed = take_over(S, base, [n for n in LEVEL4_INTERFACE if n not in ("Msg4_4", "Msg4_5")],
+                    RENAME)
 # The two messages (4: a puzzle here is unsolved, 5: an item is to be used here) are level 12's
 # texts, in the 25 languages.
 S["Msg13_4"] = copy.deepcopy(L12["Msg12_4"])

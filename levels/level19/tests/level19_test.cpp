@@ -85,6 +85,26 @@ TEST(level19_record, a_game_in_progress_needs_the_marker_with_a_value) {
   }
 }
 
+// A game left in main1 before any pick-up holds the marker but not yet the key `saved`: it is a
+// game under way, offered for Continue, and resumes in main1 with its clock counting on from the
+// saved time.
+TEST(level19_record, the_marker_alone_offers_continue) {
+  Level19 h;
+  ObjectPtr rec = h.shell().gameRecord(19);
+  rec->clear();
+  rec->set("saveCheck", Value("savedt"));
+  rec->set("labelname", Value("main1"));
+  rec->set("task_show", Value(true));
+  rec->set("timeCount", Value(75));
+  h.load();
+  ASSERT_TRUE(h.offersContinue());
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+  EXPECT_EQ(h.label(), "main1");
+  EXPECT_GE(h.data().timeCount, 75);
+  // The clock's text starts as a game's first one, as long as `saved` is missing.
+  ASSERT_TRUE(h.play("assert-text game.timeText 0:0"));
+}
+
 // A game resumed in a close-up of main2 opens there, its down button leads to main2, where the
 // hot spots of what was taken are hidden; the counted slots show their counts.
 TEST(level19_continue, resumes_the_close_up_with_its_room_and_counted_slots) {
