@@ -5,8 +5,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <memory_resource>
 #include <mutex>
