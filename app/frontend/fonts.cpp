@@ -21,6 +21,7 @@ namespace {
 struct KnownFile {
   const char* path;  // absolute, or relative to an extra folder by its file name
   int index;
+  const char* family;
 };
 
 // Where to look for each script's face, best first.
@@ -35,35 +36,36 @@ const ScriptFonts& wanted(Script s) {
   static const ScriptFonts table[] = {
       {{"DejaVu Sans", "Noto Sans"},
        "en",
-       {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0},
-        {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0},
-        {"/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", 0}},
+       {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, "DejaVu Sans"},
+        {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0, "Noto Sans"},
+        {"/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", 0, "Liberation Sans"}},
        U'A'},
       {{"Noto Sans Arabic", "Noto Naskh Arabic"},
        "ar",
-       {{"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf", 0},
-        {"/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf", 0}},
+       {{"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf", 0, "Noto Sans Arabic"},
+        {"/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf", 0, "Noto Naskh Arabic"}},
        U'\u0628'},
       {{"Noto Sans Devanagari"},
        "hi",
-       {{"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf", 0}},
+       {{"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf", 0,
+         "Noto Sans Devanagari"}},
        U'\u0915'},
       {{"Noto Sans Thai"},
        "th",
-       {{"/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf", 0},
-        {"/usr/share/fonts/truetype/noto/NotoLoopedThai-Regular.ttf", 0}},
+       {{"/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf", 0, "Noto Sans Thai"},
+        {"/usr/share/fonts/truetype/noto/NotoLoopedThai-Regular.ttf", 0, "Noto Looped Thai"}},
        U'\u0E01'},
       {{"Noto Sans CJK SC"},
        "zh-cn",
-       {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2}},
+       {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2, "Noto Sans CJK SC"}},
        U'\u4E2D'},
       {{"Noto Sans CJK JP"},
        "ja",
-       {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0}},
+       {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0, "Noto Sans CJK JP"}},
        U'\u3042'},
       {{"Noto Sans CJK KR"},
        "ko",
-       {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 1}},
+       {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 1, "Noto Sans CJK KR"}},
        U'\uAC00'},
   };
   return table[static_cast<size_t>(s)];
@@ -134,11 +136,22 @@ bool isRightToLeft(Script s) { return s == Script::Arabic; }
 
 FontLibrary::FontLibrary(std::vector<std::string> extraDirs) : extraDirs_(std::move(extraDirs)) {}
 
+// Each script takes the known files that are there (in the extra folders, then at their Debian
+// paths); fontconfig, whose start alone costs more than all the rest of the lookup, is asked
+// only for a script none of whose known files is there.
 void FontLibrary::findFaces() const {
   discovered_ = true;
   std::array<std::vector<int>, static_cast<size_t>(Script::Count)> own;
 #ifdef LF_HAVE_FONTCONFIG
-  FcConfig* cfg = FcInitLoadConfigAndFonts();
+  FcConfig* cfg = nullptr;
+  bool fcTried = false;
+  auto config = [&]() {
+    if (!fcTried) {
+      fcTried = true;
+      cfg = FcInitLoadConfigAndFonts();
+    }
+    return cfg;
+  };
 #endif
   for (size_t si = 0; si < own.size(); ++si) {
     const Script s = static_cast<Script>(si);
@@ -151,24 +164,22 @@ void FontLibrary::findFaces() const {
       for (const auto& k : w.files) {
         std::string p =
             (std::filesystem::path(dir) / std::filesystem::path(k.path).filename()).string();
-        if (isFile(p)) take({p, k.index, {}});
+        if (isFile(p)) take({p, k.index, k.family});
       }
+    for (const auto& k : w.files)
+      if (isFile(k.path)) take({k.path, k.index, k.family});
 #ifdef LF_HAVE_FONTCONFIG
-    if (cfg)
+    if (own[si].empty() && config())
       for (const char* fam : w.families)
         if (auto f = fcMatch(cfg, fam, fam, w.sample)) take(*f);
-#endif
-    for (const auto& k : w.files)
-      if (isFile(k.path)) take({k.path, k.index, {}});
-#ifdef LF_HAVE_FONTCONFIG
-    if (cfg && own[si].empty())
+    if (own[si].empty() && config())
       if (auto f = fcMatch(cfg, std::string("sans-serif:lang=") + w.lang, nullptr, w.sample))
         take(*f);
 #endif
   }
 #ifdef LF_HAVE_FONTCONFIG
   if (cfg) FcConfigDestroy(cfg);
-  FcFini();
+  if (fcTried) FcFini();
 #endif
   // Each script: its own faces, then the Latin faces, then everything else.
   for (size_t si = 0; si < own.size(); ++si) {

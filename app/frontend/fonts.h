@@ -1,7 +1,7 @@
 // Fonts for the placeholder renderer: one face per writing system the game's 25 languages use
 // (Latin, Greek and Cyrillic; Arabic; Devanagari; Thai; Chinese, Japanese and Korean), found
-// through fontconfig when it is there and at the usual Debian paths otherwise, opened per
-// pixel size on demand.
+// at the usual Debian paths, and through fontconfig for a writing system none of whose usual
+// files is there; opened per pixel size on demand.
 #pragma once
 
 #include <array>

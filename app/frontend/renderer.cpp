@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/frontend/png_deflate.h"
 #include "platform/display/stage.h"
 
 namespace lf::frontend {
@@ -748,9 +749,15 @@ const FittedText& Renderer::fitOf(const std::string& text, int px, double w, dou
                     std::to_string(std::lround(h)) + "|" + std::to_string(std::lround(gutter)) +
                     (wrap ? "w|" : "|") + text;
   auto it = fits_.find(key);
-  if (it == fits_.end())
-    it = fits_.emplace(std::move(key), CachedFit{fitText(shaper_, text, px, w, h, gutter, wrap, minPx), 0})
-             .first;
+  if (it == fits_.end()) {
+    // The sizes tried are laid out through the layout cache, so that the one chosen is not
+    // laid out again to be drawn.
+    auto cachedLayout = [&](int p, int wrapWidth) -> const TextLayout& {
+      return layoutOf(text, p, wrapWidth);
+    };
+    const FittedText fit = fitText(shaper_, text, px, w, h, gutter, wrap, minPx, cachedLayout);
+    it = fits_.emplace(std::move(key), CachedFit{fit, 0}).first;
+  }
   it->second.used = frame_;
   return it->second.fit;
 }
@@ -825,16 +832,15 @@ void putChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* d
   putBigEndian(out, libdeflate_crc32(0, out.data() + typeAt, n + 4));
 }
 
-// Writes 32-bit pixels (ARGB8888 in memory: B, G, R, A bytes on a little-endian machine) as an
-// opaque 8-bit RGB PNG. Snapshots are written often (every step of a walkthrough), so at the
-// fastest lossless setting: each row filtered by its left neighbour (flat colour becomes runs
-// of zeros, which is what placeholder pictures are made of) and the whole picture deflated at
-// once at level 1.
-std::string writeRgbPng(const std::filesystem::path& file, const uint8_t* pixels, int pitch,
-                        int w, int h) {
-  const size_t rowBytes = 1 + 3 * static_cast<size_t>(w);  // the filter byte, then R, G, B
-  const size_t rawBytes = rowBytes * static_cast<size_t>(h);
-  std::unique_ptr<uint8_t[]> raw(new uint8_t[rawBytes]);  // every byte is written below
+// 32-bit pixels (ARGB8888 in memory: B, G, R, A bytes on a little-endian machine) as PNG rows
+// of 8-bit RGB, each row filtered by its left neighbour (flat colour becomes runs of zeros,
+// which is what placeholder pictures are made of). Built also for AVX2, where the compiler
+// turns the reordering of the bytes into a few shuffles of many pixels at once.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void filterRows(const uint8_t* pixels, int pitch, int w, int h, uint8_t* raw) {
+  const size_t rowBytes = 1 + 3 * static_cast<size_t>(w);
   std::vector<uint8_t> rgb(3 * static_cast<size_t>(w));
   for (int y = 0; y < h; ++y) {
     const uint8_t* in = pixels + static_cast<ptrdiff_t>(y) * pitch;
@@ -843,19 +849,26 @@ std::string writeRgbPng(const std::filesystem::path& file, const uint8_t* pixels
       rgb[3 * x + 1] = in[1];
       rgb[3 * x + 2] = in[0];
     }
-    uint8_t* __restrict row = raw.get() + static_cast<size_t>(y) * rowBytes;
+    uint8_t* __restrict row = raw + static_cast<size_t>(y) * rowBytes;
     const uint8_t* __restrict from = rgb.data();
     row[0] = 1;  // filter type Sub: each byte less the one a pixel to its left
     for (size_t i = 0; i < 3; ++i) row[1 + i] = from[i];
     for (size_t i = 3; i < rgb.size(); ++i) row[1 + i] = static_cast<uint8_t>(from[i] - from[i - 3]);
   }
-  libdeflate_compressor* z = libdeflate_alloc_compressor(1);
-  if (!z) return "cannot write the PNG: out of memory";
-  std::vector<uint8_t> packed(libdeflate_zlib_compress_bound(z, rawBytes));
-  const size_t packedBytes =
-      libdeflate_zlib_compress(z, raw.get(), rawBytes, packed.data(), packed.size());
-  libdeflate_free_compressor(z);
-  if (packedBytes == 0) return "cannot write the PNG: the picture did not compress";
+}
+
+// Writes 32-bit pixels as an opaque 8-bit RGB PNG. Snapshots are written often (every step of
+// a walkthrough), so at the fastest lossless setting: rows filtered by their left neighbours
+// and the whole picture compressed at once by deflateRows, which looks only for the repeats
+// such pictures are made of.
+std::string writeRgbPng(const std::filesystem::path& file, const uint8_t* pixels, int pitch, int w,
+                        int h) {
+  const size_t rowBytes = 1 + 3 * static_cast<size_t>(w);  // the filter byte, then R, G, B
+  const size_t rawBytes = rowBytes * static_cast<size_t>(h);
+  std::unique_ptr<uint8_t[]> raw(new uint8_t[rawBytes]);  // every byte is written below
+  filterRows(pixels, pitch, w, h, raw.get());
+  const std::vector<uint8_t> packed = deflateRows(raw.get(), rawBytes, rowBytes);
+  const size_t packedBytes = packed.size();
 
   std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   png.reserve(packedBytes + 64);

@@ -434,6 +434,16 @@ SDL_Surface* TextShaper::render(const TextRun& run, int px) {
 
 FittedText fitText(TextShaper& shaper, const std::string& text, int px, double boxW,
                    double boxH, double gutter, bool wrap, int minPx) {
+  TextLayout last;
+  return fitText(shaper, text, px, boxW, boxH, gutter, wrap, minPx,
+                 [&](int p, int wrapWidth) -> const TextLayout& {
+                   last = shaper.layout(text, p, wrapWidth);
+                   return last;
+                 });
+}
+
+FittedText fitText(TextShaper& shaper, const std::string& text, int px, double boxW, double boxH,
+                   double gutter, bool wrap, int minPx, const LayoutAt& layoutAt) {
   minPx = std::max(1, std::min(minPx, px));
   double innerW = boxW - 2 * gutter;
   auto tryAt = [&](int p) {
@@ -444,7 +454,7 @@ FittedText fitText(TextShaper& shaper, const std::string& text, int px, double b
       int skip = shaper.lineSkip(p);
       if (boxH >= 1.8 * skip + gutter) f.wrapWidth = static_cast<int>(innerW);
     }
-    TextLayout l = shaper.layout(text, p, f.wrapWidth);
+    const TextLayout& l = layoutAt(p, f.wrapWidth);
     f.fits = !l.cut && l.width <= innerW + 0.5 && l.height <= boxH + 0.5;
     return f;
   };

@@ -6,6 +6,7 @@
 // (libunibreak; Thai words found with libthai).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,10 @@ class TextShaper;
 // below that the text keeps minPx and `fits` is false.
 FittedText fitText(TextShaper& shaper, const std::string& text, int px, double boxW,
                    double boxH, double gutter, bool wrap, int minPx = 6);
+// The same with the text's layouts taken from `layoutAt(px, wrapWidth)` (a cache of them).
+using LayoutAt = std::function<const TextLayout&(int px, int wrapWidth)>;
+FittedText fitText(TextShaper& shaper, const std::string& text, int px, double boxW, double boxH,
+                   double gutter, bool wrap, int minPx, const LayoutAt& layoutAt);
 
 class TextShaper {
  public:

@@ -2,13 +2,17 @@
 #include <SDL_ttf.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 #include <png.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +20,7 @@
 
 #include "app/frontend/fonts.h"
 #include "app/frontend/frontend.h"
+#include "app/frontend/png_deflate.h"
 #include "app/frontend/renderer.h"
 #include "app/frontend/text.h"
 #include "app/frontend/window_frame.h"
@@ -203,6 +208,64 @@ TEST_F(app_text, text_too_large_for_its_box_is_made_smaller_until_it_fits) {
   auto none = fitText(*shaper_, "Schneckenantriebsgehäuse", 18, 40, 20, 2, true, 8);
   EXPECT_FALSE(none.fits);
   EXPECT_EQ(none.px, 8);
+
+  // With the layouts taken from a cache: the same fit, and the layout it settles on is one
+  // of those asked for (so that drawing it lays out nothing again).
+  struct Fit {
+    std::string text;
+    int px;
+    double w, h;
+    int minPx;
+  };
+  const Fit fits[] = {{"Settings", 18, 200, 36, 6},
+                      {ru, 18, 110, 30, 6},
+                      {ru, 18, 110, 60, 6},
+                      {"Schneckenantriebsgehäuse", 18, 40, 20, 8}};
+  for (const Fit& f : fits) {
+    SCOPED_TRACE(f.text + " in " + std::to_string(f.w) + "x" + std::to_string(f.h));
+    std::map<std::pair<int, int>, TextLayout> asked;
+    const auto plain = fitText(*shaper_, f.text, f.px, f.w, f.h, 2, true, f.minPx);
+    const auto cached = fitText(
+        *shaper_, f.text, f.px, f.w, f.h, 2, true, f.minPx,
+        [&](int p, int wrapWidth) -> const TextLayout& {
+          auto it = asked.find({p, wrapWidth});
+          if (it == asked.end())
+            it = asked.emplace(std::make_pair(p, wrapWidth), shaper_->layout(f.text, p, wrapWidth))
+                     .first;
+          return it->second;
+        });
+    EXPECT_EQ(cached.px, plain.px);
+    EXPECT_EQ(cached.wrapWidth, plain.wrapWidth);
+    EXPECT_EQ(cached.fits, plain.fits);
+    EXPECT_TRUE(asked.count({cached.px, cached.wrapWidth}));
+  }
+}
+
+// The faces in the folders given come before the system's: a copy of the Latin face there is
+// the first Latin face, named by its family.
+TEST(app_fonts, faces_in_the_folders_given_come_first) {
+  const std::filesystem::path system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (!std::filesystem::is_regular_file(system)) GTEST_SKIP() << "no DejaVu Sans here";
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "app_fonts_extra";
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(system, dir / "DejaVuSans.ttf",
+                             std::filesystem::copy_options::overwrite_existing);
+  {
+    lf::frontend::FontLibrary lib({dir.string()});
+    ASSERT_TRUE(lib.ok());
+    const auto& first = lib.face(lib.chain(Script::Latin).front());
+    EXPECT_EQ(first.file, (dir / "DejaVuSans.ttf").string());
+    EXPECT_EQ(first.family, "DejaVu Sans");
+    // The system's copy follows it, and every writing system falls back to the Latin faces.
+    const auto& latin = lib.chain(Script::Latin);
+    EXPECT_TRUE(std::any_of(latin.begin(), latin.end(),
+                            [&](int f) { return lib.face(f).file == system.string(); }));
+    for (int s = 0; s < static_cast<int>(Script::Count); ++s) {
+      const auto& c = lib.chain(static_cast<Script>(s));
+      EXPECT_NE(std::find(c.begin(), c.end(), latin.front()), c.end()) << s;
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -653,6 +716,64 @@ TEST_F(app_render, a_png_written_from_the_canvas_reads_back_pixel_for_pixel) {
     EXPECT_GT(colours.size(), 8u);  // fills, outlines, the half-transparent clip, text shades
   }
   std::filesystem::remove(file);
+}
+
+// A picture's rows compressed for a PNG inflate (here by an independent decoder) to exactly
+// the bytes given, whatever they hold; the repeats placeholder pictures are made of (flat
+// rows, rows repeating the one above, a repeated pixel) come out small.
+TEST(app_png, compressed_rows_inflate_to_the_bytes_given) {
+  std::mt19937 random(7);
+  auto noise = [&](size_t n) {
+    std::vector<uint8_t> v(n);
+    for (auto& b : v) b = static_cast<uint8_t>(random());
+    return v;
+  };
+  auto repeated = [](std::vector<uint8_t> row, size_t rows) {
+    std::vector<uint8_t> v;
+    for (size_t r = 0; r < rows; ++r) v.insert(v.end(), row.begin(), row.end());
+    return v;
+  };
+  std::vector<uint8_t> runs;  // runs of every length around the longest match, bytes alternating
+  for (size_t len = 1; len <= 600; len += len < 10 || (len > 250 && len < 270) ? 1 : 37)
+    runs.insert(runs.end(), len, static_cast<uint8_t>(len % 2 ? 0 : 0xFF));
+  std::vector<uint8_t> pixel;
+  for (int i = 0; i < 7203; ++i)
+    pixel.push_back(static_cast<uint8_t>(i % 3 == 0 ? 1 : 200 + i % 3));
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    size_t rowBytes;
+    size_t atMost;  // compressed size at most this (0: anything)
+  };
+  const std::vector<Case> cases = {
+      {"nothing", {}, 2401, 0},
+      {"one byte", {0x42}, 2401, 0},
+      {"flat rows", std::vector<uint8_t>(2401 * 100, 0), 2401, 2401 * 100 / 100},
+      {"noise", noise(70000), 2401, 0},
+      {"noise repeated row by row", repeated(noise(2401), 60), 2401, 2401 * 3},
+      {"a pixel repeated", pixel, 7203, 7203 / 20},
+      {"runs of every length", runs, 1000, 0},
+      {"rows too far apart to reach", repeated(noise(40000), 3), 40000, 0},
+      {"rows of three bytes", repeated(noise(3), 500), 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> packed =
+        lf::frontend::deflateRows(c.bytes.data(), c.bytes.size(), c.rowBytes);
+    std::vector<uint8_t> back(c.bytes.size() + 1);
+    size_t got = 0;
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    ASSERT_NE(d, nullptr);
+    const auto result =
+        libdeflate_zlib_decompress(d, packed.data(), packed.size(), back.data(), back.size(), &got);
+    libdeflate_free_decompressor(d);
+    ASSERT_EQ(result, LIBDEFLATE_SUCCESS);
+    back.resize(got);
+    EXPECT_EQ(back, c.bytes);
+    if (c.atMost) {
+      EXPECT_LE(packed.size(), c.atMost);
+    }
+  }
 }
 
 // The window's draws: the first pass draws; then a stage where nothing changes is not drawn

@@ -5,8 +5,11 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <memory_resource>
+#include <mutex>
 #include <optional>
 
 #include "platform/trace/trace.h"
@@ -237,7 +240,7 @@ class Encoder {
   }
 
   // Named members; an empty name cannot be written (it ends the member list).
-  void members(const std::vector<std::pair<std::string, Value>>& entries) {
+  void members(const Members& entries) {
     for (const auto& [k, e] : entries) {
       if (k.empty()) {
         traceWarn("amf", "member with an empty name skipped: AMF3 cannot write it");
@@ -302,10 +305,65 @@ struct ObjectSlot {
   bool open = false;  // still being decoded: a reference to it would make a cycle
 };
 
-// The shared blocks of one decoded tree (objects, arrays, byte arrays), taken from a few large
-// chunks rather than one allocation each: allocating is most of a decode's cost. Each block
-// holds a count on the chunks (as does the decoder while it runs); they go with the last one.
-class Chunks {
+// A chunk of room for decoded trees.
+struct Chunk {
+  std::unique_ptr<std::byte[]> bytes;
+  size_t size = 0;
+};
+
+// Chunks of trees that ended, kept for the next trees: giving them back to malloc would return
+// their pages to the system, and touching fresh pages costs more than the decode saves.
+// Shared by every thread, and never ended (a tree may end while statics are destroyed).
+class SpareChunks {
+ public:
+  // A chunk of at least n bytes: the smallest spare one that fits, unless it is far larger
+  // (a small tree kept for long would hold it all).
+  Chunk take(size_t n) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      size_t best = spare_.size();
+      for (size_t i = 0; i < spare_.size(); ++i) {
+        if (spare_[i].size >= n && spare_[i].size <= n * 4 &&
+            (best == spare_.size() || spare_[i].size < spare_[best].size))
+          best = i;
+      }
+      if (best < spare_.size()) {
+        Chunk c = std::move(spare_[best]);
+        spare_[best] = std::move(spare_.back());
+        spare_.pop_back();
+        bytes_ -= c.size;
+        return c;
+      }
+    }
+    return {std::make_unique_for_overwrite<std::byte[]>(n), n};
+  }
+
+  void give(Chunk&& c) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (bytes_ + c.size > kKeepBytes) return;  // freed as `c` goes
+    bytes_ += c.size;
+    spare_.push_back(std::move(c));
+  }
+
+ private:
+  static constexpr size_t kKeepBytes = 2 << 20;
+  std::mutex mutex_;
+  std::vector<Chunk> spare_;
+  size_t bytes_ = 0;
+};
+
+SpareChunks& spareChunks() {
+  static SpareChunks* const spare = new SpareChunks;
+  return *spare;
+}
+
+// The room of one decoded tree (its objects, arrays and byte arrays, and their containers'
+// members), taken from a few large chunks rather than one allocation each: allocating and
+// freeing is most of a decode's cost. Each piece taken holds a count on the chunks (as does the
+// decoder while it runs); they go with the last one. Once the tree is made, containers that
+// grow take their new room from the heap, so that a tree kept and changed for a long time
+// does not pile up room it gave back.
+class Chunks final : public std::pmr::memory_resource {
  public:
   explicit Chunks(size_t inputBytes)
       : next_(std::clamp<size_t>(inputBytes * 2, kFirstMin, kFirstMax)) {}
@@ -315,34 +373,72 @@ class Chunks {
   void* take(size_t n, size_t align) {
     size_t at = (used_ + align - 1) & ~(align - 1);
     if (chunks_.empty() || at + n > size_) {
-      size_ = std::max(next_, n);
+      chunks_.push_back(spareChunks().take(std::max(next_, n)));
+      size_ = chunks_.back().size;
       next_ = std::min(next_ * 2, kGrowMax);
-      chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size_));
       at = 0;
     }
     used_ = at + n;
-    refs_.fetch_add(1, std::memory_order_relaxed);
-    return chunks_.back().get() + at;
+    ++taken_;
+    return chunks_.back().bytes.get() + at;
   }
 
-  // Ends one count: a block given back, or the decoder done.
+  // Ends one count: a piece given back, or the decoder done.
   void drop() noexcept {
     if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
   }
 
+  // The tree is made: from now on new room comes from the heap. Ends the decoder's count.
+  void seal() noexcept {
+    sealed_ = true;
+    // The pieces taken get their counts in one step: while the decoder ran, its large count
+    // stood for them (nothing else can give a piece back before the tree is handed over).
+    const size_t decoderCount = kDecoding - taken_;
+    if (refs_.fetch_sub(decoderCount, std::memory_order_acq_rel) == decoderCount) delete this;
+  }
+
  private:
-  // Chunks stay under the size that malloc maps from the system afresh each time (touching new
-  // pages costs more than the allocations saved).
+  // The first chunk stays under the size that malloc maps from the system afresh each time
+  // (touching new pages costs more than the allocations saved), as a small tree needs no more;
+  // later ones are larger and come back through the spare chunks.
   static constexpr size_t kFirstMin = 4 << 10;
   static constexpr size_t kFirstMax = 32 << 10;
-  static constexpr size_t kGrowMax = 64 << 10;
-  ~Chunks() = default;
+  static constexpr size_t kGrowMax = 256 << 10;
+  ~Chunks() override {
+    for (Chunk& c : chunks_) spareChunks().give(std::move(c));
+  }
 
-  std::atomic<size_t> refs_{1};  // the decoder's, then one per block taken
-  std::vector<std::unique_ptr<std::byte[]>> chunks_;
+  void* do_allocate(size_t n, size_t align) override {
+    if (sealed_) return std::pmr::new_delete_resource()->allocate(n, align);
+    return take(n, align);
+  }
+  void do_deallocate(void* p, size_t n, size_t align) override {
+    if (sealed_ && !inChunks(p)) {
+      std::pmr::new_delete_resource()->deallocate(p, n, align);
+      return;
+    }
+    drop();
+  }
+  bool do_is_equal(const std::pmr::memory_resource& o) const noexcept override {
+    return this == &o;
+  }
+  bool inChunks(const void* p) const noexcept {
+    const auto* b = static_cast<const std::byte*>(p);
+    return std::any_of(chunks_.begin(), chunks_.end(), [b](const Chunk& c) {
+      return std::less_equal<>()(c.bytes.get(), b) && std::less<>()(b, c.bytes.get() + c.size);
+    });
+  }
+
+  // While the decoder runs, far more than the pieces taken can be; then one per piece taken
+  // and not given back.
+  static constexpr size_t kDecoding = size_t{1} << 62;
+  std::atomic<size_t> refs_{kDecoding};
+  size_t taken_ = 0;  // pieces taken while decoding
+  std::vector<Chunk> chunks_;
   size_t size_ = 0;  // of the last chunk
   size_t used_ = 0;  // of the last chunk
   size_t next_;
+  bool sealed_ = false;
 };
 
 // An allocator over Chunks for std::allocate_shared. Copies hold no count: the block does, from
@@ -380,7 +476,7 @@ class Decoder {
   }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
-  ~Decoder() { chunks_->drop(); }
+  ~Decoder() { chunks_->seal(); }
 
   size_t pos() const { return pos_; }
 
@@ -427,6 +523,43 @@ class Decoder {
       default:
         fail(at, "unknown marker 0x" + hex(m));
     }
+  }
+
+  // A member or element: the kinds that fill most records (undefined, null, booleans, small
+  // integers, the empty text) read here in line, anything else through value().
+  [[gnu::always_inline]] Value element(size_t depth) {
+    if (left() >= 2) [[likely]] {
+      const uint8_t next = in_[pos_ + 1];
+      switch (in_[pos_]) {
+        case kUndefined:
+          ++pos_;
+          return Value();
+        case kNull:
+          ++pos_;
+          return Value::null();
+        case kFalse:
+          ++pos_;
+          return Value(false);
+        case kTrue:
+          ++pos_;
+          return Value(true);
+        case kInteger:
+          if (next < 0x80) {
+            pos_ += 2;
+            return Value(static_cast<int32_t>(next));
+          }
+          break;
+        case kString:
+          if (next == 0x01) {  // inline, no bytes
+            pos_ += 2;
+            return Value(std::string_view());
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    return value(depth);
   }
 
  private:
@@ -613,7 +746,7 @@ class Decoder {
     checkDepth(depth, at);
     uint32_t denseCount = 0;
     if (auto r = refOrInline("array", ValueType::Array, denseCount)) return *r;
-    auto owner = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_));
+    auto owner = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_), chunks_);
     Array* const a = owner.get();
     Value result(std::move(owner));
     const size_t slot = openSlot(result);
@@ -632,9 +765,9 @@ class Decoder {
       a->setKey(key, std::move(v));
     }
     checkCount(denseCount, 1, at, "array dense");
-    std::vector<Value>& dense = a->dense();
+    Elements& dense = a->dense();
     dense.reserve(denseCount);
-    for (uint32_t i = 0; i < denseCount; ++i) dense.push_back(value(depth));
+    for (uint32_t i = 0; i < denseCount; ++i) dense.push_back(element(depth));
     for (auto& [index, v] : indexed) {
       if (index >= a->length()) {
         const size_t growth = index + 1 - a->length();
@@ -705,12 +838,12 @@ class Decoder {
       fail(at, "too many bytes through trait references");
     }
     stringCopyBudget_ -= traits_[ti].sealedBytes;
-    auto owner = std::allocate_shared<Object>(ChunkAlloc<Object>(chunks_));
+    auto owner = std::allocate_shared<Object>(ChunkAlloc<Object>(chunks_), chunks_);
     Object* const o = owner.get();
     Value result(std::move(owner));
     const size_t slot = openSlot(result);
     for (size_t i = 0; i < sealedCount; ++i) {
-      Value v = value(depth);
+      Value v = element(depth);
       // A member with an empty name cannot be addressed or written back: dropped.
       if (!traits_[ti].sealed[i].empty()) o->set(traits_[ti].sealed[i], std::move(v));
     }
@@ -728,7 +861,7 @@ class Decoder {
         uint32_t& known = strings_[lastString_].keyHash;
         if (known == 0) known = textHash(key);
         const uint32_t hash = known;  // reading the value may grow the table
-        o->set(key, hash, value(depth));
+        o->set(key, hash, element(depth));
       }
       if (firstKey != kNoString) strings_[firstKey].objectSize = static_cast<uint32_t>(o->size());
     }
@@ -743,7 +876,7 @@ class Decoder {
     byte("vector fixed flag");
     const size_t width = m == kVectorDouble ? 8 : 4;
     checkCount(count, width, at, "vector element");
-    auto a = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_));
+    auto a = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_), chunks_);
     a->dense().reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
       if (m == kVectorDouble) {
@@ -770,10 +903,10 @@ class Decoder {
     byte("vector fixed flag");
     str("vector type name");
     checkCount(count, 1, at, "vector element");
-    auto a = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_));
+    auto a = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_), chunks_);
     const size_t slot = openSlot(Value(a));
     a->dense().reserve(count);
-    for (uint32_t i = 0; i < count; ++i) a->push(value(depth));
+    for (uint32_t i = 0; i < count; ++i) a->push(element(depth));
     objects_[slot].open = false;
     return Value(std::move(a));
   }

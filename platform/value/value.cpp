@@ -543,8 +543,7 @@ using PairSet = std::set<std::pair<const void*, const void*>>;
 
 bool deepEq(const Value& x, const Value& y, PairSet& seen);
 
-bool deepEqEntries(const std::vector<std::pair<std::string, Value>>& a,
-                   const std::vector<std::pair<std::string, Value>>& b, PairSet& seen) {
+bool deepEqEntries(const Members& a, const Members& b, PairSet& seen) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     if (a[i].first != b[i].first || !deepEq(a[i].second, b[i].second, seen)) return false;
@@ -827,8 +826,9 @@ bool Object::remove(std::string_view key) {
 
 void Object::clear() {
   index_.clear();
-  std::vector<std::pair<std::string, Value>> old;
-  old.swap(entries_);
+  // Moved out (not swapped: the two may take their room from different places), then ended.
+  Members old(std::move(entries_));
+  entries_.clear();
 }
 
 std::vector<std::string> Object::keys() const {
@@ -841,7 +841,21 @@ std::vector<std::string> Object::keys() const {
 // ---------------------------------------------------------------------------------------------
 // Array
 
+const Members Array::kNoMembers;
+
 Array::Array(std::initializer_list<Value> init) : dense_(init) {}
+
+Array::Array(const Array& o)
+    : dense_(o.dense_), assoc_(o.assoc_ ? std::make_unique<Members>(*o.assoc_) : nullptr) {}
+
+Array& Array::operator=(const Array& o) {
+  if (this != &o) {
+    Array copy(o);  // whole before the old content goes: it may own `o`
+    dense_ = std::move(copy.dense_);
+    assoc_ = std::move(copy.assoc_);
+  }
+  return *this;
+}
 
 void Array::setLength(size_t n) { dense_.resize(n); }
 
@@ -899,12 +913,13 @@ bool Array::hasIndex(size_t index) const {
 // Keys that name an index ("3") address the dense part, as a["3"] is a[3] in the script.
 bool Array::hasKey(std::string_view key) const {
   if (const auto idx = arrayIndexOf(key)) return hasIndex(*idx);
-  return std::any_of(assoc_.begin(), assoc_.end(), [&](const auto& e) { return e.first == key; });
+  const Members& m = associative();
+  return std::any_of(m.begin(), m.end(), [&](const auto& e) { return e.first == key; });
 }
 
 Value Array::getKey(std::string_view key) const {
   if (const auto idx = arrayIndexOf(key)) return get(*idx);
-  for (const auto& e : assoc_) {
+  for (const auto& e : associative()) {
     if (e.first == key) return e.second;
   }
   return Value();
@@ -915,13 +930,14 @@ void Array::setKey(std::string_view key, Value v) {
     set(*idx, std::move(v));
     return;
   }
-  for (auto& e : assoc_) {
+  if (!assoc_) assoc_ = std::make_unique<Members>();
+  for (auto& e : *assoc_) {
     if (e.first == key) {
       e.second = std::move(v);
       return;
     }
   }
-  assoc_.emplace_back(std::string(key), std::move(v));
+  assoc_->emplace_back(std::string(key), std::move(v));
 }
 
 bool Array::removeKey(std::string_view key) {
@@ -930,11 +946,12 @@ bool Array::removeKey(std::string_view key) {
     dense_[*idx] = Value();  // leaves a hole, as delete a[i]
     return true;
   }
+  if (!assoc_) return false;
   const auto it =
-      std::find_if(assoc_.begin(), assoc_.end(), [&](const auto& e) { return e.first == key; });
-  if (it == assoc_.end()) return false;
+      std::find_if(assoc_->begin(), assoc_->end(), [&](const auto& e) { return e.first == key; });
+  if (it == assoc_->end()) return false;
   Value old = std::move(it->second);
-  assoc_.erase(it);
+  assoc_->erase(it);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,7 +73,8 @@ class Value {
   Value(const char* s) : Value(std::string(s)) {}
   Value(std::string s)
       : v_(Tag::String, s.empty() ? std::shared_ptr<void>() : textBlock(std::move(s))) {}
-  Value(std::string_view s) : Value(std::string(s)) {}
+  Value(std::string_view s)
+      : v_(Tag::String, s.empty() ? std::shared_ptr<void>() : textBlock(std::string(s))) {}
   Value(ArrayPtr a);
   Value(ObjectPtr o);
   Value(ByteArrayPtr b);
@@ -255,12 +257,22 @@ double stringToNumber(std::string_view s);
 // A quick 32-bit hash of a text (object keys, the codec's string table).
 uint32_t textHash(std::string_view text);
 
+// The members of an object or of an array's associative part, in insertion order.
+using Members = std::pmr::vector<std::pair<std::string, Value>>;
+// An array's dense part.
+using Elements = std::pmr::vector<Value>;
+
+// Containers take their room from the heap, or from a memory resource given when they are made
+// (a decoded tree takes all of its containers' room from a few large chunks). A copy takes its
+// room from the heap.
+
 // Dynamic object: keys in insertion order; deleting a key removes it from the order.
 // Small objects are searched in order; from kIndexedFrom keys (or reserved room) on, a hash
 // index of the entries' positions is kept beside them.
 class Object {
  public:
   Object() = default;
+  explicit Object(std::pmr::memory_resource* room) : entries_(room) {}
   Object(std::initializer_list<std::pair<std::string, Value>> init);
   static ObjectPtr make() { return std::make_shared<Object>(); }
   static ObjectPtr make(std::initializer_list<std::pair<std::string, Value>> init) {
@@ -279,7 +291,7 @@ class Object {
   // Keys in insertion order.
   std::vector<std::string> keys() const;
   // Entries in insertion order.
-  const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
+  const Members& entries() const { return entries_; }
   // Room for n entries without growing.
   void reserve(size_t n) { entries_.reserve(n); }
 
@@ -293,7 +305,7 @@ class Object {
   void rebuildIndex(size_t keys = 0);  // index for at least `keys` entries (none when small)
   void indexInsert(uint64_t slotValue);
 
-  std::vector<std::pair<std::string, Value>> entries_;
+  Members entries_;
   // Open addressing: a slot holds the key's hash in its high half and the entry's position + 1
   // in its low half (0: free). Empty while the object is smaller than kIndexedFrom; otherwise
   // at least twice as large as the object.
@@ -305,6 +317,11 @@ class Object {
 class Array {
  public:
   Array() = default;
+  explicit Array(std::pmr::memory_resource* room) : dense_(room) {}
+  Array(const Array& o);
+  Array& operator=(const Array& o);
+  Array(Array&&) noexcept = default;
+  Array& operator=(Array&&) noexcept = default;
   Array(std::initializer_list<Value> init);
   static ArrayPtr make() { return std::make_shared<Array>(); }
   static ArrayPtr make(std::initializer_list<Value> init) { return std::make_shared<Array>(init); }
@@ -331,14 +348,16 @@ class Array {
   Value getKey(std::string_view key) const;
   void setKey(std::string_view key, Value v);
   bool removeKey(std::string_view key);
-  const std::vector<std::pair<std::string, Value>>& associative() const { return assoc_; }
+  const Members& associative() const { return assoc_ ? *assoc_ : kNoMembers; }
 
-  const std::vector<Value>& dense() const { return dense_; }
-  std::vector<Value>& dense() { return dense_; }
+  const Elements& dense() const { return dense_; }
+  Elements& dense() { return dense_; }
 
  private:
-  std::vector<Value> dense_;
-  std::vector<std::pair<std::string, Value>> assoc_;
+  static const Members kNoMembers;
+  Elements dense_;
+  // Few arrays have named members: kept apart, so that an array is small.
+  std::unique_ptr<Members> assoc_;
 };
 
 struct ByteArray {

@@ -480,15 +480,25 @@ TEST(amf_roundtrip, pieces_outlive_the_rest_of_their_tree) {
     rows->push(i % 2 ? Value(Array::make({i, "", i * 2})) : Value(Object::make({{"n", i}})));
   const Bytes b = amf::encode(Value(rows));
   ArrayPtr first, last;
-  ObjectPtr object;
+  ObjectPtr object, cleared;
+  Elements movedOut;
   {
     amf::DecodeResult r = amf::decode(b);
     ASSERT_TRUE(r.ok) << r.error;
     first = r.value.at(1).asArray();
     last = r.value.at(2999).asArray();
     object = r.value.at(1500).asObject();
+    cleared = r.value.at(1498).asObject();
+    // An array's elements taken out of it outlive the array.
+    movedOut = std::move(r.value.at(3).asArray()->dense());
   }
-  ASSERT_TRUE(first && last && object);
+  ASSERT_TRUE(first && last && object && cleared);
+  ASSERT_EQ(movedOut.size(), 3u);
+  EXPECT_EQ(movedOut[2].toInt(), 6);
+  for (int i = 0; i < 50; ++i) movedOut.push_back(i);
+  cleared->clear();
+  cleared->set("again", 1);
+  EXPECT_EQ(cleared->get("again").toInt(), 1);
   EXPECT_EQ(first->get(0).toInt(), 1);
   EXPECT_EQ(last->get(2).toInt(), 5998);
   for (int i = 0; i < 100; ++i) first->push(i);  // its elements grow outside the shared blocks

@@ -433,6 +433,27 @@ TEST(value_array, named_members_and_index_keys) {
   EXPECT_EQ(a->length(), 3u);
   EXPECT_FALSE(a->hasIndex(2));
   EXPECT_EQ(dump(a), "[\"zero\", undefined, undefined, \"a\": 2, \"02\": \"named\"]");
+
+  // A copy has elements and named members of its own.
+  Array copy = *a;
+  copy.setKey("a", 9);
+  copy.setKey("c", 4);
+  copy.set(0, "first");
+  EXPECT_EQ(dump(a), "[\"zero\", undefined, undefined, \"a\": 2, \"02\": \"named\"]");
+  EXPECT_EQ(dump(std::make_shared<Array>(copy)),
+            "[\"first\", undefined, undefined, \"a\": 9, \"02\": \"named\", \"c\": 4]");
+  copy = Array();
+  EXPECT_TRUE(copy.associative().empty());
+  EXPECT_FALSE(copy.hasKey("a"));
+  copy = *a;
+  EXPECT_EQ(copy.getKey("02").asString(), "named");
+  // Assigned from an array that one of its own named members holds.
+  copy.setKey("inner", Value(Array::make({"only"})));
+  copy.setKey("a", Value());
+  copy = *copy.getKey("inner").asArray();
+  EXPECT_EQ(copy.length(), 1u);
+  EXPECT_EQ(copy.get(0).asString(), "only");
+  EXPECT_TRUE(copy.associative().empty());
 }
 
 // ---------------------------------------------------------------------------------------------
