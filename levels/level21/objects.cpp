@@ -137,8 +137,14 @@ engine::BoardRow board4() {
           .empty = 1,
           .solvedFlag = "puzzlesolved4",
           .solvedDelayMs = 300,
-          .cues = {off(2), sound(2, "Slide1"), on(18)},
-          .offer = item(kDiamond4, "diamond_taken4")};
+          .cues = {off(2), on(18)},
+          // Its opening hides the logic clip's skip and video buttons.
+          .refreshesSkip = 2,
+          .offer = item(kDiamond4, "diamond_taken4"),
+          // Solved by moves or by its own skip button it opens with a sound; skipped for coins,
+          // silently.
+          .solveSound = "Slide1",
+          .freeSkip = "skipBtn"};
 }
 
 // Puzzle 6 of zoom16: six slots round a centre, the pieces turned three places round; a ball.
@@ -391,9 +397,12 @@ const engine::ObjectRows& objectRows() {
           if (auto lamp = o.getChildByName("zoom10"); lamp && o.flag("light_taken1"))
             lamp->setVisible(false);
         }};
-    // The cover of zoom3 (puzzle 7): a tap anywhere on it opens it.
-    engine::PropRow cover = reveal("Symbol10copy3_114", "puzzlesolved7", "hit", "",
-                                   {sound(2, "Slide1"), on(13)}, item(kDiamond1, "diamond_taken1"));
+    // The cover of zoom3 (puzzle 7): a tap anywhere on it opens it with its sound; a skip plays
+    // it from frame 2 (the paid one with the same sound, a free one silently). Its opening hides
+    // the skip button.
+    engine::PropRow cover = reveal("Symbol10copy3_114", "puzzlesolved7", "hit", "Slide1",
+                                   {engine::cue::skips(2), on(13)},
+                                   item(kDiamond1, "diamond_taken1"));
     // The six stone slabs of zoom8 slide aside in turn after one tap; the slabs moved are
     // recorded once they all stand aside, with the diamond and the snake eye on offer.
     engine::PropRow slabs =

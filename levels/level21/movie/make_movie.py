@@ -30,7 +30,7 @@ SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "
           "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
           "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
           "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
-          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4", "SkipBtn4", "VideoBtn4"]
 RENAME = {n: n.replace("4", "21", 1) for n in SHARED}
 RENAME.update({"Msg4_4": "Msg21_4", "Msg4_5": "Msg21_5", "Task4_1": "Task21_1",
                "Task4_2": "Task21_2", "Task4_3": "Task21_3", "containermc_4": "containermc_21",
@@ -194,6 +194,8 @@ for ring, r in enumerate((3, 2, 1)):
         tiles.append(place("i%d" % (8 * ring + i + 1), "Tile21", 133 + 40 * r * dx,
                            113 + 36 * r * dy, [1, 18], role="button", title="tile"))
 tiles.append(place("i25", "Tile21", 133, 113, [1, 18], role="button", title="tile"))
+# The board's own skip button, free of charge, left of the board.
+tiles.append(place("skipBtn", "Button21", -96, 10, [1, 1], role="button", title="free skip"))
 tiles.append(pick(6, 120, 100, [19, 19]))
 OBJECTS.append(("zoom9", "mc", "Symbol55copy3_99", clip(19, 300, 260, tiles, stops=[1])))
 
@@ -427,6 +429,14 @@ at("main8", "door", "Symbol137_576", 150, 150)
 at("main10", "pot", "Symbol113_582", 300, 100)
 at("main4", "hand", "Symbol145_469", 300, 150)
 at("main3", "finale", "Symbol93_368", 420, 120)
+# The coin skips: the cover of zoom3 (its button and coin, no price) and the sliding board of
+# zoom9 (the skip and the solution video, each with its price).
+S["SkipBtn21b"] = {"frames": 1, "bounds": [0, 0, 90, 44],
+                   "texts": [text("label", "Skip", 0, 0, 90, 44, 14, [1, 1])]}
+at("zoom3", "skip1", "SkipBtn21b", 515, 180, role="button", title="Skip")
+at("zoom3", "skipcoin1", "Coin21", 609, 190, mouseEnabled=False)
+at("zoom9", "skip", "SkipBtn21", 515, 180, role="button", title="Skip")
+at("zoom9", "mcVideo_01", "VideoBtn21", 515, 240, role="button", title="Solution")
 # The insect bag stands on every game view, so that every catch is counted.
 P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY))
 
