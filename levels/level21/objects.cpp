@@ -480,11 +480,22 @@ const engine::ObjectRows& objectRows() {
     // holds the close-up zoom37.
     engine::PropRow door8b = result("Symbol137_576", "insectbottle_hit1", {});
     door8b.atEnd = [](engine::ObjectClip& o) {
-      auto holder = o.parent()
-                        ? std::dynamic_pointer_cast<MovieClip>(o.parent()->getChildByName("i3"))
-                        : nullptr;
-      if (holder && holder->currentFrame() == 1) holder->gotoAndPlay(2);
+      if (!o.parent()) return;
+      for (int k = 1; k <= 6; ++k) {
+        auto light = std::dynamic_pointer_cast<MovieClip>(
+            o.parent()->getChildByName("i" + std::to_string(k)));
+        if (light && light->currentFrame() == 1) light->gotoAndPlay(2);
+      }
     };
+    // The lights round main8's door, set going with `i3`.
+    engine::PropRow lights = result("DoorLight21", "insectbottle_hit1", {});
+    // The box of the sixth ball (main10): each tap opens or shuts it; open, a ball. No task or
+    // hint counts it.
+    engine::PropRow ballBox6 = reveal("Symbol10copy14_581", "open12", "mc", "Slide1", {on(13)},
+                                      item(kBall, "ball_taken6"));
+    ballBox6.toggles = true;
+    // main1's view of the rock shows the state of zoom4's.
+    engine::PropRow rock2 = result("Symbol119copy_51", "stone_hit1", {});
     engine::PropRow holder = result("Symbol1copy24_573", "insectbottle_hit1", {});
     holder.atEnd = [](engine::ObjectClip& o) {
       if (auto spot = o.getChildByName("zoom37"); spot && o.flag("slide_taken1"))
@@ -517,6 +528,9 @@ const engine::ObjectRows& objectRows() {
                keyDoor,
                door8b,
                holder,
+               lights,
+               ballBox6,
+               rock2,
                ringDoor,
                snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
                snakeEye("Symbol18copy7_89", "snakediamond_hit2")};

@@ -422,11 +422,23 @@ at("main6", "handMc", "Symbol85copy_540", 8, 8)
 at("main2", "door", "Symbol53_349", 400, 200)
 at("main2", "hand", "Symbol131_434", 150, 200)
 at("main8", "door1", "Symbol53copy_554", 400, 200)
-# `i3` before `door`: entered with the door open, `i3` already shows its end when the door's
-# last frame looks at it.
+# `i1` to `i6` before `door`: entered with the door open, they already show their end when the
+# door's last frame looks at them. `i3` holds the close-up zoom37; the others light up round it.
 at("main8", "i3", "Symbol1copy24_573", 8, 8)
+S["DoorLight21"] = clip(63, 40, 40, stops=[1])
+for k, x in ((1, 140), (2, 190), (4, 470), (5, 520), (6, 570)):
+    at("main8", "i%d" % k, "DoorLight21", x, 8, mouseEnabled=False)
 at("main8", "door", "Symbol137_576", 150, 150)
 at("main10", "pot", "Symbol113_582", 300, 100)
+# The box of the sixth ball in main10: a tap opens it (2 to 14) on the ball.
+S["Symbol10copy14_581"] = clip(14, 120, 100, [
+    place("mc", "TapArea21", 0, 0, [1, 1], role="button", title="box"),
+    pick(10, 30, 20, [14, 14])], stops=[1])
+at("main10", "box", "Symbol10copy14_581", 60, 180)
+# main1's own view of the rock of zoom4: it shows the water and its code once the stone is on it.
+S["Symbol119copy_51"] = clip(95, 300, 260, texts=[text("code", "4 3 2", 0, 200, 300, 40, 22,
+                                                       [95, 95])], stops=[1])
+at("main1", "rock", "Symbol119copy_51", 560, 110, scale=0.3, mouseEnabled=False)
 at("main4", "hand", "Symbol145_469", 300, 150)
 at("main3", "finale", "Symbol93_368", 420, 120)
 # The coin skips: the cover of zoom3 (its button and coin, no price) and the sliding board of
