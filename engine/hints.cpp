@@ -129,20 +129,49 @@ void GameMc::HintCountFun1() {
 }
 
 HintReader GameMc::hintReader() const {
-  return {condReader(), [this] {
+  return {condReader(),
+          [this] {
             std::vector<int> items;
             for (int k = 1; k <= inventaryitemcount; ++k) {
               auto s = slot(k);
               items.push_back(s && s->visible() ? s->currentFrame() : 0);
             }
             return items;
+          },
+          [this](int first, int last, std::string_view holder) {
+            return openSpot(first, last, holder);
           }};
 }
 
+int GameMc::openSpot(int first, int last, std::string_view holder) const {
+  std::string prefix = holder.empty() ? std::string() : std::string(holder) + ".";
+  for (int k = first; k <= last; ++k) {
+    if (k < 1 || static_cast<size_t>(k) >= main1Arr.size()) break;
+    auto spot = clip(prefix + options_.nav.hotSpotPrefix + main1Arr[static_cast<size_t>(k)]);
+    if (!showing(spot)) continue;
+    if (static_cast<size_t>(k) < seeHintArr.size() && seeHintArr[static_cast<size_t>(k)] != 0)
+      continue;
+    return k;
+  }
+  return 0;
+}
+
 bool GameMc::listHint(const HintLists& lists, const std::string& label) {
-  const HintPick pick = lists.pick(label, hintReader());
+  const HintReader reader = hintReader();
+  HintPick pick = lists.pick(label, reader);
+  if (!pick.row) return false;
+  showListRow(pick);
+  // A row that lets the next one show too: the next row that holds, as it holds now.
+  while (pick.row->andNext) {
+    pick = lists.pick(label, reader, pick.row);
+    if (!pick.row) break;
+    showListRow(pick);
+  }
+  return true;
+}
+
+void GameMc::showListRow(const HintPick& pick) {
   const HintRow* row = pick.row;
-  if (!row) return false;
   if (row->ways && holds(row->ways->when)) {
     showParts(row->ways->show, true);
     showParts(row->ways->hide, false);
@@ -157,12 +186,13 @@ bool GameMc::listHint(const HintLists& lists, const std::string& label) {
     ComeId = 1;
     zoomID = row->chargeId;
   }
-  // An inventory mark or a card given in another room: the level goes there first.
-  if ((row->kind == HintKind::Inventory || row->kind == HintKind::Card) && !row->room.empty())
+  // An inventory mark, a card or a pointer given in another room: the level goes there first.
+  if ((row->kind == HintKind::Inventory || row->kind == HintKind::Card ||
+       row->kind == HintKind::Pointer) &&
+      !row->room.empty())
     go(std::string(row->room));
   endHint(endOf(*row, pick.item));
   if (row->inputOnAfter) state().enabletrue();
-  return true;
 }
 
 void GameMc::showParts(std::string_view names, bool shown) {

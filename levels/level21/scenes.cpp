@@ -36,7 +36,9 @@ engine::SceneRows sceneRows() {
                  spot("zoom6", all(T("stone_taken1"))),
                  spot("zoom7", all(T("puzzlesolved1"))),
                  spot("zoom8", all(T("diamond_taken3"), T("snakediamond_taken2"))),
-                 spot("zoom9", all(T("diamond_taken4")))}},
+                 spot("zoom9", all(T("diamond_taken4")))},
+       // The rock (index 6) and the diamond door (7) are passed over once their clues are seen.
+       .marks = {{.index = 6, .when = all(T("Clue1_Saw"))}, {.index = 7, .when = all(T("Clue2_Saw"))}}},
       {.label = "main2",
        .spots = {spot("zoom14", all(T("insect_taken3"))), spot("zoom19", all(T("scroll_taken2"))),
                  spot("zoom43", all(T("insect_taken4")))}},
@@ -56,7 +58,9 @@ engine::SceneRows sceneRows() {
       // main8's close-up zoom37 stands in its `i3`, shown once the insect bottle opened the door.
       {.label = "main8"},
       {.label = "main9",
-       .spots = {spot("zoom40", all(T("num3_Corrected"))), spot("zoom41", all(T("paper_taken2")))}},
+       .spots = {spot("zoom40", all(T("num3_Corrected"))), spot("zoom41", all(T("paper_taken2")))},
+       // The ball door is passed over once it has shown its clue.
+       .marks = {{.index = 39, .when = all(T("Clue5_Saw"))}}},
       {.label = "main10"},
       // The close-ups of main1 that wait for something.
       {.label = "zoom2", .messages = {waits(all(F("diamondhitsolved")))}},
