@@ -500,7 +500,7 @@ class GameMc : public MovieClip {
   bool hintRequest_ = false;
   bool progressUnrecorded_ = false;  // pcount holds a step its record key does not yet
   int chargedSkip_ = 0;              // the skip whose charge the shell has open (its number)
-  void carryOutSkip(const PuzzleSkip& row);
+  void carryOutSkip(const PuzzleSkip& row, bool charged);
 };
 
 // A logic clip whose state class is `Data`.

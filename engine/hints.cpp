@@ -801,7 +801,7 @@ const PuzzleSkip* GameMc::skipOfView(std::string_view view) const {
 void GameMc::skipp() {
   const PuzzleSkip* row = skipOfView(currentLabel());
   if (!row) return;
-  auto skip = clip("skip");
+  auto skip = clip(row->button);
   auto video = row->video > 0 ? clip("mcVideo_01") : nullptr;
   auto tag = row->tag.empty() ? nullptr : clip(row->tag);
   const bool open = !state().flag(row->solvedFlag);
@@ -833,7 +833,7 @@ void GameMc::skipfun(Event&) {
   if (row->asksFirst) {
     if (h) h->deductSkipPuzzleCoinsAsk(1, row->puzzle, {});
   } else if (!row->paidFlag.empty() && state().flag(row->paidFlag)) {
-    carryOutSkip(*row);
+    carryOutSkip(*row, false);
   } else {
     skipcoinfun(row->puzzle);
   }
@@ -844,6 +844,11 @@ void GameMc::skipcoinfun(int puzzle) {
   const PuzzleSkip* row = skipRow(puzzle);
   Host* h = host();
   if (!row || !h) return;
+  // Paid once, the same puzzle is skipped again without a charge (after a fresh start).
+  if (!row->paidFlag.empty() && state().flag(row->paidFlag)) {
+    if (!state().flag(row->solvedFlag)) carryOutSkip(*row, false);
+    return;
+  }
   chargedSkip_ = puzzle;
   h->deductSkipPuzzleCoins(1, Value(1),
                            guarded1(self(), [this, puzzle](bool ok) { skipPaid(puzzle, ok); }));
@@ -855,13 +860,13 @@ void GameMc::skipPaid(int puzzle, bool paid) {
   const PuzzleSkip* row = skipRow(puzzle);
   if (paid && row) {
     if (!row->paidFlag.empty()) state().save(row->paidFlag, Value(true));
-    carryOutSkip(*row);
+    carryOutSkip(*row, true);
   }
   updateCoins();
 }
 
-void GameMc::carryOutSkip(const PuzzleSkip& row) {
-  for (const std::string& name : {std::string("skip"), std::string("mcVideo_01"), row.tag})
+void GameMc::carryOutSkip(const PuzzleSkip& row, bool charged) {
+  for (const std::string& name : {row.button, std::string("mcVideo_01"), row.tag})
     if (auto c = name.empty() ? nullptr : clip(name)) c->setVisible(false);
   if (!row.alsoSets.empty()) state().save(row.alsoSets, Value(true));
   state().save(row.solvedFlag, Value(true));
@@ -872,9 +877,11 @@ void GameMc::carryOutSkip(const PuzzleSkip& row) {
   // The puzzle shows the skip unless its view was left meanwhile (its clip is then gone).
   std::weak_ptr<MovieClip> puzzle = clip(row.puzzleClip);
   const bool plays = row.solves == PuzzleSkip::Solves::Plays;
-  Loop::current().callLater(row.playDelayMs, guard([puzzle, plays] {
+  const std::string sound = charged ? row.paidSound : std::string();
+  Loop::current().callLater(row.playDelayMs, guard([this, puzzle, plays, sound] {
                               auto p = puzzle.lock();
                               if (!p || p->discarded()) return;
+                              if (!sound.empty()) playsound(sound);
                               if (plays)
                                 p->gotoAndPlay(2);
                               else

@@ -54,6 +54,33 @@ engine::EngineOptions engineOptions() {
       {"main10", {kPaper}, 29},                                        // the pot
   };
   o.sounds.music = &kMusic;
+  // The coin skips. A paid skip is remembered (skipee2 for the cover, only while the level
+  // stays loaded; skipee1 for the board, also in the record), so skipping the same puzzle
+  // again after a fresh start costs nothing.
+  o.skips.puzzles = {
+      // The cover of zoom3 (puzzle 7): the shell's question first, no price shown; the paid
+      // skip opens it with its sound, a free one silently.
+      {.view = "zoom3",
+       .puzzle = 1,
+       .solvedFlag = "puzzlesolved7",
+       .paidFlag = "skipee2",
+       .puzzleClip = "mc",
+       .asksFirst = true,
+       .price = "",
+       .tag = "skipcoin1",
+       .button = "skip1",
+       .paidSound = "Slide1"},
+      // The sliding board of zoom9 (puzzle 4): charged at once, its prices shown; the solution
+      // video solves nothing.
+      {.view = "zoom9",
+       .puzzle = 2,
+       .solvedFlag = "puzzlesolved4",
+       .paidFlag = "skipee1",
+       .puzzleClip = "mc",
+       .playDelayMs = 300,
+       .video = 1,
+       .videoLink = kBoardVideo},
+  };
   return o;
 }
 

@@ -30,7 +30,7 @@ SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "
           "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
           "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
           "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
-          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4", "SkipBtn4", "VideoBtn4"]
 RENAME = {n: n.replace("4", "21", 1) for n in SHARED}
 RENAME.update({"Msg4_4": "Msg21_4", "Msg4_5": "Msg21_5", "Task4_1": "Task21_1",
                "Task4_2": "Task21_2", "Task4_3": "Task21_3", "containermc_4": "containermc_21",
@@ -192,6 +192,8 @@ for ring, r in enumerate((3, 2, 1)):
         tiles.append(place("i%d" % (8 * ring + i + 1), "Tile21", 133 + 40 * r * dx,
                            113 + 36 * r * dy, [1, 18], role="button", title="tile"))
 tiles.append(place("i25", "Tile21", 133, 113, [1, 18], role="button", title="tile"))
+# The board's own skip button, free of charge, left of the board.
+tiles.append(place("skipBtn", "Button21", -96, 10, [1, 1], role="button", title="free skip"))
 tiles.append(pick(6, 120, 100, [19, 19]))
 OBJECTS.append(("zoom9", "mc", "Symbol55copy3_99", clip(19, 300, 260, tiles, stops=[1])))
 
@@ -418,13 +420,33 @@ at("main6", "handMc", "Symbol85copy_540", 8, 8)
 at("main2", "door", "Symbol53_349", 400, 200)
 at("main2", "hand", "Symbol131_434", 150, 200)
 at("main8", "door1", "Symbol53copy_554", 400, 200)
-# `i3` before `door`: entered with the door open, `i3` already shows its end when the door's
-# last frame looks at it.
+# `i1` to `i6` before `door`: entered with the door open, they already show their end when the
+# door's last frame looks at them. `i3` holds the close-up zoom37; the others light up round it.
 at("main8", "i3", "Symbol1copy24_573", 8, 8)
+S["DoorLight21"] = clip(63, 40, 40, stops=[1])
+for k, x in ((1, 140), (2, 190), (4, 470), (5, 520), (6, 570)):
+    at("main8", "i%d" % k, "DoorLight21", x, 8, mouseEnabled=False)
 at("main8", "door", "Symbol137_576", 150, 150)
 at("main10", "pot", "Symbol113_582", 300, 100)
+# The box of the sixth ball in main10: a tap opens it (2 to 14) on the ball.
+S["Symbol10copy14_581"] = clip(14, 120, 100, [
+    place("mc", "TapArea21", 0, 0, [1, 1], role="button", title="box"),
+    pick(10, 30, 20, [14, 14])], stops=[1])
+at("main10", "box", "Symbol10copy14_581", 60, 180)
+# main1's own view of the rock of zoom4: it shows the water and its code once the stone is on it.
+S["Symbol119copy_51"] = clip(95, 300, 260, texts=[text("code", "4 3 2", 0, 200, 300, 40, 22,
+                                                       [95, 95])], stops=[1])
+at("main1", "rock", "Symbol119copy_51", 560, 110, scale=0.3, mouseEnabled=False)
 at("main4", "hand", "Symbol145_469", 300, 150)
 at("main3", "finale", "Symbol93_368", 420, 120)
+# The coin skips: the cover of zoom3 (its button and coin, no price) and the sliding board of
+# zoom9 (the skip and the solution video, each with its price).
+S["SkipBtn21b"] = {"frames": 1, "bounds": [0, 0, 90, 44],
+                   "texts": [text("label", "Skip", 0, 0, 90, 44, 14, [1, 1])]}
+at("zoom3", "skip1", "SkipBtn21b", 515, 180, role="button", title="Skip")
+at("zoom3", "skipcoin1", "Coin21", 609, 190, mouseEnabled=False)
+at("zoom9", "skip", "SkipBtn21", 515, 180, role="button", title="Skip")
+at("zoom9", "mcVideo_01", "VideoBtn21", 515, 240, role="button", title="Solution")
 # The insect bag stands on every game view, so that every catch is counted.
 P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY))
 

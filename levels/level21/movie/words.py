@@ -160,6 +160,15 @@ TITLES = {
                      "गेंदों के खाँचे", "ช่องใส่ลูกบอล", "golyófoglalatok", "lubang bola"],
 }
 
+# The sliding board's own skip button, which costs nothing.
+TITLES["free skip"] = ["free skip", "تخطٍّ مجاني", "gratis spring over", "passer gratuitement",
+                       "kostenlos überspringen", "δωρεάν παράλειψη", "salta gratis",
+                       "無料でスキップ", "무료 건너뛰기", "langkau percuma", "pomiń za darmo",
+                       "pular grátis", "пропустить бесплатно", "saltar gratis",
+                       "hoppa över gratis", "ücretsiz geç", "bỏ qua miễn phí", "免费跳过",
+                       "免費跳過", "gratis overslaan", "přeskočit zdarma", "मुफ़्त में छोड़ें",
+                       "ข้ามฟรี", "ingyenes átugrás", "lewati gratis"]
+
 # Puzzle 3's keys: "key" and its number in each language.
 KEY_WORD = ("key %d", "مفتاح %d", "tast %d", "touche %d", "Taste %d", "πλήκτρο %d", "tasto %d",
             "キー%d", "키 %d", "kekunci %d", "klawisz %d", "tecla %d", "клавиша %d", "tecla %d",
