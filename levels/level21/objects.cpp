@@ -329,6 +329,20 @@ void InsectBag::init() {
   });
 }
 
+// ================================================================ the door of main8
+
+void MainEightDoor::init() {
+  engine::Prop::init();
+  addFrameScript(kLightsAt, [this] {
+    if (!parent()) return;
+    for (int k = 1; k <= 6; ++k) {
+      auto light =
+          std::dynamic_pointer_cast<MovieClip>(parent()->getChildByName("i" + std::to_string(k)));
+      if (light && light->currentFrame() == 1) light->gotoAndPlay(2);
+    }
+  });
+}
+
 // ================================================================ the finale
 
 void ChipSocket::init() {
@@ -476,18 +490,10 @@ const engine::ObjectRows& objectRows() {
     keyDoor.atEnd = [](engine::ObjectClip& o) {
       if (auto* m = dynamic_cast<GameMc_21*>(o.logic())) m->flaskTaken();
     };
-    // The door of main8: the insect bottle poured on it sets the room's `i3` going, which then
-    // holds the close-up zoom37.
+    // The door of main8: the insect bottle poured on it plays it; `MainEightDoor` sets the
+    // room's `i1` to `i6` going halfway.
     engine::PropRow door8b = result("Symbol137_576", "insectbottle_hit1", {});
-    door8b.atEnd = [](engine::ObjectClip& o) {
-      if (!o.parent()) return;
-      for (int k = 1; k <= 6; ++k) {
-        auto light = std::dynamic_pointer_cast<MovieClip>(
-            o.parent()->getChildByName("i" + std::to_string(k)));
-        if (light && light->currentFrame() == 1) light->gotoAndPlay(2);
-      }
-    };
-    // The lights round main8's door, set going with `i3`.
+    // The lights round main8's door, `i3` among them.
     engine::PropRow lights = result("DoorLight21", "insectbottle_hit1", {});
     // The box of the sixth ball (main10): each tap opens or shuts it; open, a ball. No task or
     // hint counts it.
@@ -548,6 +554,9 @@ namespace lf::level21 {
 
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
+  for (const engine::PropRow& row : objectRows().props)
+    if (row.symbol == "Symbol137_576")
+      lib.link(row.symbol, [row] { return std::make_shared<MainEightDoor>(row); });
   lib.link<SnakePassage>("Symbol132_310");
   // The ten insects and the close-ups that hold them (zoom1, zoom11, zoom14, zoom43, zoom15,
   // zoom17, zoom20, zoom21, zoom29, zoom30).

@@ -420,8 +420,8 @@ at("main6", "handMc", "Symbol85copy_540", 8, 8)
 at("main2", "door", "Symbol53_349", 400, 200)
 at("main2", "hand", "Symbol131_434", 150, 200)
 at("main8", "door1", "Symbol53copy_554", 400, 200)
-# `i1` to `i6` before `door`: entered with the door open, they already show their end when the
-# door's last frame looks at them. `i3` holds the close-up zoom37; the others light up round it.
+# `i1` to `i6`, set going by the door halfway through its opening: `i3` holds the close-up
+# zoom37, the others light up round it; entered with the door open, each shows its end.
 at("main8", "i3", "Symbol1copy24_573", 8, 8)
 S["DoorLight21"] = clip(63, 40, 40, stops=[1])
 for k, x in ((1, 140), (2, 190), (4, 470), (5, 520), (6, 570)):

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "levels/level21/logic.h"
 #include "tests/levels/walkthrough.h"
@@ -365,6 +366,24 @@ TEST(level21_balls, the_sixth_ball_s_box_gives_a_ball_no_task_counts) {
   ASSERT_TRUE(r.run("assert-label game main10\nassert-frame game.box 14\n"
                     "assert-visible game.box.pt1 false\n"));
   EXPECT_EQ(r.data().Gobj[1], balls + 1);
+}
+
+// The score of the level-complete frame: 1000 plus 100000 over the seconds played, rounded;
+// with no second counted it reads "Infinity", the text the shell's overlay expects.
+TEST(level21_end, the_score_follows_the_play_time) {
+  const std::pair<int, const char*> cases[] = {{200, "1500"}, {0, "Infinity"}, {3, "34333"}};
+  for (const auto& [seconds, score] : cases) {
+    SCOPED_TRACE(seconds);
+    Level21Run r;
+    r.w.playTo("new-game");
+    ASSERT_FALSE(HasFatalFailure());
+    r.data().timeCount = seconds;
+    r.mc().gotoAndStop("cong");
+    r.h().advance(50);
+    auto text = r.mc().find<TextField>("score");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), score);
+  }
 }
 
 }  // namespace
