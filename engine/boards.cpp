@@ -193,6 +193,13 @@ void Board::listen(bool on) {
     return;
   }
   for (int k = 1; k <= row_.cells(); ++k) hook(cellAt(k), &Board::tapCell);
+  if (!row_.freeSkip.empty()) hook(getChildByName(row_.freeSkip), &Board::tapFreeSkip);
+}
+
+void Board::tapFreeSkip(Event&) {
+  if (solved_ || (!row_.view.empty() && !showing(row_.view))) return;
+  sound(row_.freeSkipSound);
+  solve(false);
 }
 
 void Board::show() {
@@ -286,18 +293,19 @@ void Board::exchange() {
 
 void Board::moved() {
   GameMc* m = logic();
-  if (!solved_ && m && atGoal(row_, layout_) && m->holds(row_.needs)) solve();
+  if (!solved_ && m && atGoal(row_, layout_) && m->holds(row_.needs)) solve(row_.inputOffOnSolve);
 }
 
-void Board::solve() {
+void Board::solve(bool inputOffNow) {
   solved_ = true;
   clearSelection();
   listen(false);
   save(row_.solvedFlag);
   if (row_.solveHidesHints) hideHints();
-  if (row_.inputOffOnSolve) inputOff();
+  if (inputOffNow) inputOff();
   if (int from = row_.solvedFrom.resolve(*this); from > 0)
-    later(row_.solvedDelayMs, [from, stops = row_.solvedStops](ObjectClip& o) {
+    later(row_.solvedDelayMs, [from, stops = row_.solvedStops, snd = row_.solveSound](ObjectClip& o) {
+      if (!snd.empty()) o.sound(snd);
       if (stops)
         o.gotoAndStop(from);
       else
@@ -329,6 +337,7 @@ void addBoardUses(MovieUses& u, const BoardRow& r) {
     if (!r.lamp.empty()) path(r.lamp + std::to_string(k));
   }
   for (size_t k = 1; k <= r.rings.size(); ++k) path(r.button + std::to_string(k));
+  if (!r.freeSkip.empty()) path(r.freeSkip);
   for (const At* a : {&r.at, &r.solvedFrom, &r.solvedAt, &r.refreshesSkip, &r.usesUpAt})
     if (!a->label.empty()) u.labels.push_back({r.symbol, a->label});
   for (const Cue& c : r.cues)

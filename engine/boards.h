@@ -90,6 +90,14 @@ struct BoardRow {
   std::string setsFlag{};                    // a clue seen
   std::string goesTo{};                      // the logic clip goes to this label
   std::function<void(ObjectClip&)> atEnd{};  // anything further (a one-off of the level)
+  // Played as the solved animation starts after a solve on the board (not after a skip, which
+  // plays the animation by itself).
+  std::string solveSound{};
+  // A child that solves the board free when tapped on an unsolved showing: its sound, the
+  // solved flag, then, after `solvedDelayMs`, `solveSound` and the solved animation; input is
+  // left on ("": none).
+  std::string freeSkip{};
+  std::string freeSkipSound = "ClickSnd1";
 
   int cells() const;  // from start, goal or targets
 };
@@ -123,6 +131,7 @@ class Board : public ObjectClip {
   void init() override;
   void tapCell(Event& e);    // a cell (Swap, Slide, Spin)
   void tapButton(Event& e);  // a ring's button (Turn)
+  void tapFreeSkip(Event& e);  // the board's own free skip (`freeSkip`)
 
  private:
   void enter();
@@ -134,7 +143,7 @@ class Board : public ObjectClip {
   void clearSelection();
   void exchange();
   void moved();
-  void solve();
+  void solve(bool inputOffNow);
   void ended();
   BoardRow row_;
   Layout layout_{};

@@ -361,6 +361,11 @@ class GameMc : public MovieClip {
   // The list form of a hint request: the first row of `label`'s list that holds; false when
   // none does (the room scans and chains come next).
   bool listHint(const HintLists& lists, const std::string& label);
+  // One picked row of a list shown: its opener, its parts, its room, its end.
+  void showListRow(const HintPick& pick);
+  // The first hint-order index from `first` to `last` whose hot spot (a child of `holder`, or of
+  // the logic clip) shows and is not marked seen; 0: none.
+  int openSpot(int first, int last, std::string_view holder) const;
   // What the hint lists read of the level now: its conditions and the strip's items.
   HintReader hintReader() const;
   // Shows or hides the parts named in `names` (separated by spaces).
@@ -502,7 +507,7 @@ class GameMc : public MovieClip {
   bool hintRequest_ = false;
   bool progressUnrecorded_ = false;  // pcount holds a step its record key does not yet
   int chargedSkip_ = 0;              // the skip whose charge the shell has open (its number)
-  void carryOutSkip(const PuzzleSkip& row);
+  void carryOutSkip(const PuzzleSkip& row, bool charged);
 };
 
 // A logic clip whose state class is `Data`.

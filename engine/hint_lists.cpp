@@ -26,6 +26,8 @@ HintEnd endOf(const HintRow& row, int item) {
       return HintEnd::inventory(item, row.chargeId + row.chargePerItem * item);
     case HintKind::Scene:
       return HintEnd::scene(row.frame);
+    case HintKind::Spots:
+      return item == 0 ? HintEnd::nothing() : HintEnd::scene(item);
     case HintKind::Nothing:
       break;
   }
@@ -88,11 +90,20 @@ int scanSlots(std::span<const int> items, const std::vector<int>& slots) {
 }
 }  // namespace
 
-HintPick HintLists::pick(std::string_view label, const HintReader& r) const {
+HintPick HintLists::pick(std::string_view label, const HintReader& r, const HintRow* after) const {
   const HintList* list = listFor(label);
   if (!list) return {};
+  bool past = after == nullptr;
   for (const auto& row : list->rows) {
+    if (!past) {
+      past = &row == after;
+      continue;
+    }
     if (!holds(row.when, r.cond)) continue;
+    if (row.kind == HintKind::Spots) {
+      if (int index = r.spot ? r.spot(row.frame, row.last, row.holder) : 0) return {&row, index};
+      continue;
+    }
     if (row.kind != HintKind::SlotScan) return {&row, 0};
     int item = r.slots ? scanSlots(row.items, r.slots()) : 0;
     if (item != 0 || row.endsUnfound) return {&row, item};

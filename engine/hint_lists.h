@@ -29,6 +29,7 @@ enum class HintKind : uint8_t {
   SlotScan,  // the mark on the first visible slot holding one of `items`
   Nothing,   // the request ends with nothing shown
   Scene,     // the room path of a fixed hint-order index over the room on screen (as a scan gives)
+  Spots,     // the room path of the first open hot spot of hint-order indices `frame`..`last`
 };
 
 // The ComeId handed to the shell with a charge of that kind (free kinds take none).
@@ -75,6 +76,13 @@ struct HintRow {
   // SlotScan: the charge id of each of `items`, in the same order (used instead of `chargeId` +
   // `chargePerItem` times the item when set).
   std::span<const int> itemCharges = {};
+  // Spots: the last hint-order index looked at, and the clip below the logic clip that holds the
+  // hot spots ("": the logic clip itself).
+  int last = 0;
+  std::string_view holder = {};
+  // The row's hint is shown and the next row that holds is taken as well (a glow on the way
+  // back together with a pointer).
+  bool andNext = false;
 };
 
 constexpr HintRow hintPath(Cond c, int path, int charge, std::string_view room,
@@ -100,8 +108,9 @@ constexpr HintRow hintItem(Cond c, int item, int charge, Opener o = Opener::None
 constexpr HintRow hintCard(Cond c, int card, int charge, std::string_view inRoom = {}) {
   return {.when = c, .kind = HintKind::Card, .frame = card, .chargeId = charge, .room = inRoom};
 }
-constexpr HintRow hintPointer(Cond c, int frame) {
-  return {.when = c, .kind = HintKind::Pointer, .frame = frame};
+// A free pointer; with `inRoom`, the level goes to that room first and shows it there.
+constexpr HintRow hintPointer(Cond c, int frame, std::string_view inRoom = {}) {
+  return {.when = c, .kind = HintKind::Pointer, .frame = frame, .room = inRoom};
 }
 // The glow on the back button; with `dueItem`, that item's mark (charged as `charge`) is left
 // pending for the room the player goes back to.
@@ -118,6 +127,20 @@ constexpr HintRow hintNothing(Cond c) { return {.when = c, .kind = HintKind::Not
 constexpr HintRow hintScene(Cond c, int index) {
   return {.when = c, .kind = HintKind::Scene, .frame = index};
 }
+// The scene hint of the first hint-order index from `first` to `last` whose hot spot (a child
+// of `holder`, or of the logic clip) is visible and not marked seen; none open: the next row.
+constexpr HintRow hintSpots(Cond c, int first, int last, std::string_view holder = {}) {
+  HintRow r{.when = c, .kind = HintKind::Spots, .frame = first};
+  r.last = last;
+  r.holder = holder;
+  return r;
+}
+// The row, shown, lets the next row that holds show its hint too.
+constexpr HintRow andNext(HintRow r) {
+  r.andNext = true;
+  return r;
+}
+
 // The first visible slot (in slot order) that holds one of `items`: the inventory mark on it,
 // charged as `charge` + `perItem` times its item. `ends`: a scan that finds none ends the request.
 constexpr HintRow hintScan(Cond c, std::span<const int> items, int charge, int perItem, bool ends) {
@@ -183,14 +206,16 @@ struct HintPartsPlan {
   std::vector<HintPart> parts;
 };
 
-// What a list reads of a running level: its conditions, and for slot scans the item each
-// inventory slot shows in slot order (0 for a hidden slot).
+// What a list reads of a running level: its conditions, for slot scans the item each inventory
+// slot shows in slot order (0 for a hidden slot), and for spot rows the first open hint-order
+// index from `first` to `last` under a holder (0: none).
 struct HintReader {
   CondReader cond;
   std::function<std::vector<int>()> slots{};
+  std::function<int(int first, int last, std::string_view holder)> spot{};
 };
 
-// The row the hint button picks, with the item a slot scan found.
+// The row the hint button picks, with the item a slot scan found or the index a spot row chose.
 struct HintPick {
   const HintRow* row = nullptr;
   int item = 0;
@@ -208,7 +233,9 @@ class HintLists {
   const HintRow* choose(std::string_view label, const CondReader& r) const;
   // The same with slot scans: a scan row that finds a slot picks it; one that finds none ends
   // the request (a pick of that row, item 0) or, unless it `endsUnfound`, passes on.
-  HintPick pick(std::string_view label, const HintReader& r) const;
+  // Spot rows pick their open index and pass on when none is open. With `after`, the rows
+  // after that one (of the same list) only.
+  HintPick pick(std::string_view label, const HintReader& r, const HintRow* after = nullptr) const;
 
  private:
   std::vector<std::vector<HintRow>> rows_;

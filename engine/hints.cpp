@@ -129,20 +129,49 @@ void GameMc::HintCountFun1() {
 }
 
 HintReader GameMc::hintReader() const {
-  return {condReader(), [this] {
+  return {condReader(),
+          [this] {
             std::vector<int> items;
             for (int k = 1; k <= inventaryitemcount; ++k) {
               auto s = slot(k);
               items.push_back(s && s->visible() ? s->currentFrame() : 0);
             }
             return items;
+          },
+          [this](int first, int last, std::string_view holder) {
+            return openSpot(first, last, holder);
           }};
 }
 
+int GameMc::openSpot(int first, int last, std::string_view holder) const {
+  std::string prefix = holder.empty() ? std::string() : std::string(holder) + ".";
+  for (int k = first; k <= last; ++k) {
+    if (k < 1 || static_cast<size_t>(k) >= main1Arr.size()) break;
+    auto spot = clip(prefix + options_.nav.hotSpotPrefix + main1Arr[static_cast<size_t>(k)]);
+    if (!showing(spot)) continue;
+    if (static_cast<size_t>(k) < seeHintArr.size() && seeHintArr[static_cast<size_t>(k)] != 0)
+      continue;
+    return k;
+  }
+  return 0;
+}
+
 bool GameMc::listHint(const HintLists& lists, const std::string& label) {
-  const HintPick pick = lists.pick(label, hintReader());
+  const HintReader reader = hintReader();
+  HintPick pick = lists.pick(label, reader);
+  if (!pick.row) return false;
+  showListRow(pick);
+  // A row that lets the next one show too: the next row that holds, as it holds now.
+  while (pick.row->andNext) {
+    pick = lists.pick(label, reader, pick.row);
+    if (!pick.row) break;
+    showListRow(pick);
+  }
+  return true;
+}
+
+void GameMc::showListRow(const HintPick& pick) {
   const HintRow* row = pick.row;
-  if (!row) return false;
   if (row->ways && holds(row->ways->when)) {
     showParts(row->ways->show, true);
     showParts(row->ways->hide, false);
@@ -157,12 +186,13 @@ bool GameMc::listHint(const HintLists& lists, const std::string& label) {
     ComeId = 1;
     zoomID = row->chargeId;
   }
-  // An inventory mark or a card given in another room: the level goes there first.
-  if ((row->kind == HintKind::Inventory || row->kind == HintKind::Card) && !row->room.empty())
+  // An inventory mark, a card or a pointer given in another room: the level goes there first.
+  if ((row->kind == HintKind::Inventory || row->kind == HintKind::Card ||
+       row->kind == HintKind::Pointer) &&
+      !row->room.empty())
     go(std::string(row->room));
   endHint(endOf(*row, pick.item));
   if (row->inputOnAfter) state().enabletrue();
-  return true;
 }
 
 void GameMc::showParts(std::string_view names, bool shown) {
@@ -771,7 +801,7 @@ const PuzzleSkip* GameMc::skipOfView(std::string_view view) const {
 void GameMc::skipp() {
   const PuzzleSkip* row = skipOfView(currentLabel());
   if (!row) return;
-  auto skip = clip("skip");
+  auto skip = clip(row->button);
   auto video = row->video > 0 ? clip("mcVideo_01") : nullptr;
   auto tag = row->tag.empty() ? nullptr : clip(row->tag);
   const bool open = !state().flag(row->solvedFlag);
@@ -803,7 +833,7 @@ void GameMc::skipfun(Event&) {
   if (row->asksFirst) {
     if (h) h->deductSkipPuzzleCoinsAsk(1, row->puzzle, {});
   } else if (!row->paidFlag.empty() && state().flag(row->paidFlag)) {
-    carryOutSkip(*row);
+    carryOutSkip(*row, false);
   } else {
     skipcoinfun(row->puzzle);
   }
@@ -814,6 +844,11 @@ void GameMc::skipcoinfun(int puzzle) {
   const PuzzleSkip* row = skipRow(puzzle);
   Host* h = host();
   if (!row || !h) return;
+  // Paid once, the same puzzle is skipped again without a charge (after a fresh start).
+  if (!row->paidFlag.empty() && state().flag(row->paidFlag)) {
+    if (!state().flag(row->solvedFlag)) carryOutSkip(*row, false);
+    return;
+  }
   chargedSkip_ = puzzle;
   h->deductSkipPuzzleCoins(1, Value(1),
                            guarded1(self(), [this, puzzle](bool ok) { skipPaid(puzzle, ok); }));
@@ -825,13 +860,13 @@ void GameMc::skipPaid(int puzzle, bool paid) {
   const PuzzleSkip* row = skipRow(puzzle);
   if (paid && row) {
     if (!row->paidFlag.empty()) state().save(row->paidFlag, Value(true));
-    carryOutSkip(*row);
+    carryOutSkip(*row, true);
   }
   updateCoins();
 }
 
-void GameMc::carryOutSkip(const PuzzleSkip& row) {
-  for (const std::string& name : {std::string("skip"), std::string("mcVideo_01"), row.tag})
+void GameMc::carryOutSkip(const PuzzleSkip& row, bool charged) {
+  for (const std::string& name : {row.button, std::string("mcVideo_01"), row.tag})
     if (auto c = name.empty() ? nullptr : clip(name)) c->setVisible(false);
   if (!row.alsoSets.empty()) state().save(row.alsoSets, Value(true));
   state().save(row.solvedFlag, Value(true));
@@ -842,9 +877,11 @@ void GameMc::carryOutSkip(const PuzzleSkip& row) {
   // The puzzle shows the skip unless its view was left meanwhile (its clip is then gone).
   std::weak_ptr<MovieClip> puzzle = clip(row.puzzleClip);
   const bool plays = row.solves == PuzzleSkip::Solves::Plays;
-  Loop::current().callLater(row.playDelayMs, guard([puzzle, plays] {
+  const std::string sound = charged ? row.paidSound : std::string();
+  Loop::current().callLater(row.playDelayMs, guard([this, puzzle, plays, sound] {
                               auto p = puzzle.lock();
                               if (!p || p->discarded()) return;
+                              if (!sound.empty()) playsound(sound);
                               if (plays)
                                 p->gotoAndPlay(2);
                               else

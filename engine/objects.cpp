@@ -110,6 +110,9 @@ void ObjectClip::runCue(const Cue& c) {
     case Cue::Act::Go:
       if (GameMc* m = logic()) m->go(c.scene);
       break;
+    case Cue::Act::Skips:
+      if (GameMc* m = logic()) m->skipp();
+      break;
   }
 }
 

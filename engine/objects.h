@@ -51,7 +51,7 @@ int trailingNumber(std::string_view name);
 
 // What an object does on a frame of its own timeline.
 struct Cue {
-  enum class Act { InputOff, InputOn, Sound, StopSound, Stop, HideHints, Go };
+  enum class Act { InputOff, InputOn, Sound, StopSound, Stop, HideHints, Go, Skips };
   At at{};
   Act act = Act::Stop;
   std::string sound{};
@@ -69,6 +69,8 @@ inline Cue stop(At a) { return {std::move(a), Cue::Act::Stop, {}}; }
 inline Cue go(At a, std::string scene) {
   return {std::move(a), Cue::Act::Go, {}, std::move(scene)};
 }
+// The logic clip's skip buttons of the view brought up to date (hidden once the puzzle is solved).
+inline Cue skips(At a) { return {std::move(a), Cue::Act::Skips, {}}; }
 }  // namespace cue
 
 // An item an object offers: a tap on its child `child` takes item `item` into the strip and

@@ -93,7 +93,7 @@ struct PuzzleSkip {
   int puzzle = 1;             // the shell's number (`skipcoinfun<n>`, `deductSkipPuzzleCoinsAsk`)
   std::string readyFlag{};    // offered once this is set; empty: at once
   std::string solvedFlag{};   // set and saved by the skip; the buttons hide once it is set
-  std::string paidFlag{};     // set with a paid skip; set, a press skips without a charge
+  std::string paidFlag{};     // set with a paid skip; set, a skip is free (after the question)
   std::string puzzleClip{};   // the clip on the view that shows the skip carried out
   Solves solves = Solves::Plays;
   double playDelayMs = 500;   // after the shell's answer
@@ -105,6 +105,8 @@ struct PuzzleSkip {
   std::string alsoSets{};     // a further flag the skip saves (a record of the paid skip)
   std::string goesTo{};       // after the delay the logic clip goes to this view instead
   bool videoBeforeReady = false;  // the video button shows before `readyFlag`: only the skip waits
+  std::string button = "skip";    // the view's skip button
+  std::string paidSound{};        // played as the puzzle starts after a charged skip (not a free one)
 };
 
 // Items used up inside inner views: the item leaves the strip (`visiblefalse`) once its flag is

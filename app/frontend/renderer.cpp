@@ -470,33 +470,35 @@ void Renderer::drawArrow(const DrawItem& item, const Quad& q) {
     return SDL_FPoint{q[0].x + u * (q[1].x - q[0].x) + v * (q[3].x - q[0].x),
                       q[0].y + u * (q[1].y - q[0].y) + v * (q[3].y - q[0].y)};
   };
-  // A right-pointing arrow: a shaft and a head; the others are it turned.
-  const float shape[7][2] = {{0.08f, 0.36f}, {0.52f, 0.36f}, {0.52f, 0.1f}, {0.94f, 0.5f},
-                             {0.52f, 0.9f},  {0.52f, 0.64f}, {0.08f, 0.64f}};
-  SDL_FPoint pts[7];
-  for (int i = 0; i < 7; ++i) {
-    float u = shape[i][0], v = shape[i][1];
+  auto turned = [&](float u, float v) {
     switch (item.arrow) {
       case DrawItem::Arrow::Left:
-        pts[i] = at(1 - u, v);
-        break;
+        return at(1 - u, v);
       case DrawItem::Arrow::Up:
-        pts[i] = at(v, 1 - u);
-        break;
+        return at(v, 1 - u);
       case DrawItem::Arrow::Down:
-        pts[i] = at(v, u);
-        break;
+        return at(v, u);
       default:
-        pts[i] = at(u, v);
-        break;
+        return at(u, v);
     }
+  };
+  // A right-pointing arrow: a shaft and a head; the others are it turned. The fill is the
+  // outline shrunk towards the middle of the shaft's end and the head's tip, except at the
+  // shaft's end, which stays open: the room's name is drawn across the shaft, and an outlined
+  // end would show beside it as a stray stroke.
+  const float shape[7][2] = {{0.08f, 0.36f}, {0.52f, 0.36f}, {0.52f, 0.1f}, {0.94f, 0.5f},
+                             {0.52f, 0.9f},  {0.52f, 0.64f}, {0.08f, 0.64f}};
+  const float cu = (shape[0][0] + shape[3][0] + shape[6][0]) / 3;
+  const float cv = (shape[0][1] + shape[3][1] + shape[6][1]) / 3;
+  SDL_FPoint pts[7], inner[7];
+  for (int i = 0; i < 7; ++i) {
+    const float u = shape[i][0], v = shape[i][1];
+    pts[i] = turned(u, v);
+    const bool tail = i == 0 || i == 6;
+    inner[i] = turned(tail ? u : cu + (u - cu) * 0.8f, cv + (v - cv) * 0.8f);
   }
   fillQuad(q, item.fill, 0.25 * item.alpha);  // where a tap lands
   fillPolygon(pts, 7, item.outline, item.alpha);
-  SDL_FPoint inner[7];
-  SDL_FPoint c{(pts[0].x + pts[3].x + pts[6].x) / 3, (pts[0].y + pts[3].y + pts[6].y) / 3};
-  for (int i = 0; i < 7; ++i)
-    inner[i] = {c.x + (pts[i].x - c.x) * 0.8f, c.y + (pts[i].y - c.y) * 0.8f};
   fillPolygon(inner, 7, item.fill, item.alpha);
 }
 

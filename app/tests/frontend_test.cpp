@@ -312,6 +312,29 @@ class app_render : public ::testing::Test {
   std::shared_ptr<lf::Stage> stage_;
 };
 
+// A navigation arrow: its head and the sides of its shaft outlined, the shaft's end left open,
+// so that no stroke of the outline stands beside the room's name drawn across the shaft.
+TEST_F(app_render, an_arrow_is_outlined_but_for_the_end_of_its_shaft) {
+  auto info = std::make_shared<lf::SymbolInfo>();
+  info->name = "Arrow";
+  info->bounds = {0, 0, 80, 44};
+  info->arrow = "left";
+  auto arrow = std::make_shared<lf::MovieClip>();
+  arrow->bindSymbol(info, nullptr);
+  arrow->construct();
+  arrow->setPosition(200, 300);
+  stage_->addChild(arrow);
+  auto canvas = draw(800, 480);
+  const uint32_t fill = lf::placeholderColor("Arrow"), outline = lf::outlineColor(fill);
+  // Pointing left: the head's tip at x 205, the shaft's end at x 274, its sides at y 316 and
+  // 328 (the middle at 322).
+  EXPECT_EQ(pixel(*canvas, 208, 322), outline);  // the head's tip
+  EXPECT_EQ(pixel(*canvas, 266, 316), outline);  // the shaft's upper side
+  EXPECT_EQ(pixel(*canvas, 266, 327), outline);  // its lower side
+  EXPECT_EQ(pixel(*canvas, 271, 322), fill);     // its end, open
+  EXPECT_EQ(pixel(*canvas, 250, 322), fill);
+}
+
 // The stage keeps its shape: scaled by the smaller ratio, centred, bars on the other sides.
 TEST_F(app_render, the_stage_keeps_its_shape_with_bars_beside_it) {
   auto c = clip(100, 100, 50, 50);

@@ -182,6 +182,44 @@ TEST(engine_hintlists, demos_and_nothing_rows_end_the_request) {
   EXPECT_EQ(endOf(hintNothing(always())).kind, HintEnd::Kind::Nothing);
 }
 
+// A spot row takes the first open hot spot of its indices (as the level reports them, under its
+// holder) and passes on when none is open; `after` picks among the rows after a given one.
+TEST(engine_hintlists, spot_rows_pick_the_open_index_or_pass_on) {
+  const std::vector<HintPartsPlan> plans = {
+      {"main6",
+       {rows({hintItem(all(F("lit")), 7, 70), hintSpots(always(), 29, 34, "handMc"),
+              andNext(hintBack(all(F("done")))), hintPointer(always(), 57, "main7")})}},
+  };
+  const HintLists lists(plans);
+  std::string holderAsked;
+  int open = 31;
+  HintReader r{flags({"lit"}), {}, [&](int first, int last, std::string_view holder) {
+                 holderAsked = std::string(holder);
+                 return open >= first && open <= last ? open : 0;
+               }};
+  HintPick p = lists.pick("main6", r);
+  ASSERT_TRUE(p.row);
+  EXPECT_EQ(p.row->kind, HintKind::Spots);
+  EXPECT_EQ(p.item, 31);
+  EXPECT_EQ(holderAsked, "handMc");
+  const HintEnd e = endOf(*p.row, p.item);
+  EXPECT_EQ(e.kind, HintEnd::Kind::Scene);
+  EXPECT_EQ(e.frame, 31);
+  // None open: the next row that holds; it asks for the row after it to be shown too.
+  open = 0;
+  p = lists.pick("main6", r);
+  ASSERT_TRUE(p.row);
+  EXPECT_EQ(p.row->kind, HintKind::BackButton);
+  EXPECT_TRUE(p.row->andNext);
+  const HintPick next = lists.pick("main6", r, p.row);
+  ASSERT_TRUE(next.row);
+  EXPECT_EQ(next.row->kind, HintKind::Pointer);
+  EXPECT_EQ(next.row->room, "main7");
+  EXPECT_EQ(lists.pick("main6", r, next.row).row, nullptr);
+  // A reader without spots finds none open.
+  EXPECT_EQ(lists.pick("main6", HintReader{flags({"lit", "done"})}).row->kind, HintKind::Pointer);
+}
+
 TEST(engine_conditions, any_of_ten_tests) {
   constexpr Cond c =
       any(F("a"), F("b"), F("c"), F("d"), F("e"), F("f"), F("g"), F("h"), F("i"), F("j"));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "levels/level21/hints.h"
 #include "levels/level21/items.h"
 #include "levels/level21/music.h"
 #include "levels/level21/scenes.h"
@@ -30,7 +31,56 @@ engine::EngineOptions engineOptions() {
   o.progress.steps = {.step = 3, .thresholds = {{90, 5}}};
   // The pause button shows the level's own pause clip, whose Continue gives the game back.
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;
+  // One hint a request; the hint card closes with its own sound.
+  o.hints.onePerRequest = true;
+  o.hints.closeSound = "CloseBtn";
+  // The inventory hint's hand, from the item's slot to where it goes in the view it is used in
+  // (the frame of `InvenHintpath_mc`); any other item hint glows the slot alone.
+  o.hints.handPaths = {
+      {"zoom2", {kDiamond1}, 11},      {"zoom2", {kDiamond2}, 10},     // the diamond door
+      {"zoom2", {kDiamond3}, 9},       {"zoom2", {kDiamond4}, 12},     //
+      {"zoom4", {kStone}, 13},                                         // the rock
+      {"zoom7", {kSnakeEye1}, 15},     {"zoom7", {kSnakeEye2}, 14},    // the snake's eyes
+      {"main2", {kAcidBottle}, 16},                                    // the acid drum
+      {"main4", {kChip}, 17},                                          // the chip's socket
+      {"main6", {kLamp}, 18},                                          // the dark corner
+      {"zoom35", {kKey}, 19},                                          // the key door
+      {"main8", {kInsectBottle}, 20},                                  // the door of main8
+      {"zoom37", {kRing1}, 22},        {"zoom37", {kRing2}, 23},       // the ring door
+      {"zoom37", {kRing3}, 21},                                        //
+      {"zoom40", {kBall}, 24},         {"zoom40", {13}, 25},           // the ball door
+      {"zoom40", {15}, 26},            {"zoom40", {18}, 27},           //
+      {"zoom40", {19}, 28},                                            //
+      {"main10", {kPaper}, 29},                                        // the pot
+  };
   o.sounds.music = &kMusic;
+  // The coin skips. A paid skip is remembered (skipee2 for the cover, only while the level
+  // stays loaded; skipee1 for the board, also in the record), so skipping the same puzzle
+  // again after a fresh start costs nothing.
+  o.skips.puzzles = {
+      // The cover of zoom3 (puzzle 7): the shell's question first, no price shown; the paid
+      // skip opens it with its sound, a free one silently.
+      {.view = "zoom3",
+       .puzzle = 1,
+       .solvedFlag = "puzzlesolved7",
+       .paidFlag = "skipee2",
+       .puzzleClip = "mc",
+       .asksFirst = true,
+       .price = "",
+       .tag = "skipcoin1",
+       .button = "skip1",
+       .paidSound = "Slide1"},
+      // The sliding board of zoom9 (puzzle 4): charged at once, its prices shown; the solution
+      // video solves nothing.
+      {.view = "zoom9",
+       .puzzle = 2,
+       .solvedFlag = "puzzlesolved4",
+       .paidFlag = "skipee1",
+       .puzzleClip = "mc",
+       .playDelayMs = 300,
+       .video = 1,
+       .videoLink = kBoardVideo},
+  };
   return o;
 }
 
@@ -39,6 +89,7 @@ GameMc_21::GameMc_21() : GameMcOf(engineOptions()) { scenes = sceneRows(); }
 void GameMc_21::gameFrameLevel() {
   setItemNames(itemsTsv());
   useRules = level21::useRules();
+  installHints(*this);
   // Task 1: balls 1 to 5 taken (the sixth does not count); task 2: the three rings; task 3 is
   // the finale's.
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().checkvariables(5, "ball_taken"); };

@@ -10,6 +10,8 @@ namespace lf::level21 {
 
 inline constexpr int kLevelNumber = 21;
 inline constexpr const char* kLogicSymbol = "GameMc_21";
+// The solution video of puzzle 4, the sliding board of zoom9.
+inline constexpr const char* kBoardVideo = "https://video.lanternfold.example/level21/sliding-board";
 
 engine::EngineOptions engineOptions();
 

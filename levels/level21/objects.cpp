@@ -137,8 +137,14 @@ engine::BoardRow board4() {
           .empty = 1,
           .solvedFlag = "puzzlesolved4",
           .solvedDelayMs = 300,
-          .cues = {off(2), sound(2, "Slide1"), on(18)},
-          .offer = item(kDiamond4, "diamond_taken4")};
+          .cues = {off(2), on(18)},
+          // Its opening hides the logic clip's skip and video buttons.
+          .refreshesSkip = 2,
+          .offer = item(kDiamond4, "diamond_taken4"),
+          // Solved by moves or by its own skip button it opens with a sound; skipped for coins,
+          // silently.
+          .solveSound = "Slide1",
+          .freeSkip = "skipBtn"};
 }
 
 // Puzzle 6 of zoom16: six slots round a centre, the pieces turned three places round; a ball.
@@ -323,6 +329,20 @@ void InsectBag::init() {
   });
 }
 
+// ================================================================ the door of main8
+
+void MainEightDoor::init() {
+  engine::Prop::init();
+  addFrameScript(kLightsAt, [this] {
+    if (!parent()) return;
+    for (int k = 1; k <= 6; ++k) {
+      auto light =
+          std::dynamic_pointer_cast<MovieClip>(parent()->getChildByName("i" + std::to_string(k)));
+      if (light && light->currentFrame() == 1) light->gotoAndPlay(2);
+    }
+  });
+}
+
 // ================================================================ the finale
 
 void ChipSocket::init() {
@@ -391,9 +411,12 @@ const engine::ObjectRows& objectRows() {
           if (auto lamp = o.getChildByName("zoom10"); lamp && o.flag("light_taken1"))
             lamp->setVisible(false);
         }};
-    // The cover of zoom3 (puzzle 7): a tap anywhere on it opens it.
-    engine::PropRow cover = reveal("Symbol10copy3_114", "puzzlesolved7", "hit", "",
-                                   {sound(2, "Slide1"), on(13)}, item(kDiamond1, "diamond_taken1"));
+    // The cover of zoom3 (puzzle 7): a tap anywhere on it opens it with its sound; a skip plays
+    // it from frame 2 (the paid one with the same sound, a free one silently). Its opening hides
+    // the skip button.
+    engine::PropRow cover = reveal("Symbol10copy3_114", "puzzlesolved7", "hit", "Slide1",
+                                   {engine::cue::skips(2), on(13)},
+                                   item(kDiamond1, "diamond_taken1"));
     // The six stone slabs of zoom8 slide aside in turn after one tap; the slabs moved are
     // recorded once they all stand aside, with the diamond and the snake eye on offer.
     engine::PropRow slabs =
@@ -467,15 +490,18 @@ const engine::ObjectRows& objectRows() {
     keyDoor.atEnd = [](engine::ObjectClip& o) {
       if (auto* m = dynamic_cast<GameMc_21*>(o.logic())) m->flaskTaken();
     };
-    // The door of main8: the insect bottle poured on it sets the room's `i3` going, which then
-    // holds the close-up zoom37.
+    // The door of main8: the insect bottle poured on it plays it; `MainEightDoor` sets the
+    // room's `i1` to `i6` going halfway.
     engine::PropRow door8b = result("Symbol137_576", "insectbottle_hit1", {});
-    door8b.atEnd = [](engine::ObjectClip& o) {
-      auto holder = o.parent()
-                        ? std::dynamic_pointer_cast<MovieClip>(o.parent()->getChildByName("i3"))
-                        : nullptr;
-      if (holder && holder->currentFrame() == 1) holder->gotoAndPlay(2);
-    };
+    // The lights round main8's door, `i3` among them.
+    engine::PropRow lights = result("DoorLight21", "insectbottle_hit1", {});
+    // The box of the sixth ball (main10): each tap opens or shuts it; open, a ball. No task or
+    // hint counts it.
+    engine::PropRow ballBox6 = reveal("Symbol10copy14_581", "open12", "mc", "Slide1", {on(13)},
+                                      item(kBall, "ball_taken6"));
+    ballBox6.toggles = true;
+    // main1's view of the rock shows the state of zoom4's.
+    engine::PropRow rock2 = result("Symbol119copy_51", "stone_hit1", {});
     engine::PropRow holder = result("Symbol1copy24_573", "insectbottle_hit1", {});
     holder.atEnd = [](engine::ObjectClip& o) {
       if (auto spot = o.getChildByName("zoom37"); spot && o.flag("slide_taken1"))
@@ -508,6 +534,9 @@ const engine::ObjectRows& objectRows() {
                keyDoor,
                door8b,
                holder,
+               lights,
+               ballBox6,
+               rock2,
                ringDoor,
                snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
                snakeEye("Symbol18copy7_89", "snakediamond_hit2")};
@@ -525,6 +554,9 @@ namespace lf::level21 {
 
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
+  for (const engine::PropRow& row : objectRows().props)
+    if (row.symbol == "Symbol137_576")
+      lib.link(row.symbol, [row] { return std::make_shared<MainEightDoor>(row); });
   lib.link<SnakePassage>("Symbol132_310");
   // The ten insects and the close-ups that hold them (zoom1, zoom11, zoom14, zoom43, zoom15,
   // zoom17, zoom20, zoom21, zoom29, zoom30).

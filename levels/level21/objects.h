@@ -52,6 +52,16 @@ class Finale : public engine::ObjectClipOf<GameMc_21> {
   void init() override;
 };
 
+// The door of main8: the insect bottle poured on it plays it (a row of the engine's props);
+// halfway, at frame `kLightsAt`, it sets the room's `i1` to `i6` going (`i3` holds the
+// close-up zoom37).
+class MainEightDoor : public engine::Prop {
+ public:
+  static constexpr int kLightsAt = 70;
+  using Prop::Prop;
+  void init() override;
+};
+
 // The insect bag `bag1`: frame 1 shows the count, frame 2 (the full bag) gives the bottle.
 class InsectBag : public engine::ObjectClipOf<GameMc_21> {
  public:

@@ -12,8 +12,19 @@ engine::SceneRows sceneRows() {
   using engine::F;
   using engine::spot;
   using engine::T;
-  // The insects' close-ups say that the flask comes first, until it is taken.
-  const engine::EntryMessage noFlask{.frame = 1, .ms = 5000, .when = all(F("conicalflask_taken2"))};
+  // Entry messages show for 5 s: 1, the insects' close-ups until the flask is taken; 4, a
+  // lock or puzzle whose clue is not yet seen; 5, a place that waits for an item or an earlier
+  // step.
+  constexpr double kMessageMs = 5000;
+  const engine::EntryMessage noFlask{
+      .frame = 1, .ms = kMessageMs, .when = all(F("conicalflask_taken2"))};
+  auto clueFirst = [](const char* clue) {
+    return engine::EntryMessage{.frame = 4, .ms = kMessageMs, .when = all(F(clue))};
+  };
+  auto waits = [](engine::Cond when) {
+    return engine::EntryMessage{.frame = 5, .ms = kMessageMs, .when = when};
+  };
+  using engine::any;
   return {
       // zoom2 stays shown once lock 4 and puzzle 1 are done: its door is the only way to main6
       // and zoom10.
@@ -25,7 +36,9 @@ engine::SceneRows sceneRows() {
                  spot("zoom6", all(T("stone_taken1"))),
                  spot("zoom7", all(T("puzzlesolved1"))),
                  spot("zoom8", all(T("diamond_taken3"), T("snakediamond_taken2"))),
-                 spot("zoom9", all(T("diamond_taken4")))}},
+                 spot("zoom9", all(T("diamond_taken4")))},
+       // The rock (index 6) and the diamond door (7) are passed over once their clues are seen.
+       .marks = {{.index = 6, .when = all(T("Clue1_Saw"))}, {.index = 7, .when = all(T("Clue2_Saw"))}}},
       {.label = "main2",
        .spots = {spot("zoom14", all(T("insect_taken3"))), spot("zoom19", all(T("scroll_taken2"))),
                  spot("zoom43", all(T("insect_taken4")))}},
@@ -45,20 +58,39 @@ engine::SceneRows sceneRows() {
       // main8's close-up zoom37 stands in its `i3`, shown once the insect bottle opened the door.
       {.label = "main8"},
       {.label = "main9",
-       .spots = {spot("zoom40", all(T("num3_Corrected"))), spot("zoom41", all(T("paper_taken2")))}},
+       .spots = {spot("zoom40", all(T("num3_Corrected"))), spot("zoom41", all(T("paper_taken2")))},
+       // The ball door is passed over once it has shown its clue.
+       .marks = {{.index = 39, .when = all(T("Clue5_Saw"))}}},
       {.label = "main10"},
+      // The close-ups of main1 that wait for something.
+      {.label = "zoom2", .messages = {waits(all(F("diamondhitsolved")))}},
+      {.label = "zoom4", .messages = {waits(all(F("stone_hit1")))}},
+      {.label = "zoom5", .messages = {waits(all(F("Clue1_Saw")))}},
+      // The snake: an eye socket empty, then its order's clue (shown whether or not clue 2 was
+      // seen, until the order is solved).
+      {.label = "zoom7",
+       .messages = {waits(any(F("snakediamond_hit1"), F("snakediamond_hit2"))),
+                    {.frame = 4, .ms = kMessageMs, .when = all(F("puzzlesolved1"))}}},
+      // The dial locks and puzzles whose clues are read elsewhere.
+      {.label = "zoom18", .messages = {clueFirst("Clue4_Saw")}},
+      {.label = "zoom22", .messages = {clueFirst("Clue5_Saw")}},
+      {.label = "zoom24", .messages = {clueFirst("Clue6_Saw")}},
+      {.label = "zoom25", .messages = {clueFirst("Clue2_Saw")}},
+      // The doors of main7, main8 and main9 that wait for the key, the rings and the balls.
+      {.label = "zoom35", .messages = {waits(all(F("key_hit1")))}},
+      {.label = "zoom40", .messages = {waits(all(F("ballhitsolved")))}},
       // The close-ups behind the diamond door and the snake passage lead back to main1.
       {.label = "zoom10", .room = "main1"},
       {.label = "zoom1", .room = "main1", .messages = {noFlask}},
       {.label = "zoom11", .room = "main1", .messages = {noFlask}},
-      {.label = "zoom12", .room = "main6"},
+      {.label = "zoom12", .room = "main6", .messages = {clueFirst("Clue3_Saw")}},
       {.label = "zoom13", .room = "main2"},
-      {.label = "zoom27", .room = "main6"},
+      {.label = "zoom27", .room = "main6", .messages = {clueFirst("Clue7_Saw")}},
       {.label = "zoom28", .room = "main6"},
       {.label = "zoom29", .room = "main6", .messages = {noFlask}},
       {.label = "zoom30", .room = "main6", .messages = {noFlask}},
       {.label = "zoom31", .room = "main6"},
-      {.label = "zoom37", .room = "main8"},
+      {.label = "zoom37", .room = "main8", .messages = {waits(all(F("ringhitsolved")))}},
       {.label = "zoom14", .messages = {noFlask}},
       {.label = "zoom43", .messages = {noFlask}},
       {.label = "zoom15", .messages = {noFlask}},

@@ -193,6 +193,9 @@ TEST(level04_hints, row_form) {
         case HintKind::Scene:
           ADD_FAILURE() << "level 4 has no fixed scene hints";
           break;
+        case HintKind::Spots:
+          ADD_FAILURE() << "level 4 has no spot rows";
+          break;
       }
       // Only inner views show their opener again.
       if (r.opener != Opener::None) {

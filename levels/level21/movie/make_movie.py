@@ -30,7 +30,7 @@ SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "
           "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
           "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
           "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
-          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
+          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4", "SkipBtn4", "VideoBtn4"]
 RENAME = {n: n.replace("4", "21", 1) for n in SHARED}
 RENAME.update({"Msg4_4": "Msg21_4", "Msg4_5": "Msg21_5", "Task4_1": "Task21_1",
                "Task4_2": "Task21_2", "Task4_3": "Task21_3", "containermc_4": "containermc_21",
@@ -77,11 +77,8 @@ bar = base["ProgressBar4"]
 S["ProgressBar21"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
                       "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
                                 for f in range(1, 102)]}
-S["BGHintpath21"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
-S["FreeZoomHint21"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
-S["InvenHint21"] = {"frames": 1, "bounds": [0, 0, 1, 1], "stops": [1]}
-S["HintCards21"] = {"frames": 1, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow21", 316, 4, role="close", title="Close")]}
+# The hint art (room glows, hands, the inventory hint, the hint cards) is written once the views
+# stand, below.
 
 # ---------------------------------------------------------------- the views
 # Frames: the rooms main1..main10 21-30, the close-ups 31-68 (a few labels no hotspot names),
@@ -119,7 +116,8 @@ ARROWS = {
     "main4": ["main1"],
     "main5": ["main7"],
     "main6": ["main1"],
-    "main7": ["main1", "main5", "main8"],
+    # main7's way to main5 stands where main8's way back does: one hand marks both.
+    "main7": ["main5", "main1", "main8"],
     "main8": ["main7"],
     "main9": ["main8", "main10"],
     "main10": ["main9"],
@@ -194,6 +192,8 @@ for ring, r in enumerate((3, 2, 1)):
         tiles.append(place("i%d" % (8 * ring + i + 1), "Tile21", 133 + 40 * r * dx,
                            113 + 36 * r * dy, [1, 18], role="button", title="tile"))
 tiles.append(place("i25", "Tile21", 133, 113, [1, 18], role="button", title="tile"))
+# The board's own skip button, free of charge, left of the board.
+tiles.append(place("skipBtn", "Button21", -96, 10, [1, 1], role="button", title="free skip"))
 tiles.append(pick(6, 120, 100, [19, 19]))
 OBJECTS.append(("zoom9", "mc", "Symbol55copy3_99", clip(19, 300, 260, tiles, stops=[1])))
 
@@ -420,15 +420,119 @@ at("main6", "handMc", "Symbol85copy_540", 8, 8)
 at("main2", "door", "Symbol53_349", 400, 200)
 at("main2", "hand", "Symbol131_434", 150, 200)
 at("main8", "door1", "Symbol53copy_554", 400, 200)
-# `i3` before `door`: entered with the door open, `i3` already shows its end when the door's
-# last frame looks at it.
+# `i1` to `i6`, set going by the door halfway through its opening: `i3` holds the close-up
+# zoom37, the others light up round it; entered with the door open, each shows its end.
 at("main8", "i3", "Symbol1copy24_573", 8, 8)
+S["DoorLight21"] = clip(63, 40, 40, stops=[1])
+for k, x in ((1, 140), (2, 190), (4, 470), (5, 520), (6, 570)):
+    at("main8", "i%d" % k, "DoorLight21", x, 8, mouseEnabled=False)
 at("main8", "door", "Symbol137_576", 150, 150)
 at("main10", "pot", "Symbol113_582", 300, 100)
+# The box of the sixth ball in main10: a tap opens it (2 to 14) on the ball.
+S["Symbol10copy14_581"] = clip(14, 120, 100, [
+    place("mc", "TapArea21", 0, 0, [1, 1], role="button", title="box"),
+    pick(10, 30, 20, [14, 14])], stops=[1])
+at("main10", "box", "Symbol10copy14_581", 60, 180)
+# main1's own view of the rock of zoom4: it shows the water and its code once the stone is on it.
+S["Symbol119copy_51"] = clip(95, 300, 260, texts=[text("code", "4 3 2", 0, 200, 300, 40, 22,
+                                                       [95, 95])], stops=[1])
+at("main1", "rock", "Symbol119copy_51", 560, 110, scale=0.3, mouseEnabled=False)
 at("main4", "hand", "Symbol145_469", 300, 150)
 at("main3", "finale", "Symbol93_368", 420, 120)
+# The coin skips: the cover of zoom3 (its button and coin, no price) and the sliding board of
+# zoom9 (the skip and the solution video, each with its price).
+S["SkipBtn21b"] = {"frames": 1, "bounds": [0, 0, 90, 44],
+                   "texts": [text("label", "Skip", 0, 0, 90, 44, 14, [1, 1])]}
+at("zoom3", "skip1", "SkipBtn21b", 515, 180, role="button", title="Skip")
+at("zoom3", "skipcoin1", "Coin21", 609, 190, mouseEnabled=False)
+at("zoom9", "skip", "SkipBtn21", 515, 180, role="button", title="Skip")
+at("zoom9", "mcVideo_01", "VideoBtn21", 515, 240, role="button", title="Solution")
 # The insect bag stands on every game view, so that every catch is counted.
 P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY))
+
+# ---------------------------------------------------------------- the hint art
+
+
+def centre(view, path):
+    """The middle of the clip at `path` (names joined by dots) of view `view`, on the stage."""
+    names = path.split(".")
+    first = [q for q in P if q["name"] == names[0] and q.get("frames") == view]
+    assert first, (view, path)
+    x, y, sym = first[0]["x"], first[0]["y"], first[0]["symbol"]
+    for n in names[1:]:
+        q = [c for c in S[sym].get("placements", []) if c["name"] == n]
+        assert q, (view, path, n)
+        x, y, sym = x + q[0]["x"], y + q[0]["y"], q[0]["symbol"]
+    b = S[sym]["bounds"]
+    return x + b[0] + b[2] / 2, y + b[1] + b[3] / 2
+
+
+def marks(name, table, frames):
+    return {"frames": frames, "bounds": [0, 0, 1, 1], "stops": [1],
+            "placements": [place(name, "HintVis21", *centre(view, path), [k, k])
+                           for k, (view, path) in sorted(table.items())]}
+
+
+# The room glows, one frame per hint-order index: on the hot spot of that index's close-up; 9
+# and 10 on the insects' hot spots in the snake passage, 11 on the diamond door (the way to the
+# lamp), 18 on the acid drum's hot spot, 38 on that of the ring door in main8's `i3`.
+ROOM_GLOWS = {
+    1: ("main1", "zoom6"), 2: ("main1", "zoom8"), 3: ("main1", "zoom3"), 4: ("main1", "zoom9"),
+    5: ("main1", "zoom5"), 6: ("main1", "zoom4"), 7: ("main1", "zoom2"), 8: ("main1", "zoom7"),
+    9: ("main1", "wall.zoom1"), 10: ("main1", "wall.zoom11"), 11: ("main1", "zoom2"),
+    15: ("main2", "zoom19"), 16: ("main2", "zoom14"), 17: ("main2", "zoom43"),
+    18: ("main2", "hand.zoom13"),
+    20: ("main3", "zoom15"), 21: ("main3", "zoom17"), 22: ("main3", "zoom16"),
+    23: ("main3", "zoom18"),
+    24: ("main4", "zoom20"), 25: ("main4", "zoom21"), 26: ("main4", "zoom22"),
+    27: ("main5", "zoom24"), 28: ("main5", "zoom25"),
+    29: ("main6", "handMc.zoom28"), 30: ("main6", "handMc.zoom29"), 31: ("main6", "handMc.zoom30"),
+    32: ("main6", "handMc.zoom31"), 33: ("main6", "handMc.zoom12"), 34: ("main6", "handMc.zoom27"),
+    35: ("main7", "zoom33"), 36: ("main7", "zoom34"), 37: ("main7", "zoom35"),
+    38: ("main8", "i3.zoom37"),
+    39: ("main9", "zoom40"), 40: ("main9", "zoom41"),
+}
+S["BGHintpath21"] = marks("mcHintVis", ROOM_GLOWS, 40)
+# The hands of the close-ups, one frame each: on the thing to take or to tap. 56 to 58 are the
+# rooms' ways on: main7 to main8 (56) and to main5 (57, where main8's way back stands too),
+# main9 to main10 (58).
+HANDS = {2: ("zoom3", "mc.pt1"), 3: ("zoom6", "P.pt1"),
+         10: ("zoom8", "S.pt1"), 11: ("zoom5", "lock.pt1"), 12: ("zoom5", "lock.pt2"),
+         13: ("zoom8", "S.pt2"), 14: ("zoom9", "mc.pt1"), 15: ("zoom10", "P.pt1"),
+         16: ("zoom19", "P.pt1"), 17: ("zoom12", "lock.pt1"), 18: ("zoom13", "mc.pt1"),
+         19: ("zoom16", "mc.pt1"), 20: ("zoom25", "lock.pt1"), 21: ("zoom28", "P.pt1"),
+         22: ("zoom31", "mc.mc"), 23: ("zoom31", "mc.pt1"), 24: ("zoom24", "mc.pt1"),
+         25: ("zoom34", "mc.mc"), 26: ("zoom34", "mc.pt1"), 27: ("zoom33", "mc.mc"),
+         28: ("zoom33", "mc.pt1"), 29: ("zoom35", "door.pt1"),
+         40: ("main2", "door.mc"), 41: ("zoom41", "mc.mc"), 42: ("zoom41", "mc.pt1"),
+         43: ("zoom27", "mc.pt1"), 44: ("main8", "door1.mc"), 45: ("zoom22", "lock.pt1"),
+         46: ("zoom18", "lock.pt1"), 47: ("zoom37", "door.pt1"), 48: ("iner2", "mc.mc"),
+         49: ("iner2", "mc.pt1"), 50: ("iner4", "mc.mc"),
+         56: ("main7", "main8"), 57: ("main7", "main5"), 58: ("main9", "main10")}
+HANDS.update({k: ("zoom8", "S.mc") for k in range(4, 10)})  # the six slabs, one tap each
+HANDS.update({30 + i: (view, "I.pt1") for i, (view, _sym) in enumerate(INSECTS)})
+assert centre("main7", "main5") == centre("main8", "main7")
+S["FreeZoomHint21"] = marks("mcHintVis", HANDS, 58)
+# The inventory hint: frame 7 the marks at the strip's ends (above, below), 8 choosing, 9 to 29
+# the hand's paths from the three view areas of the strip to where the item goes.
+HAND_PATHS = {9: ("zoom2", "hand.f"), 10: ("zoom2", "hand.f"), 11: ("zoom2", "hand.f"),
+              12: ("zoom2", "hand.f"), 13: ("zoom4", "rock.f"), 14: ("zoom7", "snake.i2.f"),
+              15: ("zoom7", "snake.i1.f"), 16: ("main2", "hand.f"), 17: ("main4", "hand.f"),
+              18: ("main6", "handMc.m"), 19: ("zoom35", "door.f"), 20: ("main8", "door.f"),
+              21: ("zoom37", "door.f"), 22: ("zoom37", "door.f"), 23: ("zoom37", "door.f"),
+              24: ("zoom40", "door.f"), 25: ("zoom40", "door.f"), 26: ("zoom40", "door.f"),
+              27: ("zoom40", "door.f"), 28: ("zoom40", "door.f"), 29: ("main10", "pot.f")}
+inv = [place("mcHintVis", "HintVis21", 740, 20, [1, 29]),
+       place("mcHintVis1", "HintVis21", 740, 460, [1, 8])]
+for f, (view, path) in sorted(HAND_PATHS.items()):
+    inv += [place("ImcHintVis%d" % j, "HintVis21", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
+    inv.append(place("mcHintVis1", "HintVis21", *centre(view, path), [f, f]))
+S["InvenHint21"] = {"frames": 29, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+# The hint cards of the puzzles, frames 2 to 12.
+S["HintCards21"] = {"frames": 12, "bounds": [0, 0, 400, 260], "stops": [1],
+                    "placements": [place("btnclose", "Arrow21", 316, 4, role="close", title="Close")],
+                    "texts": [text("card", t[0], 20, 60, 360, 140, 20, [k, k])
+                              for k, t in sorted(words.CARDS.items())]}
 
 # The level's own pause clip: frame 1 hidden, frame 2 the pause screen with its way back.
 S["PauseMc21"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1],
@@ -506,4 +610,6 @@ with open(os.path.join(LEVEL, "words.tsv"), "w", encoding="utf-8") as f:
     for n, row in list(words.TITLES.items()) + list(words.ROOMS.items()):
         if n in shown:
             f.write("\t".join(row) + "\n")
+    for row in words.CARDS.values():
+        f.write("\t".join(row) + "\n")
 print("wrote", len(S), "symbols")

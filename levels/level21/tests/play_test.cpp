@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "levels/level21/logic.h"
 #include "tests/levels/walkthrough.h"
@@ -304,6 +305,84 @@ TEST(level21_sounds, the_rooms_sound_on_entry) {
     SCOPED_TRACE(c.sound);
     ASSERT_TRUE(r.run(c.taps));
     EXPECT_TRUE(playing(c.sound));
+  }
+}
+
+// The entry messages of the close-ups that wait: 5 where an item or an earlier step is due, 4
+// where a clue is still to be seen, none once it is done; the snake says 5 while an eye
+// socket is empty. Each close-up entered from its room at a point of the walkthrough.
+TEST(level21_messages, close_ups_that_wait_say_so_on_entry) {
+  struct Case {
+    const char* after;  // the walkthrough's last step played first
+    const char* room;
+    const char* view;
+    int message;  // the frame of Mtxt shown; 0: none
+  };
+  const Case cases[] = {
+      {"new-game", "main1", "zoom2", 5},        {"new-game", "main1", "zoom4", 5},
+      {"new-game", "main1", "zoom5", 5},        {"new-game", "main1", "zoom7", 5},
+      {"new-game", "main1", "zoom3", 0},        {"stone_hit1", "main1", "zoom5", 0},
+      {"light_hit1", "main6", "handMc.zoom12", 4}, {"light_hit1", "main6", "handMc.zoom27", 4},
+      {"Clue3_Saw", "main6", "handMc.zoom12", 0}, {"ball_taken5", "main7", "zoom35", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.after) + ", " + c.view);
+    Level21Run r;
+    r.w.playTo(c.after);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(r.h().label(), c.room);
+    ASSERT_TRUE(r.run(std::string("tap game.") + c.view + "\nadvance 100\n"));
+    auto msg = r.mc().find<MovieClip>("Mtxt");
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->visible(), c.message > 0);
+    if (c.message > 0) {
+      EXPECT_EQ(msg->currentFrame(), c.message);
+    }
+  }
+  // Both eyes in the snake: its order's clue comes next.
+  Level21Run r;
+  r.w.playTo("puzzlesolved4");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i1\nadvance 1500\n"
+                    "drag-item 5 game.snake.i2\nadvance 1500\ntap game.downbtn\nadvance 100\n"
+                    "tap game.zoom7\nadvance 100\nassert-visible game.Mtxt true\n"
+                    "assert-frame game.Mtxt 4\n"));
+}
+
+// The box of the sixth ball in main10: a tap opens it, the ball joins the stack (task 1 still
+// waits for balls 1 to 5), and continued after a restart the box stands open and empty.
+TEST(level21_balls, the_sixth_ball_s_box_gives_a_ball_no_task_counts) {
+  Level21Run r;
+  r.w.playTo("Clue4_Saw");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(r.h().label(), "main10");
+  const int balls = r.data().Gobj[1];
+  ASSERT_TRUE(r.run("assert-frame game.box 1\ntap game.box.mc\nadvance 1000\n"
+                    "assert-saved open12 true\ntap game.box.pt1\nadvance 2500\n"
+                    "assert-saved ball_taken6 true\n"));
+  EXPECT_EQ(r.data().Gobj[1], balls + 1);
+  EXPECT_FALSE(r.data().task1);
+  ASSERT_TRUE(r.leaveAndResume());
+  ASSERT_TRUE(r.run("assert-label game main10\nassert-frame game.box 14\n"
+                    "assert-visible game.box.pt1 false\n"));
+  EXPECT_EQ(r.data().Gobj[1], balls + 1);
+}
+
+// The score of the level-complete frame: 1000 plus 100000 over the seconds played, rounded;
+// with no second counted it reads "Infinity", the text the shell's overlay expects.
+TEST(level21_end, the_score_follows_the_play_time) {
+  const std::pair<int, const char*> cases[] = {{200, "1500"}, {0, "Infinity"}, {3, "34333"}};
+  for (const auto& [seconds, score] : cases) {
+    SCOPED_TRACE(seconds);
+    Level21Run r;
+    r.w.playTo("new-game");
+    ASSERT_FALSE(HasFatalFailure());
+    r.data().timeCount = seconds;
+    r.mc().gotoAndStop("cong");
+    r.h().advance(50);
+    auto text = r.mc().find<TextField>("score");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), score);
   }
 }
 

@@ -53,6 +53,17 @@ TEST(level21_walkthrough_shell, resumes_from_the_background_with_the_insects_cou
   EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game21").toBoolean());
 }
 
+// Played with its hint points (levels/level21/hint_points.tsv): each point's charge and what it
+// shows are checked by the harness.
+TEST(level21_walkthrough_double, to_the_exit_with_its_hint_points) {
+  Level21Run r(HostKind::Double);
+  r.w.setHints(true);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+  r.w.playRest();
+}
+
 // Left from the home button with three balls held and continued after a restart: the ball
 // stack comes back with its count, and the level still reaches its end.
 TEST(level21_walkthrough_double, resumes_from_home_with_the_balls_counted) {
