@@ -287,6 +287,18 @@ void SnakePassage::init() {
   });
 }
 
+// ================================================================ the language label of zoom9
+
+void LanguageLabel::init() {
+  addFrameScript(1, [this] {
+    stop();
+    GameMc_21* m = mc();
+    if (!m) return;
+    const std::string lang = m->language();
+    if (currentLabel() != lang) gotoAndStop(lang);
+  });
+}
+
 // ================================================================ the insects and their bag
 
 void InsectSpot::init() {
@@ -502,6 +514,14 @@ const engine::ObjectRows& objectRows() {
     ballBox6.toggles = true;
     // main1's view of the rock shows the state of zoom4's.
     engine::PropRow rock2 = result("Symbol119copy_51", "stone_hit1", {});
+    // The twins of locks 3 and 5 and of puzzles 1 and 2 in the rooms of their close-ups: each
+    // shows its close-up's state, shut or open, and takes no taps.
+    auto twin = [](const char* symbol, const char* solved) {
+      return engine::PropRow{.symbol = symbol, .rests = {{.until = solved}}};
+    };
+    // main10's short animation rests on its first frame; played on, it holds input from its
+    // second frame to its fifth.
+    engine::PropRow shortAnim{.symbol = "mjcvvf_499", .cues = {off(2), on(5)}};
     engine::PropRow holder = result("Symbol1copy24_573", "insectbottle_hit1", {});
     holder.atEnd = [](engine::ObjectClip& o) {
       if (auto spot = o.getChildByName("zoom37"); spot && o.flag("slide_taken1"))
@@ -537,6 +557,11 @@ const engine::ObjectRows& objectRows() {
                lights,
                ballBox6,
                rock2,
+               twin("Symbol51copy3_483", "num3_Corrected"),
+               twin("Symbol51copy9_364", "num5_Corrected"),
+               twin("Symbol16copy6_73", "puzzlesolved1"),
+               twin("Symbol51copy6_449", "puzzlesolved2"),
+               shortAnim,
                ringDoor,
                snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
                snakeEye("Symbol18copy7_89", "snakediamond_hit2")};
@@ -558,6 +583,7 @@ void linkObjects(Library& lib) {
     if (row.symbol == "Symbol137_576")
       lib.link(row.symbol, [row] { return std::make_shared<MainEightDoor>(row); });
   lib.link<SnakePassage>("Symbol132_310");
+  lib.link<LanguageLabel>("sdfwsecopy4_339");
   // The ten insects and the close-ups that hold them (zoom1, zoom11, zoom14, zoom43, zoom15,
   // zoom17, zoom20, zoom21, zoom29, zoom30).
   const char* insects[] = {"Symbol1_322",  "Symbol2_120", "Symbol3_422", "Symbol5_428",

@@ -27,6 +27,13 @@ class SnakePassage : public engine::ObjectClipOf<GameMc_21> {
   void init() override;
 };
 
+// A label of zoom9 drawn once for each language: it shows the frame labelled with the game's
+// language.
+class LanguageLabel : public engine::ObjectClipOf<GameMc_21> {
+ public:
+  void init() override;
+};
+
 // An insect of its close-up (`pt1`): shown until caught, caught by a tap once the conical flask
 // is taken; before that it ignores taps.
 class InsectSpot : public engine::ObjectClipOf<GameMc_21> {

@@ -438,6 +438,27 @@ S["Symbol119copy_51"] = clip(95, 300, 260, texts=[text("code", "4 3 2", 0, 200, 
                                                        [95, 95])], stops=[1])
 at("main1", "rock", "Symbol119copy_51", 560, 110, scale=0.3, mouseEnabled=False)
 at("main4", "hand", "Symbol145_469", 300, 150)
+# The twins of locks 3 and 5 and of puzzles 1 and 2, small in the rooms of their close-ups:
+# pictures that follow the close-up's state (shut on their starting faces, open on the code).
+S["Symbol51copy3_483"] = clip(13, 380, 260, texts=[
+    text("code", "1 1 1 1 1", 0, 100, 380, 40, 22, [1, 12]),
+    text("code", "5 6 4 2 3", 0, 100, 380, 40, 22, [13, 13])], stops=[1])
+at("main4", "lock3", "Symbol51copy3_483", 560, 200, scale=0.3, mouseEnabled=False)
+S["Symbol51copy9_364"] = clip(13, 380, 260, texts=[
+    text("code", "5 5 5 5", 0, 100, 380, 40, 22, [1, 12]),
+    text("code", "1 4 3 2", 0, 100, 380, 40, 22, [13, 13])], stops=[1])
+at("main3", "lock5", "Symbol51copy9_364", 300, 110, scale=0.3, mouseEnabled=False)
+S["Symbol16copy6_73"] = clip(18, 300, 260, [
+    place("n%d" % k, "Button21_2", 10 + 70 * (k - 1), 100, [2, 18]) for k in range(1, 5)],
+    labels={"s1": 1}, stops=[1])
+at("main1", "snake2", "Symbol16copy6_73", 440, 200, scale=0.3, mouseEnabled=False)
+S["Symbol51copy6_449"] = clip(20, 300, 260, [
+    place("n%d" % (k + 1), "Key21", 10 + 40 * k, 100, [1, 20]) for k in range(7)] +
+    [place("loadBarMc", "Bar21", 40, 200, [1, 20])], stops=[1])
+at("main2", "buttons2", "Symbol51copy6_449", 600, 100, scale=0.3, mouseEnabled=False)
+# A short animation of main10 that rests on its first frame until something plays it on.
+S["mjcvvf_499"] = clip(6, 60, 60, stops=[1, 6])
+at("main10", "anim", "mjcvvf_499", 620, 220, mouseEnabled=False)
 at("main3", "finale", "Symbol93_368", 420, 120)
 # The coin skips: the cover of zoom3 (its button and coin, no price) and the sliding board of
 # zoom9 (the skip and the solution video, each with its price).
@@ -447,6 +468,13 @@ at("zoom3", "skip1", "SkipBtn21b", 515, 180, role="button", title="Skip")
 at("zoom3", "skipcoin1", "Coin21", 609, 190, mouseEnabled=False)
 at("zoom9", "skip", "SkipBtn21", 515, 180, role="button", title="Skip")
 at("zoom9", "mcVideo_01", "VideoBtn21", 515, 240, role="button", title="Solution")
+# The language label of zoom9 beside its skip: one frame for each language, labelled with its
+# name, over the skip's label and its coin.
+S["sdfwsecopy4_339"] = clip(len(words.LANGS), 90, 80, [
+    place("skip", "SkipBtn21b", 0, 0, [1, len(words.LANGS)]),
+    place("skip135", "Coin21", 30, 50, [1, len(words.LANGS)])],
+    labels={lang: k + 1 for k, lang in enumerate(words.LANGS)}, stops=[1])
+at("zoom9", "langLabel", "sdfwsecopy4_339", 515, 60, mouseEnabled=False)
 # The insect bag stands on every game view, so that every catch is counted.
 P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY))
 
