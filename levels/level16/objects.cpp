@@ -367,6 +367,8 @@ const engine::ObjectRows& objectRows() {
                               if (!c.flag("i26_Hit")) c.gotoAndPlay(2);
                             }}},
              .cues = {on(69)}},
+            // zoom29: zoom33's wall, standing open once its seven lights are solved.
+            {.symbol = "Symbol63copy2_295", .rests = {{.until = "Frame_Clicked10"}}},
         });
     // Pictures in the rooms of things lying in their close-ups: each goes (or its part `oc`)
     // once its thing is taken.

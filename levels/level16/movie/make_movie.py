@@ -331,10 +331,11 @@ PICTURES = [("Symbol216_58", "main1", 14), ("Symbol217_218", "zoom7", 10),
 for sym, _view, k in PICTURES:
     S[sym] = clip(1, 60, 60, [place("oc", item(k), 0, 0, [1, 1])])
 # The copies seen from the rooms (symbol, view, frames, labels): zoom27's snake, zoom33's
-# machine, zoom43's altar.
+# machine, zoom43's altar, zoom33's wall (open on its last frame).
 COPIES = [("Symbol38copy5_270", "zoom18", 160, {"a": 54, "a1": 55}),
           ("Symbol61copy3_303", "zoom29", 52, {"a": 42, "a1": 43, "b": 52}),
-          ("Symbol69copy_331", "zoom29", 70, None)]
+          ("Symbol69copy_331", "zoom29", 70, None),
+          ("Symbol63copy2_295", "zoom29", 76, None)]
 for sym, _view, n, labels in COPIES:
     S[sym] = clip(n, 60, 60, [place("state", "HintVis16", 30, 30, [n, n])], None, labels, [1, n])
 # iner6's ten marks that light up once (frames 2 to 11).

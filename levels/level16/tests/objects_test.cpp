@@ -144,8 +144,9 @@ TEST(level16_objects, pictures_go_with_their_things) {
   }
 }
 
-// The rooms' copies of zoom27's snake, zoom33's machine and zoom43's altar show the state of
-// the first from the same flags; the altar's light runs round (frames 2 to 27) until the ball.
+// The rooms' copies of zoom27's snake, zoom33's machine and wall and zoom43's altar show the
+// state of the first from the same flags; the altar's light runs round (frames 2 to 27) until
+// the ball.
 TEST(level16_objects, the_rooms_copies_follow_their_close_ups) {
   const struct {
     const char* view;
@@ -160,6 +161,8 @@ TEST(level16_objects, the_rooms_copies_follow_their_close_ups) {
       {"zoom29", "copy4", {"i25_Hit", "binksolved1"}, 52},
       {"zoom29", "copy5", {}, 0},
       {"zoom29", "copy5", {"i26_Hit"}, 70},
+      {"zoom29", "copy6", {}, 1},
+      {"zoom29", "copy6", {"Frame_Clicked10"}, 76},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.view) + " " + c.copy + " after " + std::to_string(c.flags.size()) +
