@@ -369,6 +369,15 @@ const engine::ObjectRows& objectRows() {
              .cues = {on(69)}},
             // zoom29: zoom33's wall, standing open once its seven lights are solved.
             {.symbol = "Symbol63copy2_295", .rests = {{.until = "Frame_Clicked10"}}},
+            // zoom29: zoom38's lever, opened by a tap as the first is (to "a", where it waits for
+            // the Stick used in zoom38); it blocks no input and leads nowhere.
+            {.symbol = "Symbol66_299",
+             .rests = {{.until = "puzzle_solvd5", .tap = "mc"}, {.at = "a", .until = "i49_Hit"}}},
+            // zoom48: zoom52's chest, opened by a tap as the first is; the feathers fall when
+            // zoom53 is first shown, through zoom48's own way there.
+            {.symbol = "Symbol78_382",
+             .rests = {{.until = "puzzle_solvd7", .tap = "mc"}},
+             .cues = {off(2), on(76)}},
         });
     // Pictures in the rooms of things lying in their close-ups: each goes (or its part `oc`)
     // once its thing is taken.

@@ -338,6 +338,13 @@ COPIES = [("Symbol38copy5_270", "zoom18", 160, {"a": 54, "a1": 55}),
           ("Symbol63copy2_295", "zoom29", 76, None)]
 for sym, _view, n, labels in COPIES:
     S[sym] = clip(n, 60, 60, [place("state", "HintVis16", 30, 30, [n, n])], None, labels, [1, n])
+# The second clips of zoom38's lever (zoom29) and of zoom52's chest (zoom48): a tap on their
+# `mc` opens them as it opens the first (symbol, view, frames, labels, stops, title).
+TAP_COPIES = [("Symbol66_299", "zoom29", 38, {"a": 3, "a1": 4}, [1, 3, 38], "lever"),
+              ("Symbol78_382", "zoom48", 77, None, [1, 77], "chest")]
+for sym, _view, n, labels, stops, title in TAP_COPIES:
+    S[sym] = clip(n, 60, 60, [place("mc", "TapArea16", 0, 0, [1, 1], role="button", title=title),
+                              place("state", "HintVis16", 30, 30, [n, n])], None, labels, stops)
 # iner6's ten marks that light up once (frames 2 to 11).
 MARKS = ["Symbol148_448", "Symbol151_439", "Symbol144_456", "Symbol143_460", "Symbol146_452",
          "Symbol150_442", "Symbol145_454", "__458", "Symbol149_445", "Symbol147_450"]
@@ -450,7 +457,7 @@ for sym, view, _k in PICTURES:
     shown[view] = i + 1
     at(view, "pic%d" % (i + 1), sym, 660 if view == "zoom33" else 20 + 70 * i,
        60 if view == "zoom33" else 175)
-for sym, view, _n, _l in COPIES:
+for sym, view in [(c[0], c[1]) for c in COPIES] + [(c[0], c[1]) for c in TAP_COPIES]:
     i = shown.get(view, 0)
     shown[view] = i + 1
     at(view, "copy%d" % (i + 1), sym, 20 + 70 * i, 175)

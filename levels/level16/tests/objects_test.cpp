@@ -163,6 +163,11 @@ TEST(level16_objects, the_rooms_copies_follow_their_close_ups) {
       {"zoom29", "copy5", {"i26_Hit"}, 70},
       {"zoom29", "copy6", {}, 1},
       {"zoom29", "copy6", {"Frame_Clicked10"}, 76},
+      {"zoom29", "copy7", {}, 1},
+      {"zoom29", "copy7", {"puzzle_solvd5"}, 3},
+      {"zoom29", "copy7", {"puzzle_solvd5", "i49_Hit"}, 38},
+      {"zoom48", "copy3", {}, 1},
+      {"zoom48", "copy3", {"puzzle_solvd7"}, 77},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.view) + " " + c.copy + " after " + std::to_string(c.flags.size()) +
@@ -183,6 +188,35 @@ TEST(level16_objects, the_rooms_copies_follow_their_close_ups) {
     }
     ASSERT_TRUE(h.play("wait-frame game." + std::string(c.copy) + " 20 3000"));
   }
+}
+
+// The second clips of zoom38's lever (in zoom29) and of zoom52's chest (in zoom48) open by a
+// tap as the first ones do: the lever then waits in zoom38 for the Stick, and the chest opened
+// from zoom48 still leads to zoom53, where the feathers fall and their bunch is taken.
+TEST(level16_objects, the_second_lever_and_chest_open_the_first) {
+  {
+    Objects h;
+    ASSERT_TRUE(h.at("zoom29", {"i17_Hit"}));
+    ASSERT_TRUE(h.play("tap game.copy7.mc\nassert-saved puzzle_solvd5 true\nadvance 1000\n"
+                       "assert-frame game.copy7 3\nassert-label game zoom29"));
+    ASSERT_TRUE(h.play("tap game.zoom38.bzoom38\nadvance 200\nassert-label game zoom38\n"
+                       "assert-frame game.SAnim 3"));
+  }
+  Objects h;
+  ASSERT_TRUE(h.at("zoom48", {"mleaf_taken1", "mleaf_taken2", "mleaf_taken3"}));
+  ASSERT_TRUE(h.play("assert-visible game.zoom52 true\nassert-visible game.zoom53 false\n"
+                     "tap game.copy3.mc\nassert-saved puzzle_solvd7 true\nadvance 3000\n"
+                     "assert-frame game.copy3 77\nassert-label game zoom48"));
+  // The room's spots change as it is next entered; until then zoom52 leads on to zoom53.
+  ASSERT_TRUE(h.play("tap game.zoom52\nadvance 4000\nassert-label game zoom53\n"
+                     "assert-saved leves_fall true\ntap game.fall.oc\nadvance 1500\n"
+                     "assert-saved mleaf_taken4 true\nassert-saved mleaf_taken9 true"));
+  // A game left after opening the copy finds zoom52 gone and zoom48's own way to the feathers.
+  Objects r;
+  ASSERT_TRUE(r.at("zoom48", {"mleaf_taken1", "mleaf_taken2", "mleaf_taken3", "puzzle_solvd7"}));
+  ASSERT_TRUE(r.play("assert-visible game.zoom52 false\nassert-visible game.zoom53 true\n"
+                     "tap game.zoom53\nadvance 4000\nassert-label game zoom53\n"
+                     "assert-saved leves_fall true"));
 }
 
 // zoom22 holds the second clip of zoom19's two-button frame: a wrong tap leaves its indicator
