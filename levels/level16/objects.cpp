@@ -217,6 +217,10 @@ const engine::ObjectRows& objectRows() {
         used("Symbol50_240", "i21_Hit",
              {off(2), sound(11, "ObjectFix"), sound(12, "fire"), engine::cue::quiet(46)},
              {.item = kCircle, .flag = "wheel_taken1", .step = true}),
+        // zoom7's copy of the statue: the Eye used in zoom16 opens it as well, and it gives the
+        // same Circle (taken here, it takes no step).
+        used("Symbol50copy2_225", "i21_Hit", {off(2), on(108)},
+             {.item = kCircle, .flag = "wheel_taken1", .step = false}),
         // zoom31's panel (CAnim): the Circle set in it opens the entrances of zoom29. Its
         // seven pieces S1..S7 answer taps until then; with the Circle in they stand still.
         {.symbol = "Symbol55_288",

@@ -219,6 +219,24 @@ TEST(level16_objects, the_second_lever_and_chest_open_the_first) {
                      "assert-saved leves_fall true"));
 }
 
+// zoom7's copy of zoom16's statue stays shut until the Eye is used in zoom16; then it gives the
+// same Circle, without a step, and zoom16 holds it no more.
+TEST(level16_objects, zoom7_gives_zoom16s_circle_once_the_eye_is_used) {
+  {
+    Objects h;
+    ASSERT_TRUE(h.at("zoom7", {}));
+    ASSERT_TRUE(h.play("advance 500\nassert-frame game.copy2 1"));
+  }
+  Objects h;
+  ASSERT_TRUE(h.at("zoom7", {"i21_Hit"}));
+  ASSERT_TRUE(h.play("advance 500\nassert-frame game.copy2 109\nassert-visible game.zoom16 true\n"
+                     "tap game.copy2.oc\nadvance 2500\nassert-saved wheel_taken1 true\n"
+                     "assert-saved pcount 0\nassert-visible game.copy2.oc false"));
+  EXPECT_NE(h.slotOf(17), 0);
+  ASSERT_TRUE(h.play("tap game.zoom16\nadvance 500\nassert-label game zoom16\n"
+                     "assert-visible game.EAnim.oc false"));
+}
+
 // zoom22 holds the second clip of zoom19's two-button frame: a wrong tap leaves its indicator
 // standing, the right order opens it (the Clue Paper goes) and zoom19's with it, but the Symbol
 // behind it is taken only in zoom19.
