@@ -217,6 +217,10 @@ const engine::ObjectRows& objectRows() {
         used("Symbol50_240", "i21_Hit",
              {off(2), sound(11, "ObjectFix"), sound(12, "fire"), engine::cue::quiet(46)},
              {.item = kCircle, .flag = "wheel_taken1", .step = true}),
+        // zoom7's copy of the statue: the Eye used in zoom16 opens it as well, and it gives the
+        // same Circle (taken here, it takes no step).
+        used("Symbol50copy2_225", "i21_Hit", {off(2), on(108)},
+             {.item = kCircle, .flag = "wheel_taken1", .step = false}),
         // zoom31's panel (CAnim): the Circle set in it opens the entrances of zoom29. Its
         // seven pieces S1..S7 answer taps until then; with the Circle in they stand still.
         {.symbol = "Symbol55_288",
@@ -367,6 +371,17 @@ const engine::ObjectRows& objectRows() {
                               if (!c.flag("i26_Hit")) c.gotoAndPlay(2);
                             }}},
              .cues = {on(69)}},
+            // zoom29: zoom33's wall, standing open once its seven lights are solved.
+            {.symbol = "Symbol63copy2_295", .rests = {{.until = "Frame_Clicked10"}}},
+            // zoom29: zoom38's lever, opened by a tap as the first is (to "a", where it waits for
+            // the Stick used in zoom38); it blocks no input and leads nowhere.
+            {.symbol = "Symbol66_299",
+             .rests = {{.until = "puzzle_solvd5", .tap = "mc"}, {.at = "a", .until = "i49_Hit"}}},
+            // zoom48: zoom52's chest, opened by a tap as the first is; the feathers fall when
+            // zoom53 is first shown, through zoom48's own way there.
+            {.symbol = "Symbol78_382",
+             .rests = {{.until = "puzzle_solvd7", .tap = "mc"}},
+             .cues = {off(2), on(76)}},
         });
     // Pictures in the rooms of things lying in their close-ups: each goes (or its part `oc`)
     // once its thing is taken.

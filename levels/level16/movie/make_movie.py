@@ -331,12 +331,24 @@ PICTURES = [("Symbol216_58", "main1", 14), ("Symbol217_218", "zoom7", 10),
 for sym, _view, k in PICTURES:
     S[sym] = clip(1, 60, 60, [place("oc", item(k), 0, 0, [1, 1])])
 # The copies seen from the rooms (symbol, view, frames, labels): zoom27's snake, zoom33's
-# machine, zoom43's altar.
+# machine, zoom43's altar, zoom33's wall (open on its last frame).
 COPIES = [("Symbol38copy5_270", "zoom18", 160, {"a": 54, "a1": 55}),
           ("Symbol61copy3_303", "zoom29", 52, {"a": 42, "a1": 43, "b": 52}),
-          ("Symbol69copy_331", "zoom29", 70, None)]
+          ("Symbol69copy_331", "zoom29", 70, None),
+          ("Symbol63copy2_295", "zoom29", 76, None)]
 for sym, _view, n, labels in COPIES:
     S[sym] = clip(n, 60, 60, [place("state", "HintVis16", 30, 30, [n, n])], None, labels, [1, n])
+# The second clips of zoom38's lever (zoom29) and of zoom52's chest (zoom48): a tap on their
+# `mc` opens them as it opens the first (symbol, view, frames, labels, stops, title).
+TAP_COPIES = [("Symbol66_299", "zoom29", 38, {"a": 3, "a1": 4}, [1, 3, 38], "lever"),
+              ("Symbol78_382", "zoom48", 77, None, [1, 77], "chest")]
+for sym, _view, n, labels, stops, title in TAP_COPIES:
+    S[sym] = clip(n, 60, 60, [place("mc", "TapArea16", 0, 0, [1, 1], role="button", title=title),
+                              place("state", "HintVis16", 30, 30, [n, n])], None, labels, stops)
+# zoom7's copy of zoom16's statue: once the Eye is used there, it holds the same Circle.
+CIRCLE_COPY = ("Symbol50copy2_225", "zoom7")
+S[CIRCLE_COPY[0]] = clip(109, 60, 60, [place("oc", item(17), 0, 0, [109, 109], role="object",
+                                             title=ITEMS[17])], None, None, [1, 109])
 # iner6's ten marks that light up once (frames 2 to 11).
 MARKS = ["Symbol148_448", "Symbol151_439", "Symbol144_456", "Symbol143_460", "Symbol146_452",
          "Symbol150_442", "Symbol145_454", "__458", "Symbol149_445", "Symbol147_450"]
@@ -449,7 +461,7 @@ for sym, view, _k in PICTURES:
     shown[view] = i + 1
     at(view, "pic%d" % (i + 1), sym, 660 if view == "zoom33" else 20 + 70 * i,
        60 if view == "zoom33" else 175)
-for sym, view, _n, _l in COPIES:
+for sym, view in [(c[0], c[1]) for c in COPIES + TAP_COPIES] + [CIRCLE_COPY]:
     i = shown.get(view, 0)
     shown[view] = i + 1
     at(view, "copy%d" % (i + 1), sym, 20 + 70 * i, 175)

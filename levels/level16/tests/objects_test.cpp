@@ -144,8 +144,9 @@ TEST(level16_objects, pictures_go_with_their_things) {
   }
 }
 
-// The rooms' copies of zoom27's snake, zoom33's machine and zoom43's altar show the state of
-// the first from the same flags; the altar's light runs round (frames 2 to 27) until the ball.
+// The rooms' copies of zoom27's snake, zoom33's machine and wall and zoom43's altar show the
+// state of the first from the same flags; the altar's light runs round (frames 2 to 27) until
+// the ball.
 TEST(level16_objects, the_rooms_copies_follow_their_close_ups) {
   const struct {
     const char* view;
@@ -160,6 +161,13 @@ TEST(level16_objects, the_rooms_copies_follow_their_close_ups) {
       {"zoom29", "copy4", {"i25_Hit", "binksolved1"}, 52},
       {"zoom29", "copy5", {}, 0},
       {"zoom29", "copy5", {"i26_Hit"}, 70},
+      {"zoom29", "copy6", {}, 1},
+      {"zoom29", "copy6", {"Frame_Clicked10"}, 76},
+      {"zoom29", "copy7", {}, 1},
+      {"zoom29", "copy7", {"puzzle_solvd5"}, 3},
+      {"zoom29", "copy7", {"puzzle_solvd5", "i49_Hit"}, 38},
+      {"zoom48", "copy3", {}, 1},
+      {"zoom48", "copy3", {"puzzle_solvd7"}, 77},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.view) + " " + c.copy + " after " + std::to_string(c.flags.size()) +
@@ -180,6 +188,53 @@ TEST(level16_objects, the_rooms_copies_follow_their_close_ups) {
     }
     ASSERT_TRUE(h.play("wait-frame game." + std::string(c.copy) + " 20 3000"));
   }
+}
+
+// The second clips of zoom38's lever (in zoom29) and of zoom52's chest (in zoom48) open by a
+// tap as the first ones do: the lever then waits in zoom38 for the Stick, and the chest opened
+// from zoom48 still leads to zoom53, where the feathers fall and their bunch is taken.
+TEST(level16_objects, the_second_lever_and_chest_open_the_first) {
+  {
+    Objects h;
+    ASSERT_TRUE(h.at("zoom29", {"i17_Hit"}));
+    ASSERT_TRUE(h.play("tap game.copy7.mc\nassert-saved puzzle_solvd5 true\nadvance 1000\n"
+                       "assert-frame game.copy7 3\nassert-label game zoom29"));
+    ASSERT_TRUE(h.play("tap game.zoom38.bzoom38\nadvance 200\nassert-label game zoom38\n"
+                       "assert-frame game.SAnim 3"));
+  }
+  Objects h;
+  ASSERT_TRUE(h.at("zoom48", {"mleaf_taken1", "mleaf_taken2", "mleaf_taken3"}));
+  ASSERT_TRUE(h.play("assert-visible game.zoom52 true\nassert-visible game.zoom53 false\n"
+                     "tap game.copy3.mc\nassert-saved puzzle_solvd7 true\nadvance 3000\n"
+                     "assert-frame game.copy3 77\nassert-label game zoom48"));
+  // The room's spots change as it is next entered; until then zoom52 leads on to zoom53.
+  ASSERT_TRUE(h.play("tap game.zoom52\nadvance 4000\nassert-label game zoom53\n"
+                     "assert-saved leves_fall true\ntap game.fall.oc\nadvance 1500\n"
+                     "assert-saved mleaf_taken4 true\nassert-saved mleaf_taken9 true"));
+  // A game left after opening the copy finds zoom52 gone and zoom48's own way to the feathers.
+  Objects r;
+  ASSERT_TRUE(r.at("zoom48", {"mleaf_taken1", "mleaf_taken2", "mleaf_taken3", "puzzle_solvd7"}));
+  ASSERT_TRUE(r.play("assert-visible game.zoom52 false\nassert-visible game.zoom53 true\n"
+                     "tap game.zoom53\nadvance 4000\nassert-label game zoom53\n"
+                     "assert-saved leves_fall true"));
+}
+
+// zoom7's copy of zoom16's statue stays shut until the Eye is used in zoom16; then it gives the
+// same Circle, without a step, and zoom16 holds it no more.
+TEST(level16_objects, zoom7_gives_zoom16s_circle_once_the_eye_is_used) {
+  {
+    Objects h;
+    ASSERT_TRUE(h.at("zoom7", {}));
+    ASSERT_TRUE(h.play("advance 500\nassert-frame game.copy2 1"));
+  }
+  Objects h;
+  ASSERT_TRUE(h.at("zoom7", {"i21_Hit"}));
+  ASSERT_TRUE(h.play("advance 500\nassert-frame game.copy2 109\nassert-visible game.zoom16 true\n"
+                     "tap game.copy2.oc\nadvance 2500\nassert-saved wheel_taken1 true\n"
+                     "assert-saved pcount 0\nassert-visible game.copy2.oc false"));
+  EXPECT_NE(h.slotOf(17), 0);
+  ASSERT_TRUE(h.play("tap game.zoom16\nadvance 500\nassert-label game zoom16\n"
+                     "assert-visible game.EAnim.oc false"));
 }
 
 // zoom22 holds the second clip of zoom19's two-button frame: a wrong tap leaves its indicator
