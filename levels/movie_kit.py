@@ -98,3 +98,44 @@ def take_over(symbols, base, names, table):
     for n in names:
         symbols[table[n]] = renamed(copy.deepcopy(base[n]))
     return renamed
+
+
+# What the frame of play keeps of level 4's: the strip, the buttons, the hint art and the panels.
+LEVEL4_PLAY_KEEP = [
+    "Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
+    "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
+    "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
+    "taskcompl"]
+
+
+def level4_play_frame(base, level, renamed, play, start_end, end, cong):
+    """The placements and texts level `level` takes over from level 4's frame of play: the kept
+    parts over the frames `play` (the hint art under the level's own symbols), the start frames
+    ending on `start_end` (the instructions' last frame too), the end animation over the frames
+    `end` and the level-complete frame `cong`. Returns (placements, texts)."""
+    g4 = base["GameMc_4"]
+    own = {"%s4" % s: "%s%d" % (s, level)
+           for s in ("BGHintpath", "FreeZoomHint", "HintCards", "Fly", "InvenHint")}
+    moved = {str([1, 10]): [1, 10], str([11, 17]): [11, start_end], str([92, 92]): [cong, cong]}
+    placements, texts = [], []
+    for p in g4["placements"]:
+        if p["name"] in LEVEL4_PLAY_KEEP and p.get("frames") == [18, 84]:
+            q = renamed(copy.deepcopy(p))
+            q["frames"] = play
+            q["symbol"] = own.get(p["symbol"], q["symbol"])
+            placements.append(q)
+        elif str(p.get("frames")) in moved:
+            q = renamed(copy.deepcopy(p))
+            q["frames"] = moved[str(p["frames"])]
+            placements.append(q)
+        elif p["name"] == "endAnimation":
+            q = renamed(copy.deepcopy(p))
+            q["frames"] = end
+            placements.append(q)
+    for t in g4["texts"]:
+        f = t.get("frames")
+        if f in ([18, 84], [92, 92]) or t["name"] in ("instTitle", "instText"):
+            q = copy.deepcopy(t)
+            q["frames"] = play if f == [18, 84] else [cong, cong] if f == [92, 92] else ["inst", start_end]
+            texts.append(q)
+    return placements, texts

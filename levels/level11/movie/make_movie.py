@@ -21,6 +21,7 @@ S = {}
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
     LEVEL4_INTERFACE, caption, clip, level4_renames, place, take_over, text)
+from movie_kit import level4_play_frame  # noqa: E402
 
 # Level 11 keeps its own symbol names for the saved-game popup, the walkthrough button and the
 # level-end animation.
@@ -348,41 +349,9 @@ for view, (name, sym) in INNER.items():
 at("iner2", "clstn", "Arrow11", 100, 346, role="close", title="back")
 at("iner3", "closeBtn1", "Arrow11", 100, 346, role="close", title="back")
 
-g4 = base["GameMc_4"]
-KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
-        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
-        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
-        "taskcompl"]
-SYMS = {"BGHintpath4": "BGHintpath11", "FreeZoomHint4": "FreeZoomHint11", "HintCards4": "HintCards11",
-        "Fly4": "Fly11", "InvenHint4": "InvenHint11"}
-for p in g4["placements"]:
-    if p["name"] in KEEP and p.get("frames") == [18, 84]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
-        P.append(q)
-    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [86, 86]}[str(p["frames"])]
-        P.append(q)
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [80, 85]
-        P.append(q)
-for t in g4["texts"]:
-    f = t.get("frames")
-    if f == [18, 84]:
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [92, 92]:
-        q = copy.deepcopy(t)
-        q["frames"] = [86, 86]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        q = copy.deepcopy(t)
-        q["frames"] = ["inst", 19]
-        T.append(q)
+P_, T_ = level4_play_frame(base, 11, renamed, PLAY, 19, [80, 85], 86)
+P += P_
+T += T_
 
 S["GameMc_11"] = {"frames": 86, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
 S["Game11Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_11", 0, 0)]}

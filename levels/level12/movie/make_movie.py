@@ -21,6 +21,7 @@ S = {}
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
     LEVEL4_INTERFACE, caption, clip, level4_renames, place, take_over, text)
+from movie_kit import level4_play_frame  # noqa: E402
 
 # Level 12 keeps its own symbol names for the saved-game popup, the walkthrough button and the
 # level-end animation.
@@ -338,41 +339,9 @@ at("iner2", "pouch", "gff_337", 190, 60)
 at("iner2", "closeBtn", "Arrow12", 10, 346, role="close", title="Close")
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-g4 = base["GameMc_4"]
-KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
-        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
-        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
-        "taskcompl"]
-SYMS = {"BGHintpath4": "BGHintpath12", "FreeZoomHint4": "FreeZoomHint12", "HintCards4": "HintCards12",
-        "Fly4": "Fly12", "InvenHint4": "InvenHint12"}
-for p in g4["placements"]:
-    if p["name"] in KEEP and p.get("frames") == [18, 84]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
-        P.append(q)
-    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [60, 60]}[str(p["frames"])]
-        P.append(q)
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [49, 53]
-        P.append(q)
-for t in g4["texts"]:
-    f = t.get("frames")
-    if f == [18, 84]:
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [92, 92]:
-        q = copy.deepcopy(t)
-        q["frames"] = [60, 60]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        q = copy.deepcopy(t)
-        q["frames"] = ["inst", 19]
-        T.append(q)
+P_, T_ = level4_play_frame(base, 12, renamed, PLAY, 19, [49, 53], 60)
+P += P_
+T += T_
 
 S["GameMc_12"] = {"frames": 60, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
 S["Game12Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_12", 0, 0)]}

@@ -35,6 +35,7 @@ S = {}
 # ---------------------------------------------------------------- shared parts, renamed
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import LEVEL4_INTERFACE, clip, level4_renames, place, take_over, text  # noqa: E402
+from movie_kit import level4_play_frame  # noqa: E402
 
 # Level 13 keeps its own symbol names for the saved-game popup, the walkthrough button and the
 # level-end animation.
@@ -356,41 +357,9 @@ for k in range(1, 6):
     at("iner%d" % k, "closeBtn", "Arrow13", 10, 346, role="close", title="Close")
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-g4 = base["GameMc_4"]
-KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
-        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
-        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
-        "taskcompl"]
-SYMS = {"BGHintpath4": "BGHintpath13", "FreeZoomHint4": "FreeZoomHint13", "HintCards4": "HintCards13",
-        "Fly4": "Fly13", "InvenHint4": "InvenHint13"}
-for p in g4["placements"]:
-    if p["name"] in KEEP and p.get("frames") == [18, 84]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
-        P.append(q)
-    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [68, 68]}[str(p["frames"])]
-        P.append(q)
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [57, 67]
-        P.append(q)
-for t in g4["texts"]:
-    f = t.get("frames")
-    if f == [18, 84]:
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [92, 92]:
-        q = copy.deepcopy(t)
-        q["frames"] = [68, 68]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        q = copy.deepcopy(t)
-        q["frames"] = ["inst", 19]
-        T.append(q)
+P_, T_ = level4_play_frame(base, 13, renamed, PLAY, 19, [57, 67], 68)
+P += P_
+T += T_
 
 S["GameMc_13"] = {"frames": 68, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
 S["Game13Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_13", 0, 0)]}

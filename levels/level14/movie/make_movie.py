@@ -21,6 +21,7 @@ S = {}
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
     LEVEL4_INTERFACE, caption, clip, level4_renames, place, take_over, text)
+from movie_kit import level4_play_frame  # noqa: E402
 
 # Level 14 keeps its own symbol names for the saved-game popup, the walkthrough button and the
 # level-end animation.
@@ -354,41 +355,9 @@ S["PauseMc14"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1
 P.append(place("pauseMc", "PauseMc14", 0, 0, PLAY, visible=False))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-g4 = base["GameMc_4"]
-KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
-        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
-        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
-        "taskcompl"]
-SYMS = {"BGHintpath4": "BGHintpath14", "FreeZoomHint4": "FreeZoomHint14", "HintCards4": "HintCards14",
-        "Fly4": "Fly14", "InvenHint4": "InvenHint14"}
-for p in g4["placements"]:
-    if p["name"] in KEEP and p.get("frames") == [18, 84]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
-        P.append(q)
-    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 20], str([92, 92]): [77, 77]}[str(p["frames"])]
-        P.append(q)
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [67, 76]
-        P.append(q)
-for t in g4["texts"]:
-    f = t.get("frames")
-    if f == [18, 84]:
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [92, 92]:
-        q = copy.deepcopy(t)
-        q["frames"] = [77, 77]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        q = copy.deepcopy(t)
-        q["frames"] = ["inst", 20]
-        T.append(q)
+P_, T_ = level4_play_frame(base, 14, renamed, PLAY, 20, [67, 76], 77)
+P += P_
+T += T_
 
 S["GameMc_14"] = {"frames": 77, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
 S["Game14Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_14", 0, 0)]}

@@ -41,6 +41,7 @@ for k in range(1, 32):
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import clip, place, text, renamer  # noqa: E402
+from movie_kit import level4_play_frame  # noqa: E402
 
 renamed = renamer(RENAME)
 
@@ -485,42 +486,9 @@ for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move",
     S[snd] = {"kind": "sound"}
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-g4 = base["GameMc_4"]
-KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5",
-        "jk", "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc",
-        "BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc",
-        "_tween12", "mcHintContainer", "taskcompl"]
-SYMS = {"BGHintpath4": "BGHintpath16", "FreeZoomHint4": "FreeZoomHint16",
-        "HintCards4": "HintCards16", "Fly4": "Fly16", "InvenHint4": "InvenHint16"}
-for p in g4["placements"]:
-    if p["name"] in KEEP and p.get("frames") == [18, 84]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
-        P.append(q)
-    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19],
-                       str([92, 92]): [94, 94]}[str(p["frames"])]
-        P.append(q)
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [91, 93]
-        P.append(q)
-for t in g4["texts"]:
-    f = t.get("frames")
-    if f == [18, 84]:
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [92, 92]:
-        q = copy.deepcopy(t)
-        q["frames"] = [94, 94]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        q = copy.deepcopy(t)
-        q["frames"] = ["inst", 19]
-        T.append(q)
+P_, T_ = level4_play_frame(base, 16, renamed, PLAY, 19, [91, 93], 94)
+P += P_
+T += T_
 
 S["GameMc_16"] = {"frames": 94, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P,
                   "texts": T}

@@ -19,6 +19,7 @@ LEVEL = os.path.dirname(HERE)
 ROOT = os.path.dirname(os.path.dirname(LEVEL))
 sys.path.insert(0, os.path.join(ROOT, "levels"))
 from movie_kit import clip, place, text, renamer  # noqa: E402
+from movie_kit import level4_play_frame  # noqa: E402
 
 base = json.load(open(os.path.join(ROOT, "levels", "level04", "movie.json"), encoding="utf-8"))["symbols"]
 S = {}
@@ -570,42 +571,9 @@ S["PauseMc21"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1
 P.append(place("pauseMc", "PauseMc21", 0, 0, PLAY, visible=False))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-g4 = base["GameMc_4"]
-KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5",
-        "jk", "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc",
-        "BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc",
-        "_tween12", "mcHintContainer", "taskcompl"]
-SYMS = {"BGHintpath4": "BGHintpath21", "FreeZoomHint4": "FreeZoomHint21",
-        "HintCards4": "HintCards21", "Fly4": "Fly21", "InvenHint4": "InvenHint21"}
-for p in g4["placements"]:
-    if p["name"] in KEEP and p.get("frames") == [18, 84]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
-        P.append(q)
-    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19],
-                       str([92, 92]): [76, 76]}[str(p["frames"])]
-        P.append(q)
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [73, 75]
-        P.append(q)
-for t in g4["texts"]:
-    f = t.get("frames")
-    if f == [18, 84]:
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [92, 92]:
-        q = copy.deepcopy(t)
-        q["frames"] = [76, 76]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        q = copy.deepcopy(t)
-        q["frames"] = ["inst", 19]
-        T.append(q)
+P_, T_ = level4_play_frame(base, 21, renamed, PLAY, 19, [73, 75], 76)
+P += P_
+T += T_
 
 S["GameMc_21"] = {"frames": 76, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P,
                   "texts": T}
