@@ -419,7 +419,7 @@ for view, name, sym, _c in OBJECTS:
 at("main1", "wall", "Symbol132_310", 200, 300)
 at("main6", "handMc", "Symbol85copy_540", 8, 8)
 at("main2", "door", "Symbol53_349", 400, 200)
-at("main2", "hand", "Symbol131_434", 150, 200)
+at("main2", "hand", "Symbol131_434", 150, 90)
 at("main8", "door1", "Symbol53copy_554", 400, 200)
 # `i1` to `i6`, set going by the door halfway through its opening: `i3` holds the close-up
 # zoom37, the others light up round it; entered with the door open, each shows its end.
