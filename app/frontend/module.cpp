@@ -11,6 +11,7 @@
 #include "app/frontend/renderer.h"
 #include "platform/sound/sound.h"
 #ifdef LF_HAVE_SDL_MIXER
+#include "platform/sound/music_cache.h"
 #include "platform/sound/sdl_mixer_backend.h"
 #endif
 
@@ -57,7 +58,8 @@ class SdlFrontend : public Frontend {
   }
   std::unique_ptr<SoundBackend> openSound([[maybe_unused]] Loop& loop) override {
 #ifdef LF_HAVE_SDL_MIXER
-    return SdlMixerBackend::open(loop);
+    return SdlMixerBackend::open(loop, SdlMixerBackend::defaultSoundFonts(),
+                                 SdlMixerBackend::Synthesis::AsItPlays, MusicCache::defaultDir());
 #else
     return nullptr;
 #endif

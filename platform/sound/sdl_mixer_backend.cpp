@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #if __has_include(<fluidsynth.h>)
 #include <fluidsynth.h>
@@ -11,15 +12,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/sound/music_cache.h"
 #include "platform/sound/tone.h"
 #include "platform/trace/trace.h"
 
@@ -77,6 +82,7 @@ struct MixerApi {
   decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
   decltype(&::Mix_RegisterEffect) RegisterEffect = nullptr;
   decltype(&::Mix_UnregisterAllEffects) UnregisterAllEffects = nullptr;
+  decltype(&::Mix_Linked_Version) LinkedVersion = nullptr;
 };
 
 template <class Fn>
@@ -111,7 +117,8 @@ const MixerApi* mixer() {
         bind(lib, "Mix_HasMusicDecoder", m.HasMusicDecoder) &&
         bind(lib, "Mix_QuerySpec", m.QuerySpec) &&
         bind(lib, "Mix_RegisterEffect", m.RegisterEffect) &&
-        bind(lib, "Mix_UnregisterAllEffects", m.UnregisterAllEffects);
+        bind(lib, "Mix_UnregisterAllEffects", m.UnregisterAllEffects) &&
+        bind(lib, "Mix_Linked_Version", m.LinkedVersion);
     if (!ok) {
       traceWarn("sound", "SDL_mixer lacks a function this program uses: no audio");
       return nullptr;
@@ -169,6 +176,7 @@ struct FluidApi {
   decltype(&::fluid_player_set_loop) setLoop = nullptr;
   decltype(&::fluid_player_seek) seek = nullptr;
   decltype(&::fluid_player_play) play = nullptr;
+  decltype(&::fluid_version_str) versionStr = nullptr;
 };
 
 const FluidApi* fluid() {
@@ -187,7 +195,8 @@ const FluidApi* fluid() {
                     bind(lib, "delete_fluid_player", f.deletePlayer) &&
                     bind(lib, "fluid_player_add_mem", f.addMem) &&
                     bind(lib, "fluid_player_set_loop", f.setLoop) &&
-                    bind(lib, "fluid_player_seek", f.seek) && bind(lib, "fluid_player_play", f.play);
+                    bind(lib, "fluid_player_seek", f.seek) && bind(lib, "fluid_player_play", f.play) &&
+                    bind(lib, "fluid_version_str", f.versionStr);
     return ok ? &f : nullptr;
   }();
   return api;
@@ -245,6 +254,9 @@ class StreamedPiece {
   // are halted.
   Mix_Chunk* chunk() const { return chunk_; }
 
+  // Called on the audio thread once the whole piece is synthesized (set before it plays).
+  void setOnComplete(std::function<void()> done) { onComplete_ = std::move(done); }
+
   // The mixer's effect on a channel playing the piece (audio thread, under the mixer's lock):
   // `stream` is the mixer's copy of the next `len` bytes of the chunk from `cursor`; where they
   // were not synthesized yet they are synthesized now and copied in.
@@ -282,7 +294,10 @@ class StreamedPiece {
                 2);
     fadeEnd(samples, 2, rate_, frames_, filledFrames_, frame);
     filledFrames_ = frame;
-    if (filledFrames_ == frames_) release();  // the soundfont's samples, several megabytes
+    if (filledFrames_ == frames_) {
+      release();  // the soundfont's samples, several megabytes
+      if (onComplete_) onComplete_();
+    }
   }
 
   void release() {
@@ -302,8 +317,39 @@ class StreamedPiece {
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
   fluid_player_t* player_ = nullptr;
+  std::function<void()> onComplete_;
 };
 #endif
+
+// What a synthesized piece's samples depend on: the MIDI file and the piece's length, the
+// soundfont (its path, size and time of change), the libraries that synthesize it and the
+// device's rate and format. Empty when the soundfont cannot be looked at (nothing is kept).
+std::string pieceKey(const std::vector<uint8_t>& midi, double pieceMs,
+                     const std::string& soundFont) {
+  struct stat font {};
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (::stat(soundFont.c_str(), &font) != 0 ||
+      mixer()->QuerySpec(&rate, &format, &channels) == 0)
+    return {};
+  const SDL_version* mix = mixer()->LinkedVersion();
+  std::string synth = "unknown";
+#ifdef LF_STREAM_MIDI
+  if (const FluidApi* f = fluid()) synth = f->versionStr();
+#endif
+  char length[40];
+  std::snprintf(length, sizeof length, "%.17g", pieceMs);
+  std::string key = "font " + soundFont + " " + std::to_string(font.st_size) + " " +
+                    std::to_string(font.st_mtim.tv_sec) + "." +
+                    std::to_string(font.st_mtim.tv_nsec) + "\nsynth SDL_mixer " +
+                    std::to_string(mix->major) + "." + std::to_string(mix->minor) + "." +
+                    std::to_string(mix->patch) + " FluidSynth " + synth + "\ndevice " +
+                    std::to_string(rate) + " " + std::to_string(format) + " " +
+                    std::to_string(channels) + "\nlength " + length + " ms\nmidi " +
+                    std::to_string(midi.size()) + "\n";
+  key.append(midi.begin(), midi.end());
+  return key;
+}
 
 }  // namespace
 
@@ -321,7 +367,32 @@ struct SdlMixerBackend::State {
   // The chunks of pieces synthesized as they play, by chunk (also in `chunks`).
   std::unordered_map<Mix_Chunk*, std::unique_ptr<StreamedPiece>> pieces;
 #endif
+  MusicCache cache{{}};  // finished pieces kept between runs
+  // The samples of the chunks read from the cache, by chunk (also in `chunks`).
+  std::unordered_map<Mix_Chunk*, std::vector<uint8_t>> cachedSamples;
 };
+
+Mix_Chunk* SdlMixerBackend::cachedPiece(const std::string& key, const std::string& className) {
+  State& s = *state_;
+  std::optional<std::vector<uint8_t>> samples = s.cache.read(key);
+  if (!samples) return nullptr;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  mixer()->QuerySpec(&rate, &format, &channels);
+  const auto frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+  if (samples->empty() || frameBytes == 0 || samples->size() % frameBytes != 0 ||
+      samples->size() > UINT32_MAX) {
+    traceInfo("sound", "music cache: '" + className + "' is not whole frames; synthesized anew");
+    return nullptr;
+  }
+  auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+  if (!chunk) return nullptr;
+  std::vector<uint8_t>& kept = s.cachedSamples[chunk] = std::move(*samples);
+  // Not allocated by SDL: Mix_FreeChunk frees the chunk only, and the samples go with the map.
+  *chunk = Mix_Chunk{0, kept.data(), static_cast<Uint32>(kept.size()), MIX_MAX_VOLUME};
+  traceInfo("sound", "music '" + className + "' read from the cache");
+  return chunk;
+}
 
 namespace {
 std::mutex g_mutex;  // guards SdlMixerBackend::open_
@@ -352,7 +423,8 @@ static std::string findSoundFont(const std::vector<std::string>& candidates) {
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(Loop& loop,
                                                        const std::vector<std::string>& soundFonts,
-                                                       Synthesis synthesis) {
+                                                       Synthesis synthesis,
+                                                       const std::filesystem::path& musicCache) {
   {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!open_.expired()) {
@@ -376,6 +448,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(Loop& loop,
   auto state = std::make_shared<State>();
   state->loop = &loop;
   state->synthesis = synthesis;
+  state->cache = MusicCache(musicCache);
   // Music through FluidSynth with a General MIDI soundfont; without either, placeholder tones
   // (an ordinary set-up: said only when tracing).
   if (const std::string font = findSoundFont(soundFonts); font.empty()) {
@@ -414,6 +487,7 @@ SdlMixerBackend::~SdlMixerBackend() {
 #ifdef LF_STREAM_MIDI
   state_->pieces.clear();
 #endif
+  state_->cachedSamples.clear();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -422,16 +496,34 @@ VoiceId SdlMixerBackend::start(const SoundAsset& asset, int plays, double volume
   const std::string key =
       asset.className + '\n' + asset.filePath + '\n' + std::to_string(asset.durationMs);
   Mix_Chunk*& chunk = s.chunks[key];
-  if (chunk == nullptr && asset.midi && !asset.midi->empty() && s.synth &&
-      s.synthesis == Synthesis::AsItPlays) {
+  const bool music = chunk == nullptr && asset.midi && !asset.midi->empty() && s.synth;
+  // A piece synthesized at an earlier run is read back; one synthesized now is kept once whole.
+  std::string cacheKey;
+  if (music && !s.cache.dir().empty()) {
+    cacheKey = pieceKey(*asset.midi, asset.durationMs, s.soundFont);
+    if (!cacheKey.empty()) chunk = cachedPiece(cacheKey, asset.className);
+  }
+  if (chunk == nullptr && music && s.synthesis == Synthesis::AsItPlays) {
 #ifdef LF_STREAM_MIDI
-    if (auto piece = StreamedPiece::create(*asset.midi, s.soundFont, asset.durationMs)) {
-      chunk = piece->chunk();
-      s.pieces.emplace(chunk, std::move(piece));
+    if (auto streamed = StreamedPiece::create(*asset.midi, s.soundFont, asset.durationMs)) {
+      chunk = streamed->chunk();
+      if (!cacheKey.empty()) {
+        // Written on the loop, not on the audio thread; not if the backend has closed.
+        streamed->setOnComplete([weak = std::weak_ptr<State>(state_), loop = s.loop, c = chunk,
+                                 cacheKey] {
+          loop->post(
+              [weak, c, cacheKey] {
+                if (auto st = weak.lock(); st && st->pieces.count(c) != 0)
+                  st->cache.write(cacheKey, c->abuf, c->alen);
+              },
+              0);
+        });
+      }
+      s.pieces.emplace(chunk, std::move(streamed));
     }
 #endif
   }
-  if (chunk == nullptr && asset.midi && !asset.midi->empty() && s.synth) {
+  if (chunk == nullptr && music) {
     // The whole piece is synthesized once into a chunk, so that it loops on a channel of its
     // own like any other sound.
     chunk = mixer()->LoadWAV_RW(
@@ -439,8 +531,10 @@ VoiceId SdlMixerBackend::start(const SoundAsset& asset, int plays, double volume
     if (chunk == nullptr)
       traceInfo("sound", "cannot synthesize '" + asset.className + "' (" + Mix_GetError() +
                              "); playing the placeholder tone");
-    else
+    else {
       trimToPiece(*chunk, asset.durationMs);
+      if (!cacheKey.empty()) s.cache.write(cacheKey, chunk->abuf, chunk->alen);
+    }
   }
   if (chunk == nullptr && !asset.filePath.empty()) {
     chunk = mixer()->LoadWAV_RW(SDL_RWFromFile(asset.filePath.c_str(), "rb"), 1);

@@ -224,9 +224,11 @@ TEST(sound_music, without_a_soundfont_the_placeholder_tone_stays_and_nothing_is_
   EXPECT_EQ(h.keys.size(), 1u);
 }
 
-// The samples a piece played `plays` times leaves on the disk driver, from its first sound on.
+// The samples a piece played `plays` times leaves on the disk driver, from its first sound on;
+// with a `cache` folder, the piece is read from there or kept there.
 std::vector<int16_t> playedSamples(const std::string& name, const SoundAsset& asset, int plays,
-                                   SdlMixerBackend::Synthesis synthesis, double ms) {
+                                   SdlMixerBackend::Synthesis synthesis, double ms,
+                                   const std::filesystem::path& cache = {}) {
   const auto file = std::filesystem::path(::testing::TempDir()) /
                     ("music_" + std::to_string(getpid()) + "_" + name + ".raw");
   std::filesystem::remove(file);
@@ -234,13 +236,15 @@ std::vector<int16_t> playedSamples(const std::string& name, const SoundAsset& as
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   {
     Loop loop;
-    auto backend = SdlMixerBackend::open(loop, SdlMixerBackend::defaultSoundFonts(), synthesis);
+    auto backend =
+        SdlMixerBackend::open(loop, SdlMixerBackend::defaultSoundFonts(), synthesis, cache);
     if (!backend || !backend->synthesizes()) return {};
     SoundMixer mixer(loop, std::move(backend));
     SoundLibrary lib(mixer);
     lib.add(asset);
     if (!lib.play(asset.className, plays, 1.0)) return {};
     std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(ms)));
+    loop.pumpPosted();  // what the audio thread handed over: a finished piece is kept here
   }
   std::ifstream in(file, std::ios::binary);
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -276,6 +280,83 @@ TEST(sound_music, a_piece_synthesized_as_it_plays_is_the_piece_synthesized_whole
     }
   }
   EXPECT_EQ(differ, 0u) << "first at frame " << firstDiffer / 2;
+}
+
+// The stereo frames where two renderings of two one-second plays differ: how many, and the first.
+std::string differences(const std::vector<int16_t>& a, const std::vector<int16_t>& b) {
+  const size_t twoPlays = 2 * 2 * 44100;
+  if (a.size() < twoPlays || b.size() < twoPlays) return "too short";
+  size_t differ = 0, first = twoPlays;
+  for (size_t i = 0; i < twoPlays; ++i) {
+    if (a[i] != b[i]) {
+      ++differ;
+      first = std::min(first, i);
+    }
+  }
+  return differ == 0 ? "" : std::to_string(differ) + ", first at frame " + std::to_string(first / 2);
+}
+
+// A piece synthesized once is kept, and read back at the next run in place of synthesizing it:
+// the same samples either way. A damaged file is synthesized anew, sounds the same, and is
+// replaced by the piece it should have been.
+TEST(sound_music, a_piece_read_from_the_cache_is_the_piece_synthesized) {
+  if (!haveSoundFont()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  const Score score{.bpm = 240,
+                    .parts = {{.channel = 0, .program = 0, .notes = "E5:2 G5:2 B5:1 r:1 E6:2"},
+                              {.channel = 1, .program = 33, .notes = "E3:4 B2:4"}}};
+  const SoundAsset piece = musicAsset(score);  // one second
+  const auto cache = std::filesystem::path(::testing::TempDir()) /
+                     ("music_" + std::to_string(getpid()) + "_cache");
+  std::filesystem::remove_all(cache);
+  std::vector<std::string> said;
+  TraceSink prev = setTraceSink([&](TraceLevel, std::string_view, std::string_view m) {
+    said.emplace_back(m);
+  });
+  auto saidAny = [&](std::string_view part) {
+    return std::any_of(said.begin(), said.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  auto keptFiles = [&] {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(cache, ec), end; !ec && it != end; ++it)
+      files.push_back(it->path());
+    return files;
+  };
+  const auto synthesized =
+      playedSamples("synthesized", piece, 2, SdlMixerBackend::Synthesis::AsItPlays, 3000, cache);
+  if (synthesized.empty()) {
+    setTraceSink(prev);
+    GTEST_SKIP() << "no disk audio driver or no synthesizer";
+  }
+  const auto files = keptFiles();
+  ASSERT_EQ(files.size(), 1u) << "the finished piece is kept";
+  EXPECT_FALSE(saidAny("read from the cache"));
+  std::ifstream in(files[0], std::ios::binary);
+  std::vector<char> kept((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+
+  const auto read =
+      playedSamples("read", piece, 2, SdlMixerBackend::Synthesis::AsItPlays, 3000, cache);
+  EXPECT_TRUE(saidAny("read from the cache"));
+  EXPECT_EQ(differences(synthesized, read), "");
+
+  // A sample in the middle of the file changed.
+  std::vector<char> damaged = kept;
+  damaged[damaged.size() / 2] ^= 0x40;
+  std::ofstream(files[0], std::ios::binary | std::ios::trunc)
+      .write(damaged.data(), static_cast<std::streamsize>(damaged.size()));
+  said.clear();
+  const auto again =
+      playedSamples("again", piece, 2, SdlMixerBackend::Synthesis::AsItPlays, 3000, cache);
+  setTraceSink(prev);
+  EXPECT_TRUE(saidAny("damaged"));
+  EXPECT_FALSE(saidAny("read from the cache"));
+  EXPECT_EQ(differences(synthesized, again), "");
+  std::ifstream replaced(files[0], std::ios::binary);
+  EXPECT_TRUE(std::vector<char>((std::istreambuf_iterator<char>(replaced)), {}) == kept)
+      << "the damaged file is replaced by the piece";
+  std::filesystem::remove_all(cache);
 }
 
 }  // namespace
