@@ -11,6 +11,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 into=$here/into_closeup.script
 cont=$here/continue_closeup.script
 rm -rf "$work" && mkdir -p "$work"
+# Music the window runs finish is kept here, not in the user's cache folder.
+export XDG_CACHE_HOME="$work/cache"
 # Played into the close-up, then a long wait (virtual time) for the signal to arrive in.
 hold=$work/hold.script
 { cat "$into"; echo "wait-label root lang 600000"; } > "$hold"

@@ -14,6 +14,8 @@ done
 # Only the window's place is looked at here: the way-out runs check the window runs for leaks.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0"
 rm -rf "$work" && mkdir -p "$work/storage"
+# Music the window runs finish is kept here, not in the user's cache folder.
+export XDG_CACHE_HOME="$work/cache"
 place="241 182 800 480"
 echo "$place" > "$work/storage/window.txt"
 
