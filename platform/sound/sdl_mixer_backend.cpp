@@ -528,10 +528,10 @@ VoiceId SdlMixerBackend::start(const SoundAsset& asset, int plays, double volume
     // own like any other sound.
     chunk = mixer()->LoadWAV_RW(
         SDL_RWFromConstMem(asset.midi->data(), static_cast<int>(asset.midi->size())), 1);
-    if (chunk == nullptr)
+    if (chunk == nullptr) {
       traceInfo("sound", "cannot synthesize '" + asset.className + "' (" + Mix_GetError() +
                              "); playing the placeholder tone");
-    else {
+    } else {
       trimToPiece(*chunk, asset.durationMs);
       if (!cacheKey.empty()) s.cache.write(cacheKey, chunk->abuf, chunk->alen);
     }

@@ -228,7 +228,9 @@ TEST(sound_music, without_a_soundfont_the_placeholder_tone_stays_and_nothing_is_
 // with a `cache` folder, the piece is read from there or kept there.
 std::vector<int16_t> playedSamples(const std::string& name, const SoundAsset& asset, int plays,
                                    SdlMixerBackend::Synthesis synthesis, double ms,
-                                   const std::filesystem::path& cache = {}) {
+                                   const std::filesystem::path& cache = {},
+                                   const std::vector<std::string>& fonts =
+                                       SdlMixerBackend::defaultSoundFonts()) {
   const auto file = std::filesystem::path(::testing::TempDir()) /
                     ("music_" + std::to_string(getpid()) + "_" + name + ".raw");
   std::filesystem::remove(file);
@@ -237,7 +239,7 @@ std::vector<int16_t> playedSamples(const std::string& name, const SoundAsset& as
   {
     Loop loop;
     auto backend =
-        SdlMixerBackend::open(loop, SdlMixerBackend::defaultSoundFonts(), synthesis, cache);
+        SdlMixerBackend::open(loop, fonts, synthesis, cache);
     if (!backend || !backend->synthesizes()) return {};
     SoundMixer mixer(loop, std::move(backend));
     SoundLibrary lib(mixer);
@@ -357,6 +359,52 @@ TEST(sound_music, a_piece_read_from_the_cache_is_the_piece_synthesized) {
   EXPECT_TRUE(std::vector<char>((std::istreambuf_iterator<char>(replaced)), {}) == kept)
       << "the damaged file is replaced by the piece";
   std::filesystem::remove_all(cache);
+}
+
+// A piece kept for one soundfont is not played for a changed one: it is synthesized with the
+// new soundfont and kept beside the old piece.
+TEST(sound_music, a_piece_kept_for_a_soundfont_is_not_used_once_the_soundfont_changed) {
+  std::string original;
+  for (const auto& f : SdlMixerBackend::defaultSoundFonts())
+    if (original.empty() && std::filesystem::exists(f)) original = f;
+  if (original.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+  const auto dir = std::filesystem::path(::testing::TempDir()) /
+                   ("music_" + std::to_string(getpid()) + "_font");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto font = dir / "font.sf2";
+  std::filesystem::copy_file(original, font);
+  const auto cache = dir / "cache";
+  const Score score{.bpm = 480, .parts = {{.channel = 0, .program = 4, .notes = "A4:2 C5:2 E5:4"}}};
+  const SoundAsset piece = musicAsset(score);  // half a second
+  auto files = [&] {
+    std::error_code ec;
+    return std::distance(std::filesystem::directory_iterator(cache, ec),
+                         std::filesystem::directory_iterator());
+  };
+  std::vector<std::string> said;
+  TraceSink prev = setTraceSink([&](TraceLevel, std::string_view, std::string_view m) {
+    said.emplace_back(m);
+  });
+  const auto first = playedSamples("font1", piece, 1, SdlMixerBackend::Synthesis::AsItPlays,
+                                   1500, cache, {font.string()});
+  if (first.empty()) {
+    setTraceSink(prev);
+    GTEST_SKIP() << "no disk audio driver or no synthesizer";
+  }
+  EXPECT_EQ(files(), 1);
+  std::filesystem::last_write_time(font, std::filesystem::last_write_time(font) +
+                                             std::chrono::hours(1));
+  playedSamples("font2", piece, 1, SdlMixerBackend::Synthesis::AsItPlays, 1500, cache,
+                {font.string()});
+  setTraceSink(prev);
+  EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                          [](const std::string& l) {
+                            return l.find("read from the cache") != std::string::npos;
+                          }),
+            0);
+  EXPECT_EQ(files(), 2);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
