@@ -131,29 +131,34 @@ TEST(sound_music_cache, cut_damaged_and_foreign_files_are_misses_said_and_remove
 }
 
 TEST(sound_music_cache, keeps_to_its_size_dropping_the_least_recently_used) {
-  const fs::path dir = freshDir("bound");
   const size_t piece = 10000;
-  const std::string a = kKey + "a", b = kKey + "b", c = kKey + "c", d = kKey + "d";
-  // Room for three pieces and their headers, not four.
-  MusicCache cache(dir, 3 * (piece + 200));
   const auto samples = someSamples(piece, 5);
-  for (const std::string* k : {&a, &b, &c}) ASSERT_TRUE(cache.write(*k, samples.data(), piece));
-  // Made an hour apart, the oldest first; then the oldest is played, which makes it the newest.
-  const auto now = fs::file_time_type::clock::now();
-  fs::last_write_time(cache.fileFor(a), now - std::chrono::hours(3));
-  fs::last_write_time(cache.fileFor(b), now - std::chrono::hours(2));
-  fs::last_write_time(cache.fileFor(c), now - std::chrono::hours(1));
-  ASSERT_TRUE(cache.read(a));
-  ASSERT_TRUE(cache.write(d, samples.data(), piece));
-  EXPECT_TRUE(fs::exists(cache.fileFor(a)));
-  EXPECT_FALSE(fs::exists(cache.fileFor(b))) << "the least recently used goes";
-  EXPECT_TRUE(fs::exists(cache.fileFor(c)));
-  EXPECT_TRUE(fs::exists(cache.fileFor(d)));
-  // A piece larger than the whole bound is still kept: the one just written never goes.
-  MusicCache small(dir, 100);
-  ASSERT_TRUE(small.write(b, samples.data(), piece));
-  EXPECT_TRUE(small.read(b));
-  EXPECT_FALSE(fs::exists(cache.fileFor(a)));
+  const std::vector<std::string> keys = {kKey + "a", kKey + "b", kKey + "c"};
+  const std::string added = kKey + "d";
+  // Each of the three kept pieces in turn is the least recently used one: it is the one to go.
+  for (size_t oldest = 0; oldest < keys.size(); ++oldest) {
+    SCOPED_TRACE("the least recently used: " + keys[oldest]);
+    // Room for three pieces and their headers, not four.
+    MusicCache cache(freshDir("bound"), 3 * (piece + 200));
+    for (const std::string& k : keys) ASSERT_TRUE(cache.write(k, samples.data(), piece));
+    // Made an hour apart; then the piece that was made first is played, which makes it the
+    // most recently used, so that the one after `oldest` is the oldest made.
+    const auto now = fs::file_time_type::clock::now();
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const size_t k = (oldest + keys.size() - 1 + i) % keys.size();
+      fs::last_write_time(cache.fileFor(keys[k]), now - std::chrono::hours(4 - i));
+    }
+    ASSERT_TRUE(cache.read(keys[(oldest + keys.size() - 1) % keys.size()]));
+    ASSERT_TRUE(cache.write(added, samples.data(), piece));
+    for (size_t k = 0; k < keys.size(); ++k)
+      EXPECT_EQ(fs::exists(cache.fileFor(keys[k])), k != oldest) << keys[k];
+    EXPECT_TRUE(fs::exists(cache.fileFor(added)));
+    // A piece larger than the whole bound is still kept: the one just written never goes.
+    MusicCache small(cache.dir(), 100);
+    ASSERT_TRUE(small.write(keys[oldest], samples.data(), piece));
+    EXPECT_TRUE(small.read(keys[oldest]));
+    EXPECT_FALSE(fs::exists(cache.fileFor(added)));
+  }
 }
 
 TEST(sound_music_cache, a_folder_that_cannot_be_written_is_no_error) {
