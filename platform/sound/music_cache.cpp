@@ -87,10 +87,15 @@ fs::path MusicCache::fileFor(const std::string& key) const {
 std::optional<std::vector<uint8_t>> MusicCache::read(const std::string& key) const {
   if (dir_.empty()) return std::nullopt;
   const fs::path file = fileFor(key);
-  Fd f{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+  // Not blocking: something other than a file in a piece's place (a pipe) is a miss, not a wait.
+  Fd f{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (f.fd < 0) return std::nullopt;  // not kept yet: the ordinary miss
   struct stat st {};
   if (::fstat(f.fd, &st) != 0) return std::nullopt;
+  if (!S_ISREG(st.st_mode)) {
+    traceInfo("sound", "music cache " + file.string() + ": not a file; synthesized anew");
+    return std::nullopt;
+  }
   const auto fileSize = static_cast<uint64_t>(st.st_size);
 
   std::string why;

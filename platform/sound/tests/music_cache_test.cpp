@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -128,6 +129,15 @@ TEST(sound_music_cache, cut_damaged_and_foreign_files_are_misses_said_and_remove
     ASSERT_TRUE(cache.write(kKey, samples.data(), samples.size()));
     EXPECT_EQ(cache.read(kKey), samples);
   }
+  // A pipe in the piece's place is a miss, not a wait for a writer; a piece renamed over it
+  // takes its place.
+  fs::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  Said said;
+  EXPECT_EQ(cache.read(kKey), std::nullopt);
+  EXPECT_TRUE(said.any("not a file"));
+  ASSERT_TRUE(cache.write(kKey, samples.data(), samples.size()));
+  EXPECT_EQ(cache.read(kKey), samples);
 }
 
 TEST(sound_music_cache, keeps_to_its_size_dropping_the_least_recently_used) {
