@@ -370,17 +370,13 @@ class Chunks final : public std::pmr::memory_resource {
   Chunks(const Chunks&) = delete;
   Chunks& operator=(const Chunks&) = delete;
 
-  void* take(size_t n, size_t align) {
-    size_t at = (used_ + align - 1) & ~(align - 1);
-    if (chunks_.empty() || at + n > size_) {
-      chunks_.push_back(spareChunks().take(std::max(next_, n)));
-      size_ = chunks_.back().size;
-      next_ = std::min(next_ * 2, kGrowMax);
-      at = 0;
-    }
+  [[gnu::always_inline]] void* take(size_t n, size_t align) {
+    const size_t at = (used_ + align - 1) & ~(align - 1);
+    if (at + n > size_ || last_ == nullptr) [[unlikely]]
+      return takeFromNewChunk(n);
     used_ = at + n;
     ++taken_;
-    return chunks_.back().bytes.get() + at;
+    return last_ + at;
   }
 
   // Ends one count: a piece given back, or the decoder done.
@@ -408,12 +404,27 @@ class Chunks final : public std::pmr::memory_resource {
     for (Chunk& c : chunks_) spareChunks().give(std::move(c));
   }
 
+  [[gnu::noinline]] void* takeFromNewChunk(size_t n) {
+    chunks_.push_back(spareChunks().take(std::max(next_, n)));
+    size_ = chunks_.back().size;
+    last_ = chunks_.back().bytes.get();
+    next_ = std::min(next_ * 2, kGrowMax);
+    used_ = n;
+    ++taken_;
+    return last_;
+  }
+
   void* do_allocate(size_t n, size_t align) override {
-    if (sealed_) return std::pmr::new_delete_resource()->allocate(n, align);
+    if (sealed_) {
+      // Set before the piece is handed out: whoever gives it back has seen it.
+      heapUsed_.store(true, std::memory_order_relaxed);
+      return std::pmr::new_delete_resource()->allocate(n, align);
+    }
     return take(n, align);
   }
   void do_deallocate(void* p, size_t n, size_t align) override {
-    if (sealed_ && !inChunks(p)) {
+    // Until a grown container took room from the heap, every piece is in the chunks.
+    if (sealed_ && heapUsed_.load(std::memory_order_relaxed) && !inChunks(p)) {
       std::pmr::new_delete_resource()->deallocate(p, n, align);
       return;
     }
@@ -435,10 +446,12 @@ class Chunks final : public std::pmr::memory_resource {
   std::atomic<size_t> refs_{kDecoding};
   size_t taken_ = 0;  // pieces taken while decoding
   std::vector<Chunk> chunks_;
-  size_t size_ = 0;  // of the last chunk
-  size_t used_ = 0;  // of the last chunk
+  std::byte* last_ = nullptr;  // the last chunk
+  size_t size_ = 0;            // of the last chunk
+  size_t used_ = 0;            // of the last chunk
   size_t next_;
   bool sealed_ = false;
+  std::atomic<bool> heapUsed_{false};  // a piece was taken from the heap after sealing
 };
 
 // An allocator over Chunks for std::allocate_shared. Copies hold no count: the block does, from
@@ -468,6 +481,8 @@ class Decoder {
  public:
   Decoder(std::span<const uint8_t> in, DecodeLimits limits)
       : in_(in), limits_(limits), chunks_(new Chunks(in.size())) {
+    // A container takes at least two bytes: room for most tables without growing them often.
+    objects_.reserve(std::min<size_t>(in.size() / 16, 4096));
     // Budgets that keep memory proportional to the input: copies of referenced strings, and
     // holes created by sparse entries past the dense part.
     const size_t n = std::min(in.size(), std::numeric_limits<size_t>::max() >> 8);
@@ -523,6 +538,48 @@ class Decoder {
       default:
         fail(at, "unknown marker 0x" + hex(m));
     }
+  }
+
+  // The same made in place at the end of `dense` (room reserved).
+  [[gnu::always_inline]] void elementInto(Elements& dense, size_t depth) {
+    if (left() >= 2) [[likely]] {
+      const uint8_t next = in_[pos_ + 1];
+      switch (in_[pos_]) {
+        case kUndefined:
+          ++pos_;
+          dense.emplace_back();
+          return;
+        case kNull:
+          ++pos_;
+          dense.emplace_back(Value::NullTag{});
+          return;
+        case kFalse:
+          ++pos_;
+          dense.emplace_back(false);
+          return;
+        case kTrue:
+          ++pos_;
+          dense.emplace_back(true);
+          return;
+        case kInteger:
+          if (next < 0x80) {
+            pos_ += 2;
+            dense.emplace_back(static_cast<int32_t>(next));
+            return;
+          }
+          break;
+        case kString:
+          if (next == 0x01) {
+            pos_ += 2;
+            dense.emplace_back(std::string_view());
+            return;
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    dense.push_back(value(depth));
   }
 
   // A member or element: the kinds that fill most records (undefined, null, booleans, small
@@ -643,7 +700,16 @@ class Decoder {
     return s;
   }
 
-  std::string_view str(const char* what) {
+  // The empty string ends member lists: read here without the table.
+  [[gnu::always_inline]] std::string_view str(const char* what) {
+    if (pos_ < in_.size() && in_[pos_] == 0x01) [[likely]] {
+      ++pos_;
+      return {};
+    }
+    return strSlow(what);
+  }
+
+  [[gnu::noinline]] std::string_view strSlow(const char* what) {
     const size_t at = pos_;
     const uint32_t u = u29(what);
     if ((u & 1) == 0) {
@@ -677,14 +743,19 @@ class Decoder {
 
   // Reads the U29 header of a referencable value. Returns the referenced value, or nullopt with
   // `inlineBits` set to the header's value bits for an inline value.
-  std::optional<Value> refOrInline(const char* what, ValueType expected, uint32_t& inlineBits) {
+  [[gnu::always_inline]] std::optional<Value> refOrInline(const char* what, ValueType expected,
+                                                         uint32_t& inlineBits) {
     const size_t at = pos_;
     const uint32_t u = u29(what);
-    if (u & 1) {
+    if (u & 1) [[likely]] {
       inlineBits = u >> 1;
       return std::nullopt;
     }
-    const size_t index = u >> 1;
+    return reference(at, u >> 1, what, expected);
+  }
+
+  [[gnu::noinline]] Value reference(size_t at, size_t index, const char* what,
+                                    ValueType expected) {
     if (index >= objects_.size()) {
       fail(at, std::string(what) + " reference " + std::to_string(index) +
                    " outside the object table (" + std::to_string(objects_.size()) + " entries)");
@@ -735,7 +806,8 @@ class Decoder {
 
   // Checks a count of elements against the input: each element needs at least `minBytes`.
   void checkCount(size_t count, size_t minBytes, size_t at, const char* what) {
-    if (count > left() / minBytes) {
+    // count < 2^29 and minBytes <= 8: the product cannot overflow.
+    if (count * minBytes > left()) [[unlikely]] {
       fail(at, std::string(what) + " count " + std::to_string(count) + " larger than the " +
                    std::to_string(left()) + " bytes left allow");
     }
@@ -767,7 +839,7 @@ class Decoder {
     checkCount(denseCount, 1, at, "array dense");
     Elements& dense = a->dense();
     dense.reserve(denseCount);
-    for (uint32_t i = 0; i < denseCount; ++i) dense.push_back(element(depth));
+    for (uint32_t i = 0; i < denseCount; ++i) elementInto(dense, depth);
     for (auto& [index, v] : indexed) {
       if (index >= a->length()) {
         const size_t growth = index + 1 - a->length();
