@@ -483,6 +483,7 @@ class Decoder {
       : in_(in), limits_(limits), chunks_(new Chunks(in.size())) {
     // A container takes at least two bytes: room for most tables without growing them often.
     objects_.reserve(std::min<size_t>(in.size() / 16, 4096));
+    strings_.reserve(std::min<size_t>(in.size() / 64, 2048));
     // Budgets that keep memory proportional to the input: copies of referenced strings, and
     // holes created by sparse entries past the dense part.
     const size_t n = std::min(in.size(), std::numeric_limits<size_t>::max() >> 8);
@@ -668,9 +669,13 @@ class Decoder {
     return in_[pos_++];
   }
 
-  uint32_t u29(const char* what) {
+  [[gnu::always_inline]] uint32_t u29(const char* what) {
     if (pos_ < in_.size() && in_[pos_] < 0x80) [[likely]]
       return in_[pos_++];
+    return u29Long(what);
+  }
+
+  [[gnu::noinline]] uint32_t u29Long(const char* what) {
     uint32_t v = 0;
     for (int i = 0; i < 3; ++i) {
       const uint8_t b = byte(what);
@@ -805,12 +810,17 @@ class Decoder {
   }
 
   // Checks a count of elements against the input: each element needs at least `minBytes`.
-  void checkCount(size_t count, size_t minBytes, size_t at, const char* what) {
+  [[gnu::always_inline]] void checkCount(size_t count, size_t minBytes, size_t at,
+                                        const char* what) {
     // count < 2^29 and minBytes <= 8: the product cannot overflow.
-    if (count * minBytes > left()) [[unlikely]] {
-      fail(at, std::string(what) + " count " + std::to_string(count) + " larger than the " +
-                   std::to_string(left()) + " bytes left allow");
-    }
+    if (count * minBytes > left()) [[unlikely]]
+      countTooLarge(count, at, what);
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] void countTooLarge(size_t count, size_t at,
+                                                            const char* what) const {
+    fail(at, std::string(what) + " count " + std::to_string(count) + " larger than the " +
+                 std::to_string(left()) + " bytes left allow");
   }
 
   Value array(size_t depth) {
@@ -822,6 +832,27 @@ class Decoder {
     Array* const a = owner.get();
     Value result(std::move(owner));
     const size_t slot = openSlot(result);
+    if (pos_ < in_.size() && in_[pos_] == 0x01) [[likely]] {
+      ++pos_;  // no named members: the dense part follows
+      denseInto(*a, denseCount, depth, at);
+    } else {
+      withNamedMembers(*a, denseCount, depth, at);
+    }
+    objects_[slot].open = false;
+    return result;
+  }
+
+  [[gnu::always_inline]] void denseInto(Array& a, uint32_t denseCount, size_t depth, size_t at) {
+    checkCount(denseCount, 1, at, "array dense");
+    Elements& dense = a.dense();
+    if (denseCount > 0) dense.reserve(denseCount);
+    for (uint32_t i = 0; i < denseCount; ++i) elementInto(dense, depth);
+  }
+
+  // The rest of an array that has named members (the header read).
+  [[gnu::noinline]] void withNamedMembers(Array& array, uint32_t denseCount, size_t depth,
+                                          size_t at) {
+    Array* const a = &array;
     // Sparse entries: a key naming an index goes to the dense part once it is read.
     std::vector<std::pair<size_t, Value>> indexed;
     for (;;) {
@@ -836,10 +867,7 @@ class Decoder {
       }
       a->setKey(key, std::move(v));
     }
-    checkCount(denseCount, 1, at, "array dense");
-    Elements& dense = a->dense();
-    dense.reserve(denseCount);
-    for (uint32_t i = 0; i < denseCount; ++i) elementInto(dense, depth);
+    denseInto(*a, denseCount, depth, at);
     for (auto& [index, v] : indexed) {
       if (index >= a->length()) {
         const size_t growth = index + 1 - a->length();
@@ -850,8 +878,6 @@ class Decoder {
       }
       a->set(index, std::move(v));
     }
-    objects_[slot].open = false;
-    return result;
   }
 
   static bool isIndexKey(std::string_view key, size_t& index) {

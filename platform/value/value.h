@@ -185,7 +185,7 @@ class Value {
       else
         new (&p_) std::shared_ptr<void>(o.p_);
     }
-    Storage(Storage&& o) noexcept : tag_(o.tag_) {
+    [[gnu::always_inline]] Storage(Storage&& o) noexcept : tag_(o.tag_) {
       if (plain(tag_))
         raw_ = o.raw_;
       else
@@ -211,7 +211,7 @@ class Value {
       new (this) Storage(std::move(o));
       return *this;
     }
-    ~Storage() {
+    [[gnu::always_inline]] ~Storage() {
       if (!plain(tag_)) p_.~shared_ptr();
     }
 
