@@ -778,7 +778,7 @@ class Decoder {
   }
 
   size_t openSlot(const Value& v) {
-    objects_.push_back({v, true});
+    objects_.emplace_back(v, true);
     return objects_.size() - 1;
   }
 
