@@ -628,11 +628,13 @@ class Decoder {
   // Strings met so far, as views into the input (which outlives the decoder).
   struct StringEntry {
     std::string_view text;    // a view into the input, which outlives the decoder
-    Value value;              // the value made of it, once one was read (shared by every use)
     uint32_t keyHash = 0;     // textHash(text) once used as a key (0: not yet)
     uint32_t objectSize = 0;  // size of the last object whose first member had this name
   };
   std::vector<StringEntry> strings_;
+  // The values made of the table's strings, once one was read (shared by every use); apart
+  // from the table, which most lookups read for member names only.
+  std::vector<Value> stringValues_;
   size_t lastString_ = 0;  // table index of the last non-empty string read
   static constexpr size_t kNoString = static_cast<size_t>(-1);
   std::vector<ObjectSlot> objects_;
@@ -676,6 +678,11 @@ class Decoder {
   }
 
   [[gnu::noinline]] uint32_t u29Long(const char* what) {
+    if (left() >= 2 && in_[pos_ + 1] < 0x80) {  // two bytes: string and table indexes past 63
+      const uint32_t v = (static_cast<uint32_t>(in_[pos_] & 0x7F) << 7) | in_[pos_ + 1];
+      pos_ += 2;
+      return v;
+    }
     uint32_t v = 0;
     for (int i = 0; i < 3; ++i) {
       const uint8_t b = byte(what);
@@ -732,7 +739,7 @@ class Decoder {
     const std::string_view s = take(u >> 1, what);
     if (!s.empty()) {
       lastString_ = strings_.size();
-      strings_.push_back({s, Value(), 0, 0});
+      strings_.push_back({s, 0, 0});
     }
     return s;
   }
@@ -741,7 +748,8 @@ class Decoder {
   Value stringValue() {
     const std::string_view s = str("string");
     if (s.empty()) return Value(std::string());
-    Value& shared = strings_[lastString_].value;
+    if (lastString_ >= stringValues_.size()) stringValues_.resize(strings_.size());
+    Value& shared = stringValues_[lastString_];
     if (shared.isUndefined()) shared = Value(s);
     return shared;
   }
@@ -845,8 +853,20 @@ class Decoder {
   [[gnu::always_inline]] void denseInto(Array& a, uint32_t denseCount, size_t depth, size_t at) {
     checkCount(denseCount, 1, at, "array dense");
     Elements& dense = a.dense();
-    if (denseCount > 0) dense.reserve(denseCount);
-    for (uint32_t i = 0; i < denseCount; ++i) elementInto(dense, depth);
+    if (denseCount == 0) return;
+    dense.reserve(denseCount);
+    const uint8_t* const in = in_.data();
+    const size_t size = in_.size();
+    for (uint32_t i = 0; i < denseCount; ++i) {
+      // The empty text first: rows of a record's tables are mostly empty cells.
+      const size_t p = pos_;
+      if (p + 1 < size && in[p] == kString && in[p + 1] == 0x01) [[likely]] {
+        pos_ = p + 2;
+        dense.emplace_back(std::string_view());
+        continue;
+      }
+      elementInto(dense, depth);
+    }
   }
 
   // The rest of an array that has named members (the header read).
