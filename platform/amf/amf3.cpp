@@ -301,6 +301,7 @@ struct Traits {
 };
 
 struct ObjectSlot {
+  ObjectSlot(const Value& v, bool isOpen) : value(v), open(isOpen) {}
   Value value;
   bool open = false;  // still being decoded: a reference to it would make a cycle
 };
@@ -481,7 +482,8 @@ class Decoder {
  public:
   Decoder(std::span<const uint8_t> in, DecodeLimits limits)
       : in_(in), limits_(limits), chunks_(new Chunks(in.size())) {
-    // A container takes at least two bytes: room for most tables without growing them often.
+    // Room for what records usually hold (a container in every 16 bytes or so, a new string in
+    // every 64), so that the tables seldom grow while they are read.
     objects_.reserve(std::min<size_t>(in.size() / 16, 4096));
     strings_.reserve(std::min<size_t>(in.size() / 64, 2048));
     // Budgets that keep memory proportional to the input: copies of referenced strings, and
