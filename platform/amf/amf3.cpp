@@ -301,6 +301,7 @@ struct Traits {
 };
 
 struct ObjectSlot {
+  ObjectSlot(const Value& v, bool isOpen) : value(v), open(isOpen) {}
   Value value;
   bool open = false;  // still being decoded: a reference to it would make a cycle
 };
@@ -370,17 +371,13 @@ class Chunks final : public std::pmr::memory_resource {
   Chunks(const Chunks&) = delete;
   Chunks& operator=(const Chunks&) = delete;
 
-  void* take(size_t n, size_t align) {
-    size_t at = (used_ + align - 1) & ~(align - 1);
-    if (chunks_.empty() || at + n > size_) {
-      chunks_.push_back(spareChunks().take(std::max(next_, n)));
-      size_ = chunks_.back().size;
-      next_ = std::min(next_ * 2, kGrowMax);
-      at = 0;
-    }
+  [[gnu::always_inline]] void* take(size_t n, size_t align) {
+    const size_t at = (used_ + align - 1) & ~(align - 1);
+    if (at + n > size_ || last_ == nullptr) [[unlikely]]
+      return takeFromNewChunk(n);
     used_ = at + n;
     ++taken_;
-    return chunks_.back().bytes.get() + at;
+    return last_ + at;
   }
 
   // Ends one count: a piece given back, or the decoder done.
@@ -408,12 +405,27 @@ class Chunks final : public std::pmr::memory_resource {
     for (Chunk& c : chunks_) spareChunks().give(std::move(c));
   }
 
+  [[gnu::noinline]] void* takeFromNewChunk(size_t n) {
+    chunks_.push_back(spareChunks().take(std::max(next_, n)));
+    size_ = chunks_.back().size;
+    last_ = chunks_.back().bytes.get();
+    next_ = std::min(next_ * 2, kGrowMax);
+    used_ = n;
+    ++taken_;
+    return last_;
+  }
+
   void* do_allocate(size_t n, size_t align) override {
-    if (sealed_) return std::pmr::new_delete_resource()->allocate(n, align);
+    if (sealed_) {
+      // Set before the piece is handed out: whoever gives it back has seen it.
+      heapUsed_.store(true, std::memory_order_relaxed);
+      return std::pmr::new_delete_resource()->allocate(n, align);
+    }
     return take(n, align);
   }
   void do_deallocate(void* p, size_t n, size_t align) override {
-    if (sealed_ && !inChunks(p)) {
+    // Until a grown container took room from the heap, every piece is in the chunks.
+    if (sealed_ && heapUsed_.load(std::memory_order_relaxed) && !inChunks(p)) {
       std::pmr::new_delete_resource()->deallocate(p, n, align);
       return;
     }
@@ -435,10 +447,12 @@ class Chunks final : public std::pmr::memory_resource {
   std::atomic<size_t> refs_{kDecoding};
   size_t taken_ = 0;  // pieces taken while decoding
   std::vector<Chunk> chunks_;
-  size_t size_ = 0;  // of the last chunk
-  size_t used_ = 0;  // of the last chunk
+  std::byte* last_ = nullptr;  // the last chunk
+  size_t size_ = 0;            // of the last chunk
+  size_t used_ = 0;            // of the last chunk
   size_t next_;
   bool sealed_ = false;
+  std::atomic<bool> heapUsed_{false};  // a piece was taken from the heap after sealing
 };
 
 // An allocator over Chunks for std::allocate_shared. Copies hold no count: the block does, from
@@ -468,6 +482,10 @@ class Decoder {
  public:
   Decoder(std::span<const uint8_t> in, DecodeLimits limits)
       : in_(in), limits_(limits), chunks_(new Chunks(in.size())) {
+    // Room for what records usually hold (a container in every 16 bytes or so, a new string in
+    // every 64), so that the tables seldom grow while they are read.
+    objects_.reserve(std::min<size_t>(in.size() / 16, 4096));
+    strings_.reserve(std::min<size_t>(in.size() / 64, 2048));
     // Budgets that keep memory proportional to the input: copies of referenced strings, and
     // holes created by sparse entries past the dense part.
     const size_t n = std::min(in.size(), std::numeric_limits<size_t>::max() >> 8);
@@ -525,6 +543,48 @@ class Decoder {
     }
   }
 
+  // The same made in place at the end of `dense` (room reserved).
+  [[gnu::always_inline]] void elementInto(Elements& dense, size_t depth) {
+    if (left() >= 2) [[likely]] {
+      const uint8_t next = in_[pos_ + 1];
+      switch (in_[pos_]) {
+        case kUndefined:
+          ++pos_;
+          dense.emplace_back();
+          return;
+        case kNull:
+          ++pos_;
+          dense.emplace_back(Value::NullTag{});
+          return;
+        case kFalse:
+          ++pos_;
+          dense.emplace_back(false);
+          return;
+        case kTrue:
+          ++pos_;
+          dense.emplace_back(true);
+          return;
+        case kInteger:
+          if (next < 0x80) {
+            pos_ += 2;
+            dense.emplace_back(static_cast<int32_t>(next));
+            return;
+          }
+          break;
+        case kString:
+          if (next == 0x01) {
+            pos_ += 2;
+            dense.emplace_back(std::string_view());
+            return;
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    dense.push_back(value(depth));
+  }
+
   // A member or element: the kinds that fill most records (undefined, null, booleans, small
   // integers, the empty text) read here in line, anything else through value().
   [[gnu::always_inline]] Value element(size_t depth) {
@@ -570,11 +630,13 @@ class Decoder {
   // Strings met so far, as views into the input (which outlives the decoder).
   struct StringEntry {
     std::string_view text;    // a view into the input, which outlives the decoder
-    Value value;              // the value made of it, once one was read (shared by every use)
     uint32_t keyHash = 0;     // textHash(text) once used as a key (0: not yet)
     uint32_t objectSize = 0;  // size of the last object whose first member had this name
   };
   std::vector<StringEntry> strings_;
+  // The values made of the table's strings, once one was read (shared by every use); apart
+  // from the table, which most lookups read for member names only.
+  std::vector<Value> stringValues_;
   size_t lastString_ = 0;  // table index of the last non-empty string read
   static constexpr size_t kNoString = static_cast<size_t>(-1);
   std::vector<ObjectSlot> objects_;
@@ -611,9 +673,18 @@ class Decoder {
     return in_[pos_++];
   }
 
-  uint32_t u29(const char* what) {
+  [[gnu::always_inline]] uint32_t u29(const char* what) {
     if (pos_ < in_.size() && in_[pos_] < 0x80) [[likely]]
       return in_[pos_++];
+    return u29Long(what);
+  }
+
+  [[gnu::noinline]] uint32_t u29Long(const char* what) {
+    if (left() >= 2 && in_[pos_ + 1] < 0x80) {  // two bytes: string and table indexes past 63
+      const uint32_t v = (static_cast<uint32_t>(in_[pos_] & 0x7F) << 7) | in_[pos_ + 1];
+      pos_ += 2;
+      return v;
+    }
     uint32_t v = 0;
     for (int i = 0; i < 3; ++i) {
       const uint8_t b = byte(what);
@@ -643,7 +714,16 @@ class Decoder {
     return s;
   }
 
-  std::string_view str(const char* what) {
+  // The empty string ends member lists: read here without the table.
+  [[gnu::always_inline]] std::string_view str(const char* what) {
+    if (pos_ < in_.size() && in_[pos_] == 0x01) [[likely]] {
+      ++pos_;
+      return {};
+    }
+    return strSlow(what);
+  }
+
+  [[gnu::noinline]] std::string_view strSlow(const char* what) {
     const size_t at = pos_;
     const uint32_t u = u29(what);
     if ((u & 1) == 0) {
@@ -661,7 +741,7 @@ class Decoder {
     const std::string_view s = take(u >> 1, what);
     if (!s.empty()) {
       lastString_ = strings_.size();
-      strings_.push_back({s, Value(), 0, 0});
+      strings_.push_back({s, 0, 0});
     }
     return s;
   }
@@ -670,21 +750,27 @@ class Decoder {
   Value stringValue() {
     const std::string_view s = str("string");
     if (s.empty()) return Value(std::string());
-    Value& shared = strings_[lastString_].value;
+    if (lastString_ >= stringValues_.size()) stringValues_.resize(strings_.size());
+    Value& shared = stringValues_[lastString_];
     if (shared.isUndefined()) shared = Value(s);
     return shared;
   }
 
   // Reads the U29 header of a referencable value. Returns the referenced value, or nullopt with
   // `inlineBits` set to the header's value bits for an inline value.
-  std::optional<Value> refOrInline(const char* what, ValueType expected, uint32_t& inlineBits) {
+  [[gnu::always_inline]] std::optional<Value> refOrInline(const char* what, ValueType expected,
+                                                         uint32_t& inlineBits) {
     const size_t at = pos_;
     const uint32_t u = u29(what);
-    if (u & 1) {
+    if (u & 1) [[likely]] {
       inlineBits = u >> 1;
       return std::nullopt;
     }
-    const size_t index = u >> 1;
+    return reference(at, u >> 1, what, expected);
+  }
+
+  [[gnu::noinline]] Value reference(size_t at, size_t index, const char* what,
+                                    ValueType expected) {
     if (index >= objects_.size()) {
       fail(at, std::string(what) + " reference " + std::to_string(index) +
                    " outside the object table (" + std::to_string(objects_.size()) + " entries)");
@@ -702,7 +788,7 @@ class Decoder {
   }
 
   size_t openSlot(const Value& v) {
-    objects_.push_back({v, true});
+    objects_.emplace_back(v, true);
     return objects_.size() - 1;
   }
 
@@ -734,11 +820,17 @@ class Decoder {
   }
 
   // Checks a count of elements against the input: each element needs at least `minBytes`.
-  void checkCount(size_t count, size_t minBytes, size_t at, const char* what) {
-    if (count > left() / minBytes) {
-      fail(at, std::string(what) + " count " + std::to_string(count) + " larger than the " +
-                   std::to_string(left()) + " bytes left allow");
-    }
+  [[gnu::always_inline]] void checkCount(size_t count, size_t minBytes, size_t at,
+                                        const char* what) {
+    // count < 2^29 and minBytes <= 8: the product cannot overflow.
+    if (count * minBytes > left()) [[unlikely]]
+      countTooLarge(count, at, what);
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] void countTooLarge(size_t count, size_t at,
+                                                            const char* what) const {
+    fail(at, std::string(what) + " count " + std::to_string(count) + " larger than the " +
+                 std::to_string(left()) + " bytes left allow");
   }
 
   Value array(size_t depth) {
@@ -750,6 +842,39 @@ class Decoder {
     Array* const a = owner.get();
     Value result(std::move(owner));
     const size_t slot = openSlot(result);
+    if (pos_ < in_.size() && in_[pos_] == 0x01) [[likely]] {
+      ++pos_;  // no named members: the dense part follows
+      denseInto(*a, denseCount, depth, at);
+    } else {
+      withNamedMembers(*a, denseCount, depth, at);
+    }
+    objects_[slot].open = false;
+    return result;
+  }
+
+  [[gnu::always_inline]] void denseInto(Array& a, uint32_t denseCount, size_t depth, size_t at) {
+    checkCount(denseCount, 1, at, "array dense");
+    Elements& dense = a.dense();
+    if (denseCount == 0) return;
+    dense.reserve(denseCount);
+    const uint8_t* const in = in_.data();
+    const size_t size = in_.size();
+    for (uint32_t i = 0; i < denseCount; ++i) {
+      // The empty text first: rows of a record's tables are mostly empty cells.
+      const size_t p = pos_;
+      if (p + 1 < size && in[p] == kString && in[p + 1] == 0x01) [[likely]] {
+        pos_ = p + 2;
+        dense.emplace_back(std::string_view());
+        continue;
+      }
+      elementInto(dense, depth);
+    }
+  }
+
+  // The rest of an array that has named members (the header read).
+  [[gnu::noinline]] void withNamedMembers(Array& array, uint32_t denseCount, size_t depth,
+                                          size_t at) {
+    Array* const a = &array;
     // Sparse entries: a key naming an index goes to the dense part once it is read.
     std::vector<std::pair<size_t, Value>> indexed;
     for (;;) {
@@ -764,10 +889,7 @@ class Decoder {
       }
       a->setKey(key, std::move(v));
     }
-    checkCount(denseCount, 1, at, "array dense");
-    Elements& dense = a->dense();
-    dense.reserve(denseCount);
-    for (uint32_t i = 0; i < denseCount; ++i) dense.push_back(element(depth));
+    denseInto(*a, denseCount, depth, at);
     for (auto& [index, v] : indexed) {
       if (index >= a->length()) {
         const size_t growth = index + 1 - a->length();
@@ -778,8 +900,6 @@ class Decoder {
       }
       a->set(index, std::move(v));
     }
-    objects_[slot].open = false;
-    return result;
   }
 
   static bool isIndexKey(std::string_view key, size_t& index) {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <set>
 #include <system_error>
+#include <tuple>
 
 namespace lf {
 namespace {
@@ -336,10 +337,10 @@ std::shared_ptr<void> Value::textBlock(std::string&& s) {
   return std::make_shared<std::string>(std::move(s));
 }
 
-// A null container pointer is the script's null.
-Value::Value(ArrayPtr a) : v_(a ? Storage(Tag::Array, std::move(a)) : Storage(Tag::Null)) {}
-Value::Value(ObjectPtr o) : v_(o ? Storage(Tag::Object, std::move(o)) : Storage(Tag::Null)) {}
-Value::Value(ByteArrayPtr b) : v_(b ? Storage(Tag::ByteArray, std::move(b)) : Storage(Tag::Null)) {}
+std::shared_ptr<void> Value::textBlock(std::string_view s) {
+  return std::make_shared<std::string>(s);
+}
+
 Value::Value(XmlText x) : v_(Tag::Xml, std::make_shared<XmlText>(std::move(x))) {}
 
 Value Value::number(double d) {
@@ -762,7 +763,8 @@ void Object::setInOrder(std::string_view key, Value&& v) {
   if (entries_.size() == entries_.capacity()) {
     entries_.reserve(std::max<size_t>(8, entries_.size() * 2));
   }
-  entries_.emplace_back(std::string(key), std::move(v));
+  entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                        std::forward_as_tuple(std::move(v)));
 }
 
 void Object::set(std::string_view key, Value v) {
@@ -793,7 +795,8 @@ void Object::set(std::string_view key, uint32_t hash, Value v) {
     }
   }
   if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.size() * 2);
-  entries_.emplace_back(std::string(key), std::move(v));
+  entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                        std::forward_as_tuple(std::move(v)));
   if (entries_.size() * 2 > index_.size()) {
     // Grow: the hashes kept in the slots place the entries again without rehashing the keys.
     std::vector<uint64_t> old(index_.size() * 2, 0);
@@ -937,7 +940,8 @@ void Array::setKey(std::string_view key, Value v) {
       return;
     }
   }
-  assoc_->emplace_back(std::string(key), std::move(v));
+  assoc_->emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                        std::forward_as_tuple(std::move(v)));
 }
 
 bool Array::removeKey(std::string_view key) {

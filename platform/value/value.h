@@ -74,10 +74,12 @@ class Value {
   Value(std::string s)
       : v_(Tag::String, s.empty() ? std::shared_ptr<void>() : textBlock(std::move(s))) {}
   Value(std::string_view s)
-      : v_(Tag::String, s.empty() ? std::shared_ptr<void>() : textBlock(std::string(s))) {}
-  Value(ArrayPtr a);
-  Value(ObjectPtr o);
-  Value(ByteArrayPtr b);
+      : v_(Tag::String, s.empty() ? std::shared_ptr<void>() : textBlock(s)) {}
+  // A null container pointer is the script's null.
+  Value(ArrayPtr a) : v_(a ? Storage(Tag::Array, std::move(a)) : Storage(Tag::Null)) {}
+  Value(ObjectPtr o) : v_(o ? Storage(Tag::Object, std::move(o)) : Storage(Tag::Null)) {}
+  Value(ByteArrayPtr b)
+      : v_(b ? Storage(Tag::ByteArray, std::move(b)) : Storage(Tag::Null)) {}
   Value(Date d) : v_(d) {}
   Value(XmlText x);
 
@@ -143,6 +145,7 @@ class Value {
  private:
   static inline const std::string kEmptyText;
   static std::shared_ptr<void> textBlock(std::string&& s);
+  static std::shared_ptr<void> textBlock(std::string_view s);
   enum class Tag : uint8_t {
     Undefined,
     Null,
@@ -182,7 +185,7 @@ class Value {
       else
         new (&p_) std::shared_ptr<void>(o.p_);
     }
-    Storage(Storage&& o) noexcept : tag_(o.tag_) {
+    [[gnu::always_inline]] Storage(Storage&& o) noexcept : tag_(o.tag_) {
       if (plain(tag_))
         raw_ = o.raw_;
       else
@@ -208,7 +211,7 @@ class Value {
       new (this) Storage(std::move(o));
       return *this;
     }
-    ~Storage() {
+    [[gnu::always_inline]] ~Storage() {
       if (!plain(tag_)) p_.~shared_ptr();
     }
 

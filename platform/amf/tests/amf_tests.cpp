@@ -371,6 +371,20 @@ TEST(amf_vectors, decode_only_forms) {
   EXPECT_EQ(t.value.toInt(), 5);
 }
 
+// One string table serves member names and texts: an entry met first as a name is a value's
+// text later, and the other way round; the values made of one entry share its text.
+TEST(amf_vectors, string_table_entries_serve_names_and_values) {
+  const Bytes b = {0x0A, 0x0B, 0x01,              // anonymous dynamic object
+                   0x03, 'a',  0x06, 0x00,        // a: entry 0 ("a", met as a name)
+                   0x03, 'b',  0x06, 0x05, 'x', 'y',  // b: "xy" (entry 2)
+                   0x04, 0x06, 0x02,              // entry 2 as a name: entry 1 ("b")
+                   0x03, 'c',  0x06, 0x00,        // c: entry 0 again
+                   0x01};
+  const Value v = decodeOk(b).value;
+  EXPECT_EQ(v.debugString(), "{\"a\": \"a\", \"b\": \"xy\", \"xy\": \"b\", \"c\": \"a\"}");
+  EXPECT_EQ(&v.get("a").asString(), &v.get("c").asString());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Round trips
 
