@@ -219,34 +219,40 @@ class Reader {
     return true;
   }
 
-  // Steps over one value of any kind.
-  void skip() {
-    int depth = 0;
-    std::string scratch;
-    while (true) {
-      const char c = next();
+  // Steps over one value of any kind, and says how many elements it has when it is a list.
+  // Only its extent is found: whatever is read of it again is read in full then.
+  size_t skip() {
+    const size_t n = t_.size();
+    const char first = next();
+    if (first == '"') {
+      skipString();
+      return 0;
+    }
+    if (first != '{' && first != '[') {  // a number, true, false or null
+      const size_t begin = at;
+      while (at < n && !endsScalar(t_[at])) ++at;
+      if (at == begin) malformed();
+      return 0;
+    }
+    ++at;
+    size_t elements = first == '[' && next() != ']' ? 1 : 0;
+    size_t depth = 1;
+    while (at < n) {
+      const char c = t_[at];
+      if (c == '"') {
+        skipString();
+        continue;
+      }
+      ++at;
       if (c == '{' || c == '[') {
         ++depth;
-        ++at;
-        continue;
+      } else if (c == '}' || c == ']') {
+        if (--depth == 0) return elements;
+      } else if (c == ',' && depth == 1) {
+        ++elements;
       }
-      if (c == '}' || c == ']') {
-        if (depth == 0) malformed();
-        --depth;
-        ++at;
-      } else if (c == ',' || c == ':') {
-        if (depth == 0) malformed();
-        ++at;
-        continue;
-      } else if (c == '"') {
-        string(scratch);
-      } else if (c == '-' || (c >= '0' && c <= '9')) {
-        number();
-      } else if (!literal("true") && !literal("false") && !literal("null")) {
-        malformed();
-      }
-      if (depth == 0) return;
     }
+    malformed();
   }
 
   // Calls f(key) for each member of the object that starts here, with the reader at the
@@ -297,16 +303,31 @@ class Reader {
   // The number of elements of the list that starts here (the reader stays where it is).
   size_t count() {
     const size_t start = at;
-    size_t n = 0;
-    elements([&](size_t) {
-      skip();
-      ++n;
-    });
+    const size_t n = skip();
     at = start;
     return n;
   }
 
  private:
+  static bool endsScalar(char c) {
+    return c == ',' || c == '}' || c == ']' || c == ':' || c == ' ' || c == '\t' || c == '\n' ||
+           c == '\r';
+  }
+
+  // Steps over the string that starts here.
+  void skipString() {
+    ++at;
+    while (at < t_.size()) {
+      const char c = t_[at];
+      if (c == '"') {
+        ++at;
+        return;
+      }
+      at += c == '\\' ? 2 : 1;
+    }
+    malformed();
+  }
+
   bool digits() {
     const size_t begin = at;
     while (at < t_.size() && t_[at] >= '0' && t_[at] <= '9') ++at;
@@ -371,7 +392,7 @@ class Members {
       while (k < allowed && names[k] != key) ++k;
       if (k == allowed) fail(where, "unknown key '" + std::string(key) + "'");
       at_[k] = r.at;
-      r.skip();
+      elements_[k] = r.skip();
     });
     end_ = r.at;
   }
@@ -380,6 +401,8 @@ class Members {
   Members& operator=(const Members&) = delete;
 
   bool has(size_t k) const { return at_[k] != kAbsent; }
+  // The number of elements of member k when it is a list.
+  size_t elements(size_t k) const { return elements_[k]; }
   // The reader at member k's value.
   Reader& operator[](size_t k) {
     r_.at = at_[k];
@@ -391,6 +414,7 @@ class Members {
  private:
   Reader& r_;
   std::array<size_t, N> at_;
+  std::array<size_t, N> elements_{};
   size_t end_ = 0;
 };
 
@@ -673,7 +697,7 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, Reader& r, const W
   {
     size_t placed = 0;
     for (SymbolKey k : {kSPlacements, kSTexts})
-      if (j.has(k) && j[k].next() == '[') placed += j[k].count();
+      if (j.has(k) && j[k].next() == '[') placed += j.elements(k);
     s->placements.reserve(placed);
   }
   if (j.has(kSPlacements)) {
@@ -863,61 +887,88 @@ enum TopKey : size_t { kTMovie, kTStage, kTFrameRate, kTRoot, kTWords, kTSymbols
 constexpr std::array<std::string_view, kTopKeys> kTopNames = {"movie", "stage", "frameRate",
                                                              "root", "words", "symbols"};
 
+// The symbols (the reader at their object) into the movie, in the text's order. What is wrong
+// is kept, not thrown, so that the top level's own faults are reported first; of several
+// symbols that are wrong, the first by name is the one reported.
+void readSymbols(Reader& r, MovieDesc& m, std::optional<ParseError>& error) {
+  const Where where{nullptr, "symbols"};
+  if (r.next() != '{') {
+    error = ParseError{"symbols", "expected an object {name: symbol}"};
+    r.skip();
+    return;
+  }
+  std::string failed;  // the symbol the error is about
+  r.members([&](std::string_view key) {
+    const size_t start = r.at;
+    std::string name(key);
+    try {
+      if (name.empty()) fail(where, "empty symbol name");
+      auto info = readSymbol(name, r, where / name);
+      m.symbols.insert_or_assign(std::move(name), std::move(info));
+    } catch (ParseError& e) {
+      if (!error || name < failed) {
+        error = std::move(e);
+        failed = name;
+      }
+      r.at = start;
+      r.skip();
+    }
+  });
+}
+
 std::shared_ptr<MovieDesc> readMovie(std::string_view text, bool checkPlacements) {
   Reader r(text);
   if (text.starts_with("\xEF\xBB\xBF")) r.at = 3;
   if (r.next() != '{') fail("(top)", "expected an object");
-  const Where top{nullptr, "(top)"};
-  Members<kTopKeys> j(r, top, kTopNames);
   auto m = std::make_shared<MovieDesc>();
-  if (!j.has(kTMovie)) fail("(top)", "missing 'movie' (the movie's name)");
-  m->name = str(j[kTMovie], Where{nullptr, "movie"});
-  if (j.has(kTStage)) {
+  // The top level's members by name; the symbols are read where they stand.
+  constexpr size_t kAbsent = static_cast<size_t>(-1);
+  std::array<size_t, kTopKeys> at;
+  at.fill(kAbsent);
+  std::optional<ParseError> symbolsError;
+  r.members([&](std::string_view key) {
+    size_t k = 0;
+    while (k < kTopKeys && kTopNames[k] != key) ++k;
+    if (k == kTopKeys) fail("(top)", "unknown key '" + std::string(key) + "'");
+    at[k] = r.at;
+    if (k == kTSymbols)
+      readSymbols(r, *m, symbolsError);
+    else
+      r.skip();
+  });
+  auto has = [&](TopKey k) { return at[k] != kAbsent; };
+  auto value = [&](TopKey k) -> Reader& {
+    r.at = at[k];
+    return r;
+  };
+  if (!has(kTMovie)) fail("(top)", "missing 'movie' (the movie's name)");
+  m->name = str(value(kTMovie), Where{nullptr, "movie"});
+  if (has(kTStage)) {
     const Where ws{nullptr, "stage"};
-    Reader& st = j[kTStage];
+    Reader& st = value(kTStage);
     if (st.next() != '{') fail(ws, "expected {\"width\": w, \"height\": h}");
     Members<2> sm(st, ws, {"width", "height"});
     if (sm.has(0)) m->width = num(sm[0], ws / "width", 0, 16384);
     if (sm.has(1)) m->height = num(sm[1], ws / "height", 0, 16384);
     if (m->width <= 0 || m->height <= 0) fail(ws, "the stage size must be positive");
   }
-  if (j.has(kTFrameRate)) {
+  if (has(kTFrameRate)) {
     const Where wf{nullptr, "frameRate"};
-    m->frameRate = num(j[kTFrameRate], wf, 0, 1000);
+    m->frameRate = num(value(kTFrameRate), wf, 0, 1000);
     if (m->frameRate <= 0) fail(wf, "must be positive");
   }
-  if (j.has(kTWords)) {
+  if (has(kTWords)) {
     std::string error;
     auto words = std::make_shared<WordTable>(
-        WordTable::read(str(j[kTWords], Where{nullptr, "words"}), &error));
+        WordTable::read(str(value(kTWords), Where{nullptr, "words"}), &error));
     if (!error.empty()) fail("words", error);
     m->words = std::move(words);
   }
-  if (!j.has(kTSymbols)) fail("(top)", "missing 'symbols'");
-  const Where wsym{nullptr, "symbols"};
-  Reader& sr = j[kTSymbols];
-  if (sr.next() != '{') fail(wsym, "expected an object {name: symbol}");
-  // In name order, as the movie holds them (an error names the first bad symbol by name).
-  struct Found {
-    std::string name;
-    size_t at;
-  };
-  std::vector<Found> found;
-  sr.members([&](std::string_view key) {
-    found.push_back({std::string(key), sr.at});
-    sr.skip();
-  });
-  std::stable_sort(found.begin(), found.end(),
-                   [](const Found& a, const Found& b) { return a.name < b.name; });
-  for (Found& f : found) {
-    if (f.name.empty()) fail(wsym, "empty symbol name");
-    sr.at = f.at;
-    auto info = readSymbol(f.name, sr, wsym / f.name);
-    m->symbols.insert_or_assign(m->symbols.end(), std::move(f.name), std::move(info));
-  }
+  if (!has(kTSymbols)) fail("(top)", "missing 'symbols'");
+  if (symbolsError) throw *symbolsError;
   if (checkPlacements) checkNesting(*m);
-  if (j.has(kTRoot)) {
-    m->root = str(j[kTRoot], Where{nullptr, "root"});
+  if (has(kTRoot)) {
+    m->root = str(value(kTRoot), Where{nullptr, "root"});
     if (!m->root.empty() && !m->symbol(m->root))
       fail("root", "the root symbol '" + m->root + "' is not among the symbols");
   }
@@ -933,10 +984,11 @@ const SymbolInfo* MovieDesc::symbol(std::string_view n) const {
 
 namespace {
 
-MovieLoad readDescription(std::string_view text, std::string_view sourceName) {
+MovieLoad readDescription(std::string_view text, std::string_view sourceName,
+                          bool checkPlacements) {
   MovieLoad r;
   try {
-    r.movie = readMovie(text, true);
+    r.movie = readMovie(text, checkPlacements);
   } catch (const json::exception& e) {
     r.error = std::string(sourceName) + ": unreadable JSON: " + e.what();
   } catch (const ParseError& e) {
@@ -960,11 +1012,11 @@ MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
                 (check.unreadable ? ": unreadable JSON: " : ": malformed JSON: ") + check.error;
     return r;
   }
-  return readDescription(text, sourceName);
+  return readDescription(text, sourceName, true);
 }
 
 MovieLoad parseBuiltInMovie(std::string_view text, std::string_view sourceName) {
-  return readDescription(text, sourceName);
+  return readDescription(text, sourceName, false);
 }
 
 MovieLoad loadMovieFile(const std::string& path) {
