@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -443,6 +444,19 @@ int main(int argc, char** argv) {
   if (shellApp) shellApp->leave();
 #endif
   mixer.stopAll();
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+  // Headless, nothing is left to do once the progress is written: the process ends here
+  // rather than taking the stage, the shell and the movies apart object by object only for
+  // the system to drop their memory anyway. The window's run keeps the full way out (the
+  // display and the sound device are given back properly), and so does every debug build,
+  // whose leak check sees everything freed.
+  if (o.headless) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+#endif
 #ifdef LF_HAVE_SHELL
   hosted.reset();  // the shell goes before the services it holds
   loop.setPacing(nullptr);

@@ -172,6 +172,16 @@ std::shared_ptr<EventDispatcher> pin(EventDispatcher* d) {
 }  // namespace
 
 bool EventDispatcher::dispatchEvent(Event& e) {
+  // Most events reach no listener at all (every clip built hears that it was added): then
+  // the event only learns its target.
+  const bool heard = e.bubbles() ? willTrigger(e.type()) : hasEventListener(e.type());
+  if (!heard) {
+    e.target_ = pin(this);
+    e.currentTarget_ = e.target_;
+    e.stop_ = e.stopNow_ = false;
+    e.phase_ = EventPhase::None;
+    return !e.defaultPrevented_;
+  }
   std::vector<std::shared_ptr<EventDispatcher>> path;
   path.push_back(pin(this));
   if (e.bubbles())

@@ -2,6 +2,8 @@
 #include "platform/movie/movie.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -41,156 +43,564 @@ std::string shortNumber(double v) {
   return o.str();
 }
 
+// Where a value stands in the document, as the dotted path an error names
+// ("symbols.A.placements[2].x"). Built as a chain of the enclosing values on the stack and
+// turned into text only when something is wrong.
+struct Where {
+  const Where* up = nullptr;
+  std::string_view name;  // after the enclosing path and a dot (the whole path at the top)
+  long index = -1;        // else "[index]" after the enclosing path
+
+  std::string str() const {
+    std::string s = up ? up->str() : std::string();
+    if (index >= 0) {
+      s += '[';
+      s += std::to_string(index);
+      s += ']';
+    } else {
+      if (up) s += '.';
+      s += name;
+    }
+    return s;
+  }
+  Where operator/(std::string_view n) const { return {this, n, -1}; }
+  Where operator[](size_t i) const { return {this, {}, static_cast<long>(i)}; }
+};
+
+[[noreturn]] void fail(const Where& where, const std::string& what) { fail(where.str(), what); }
+
+// Reads a description's JSON text in place, value by value, straight into the movie: no tree
+// of the document is built. Every read stays within the text: a text cut short or not JSON at
+// all is an error wherever it ends.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : t_(text) {}
+
+  size_t at = 0;  // the next character to read
+
+  // The first character of the next value (blanks skipped), which stays unread.
+  char next() {
+    while (at < t_.size() && (t_[at] == ' ' || t_[at] == '\t' || t_[at] == '\n' || t_[at] == '\r'))
+      ++at;
+    if (at >= t_.size()) fail("(top)", "malformed JSON: the text ends at byte " + std::to_string(at));
+    return t_[at];
+  }
+
+  [[noreturn]] void malformed() {
+    fail("(top)", "malformed JSON at byte " + std::to_string(at));
+  }
+
+  void expect(char c) {
+    if (next() != c) malformed();
+    ++at;
+  }
+
+  // A string value: a view of the text itself when it holds no escapes, else decoded into
+  // `scratch`.
+  std::string_view string(std::string& scratch) {
+    expect('"');
+    const size_t begin = at;
+    while (at < t_.size()) {
+      const char c = t_[at];
+      if (c == '"') return t_.substr(begin, at++ - begin);
+      if (c == '\\') break;
+      if (static_cast<unsigned char>(c) < 0x20) malformed();
+      ++at;
+    }
+    scratch.assign(t_.substr(begin, at - begin));
+    while (true) {
+      if (at >= t_.size()) malformed();
+      const char c = t_[at++];
+      if (c == '"') return scratch;
+      if (static_cast<unsigned char>(c) < 0x20) malformed();
+      if (c != '\\') {
+        scratch += c;
+        continue;
+      }
+      if (at >= t_.size()) malformed();
+      switch (t_[at++]) {
+        case '"': scratch += '"'; break;
+        case '\\': scratch += '\\'; break;
+        case '/': scratch += '/'; break;
+        case 'b': scratch += '\b'; break;
+        case 'f': scratch += '\f'; break;
+        case 'n': scratch += '\n'; break;
+        case 'r': scratch += '\r'; break;
+        case 't': scratch += '\t'; break;
+        case 'u': {
+          uint32_t cp = hex4();
+          if (cp >= 0xD800 && cp <= 0xDBFF) {  // a pair of UTF-16 halves
+            if (at + 1 >= t_.size() || t_[at] != '\\' || t_[at + 1] != 'u') malformed();
+            at += 2;
+            const uint32_t low = hex4();
+            if (low < 0xDC00 || low > 0xDFFF) malformed();
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+          } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            malformed();
+          }
+          utf8(cp, scratch);
+          break;
+        }
+        default: malformed();
+      }
+    }
+  }
+
+  std::string string() {
+    std::string scratch;
+    return std::string(string(scratch));
+  }
+
+  struct Number {
+    double value = 0;
+    bool integer = false;  // written without a fraction or exponent, and within 64 bits
+    int64_t whole = 0;     // its value when integer (a wrapped one above INT64_MAX)
+  };
+
+  bool atNumber() {
+    const char c = next();
+    return c == '-' || (c >= '0' && c <= '9');
+  }
+
+  Number number() {
+    next();
+    const size_t begin = at;
+    bool fraction = false;
+    if (at < t_.size() && t_[at] == '-') ++at;
+    if (at < t_.size() && t_[at] == '0') {
+      ++at;
+    } else {
+      if (!digits()) malformed();
+    }
+    if (at < t_.size() && t_[at] == '.') {
+      ++at;
+      fraction = true;
+      if (!digits()) malformed();
+    }
+    if (at < t_.size() && (t_[at] == 'e' || t_[at] == 'E')) {
+      ++at;
+      fraction = true;
+      if (at < t_.size() && (t_[at] == '+' || t_[at] == '-')) ++at;
+      if (!digits()) malformed();
+    }
+    const char* first = t_.data() + begin;
+    const char* last = t_.data() + at;
+    Number n;
+    if (!fraction) {
+      if (t_[begin] == '-') {
+        int64_t v = 0;
+        if (std::from_chars(first, last, v).ec == std::errc{}) {
+          n.integer = true;
+          n.whole = v;
+          n.value = static_cast<double>(v);
+          return n;
+        }
+      } else {
+        uint64_t v = 0;
+        if (std::from_chars(first, last, v).ec == std::errc{}) {
+          n.integer = true;
+          n.whole = static_cast<int64_t>(v);
+          n.value = static_cast<double>(v);
+          return n;
+        }
+      }
+    }
+    const auto r = std::from_chars(first, last, n.value);
+    if (r.ec != std::errc{})
+      fail("(top)", "unreadable JSON: the number " + std::string(first, last) + " is out of range");
+    return n;
+  }
+
+  // true, false or null (false for anything else).
+  bool literal(std::string_view word) {
+    next();
+    if (t_.substr(at, word.size()) != word) return false;
+    at += word.size();
+    return true;
+  }
+
+  // Steps over one value of any kind, and says how many elements it has when it is a list.
+  // Only its extent is found: whatever is read of it again is read in full then.
+  size_t skip() {
+    const size_t n = t_.size();
+    const char first = next();
+    if (first == '"') {
+      skipString();
+      return 0;
+    }
+    if (first != '{' && first != '[') {  // a number, true, false or null
+      const size_t begin = at;
+      while (at < n && !endsScalar(t_[at])) ++at;
+      if (at == begin) malformed();
+      return 0;
+    }
+    ++at;
+    size_t elements = first == '[' && next() != ']' ? 1 : 0;
+    size_t depth = 1;
+    while (at < n) {
+      const char c = t_[at];
+      if (c == '"') {
+        skipString();
+        continue;
+      }
+      ++at;
+      if (c == '{' || c == '[') {
+        ++depth;
+      } else if (c == '}' || c == ']') {
+        if (--depth == 0) return elements;
+      } else if (c == ',' && depth == 1) {
+        ++elements;
+      }
+    }
+    malformed();
+  }
+
+  // Calls f(key) for each member of the object that starts here, with the reader at the
+  // member's value, which f reads or skips.
+  template <class F>
+  void members(F&& f) {
+    expect('{');
+    if (next() == '}') {
+      ++at;
+      return;
+    }
+    std::string scratch;
+    while (true) {
+      if (next() != '"') malformed();
+      const std::string_view key = string(scratch);
+      expect(':');
+      f(key);
+      const char c = next();
+      ++at;
+      if (c == '}') return;
+      if (c != ',') {
+        --at;
+        malformed();
+      }
+    }
+  }
+
+  // Calls f(index) for each element of the list that starts here, with the reader at it.
+  template <class F>
+  void elements(F&& f) {
+    expect('[');
+    if (next() == ']') {
+      ++at;
+      return;
+    }
+    for (size_t i = 0;; ++i) {
+      f(i);
+      const char c = next();
+      ++at;
+      if (c == ']') return;
+      if (c != ',') {
+        --at;
+        malformed();
+      }
+    }
+  }
+
+  // The number of elements of the list that starts here (the reader stays where it is).
+  size_t count() {
+    const size_t start = at;
+    const size_t n = skip();
+    at = start;
+    return n;
+  }
+
+ private:
+  static bool endsScalar(char c) {
+    return c == ',' || c == '}' || c == ']' || c == ':' || c == ' ' || c == '\t' || c == '\n' ||
+           c == '\r';
+  }
+
+  // Steps over the string that starts here.
+  void skipString() {
+    ++at;
+    while (at < t_.size()) {
+      const char c = t_[at];
+      if (c == '"') {
+        ++at;
+        return;
+      }
+      at += c == '\\' ? 2 : 1;
+    }
+    malformed();
+  }
+
+  bool digits() {
+    const size_t begin = at;
+    while (at < t_.size() && t_[at] >= '0' && t_[at] <= '9') ++at;
+    return at > begin;
+  }
+
+  uint32_t hex4() {
+    if (at + 4 > t_.size()) malformed();
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char c = t_[at++];
+      v <<= 4;
+      if (c >= '0' && c <= '9')
+        v |= static_cast<uint32_t>(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        v |= static_cast<uint32_t>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        v |= static_cast<uint32_t>(c - 'A' + 10);
+      else
+        malformed();
+    }
+    return v;
+  }
+
+  static void utf8(uint32_t cp, std::string& out) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+
+  std::string_view t_;
+};
+
+// The members of one object found by name: where each known member's value starts. An
+// unknown name is an error; a name said twice keeps its last value (the full check refuses it
+// beforehand where the text comes from outside the program).
+template <size_t N>
+class Members {
+ public:
+  static constexpr size_t kAbsent = static_cast<size_t>(-1);
+
+  // Reads the object at the reader's position, whose members may be the first `allowed` of
+  // `names`' names (the rest are refused too).
+  Members(Reader& r, const Where& where, const std::array<std::string_view, N>& names,
+          size_t allowed = N)
+      : r_(r) {
+    at_.fill(kAbsent);
+    r.members([&](std::string_view key) {
+      size_t k = 0;
+      while (k < allowed && names[k] != key) ++k;
+      if (k == allowed) fail(where, "unknown key '" + std::string(key) + "'");
+      at_[k] = r.at;
+      elements_[k] = r.skip();
+    });
+    end_ = r.at;
+  }
+  ~Members() = default;
+  Members(const Members&) = delete;
+  Members& operator=(const Members&) = delete;
+
+  bool has(size_t k) const { return at_[k] != kAbsent; }
+  // The number of elements of member k when it is a list.
+  size_t elements(size_t k) const { return elements_[k]; }
+  // The reader at member k's value.
+  Reader& operator[](size_t k) {
+    r_.at = at_[k];
+    return r_;
+  }
+  // The reader past the object.
+  void done() { r_.at = end_; }
+
+ private:
+  Reader& r_;
+  std::array<size_t, N> at_;
+  std::array<size_t, N> elements_{};
+  size_t end_ = 0;
+};
+
 // A number within [lo, hi].
-double num(const json& j, const std::string& where, double lo = -kMaxMagnitude,
-           double hi = kMaxMagnitude) {
-  if (!j.is_number()) fail(where, "expected a number");
-  const double d = j.get<double>();
+double num(Reader& r, const Where& where, double lo = -kMaxMagnitude, double hi = kMaxMagnitude) {
+  if (!r.atNumber()) fail(where, "expected a number");
+  const double d = r.number().value;
   if (!std::isfinite(d) || d < lo || d > hi)
     fail(where, "out of range (" + shortNumber(lo) + " to " + shortNumber(hi) + ")");
   return d;
 }
 
-int integer(const json& j, const std::string& where) {
-  if (!j.is_number()) fail(where, "expected a whole number");
-  double d = j.get<double>();
+int integer(Reader& r, const Where& where) {
+  if (!r.atNumber()) fail(where, "expected a whole number");
+  const double d = r.number().value;
   if (d != std::floor(d) || d < -1e9 || d > 1e9) fail(where, "expected a whole number");
   return static_cast<int>(d);
 }
 
 // A frame number: 1 to kMaxFrames.
-int frameNumber(const json& j, const std::string& where) {
-  const int f = integer(j, where);
+int frameNumber(Reader& r, const Where& where) {
+  const int f = integer(r, where);
   if (f < 1) fail(where, "frame numbers start at 1");
   if (f > kMaxFrames) fail(where, "more than " + std::to_string(kMaxFrames) + " frames");
   return f;
 }
 
-std::string str(const json& j, const std::string& where) {
-  if (!j.is_string()) fail(where, "expected a string");
-  return j.get<std::string>();
+std::string str(Reader& r, const Where& where) {
+  if (r.next() != '"') fail(where, "expected a string");
+  return r.string();
 }
 
-bool boolean(const json& j, const std::string& where) {
-  if (!j.is_boolean()) fail(where, "expected true or false");
-  return j.get<bool>();
+InternedText interned(Reader& r, const Where& where) {
+  if (r.next() != '"') fail(where, "expected a string");
+  std::string scratch;
+  return InternedText(r.string(scratch));
 }
 
-uint32_t colour(const json& j, const std::string& where) {
-  if (j.is_number_integer()) {
-    auto v = j.get<int64_t>();
-    if (v < 0 || v > 0xFFFFFF) fail(where, "colour out of range");
-    return static_cast<uint32_t>(v);
-  }
-  if (j.is_string()) {
-    std::string s = j.get<std::string>();
+bool boolean(Reader& r, const Where& where) {
+  if (r.literal("true")) return true;
+  if (r.literal("false")) return false;
+  fail(where, "expected true or false");
+}
+
+uint32_t colour(Reader& r, const Where& where) {
+  if (r.atNumber()) {
+    const Reader::Number n = r.number();
+    if (n.integer) {
+      if (n.whole < 0 || n.whole > 0xFFFFFF) fail(where, "colour out of range");
+      return static_cast<uint32_t>(n.whole);
+    }
+  } else if (r.next() == '"') {
+    std::string scratch;
+    const std::string_view s = r.string(scratch);
     if (s.size() == 7 && s[0] == '#' && std::all_of(s.begin() + 1, s.end(), [](char c) {
           return std::isxdigit(static_cast<unsigned char>(c));
         }))
-      return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+      return static_cast<uint32_t>(std::stoul(std::string(s.substr(1)), nullptr, 16));
   }
   fail(where, "expected a colour \"#rrggbb\" or a number");
 }
 
-Rect rect4(const json& j, const std::string& where) {
-  if (!j.is_array() || j.size() != 4) fail(where, "expected [x, y, w, h]");
-  Rect r{num(j[0], where + "[0]"), num(j[1], where + "[1]"), num(j[2], where + "[2]"),
-         num(j[3], where + "[3]")};
-  if (r.width < 0 || r.height < 0) fail(where, "negative size");
-  return r;
-}
-
-void onlyKeys(const json& j, const std::string& where, std::initializer_list<const char*> keys) {
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    bool known =
-        std::any_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; });
-    if (!known) fail(where, "unknown key '" + it.key() + "'");
-  }
+Rect rect4(Reader& r, const Where& where) {
+  if (r.next() != '[' || r.count() != 4) fail(where, "expected [x, y, w, h]");
+  double v[4];
+  r.elements([&](size_t i) { v[i] = num(r, where[i]); });
+  Rect out{v[0], v[1], v[2], v[3]};
+  if (out.width < 0 || out.height < 0) fail(where, "negative size");
+  return out;
 }
 
 // A frame reference: a number, or a label of the symbol.
-int frameRef(const json& j, const SymbolInfo& s, const std::string& where) {
-  if (j.is_string()) {
-    int f = s.frameOf(j.get<std::string>());
-    if (f == 0) fail(where, "no label '" + j.get<std::string>() + "' in symbol '" + s.name + "'");
+int frameRef(Reader& r, const SymbolInfo& s, const Where& where) {
+  if (r.next() == '"') {
+    std::string scratch;
+    const std::string_view label = r.string(scratch);
+    const int f = s.frameOf(label);
+    if (f == 0) fail(where, "no label '" + std::string(label) + "' in symbol '" + s.name + "'");
     return f;
   }
-  return frameNumber(j, where);
+  return frameNumber(r, where);
 }
 
-// "frames": ref or [first, last]; absent: every frame (last = 0 until the count is known).
-void span(const json& obj, const SymbolInfo& s, const std::string& where, int& first, int& last) {
-  first = 1;
-  last = 0;
-  if (!obj.contains("frames")) return;
-  const json& f = obj["frames"];
-  std::string w = where + ".frames";
-  if (f.is_array()) {
-    if (f.size() != 2) fail(w, "expected [first, last]");
-    first = frameRef(f[0], s, w + "[0]");
-    last = frameRef(f[1], s, w + "[1]");
+// "frames": ref or [first, last] (the reader at its value).
+void span(Reader& r, const SymbolInfo& s, const Where& w, int& first, int& last) {
+  if (r.next() == '[') {
+    if (r.count() != 2) fail(w, "expected [first, last]");
+    r.elements([&](size_t i) { (i == 0 ? first : last) = frameRef(r, s, w[i]); });
     if (last < first) fail(w, "last frame before first frame");
   } else {
-    first = last = frameRef(f, s, w);
+    first = last = frameRef(r, s, w);
   }
 }
 
-TextAlign alignment(const json& j, const std::string& where) {
-  std::string a = str(j, where);
+TextAlign alignment(Reader& r, const Where& where) {
+  const std::string a = str(r, where);
   if (a == "left") return TextAlign::Left;
   if (a == "center" || a == "centre") return TextAlign::Center;
   if (a == "right") return TextAlign::Right;
   fail(where, "expected \"left\", \"center\" or \"right\"");
 }
 
-void readStyle(const json& j, const std::string& where, TextStyle& t) {
-  if (j.contains("text")) t.text = str(j["text"], where + ".text");
-  if (j.contains("size")) t.size = num(j["size"], where + ".size", 0, 1000);
-  if (j.contains("color")) t.color = colour(j["color"], where + ".color");
-  if (j.contains("align")) t.align = alignment(j["align"], where + ".align");
+Role role(Reader& r, const Where& where) {
+  std::string scratch;
+  if (r.next() != '"') fail(where, "expected a string");
+  const auto known = roleNamed(r.string(scratch));
+  if (!known || *known == Role::None)
+    fail(where,
+         "expected \"look\", \"drop\", \"object\", \"go\", \"button\", \"close\", "
+         "\"confirm\", \"back\" or \"backdrop\"");
+  return *known;
 }
 
-void readCommon(const json& p, const std::string& where, Placement& out) {
-  if (p.contains("name")) out.name = str(p["name"], where + ".name");
-  if (p.contains("x")) out.x = num(p["x"], where + ".x");
-  if (p.contains("y")) out.y = num(p["y"], where + ".y");
-  if (p.contains("scale")) out.scaleX = out.scaleY = num(p["scale"], where + ".scale");
-  if (p.contains("scaleX")) out.scaleX = num(p["scaleX"], where + ".scaleX");
-  if (p.contains("scaleY")) out.scaleY = num(p["scaleY"], where + ".scaleY");
-  if (p.contains("rotation")) out.rotation = num(p["rotation"], where + ".rotation");
-  if (p.contains("alpha")) out.alpha = num(p["alpha"], where + ".alpha");
-  if (p.contains("visible")) out.visible = boolean(p["visible"], where + ".visible");
-  if (p.contains("mouseEnabled"))
-    out.mouseEnabled = boolean(p["mouseEnabled"], where + ".mouseEnabled");
-  if (p.contains("mouseChildren"))
-    out.mouseChildren = boolean(p["mouseChildren"], where + ".mouseChildren");
+// The members of a placement and of a text field: those a placement may have first, then
+// those only a text field has; a text field may not have "symbol", "mouseChildren", "title" or
+// "role".
+enum PlacedKey : size_t {
+  kName, kX, kY, kScale, kScaleX, kScaleY, kRotation, kAlpha, kVisible, kMouseEnabled,
+  kFrames, kMouseChildren, kSymbol, kTitle, kRole,  // the last a placement may have
+  kText, kW, kH, kSize, kColor, kAlign, kPlacedKeys
+};
+constexpr std::array<std::string_view, kPlacedKeys> kPlacedNames = {
+    "name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouseEnabled",
+    "frames", "mouseChildren", "symbol", "title", "role",
+    "text", "w", "h", "size", "color", "align"};
+// A text field's names: the placement's common ones, then its own.
+constexpr std::array<std::string_view, kPlacedKeys> kTextNames = {
+    "name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouseEnabled",
+    "frames", "text", "w", "h", "size", "color", "align",
+    // never matched (a text field's allowed names end above)
+    "", "", "", ""};
+// A text field's member k (by kTextNames) as a PlacedKey.
+constexpr PlacedKey kTextKey[] = {kName,  kX,     kY,       kScale,        kScaleX, kScaleY,
+                                  kRotation, kAlpha, kVisible, kMouseEnabled, kFrames, kText,
+                                  kW,     kH,     kSize,    kColor,        kAlign};
+constexpr size_t kTextKeys = std::size(kTextKey);
+
+using PlacedMembers = Members<kPlacedKeys>;
+
+// The members a placement and a text field share, in a fixed order whatever the text's.
+template <class Get>
+void readCommon(Get&& m, const Where& w, Placement& out) {
+  if (m.has(kName)) out.name = interned(m[kName], w / "name");
+  if (m.has(kX)) out.x = num(m[kX], w / "x");
+  if (m.has(kY)) out.y = num(m[kY], w / "y");
+  if (m.has(kScale)) out.scaleX = out.scaleY = num(m[kScale], w / "scale");
+  if (m.has(kScaleX)) out.scaleX = num(m[kScaleX], w / "scaleX");
+  if (m.has(kScaleY)) out.scaleY = num(m[kScaleY], w / "scaleY");
+  if (m.has(kRotation)) out.rotation = num(m[kRotation], w / "rotation");
+  if (m.has(kAlpha)) out.alpha = num(m[kAlpha], w / "alpha");
+  if (m.has(kVisible)) out.visible = boolean(m[kVisible], w / "visible");
+  if (m.has(kMouseEnabled)) out.mouseEnabled = boolean(m[kMouseEnabled], w / "mouseEnabled");
+  if (m.has(kMouseChildren)) out.mouseChildren = boolean(m[kMouseChildren], w / "mouseChildren");
 }
 
-// `title`: a symbol's (std::string) or a placement's (InternedText).
-template <class Text>
-void readTitle(const json& p, const std::string& where, Text& title, Role& role) {
-  if (p.contains("title")) title = str(p["title"], where + ".title");
-  if (p.contains("role")) {
-    std::string r = str(p["role"], where + ".role");
-    auto known = roleNamed(r);
-    if (!known || *known == Role::None)
-      fail(where + ".role",
-           "expected \"look\", \"drop\", \"object\", \"go\", \"button\", \"close\", "
-           "\"confirm\", \"back\" or \"backdrop\"");
-    role = *known;
+// A text field's members by PlacedKey.
+class TextMembers {
+ public:
+  TextMembers(Reader& r, const Where& where) : m_(r, where, kTextNames, kTextKeys) {
+    index_.fill(kTextKeys);
+    for (size_t k = 0; k < kTextKeys; ++k) index_[kTextKey[k]] = k;
   }
-}
+  bool has(size_t key) const { return index_[key] < kTextKeys && m_.has(index_[key]); }
+  Reader& operator[](size_t key) { return m_[index_[key]]; }
+  void done() { m_.done(); }
 
-std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
-                                       const std::string& where) {
-  if (!j.is_object()) fail(where, "expected an object");
-  onlyKeys(j, where,
-           {"kind", "frames", "labels", "bounds", "color", "stops", "blank", "arrow", "placements", "texts",
-            "text", "size", "align", "textColor", "title", "role"});
+ private:
+  PlacedMembers m_;
+  std::array<size_t, kPlacedKeys> index_;
+};
+
+enum SymbolKey : size_t {
+  kSKind, kSFrames, kSLabels, kSBounds, kSColor, kSStops, kSBlank, kSArrow, kSPlacements,
+  kSTexts, kSText, kSSize, kSAlign, kSTextColor, kSTitle, kSRole, kSymbolKeys
+};
+constexpr std::array<std::string_view, kSymbolKeys> kSymbolNames = {
+    "kind", "frames", "labels", "bounds", "color", "stops", "blank", "arrow", "placements",
+    "texts", "text", "size", "align", "textColor", "title", "role"};
+
+std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, Reader& r, const Where& where) {
+  if (r.next() != '{') fail(where, "expected an object");
+  Members<kSymbolKeys> j(r, where, kSymbolNames);
   auto s = std::make_shared<SymbolInfo>();
   s->name = name;
-  if (j.contains("kind")) {
-    std::string k = str(j["kind"], where + ".kind");
+  if (j.has(kSKind)) {
+    const std::string k = str(j[kSKind], where / "kind");
     if (k == "clip")
       s->kind = SymbolKind::Clip;
     else if (k == "button")
@@ -200,123 +610,151 @@ std::shared_ptr<SymbolInfo> readSymbol(const std::string& name, const json& j,
     else if (k == "sound")
       s->kind = SymbolKind::Sound;
     else
-      fail(where + ".kind", "expected \"clip\", \"button\", \"text\" or \"sound\"");
+      fail(where / "kind", "expected \"clip\", \"button\", \"text\" or \"sound\"");
   }
   int declared = 0;
-  if (j.contains("frames")) {
-    declared = integer(j["frames"], where + ".frames");
-    if (declared < 1) fail(where + ".frames", "a symbol has at least one frame");
-    if (declared > kMaxFrames)
-      fail(where + ".frames", "more than " + std::to_string(kMaxFrames) + " frames");
+  if (j.has(kSFrames)) {
+    const Where w = where / "frames";
+    declared = integer(j[kSFrames], w);
+    if (declared < 1) fail(w, "a symbol has at least one frame");
+    if (declared > kMaxFrames) fail(w, "more than " + std::to_string(kMaxFrames) + " frames");
   }
   int highest = 1;
-  if (j.contains("labels")) {
-    const json& l = j["labels"];
-    if (!l.is_object()) fail(where + ".labels", "expected an object {label: frame}");
-    std::unordered_map<int, std::string> labelOfFrame;
-    labelOfFrame.reserve(l.size());
-    for (auto it = l.begin(); it != l.end(); ++it) {
-      std::string w = where + ".labels." + it.key();
-      int f = frameNumber(it.value(), w);
-      if (auto [at, fresh] = labelOfFrame.try_emplace(f, it.key()); !fresh)
-        fail(w, "frame " + std::to_string(f) + " already has the label '" + at->second + "'");
-      s->labels.push_back({it.key(), f});
-      highest = std::max(highest, f);
+  if (j.has(kSLabels)) {
+    const Where wl = where / "labels";
+    Reader& l = j[kSLabels];
+    if (l.next() != '{') fail(wl, "expected an object {label: frame}");
+    // Read in name order, so that of two labels on one frame the later name is the one named.
+    struct Read {
+      std::string name;
+      size_t at;  // where its frame is written
+      int frame;
+    };
+    std::vector<Read> read;
+    l.members([&](std::string_view key) {
+      read.push_back({std::string(key), l.at, 0});
+      l.skip();
+    });
+    const size_t end = l.at;
+    std::stable_sort(read.begin(), read.end(),
+                     [](const Read& a, const Read& b) { return a.name < b.name; });
+    for (size_t i = 0; i < read.size(); ++i) {
+      l.at = read[i].at;
+      read[i].frame = frameNumber(l, wl / read[i].name);
+      for (size_t k = 0; k < i; ++k)
+        if (read[k].frame == read[i].frame)
+          fail(wl / read[i].name, "frame " + std::to_string(read[i].frame) +
+                                      " already has the label '" + read[k].name + "'");
+      s->labels.push_back({read[i].name, read[i].frame});
+      highest = std::max(highest, read[i].frame);
     }
+    l.at = end;
     std::sort(s->labels.begin(), s->labels.end(),
               [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
   }
-  if (j.contains("bounds")) s->bounds = rect4(j["bounds"], where + ".bounds");
-  if (j.contains("color")) s->color = colour(j["color"], where + ".color");
-  readTitle(j, where, s->title, s->role);
+  if (j.has(kSBounds)) s->bounds = rect4(j[kSBounds], where / "bounds");
+  if (j.has(kSColor)) s->color = colour(j[kSColor], where / "color");
+  if (j.has(kSTitle)) s->title = interned(j[kSTitle], where / "title");
+  if (j.has(kSRole)) s->role = role(j[kSRole], where / "role");
   if (s->kind == SymbolKind::Text) {
-    readStyle(j, where, s->text);
-    if (j.contains("textColor")) s->text.color = colour(j["textColor"], where + ".textColor");
+    TextStyle& t = s->text;
+    if (j.has(kSText)) t.text = str(j[kSText], where / "text");
+    if (j.has(kSSize)) t.size = num(j[kSSize], where / "size", 0, 1000);
+    if (j.has(kSAlign)) t.align = alignment(j[kSAlign], where / "align");
+    if (j.has(kSTextColor)) t.color = colour(j[kSTextColor], where / "textColor");
   } else {
-    for (const char* k : {"text", "size", "align", "textColor"})
-      if (j.contains(k)) fail(where + "." + k, "only text symbols have a text style");
+    for (SymbolKey k : {kSText, kSSize, kSAlign, kSTextColor})
+      if (j.has(k)) fail(where / kSymbolNames[k], "only text symbols have a text style");
   }
-  if (j.contains("stops")) {
-    const json& st = j["stops"];
-    if (!st.is_array()) fail(where + ".stops", "expected a list of frames");
-    for (size_t i = 0; i < st.size(); ++i) {
-      int f = frameRef(st[i], *s, where + ".stops[" + std::to_string(i) + "]");
+  if (j.has(kSStops)) {
+    const Where ws = where / "stops";
+    Reader& st = j[kSStops];
+    if (st.next() != '[') fail(ws, "expected a list of frames");
+    st.elements([&](size_t i) {
+      const int f = frameRef(st, *s, ws[i]);
       s->stops.push_back(f);
       highest = std::max(highest, f);
-    }
+    });
   }
-  if (j.contains("arrow")) {
-    s->arrow = str(j["arrow"], where + ".arrow");
+  if (j.has(kSArrow)) {
+    const std::string arrow = str(j[kSArrow], where / "arrow");
     static const char* const kArrows[] = {"left", "right", "up", "down", "edge", "name"};
-    if (std::find(std::begin(kArrows), std::end(kArrows), s->arrow) == std::end(kArrows))
-      fail(where + ".arrow", "expected \"left\", \"right\", \"up\", \"down\", \"edge\" or \"name\"");
+    if (std::find(std::begin(kArrows), std::end(kArrows), arrow) == std::end(kArrows))
+      fail(where / "arrow", "expected \"left\", \"right\", \"up\", \"down\", \"edge\" or \"name\"");
+    s->arrow = arrow;
   }
-  if (j.contains("blank")) {
-    const json& bl = j["blank"];
-    if (!bl.is_array()) fail(where + ".blank", "expected a list of frames");
-    for (size_t i = 0; i < bl.size(); ++i) {
-      int f = frameRef(bl[i], *s, where + ".blank[" + std::to_string(i) + "]");
+  if (j.has(kSBlank)) {
+    const Where wb = where / "blank";
+    Reader& bl = j[kSBlank];
+    if (bl.next() != '[') fail(wb, "expected a list of frames");
+    bl.elements([&](size_t i) {
+      const int f = frameRef(bl, *s, wb[i]);
       s->blank.push_back(f);
       highest = std::max(highest, f);
-    }
+    });
   }
-  std::vector<std::pair<size_t, std::string>> openEnded;  // placements spanning every frame
   // Room for exactly the clips and texts placed: a large description holds many of them.
   {
     size_t placed = 0;
-    for (const char* list : {"placements", "texts"})
-      if (auto it = j.find(list); it != j.end() && it->is_array()) placed += it->size();
+    for (SymbolKey k : {kSPlacements, kSTexts})
+      if (j.has(k) && j[k].next() == '[') placed += j.elements(k);
     s->placements.reserve(placed);
   }
-  if (j.contains("placements")) {
-    const json& ps = j["placements"];
-    if (!ps.is_array()) fail(where + ".placements", "expected a list");
-    for (size_t i = 0; i < ps.size(); ++i) {
-      std::string w = where + ".placements[" + std::to_string(i) + "]";
-      const json& p = ps[i];
-      if (!p.is_object()) fail(w, "expected an object");
-      onlyKeys(p, w,
-               {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY", "rotation",
-                "alpha", "visible", "mouseEnabled", "mouseChildren", "title", "role"});
+  if (j.has(kSPlacements)) {
+    const Where wp = where / "placements";
+    Reader& ps = j[kSPlacements];
+    if (ps.next() != '[') fail(wp, "expected a list");
+    ps.elements([&](size_t i) {
+      const Where w = wp[i];
+      if (ps.next() != '{') fail(w, "expected an object");
+      PlacedMembers p(ps, w, kPlacedNames, kRole + 1);
       Placement out;
-      if (!p.contains("symbol")) fail(w, "missing 'symbol'");
-      out.symbol = str(p["symbol"], w + ".symbol");
-      if (out.symbol.empty()) fail(w + ".symbol", "empty symbol name");
+      if (!p.has(kSymbol)) fail(w, "missing 'symbol'");
+      out.symbol = interned(p[kSymbol], w / "symbol");
+      if (out.symbol.empty()) fail(w / "symbol", "empty symbol name");
       readCommon(p, w, out);
-      readTitle(p, w, out.title, out.role);
-      span(p, *s, w, out.first, out.last);
+      if (p.has(kTitle)) out.title = interned(p[kTitle], w / "title");
+      if (p.has(kRole)) out.role = role(p[kRole], w / "role");
+      out.first = 1;
+      out.last = 0;  // every frame, once the count is known
+      if (p.has(kFrames)) span(p[kFrames], *s, w / "frames", out.first, out.last);
       highest = std::max({highest, out.first, out.last});
       s->placements.push_back(std::move(out));
-    }
+      p.done();
+    });
   }
-  if (j.contains("texts")) {
-    const json& ts = j["texts"];
-    if (!ts.is_array()) fail(where + ".texts", "expected a list");
-    for (size_t i = 0; i < ts.size(); ++i) {
-      std::string w = where + ".texts[" + std::to_string(i) + "]";
-      const json& t = ts[i];
-      if (!t.is_object()) fail(w, "expected an object");
-      onlyKeys(t, w,
-               {"name", "text", "frames", "x", "y", "w", "h", "size", "color", "align", "alpha",
-                "visible", "mouseEnabled", "scale", "scaleX", "scaleY", "rotation"});
+  if (j.has(kSTexts)) {
+    const Where wt = where / "texts";
+    Reader& ts = j[kSTexts];
+    if (ts.next() != '[') fail(wt, "expected a list");
+    ts.elements([&](size_t i) {
+      const Where w = wt[i];
+      if (ts.next() != '{') fail(w, "expected an object");
+      TextMembers t(ts, w);
       Placement out;
       readCommon(t, w, out);
       TextStyle style;
-      readStyle(t, w, style);
-      out.text = style;
-      out.box = {0, 0, t.contains("w") ? num(t["w"], w + ".w") : 100,
-                 t.contains("h") ? num(t["h"], w + ".h") : 20};
-      span(t, *s, w, out.first, out.last);
+      if (t.has(kText)) style.text = str(t[kText], w / "text");
+      if (t.has(kSize)) style.size = num(t[kSize], w / "size", 0, 1000);
+      if (t.has(kColor)) style.color = colour(t[kColor], w / "color");
+      if (t.has(kAlign)) style.align = alignment(t[kAlign], w / "align");
+      out.text = std::move(style);
+      out.box = {0, 0, t.has(kW) ? num(t[kW], w / "w") : 100, t.has(kH) ? num(t[kH], w / "h") : 20};
+      out.first = 1;
+      out.last = 0;
+      if (t.has(kFrames)) span(t[kFrames], *s, w / "frames", out.first, out.last);
       highest = std::max({highest, out.first, out.last});
       s->placements.push_back(std::move(out));
-    }
+      t.done();
+    });
   }
   if (declared && highest > declared)
-    fail(where + ".frames",
+    fail(where / "frames",
          "is " + std::to_string(declared) + " but frame " + std::to_string(highest) + " is used");
   s->frames = declared ? declared : highest;
   for (auto& p : s->placements)
     if (p.last == 0) p.last = s->frames;
+  j.done();
   return s;
 }
 
@@ -376,11 +814,7 @@ void checkNesting(const MovieDesc& m) {
   for (const auto& [name, info] : m.symbols) check.symbol(name);
 }
 
-// ---- the document's outline ----
-// A description is read one symbol at a time: the whole document is checked for well-formed
-// JSON without building a tree, then each top-level value but "symbols", and each symbol on its
-// own, is parsed into a small tree and read into the movie. The largest tree held is one
-// symbol's, so a large description costs little more than its text and the movie it makes.
+// ---- the full check of a text from outside the program ----
 
 // Checks the syntax and keeps the first error; builds nothing. A key said twice in one object
 // is an error too (a parser would keep the last and the author would never know): `where` then
@@ -444,135 +878,97 @@ class SyntaxCheck : public nlohmann::json_sax<json> {
   std::vector<Open> open_;
 };
 
-// Walks well-formed JSON (SyntaxCheck passed): the extents of an object's members.
-class Outline {
- public:
-  explicit Outline(std::string_view text) : t_(text) {}
+// ---- the document ----
+// A description is read in one pass over its text, straight into the movie: each symbol's
+// members are found first (so that labels are known before the frames that name them), then
+// read in a fixed order. What is held besides the text is the movie it makes.
 
-  struct Member {
-    std::string key;
-    std::string_view value;  // the member's value as text
-  };
+enum TopKey : size_t { kTMovie, kTStage, kTFrameRate, kTRoot, kTWords, kTSymbols, kTopKeys };
+constexpr std::array<std::string_view, kTopKeys> kTopNames = {"movie", "stage", "frameRate",
+                                                             "root", "words", "symbols"};
 
-  // The value starting at the first non-blank from `at`, as text.
-  std::string_view valueAt(size_t at) const {
-    at = skipBlank(at);
-    return t_.substr(at, end(at) - at);
+// The symbols (the reader at their object) into the movie, in the text's order. What is wrong
+// is kept, not thrown, so that the top level's own faults are reported first; of several
+// symbols that are wrong, the first by name is the one reported.
+void readSymbols(Reader& r, MovieDesc& m, std::optional<ParseError>& error) {
+  const Where where{nullptr, "symbols"};
+  if (r.next() != '{') {
+    error = ParseError{"symbols", "expected an object {name: symbol}"};
+    r.skip();
+    return;
   }
-
-  // The members of the object `object` (its text, starting with '{'), in document order.
-  std::vector<Member> members(std::string_view object) const {
-    std::vector<Member> out;
-    const size_t base = static_cast<size_t>(object.data() - t_.data());
-    size_t at = skipBlank(base + 1);
-    while (true) {
-      if (at >= t_.size()) fail("(top)", "the description ends inside an object");
-      if (t_[at] == '}') break;
-      const size_t keyEnd = end(at);
-      std::string key = json::parse(t_.substr(at, keyEnd - at)).get<std::string>();
-      at = skipBlank(skipBlank(keyEnd) + 1);  // past ':'
-      if (at >= t_.size()) fail("(top)", "the description ends inside an object");
-      const size_t valueEnd = end(at);
-      out.push_back({std::move(key), t_.substr(at, valueEnd - at)});
-      at = skipBlank(valueEnd);
-      if (at < t_.size() && t_[at] == ',') at = skipBlank(at + 1);
-    }
-    return out;
-  }
-
- private:
-  size_t skipBlank(size_t at) const {
-    while (at < t_.size() && (t_[at] == ' ' || t_[at] == '\t' || t_[at] == '\n' || t_[at] == '\r'))
-      ++at;
-    return at;
-  }
-
-  // One past the value starting at `at`.
-  size_t end(size_t at) const {
-    if (at >= t_.size()) return t_.size();
-    const char c = t_[at];
-    if (c == '"') {
-      for (++at; at < t_.size() && t_[at] != '"'; ++at)
-        if (t_[at] == '\\') ++at;
-      return std::min(at + 1, t_.size());
-    }
-    if (c == '{' || c == '[') {
-      int depth = 0;
-      for (; at < t_.size(); ++at) {
-        const char d = t_[at];
-        if (d == '"') {
-          at = end(at) - 1;  // at most the last character
-        } else if (d == '{' || d == '[') {
-          ++depth;
-        } else if (d == '}' || d == ']') {
-          if (--depth == 0) return at + 1;
-        }
+  std::string failed;  // the symbol the error is about
+  r.members([&](std::string_view key) {
+    const size_t start = r.at;
+    std::string name(key);
+    try {
+      if (name.empty()) fail(where, "empty symbol name");
+      auto info = readSymbol(name, r, where / name);
+      m.symbols.insert_or_assign(std::move(name), std::move(info));
+    } catch (ParseError& e) {
+      if (!error || name < failed) {
+        error = std::move(e);
+        failed = name;
       }
-      return at;
+      r.at = start;
+      r.skip();
     }
-    while (at < t_.size() && t_[at] != ',' && t_[at] != '}' && t_[at] != ']' && t_[at] != ' ' &&
-           t_[at] != '\t' && t_[at] != '\n' && t_[at] != '\r')
-      ++at;
-    return at;
-  }
+  });
+}
 
-  std::string_view t_;
-};
-
-std::shared_ptr<MovieDesc> readMovie(std::string_view text) {
-  Outline outline(text);
-  const std::string_view top = outline.valueAt(text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
-  if (top.empty() || top[0] != '{') fail("(top)", "expected an object");
-  // The top level but its symbols, as a small tree; the symbols' texts by name (the syntax
-  // check has refused a key said twice).
-  json j = json::object();
-  std::vector<Outline::Member> symbols;
-  bool haveSymbols = false;
-  std::string_view symbolsText;
-  for (Outline::Member& m : outline.members(top)) {
-    if (m.key == "symbols") {
-      haveSymbols = true;
-      symbolsText = m.value;
-      continue;
-    }
-    j[m.key] = json::parse(m.value);
-  }
-  onlyKeys(j, "(top)", {"movie", "stage", "frameRate", "root", "words"});
+std::shared_ptr<MovieDesc> readMovie(std::string_view text, bool checkPlacements) {
+  Reader r(text);
+  if (text.starts_with("\xEF\xBB\xBF")) r.at = 3;
+  if (r.next() != '{') fail("(top)", "expected an object");
   auto m = std::make_shared<MovieDesc>();
-  if (!j.contains("movie")) fail("(top)", "missing 'movie' (the movie's name)");
-  m->name = str(j["movie"], "movie");
-  if (j.contains("stage")) {
-    const json& st = j["stage"];
-    if (!st.is_object()) fail("stage", "expected {\"width\": w, \"height\": h}");
-    onlyKeys(st, "stage", {"width", "height"});
-    if (st.contains("width")) m->width = num(st["width"], "stage.width", 0, 16384);
-    if (st.contains("height")) m->height = num(st["height"], "stage.height", 0, 16384);
-    if (m->width <= 0 || m->height <= 0) fail("stage", "the stage size must be positive");
+  // The top level's members by name; the symbols are read where they stand.
+  constexpr size_t kAbsent = static_cast<size_t>(-1);
+  std::array<size_t, kTopKeys> at;
+  at.fill(kAbsent);
+  std::optional<ParseError> symbolsError;
+  r.members([&](std::string_view key) {
+    size_t k = 0;
+    while (k < kTopKeys && kTopNames[k] != key) ++k;
+    if (k == kTopKeys) fail("(top)", "unknown key '" + std::string(key) + "'");
+    at[k] = r.at;
+    if (k == kTSymbols)
+      readSymbols(r, *m, symbolsError);
+    else
+      r.skip();
+  });
+  auto has = [&](TopKey k) { return at[k] != kAbsent; };
+  auto value = [&](TopKey k) -> Reader& {
+    r.at = at[k];
+    return r;
+  };
+  if (!has(kTMovie)) fail("(top)", "missing 'movie' (the movie's name)");
+  m->name = str(value(kTMovie), Where{nullptr, "movie"});
+  if (has(kTStage)) {
+    const Where ws{nullptr, "stage"};
+    Reader& st = value(kTStage);
+    if (st.next() != '{') fail(ws, "expected {\"width\": w, \"height\": h}");
+    Members<2> sm(st, ws, {"width", "height"});
+    if (sm.has(0)) m->width = num(sm[0], ws / "width", 0, 16384);
+    if (sm.has(1)) m->height = num(sm[1], ws / "height", 0, 16384);
+    if (m->width <= 0 || m->height <= 0) fail(ws, "the stage size must be positive");
   }
-  if (j.contains("frameRate")) {
-    m->frameRate = num(j["frameRate"], "frameRate", 0, 1000);
-    if (m->frameRate <= 0) fail("frameRate", "must be positive");
+  if (has(kTFrameRate)) {
+    const Where wf{nullptr, "frameRate"};
+    m->frameRate = num(value(kTFrameRate), wf, 0, 1000);
+    if (m->frameRate <= 0) fail(wf, "must be positive");
   }
-  if (j.contains("words")) {
+  if (has(kTWords)) {
     std::string error;
-    auto words = std::make_shared<WordTable>(WordTable::read(str(j["words"], "words"), &error));
+    auto words = std::make_shared<WordTable>(
+        WordTable::read(str(value(kTWords), Where{nullptr, "words"}), &error));
     if (!error.empty()) fail("words", error);
     m->words = std::move(words);
   }
-  if (!haveSymbols) fail("(top)", "missing 'symbols'");
-  if (symbolsText.empty() || symbolsText[0] != '{')
-    fail("symbols", "expected an object {name: symbol}");
-  symbols = outline.members(symbolsText);
-  // In name order, as a tree would hold them.
-  std::sort(symbols.begin(), symbols.end(),
-            [](const Outline::Member& a, const Outline::Member& b) { return a.key < b.key; });
-  for (const Outline::Member& s : symbols) {
-    if (s.key.empty()) fail("symbols", "empty symbol name");
-    m->symbols[s.key] = readSymbol(s.key, json::parse(s.value), "symbols." + s.key);
-  }
-  checkNesting(*m);
-  if (j.contains("root")) {
-    m->root = str(j["root"], "root");
+  if (!has(kTSymbols)) fail("(top)", "missing 'symbols'");
+  if (symbolsError) throw *symbolsError;
+  if (checkPlacements) checkNesting(*m);
+  if (has(kTRoot)) {
+    m->root = str(value(kTRoot), Where{nullptr, "root"});
     if (!m->root.empty() && !m->symbol(m->root))
       fail("root", "the root symbol '" + m->root + "' is not among the symbols");
   }
@@ -588,10 +984,11 @@ const SymbolInfo* MovieDesc::symbol(std::string_view n) const {
 
 namespace {
 
-MovieLoad readDescription(std::string_view text, std::string_view sourceName) {
+MovieLoad readDescription(std::string_view text, std::string_view sourceName,
+                          bool checkPlacements) {
   MovieLoad r;
   try {
-    r.movie = readMovie(text);
+    r.movie = readMovie(text, checkPlacements);
   } catch (const json::exception& e) {
     r.error = std::string(sourceName) + ": unreadable JSON: " + e.what();
   } catch (const ParseError& e) {
@@ -615,11 +1012,11 @@ MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
                 (check.unreadable ? ": unreadable JSON: " : ": malformed JSON: ") + check.error;
     return r;
   }
-  return readDescription(text, sourceName);
+  return readDescription(text, sourceName, true);
 }
 
 MovieLoad parseBuiltInMovie(std::string_view text, std::string_view sourceName) {
-  return readDescription(text, sourceName);
+  return readDescription(text, sourceName, false);
 }
 
 MovieLoad loadMovieFile(const std::string& path) {

@@ -38,8 +38,9 @@ struct MovieLoad {
 
 MovieLoad parseMovie(std::string_view json, std::string_view sourceName = "<string>");
 // The same for a description compiled into the program, whose tests read its text with
-// parseMovie: the whole-text syntax pass (a repeated key, stray text between members) is left
-// out, which is about a quarter of the reading. Never for text from outside the program.
+// parseMovie: the whole-text syntax pass (a repeated key, stray text between members) and the
+// check of the placements' nesting (cycles, depth, objects built) are left out. Never for text
+// from outside the program.
 MovieLoad parseBuiltInMovie(std::string_view json, std::string_view sourceName);
 MovieLoad loadMovieFile(const std::string& path);
 

@@ -8,6 +8,7 @@ namespace {
 
 std::vector<std::string> splitCells(std::string_view line) {
   std::vector<std::string> cells;
+  cells.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), '\t')) + 1);
   size_t start = 0;
   for (;;) {
     size_t tab = line.find('\t', start);
@@ -59,8 +60,9 @@ WordTable WordTable::read(std::string_view tsv, std::string* error) {
       return failAt(lineNo, std::to_string(cells.size()) + " cells where the header names " +
                                 std::to_string(t.columns_.size()));
     if (cells.front().empty()) return failAt(lineNo, "the row has no text in its first cell");
-    std::string key = cells.front();
-    if (!t.addRow(std::move(cells))) return failAt(lineNo, "'" + key + "' has a row already");
+    if (t.index_.find(cells.front()) != t.index_.end())
+      return failAt(lineNo, "'" + cells.front() + "' has a row already");
+    t.addRow(std::move(cells));
   }
   if (error) error->clear();
   return t;

@@ -82,6 +82,28 @@ TEST_F(display_events,
   EXPECT_EQ(log, (Log{"first still running", "third", "third"}));
 }
 
+// An event is heard where a listener waits for it, however far above its target, and an event
+// nobody waits for still names its target.
+TEST_F(display_events, a_bubbling_event_reaches_a_listener_far_above_and_an_unheard_one_names_its_target) {
+  auto inner = box("inner", {0, 0, 10, 10}, 0, 0);
+  auto middle = box("middle", {0, 0, 20, 20}, 0, 0);
+  middle->addChild(inner);
+  button->addChild(middle);
+  std::vector<std::string> heard;
+  auto listening = stage->on("ping", [&](Event& e) {
+    heard.push_back(e.target()->name() + " at " + e.currentTarget()->name());
+  });
+  Event bubbling("ping", true);
+  EXPECT_TRUE(inner->dispatchEvent(bubbling));
+  Event flat("ping", false);  // does not bubble: the stage's listener is not asked
+  EXPECT_TRUE(inner->dispatchEvent(flat));
+  EXPECT_EQ(flat.target(), inner);
+  Event other("pong", true);  // no listener anywhere
+  EXPECT_TRUE(middle->dispatchEvent(other));
+  EXPECT_EQ(other.target(), middle);
+  EXPECT_EQ(heard, (std::vector<std::string>{"inner at " + stage->name()}));
+}
+
 TEST_F(display_events, a_listener_added_during_dispatch_runs_from_the_next_event) {
   button->on(ev::Click, [&](Event&) {
     log.push_back("a");

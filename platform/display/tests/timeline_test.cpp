@@ -158,6 +158,20 @@ TEST_F(display_timeline, a_jump_to_the_current_frame_runs_nothing) {
   EXPECT_EQ(room->child("door"), door);
 }
 
+TEST_F(display_timeline, a_frame_script_replaces_that_frames_earlier_one_and_an_empty_one_removes_it) {
+  std::vector<std::string> ran;
+  room->addFrameScript(3, [&] { ran.push_back("three"); });
+  room->addFrameScript(1, [&] { ran.push_back("one"); });
+  room->addFrameScript(2, [&] { ran.push_back("two"); });
+  room->addFrameScript(2, [&] { ran.push_back("two again"); });
+  room->addFrameScript(3, nullptr);
+  room->addFrameScript(3, nullptr);  // nothing left to remove
+  room->gotoAndStop(2);
+  room->gotoAndStop(3);
+  room->gotoAndStop(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"two again", "one"}));
+}
+
 TEST_F(display_timeline, playing_wraps_to_frame_one_and_next_frame_stays_on_the_last) {
   std::vector<int> entered;
   for (int f = 1; f <= 3; ++f) room->addFrameScript(f, [&entered, f] { entered.push_back(f); });

@@ -110,6 +110,49 @@ TEST(movie_parse, symbols_are_found_whatever_their_text_holds) {
   EXPECT_NE(bad.error.find("symbols.Z.frames"), std::string::npos) << bad.error;
 }
 
+// Texts and numbers read as JSON says, whichever way they are written: escapes (UTF-16 pairs
+// too) and numbers with fractions, exponents and signs; a colour is a whole number or "#rrggbb".
+TEST(movie_parse, texts_and_numbers_read_as_json_writes_them) {
+  struct Case {
+    const char* text;  // the JSON of a text symbol's "text"
+    const char* expect;
+  };
+  const Case texts[] = {
+      {R"("plain")", "plain"},
+      {R"("")", ""},
+      {R"("\u00e9t\u00E9")", "\xC3\xA9t\xC3\xA9"},
+      {R"("\ud83d\udd11 key")", "\xF0\x9F\x94\x91 key"},
+      {R"("\u20ac\/\b\f\n\r\t")", "\xE2\x82\xAC/\b\f\n\r\t"},
+      {"\"caf\xC3\xA9\"", "caf\xC3\xA9"},
+  };
+  for (const Case& c : texts) {
+    const std::string json = std::string(R"({"movie": "m", "symbols": {"T": {"kind": "text", "text": )") +
+                             c.text + "}}}";
+    for (bool builtIn : {false, true}) {
+      const auto r = builtIn ? parseBuiltInMovie(json, "t.json") : parseMovie(json, "t.json");
+      ASSERT_TRUE(r) << c.text << ": " << r.error;
+      EXPECT_EQ(r.movie->symbol("T")->text.text, c.expect) << c.text;
+    }
+  }
+  const auto r = parseMovie(
+      R"({"movie": "m", "symbols": {"A": {"bounds": [-0.5, 1e2, 2.5E+1, 0], "color": 255,
+          "placements": [{"symbol": "B", "x": -12, "y": 3.25e-1, "rotation": -1.5E1}]}}})");
+  ASSERT_TRUE(r) << r.error;
+  const SymbolInfo* a = r.movie->symbol("A");
+  EXPECT_EQ(a->bounds, (Rect{-0.5, 100, 25, 0}));
+  EXPECT_EQ(a->color, 255u);
+  EXPECT_EQ(a->placements[0].x, -12);
+  EXPECT_EQ(a->placements[0].y, 0.325);
+  EXPECT_EQ(a->placements[0].rotation, -15);
+  for (const char* colour : {"2.0", "-1", "16777216", "99999999999999999999", "\"#12345\"", "true"}) {
+    const std::string json =
+        std::string(R"({"movie": "m", "symbols": {"A": {"color": )") + colour + "}}}";
+    const auto bad = parseMovie(json, "c.json");
+    EXPECT_FALSE(bad) << colour;
+    EXPECT_NE(bad.error.find("symbols.A.color"), std::string::npos) << colour << ": " << bad.error;
+  }
+}
+
 // A compiled-in description is read without the syntax pass: it reads as the checked one does,
 // and a text cut short anywhere (or an odd one) is an error, never a read past its end.
 TEST(movie_parse, a_built_in_description_reads_as_the_checked_one_and_a_cut_text_is_an_error) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/movie/words.h"
@@ -160,11 +162,18 @@ const std::map<std::string, std::string, std::less<>>& roleTable() {
   return table;
 }
 
+// The row of a word by its id (the first of equal ones): every text drawn looks its words up,
+// so they are indexed once.
 int wordIndex(std::string_view id) {
-  auto table = wordTable();
-  for (size_t i = 0; i < table.size(); ++i)
-    if (id == table[i].id) return static_cast<int>(i);
-  return -1;
+  static const std::unordered_map<std::string_view, int> byId = [] {
+    std::unordered_map<std::string_view, int> m;
+    const auto table = wordTable();
+    m.reserve(table.size());
+    for (size_t i = 0; i < table.size(); ++i) m.emplace(table[i].id, static_cast<int>(i));
+    return m;
+  }();
+  auto it = byId.find(id);
+  return it == byId.end() ? -1 : it->second;
 }
 
 std::string fill(std::string_view tmpl, int language) {
