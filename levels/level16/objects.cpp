@@ -514,7 +514,10 @@ const engine::ObjectRows& objectRows() {
          .cues = {on(45)},
          .atOpened =
              [](engine::ObjectClip& o) {
-               if (auto eye = o.getChildByName("oc")) eye->setVisible(!o.flag("teye_taken2"));
+               auto eye = std::dynamic_pointer_cast<MovieClip>(o.getChildByName("oc"));
+               if (!eye) return;
+               eye->setVisible(!o.flag("teye_taken2"));
+               if (engine::GameMc* m = o.logic()) eye->setCaption(m->itemCaption(kEye));
              },
          .front = engine::CodeLockRow::FrontPart{.code = {1, 6, 3}, .solvedFlag = "num2_Corrected"}},
     };

@@ -389,14 +389,14 @@ for sym, _view, piece, pieces, n, k in LOCKS:
     S[sym] = clip(n, 300, 260, parts, None, None, [1, n])
 
 # The double lock's second clip, in zoom44: the part in front N1..N3 on frame 1 (its opening
-# frames 2-15), the second part M1..M3 from "a" (16), the last opening from "a1" (17) to the Eye
-# behind it on frame 46, a picture there (the Eye is taken in zoom24).
+# frames 2-15), the second part M1..M3 beside where it stood from "a" (16), the last opening from
+# "a1" (17) to the Eye behind it on frame 46, only shown there (the Eye is taken in zoom24).
 S["Symbol34copy2_263"] = clip(
     46, 300, 260,
     [place("N%d" % i, "Piece16", 20 + 46 * (i - 1), 60, [1, 15], role="button", title="symbol")
      for i in range(1, 4)]
-    + [place("M%d" % i, "Piece16", 20 + 46 * (i - 1), 60, [16, 46], role="button", title="symbol")
-       for i in range(1, 4)]
+    + [place("M%d" % i, "Piece16", 150 + 46 * (i - 1), 60, [16, 46], role="button",
+             title="symbol") for i in range(1, 4)]
     + [place("oc", item(21), 120, 160, [46, 46])],
     None, {"a": 16, "a1": 17}, [1, 16, 46])
 
