@@ -94,14 +94,14 @@ void CodeLock::clk_Fun(Event& e) {
 void CodeLock::enterFront() {
   stop();
   frontPassed_ = false;
-  if (flag(row_.front->solvedFlag)) {
+  // Open in front (or the whole lock open): on to the second part, which shows it.
+  if (flag(row_.front->solvedFlag) || flag(row_.solvedFlag)) {
     gotoAndStop(restFrame());
     return;
   }
-  if (!flag(row_.solvedFlag) && !flag(row_.clueFlag)) notice(row_.notice);
+  if (!flag(row_.clueFlag)) notice(row_.notice);
   for (size_t k = 1; k <= row_.front->code.size(); ++k)
-    if (auto w = frontWheelAt(k))
-      w->gotoAndStop(row_.start);
+    if (auto w = frontWheelAt(k)) w->gotoAndStop(row_.start);
   listenFront(true);
 }
 
@@ -297,8 +297,7 @@ void CodeLock::opened() {
     if (auto w = wheelAt(k)) w->gotoAndStop(row_.code[static_cast<size_t>(k - 1)]);
   if (row_.front)
     for (size_t k = 1; k <= row_.front->code.size(); ++k)
-      if (auto w = frontWheelAt(k))
-        w->gotoAndStop(row_.front->code[k - 1]);
+      if (auto w = frontWheelAt(k)) w->gotoAndStop(row_.front->code[k - 1]);
   if (!row_.clue.empty())
     if (auto c = getChildByName(row_.clue)) c->setVisible(row_.clueOnceOpen);
   if (row_.usesUp > 0)

@@ -572,7 +572,8 @@ TEST(code_lock_two_parts, entered_between_the_parts_it_rests_at_the_second) {
   EXPECT_TRUE(h.logic().state().flag("finaldoor"));
   h.unload();
 
-  ASSERT_TRUE(h.start("zoom1", {"key_taken", "ring_solved", "finaldoor"})) << h.error();
+  // Solved with its front part's flag unset (opened by another clip), it stands open all the same.
+  ASSERT_TRUE(h.start("zoom1", {"key_taken", "finaldoor"})) << h.error();
   lock = h.place("TwoPartLock", "lock");
   EXPECT_EQ(lock->currentFrame(), lock->totalFrames());
   EXPECT_EQ(frameOf(lock, "M1"), 2);
