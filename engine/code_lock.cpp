@@ -176,6 +176,9 @@ void CodeLock::enterLock() {
   if (row_.usesUpAtRest > 0)
     if (GameMc* m = logic()) m->visiblefalse(row_.usesUpAtRest);
   bool solved = flag(row_.solvedFlag);
+  if (!solved && !row_.restFlag.empty())
+    if (GameMc* m = logic())
+      if (FieldBase* f = m->state().field(row_.restFlag)) f->assign(Value(true));
   if (!solved && !flag(row_.clueFlag)) notice(row_.notice);
   if (solved) {
     gotoAndStop(totalFrames());
@@ -329,6 +332,9 @@ std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
     r.clue = p.clue.value_or(r.clue);
     r.start = p.start.value_or(r.start);
     if (p.cues) r.cues = *p.cues;
+    if (p.needs) r.needs = *p.needs;
+    r.notice = p.notice.value_or(r.notice);
+    r.restFlag = p.restFlag.value_or(r.restFlag);
     clips.push_back(std::move(r));
   }
   return clips;

@@ -56,6 +56,12 @@ struct CodeLockRow {
     std::optional<int> start{};
     // Cues of its opening of its own (input on a frame later than its twin's, say).
     std::optional<std::vector<Cue>> cues{};
+    // What must hold besides the code for this clip (a clue of its own).
+    std::optional<Cond> needs{};
+    // Its notice while the clue is missing (0: none, for a clip standing in a room).
+    std::optional<int> notice{};
+    // A flag it sets, without saving it, each time it comes to rest unsolved.
+    std::optional<std::string> restFlag{};
   };
 
   std::string symbol{};
@@ -123,6 +129,9 @@ struct CodeLockRow {
 
   // The clips that draw it (empty: the one clip `symbol`).
   std::vector<Placement> placements{};
+  // Set, not saved, each time the lock comes to rest unsolved (a clue this clip shows by
+  // itself): the record keeps the flag only where something else saves it.
+  std::string restFlag{};
 
   // A lock of two parts, one behind the other (not with `use`): the part in front has wheels,
   // a code and a solved flag of its own, rests armed on frame 1 and is tested after every turn

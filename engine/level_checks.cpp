@@ -56,8 +56,9 @@ Names namesOf(const ObjectRows& rows, const std::vector<UseRule>& useRules) {
     n.item(r.usesUp);
     n.flag(r.setsFlag);
   }
-  for (const CodeLockRow& r : rows.locks) {
+  for (const CodeLockRow& r : lockClips(rows.locks)) {
     n.flag(r.solvedFlag);
+    n.flag(r.restFlag);
     n.cond(r.needs);
     n.flag(r.clueFlag);
     n.cond(r.clueShown);

@@ -269,6 +269,73 @@ TEST(code_lock_twins, the_twin_tests_its_own_code_on_its_body_and_both_share_the
   EXPECT_EQ(frameOf(first, "n2"), 3);
 }
 
+// The way lock with its clue notice, drawn again by a twin that stands in a room: the twin
+// has a clue of its own (the paper), shows no notice, and the second twin marks the key's clue
+// seen by itself as it rests unsolved, without saving it.
+engine::CodeLockRow roomTwinLockRow(const char* restFlag) {
+  engine::CodeLockRow r = wayLockRow();
+  r.clueFlag = "key_taken";
+  r.notice = 3;
+  r.goesTo = {};
+  r.placements = {{.symbol = "WayLock"},
+                  {.symbol = "WayLockTwin",
+                   .needs = all(T("paper_taken")),
+                   .notice = 0,
+                   .restFlag = std::string(restFlag)}};
+  return r;
+}
+
+TEST(code_lock_twins, a_room_twin_has_its_own_clue_no_notice_and_an_unsaved_rest_flag) {
+  auto message = [](LockHarness& h) {
+    auto m = h.logic().find<MovieClip>("Mtxt");
+    return m && m->visible() ? m->currentFrame() : 0;
+  };
+  const std::vector<const char*> code = {"n1", "n2", "n2"};
+  auto turn = [&](LockHarness& h, const std::string& clip) {
+    for (const char* w : code)
+      if (!h.tap(clip + "." + w)) return false;
+    return true;
+  };
+  {
+    // Without the key: the lock says so and stays shut on its code; the twin says nothing and
+    // opens on the same code with the paper.
+    LockHarness h({roomTwinLockRow("")});
+    ASSERT_TRUE(h.start("zoom1", {"paper_taken"})) << h.error();
+    ASSERT_EQ(message(h), 0);
+    ASSERT_NE(h.place("WayLockTwin", "twin"), nullptr);
+    EXPECT_EQ(message(h), 0);
+    auto lock = h.place("WayLock", "lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(message(h), 3);
+    ASSERT_TRUE(turn(h, "lock")) << h.error();
+    EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+    lock->parent()->removeChild(lock);  // it stands over the twin
+    ASSERT_TRUE(turn(h, "twin")) << h.error();
+    EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  }
+  {
+    // The twin at rest marks the key's clue: the lock, shown after it, says nothing and opens;
+    // the record never holds the mark.
+    LockHarness h({roomTwinLockRow("key_taken")});
+    ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+    ASSERT_NE(h.place("WayLockTwin", "twin"), nullptr);
+    EXPECT_TRUE(h.logic().state().flag("key_taken"));
+    EXPECT_FALSE(h.record()->get("key_taken").toBoolean());
+    ASSERT_NE(h.place("WayLock", "lock"), nullptr);
+    EXPECT_EQ(message(h), 0);
+    ASSERT_TRUE(turn(h, "lock")) << h.error();
+    EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+    EXPECT_FALSE(h.record()->get("key_taken").toBoolean());
+  }
+  {
+    // Solved, the twin no longer marks anything.
+    LockHarness h({roomTwinLockRow("key_taken")});
+    ASSERT_TRUE(h.start("zoom1", {"finaldoor"})) << h.error();
+    ASSERT_NE(h.place("WayLockTwin", "twin"), nullptr);
+    EXPECT_FALSE(h.logic().state().flag("key_taken"));
+  }
+}
+
 // A tap plays a dial on to its next stop frame; the code is tested only once it rests there.
 // After the last stop it runs on and wraps to the first.
 TEST(code_lock_dials, a_tap_plays_the_dial_to_its_next_stop_and_tests_there) {
