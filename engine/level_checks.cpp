@@ -67,6 +67,7 @@ Names namesOf(const ObjectRows& rows, const std::vector<UseRule>& useRules) {
     n.item(r.usesUp);
     n.item(r.usesUpOnPass);
     n.item(r.usesUpAtRest);
+    if (r.front) n.flag(r.front->solvedFlag);
     n.flag(r.setsFlag);
   }
   for (const SequenceRow& r : rows.sequences) {

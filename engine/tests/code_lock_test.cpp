@@ -551,6 +551,102 @@ TEST(code_lock_dials, a_turn_with_input_off_and_the_step_at_the_solve) {
   EXPECT_EQ(h.logic().state().pcount.get(), pcount + h.logic().options().progress.steps.at(pcount));
 }
 
+// Two locks one behind the other in one clip: wheels n1, n2 in front (3, 2) and M1, M2 behind
+// (2, 3), both needing the key and tested after every turn; input stays on while an opening
+// waits.
+engine::CodeLockRow twoPartLockRow() {
+  return {.symbol = "TwoPartLock",
+          .view = "zoom1",
+          .solvedFlag = "finaldoor",
+          .needs = all(T("key_taken")),
+          .code = {2, 3},
+          .wheel = "M",
+          .turnSound = "",
+          .inputOffOnPass = false,
+          .openDelayMs = 500,
+          .front = engine::CodeLockRow::FrontPart{
+              .wheel = "n", .code = {3, 2}, .solvedFlag = "ring_solved"}};
+}
+
+TEST(code_lock_two_parts, the_front_part_opens_onto_the_second_which_opens_the_lock) {
+  LockHarness h({twoPartLockRow()});
+  // Without the key the front code stands and opens nothing.
+  ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+  auto lock = h.place("TwoPartLock", "lock");
+  ASSERT_NE(lock, nullptr);
+  for (const char* w : {"lock.n1", "lock.n1", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_EQ(frameOf(lock, "n1"), 3);
+  h.advance(1000);
+  EXPECT_FALSE(h.logic().state().flag("ring_solved"));
+  EXPECT_EQ(lock->currentFrame(), 1);
+  h.unload();
+
+  ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+  lock = h.place("TwoPartLock", "lock");
+  EXPECT_EQ(frameOf(lock, "n1"), 1);
+  ASSERT_TRUE(h.tap("lock.n1")) << h.error();
+  ASSERT_TRUE(h.tap("lock.n2")) << h.error();
+  ASSERT_TRUE(h.tap("lock.n2")) << h.error();  // 2, 3: not the code yet
+  EXPECT_FALSE(h.logic().state().flag("ring_solved"));
+  ASSERT_TRUE(h.tap("lock.n1")) << h.error();  // 3, 3
+  EXPECT_FALSE(h.logic().state().flag("ring_solved"));
+  h.unload();
+
+  ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+  lock = h.place("TwoPartLock", "lock");
+  for (const char* w : {"lock.n1", "lock.n1", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("ring_solved"));
+  EXPECT_TRUE(h.logic().sharedobj.data->get("ring_solved").toBoolean());
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+  EXPECT_TRUE(h.logic().mouseEnabled());  // on while the opening waits
+  ASSERT_TRUE(h.tap("lock.n1")) << h.error();
+  EXPECT_EQ(frameOf(lock, "n1"), 3);  // the front wheels take no more turns
+  h.advance(450);
+  EXPECT_EQ(lock->currentFrame(), 1);
+  h.advance(100);
+  EXPECT_GT(lock->currentFrame(), 1);
+  EXPECT_FALSE(h.logic().mouseEnabled());  // off through the front part's opening
+  h.advance(500);
+  ASSERT_EQ(lock->currentFrame(), 10);  // rests at "a" on the second part
+  EXPECT_TRUE(h.logic().mouseEnabled());
+  EXPECT_EQ(frameOf(lock, "M1"), 1);
+
+  for (const char* w : {"lock.M1", "lock.M2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+  ASSERT_TRUE(h.tap("lock.M2")) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  EXPECT_TRUE(h.logic().sharedobj.data->get("finaldoor").toBoolean());
+  EXPECT_TRUE(h.logic().mouseEnabled());
+  h.advance(450);
+  EXPECT_EQ(lock->currentFrame(), 10);
+  h.advance(700);
+  EXPECT_EQ(lock->currentFrame(), lock->totalFrames());
+  EXPECT_TRUE(h.logic().mouseEnabled());
+  EXPECT_EQ(frameOf(lock, "M1"), 2);
+  EXPECT_EQ(frameOf(lock, "M2"), 3);
+}
+
+// Entered with the front part open (a game left between the parts), the lock rests at its
+// second part at once and opens there; entered solved, it stands open.
+TEST(code_lock_two_parts, entered_between_the_parts_it_rests_at_the_second) {
+  LockHarness h({twoPartLockRow()});
+  ASSERT_TRUE(h.start("zoom1", {"key_taken", "ring_solved"})) << h.error();
+  auto lock = h.place("TwoPartLock", "lock");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(lock->currentFrame(), 10);
+  EXPECT_TRUE(h.logic().mouseEnabled());
+  for (const char* w : {"lock.M1", "lock.M2", "lock.M2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  h.unload();
+
+  // Solved with its front part's flag unset (opened by another clip), it stands open all the same.
+  ASSERT_TRUE(h.start("zoom1", {"key_taken", "finaldoor"})) << h.error();
+  lock = h.place("TwoPartLock", "lock");
+  EXPECT_EQ(lock->currentFrame(), lock->totalFrames());
+  EXPECT_EQ(frameOf(lock, "M1"), 2);
+  EXPECT_EQ(frameOf(lock, "M2"), 3);
+}
+
 }  // namespace
 }  // namespace lf::enginetest
 
