@@ -248,8 +248,8 @@ engine::SequenceRow snakeOrder() {
 }
 
 // The snake's order again, in main1 beside its close-up: once both eyes are in it shows the
-// order (label "s1"), taken by silent taps; solved, it shows its end without holding input,
-// and the snake passage opens as it does when the order is solved in zoom7.
+// order (label "s1"), taken by silent taps; solved, it shows its end, holding no input itself,
+// and the snake passage then opens (holding input) as when the order is solved in zoom7.
 engine::SequenceRow snakeOrderTwin() {
   using engine::all;
   return {.symbol = "Symbol16copy6_73",
