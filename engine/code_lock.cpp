@@ -13,14 +13,29 @@ std::shared_ptr<MovieClip> CodeLock::wheelAt(int k) const {
   return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.wheel + std::to_string(k)));
 }
 
+std::shared_ptr<MovieClip> CodeLock::frontWheelAt(size_t k) const {
+  return std::dynamic_pointer_cast<MovieClip>(
+      getChildByName(row_.front->wheel + std::to_string(k)));
+}
+
 std::shared_ptr<MovieClip> CodeLock::bodyClip() const {
   if (row_.body.empty()) return nullptr;
   return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.body));
 }
 
 int CodeLock::restFrame() const {
+  if (row_.front) {
+    int f = frameOf(row_.front->rest);
+    return f > 0 ? f : 1;
+  }
   if (row_.use.empty()) return 1;
   return row_.restsOn > 0 ? row_.restsOn : frameOf("end");
+}
+
+int CodeLock::openingFrame() const {
+  if (row_.front && hasLabel(row_.front->opening)) return frameOf(row_.front->opening);
+  if (row_.use.empty() || !hasLabel("ss")) return restFrame() + 1;
+  return frameOf("ss");
 }
 
 void CodeLock::init() {
@@ -44,9 +59,14 @@ void CodeLock::init() {
       cues.push_back(cue::off(2));
       cues.push_back(cue::on(rest - 1));
     }
+  } else if (row_.front) {
+    // Frame 1 holds the part in front; its opening runs up to the lock's own wheels.
+    scripts[1].push_back([this] { enterFront(); });
+    cues.push_back(cue::off(2));
+    cues.push_back(cue::on(rest - 1));
   }
   scripts[rest].push_back([this] { enterLock(); });
-  int opening = row_.use.empty() || !hasLabel("ss") ? rest + 1 : frameOf("ss");
+  int opening = openingFrame();
   scripts[opening].push_back([this] {
     inputOff();
     sound(row_.openSound);
@@ -69,6 +89,60 @@ void CodeLock::clk_Fun(Event& e) {
   hideHints();
   sound(row_.coverSound);
   gotoAndPlay(2);
+}
+
+void CodeLock::enterFront() {
+  stop();
+  frontPassed_ = false;
+  // Open in front (or the whole lock open): on to the second part, which shows it.
+  if (flag(row_.front->solvedFlag) || flag(row_.solvedFlag)) {
+    gotoAndStop(restFrame());
+    return;
+  }
+  if (!flag(row_.clueFlag)) notice(row_.notice);
+  for (size_t k = 1; k <= row_.front->code.size(); ++k)
+    if (auto w = frontWheelAt(k)) w->gotoAndStop(row_.start);
+  listenFront(true);
+}
+
+void CodeLock::listenFront(bool on) {
+  for (size_t k = 1; k <= row_.front->code.size(); ++k)
+    if (auto w = getChildByName(row_.front->wheel + std::to_string(k))) {
+      if (on) {
+        tappable(w);
+        w->addEventListener(ev::Click, this, &CodeLock::clickFront);
+      } else {
+        w->removeEventListener(ev::Click, this, &CodeLock::clickFront);
+      }
+    }
+}
+
+void CodeLock::clickFront(Event& e) {
+  auto w = e.currentTargetAs<MovieClip>();
+  if (!w || frontPassed_ || !showing(row_.view)) return;
+  if (row_.turnHidesHints) hideHints();
+  sound(row_.turnSound);
+  w->gotoAndStop(nextWheelFrame(w->currentFrame(), w->totalFrames(), row_.wraps));
+  testFront();
+}
+
+// The part in front opens as its wheels stand on its code; its flag is saved at once, so the
+// lock comes back at its second part.
+void CodeLock::testFront() {
+  std::vector<int> frames;
+  for (size_t k = 1; k <= row_.front->code.size(); ++k) {
+    auto w = frontWheelAt(k);
+    frames.push_back(w ? w->currentFrame() : 0);
+  }
+  GameMc* m = logic();
+  if (!m || frames != row_.front->code || !m->holds(row_.needs)) return;
+  frontPassed_ = true;
+  if (row_.passHidesHints) hideHints();
+  save(row_.front->solvedFlag);
+  listenFront(false);
+  sound(row_.passSound);
+  if (row_.inputOffOnPass) inputOff();
+  later(row_.openDelayMs, [](ObjectClip& o) { o.gotoAndPlay(2); });
 }
 
 void CodeLock::listenTurns(bool on) {
@@ -102,6 +176,9 @@ void CodeLock::enterLock() {
   if (row_.usesUpAtRest > 0)
     if (GameMc* m = logic()) m->visiblefalse(row_.usesUpAtRest);
   bool solved = flag(row_.solvedFlag);
+  if (!solved && !row_.restFlag.empty())
+    if (GameMc* m = logic())
+      if (FieldBase* f = m->state().field(row_.restFlag)) f->assign(Value(true));
   if (!solved && !flag(row_.clueFlag)) notice(row_.notice);
   if (solved) {
     gotoAndStop(totalFrames());
@@ -208,7 +285,7 @@ void CodeLock::clickFun() {
     return;
   }
   if (row_.inputOffOnPass) inputOff();
-  int opening = row_.use.empty() || !hasLabel("ss") ? restFrame() + 1 : frameOf("ss");
+  int opening = openingFrame();
   later(row_.openDelayMs, [opening](ObjectClip& o) { o.gotoAndPlay(opening); });
 }
 
@@ -221,6 +298,9 @@ void CodeLock::opened() {
   if (auto body = bodyClip()) body->gotoAndStop(2);
   for (int k = 1; k <= row_.wheels(); ++k)
     if (auto w = wheelAt(k)) w->gotoAndStop(row_.code[static_cast<size_t>(k - 1)]);
+  if (row_.front)
+    for (size_t k = 1; k <= row_.front->code.size(); ++k)
+      if (auto w = frontWheelAt(k)) w->gotoAndStop(row_.front->code[k - 1]);
   if (!row_.clue.empty())
     if (auto c = getChildByName(row_.clue)) c->setVisible(row_.clueOnceOpen);
   if (row_.usesUp > 0)
@@ -252,6 +332,9 @@ std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
     r.clue = p.clue.value_or(r.clue);
     r.start = p.start.value_or(r.start);
     if (p.cues) r.cues = *p.cues;
+    if (p.needs) r.needs = *p.needs;
+    r.notice = p.notice.value_or(r.notice);
+    r.restFlag = p.restFlag.value_or(r.restFlag);
     clips.push_back(std::move(r));
   }
   return clips;

@@ -18,6 +18,9 @@
 // a placement names how its clip differs (how the code is tested, its sounds, its body, when input
 // goes off, a code of its own).
 //
+// A lock may have a second lock in front of it (`front`): two codes entered one after the other
+// in one clip.
+//
 // A lock of dials (`stops`) has wheels that are timelines resting on stop frames: a tap plays
 // the dial on to its next stop frame, after the last it runs on and wraps to the first, and the
 // code is tested as the dial comes to rest.
@@ -53,6 +56,12 @@ struct CodeLockRow {
     std::optional<int> start{};
     // Cues of its opening of its own (input on a frame later than its twin's, say).
     std::optional<std::vector<Cue>> cues{};
+    // What must hold besides the code for this clip (a clue of its own).
+    std::optional<Cond> needs{};
+    // Its notice while the clue is missing (0: none, for a clip standing in a room).
+    std::optional<int> notice{};
+    // A flag it sets, without saving it, each time it comes to rest unsolved.
+    std::optional<std::string> restFlag{};
   };
 
   std::string symbol{};
@@ -120,6 +129,24 @@ struct CodeLockRow {
 
   // The clips that draw it (empty: the one clip `symbol`).
   std::vector<Placement> placements{};
+  // Set, not saved, each time the lock comes to rest unsolved (a clue this clip shows by
+  // itself): the record keeps the flag only where something else saves it.
+  std::string restFlag{};
+
+  // A lock of two parts, one behind the other (not with `use`): the part in front has wheels,
+  // a code and a solved flag of its own, rests armed on frame 1 and is tested after every turn
+  // with `needs`. Solved, it opens from frame 2 (input off there, back on the frame before
+  // `rest`) to the label `rest`, where the lock's own wheels arm; the lock's opening then starts
+  // at the label `opening`. Entered with the front part's flag set, the lock rests at `rest` at
+  // once, so a game left between the parts resumes at the second.
+  struct FrontPart {
+    std::string wheel = "N";  // wheels <wheel>1..<wheel><code.size()>
+    std::vector<int> code{};
+    std::string solvedFlag{};
+    std::string rest = "a";
+    std::string opening = "a1";
+  };
+  std::optional<FrontPart> front{};
 
   int wheels() const { return static_cast<int>(code.size()); }
 };
@@ -148,18 +175,25 @@ class CodeLock : public ObjectClip {
   void clickFun21(Event& e);  // the body
   void clickFun();            // the code test
   void clk_Fun(Event& e);     // the cover
+  void clickFront(Event& e);  // a wheel of the part in front
 
  private:
   int restFrame() const;
+  int openingFrame() const;
+  void enterFront();
+  void listenFront(bool on);
+  void testFront();
   void enterLock();
   void opened();
   void turnWheel(const std::shared_ptr<MovieClip>& w);
   void restOnStops(const std::shared_ptr<MovieClip>& w);
   void listenTurns(bool on);
   std::shared_ptr<MovieClip> wheelAt(int k) const;
+  std::shared_ptr<MovieClip> frontWheelAt(size_t k) const;
   std::shared_ptr<MovieClip> bodyClip() const;
   CodeLockRow row_;
   bool passed_ = false;
+  bool frontPassed_ = false;
   bool armed_ = false;  // the wheels took taps as the lock came to rest (`armsWhen`)
   bool turning_ = false;  // a dial turns with input off (`turnsWithInputOff`)
 };

@@ -85,11 +85,7 @@ void GameMc::sceneStep(const std::string& label) {
   if (row) {
     // Seen flags first: a room may hide a spot on the very showing that marks it done.
     for (const auto& f : row->seen) state().save(f, Value(true));
-    for (const auto& s : row->spots)
-      if (s.hiddenWhen && engine::holds(*s.hiddenWhen, reader))
-        if (auto spot = lookup(s.spot)) spot->setVisible(false);
-    for (const auto& m : row->marks)
-      if (engine::holds(m.when, reader)) markHintSeen(m.index);
+    refreshSpots(label);
     if (row->backHint) {
       const BackHint& b = *row->backHint;
       bool done = std::all_of(b.doneFlags.begin(), b.doneFlags.end(),
@@ -105,6 +101,17 @@ void GameMc::sceneStep(const std::string& label) {
       }
   }
   sceneEntered(label);
+}
+
+void GameMc::refreshSpots(const std::string& label) {
+  const SceneRow* row = sceneRow(scenes, label);
+  if (!row) return;
+  CondReader reader = condReader();
+  for (const auto& s : row->spots)
+    if (s.hiddenWhen && engine::holds(*s.hiddenWhen, reader))
+      if (auto spot = lookup(s.spot)) spot->setVisible(false);
+  for (const auto& m : row->marks)
+    if (engine::holds(m.when, reader)) markHintSeen(m.index);
 }
 
 void GameMc::addScene(const std::string& label, std::function<void()> script) {

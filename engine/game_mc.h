@@ -104,6 +104,10 @@ class GameMc : public MovieClip {
   // "game" and "finalAnimation" runs `sceneStep` on entry.
   SceneRows scenes;
   void sceneStep(const std::string& label);
+  // The hot spots of `label` hidden and its hint marks set as the state has them now, as its
+  // scene step does on entry: for a view whose own clip finished what one of its close-ups
+  // holds (a lock drawn again in its room).
+  void refreshSpots(const std::string& label);
   // Hook of the scene step: what the level does after the rows for `label`.
   virtual void sceneEntered(const std::string& label) { (void)label; }
   // A scene script for `label` in place of the scene step (level content; runs each time the

@@ -56,8 +56,9 @@ Names namesOf(const ObjectRows& rows, const std::vector<UseRule>& useRules) {
     n.item(r.usesUp);
     n.flag(r.setsFlag);
   }
-  for (const CodeLockRow& r : rows.locks) {
+  for (const CodeLockRow& r : lockClips(rows.locks)) {
     n.flag(r.solvedFlag);
+    n.flag(r.restFlag);
     n.cond(r.needs);
     n.flag(r.clueFlag);
     n.cond(r.clueShown);
@@ -66,6 +67,7 @@ Names namesOf(const ObjectRows& rows, const std::vector<UseRule>& useRules) {
     n.item(r.usesUp);
     n.item(r.usesUpOnPass);
     n.item(r.usesUpAtRest);
+    if (r.front) n.flag(r.front->solvedFlag);
     n.flag(r.setsFlag);
   }
   for (const SequenceRow& r : rows.sequences) {

@@ -269,6 +269,73 @@ TEST(code_lock_twins, the_twin_tests_its_own_code_on_its_body_and_both_share_the
   EXPECT_EQ(frameOf(first, "n2"), 3);
 }
 
+// The way lock with its clue notice, drawn again by a twin that stands in a room: the twin
+// has a clue of its own (the paper), shows no notice, and the second twin marks the key's clue
+// seen by itself as it rests unsolved, without saving it.
+engine::CodeLockRow roomTwinLockRow(const char* restFlag) {
+  engine::CodeLockRow r = wayLockRow();
+  r.clueFlag = "key_taken";
+  r.notice = 3;
+  r.goesTo = {};
+  r.placements = {{.symbol = "WayLock"},
+                  {.symbol = "WayLockTwin",
+                   .needs = all(T("paper_taken")),
+                   .notice = 0,
+                   .restFlag = std::string(restFlag)}};
+  return r;
+}
+
+TEST(code_lock_twins, a_room_twin_has_its_own_clue_no_notice_and_an_unsaved_rest_flag) {
+  auto message = [](LockHarness& h) {
+    auto m = h.logic().find<MovieClip>("Mtxt");
+    return m && m->visible() ? m->currentFrame() : 0;
+  };
+  const std::vector<const char*> code = {"n1", "n2", "n2"};
+  auto turn = [&](LockHarness& h, const std::string& clip) {
+    for (const char* w : code)
+      if (!h.tap(clip + "." + w)) return false;
+    return true;
+  };
+  {
+    // Without the key: the lock says so and stays shut on its code; the twin says nothing and
+    // opens on the same code with the paper.
+    LockHarness h({roomTwinLockRow("")});
+    ASSERT_TRUE(h.start("zoom1", {"paper_taken"})) << h.error();
+    ASSERT_EQ(message(h), 0);
+    ASSERT_NE(h.place("WayLockTwin", "twin"), nullptr);
+    EXPECT_EQ(message(h), 0);
+    auto lock = h.place("WayLock", "lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(message(h), 3);
+    ASSERT_TRUE(turn(h, "lock")) << h.error();
+    EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+    lock->parent()->removeChild(lock);  // it stands over the twin
+    ASSERT_TRUE(turn(h, "twin")) << h.error();
+    EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  }
+  {
+    // The twin at rest marks the key's clue: the lock, shown after it, says nothing and opens;
+    // the record never holds the mark.
+    LockHarness h({roomTwinLockRow("key_taken")});
+    ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+    ASSERT_NE(h.place("WayLockTwin", "twin"), nullptr);
+    EXPECT_TRUE(h.logic().state().flag("key_taken"));
+    EXPECT_FALSE(h.record()->get("key_taken").toBoolean());
+    ASSERT_NE(h.place("WayLock", "lock"), nullptr);
+    EXPECT_EQ(message(h), 0);
+    ASSERT_TRUE(turn(h, "lock")) << h.error();
+    EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+    EXPECT_FALSE(h.record()->get("key_taken").toBoolean());
+  }
+  {
+    // Solved, the twin no longer marks anything.
+    LockHarness h({roomTwinLockRow("key_taken")});
+    ASSERT_TRUE(h.start("zoom1", {"finaldoor"})) << h.error();
+    ASSERT_NE(h.place("WayLockTwin", "twin"), nullptr);
+    EXPECT_FALSE(h.logic().state().flag("key_taken"));
+  }
+}
+
 // A tap plays a dial on to its next stop frame; the code is tested only once it rests there.
 // After the last stop it runs on and wraps to the first.
 TEST(code_lock_dials, a_tap_plays_the_dial_to_its_next_stop_and_tests_there) {
@@ -482,6 +549,102 @@ TEST(code_lock_dials, a_turn_with_input_off_and_the_step_at_the_solve) {
   EXPECT_EQ(h.logic().state().pcount.get(), pcount + h.logic().options().progress.steps.at(pcount));
   h.advance(1000);
   EXPECT_EQ(h.logic().state().pcount.get(), pcount + h.logic().options().progress.steps.at(pcount));
+}
+
+// Two locks one behind the other in one clip: wheels n1, n2 in front (3, 2) and M1, M2 behind
+// (2, 3), both needing the key and tested after every turn; input stays on while an opening
+// waits.
+engine::CodeLockRow twoPartLockRow() {
+  return {.symbol = "TwoPartLock",
+          .view = "zoom1",
+          .solvedFlag = "finaldoor",
+          .needs = all(T("key_taken")),
+          .code = {2, 3},
+          .wheel = "M",
+          .turnSound = "",
+          .inputOffOnPass = false,
+          .openDelayMs = 500,
+          .front = engine::CodeLockRow::FrontPart{
+              .wheel = "n", .code = {3, 2}, .solvedFlag = "ring_solved"}};
+}
+
+TEST(code_lock_two_parts, the_front_part_opens_onto_the_second_which_opens_the_lock) {
+  LockHarness h({twoPartLockRow()});
+  // Without the key the front code stands and opens nothing.
+  ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+  auto lock = h.place("TwoPartLock", "lock");
+  ASSERT_NE(lock, nullptr);
+  for (const char* w : {"lock.n1", "lock.n1", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_EQ(frameOf(lock, "n1"), 3);
+  h.advance(1000);
+  EXPECT_FALSE(h.logic().state().flag("ring_solved"));
+  EXPECT_EQ(lock->currentFrame(), 1);
+  h.unload();
+
+  ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+  lock = h.place("TwoPartLock", "lock");
+  EXPECT_EQ(frameOf(lock, "n1"), 1);
+  ASSERT_TRUE(h.tap("lock.n1")) << h.error();
+  ASSERT_TRUE(h.tap("lock.n2")) << h.error();
+  ASSERT_TRUE(h.tap("lock.n2")) << h.error();  // 2, 3: not the code yet
+  EXPECT_FALSE(h.logic().state().flag("ring_solved"));
+  ASSERT_TRUE(h.tap("lock.n1")) << h.error();  // 3, 3
+  EXPECT_FALSE(h.logic().state().flag("ring_solved"));
+  h.unload();
+
+  ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+  lock = h.place("TwoPartLock", "lock");
+  for (const char* w : {"lock.n1", "lock.n1", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("ring_solved"));
+  EXPECT_TRUE(h.logic().sharedobj.data->get("ring_solved").toBoolean());
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+  EXPECT_TRUE(h.logic().mouseEnabled());  // on while the opening waits
+  ASSERT_TRUE(h.tap("lock.n1")) << h.error();
+  EXPECT_EQ(frameOf(lock, "n1"), 3);  // the front wheels take no more turns
+  h.advance(450);
+  EXPECT_EQ(lock->currentFrame(), 1);
+  h.advance(100);
+  EXPECT_GT(lock->currentFrame(), 1);
+  EXPECT_FALSE(h.logic().mouseEnabled());  // off through the front part's opening
+  h.advance(500);
+  ASSERT_EQ(lock->currentFrame(), 10);  // rests at "a" on the second part
+  EXPECT_TRUE(h.logic().mouseEnabled());
+  EXPECT_EQ(frameOf(lock, "M1"), 1);
+
+  for (const char* w : {"lock.M1", "lock.M2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+  ASSERT_TRUE(h.tap("lock.M2")) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  EXPECT_TRUE(h.logic().sharedobj.data->get("finaldoor").toBoolean());
+  EXPECT_TRUE(h.logic().mouseEnabled());
+  h.advance(450);
+  EXPECT_EQ(lock->currentFrame(), 10);
+  h.advance(700);
+  EXPECT_EQ(lock->currentFrame(), lock->totalFrames());
+  EXPECT_TRUE(h.logic().mouseEnabled());
+  EXPECT_EQ(frameOf(lock, "M1"), 2);
+  EXPECT_EQ(frameOf(lock, "M2"), 3);
+}
+
+// Entered with the front part open (a game left between the parts), the lock rests at its
+// second part at once and opens there; entered solved, it stands open.
+TEST(code_lock_two_parts, entered_between_the_parts_it_rests_at_the_second) {
+  LockHarness h({twoPartLockRow()});
+  ASSERT_TRUE(h.start("zoom1", {"key_taken", "ring_solved"})) << h.error();
+  auto lock = h.place("TwoPartLock", "lock");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(lock->currentFrame(), 10);
+  EXPECT_TRUE(h.logic().mouseEnabled());
+  for (const char* w : {"lock.M1", "lock.M2", "lock.M2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  h.unload();
+
+  // Solved with its front part's flag unset (opened by another clip), it stands open all the same.
+  ASSERT_TRUE(h.start("zoom1", {"key_taken", "finaldoor"})) << h.error();
+  lock = h.place("TwoPartLock", "lock");
+  EXPECT_EQ(lock->currentFrame(), lock->totalFrames());
+  EXPECT_EQ(frameOf(lock, "M1"), 2);
+  EXPECT_EQ(frameOf(lock, "M2"), 3);
 }
 
 }  // namespace

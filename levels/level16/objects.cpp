@@ -482,7 +482,8 @@ const engine::ObjectRows& objectRows() {
                          .test = engine::CodeLockRow::Test::Body,
                          .body = "lock1"}}},
         // zoom23's double lock: its first part stands open; the second, 4 6 2 from the Dollar,
-        // opens on a tap on its padlock, takes the Dollar and leads on to zoom24.
+        // opens on a tap on its padlock, takes the Dollar and leads on to zoom24. Shown open
+        // after zoom44's clip opened it, it takes the Dollar then.
         {.symbol = "Symbol34copy3_278",
          .view = "zoom23",
          .solvedFlag = "num3_Corrected",
@@ -494,8 +495,31 @@ const engine::ObjectRows& objectRows() {
          .wrongSound = "",
          .openDelayMs = 500,
          .cues = {off(2)},
+         .usesUp = kDollar,
          .usesUpOnPass = kDollar,
          .opensTo = "zoom24"},
+        // The double lock's second clip, in zoom44: both parts open on the turn that completes
+        // their code (1 6 3 in front, then 4 6 2), once the Dollar's code was seen; silent, and
+        // input stays on while an opening waits. A game left between the parts comes back at
+        // the second. Open, it shows the Eye behind it until the Eye is taken in zoom24.
+        {.symbol = "Symbol34copy2_263",
+         .view = "zoom44",
+         .solvedFlag = "num3_Corrected",
+         .needs = engine::all(engine::T("Clue_saw2")),
+         .code = {4, 6, 2},
+         .wheel = "M",
+         .turnSound = "",
+         .inputOffOnPass = false,
+         .openDelayMs = 500,
+         .cues = {on(45)},
+         .atOpened =
+             [](engine::ObjectClip& o) {
+               auto eye = std::dynamic_pointer_cast<MovieClip>(o.getChildByName("oc"));
+               if (!eye) return;
+               eye->setVisible(!o.flag("teye_taken2"));
+               if (engine::GameMc* m = o.logic()) eye->setCaption(m->itemCaption(kEye));
+             },
+         .front = engine::CodeLockRow::FrontPart{.code = {1, 6, 3}, .solvedFlag = "num2_Corrected"}},
     };
     // The second clip of zoom19's frame, in the close-up zoom22: the same order opens it and
     // the first with it. A wrong tap leaves its indicator standing and its completion shows it

@@ -136,6 +136,14 @@ void GameMc_21::sceneEntered(const std::string& label) {
   if (label == "main4" && !chipIn) playsound("Mheartbeat");
 }
 
+void GameMc_21::pickUpEnded() {
+  refreshSpots(currentLabel());
+  // The close-up of puzzle 2 stands in the opened acid drum of main2, not among the room's
+  // own spots.
+  if (state().flag("paper_taken1"))
+    if (auto spot = lookup("hand.zoom13")) spot->setVisible(false);
+}
+
 void GameMc_21::flaskTaken() {
   Loop::current().callLater(kBagShowsAfterMs, guard([this] { bag1fun(); }));
 }

@@ -58,20 +58,37 @@ std::vector<engine::CodeLockRow> lockRows() {
   l2.offer = item(kAcidBottle, "conicalflask_taken1");
   l2.usesUp = kClue3;
   r.push_back(l2);
-  // Lock 3 (zoom22, main4): the ball door of zoom40 shows its code.
+  // Lock 3 (zoom22, main4): the ball door of zoom40 shows its code. Its twin in main4 opens
+  // once the five balls are in, before the door has played to its clue, and says nothing while
+  // the clue is unseen (main4 is a room).
   auto l3 =
       lock("Symbol51copy14_460", "zoom22", "num3_Corrected", "Clue5_Saw", 4, {5, 6, 4, 2, 3}, 12);
   l3.offer = item(kRing2, "ring_taken2");
+  l3.placements = {{.symbol = "Symbol51copy14_460", .test = engine::CodeLockRow::Test::Body},
+                   {.symbol = "Symbol51copy3_483",
+                    .view = "main4",
+                    .test = engine::CodeLockRow::Test::Body,
+                    .needs = all(T("ballhitsolved")),
+                    .notice = 0}};
   r.push_back(l3);
   // Lock 4 (zoom25, main5): the diamond door shows its code.
   auto l4 = lock("Symbol51_516", "zoom25", "num4_Corrected", "Clue2_Saw", 4, {2, 4, 2, 5}, 13);
   l4.offer = item(kRing3, "ring_taken3");
   r.push_back(l4);
-  // Lock 5 (zoom18, main3): the pot of main10 shows its code; its dials start on face 5.
+  // Lock 5 (zoom18, main3): the pot of main10 shows its code; its dials start on face 5. Its
+  // twin in main3 counts the pot's clue as seen each time it is shown shut, for this loaded
+  // game only (`clue4Seen`), and both clips take that for the clue; zoom18's own entry message
+  // tells of the clue while neither is set.
   auto l5 =
-      lock("Symbol51copy13_454", "zoom18", "num5_Corrected", "Clue4_Saw", 4, {1, 4, 3, 2}, 12);
+      lock("Symbol51copy13_454", "zoom18", "num5_Corrected", "Clue4_Saw", 0, {1, 4, 3, 2}, 12);
+  l5.needs = engine::any(T("Clue4_Saw"), T("clue4Seen"));
   l5.start = 5;
   l5.offer = item(kRing1, "ring_taken1");
+  l5.placements = {{.symbol = "Symbol51copy13_454", .test = engine::CodeLockRow::Test::Body},
+                   {.symbol = "Symbol51copy9_364",
+                    .view = "main3",
+                    .test = engine::CodeLockRow::Test::Body,
+                    .restFlag = std::string("clue4Seen")}};
   r.push_back(l5);
   return r;
 }
@@ -230,11 +247,38 @@ engine::SequenceRow snakeOrder() {
           }};
 }
 
+// The snake's order again, in main1 beside its close-up: once both eyes are in it shows the
+// order (label "s1"), taken by silent taps; solved, it shows its end, holding no input itself,
+// and the snake passage then opens (holding input) as when the order is solved in zoom7.
+engine::SequenceRow snakeOrderTwin() {
+  using engine::all;
+  return {.symbol = "Symbol16copy6_73",
+          .view = "main1",
+          .code = {1, 2, 4, 3},
+          .solvedFlag = "puzzlesolved1",
+          .gate = all(T("Clue2_Saw")),
+          .pressSounds = {},
+          .shows = engine::ButtonShows::Lit,
+          .inputOffOnSolve = false,
+          .solveDelayMs = 400,
+          .run = engine::At::last(),
+          .runStops = true,
+          .waits = {{.at = 1, .until = all(T("snakediamond_hit1"), T("snakediamond_hit2"))}},
+          .at = "s1",
+          .atEnd = [](engine::ObjectClip& o) {
+            if (auto* m = o.logic()) m->refreshSpots("main1");  // zoom7 goes
+            if (!o.parent()) return;
+            if (auto* wall = dynamic_cast<SnakePassage*>(o.parent()->getChildByName("wall").get()))
+              wall->openWhenSolved();
+          }};
+}
+
 // Puzzle 2 of zoom13: the seven buttons, marked a9 f4 b6 u7 u1 z2 n7, tapped in the order their
-// marks are written (n1 to n7), each compared by button; the paper behind.
-engine::SequenceRow buttons2() {
-  return {.symbol = "Symbol51copy12_417",
-          .view = "zoom13",
+// marks are written (n1 to n7), each compared by button; the paper behind. Its twin stands in
+// the opened acid drum of main2.
+engine::SequenceRow buttons2(const char* symbol = "Symbol51copy12_417", const char* view = "zoom13") {
+  return {.symbol = symbol,
+          .view = view,
           .code = {1, 2, 3, 4, 5, 6, 7},
           .solvedFlag = "puzzlesolved2",
           .pressHidesHints = true,
@@ -268,10 +312,7 @@ void SnakePassage::init() {
       gotoAndStop(totalFrames());
       return;
     }
-    if (!flag("puzzlesolved1")) return;
-    if (auto* d = data()) d->mckk = true;
-    inputOff();
-    gotoAndPlay(2);
+    openWhenSolved();
   });
   addFrameScript(2, [this] { inputOff(); });
   addFrameScript(totalFrames(), [this] {
@@ -285,6 +326,13 @@ void SnakePassage::init() {
     for (const auto& [name, taken] : spots)
       if (auto spot = getChildByName(name); spot && flag(taken)) spot->setVisible(false);
   });
+}
+
+void SnakePassage::openWhenSolved() {
+  if (currentFrame() != 1 || flag("puzzlesolved8") || !flag("puzzlesolved1")) return;
+  if (auto* d = data()) d->mckk = true;
+  inputOff();
+  gotoAndPlay(2);
 }
 
 // ================================================================ the language label of zoom9
@@ -514,11 +562,6 @@ const engine::ObjectRows& objectRows() {
     ballBox6.toggles = true;
     // main1's view of the rock shows the state of zoom4's.
     engine::PropRow rock2 = result("Symbol119copy_51", "stone_hit1", {});
-    // The twins of locks 3 and 5 and of puzzles 1 and 2 in the rooms of their close-ups: each
-    // shows its close-up's state, shut or open, and takes no taps.
-    auto twin = [](const char* symbol, const char* solved) {
-      return engine::PropRow{.symbol = symbol, .rests = {{.until = solved}}};
-    };
     // main10's short animation rests on its first frame; played on, it holds input from its
     // second frame to its fifth.
     engine::PropRow shortAnim{.symbol = "mjcvvf_499", .cues = {off(2), on(5)}};
@@ -557,17 +600,14 @@ const engine::ObjectRows& objectRows() {
                lights,
                ballBox6,
                rock2,
-               twin("Symbol51copy3_483", "num3_Corrected"),
-               twin("Symbol51copy9_364", "num5_Corrected"),
-               twin("Symbol16copy6_73", "puzzlesolved1"),
-               twin("Symbol51copy6_449", "puzzlesolved2"),
                shortAnim,
                ringDoor,
                snakeEye("Symbol18copy3_83", "snakediamond_hit1"),
                snakeEye("Symbol18copy7_89", "snakediamond_hit2")};
     r.locks = lockRows();
     r.boards = {board4(), board5(), board6()};
-    r.sequences = {snakeOrder(), buttons2(), keys3()};
+    r.sequences = {snakeOrder(), snakeOrderTwin(), buttons2(),
+                   buttons2("Symbol51copy6_449", "main2"), keys3()};
     return r;
   }();
   return rows;

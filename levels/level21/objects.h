@@ -25,6 +25,8 @@ void linkObjects(Library& lib);
 class SnakePassage : public engine::ObjectClipOf<GameMc_21> {
  public:
   void init() override;
+  // Shut with the order solved (in zoom7 or by the twin in main1): it plays open, once.
+  void openWhenSolved();
 };
 
 // A label of zoom9 drawn once for each language: it shows the frame labelled with the game's

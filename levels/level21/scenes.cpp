@@ -72,7 +72,9 @@ engine::SceneRows sceneRows() {
        .messages = {waits(any(F("snakediamond_hit1"), F("snakediamond_hit2"))),
                     {.frame = 4, .ms = kMessageMs, .when = all(F("puzzlesolved1"))}}},
       // The dial locks and puzzles whose clues are read elsewhere.
-      {.label = "zoom18", .messages = {clueFirst("Clue4_Saw")}},
+      // Lock 5's clue counts as seen once its twin in main3 was shown shut in this game.
+      {.label = "zoom18",
+       .messages = {{.frame = 4, .ms = kMessageMs, .when = all(F("Clue4_Saw"), F("clue4Seen"))}}},
       {.label = "zoom22", .messages = {clueFirst("Clue5_Saw")}},
       {.label = "zoom24", .messages = {clueFirst("Clue6_Saw")}},
       {.label = "zoom25", .messages = {clueFirst("Clue2_Saw")}},

@@ -18,6 +18,11 @@ class Data_21 : public engine::ClassicState {
   // movie: never saved, kept by resets.
   engine::Flag mckk{*this, "mckk", false, engine::NotSaved{}, engine::KeptOnReset{}};
 
+  // Lock 5's twin in main3, shown shut, counts clue 4 as seen for this loaded game, as if the
+  // pot had shown it: never saved, so a game loaded again waits for the pot's `Clue4_Saw` or
+  // for the twin to be shown again.
+  engine::Flag clue4Seen{*this, "clue4Seen", false, engine::NotSaved{}};
+
   // Insects in the bag, 0 to 10.
   engine::Int insectCount{*this, "insectCount", 0};
 

@@ -39,6 +39,21 @@ TEST_F(engine_nav, hotspots_arrows_and_back_buttons_lead_where_their_names_say) 
   EXPECT_EQ(h.label(), "zoom1");
 }
 
+// A room refreshed after a step done in the room itself hides the close-up that step emptied
+// and passes over its hint, as entering the room again would; the other spot stays.
+TEST_F(engine_nav, a_refreshed_room_hides_the_spots_its_state_now_hides) {
+  ASSERT_EQ(h.label(), "main1");
+  ASSERT_TRUE(h.mc().child("zoom2")->visible());
+  h.mc().state().save("paper_taken", Value(true));
+  EXPECT_TRUE(h.mc().child("zoom2")->visible());  // nothing changes by itself
+  h.mc().refreshSpots("main1");
+  EXPECT_FALSE(h.mc().child("zoom2")->visible());
+  EXPECT_TRUE(h.mc().child("zoom1")->visible());
+  ASSERT_GT(h.mc().seeHintArr.size(), 2u);
+  EXPECT_EQ(h.mc().seeHintArr[2], 1);
+  EXPECT_NE(h.mc().seeHintArr[1], 1);
+}
+
 TEST_F(engine_nav, the_task_button_opens_the_task_panel) {
   ASSERT_FALSE(h.mc().child("taskcompl")->visible());
   ASSERT_TRUE(tap("task_mc"));

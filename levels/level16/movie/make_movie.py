@@ -388,6 +388,18 @@ for sym, _view, piece, pieces, n, k in LOCKS:
                            title="code lock"))
     S[sym] = clip(n, 300, 260, parts, None, None, [1, n])
 
+# The double lock's second clip, in zoom44: the part in front N1..N3 on frame 1 (its opening
+# frames 2-15), the second part M1..M3 beside where it stood from "a" (16), the last opening from
+# "a1" (17) to the Eye behind it on frame 46, only shown there (the Eye is taken in zoom24).
+S["Symbol34copy2_263"] = clip(
+    46, 300, 260,
+    [place("N%d" % i, "Piece16", 20 + 46 * (i - 1), 60, [1, 15], role="button", title="symbol")
+     for i in range(1, 4)]
+    + [place("M%d" % i, "Piece16", 150 + 46 * (i - 1), 60, [16, 46], role="button",
+             title="symbol") for i in range(1, 4)]
+    + [place("oc", item(21), 120, 160, [46, 46])],
+    None, {"a": 16, "a1": 17}, [1, 16, 46])
+
 # zoom19's two-button frame: buttons S1 and S2, the indicator lockMc (a step of two frames per
 # right tap), the Symbol on its open frame "end".
 S["Lamp16"] = clip(15, 140, 20, None,
@@ -481,6 +493,7 @@ for sym, view, name, _n, _k, _l, _s, (x, y), _wh in ANIMS:
 at("zoom43", "oc", "Symbol43box_16", 310, 160)
 for sym, view, *_rest in LOCKS + SEQUENCES:
     at(view, "lock", sym, 190, 60)
+at("zoom44", "lock", "Symbol34copy2_263", 190, 60)
 for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever", "moon",
             "bone", "fire", "chain", "light", "leaves", "dooropen_16", "Rezado"]:
     S[snd] = {"kind": "sound"}

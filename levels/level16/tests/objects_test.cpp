@@ -280,6 +280,73 @@ TEST(level16_objects, the_second_six_piece_lock_opens_at_its_padlock) {
              "tap game.zoom7\nadvance 100\nassert-visible game.zoom11 false"));
 }
 
+// `n` taps on a piece of the lock in the view.
+std::string taps(const std::string& piece, int n) {
+  std::string lines;
+  for (int k = 0; k < n; ++k) lines += "tap game.lock." + piece + "\n";
+  return lines;
+}
+
+// zoom44 holds the double lock's second clip. Each part opens on the tap that completes its code
+// (1 6 3, then 4 6 2) and saves its flag at once; a piece moved past its symbol spoils the part
+// until the view is shown again. A game killed between the parts comes back at the second part.
+// Open, the lock shows the Eye behind it and the Dollar stays in the strip.
+TEST(level16_objects, the_second_double_lock_opens_part_by_part) {
+  Objects h;
+  ASSERT_TRUE(h.at("zoom44", {"Clue_saw2"}, {20}));
+  ASSERT_TRUE(h.play("assert-frame game.lock 1\ntap game.lock.N1\n" + taps("N2", 5) +
+                     taps("N3", 2) + "advance 1000\nassert-saved num2_Corrected false\n"
+                     "assert-frame game.lock 1"));
+  ASSERT_TRUE(h.play("tap game.downbtn\nadvance 100\ntap game.zoom44\nadvance 100\n"
+                     "assert-frame game.lock.N1 1\nassert-frame game.lock.N2 1\n" +
+                     taps("N2", 5) + "tap game.lock.N3\nassert-saved num2_Corrected false\n"
+                     "tap game.lock.N3\nassert-saved num2_Corrected true\n"
+                     "assert-frame game.lock 1\nadvance 1500\nassert-frame game.lock 16"));
+  EXPECT_TRUE(h.recorded("num2_Corrected").toBoolean());
+
+  h.shell().deActivate();
+  h.restartApp();
+  h.load();
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 100\nassert-label game zoom44\n"
+                     "assert-frame game.lock 16\nassert-frame game.lock.M1 1"));
+  ASSERT_TRUE(h.play(taps("M1", 3) + taps("M2", 5) + "assert-saved num3_Corrected false\n" +
+                     taps("M3", 1) + "assert-saved num3_Corrected true\n"
+                     "advance 2000\nassert-frame game.lock 46\nassert-visible game.lock.oc true"));
+  EXPECT_TRUE(h.recorded("num3_Corrected").toBoolean());
+  EXPECT_NE(h.slotOf(20), 0);
+  // The Eye behind it is not taken here.
+  ASSERT_TRUE(h.play("tap game.lock.oc\nadvance 2500\nassert-saved teye_taken2 false"));
+}
+
+// Without the Dollar's code neither part opens on its code; opened in zoom44, the lock of zoom23
+// shows itself open, takes the Dollar and leads on to zoom24; once the Eye is taken, zoom44's
+// lock stands open without it.
+TEST(level16_objects, the_second_double_lock_against_its_flags) {
+  {
+    Objects h;
+    ASSERT_TRUE(h.at("zoom44", {}));
+    ASSERT_TRUE(h.play(taps("N2", 5) + taps("N3", 2) +
+                       "advance 1500\nassert-saved num2_Corrected false\nassert-frame game.lock 1"));
+  }
+  {
+    Objects h;
+    ASSERT_TRUE(h.at("zoom44", {"num2_Corrected"}));
+    ASSERT_TRUE(h.play("assert-frame game.lock 16\n" + taps("M1", 3) + taps("M2", 5) +
+                       taps("M3", 1) + "advance 2000\nassert-saved num3_Corrected false\n"
+                       "assert-frame game.lock 16"));
+  }
+  {
+    Objects h;
+    ASSERT_TRUE(h.at("zoom23", {"Clue_saw2", "num2_Corrected", "num3_Corrected"}, {20}));
+    ASSERT_TRUE(h.play("advance 500\nassert-label game zoom24"));
+    EXPECT_EQ(h.slotOf(20), 0);
+  }
+  Objects h;
+  ASSERT_TRUE(h.at("zoom44", {"Clue_saw2", "num2_Corrected", "num3_Corrected", "teye_taken2"}));
+  ASSERT_TRUE(h.play("advance 100\nassert-frame game.lock 46\nassert-visible game.lock.oc false\n"
+                     "assert-label game zoom44"));
+}
+
 // iner6's marks light up the first time they are shown and stand lit on every later showing.
 TEST(level16_objects, the_marks_of_iner6_light_once) {
   Objects h;

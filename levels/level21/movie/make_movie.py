@@ -270,7 +270,8 @@ OBJECTS.append(("zoom12", "lock", "Symbol51copy16_517", dial_lock(15, [8] * 6, [
 # The acid drum of main2: the acid bottle poured in (2 to 66) opens it on the close-up zoom13.
 S["Symbol131_434"] = clip(66, 200, 120, [
     place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="acid drum"),
-    place("zoom13", "Hotspot21", 50, 20, [66, 66], role="look", title="acid drum")], stops=[1])
+    place("zoom13", "Hotspot21", 50, 20, [66, 66], role="look", title="acid drum"),
+    place("buttons2", "Symbol51copy6_449", 215, -22, [66, 66], scale=0.6)], stops=[1])
 
 # Puzzle 2 of zoom13: seven buttons n1..n7 marked a9 f4 b6 u7 u1 z2 n7, tapped in that order
 # (the bar loadBarMc counts the right taps); opening 2 to 20, the paper on the last frame.
@@ -418,7 +419,7 @@ for view, name, sym, _c in OBJECTS:
     at(view, name, sym, 190, 60)
 at("main1", "wall", "Symbol132_310", 200, 300)
 at("main6", "handMc", "Symbol85copy_540", 8, 8)
-at("main2", "door", "Symbol53_349", 400, 200)
+at("main2", "door", "Symbol53_349", 420, 236)
 at("main2", "hand", "Symbol131_434", 150, 90)
 at("main8", "door1", "Symbol53copy_554", 400, 200)
 # `i1` to `i6`, set going by the door halfway through its opening: `i3` holds the close-up
@@ -439,24 +440,25 @@ S["Symbol119copy_51"] = clip(95, 300, 260, texts=[text("code", "4 3 2", 0, 200, 
                                                        [95, 95])], stops=[1])
 at("main1", "rock", "Symbol119copy_51", 560, 110, scale=0.3, mouseEnabled=False)
 at("main4", "hand", "Symbol145_469", 300, 150)
-# The twins of locks 3 and 5 and of puzzles 1 and 2, small in the rooms of their close-ups:
-# pictures that follow the close-up's state (shut on their starting faces, open on the code).
-S["Symbol51copy3_483"] = clip(13, 380, 260, texts=[
-    text("code", "1 1 1 1 1", 0, 100, 380, 40, 22, [1, 12]),
-    text("code", "5 6 4 2 3", 0, 100, 380, 40, 22, [13, 13])], stops=[1])
-at("main4", "lock3", "Symbol51copy3_483", 560, 200, scale=0.3, mouseEnabled=False)
-S["Symbol51copy9_364"] = clip(13, 380, 260, texts=[
-    text("code", "5 5 5 5", 0, 100, 380, 40, 22, [1, 12]),
-    text("code", "1 4 3 2", 0, 100, 380, 40, 22, [13, 13])], stops=[1])
-at("main3", "lock5", "Symbol51copy9_364", 300, 110, scale=0.3, mouseEnabled=False)
+# The twins of locks 3 and 5 and of puzzles 1 and 2, small in the rooms of their close-ups: the
+# same locks and puzzles, played there as in the close-up. Lock 3's twin stands in main4, lock
+# 5's in main3, the snake's order in main1 (frame 1 the snake, "s1" the order, 18 solved); puzzle
+# 2's in the opened acid drum of main2, beside the close-up zoom13, its keys larger than those of
+# zoom13 so that their marks can be read at its size.
+S["Symbol51copy3_483"] = dial_lock(13, [6] * 5, [12])
+at("main4", "lock3", "Symbol51copy3_483", 510, 140, scale=0.5)
+S["Symbol51copy9_364"] = dial_lock(13, [8] * 4, [11])
+at("main3", "lock5", "Symbol51copy9_364", 210, 130, scale=0.5)
 S["Symbol16copy6_73"] = clip(18, 300, 260, [
-    place("n%d" % k, "Button21_2", 10 + 70 * (k - 1), 100, [2, 18]) for k in range(1, 5)],
-    labels={"s1": 1}, stops=[1])
-at("main1", "snake2", "Symbol16copy6_73", 440, 200, scale=0.3, mouseEnabled=False)
-S["Symbol51copy6_449"] = clip(20, 300, 260, [
-    place("n%d" % (k + 1), "Key21", 10 + 40 * k, 100, [1, 20]) for k in range(7)] +
-    [place("loadBarMc", "Bar21", 40, 200, [1, 20])], stops=[1])
-at("main2", "buttons2", "Symbol51copy6_449", 600, 100, scale=0.3, mouseEnabled=False)
+    place("n%d" % k, "Button21_2", 10 + 70 * (k - 1), 100, [2, 17], role="button",
+          title="scale") for k in range(1, 5)],
+    labels={"s1": 2}, stops=[1])
+at("main1", "snake2", "Symbol16copy6_73", 300, 110, scale=0.6)
+S["Key21b"] = {"frames": 2, "bounds": [0, 0, 64, 64], "stops": [1]}
+keys2 = [place("n%d" % (k + 1), "Key21b", 10 + 72 * (k % 4), 20 + 80 * (k // 4), [1, 19],
+               role="button", title="button " + m) for k, m in enumerate(MARKS)]
+keys2 += [place("loadBarMc", "Bar21", 40, 200, [1, 19]), pick(9, 120, 100, [20, 20])]
+S["Symbol51copy6_449"] = clip(20, 300, 260, keys2, stops=[1])
 # A short animation of main10 that rests on its first frame until something plays it on.
 S["mjcvvf_499"] = clip(6, 60, 60, stops=[1, 6])
 at("main10", "anim", "mjcvvf_499", 620, 220, mouseEnabled=False)

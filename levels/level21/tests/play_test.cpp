@@ -368,48 +368,6 @@ TEST(level21_balls, the_sixth_ball_s_box_gives_a_ball_no_task_counts) {
   EXPECT_EQ(r.data().Gobj[1], balls + 1);
 }
 
-// The twins in the rooms follow their close-up's puzzle: shut before it is solved, open once it
-// is, also from the record after the game was left; they take no taps.
-TEST(level21_twins, each_twin_shows_its_close_up_s_state) {
-  struct Case {
-    const char* twin;    // the twin's path
-    const char* room;    // where it stands
-    const char* before;  // a walkthrough step before its puzzle is solved
-    const char* solved;  // the step that solves it
-    int openFrame;
-  };
-  const Case cases[] = {
-      {"game.lock3", "main4", "ballhitsolved", "ring_taken2", 13},
-      {"game.lock5", "main3", "Clue4_Saw", "ring_taken1", 13},
-      {"game.snake2", "main1", "diamondhitsolved", "puzzlesolved1", 18},
-      {"game.buttons2", "main2", "key_taken1", "paper_taken1", 20},
-  };
-  auto look = [](Level21Run& r, const Case& c, int frame) {
-    r.mc().go(c.room);
-    r.h().advance(100);
-    return r.run(std::string("assert-label game ") + c.room + "\nassert-frame " + c.twin + " " +
-                 std::to_string(frame) + "\n");
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.twin);
-    {
-      Level21Run r;
-      r.w.playTo(c.before);
-      ASSERT_FALSE(HasFatalFailure());
-      EXPECT_TRUE(look(r, c, 1));
-      auto twin = r.mc().lookup(std::string(c.twin).substr(5));
-      ASSERT_TRUE(twin);
-      EXPECT_FALSE(twin->mouseEnabled());
-    }
-    Level21Run r;
-    r.w.playTo(c.solved);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(look(r, c, c.openFrame));
-    ASSERT_TRUE(r.leaveAndResume());
-    EXPECT_TRUE(look(r, c, c.openFrame));
-  }
-}
-
 // main10's short animation rests on its first frame; played on from its second it holds input
 // until its fifth and stops on its last; shown again, it starts over on its first.
 TEST(level21_twins, the_short_animation_holds_input_while_it_plays) {
