@@ -9,6 +9,7 @@
 
 #include "levels/level04/scenes.h"
 #include "levels/level04/tests/solution.h"
+#include "tests/levels/hint_expect.h"
 
 namespace lf::level04 {
 namespace {
@@ -16,13 +17,7 @@ namespace {
 using testing::Flags;
 using testing::playedUpTo;
 
-struct Expect {
-  HintKind kind;
-  int frame = 0;
-  int charge = 0;
-  std::string_view room = {};
-  Opener opener = Opener::None;
-};
+using Expect = leveltest::ExpectedHint;
 
 Expect Path(int path, int charge, std::string_view room, Opener o = Opener::None) {
   return {HintKind::RoomPath, path, charge, room, o};
@@ -132,12 +127,7 @@ TEST(level04_hints, chosen_hint_for_states_of_play) {
       EXPECT_EQ(row, nullptr);
       continue;
     }
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->kind, c.hint->kind);
-    EXPECT_EQ(row->frame, c.hint->frame);
-    EXPECT_EQ(row->chargeId, c.hint->charge);
-    EXPECT_EQ(row->room, c.hint->room);
-    EXPECT_EQ(row->opener, c.hint->opener);
+    leveltest::expectHint(row, *c.hint);
   }
 }
 

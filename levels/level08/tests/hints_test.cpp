@@ -11,19 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/levels/hint_expect.h"
+
 namespace lf::level08 {
 namespace {
 
 using engine::HintKind;
 using engine::Opener;
 
-struct Expect {
-  HintKind kind;
-  int frame = 0;
-  int charge = 0;
-  std::string_view room = {};
-  Opener opener = Opener::None;
-};
+using Expect = leveltest::ExpectedHint;
 Expect Path(int entry, int charge, std::string_view room, Opener o = Opener::None) {
   return {HintKind::RoomPath, entry, charge, room, o};
 }
@@ -120,12 +116,7 @@ TEST(level08_hints, chosen_hint_for_states_of_play) {
       EXPECT_EQ(row, nullptr);
       continue;
     }
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->kind, c.hint->kind);
-    EXPECT_EQ(row->frame, c.hint->frame);
-    EXPECT_EQ(row->chargeId, c.hint->charge);
-    EXPECT_EQ(row->room, c.hint->room);
-    EXPECT_EQ(row->opener, c.hint->opener);
+    leveltest::expectHint(row, *c.hint);
   }
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/levels/hint_expect.h"
+
 namespace lf::level12 {
 namespace {
 
@@ -47,13 +49,7 @@ Flags playedUpTo(std::string_view last) {
   return f;
 }
 
-struct Expect {
-  HintKind kind;
-  int frame = 0;
-  int charge = 0;
-  std::string_view room = {};
-  Opener opener = Opener::None;
-};
+using Expect = leveltest::ExpectedHint;
 Expect Path(int n, std::string_view room, Opener o = Opener::None) {
   return {HintKind::RoomPath, n, n, room, o};
 }
@@ -126,12 +122,7 @@ TEST(level12_hints, chosen_hint_for_states_of_play) {
       EXPECT_EQ(row, nullptr);
       continue;
     }
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->kind, c.hint->kind);
-    EXPECT_EQ(row->frame, c.hint->frame);
-    EXPECT_EQ(row->chargeId, c.hint->charge);
-    EXPECT_EQ(row->room, c.hint->room);
-    EXPECT_EQ(row->opener, c.hint->opener);
+    leveltest::expectHint(row, *c.hint);
   }
 }
 

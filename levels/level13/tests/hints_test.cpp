@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "levels/level13/logic.h"
+#include "tests/levels/hint_expect.h"
 #include "tests/levels/level_double.h"
 
 namespace lf::level13 {
@@ -55,13 +56,7 @@ Flags playedUpTo(std::string_view last) {
   return f;
 }
 
-struct Expect {
-  HintKind kind;
-  int frame = 0;
-  int charge = 0;
-  std::string_view room = {};
-  Opener opener = Opener::None;
-};
+using Expect = leveltest::ExpectedHint;
 std::string_view roomOf(int n) {
   return n <= 7 ? "main1" : n <= 11 || n == 27 ? "main2" : n <= 20 ? "main3" : "main4";
 }
@@ -198,13 +193,7 @@ TEST(level13_hints, chosen_hint_for_states_of_play) {
       EXPECT_EQ(pick.row, nullptr);
       continue;
     }
-    ASSERT_NE(pick.row, nullptr);
-    const HintRow& row = *pick.row;
-    EXPECT_EQ(row.kind, c.hint->kind);
-    EXPECT_EQ(row.frame, c.hint->frame);
-    EXPECT_EQ(row.chargeId, c.hint->charge);
-    EXPECT_EQ(row.room, c.hint->room);
-    EXPECT_EQ(row.opener, c.hint->opener);
+    leveltest::expectHint(pick.row, *c.hint);
   }
 }
 

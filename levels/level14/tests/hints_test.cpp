@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/levels/hint_expect.h"
+
 namespace lf::level14 {
 namespace {
 
@@ -46,13 +48,7 @@ std::set<std::string, std::less<>> playedUpTo(std::string_view last) {
   return on;
 }
 
-struct Expect {
-  HintKind kind;
-  int frame = 0;  // path button, item, card or hand frame
-  int charge = 0;
-  std::string_view room = {};
-  Opener opener = Opener::None;
-};
+using Expect = leveltest::ExpectedHint;
 Expect To(std::string_view room, int button, int charge, Opener o = Opener::None) {
   return {HintKind::RoomPath, button, charge, room, o};
 }

@@ -15,6 +15,7 @@
 
 #include "levels/level21/items.h"
 #include "levels/level21/logic.h"
+#include "tests/levels/hint_expect.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::level21 {
@@ -74,13 +75,7 @@ HintReader readerOf(const State& s, std::function<int(int, int, std::string_view
   return r;
 }
 
-struct Expect {
-  HintKind kind;
-  int frame = 0;
-  int charge = 0;
-  std::string_view room = {};
-  Opener opener = Opener::None;
-};
+using Expect = leveltest::ExpectedHint;
 Expect Spot(int h, int key, std::string_view room, Opener o = Opener::None) {
   return {HintKind::RoomPath, h, key, room, o};
 }
@@ -93,14 +88,7 @@ Expect Scene(int index) { return {HintKind::Scene, index}; }
 Expect Back() { return {HintKind::BackButton}; }
 Expect Nothing() { return {HintKind::Nothing}; }
 
-void expectRow(const HintPick& p, const Expect& e) {
-  ASSERT_NE(p.row, nullptr);
-  EXPECT_EQ(p.row->kind, e.kind);
-  EXPECT_EQ(p.row->frame, e.frame);
-  EXPECT_EQ(p.row->chargeId, e.charge);
-  EXPECT_EQ(p.row->room, e.room);
-  EXPECT_EQ(p.row->opener, e.opener);
-}
+void expectRow(const HintPick& p, const Expect& e) { leveltest::expectHint(p.row, e); }
 
 TEST(level21_hints, chosen_hint_for_states_of_play) {
   struct Case {
