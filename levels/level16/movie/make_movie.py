@@ -122,7 +122,7 @@ ROOMS = {
 }
 # Buttons that open a room or a view from another view: (view, name, title).
 ENTRANCES = [("main1", "zoom7", "passage"), ("main1", "zoom28", "floor"),
-             ("main1", "zoom44", "wall"),
+             ("main1", "zoom44", "code lock"),
              ("zoom58", "zoom47", "window"), ("zoom59", "zoom6", "drawer"),
              ("zoom59", "zoom17", "box"), ("zoom18", "zoom22", "window"),
              ("zoom29", "bzoom30", "picture"),
