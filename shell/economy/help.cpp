@@ -344,6 +344,7 @@ void Economy::gotoskipvideoPage() {
   const int32_t video = sh_.videoId1;
   const std::string link = linkOf(sh_.arrskipvideoUrl, n, video);
   if (link.empty() || n < 0 || video < 0) return;
+  sh_.fields().firstUse(&sh_.arrPuzzleEnabled);
   if (!sh_.arrPuzzleEnabled) sh_.arrPuzzleEnabled = Array::make();
   ArrayPtr row = sh_.arrPuzzleEnabled->get(static_cast<size_t>(n)).asArray();
   if (!row) {

@@ -63,12 +63,14 @@ void Shell::declareFields() {
   t.flag("dontshow_skipvar", dontshow_skipvar, false, {P, R_::Always});
   t.flag("dontshow_videovar", dontshow_videovar, false, {P, R_::Always});
   t.list("arrWalkthroughEnabled", arrWalkthroughEnabled, emptyList, {P, R_::Migrated});
-  t.list("arrPuzzleEnabled", arrPuzzleEnabled, tables::arrPuzzleEnabled, {P});
+  // Made when a puzzle video is first paid for, or read from the record that holds it.
+  t.list("arrPuzzleEnabled", arrPuzzleEnabled, tables::arrPuzzleEnabled, {P, R_::Auto, Ph::FirstUse});
   t.list("arrSkipPuzzles", arrSkipPuzzles, emptyList, {P, R_::DefaultBack});
   t.list("arrRewInstEnabled", arrRewInstEnabled, emptyList, {P, R_::Migrated});
   t.list("arrWalkthroughUrl", arrWalkthroughUrl,
          [site = cfg.walkthroughSite] { return tables::arrWalkthroughUrl(site); });
-  t.list("arrskipvideoUrl", arrskipvideoUrl, tables::arrskipvideoUrl);
+  // Puzzle-video links by level, written by the level as it offers one; never saved.
+  t.list("arrskipvideoUrl", arrskipvideoUrl, emptyList);
   t.flag("Infinityhint", Infinityhint, false, {P});
   t.flag("Infinitywalk", Infinitywalk, false, {P});
   t.flag("Infinityskip", Infinityskip, false, {P});

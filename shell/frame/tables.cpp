@@ -6,7 +6,7 @@ namespace lf::shell::tables {
 
 namespace {
 
-// Thousands of rows made at every start: each row and the table are sized once.
+// Thousands of rows: each row and the table are sized once.
 Value rowsOfEmptyTexts(int rows) {
   ArrayPtr table = Array::make({""});
   table->dense().reserve(static_cast<size_t>(rows) + 1);
@@ -48,7 +48,6 @@ Value LanguageArrayP() {
   return Value(a);
 }
 
-Value arrskipvideoUrl() { return rowsOfEmptyTexts(4610); }
 Value arrPuzzleEnabled() { return rowsOfEmptyTexts(1710); }
 
 Value arrWalkthroughUrl(const std::string& site) {

@@ -20,7 +20,6 @@ std::string dummyLangOf(const std::string& language);
 
 Value LanguageArray();     // 27 entries: "", the 25 names with "chineses" after "dutch"
 Value LanguageArrayP();    // 26 entries: "", the 25 names
-Value arrskipvideoUrl();   // "" then 4610 rows of 7 empty texts
 Value arrPuzzleEnabled();  // "" then 1710 rows of 7 empty texts
 // "" then the walkthrough pages of levels 1..202 on `site`: "game/<id>" up to 101, then
 // "game/iv<id>"; no two alike.

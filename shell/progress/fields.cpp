@@ -70,6 +70,8 @@ void FieldTable::add(FieldDecl d, FieldOptions o, const void* address) {
   if (d.restore == Restore::Auto)
     d.restore = (o.mark == Mark::P || o.mark == Mark::R) ? Restore::Copied : Restore::None;
   d.name = o.name.empty() ? d.key : std::string(o.name);
+  if (d.phase == Phase::FirstUse && d.kind != FieldKind::List && d.kind != FieldKind::Object)
+    traceError(kTag, "field '" + d.name + "' is made on first use but is no list or object");
   const size_t index = fields_.size();
   if (byKey_.count(d.key) || byName_.count(d.name)) {
     traceError(kTag, "field '" + d.name + "' (key '" + d.key + "') is declared twice");
@@ -250,6 +252,21 @@ void FieldTable::setDefault(const FieldDecl& f) const {
 }
 
 void FieldTable::applyStart(const FieldDecl& f) const { assign(f, f.startValue()); }
+
+void FieldTable::firstUse(const FieldDecl& f) const {
+  if (f.phase != Phase::FirstUse) return;
+  const bool unset = std::visit(Overload{
+                                    [](ArrayPtr* p) { return *p == nullptr; },
+                                    [](ObjectPtr* p) { return *p == nullptr; },
+                                    [](const auto&) { return false; },
+                                },
+                                f.slot);
+  if (unset) applyStart(f);
+}
+
+void FieldTable::firstUse(const void* member) const {
+  if (const FieldDecl* f = byAddress(member)) firstUse(*f);
+}
 
 void FieldTable::applyStart(Phase phase) const {
   for (const FieldDecl& f : fields_)

@@ -68,6 +68,8 @@ enum class Phase : uint8_t {
   GameSelection,  // frame 9, on every visit
   GamePage,       // frame 10, on every visit
   Code,           // set by code of its own (the range objects)
+  FirstUse,       // a large table: none until the record gives one or code first needs it
+                  // (FieldTable::firstUse); only for lists and objects
 };
 
 // Persistence and timing of one declaration: aggregate, so `{Mark::P}` or
@@ -148,6 +150,10 @@ class FieldTable {
   // Gives every field of the phase its start value, in declaration order.
   void applyStart(Phase phase) const;
   void applyStart(const FieldDecl& f) const;
+  // Gives a FirstUse field its start value when it holds none yet (neither the record nor an
+  // earlier use gave it one); the field of any other phase is left as it is.
+  void firstUse(const FieldDecl& f) const;
+  void firstUse(const void* member) const;
 
  private:
   static void assign(const FieldDecl& f, const Value& v);

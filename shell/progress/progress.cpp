@@ -289,6 +289,7 @@ void Progress::restore(const FieldDecl& f, bool startup) {
       traceWarn(kTag,
                 "record key '" + f.key + "' " + why + ": " + f.name + " keeps its start value");
       // The record says what the field holds, so that it is good again when next read.
+      fields_.firstUse(f);
       sharedobj3->set(f.key, fields_.get(f));
     }
   }
@@ -298,6 +299,7 @@ void Progress::restore(const FieldDecl& f, bool startup) {
       if (!present) fields_.setDefault(f);
       break;
     case Restore::DefaultBack:
+      fields_.firstUse(f);
       sharedobj3->set(f.key, fields_.get(f));
       break;
     case Restore::Migrated:
@@ -341,6 +343,7 @@ void Progress::toRecordAt(const void* member) {
     traceWarn(kTag, "record key '" + f->key + "' set before the record exists");
     return;
   }
+  fields_.firstUse(*f);
   sharedobj3->set(f->key, fields_.get(*f));
 }
 
@@ -350,7 +353,9 @@ void Progress::toRecordKey(std::string_view key) {
     traceError(kTag, "no field for record key '" + std::string(key) + "'");
     return;
   }
-  if (sharedobj3) sharedobj3->set(f->key, fields_.get(*f));
+  if (!sharedobj3) return;
+  fields_.firstUse(*f);
+  sharedobj3->set(f->key, fields_.get(*f));
 }
 
 ObjectPtr Progress::completedTable() const {

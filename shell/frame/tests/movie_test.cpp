@@ -104,11 +104,9 @@ TEST(shellframe_tables, sizes_and_entries_of_the_start_up_tables) {
   EXPECT_EQ(picker->get(25).toString(), "indonesia");
   EXPECT_FALSE(picker->contains(Value("chineses")));
 
-  ArrayPtr videos = tables::arrskipvideoUrl().asArray();
   ArrayPtr paid = tables::arrPuzzleEnabled().asArray();
-  ASSERT_EQ(videos->length(), 4611u);
   ASSERT_EQ(paid->length(), 1711u);
-  EXPECT_EQ(videos->get(256).asArray()->length(), 7u);
+  EXPECT_EQ(paid->get(256).asArray()->length(), 7u);
   EXPECT_EQ(paid->get(1710).asArray()->get(6).toString(), "");
 
   ArrayPtr walk = tables::arrWalkthroughUrl("https://w.example/").asArray();

@@ -290,6 +290,74 @@ TEST(shellprogress_record, a_hand_written_record_restores_key_by_key_with_migrat
   EXPECT_TRUE(stored.get("arrWalkthroughEnabled").isArray());
 }
 
+// A large table made on first use: only when the record does not hold it and code needs it, or
+// when the record must hold the field's value.
+TEST(shellprogress_record, a_table_made_on_first_use_is_built_only_when_needed) {
+  class Lazy : public StandIn {
+   public:
+    explicit Lazy(Storage& s) : StandIn(s) {
+      fields().list("arrPuzzleEnabled", puzzles,
+                    [this] {
+                      ++made;
+                      return Value(Array::make({"", Array::make({"", ""})}));
+                    },
+                    {Mark::P, Restore::Auto, Phase::FirstUse});
+    }
+    ArrayPtr puzzles;
+    int made = 0;
+  };
+  const Value stored = Value(Array::make({"", Array::make({"", 1})}));
+  struct Case {
+    const char* what;
+    Value inRecord;         // undefined: the record lacks the key
+    int madeAtStart;        // tables made by the start
+    bool recordHoldsTable;  // the record holds the start table after the start
+  };
+  const Case cases[] = {
+      {"held by the record", stored, 0, false},
+      {"absent", Value(), 0, false},
+      {"of the wrong kind", Value("oops"), 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Folder dir;
+    {
+      Storage s(dir.path);
+      ObjectPtr record = Object::make({{"data", Value(Object::make())}, {"tcoin", 9}});
+      if (!c.inRecord.isUndefined()) record->set("arrPuzzleEnabled", c.inRecord);
+      ASSERT_TRUE(s.writeValue(Progress::kMainFile, Value(record)));
+    }
+    Storage storage(dir.path);
+    Lazy p(storage);
+    p.startUp();
+    EXPECT_EQ(p.made, c.madeAtStart);
+    EXPECT_EQ(p.sharedobj3->get("arrPuzzleEnabled").isArray(), c.recordHoldsTable || c.inRecord.isArray());
+    if (c.inRecord.isArray()) {
+      EXPECT_TRUE(Value(p.puzzles).deepEquals(stored)) << "the record's table is the field's";
+    } else if (c.recordHoldsTable) {
+      EXPECT_EQ(p.sharedobj3->get("arrPuzzleEnabled").asArray(), p.puzzles);
+      EXPECT_EQ(p.puzzles->length(), 2u);
+    } else {
+      EXPECT_EQ(p.puzzles, nullptr);
+    }
+    // The first use makes it when nothing gave it a value; later uses keep what it holds.
+    p.fields().firstUse(&p.puzzles);
+    ASSERT_NE(p.puzzles, nullptr);
+    ArrayPtr used = p.puzzles;
+    p.fields().firstUse(&p.puzzles);
+    EXPECT_EQ(p.puzzles, used);
+    EXPECT_EQ(p.made, c.inRecord.isArray() ? 0 : 1);
+  }
+  // A record write of the field before any use writes the table, not null.
+  Folder dir;
+  Storage storage(dir.path);
+  Lazy p(storage);
+  p.startUp();
+  p.toRecord(p.puzzles);
+  EXPECT_TRUE(p.sharedobj3->get("arrPuzzleEnabled").isArray());
+  EXPECT_EQ(p.made, 1);
+}
+
 TEST(shellprogress_record, start_up_only_keys_stay_when_the_record_is_read_later) {
   Folder dir;
   put(dir.path / Progress::kMainFile, oldRecord());
