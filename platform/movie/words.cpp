@@ -1,19 +1,19 @@
 #include "platform/movie/words.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace lf {
 
 namespace {
 
-std::vector<std::string> splitCells(std::string_view line) {
-  std::vector<std::string> cells;
-  cells.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), '\t')) + 1);
+void splitCells(std::string_view line, std::vector<std::string_view>& cells) {
+  cells.clear();
   size_t start = 0;
   for (;;) {
     size_t tab = line.find('\t', start);
-    cells.emplace_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-    if (tab == std::string_view::npos) return cells;
+    cells.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+    if (tab == std::string_view::npos) return;
     start = tab + 1;
   }
 }
@@ -30,12 +30,15 @@ std::vector<MovieWords>& book() {
 
 }  // namespace
 
-WordTable WordTable::read(std::string_view tsv, std::string* error) {
-  WordTable t;
+bool WordTable::scan(std::string_view tsv, const RowsFn& header, const RowsFn& row,
+                     std::string* error) {
   auto failAt = [&](int line, const std::string& why) {
     if (error) *error = "line " + std::to_string(line) + ": " + why;
-    return WordTable{};
+    return false;
   };
+  size_t columns = 0;
+  std::unordered_set<std::string_view> firsts;
+  std::vector<std::string_view> cells;
   int lineNo = 0;
   size_t pos = 0;
   while (pos < tsv.size()) {
@@ -46,26 +49,38 @@ WordTable WordTable::read(std::string_view tsv, std::string* error) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
-    std::vector<std::string> cells = splitCells(line);
-    if (t.columns_.empty()) {
+    splitCells(line, cells);
+    if (columns == 0) {
       for (size_t i = 0; i < cells.size(); ++i) {
         if (cells[i].empty()) return failAt(lineNo, "column " + std::to_string(i + 1) + " has no name");
         if (std::count(cells.begin(), cells.end(), cells[i]) > 1)
-          return failAt(lineNo, "the column '" + cells[i] + "' is named twice");
+          return failAt(lineNo, "the column '" + std::string(cells[i]) + "' is named twice");
       }
-      t.columns_ = std::move(cells);
+      columns = cells.size();
+      header(cells);
       continue;
     }
-    if (cells.size() != t.columns_.size())
+    if (cells.size() != columns)
       return failAt(lineNo, std::to_string(cells.size()) + " cells where the header names " +
-                                std::to_string(t.columns_.size()));
+                                std::to_string(columns));
     if (cells.front().empty()) return failAt(lineNo, "the row has no text in its first cell");
-    if (t.index_.find(cells.front()) != t.index_.end())
-      return failAt(lineNo, "'" + cells.front() + "' has a row already");
-    t.addRow(std::move(cells));
+    if (!firsts.insert(cells.front()).second)
+      return failAt(lineNo, "'" + std::string(cells.front()) + "' has a row already");
+    row(cells);
   }
   if (error) error->clear();
-  return t;
+  return true;
+}
+
+WordTable WordTable::read(std::string_view tsv, std::string* error) {
+  WordTable t;
+  auto copy = [](const std::vector<std::string_view>& cells) {
+    return std::vector<std::string>(cells.begin(), cells.end());
+  };
+  const bool ok = scan(
+      tsv, [&](const std::vector<std::string_view>& cells) { t.columns_ = copy(cells); },
+      [&](const std::vector<std::string_view>& cells) { t.addRow(copy(cells)); }, error);
+  return ok ? t : WordTable{};
 }
 
 bool WordTable::addRow(std::vector<std::string> cells) {

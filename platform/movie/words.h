@@ -27,6 +27,11 @@ class WordTable {
   explicit WordTable(std::vector<std::string> columns) : columns_(std::move(columns)) {}
   // The table, or an empty one and `error` saying which line is wrong and why.
   static WordTable read(std::string_view tsv, std::string* error = nullptr);
+  // The same checks without a table: the header's cells, then each row's, as views of `tsv`.
+  // False (and `error` set) at the first wrong line; the rows before it have been given.
+  using RowsFn = std::function<void(const std::vector<std::string_view>& cells)>;
+  static bool scan(std::string_view tsv, const RowsFn& header, const RowsFn& row,
+                   std::string* error = nullptr);
 
   // Adds a row of one cell a column; false (and nothing added) when its first cell is empty,
   // already has a row, or the row's size is not the header's.

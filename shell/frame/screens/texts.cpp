@@ -213,7 +213,7 @@ std::string word(std::string_view id, int language) {
   int w = wordIndex(id);
   if (w < 0) return "";
   if (language < 1 || language > kLanguageCount) language = 1;
-  return wordTable()[static_cast<size_t>(w)].text[static_cast<size_t>(language - 1)];
+  return std::string(wordTable()[static_cast<size_t>(w)].text[static_cast<size_t>(language - 1)]);
 }
 
 std::string translated(std::string_view english, int language) {
@@ -228,7 +228,7 @@ std::string translated(std::string_view english, int language) {
     return m;
   }();
   if (auto it = byEnglish.find(english); it != byEnglish.end())
-    return wordTable()[it->second].text[static_cast<size_t>(language - 1)];
+    return std::string(wordTable()[it->second].text[static_cast<size_t>(language - 1)]);
   // Then the words of the movies loaded (the common user interface's, a level's own).
   return bookWord(english, tables::kLanguages[static_cast<size_t>(language - 1)]);
 }
@@ -250,7 +250,7 @@ std::vector<std::string> roles() {
 
 std::vector<std::string> wordIds() {
   std::vector<std::string> out;
-  for (const Word& w : wordTable()) out.push_back(w.id);
+  for (const Word& w : wordTable()) out.emplace_back(w.id);
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/frame/screens/words.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/languages.h"
@@ -12,20 +13,24 @@ namespace {
 
 std::vector<Word> readWords() {
   std::string error;
-  const WordTable table = WordTable::read(wordsTsv(), &error);
-  if (!error.empty()) traceError("texts", "words.tsv: " + error);
   std::vector<int> columns;
-  for (const char* language : engine::kLanguages) {
-    int c = table.column(language);
-    if (c < 0) traceError("texts", std::string("words.tsv: no column for ") + language);
-    columns.push_back(c);
-  }
   std::vector<Word> words;
-  for (const auto& row : table.rows()) {
-    Word w{.id = row.front(), .text = {}};
+  auto header = [&](const std::vector<std::string_view>& names) {
+    for (const char* language : engine::kLanguages) {
+      auto it = std::find(names.begin(), names.end(), std::string_view(language));
+      if (it == names.end()) traceError("texts", std::string("words.tsv: no column for ") + language);
+      columns.push_back(it == names.end() ? -1 : static_cast<int>(it - names.begin()));
+    }
+  };
+  auto row = [&](const std::vector<std::string_view>& cells) {
+    Word w{.id = cells.front(), .text = {}};
     for (size_t k = 0; k < columns.size(); ++k)
-      if (columns[k] >= 0) w.text[k] = row[static_cast<size_t>(columns[k])];
-    words.push_back(std::move(w));
+      if (columns[k] >= 0) w.text[k] = cells[static_cast<size_t>(columns[k])];
+    words.push_back(w);
+  };
+  if (!WordTable::scan(wordsTsv(), header, row, &error)) {
+    traceError("texts", "words.tsv: " + error);
+    words.clear();
   }
   return words;
 }

@@ -10,9 +10,10 @@
 
 namespace lf::shell::texts {
 
+// Views of the embedded words.tsv, which lives as long as the program.
 struct Word {
-  std::string id;
-  std::array<std::string, 25> text;
+  std::string_view id;
+  std::array<std::string_view, 25> text;
 };
 
 std::span<const Word> wordTable();
