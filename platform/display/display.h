@@ -470,7 +470,11 @@ class MovieClip : public Sprite {
 
   std::shared_ptr<const SymbolInfo> symbol_;
   std::shared_ptr<SymbolSource> source_;
-  std::map<int, std::function<void()>> scripts_;
+  // Frame scripts by frame, in frame order: a clip scripts most of its frames or none, and
+  // scripts are set in frame order, so a sorted list takes no node per script.
+  using FrameScript = std::pair<int, std::function<void()>>;
+  std::vector<FrameScript> scripts_;
+  const std::function<void()>* scriptAt(int frame) const;
   CaptionFn caption_;
   std::vector<std::pair<std::string, std::function<void()>>> labelScripts_;
   // Timeline children by placement index.

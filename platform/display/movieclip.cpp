@@ -164,10 +164,22 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     traceWarn(kTag, "addFrameScript: bad frame " + std::to_string(frame) + " on " + describe());
     return;
   }
-  if (script)
-    scripts_[frame] = std::move(script);
-  else
-    scripts_.erase(frame);
+  auto at = std::lower_bound(scripts_.begin(), scripts_.end(), frame,
+                             [](const FrameScript& s, int f) { return s.first < f; });
+  const bool there = at != scripts_.end() && at->first == frame;
+  if (!script) {
+    if (there) scripts_.erase(at);
+  } else if (there) {
+    at->second = std::move(script);
+  } else {
+    scripts_.emplace(at, frame, std::move(script));
+  }
+}
+
+const std::function<void()>* MovieClip::scriptAt(int frame) const {
+  auto at = std::lower_bound(scripts_.begin(), scripts_.end(), frame,
+                             [](const FrameScript& s, int f) { return s.first < f; });
+  return at != scripts_.end() && at->first == frame ? &at->second : nullptr;
 }
 
 void MovieClip::addFrameScript(std::string_view label, std::function<void()> script) {
@@ -331,7 +343,7 @@ void MovieClip::syncChildren(int from, int to) {
 }
 
 void MovieClip::queueScript(int frame) {
-  bool has = scripts_.count(frame) > 0 || (symbol_ && symbol_->stopsAt(frame));
+  bool has = scriptAt(frame) || (symbol_ && symbol_->stopsAt(frame));
   if (!has) {
     if (pendingScript_ != 0) pendingScript_ = frame;  // the queued entry now runs nothing
     return;
@@ -354,9 +366,9 @@ void MovieClip::queueScript(int frame) {
 void MovieClip::runScript(int frame) {
   if (discarded() || frame != currentFrame_) return;
   if (symbol_ && symbol_->stopsAt(frame)) setPlaying(false);
-  auto it = scripts_.find(frame);
-  if (it == scripts_.end()) return;
-  auto script = it->second;  // the script may replace itself
+  const std::function<void()>* found = scriptAt(frame);
+  if (!found) return;
+  auto script = *found;  // the script may replace itself
   AsOwner as(owner());
   try {
     script();
