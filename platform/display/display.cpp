@@ -14,7 +14,7 @@ constexpr const char* kTag = "display";
 // Objects about to join or leave the stage: the object and its descendants, parents first.
 void collectSubtree(const DisplayObjectPtr& o, std::vector<DisplayObjectPtr>& out) {
   out.push_back(o);
-  if (auto c = dynamic_cast<DisplayObjectContainer*>(o.get()))
+  if (auto c = o->asContainer())
     for (const auto& ch : c->children()) collectSubtree(ch, out);
 }
 
@@ -73,7 +73,7 @@ std::optional<Role> roleNamed(std::string_view name) {
 // ---------------------------------------------------------------- DisplayObject
 
 const Placement* DisplayObject::placement() const {
-  auto clip = dynamic_cast<const MovieClip*>(placedIn_);
+  auto clip = placedIn_ ? placedIn_->asClip() : nullptr;
   if (!clip || !clip->symbol() || placement_ >= clip->symbol()->placements.size()) return nullptr;
   return &clip->symbol()->placements[placement_];
 }
@@ -81,14 +81,14 @@ const Placement* DisplayObject::placement() const {
 std::string DisplayObject::title() const {
   if (!title_.empty()) return title_;
   if (const Placement* p = placement(); p && !p->title.empty()) return p->title;
-  if (auto mc = dynamic_cast<const MovieClip*>(this); mc && mc->symbol()) return mc->symbol()->title;
+  if (auto mc = asClip(); mc && mc->symbol()) return mc->symbol()->title;
   return {};
 }
 
 Role DisplayObject::role() const {
   if (role_ != Role::None) return role_;
   if (const Placement* p = placement(); p && p->role != Role::None) return p->role;
-  if (auto mc = dynamic_cast<const MovieClip*>(this); mc && mc->symbol()) return mc->symbol()->role;
+  if (auto mc = asClip(); mc && mc->symbol()) return mc->symbol()->role;
   return Role::None;
 }
 
@@ -216,14 +216,15 @@ const DisplayObject* DisplayObject::root() const {
 }
 
 Stage* DisplayObject::stage() const {
-  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root()));
+  DisplayObject* r = const_cast<DisplayObject*>(root());
+  return r->isStage_ ? static_cast<Stage*>(r) : nullptr;
 }
 
 bool DisplayObject::visibleOnStage() const {
   const DisplayObject* o = this;
   for (; o->parent_; o = o->parent_)
     if (!o->visible_) return false;
-  return dynamic_cast<const Stage*>(o) != nullptr && o->visible_;
+  return o->isStage_ && o->visible_;
 }
 
 void DisplayObject::removeFromParent() {
@@ -247,7 +248,7 @@ bool shapeHit(const DisplayObject& o, const Matrix& m, Point p, bool checkVisibl
     Point l = m.inverted().apply(p);
     if (o.placeholder().contains(l.x, l.y)) return true;
   }
-  if (auto c = dynamic_cast<const DisplayObjectContainer*>(&o))
+  if (auto c = o.asContainer())
     for (const auto& ch : c->children())
       if (shapeHit(*ch, m * ch->matrix(), p, true)) return true;
   return false;
@@ -345,7 +346,7 @@ EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
 
 void DisplayObject::markDiscarded(bool d) {
   discarded_ = d;
-  if (auto c = dynamic_cast<DisplayObjectContainer*>(this))
+  if (auto c = asContainer())
     for (const auto& ch : c->children()) ch->markDiscarded(d);
 }
 
@@ -383,7 +384,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
     traceWarn(kTag, "cannot add " + describe() + " to itself");
     return child;
   }
-  if (auto cc = dynamic_cast<DisplayObjectContainer*>(child.get()); cc && cc->contains(this)) {
+  if (auto cc = child->asContainer(); cc && cc->contains(this)) {
     traceWarn(kTag, "cannot add " + child->describe() + " inside its own content");
     return child;
   }
@@ -396,7 +397,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
   if (child->discarded_) child->markDiscarded(false);  // explicitly re-used by code
   index = std::clamp(index, 0, numChildren());
   insertChild(child, index);
-  auto* childClip = dynamic_cast<MovieClip*>(child.get());
+  auto* childClip = child->asClip();
   if (childClip && !childClip->constructed()) childClip->runInit();
   {
     Event e(ev::Added, true);
@@ -669,7 +670,7 @@ DisplayObjectPtr DisplayObjectContainer::lookupFor(std::string_view path, const 
       return nullptr;
     }
     if (last) break;
-    cur = dynamic_cast<const DisplayObjectContainer*>(found.get());
+    cur = found->asContainer();
     if (!cur) {
       if (!quiet) detail::traceMissing(this, path, step, "container", true);
       return nullptr;

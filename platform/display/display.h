@@ -194,6 +194,14 @@ class DisplayObject : public EventDispatcher {
   std::string describe() const;
   std::string path() const;  // instance names from below the root, joined by '.'
 
+  // The object as a container, a timeline clip or the stage (nullptr when it is not one),
+  // without a run-time type search: the building and input paths ask this of every object.
+  DisplayObjectContainer* asContainer() noexcept;
+  const DisplayObjectContainer* asContainer() const noexcept;
+  MovieClip* asClip() noexcept;
+  const MovieClip* asClip() const noexcept;
+  DisplayObject* asDisplayObject() noexcept override { return this; }
+
   // Casts (nullptr when the object is not a T).
   template <class T>
   std::shared_ptr<T> as() {
@@ -606,7 +614,7 @@ std::shared_ptr<T> DisplayObjectContainer::must(std::string_view path) const {
 
 template <class T>
 std::shared_ptr<T> child(const DisplayObject* parent, std::string_view name) {
-  auto c = dynamic_cast<const DisplayObjectContainer*>(parent);
+  auto c = parent ? parent->asContainer() : nullptr;
   if (!c) {
     detail::traceMissing(parent, name, name, detail::wantedName<T>(), false);
     return nullptr;
@@ -616,12 +624,25 @@ std::shared_ptr<T> child(const DisplayObject* parent, std::string_view name) {
 
 template <class T>
 std::shared_ptr<T> find(const DisplayObject* parent, std::string_view path) {
-  auto c = dynamic_cast<const DisplayObjectContainer*>(parent);
+  auto c = parent ? parent->asContainer() : nullptr;
   if (!c) {
     detail::traceMissing(parent, path, path, detail::wantedName<T>(), false);
     return nullptr;
   }
   return c->find<T>(path);
+}
+
+inline DisplayObjectContainer* DisplayObject::asContainer() noexcept {
+  return isContainer_ ? static_cast<DisplayObjectContainer*>(this) : nullptr;
+}
+inline const DisplayObjectContainer* DisplayObject::asContainer() const noexcept {
+  return isContainer_ ? static_cast<const DisplayObjectContainer*>(this) : nullptr;
+}
+inline MovieClip* DisplayObject::asClip() noexcept {
+  return isClip_ ? static_cast<MovieClip*>(this) : nullptr;
+}
+inline const MovieClip* DisplayObject::asClip() const noexcept {
+  return isClip_ ? static_cast<const MovieClip*>(this) : nullptr;
 }
 
 }  // namespace lf

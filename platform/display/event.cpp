@@ -42,12 +42,17 @@ struct EventDispatcher::Entry {
   bool removed = false;
 };
 
-std::shared_ptr<DisplayObject> Event::target() const {
-  return std::dynamic_pointer_cast<DisplayObject>(target_);
+namespace {
+std::shared_ptr<DisplayObject> displayObjectOf(const std::shared_ptr<EventDispatcher>& d) {
+  DisplayObject* o = d ? d->asDisplayObject() : nullptr;
+  return o ? std::shared_ptr<DisplayObject>(d, o) : nullptr;
 }
+}  // namespace
+
+std::shared_ptr<DisplayObject> Event::target() const { return displayObjectOf(target_); }
 
 std::shared_ptr<DisplayObject> Event::currentTarget() const {
-  return std::dynamic_pointer_cast<DisplayObject>(currentTarget_);
+  return displayObjectOf(currentTarget_);
 }
 
 std::string Event::targetName() const {

@@ -178,6 +178,8 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
  public:
   EventDispatcher();
   virtual ~EventDispatcher();
+  // The dispatcher as a display object, or nullptr (events ask this of their targets).
+  virtual DisplayObject* asDisplayObject() noexcept { return nullptr; }
   EventDispatcher(const EventDispatcher&) = delete;
   EventDispatcher& operator=(const EventDispatcher&) = delete;
 

@@ -311,7 +311,7 @@ void MovieClip::syncChildren(int from, int to) {
     obj->setVisible(p.visible);
     if (p.mouseEnabled) obj->setMouseEnabled(*p.mouseEnabled);
     if (p.mouseChildren)
-      if (auto c = dynamic_cast<DisplayObjectContainer*>(obj.get()))
+      if (auto c = obj->asContainer())
         c->setMouseChildren(*p.mouseChildren);
     // Stack by placement order: above every child placed from an earlier placement.
     if (exact && childrenVersion_ != expected) exact = false;

@@ -24,7 +24,7 @@ bool ownContains(const DisplayObject& o, const Matrix& m, Point p) {
 // Any visible content of o (itself or a descendant) holds the point.
 bool contentContains(const DisplayObject& o, const Matrix& m, Point p) {
   if (ownContains(o, m, p)) return true;
-  if (auto c = dynamic_cast<const DisplayObjectContainer*>(&o))
+  if (auto c = o.asContainer())
     for (const auto& ch : c->children())
       if (ch->visible() && contentContains(*ch, m * ch->matrix(), p)) return true;
   return false;
@@ -38,7 +38,7 @@ DisplayObjectPtr pick(const DisplayObjectContainer& c, const Matrix& m, Point p,
     const DisplayObjectPtr& child = kids[k];
     if (!child->visible()) continue;
     Matrix cm = m * child->matrix();
-    auto cc = dynamic_cast<const DisplayObjectContainer*>(child.get());
+    auto cc = child->asContainer();
     bool under = false;
     if (cc && cc->mouseChildren()) {
       if (auto t = pick(*cc, cm, p, under)) return t;
@@ -60,7 +60,7 @@ DisplayObjectPtr under(const DisplayObjectContainer& c, const Matrix& m, Point p
     const DisplayObjectPtr& child = kids[k];
     if (child.get() == exclude || !child->visible()) continue;
     Matrix cm = m * child->matrix();
-    if (auto cc = dynamic_cast<const DisplayObjectContainer*>(child.get()))
+    if (auto cc = child->asContainer())
       if (auto t = under(*cc, cm, p, exclude)) return t;
     if (ownContains(*child, cm, p)) return child;
   }
