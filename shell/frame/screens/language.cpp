@@ -76,26 +76,27 @@ void LanguagePicker::selectLanguageFun(Event& e) {
 }
 
 namespace {
-void relabel(const DisplayObjectPtr& object, const std::string& language,
-             const std::string& dummy, int number) {
-  if (auto clip = std::dynamic_pointer_cast<MovieClip>(object)) {
+void relabel(DisplayObject* object, const std::string& language, const std::string& dummy,
+             int number) {
+  if (MovieClip* clip = object->asClip()) {
     const std::string label = clip->currentFrameLabel();
     if (texts::languageOfLabel(label) != 0) {
       // Clips that name the Chinese frames by their short names ("chineses") show those.
       bool shortNames = label == "chineses" || label == "chineseT" || !clip->hasLabel(language);
-      if (auto step = std::dynamic_pointer_cast<texts::LanguageStepClip>(clip))
+      if (auto step = dynamic_cast<texts::LanguageStepClip*>(clip))
         shortNames = step->step().field == texts::LanguageField::DummyLang ||
                      (shortNames && step->step().field != texts::LanguageField::Languge);
       const std::string& target = shortNames && clip->hasLabel(dummy) ? dummy : language;
       if (label != target && clip->hasLabel(target)) clip->gotoAndStop(target);
-    } else if (auto text = std::dynamic_pointer_cast<texts::TextClip>(clip);
-               text && text->language() != 0 && number > 0 && text->language() != number &&
-               number <= text->totalFrames()) {
-      text->gotoAndStop(number);  // a continue button: frames numbered by language
+    } else if (number > 0 && clip->labels().empty() && clip->currentFrame() != number &&
+               number <= clip->totalFrames()) {
+      // A continue button: a text clip whose unnamed frames are numbered by language.
+      if (auto text = dynamic_cast<texts::TextClip*>(clip); text && text->language() != 0)
+        text->gotoAndStop(number);
     }
   }
-  if (auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(object))
-    for (const auto& child : box->children()) relabel(child, language, dummy, number);
+  if (auto box = object->asContainer())
+    for (const auto& child : box->children()) relabel(child.get(), language, dummy, number);
 }
 }  // namespace
 
@@ -103,7 +104,7 @@ void relabelAll(const Shell& sh) {
   if (sh.languge.empty()) return;
   const std::string dummy = tables::dummyLangOf(sh.languge);
   const int number = texts::languageOfLabel(sh.languge);
-  for (const auto& child : sh.children()) relabel(child, sh.languge, dummy, number);
+  for (const auto& child : sh.children()) relabel(child.get(), sh.languge, dummy, number);
 }
 
 namespace {
@@ -120,19 +121,19 @@ ItemByName itemsByName(const engine::GameMc& level) {
 
 // Text fields of the hosted level that hold an item's name in some language (labels drawn in
 // its art) show it in the current language, as the level's name bar does.
-void itemNamesIn(const DisplayObjectPtr& object, const engine::GameMc& level,
-                 const ItemByName& items) {
-  if (auto field = std::dynamic_pointer_cast<TextField>(object)) {
+void itemNamesIn(DisplayObject* object, const engine::GameMc& level, const ItemByName& items) {
+  if (auto box = object->asContainer()) {
+    for (const auto& child : box->children()) itemNamesIn(child.get(), level, items);
+    return;
+  }
+  if (auto field = dynamic_cast<TextField*>(object)) {
     const std::string& text = field->text();
     if (text.empty()) return;
     auto it = items.find(text);
     if (it == items.end()) return;
     const std::string name = level.itemName(it->second);
     if (!name.empty() && name != text) field->setText(name);
-    return;
   }
-  if (auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(object))
-    for (const auto& child : box->children()) itemNamesIn(child, level, items);
 }
 
 bool inLevel(const DisplayObjectPtr& object) {
@@ -146,7 +147,7 @@ void relabelItemNames(Shell& sh) {
   if (!sh.levelHosted() || !sh.MainRefMc) return;
   engine::GameMc* level = sh.hosting().driver();
   if (!level || level->strInventoryObject.empty()) return;
-  itemNamesIn(sh.MainRefMc, *level, itemsByName(*level));
+  itemNamesIn(sh.MainRefMc.get(), *level, itemsByName(*level));
 }
 
 void keepOneLanguage(Shell& sh) {
@@ -155,9 +156,11 @@ void keepOneLanguage(Shell& sh) {
   auto levelTexts = std::make_shared<bool>(false);
   sh.on(ev::Added, [shell, levelTexts](Event& e) {
     if (shell->languge.empty()) return;
-    relabel(e.target(), shell->languge, tables::dummyLangOf(shell->languge),
+    const DisplayObjectPtr target = e.target();
+    if (!target) return;
+    relabel(target.get(), shell->languge, tables::dummyLangOf(shell->languge),
             texts::languageOfLabel(shell->languge));
-    if (inLevel(e.target())) *levelTexts = true;
+    if (inLevel(target)) *levelTexts = true;
   });
   // A level's item names are known once it has set itself up: looked at on the next frame.
   sh.on(ev::EnterFrame, [shell, levelTexts](Event&) {
