@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,6 +70,23 @@ struct Where {
 
 [[noreturn]] void fail(const Where& where, const std::string& what) { fail(where.str(), what); }
 
+// Classes of characters for the scanning loops: one table look-up a character.
+enum CharClass : uint8_t {
+  kBlank = 1,       // between values
+  kStructure = 2,   // what skip() looks at: a string's start, brackets and commas
+  kStringStop = 4,  // what ends a plain run inside a string: the quote, a backslash, a control
+};
+constexpr std::array<uint8_t, 256> kCharClass = [] {
+  std::array<uint8_t, 256> t{};
+  for (unsigned char c : {' ', '\t', '\n', '\r'}) t[c] |= kBlank;
+  for (unsigned char c : {'"', '{', '[', '}', ']', ','}) t[c] |= kStructure;
+  for (unsigned c = 0; c < 0x20; ++c) t[c] |= kStringStop;
+  t['"'] |= kStringStop;
+  t['\\'] |= kStringStop;
+  return t;
+}();
+inline bool isClass(char c, CharClass k) { return kCharClass[static_cast<unsigned char>(c)] & k; }
+
 // Reads a description's JSON text in place, value by value, straight into the movie: no tree
 // of the document is built. Every read stays within the text: a text cut short or not JSON at
 // all is an error wherever it ends.
@@ -80,8 +98,7 @@ class Reader {
 
   // The first character of the next value (blanks skipped), which stays unread.
   char next() {
-    while (at < t_.size() && (t_[at] == ' ' || t_[at] == '\t' || t_[at] == '\n' || t_[at] == '\r'))
-      ++at;
+    while (at < t_.size() && isClass(t_[at], kBlank)) ++at;
     if (at >= t_.size()) fail("(top)", "malformed JSON: the text ends at byte " + std::to_string(at));
     return t_[at];
   }
@@ -100,12 +117,11 @@ class Reader {
   std::string_view string(std::string& scratch) {
     expect('"');
     const size_t begin = at;
-    while (at < t_.size()) {
+    while (at < t_.size() && !isClass(t_[at], kStringStop)) ++at;
+    if (at < t_.size()) {
       const char c = t_[at];
       if (c == '"') return t_.substr(begin, at++ - begin);
-      if (c == '\\') break;
-      if (static_cast<unsigned char>(c) < 0x20) malformed();
-      ++at;
+      if (c != '\\') malformed();
     }
     scratch.assign(t_.substr(begin, at - begin));
     while (true) {
@@ -238,6 +254,8 @@ class Reader {
     size_t elements = first == '[' && next() != ']' ? 1 : 0;
     size_t depth = 1;
     while (at < n) {
+      while (at < n && !isClass(t_[at], kStructure)) ++at;
+      if (at == n) break;
       const char c = t_[at];
       if (c == '"') {
         skipString();
@@ -317,6 +335,22 @@ class Reader {
   // Steps over the string that starts here.
   void skipString() {
     ++at;
+    // The closing quote is the first one after an even run of backslashes (none included).
+    const size_t start = at;
+    const char* text = t_.data();
+    for (size_t from = at; from < t_.size();) {
+      const void* q = std::memchr(text + from, '"', t_.size() - from);
+      if (!q) break;
+      const size_t quote = static_cast<size_t>(static_cast<const char*>(q) - text);
+      size_t backslashes = 0;
+      while (quote - backslashes > start && text[quote - backslashes - 1] == '\\') ++backslashes;
+      if (backslashes % 2 == 0) {
+        at = quote + 1;
+        return;
+      }
+      from = quote + 1;
+    }
+    // Not closed: stepped through as before, so that the error names the same byte.
     while (at < t_.size()) {
       const char c = t_[at];
       if (c == '"') {
