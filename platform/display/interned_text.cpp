@@ -15,6 +15,9 @@ namespace {
 // reads its text without a lock; interning and the last release take the lock.
 class Table {
  public:
+  // Room for the names and titles of a few movies' descriptions before the index grows.
+  Table() { index_.reserve(4096); }
+
   struct Entry {
     std::atomic<uint32_t> refs{0};
     bool live = false;

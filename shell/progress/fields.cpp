@@ -63,6 +63,16 @@ const char* kindName(FieldKind k) {
   return "?";
 }
 
+// Room for the shell's fields (about 600) from the start: the table is filled once, at the
+// shell's construction, and its lookups are made by every save.
+FieldTable::FieldTable() {
+  constexpr size_t kRoom = 700;
+  fields_.reserve(kRoom);
+  byKey_.reserve(kRoom);
+  byName_.reserve(kRoom);
+  byAddress_.reserve(kRoom);
+}
+
 void FieldTable::add(FieldDecl d, FieldOptions o, const void* address) {
   d.mark = o.mark;
   d.phase = o.phase;

@@ -110,7 +110,7 @@ struct FieldDecl {
 
 class FieldTable {
  public:
-  FieldTable() = default;
+  FieldTable();
   FieldTable(const FieldTable&) = delete;
   FieldTable& operator=(const FieldTable&) = delete;
 
