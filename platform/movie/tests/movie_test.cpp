@@ -124,6 +124,10 @@ TEST(movie_parse, texts_and_numbers_read_as_json_writes_them) {
       {R"("\ud83d\udd11 key")", "\xF0\x9F\x94\x91 key"},
       {R"("\u20ac\/\b\f\n\r\t")", "\xE2\x82\xAC/\b\f\n\r\t"},
       {"\"caf\xC3\xA9\"", "caf\xC3\xA9"},
+      // runs of backslashes before a quote: an odd run escapes it, an even one does not
+      {R"("\\")", "\\"},
+      {R"("\\\"")", "\\\""},
+      {R"("x\\\\\"y\\\\")", "x\\\\\"y\\\\"},
   };
   for (const Case& c : texts) {
     const std::string json = std::string(R"({"movie": "m", "symbols": {"T": {"kind": "text", "text": )") +
