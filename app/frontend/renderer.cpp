@@ -18,6 +18,13 @@ namespace lf::frontend {
 
 namespace {
 
+// The object is `outer` or lies inside it.
+bool isInside(const DisplayObject* o, const DisplayObject* outer) {
+  for (; o; o = o->parent())
+    if (o == outer) return true;
+  return false;
+}
+
 constexpr double kCaptionSize = 11;     // stage pixels
 constexpr double kNameCaptionSize = 14; // the game's captions (item names), at most
 constexpr double kMinCaptionSize = 8;   // and at least: smaller, the caption is left out
@@ -196,15 +203,34 @@ void Renderer::paint(const std::vector<DrawItem>& items, const std::vector<Quad>
   const SDL_FRect within{static_cast<float>(clip.x), static_cast<float>(clip.y),
                          static_cast<float>(clip.w), static_cast<float>(clip.h)};
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  // A clip's words lie over its own content (the icons and counts inside a button), and under
+  // whatever is drawn after that content. Captions wait on a stack until the last item inside
+  // their clip is drawn; clips nest, so the innermost waits on top.
+  struct Waiting {
+    size_t clip;
+    size_t last;  // the last item inside the clip
+  };
+  std::vector<Waiting> waiting;
+  auto drawWaiting = [&](size_t drawn) {
+    while (!waiting.empty() && waiting.back().last <= drawn) {
+      const size_t c = waiting.back().clip;
+      waiting.pop_back();
+      drawCaption(items[c], quads[c], captions[c]);
+    }
+  };
   for (size_t n = 0; n < items.size(); ++n) {
     const auto& item = items[n];
-    if (item.alpha <= 0) continue;
-    if (boxes && !overlapsBox((*boxes)[n], within)) continue;
-    if (item.kind == DrawItem::Kind::Text)
-      drawTextItem(item, quads[n]);
-    else
-      drawClip(item, quads[n], captions[n]);
+    if (item.alpha > 0 && !(boxes && !overlapsBox((*boxes)[n], within))) {
+      if (item.kind == DrawItem::Kind::Text) {
+        drawTextItem(item, quads[n]);
+      } else {
+        drawClip(item, quads[n]);
+        if (!captions[n].text.empty()) waiting.push_back({n, captions[n].drawnAfter});
+      }
+    }
+    drawWaiting(n);
   }
+  drawWaiting(items.size());
 }
 
 namespace {
@@ -228,13 +254,6 @@ bool inside(const SDL_FRect& in, const SDL_FRect& out) {
   constexpr float e = 0.5f;
   return in.x >= out.x - e && in.y >= out.y - e && in.x + in.w <= out.x + out.w + e &&
          in.y + in.h <= out.y + out.h + e;
-}
-
-// The object is `outer` or lies inside it.
-bool isInside(const DisplayObject* o, const DisplayObject* outer) {
-  for (; o; o = o->parent())
-    if (o == outer) return true;
-  return false;
 }
 
 // The sign a button of the role shows beside its words.
@@ -274,6 +293,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       if (!item.label.empty()) text += (text.empty() ? "[" : " [") + item.label + "]";
       out[n].text = std::move(text);
       out[n].px = static_cast<int>(std::lround(kCaptionSize * sy_));
+      out[n].drawnAfter = n;  // names sit in their clips' corners, under what is inside
     }
     return out;
   }
@@ -363,9 +383,22 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
         continue;
       }
     }
+    // The clip's plain content (icons and counts inside a button, with no taps and no words of
+    // their own) lies under its caption: the caption is drawn after the last of it, unless
+    // something inside that takes taps or has words of its own reaches the caption.
+    c.drawnAfter = n;
+    bool under = true;
+    for (size_t t = n + 1; t < items.size() && isInside(items[t].object, item.object); ++t) {
+      const DrawItem& in = items[t];
+      c.drawnAfter = t;
+      if (in.kind == DrawItem::Kind::Clip && (in.tappable || !in.caption.empty() || !in.title.empty()) &&
+          overlaps(boxOf(quads[t]), c.rect))
+        under = false;
+    }
+    if (!under) c.drawnAfter = n;
     // A clip drawn later that hides the whole caption (an open panel over the room) leaves
     // nothing to read.
-    for (size_t t = n + 1; t < items.size() && !c.text.empty(); ++t) {
+    for (size_t t = c.drawnAfter + 1; t < items.size() && !c.text.empty(); ++t) {
       const DrawItem& above = items[t];
       if (above.kind == DrawItem::Kind::Clip && !above.blank && above.alpha > 0.9 &&
           above.arrow == DrawItem::Arrow::None && straightQuad(quads[t]) &&
@@ -414,7 +447,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   return out;
 }
 
-void Renderer::drawClip(const DrawItem& item, const Quad& q, const Caption& caption) {
+void Renderer::drawClip(const DrawItem& item, const Quad& q) {
   if (item.glow && !item.glow->inner) drawGlow(*item.glow, q, item.alpha, false);
   if (item.blank) {
     // Nothing of its own on this frame; a glow set on it still shows where it is.
@@ -439,7 +472,10 @@ void Renderer::drawClip(const DrawItem& item, const Quad& q, const Caption& capt
     if (item.state > 0) drawStateMark(item, q);
     if (!debugCaptions_ && straightQuad(q)) drawRoleMark(item, q);
   }
-  if (caption.text.empty()) return;
+}
+
+void Renderer::drawCaption(const DrawItem& item, const Quad& q, const Caption& caption) {
+  if (caption.text.empty() || item.blank) return;
   uint32_t ink = luminance(item.fill) > 0.45 ? 0x1E1E1E : 0xFFFFFF;
   double alpha = std::max(item.alpha, 0.6);
   if (debugCaptions_ || !straightQuad(q)) {

@@ -120,13 +120,16 @@ class Renderer {
     std::string left;  // why none is drawn, where there was something to say
     bool textOver = false;
     bool covered = false;
+    size_t drawnAfter = 0;  // the item after which the caption is drawn (its clip or its content)
   };
   std::vector<Caption> placeCaptions(const std::vector<DrawItem>& items,
                                      const std::vector<Quad>& quads);
   // Sets the scale for the output and maps the items' corners to output pixels.
   std::vector<Quad> mapToOutput(const std::vector<DrawItem>& items, double stageWidth,
                                 double stageHeight);
-  void drawClip(const DrawItem& item, const Quad& q, const Caption& caption);
+  // The clip's shape; its caption is drawn apart, once the clip's own content is drawn.
+  void drawClip(const DrawItem& item, const Quad& q);
+  void drawCaption(const DrawItem& item, const Quad& q, const Caption& caption);
   void drawArrow(const DrawItem& item, const Quad& q);
   void drawRoleMark(const DrawItem& item, const Quad& q);
   void drawStateMark(const DrawItem& item, const Quad& q);

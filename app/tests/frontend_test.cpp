@@ -568,6 +568,63 @@ TEST_F(app_render, captions_say_what_a_player_needs_and_debug_captions_say_every
     EXPECT_EQ(captionOf(debug, name), name);
 }
 
+// A button's words lie over its own plain content (a coin and a play mark at its two ends), but
+// a thing inside it that takes taps and has words of its own keeps its words on top.
+TEST_F(app_render, a_caption_lies_over_its_clips_plain_content_but_not_over_a_tappable_part) {
+  auto solution = clip(100, 100, 90, 28);
+  solution->setName("solution");
+  solution->setTitle("Solution");
+  solution->on(lf::ev::Click, [](lf::Event&) {});
+  auto icon = [&](const char* name, double x) {
+    auto c = lf::make<lf::MovieClip>();
+    c->setName(name);
+    c->setPlaceholder({0, 0, 30, 26});
+    c->setPosition(x, 1);
+    solution->addChild(c);
+  };
+  icon("coin", 2);
+  icon("play", 58);
+  auto door = clip(300, 100, 200, 120);
+  door->setName("door");
+  door->setTitle("door");
+  door->on(lf::ev::Click, [](lf::Event&) {});
+  auto lock = lf::make<lf::MovieClip>();
+  lock->setName("lock");
+  lock->setTitle("lock");
+  lock->setPlaceholder({0, 0, 120, 60});
+  lock->setPosition(40, 30);
+  lock->on(lf::ev::Click, [](lf::Event&) {});
+  door->addChild(lock);
+
+  auto canvas = draw(800, 480);
+  lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
+  const auto list = lf::buildDrawList(*stage_);
+  const auto shown = r.captionList(list, 800, 480);
+  auto entry = [&](const std::string& name) {
+    for (const auto& c : shown)
+      if (c.path == name) return c;
+    return lf::frontend::ShownCaption{};
+  };
+  const auto words = entry("stage.solution");
+  ASSERT_EQ(words.text, "Solution");
+  EXPECT_TRUE(words.left.empty()) << words.left;
+  // The words reach over both icons, and where they do, the plate under them is drawn over the
+  // icons; the icons' own fill shows beside the words.
+  const int y = static_cast<int>(words.rect.y + words.rect.height / 2);
+  const int left = static_cast<int>(words.rect.x);
+  const int right = static_cast<int>(words.rect.x + words.rect.width) - 1;
+  ASSERT_LT(left, 132);
+  ASSERT_GT(right, 158);
+  EXPECT_NE(pixel(*canvas, left, y), lf::placeholderColor("coin"));
+  EXPECT_NE(pixel(*canvas, right, y), lf::placeholderColor("play"));
+  EXPECT_EQ(pixel(*canvas, 106, y), lf::placeholderColor("coin"));
+  EXPECT_EQ(pixel(*canvas, 184, y), lf::placeholderColor("play"));
+  // The lock covers the door's words: the lock speaks, the door is silent.
+  EXPECT_EQ(entry("stage.door.lock").text, "lock");
+  EXPECT_EQ(entry("stage.door").text, "");
+  EXPECT_THAT(entry("stage.door").left, ::testing::HasSubstr("covered by stage.door.lock"));
+}
+
 TEST_F(app_render, glow_shows_around_the_bounds_in_its_colour) {
   auto c = clip(100, 100, 100, 100);
   auto canvas = draw(800, 480);
