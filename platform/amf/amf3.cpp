@@ -306,6 +306,9 @@ struct ObjectSlot {
   bool open = false;  // still being decoded: a reference to it would make a cycle
 };
 
+// The longest row checked for empty texts only.
+constexpr uint32_t kShortRow = 16;
+
 // A chunk of room for decoded trees.
 struct Chunk {
   std::unique_ptr<std::byte[]> bytes;
@@ -578,6 +581,10 @@ class Decoder {
             return;
           }
           break;
+        case kArray:  // rows of a table
+          ++pos_;
+          dense.push_back(array(depth + 1));
+          return;
         default:
           break;
       }
@@ -856,6 +863,12 @@ class Decoder {
     checkCount(denseCount, 1, at, "array dense");
     Elements& dense = a.dense();
     if (denseCount == 0) return;
+    if (allEmptyTexts(denseCount)) {
+      // Most rows of a record's tables are empty cells only: made in one go.
+      fillEmptyTexts(dense, denseCount);
+      pos_ += size_t{denseCount} * 2;
+      return;
+    }
     dense.reserve(denseCount);
     const uint8_t* const in = in_.data();
     const size_t size = in_.size();
@@ -869,6 +882,35 @@ class Decoder {
       }
       elementInto(dense, depth);
     }
+  }
+
+  // Whether the next n values are all the inline empty text (for short rows only: a long
+  // array is seldom all empty, and scanning it first would cost more than it saves).
+  [[gnu::always_inline]] bool allEmptyTexts(uint32_t n) const {
+    if (n > kShortRow || size_t{n} * 2 > left()) return false;
+    const uint8_t* const p = in_.data() + pos_;
+    if (n < 4) {
+      unsigned differ = 0;
+      for (uint32_t i = 0; i < n; ++i) differ |= (p[2 * i] ^ kString) | (p[2 * i + 1] ^ 0x01);
+      return differ == 0;
+    }
+    // Four cells at a time (the bytes 06 01 06 01 06 01 06 01), the last four overlapping.
+    constexpr uint64_t kFour = std::endian::native == std::endian::little ? 0x0106010601060106ULL
+                                                                          : 0x0601060106010601ULL;
+    auto four = [p](size_t cell) {
+      uint64_t w;
+      std::memcpy(&w, p + 2 * cell, 8);
+      return w ^ kFour;
+    };
+    uint64_t differ = four(n - 4);
+    for (uint32_t i = 0; i + 4 < n; i += 4) differ |= four(i);
+    return differ == 0;
+  }
+
+  // Out of line, so that the compiler keeps this loop tight.
+  [[gnu::noinline]] static void fillEmptyTexts(Elements& dense, uint32_t n) {
+    dense.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) dense.emplace_back(std::string_view());
   }
 
   // The rest of an array that has named members (the header read).

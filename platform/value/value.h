@@ -275,7 +275,7 @@ using Elements = std::pmr::vector<Value>;
 class Object {
  public:
   Object() = default;
-  explicit Object(std::pmr::memory_resource* room) : entries_(room) {}
+  explicit Object(std::pmr::memory_resource* room) : entries_(room), index_(room) {}
   Object(std::initializer_list<std::pair<std::string, Value>> init);
   static ObjectPtr make() { return std::make_shared<Object>(); }
   static ObjectPtr make(std::initializer_list<std::pair<std::string, Value>> init) {
@@ -311,8 +311,8 @@ class Object {
   Members entries_;
   // Open addressing: a slot holds the key's hash in its high half and the entry's position + 1
   // in its low half (0: free). Empty while the object is smaller than kIndexedFrom; otherwise
-  // at least twice as large as the object.
-  std::vector<uint64_t> index_;
+  // at least twice as large as the object. Its room comes from where the entries' room does.
+  std::pmr::vector<uint64_t> index_;
 };
 
 // Script array: a dense part (index 0..length-1, holes are undefined) and an associative part
