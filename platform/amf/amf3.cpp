@@ -485,6 +485,7 @@ class Decoder {
  public:
   Decoder(std::span<const uint8_t> in, DecodeLimits limits)
       : in_(in), limits_(limits), chunks_(new Chunks(in.size())) {
+    spare_.lend(*this);
     // Room for what records usually hold (a container in every 16 bytes or so, a new string in
     // every 64), so that the tables seldom grow while they are read.
     objects_.reserve(std::min<size_t>(in.size() / 16, 4096));
@@ -497,7 +498,10 @@ class Decoder {
   }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
-  ~Decoder() { chunks_->seal(); }
+  ~Decoder() {
+    chunks_->seal();
+    spare_.keep(*this);
+  }
 
   size_t pos() const { return pos_; }
 
@@ -651,6 +655,37 @@ class Decoder {
   size_t stringCopyBudget_ = 0;
   size_t holeBudget_ = 0;
 
+  // The tables' room, kept empty between the decodes of one thread: a record's tables take
+  // about 150 KB, and taking that from malloc afresh for every decode costs more than it seems
+  // (large blocks, given back at once).
+  struct SpareTables {
+    std::vector<StringEntry> strings;
+    std::vector<Value> stringValues;
+    std::vector<ObjectSlot> objects;
+    std::vector<Traits> traits;
+
+    void lend(Decoder& d) {
+      d.strings_.swap(strings);
+      d.stringValues_.swap(stringValues);
+      d.objects_.swap(objects);
+      d.traits_.swap(traits);
+    }
+    // Emptied (the values they hold let go); their room kept unless it is large.
+    void keep(Decoder& d) {
+      d.strings_.clear();
+      d.stringValues_.clear();
+      d.objects_.clear();
+      d.traits_.clear();
+      const size_t bytes = d.strings_.capacity() * sizeof(StringEntry) +
+                           d.stringValues_.capacity() * sizeof(Value) +
+                           d.objects_.capacity() * sizeof(ObjectSlot) +
+                           d.traits_.capacity() * sizeof(Traits);
+      if (bytes <= kKeepBytes) lend(d);
+    }
+    static constexpr size_t kKeepBytes = 1 << 20;
+  };
+  static inline thread_local SpareTables spare_;
+
   static std::string hex(unsigned v) {
     static const char* digits = "0123456789abcdef";
     std::string s;
@@ -721,30 +756,55 @@ class Decoder {
     return s;
   }
 
-  // The empty string ends member lists: read here without the table.
+  // The empty string (which ends member lists) and references with one- or two-byte indexes
+  // (most member names) are read here.
   [[gnu::always_inline]] std::string_view str(const char* what) {
-    if (pos_ < in_.size() && in_[pos_] == 0x01) [[likely]] {
-      ++pos_;
+    const size_t p = pos_;
+    if (p + 1 < in_.size()) [[likely]] {
+      const uint8_t b = in_[p];
+      if (b == 0x01) {
+        pos_ = p + 1;
+        return {};
+      }
+      if ((b & 0x81) == 0) {
+        pos_ = p + 1;
+        return stringReference(b >> 1, p, what);
+      }
+      const uint8_t b2 = in_[p + 1];
+      if ((b & 0x80) != 0 && (b2 & 0x81) == 0) {
+        pos_ = p + 2;
+        return stringReference((static_cast<size_t>(b & 0x7F) << 6) | (b2 >> 1), p, what);
+      }
+    } else if (p < in_.size() && in_[p] == 0x01) {
+      pos_ = p + 1;
       return {};
     }
     return strSlow(what);
   }
 
+  // The string table's entry `index`, referred to by the U29 at byte `at`.
+  [[gnu::always_inline]] std::string_view stringReference(size_t index, size_t at,
+                                                          const char* what) {
+    if (index >= strings_.size()) [[unlikely]]
+      outsideStringTable(index, at, what);
+    const std::string_view s = strings_[index].text;
+    if (s.size() > stringCopyBudget_) [[unlikely]]
+      fail(at, "too many bytes through string references");
+    stringCopyBudget_ -= s.size();
+    lastString_ = index;
+    return s;
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] void outsideStringTable(size_t index, size_t at,
+                                                                 const char* what) const {
+    fail(at, std::string(what) + " reference " + std::to_string(index) +
+                 " outside the string table (" + std::to_string(strings_.size()) + " entries)");
+  }
+
   [[gnu::noinline]] std::string_view strSlow(const char* what) {
     const size_t at = pos_;
     const uint32_t u = u29(what);
-    if ((u & 1) == 0) {
-      const size_t index = u >> 1;
-      if (index >= strings_.size()) {
-        fail(at, std::string(what) + " reference " + std::to_string(index) +
-                     " outside the string table (" + std::to_string(strings_.size()) + " entries)");
-      }
-      const std::string_view s = strings_[index].text;
-      if (s.size() > stringCopyBudget_) fail(at, "too many bytes through string references");
-      stringCopyBudget_ -= s.size();
-      lastString_ = index;
-      return s;
-    }
+    if ((u & 1) == 0) return stringReference(u >> 1, at, what);
     const std::string_view s = take(u >> 1, what);
     if (!s.empty()) {
       lastString_ = strings_.size();
@@ -870,18 +930,7 @@ class Decoder {
       return;
     }
     dense.reserve(denseCount);
-    const uint8_t* const in = in_.data();
-    const size_t size = in_.size();
-    for (uint32_t i = 0; i < denseCount; ++i) {
-      // The empty text first: rows of a record's tables are mostly empty cells.
-      const size_t p = pos_;
-      if (p + 1 < size && in[p] == kString && in[p + 1] == 0x01) [[likely]] {
-        pos_ = p + 2;
-        dense.emplace_back(std::string_view());
-        continue;
-      }
-      elementInto(dense, depth);
-    }
+    for (uint32_t i = 0; i < denseCount; ++i) elementInto(dense, depth);
   }
 
   // Whether the next n values are all the inline empty text (for short rows only: a long

@@ -775,7 +775,7 @@ void Object::set(std::string_view key, Value v) {
   set(key, textHash(key), std::move(v));
 }
 
-void Object::set(std::string_view key, uint32_t hash, Value v) {
+[[gnu::flatten]] void Object::set(std::string_view key, uint32_t hash, Value v) {
   if (index_.empty()) {
     if (!indexWanted()) {
       setInOrder(key, std::move(v));

@@ -525,6 +525,23 @@ TEST(amf_roundtrip, long_strings_and_many_references) {
   EXPECT_TRUE(r.value.deepEquals(Value(a)));
 }
 
+// Member names met again are references into the string table, past 64 entries two bytes
+// long: objects of one kind read back with their names in order.
+TEST(amf_roundtrip, member_names_through_the_string_table) {
+  auto record = [](int n) {
+    auto o = Object::make();
+    for (int i = 0; i < 150; ++i) o->set("key" + std::to_string(i), i * n);
+    return o;
+  };
+  const Value v(Array::make({record(1), record(2), record(3)}));
+  const Bytes b = amf::encode(v);
+  const Value back = decodeOk(b).value;
+  EXPECT_TRUE(back.deepEquals(v));
+  EXPECT_EQ(back.at(2).get("key149").toInt(), 447);
+  EXPECT_EQ(back.at(1).asObject()->keys(), record(0)->keys());
+  EXPECT_EQ(hex(amf::encode(back)), hex(b));
+}
+
 // A decoded tree's containers share large blocks of memory: a piece kept after the rest of the
 // tree has gone stays whole and changeable, whichever block it came from and whichever thread
 // lets it go last (ASan reports a block freed too early, LSan one never freed).
@@ -604,6 +621,13 @@ TEST(amf_damage, error_table) {
       {"string reference past the table",
        {0x09, 0x05, 0x01, 0x06, 0x03, 'a', 0x06, 0x02},
        "string table"},
+      {"member name by a one-byte reference past the table",
+       {0x0A, 0x0B, 0x01, 0x02, 0x04, 0x01, 0x01},
+       "at byte 3: member name reference 1 outside the string table (0 entries)"},
+      {"member name by a two-byte reference past the table",
+       {0x0A, 0x0B, 0x01, 0x81, 0x00, 0x04, 0x01, 0x01},
+       "at byte 3: member name reference 64 outside the string table (0 entries)"},
+      {"member name reference as the last byte", {0x0A, 0x0B, 0x01, 0x00}, "string table"},
       {"object reference into an empty table", {0x0A, 0x00}, "object table"},
       {"array reference past the table", {0x09, 0x03, 0x01, 0x09, 0x04}, "object table"},
       {"trait reference past the table", {0x0A, 0x05}, "trait table"},
