@@ -775,6 +775,8 @@ void Object::set(std::string_view key, Value v) {
   set(key, textHash(key), std::move(v));
 }
 
+// Built as one piece (the entry's construction in line): a decoded record's members all come
+// through here.
 [[gnu::flatten]] void Object::set(std::string_view key, uint32_t hash, Value v) {
   if (index_.empty()) {
     if (!indexWanted()) {

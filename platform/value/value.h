@@ -49,11 +49,11 @@ enum class ValueType {
   Int,     // 32-bit signed
   UInt,    // 32-bit unsigned
   Number,  // 64-bit IEEE double
+  Date,
   String,
   Array,
   Object,
   ByteArray,
-  Date,
   Xml,
 };
 
@@ -153,11 +153,11 @@ class Value {
     Int,
     UInt,
     Number,
+    Date,
     String,
     Array,
     Object,
     ByteArray,
-    Date,
     Xml
   };
 
@@ -236,7 +236,8 @@ class Value {
     const void* block() const { return p_.get(); }
 
    private:
-    static bool plain(Tag t) { return t <= Tag::Number || t == Tag::Date; }
+    // The kinds held in the eight bytes (they come first).
+    static bool plain(Tag t) { return t <= Tag::Date; }
 
     union {
       uint64_t raw_ = 0;
