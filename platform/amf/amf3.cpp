@@ -1060,14 +1060,19 @@ class Decoder {
     }
     if (dynamic) {
       // Objects that start with the same member tend to have the same size (records of one
-      // kind): room for as many members as the last such object had.
+      // kind): room for as many members as the last such object had. The file's own object,
+      // which has no such, is most often the record itself, with many members: room for one
+      // in every 64 bytes left.
       size_t firstKey = kNoString;
       for (;;) {
         const std::string_view key = str("member name");
         if (key.empty()) break;
         if (firstKey == kNoString && o->empty()) {
           firstKey = lastString_;
-          if (const uint32_t hint = strings_[firstKey].objectSize; hint > 0) o->reserve(hint);
+          if (const uint32_t hint = strings_[firstKey].objectSize; hint > 0)
+            o->reserve(hint);
+          else if (depth == 1)
+            o->reserve(std::min<size_t>(left() / 64, 4096));
         }
         uint32_t& known = strings_[lastString_].keyHash;
         if (known == 0) known = textHash(key);
