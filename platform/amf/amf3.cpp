@@ -306,6 +306,9 @@ struct ObjectSlot {
   bool open = false;  // still being decoded: a reference to it would make a cycle
 };
 
+// The longest row checked for empty texts only.
+constexpr uint32_t kShortRow = 16;
+
 // A chunk of room for decoded trees.
 struct Chunk {
   std::unique_ptr<std::byte[]> bytes;
@@ -482,6 +485,7 @@ class Decoder {
  public:
   Decoder(std::span<const uint8_t> in, DecodeLimits limits)
       : in_(in), limits_(limits), chunks_(new Chunks(in.size())) {
+    spare_.lend(*this);
     // Room for what records usually hold (a container in every 16 bytes or so, a new string in
     // every 64), so that the tables seldom grow while they are read.
     objects_.reserve(std::min<size_t>(in.size() / 16, 4096));
@@ -494,7 +498,10 @@ class Decoder {
   }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
-  ~Decoder() { chunks_->seal(); }
+  ~Decoder() {
+    chunks_->seal();
+    spare_.keep(*this);
+  }
 
   size_t pos() const { return pos_; }
 
@@ -578,6 +585,10 @@ class Decoder {
             return;
           }
           break;
+        case kArray:  // rows of a table
+          ++pos_;
+          dense.push_back(array(depth + 1));
+          return;
         default:
           break;
       }
@@ -643,6 +654,37 @@ class Decoder {
   std::vector<Traits> traits_;
   size_t stringCopyBudget_ = 0;
   size_t holeBudget_ = 0;
+
+  // The tables' room, kept empty between the decodes of one thread: a record's tables take
+  // about 150 KB, and taking that from malloc afresh for every decode costs more than it seems
+  // (large blocks, given back at once).
+  struct SpareTables {
+    std::vector<StringEntry> strings;
+    std::vector<Value> stringValues;
+    std::vector<ObjectSlot> objects;
+    std::vector<Traits> traits;
+
+    void lend(Decoder& d) {
+      d.strings_.swap(strings);
+      d.stringValues_.swap(stringValues);
+      d.objects_.swap(objects);
+      d.traits_.swap(traits);
+    }
+    // Emptied (the values they hold let go); their room kept unless it is large.
+    void keep(Decoder& d) {
+      d.strings_.clear();
+      d.stringValues_.clear();
+      d.objects_.clear();
+      d.traits_.clear();
+      const size_t bytes = d.strings_.capacity() * sizeof(StringEntry) +
+                           d.stringValues_.capacity() * sizeof(Value) +
+                           d.objects_.capacity() * sizeof(ObjectSlot) +
+                           d.traits_.capacity() * sizeof(Traits);
+      if (bytes <= kKeepBytes) lend(d);
+    }
+    static constexpr size_t kKeepBytes = 1 << 20;
+  };
+  static inline thread_local SpareTables spare_;
 
   static std::string hex(unsigned v) {
     static const char* digits = "0123456789abcdef";
@@ -714,30 +756,55 @@ class Decoder {
     return s;
   }
 
-  // The empty string ends member lists: read here without the table.
+  // The empty string (which ends member lists) and references with one- or two-byte indexes
+  // (most member names) are read here.
   [[gnu::always_inline]] std::string_view str(const char* what) {
-    if (pos_ < in_.size() && in_[pos_] == 0x01) [[likely]] {
-      ++pos_;
+    const size_t p = pos_;
+    if (p + 1 < in_.size()) [[likely]] {
+      const uint8_t b = in_[p];
+      if (b == 0x01) {
+        pos_ = p + 1;
+        return {};
+      }
+      if ((b & 0x81) == 0) {
+        pos_ = p + 1;
+        return stringReference(b >> 1, p, what);
+      }
+      const uint8_t b2 = in_[p + 1];
+      if ((b & 0x80) != 0 && (b2 & 0x81) == 0) {
+        pos_ = p + 2;
+        return stringReference((static_cast<size_t>(b & 0x7F) << 6) | (b2 >> 1), p, what);
+      }
+    } else if (p < in_.size() && in_[p] == 0x01) {
+      pos_ = p + 1;
       return {};
     }
     return strSlow(what);
   }
 
+  // The string table's entry `index`, referred to by the U29 at byte `at`.
+  [[gnu::always_inline]] std::string_view stringReference(size_t index, size_t at,
+                                                          const char* what) {
+    if (index >= strings_.size()) [[unlikely]]
+      outsideStringTable(index, at, what);
+    const std::string_view s = strings_[index].text;
+    if (s.size() > stringCopyBudget_) [[unlikely]]
+      fail(at, "too many bytes through string references");
+    stringCopyBudget_ -= s.size();
+    lastString_ = index;
+    return s;
+  }
+
+  [[noreturn, gnu::cold, gnu::noinline]] void outsideStringTable(size_t index, size_t at,
+                                                                 const char* what) const {
+    fail(at, std::string(what) + " reference " + std::to_string(index) +
+                 " outside the string table (" + std::to_string(strings_.size()) + " entries)");
+  }
+
   [[gnu::noinline]] std::string_view strSlow(const char* what) {
     const size_t at = pos_;
     const uint32_t u = u29(what);
-    if ((u & 1) == 0) {
-      const size_t index = u >> 1;
-      if (index >= strings_.size()) {
-        fail(at, std::string(what) + " reference " + std::to_string(index) +
-                     " outside the string table (" + std::to_string(strings_.size()) + " entries)");
-      }
-      const std::string_view s = strings_[index].text;
-      if (s.size() > stringCopyBudget_) fail(at, "too many bytes through string references");
-      stringCopyBudget_ -= s.size();
-      lastString_ = index;
-      return s;
-    }
+    if ((u & 1) == 0) return stringReference(u >> 1, at, what);
     const std::string_view s = take(u >> 1, what);
     if (!s.empty()) {
       lastString_ = strings_.size();
@@ -856,19 +923,43 @@ class Decoder {
     checkCount(denseCount, 1, at, "array dense");
     Elements& dense = a.dense();
     if (denseCount == 0) return;
-    dense.reserve(denseCount);
-    const uint8_t* const in = in_.data();
-    const size_t size = in_.size();
-    for (uint32_t i = 0; i < denseCount; ++i) {
-      // The empty text first: rows of a record's tables are mostly empty cells.
-      const size_t p = pos_;
-      if (p + 1 < size && in[p] == kString && in[p + 1] == 0x01) [[likely]] {
-        pos_ = p + 2;
-        dense.emplace_back(std::string_view());
-        continue;
-      }
-      elementInto(dense, depth);
+    if (allEmptyTexts(denseCount)) {
+      // Most rows of a record's tables are empty cells only: made in one go.
+      fillEmptyTexts(dense, denseCount);
+      pos_ += size_t{denseCount} * 2;
+      return;
     }
+    dense.reserve(denseCount);
+    for (uint32_t i = 0; i < denseCount; ++i) elementInto(dense, depth);
+  }
+
+  // Whether the next n values are all the inline empty text (for short rows only: a long
+  // array is seldom all empty, and scanning it first would cost more than it saves).
+  [[gnu::always_inline]] bool allEmptyTexts(uint32_t n) const {
+    if (n > kShortRow || size_t{n} * 2 > left()) return false;
+    const uint8_t* const p = in_.data() + pos_;
+    if (n < 4) {
+      unsigned differ = 0;
+      for (uint32_t i = 0; i < n; ++i) differ |= (p[2 * i] ^ kString) | (p[2 * i + 1] ^ 0x01);
+      return differ == 0;
+    }
+    // Four cells at a time (the bytes 06 01 06 01 06 01 06 01), the last four overlapping.
+    constexpr uint64_t kFour = std::endian::native == std::endian::little ? 0x0106010601060106ULL
+                                                                          : 0x0601060106010601ULL;
+    auto four = [p](size_t cell) {
+      uint64_t w;
+      std::memcpy(&w, p + 2 * cell, 8);
+      return w ^ kFour;
+    };
+    uint64_t differ = four(n - 4);
+    for (uint32_t i = 0; i + 4 < n; i += 4) differ |= four(i);
+    return differ == 0;
+  }
+
+  // Out of line, so that the compiler keeps this loop tight.
+  [[gnu::noinline]] static void fillEmptyTexts(Elements& dense, uint32_t n) {
+    dense.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) dense.emplace_back(std::string_view());
   }
 
   // The rest of an array that has named members (the header read).
@@ -969,14 +1060,19 @@ class Decoder {
     }
     if (dynamic) {
       // Objects that start with the same member tend to have the same size (records of one
-      // kind): room for as many members as the last such object had.
+      // kind): room for as many members as the last such object had. The file's own object,
+      // which has no such, is most often the record itself, with many members: room for one
+      // in every 64 bytes left.
       size_t firstKey = kNoString;
       for (;;) {
         const std::string_view key = str("member name");
         if (key.empty()) break;
         if (firstKey == kNoString && o->empty()) {
           firstKey = lastString_;
-          if (const uint32_t hint = strings_[firstKey].objectSize; hint > 0) o->reserve(hint);
+          if (const uint32_t hint = strings_[firstKey].objectSize; hint > 0)
+            o->reserve(hint);
+          else if (depth == 1)
+            o->reserve(std::min<size_t>(left() / 64, 4096));
         }
         uint32_t& known = strings_[lastString_].keyHash;
         if (known == 0) known = textHash(key);

@@ -775,7 +775,9 @@ void Object::set(std::string_view key, Value v) {
   set(key, textHash(key), std::move(v));
 }
 
-void Object::set(std::string_view key, uint32_t hash, Value v) {
+// Built as one piece (the entry's construction in line): a decoded record's members all come
+// through here.
+[[gnu::flatten]] void Object::set(std::string_view key, uint32_t hash, Value v) {
   if (index_.empty()) {
     if (!indexWanted()) {
       setInOrder(key, std::move(v));
@@ -799,7 +801,7 @@ void Object::set(std::string_view key, uint32_t hash, Value v) {
                         std::forward_as_tuple(std::move(v)));
   if (entries_.size() * 2 > index_.size()) {
     // Grow: the hashes kept in the slots place the entries again without rehashing the keys.
-    std::vector<uint64_t> old(index_.size() * 2, 0);
+    std::pmr::vector<uint64_t> old(index_.size() * 2, 0, index_.get_allocator());
     old.swap(index_);
     for (const uint64_t at : old) {
       if (at != 0) indexInsert(at);

@@ -49,11 +49,11 @@ enum class ValueType {
   Int,     // 32-bit signed
   UInt,    // 32-bit unsigned
   Number,  // 64-bit IEEE double
+  Date,
   String,
   Array,
   Object,
   ByteArray,
-  Date,
   Xml,
 };
 
@@ -153,11 +153,11 @@ class Value {
     Int,
     UInt,
     Number,
+    Date,
     String,
     Array,
     Object,
     ByteArray,
-    Date,
     Xml
   };
 
@@ -236,7 +236,8 @@ class Value {
     const void* block() const { return p_.get(); }
 
    private:
-    static bool plain(Tag t) { return t <= Tag::Number || t == Tag::Date; }
+    // The kinds held in the eight bytes (they come first).
+    static bool plain(Tag t) { return t <= Tag::Date; }
 
     union {
       uint64_t raw_ = 0;
@@ -275,7 +276,7 @@ using Elements = std::pmr::vector<Value>;
 class Object {
  public:
   Object() = default;
-  explicit Object(std::pmr::memory_resource* room) : entries_(room) {}
+  explicit Object(std::pmr::memory_resource* room) : entries_(room), index_(room) {}
   Object(std::initializer_list<std::pair<std::string, Value>> init);
   static ObjectPtr make() { return std::make_shared<Object>(); }
   static ObjectPtr make(std::initializer_list<std::pair<std::string, Value>> init) {
@@ -311,8 +312,8 @@ class Object {
   Members entries_;
   // Open addressing: a slot holds the key's hash in its high half and the entry's position + 1
   // in its low half (0: free). Empty while the object is smaller than kIndexedFrom; otherwise
-  // at least twice as large as the object.
-  std::vector<uint64_t> index_;
+  // at least twice as large as the object. Its room comes from where the entries' room does.
+  std::pmr::vector<uint64_t> index_;
 };
 
 // Script array: a dense part (index 0..length-1, holes are undefined) and an associative part

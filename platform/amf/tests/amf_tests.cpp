@@ -371,6 +371,46 @@ TEST(amf_vectors, decode_only_forms) {
   EXPECT_EQ(t.value.toInt(), 5);
 }
 
+// Rows of a record's tables: short arrays of empty texts, some with one other cell, read as
+// rows of an outer array and as a whole value, whole or cut anywhere.
+TEST(amf_vectors, rows_of_empty_texts_with_and_without_another_cell) {
+  const struct {
+    Bytes bytes;
+    Value value;
+  } others[] = {{{0x06, 0x03, 'a'}, "a"},
+                {{0x04, 0x05}, 5},
+                {{0x01}, Value::null()},
+                {{0x00}, Value()},  // one byte: the cells after it are at odd offsets
+                {{0x06, 0x05, 0x01, 0x01}, "\x01\x01"},
+                {{0x06, 0x05, 0x06, 0x01}, "\x06\x01"}};  // an empty text in its bytes
+  for (const uint32_t n : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 40u}) {
+    // -1: every cell empty; else the cell that holds others[kind].
+    for (int at : {-1, 0, static_cast<int>(n / 2), static_cast<int>(n - 1)}) {
+      for (size_t kind = 0; kind < (at < 0 ? 1 : std::size(others)); ++kind) {
+        Bytes row = {0x09, static_cast<uint8_t>((n << 1) | 1), 0x01};
+        auto expected = Array::make();
+        for (uint32_t i = 0; i < n; ++i) {
+          const bool other = static_cast<int>(i) == at;
+          const Bytes cell = other ? others[kind].bytes : Bytes{0x06, 0x01};
+          row.insert(row.end(), cell.begin(), cell.end());
+          expected->push(other ? others[kind].value : Value(""));
+        }
+        const std::string what = std::to_string(n) + " cells, other at " + std::to_string(at) +
+                                 " kind " + std::to_string(kind);
+        EXPECT_TRUE(decodeOk(row).value.deepEquals(Value(expected))) << what;
+        const Bytes rows = cat({{0x09, 0x05, 0x01}, row, row});
+        const Value v = decodeOk(rows).value;
+        EXPECT_TRUE(v.deepEquals(Value(Array::make({expected, expected})))) << what;
+        EXPECT_NE(v.at(0).asArray(), v.at(1).asArray()) << what;
+        for (size_t cut = 0; cut < rows.size(); ++cut) {
+          EXPECT_FALSE(amf::decode(Bytes(rows.begin(), rows.begin() + cut)).ok)
+              << what << ", cut to " << cut << " bytes";
+        }
+      }
+    }
+  }
+}
+
 // One string table serves member names and texts: an entry met first as a name is a value's
 // text later, and the other way round; the values made of one entry share its text.
 TEST(amf_vectors, string_table_entries_serve_names_and_values) {
@@ -485,6 +525,23 @@ TEST(amf_roundtrip, long_strings_and_many_references) {
   EXPECT_TRUE(r.value.deepEquals(Value(a)));
 }
 
+// Member names met again are references into the string table, past 64 entries two bytes
+// long: objects of one kind read back with their names in order.
+TEST(amf_roundtrip, member_names_through_the_string_table) {
+  auto record = [](int n) {
+    auto o = Object::make();
+    for (int i = 0; i < 150; ++i) o->set("key" + std::to_string(i), i * n);
+    return o;
+  };
+  const Value v(Array::make({record(1), record(2), record(3)}));
+  const Bytes b = amf::encode(v);
+  const Value back = decodeOk(b).value;
+  EXPECT_TRUE(back.deepEquals(v));
+  EXPECT_EQ(back.at(2).get("key149").toInt(), 447);
+  EXPECT_EQ(back.at(1).asObject()->keys(), record(0)->keys());
+  EXPECT_EQ(hex(amf::encode(back)), hex(b));
+}
+
 // A decoded tree's containers share large blocks of memory: a piece kept after the rest of the
 // tree has gone stays whole and changeable, whichever block it came from and whichever thread
 // lets it go last (ASan reports a block freed too early, LSan one never freed).
@@ -564,6 +621,13 @@ TEST(amf_damage, error_table) {
       {"string reference past the table",
        {0x09, 0x05, 0x01, 0x06, 0x03, 'a', 0x06, 0x02},
        "string table"},
+      {"member name by a one-byte reference past the table",
+       {0x0A, 0x0B, 0x01, 0x02, 0x04, 0x01, 0x01},
+       "at byte 3: member name reference 1 outside the string table (0 entries)"},
+      {"member name by a two-byte reference past the table",
+       {0x0A, 0x0B, 0x01, 0x81, 0x00, 0x04, 0x01, 0x01},
+       "at byte 3: member name reference 64 outside the string table (0 entries)"},
+      {"member name reference as the last byte", {0x0A, 0x0B, 0x01, 0x00}, "string table"},
       {"object reference into an empty table", {0x0A, 0x00}, "object table"},
       {"array reference past the table", {0x09, 0x03, 0x01, 0x09, 0x04}, "object table"},
       {"trait reference past the table", {0x0A, 0x05}, "trait table"},
