@@ -1099,6 +1099,7 @@ std::vector<Renderer::Shown> Renderer::shownOf(const std::vector<DrawItem>& item
     const Caption& c = captions[n];
     d.add(c.text);
     if (!c.text.empty()) {
+      d.add(c.drawnAfter - n);  // over or under what is inside the clip
       d.add(c.rect.x);
       d.add(c.rect.y);
       d.add(c.rect.w);
