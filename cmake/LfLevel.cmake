@@ -76,7 +76,11 @@ function(lf_level)
             -DNAMESPACE=lf::${folder} -P ${LF_EMBED_MOVIE_SCRIPT}
     DEPENDS ${items} ${LF_EMBED_MOVIE_SCRIPT}
     COMMENT "Level ${number}: item names")
-  lf_library(${target} SOURCES ${sources} ${embedded} ${embedded_items}
+  # The compact form the game reads (lf::levels::generated::levelNNImage()); the JSON text stays
+  # for its tests and for packing.
+  set(image ${CMAKE_CURRENT_BINARY_DIR}/${folder}_image.cpp)
+  lf_movie_image(${image} ${merged} ${folder}Image lf::levels::generated)
+  lf_library(${target} SOURCES ${sources} ${embedded} ${embedded_items} ${image}
     DEPS lf_engine lf_movie_loader lf_movie lf_ui lf_value ${ARG_DEPS})
 
   if(NOT ARG_IN_PROGRESS)
@@ -169,9 +173,9 @@ function(lf_level_rows folders)
     get_property(number GLOBAL PROPERTY LF_LEVEL_${folder}_NUMBER)
     string(APPEND declarations
       "namespace lf::${folder} {\nvoid link(Library& lib);\nstd::string_view itemsTsv();\n}\n"
-      "namespace lf::levels::generated {\nstd::string_view ${folder}Description();\n}\n")
+      "namespace lf::levels::generated {\nstd::string_view ${folder}Description();\nstd::string_view ${folder}Image();\n}\n")
     string(APPEND rows
-      "    {.level = ${number}, .name = \"Game${number}\", .description = &generated::${folder}Description, .link = &${folder}::link, .items = &${folder}::itemsTsv},\n")
+      "    {.level = ${number}, .name = \"Game${number}\", .description = &generated::${folder}Description, .image = &generated::${folder}Image, .link = &${folder}::link, .items = &${folder}::itemsTsv},\n")
     list(APPEND libs lf_${folder})
   endforeach()
   set(LF_LEVEL_DECLARATIONS "${declarations}" PARENT_SCOPE)

@@ -42,3 +42,15 @@ function(lf_test name)
     PROPERTIES ENVIRONMENT "LF_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
+
+# lf_movie_image(OUT.cpp DESCRIPTION.json FUNCTION NAMESPACE)
+#   a C++ source holding the compact form of a movie description (platform/movie/image.h),
+#   returned by `std::string_view NAMESPACE::FUNCTION()`; made again whenever the description or
+#   the tool that makes it changes (a description that does not pass the full check stops the
+#   build).
+function(lf_movie_image out json function namespace)
+  add_custom_command(OUTPUT ${out}
+    COMMAND movie_image ${json} ${out} ${function} ${namespace}
+    DEPENDS ${json} movie_image
+    COMMENT "Compact form of the movie description ${function}")
+endfunction()

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/host.h"
 #include "platform/display/display.h"
@@ -29,8 +30,10 @@ namespace lf::engine {
 
 inline constexpr const char* kCommonUiMovie = "Orvandel_CommonUi";
 
-// The movie's description (JSON text) and the function that links its classes.
+// The movie's description (JSON text), its compact form (platform/movie/image.h, what the game
+// reads) and the function that links its classes.
 const char* commonUiDescription();
+std::string_view commonUiImage();
 void linkCommonUi(Library& lib);
 
 class CommonCode : public MovieClip {

@@ -14,7 +14,7 @@ movie::ShippedMovie shippedMovie(const ShippedLevel& level) {
   movie::ShippedMovie m;
   m.name = std::string(level.name);
   m.level = level.level;
-  m.builtIn = level.description();  // compiled in: read in place when the level is loaded
+  m.image = level.image();  // compiled in: read when the level is loaded
   m.link = level.link;
   return m;
 }

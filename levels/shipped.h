@@ -13,6 +13,7 @@ struct ShippedLevel {
   int level = 0;
   std::string_view name;                     // "Game1": the name loaders ask for
   std::string_view (*description)() = nullptr;  // the movie description's JSON text
+  std::string_view (*image)() = nullptr;        // its compact form (platform/movie/image.h)
   void (*link)(Library&) = nullptr;          // links the level's classes to its symbols
   std::string_view (*items)() = nullptr;     // its items.tsv (engine/item_names.h)
 };

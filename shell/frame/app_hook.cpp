@@ -21,8 +21,11 @@ ShellApp::ShellApp(Loop& loop, SoundMixer& mixer, const ShellAppOptions& options
     : loop_(loop),
       storage_(options.storage), services_(loop, servicesConfig(options)), sounds_(mixer) {
   if (!options.server.empty()) http_ = std::make_unique<Http>(loop, HttpConfig{options.caFile});
-  shipped_.add({engine::kCommonUiMovie, 0, "", "", &engine::linkCommonUi,
-                engine::commonUiDescription()});
+  movie::ShippedMovie common;
+  common.name = engine::kCommonUiMovie;
+  common.link = &engine::linkCommonUi;
+  common.image = engine::commonUiImage();
+  shipped_.add(std::move(common));
   if (options.registerShipped) options.registerShipped(shipped_);
   movie::MovieHost::Config c;
   c.loop = &loop;

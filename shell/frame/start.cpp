@@ -1,5 +1,6 @@
 #include "shell/frame/start.h"
 
+#include "platform/movie/image.h"
 #include "platform/movie/loader/loader.h"
 #include "platform/trace/trace.h"
 #include "shell/frame/clips.h"
@@ -11,8 +12,8 @@
 namespace lf::shell {
 
 std::shared_ptr<const MovieDesc> shellMovie() {
-  // Compiled in, and read with the full check by its test.
-  static const MovieLoad load = parseBuiltInMovie(shellMovieJson(), "shell_movie.json");
+  // Compiled in; its test reads the JSON with the full check and compares.
+  static const MovieLoad load = readMovieImage(shellMovieImage(), "shell_movie.json");
   if (!load) traceError("shell", load.error);
   return load.movie;
 }

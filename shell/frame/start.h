@@ -15,8 +15,10 @@
 
 namespace lf::shell {
 
-// The shell's movie description (JSON text compiled in) and its parsed form (parsed once).
+// The shell's movie description (JSON text compiled in), its compact form (platform/movie/image.h,
+// made from the JSON at build time) and the movie it holds (read once).
 std::string_view shellMovieJson();
+std::string_view shellMovieImage();
 std::shared_ptr<const MovieDesc> shellMovie();
 
 // Links the shell's classes (the root and its clips) into the shell movie's library.

@@ -1,5 +1,7 @@
 #include "platform/movie/loader/registry.h"
 
+#include "platform/movie/image.h"
+
 namespace lf::movie {
 
 void MovieRegistry::add(ShippedMovie movie) {
@@ -30,7 +32,9 @@ MovieLoad MovieRegistry::description(std::string_view name) const {
     r.error = "no shipped movie named '" + std::string(name) + "'";
     return r;
   }
-  if (!m->builtIn.empty())
+  if (!m->image.empty())
+    r = readMovieImage(m->image, m->name);
+  else if (!m->builtIn.empty())
     r = parseBuiltInMovie(m->builtIn, m->name);  // its tests read it with the full check
   else
     r = m->description.empty() ? loadMovieFile(m->descriptionFile)

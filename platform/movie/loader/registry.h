@@ -30,6 +30,9 @@ struct ShippedMovie {
   // without the syntax pass (parseBuiltInMovie: the program's tests check the text); used before
   // `description` and `descriptionFile` when set.
   std::string_view builtIn = {};
+  // The description's compact form compiled into the program (platform/movie/image.h, made
+  // from its JSON at build time); used before everything else when set.
+  std::string_view image = {};
 };
 
 class MovieRegistry {

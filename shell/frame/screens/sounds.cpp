@@ -3,6 +3,7 @@
 // movie, whose classes join the shell's class space for getClass.
 #include "engine/common_ui.h"
 #include "engine/game_mc.h"
+#include "platform/movie/image.h"
 #include "platform/movie/loader/loader.h"
 #include "platform/movie/movie.h"
 #include "platform/trace/trace.h"
@@ -57,7 +58,7 @@ void Shell::loadCommonUi() {
     sndloader->load(movie::Source::shipped(engine::kCommonUiMovie), movie::Space::JoinShell);
     return;
   }
-  MovieLoad load = parseMovie(engine::commonUiDescription(), engine::kCommonUiMovie);
+  MovieLoad load = readMovieImage(engine::commonUiImage(), engine::kCommonUiMovie);
   if (!load) {
     traceWarn(kTag, "the common user-interface movie cannot be read: " + load.error);
     return;

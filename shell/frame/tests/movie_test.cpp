@@ -4,25 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/movie/testing/same_movie.h"
 #include "shell/frame/start.h"
 #include "shell/frame/tables.h"
 
 namespace lf::shell {
 namespace {
 
-// The start reads the compiled-in description without the syntax pass; this is its check (a
-// key said twice, malformed JSON), and what both reads find is the same.
+// The start reads the compact form made from the compiled-in description at build time; this is
+// its check: the JSON passes the full check (a key said twice, malformed JSON), and the movie the
+// start reads is the JSON's, field by field.
 TEST(shellframe_movie, the_compiled_in_description_passes_the_full_check) {
   const MovieLoad full = parseMovie(shellMovieJson(), "shell_movie.json");
   ASSERT_TRUE(full) << full.error;
   auto movie = shellMovie();
   ASSERT_TRUE(movie);
-  ASSERT_EQ(movie->symbols.size(), full.movie->symbols.size());
-  for (const auto& [name, info] : full.movie->symbols) {
-    const SymbolInfo* s = movie->symbol(name);
-    ASSERT_NE(s, nullptr) << name;
-    EXPECT_EQ(s->placements.size(), info->placements.size()) << name;
-  }
+  EXPECT_EQ(movieDifferences(*full.movie, *movie), std::vector<std::string>{});
 }
 
 TEST(shellframe_movie, the_description_holds_what_the_code_uses) {
