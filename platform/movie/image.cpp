@@ -1,7 +1,15 @@
 // The compact form of a movie description: writing it from a movie, reading a movie from it.
 #include "platform/movie/image.h"
 
+#if defined(__x86_64__)
+#include <nmmintrin.h>
+#define LF_CRC32C_INSTRUCTION 1
+#else
+#define LF_CRC32C_INSTRUCTION 0
+#endif
+
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -43,11 +51,13 @@ struct Header {
   uint32_t root;
   uint32_t words;
   uint32_t hasWords;  // 1: the movie has a words table (the text `words`), 0: none
+  uint32_t wordRows;  // the rows of that table
+  uint32_t pad;
   double width;
   double height;
   double frameRate;
 };
-static_assert(sizeof(Header) == 120 && offsetof(Header, checksum) == kMovieImageChecksumAt);
+static_assert(sizeof(Header) == 128 && offsetof(Header, checksum) == kMovieImageChecksumAt);
 constexpr size_t kChecksummed = kMovieImageChecksumAt + 8;  // the checksum covers from here
 
 struct StringRecord {
@@ -79,7 +89,6 @@ static_assert(sizeof(SymbolRecord) == 104);
 
 struct PlacementRecord {
   double x, y, scaleX, scaleY, rotation, alpha;
-  double box[4];
   uint32_t name;
   uint32_t symbol;
   uint32_t title;
@@ -91,16 +100,18 @@ struct PlacementRecord {
   uint8_t role;
   uint8_t pad[4];
 };
-static_assert(sizeof(PlacementRecord) == 112);
+static_assert(sizeof(PlacementRecord) == 80);
 
+// A text field's look and its box (a clip's box is always empty).
 struct StyleRecord {
+  double box[4];
   double size;
   uint32_t text;
   uint32_t color;
   uint8_t align;
   uint8_t pad[7];
 };
-static_assert(sizeof(StyleRecord) == 24);
+static_assert(sizeof(StyleRecord) == 56);
 
 struct LabelRecord {
   uint32_t name;
@@ -137,6 +148,7 @@ class Writer {
     if (m_.words) {
       h.hasWords = 1;
       h.words = text(wordsTsv(*m_.words));
+      h.wordRows = count(m_.words->rows());
     }
     h.width = m_.width;
     h.height = m_.height;
@@ -194,12 +206,12 @@ class Writer {
         q.mouseEnabled = tri(p.mouseEnabled);
         q.mouseChildren = tri(p.mouseChildren);
         q.role = static_cast<uint8_t>(p.role);
-        q.box[0] = p.box.x;
-        q.box[1] = p.box.y;
-        q.box[2] = p.box.width;
-        q.box[3] = p.box.height;
         if (p.text) {
           StyleRecord t{};
+          t.box[0] = p.box.x;
+          t.box[1] = p.box.y;
+          t.box[2] = p.box.width;
+          t.box[3] = p.box.height;
           t.text = text(p.text->text);
           t.size = p.text->size;
           t.color = p.text->color;
@@ -207,6 +219,8 @@ class Writer {
           styles.push_back(t);
           q.style = count(styles);
         }
+        else if (p.box.x != 0 || p.box.y != 0 || p.box.width != 0 || p.box.height != 0)
+          throw std::invalid_argument("a clip placement with a text field's box");
         placements.push_back(q);
       }
       symbols.push_back(r);
@@ -327,12 +341,9 @@ class ImageReader {
     m->height = h_.height;
     m->frameRate = h_.frameRate;
     if (h_.hasWords > 1) damaged("the movie image's words flag is " + std::to_string(h_.hasWords));
-    if (h_.hasWords) {
-      std::string error;
-      auto words = std::make_shared<WordTable>(WordTable::read(text(h_.words), &error));
-      if (!error.empty()) damaged("the movie image's words: " + error);
-      m->words = std::move(words);
-    }
+    // The words were checked when the block was made; they are read when first looked up.
+    if (h_.hasWords)
+      m->words = std::make_shared<WordTable>(WordTable::deferred(std::string(text(h_.words)), h_.wordRows));
 
     // Every symbol in one block, each handed out as a pointer that shares the block.
     const uint32_t n = h_.symbols.count;
@@ -459,11 +470,11 @@ class ImageReader {
       p.mouseEnabled = untri(q.mouseEnabled);
       p.mouseChildren = untri(q.mouseChildren);
       p.role = static_cast<Role>(q.role);
-      p.box = {q.box[0], q.box[1], q.box[2], q.box[3]};
       if (q.style) {
         const StyleRecord t = record<StyleRecord>(styles_, q.style - 1);
         if (t.align > kLastAlign)
           damaged("the movie image's text style " + std::to_string(q.style - 1) + " is damaged");
+        p.box = {t.box[0], t.box[1], t.box[2], t.box[3]};
         TextStyle& style = p.text.emplace();
         style.text = text(t.text);
         style.size = t.size;
@@ -499,21 +510,63 @@ MovieLoad readMovieImage(std::string_view image, std::string_view sourceName) {
 }
 
 uint64_t movieImageChecksum(std::string_view image) {
-  // Eight bytes a step, each step a bijection of the sum (an odd multiplier), so that any one
-  // altered word changes the result; the length is mixed in last.
-  uint64_t h = 0x9E3779B97F4A7C15ull;
-  size_t at = std::min(image.size(), kChecksummed);
-  for (; at + 8 <= image.size(); at += 8) {
-    uint64_t w;
-    std::memcpy(&w, image.data() + at, 8);
-    h = (h ^ w) * 0x100000001B3ull;
-    h ^= h >> 29;
+  const size_t from = std::min(image.size(), kChecksummed);
+  return crc32c(image.substr(from));
+}
+
+namespace {
+
+// CRC-32C (the Castagnoli polynomial, reflected), a byte at a time.
+constexpr std::array<uint32_t, 256> kCrcTable = [] {
+  std::array<uint32_t, 256> t{};
+  for (uint32_t i = 0; i < 256; ++i) {
+    uint32_t c = i;
+    for (int k = 0; k < 8; ++k) c = c & 1 ? (c >> 1) ^ 0x82F63B78u : c >> 1;
+    t[i] = c;
   }
-  uint64_t tail = 0;
-  if (at < image.size()) std::memcpy(&tail, image.data() + at, image.size() - at);
-  h = (h ^ tail) * 0x100000001B3ull;
-  h ^= image.size();
-  return h * 0xFF51AFD7ED558CCDull;
+  return t;
+}();
+
+uint32_t crc32cBytes(const unsigned char* p, size_t n, uint32_t c) {
+  while (n--) c = kCrcTable[(c ^ *p++) & 0xFF] ^ (c >> 8);
+  return c;
+}
+
+#if LF_CRC32C_INSTRUCTION
+// The same with the processor's instruction, eight bytes at a time.
+__attribute__((target("sse4.2"))) uint32_t crc32cInstruction(const unsigned char* p, size_t n,
+                                                              uint32_t c) {
+  uint64_t c64 = c;
+  for (; n >= 32; p += 32, n -= 32) {
+    uint64_t w[4];
+    std::memcpy(w, p, sizeof w);
+    c64 = _mm_crc32_u64(c64, w[0]);
+    c64 = _mm_crc32_u64(c64, w[1]);
+    c64 = _mm_crc32_u64(c64, w[2]);
+    c64 = _mm_crc32_u64(c64, w[3]);
+  }
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    c64 = _mm_crc32_u64(c64, w);
+  }
+  c = static_cast<uint32_t>(c64);
+  for (; n; --n) c = _mm_crc32_u8(c, *p++);
+  return c;
+}
+#endif
+
+}  // namespace
+
+uint32_t crc32c(std::string_view bytes, bool useInstruction) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+#if LF_CRC32C_INSTRUCTION
+  static const bool have = __builtin_cpu_supports("sse4.2");
+  if (useInstruction && have) return ~crc32cInstruction(p, bytes.size(), ~0u);
+#else
+  (void)useInstruction;
+#endif
+  return ~crc32cBytes(p, bytes.size(), ~0u);
 }
 
 }  // namespace lf

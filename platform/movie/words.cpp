@@ -72,6 +72,38 @@ bool WordTable::scan(std::string_view tsv, const RowsFn& header, const RowsFn& r
   return true;
 }
 
+WordTable::WordTable(const WordTable& other) {
+  other.ready();
+  columns_ = other.columns_;
+  rows_ = other.rows_;
+  index_ = other.index_;
+}
+
+WordTable& WordTable::operator=(const WordTable& other) {
+  if (this != &other) *this = WordTable(other);
+  return *this;
+}
+
+WordTable::~WordTable() = default;
+
+WordTable WordTable::deferred(std::string tsv, size_t rows) {
+  WordTable t;
+  t.pending_ = std::make_unique<Pending>();
+  t.pending_->tsv = std::move(tsv);
+  t.pending_->rows = rows;
+  return t;
+}
+
+void WordTable::readPending() const {
+  std::call_once(pending_->once, [this] {
+    WordTable t = read(pending_->tsv);
+    columns_ = std::move(t.columns_);
+    rows_ = std::move(t.rows_);
+    index_ = std::move(t.index_);
+    std::string().swap(pending_->tsv);
+  });
+}
+
 WordTable WordTable::read(std::string_view tsv, std::string* error) {
   WordTable t;
   auto copy = [](const std::vector<std::string_view>& cells) {
@@ -84,6 +116,8 @@ WordTable WordTable::read(std::string_view tsv, std::string* error) {
 }
 
 bool WordTable::addRow(std::vector<std::string> cells) {
+  ready();
+  pending_.reset();
   if (cells.size() != columns_.size() || cells.front().empty()) return false;
   if (!index_.emplace(cells.front(), rows_.size()).second) return false;
   rows_.push_back(std::move(cells));
@@ -91,6 +125,7 @@ bool WordTable::addRow(std::vector<std::string> cells) {
 }
 
 int WordTable::column(std::string_view name) const {
+  ready();
   auto it = std::find(columns_.begin(), columns_.end(), name);
   return it == columns_.end() ? -1 : static_cast<int>(it - columns_.begin());
 }

@@ -77,6 +77,16 @@ TEST(movie_image, a_movie_without_words_or_root_stays_without) {
   EXPECT_EQ(movieDifferences(*json.movie, *back.movie), std::vector<std::string>{});
 }
 
+TEST(movie_image, the_checksum_is_crc32c_with_and_without_the_instruction) {
+  EXPECT_EQ(crc32c("123456789"), 0xE3069283u);
+  EXPECT_EQ(crc32c("123456789", false), 0xE3069283u);
+  EXPECT_EQ(crc32c(""), 0u);
+  std::string bytes;
+  for (int i = 0; i < 300; ++i) bytes += static_cast<char>(i * 37 + 11);
+  for (size_t n : {1u, 7u, 8u, 9u, 31u, 32u, 33u, 100u, 300u})
+    EXPECT_EQ(crc32c(bytes.substr(0, n)), crc32c(bytes.substr(0, n), false)) << n;
+}
+
 TEST(movie_image, a_cut_or_altered_block_is_refused_with_what_is_wrong) {
   const std::string good = fixtureImage();
   ASSERT_GT(good.size(), 400u);

@@ -29,6 +29,22 @@ TEST(movie_words, a_table_is_read_by_its_header) {
   EXPECT_EQ(t.find("door", "german"), "");
 }
 
+// A table read on first use answers as the table read at once, copies included.
+TEST(movie_words, a_deferred_table_reads_as_the_table_read_at_once) {
+  const std::string tsv = "english\tfrench\ndoor\tporte\nVideo\tvidéo\n";
+  const WordTable now = WordTable::read(tsv);
+  WordTable later = WordTable::deferred(tsv, 2);
+  EXPECT_FALSE(later.empty());
+  const WordTable copy = later;  // before it was read
+  EXPECT_EQ(later.find("door", "french"), "porte");
+  EXPECT_EQ(later.columns(), now.columns());
+  EXPECT_EQ(later.rows(), now.rows());
+  EXPECT_EQ(copy.rows(), now.rows());
+  EXPECT_TRUE(later.addRow({"key", "clé"}));
+  EXPECT_EQ(later.find("key", "french"), "clé");
+  EXPECT_TRUE(WordTable::deferred("english\n", 0).empty());
+}
+
 TEST(movie_words, a_malformed_table_says_which_line_and_why) {
   struct Case {
     const char* tsv;
