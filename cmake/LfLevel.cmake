@@ -5,7 +5,8 @@
 #   lf_level(STATE Data_52)          # a state class named otherwise than Data_<N>
 #
 # builds the library lf_levelNN from every .cpp of the folder (the test folder aside), embeds the
-# folder's movie description (movie.json) with its texts in the languages (words.tsv) and its
+# folder's movie description (movie.json) with its texts in the languages (words.tsv), as JSON
+# and in the compact form the game reads (platform/movie/image.h), and its
 # item names (items.tsv), registers it as the shipped
 # movie "Game<N>" in the generated registry of levels/ (lf_levels), and adds its tests: the checks
 # every level gets from its object rows and its movie (levelNN_checks, engine/level_checks.h),
