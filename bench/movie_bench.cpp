@@ -5,16 +5,26 @@
 // the size of the description.
 // BM_MovieLabels: one symbol of N frame labels: the time per label should not grow with N (the
 // fitted order printed at the end should be N, not N squared).
+// BM_CompiledIn: the descriptions compiled into the program (the shell's, the common
+// user-interface movie's, level 1's), read from their JSON text (as a built-in description) and
+// from their compact form in alternation; prints the median time of each and their ratio.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/common_ui.h"
+#include "levels/shipped.h"
+#include "platform/movie/image.h"
 #include "platform/movie/movie.h"
+#include "shell/frame/start.h"
 
 namespace {
 
@@ -95,5 +105,56 @@ void BM_MovieLabels(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_MovieLabels)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
+
+// Microseconds of one call.
+template <class F>
+double micros(F&& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_CompiledIn(benchmark::State& state) {
+  std::string_view json, image;
+  switch (state.range(0)) {
+    case 0:
+      state.SetLabel("shell");
+      json = lf::shell::shellMovieJson();
+      image = lf::shell::shellMovieImage();
+      break;
+    case 1:
+      state.SetLabel("common user interface");
+      json = lf::engine::commonUiDescription();
+      image = lf::engine::commonUiImage();
+      break;
+    default:
+      state.SetLabel("level 1");
+      json = lf::levels::shippedLevel(1)->description();
+      image = lf::levels::shippedLevel(1)->image();
+  }
+  std::vector<double> fromJson, fromImage;
+  for (auto _ : state) {
+    fromJson.push_back(micros([&] {
+      lf::MovieLoad r = lf::parseBuiltInMovie(json, "json");
+      if (!r) state.SkipWithError(r.error.c_str());
+      benchmark::DoNotOptimize(r);
+    }));
+    fromImage.push_back(micros([&] {
+      lf::MovieLoad r = lf::readMovieImage(image, "image");
+      if (!r) state.SkipWithError(r.error.c_str());
+      benchmark::DoNotOptimize(r);
+    }));
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  state.counters["json_kb"] = static_cast<double>(json.size()) / 1024;
+  state.counters["image_kb"] = static_cast<double>(image.size()) / 1024;
+  state.counters["json_us"] = median(fromJson);
+  state.counters["image_us"] = median(fromImage);
+  state.counters["image_vs_json"] = median(fromImage) / median(fromJson);
+}
+BENCHMARK(BM_CompiledIn)->DenseRange(0, 2)->Iterations(41)->Unit(benchmark::kMillisecond);
 
 }  // namespace
