@@ -303,6 +303,26 @@ struct Damaged {
 };
 [[noreturn]] void damaged(std::string what) { throw Damaged{std::move(what)}; }
 
+// The messages of the checks made for every record, built away from the reading loops.
+[[noreturn, gnu::cold, gnu::noinline]] void badText(uint32_t id, uint32_t texts, bool inPool) {
+  if (inPool) damaged("the movie image's text " + std::to_string(id) + " lies outside its pool");
+  damaged("the movie image names text " + std::to_string(id) + " of " + std::to_string(texts));
+}
+[[noreturn, gnu::cold, gnu::noinline]] void badRun(const char* what, std::string_view symbol) {
+  damaged("the movie image's " + std::string(what) + " of symbol '" + std::string(symbol) +
+          "' lie outside its table");
+}
+[[noreturn, gnu::cold, gnu::noinline]] void badFrame(std::string_view symbol, int32_t f,
+                                                      int32_t frames) {
+  damaged("the movie image gives symbol '" + std::string(symbol) + "' frame " +
+          std::to_string(f) + " of " + std::to_string(frames));
+}
+[[noreturn, gnu::cold, gnu::noinline]] void badRecord(const char* what, size_t index,
+                                                       std::string_view symbol) {
+  damaged("the movie image's " + std::string(what) + " " + std::to_string(index) +
+          " of symbol '" + std::string(symbol) + "' is damaged");
+}
+
 class ImageReader {
  public:
   explicit ImageReader(std::string_view image) : b_(image) {}
@@ -384,32 +404,26 @@ class ImageReader {
   // A run of `count` records from `first` in a section of `total`.
   static void run(uint32_t first, uint32_t count, uint32_t total, const char* what,
                   std::string_view symbol) {
-    if (uint64_t{first} + count > total)
-      damaged("the movie image's " + std::string(what) + " of symbol '" + std::string(symbol) +
-              "' lie outside its table");
+    if (uint64_t{first} + count > total) badRun(what, symbol);
   }
 
   std::string_view text(uint32_t id) const {
-    if (id >= h_.strings.count) damaged("the movie image names text " + std::to_string(id) +
-                                        " of " + std::to_string(h_.strings.count));
+    if (id >= h_.strings.count) badText(id, h_.strings.count, false);
     const StringRecord s = record<StringRecord>(strings_, id);
-    if (uint64_t{s.at} + s.size > pool_.size())
-      damaged("the movie image's text " + std::to_string(id) + " lies outside its pool");
+    if (uint64_t{s.at} + s.size > pool_.size()) badText(id, h_.strings.count, true);
     return pool_.substr(s.at, s.size);
   }
 
   // Each text is interned once; later uses share it.
   const InternedText& interned(uint32_t id) {
-    const std::string_view t = text(id);
+    if (id >= h_.strings.count) badText(id, h_.strings.count, false);
     InternedText& i = interned_[id];
-    if (i.empty() && !t.empty()) i = InternedText(t);
+    if (i.empty() && id != 0) i = InternedText(text(id));
     return i;
   }
 
-  int32_t frame(int32_t f, int32_t frames, std::string_view symbol) const {
-    if (f < 1 || f > frames)
-      damaged("the movie image gives symbol '" + std::string(symbol) + "' frame " +
-              std::to_string(f) + " of " + std::to_string(frames));
+  static int32_t frame(int32_t f, int32_t frames, std::string_view symbol) {
+    if (f < 1 || f > frames) badFrame(symbol, f, frames);
     return f;
   }
 
@@ -453,8 +467,7 @@ class ImageReader {
       Placement& p = s.placements[i];
       if (q.visible > 1 || q.mouseEnabled > 2 || q.mouseChildren > 2 || q.role > kLastRole ||
           q.style > h_.styles.count || q.first > q.last)
-        damaged("the movie image's placement " + std::to_string(i) + " of symbol '" +
-                std::string(name) + "' is damaged");
+        badRecord("placement", i, name);
       p.name = interned(q.name);
       p.symbol = interned(q.symbol);
       p.title = interned(q.title);
@@ -473,7 +486,7 @@ class ImageReader {
       if (q.style) {
         const StyleRecord t = record<StyleRecord>(styles_, q.style - 1);
         if (t.align > kLastAlign)
-          damaged("the movie image's text style " + std::to_string(q.style - 1) + " is damaged");
+          badRecord("text style of placement", i, name);
         p.box = {t.box[0], t.box[1], t.box[2], t.box[3]};
         TextStyle& style = p.text.emplace();
         style.text = text(t.text);
@@ -481,8 +494,7 @@ class ImageReader {
         style.color = t.color;
         style.align = static_cast<TextAlign>(t.align);
       } else if (p.symbol.empty()) {
-        damaged("the movie image's placement " + std::to_string(i) + " of symbol '" +
-                std::string(name) + "' places no symbol");
+        badRecord("placement (of no symbol)", i, name);
       }
     }
   }
