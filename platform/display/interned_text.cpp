@@ -3,8 +3,9 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <functional>
 #include <mutex>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace lf {
@@ -12,15 +13,18 @@ namespace lf {
 namespace {
 
 // The table: entries in chunks that never move (chunk c holds 64 * 2^c entries), so a handle
-// reads its text without a lock; interning and the last release take the lock.
+// reads its text without a lock; interning and the last release take the lock. The index from
+// text to entry is an open-addressed table of (hash, id) slots: a text is hashed once and a new
+// one allocates nothing there (a movie description interns its thousand names at start).
 class Table {
  public:
   // Room for the names and titles of a few movies' descriptions before the index grows.
-  Table() { index_.reserve(4096); }
+  Table() : slots_(8192) {}
 
   struct Entry {
     std::atomic<uint32_t> refs{0};
     bool live = false;
+    uint64_t hash = 0;  // of the text, for the index
     std::string text;
   };
 
@@ -31,10 +35,12 @@ class Table {
   }
 
   uint32_t intern(std::string_view text) {
+    const uint64_t hash = std::hash<std::string_view>{}(text);
     std::lock_guard lock(mutex_);
-    if (auto it = index_.find(text); it != index_.end()) {
-      at(it->second).refs.fetch_add(1, std::memory_order_relaxed);
-      return it->second;
+    size_t slot = find(text, hash);
+    if (slots_[slot].id) {
+      at(slots_[slot].id).refs.fetch_add(1, std::memory_order_relaxed);
+      return slots_[slot].id;
     }
     uint32_t id;
     if (!free_.empty()) {
@@ -51,8 +57,10 @@ class Table {
     e.text.assign(text);
     e.live = true;
     e.refs.store(1, std::memory_order_relaxed);
-    index_.emplace(std::string_view(e.text), id);
+    e.hash = hash;
+    slots_[slot] = {hash, id};
     ++live_;
+    if (live_ * 2 > slots_.size()) grow();
     return id;
   }
 
@@ -62,7 +70,7 @@ class Table {
     std::lock_guard lock(mutex_);
     Entry& e = at(id);
     if (!e.live || e.refs.load(std::memory_order_acquire) != 0) return;
-    index_.erase(std::string_view(e.text));
+    erase(find(e.text, e.hash));
     e.live = false;
     std::string().swap(e.text);
     free_.push_back(id);
@@ -75,10 +83,55 @@ class Table {
   }
 
  private:
+  struct Slot {
+    uint64_t hash = 0;
+    uint32_t id = 0;  // 0: free
+  };
+
+  // The slot that holds `text`, else the free slot where it would go (linear probing; at most
+  // half the slots are taken, so a free one is always found).
+  size_t find(std::string_view text, uint64_t hash) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Slot& s = slots_[i];
+      if (!s.id || (s.hash == hash && at(s.id).text == text)) return i;
+    }
+  }
+
+  // Frees slot i, moving back the slots after it that would no longer be found.
+  void erase(size_t i) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t j = i;;) {
+      slots_[i].id = 0;
+      for (;;) {
+        j = (j + 1) & mask;
+        if (!slots_[j].id) return;
+        const size_t home = slots_[j].hash & mask;
+        // The slot at j stays unless its home lies cyclically outside (i, j].
+        const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+        if (!stays) break;
+      }
+      slots_[i] = slots_[j];
+      i = j;
+    }
+  }
+
+  void grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (const Slot& s : old) {
+      if (!s.id) continue;
+      size_t i = s.hash & mask;
+      while (slots_[i].id) i = (i + 1) & mask;
+      slots_[i] = s;
+    }
+  }
+
   static constexpr uint32_t kFirst = 64;
   std::mutex mutex_;
   std::array<std::atomic<Entry*>, 26> chunks_{};  // room for 64 * (2^26 - 1) ids
-  std::unordered_map<std::string_view, uint32_t> index_;
+  std::vector<Slot> slots_;  // a power of two
   std::vector<uint32_t> free_;
   uint32_t next_ = 1;  // 0 is the empty text
   size_t live_ = 0;

@@ -81,6 +81,33 @@ TEST(display_interned_text, reads_like_a_string) {
   EXPECT_EQ(*ordered.begin(), "a");
 }
 
+// Many texts held and dropped in a scattered order, past the index's first size: every text
+// still held is found again as the one entry it has, and a dropped one comes back fresh.
+TEST(display_interned_text, texts_dropped_in_any_order_leave_the_others_found) {
+  const size_t before = InternedText::liveCount();
+  constexpr int kTexts = 12000;
+  std::vector<InternedText> held;
+  for (int i = 0; i < kTexts; ++i) held.emplace_back("text " + std::to_string(i));
+  EXPECT_EQ(InternedText::liveCount(), before + kTexts);
+  for (int i = 0; i < kTexts; ++i)
+    if (i % 3 != 0) held[static_cast<size_t>(i * 7919 % kTexts)] = InternedText();
+  size_t kept = 0;
+  for (int i = 0; i < kTexts; ++i) {
+    const InternedText& h = held[static_cast<size_t>(i)];
+    if (h.empty()) continue;
+    ++kept;
+    EXPECT_EQ(h, "text " + std::to_string(i));
+    EXPECT_EQ(InternedText("text " + std::to_string(i)), h);  // found, not made again
+  }
+  EXPECT_EQ(InternedText::liveCount(), before + kept);
+  for (int i = 0; i < kTexts; ++i)
+    if (held[static_cast<size_t>(i)].empty()) held[static_cast<size_t>(i)] = "text " + std::to_string(i);
+  EXPECT_EQ(InternedText::liveCount(), before + kTexts);
+  for (int i = 0; i < kTexts; ++i) EXPECT_EQ(held[static_cast<size_t>(i)], "text " + std::to_string(i));
+  held.clear();
+  EXPECT_EQ(InternedText::liveCount(), before);
+}
+
 // Threads making and dropping the same few texts: the counts stay right and the table ends as
 // it began (an entry dropped twice or while held would read wrong or crash under the sanitizer).
 TEST(display_interned_text, threads_share_and_drop_texts) {
