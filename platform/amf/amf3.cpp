@@ -587,7 +587,7 @@ class Decoder {
           break;
         case kArray:  // rows of a table
           ++pos_;
-          dense.push_back(array(depth + 1));
+          arrayInto(dense, depth + 1);
           return;
         default:
           break;
@@ -908,15 +908,34 @@ class Decoder {
     auto owner = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_), chunks_);
     Array* const a = owner.get();
     Value result(std::move(owner));
-    const size_t slot = openSlot(result);
+    arrayBody(*a, openSlot(result), denseCount, depth, at);
+    return result;
+  }
+
+  // The same made in place at the end of `dense` (an array of rows).
+  [[gnu::noinline]] void arrayInto(Elements& dense, size_t depth) {
+    const size_t at = pos_ - 1;
+    checkDepth(depth, at);
+    uint32_t denseCount = 0;
+    if (auto r = refOrInline("array", ValueType::Array, denseCount)) {
+      dense.push_back(std::move(*r));
+      return;
+    }
+    auto owner = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_), chunks_);
+    Array* const a = owner.get();
+    const size_t slot = openSlot(dense.emplace_back(std::move(owner)));
+    arrayBody(*a, slot, denseCount, depth, at);
+  }
+
+  // An array's members and elements, after its header; closes its slot.
+  [[gnu::always_inline]] void arrayBody(Array& a, size_t slot, uint32_t denseCount, size_t depth, size_t at) {
     if (pos_ < in_.size() && in_[pos_] == 0x01) [[likely]] {
       ++pos_;  // no named members: the dense part follows
-      denseInto(*a, denseCount, depth, at);
+      denseInto(a, denseCount, depth, at);
     } else {
-      withNamedMembers(*a, denseCount, depth, at);
+      withNamedMembers(a, denseCount, depth, at);
     }
     objects_[slot].open = false;
-    return result;
   }
 
   [[gnu::always_inline]] void denseInto(Array& a, uint32_t denseCount, size_t depth, size_t at) {
@@ -958,8 +977,7 @@ class Decoder {
 
   // Out of line, so that the compiler keeps this loop tight.
   [[gnu::noinline]] static void fillEmptyTexts(Elements& dense, uint32_t n) {
-    dense.reserve(n);
-    for (uint32_t i = 0; i < n; ++i) dense.emplace_back(std::string_view());
+    dense.append(n, std::string_view());
   }
 
   // The rest of an array that has named members (the header read).
