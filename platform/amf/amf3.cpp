@@ -300,9 +300,17 @@ struct Traits {
   bool dynamic = false;
 };
 
+// A value of the object table: held by the table, or (an array that is an element of another
+// array's dense part, such as a row of a table) where it lies in the tree being built. The dense
+// part of an array has its full room before its elements are read, and no element of it is
+// replaced or dropped while the tree is read, so the place stays valid; an array whose dense
+// part is to grow for its sparse entries first has its elements' slots take their values.
 struct ObjectSlot {
   ObjectSlot(const Value& v, bool isOpen) : value(v), open(isOpen) {}
+  ObjectSlot(const Value* at, bool isOpen) : in(at), open(isOpen) {}
+  const Value& get() const { return in ? *in : value; }
   Value value;
+  const Value* in = nullptr;
   bool open = false;  // still being decoded: a reference to it would make a cycle
 };
 
@@ -843,15 +851,16 @@ class Decoder {
                    " outside the object table (" + std::to_string(objects_.size()) + " entries)");
     }
     const ObjectSlot& slot = objects_[index];
+    const Value& target = slot.get();
     if (slot.open) {
       fail(at, std::string(what) + " reference " + std::to_string(index) +
                    " points to a value still being decoded (a cycle)");
     }
-    if (slot.value.type() != expected) {
+    if (target.type() != expected) {
       fail(at, std::string(what) + " reference " + std::to_string(index) +
-                   " points to a value of type " + typeName(slot.value.type()));
+                   " points to a value of type " + typeName(target.type()));
     }
-    return slot.value;
+    return target;
   }
 
   size_t openSlot(const Value& v) {
@@ -923,8 +932,8 @@ class Decoder {
     }
     auto owner = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_), chunks_);
     Array* const a = owner.get();
-    const size_t slot = openSlot(dense.emplace_back(std::move(owner)));
-    arrayBody(*a, slot, denseCount, depth, at);
+    objects_.emplace_back(&dense.emplace_back(std::move(owner)), true);
+    arrayBody(*a, objects_.size() - 1, denseCount, depth, at);
   }
 
   // An array's members and elements, after its header; closes its slot.
@@ -933,7 +942,7 @@ class Decoder {
       ++pos_;  // no named members: the dense part follows
       denseInto(a, denseCount, depth, at);
     } else {
-      withNamedMembers(a, denseCount, depth, at);
+      withNamedMembers(a, slot, denseCount, depth, at);
     }
     objects_[slot].open = false;
   }
@@ -981,8 +990,8 @@ class Decoder {
   }
 
   // The rest of an array that has named members (the header read).
-  [[gnu::noinline]] void withNamedMembers(Array& array, uint32_t denseCount, size_t depth,
-                                          size_t at) {
+  [[gnu::noinline]] void withNamedMembers(Array& array, size_t slot, uint32_t denseCount,
+                                          size_t depth, size_t at) {
     Array* const a = &array;
     // Sparse entries: a key naming an index goes to the dense part once it is read.
     std::vector<std::pair<size_t, Value>> indexed;
@@ -999,6 +1008,18 @@ class Decoder {
       a->setKey(key, std::move(v));
     }
     denseInto(*a, denseCount, depth, at);
+    if (!indexed.empty()) {
+      // The dense part may move as it grows: the slots of its elements take their values.
+      const Value* const first = a->dense().data();
+      const Value* const last = first + a->length();
+      for (size_t i = slot + 1; i < objects_.size(); ++i) {
+        ObjectSlot& s = objects_[i];
+        if (s.in != nullptr && std::less_equal<>()(first, s.in) && std::less<>()(s.in, last)) {
+          s.value = *s.in;
+          s.in = nullptr;
+        }
+      }
+    }
     for (auto& [index, v] : indexed) {
       if (index >= a->length()) {
         const size_t growth = index + 1 - a->length();
