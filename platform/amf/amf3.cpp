@@ -300,9 +300,17 @@ struct Traits {
   bool dynamic = false;
 };
 
+// A value of the object table: held by the table, or (an array that is an element of another
+// array's dense part, such as a row of a table) where it lies in the tree being built. The dense
+// part of an array has its full room before its elements are read, and no element of it is
+// replaced or dropped while the tree is read, so the place stays valid; an array whose dense
+// part is to grow for its sparse entries first has its elements' slots take their values.
 struct ObjectSlot {
   ObjectSlot(const Value& v, bool isOpen) : value(v), open(isOpen) {}
+  ObjectSlot(const Value* at, bool isOpen) : in(at), open(isOpen) {}
+  const Value& get() const { return in ? *in : value; }
   Value value;
+  const Value* in = nullptr;
   bool open = false;  // still being decoded: a reference to it would make a cycle
 };
 
@@ -587,7 +595,7 @@ class Decoder {
           break;
         case kArray:  // rows of a table
           ++pos_;
-          dense.push_back(array(depth + 1));
+          arrayInto(dense, depth + 1);
           return;
         default:
           break;
@@ -843,15 +851,16 @@ class Decoder {
                    " outside the object table (" + std::to_string(objects_.size()) + " entries)");
     }
     const ObjectSlot& slot = objects_[index];
+    const Value& target = slot.get();
     if (slot.open) {
       fail(at, std::string(what) + " reference " + std::to_string(index) +
                    " points to a value still being decoded (a cycle)");
     }
-    if (slot.value.type() != expected) {
+    if (target.type() != expected) {
       fail(at, std::string(what) + " reference " + std::to_string(index) +
-                   " points to a value of type " + typeName(slot.value.type()));
+                   " points to a value of type " + typeName(target.type()));
     }
-    return slot.value;
+    return target;
   }
 
   size_t openSlot(const Value& v) {
@@ -908,15 +917,34 @@ class Decoder {
     auto owner = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_), chunks_);
     Array* const a = owner.get();
     Value result(std::move(owner));
-    const size_t slot = openSlot(result);
+    arrayBody(*a, openSlot(result), denseCount, depth, at);
+    return result;
+  }
+
+  // The same made in place at the end of `dense` (an array of rows).
+  [[gnu::noinline]] void arrayInto(Elements& dense, size_t depth) {
+    const size_t at = pos_ - 1;
+    checkDepth(depth, at);
+    uint32_t denseCount = 0;
+    if (auto r = refOrInline("array", ValueType::Array, denseCount)) {
+      dense.push_back(std::move(*r));
+      return;
+    }
+    auto owner = std::allocate_shared<Array>(ChunkAlloc<Array>(chunks_), chunks_);
+    Array* const a = owner.get();
+    objects_.emplace_back(&dense.emplace_back(std::move(owner)), true);
+    arrayBody(*a, objects_.size() - 1, denseCount, depth, at);
+  }
+
+  // An array's members and elements, after its header; closes its slot.
+  [[gnu::always_inline]] void arrayBody(Array& a, size_t slot, uint32_t denseCount, size_t depth, size_t at) {
     if (pos_ < in_.size() && in_[pos_] == 0x01) [[likely]] {
       ++pos_;  // no named members: the dense part follows
-      denseInto(*a, denseCount, depth, at);
+      denseInto(a, denseCount, depth, at);
     } else {
-      withNamedMembers(*a, denseCount, depth, at);
+      withNamedMembers(a, slot, denseCount, depth, at);
     }
     objects_[slot].open = false;
-    return result;
   }
 
   [[gnu::always_inline]] void denseInto(Array& a, uint32_t denseCount, size_t depth, size_t at) {
@@ -958,13 +986,12 @@ class Decoder {
 
   // Out of line, so that the compiler keeps this loop tight.
   [[gnu::noinline]] static void fillEmptyTexts(Elements& dense, uint32_t n) {
-    dense.reserve(n);
-    for (uint32_t i = 0; i < n; ++i) dense.emplace_back(std::string_view());
+    dense.append(n, std::string_view());
   }
 
   // The rest of an array that has named members (the header read).
-  [[gnu::noinline]] void withNamedMembers(Array& array, uint32_t denseCount, size_t depth,
-                                          size_t at) {
+  [[gnu::noinline]] void withNamedMembers(Array& array, size_t slot, uint32_t denseCount,
+                                          size_t depth, size_t at) {
     Array* const a = &array;
     // Sparse entries: a key naming an index goes to the dense part once it is read.
     std::vector<std::pair<size_t, Value>> indexed;
@@ -981,6 +1008,18 @@ class Decoder {
       a->setKey(key, std::move(v));
     }
     denseInto(*a, denseCount, depth, at);
+    if (!indexed.empty()) {
+      // The dense part may move as it grows: the slots of its elements take their values.
+      const Value* const first = a->dense().data();
+      const Value* const last = first + a->length();
+      for (size_t i = slot + 1; i < objects_.size(); ++i) {
+        ObjectSlot& s = objects_[i];
+        if (s.in != nullptr && std::less_equal<>()(first, s.in) && std::less<>()(s.in, last)) {
+          s.value = *s.in;
+          s.in = nullptr;
+        }
+      }
+    }
     for (auto& [index, v] : indexed) {
       if (index >= a->length()) {
         const size_t growth = index + 1 - a->length();

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <new>
 #include <set>
 #include <system_error>
 #include <tuple>
@@ -841,6 +843,113 @@ std::vector<std::string> Object::keys() const {
   out.reserve(entries_.size());
   for (const auto& e : entries_) out.push_back(e.first);
   return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Elements
+
+Elements::Elements(std::initializer_list<Value> init) : Elements() {
+  reserve(init.size());
+  for (const Value& v : init) emplace_back(v);
+}
+
+Elements::Elements(const Elements& o) : Elements() {
+  reserve(o.size_);
+  for (const Value& v : o) emplace_back(v);
+}
+
+Elements& Elements::operator=(const Elements& o) {
+  if (this != &o) {
+    Elements copy(room_);  // whole before the old content goes: it may own `o`
+    copy.reserve(o.size_);
+    for (const Value& v : o) copy.emplace_back(v);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+Elements& Elements::operator=(Elements&& o) {
+  if (this == &o) return *this;
+  // The old content goes last: ending it may end what `o` belongs to.
+  Elements old(room_);
+  old.take(*this);
+  take(o);
+  return *this;
+}
+
+void Elements::take(Elements& o) {
+  if (o.data_ != o.inPlace() && o.room_ == room_) {
+    data_ = o.data_;
+    capacity_ = o.capacity_;
+    size_ = o.size_;
+    o.data_ = o.inPlace();
+    o.capacity_ = kInPlace;
+    o.size_ = 0;
+    return;
+  }
+  reserve(o.size_);
+  for (size_t i = 0; i < o.size_; ++i) new (data_ + i) Value(std::move(o.data_[i]));
+  size_ = o.size_;
+  o.clear();
+}
+
+Value* Elements::allocate(size_t n) {
+  if (n > std::numeric_limits<size_t>::max() / sizeof(Value)) throw std::bad_array_new_length();
+  const size_t bytes = n * sizeof(Value);
+  return static_cast<Value*>(room_ ? room_->allocate(bytes, alignof(Value))
+                                   : ::operator new(bytes));
+}
+
+void Elements::release(Value* p, size_t n) noexcept {
+  if (room_)
+    room_->deallocate(p, n * sizeof(Value), alignof(Value));
+  else
+    ::operator delete(p);
+}
+
+void Elements::regrow(size_t n) {
+  Value* const grown = allocate(n);
+  for (size_t i = 0; i < size_; ++i) new (grown + i) Value(std::move(data_[i]));
+  destroy(data_, data_ + size_);
+  if (data_ != inPlace()) release(data_, capacity_);
+  data_ = grown;
+  capacity_ = n;
+}
+
+Value& Elements::growAndAppend(Value&& v) {
+  regrow(std::max<size_t>(capacity_ * 2, size_ + 1));
+  Value* const e = new (data_ + size_) Value(std::move(v));
+  ++size_;
+  return *e;
+}
+
+void Elements::resize(size_t n) {
+  if (n <= size_) {
+    destroy(data_ + n, data_ + size_);
+    size_ = n;
+    return;
+  }
+  reserve(std::max(n, std::min(capacity_ * 2, n * 2)));
+  for (size_t i = size_; i < n; ++i) new (data_ + i) Value();
+  size_ = n;
+}
+
+void Elements::assign(size_t n, const Value& v) {
+  const Value keep = v;  // v may be one of the elements
+  clear();
+  reserve(n);
+  for (size_t i = 0; i < n; ++i) new (data_ + i) Value(keep);
+  size_ = n;
+}
+
+Value* Elements::erase(const Value* first, const Value* last) {
+  Value* const to = data_ + (first - data_);
+  const size_t count = static_cast<size_t>(last - first);
+  if (count == 0) return to;
+  std::move(to + count, data_ + size_, to);
+  destroy(data_ + size_ - count, data_ + size_);
+  size_ -= count;
+  return to;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,7 +8,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
+#include <new>
 #include <map>
 #include <memory>
 #include <memory_resource>
@@ -263,8 +266,125 @@ uint32_t textHash(std::string_view text);
 
 // The members of an object or of an array's associative part, in insertion order.
 using Members = std::pmr::vector<std::pair<std::string, Value>>;
-// An array's dense part.
-using Elements = std::pmr::vector<Value>;
+// An array's dense part: a vector of values whose first kInPlace elements live in the array
+// itself (most arrays of a record are short rows, which then need no room of their own), the
+// rest in room from the heap, or from a memory resource given when it is made. Iterators are
+// pointers; a growth, an insertion or an erasure invalidates them as a std::vector's would, and
+// so does a move while the elements are held in place.
+class Elements {
+ public:
+  using value_type = Value;
+  using size_type = size_t;
+  using difference_type = std::ptrdiff_t;
+  using reference = Value&;
+  using const_reference = const Value&;
+  using pointer = Value*;
+  using const_pointer = const Value*;
+  using iterator = Value*;
+  using const_iterator = const Value*;
+
+  static constexpr size_t kInPlace = 8;
+
+  Elements() noexcept : data_(inPlace()) {}
+  explicit Elements(std::pmr::memory_resource* room) noexcept : data_(inPlace()), room_(room) {}
+  Elements(std::initializer_list<Value> init);
+  // A copy takes its room from the heap.
+  Elements(const Elements& o);
+  // The room an Elements was made with stays its own: a move takes the other's elements
+  // with their room when both have the same, and moves them one by one otherwise.
+  Elements(Elements&& o) : data_(inPlace()) { take(o); }
+  Elements& operator=(const Elements& o);
+  Elements& operator=(Elements&& o);
+  ~Elements() {
+    destroy(data_, data_ + size_);
+    if (data_ != inPlace()) release(data_, capacity_);
+  }
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  size_t capacity() const { return capacity_; }
+  Value* data() { return data_; }
+  const Value* data() const { return data_; }
+  Value* begin() { return data_; }
+  Value* end() { return data_ + size_; }
+  const Value* begin() const { return data_; }
+  const Value* end() const { return data_ + size_; }
+  const Value* cbegin() const { return data_; }
+  const Value* cend() const { return data_ + size_; }
+  Value& operator[](size_t i) { return data_[i]; }
+  const Value& operator[](size_t i) const { return data_[i]; }
+  Value& front() { return data_[0]; }
+  const Value& front() const { return data_[0]; }
+  Value& back() { return data_[size_ - 1]; }
+  const Value& back() const { return data_[size_ - 1]; }
+
+  void reserve(size_t n) {
+    if (n > capacity_) regrow(n);
+  }
+  template <class... Args>
+  Value& emplace_back(Args&&... args) {
+    if (size_ == capacity_) [[unlikely]]
+      return growAndAppend(Value(std::forward<Args>(args)...));
+    Value* const e = new (data_ + size_) Value(std::forward<Args>(args)...);
+    ++size_;
+    return *e;
+  }
+  void push_back(const Value& v) { emplace_back(v); }
+  void push_back(Value&& v) { emplace_back(std::move(v)); }
+  void pop_back() { data_[--size_].~Value(); }
+  void clear() {
+    destroy(data_, data_ + size_);
+    size_ = 0;
+  }
+  // Holes (undefined) added, or the tail removed.
+  void resize(size_t n);
+  // Appends n values, each made from args (which must not be elements of this).
+  template <class... Args>
+  void append(size_t n, const Args&... args) {
+    reserve(size_ + n);
+    Value* const end = data_ + size_ + n;
+    for (Value* e = data_ + size_; e != end; ++e) new (e) Value(args...);
+    size_ += n;
+  }
+  // n copies of v, in place of the elements.
+  void assign(size_t n, const Value& v);
+  Value* erase(const Value* pos) { return erase(pos, pos + 1); }
+  Value* erase(const Value* first, const Value* last);
+  // The elements of [first, last) before pos; returns where the first of them went.
+  template <class It>
+  Value* insert(const Value* pos, It first, It last) {
+    const size_t at = static_cast<size_t>(pos - data_);
+    Elements grown(room_);
+    grown.reserve(size_ + static_cast<size_t>(std::distance(first, last)));
+    for (size_t i = 0; i < at; ++i) grown.emplace_back(std::move(data_[i]));
+    for (; first != last; ++first) grown.emplace_back(*first);
+    for (size_t i = at; i < size_; ++i) grown.emplace_back(std::move(data_[i]));
+    *this = std::move(grown);
+    return data_ + at;
+  }
+
+ private:
+  Value* inPlace() noexcept { return std::launder(reinterpret_cast<Value*>(inPlace_)); }
+  const Value* inPlace() const noexcept {
+    return std::launder(reinterpret_cast<const Value*>(inPlace_));
+  }
+  static void destroy(Value* first, Value* last) noexcept {
+    for (; first != last; ++first) first->~Value();
+  }
+  Value* allocate(size_t n);
+  void release(Value* p, size_t n) noexcept;
+  // Room for at least n elements, the elements moved there.
+  void regrow(size_t n);
+  Value& growAndAppend(Value&& v);
+  // Takes o's elements, leaving o empty (this is empty and held in place).
+  void take(Elements& o);
+
+  Value* data_;
+  size_t size_ = 0;
+  size_t capacity_ = kInPlace;
+  std::pmr::memory_resource* room_ = nullptr;  // the heap when null
+  alignas(Value) std::byte inPlace_[kInPlace * sizeof(Value)];
+};
 
 // Containers take their room from the heap, or from a memory resource given when they are made
 // (a decoded tree takes all of its containers' room from a few large chunks). A copy takes its

@@ -203,6 +203,31 @@ TEST(amf_fixtures, repeated_object_is_one_object) {
   EXPECT_EQ(r.value.get("b").get("pcount").toInt(), 13);
 }
 
+// Rows referred to again after their table grew for a sparse entry (its elements moved): each
+// reference is the row itself, whether the table held its rows in place or in room of its own.
+TEST(amf_fixtures, rows_referred_to_after_their_table_grew) {
+  for (const uint8_t rows : {uint8_t{2}, uint8_t{9}}) {
+    SCOPED_TRACE(int{rows});
+    Bytes table = {0x09, static_cast<uint8_t>(rows << 1 | 1), 0x05, '2', '0', 0x04, 0x07, 0x01};
+    for (uint8_t i = 0; i < rows; ++i) table = cat({table, {0x09, 0x03, 0x01, 0x04, i}});
+    // [table, table[0], table[last]]; the object table: outer 0, table 1, rows from 2.
+    const Bytes b = cat({{0x09, 0x07, 0x01},
+                         table,
+                         {0x09, 0x04},
+                         {0x09, static_cast<uint8_t>((2 + rows - 1) << 1)}});
+    const Value v = decodeOk(b).value;
+    const ArrayPtr t = v.at(0).asArray();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->length(), 21u);
+    EXPECT_EQ(t->get(20).toInt(), 7);
+    ASSERT_TRUE(v.at(1).isArray());
+    EXPECT_EQ(v.at(1).asArray(), t->get(0).asArray());
+    EXPECT_EQ(v.at(1).at(0).toInt(), 0);
+    EXPECT_EQ(v.at(2).asArray(), t->get(rows - 1).asArray());
+    EXPECT_EQ(v.at(2).at(0).toInt(), rows - 1);
+  }
+}
+
 TEST(amf_fixtures, number_kinds) {
   const auto d = [](const char* name) {
     return amf::decode(readFile(fixtureDir() / (std::string(name) + ".amf"))).value;

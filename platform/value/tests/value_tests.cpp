@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory_resource>
+#include <vector>
 
 #include "platform/value/value.h"
 
@@ -391,6 +394,127 @@ TEST(value_array, splice_table) {
     EXPECT_EQ(dump(r), c.removed) << c.start << "," << c.count;
     EXPECT_EQ(dump(a), c.after) << c.start << "," << c.count;
   }
+}
+
+// The first elements of an array are held in the array itself, the rest in room of their own:
+// every operation gives the same elements on both sides of that line.
+std::vector<int> ints(const Elements& e) {
+  std::vector<int> out;
+  for (const Value& v : e) out.push_back(v.isUndefined() ? -1 : v.toInt());
+  return out;
+}
+
+TEST(value_array, elements_behave_alike_in_place_and_in_their_own_room) {
+  for (const size_t n : {size_t{0}, size_t{1}, Elements::kInPlace - 1, Elements::kInPlace,
+                         Elements::kInPlace + 1, size_t{3} * Elements::kInPlace}) {
+    SCOPED_TRACE(n);
+    Elements e;
+    std::vector<int> model;
+    for (size_t i = 0; i < n; ++i) {
+      e.push_back(static_cast<int32_t>(i));
+      model.push_back(static_cast<int>(i));
+    }
+    // An element of its own, appended when it is full (the room moves under it).
+    if (n > 0) {
+      while (e.size() < e.capacity()) {
+        e.push_back(7);
+        model.push_back(7);
+      }
+      e.push_back(e.front());
+      model.push_back(model.front());
+    }
+    const std::vector<Value> more = {100, 101, 102};
+    const size_t mid = e.size() / 2;
+    e.insert(e.begin() + mid, more.begin(), more.end());
+    model.insert(model.begin() + static_cast<std::ptrdiff_t>(mid), {100, 101, 102});
+    EXPECT_EQ(ints(e), model);
+    e.erase(e.begin() + 1, e.begin() + 3);
+    model.erase(model.begin() + 1, model.begin() + 3);
+    e.erase(e.begin());
+    model.erase(model.begin());
+    EXPECT_EQ(ints(e), model);
+    e.resize(e.size() + 2);
+    model.resize(model.size() + 2, -1);
+    EXPECT_EQ(ints(e), model);
+
+    Elements copy(e);
+    Elements moved(std::move(e));
+    EXPECT_TRUE(e.empty());
+    EXPECT_EQ(ints(copy), model);
+    EXPECT_EQ(ints(moved), model);
+    e.push_back(5);  // the moved-from side is usable
+    EXPECT_EQ(ints(e), std::vector<int>{5});
+    Elements assigned{1, 2};
+    assigned = std::move(moved);
+    EXPECT_EQ(ints(assigned), model);
+    assigned = copy;
+    EXPECT_EQ(ints(assigned), model);
+    assigned.resize(1);
+    model.resize(std::min<size_t>(model.size(), 1));
+    EXPECT_EQ(ints(assigned), model);
+    assigned.assign(4, Value(9));
+    EXPECT_EQ(ints(assigned), (std::vector<int>{9, 9, 9, 9}));
+  }
+}
+
+// Room taken from a memory resource goes back to it, in the size it was taken; a move takes
+// the room along only to an owner of the same room (an owner keeps its room to the end, so that
+// no element outlives the room it was made in).
+class CountingRoom final : public std::pmr::memory_resource {
+ public:
+  std::map<void*, size_t> live;
+  size_t taken = 0;
+
+ private:
+  void* do_allocate(size_t n, size_t align) override {
+    void* p = std::pmr::new_delete_resource()->allocate(n, align);
+    live[p] = n;
+    ++taken;
+    return p;
+  }
+  void do_deallocate(void* p, size_t n, size_t align) override {
+    const auto it = live.find(p);
+    ASSERT_NE(it, live.end());
+    EXPECT_EQ(it->second, n);
+    live.erase(it);
+    std::pmr::new_delete_resource()->deallocate(p, n, align);
+  }
+  bool do_is_equal(const std::pmr::memory_resource& o) const noexcept override {
+    return this == &o;
+  }
+};
+
+TEST(value_array, elements_give_their_room_back_where_it_came_from) {
+  CountingRoom room;
+  {
+    Elements small(&room);
+    small.append(Elements::kInPlace, std::string_view());
+    EXPECT_EQ(room.taken, 0u);  // held in place
+    Elements large(&room);
+    large.append(Elements::kInPlace * 4, 1);
+    large.push_back(2);
+    const size_t taken = room.taken;
+    EXPECT_GT(taken, 0u);
+
+    Elements sameRoom(&room);
+    sameRoom = std::move(large);  // the room comes along: nothing taken
+    EXPECT_EQ(room.taken, taken);
+    EXPECT_TRUE(large.empty());
+    Elements elsewhere;
+    elsewhere = std::move(sameRoom);  // to the heap, one by one
+    EXPECT_EQ(room.taken, taken);
+    elsewhere.push_back(3);
+    EXPECT_EQ(elsewhere.size(), Elements::kInPlace * 4 + 2);
+    EXPECT_EQ(elsewhere.back().toInt(), 3);
+    Elements grown(elsewhere);  // a copy's room is the heap's
+    grown.reserve(1000);
+    EXPECT_EQ(room.taken, taken);
+    Elements movedOut(std::move(small));  // a new owner's room is the heap's
+    movedOut.append(Elements::kInPlace * 2, 4);
+    EXPECT_EQ(room.taken, taken);
+    EXPECT_EQ(movedOut.size(), Elements::kInPlace * 3);
+  }
+  EXPECT_TRUE(room.live.empty());
 }
 
 TEST(value_array, index_of_is_strict) {
