@@ -79,7 +79,8 @@ namespace {
 void relabel(DisplayObject* object, const std::string& language, const std::string& dummy,
              int number) {
   if (MovieClip* clip = object->asClip()) {
-    const std::string label = clip->currentFrameLabel();
+    // Most clips have no labels, so no language frames either.
+    const std::string label = clip->labels().empty() ? std::string() : clip->currentFrameLabel();
     if (texts::languageOfLabel(label) != 0) {
       // Clips that name the Chinese frames by their short names ("chineses") show those.
       bool shortNames = label == "chineses" || label == "chineseT" || !clip->hasLabel(language);

@@ -1,6 +1,8 @@
 #include "shell/frame/screens/texts.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -176,6 +178,15 @@ int wordIndex(std::string_view id) {
   return it == byId.end() ? -1 : it->second;
 }
 
+// The word's text in language 1..25 (a language out of range reads as English); "" for an
+// unknown id.
+std::string_view wordText(std::string_view id, int language) {
+  int w = wordIndex(id);
+  if (w < 0) return {};
+  if (language < 1 || language > kLanguageCount) language = 1;
+  return wordTable()[static_cast<size_t>(w)].text[static_cast<size_t>(language - 1)];
+}
+
 std::string fill(std::string_view tmpl, int language) {
   std::string out;
   size_t i = 0;
@@ -192,29 +203,41 @@ std::string fill(std::string_view tmpl, int language) {
     }
     out.append(tmpl.substr(i, open - i));
     std::string_view id = tmpl.substr(open + 1, close - open - 1);
-    if (wordIndex(id) < 0) traceWarn(kTag, "no word '" + std::string(id) + "'");
-    out.append(word(id, language));
+    if (wordIndex(id) < 0)
+      traceWarn(kTag, "no word '" + std::string(id) + "'");
+    else
+      out.append(wordText(id, language));
     i = close + 1;
   }
   return out;
 }
 
+// The template of a role (nullptr when the role is not in the table).
+const std::string* roleTemplate(std::string_view role) {
+  const auto& table = roleTable();
+  auto it = table.find(role);
+  return it == table.end() ? nullptr : &it->second;
+}
+
 }  // namespace
 
 int languageOfLabel(std::string_view label) {
+  // Asked of every clip that joins the shell: most have no label at all.
+  if (label.empty()) return 0;
+  static const std::array<std::string_view, kLanguageCount> names = [] {
+    std::array<std::string_view, kLanguageCount> n;
+    for (int i = 0; i < kLanguageCount; ++i)
+      n[static_cast<size_t>(i)] = tables::kLanguages[static_cast<size_t>(i)];
+    return n;
+  }();
   if (label == "chineses") return 18;
   if (label == "chineseT") return 19;
   for (int i = 0; i < kLanguageCount; ++i)
-    if (label == tables::kLanguages[i]) return i + 1;
+    if (label == names[static_cast<size_t>(i)]) return i + 1;
   return 0;
 }
 
-std::string word(std::string_view id, int language) {
-  int w = wordIndex(id);
-  if (w < 0) return "";
-  if (language < 1 || language > kLanguageCount) language = 1;
-  return std::string(wordTable()[static_cast<size_t>(w)].text[static_cast<size_t>(language - 1)]);
-}
+std::string word(std::string_view id, int language) { return std::string(wordText(id, language)); }
 
 std::string translated(std::string_view english, int language) {
   if (language < 1 || language > kLanguageCount) language = 1;
@@ -236,10 +259,9 @@ std::string translated(std::string_view english, int language) {
 std::string languageName(int language) { return word("langname", language); }
 
 std::optional<std::string> roleText(std::string_view role, int language) {
-  const auto& table = roleTable();
-  auto it = table.find(role);
-  if (it == table.end()) return std::nullopt;
-  return fill(it->second, language);
+  const std::string* tmpl = roleTemplate(role);
+  if (!tmpl) return std::nullopt;
+  return fill(*tmpl, language);
 }
 
 std::vector<std::string> roles() {
@@ -269,7 +291,7 @@ std::vector<std::string> roleKeys(const DisplayObject& clip) {
 // ---- TextClip ----
 
 void TextClip::init() {
-  for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this] { showTexts(); });
+  setEveryFrameScript([this] { showTexts(); });
 }
 
 int TextClip::language() const {
@@ -280,19 +302,37 @@ int TextClip::language() const {
 }
 
 void TextClip::showTexts() {
-  const int lang = language();
-  const std::vector<std::string> keys = roleKeys(*this);
+  int lang = -1;  // read at the first text field
+  // The role keys, most specific first (as roleKeys() gives them), each followed by the
+  // field's part; put together in one buffer, since every text clip built looks them up.
+  const DisplayObjectContainer* holder = parent();
+  const DisplayObjectContainer* outer = holder ? holder->parent() : nullptr;
+  std::string key;
   for (const auto& c : children()) {
-    auto field = std::dynamic_pointer_cast<TextField>(c);
+    TextField* field = c->asText();
     if (!field) continue;
-    const std::string suffix = field->name() == "t" ? "" : "." + field->name();
-    std::optional<std::string> text;
-    for (const auto& key : keys)
-      if ((text = roleText(key + suffix, lang))) break;
-    if (text) {
-      field->setText(lang > 0 ? *text : "");
+    if (lang < 0) lang = language();
+    const bool own = field->name() == "t";
+    const std::string* tmpl = nullptr;
+    auto tryKey = [&](std::initializer_list<std::string_view> parts) {
+      if (tmpl) return;
+      key.clear();
+      for (std::string_view part : parts) key.append(part);
+      if (!own) key.append(".").append(field->name());
+      tmpl = roleTemplate(key);
+    };
+    if (holder) {
+      if (outer) tryKey({outer->symbolName(), ".", holder->name(), ".", name()});
+      tryKey({holder->symbolName(), ".", name()});
+    }
+    tryKey({symbolName()});
+    if (tmpl) {
+      std::string text = fill(*tmpl, lang);
+      field->setText(lang > 0 ? std::move(text) : std::string());
     } else {
-      traceDebug(kTag, describe() + ": no text for '" + keys.front() + suffix + "'");
+      const std::vector<std::string> keys = roleKeys(*this);
+      traceDebug(kTag, describe() + ": no text for '" + keys.front() +
+                           (own ? std::string() : "." + field->name()) + "'");
     }
   }
 }
@@ -332,7 +372,7 @@ void LanguageStepClip::languageStep() {
 }
 
 void LanguageButton::init() {
-  for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this] { showName(); });
+  setEveryFrameScript([this] { showName(); });
 }
 
 void LanguageButton::showName() {
