@@ -86,10 +86,25 @@ void FieldTable::add(FieldDecl d, FieldOptions o, const void* address) {
   if (byKey_.count(d.key) || byName_.count(d.name)) {
     traceError(kTag, "field '" + d.name + "' (key '" + d.key + "') is declared twice");
   }
-  byKey_.emplace(d.key, index);
-  byName_.emplace(d.name, index);
   byAddress_.emplace(address, index);
+  const bool moves = fields_.size() == fields_.capacity();
   fields_.push_back(std::move(d));
+  if (moves) {
+    reindexTexts();  // the indexes view the texts of the fields, which have moved
+    return;
+  }
+  const FieldDecl& added = fields_.back();
+  byKey_.emplace(added.key, index);
+  byName_.emplace(added.name, index);
+}
+
+void FieldTable::reindexTexts() {
+  byKey_.clear();
+  byName_.clear();
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    byKey_.emplace(fields_[i].key, i);
+    byName_.emplace(fields_[i].name, i);
+  }
 }
 
 void FieldTable::flag(std::string key, bool& field, bool start, FieldOptions o) {
@@ -145,12 +160,12 @@ void FieldTable::custom(std::string key, FieldKind kind, CustomSlot slot, MakeVa
 }
 
 const FieldDecl* FieldTable::byKey(std::string_view key) const {
-  auto it = byKey_.find(std::string(key));
+  auto it = byKey_.find(key);
   return it == byKey_.end() ? nullptr : &fields_[it->second];
 }
 
 const FieldDecl* FieldTable::byName(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   if (it != byName_.end()) return &fields_[it->second];
   return byKey(name);
 }

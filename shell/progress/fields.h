@@ -159,8 +159,10 @@ class FieldTable {
   static void assign(const FieldDecl& f, const Value& v);
   void add(FieldDecl d, FieldOptions o, const void* address);
   std::vector<FieldDecl> fields_;
-  std::unordered_map<std::string, size_t> byKey_;
-  std::unordered_map<std::string, size_t> byName_;
+  void reindexTexts();
+  // Views of the fields' own keys and names: every field is looked up by them at each save.
+  std::unordered_map<std::string_view, size_t> byKey_;
+  std::unordered_map<std::string_view, size_t> byName_;
   std::unordered_map<const void*, size_t> byAddress_;
 };
 
