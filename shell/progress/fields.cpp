@@ -68,8 +68,8 @@ const char* kindName(FieldKind k) {
 FieldTable::FieldTable() {
   constexpr size_t kRoom = 700;
   fields_.reserve(kRoom);
-  byKey_.reserve(kRoom);
-  byName_.reserve(kRoom);
+  byKey_.reserve(fields_, kRoom);
+  byName_.reserve(fields_, kRoom);
   byAddress_.reserve(kRoom);
 }
 
@@ -83,28 +83,49 @@ void FieldTable::add(FieldDecl d, FieldOptions o, const void* address) {
   if (d.phase == Phase::FirstUse && d.kind != FieldKind::List && d.kind != FieldKind::Object)
     traceError(kTag, "field '" + d.name + "' is made on first use but is no list or object");
   const size_t index = fields_.size();
-  if (byKey_.count(d.key) || byName_.count(d.name)) {
-    traceError(kTag, "field '" + d.name + "' (key '" + d.key + "') is declared twice");
-  }
   byAddress_.emplace(address, index);
-  const bool moves = fields_.size() == fields_.capacity();
   fields_.push_back(std::move(d));
-  if (moves) {
-    reindexTexts();  // the indexes view the texts of the fields, which have moved
-    return;
+  const bool newKey = byKey_.add(fields_, index);
+  const bool newName = byName_.add(fields_, index);
+  if (!newKey || !newName) {
+    const FieldDecl& f = fields_.back();
+    traceError(kTag, "field '" + f.name + "' (key '" + f.key + "') is declared twice");
   }
-  const FieldDecl& added = fields_.back();
-  byKey_.emplace(added.key, index);
-  byName_.emplace(added.name, index);
 }
 
-void FieldTable::reindexTexts() {
-  byKey_.clear();
-  byName_.clear();
-  for (size_t i = 0; i < fields_.size(); ++i) {
-    byKey_.emplace(fields_[i].key, i);
-    byName_.emplace(fields_[i].name, i);
+void FieldTable::TextIndex::reserve(const std::vector<FieldDecl>& fields, size_t count) {
+  size_t size = 16;
+  while (size < 2 * count) size *= 2;
+  if (size <= slots_.size()) return;
+  std::vector<uint32_t> old = std::move(slots_);
+  slots_.assign(size, 0);
+  for (uint32_t s : old) {
+    if (s == 0) continue;
+    size_t at = std::hash<std::string_view>{}(fields[s - 1].*text_) & (size - 1);
+    while (slots_[at] != 0) at = (at + 1) & (size - 1);
+    slots_[at] = s;
   }
+}
+
+ptrdiff_t FieldTable::TextIndex::find(const std::vector<FieldDecl>& fields,
+                                      std::string_view text) const {
+  if (slots_.empty()) return -1;
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = std::hash<std::string_view>{}(text)&mask; slots_[at] != 0; at = (at + 1) & mask)
+    if (fields[slots_[at] - 1].*text_ == text) return static_cast<ptrdiff_t>(slots_[at] - 1);
+  return -1;
+}
+
+bool FieldTable::TextIndex::add(const std::vector<FieldDecl>& fields, size_t i) {
+  if (2 * (used_ + 1) > slots_.size()) reserve(fields, used_ + 1);
+  const std::string_view text = fields[i].*text_;
+  const size_t mask = slots_.size() - 1;
+  size_t at = std::hash<std::string_view>{}(text)&mask;
+  for (; slots_[at] != 0; at = (at + 1) & mask)
+    if (fields[slots_[at] - 1].*text_ == text) return false;
+  slots_[at] = static_cast<uint32_t>(i + 1);
+  ++used_;
+  return true;
 }
 
 void FieldTable::flag(std::string key, bool& field, bool start, FieldOptions o) {
@@ -160,13 +181,13 @@ void FieldTable::custom(std::string key, FieldKind kind, CustomSlot slot, MakeVa
 }
 
 const FieldDecl* FieldTable::byKey(std::string_view key) const {
-  auto it = byKey_.find(key);
-  return it == byKey_.end() ? nullptr : &fields_[it->second];
+  const ptrdiff_t i = byKey_.find(fields_, key);
+  return i < 0 ? nullptr : &fields_[static_cast<size_t>(i)];
 }
 
 const FieldDecl* FieldTable::byName(std::string_view name) const {
-  auto it = byName_.find(name);
-  if (it != byName_.end()) return &fields_[it->second];
+  if (const ptrdiff_t i = byName_.find(fields_, name); i >= 0)
+    return &fields_[static_cast<size_t>(i)];
   return byKey(name);
 }
 

@@ -159,10 +159,25 @@ class FieldTable {
   static void assign(const FieldDecl& f, const Value& v);
   void add(FieldDecl d, FieldOptions o, const void* address);
   std::vector<FieldDecl> fields_;
-  void reindexTexts();
-  // Views of the fields' own keys and names: every field is looked up by them at each save.
-  std::unordered_map<std::string_view, size_t> byKey_;
-  std::unordered_map<std::string_view, size_t> byName_;
+  // The fields by one of their texts (the key or the name), the first of equal ones: open
+  // addressing over field numbers, so that a declaration allocates nothing of its own and the
+  // texts are the fields' own. Every save looks the fields up.
+  class TextIndex {
+   public:
+    explicit TextIndex(std::string FieldDecl::*text) : text_(text) {}
+    void reserve(const std::vector<FieldDecl>& fields, size_t count);
+    // The field's number, or -1.
+    ptrdiff_t find(const std::vector<FieldDecl>& fields, std::string_view text) const;
+    // Indexes field `i` unless a field of its text is there already (false then).
+    bool add(const std::vector<FieldDecl>& fields, size_t i);
+
+   private:
+    std::string FieldDecl::*text_;
+    std::vector<uint32_t> slots_;  // field number + 1; 0: free
+    size_t used_ = 0;
+  };
+  TextIndex byKey_{&FieldDecl::key};
+  TextIndex byName_{&FieldDecl::name};
   std::unordered_map<const void*, size_t> byAddress_;
 };
 
