@@ -137,8 +137,8 @@ void itemNamesIn(DisplayObject* object, const engine::GameMc& level, const ItemB
   }
 }
 
-bool inLevel(const DisplayObjectPtr& object) {
-  for (auto o = object; o; o = o->parent() ? o->parent()->self() : nullptr)
+bool inLevel(const DisplayObject* object) {
+  for (const DisplayObject* o = object; o; o = o->parent())
     if (o->name() == "MC1") return true;
   return false;
 }
@@ -161,7 +161,7 @@ void keepOneLanguage(Shell& sh) {
     if (!target) return;
     relabel(target.get(), shell->languge, tables::dummyLangOf(shell->languge),
             texts::languageOfLabel(shell->languge));
-    if (inLevel(target)) *levelTexts = true;
+    if (inLevel(target.get())) *levelTexts = true;
   });
   // A level's item names are known once it has set itself up: looked at on the next frame.
   sh.on(ev::EnterFrame, [shell, levelTexts](Event&) {
