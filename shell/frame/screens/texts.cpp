@@ -343,7 +343,7 @@ void TextClip::showTexts() {
     if (tmpl) {
       std::string text = fill(*tmpl, lang);
       field->setText(lang > 0 ? std::move(text) : std::string());
-    } else {
+    } else if (traceWanted(TraceLevel::Debug)) {
       const std::vector<std::string> keys = roleKeys(*this);
       traceDebug(kTag, describe() + ": no text for '" + keys.front() +
                            (own ? std::string() : "." + field->name()) + "'");
