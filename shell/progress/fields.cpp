@@ -70,7 +70,7 @@ FieldTable::FieldTable() {
   fields_.reserve(kRoom);
   byKey_.reserve(fields_, kRoom);
   byName_.reserve(fields_, kRoom);
-  byAddress_.reserve(kRoom);
+  byAddress_.reserve(fields_, kRoom);
 }
 
 void FieldTable::add(FieldDecl d, FieldOptions o, const void* address) {
@@ -82,9 +82,10 @@ void FieldTable::add(FieldDecl d, FieldOptions o, const void* address) {
   d.name = o.name.empty() ? d.key : std::string(o.name);
   if (d.phase == Phase::FirstUse && d.kind != FieldKind::List && d.kind != FieldKind::Object)
     traceError(kTag, "field '" + d.name + "' is made on first use but is no list or object");
+  d.address = address;
   const size_t index = fields_.size();
-  byAddress_.emplace(address, index);
   fields_.push_back(std::move(d));
+  byAddress_.add(fields_, index);
   const bool newKey = byKey_.add(fields_, index);
   const bool newName = byName_.add(fields_, index);
   if (!newKey || !newName) {
@@ -93,7 +94,8 @@ void FieldTable::add(FieldDecl d, FieldOptions o, const void* address) {
   }
 }
 
-void FieldTable::TextIndex::reserve(const std::vector<FieldDecl>& fields, size_t count) {
+template <class Key>
+void FieldTable::Index<Key>::reserve(const std::vector<FieldDecl>& fields, size_t count) {
   size_t size = 16;
   while (size < 2 * count) size *= 2;
   if (size <= slots_.size()) return;
@@ -101,28 +103,29 @@ void FieldTable::TextIndex::reserve(const std::vector<FieldDecl>& fields, size_t
   slots_.assign(size, 0);
   for (uint32_t s : old) {
     if (s == 0) continue;
-    size_t at = std::hash<std::string_view>{}(fields[s - 1].*text_) & (size - 1);
+    size_t at = std::hash<Key>{}(keyOf_(fields[s - 1])) & (size - 1);
     while (slots_[at] != 0) at = (at + 1) & (size - 1);
     slots_[at] = s;
   }
 }
 
-ptrdiff_t FieldTable::TextIndex::find(const std::vector<FieldDecl>& fields,
-                                      std::string_view text) const {
+template <class Key>
+ptrdiff_t FieldTable::Index<Key>::find(const std::vector<FieldDecl>& fields, Key key) const {
   if (slots_.empty()) return -1;
   const size_t mask = slots_.size() - 1;
-  for (size_t at = std::hash<std::string_view>{}(text)&mask; slots_[at] != 0; at = (at + 1) & mask)
-    if (fields[slots_[at] - 1].*text_ == text) return static_cast<ptrdiff_t>(slots_[at] - 1);
+  for (size_t at = std::hash<Key>{}(key)&mask; slots_[at] != 0; at = (at + 1) & mask)
+    if (keyOf_(fields[slots_[at] - 1]) == key) return static_cast<ptrdiff_t>(slots_[at] - 1);
   return -1;
 }
 
-bool FieldTable::TextIndex::add(const std::vector<FieldDecl>& fields, size_t i) {
+template <class Key>
+bool FieldTable::Index<Key>::add(const std::vector<FieldDecl>& fields, size_t i) {
   if (2 * (used_ + 1) > slots_.size()) reserve(fields, used_ + 1);
-  const std::string_view text = fields[i].*text_;
+  const Key key = keyOf_(fields[i]);
   const size_t mask = slots_.size() - 1;
-  size_t at = std::hash<std::string_view>{}(text)&mask;
+  size_t at = std::hash<Key>{}(key)&mask;
   for (; slots_[at] != 0; at = (at + 1) & mask)
-    if (fields[slots_[at] - 1].*text_ == text) return false;
+    if (keyOf_(fields[slots_[at] - 1]) == key) return false;
   slots_[at] = static_cast<uint32_t>(i + 1);
   ++used_;
   return true;
@@ -192,8 +195,8 @@ const FieldDecl* FieldTable::byName(std::string_view name) const {
 }
 
 const FieldDecl* FieldTable::byAddress(const void* member) const {
-  auto it = byAddress_.find(member);
-  return it == byAddress_.end() ? nullptr : &fields_[it->second];
+  const ptrdiff_t i = byAddress_.find(fields_, member);
+  return i < 0 ? nullptr : &fields_[static_cast<size_t>(i)];
 }
 
 Value FieldTable::get(const FieldDecl& f) const {
