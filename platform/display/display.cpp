@@ -18,7 +18,17 @@ void collectSubtree(const DisplayObjectPtr& o, std::vector<DisplayObjectPtr>& ou
     for (const auto& ch : c->children()) collectSubtree(ch, out);
 }
 
+bool anyListens(const DisplayObject& o, std::string_view type) {
+  if (o.hasEventListener(type)) return true;
+  if (auto c = o.asContainer())
+    for (const auto& ch : c->children())
+      if (anyListens(*ch, type)) return true;
+  return false;
+}
+
 void dispatchStageEvent(const DisplayObjectPtr& o, const char* type) {
+  // With no listener in the subtree no handler runs, so nothing can change during the walk.
+  if (!anyListens(*o, type)) return;
   std::vector<DisplayObjectPtr> all;
   collectSubtree(o, all);
   for (auto& d : all) {
@@ -704,7 +714,7 @@ void detail::traceMissing(const DisplayObject* parent, std::string_view path, st
 Sprite::Sprite() = default;
 Sprite::~Sprite() = default;
 
-TextField::TextField() = default;
+TextField::TextField() { isText_ = true; }
 TextField::~TextField() = default;
 
 }  // namespace lf

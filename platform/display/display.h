@@ -43,6 +43,7 @@ namespace lf {
 class DisplayObjectContainer;
 class MovieClip;
 class Stage;
+class TextField;
 
 struct GlowFilter {
   uint32_t color = 0xFF0000;  // 0xRRGGBB
@@ -194,12 +195,14 @@ class DisplayObject : public EventDispatcher {
   std::string describe() const;
   std::string path() const;  // instance names from below the root, joined by '.'
 
-  // The object as a container, a timeline clip or the stage (nullptr when it is not one),
+  // The object as a container, a timeline clip or a text field (nullptr when it is not one),
   // without a run-time type search: the building and input paths ask this of every object.
   DisplayObjectContainer* asContainer() noexcept;
   const DisplayObjectContainer* asContainer() const noexcept;
   MovieClip* asClip() noexcept;
   const MovieClip* asClip() const noexcept;
+  TextField* asText() noexcept;
+  const TextField* asText() const noexcept;
   DisplayObject* asDisplayObject() noexcept override { return this; }
 
   // Casts (nullptr when the object is not a T).
@@ -226,6 +229,7 @@ class DisplayObject : public EventDispatcher {
   friend class DisplayObjectContainer;
   friend class MovieClip;
   friend class Stage;
+  friend class TextField;
   void markDiscarded(bool d);
   static void countChangeFrom(DisplayObject* o);
   // Adds to the counts below of this object and of each ancestor.
@@ -250,6 +254,7 @@ class DisplayObject : public EventDispatcher {
   // What the object is, for the per-frame walks (cheaper than a dynamic_cast per object).
   bool isContainer_ = false;
   bool isClip_ = false;
+  bool isText_ = false;
   Rect placeholder_;
   std::vector<GlowFilter> filters_;
   std::map<std::string, Value, std::less<>> props_;
@@ -442,6 +447,9 @@ class MovieClip : public Sprite {
   // label given before the symbol is bound is resolved when it is bound.
   void addFrameScript(int frame, std::function<void()> script);
   void addFrameScript(std::string_view label, std::function<void()> script);
+  // Runs on entering any frame that has no script of its own (a clip that does the same on
+  // every frame, such as a text clip showing the language of its frame); empty: none.
+  void setEveryFrameScript(std::function<void()> script);
 
   // ---- symbol binding (used by platform/movie; tests may call it directly) ----
   // Sets the clip's frames, labels, placeholder and placements; `source` creates the placed
@@ -482,11 +490,13 @@ class MovieClip : public Sprite {
   // scripts are set in frame order, so a sorted list takes no node per script.
   using FrameScript = std::pair<int, std::function<void()>>;
   std::vector<FrameScript> scripts_;
+  // The script of a frame: its own, else the every-frame script (nullptr: none).
   const std::function<void()>* scriptAt(int frame) const;
+  std::function<void()> everyFrameScript_;
   CaptionFn caption_;
   std::vector<std::pair<std::string, std::function<void()>>> labelScripts_;
-  // Timeline children by placement index.
-  std::map<size_t, std::weak_ptr<DisplayObject>> placed_;
+  // Timeline children by placement index (sized at the first child placed).
+  std::vector<std::weak_ptr<DisplayObject>> placed_;
   int currentFrame_ = 1;
   int pendingScript_ = 0;  // frame whose script waits in the queue (0: none)
   bool playing_ = true;
@@ -643,6 +653,12 @@ inline MovieClip* DisplayObject::asClip() noexcept {
 }
 inline const MovieClip* DisplayObject::asClip() const noexcept {
   return isClip_ ? static_cast<const MovieClip*>(this) : nullptr;
+}
+inline TextField* DisplayObject::asText() noexcept {
+  return isText_ ? static_cast<TextField*>(this) : nullptr;
+}
+inline const TextField* DisplayObject::asText() const noexcept {
+  return isText_ ? static_cast<const TextField*>(this) : nullptr;
 }
 
 }  // namespace lf

@@ -1,6 +1,7 @@
 #include "platform/display/event.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <unordered_set>
 
@@ -187,16 +188,30 @@ bool EventDispatcher::dispatchEvent(Event& e) {
     e.phase_ = EventPhase::None;
     return !e.defaultPrevented_;
   }
-  std::vector<std::shared_ptr<EventDispatcher>> path;
-  path.push_back(pin(this));
+  // The path, held for the whole dispatch; bubbling paths are short, so they are kept in place.
+  constexpr size_t kHeldInPlace = 16;
+  std::array<std::shared_ptr<EventDispatcher>, kHeldInPlace> near;
+  std::vector<std::shared_ptr<EventDispatcher>> far;
+  size_t length = 0;
+  auto hold = [&](EventDispatcher* d) {
+    if (length < kHeldInPlace)
+      near[length] = pin(d);
+    else
+      far.push_back(pin(d));
+    ++length;
+  };
+  auto at = [&](size_t i) -> const std::shared_ptr<EventDispatcher>& {
+    return i < kHeldInPlace ? near[i] : far[i - kHeldInPlace];
+  };
+  hold(this);
   if (e.bubbles())
-    for (EventDispatcher* p = bubbleParent(); p; p = p->bubbleParent()) path.push_back(pin(p));
-  e.target_ = path.front();
+    for (EventDispatcher* p = bubbleParent(); p; p = p->bubbleParent()) hold(p);
+  e.target_ = near[0];
   e.stop_ = e.stopNow_ = false;
-  for (size_t i = 0; i < path.size(); ++i) {
-    e.currentTarget_ = path[i];
+  for (size_t i = 0; i < length; ++i) {
+    e.currentTarget_ = at(i);
     e.phase_ = i == 0 ? EventPhase::AtTarget : EventPhase::Bubbling;
-    path[i]->invokeListeners(e);
+    at(i)->invokeListeners(e);
     if (e.stop_) break;
   }
   e.phase_ = EventPhase::None;
@@ -204,12 +219,19 @@ bool EventDispatcher::dispatchEvent(Event& e) {
 }
 
 void EventDispatcher::invokeListeners(Event& e) {
-  std::vector<std::shared_ptr<Entry>> snapshot;
+  // The listeners of the type as they stand now: one is held without a list.
+  std::shared_ptr<Entry> first;
+  std::vector<std::shared_ptr<Entry>> more;
   for (const auto& l : listeners_)
-    if (l->type == e.type()) snapshot.push_back(l);
-  for (const auto& l : snapshot) {
-    if (e.stopNow_) return;
-    if (l->removed) continue;
+    if (l->type == e.type()) {
+      if (!first)
+        first = l;
+      else
+        more.push_back(l);
+    }
+  if (!first) return;
+  auto call = [&e](const std::shared_ptr<Entry>& l) {
+    if (l->removed) return;
     Loop* loop = Loop::currentOrNull();
     std::optional<Loop::OwnerScope> ownerScope;
     if (loop) ownerScope.emplace(*loop, l->owner);
@@ -220,6 +242,12 @@ void EventDispatcher::invokeListeners(Event& e) {
     } catch (...) {
       traceListenerError(e, "unknown exception");
     }
+  };
+  if (e.stopNow_) return;
+  call(first);
+  for (const auto& l : more) {
+    if (e.stopNow_) return;
+    call(l);
   }
 }
 

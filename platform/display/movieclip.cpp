@@ -179,7 +179,12 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) {
 const std::function<void()>* MovieClip::scriptAt(int frame) const {
   auto at = std::lower_bound(scripts_.begin(), scripts_.end(), frame,
                              [](const FrameScript& s, int f) { return s.first < f; });
-  return at != scripts_.end() && at->first == frame ? &at->second : nullptr;
+  if (at != scripts_.end() && at->first == frame) return &at->second;
+  return everyFrameScript_ ? &everyFrameScript_ : nullptr;
+}
+
+void MovieClip::setEveryFrameScript(std::function<void()> script) {
+  everyFrameScript_ = std::move(script);
 }
 
 void MovieClip::addFrameScript(std::string_view label, std::function<void()> script) {
@@ -261,10 +266,9 @@ void MovieClip::syncChildren(int from, int to) {
   for (size_t i = 0; i < pl.size(); ++i) {
     bool inFrom = from > 0 && pl[i].spans(from);
     if (!inFrom || pl[i].spans(to)) continue;
-    auto it = placed_.find(i);
-    if (it == placed_.end()) continue;
-    auto obj = it->second.lock();
-    placed_.erase(it);
+    if (i >= placed_.size() || placed_[i].expired()) continue;
+    auto obj = placed_[i].lock();
+    placed_[i].reset();
     if (obj && obj->parent() == this && obj->placedIn_ == this) {
       removeChildLeavingHole(obj.get());
       obj->markDiscarded(true);
@@ -275,10 +279,9 @@ void MovieClip::syncChildren(int from, int to) {
   // placement order, that is above the last one entered and above the highest staying child
   // of an earlier placement: found by walking the staying children once, sorted by placement.
   // A handler that changes the children meanwhile makes the next child look at them all.
+  // Found when the first child enters: most frames a clip plays through place nothing new.
   std::vector<std::pair<size_t, size_t>> staying;  // (placement, index) of this clip's children
-  for (size_t k = 0; k < children_.size(); ++k)
-    if (children_[k]->placedIn_ == this) staying.emplace_back(children_[k]->placement_, k);
-  std::sort(staying.begin(), staying.end());
+  bool stayingFound = false;
   size_t next = 0;             // the staying children of placements below the current one
   int highestStaying = -1;     // index (before any insertion) of the highest of them
   int lastEntered = -1;        // where the child entered last went
@@ -290,6 +293,12 @@ void MovieClip::syncChildren(int from, int to) {
     bool inFrom = from > 0 && p.spans(from);
     if (inFrom || !p.spans(to)) continue;
     if (currentFrame_ != to || discarded()) return;  // a handler moved or dropped us meanwhile
+    if (!stayingFound) {
+      for (size_t k = 0; k < children_.size(); ++k)
+        if (children_[k]->placedIn_ == this) staying.emplace_back(children_[k]->placement_, k);
+      std::sort(staying.begin(), staying.end());
+      stayingFound = true;
+    }
     DisplayObjectPtr obj;
     if (p.isText()) {
       auto tf = std::make_shared<TextField>();
@@ -329,6 +338,7 @@ void MovieClip::syncChildren(int from, int to) {
     }
     obj->placedIn_ = this;
     obj->placement_ = i;
+    if (placed_.size() < pl.size()) placed_.resize(pl.size());
     placed_[i] = obj;
     const uint64_t before = childrenVersion_;
     addChildAt(obj, index);

@@ -54,29 +54,34 @@ const SymbolInfo* Library::symbol(std::string_view name) const {
 }
 
 DisplayObjectPtr Library::instantiate(std::string_view symbol) {
-  const Library* l = owning(symbol);
-  if (!l) {
-    traceWarn(kTag, "no symbol or class '" + std::string(symbol) + "' in the library of '" +
-                        (movie_ ? movie_->name : std::string("?")) + "'");
-    return nullptr;
+  // The library that answers for the name, and what it has of it, in one pass up the chain.
+  for (const Library* l = this; l; l = l->parent_.get()) {
+    auto cls = l->classes_.find(symbol);
+    std::shared_ptr<const SymbolInfo> info;
+    if (l->movie_)
+      if (auto it = l->movie_->symbols.find(symbol); it != l->movie_->symbols.end())
+        info = it->second;
+    if (cls == l->classes_.end() && !info) continue;
+    // A class without a description here takes the nearest parent's.
+    for (const Library* p = l->parent_.get(); p && !info; p = p->parent_.get())
+      if (p->movie_)
+        if (auto it = p->movie_->symbols.find(symbol); it != p->movie_->symbols.end())
+          info = it->second;
+    return l->instantiateHere(symbol, cls == l->classes_.end() ? nullptr : &cls->second,
+                              std::move(info));
   }
-  return l->instantiateHere(symbol);
+  traceWarn(kTag, "no symbol or class '" + std::string(symbol) + "' in the library of '" +
+                      (movie_ ? movie_->name : std::string("?")) + "'");
+  return nullptr;
 }
 
-DisplayObjectPtr Library::instantiateHere(std::string_view name) const {
-  // The description: this library's, else the nearest parent's.
-  std::shared_ptr<const SymbolInfo> info;
-  for (const Library* l = this; l && !info; l = l->parent_.get())
-    if (l->movie_) {
-      auto it = l->movie_->symbols.find(name);
-      if (it != l->movie_->symbols.end()) info = it->second;
-    }
-  auto cls = classes_.find(name);
+DisplayObjectPtr Library::instantiateHere(std::string_view name, const ClipFactory* cls,
+                                          std::shared_ptr<const SymbolInfo> info) const {
   if (info && info->kind == SymbolKind::Sound) {
     traceWarn(kTag, quoted(name) + " is a sound, not a display symbol");
     return nullptr;
   }
-  if (info && info->kind == SymbolKind::Text && cls == classes_.end()) {
+  if (info && info->kind == SymbolKind::Text && !cls) {
     auto tf = std::make_shared<TextField>();
     tf->setSymbolName(info->name);
     tf->setStyle(info->text);
@@ -84,9 +89,9 @@ DisplayObjectPtr Library::instantiateHere(std::string_view name) const {
     return tf;
   }
   std::shared_ptr<MovieClip> clip;
-  if (cls != classes_.end()) {
+  if (cls) {
     try {
-      clip = cls->second();
+      clip = (*cls)();
     } catch (const std::exception& ex) {
       traceWarn(kTag, "class of '" + std::string(name) + "' failed to construct: " + ex.what());
       return nullptr;

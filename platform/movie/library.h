@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/display/display.h"
 #include "platform/display/symbol.h"
@@ -68,12 +69,20 @@ class Library : public SymbolSource, public std::enable_shared_from_this<Library
   Library(std::shared_ptr<const MovieDesc> movie, std::shared_ptr<Library> parent);
   // The library that answers for a name (this or an ancestor), or nullptr.
   const Library* owning(std::string_view symbol) const;
-  DisplayObjectPtr instantiateHere(std::string_view symbol) const;
+  // An instance made here: `cls` is this library's class of the name (or null), `info` the
+  // description of the name here or in the nearest parent (or null).
+  DisplayObjectPtr instantiateHere(std::string_view symbol, const ClipFactory* cls,
+                                   std::shared_ptr<const SymbolInfo> info) const;
   void traceWrongClass(std::string_view symbol) const;
 
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   std::shared_ptr<const MovieDesc> movie_;
   std::shared_ptr<Library> parent_;
-  std::map<std::string, ClipFactory, std::less<>> classes_;
+  // Looked up for every instance made.
+  std::unordered_map<std::string, ClipFactory, NameHash, std::equal_to<>> classes_;
   // Descriptions made for linked classes that have none.
   mutable std::map<std::string, std::shared_ptr<const SymbolInfo>, std::less<>> synthetic_;
 };

@@ -27,10 +27,16 @@ TraceLevel thresholdFromEnv() {
   return TraceLevel::Warn;
 }
 
+TraceLevel threshold() {
+  static const TraceLevel t = thresholdFromEnv();
+  return t;
+}
+
+bool ownSink = false;  // a sink was set: every message may be wanted
+
 TraceSink& sink() {
   static TraceSink s = [](TraceLevel level, std::string_view tag, std::string_view msg) {
-    static const TraceLevel threshold = thresholdFromEnv();
-    if (level < threshold) return;
+    if (level < threshold()) return;
     std::fprintf(stderr, "[%s] %.*s: %.*s\n", levelName(level), static_cast<int>(tag.size()),
                  tag.data(), static_cast<int>(msg.size()), msg.data());
   };
@@ -39,7 +45,12 @@ TraceSink& sink() {
 
 }  // namespace
 
-TraceSink setTraceSink(TraceSink s) { return std::exchange(sink(), std::move(s)); }
+TraceSink setTraceSink(TraceSink s) {
+  ownSink = true;
+  return std::exchange(sink(), std::move(s));
+}
+
+bool traceWanted(TraceLevel level) { return ownSink || level >= threshold(); }
 
 void trace(TraceLevel level, std::string_view tag, std::string_view msg) {
   if (sink()) sink()(level, tag, msg);

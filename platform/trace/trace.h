@@ -15,6 +15,9 @@ using TraceSink = std::function<void(TraceLevel, std::string_view tag, std::stri
 // Returns the previous sink so tests can restore it.
 TraceSink setTraceSink(TraceSink sink);
 void trace(TraceLevel level, std::string_view tag, std::string_view msg);
+// Whether a message of the level goes anywhere: false only where the default sink drops it (a
+// debug or info message without LF_TRACE asking for it). For messages that cost to build.
+bool traceWanted(TraceLevel level);
 
 inline void traceDebug(std::string_view tag, std::string_view msg) { trace(TraceLevel::Debug, tag, msg); }
 inline void traceInfo(std::string_view tag, std::string_view msg) { trace(TraceLevel::Info, tag, msg); }

@@ -68,9 +68,9 @@ const char* kindName(FieldKind k) {
 FieldTable::FieldTable() {
   constexpr size_t kRoom = 700;
   fields_.reserve(kRoom);
-  byKey_.reserve(kRoom);
-  byName_.reserve(kRoom);
-  byAddress_.reserve(kRoom);
+  byKey_.reserve(fields_, kRoom);
+  byName_.reserve(fields_, kRoom);
+  byAddress_.reserve(fields_, kRoom);
 }
 
 void FieldTable::add(FieldDecl d, FieldOptions o, const void* address) {
@@ -82,14 +82,53 @@ void FieldTable::add(FieldDecl d, FieldOptions o, const void* address) {
   d.name = o.name.empty() ? d.key : std::string(o.name);
   if (d.phase == Phase::FirstUse && d.kind != FieldKind::List && d.kind != FieldKind::Object)
     traceError(kTag, "field '" + d.name + "' is made on first use but is no list or object");
+  d.address = address;
   const size_t index = fields_.size();
-  if (byKey_.count(d.key) || byName_.count(d.name)) {
-    traceError(kTag, "field '" + d.name + "' (key '" + d.key + "') is declared twice");
-  }
-  byKey_.emplace(d.key, index);
-  byName_.emplace(d.name, index);
-  byAddress_.emplace(address, index);
   fields_.push_back(std::move(d));
+  byAddress_.add(fields_, index);
+  const bool newKey = byKey_.add(fields_, index);
+  const bool newName = byName_.add(fields_, index);
+  if (!newKey || !newName) {
+    const FieldDecl& f = fields_.back();
+    traceError(kTag, "field '" + f.name + "' (key '" + f.key + "') is declared twice");
+  }
+}
+
+template <class Key>
+void FieldTable::Index<Key>::reserve(const std::vector<FieldDecl>& fields, size_t count) {
+  size_t size = 16;
+  while (size < 2 * count) size *= 2;
+  if (size <= slots_.size()) return;
+  std::vector<uint32_t> old = std::move(slots_);
+  slots_.assign(size, 0);
+  for (uint32_t s : old) {
+    if (s == 0) continue;
+    size_t at = std::hash<Key>{}(keyOf_(fields[s - 1])) & (size - 1);
+    while (slots_[at] != 0) at = (at + 1) & (size - 1);
+    slots_[at] = s;
+  }
+}
+
+template <class Key>
+ptrdiff_t FieldTable::Index<Key>::find(const std::vector<FieldDecl>& fields, Key key) const {
+  if (slots_.empty()) return -1;
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = std::hash<Key>{}(key)&mask; slots_[at] != 0; at = (at + 1) & mask)
+    if (keyOf_(fields[slots_[at] - 1]) == key) return static_cast<ptrdiff_t>(slots_[at] - 1);
+  return -1;
+}
+
+template <class Key>
+bool FieldTable::Index<Key>::add(const std::vector<FieldDecl>& fields, size_t i) {
+  if (2 * (used_ + 1) > slots_.size()) reserve(fields, used_ + 1);
+  const Key key = keyOf_(fields[i]);
+  const size_t mask = slots_.size() - 1;
+  size_t at = std::hash<Key>{}(key)&mask;
+  for (; slots_[at] != 0; at = (at + 1) & mask)
+    if (keyOf_(fields[slots_[at] - 1]) == key) return false;
+  slots_[at] = static_cast<uint32_t>(i + 1);
+  ++used_;
+  return true;
 }
 
 void FieldTable::flag(std::string key, bool& field, bool start, FieldOptions o) {
@@ -145,19 +184,19 @@ void FieldTable::custom(std::string key, FieldKind kind, CustomSlot slot, MakeVa
 }
 
 const FieldDecl* FieldTable::byKey(std::string_view key) const {
-  auto it = byKey_.find(std::string(key));
-  return it == byKey_.end() ? nullptr : &fields_[it->second];
+  const ptrdiff_t i = byKey_.find(fields_, key);
+  return i < 0 ? nullptr : &fields_[static_cast<size_t>(i)];
 }
 
 const FieldDecl* FieldTable::byName(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
-  if (it != byName_.end()) return &fields_[it->second];
+  if (const ptrdiff_t i = byName_.find(fields_, name); i >= 0)
+    return &fields_[static_cast<size_t>(i)];
   return byKey(name);
 }
 
 const FieldDecl* FieldTable::byAddress(const void* member) const {
-  auto it = byAddress_.find(member);
-  return it == byAddress_.end() ? nullptr : &fields_[it->second];
+  const ptrdiff_t i = byAddress_.find(fields_, member);
+  return i < 0 ? nullptr : &fields_[static_cast<size_t>(i)];
 }
 
 Value FieldTable::get(const FieldDecl& f) const {

@@ -103,6 +103,7 @@ struct FieldDecl {
   std::variant<bool*, int32_t*, uint32_t*, double*, std::string*, ArrayPtr*, ObjectPtr*, Value*,
                CustomSlot>
       slot;
+  const void* address = nullptr;  // the member the field binds
 
   bool persisted() const { return mark == Mark::P || mark == Mark::W; }
   Value startValue() const { return make ? make() : start; }
@@ -159,9 +160,31 @@ class FieldTable {
   static void assign(const FieldDecl& f, const Value& v);
   void add(FieldDecl d, FieldOptions o, const void* address);
   std::vector<FieldDecl> fields_;
-  std::unordered_map<std::string, size_t> byKey_;
-  std::unordered_map<std::string, size_t> byName_;
-  std::unordered_map<const void*, size_t> byAddress_;
+  // The fields by their key, their name or the member they bind (the first of equal ones):
+  // open addressing over field numbers, so that a declaration allocates nothing of its own and
+  // the texts are the fields' own. Every save looks the fields up.
+  template <class Key>
+  class Index {
+   public:
+    using KeyOf = Key (*)(const FieldDecl&);
+    explicit Index(KeyOf keyOf) : keyOf_(keyOf) {}
+    void reserve(const std::vector<FieldDecl>& fields, size_t count);
+    // The field's number, or -1.
+    ptrdiff_t find(const std::vector<FieldDecl>& fields, Key key) const;
+    // Indexes field `i` unless a field of its key is there already (false then).
+    bool add(const std::vector<FieldDecl>& fields, size_t i);
+
+   private:
+    KeyOf keyOf_;
+    std::vector<uint32_t> slots_;  // field number + 1; 0: free
+    size_t used_ = 0;
+  };
+  static std::string_view keyOf(const FieldDecl& f) { return f.key; }
+  static std::string_view nameOf(const FieldDecl& f) { return f.name; }
+  static const void* addressOf(const FieldDecl& f) { return f.address; }
+  Index<std::string_view> byKey_{&keyOf};
+  Index<std::string_view> byName_{&nameOf};
+  Index<const void*> byAddress_{&addressOf};
 };
 
 // Why a stored range object cannot be used: not an object, or a key that holds no level record

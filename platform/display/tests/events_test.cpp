@@ -104,6 +104,35 @@ TEST_F(display_events, a_bubbling_event_reaches_a_listener_far_above_and_an_unhe
   EXPECT_EQ(heard, (std::vector<std::string>{"inner at " + stage->name()}));
 }
 
+// A path longer than the dispatch keeps in place: every level hears the event in order, and a
+// handler that takes the target out of a tree nobody else holds does not cut the path short.
+TEST_F(display_events, a_deep_path_bubbles_to_its_top_even_when_a_handler_drops_the_tree) {
+  constexpr int kDepth = 40;
+  std::vector<std::shared_ptr<MovieClip>> chain{box("c0", {0, 0, 10, 10})};
+  for (int i = 1; i < kDepth; ++i) {
+    chain.push_back(box("c" + std::to_string(i), {0, 0, 10, 10}));
+    chain[static_cast<size_t>(i - 1)]->addChild(chain.back());
+  }
+  button->addChild(chain.front());
+  std::vector<std::string> heard;
+  for (const auto& c : chain)
+    c->on("ping", [&heard](Event& e) { heard.push_back(e.currentTarget()->name()); });
+  stage->on("ping", [&heard](Event& e) { heard.push_back("stage:" + e.target()->name()); });
+  std::weak_ptr<MovieClip> top = chain.front();
+  chain[20]->on("ping", [&](Event&) {
+    button->removeChild(chain.front());
+    chain.clear();  // the levels above now live on only through the dispatch
+  });
+  auto target = chain.back();
+  Event e("ping", true);
+  target->dispatchEvent(e);
+  ASSERT_EQ(heard.size(), static_cast<size_t>(kDepth + 1));
+  for (int i = 0; i < kDepth; ++i)
+    EXPECT_EQ(heard[static_cast<size_t>(i)], "c" + std::to_string(kDepth - 1 - i));
+  EXPECT_EQ(heard.back(), "stage:c39");
+  EXPECT_TRUE(top.expired()) << "the dropped tree goes once the dispatch is over";
+}
+
 TEST_F(display_events, a_listener_added_during_dispatch_runs_from_the_next_event) {
   button->on(ev::Click, [&](Event&) {
     log.push_back("a");

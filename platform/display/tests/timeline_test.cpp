@@ -172,6 +172,31 @@ TEST_F(display_timeline, a_frame_script_replaces_that_frames_earlier_one_and_an_
   EXPECT_EQ(ran, (std::vector<std::string>{"two again", "one"}));
 }
 
+TEST_F(display_timeline, the_every_frame_script_runs_where_a_frame_has_no_script_of_its_own) {
+  std::vector<std::string> ran;
+  room->setEveryFrameScript([&] { ran.push_back("any " + std::to_string(room->currentFrame())); });
+  room->addFrameScript(2, [&] { ran.push_back("two"); });
+  room->gotoAndStop(2);
+  room->gotoAndStop(3);
+  room->gotoAndStop(1);
+  room->gotoAndStop(1);  // the frame it stands on: nothing runs
+  // Removing a frame's own script gives that frame back to the every-frame script.
+  room->addFrameScript(2, nullptr);
+  room->gotoAndStop("zoom1");
+  room->setEveryFrameScript(nullptr);
+  room->gotoAndStop(3);
+  EXPECT_EQ(ran, (std::vector<std::string>{"two", "any 3", "any 1", "any 2"}));
+
+  // A clip whose frame 1 is built after the script was set runs it there too, after its
+  // children were placed.
+  auto fresh = std::make_shared<MovieClip>();
+  fresh->bindSymbol(lib->symbols["Room"], lib);
+  int children = -1;
+  fresh->setEveryFrameScript([&] { children = fresh->numChildren(); });
+  fresh->construct();
+  EXPECT_EQ(children, 1);
+}
+
 TEST_F(display_timeline, playing_wraps_to_frame_one_and_next_frame_stays_on_the_last) {
   std::vector<int> entered;
   for (int f = 1; f <= 3; ++f) room->addFrameScript(f, [&entered, f] { entered.push_back(f); });

@@ -79,7 +79,8 @@ namespace {
 void relabel(DisplayObject* object, const std::string& language, const std::string& dummy,
              int number) {
   if (MovieClip* clip = object->asClip()) {
-    const std::string label = clip->currentFrameLabel();
+    // Most clips have no labels, so no language frames either.
+    const std::string label = clip->labels().empty() ? std::string() : clip->currentFrameLabel();
     if (texts::languageOfLabel(label) != 0) {
       // Clips that name the Chinese frames by their short names ("chineses") show those.
       bool shortNames = label == "chineses" || label == "chineseT" || !clip->hasLabel(language);
@@ -136,8 +137,8 @@ void itemNamesIn(DisplayObject* object, const engine::GameMc& level, const ItemB
   }
 }
 
-bool inLevel(const DisplayObjectPtr& object) {
-  for (auto o = object; o; o = o->parent() ? o->parent()->self() : nullptr)
+bool inLevel(const DisplayObject* object) {
+  for (const DisplayObject* o = object; o; o = o->parent())
     if (o->name() == "MC1") return true;
   return false;
 }
@@ -160,7 +161,7 @@ void keepOneLanguage(Shell& sh) {
     if (!target) return;
     relabel(target.get(), shell->languge, tables::dummyLangOf(shell->languge),
             texts::languageOfLabel(shell->languge));
-    if (inLevel(target)) *levelTexts = true;
+    if (inLevel(target.get())) *levelTexts = true;
   });
   // A level's item names are known once it has set itself up: looked at on the next frame.
   sh.on(ev::EnterFrame, [shell, levelTexts](Event&) {

@@ -1,6 +1,8 @@
 #include "shell/frame/screens/texts.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -21,144 +23,157 @@ constexpr const char* kTag = "texts";
 // Role -> template. "{id}" is the word `id` in the clip's language; anything else is shown as
 // written. Keys name the holder's symbol and the instance ("Symbol2copy16_117.txt1"), or the
 // holder of the holder too ("LevelMap.a.txt") where one symbol is placed several times.
-const std::map<std::string, std::string, std::less<>>& roleTable() {
-  static const std::map<std::string, std::string, std::less<>> table = {
-      // title screen and the level page
-      {"StartButton.cap", "{play}"},
-      {"Shell.loadTxt", "{loading}"},
-      {"Shell.txtInfo1", "{loadfail}"},
-      {"WeakNotice.txt", "{slownet}"},
-      {"HomeButton.cap", "{home}"},
-      {"RefreshButton.cap", "↻"},
-      // continue buttons of the language page and the language panel
-      {"Shell.Titlecontinue", "{continue}"},
-      {"Shell.Titlecontinue5", "{continue}"},
-      // language pickers
-      {"Symbol1copy21_565.lang_btn", "{langname}"},
-      {"Symbol1copy15_604.lang_btn", "{langname}"},
-      // help page
-      {"Symbol2copy5_607.mcgameSelect", "{howto}"},
-      {"SkipButton.cap", "{skip}"},
-      // level-selection screen
-      {"LevelMapPanel.mcgameSelect", "{selectlevel}"},
-      {"LevelMapPanel.earntxt", "{earn}"},
-      {"LevelMapPanel.support", "{contact}"},
-      {"MoreButton.txt1", "{moregames}"},
-      {"NewsButton.txt", "{news}"},
-      {"ShareButton.cap", "{share}"},
-      {"LeaderboardButton.cap", "{leaderboard}"},
-      {"SettingsButton.cap", "{settings}"},
-      {"EffectsSwitch.cap", "{effects}"},
-      {"PrevPageArrow.cap", "‹"},
-      {"NextPageArrow.cap", "›"},
-      {"LevelMap.mcmorebtn2", "{moregames}"},
-      {"LevelMap.a.txt", "{comingsoon}"},
-      {"LevelMap.b.txt", "{thanks}"},
-      {"LevelMap.c.txt", "{moregames}"},
-      // settings panel
-      {"Symbol2copy16_117.txt1", "{settings}"},
-      {"EffectsToggle.contact", "{effects}"},
-      {"MusicToggle.txt", "{music}"},
-      {"Symbol2copy16_117.languag", "{language}"},
-      {"Symbol2copy16_117.playbtn", "{howto}"},
-      {"Symbol2copy16_117.privacy", "{privacy}"},
-      {"Symbol2copy16_117.contact", "{contact}"},
-      {"Symbol2copy16_117.rateus", "{rate}"},
-      {"Symbol2copy16_117.LoadcloudSave", "{cloud}"},
-      {"Symbol2copy16_117.gplayLogin", "{signin}"},
-      {"Symbol2copy16_117.switchAcc", "{switchacc}"},
-      {"ConsentButton.txt", "{adchoices}"},
-      // sign-in popup
-      {"Symbol2copy15_155.txt1", "{signin}"},
-      {"Symbol2copy15_155.txt2", "{saveprogress}"},
-      {"LoginButton.txt", "{signin}"},
-      // privacy notice
-      {"PrivacyNotice.txt1", "{privacy}"},
-      {"PrivacyNotice.mc.p1", "1/2 · {privacy1}"},
-      {"PrivacyNotice.mc.p2", "2/2 · {privacy2}"},
-      {"PrivacyNotice.mc.ct", "✉ {contact}"},
-      {"PrivacyNotice.agr", "{privacy2}"},
-      {"PrivacyNotice.lc", "{language}"},
-      {"PrivacyNotice.prev", "{back}"},
-      {"PrivacyNotice.nxt", "{next}"},
-      {"PrivacyNotice.brand", "Lanternfold"},
-      // exit panel
-      {"Symbol2copy25_351.txt3", "{quit}"},
-      {"Symbol2copy25_351.BK_NOW", "{moregames}"},
-      {"Symbol2copy25_351.skip1", "{leavelevel}"},
-      {"Symbol2copy25_351.skipp", "{leavegame}"},
-      {"Symbol2copy25_351.exit_btn", "{exit}"},
-      {"Symbol2copy25_351.enter_inside", "{stay}"},
-      {"Symbol2copy25_351.playbtn", "{play}"},
-      // popups and prompts
-      {"Symbol1copy33_111.txt1", "{wait}"},
-      {"Symbol1copy33_111.txt2", "{nosavedgame}"},
-      {"Symbol2copy48_169.txt1", "{choosesave}"},
-      {"Symbol2copy48_169.txt3", "{cloudname}"},
-      {"Symbol2copy48_169.txt4", "{device}"},
-      {"Symbol2copy48_169.txt5", "{levels}"},
-      {"Symbol2copy48_169.txt6", "{levels}"},
-      {"Symbol2copy48_169.txt7", "{coins}"},
-      {"Symbol2copy48_169.txt8", "{coins}"},
-      {"Symbol2copy48_169.LoadcloudSave", "{cloudname}"},
-      {"Symbol2copy48_169.LoadlocalSave", "{device}"},
-      {"CloudAlert.txt2", "{newsave}"},
-      {"SyncConfirm.txt", "{sure}"},
-      {"SyncConfirm.yes", "✓"},
-      {"SyncConfirm.no", "✕"},
-      {"Symbol31copy6_342.txt77", "{novideo}"},
-      {"Symbol31copy6_342.txt78", "{tryagain}"},
-      {"Symbol31copy6_342.txt79", "{adchoices}"},
-      {"mcSeverNotConnectcopy9_561.txt", "{nogift} · {later}"},
-      {"Symbol55copy3_284.msg", "{nointernet}"},
-      {"SaveFailNotice.msg", "{nosave}"},
-      {"Symbol18copy2_338.txt", "{openstore}"},
-      {"Symbol18copy3_147.txt", "{openstore}"},
-      {"Symbol73copy4_456.txt", "{skipq}"},
-      {"Symbol6copy5_240.txt2", "{rateq}"},
-      {"Symbol6copy5_240.txt3", "{rate}"},
-      {"Tween1_164.txt", "{wait}"},
-      {"NewReleaseButton.txt1", "{news}"},
-      {"PromoStandBy.txt2", "{news}"},
-      {"Symbol57_136.txt", "{contact}"},
-      {"Symbol57_136.txt1", "{contact}"},
-      {"Symbol11copy10_256.en_txt2", "{rateq}"},
-      {"RateFace.en_txt3", "{rate}"},
-      {"RateStoreFace.en_txt3", "{rate}"},
-      {"RateStoreFace.yes_btn", "✓"},
-      {"RateStoreFace.no_btn", "✕"},
-      {"LabelledButton.txt", "{signin}"},
-      // the paid-hint panel: pay (frame 1) and too few coins (frame 2)
-      {"Hint1Panel.txt", "{hint}"},
-      {"Hint1Panel.txt3", "{coins}: 5"},
-      {"Hint1Panel.txt5", "{notenough}"},
-      {"Hint1Panel.txt6", "{coins}: 5"},
-      {"Hint1Panel.txt7", "{earn}"},
-      {"Hint1Panel.txt8", "{watchvideo}"},
-      {"Hint1Panel.txt9", "+5 {coins}"},
-      {"Hint1Panel.btnConfirm_ADS", "▶ +5"},
-      // the level reward panel and the level-complete overlay
-      {"LevelRewardPanel.txt1", "{thanks}"},
-      {"LevelRewardPanel.txt2", "{coins}"},
-      {"LevelRewardPanel.txt3", "+5"},
-      {"LevelRewardPanel.extx3", "×2"},
-      {"LevelRewardPanel.clm", "✓ +5"},
-      {"MoreGames.txt1", "{thanks}"},
-      {"MoreGames.txt2", "{levelcomplete}"},
-      {"MoreGames.CongHome", "{home}"},
-      {"MoreGames.CongRetry", "{retry}"},
-      {"MoreGames.CongRate", "★★★★★ {rate}"},
-      {"MoreGames.sharebtn", "{share}"},
-      {"MoreGames.support", "{contact}"},
-      {"NextLevelButton.txt", "{next} ▶"},
-      {"MoreGamesButton.mcmorebtn2", "{moregames}"},
-      // the social-follow popup after a completed level
-      {"SocialFollowFace.txt1", "{followus}"},
-      {"SocialFollowFace.txt2", "{news}"},
-      // the ad loading notice
-      {"AdLoadMc.txt1", "{advert}"},
-      {"AdLoadMc.txt2", "{loading}"},
-  };
+using Role = std::pair<std::string_view, std::string_view>;
+constexpr Role kRoles[] = {
+    // title screen and the level page
+    {"StartButton.cap", "{play}"},
+    {"Shell.loadTxt", "{loading}"},
+    {"Shell.txtInfo1", "{loadfail}"},
+    {"WeakNotice.txt", "{slownet}"},
+    {"HomeButton.cap", "{home}"},
+    {"RefreshButton.cap", "↻"},
+    // continue buttons of the language page and the language panel
+    {"Shell.Titlecontinue", "{continue}"},
+    {"Shell.Titlecontinue5", "{continue}"},
+    // language pickers
+    {"Symbol1copy21_565.lang_btn", "{langname}"},
+    {"Symbol1copy15_604.lang_btn", "{langname}"},
+    // help page
+    {"Symbol2copy5_607.mcgameSelect", "{howto}"},
+    {"SkipButton.cap", "{skip}"},
+    // level-selection screen
+    {"LevelMapPanel.mcgameSelect", "{selectlevel}"},
+    {"LevelMapPanel.earntxt", "{earn}"},
+    {"LevelMapPanel.support", "{contact}"},
+    {"MoreButton.txt1", "{moregames}"},
+    {"NewsButton.txt", "{news}"},
+    {"ShareButton.cap", "{share}"},
+    {"LeaderboardButton.cap", "{leaderboard}"},
+    {"SettingsButton.cap", "{settings}"},
+    {"EffectsSwitch.cap", "{effects}"},
+    {"PrevPageArrow.cap", "‹"},
+    {"NextPageArrow.cap", "›"},
+    {"LevelMap.mcmorebtn2", "{moregames}"},
+    {"LevelMap.a.txt", "{comingsoon}"},
+    {"LevelMap.b.txt", "{thanks}"},
+    {"LevelMap.c.txt", "{moregames}"},
+    // settings panel
+    {"Symbol2copy16_117.txt1", "{settings}"},
+    {"EffectsToggle.contact", "{effects}"},
+    {"MusicToggle.txt", "{music}"},
+    {"Symbol2copy16_117.languag", "{language}"},
+    {"Symbol2copy16_117.playbtn", "{howto}"},
+    {"Symbol2copy16_117.privacy", "{privacy}"},
+    {"Symbol2copy16_117.contact", "{contact}"},
+    {"Symbol2copy16_117.rateus", "{rate}"},
+    {"Symbol2copy16_117.LoadcloudSave", "{cloud}"},
+    {"Symbol2copy16_117.gplayLogin", "{signin}"},
+    {"Symbol2copy16_117.switchAcc", "{switchacc}"},
+    {"ConsentButton.txt", "{adchoices}"},
+    // sign-in popup
+    {"Symbol2copy15_155.txt1", "{signin}"},
+    {"Symbol2copy15_155.txt2", "{saveprogress}"},
+    {"LoginButton.txt", "{signin}"},
+    // privacy notice
+    {"PrivacyNotice.txt1", "{privacy}"},
+    {"PrivacyNotice.mc.p1", "1/2 · {privacy1}"},
+    {"PrivacyNotice.mc.p2", "2/2 · {privacy2}"},
+    {"PrivacyNotice.mc.ct", "✉ {contact}"},
+    {"PrivacyNotice.agr", "{privacy2}"},
+    {"PrivacyNotice.lc", "{language}"},
+    {"PrivacyNotice.prev", "{back}"},
+    {"PrivacyNotice.nxt", "{next}"},
+    {"PrivacyNotice.brand", "Lanternfold"},
+    // exit panel
+    {"Symbol2copy25_351.txt3", "{quit}"},
+    {"Symbol2copy25_351.BK_NOW", "{moregames}"},
+    {"Symbol2copy25_351.skip1", "{leavelevel}"},
+    {"Symbol2copy25_351.skipp", "{leavegame}"},
+    {"Symbol2copy25_351.exit_btn", "{exit}"},
+    {"Symbol2copy25_351.enter_inside", "{stay}"},
+    {"Symbol2copy25_351.playbtn", "{play}"},
+    // popups and prompts
+    {"Symbol1copy33_111.txt1", "{wait}"},
+    {"Symbol1copy33_111.txt2", "{nosavedgame}"},
+    {"Symbol2copy48_169.txt1", "{choosesave}"},
+    {"Symbol2copy48_169.txt3", "{cloudname}"},
+    {"Symbol2copy48_169.txt4", "{device}"},
+    {"Symbol2copy48_169.txt5", "{levels}"},
+    {"Symbol2copy48_169.txt6", "{levels}"},
+    {"Symbol2copy48_169.txt7", "{coins}"},
+    {"Symbol2copy48_169.txt8", "{coins}"},
+    {"Symbol2copy48_169.LoadcloudSave", "{cloudname}"},
+    {"Symbol2copy48_169.LoadlocalSave", "{device}"},
+    {"CloudAlert.txt2", "{newsave}"},
+    {"SyncConfirm.txt", "{sure}"},
+    {"SyncConfirm.yes", "✓"},
+    {"SyncConfirm.no", "✕"},
+    {"Symbol31copy6_342.txt77", "{novideo}"},
+    {"Symbol31copy6_342.txt78", "{tryagain}"},
+    {"Symbol31copy6_342.txt79", "{adchoices}"},
+    {"mcSeverNotConnectcopy9_561.txt", "{nogift} · {later}"},
+    {"Symbol55copy3_284.msg", "{nointernet}"},
+    {"SaveFailNotice.msg", "{nosave}"},
+    {"Symbol18copy2_338.txt", "{openstore}"},
+    {"Symbol18copy3_147.txt", "{openstore}"},
+    {"Symbol73copy4_456.txt", "{skipq}"},
+    {"Symbol6copy5_240.txt2", "{rateq}"},
+    {"Symbol6copy5_240.txt3", "{rate}"},
+    {"Tween1_164.txt", "{wait}"},
+    {"NewReleaseButton.txt1", "{news}"},
+    {"PromoStandBy.txt2", "{news}"},
+    {"Symbol57_136.txt", "{contact}"},
+    {"Symbol57_136.txt1", "{contact}"},
+    {"Symbol11copy10_256.en_txt2", "{rateq}"},
+    {"RateFace.en_txt3", "{rate}"},
+    {"RateStoreFace.en_txt3", "{rate}"},
+    {"RateStoreFace.yes_btn", "✓"},
+    {"RateStoreFace.no_btn", "✕"},
+    {"LabelledButton.txt", "{signin}"},
+    // the paid-hint panel: pay (frame 1) and too few coins (frame 2)
+    {"Hint1Panel.txt", "{hint}"},
+    {"Hint1Panel.txt3", "{coins}: 5"},
+    {"Hint1Panel.txt5", "{notenough}"},
+    {"Hint1Panel.txt6", "{coins}: 5"},
+    {"Hint1Panel.txt7", "{earn}"},
+    {"Hint1Panel.txt8", "{watchvideo}"},
+    {"Hint1Panel.txt9", "+5 {coins}"},
+    {"Hint1Panel.btnConfirm_ADS", "▶ +5"},
+    // the level reward panel and the level-complete overlay
+    {"LevelRewardPanel.txt1", "{thanks}"},
+    {"LevelRewardPanel.txt2", "{coins}"},
+    {"LevelRewardPanel.txt3", "+5"},
+    {"LevelRewardPanel.extx3", "×2"},
+    {"LevelRewardPanel.clm", "✓ +5"},
+    {"MoreGames.txt1", "{thanks}"},
+    {"MoreGames.txt2", "{levelcomplete}"},
+    {"MoreGames.CongHome", "{home}"},
+    {"MoreGames.CongRetry", "{retry}"},
+    {"MoreGames.CongRate", "★★★★★ {rate}"},
+    {"MoreGames.sharebtn", "{share}"},
+    {"MoreGames.support", "{contact}"},
+    {"NextLevelButton.txt", "{next} ▶"},
+    {"MoreGamesButton.mcmorebtn2", "{moregames}"},
+    // the social-follow popup after a completed level
+    {"SocialFollowFace.txt1", "{followus}"},
+    {"SocialFollowFace.txt2", "{news}"},
+    // the ad loading notice
+    {"AdLoadMc.txt1", "{advert}"},
+    {"AdLoadMc.txt2", "{loading}"},
+};
+
+// The roles sorted by key (the first of equal keys first), sorted once: every text clip built
+// looks its roles up.
+const std::vector<Role>& roleTable() {
+  static const std::vector<Role> table = [] {
+    std::vector<Role> t(std::begin(kRoles), std::end(kRoles));
+    std::stable_sort(t.begin(), t.end(),
+                     [](const Role& a, const Role& b) { return a.first < b.first; });
+    t.erase(std::unique(t.begin(), t.end(),
+                        [](const Role& a, const Role& b) { return a.first == b.first; }),
+            t.end());
+    return t;
+  }();
   return table;
 }
 
@@ -174,6 +189,15 @@ int wordIndex(std::string_view id) {
   }();
   auto it = byId.find(id);
   return it == byId.end() ? -1 : it->second;
+}
+
+// The word's text in language 1..25 (a language out of range reads as English); "" for an
+// unknown id.
+std::string_view wordText(std::string_view id, int language) {
+  int w = wordIndex(id);
+  if (w < 0) return {};
+  if (language < 1 || language > kLanguageCount) language = 1;
+  return wordTable()[static_cast<size_t>(w)].text[static_cast<size_t>(language - 1)];
 }
 
 std::string fill(std::string_view tmpl, int language) {
@@ -192,29 +216,42 @@ std::string fill(std::string_view tmpl, int language) {
     }
     out.append(tmpl.substr(i, open - i));
     std::string_view id = tmpl.substr(open + 1, close - open - 1);
-    if (wordIndex(id) < 0) traceWarn(kTag, "no word '" + std::string(id) + "'");
-    out.append(word(id, language));
+    if (wordIndex(id) < 0)
+      traceWarn(kTag, "no word '" + std::string(id) + "'");
+    else
+      out.append(wordText(id, language));
     i = close + 1;
   }
   return out;
 }
 
+// The template of a role (nullptr when the role is not in the table).
+const std::string_view* roleTemplate(std::string_view role) {
+  const auto& table = roleTable();
+  auto it = std::lower_bound(table.begin(), table.end(), role,
+                             [](const Role& r, std::string_view key) { return r.first < key; });
+  return it != table.end() && it->first == role ? &it->second : nullptr;
+}
+
 }  // namespace
 
 int languageOfLabel(std::string_view label) {
+  // Asked of every clip that joins the shell: most have no label at all.
+  if (label.empty()) return 0;
+  static const std::array<std::string_view, kLanguageCount> names = [] {
+    std::array<std::string_view, kLanguageCount> n;
+    for (int i = 0; i < kLanguageCount; ++i)
+      n[static_cast<size_t>(i)] = tables::kLanguages[static_cast<size_t>(i)];
+    return n;
+  }();
   if (label == "chineses") return 18;
   if (label == "chineseT") return 19;
   for (int i = 0; i < kLanguageCount; ++i)
-    if (label == tables::kLanguages[i]) return i + 1;
+    if (label == names[static_cast<size_t>(i)]) return i + 1;
   return 0;
 }
 
-std::string word(std::string_view id, int language) {
-  int w = wordIndex(id);
-  if (w < 0) return "";
-  if (language < 1 || language > kLanguageCount) language = 1;
-  return std::string(wordTable()[static_cast<size_t>(w)].text[static_cast<size_t>(language - 1)]);
-}
+std::string word(std::string_view id, int language) { return std::string(wordText(id, language)); }
 
 std::string translated(std::string_view english, int language) {
   if (language < 1 || language > kLanguageCount) language = 1;
@@ -236,15 +273,14 @@ std::string translated(std::string_view english, int language) {
 std::string languageName(int language) { return word("langname", language); }
 
 std::optional<std::string> roleText(std::string_view role, int language) {
-  const auto& table = roleTable();
-  auto it = table.find(role);
-  if (it == table.end()) return std::nullopt;
-  return fill(it->second, language);
+  const std::string_view* tmpl = roleTemplate(role);
+  if (!tmpl) return std::nullopt;
+  return fill(*tmpl, language);
 }
 
 std::vector<std::string> roles() {
   std::vector<std::string> out;
-  for (const auto& [key, tmpl] : roleTable()) out.push_back(key);
+  for (const auto& [key, tmpl] : roleTable()) out.emplace_back(key);
   return out;
 }
 
@@ -269,7 +305,7 @@ std::vector<std::string> roleKeys(const DisplayObject& clip) {
 // ---- TextClip ----
 
 void TextClip::init() {
-  for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this] { showTexts(); });
+  setEveryFrameScript([this] { showTexts(); });
 }
 
 int TextClip::language() const {
@@ -280,19 +316,37 @@ int TextClip::language() const {
 }
 
 void TextClip::showTexts() {
-  const int lang = language();
-  const std::vector<std::string> keys = roleKeys(*this);
+  int lang = -1;  // read at the first text field
+  // The role keys, most specific first (as roleKeys() gives them), each followed by the
+  // field's part; put together in one buffer, since every text clip built looks them up.
+  const DisplayObjectContainer* holder = parent();
+  const DisplayObjectContainer* outer = holder ? holder->parent() : nullptr;
+  std::string key;
   for (const auto& c : children()) {
-    auto field = std::dynamic_pointer_cast<TextField>(c);
+    TextField* field = c->asText();
     if (!field) continue;
-    const std::string suffix = field->name() == "t" ? "" : "." + field->name();
-    std::optional<std::string> text;
-    for (const auto& key : keys)
-      if ((text = roleText(key + suffix, lang))) break;
-    if (text) {
-      field->setText(lang > 0 ? *text : "");
-    } else {
-      traceDebug(kTag, describe() + ": no text for '" + keys.front() + suffix + "'");
+    if (lang < 0) lang = language();
+    const bool own = field->name() == "t";
+    const std::string_view* tmpl = nullptr;
+    auto tryKey = [&](std::initializer_list<std::string_view> parts) {
+      if (tmpl) return;
+      key.clear();
+      for (std::string_view part : parts) key.append(part);
+      if (!own) key.append(".").append(field->name());
+      tmpl = roleTemplate(key);
+    };
+    if (holder) {
+      if (outer) tryKey({outer->symbolName(), ".", holder->name(), ".", name()});
+      tryKey({holder->symbolName(), ".", name()});
+    }
+    tryKey({symbolName()});
+    if (tmpl) {
+      std::string text = fill(*tmpl, lang);
+      field->setText(lang > 0 ? std::move(text) : std::string());
+    } else if (traceWanted(TraceLevel::Debug)) {
+      const std::vector<std::string> keys = roleKeys(*this);
+      traceDebug(kTag, describe() + ": no text for '" + keys.front() +
+                           (own ? std::string() : "." + field->name()) + "'");
     }
   }
 }
@@ -332,7 +386,7 @@ void LanguageStepClip::languageStep() {
 }
 
 void LanguageButton::init() {
-  for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this] { showName(); });
+  setEveryFrameScript([this] { showName(); });
 }
 
 void LanguageButton::showName() {

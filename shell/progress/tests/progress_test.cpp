@@ -212,6 +212,30 @@ TEST(shellprogress_fields, lookups_by_key_name_and_address_and_fresh_start_table
   EXPECT_EQ(p.ssst, 0) << "the current level is not reset by the start values";
 }
 
+// More fields than the table makes room for at first: the lookups still find every field by its
+// short key and name after the table has grown (several times).
+TEST(shellprogress_fields, lookups_hold_after_the_table_grows) {
+  FieldTable t;
+  constexpr int kFields = 3000;
+  std::vector<int32_t> slots(kFields);
+  for (int n = 0; n < kFields; ++n) {
+    const std::string key = "k" + std::to_string(n);
+    const std::string name = n % 2 ? "n" + std::to_string(n) : std::string();
+    t.integer(key, slots[static_cast<size_t>(n)], n,
+              {Mark::P, Restore::Auto, Phase::Declaration, name});
+  }
+  for (int n = 0; n < kFields; ++n) {
+    const std::string key = "k" + std::to_string(n);
+    const FieldDecl* f = t.byKey(key);
+    ASSERT_NE(f, nullptr) << key;
+    EXPECT_EQ(f->key, key);
+    EXPECT_EQ(t.byName(n % 2 ? "n" + std::to_string(n) : key), f) << key;
+    EXPECT_EQ(t.byAddress(&slots[static_cast<size_t>(n)]), f) << key;
+  }
+  EXPECT_EQ(t.byKey("k3000"), nullptr);
+  EXPECT_EQ(t.byName("n2"), nullptr);
+}
+
 // ---- the main record ----
 
 // An old record, byte by byte: its keys in an order where a bad key comes before the coins.
