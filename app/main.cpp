@@ -168,6 +168,7 @@ int verifyPng(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lf::keepFreedHeap();
   Options o;
   o.storage = defaultStorage();
   CLI::App cli{"Lanternfold: the game in a window, or headless with scripted input."};

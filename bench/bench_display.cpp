@@ -17,6 +17,9 @@
 
 namespace {
 
+// The heap kept as the game keeps it (see lf::keepFreedHeap).
+[[maybe_unused]] const bool kHeapKept = (lf::keepFreedHeap(), true);
+
 using namespace std::chrono_literals;
 using lf::tween::Prop;
 

@@ -1,11 +1,22 @@
 #include "platform/display/stage.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <vector>
 
 #include "platform/trace/trace.h"
 
 namespace lf {
+
+void keepFreedHeap() {
+#ifdef M_TRIM_THRESHOLD
+  // Setting the threshold also stops the library raising it on its own, which it would do only
+  // after a large block had been mapped and freed. Where the allocator is not the C library's
+  // (a sanitizer's), the call does nothing, and that is fine: it only saves page faults.
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeHeap);
+#endif
+}
 
 namespace {
 constexpr const char* kTag = "display";

@@ -33,6 +33,13 @@
 
 namespace lf {
 
+// A frame change drops and builds thousands of clips at once. By default the C library hands
+// the top of the heap back to the system whenever more than 128 KiB of it is free, so every such
+// change gives its pages away and faults them in again (zeroed) on the next one. The game keeps
+// up to kKeptFreeHeap of freed heap instead; call once at start, before the display is built.
+inline constexpr int kKeptFreeHeap = 32 << 20;
+void keepFreedHeap();
+
 class Stage : public DisplayObjectContainer {
  public:
   // A stage driven by `loop` (Loop::current() when null; none when there is no current loop:
