@@ -929,7 +929,8 @@ void Elements::resize(size_t n) {
     size_ = n;
     return;
   }
-  reserve(std::max(n, std::min(capacity_ * 2, n * 2)));
+  // Geometric growth, as a std::vector's: growing one index at a time stays linear.
+  if (n > capacity_) regrow(std::max(n, capacity_ * 2));
   for (size_t i = size_; i < n; ++i) new (data_ + i) Value();
   size_ = n;
 }

@@ -341,7 +341,7 @@ class Elements {
   // Appends n values, each made from args (which must not be elements of this).
   template <class... Args>
   void append(size_t n, const Args&... args) {
-    reserve(size_ + n);
+    if (size_ + n > capacity_) regrow(std::max(size_ + n, capacity_ * 2));
     Value* const end = data_ + size_ + n;
     for (Value* e = data_ + size_; e != end; ++e) new (e) Value(args...);
     size_ += n;

@@ -517,6 +517,32 @@ TEST(value_array, elements_give_their_room_back_where_it_came_from) {
   EXPECT_TRUE(room.live.empty());
 }
 
+// Arrays filled one index at a time (set, setLength, append, push) take a new piece of room only
+// when the old one is full, and then a twice larger one: a table of 4,096 entries filled that
+// way is a dozen pieces, not one per entry.
+TEST(value_array, elements_grow_geometrically_however_they_are_filled) {
+  const std::pair<const char*, void (*)(Elements&, size_t)> ways[] = {
+      {"resize", [](Elements& e, size_t i) { e.resize(i + 1); }},
+      {"append", [](Elements& e, size_t) { e.append(1, 7); }},
+      {"push_back", [](Elements& e, size_t) { e.push_back(Value(7)); }},
+  };
+  for (const auto& [name, grow] : ways) {
+    SCOPED_TRACE(name);
+    CountingRoom room;
+    {
+      Elements e(&room);
+      for (size_t i = 0; i < 4096; ++i) grow(e, i);
+      EXPECT_EQ(e.size(), 4096u);
+      EXPECT_LE(room.taken, 12u);
+    }
+    EXPECT_TRUE(room.live.empty());
+  }
+  auto a = Array::make();
+  for (size_t i = 1; i <= 4096; ++i) a->set(i, Value(static_cast<int>(i)));
+  EXPECT_LE(a->dense().capacity(), 2u * 4097u);
+  EXPECT_EQ(a->get(4096).toInt(), 4096);
+}
+
 TEST(value_array, index_of_is_strict) {
   auto inner = Array::make();
   auto a = Array::make({1, "1", 2.0, inner, kNaN, 1});
