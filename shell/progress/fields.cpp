@@ -68,9 +68,9 @@ const char* kindName(FieldKind k) {
 FieldTable::FieldTable() {
   constexpr size_t kRoom = 700;
   fields_.reserve(kRoom);
-  byKey_.reserve(fields_, kRoom);
-  byName_.reserve(fields_, kRoom);
-  byAddress_.reserve(fields_, kRoom);
+  byKey_.reserve(kRoom);
+  byName_.reserve(kRoom);
+  byAddress_.reserve(kRoom);
 }
 
 void FieldTable::add(FieldDecl d, FieldOptions o, const void* address) {
@@ -95,40 +95,18 @@ void FieldTable::add(FieldDecl d, FieldOptions o, const void* address) {
 }
 
 template <class Key>
-void FieldTable::Index<Key>::reserve(const std::vector<FieldDecl>& fields, size_t count) {
-  size_t size = 16;
-  while (size < 2 * count) size *= 2;
-  if (size <= slots_.size()) return;
-  std::vector<uint32_t> old = std::move(slots_);
-  slots_.assign(size, 0);
-  for (uint32_t s : old) {
-    if (s == 0) continue;
-    size_t at = std::hash<Key>{}(keyOf_(fields[s - 1])) & (size - 1);
-    while (slots_[at] != 0) at = (at + 1) & (size - 1);
-    slots_[at] = s;
-  }
-}
-
-template <class Key>
 ptrdiff_t FieldTable::Index<Key>::find(const std::vector<FieldDecl>& fields, Key key) const {
-  if (slots_.empty()) return -1;
-  const size_t mask = slots_.size() - 1;
-  for (size_t at = std::hash<Key>{}(key)&mask; slots_[at] != 0; at = (at + 1) & mask)
-    if (keyOf_(fields[slots_[at] - 1]) == key) return static_cast<ptrdiff_t>(slots_[at] - 1);
-  return -1;
+  const size_t i =
+      index_.find(std::hash<Key>{}(key), [&](size_t at) { return keyOf_(fields[at]) == key; });
+  return i == HashIndex::npos ? -1 : static_cast<ptrdiff_t>(i);
 }
 
 template <class Key>
 bool FieldTable::Index<Key>::add(const std::vector<FieldDecl>& fields, size_t i) {
-  if (2 * (used_ + 1) > slots_.size()) reserve(fields, used_ + 1);
   const Key key = keyOf_(fields[i]);
-  const size_t mask = slots_.size() - 1;
-  size_t at = std::hash<Key>{}(key)&mask;
-  for (; slots_[at] != 0; at = (at + 1) & mask)
-    if (keyOf_(fields[slots_[at] - 1]) == key) return false;
-  slots_[at] = static_cast<uint32_t>(i + 1);
-  ++used_;
-  return true;
+  return index_.findOrInsert(std::hash<Key>{}(key), i, [&](size_t at) {
+           return keyOf_(fields[at]) == key;
+         }) == HashIndex::npos;
 }
 
 void FieldTable::flag(std::string key, bool& field, bool start, FieldOptions o) {

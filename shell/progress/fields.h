@@ -19,10 +19,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
+#include "platform/value/hash_index.h"
 #include "platform/value/value.h"
 
 namespace lf::shell {
@@ -168,7 +168,7 @@ class FieldTable {
    public:
     using KeyOf = Key (*)(const FieldDecl&);
     explicit Index(KeyOf keyOf) : keyOf_(keyOf) {}
-    void reserve(const std::vector<FieldDecl>& fields, size_t count);
+    void reserve(size_t count) { index_.reserve(count); }
     // The field's number, or -1.
     ptrdiff_t find(const std::vector<FieldDecl>& fields, Key key) const;
     // Indexes field `i` unless a field of its key is there already (false then).
@@ -176,8 +176,7 @@ class FieldTable {
 
    private:
     KeyOf keyOf_;
-    std::vector<uint32_t> slots_;  // field number + 1; 0: free
-    size_t used_ = 0;
+    HashIndex index_;  // of field numbers
   };
   static std::string_view keyOf(const FieldDecl& f) { return f.key; }
   static std::string_view nameOf(const FieldDecl& f) { return f.name; }

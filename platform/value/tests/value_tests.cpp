@@ -6,6 +6,7 @@
 #include <memory_resource>
 #include <vector>
 
+#include "platform/value/hash_index.h"
 #include "platform/value/value.h"
 
 namespace lf {
@@ -541,6 +542,49 @@ TEST(value_array, elements_grow_geometrically_however_they_are_filled) {
   for (size_t i = 1; i <= 4096; ++i) a->set(i, Value(static_cast<int>(i)));
   EXPECT_LE(a->dense().capacity(), 2u * 4097u);
   EXPECT_EQ(a->get(4096).toInt(), 4096);
+}
+
+// The index against a plain model through a long run of inserts and erases, with few distinct
+// hashes (long probe runs) and homes at the table's end (runs that wrap around): every indexed
+// position is found under its hash and no erased one is.
+TEST(value_hash_index, finds_what_is_indexed_through_inserts_erases_and_growth) {
+  HashIndex index;
+  std::map<size_t, uint64_t> model;  // position -> hash
+  const uint64_t hashes[] = {14, 15, 15, 30, 31, 7, 0xFFFF'FFFF'0000'000Full};
+  uint32_t rng = 12345;
+  auto next = [&] { return rng = rng * 1664525u + 1013904223u; };
+  auto check = [&] {
+    ASSERT_EQ(index.size(), model.size());
+    for (size_t pos = 0; pos < 300; ++pos) {
+      const auto it = model.find(pos);
+      const uint64_t hash = it != model.end() ? it->second : hashes[pos % std::size(hashes)];
+      const size_t found = index.find(hash, [&](size_t p) { return p == pos; });
+      EXPECT_EQ(found, it != model.end() ? pos : HashIndex::npos) << "position " << pos;
+    }
+  };
+  for (int step = 0; step < 2000; ++step) {
+    const size_t pos = next() % 300;
+    if (const auto it = model.find(pos); it != model.end()) {
+      index.erase(it->second, pos);
+      model.erase(it);
+    } else {
+      const uint64_t hash = hashes[next() % std::size(hashes)];
+      if (step % 2)
+        index.insert(hash, pos);
+      else  // not there yet: added
+        EXPECT_EQ(index.findOrInsert(hash, pos, [&](size_t p) { return p == pos; }), HashIndex::npos);
+      model[pos] = hash;
+    }
+    if (step % 97 == 0) check();
+  }
+  check();
+  for (const auto& [pos, hash] : model)  // there already: found, nothing added
+    EXPECT_EQ(index.findOrInsert(hash, pos + 1000, [&](size_t p) { return p == pos; }), pos);
+  check();
+  for (const auto& [pos, hash] : model) index.erase(hash, pos);
+  EXPECT_EQ(index.size(), 0u);
+  index.erase(14, 3);  // not indexed: nothing happens
+  EXPECT_EQ(index.find(14, [](size_t) { return true; }), HashIndex::npos);
 }
 
 TEST(value_array, index_of_is_strict) {
