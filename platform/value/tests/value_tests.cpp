@@ -578,8 +578,10 @@ TEST(value_hash_index, finds_what_is_indexed_through_inserts_erases_and_growth) 
     if (step % 97 == 0) check();
   }
   check();
-  for (const auto& [pos, hash] : model)  // there already: found, nothing added
+  for (const auto& [indexed, hash] : model) {  // there already: found, nothing added
+    const size_t pos = indexed;
     EXPECT_EQ(index.findOrInsert(hash, pos + 1000, [&](size_t p) { return p == pos; }), pos);
+  }
   check();
   for (const auto& [pos, hash] : model) index.erase(hash, pos);
   EXPECT_EQ(index.size(), 0u);
