@@ -290,15 +290,32 @@ std::vector<std::string> wordIds() {
   return out;
 }
 
+namespace {
+
+// Hands `take` the parts of each of the clip's role keys, most specific first, until it returns
+// true: "OuterSymbol.holder.clip", "HolderSymbol.clip", "ClipSymbol".
+template <class Take>
+void forEachRoleKey(const DisplayObject& clip, Take&& take) {
+  if (const DisplayObjectContainer* holder = clip.parent()) {
+    if (const DisplayObjectContainer* outer = holder->parent())
+      if (take({outer->symbolName(), ".", holder->name(), ".", clip.name()})) return;
+    if (take({holder->symbolName(), ".", clip.name()})) return;
+  }
+  take({clip.symbolName()});
+}
+
+void appendParts(std::string& out, std::initializer_list<std::string_view> parts) {
+  for (std::string_view part : parts) out.append(part);
+}
+
+}  // namespace
+
 std::vector<std::string> roleKeys(const DisplayObject& clip) {
   std::vector<std::string> keys;
-  const DisplayObjectContainer* holder = clip.parent();
-  if (holder) {
-    if (const DisplayObjectContainer* outer = holder->parent())
-      keys.push_back(outer->symbolName() + "." + holder->name() + "." + clip.name());
-    keys.push_back(holder->symbolName() + "." + clip.name());
-  }
-  keys.push_back(clip.symbolName());
+  forEachRoleKey(clip, [&](std::initializer_list<std::string_view> parts) {
+    appendParts(keys.emplace_back(), parts);
+    return false;
+  });
   return keys;
 }
 
@@ -317,10 +334,8 @@ int TextClip::language() const {
 
 void TextClip::showTexts() {
   int lang = -1;  // read at the first text field
-  // The role keys, most specific first (as roleKeys() gives them), each followed by the
-  // field's part; put together in one buffer, since every text clip built looks them up.
-  const DisplayObjectContainer* holder = parent();
-  const DisplayObjectContainer* outer = holder ? holder->parent() : nullptr;
+  // Each role key followed by the field's part, put together in one buffer: every text clip
+  // built looks them up.
   std::string key;
   for (const auto& c : children()) {
     TextField* field = c->asText();
@@ -328,18 +343,12 @@ void TextClip::showTexts() {
     if (lang < 0) lang = language();
     const bool own = field->name() == "t";
     const std::string_view* tmpl = nullptr;
-    auto tryKey = [&](std::initializer_list<std::string_view> parts) {
-      if (tmpl) return;
+    forEachRoleKey(*this, [&](std::initializer_list<std::string_view> parts) {
       key.clear();
-      for (std::string_view part : parts) key.append(part);
+      appendParts(key, parts);
       if (!own) key.append(".").append(field->name());
-      tmpl = roleTemplate(key);
-    };
-    if (holder) {
-      if (outer) tryKey({outer->symbolName(), ".", holder->name(), ".", name()});
-      tryKey({holder->symbolName(), ".", name()});
-    }
-    tryKey({symbolName()});
+      return (tmpl = roleTemplate(key)) != nullptr;
+    });
     if (tmpl) {
       std::string text = fill(*tmpl, lang);
       field->setText(lang > 0 ? std::move(text) : std::string());
