@@ -21,6 +21,10 @@ if(LF_WERROR)
   target_compile_options(lf_options INTERFACE -Werror)
 endif()
 target_include_directories(lf_options INTERFACE ${PROJECT_SOURCE_DIR})
+# Debug information is kept compressed, in the objects and in the linked programs: a debug build
+# of every test executable stays a few gigabytes instead of many.
+target_compile_options(lf_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+target_link_options(lf_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
 if(LF_SANITIZE)
   target_compile_options(lf_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(lf_options INTERFACE -fsanitize=address,undefined)
