@@ -8,10 +8,11 @@
 # folder's movie description (movie.json) with its texts in the languages (words.tsv), as JSON
 # and in the compact form the game reads (platform/movie/image.h), and its
 # item names (items.tsv), registers it as the shipped
-# movie "Game<N>" in the generated registry of levels/ (lf_levels), and adds its tests: the checks
-# every level gets from its object rows and its movie (levelNN_checks, engine/level_checks.h),
-# every tests/*_test.cpp of the folder (its unit tests and its runs through the level harness of
-# tests/levels) as levelNN_tests and, when the folder holds walkthrough.script, the walkthrough
+# movie "Game<N>" in the generated registry of levels/ (lf_levels), and adds its tests to the one
+# test program of every level (level_tests): the checks every level gets from its object rows and
+# its movie (the suite levelNN_checks, engine/level_checks.h), every tests/*_test.cpp of the
+# folder (its unit tests and its runs through the level harness of tests/levels) and, when the
+# folder holds walkthrough.script, the walkthrough
 # run by the executable headless on a fresh storage folder (levelNN_walkthrough_app) and quit and
 # continued before every step on the engine's shell double and in the whole shell from the level
 # map (levelNN_walkthrough_quits_<host>_<shard>, tests/levels).
@@ -107,24 +108,6 @@ function(lf_level)
     set_property(GLOBAL APPEND PROPERTY LF_LEVEL_MUSIC_FOLDERS ${folder})
   endif()
 
-  # The registry of built levels holding this level alone (lf_levelNN_registry): its test program
-  # links it in place of the registries of every level, so that it carries only the level it tests.
-  lf_level_rows("${folder}")
-  set(registry_dir ${CMAKE_CURRENT_BINARY_DIR}/registry)
-  if(ARG_IN_PROGRESS)
-    set(in_progress_rows "${LF_LEVEL_ROWS}")
-    set(LF_LEVEL_ROWS "")
-  else()
-    set(in_progress_rows "")
-  endif()
-  configure_file(${LF_LEVEL_REGISTRY_IN} ${registry_dir}/level_registry.cpp @ONLY)
-  set(LF_LEVEL_ROWS "${in_progress_rows}")
-  configure_file(${LF_IN_PROGRESS_REGISTRY_IN} ${registry_dir}/in_progress_registry.cpp @ONLY)
-  lf_library(${target}_registry
-    SOURCES ${PROJECT_SOURCE_DIR}/levels/shipped.cpp ${registry_dir}/level_registry.cpp
-            ${registry_dir}/in_progress_registry.cpp
-    DEPS ${target} lf_movie_loader)
-
   # The checks every level gets from its rows and its movie (engine/level_checks.h).
   set(checks ${CMAKE_CURRENT_BINARY_DIR}/${folder}_checks_test.cpp)
   set(FOLDER ${folder})
@@ -135,14 +118,13 @@ function(lf_level)
     set(STATE_CLASS Data_${number})
   endif()
   configure_file(${LF_LEVEL_CHECKS_IN} ${checks} @ONLY)
-  lf_test(${folder}_checks SOURCES ${checks} DEPS ${target})
-
+  # The checks and the level's own tests join the one test program of every level (level_tests,
+  # made by lf_level_registry): each program links the whole game, so one program for all the
+  # levels keeps a debug build a few gigabytes smaller than one for each.
   string(TOUPPER ${folder} upper)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
-  if(tests)
-    lf_test(${folder}_tests SOURCES ${tests} DEPS lf_level_harness ${target}_registry ${target})
-    target_compile_definitions(${folder}_tests PRIVATE LF_${upper}_MOVIE="${movie}")
-  endif()
+  set_property(GLOBAL APPEND PROPERTY LF_LEVEL_TEST_SOURCES ${checks} ${tests})
+  set_property(GLOBAL APPEND PROPERTY LF_LEVEL_TEST_DEFINITIONS LF_${upper}_MOVIE="${movie}")
 
   set(walkthrough ${CMAKE_CURRENT_SOURCE_DIR}/walkthrough.script)
   if(ARG_IN_PROGRESS OR NOT EXISTS ${walkthrough})
@@ -201,6 +183,13 @@ function(lf_level_registry)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/in_progress_registry.cpp)
   configure_file(${LF_IN_PROGRESS_REGISTRY_IN} ${out} @ONLY)
   lf_library(lf_levels_in_progress SOURCES ${out} DEPS lf_levels ${LF_LEVEL_LIBS})
+
+  # The test program of every level: each level's checks and its tests/*_test.cpp, with the
+  # harness and every built level registered (LF_LEVELNN_MOVIE holds level NN's description).
+  get_property(sources GLOBAL PROPERTY LF_LEVEL_TEST_SOURCES)
+  get_property(definitions GLOBAL PROPERTY LF_LEVEL_TEST_DEFINITIONS)
+  lf_test(level_tests SOURCES ${sources} DEPS lf_level_harness lf_levels_in_progress)
+  target_compile_definitions(level_tests PRIVATE ${definitions})
 
   # The pieces of music of every built level (headers only: no level library is linked).
   get_property(folders GLOBAL PROPERTY LF_LEVEL_MUSIC_FOLDERS)

@@ -25,6 +25,17 @@ target_include_directories(lf_options INTERFACE ${PROJECT_SOURCE_DIR})
 # of every test executable stays a few gigabytes instead of many.
 target_compile_options(lf_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
 target_link_options(lf_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+# Relative relocations packed (DT_RELR): a position-independent program built with the
+# sanitizers carries millions of them, a third of its size when each is a full entry.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" LF_HAVE_PACKED_RELOCS)
+if(LF_HAVE_PACKED_RELOCS)
+  target_link_options(lf_options INTERFACE "-Wl,-z,pack-relative-relocs")
+endif()
+# Static libraries name their objects instead of holding copies of them (thin archives): the
+# objects are on disk once.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 if(LF_SANITIZE)
   target_compile_options(lf_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(lf_options INTERFACE -fsanitize=address,undefined)

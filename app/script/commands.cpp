@@ -1,6 +1,7 @@
 // The built-in script commands: input through the stage's real input path, time, snapshots
 // and assertions on the display tree.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <ostream>
 #include <sstream>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/script/script.h"
@@ -186,6 +188,23 @@ Outcome cmdDial(Context& ctx, const Command& c) {
 Outcome cmdAdvance(Context& ctx, const Command& c) {
   ctx.loop().advance(c.number(0));
   return Outcome::pass();
+}
+
+// The game's clock follows the wall clock for MS milliseconds, so that what comes from outside
+// the run (a signal, a window's event) arrives while the game stands where the script left it. A
+// quit from outside ends the wait at once.
+Outcome cmdHold(Context& ctx, const Command& c) {
+  using clock = std::chrono::steady_clock;
+  const double ms = c.number(0);
+  const auto start = clock::now();
+  const double from = ctx.loop().now();
+  while (!ctx.ended()) {
+    const double real = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+    ctx.loop().advanceTo(from + std::min(real, ms));
+    if (real >= ms) return Outcome::pass();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return Outcome::fail("the app ended during the hold");  // cut short, as a wait is
 }
 
 Outcome cmdWaitLabel(Context& ctx, const Command& c) {
@@ -438,6 +457,7 @@ Registry Registry::standard() {
   r.add({"deactivate", {}, cmdDeactivate});
   r.add({"activate", {}, cmdActivate});
   r.add({"advance", {{"MS", ArgKind::Duration}}, cmdAdvance});
+  r.add({"hold", {{"MS", ArgKind::Duration}}, cmdHold});
   r.add({"wait-label", {path(), word("LABEL"), maxMs}, cmdWaitLabel});
   r.add({"wait-frame", {path(), {"N", ArgKind::Int}, maxMs}, cmdWaitFrame});
   r.add({"snapshot", {word("FILE")}, cmdSnapshot});

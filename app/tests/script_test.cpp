@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/amf/amf3.h"
@@ -303,6 +306,34 @@ TEST_F(app_script_run, the_app_ending_cuts_a_wait_short) {
   EXPECT_EQ(r.endedAt, 1);
   EXPECT_EQ(r.commandsRun, 0);
   EXPECT_LT(loop_.now() - start, 100 + 2 * 1000.0 / 30);
+}
+
+// A hold keeps the game where it stands for wall-clock time, its clock following; something from
+// outside (here another thread, as a signal would) ends it early, and the run stops there.
+TEST_F(app_script_run, hold_runs_the_clock_at_the_wall_clocks_pace_until_the_app_ends) {
+  using clock = std::chrono::steady_clock;
+  int fired = 0;
+  loop_.callLater(150, [&] { ++fired; });
+  double start = loop_.now();
+  auto began = clock::now();
+  ASSERT_TRUE(run("hold 200")) << out_.str();
+  EXPECT_GE(clock::now() - began, std::chrono::milliseconds(200));
+  EXPECT_NEAR(loop_.now() - start, 200, 1e-6);
+  EXPECT_EQ(fired, 1);
+
+  std::atomic<bool> ended = false;
+  ctx_->setEnded([&] { return ended.load(); });
+  std::thread quit([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ended = true;
+  });
+  start = loop_.now();
+  auto r = runResult("hold 3600000\nassert-label root c");
+  quit.join();
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.endedAt, 1);
+  EXPECT_EQ(r.commandsRun, 0);
+  EXPECT_LT(loop_.now() - start, 3600000);
 }
 
 TEST_F(app_script_run, wait_label_sees_a_jump_made_by_a_timer) {

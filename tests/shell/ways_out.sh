@@ -13,9 +13,10 @@ cont=$here/continue_closeup.script
 rm -rf "$work" && mkdir -p "$work"
 # Music the window runs finish is kept here, not in the user's cache folder.
 export XDG_CACHE_HOME="$work/cache"
-# Played into the close-up, then a long wait (virtual time) for the signal to arrive in.
+# Played into the close-up, then held there in real time for the signal to arrive in (a wait in
+# virtual time can pass in milliseconds).
 hold=$work/hold.script
-{ cat "$into"; echo "wait-label root lang 600000"; } > "$hold"
+{ cat "$into"; echo "hold 240000"; } > "$hold"
 fail=0
 
 say_fail() { echo "FAIL $1: $2"; shift 2; for f in "$@"; do sed 's/^/    /' "$f"; done; fail=1; }

@@ -29,7 +29,6 @@ constexpr const char* kFeed = "externaloffers/multipleoffers/newGamePromotion.xm
 constexpr const char* kNoMatch =
     "lanternfold-no-such-text";              // sub_filter's pattern: no body has it
 constexpr uint64_t kHugeBytes = 1ull << 30;  // 1 GiB
-constexpr uint64_t kSlowRate = 1024 * 1024;  // bytes a second
 
 std::string feedWith(const std::string& promoId) {
   return R"(<feed><NewGameLaunch id="NO"/><ChangeId id="1"/><MaxsessionId id="2"/>)"
@@ -114,10 +113,10 @@ class shellnginx : public ::testing::Test {
                 "gzip_min_length 1;") +
           alias("chunked", "site", noLength) +
           alias("close", "site", noLength + " chunked_transfer_encoding off;") +
-          alias("slow", "site", "limit_rate " + std::to_string(kSlowRate) + ";") +
-          alias("slower", "site", "limit_rate " + std::to_string(slowerRate()) + ";") +
+          alias("slow", "site", "limit_rate " + std::to_string(slowRate()) + ";") +
+          alias("slower", "site", "limit_rate " + std::to_string(slowRate()) + ";") +
           alias("slow-chunked", "site",
-                noLength + " limit_rate " + std::to_string(2 * kSlowRate) + ";") +
+                noLength + " limit_rate " + std::to_string(slowRate()) + ";") +
           alias("badsig", "badsig", "") + alias("huge", "huge", "") +
           alias("huge-chunked", "huge", noLength) + alias("missing", "empty", "") +
           "    location ~ ^/r301/(.*)$ { return 301 http://127.0.0.1:" + p0 +
@@ -188,8 +187,14 @@ class shellnginx : public ::testing::Test {
     ASSERT_TRUE(nginx->running()) << "nginx could not be started: " << nginx->error();
   }
 
-  // The executable's rate: its level file takes about 4 s.
-  static uint64_t slowerRate() { return std::max<uint64_t>(1, bundleBytes(30).size() / 4); }
+  // The slow folders' rate: a fifth of a level file a second, whatever the file's size (a build
+  // with the sanitizers makes it several times larger). nginx counts a rate from the start of
+  // the whole second in which the answer began, so up to two seconds' worth can go at once: the
+  // transfer takes three to four seconds.
+  static constexpr double kSlowSeconds = 5.0;
+  static uint64_t slowRate() {
+    return std::max<uint64_t>(1, static_cast<uint64_t>(bundleBytes(30).size() / kSlowSeconds));
+  }
 
   static RunOptions at(const std::string& base) {
     RunOptions o;
@@ -297,9 +302,9 @@ TEST_F(shellnginx, a_slow_body_completes) {
   run.loop.advance(60000);  // a minute of loop time while the body is on its way
   ASSERT_TRUE(run.waitHosted(30, 60000));
   EXPECT_TRUE(run.stored(30));
-  const double bytes = static_cast<double>(bundleBytes(30).size());
+  // All but the first two seconds' worth of the rate came at the rate.
   EXPECT_GE(std::chrono::steady_clock::now() - started,
-            std::chrono::milliseconds(static_cast<int>(bytes / kSlowRate * 1000.0 * 0.8)))
+            std::chrono::milliseconds(static_cast<int>((kSlowSeconds - 2.0) * 1000.0 * 0.8)))
       << "the rate limit held the transfer back";
 }
 
@@ -470,7 +475,7 @@ Exited runExecutable(const std::vector<std::string>& args, const fs::path& outFi
 }
 
 // The game's executable, headless: level 30 is only on the server, which sends it at a rate that
-// takes about 4 s; the run opens it from the map and plays into its first room, and the next
+// takes three to four seconds; the run opens it from the map and plays into its first room, and the next
 // start finds it stored.
 TEST_F(shellnginx, the_headless_executable_downloads_a_slow_level_and_keeps_it) {
   TempFolder dir;
@@ -508,7 +513,8 @@ TEST_F(shellnginx, the_headless_executable_downloads_a_slow_level_and_keeps_it) 
   };
   const Exited first = runExecutable(args("first.script"), dir.path() / "first.out", 240);
   ASSERT_EQ(first.status, 0) << first.output;
-  EXPECT_GE(nginx->answerSeconds(level), 3.0) << "the transfer took seconds of real time";
+  EXPECT_GE(nginx->answerSeconds(level), (kSlowSeconds - 2.0) * 0.8)
+      << "the transfer took seconds of real time";
   EXPECT_TRUE(fs::exists(storage / "Game30.lfm"));
   EXPECT_EQ(nginx->logged(level), before + 1);
   const Exited second = runExecutable(args("second.script"), dir.path() / "second.out", 240);

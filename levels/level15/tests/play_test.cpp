@@ -67,12 +67,12 @@ class Level15Run : public leveltest::LevelRun<level15::GameMc_15> {
 
 // ---- a game left in the machine, on both hosts ----
 
-class Machine : public ::testing::TestWithParam<HostKind> {};
+class level15_machine : public ::testing::TestWithParam<HostKind> {};
 
 // Left by the app going to the background with a compartment open: the continued game is in the
 // view the machine was opened from, the Machine back in the strip; opened again it shows the
 // open compartment with its small stone, and the level plays on to its exit.
-TEST_P(Machine, left_for_the_background_with_a_compartment_open_continues_there) {
+TEST_P(level15_machine, left_for_the_background_with_a_compartment_open_continues_there) {
   Level15Run r(GetParam());
   r.w.playTo("symbol-panel");
   ASSERT_FALSE(HasFatalFailure());
@@ -92,7 +92,7 @@ TEST_P(Machine, left_for_the_background_with_a_compartment_open_continues_there)
 // Left by its way home with the second stone set and its compartment still shut: continued in
 // the view the machine was opened from, the machine waits for its button; the level plays on to
 // its exit.
-TEST_P(Machine, left_by_the_way_home_with_a_stone_set_continues_there) {
+TEST_P(level15_machine, left_by_the_way_home_with_a_stone_set_continues_there) {
   Level15Run r(GetParam());
   r.w.playTo("symbol-panel");
   ASSERT_FALSE(HasFatalFailure());
@@ -114,7 +114,7 @@ TEST_P(Machine, left_by_the_way_home_with_a_stone_set_continues_there) {
   EXPECT_EQ(r.h().label(), "cong");
 }
 
-INSTANTIATE_TEST_SUITE_P(level15_play, Machine, ::testing::Values(HostKind::Double, HostKind::Shell),
+INSTANTIATE_TEST_SUITE_P(level15_play, level15_machine, ::testing::Values(HostKind::Double, HostKind::Shell),
                          [](const auto& p) { return leveltest::hostName(p.param); });
 
 // ---- on the engine's shell double ----

@@ -17,9 +17,9 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 15;
 
-class Walk : public ::testing::TestWithParam<HostKind> {};
+class level15_walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, from_the_map_to_the_exit) {
+TEST_P(level15_walk, from_the_map_to_the_exit) {
   leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
   r.w.playTo("final-mechanism");
   ASSERT_FALSE(HasFatalFailure());
@@ -34,7 +34,7 @@ TEST_P(Walk, from_the_map_to_the_exit) {
 
 // The hint points of hint_points.tsv along the walkthrough (what each hint shows and charges is
 // checked by the harness); an id once paid, or a close-up once entered, is free after.
-TEST_P(Walk, hints_at_chosen_points) {
+TEST_P(level15_walk, hints_at_chosen_points) {
   leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
   r.w.setHints(true);
   r.w.playTo("cong");
@@ -47,7 +47,7 @@ TEST_P(Walk, hints_at_chosen_points) {
 
 // A game that reached the game frame is marked saved by "savedt" under `saveCheck`, and quit and
 // continued it comes back in the last view entered with its seen flags.
-TEST_P(Walk, a_game_marked_by_saveCheck_continues) {
+TEST_P(level15_walk, a_game_marked_by_saveCheck_continues) {
   leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
   r.w.playTo("new-game");
   ASSERT_FALSE(HasFatalFailure());
@@ -61,7 +61,7 @@ TEST_P(Walk, a_game_marked_by_saveCheck_continues) {
 
 // Two symbols stacked in one slot and a stone in another: the game quit and continued shows the
 // same screen (counts, strip, view), and the counts go on from there.
-TEST_P(Walk, resumes_with_the_symbols_counted) {
+TEST_P(level15_walk, resumes_with_the_symbols_counted) {
   leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
   r.w.playTo("first-pick-ups");
   ASSERT_FALSE(HasFatalFailure());
@@ -111,7 +111,7 @@ TEST(level15_walkthrough_double, room_marks_follow_the_lever_and_the_gate) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(level15_walkthrough, Walk,
+INSTANTIATE_TEST_SUITE_P(level15_walkthrough, level15_walk,
                          ::testing::Values(HostKind::Double, HostKind::Shell),
                          [](const auto& p) { return leveltest::hostName(p.param); });
 

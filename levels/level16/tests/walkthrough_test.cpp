@@ -15,9 +15,9 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 16;
 
-class Walk : public ::testing::TestWithParam<HostKind> {};
+class level16_walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, from_the_map_to_the_exit) {
+TEST_P(level16_walk, from_the_map_to_the_exit) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
   r.w.playTo("feathers-in-zoom57");
   ASSERT_FALSE(HasFatalFailure());
@@ -37,7 +37,7 @@ TEST_P(Walk, from_the_map_to_the_exit) {
 // app to the background and killed after the Crystal ball, each time continued; the second Pearl
 // in zoom46 ends the level. Killed again with the final task panel up, the game continues in
 // zoom46 with the panel up, and its close ends the level, filed as completed.
-TEST_P(Walk, the_pearl_ends_it_after_leaving_and_a_kill_at_the_final_panel) {
+TEST_P(level16_walk, the_pearl_ends_it_after_leaving_and_a_kill_at_the_final_panel) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
   r.w.playTo("machine-of-zoom33");
   ASSERT_FALSE(HasFatalFailure());
@@ -92,7 +92,7 @@ TEST(level16_walkthrough_double, the_rooms_with_their_hints) {
 
 // Two symbols in one slot and the eye pieces and the Rope in theirs: the game quit and continued
 // shows the same screen (counts, strip, view), and the counts go on from there.
-TEST_P(Walk, resumes_with_the_symbols_counted) {
+TEST_P(level16_walk, resumes_with_the_symbols_counted) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
   r.w.playTo("symbols-of-main1");
   ASSERT_FALSE(HasFatalFailure());
@@ -108,7 +108,7 @@ TEST_P(Walk, resumes_with_the_symbols_counted) {
 
 // The fourth eye piece saves the statue solved as it drops: a game quit before the statue turns
 // (500 ms later) continues with the statue turned and its Pearl to take, and plays on to the end.
-TEST_P(Walk, a_quit_before_the_statue_turns_keeps_the_eye_pieces) {
+TEST_P(level16_walk, a_quit_before_the_statue_turns_keeps_the_eye_pieces) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
   r.w.playTo("third-room");
   ASSERT_FALSE(HasFatalFailure());
@@ -128,7 +128,7 @@ TEST_P(Walk, a_quit_before_the_statue_turns_keeps_the_eye_pieces) {
 }
 
 // The keys that nothing in the level writes stay out of the record however far it is played.
-TEST_P(Walk, keys_nothing_writes_stay_out_of_the_record) {
+TEST_P(level16_walk, keys_nothing_writes_stay_out_of_the_record) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
   r.w.playTo("feathers-in-zoom57");
   ASSERT_FALSE(HasFatalFailure());
@@ -140,7 +140,7 @@ TEST_P(Walk, keys_nothing_writes_stay_out_of_the_record) {
   EXPECT_EQ(r.mc().sharedobj.data->get("saveCheck").asString(), "savedt");
 }
 
-INSTANTIATE_TEST_SUITE_P(level16_walkthrough, Walk,
+INSTANTIATE_TEST_SUITE_P(level16_walkthrough, level16_walk,
                          ::testing::Values(HostKind::Double, HostKind::Shell),
                          [](const auto& p) { return leveltest::hostName(p.param); });
 

@@ -16,9 +16,9 @@ using leveltest::Walkthrough;
 
 constexpr int kLevel = 18;
 
-class Walk : public ::testing::TestWithParam<HostKind> {};
+class level18_walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(Walk, every_view_from_the_map_with_its_hints) {
+TEST_P(level18_walk, every_view_from_the_map_with_its_hints) {
   Walkthrough w(kLevel, GetParam());
   w.setHints(true);
   w.playRest();
@@ -27,14 +27,14 @@ TEST_P(Walk, every_view_from_the_map_with_its_hints) {
   EXPECT_EQ(w.host().logicAs<level18::GameMc_18>().data().pcount, 0);
 }
 
-TEST_P(Walk, quit_and_continued_before_every_step) {
+TEST_P(level18_walk, quit_and_continued_before_every_step) {
   Walkthrough w(kLevel, GetParam());
   w.playQuitting(0, 1);
 }
 
 // The game left in an area view, by the home button of the exit panel or by the app going to
 // the background, the app started again: Continue in the saved-game popup brings it back.
-TEST_P(Walk, left_home_or_in_the_background_the_popup_continues_it) {
+TEST_P(level18_walk, left_home_or_in_the_background_the_popup_continues_it) {
   for (bool home : {true, false}) {
     SCOPED_TRACE(home ? "home" : "background");
     leveltest::LevelRun<level18::GameMc_18> r(kLevel, GetParam());
@@ -84,7 +84,7 @@ TEST(level18_walkthrough_shell, all_tasks_done_ends_the_level_completed_on_the_m
   EXPECT_EQ(r.mapButtonFrame("titlemove.TotalLevel.L18"), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(level18_walkthrough, Walk,
+INSTANTIATE_TEST_SUITE_P(level18_walkthrough, level18_walk,
                          ::testing::Values(HostKind::Double, HostKind::Shell),
                          [](const auto& p) { return leveltest::hostName(p.param); });
 

@@ -20,7 +20,7 @@ using leveltest::Walkthrough;
 
 constexpr int kLevel = 21;
 
-class Walk : public ::testing::TestWithParam<HostKind> {};
+class level21_walk : public ::testing::TestWithParam<HostKind> {};
 
 class Level21Run : public leveltest::LevelRun<level21::GameMc_21> {
  public:
@@ -83,7 +83,7 @@ TEST(level21_walkthrough_double, resumes_from_home_with_the_balls_counted) {
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
 }
 
-TEST_P(Walk, from_the_map_to_the_level_end) {
+TEST_P(level21_walk, from_the_map_to_the_level_end) {
   Walkthrough w(kLevel, GetParam());
   w.playTo("slide_taken1");
   ASSERT_FALSE(HasFatalFailure());
@@ -147,7 +147,7 @@ TEST_P(Walk, from_the_map_to_the_level_end) {
   w.playRest();
 }
 
-INSTANTIATE_TEST_SUITE_P(level21_walkthrough, Walk,
+INSTANTIATE_TEST_SUITE_P(level21_walkthrough, level21_walk,
                          ::testing::Values(HostKind::Double, HostKind::Shell),
                          [](const auto& p) { return leveltest::hostName(p.param); });
 
