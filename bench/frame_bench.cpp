@@ -3,11 +3,14 @@
 // is one game frame, then the draw list, then the renderer's own work (SDL's software renderer
 // into an offscreen surface of the window's usual size, no window), each timed on its own.
 // The ratio printed is a drawn frame's CPU (draw list + renderer) against the 4 ms aim.
+// BM_SnapshotPng: a drawn screen written as a PNG snapshot (what every step of a walkthrough
+// writes), the map and level 1's first room: the time of one picture and its size in bytes.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -102,6 +105,8 @@ class App {
   void frame() { loop_.advance(1000.0 / loop_.frameRate()); }
   const lf::Stage& stage() const { return *stage_; }
   lf::frontend::Renderer& renderer() { return *renderer_; }
+  const lf::frontend::OffscreenCanvas& canvas() const { return *canvas_; }
+  const std::filesystem::path& dir() const { return dir_; }
   const std::string& error() const { return error_; }
 
  private:
@@ -190,11 +195,39 @@ void BM_IdleFrameMap(benchmark::State& state) {
   state.counters["map_redrawn"] = static_cast<double>(redraws);
 }
 
+void BM_SnapshotPng(benchmark::State& state) {
+  const bool room = state.range(0) != 0;
+  state.SetLabel(room ? "level 1's first room" : "map");
+  App app;
+  if (!app.walk(kToMap) || (room && !app.walk(kToRoom))) {
+    state.SkipWithError(("cannot reach the screen: " + app.error()).c_str());
+    return;
+  }
+  app.frame();
+  app.renderer().draw(lf::buildDrawList(app.stage()), app.stage().stageWidth(),
+                      app.stage().stageHeight());
+  const std::filesystem::path file = app.dir() / "snapshot.png";
+  double us = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    const std::string err = app.canvas().savePng(file);
+    us += elapsedUs(t0);
+    if (!err.empty()) {
+      state.SkipWithError(err.c_str());
+      return;
+    }
+  }
+  std::error_code ec;
+  state.counters["picture_us"] = us / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+  state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(file, ec));
+}
+
 void BM_FrameMap(benchmark::State& state) { frames(state, false); }
 void BM_FrameLevel1FirstRoom(benchmark::State& state) { frames(state, true); }
 
 BENCHMARK(BM_IdleFrameMap)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameLevel1FirstRoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotPng)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

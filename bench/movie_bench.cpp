@@ -8,6 +8,8 @@
 // BM_CompiledIn: the descriptions compiled into the program (the shell's, the common
 // user-interface movie's, level 1's), read from their JSON text (as a built-in description) and
 // from their compact form in alternation; prints the median time of each and their ratio.
+// BM_Checksum: the checksum (CRC-32C) of every compact form compiled in, as the game checks each
+// when it reads it: bytes a second.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -156,5 +158,19 @@ void BM_CompiledIn(benchmark::State& state) {
   state.counters["image_vs_json"] = median(fromImage) / median(fromJson);
 }
 BENCHMARK(BM_CompiledIn)->DenseRange(0, 2)->Iterations(41)->Unit(benchmark::kMillisecond);
+
+void BM_Checksum(benchmark::State& state) {
+  std::vector<std::string_view> images = {lf::shell::shellMovieImage(), lf::engine::commonUiImage()};
+  for (int n = 1; n <= 256; ++n)
+    if (const auto* level = lf::levels::shippedLevel(n)) images.push_back(level->image());
+  size_t bytes = 0;
+  for (auto _ : state) {
+    for (std::string_view image : images) benchmark::DoNotOptimize(lf::movieImageChecksum(image));
+    for (std::string_view image : images) bytes += image.size();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+  state.counters["images"] = static_cast<double>(images.size());
+}
+BENCHMARK(BM_Checksum)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

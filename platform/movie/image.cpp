@@ -1,12 +1,7 @@
 // The compact form of a movie description: writing it from a movie, reading a movie from it.
 #include "platform/movie/image.h"
 
-#if defined(__x86_64__)
-#include <nmmintrin.h>
-#define LF_CRC32C_INSTRUCTION 1
-#else
-#define LF_CRC32C_INSTRUCTION 0
-#endif
+#include <isa-l/crc.h>
 
 #include <algorithm>
 #include <array>
@@ -526,59 +521,20 @@ uint64_t movieImageChecksum(std::string_view image) {
   return crc32c(image.substr(from));
 }
 
-namespace {
-
-// CRC-32C (the Castagnoli polynomial, reflected), a byte at a time.
-constexpr std::array<uint32_t, 256> kCrcTable = [] {
-  std::array<uint32_t, 256> t{};
-  for (uint32_t i = 0; i < 256; ++i) {
-    uint32_t c = i;
-    for (int k = 0; k < 8; ++k) c = c & 1 ? (c >> 1) ^ 0x82F63B78u : c >> 1;
-    t[i] = c;
-  }
-  return t;
-}();
-
-uint32_t crc32cBytes(const unsigned char* p, size_t n, uint32_t c) {
-  while (n--) c = kCrcTable[(c ^ *p++) & 0xFF] ^ (c >> 8);
-  return c;
-}
-
-#if LF_CRC32C_INSTRUCTION
-// The same with the processor's instruction, eight bytes at a time.
-__attribute__((target("sse4.2"))) uint32_t crc32cInstruction(const unsigned char* p, size_t n,
-                                                              uint32_t c) {
-  uint64_t c64 = c;
-  for (; n >= 32; p += 32, n -= 32) {
-    uint64_t w[4];
-    std::memcpy(w, p, sizeof w);
-    c64 = _mm_crc32_u64(c64, w[0]);
-    c64 = _mm_crc32_u64(c64, w[1]);
-    c64 = _mm_crc32_u64(c64, w[2]);
-    c64 = _mm_crc32_u64(c64, w[3]);
-  }
-  for (; n >= 8; p += 8, n -= 8) {
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    c64 = _mm_crc32_u64(c64, w);
-  }
-  c = static_cast<uint32_t>(c64);
-  for (; n; --n) c = _mm_crc32_u8(c, *p++);
-  return c;
-}
-#endif
-
-}  // namespace
-
-uint32_t crc32c(std::string_view bytes, bool useInstruction) {
+// CRC-32C (the Castagnoli polynomial, reflected, as iSCSI uses it): ISA-L's, which picks the
+// processor's own instruction where it has one. It takes an int length, so a longer text goes in
+// parts.
+uint32_t crc32c(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-#if LF_CRC32C_INSTRUCTION
-  static const bool have = __builtin_cpu_supports("sse4.2");
-  if (useInstruction && have) return ~crc32cInstruction(p, bytes.size(), ~0u);
-#else
-  (void)useInstruction;
-#endif
-  return ~crc32cBytes(p, bytes.size(), ~0u);
+  constexpr size_t kPart = size_t{1} << 30;
+  uint32_t c = ~0u;
+  for (size_t n = bytes.size(); n > 0;) {
+    const size_t part = std::min(n, kPart);
+    c = crc32_iscsi(const_cast<unsigned char*>(p), static_cast<int>(part), c);
+    p += part;
+    n -= part;
+  }
+  return ~c;
 }
 
 }  // namespace lf

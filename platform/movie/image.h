@@ -30,8 +30,8 @@ MovieLoad readMovieImage(std::string_view image, std::string_view sourceName);
 
 // The checksum of a block (CRC-32C of everything after the checksum): what the header holds.
 uint64_t movieImageChecksum(std::string_view image);
-// CRC-32C of the bytes, with the processor's instruction where it has one unless told not to.
-uint32_t crc32c(std::string_view bytes, bool useInstruction = true);
+// CRC-32C of the bytes.
+uint32_t crc32c(std::string_view bytes);
 // Where the header holds it (8 bytes, little-endian), for tools that patch a block.
 inline constexpr size_t kMovieImageChecksumAt = 16;
 

@@ -82,14 +82,14 @@ window_way() {  # WAY HOW (close | TERM | INT | time)
   fi
   xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     exe=$1 closer=$2 st=$3 how=$4
-    limit=60000
+    limit=240000
     [ "$how" = time ] && limit=6000
     env LF_TRACE=info SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
       SDL_FRAMEBUFFER_ACCELERATION=0 "$exe" --storage "$st" --quit-after-ms $limit &
     pid=$!
     case $how in
-      close) "$closer" --find Lanternfold 30 && sleep 4 && "$closer" Lanternfold 1 ;;
-      TERM | INT) "$closer" --find Lanternfold 30 && sleep 4 && kill -s "$how" "$pid" ;;
+      close) "$closer" --find Lanternfold 120 && sleep 4 && "$closer" Lanternfold 1 ;;
+      TERM | INT) "$closer" --find Lanternfold 120 && sleep 4 && kill -s "$how" "$pid" ;;
     esac
     wait "$pid"' _ "$exe" "$closer" "$st" "$how" > "$work/$way.log" 2>&1
   local rc=$?

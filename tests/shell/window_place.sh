@@ -23,7 +23,9 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   exe=$1 work=$2 place=$3
   read -r want_x want_y _ <<< "$place"
   openbox > "$work/openbox.log" 2>&1 &
-  for _ in $(seq 100); do
+  # Every wait below is for something to happen, bounded far above what it takes on a busy
+  # machine: a loaded machine makes them slower, never wrong.
+  for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && break
     sleep 0.1
   done
@@ -33,20 +35,25 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   fail=0 framed=0
   for start in $(seq 10); do
     env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
-      "$exe" --storage "$work/storage" --quit-after-ms 9000 > "$work/run$start.log" 2>&1 &
+      "$exe" --storage "$work/storage" --quit-after-ms 600000 > "$work/run$start.log" 2>&1 &
     pid=$!
-    # Where the window stands (its inside, the frame left out), read until 7 s after the start:
-    # while the game quits, the window manager lets go of the window and puts it back where its
-    # frame stood, and a reading then would not be the window place the player sees.
-    at="" extents=""
-    until=$(($(date +%s%N) / 1000000 + 7000))
-    while kill -0 "$pid" 2> /dev/null && [ $(($(date +%s%N) / 1000000)) -lt "$until" ]; do
-      sleep 0.2
+    # Where the window stands (its inside, the frame left out), read while the game runs: once
+    # framed, the same place read ten times in a row. The game is then asked to quit: while it
+    # quits, the window manager lets go of the window and puts it back where its frame stood,
+    # and a reading then would not be the window place the player sees.
+    at="" extents="" same=0
+    for _ in $(seq 1200); do
+      kill -0 "$pid" 2> /dev/null || break
+      sleep 0.1
       info=$(xwininfo -name Lanternfold 2> /dev/null) || continue
       now="$(awk "/Absolute upper-left X/ {x=\$4} /Absolute upper-left Y/ {y=\$4} END {print x, y}" <<< "$info")"
-      [ -n "$now" ] && at=$now
-      frame=$(xprop -name Lanternfold _NET_FRAME_EXTENTS 2> /dev/null) && extents=$frame
+      frame=$(xprop -name Lanternfold _NET_FRAME_EXTENTS 2> /dev/null) || continue
+      case $frame in *"= 0, 0, 0, 0"* | "" | *"not found"*) continue ;; esac
+      if [ -n "$now" ] && [ "$now" = "$at" ]; then same=$((same + 1)); else same=0; fi
+      at=$now extents=$frame
+      [ "$same" -ge 9 ] && break
     done
+    kill -s TERM "$pid" 2> /dev/null
     wait "$pid"
     rc=$?
     kept=$(cat "$work/storage/window.txt")

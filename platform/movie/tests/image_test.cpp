@@ -77,14 +77,24 @@ TEST(movie_image, a_movie_without_words_or_root_stays_without) {
   EXPECT_EQ(movieDifferences(*json.movie, *back.movie), std::vector<std::string>{});
 }
 
-TEST(movie_image, the_checksum_is_crc32c_with_and_without_the_instruction) {
+// Against the polynomial worked bit by bit, at lengths around the library's word and block
+// sizes, and the check value every CRC-32C gives "123456789".
+TEST(movie_image, the_checksum_is_crc32c) {
+  auto bitwise = [](std::string_view bytes) {
+    uint32_t c = ~0u;
+    for (unsigned char b : bytes) {
+      c ^= b;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? (c >> 1) ^ 0x82F63B78u : c >> 1;
+    }
+    return ~c;
+  };
   EXPECT_EQ(crc32c("123456789"), 0xE3069283u);
-  EXPECT_EQ(crc32c("123456789", false), 0xE3069283u);
   EXPECT_EQ(crc32c(""), 0u);
   std::string bytes;
-  for (int i = 0; i < 300; ++i) bytes += static_cast<char>(i * 37 + 11);
-  for (size_t n : {1u, 7u, 8u, 9u, 31u, 32u, 33u, 100u, 300u})
-    EXPECT_EQ(crc32c(bytes.substr(0, n)), crc32c(bytes.substr(0, n), false)) << n;
+  for (int i = 0; i < 5000; ++i) bytes += static_cast<char>(i * 37 + 11);
+  for (size_t n : {1u, 7u, 8u, 9u, 31u, 32u, 33u, 100u, 300u, 1023u, 1024u, 4097u, 5000u})
+    EXPECT_EQ(crc32c(std::string_view(bytes).substr(0, n)), bitwise(std::string_view(bytes).substr(0, n)))
+        << n;
 }
 
 TEST(movie_image, a_cut_or_altered_block_is_refused_with_what_is_wrong) {
