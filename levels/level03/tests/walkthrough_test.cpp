@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/boards.h"
 #include "engine/document.h"
 #include "levels/level03/logic.h"
+#include "platform/display/draw.h"
 #include "shell/economy/economy.h"
 #include "tests/levels/walkthrough.h"
 #include "tests/shell_hosting/suite.h"
@@ -163,6 +165,38 @@ TEST(level03_walkthrough_double, scene_graph_and_task_panel_button) {
   auto button = r.mc().find<MovieClip>("taskcompl.mpan.Tbtn");
   ASSERT_TRUE(button);
   EXPECT_EQ(button->currentFrame(), 1);
+}
+
+// A player of another language reads the hint cards and the captions: French chosen in the
+// settings as a player does, the title of iner8's hot spot in main1 and, once the wall is
+// sprayed, the card of iner8 are drawn in French.
+TEST(level03_walkthrough_shell, cards_and_captions_read_in_the_players_language) {
+  Level3Run r(HostKind::Shell);
+  ASSERT_TRUE(r.h().restart());
+  for (const char* path : {"titlemove.settingmc", "settMC.languag", "languagePanel.l4",
+                           "Titlecontinue5", "settMC.clos"})
+    ASSERT_TRUE(r.app().tap(path)) << path;
+  ASSERT_EQ(r.sh().languge, "french");
+  r.sh().totalCoins = 100;
+  ASSERT_TRUE(r.h().openLevel());
+  r.w.skipApproach();
+  // With its hint points: the cards' charge is paid at the arrow lock's card.
+  r.w.setHints(true);
+  r.w.playTo("spray");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(r.h().label(), "main1");
+  Stage& stage = *r.app().stage;
+  auto spot = r.mc().find<MovieClip>("iner8");
+  ASSERT_TRUE(spot);
+  EXPECT_EQ(stage.translate(spot->title()), "cadenas à molettes");
+  ASSERT_TRUE(r.run("tap game.iner8\nadvance 100\ntap game.hint_btn\nadvance 100\n"));
+  ASSERT_TRUE(r.mc().getChildByName("mcHintContainer")->visible());
+  std::set<std::string> drawn;
+  for (const DrawItem& it : buildDrawList(stage))
+    if (it.kind == DrawItem::Kind::Text) drawn.insert(it.text);
+  EXPECT_TRUE(drawn.count("Le mur aspergé montre les quatre molettes."))
+      << ::testing::PrintToString(drawn);
+  EXPECT_FALSE(drawn.count("The sprayed wall shows the four dials."));
 }
 
 // Hovering shows the name of the slot's item; over a slot the strip emptied (its empty-slot
