@@ -199,6 +199,37 @@ TEST(level03_walkthrough_shell, cards_and_captions_read_in_the_players_language)
   EXPECT_FALSE(drawn.count("The sprayed wall shows the four dials."));
 }
 
+// The sack of main2's view iner26: the Knife cuts its cord (two progress steps) and stays in the
+// strip for the cushion of iner13; the view closes back to main2 and shows the cut sack after.
+TEST(level03_walkthrough_double, the_knife_cuts_the_sack_of_iner26_and_stays) {
+  leveltest::LevelDouble h(kLevel);
+  ASSERT_TRUE(h.startSaved("main2", {"knife_taken"}, {14})) << h.error();
+  auto& mc = h.logicAs<level03::GameMc_3>();
+  const int before = mc.data().pcount.get();
+  ASSERT_TRUE(h.run("tap game.iner26\nadvance 100\n")) << h.error();
+  ASSERT_EQ(h.label(), "iner26");
+  auto sack = mc.find<MovieClip>("A");
+  ASSERT_TRUE(sack);
+  EXPECT_EQ(sack->currentFrame(), 1);
+  ASSERT_TRUE(h.run("drag-item 14 game.A\nadvance 2000\nsnapshot level03_iner26_cut.png\n")) << h.error();
+  EXPECT_TRUE(mc.data().i14_Hit[1]);
+  EXPECT_TRUE(mc.sharedobj.data->get("i14_Hit1").toBoolean());
+  EXPECT_EQ(sack->currentLabel(), "end");
+  EXPECT_EQ(mc.data().pcount.get(), before + 6);  // two steps of 3
+  EXPECT_EQ(h.strip(), std::vector<int>{14});
+  EXPECT_NE(h.slotOf(14), 0);
+  ASSERT_TRUE(h.run("tap game.closeBtn\nadvance 100\ntap game.iner26\nadvance 100\n")) << h.error();
+  EXPECT_EQ(mc.find<MovieClip>("A")->currentLabel(), "end");
+  ASSERT_TRUE(h.run("tap game.closeBtn\nadvance 100\n")) << h.error();
+  EXPECT_EQ(h.label(), "main2");
+  // The Knife still opens the cushion of iner13.
+  ASSERT_TRUE(h.run("tap game.main3\nadvance 100\ntap game.iner13\nadvance 100\n"
+                    "drag-item 14 game.B\nadvance 3000\n"))
+      << h.error();
+  EXPECT_TRUE(mc.data().iHit[14]);
+  EXPECT_EQ(h.slotOf(14), 0);
+}
+
 // Hovering shows the name of the slot's item; over a slot the strip emptied (its empty-slot
 // frame, past the end of the name table) it shows the empty text, not the last name.
 TEST(level03_walkthrough_double, hovering_an_emptied_slot_shows_no_name) {
