@@ -158,6 +158,13 @@ void ObjectClip::takeFun1(Event& e) {
   if (!it->view.empty() && !showing(it->view)) return;
   const Offer taken = *it;
   offered_.erase(it);
+  // Taken meanwhile from another clip of the same object (a lock drawn twice in one view): the
+  // spot goes, and the item is not given a second time.
+  if (flag(taken.flag)) {
+    tapped->setVisible(false);
+    tapped->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
+    return;
+  }
   sound(taken.tapSound);
   if (taken.clearsHints) hideHints();
   sound("itemcollect");

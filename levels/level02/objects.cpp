@@ -498,7 +498,15 @@ const engine::ObjectRows& objectRows() {
         {.symbol = "Symbol64_160", .rests = {{.until = "fusewithwire_hit", .inputOn = true}},
          .inputOnAtEnd = true},
         {.symbol = "XCVZXDZVXDZVXDZV_88", .rests = {{.until = "fusewithwire_hit"}}},
-        // The oil-and-cutter machine: the oil, then the cutter, then the key.
+        // The oil-and-cutter machine: the oil, then the cutter, then the key. Its other clip
+        // plays "gear" once, gives the key without a click and leaves the hint marks alone.
+        {.symbol = "Symbol39_134",
+         .rests = {{.until = "oil_hit", .inputOn = true},
+                   {.at = "end0", .until = "cutter_hit1", .inputOn = true}},
+         .cues = {off(2), off(52), sound(60, "gear")},
+         .inputOnAtEnd = true,
+         .offer = takes(11, "okey", false),
+         .atEnd = cutterBack},
         {.symbol = "Symbol39copy_367",
          .rests = {{.until = "oil_hit", .inputOn = true},
                    {.at = "end0", .until = "cutter_hit1", .inputOn = true}},

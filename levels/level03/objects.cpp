@@ -446,6 +446,7 @@ const engine::ObjectRows& objectRows() {
     brush.setsFlag = "chair_Seen";
     auto knife = reveal("Symbol62copy4_388", "i14_Hit", {off(2), sound(20, "tear"), on(79)});
     knife.offer = item(kDiamond, "diamond3_taken");
+    auto sack = reveal("Sack3", "i14_Hit1", {off(2), sound(10, "tear"), on(30)});
     auto axe = reveal("Symbol66copy16_396", "i15_Hit", {off(2), sound(34, "axe"), sound(66, "axe"), on(103)});
     axe.offer = item(17, "wheel1_taken");
     engine::PropRow chisel{.symbol = "Symbol29copy6_314",
@@ -461,7 +462,7 @@ const engine::ObjectRows& objectRows() {
     // A one-shot animation its owner in the art plays; its child `iner1` opens that view.
     engine::PropRow shutter{.symbol = "Symbol117copy2_54", .cues = {off(2), on(24), stop(25)}};
 
-    r.props = {book, dust, pot, scroll, spray, brush, knife, axe, chisel, keyDoor, shutter,
+    r.props = {book, dust, pot, scroll, spray, brush, knife, sack, axe, chisel, keyDoor, shutter,
                copyOf("Symbol14copy14_229", {{.until = "i4_Hit"}}, "", "help_Seen"),
                copyOf("Symbol36copy6_237", {{.until = "i13_Hit"}}, "", "chair_Seen"),
                copyOf("Symbol62_262", {{.until = "i14_Hit"}}, "diamond3_taken"),

@@ -26,7 +26,7 @@ engine::SceneRows sceneRows() {
       {.label = "main2",
        .room = "main1",
        .spots = {spot("iner9", all(T("num2_Corrected"))), spot("iner12", all(T("num1_Corrected"))),
-                 spot("iner11", all(T("num6_Corrected")))},
+                 spot("iner11", all(T("num6_Corrected"))), {.spot = "iner26"}},
        .marks = {{.index = 9, .when = all(T("escape_Seen"))},
                  {.index = 8, .when = all(T("help_Seen"))},
                  {.index = 10, .when = all(T("chair_Seen"))}},
@@ -74,7 +74,7 @@ engine::SceneRows sceneRows() {
       {.label = "iner23", .seen = {"pyramid_Seen"}},
       // Views that run no step of their own.
       {.label = "iner25", .storesLabel = false},
-      {.label = "iner26", .storesLabel = false},
+      {.label = "iner26", .storesLabel = false},  // the sack, whose cord the Knife cuts
   };
 }
 

@@ -96,6 +96,13 @@ const std::vector<engine::UseRule>& useRules() {
         reveal(13, "iner11", "i13_Hit", 2),
         reveal(14, "iner13", "i14_Hit", 2),
         reveal(15, "iner15", "i15_Hit", 2),
+        // The Knife cuts the sack's cord in iner26 and stays for the cushion of iner13.
+        {.item = 14,
+         .label = "iner26",
+         .target = "A",
+         .resultFlag = "i14_Hit1",
+         .consume = false,
+         .then = secondStep},
         reveal(16, "iner20", "i16_Hit", 2),
         // A diamond fills the next socket; the slot stays while diamonds are left.
         {.item = kDiamond,

@@ -1,5 +1,7 @@
 #include "levels/level05/objects.h"
 
+#include <tuple>
+
 #include "levels/level05/logic.h"
 #include "platform/movie/library.h"
 
@@ -261,6 +263,8 @@ const engine::ObjectRows& objectRows() {
                    {.at = "end", .until = "i16_Hit"},
                    {.at = 44, .until = "key_taken3"}}},
     };
+    // The rings' clue paper (item 21) lies in iner8 beside the clue pieces.
+    r.pickUps = {{"Paper5_21", item(21, "cluepaper_taken")}};
     r.locks = lockRows();
     using Board = engine::BoardRow;
     r.boards = {{
@@ -282,10 +286,45 @@ const engine::ObjectRows& objectRows() {
         .usesUp = 17,
         .usesUpAt = 2,
         .offer = item(19, "magnet_taken"),
+        // The rings' clue paper leaves the strip with the opened rings.
+        .atEnd = [](engine::ObjectClip& o) {
+          if (engine::GameMc* m = o.logic()) m->visiblefalse(21);
+        },
     }};
     return r;
   }();
   return rows;
+}
+
+// ================================================================ the clue pieces of iner8
+
+void CluePiece::init() {
+  addFrameScript(1, [this] { stop(); });
+  addFrameScript(flagFrame_, [this] {
+    stop();
+    save(flag_);
+  });
+  addFrameScript(totalFrames(), [this] { gotoAndStop(1); });
+}
+
+void PiecePanel::init() {
+  addFrameScript(1, [this] { gotoAndStop(2); });
+  addFrameScript(2, [this] {
+    stop();
+    for (int k = 1; k <= 4; ++k)
+      if (auto piece = getChildByName("N" + std::to_string(k))) {
+        tappable(piece);
+        piece->addEventListener(ev::Click, this, &PiecePanel::clickFun2);
+      }
+  });
+}
+
+void PiecePanel::clickFun2(Event& e) {
+  auto piece = e.currentTargetAs<MovieClip>();
+  if (!piece) return;
+  hideHints();
+  piece->gotoAndStop(piece->currentFrame() + 1);
+  sound("peng");
 }
 
 void linkObjects(Library& lib) {
@@ -294,6 +333,12 @@ void linkObjects(Library& lib) {
   lib.link("STANDcopy2_226", [] { return std::make_shared<DollStand>(false); });
   lib.link<Laptop>("LAPTOPcopy_300");
   lib.link<FinalDoor>("DOOR_A_271");
+  // Each piece, its flag and the frame that sets it.
+  for (const auto& [symbol, flag, frame] :
+       {std::tuple{"qwerrtyujgcbhcopy2_296", "P1_Seen", 4}, std::tuple{"qwerrtyujgcbhcopy5_297", "P2_Seen", 3},
+        std::tuple{"qwerrtyujgcbhcopy8_328", "P3_Seen", 4}, std::tuple{"qwerrtyujgcbhcopy4_299", "P4_Seen", 3}})
+    lib.link(symbol, [flag, frame] { return std::make_shared<CluePiece>(flag, frame); });
+  lib.link<PiecePanel>("Symbol41_294");
 }
 
 }  // namespace lf::level05

@@ -46,6 +46,7 @@ class Data_5 : public engine::SharedBlockState {
   engine::Flag BB_Move{*this, "BB_Move"};
   engine::Flag scroll_taken{*this, "scroll_taken"};
   engine::Flag win_Seen{*this, "win_Seen"};
+  engine::Flag cluepaper_taken{*this, "cluepaper_taken"};  // the rings' clue paper (item 21)
 };
 
 }  // namespace lf::level05

@@ -29,13 +29,13 @@ std::function<void(ObjectClip&)> hidesOnce(std::string flag) {
   };
 }
 
-// Objects that open on a press: frame 1 waits for its flag, a press sets it and plays the
-// opening, the last frame ("end") holds the item.
+// Objects that open on a press (finger down): frame 1 waits for its flag, a press sets it and
+// plays the opening, the last frame ("end") holds the item, taken by a tap.
 engine::PropRow opener(std::string symbol, std::string flag, std::vector<engine::Cue> cues,
                        engine::Offer item = {}) {
   return {.symbol = std::move(symbol),
           .rests = {{.at = 1, .until = std::move(flag), .tap = "hit", .tapSound = "ClickSnd1",
-                     .inputOn = true}},
+                     .inputOn = true, .onPress = true}},
           .cues = std::move(cues),
           .inputOnAtEnd = true,
           .offer = std::move(item)};
@@ -82,8 +82,9 @@ engine::ObjectRows makeRows() {
       {.symbol = "Symbol149_229", .cues = {off(2)}, .inputOnAtEnd = true},
       {.symbol = "Symbol149copy_238", .cues = {off(2)}, .inputOnAtEnd = true},
   };
-  // The four-wheel lock: forward only, a wheel stays on its last picture; solved on 2, 4, 6, 6
-  // once the cupboard was opened; it shows its clue and 800 ms later leaves for the room.
+  // The four-wheel lock: each wheel turns on the press, forward only, staying on its last
+  // picture; solved on 2, 4, 6, 6 once the cupboard was opened; it shows its clue and 800 ms
+  // later leaves for the room.
   r.locks = {{.symbol = "puz_222",
               .view = "zoom5",
               .solvedFlag = "click_5",
@@ -96,7 +97,8 @@ engine::ObjectRows makeRows() {
               .openDelayMs = 800,
               .clue = "clue1",
               .goesTo = "main1",
-              .clueOnceOpen = true}};
+              .clueOnceOpen = true,
+              .turnOnPress = true}};
   // The two-button panel: 1, 2, 1 once the code lock is solved; each right press shows on
   // `loadMc` (8, 10, 12), a wrong one empties the entry; solved, one progress step and 300 ms
   // later the room, whose door opens.

@@ -127,7 +127,7 @@ TEST_F(level01_clips, the_clue_notice_of_a_lock_goes_once_the_clue_is_seen) {
   EXPECT_EQ(frame("codelock5.lockMc"), 2);
 }
 
-// The lock forms that no close-up of the movie shows, put into their close-up by hand.
+// Each lock form alone, put into its close-up by hand beside the two the movie places there.
 TEST_F(level01_clips, every_lock_form_opens_with_its_code_and_yields_its_item) {
   for (const engine::CodeLockRow& l : engine::lockClips(level01::lockRows())) {
     SCOPED_TRACE(l.symbol);
@@ -160,6 +160,89 @@ TEST_F(level01_clips, every_lock_form_opens_with_its_code_and_yields_its_item) {
       EXPECT_EQ(h_.strip().front(), l.offer.item);
     }
   }
+}
+
+// The seven locks drawn twice stand twice in their close-up: the form of the close-up and a
+// small one beside it. Either form opens with the code and yields the item; entered again, both
+// show the lock opened and the item gone.
+TEST_F(level01_clips, both_forms_of_a_lock_stand_in_its_close_up_and_either_opens_it) {
+  struct Case {
+    const char* view;
+    const char* clue;
+    const char* solved;
+    const char* played;  // the form solved here
+    const char* other;
+    std::vector<int> code;
+    bool padlock;      // the played form tests on its padlock
+    const char* taken;  // the item's flag ("": no item, the clue of zoom23)
+    std::vector<int> strip;
+  };
+  const std::vector<Case> cases = {
+      {"zoom5", "Clue1_Saw", "num4_Corrected", "codelock5b", "codelock5", {2, 4, 4, 6}, true,
+       "ball_taken1", {4}},
+      {"zoom9", "Clue3_Saw", "num6_Corrected", "mc9b", "mc9", {4, 3, 2, 1}, false,
+       "lever_taken1", {}},
+      {"zoom16", "Clue4_Saw", "num7_Corrected", "codelock16b", "codelock16", {10, 3, 3, 10},
+       false, "carremote_taken1", {}},
+      {"zoom19", "Clue5_Saw", "num8_Corrected", "codelock19b", "codelock19", {5, 2, 8}, true,
+       "ball_taken3", {}},
+      {"zoom21", "Clue6_Saw", "num9_Corrected", "codelock21b", "codelock21", {6, 2, 3, 2}, false,
+       "ball_taken4", {}},
+      {"zoom23", "Clue7_Saw", "num10_Corrected", "codelock23b", "codelock23", {3, 5, 2, 4},
+       false, "", {}},
+      {"zoom26", "Clue8_Saw", "num12_Corrected", "codelock26b", "codelock26", {2, 5, 7, 9},
+       false, "key_taken2", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    start(c.view, {c.clue}, c.strip);
+    ASSERT_NE(clip(c.played), nullptr);
+    ASSERT_NE(clip(c.other), nullptr);
+    dial(c.played, c.code);
+    if (c.padlock) {
+      EXPECT_FALSE(h_.data().flag(c.solved));
+      tap(std::string(c.played) + ".lockMc");
+    }
+    EXPECT_TRUE(h_.data().flag(c.solved));
+    h_.advance(1500);
+    EXPECT_EQ(frame(c.played), clip(c.played)->totalFrames());
+    if (*c.taken) {
+      tap(std::string(c.played) + ".pt1");
+      h_.advance(2500);
+      EXPECT_TRUE(h_.data().flag(c.taken));
+    } else {
+      EXPECT_TRUE(h_.data().Clue[10]);
+    }
+    // The other form follows the saved flags on the next entry: opened, its item gone.
+    std::vector<std::string> saved{c.clue, c.solved};
+    if (*c.taken) saved.push_back(c.taken);
+    start(c.view, saved);
+    for (const char* form : {c.played, c.other}) {
+      EXPECT_EQ(frame(form), clip(form)->totalFrames()) << form;
+      if (*c.taken) {
+        EXPECT_FALSE(shown(std::string(form) + ".pt1")) << form;
+      }
+    }
+  }
+}
+
+// Both forms opened before the item is taken: each shows it, and it is given once.
+TEST_F(level01_clips, an_item_shown_by_both_forms_of_a_lock_is_given_once) {
+  start("zoom9", {"Clue3_Saw"});
+  dial("mc9b", {4, 3, 2, 1});
+  h_.advance(1500);
+  dial("mc9", {4, 3, 2, 1});
+  tap("mc9.lockMc");
+  h_.advance(1500);
+  ASSERT_TRUE(shown("mc9.pt1"));
+  ASSERT_TRUE(shown("mc9b.pt1"));
+  tap("mc9.pt1");
+  h_.advance(2500);
+  ASSERT_TRUE(h_.data().lever_taken1);
+  tap("mc9b.pt1");
+  h_.advance(2500);
+  EXPECT_FALSE(shown("mc9b.pt1"));
+  EXPECT_EQ(h_.strip(), std::vector<int>{7});
 }
 
 TEST_F(level01_clips, alarm_and_click_sounds_of_the_wheels) {

@@ -319,7 +319,47 @@ TEST_F(level02_objects, batteries_count_on_one_slot_and_leave_it_with_the_last) 
   ASSERT_TRUE(drag(5, "banim", 1000)) << h.error();
   EXPECT_EQ(h.data().Gobj[1].get(), 0);
   EXPECT_EQ(h.slotOf(5), 0);  // the battery slot is gone
+  // The strip closes up: the torch moves into the battery's slot and shows there, while its
+  // view is still open.
+  EXPECT_EQ(h.label(), "iner3");
+  EXPECT_EQ(h.strip(), std::vector<int>{24});
+  EXPECT_EQ(h.slotOf(24), 1);
   EXPECT_EQ(h.mc().clip("banim")->currentLabel(), "end2");
+}
+
+// The machine's other clip, put in zoom12 in place of the one the movie shows there: the oil,
+// then the cutter, then the key, taken without a click; shown again it rests with the key gone.
+TEST_F(level02_objects, the_other_machine_clip_takes_oil_and_cutter_and_gives_the_key) {
+  auto swapMachine = [this] {
+    auto shown = h.mc().clip("oanim");
+    ASSERT_NE(shown, nullptr);
+    shown->parent()->removeChild(shown);
+    ASSERT_NE(h.place("Symbol39_134", "oanim", 250, 120), nullptr);
+  };
+  ASSERT_TRUE(h.startWith("zoom12", {"oil", "cutter", "puzzlesolved27"}, {10, 7})) << h.error();
+  swapMachine();
+  auto machine = h.mc().clip("oanim");
+  EXPECT_EQ(machine->currentFrame(), 1);
+  ASSERT_TRUE(drag(10, "oanim", 3000)) << h.error();
+  EXPECT_TRUE(h.data().oil_hit);
+  EXPECT_EQ(machine->currentLabel(), "end0");
+  ASSERT_TRUE(drag(7, "oanim", 4000)) << h.error();
+  EXPECT_TRUE(h.data().cutter_hit1);
+  EXPECT_EQ(machine->currentFrame(), machine->totalFrames());
+  EXPECT_EQ(h.strip(), std::vector<int>{7});  // the cutter is back for its other use
+  auto before = h.sound().played();
+  EXPECT_EQ(std::count(before.begin(), before.end(), "gear"), 2);  // the rule's and frame 60's
+  EXPECT_EQ(std::count(before.begin(), before.end(), "waterdrip"), 0);
+  ASSERT_TRUE(tap("oanim.mc", 2500)) << h.error();
+  EXPECT_TRUE(h.data().okey);
+  auto after = h.sound().played();
+  EXPECT_EQ(std::count(after.begin(), after.end(), "ClickSnd1"),
+            std::count(before.begin(), before.end(), "ClickSnd1"));
+  ASSERT_TRUE(h.startWith("zoom12", {"oil_hit", "cutter_hit1", "okey"}, {})) << h.error();
+  swapMachine();
+  machine = h.mc().clip("oanim");
+  EXPECT_EQ(machine->currentFrame(), machine->totalFrames());
+  EXPECT_FALSE(machine->getChildByName("mc")->visible());
 }
 
 TEST_F(level02_objects, the_cutter_stays_until_its_second_use_of_two) {

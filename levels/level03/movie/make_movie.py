@@ -293,6 +293,9 @@ S["Symbol36copy7_380"] = clip(91, 300, 260, None, [caption("a dirty chair", [1, 
 S["Symbol36copy6_237"] = clip(91, 140, 100, None, [caption("chair", [1, 90], 140), text("clue", "9 5", 0, 40, 140, 30, 20, [91, 91])])
 S["Symbol62copy4_388"] = clip(79, 300, 260, [offer("oc", 5, 120, 120, [79, 79])],
                               [caption("a stuffed cushion", [1, 1]), caption("cutting", [2, 78])], {"end": 79})
+# The sack of iner26: the Knife cuts its cord; nothing lies in it.
+S["Sack3"] = clip(30, 300, 260, None, [caption("a sack tied with a cord", [1, 1]), caption("cutting the cord", [2, 29]),
+                                       caption("an empty sack, its cord cut", [30, 30])], {"end": 30})
 S["Symbol62_262"] = clip(79, 140, 100, [offer("oc", 5, 40, 30, [79, 79])], [caption("cushion", [1, 79], 140)], {"end": 79})
 S["Symbol66copy16_396"] = clip(103, 300, 260, [offer("oc", 17, 120, 120, [103, 103])],
                                [caption("a wooden crate", [1, 1]), caption("chopping", [2, 102])], {"end": 103})
@@ -344,7 +347,7 @@ def grid(i):
 
 ROOMS = {
     "main1": ["iner2", "iner6", "iner7", "iner8", "iner5", "iner3", "iner4"],
-    "main2": ["iner9", "iner12", "iner11"],
+    "main2": ["iner9", "iner12", "iner11", "iner26"],
     "main3": ["iner13", "iner15", "iner14", "iner19"],
     "main4": ["iner24", "iner23", "iner20", "iner22"],
 }
@@ -393,7 +396,7 @@ SPOT_TITLES = {"iner2": "key", "iner6": "colour tiles", "iner7": "dial lock", "i
                "iner5": "socket board", "iner3": "wheel holder", "iner4": "lever", "iner9": "wall",
                "iner12": "corner", "iner11": "chair", "iner13": "diamond", "iner15": "wheel",
                "iner14": "spray", "iner19": "4-digit lock", "iner24": "book", "iner23": "corner",
-               "iner20": "wheel", "iner22": "tile puzzle"}
+               "iner20": "wheel", "iner22": "tile puzzle", "iner26": "sack"}
 # The arrows between the rooms, titled with the room they lead to.
 ROOM_TITLES = {"main1": "first room", "main2": "second room", "main3": "third room",
                "main4": "fourth room"}
@@ -460,7 +463,7 @@ VIEWS = {
     "iner14": [("dust", "Symbol126copy3_393")], "iner15": [("B", "Symbol66copy16_396")], "iner16": [],
     "iner19": [("arrows", "Symbol76copy8_413")], "iner20": [("B", "Symbol77copy4_417")],
     "iner22": [("mc66", "Symbol87copy4_441")], "iner23": [], "iner24": [("book", "Symbol210_474")],
-    "iner25": [], "iner26": [],
+    "iner25": [], "iner26": [("A", "Sack3")],
 }
 for view, objs in VIEWS.items():
     for name, sym in objs:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/boards.h"
 #include "engine/document.h"
 #include "levels/level03/logic.h"
+#include "platform/display/draw.h"
 #include "shell/economy/economy.h"
 #include "tests/levels/walkthrough.h"
 #include "tests/shell_hosting/suite.h"
@@ -163,6 +165,69 @@ TEST(level03_walkthrough_double, scene_graph_and_task_panel_button) {
   auto button = r.mc().find<MovieClip>("taskcompl.mpan.Tbtn");
   ASSERT_TRUE(button);
   EXPECT_EQ(button->currentFrame(), 1);
+}
+
+// A player of another language reads the hint cards and the captions: French chosen in the
+// settings as a player does, the title of iner8's hot spot in main1 and, once the wall is
+// sprayed, the card of iner8 are drawn in French.
+TEST(level03_walkthrough_shell, cards_and_captions_read_in_the_players_language) {
+  Level3Run r(HostKind::Shell);
+  ASSERT_TRUE(r.h().restart());
+  for (const char* path : {"titlemove.settingmc", "settMC.languag", "languagePanel.l4",
+                           "Titlecontinue5", "settMC.clos"})
+    ASSERT_TRUE(r.app().tap(path)) << path;
+  ASSERT_EQ(r.sh().languge, "french");
+  r.sh().totalCoins = 100;
+  ASSERT_TRUE(r.h().openLevel());
+  r.w.skipApproach();
+  // With its hint points: the cards' charge is paid at the arrow lock's card.
+  r.w.setHints(true);
+  r.w.playTo("spray");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(r.h().label(), "main1");
+  Stage& stage = *r.app().stage;
+  auto spot = r.mc().find<MovieClip>("iner8");
+  ASSERT_TRUE(spot);
+  EXPECT_EQ(stage.translate(spot->title()), "cadenas à molettes");
+  ASSERT_TRUE(r.run("tap game.iner8\nadvance 100\ntap game.hint_btn\nadvance 100\n"));
+  ASSERT_TRUE(r.mc().getChildByName("mcHintContainer")->visible());
+  std::set<std::string> drawn;
+  for (const DrawItem& it : buildDrawList(stage))
+    if (it.kind == DrawItem::Kind::Text) drawn.insert(it.text);
+  EXPECT_TRUE(drawn.count("Le mur aspergé montre les quatre molettes."))
+      << ::testing::PrintToString(drawn);
+  EXPECT_FALSE(drawn.count("The sprayed wall shows the four dials."));
+}
+
+// The sack of main2's view iner26: the Knife cuts its cord (two progress steps) and stays in the
+// strip for the cushion of iner13; the view closes back to main2 and shows the cut sack after.
+TEST(level03_walkthrough_double, the_knife_cuts_the_sack_of_iner26_and_stays) {
+  leveltest::LevelDouble h(kLevel);
+  ASSERT_TRUE(h.startSaved("main2", {"knife_taken"}, {14})) << h.error();
+  auto& mc = h.logicAs<level03::GameMc_3>();
+  const int before = mc.data().pcount.get();
+  ASSERT_TRUE(h.run("tap game.iner26\nadvance 100\n")) << h.error();
+  ASSERT_EQ(h.label(), "iner26");
+  auto sack = mc.find<MovieClip>("A");
+  ASSERT_TRUE(sack);
+  EXPECT_EQ(sack->currentFrame(), 1);
+  ASSERT_TRUE(h.run("drag-item 14 game.A\nadvance 2000\nsnapshot level03_iner26_cut.png\n")) << h.error();
+  EXPECT_TRUE(mc.data().i14_Hit[1]);
+  EXPECT_TRUE(mc.sharedobj.data->get("i14_Hit1").toBoolean());
+  EXPECT_EQ(sack->currentLabel(), "end");
+  EXPECT_EQ(mc.data().pcount.get(), before + 6);  // two steps of 3
+  EXPECT_EQ(h.strip(), std::vector<int>{14});
+  EXPECT_NE(h.slotOf(14), 0);
+  ASSERT_TRUE(h.run("tap game.closeBtn\nadvance 100\ntap game.iner26\nadvance 100\n")) << h.error();
+  EXPECT_EQ(mc.find<MovieClip>("A")->currentLabel(), "end");
+  ASSERT_TRUE(h.run("tap game.closeBtn\nadvance 100\n")) << h.error();
+  EXPECT_EQ(h.label(), "main2");
+  // The Knife still opens the cushion of iner13.
+  ASSERT_TRUE(h.run("tap game.main3\nadvance 100\ntap game.iner13\nadvance 100\n"
+                    "drag-item 14 game.B\nadvance 3000\n"))
+      << h.error();
+  EXPECT_TRUE(mc.data().iHit[14]);
+  EXPECT_EQ(h.slotOf(14), 0);
 }
 
 // Hovering shows the name of the slot's item; over a slot the strip emptied (its empty-slot

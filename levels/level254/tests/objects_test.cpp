@@ -93,6 +93,27 @@ TEST_F(level254_objects, the_cover_resumes_in_the_state_its_flags_give) {
   EXPECT_TRUE(h.at("mc3.mc")->visible());
 }
 
+// The openers and the code lock's wheels act on the press, before any release; the item in an
+// opened object is taken by a tap, so a press alone leaves it.
+TEST_F(level254_objects, openers_and_wheels_answer_the_press) {
+  ASSERT_TRUE(h.startSaved("zoom6", {"tutovar"}, {})) << h.error();
+  ASSERT_TRUE(h.run("press game.ropes.hit\nadvance 10")) << h.error();
+  EXPECT_TRUE(h.data().click[3]);
+  EXPECT_GT(h.frame("ropes"), 1);
+  ASSERT_TRUE(h.run("release game.ropes\nadvance 2000")) << h.error();
+  ASSERT_TRUE(h.run("press game.ropes.mc\nadvance 500")) << h.error();
+  EXPECT_TRUE(h.at("ropes.mc")->visible());
+  ASSERT_TRUE(h.run("release game.ropes.mc\nadvance 2500")) << h.error();
+  EXPECT_FALSE(h.at("ropes.mc")->visible());
+  EXPECT_TRUE(h.data().obj_taken[3]);
+  h.unload();
+  ASSERT_TRUE(h.startSaved("zoom5", {"tutovar", "click_4"}, {})) << h.error();
+  ASSERT_TRUE(h.run("press game.lock.n1\nadvance 10")) << h.error();
+  EXPECT_EQ(h.frame("lock.n1"), 2);
+  ASSERT_TRUE(h.run("release game.lock.n1\nadvance 10")) << h.error();
+  EXPECT_EQ(h.frame("lock.n1"), 2);  // the release turns nothing further
+}
+
 TEST_F(level254_objects, the_code_lock_needs_the_cupboard_and_its_wheels_only_go_forward) {
   ASSERT_TRUE(h.startSaved("zoom5", {"tutovar"}, {})) << h.error();
   EXPECT_TRUE(h.message(4));
