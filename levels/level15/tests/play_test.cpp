@@ -222,6 +222,29 @@ TEST(level15_play_double, the_ten_buttons_take_n1_to_n10_once_the_pungi_played) 
   }
 }
 
+// A ring dropped anywhere on the ring holder of zoom7 (over its dials, away from the ring plate)
+// goes onto its place; the second plays the holder on, which opens its plate and the lever.
+TEST(level15_play_double, rings_dropped_over_the_whole_holder_are_set) {
+  Level15Run r(HostKind::Double);
+  r.w.playTo("ring-assembly");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\n"
+                    "assert-visible game.ranim.r1.i1 false\n"
+                    "drag-item 1 game.ranim.n1\nadvance 500\n"
+                    "assert-saved ring_hit1 true\n"
+                    "assert-visible game.ranim.r1.i1 true\n"
+                    "assert-visible game.ranim.r1.i2 false\n"
+                    "assert-saved puzzlesolved1 false\n"
+                    "drag-item 2 game.ranim.n4\nadvance 1500\n"
+                    "assert-saved ring_hit2 true\n"
+                    "assert-saved puzzlesolved1 true\n"
+                    "assert-saved puzzlesolved12 true\n"
+                    "assert-frame game.ranim 2\n"
+                    "tap game.ranim.r1.mc\nadvance 2500\n"
+                    "assert-saved flever true\n"
+                    "assert-strip 3\n"));
+}
+
 // A room's hot spot opens its close-up on the tap, not on the press alone.
 TEST(level15_play_double, close_ups_open_on_the_tap) {
   Level15Run r(HostKind::Double);
