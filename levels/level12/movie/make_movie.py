@@ -314,10 +314,18 @@ TWINS = {"main1": [("batteryTwin", "cggfcopy_16"), ("cardTwin", "vcxhgcopy_60"),
                    ("sequenceTwin", "Symbol20copy_202"), ("boxTwin", "cvgfgcopy_200"), ("cupTwin", "fdfdcopy2_197"),
                    ("hiddenPanel", "Symbol6copy32_142")],
          "main3": [("switchTwin", "Symbol19copy_228")]}
+# The twins that take taps stand in a row at the room's foot, the pictures smaller in the free
+# end of the hot spots' second row.
 PICTURES = {"vbbh_52", "Symbol42copy9_70", "fdfdcopy2_197", "Symbol6copy32_142"}
 for room, twins in TWINS.items():
-    for i, (name, sym) in enumerate(twins):
-        at(room, name, sym, 8 + 130 * i, 230, scale=0.4, **(INERT if sym in PICTURES else {}))
+    x, px = 8, 600
+    for name, sym in twins:
+        if sym in PICTURES:
+            at(room, name, sym, px, 110, scale=0.4, **INERT)
+            px += 8 + int(0.4 * S[sym]["bounds"][2])
+        else:
+            at(room, name, sym, x, 205, scale=0.6)
+            x += 8 + int(0.6 * S[sym]["bounds"][2])
 
 # The close-ups: the puzzle or scene clip and the back button.
 VIEWS = {
