@@ -178,7 +178,15 @@ TEST(level15_play_double, the_tile_board_skipped_asks_then_charges) {
   shell.pendingSkip.reset();
   EXPECT_TRUE(r.data().puzzlesolved[28]);
   EXPECT_FALSE(r.data().skipee) << "the board's skip is not the ring holder's";
-  r.h().advance(1500);
+  // 500 ms later the panel opens as a solved board opens it: from frame 3, input off and
+  // "Slide1", to the Machine on frame 14.
+  r.h().asDouble()->sound().clearEvents();
+  r.h().advance(500);
+  EXPECT_EQ(r.mc().find<MovieClip>("sanim")->currentFrame(), 3);
+  EXPECT_FALSE(r.mc().mouseEnabled());
+  auto played = r.h().asDouble()->sound().played();
+  EXPECT_NE(std::find(played.begin(), played.end(), "Slide1"), played.end());
+  r.h().advance(1000);
   ASSERT_TRUE(r.run("assert-frame game.sanim 14\ntap game.sanim.mc\nadvance 2500\n"
                     "assert-saved machine true\n"));
   EXPECT_FALSE(r.skipShown());
