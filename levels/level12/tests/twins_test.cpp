@@ -132,6 +132,25 @@ TEST(level12_twins, panel_twin_opens_in_its_room) {
                     "assert-frame game.BAnim 3\n"));
 }
 
+// The box switch's twin leaves a hint on the screen as it is: its tap marks the switch used and
+// stays in main2, where the room pointer still glows.
+TEST(level12_twins, box_twin_keeps_the_hint_marks) {
+  TwinRun r;
+  r.w.playTo("sequence");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main2\n"
+                    "tap game.hint_btn\nadvance 100\n"));
+  r.h().asDouble()->shell().answerHint(true);
+  r.h().advance(700);
+  ASSERT_EQ(r.h().label(), "main2");
+  auto marks = r.mc().getChildByName("BGHintpath_mc");
+  ASSERT_TRUE(marks && marks->visible());
+  ASSERT_TRUE(r.run("tap game.boxTwin.mc\nadvance 100\n"
+                    "assert-saved Puz_solvd8 true\n"
+                    "assert-label game main2\n"));
+  EXPECT_TRUE(marks->visible());
+}
+
 // From the switch lock's clue on, the rest of the level through the twins: the battery in the
 // switch lock, its twin in main3 set to the pattern (its clue is the paper board), the sequence
 // panel's twin in main2 set to 4 3 2 1 (its clue is main3), the box switch's twin, the picture
