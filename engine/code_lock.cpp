@@ -28,7 +28,7 @@ int CodeLock::restFrame() const {
     int f = frameOf(row_.front->rest);
     return f > 0 ? f : 1;
   }
-  if (row_.use.empty()) return 1;
+  if (row_.use.empty() && row_.waits.empty()) return 1;
   return row_.restsOn > 0 ? row_.restsOn : frameOf("end");
 }
 
@@ -58,6 +58,14 @@ void CodeLock::init() {
     if (row_.restsOn == 0) {
       cues.push_back(cue::off(2));
       cues.push_back(cue::on(rest - 1));
+    }
+  } else if (!row_.waits.empty()) {
+    for (size_t i = 0; i < row_.waits.size(); ++i) {
+      int next = i + 1 < row_.waits.size() ? row_.waits[i + 1].at.resolve(*this) : rest;
+      scripts[row_.waits[i].at.resolve(*this)].push_back([this, i, next] {
+        stop();
+        if (GameMc* m = logic(); m && m->holds(row_.waits[i].until)) gotoAndStop(next);
+      });
     }
   } else if (row_.front) {
     // Frame 1 holds the part in front; its opening runs up to the lock's own wheels.
@@ -335,6 +343,9 @@ std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
     if (p.needs) r.needs = *p.needs;
     r.notice = p.notice.value_or(r.notice);
     r.restFlag = p.restFlag.value_or(r.restFlag);
+    if (p.armsWhen) r.armsWhen = *p.armsWhen;
+    r.passSound = p.passSound.value_or(r.passSound);
+    r.goesTo = p.goesTo.value_or(r.goesTo);
     clips.push_back(std::move(r));
   }
   return clips;

@@ -18,6 +18,9 @@
 // a placement names how its clip differs (how the code is tested, its sounds, its body, when input
 // goes off, a code of its own).
 //
+// A lock may wait in front of its rest on further frames (`waits`): each stops its clip until
+// its condition holds (a device powered, then unlocked), and the lock rests armed on `restsOn`.
+//
 // A lock may have a second lock in front of it (`front`): two codes entered one after the other
 // in one clip.
 //
@@ -33,6 +36,7 @@
 
 #include "engine/conditions.h"
 #include "engine/objects.h"
+#include "engine/sequences.h"
 
 namespace lf::engine {
 
@@ -62,6 +66,10 @@ struct CodeLockRow {
     std::optional<int> notice{};
     // A flag it sets, without saving it, each time it comes to rest unsolved.
     std::optional<std::string> restFlag{};
+    // Its own gate on arming, sound as the code passes and scene after it ("": none).
+    std::optional<Cond> armsWhen{};
+    std::optional<std::string> passSound{};
+    std::optional<std::string> goesTo{};
   };
 
   std::string symbol{};
@@ -123,6 +131,9 @@ struct CodeLockRow {
   // after the use animation). Frame 1 stops while the flag is unset; the use's own clip moves
   // the lock on to this frame.
   int restsOn = 0;
+  // Frames before the rest (not with `use`): the clip stops on each until its condition holds,
+  // then goes on to the next wait or to `restsOn`; entered with a wait held, it passes at once.
+  std::vector<Wait> waits{};
   std::string passSound{};  // played as the code passes, before the opening's delay
   // Wheels that turn on the press (finger down) rather than the tap.
   bool turnOnPress = false;

@@ -878,14 +878,14 @@ void GameMc::carryOutSkip(const PuzzleSkip& row, bool charged) {
   std::weak_ptr<MovieClip> puzzle = clip(row.puzzleClip);
   const bool plays = row.solves == PuzzleSkip::Solves::Plays;
   const std::string sound = charged ? row.paidSound : std::string();
-  Loop::current().callLater(row.playDelayMs, guard([this, puzzle, plays, sound] {
+  Loop::current().callLater(row.playDelayMs, guard([this, puzzle, plays, sound, from = row.from] {
                               auto p = puzzle.lock();
                               if (!p || p->discarded()) return;
                               if (!sound.empty()) playsound(sound);
                               if (plays)
-                                p->gotoAndPlay(2);
+                                p->gotoAndPlay(from);
                               else
-                                p->gotoAndStop(2);
+                                p->gotoAndStop(from);
                             }));
 }
 

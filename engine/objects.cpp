@@ -252,7 +252,7 @@ void Prop::movefun1(Event&) {
   if (!row_.view.empty() && !showing(row_.view)) return;
   const Rest& r = row_.rests[tapRest_];
   sound(r.tapSound);
-  hideHints();
+  if (r.tapHidesHints) hideHints();
   save(r.until, row_.toggles ? !flag(r.until) : true);
   if (r.progress)
     if (GameMc* m = logic()) m->NProgresscheck();

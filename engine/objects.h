@@ -154,6 +154,7 @@ struct Rest {
   // A tap on this child while resting here saves `until` and plays the clip on.
   std::string tap{};
   std::string tapSound{};
+  bool tapHidesHints = true;  // the tap takes the hint marks off
   // Children i1..i<partCount> shown while flag <parts><k> is set (parts put in one by one).
   std::string parts{};
   int partCount = 0;

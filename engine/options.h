@@ -88,7 +88,7 @@ struct HandPath {
 // view, charges it through the shell and re-checks at the shell's confirm that the puzzle is
 // still unsolved (`GameMc::skipWanted`).
 struct PuzzleSkip {
-  enum class Solves { Plays, Shows };  // the puzzle clip plays from frame 2, or stops there
+  enum class Solves { Plays, Shows };  // the puzzle clip plays from `from`, or stops there
   std::string view{};
   int puzzle = 1;             // the shell's number (`skipcoinfun<n>`, `deductSkipPuzzleCoinsAsk`)
   std::string readyFlag{};    // offered once this is set; empty: at once
@@ -96,6 +96,7 @@ struct PuzzleSkip {
   std::string paidFlag{};     // set with a paid skip; set, a skip is free (after the question)
   std::string puzzleClip{};   // the clip on the view that shows the skip carried out
   Solves solves = Solves::Plays;
+  int from = 2;               // the puzzle clip's frame the skip plays (or shows) it from
   double playDelayMs = 500;   // after the shell's answer
   bool asksFirst = false;     // the shell's yes/no question comes before the charge
   std::string price = "skip.skip135.txt";  // the field showing the shell's price

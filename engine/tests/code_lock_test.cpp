@@ -499,6 +499,66 @@ TEST(code_lock_rings, wheels_wrap_and_answer_only_when_armed_on_entry) {
   EXPECT_TRUE(h.logic().mouseEnabled());
 }
 
+// A lock that waits on two frames before its wheels (a device powered, then unlocked): it stops
+// on each until its flag is set, passes the held ones at once on entry (the second only after
+// the first), and opens from its rest.
+TEST(code_lock_waits, the_lock_stops_on_each_wait_until_it_holds) {
+  engine::CodeLockRow r = ringLockRow();
+  r.symbol = "WaitLock";
+  r.use = {};
+  r.armsWhen = {};
+  r.waits = {{.at = 1, .until = all(T("key_taken"))}, {.at = 2, .until = all(T("paper_taken"))}};
+  r.restsOn = 3;
+  LockHarness h({r});
+  for (const auto& [flags, frame] :
+       std::vector<std::pair<std::vector<std::string>, int>>{
+           {{}, 1}, {{"paper_taken"}, 1}, {{"key_taken"}, 2}, {{"key_taken", "paper_taken"}, 3}}) {
+    ASSERT_TRUE(h.start("zoom1", flags)) << h.error();
+    auto lock = h.place("WaitLock", "lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->currentFrame(), frame) << flags.size() << " flags";
+    if (frame < 3) {
+      h.unload();
+      continue;
+    }
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(h.tap("lock.n2")) << h.error();
+    EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+    h.advance(320);
+    EXPECT_EQ(lock->currentFrame(), 4);
+    EXPECT_EQ(frameOf(lock, "n2"), 3);
+  }
+}
+
+// A twin with its own gate, pass sound and way on: armed without the lock's gate, silent as its
+// code passes, and opened where it stands rather than moving the level to the lock's scene.
+TEST(code_lock_twins, a_twin_arms_sounds_and_moves_on_as_its_placement_says) {
+  engine::CodeLockRow r = wayLockRow();
+  r.armsWhen = all(T("paper_taken"));
+  r.passSound = "itemcollect";
+  r.placements = {{.symbol = "WayLock"},
+                  {.symbol = "WayLockTwin",
+                   .code = {3, 2},
+                   .armsWhen = engine::Cond{},
+                   .passSound = "",
+                   .goesTo = ""}};
+  LockHarness h({r});
+  ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+  auto lock = h.place("WayLock", "lock");
+  ASSERT_TRUE(h.tap("lock.n1")) << h.error();
+  EXPECT_EQ(frameOf(lock, "n1"), 1) << "the lock's gate is its own";
+  auto twin = h.place("WayLockTwin", "twin");
+  ASSERT_NE(twin, nullptr);
+  h.sound().clearEvents();
+  for (const char* w : {"twin.n1", "twin.n1", "twin.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  auto played = h.played();
+  EXPECT_EQ(std::find(played.begin(), played.end(), "itemcollect"), played.end());
+  h.advance(600);
+  EXPECT_EQ(h.logic().currentLabel(), "zoom1");
+  EXPECT_EQ(twin->currentFrame(), twin->totalFrames());
+  EXPECT_EQ(frameOf(twin, "n1"), 3);
+}
+
 TEST(code_lock_rings, next_wheel_frame_wraps_only_rings) {
   EXPECT_EQ(engine::nextWheelFrame(3, 3), 3);
   EXPECT_EQ(engine::nextWheelFrame(3, 3, true), 1);

@@ -40,8 +40,14 @@ void turned(engine::ObjectClip& piece) {
     }
 }
 
-// The five wheel locks. Every wheel is a ring that wraps; each lock has a twin drawn in a room
-// that follows the same flags (with a code of its own, as its face shows it).
+// The panel lock opened where it stands (its twin): the pieces of the board leave the strip.
+void usePieces(engine::ObjectClip& lock) {
+  if (engine::GameMc* m = lock.logic())
+    for (int k = kFirstPiece; k <= kLastPiece; ++k) m->visiblefalse(k);
+}
+
+// The five wheel locks. Every wheel is a ring that wraps; each lock has a twin standing in a room
+// that follows the same flags and opens with them (some with a code or clue of their own).
 std::vector<engine::CodeLockRow> lockRows() {
   return {
       // The bottle lock: its clue is seen in zoom23.
@@ -68,18 +74,27 @@ std::vector<engine::CodeLockRow> lockRows() {
       // paper board is its clue. Solved, the pieces leave the strip and the view moves to zoom4.
       {.view = "zoom7", .solvedFlag = "num4_Corrected", .needs = all(T("Clue_saw4")),
        .code = {2, 3, 5, 4, 2}, .body = "lock1", .turnSound = "", .openDelayMs = 500,
-       .wraps = true, .goesTo = "zoom4", .armsWhen = all(T("i2_Hit")),
+       .wraps = true, .atOpened = usePieces, .goesTo = "zoom4", .armsWhen = all(T("i2_Hit")),
        .placements = {{.symbol = "Symbol18copy6_285"},
+                      // Its twin answers without the battery and opens where it stands.
                       {.symbol = "Symbol18copy5_195", .view = "main2", .code = {1, 2, 4, 3, 1},
-                       .body = ""}}},
+                       .body = "", .inputOffOnPass = false, .armsWhen = engine::Cond{},
+                       .goesTo = ""}}},
       // The switch lock: frame 1 holds its battery slot; once powered it rests on frame 2 with
       // five two-state switches.
       {.view = "zoom9", .solvedFlag = "num5_Corrected", .needs = all(T("binary_saw1")),
        .code = {1, 2, 1, 2, 2}, .openDelayMs = 500, .use = "i3_Hit", .wraps = true,
        .restsOn = 2, .passSound = "light2",
        .placements = {{.symbol = "Symbol19_287"},
+                      // Its twin takes the paper board's picture as its clue, silently.
                       {.symbol = "Symbol19copy_228", .view = "main3", .turnSound = "",
-                       .inputOffOnPass = false}}},
+                       .inputOffOnPass = false, .needs = all(T("Clue_saw4")), .passSound = ""}}},
+      // The sequence panel's twin in main2: powered and unlocked as the panel is, then a lock of
+      // four wheels whose clue is the third room; solved, it solves the panel.
+      {.symbol = "Symbol20copy_202", .view = "main2", .solvedFlag = "num21_Corrected",
+       .needs = all(T("Clue_saw21")), .code = {4, 3, 2, 1}, .turnSound = "",
+       .inputOffOnPass = false, .openDelayMs = 500, .wraps = true, .restsOn = 3,
+       .waits = {{.at = 1, .until = all(T("i2_Hit"))}, {.at = 2, .until = all(T("num4_Corrected"))}}},
   };
 }
 
@@ -154,6 +169,7 @@ void CounterPanel::tapFun(Event& e) {
   if (!flag("num_Saw") || !flag("row_Saw") || !showing("zoom14")) return;
   int k = engine::trailingNumber(e.currentTarget() ? e.currentTarget()->name() : "");
   if (k < 1 || k > 4) return;
+  if (auto b = e.currentTargetAs<MovieClip>()) b->gotoAndPlay(2);  // its press
   ++counts_[k - 1];
   int onTarget = 0;
   for (int j = 0; j < 4; ++j)
@@ -323,11 +339,10 @@ const engine::ObjectRows& objectRows() {
         {.symbol = "cvgfgcopy3_291",
          .rests = {{.until = "Puz_solvd8", .tap = "mc"}},
          .atEnd = [](engine::ObjectClip& o) { goTo(o, "zoom11"); }},
-        {.symbol = "cvgfgcopy_200", .rests = {{.until = "Puz_solvd8"}}},
-        // The sequence panel's twin follows the panel's states.
-        {.symbol = "Symbol20copy_202",
-         .rests = {{.until = "i2_Hit"}, {.at = 2, .until = "num4_Corrected"},
-                   {.at = 3, .until = "num21_Corrected"}}},
+        // Its twin in main2: the same tap, leaving the hint marks and the view as they are.
+        {.symbol = "cvgfgcopy_200",
+         .rests = {{.until = "Puz_solvd8", .tap = "mc", .tapHidesHints = false}},
+         .view = "main2"},
         // The five pieces of the paper board: one tap turns each.
         {.symbol = "zsds_323",
          .rests = {{.until = "Puz_solvd3", .tap = "mc", .tapSound = "ClickSnd1"}},
@@ -364,11 +379,13 @@ const engine::ObjectRows& objectRows() {
              if (c.showing("zoom4")) goTo(c, "zoom10");
            });
          }},
-        // The counter panel's twin: the same counts as one ordered sequence of 18 taps.
-        {.symbol = "hgh_293", .view = "zoom14", .button = "S",
+        // The counter panel's twin in main1: the same counts as one ordered sequence of 18 taps,
+        // each playing its button's press.
+        {.symbol = "hgh_293", .view = "main1", .button = "S",
          .code = {1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4},
          .solvedFlag = "count_solvd", .gate = all(T("num_Saw")), .gateAt = Gate::EachPress,
-         .indicator = {.child = "loadMc", .done = 19}, .inputOffOnSolve = false,
+         .shows = engine::ButtonShows::PlaysOn, .indicator = {.child = "loadMc", .done = 19},
+         .inputOffOnSolve = false,
          .solveDelayMs = 500, .offer = item(kPouch, "pouch_taken1")},
     };
     return r;

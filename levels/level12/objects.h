@@ -1,5 +1,5 @@
 // Level 12's object clips: the engine's kinds chosen by rows (the five wheel locks and their
-// twins, the sequence panel, the counter panel's twin, pick-ups, the targets of the use rules,
+// twins, the sequence panel and its twin (a wheel lock), the counter panel's twin, pick-ups, the targets of the use rules,
 // the CD player, the box switch, the battery slots, the animations that start by themselves once
 // a flag is set) and the level's own kinds: the counter panel, the paper board, the CD pouch, the
 // exit animation and the hidden wheel panel.

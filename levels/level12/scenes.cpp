@@ -36,7 +36,7 @@ engine::SceneRows sceneRows() {
                  spot("zoom4", all(T("num21_Corrected"))),
                  spot("zoom7", all(T("num4_Corrected"))),
                  spot("zoom8", all(T("num5_Corrected"))),
-                 spot("zoom10", all(T("Puz_solvd8"))),
+                 spot("zoom10", all(T("Puz_solvd8"), T("Box_hit"))),
                  spot("zoom11", always()),  // reached only through the box switch
                  spot("zoom15", all(T("vilambaram")))},
        .marks = {{.index = 12, .when = all(T("Clue_saw1"))}}},

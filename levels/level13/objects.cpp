@@ -1,5 +1,7 @@
 #include "levels/level13/objects.h"
 
+#include <string_view>
+
 #include "engine/game_mc.h"
 #include "levels/level13/items.h"
 #include "platform/movie/library.h"
@@ -60,6 +62,7 @@ std::vector<engine::CodeLockRow> lockRows() {
     const char* autoTwin;
     const char* padlockTwin;
     const char* view;
+    const char* room;  // where the other twin stands, small, at the foot of the room
     const char* flag;
     const char* gate;
     std::vector<int> code;
@@ -70,21 +73,21 @@ std::vector<engine::CodeLockRow> lockRows() {
     int autoInputOnAt = 0;  // the auto-check twin's input-on frame, when it differs
   };
   const std::vector<Lock> locks = {
-      {"Symbol7copy16_49", "Symbol7copy4_283", "zoom3", "bird_corrected", "i5_Hit", {4, 3, 4, 2}, 1,
+      {"Symbol7copy16_49", "Symbol7copy4_283", "zoom3", "main2", "bird_corrected", "i5_Hit", {4, 3, 4, 2}, 1,
        kTab, take(kSwitchbox, "switchbox_taken"), 35},
-      {"Symbol13copy20_59", "Symbol13copy2_284", "zoom5", "shapes_corrected", "i6_Hit", {2, 1, 3, 4}, 5,
+      {"Symbol13copy20_59", "Symbol13copy2_284", "zoom5", "main2", "shapes_corrected", "i6_Hit", {2, 1, 3, 4}, 5,
        0, take(kBall, "ball_taken"), 13},
-      {"Symbol18copy6_456", "Symbol18copy_321", "zoom10", "letters_corrected", "i11_Hit",
+      {"Symbol18copy6_456", "Symbol18copy_321", "zoom10", "main3", "letters_corrected", "i11_Hit",
        {4, 5, 1, 3, 2}, 6, kGlass, take(kKey2, "key2_taken"), 19},
-      {"Symbol28copy5_30", "Symbol28copy_273", "zoom13", "design3_corrected", "bagclue_seen",
+      {"Symbol28copy5_30", "Symbol28copy_273", "zoom13", "main2", "design3_corrected", "bagclue_seen",
        {4, 10, 3, 5}, 1, kBag, take(kBobbin, "bobin_taken"), 14},
-      {"Symbol15copy10_458", "Symbol15copy2_326", "zoom15", "letters2_corrected", "i15_Hit",
+      {"Symbol15copy10_458", "Symbol15copy2_326", "zoom15", "main3", "letters2_corrected", "i15_Hit",
        {1, 3, 2, 4}, 5, kBobbin, take(kDisc, "cd_taken"), 14},
-      {"Symbol18copy8_459", "Symbol18copy2_379", "zoom17", "nums_corrected", "i16_Hit",
+      {"Symbol18copy8_459", "Symbol18copy2_379", "zoom17", "main4", "nums_corrected", "i16_Hit",
        {3, 10, 1, 3, 6}, 2, 0, take(kPiece, "piece2_taken"), 11},
-      {"Symbol13copy18_460", "Symbol13copy3_366", "zoom20", "color_corrected", "umberllaclue_seen",
+      {"Symbol13copy18_460", "Symbol13copy3_366", "zoom20", "main4", "color_corrected", "umberllaclue_seen",
        {2, 1, 3}, 4, kUmbrella, take(kLever, "pin_taken"), 13, 14},
-      {"Symbol7copy15_461", "_121_389", "zoom22", "num2_corrected", "lever_click", {2, 3, 1, 4}, 10,
+      {"Symbol7copy15_461", "_121_389", "zoom22", "main4", "num2_corrected", "lever_click", {2, 3, 1, 4}, 10,
        0, {}, 16},
   };
   std::vector<engine::CodeLockRow> rows;
@@ -96,8 +99,15 @@ std::vector<engine::CodeLockRow> lockRows() {
                           .cues = {off(2), sound(2, "Slide"), on(l.inputOnAt)},
                           .offer = l.reward, .usesUpOnPass = l.usesUp};
     if (l.reward.item == 0) r.setsFlag = "colorclue_seen";  // the second number lock's clue
-    r.placements = {{.symbol = l.autoTwin, .test = engine::CodeLockRow::Test::EachTurn},
-                    {.symbol = l.padlockTwin, .test = engine::CodeLockRow::Test::Body}};
+    // The close-up holds the auto-check twin (zoom20 its padlock-check twin); the other stands
+    // in the room.
+    const bool padlockInCloseUp = std::string_view(l.view) == "zoom20";
+    r.placements = {{.symbol = l.autoTwin,
+                     .view = padlockInCloseUp ? l.room : "",
+                     .test = engine::CodeLockRow::Test::EachTurn},
+                    {.symbol = l.padlockTwin,
+                     .view = padlockInCloseUp ? "" : l.room,
+                     .test = engine::CodeLockRow::Test::Body}};
     if (l.autoInputOnAt > 0)
       r.placements[0].cues = std::vector<engine::Cue>{off(2), sound(2, "Slide"), on(l.autoInputOnAt)};
     rows.push_back(std::move(r));

@@ -79,15 +79,10 @@ bool GameMc_14::itemHintOpen() const {
 }
 
 void GameMc_14::resumeItemHint() {
-  // The last inventory hint, its step still open, shows again as a room is entered, but only
-  // once its id is paid: entering a room never asks for a charge.
+  // The last inventory hint, its step still open, shows again as a room is entered, under its
+  // own id: at once once that id is paid, else after the shell's charge.
   if (!itemHintOpen()) return;
-  engine::Host* h = host();
-  if (!h || !shownId(h->ZSarrShownHint, std::to_string(h->ssst) + std::to_string(kResumeHintId)))
-    return;
-  ComeId = 1;
-  zoomID = kResumeHintId;
-  showHint();
+  offerHint(engine::HintEnd::inventory(invDisNo, kResumeHintId));
 }
 
 void GameMc_14::gameFrameLevel() {
@@ -105,11 +100,14 @@ void GameMc_14::gameFrameLevel() {
 
 void GameMc_14::sceneEntered(const std::string& label) {
   Data_14& d = data();
-  // main2 clears the hint marks as the last step of its entry, so the resumed hint shows in
-  // main1 and main3 only. It comes once the navigation that led here has cleared the marks.
-  if (label == "main1" || label == "main3")
+  // Every room shows the last item hint again, once the navigation that led here has cleared the
+  // marks; main2 clears them once more as the last step of its entry, so there a paid hint is
+  // taken off at once and only one granted by a charge stays.
+  if (label == "main1" || label == "main2" || label == "main3")
     Loop::current().callLater(0, guard([this, label] {
-      if (currentLabel() == label) resumeItemHint();
+      if (currentLabel() != label) return;
+      resumeItemHint();
+      if (label == "main2") GlowVisFalseFun();
     }));
   // zoom8 shows what the cut rope of zoom7 let down, once: its end sets Bhit1.
   if (label == "zoom8" && d.iHit[5] && !d.Bhit[1])

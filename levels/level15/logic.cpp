@@ -70,6 +70,7 @@ engine::EngineOptions engineOptions() {
                           .solvedFlag = "puzzlesolved12",
                           .paidFlag = "skipee",
                           .puzzleClip = "ranim.r1",
+                          .from = 3,
                           .asksFirst = true,
                           .price = ""},
                          {.view = "zoom13",
@@ -77,6 +78,7 @@ engine::EngineOptions engineOptions() {
                           .readyFlag = "puzzlesolved2",
                           .solvedFlag = "puzzlesolved28",
                           .puzzleClip = "sanim",
+                          .from = 3,
                           .asksFirst = true,
                           .price = ""}},
              .walkthroughLink = kWalkthroughLink};

@@ -449,6 +449,13 @@ const engine::ObjectRows& objectRows() {
                              .inputOnAtEnd = true};
     };
     r.props = {
+        // The ring holder of zoom7: frame 2, once both rings are in, opens its ring plate.
+        {.symbol = "tyjh_42",
+         .rests = {{.until = "puzzlesolved1"}},
+         .atEnd = [](engine::ObjectClip& o) {
+           if (auto plate = std::dynamic_pointer_cast<MovieClip>(o.getChildByName("r1")))
+             if (plate->currentFrame() == 1) plate->gotoAndStop(2);
+         }},
         covered("tyjhg_161", "puzzlesolved15", "stone2"),   // zoom15
         covered("tyjnhg_444", "puzzlesolved23", "stone3"),  // zoom16
         // The first red-lever slot of main1 and its door, open from frame 2.

@@ -13,19 +13,23 @@ const std::vector<engine::UseRule>& useRules() {
   using engine::ClipState;
   static const std::vector<engine::UseRule> kRules = [] {
     std::vector<engine::UseRule> r;
-    // The two rings into the ring holder of zoom7: each shows on its place; with both in, the
-    // holder opens 300 ms later.
+    // The two rings dropped anywhere on the ring holder of zoom7: each shows on its place in the
+    // plate `r1`; with both in, the holder plays on 300 ms later and opens the plate.
     const engine::PartsDone bothRings{.prefix = "ring_hit",
                                       .count = 2,
                                       .solvedFlag = "puzzlesolved1",
                                       .play = ClipState::at(2),
                                       .delayMs = 300};
-    r.push_back({.item = kInnerRing, .label = "zoom7", .target = "ranim.r1",
-                 .resultFlag = "ring_hit1", .sound = "ObjectFix", .playFrom = {}, .part = "i1",
-                 .done = bothRings});
-    r.push_back({.item = kOuterRing, .label = "zoom7", .target = "ranim.r1",
-                 .resultFlag = "ring_hit2", .sound = "ObjectFix", .playFrom = {}, .part = "i2",
-                 .done = bothRings});
+    const auto ring = [&bothRings](int item, const char* flag, const char* place) {
+      return engine::UseRule{.item = item, .label = "zoom7", .target = "ranim", .resultFlag = flag,
+                             .sound = "ObjectFix", .playFrom = {}, .done = bothRings,
+                             .then = [place](engine::GameMc& mc) {
+                               if (auto p = mc.find<DisplayObject>(std::string("ranim.r1.") + place))
+                                 p->setVisible(true);
+                             }};
+    };
+    r.push_back(ring(kInnerRing, "ring_hit1", "i1"));
+    r.push_back(ring(kOuterRing, "ring_hit2", "i2"));
     // A red lever (either one) into the slot of main1: the door opens 1000 ms later.
     for (int lever : {kRedLever1, kRedLever2}) {
       r.push_back({.item = lever, .label = "main1", .target = "lanim", .resultFlag = "redlever_hit1",

@@ -122,6 +122,17 @@ constexpr HintListPlan kPlans[] = {{.label = kChainView, .own = kChain}};
 
 std::span<const HintRow> chainRows() { return kChain; }
 
+int cardBoxCharge(std::string_view view) {
+  static constexpr struct {
+    std::string_view view;
+    int charge;
+  } kCharges[] = {{"main2", 301}, {"main3", 302}, {"main4", 303}, {"zoom2", 304}, {"zoom3", 305},
+                  {"zoom4", 306}, {"zoom5", 307}, {"zoom6", 308}, {"zoom7", 309}};
+  for (const auto& c : kCharges)
+    if (c.view == view) return c.charge;
+  return 0;
+}
+
 const engine::HintLists& hintListBook() {
   static const engine::HintLists lists(kPlans);
   return lists;

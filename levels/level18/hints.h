@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "engine/hint_lists.h"
 
@@ -13,6 +14,10 @@ class GameMc_18;
 
 // The view whose list is the chain.
 inline constexpr const char* kChainView = "main1";
+
+// The charge id under which a room or area view points at the Card Box first, while it is held
+// and its dollar not yet taken (0: the view does not).
+int cardBoxCharge(std::string_view view);
 
 // The chain, one row per condition, in order.
 std::span<const engine::HintRow> chainRows();

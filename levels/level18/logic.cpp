@@ -132,6 +132,12 @@ void GameMc_18::cardBoxHint() {
 }
 
 void GameMc_18::scanRoom(const engine::RoomScan& scan) {
+  // The Card Box held and its dollar still inside: every room and area view points at it first.
+  const Data_18& d = data();
+  if (int charge = cardBoxCharge(scan.room); charge > 0 && d.cardbox && !d.dollar[6]) {
+    endHint(engine::HintEnd::inventory(kCardBox, charge));
+    return;
+  }
   if (holds(scan.when) && runRoomScan(scan)) return;
   // No close-up of the view left to point at: the start room's chain, with its charge ids.
   if (!hintLists || !listHint(*hintLists, kChainView)) endHint(scan.fallback);

@@ -64,6 +64,20 @@ TEST(engine_skip, a_paid_skip_solves_the_puzzle_500_ms_after_the_answer_and_stay
   EXPECT_FALSE(h.mc().child("skip")->visible());
 }
 
+// A skip whose puzzle opens from a later frame plays the puzzle on from there.
+TEST(engine_skip, a_skip_plays_its_puzzle_from_the_rows_frame) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved([](engine::EngineOptions& o) { o.skips.puzzles[0].from = 5; }, {Battery},
+                           "zoom3", flags({"battery_taken", "coin_taken2"})));
+  ASSERT_TRUE(h.run("tap " + mc("skip")));
+  ASSERT_TRUE(h.shell().pendingSkip);
+  (*h.shell().pendingSkip)(true);
+  auto door = h.mc().child("door");
+  h.advance(500);
+  EXPECT_EQ(door->currentFrame(), 5);
+  ASSERT_TRUE(h.run("wait-frame " + mc("door") + " 20 2000"));
+}
+
 TEST(engine_skip, a_skip_paid_before_solves_without_a_charge) {
   LevelHarness h;
   ASSERT_TRUE(h.startSaved({Battery}, "zoom3", flags({"battery_taken", "skipee"})));

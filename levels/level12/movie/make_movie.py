@@ -157,7 +157,7 @@ def lock(n, symbol, frames, extra=None, name="lock", shackle=True, frames_all=No
 # The bottle lock: ten frames, the opening 2 to 9, the bottle on the last.
 S["hhg_254"] = clip(10, 300, 260, lock(4, "Wheel12_6", 10, [place("oc", item(1), 230, 120, [10, 10], role="object", title="Bottle")]),
                     [caption("bottle lock", [1, 1]), caption("opening", [2, 9]), caption("open", [10, 10])])
-S["hhgcopy_190"] = clip(10, 300, 260, lock(4, "Wheel12_6", 10, [place("oc", item(1), 230, 120, [10, 10])]),
+S["hhgcopy_190"] = clip(10, 300, 260, lock(4, "Wheel12_6", 10, [place("oc", item(1), 230, 120, [10, 10], role="object", title="Bottle")]),
                         [caption("bottle lock", [1, 10])])
 # The battery lock: open on frame 2, the two batteries behind it.
 S["cggf_255"] = clip(2, 300, 260, lock(5, "Wheel12_6", 2, [place("bat1", "Symbol4_19", 150, 130, [2, 2]),
@@ -172,7 +172,7 @@ for sym, it, title in [("Symbol4_19", 2, "Battery"), ("Symbol5_21", 2, "Battery"
 # The card lock: ten faces a wheel, the card on frame 2.
 S["vcxhg_297"] = clip(2, 300, 260, lock(5, "Wheel12_10", 2, [place("oc", item(6), 230, 130, [2, 2], role="object", title="Access Card")]),
                       [caption("card lock", [1, 1]), caption("open", [2, 2])])
-S["vcxhgcopy_60"] = clip(2, 300, 260, lock(5, "Wheel12_10", 2, [place("oc", item(6), 230, 130, [2, 2])]),
+S["vcxhgcopy_60"] = clip(2, 300, 260, lock(5, "Wheel12_10", 2, [place("oc", item(6), 230, 130, [2, 2], role="object", title="Access Card")]),
                          [caption("card lock", [1, 2])])
 # The panel lock: frame 2 its solved look.
 S["Symbol18copy6_285"] = clip(2, 300, 260, lock(5, "Wheel12_5", 2), [caption("panel lock", [1, 1]), caption("open", [2, 2])])
@@ -183,7 +183,8 @@ S["cvxghg_239"] = clip(15, 80, 60, [place("f", "TapArea12", 0, 0, [1, 1], scale=
 sw = [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3], role="button", title="switch") for k in range(1, 6)]
 S["Symbol19_287"] = clip(3, 300, 260, [place("B1", "cvxghg_239", 110, 150, [1, 3])] + sw,
                          [caption("switch lock", [1, 2]), caption("open", [3, 3])])
-S["Symbol19copy_228"] = clip(3, 300, 260, [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3]) for k in range(1, 6)],
+S["Symbol19copy_228"] = clip(3, 300, 260, [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3], role="button", title="switch")
+                                            for k in range(1, 6)],
                              [caption("switch lock", [1, 3])])
 # The sequence panel: frame 1 its battery slot and drop area, 2 powered and locked, 3 the
 # buttons S1..S4 with lamps N1..N5 and the meter, 4 ("ends") solved.
@@ -192,20 +193,25 @@ S["vxghfhgcopy5_209"] = clip(15, 80, 60, None, [caption("battery slot", [1, 15],
 S["Lamp12"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]), text("pos", "●", 0, 4, 30, 22, 16, [2, 2])], None, [1])
 S["Meter12"] = clip(20, 120, 20, None, [text("pos", "%d" % f, 0, 0, 120, 20, 12, [f, f]) for f in range(1, 21)], None, [1])
 S["Button12"] = clip(1, 56, 44)
+# A counter button: frames 2 to 4 its press, back to rest on frame 1.
+S["PressButton12"] = clip(4, 56, 44, None, [text("pos", "▼", 0, 10, 56, 24, 16, [2, 3])], None, [1])
 seq = [place("B1", "vxghfhg_264", 200, 190, [1, 4]), place("cell", "TapArea12", 20, 150, [1, 1], role="drop", title="battery slot")]
 seq += [place("S%d" % k, "Button12", 10 + 70 * (k - 1), 40, [3, 3], role="button", title="button") for k in range(1, 5)]
 seq += [place("N%d" % k, "Lamp12", 10 + 40 * (k - 1), 100, [3, 4]) for k in range(1, 6)]
 seq += [place("loadMc", "Meter12", 10, 140, [3, 4])]
 S["Symbol20_256"] = clip(4, 300, 260, seq, [caption("sequence panel", [1, 3]), caption("open", [4, 4])], {"ends": 4})
 S["Symbol20copy_202"] = clip(4, 300, 260, [place("B1", "vxghfhgcopy5_209", 200, 190, [1, 4])] +
-                             [place("N%d" % k, "Wheel12_5", 10 + 52 * (k - 1), 40, [3, 4]) for k in range(1, 5)],
+                             [place("N%d" % k, "Wheel12_5", 10 + 52 * (k - 1), 40, [3, 4], role="button", title="turn")
+                              for k in range(1, 5)],
                              [caption("sequence panel", [1, 4])])
 # The counter panel: four buttons with counters and a meter; the pouch on frame 2.
-cnt = [place("N%d" % k, "Button12", 10 + 70 * (k - 1), 40, [1, 1], role="button", title="button") for k in range(1, 5)]
+cnt = [place("N%d" % k, "PressButton12", 10 + 70 * (k - 1), 40, [1, 1], role="button", title="button") for k in range(1, 5)]
 cnt += [place("loadMc", "Meter12", 10, 120, [1, 2]), place("oc", item(5), 120, 150, [2, 2], role="object", title="Cd Pouch")]
 S["hghcopy_24"] = clip(2, 300, 260, cnt, [caption("counter panel", [1, 1]), caption("open", [2, 2])])
-S["hgh_293"] = clip(2, 300, 260, [place("S%d" % k, "Button12", 10 + 70 * (k - 1), 40, [1, 1]) for k in range(1, 5)] +
-                    [place("loadMc", "Meter12", 10, 120, [1, 2]), place("oc", item(5), 120, 150, [2, 2])],
+S["hgh_293"] = clip(2, 300, 260, [place("S%d" % k, "PressButton12", 10 + 70 * (k - 1), 40, [1, 1], role="button", title="button")
+                                  for k in range(1, 5)] +
+                    [place("loadMc", "Meter12", 10, 120, [1, 2]),
+                     place("oc", item(5), 120, 150, [2, 2], role="object", title="Cd Pouch")],
                     [caption("counter panel", [1, 2])])
 # Scene clips.
 S["cdsevcgg_55"] = clip(30, 300, 260, [place("f", "TapArea12", 100, 80, [1, 1], role="drop", title="water tank")],
@@ -229,7 +235,8 @@ S["fdfdcopy_288"] = clip(10, 140, 100, None, [caption("cup", [1, 9], 140), capti
 S["fdfdcopy2_197"] = clip(10, 140, 100, None, [caption("cup", [1, 10], 140)])
 S["cvgfgcopy3_291"] = clip(2, 140, 100, [place("mc", "TapArea12", 20, 0, [1, 1], role="button", title="switch")],
                            [caption("box switch", [1, 2], 140)])
-S["cvgfgcopy_200"] = clip(2, 140, 100, None, [caption("box switch", [1, 2], 140)])
+S["cvgfgcopy_200"] = clip(2, 140, 100, [place("mc", "TapArea12", 20, 0, [1, 1], role="button", title="switch")],
+                         [caption("box switch", [1, 2], 140)])
 S["vbbhcopy2_295"] = clip(40, 300, 260, [place("mc", "TapArea12", 100, 60, [1, 1], role="button", title="open"),
                                          place("f", "TapArea12", 100, 60, [24, 24], role="drop", title="disc tray")],
                           [caption("CD player", [1, 23]), caption("open", [24, 40])], {"a": 24, "a1": 25})
@@ -298,14 +305,27 @@ at("main1", "zoom24", "Arrow12", x, y, role="go", title="third room")
 at("main1", "main2", "Arrow12", 8 + 98 * 5, 106, role="go", title="second room")
 at("main2", "main1", "Arrow12", 8 + 98 * 2, 106, role="go", title="first room")
 at("main3", "main1", "Arrow12", 106, 8, role="go", title="first room")
-# Twins in the rooms: pictures that follow the puzzles of the close-ups.
-TWINS = {"main1": ["cggfcopy_16", "vcxhgcopy_60", "hgh_293", "vbbh_52", "Symbol42copy9_70"],
-         "main2": ["hhgcopy_190", "Symbol18copy5_195", "Symbol20copy_202", "cvgfgcopy_200", "fdfdcopy2_197",
-                   "Symbol6copy32_142"],
-         "main3": ["Symbol19copy_228"]}
-for room, syms in TWINS.items():
-    for i, sym in enumerate(syms):
-        at(room, "twin%d" % (i + 1), sym, 8 + 130 * i, 230, scale=0.4, **INERT)
+# Twins in the rooms: the puzzles of the close-ups drawn again, small, along the room's foot; the
+# locks, panels and the box switch answer taps there, the CD player, the cup, the ball and the
+# hidden panel are pictures.
+TWINS = {"main1": [("batteryTwin", "cggfcopy_16"), ("cardTwin", "vcxhgcopy_60"), ("counterTwin", "hgh_293"),
+                   ("playerTwin", "vbbh_52"), ("ballPicture", "Symbol42copy9_70")],
+         "main2": [("bottleTwin", "hhgcopy_190"), ("panelTwin", "Symbol18copy5_195"),
+                   ("sequenceTwin", "Symbol20copy_202"), ("boxTwin", "cvgfgcopy_200"), ("cupTwin", "fdfdcopy2_197"),
+                   ("hiddenPanel", "Symbol6copy32_142")],
+         "main3": [("switchTwin", "Symbol19copy_228")]}
+# The twins that take taps stand in a row at the room's foot, the pictures smaller in the free
+# end of the hot spots' second row.
+PICTURES = {"vbbh_52", "Symbol42copy9_70", "fdfdcopy2_197", "Symbol6copy32_142"}
+for room, twins in TWINS.items():
+    x, px = 8, 600
+    for name, sym in twins:
+        if sym in PICTURES:
+            at(room, name, sym, px, 110, scale=0.4, **INERT)
+            px += 8 + int(0.4 * S[sym]["bounds"][2])
+        else:
+            at(room, name, sym, x, 205, scale=0.6)
+            x += 8 + int(0.6 * S[sym]["bounds"][2])
 
 # The close-ups: the puzzle or scene clip and the back button.
 VIEWS = {

@@ -15,7 +15,9 @@ Choices this description makes for level 13:
 - The hot spot "zoom24" stands in "zoom25"; "zoom24" holds the picture twins of the path board
   (`board`, its tiles take taps) and of the colour buttons (`box`).
 - Every dial lock's close-up holds its auto-check twin, but "zoom20" its padlock-check twin; the
-  other twin of each lock is in the description, placed in no view.
+  other twin of each lock stands small at the foot of the room that holds the close-up, beside
+  the room's second pick-up of the bag (main2) and of the memory card (main3). The key pick-up
+  is in the description, placed in no view.
 - The faces the bird lock's and the design lock's dials and the path board's tiles show first:
   face 1.
 """
@@ -269,6 +271,7 @@ LOCKS = [  # auto twin, padlock twin, view, dials, faces, last frame, reward ite
 # The colour lock's close-up holds its padlock twin, every other close-up its auto twin.
 PADLOCK_IN = {"zoom20"}
 LOCK_AT = {}
+ROOM_TWINS = {}  # room -> the other twins of its locks, in the order of LOCKS
 for auto, pad, view, n, faces, last, reward in LOCKS:
     for sym, padlock in ((auto, False), (pad, True)):
         pl = [place("N%d" % k, "Wheel13_%d" % faces, 8 + 52 * (k - 1), 50, [1, 1], role="button", title="turn")
@@ -278,6 +281,7 @@ for auto, pad, view, n, faces, last, reward in LOCKS:
             pl.append(place("oc", item(reward), 230, 120, [last, last], role="object", title=ITEMS[reward]))
         S[sym] = clip(last, 300, 260, pl)
     LOCK_AT[view] = pad if view in PADLOCK_IN else auto
+    ROOM_TWINS.setdefault(ROOM_OF[view], []).append(auto if view in PADLOCK_IN else pad)
 # The colour buttons S1..S4 (frame 1 dark, 2 lit) and the piece behind them.
 S["ColourButton13"] = clip(2, 56, 44, None, None, None, [1])
 S["Symbol6copy28_462"] = clip(16, 300, 260,
@@ -349,6 +353,16 @@ OBJECTS["zoom23"] = [("buttons", "Symbol6copy28_462")]
 for view, objs in OBJECTS.items():
     for name, sym in objs:
         at(view, name, sym, 500 if name == "cat" else 190, 280 if view == "main1" else 60)
+# The other twins of the locks, small along the foot of their rooms, then the rooms' second
+# pick-ups of the bag and the memory card.
+# main2 and main4 have one row of hot spots, so their twins stand under it; main3's under its two.
+TWIN_ROW = {"main2": (8, 110), "main3": (100, 200), "main4": (8, 110)}
+for room, twins in ROOM_TWINS.items():
+    x, y = TWIN_ROW[room]
+    for i, sym in enumerate(twins):
+        at(room, "twin%d" % (i + 1), sym, x + 188 * i, y, scale=0.6)
+at("main2", "bag2", "Symbol349_47", 200, 290)
+at("main3", "mcard2", "Symbol3copy24_302", 480, 220)
 # zoom24, the picture beside the exit door: the two puzzles' picture twins side by side.
 at("zoom24", "board", "Symbol17copy16_81", 40, 60)
 at("zoom24", "box", "Symbol6copy2_330", 420, 60)

@@ -158,14 +158,16 @@ TEST(level14_walkthrough_double, one_music_loop_at_a_time) {
   EXPECT_EQ(loops(), 1) << "levelsound again";
 }
 
-// After an inventory hint on the Bottle (the Funel not yet in it), entering a room asks the
-// shell for no charge: unpaid, the resumed hint shows nothing; once its id 70 is paid, the room
-// marks the Bottle's slot again, free.
-TEST(level14_walkthrough_double, a_room_entry_never_asks_for_a_charge) {
+// After an inventory hint on the Bottle (the Funel not yet in it), entering a room shows it again
+// under its own id 70: unpaid, the shell is asked to charge it first (refused: nothing shows;
+// granted: the Bottle's slot is marked); paid, main1 marks it at once, and main2, which clears
+// the marks as its entry ends, shows nothing.
+TEST(level14_walkthrough_double, a_room_entry_shows_the_last_item_hint_again_under_its_id) {
   Level14Run r(HostKind::Double);
   r.w.playTo("bottle");
   ASSERT_FALSE(HasFatalFailure());
   auto& shell = r.h().asDouble()->shell();
+  auto marked = [&r] { return r.mc().getChildByName("InvenHintpath_mc")->visible(); };
   ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom13\nadvance 100\n"));
   shell.hintRequests.clear();
   ASSERT_TRUE(r.run("tap game.hint_btn\nadvance 50\n"));
@@ -176,22 +178,34 @@ TEST(level14_walkthrough_double, a_room_entry_never_asks_for_a_charge) {
   ASSERT_TRUE(r.run("advance 1500\n"));
   EXPECT_EQ(r.mc().invDisNo, 6);
   EXPECT_TRUE(r.mc().itemHintOpen());
+  shell.dontshow_hintvar = false;  // the shell asks before every charge
   shell.hintRequests.clear();
-  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.main3\nadvance 100\n"
-                    "tap game.main1B\nadvance 1500\n"));
-  EXPECT_TRUE(shell.hintRequests.empty()) << "a room entry asked for a charge";
-  EXPECT_FALSE(shell.hintPanelShown());
-  EXPECT_FALSE(r.mc().getChildByName("InvenHintpath_mc")->visible());
-  // Id 70 paid (by another hint that carries it): the room shows the Bottle's hint, free.
-  shell.ZSarrShownHint->push(Value("1470"));
-  ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.main1A\nadvance 10\n"));
-  EXPECT_TRUE(shell.hintRequests.empty());
-  EXPECT_EQ(r.h().label(), "main1");
-  EXPECT_EQ(r.mc().invDisNo, 6);
-  EXPECT_TRUE(r.mc().itemHintOpen());
-  EXPECT_EQ(r.mc().ComeId, 1);
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\n"));
+  EXPECT_EQ(r.h().label(), "main2");
+  ASSERT_EQ(shell.hintRequests.size(), 1u) << "main2 asked for no charge";
+  EXPECT_EQ(shell.hintRequests[0].hintNumber, 70);
+  ASSERT_TRUE(shell.hintPanelShown());
+  shell.answerHint(false);
+  ASSERT_TRUE(r.run("advance 100\n"));
+  EXPECT_FALSE(marked());
+  shell.hintRequests.clear();
+  ASSERT_TRUE(r.run("tap game.main3\nadvance 100\n"));
+  ASSERT_EQ(shell.hintRequests.size(), 1u) << "main3 asked for no charge";
+  EXPECT_EQ(shell.hintRequests[0].hintNumber, 70);
+  shell.answerHint(true);
+  ASSERT_TRUE(r.run("advance 1000\n"));
   EXPECT_EQ(r.mc().zoomID, 70);
-  EXPECT_TRUE(r.mc().getChildByName("InvenHintpath_mc")->visible());
+  EXPECT_TRUE(marked());
+  // Id 70 paid now: free in every room.
+  shell.ZSarrShownHint->push(Value("1470"));
+  shell.hintRequests.clear();
+  ASSERT_TRUE(r.run("tap game.main1B\nadvance 10\n"));
+  EXPECT_EQ(r.h().label(), "main1");
+  EXPECT_TRUE(marked());
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 10\n"));
+  EXPECT_EQ(r.h().label(), "main2");
+  EXPECT_FALSE(marked()) << "main2 clears the marks as its entry ends";
+  EXPECT_TRUE(shell.hintRequests.empty());
 }
 
 // The knife lock of zoom6 opens by taps on its wheels once the battery box was seen and both

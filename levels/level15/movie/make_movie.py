@@ -221,9 +221,10 @@ S["ytjy_56"] = clip(12, 300, 160,
                      place("i2", item(2), 180, 40, [1, 2], mouseEnabled=False),
                      place("mc", item(3), 120, 60, [12, 12], role="object", title="Lever")],
                     None, {"end": 12}, [1, 2, 12])
-S["tyjh_42"] = clip(1, 300, 260,
-                    [place("n%d" % k, "Dial15", 20 + 52 * (k - 1), 10, [1, 1], mouseEnabled=False)
-                     for k in range(1, 5)] + [place("r1", "ytjy_56", 0, 90, [1, 1])])
+# Frame 2, once both rings are in, opens the plate.
+S["tyjh_42"] = clip(2, 300, 260,
+                    [place("n%d" % k, "Dial15", 20 + 52 * (k - 1), 10, [1, 2], mouseEnabled=False)
+                     for k in range(1, 5)] + [place("r1", "ytjy_56", 0, 90, [1, 2])])
 
 # ---------------------------------------------------------------- the logic clip
 

@@ -178,7 +178,15 @@ TEST(level15_play_double, the_tile_board_skipped_asks_then_charges) {
   shell.pendingSkip.reset();
   EXPECT_TRUE(r.data().puzzlesolved[28]);
   EXPECT_FALSE(r.data().skipee) << "the board's skip is not the ring holder's";
-  r.h().advance(1500);
+  // 500 ms later the panel opens as a solved board opens it: from frame 3, input off and
+  // "Slide1", to the Machine on frame 14.
+  r.h().asDouble()->sound().clearEvents();
+  r.h().advance(500);
+  EXPECT_EQ(r.mc().find<MovieClip>("sanim")->currentFrame(), 3);
+  EXPECT_FALSE(r.mc().mouseEnabled());
+  auto played = r.h().asDouble()->sound().played();
+  EXPECT_NE(std::find(played.begin(), played.end(), "Slide1"), played.end());
+  r.h().advance(1000);
   ASSERT_TRUE(r.run("assert-frame game.sanim 14\ntap game.sanim.mc\nadvance 2500\n"
                     "assert-saved machine true\n"));
   EXPECT_FALSE(r.skipShown());
@@ -220,6 +228,29 @@ TEST(level15_play_double, the_ten_buttons_take_n1_to_n10_once_the_pungi_played) 
     EXPECT_EQ(r.data().puzzlesolved[13], c.solved);
     EXPECT_EQ(r.mc().find<MovieClip>("panel.clue")->visible(), c.pungiPlayed);
   }
+}
+
+// A ring dropped anywhere on the ring holder of zoom7 (over its dials, away from the ring plate)
+// goes onto its place; the second plays the holder on, which opens its plate and the lever.
+TEST(level15_play_double, rings_dropped_over_the_whole_holder_are_set) {
+  Level15Run r(HostKind::Double);
+  r.w.playTo("ring-assembly");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\n"
+                    "assert-visible game.ranim.r1.i1 false\n"
+                    "drag-item 1 game.ranim.n1\nadvance 500\n"
+                    "assert-saved ring_hit1 true\n"
+                    "assert-visible game.ranim.r1.i1 true\n"
+                    "assert-visible game.ranim.r1.i2 false\n"
+                    "assert-saved puzzlesolved1 false\n"
+                    "drag-item 2 game.ranim.n4\nadvance 1500\n"
+                    "assert-saved ring_hit2 true\n"
+                    "assert-saved puzzlesolved1 true\n"
+                    "assert-saved puzzlesolved12 true\n"
+                    "assert-frame game.ranim 2\n"
+                    "tap game.ranim.r1.mc\nadvance 2500\n"
+                    "assert-saved flever true\n"
+                    "assert-strip 3\n"));
 }
 
 // A room's hot spot opens its close-up on the tap, not on the press alone.

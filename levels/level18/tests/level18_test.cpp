@@ -567,6 +567,61 @@ TEST(level18_hints, the_card_box_hint_marks_its_slot_or_the_side_it_is_scrolled_
   }
 }
 
+// The Card Box held, its dollar still inside: a press in the start room points at it in the strip
+// under charge id 300, and the player stays in main1; its slot glows.
+TEST(level18_hints, the_start_room_points_at_the_card_box_in_the_strip) {
+  Level18 h;
+  ASSERT_TRUE(h.resume({.label = "main1", .flags = {"puzzlesolved4", "puzzlesolved5", "dollar1", "cardbox"},
+                        .strip = {2, 3}, .dollars = 1}));
+  h.sound().clearEvents();
+  ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 100"));
+  ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+  EXPECT_EQ(h.shell().hintRequests[0].hintNumber, 300);
+  EXPECT_EQ(h.shell().hintRequests[0].kind, 1);
+  h.shell().answerHint(true);
+  h.advance(700);
+  EXPECT_EQ(h.label(), "main1");
+  EXPECT_EQ(h.frameOf("InvenHintpath_mc"), 8);
+  EXPECT_TRUE(h.played("glSound"));
+  auto mj = h.mc().lookup("mcContent.mcContainer.i2.mj");
+  ASSERT_TRUE(mj && h.mc().ghintGlow);
+  EXPECT_EQ(h.mc().ghintGlow->parent(), mj.get());
+}
+
+// Every room and area view points at the held Card Box first, each under a charge id of its own,
+// before its own close-ups; once its dollar is taken they point at their close-ups again.
+TEST(level18_hints, rooms_and_area_views_point_at_the_card_box_first) {
+  const struct {
+    const char* view;
+    int charge;
+  } cases[] = {{"main2", 301}, {"main3", 302}, {"main4", 303}, {"zoom2", 304}, {"zoom3", 305},
+               {"zoom4", 306}, {"zoom5", 307}, {"zoom6", 308}, {"zoom7", 309}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    {
+      Level18 h;
+      ASSERT_TRUE(h.resume({.label = c.view, .flags = {"dollar1", "cardbox"}, .strip = {2, 3},
+                            .dollars = 1}));
+      ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 100"));
+      ASSERT_EQ(h.shell().hintRequests.size(), 1u);
+      EXPECT_EQ(h.shell().hintRequests[0].hintNumber, c.charge);
+      EXPECT_EQ(h.shell().hintRequests[0].kind, 1);
+      h.shell().answerHint(true);
+      h.advance(700);
+      EXPECT_EQ(h.label(), c.view);
+      EXPECT_EQ(h.frameOf("InvenHintpath_mc"), 8);
+      EXPECT_TRUE(h.shell().ZSarrShownHint->contains(Value("18" + std::to_string(c.charge))));
+    }
+    {
+      Level18 h;
+      ASSERT_TRUE(h.resume({.label = c.view, .flags = {"dollar1", "cardbox", "puzzlesolved10", "dollar6"},
+                            .strip = {2}, .dollars = 2}));
+      ASSERT_TRUE(h.play("tap game.hint_btn\nadvance 100"));
+      for (const auto& r : h.shell().hintRequests) EXPECT_NE(r.hintNumber, c.charge);
+    }
+  }
+}
+
 // ---- the strip ----
 
 TEST(level18_strip, group_slots_show_their_counts_and_names_follow_the_language) {

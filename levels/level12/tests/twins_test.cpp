@@ -1,0 +1,208 @@
+// Level 12's twins solved where they stand in the rooms, through the real input path from points
+// of its walkthrough: each sets its puzzle's flag, so the close-up shows the puzzle solved; one
+// game goes on from the twins of main3, main2 and main1 to the exit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels/level12/logic.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level12test {
+namespace {
+
+using leveltest::HostKind;
+
+class TwinRun : public leveltest::LevelRun<level12::GameMc_12> {
+ public:
+  TwinRun() : LevelRun(12, HostKind::Double) {}
+  int frame(const std::string& path) {
+    auto c = mc().clip(path);
+    return c ? c->currentFrame() : -1;
+  }
+  ::testing::AssertionResult taps(const std::string& path, int n) {
+    std::string lines;
+    for (int k = 0; k < n; ++k) lines += "tap " + path + "\n";
+    return run(lines);
+  }
+};
+
+// The counter panel's twin in main1: 18 taps in order (1 twice, 2 six times, 3 six times, 4 four
+// times) once the first clue was seen; a wrong tap starts over; each right tap plays its button.
+TEST(level12_twins, counter_twin_takes_the_eighteen_taps_in_order) {
+  TwinRun r;
+  r.w.playTo("glass");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("assert-label game main1\n"));
+  ASSERT_TRUE(r.taps("game.counterTwin.S1", 2));
+  EXPECT_EQ(r.frame("counterTwin.loadMc"), 1) << "taps counted before the clue";
+  r.w.playTo("counter-clue");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("assert-label game main1\n"));
+  ASSERT_TRUE(r.run("tap game.counterTwin.S1\n"));
+  EXPECT_EQ(r.frame("counterTwin.loadMc"), 2);
+  EXPECT_EQ(r.frame("counterTwin.S1"), 2) << "the button's press";
+  ASSERT_TRUE(r.run("tap game.counterTwin.S2\n"));  // S1 is due
+  EXPECT_EQ(r.frame("counterTwin.loadMc"), 1);
+  EXPECT_EQ(r.frame("counterTwin.S1"), 1);
+  ASSERT_TRUE(r.taps("game.counterTwin.S1", 2));
+  ASSERT_TRUE(r.taps("game.counterTwin.S2", 6));
+  ASSERT_TRUE(r.taps("game.counterTwin.S3", 6));
+  ASSERT_TRUE(r.taps("game.counterTwin.S4", 3));
+  EXPECT_FALSE(r.data().count_solvd);
+  EXPECT_EQ(r.frame("counterTwin.loadMc"), 18);
+  ASSERT_TRUE(r.taps("game.counterTwin.S4", 1));
+  EXPECT_TRUE(r.data().count_solvd);
+  EXPECT_EQ(r.frame("counterTwin.loadMc"), 19);
+  EXPECT_TRUE(r.mc().mouseEnabled());
+  ASSERT_TRUE(r.run("advance 600\n"
+                    "assert-frame game.counterTwin 2\n"
+                    "tap game.counterTwin.oc\n"
+                    "advance 2500\n"
+                    "assert-saved pouch_taken1 true\n"
+                    "assert-label game main1\n"
+                    "tap game.zoom14\n"
+                    "advance 100\n"
+                    "assert-frame game.panel 2\n"));
+}
+
+// The counter panel's own buttons play their press on a counted tap.
+TEST(level12_twins, counter_panel_buttons_play_their_press) {
+  TwinRun r;
+  r.w.playTo("counter-clue");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom14\nadvance 100\ntap game.panel.N3\n"));
+  EXPECT_EQ(r.frame("panel.N3"), 2);
+  EXPECT_EQ(r.frame("panel.N1"), 1);
+  r.h().advance(300);
+  EXPECT_EQ(r.frame("panel.N3"), 1);  // back at rest
+}
+
+// The bottle lock's twin in main2 opens on 2 4 1 3 once the picture was seen and offers the
+// bottle there; the battery lock's twin in main1 on 1 5 4 2 3 once the water was seen, and the
+// batteries lie open in zoom3.
+TEST(level12_twins, bottle_and_battery_twins_open_with_codes_of_their_own) {
+  TwinRun r;
+  r.w.playTo("bottle-clue");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("assert-label game main2\n"
+                    "dial game.bottleTwin N 3 5 2 4\n"
+                    "advance 1000\n"
+                    "assert-saved num1_Corrected false\n"
+                    "tap game.main1\nadvance 100\ntap game.main2\nadvance 100\n"
+                    "dial game.bottleTwin N 2 4 1 3\n"
+                    "assert-saved num1_Corrected true\n"
+                    "advance 1000\n"
+                    "assert-frame game.bottleTwin 10\n"
+                    "tap game.bottleTwin.oc\n"
+                    "advance 2500\n"
+                    "assert-strip 1 12 11 10 9 8\n"
+                    "assert-label game main2\n"));
+  // The bottle clears the water of zoom2, which shows the battery lock's code.
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom2\nadvance 100\n"
+                    "drag-item 1 game.WAnim.f\nadvance 1500\n"
+                    "assert-saved Clue_saw2 true\n"
+                    "tap game.downbtn\nadvance 100\n"
+                    "assert-label game main1\n"
+                    "dial game.batteryTwin N 1 5 4 2 3\n"
+                    "assert-saved num2_Corrected true\n"
+                    "advance 1000\n"
+                    "assert-frame game.batteryTwin 2\n"
+                    "tap game.zoom3\nadvance 100\n"
+                    "assert-frame game.lock 2\n"
+                    "tap game.lock.bat1.oc\nadvance 2500\n"
+                    "tap game.lock.bat2.oc\nadvance 1000\n"
+                    "assert-saved Gobj1 2\n"));
+}
+
+// The panel lock's twin in main2 opens on 1 2 4 3 1 and stays there; the pieces leave the strip
+// all the same, and zoom7 shows the panel lock open.
+TEST(level12_twins, panel_twin_opens_in_its_room) {
+  TwinRun r;
+  r.w.playTo("board");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("assert-label game main2\n"
+                    "dial game.panelTwin N 1 2 4 3 1\n"
+                    "assert-saved num4_Corrected true\n"
+                    "advance 600\n"
+                    "assert-label game main2\n"
+                    "assert-frame game.panelTwin 2\n"
+                    "assert-strip 2\n"
+                    "tap game.zoom4\nadvance 100\n"
+                    "assert-frame game.BAnim 3\n"));
+}
+
+// The box switch's twin leaves a hint on the screen as it is: its tap marks the switch used and
+// stays in main2, where the room pointer still glows.
+TEST(level12_twins, box_twin_keeps_the_hint_marks) {
+  TwinRun r;
+  r.w.playTo("sequence");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main2\n"
+                    "tap game.hint_btn\nadvance 100\n"));
+  r.h().asDouble()->shell().answerHint(true);
+  r.h().advance(700);
+  ASSERT_EQ(r.h().label(), "main2");
+  auto marks = r.mc().getChildByName("BGHintpath_mc");
+  ASSERT_TRUE(marks && marks->visible());
+  ASSERT_TRUE(r.run("tap game.boxTwin.mc\nadvance 100\n"
+                    "assert-saved Puz_solvd8 true\n"
+                    "assert-label game main2\n"));
+  EXPECT_TRUE(marks->visible());
+}
+
+// From the switch lock's clue on, the rest of the level through the twins: the battery in the
+// switch lock, its twin in main3 set to the pattern (its clue is the paper board), the sequence
+// panel's twin in main2 set to 4 3 2 1 (its clue is main3), the box switch's twin, the picture
+// tube reached through zoom10, the card lock's twin in main1, and the exit.
+TEST(level12_twins, switch_sequence_box_and_card_twins_lead_to_the_exit) {
+  TwinRun r;
+  r.w.playTo("switch-clue");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom24\nadvance 100\n"
+                    "assert-label game main3\n"
+                    "assert-frame game.switchTwin 1\n"
+                    "tap game.zoom9\nadvance 100\n"
+                    "drag-item 2 game.BAnim.B1.f\nadvance 1000\n"
+                    "assert-saved i3_Hit true\n"
+                    "tap game.downbtn\nadvance 100\n"
+                    "assert-label game main3\n"
+                    "assert-frame game.switchTwin 2\n"
+                    "tap game.switchTwin.N2\ntap game.switchTwin.N4\ntap game.switchTwin.N5\n"
+                    "assert-saved num5_Corrected true\n"
+                    "advance 1000\n"
+                    "assert-frame game.switchTwin 3\n"
+                    "tap game.main1\nadvance 100\ntap game.main2\nadvance 100\n"
+                    "assert-frame game.sequenceTwin 3\n"
+                    "dial game.sequenceTwin N 4 3 2 1\n"
+                    "assert-saved num21_Corrected true\n"
+                    "advance 600\n"
+                    "assert-frame game.sequenceTwin 4\n"
+                    "assert-label game main2\n"
+                    "tap game.boxTwin.mc\n"
+                    "advance 100\n"
+                    "assert-saved Puz_solvd8 true\n"
+                    "assert-frame game.boxTwin 2\n"
+                    "assert-label game main2\n"
+                    "tap game.zoom10\nadvance 100\n"
+                    "assert-label game zoom11\n"
+                    "advance 600\n"
+                    "assert-saved Box_hit true\n"
+                    "assert-label game zoom17\n"
+                    "advance 600\n"
+                    "assert-saved Clue_saw3 true\n"
+                    "tap game.downbtn\nadvance 100\n"
+                    "assert-label game main1\n"
+                    "dial game.cardTwin N 4 6 5 9 10\n"
+                    "assert-saved num3_Corrected true\n"
+                    "advance 1000\n"
+                    "tap game.cardTwin.oc\nadvance 2500\n"
+                    "assert-strip 6\n"
+                    "tap game.zoom20\nadvance 100\n"
+                    "drag-item 6 game.CAnim.C1.f\nadvance 3500\n"
+                    "assert-saved task3 true\n"
+                    "assert-saved pcount 100\n"));
+}
+
+}  // namespace
+}  // namespace lf::level12test
