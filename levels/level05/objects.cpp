@@ -1,7 +1,5 @@
 #include "levels/level05/objects.h"
 
-#include <tuple>
-
 #include "levels/level05/logic.h"
 #include "platform/movie/library.h"
 
@@ -334,10 +332,18 @@ void linkObjects(Library& lib) {
   lib.link<Laptop>("LAPTOPcopy_300");
   lib.link<FinalDoor>("DOOR_A_271");
   // Each piece, its flag and the frame that sets it.
-  for (const auto& [symbol, flag, frame] :
-       {std::tuple{"qwerrtyujgcbhcopy2_296", "P1_Seen", 4}, std::tuple{"qwerrtyujgcbhcopy5_297", "P2_Seen", 3},
-        std::tuple{"qwerrtyujgcbhcopy8_328", "P3_Seen", 4}, std::tuple{"qwerrtyujgcbhcopy4_299", "P4_Seen", 3}})
-    lib.link(symbol, [flag, frame] { return std::make_shared<CluePiece>(flag, frame); });
+  struct Piece {
+    const char* symbol;
+    const char* flag;
+    int frame;
+  };
+  for (const Piece& p : {Piece{.symbol = "qwerrtyujgcbhcopy2_296", .flag = "P1_Seen", .frame = 4},
+                         Piece{.symbol = "qwerrtyujgcbhcopy5_297", .flag = "P2_Seen", .frame = 3},
+                         Piece{.symbol = "qwerrtyujgcbhcopy8_328", .flag = "P3_Seen", .frame = 4},
+                         Piece{.symbol = "qwerrtyujgcbhcopy4_299", .flag = "P4_Seen", .frame = 3}})
+    lib.link(p.symbol, [flag = p.flag, frame = p.frame] {
+      return std::make_shared<CluePiece>(flag, frame);
+    });
   lib.link<PiecePanel>("Symbol41_294");
 }
 
