@@ -27,7 +27,9 @@ export DISPLAY=:$number
 export XDG_CACHE_HOME="$work/cache"
 
 # CPU nanoseconds the process's threads have run.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ s += $1 } END { printf "%d", s }'; }
+cpu_ns() {
+  cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ s += $1 } END { printf "%d", s }'
+}
 # A line for CPU spent over a stretch of wall time: "N ms/s (P % of a core)".
 per_second() {  # CPU_NS_FROM CPU_NS_TO WALL_NS
   awk -v a="$1" -v b="$2" -v t="$3" \
@@ -70,8 +72,7 @@ snapshot opened.png
 EOF
 "$exe" --headless --storage "$work/drawn" --script "$work/screens.script" --snapshot-dir "$work" \
   > /dev/null || { echo "the headless run did not reach level 1's close-up"; exit 1; }
-printf 'wait-label root lang 20000\ntap root.languagePanel.l1\ntap root.Titlecontinue\nwait-label root gameselection 5000\n' \
-  > "$work/lang.script"
+sed -n '1,4p' "$work/screens.script" > "$work/lang.script"
 "$exe" --headless --storage "$work/chosen" --script "$work/lang.script" > /dev/null
 
 start() {  # AUDIO VARIABLES...
@@ -136,7 +137,8 @@ one_path "no-framebuffer-acceleration, SDL_FRAMEBUFFER_ACCELERATION=0" \
 # The map's music is synthesized while it first plays (its first 20 seconds) and kept once
 # whole; after that it loops from memory, and the next start reads it from the cache.
 echo "With sound (SDL's dummy device), the default path:"
-for run in "a first start, the map's music synthesized" "the next start, the music from the cache"; do
+for run in "a first start, the map's music synthesized" \
+  "the next start, the music from the cache"; do
   start dummy || break
   if shows map; then
     echo "  still level map, $run: seconds 0-10 $(measure 10), 20-30 $(sleep 10; measure 10)"

@@ -178,7 +178,10 @@ class WindowOutput {
   static constexpr Uint32 kAccelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
 
   WindowOutput(SDL_Window* window, SDL_Renderer* sdl, Way way, FontLibrary& fonts)
-      : window_(window), sdl_(sdl), way_(way), fonts_(fonts),
+      : window_(window),
+        sdl_(sdl),
+        way_(way),
+        fonts_(fonts),
         renderer_(std::make_unique<Renderer>(sdl, fonts)) {}
 
   // The renderer of one way; nullptr (SDL_GetError says why) when it cannot be made.
@@ -198,7 +201,8 @@ class WindowOutput {
     if (!sdl) return nullptr;
     std::unique_ptr<WindowOutput> out(new WindowOutput(window, sdl, way, fonts));
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(sdl, &info) == 0 && info.name && SDL_strncmp(info.name, "opengl", 6) == 0)
+    if (SDL_GetRendererInfo(sdl, &info) == 0 && info.name &&
+        SDL_strncmp(info.name, "opengl", 6) == 0)
       out->glDriver_ = openGlDriver();
     out->renderer_->setDebugCaptions(debugCaptions);
     return out;

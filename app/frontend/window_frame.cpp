@@ -113,9 +113,9 @@ std::optional<bool> fullscreenManaged(SDL_Window* sdlWindow) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     const Atom atom = XInternAtom(d, name, False);
-    if (XGetWindowProperty(d, of, atom, 0, 4096, False, type, &actual, &format, &count, &after,
-                           &data) != Success || !data)
-      return false;
+    const int read = XGetWindowProperty(d, of, atom, 0, 4096, False, type, &actual, &format, &count,
+                                        &after, &data);
+    if (read != Success || !data) return false;
     if (actual == type && format == 32) {
       const auto* values = reinterpret_cast<const unsigned long*>(data);
       out->assign(values, values + count);

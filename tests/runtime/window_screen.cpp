@@ -43,8 +43,8 @@ constexpr double kStageHeight = 480;
 // colours a little; a wrong or missing picture differs by far more).
 constexpr int kChannelTolerance = 48;
 // Two pictures show the same stage when at most this share of the stage's points differ.
-constexpr double kSameSize = 0.005;   // the same size: only edges may differ
-constexpr double kScaled = 0.04;      // scaled: outlines and text are drawn at another size
+constexpr double kSameSize = 0.005;  // the same size: only edges may differ
+constexpr double kScaled = 0.04;     // scaled: outlines and text are drawn at another size
 constexpr int kPollMs = 50;
 
 struct Picture {
@@ -169,7 +169,8 @@ Difference compare(const Picture& a, const Picture& b) {
 
 std::string describe(const Difference& d, const Picture& a, const Picture& b) {
   char text[160];
-  std::snprintf(text, sizeof text, "%.2f %% of the stage differs (at most %.1f %%), %dx%d against %dx%d",
+  std::snprintf(text, sizeof text,
+                "%.2f %% of the stage differs (at most %.1f %%), %dx%d against %dx%d",
                 d.share * 100, d.limit * 100, a.width, a.height, b.width, b.height);
   return text;
 }
@@ -255,11 +256,12 @@ bool focus(Display* d, Window w) {
 }
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: window_screen find NAME MAXMS | wm MAXMS | grab WINDOW OUT.png |\n"
-               "       wait-size WINDOW WxH|screen MAXMS | wait-like WINDOW REF.png OUT.png MAXMS |\n"
-               "       compare SCREEN.png REF.png | key WINDOW KEYSYM | click WINDOW X Y |\n"
-               "       resize WINDOW W H\n");
+  std::fprintf(
+      stderr,
+      "usage: window_screen find NAME MAXMS | wm MAXMS | grab WINDOW OUT.png |\n"
+      "       wait-size WINDOW WxH|screen MAXMS | wait-like WINDOW REF.png OUT.png MAXMS |\n"
+      "       compare SCREEN.png REF.png | key WINDOW KEYSYM | click WINDOW X Y |\n"
+      "       resize WINDOW W H\n");
   return 2;
 }
 
@@ -303,8 +305,10 @@ int main(int argc, char** argv) {
     Window w = 0;
     while (!(w = findByName(d, DefaultRootWindow(d), args[0], 3)) && moreTime(until)) {
     }
-    if (w) std::printf("%lu\n", w);
-    else std::printf("no shown window named '%s'\n", args[0].c_str());
+    if (w)
+      std::printf("%lu\n", w);
+    else
+      std::printf("no shown window named '%s'\n", args[0].c_str());
     status = w ? 0 : 1;
   } else if (command == "wm" && args.size() == 1) {
     const uint64_t until = nowMs() + std::strtoull(args[0].c_str(), nullptr, 10);
@@ -315,8 +319,9 @@ int main(int argc, char** argv) {
       int format = 0;
       unsigned long count = 0, after = 0;
       unsigned char* data = nullptr;
-      if (XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, AnyPropertyType, &type,
-                             &format, &count, &after, &data) == Success && data) {
+      const int read = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False,
+                                          AnyPropertyType, &type, &format, &count, &after, &data);
+      if (read == Success && data) {
         XFree(data);
         if (count == 1) status = 0;
       }

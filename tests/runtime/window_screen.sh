@@ -194,7 +194,8 @@ under() {  # none|openbox
   resized "$run" "$run-4-back" 1040x520 "back from full screen" || return 1
   stop_game "$run" || return 1
   matches_snapshot "$run" "$run-4-back" || return 1
-  echo "ok   $path under ${wmname/none/bare Xvfb}: resized, full screen and back, the screen shows the game"
+  echo "ok   $path under ${wmname/none/bare Xvfb}: resized, full screen and back," \
+    "the screen shows the game"
   stop_all
 }
 
