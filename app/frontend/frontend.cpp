@@ -59,35 +59,162 @@ bool onSomeDisplay(const WindowPlace& p) {
   return false;
 }
 
-// The software renderer shows its picture through the window's framebuffer; SDL would put an
-// OpenGL texture behind that framebuffer when it can, which on a display without a GPU is a
-// software OpenGL driver: several milliseconds of CPU per presented frame for nothing.
-bool softwareDriverAsked() {
-  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  return driver && SDL_strcasecmp(driver, "software") == 0;
-}
-
-// An OpenGL renderer that the driver draws on the CPU (no GPU behind the display).
-bool drawsOnCpu(const SDL_RendererInfo& info) {
-  if (!info.name || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+// The name of the OpenGL driver behind the current context ("" when there is none).
+std::string openGlDriver() {
   using GetString = const unsigned char* (*)(unsigned);
   constexpr unsigned kGlRenderer = 0x1F01;
   auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const unsigned char* name = get ? get(kGlRenderer) : nullptr;
-  if (!name) return false;
-  const std::string n(reinterpret_cast<const char*>(name));
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// An OpenGL driver that draws on the CPU (no GPU behind the display).
+bool drawsOnCpu(const std::string& driver) {
   for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
-    if (n.find(cpu) != std::string::npos) return true;
+    if (driver.find(cpu) != std::string::npos) return true;
   return false;
 }
 
-// The software renderer drawing straight into the window's surface, which keeps its pixels
-// from one picture to the next: only what changed is drawn again and shown.
-SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  return surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-}
+// The window's picture: the renderer it is drawn with and the way that picture reaches the
+// screen, which are made together and only together. A renderer of SDL's own presents its
+// picture (SDL_RenderPresent); the software renderer on the window's surface draws into pixels
+// the window keeps, so only what changed is drawn again, and that part of the surface is sent to
+// the display. Shown the other's way, either leaves the window black.
+class WindowOutput {
+ public:
+  enum class Way {
+    Present,  // a renderer of SDL's, the whole stage drawn and presented each time
+    Surface,  // the software renderer on the window's surface, the changed part sent
+  };
+
+  // The renderer for `window`: SDL's accelerated one, unless its OpenGL is drawn on the CPU
+  // (there the software renderer does the same work with less of it) or the software renderer
+  // is asked for (SDL_RENDER_DRIVER=software); then, and when no accelerated renderer can be
+  // made, the software renderer on the window's surface. A renderer asked for by another name is
+  // used as SDL makes it. nullptr with the reason in *error when nothing can draw.
+  static std::unique_ptr<WindowOutput> open(SDL_Window* window, FontLibrary& fonts,
+                                            bool debugCaptions, std::string* error) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool softwareAsked = asked && SDL_strcasecmp(asked, "software") == 0;
+    const bool named = asked && *asked && !softwareAsked;
+    std::string why;
+    if (!softwareAsked) {
+      auto out = make(window, Way::Present, fonts, debugCaptions);
+      if (out && !named && drawsOnCpu(out->glDriver_)) {
+        traceInfo("frontend", "OpenGL draws on the CPU here (" + out->glDriver_ +
+                                  "): the software renderer is used");
+        out.reset();
+      } else if (out) {
+        return out;
+      } else {
+        why = SDL_GetError();
+      }
+    }
+    if (auto out = make(window, Way::Surface, fonts, debugCaptions)) return out;
+    if (why.empty()) why = SDL_GetError();
+    // Whatever SDL can still draw with, shown its own way.
+    if (auto out = make(window, Way::Present, fonts, debugCaptions, 0)) return out;
+    *error = why;
+    return nullptr;
+  }
+
+  ~WindowOutput() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+  }
+  WindowOutput(const WindowOutput&) = delete;
+  WindowOutput& operator=(const WindowOutput&) = delete;
+
+  SDL_Renderer* sdl() const { return sdl_; }
+  Renderer& renderer() { return *renderer_; }
+
+  // The window's size changed. A surface's renderer is made again on the window's new surface
+  // (the old one is gone); false with the reason in *error when it cannot be.
+  bool resized(std::string* error) {
+    renderer_->invalidate();
+    if (way_ != Way::Surface) return true;
+    const bool debug = renderer_->debugCaptions();
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    sdl_ = create(window_, way_, 0);
+    if (!sdl_) {
+      *error = SDL_GetError();
+      return false;
+    }
+    renderer_ = std::make_unique<Renderer>(sdl_, fonts_);
+    renderer_->setDebugCaptions(debug);
+    return true;
+  }
+
+  // Draws the stage as it is now and shows it.
+  void show(const Stage& stage) {
+    if (way_ == Way::Surface) {
+      // Only the changed part is drawn, and only it is sent to the display.
+      const SDL_Rect changed = renderer_->drawChanges(stage);
+      if (changed.w > 0 && changed.h > 0) {
+        SDL_RenderFlush(sdl_);
+        SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+      }
+    } else {
+      renderer_->drawStage(stage);
+      SDL_RenderPresent(sdl_);  // waits for the display's refresh with vsync
+    }
+  }
+
+  // What draws the window, for the trace.
+  std::string describe() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_, &info);
+    std::string d = std::string("renderer: ") + (info.name ? info.name : "?");
+    if (way_ == Way::Surface)
+      d += " on the window's surface";
+    else if (info.flags & SDL_RENDERER_PRESENTVSYNC)
+      d += " (vsync)";
+    if (!glDriver_.empty()) d += ", OpenGL by " + glDriver_;
+    return d;
+  }
+
+ private:
+  static constexpr Uint32 kAccelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+
+  WindowOutput(SDL_Window* window, SDL_Renderer* sdl, Way way, FontLibrary& fonts)
+      : window_(window),
+        sdl_(sdl),
+        way_(way),
+        fonts_(fonts),
+        renderer_(std::make_unique<Renderer>(sdl, fonts)) {}
+
+  // The renderer of one way; nullptr (SDL_GetError says why) when it cannot be made.
+  static SDL_Renderer* create(SDL_Window* window, Way way, Uint32 flags) {
+    if (way == Way::Present) return SDL_CreateRenderer(window, -1, flags);
+    // The window's surface in the display's own memory: SDL would otherwise put an OpenGL
+    // texture behind it when it can, which without a GPU is several milliseconds of CPU per
+    // shown picture for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    return surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  }
+
+  static std::unique_ptr<WindowOutput> make(SDL_Window* window, Way way, FontLibrary& fonts,
+                                            bool debugCaptions, Uint32 flags = kAccelerated) {
+    SDL_Renderer* sdl = create(window, way, flags);
+    if (!sdl) return nullptr;
+    std::unique_ptr<WindowOutput> out(new WindowOutput(window, sdl, way, fonts));
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl, &info) == 0 && info.name &&
+        SDL_strncmp(info.name, "opengl", 6) == 0)
+      out->glDriver_ = openGlDriver();
+    out->renderer_->setDebugCaptions(debugCaptions);
+    return out;
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* sdl_;
+  const Way way_;
+  FontLibrary& fonts_;
+  std::unique_ptr<Renderer> renderer_;
+  std::string glDriver_;  // the OpenGL driver behind an OpenGL renderer
+};
 
 }  // namespace
 
@@ -231,46 +358,32 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
       return;
     }
     fullscreen = on;
+    // Where no window manager carries the request out, the window covers the display (and comes
+    // back) by itself.
+    if (fullscreenManaged(window) != false) return;
+    SDL_Rect to{lastWindowed.x, lastWindowed.y, lastWindowed.width, lastWindowed.height};
+    if (on && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &to) != 0)
+      return;
+    traceDebug("frontend", std::string("no window manager for full screen: the window ") +
+                               (on ? "covers the display" : "goes back to its place"));
+    placeWindow(window, to.x, to.y, to.w, to.h);
   };
   if (opts.fullscreen) setFullscreen(true);
-  SDL_Renderer* sdl = nullptr;
-  if (!softwareDriverAsked()) {
-    sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    SDL_RendererInfo first{};
-    if (sdl && SDL_GetRendererInfo(sdl, &first) == 0 && drawsOnCpu(first)) {
-      // Drawn on the CPU either way: the software renderer does it with less work.
-      traceInfo("frontend", "OpenGL draws on the CPU here: the software renderer is used");
-      SDL_DestroyRenderer(sdl);
-      sdl = nullptr;
-      sdl = createSoftwareRenderer(window);
-      if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    }
-  }
-  bool onSurface = false;  // the software renderer on the window's surface
-  if (!sdl) {
-    sdl = createSoftwareRenderer(window);
-    onSurface = sdl != nullptr;
-  }
-  if (!sdl) {
-    err << "lanternfold: cannot draw into the window: " << SDL_GetError() << "\n";
+  std::string why;
+  auto output = WindowOutput::open(window, fonts, opts.debugCaptions, &why);
+  if (!output) {
+    err << "lanternfold: cannot draw into the window: " << why << "\n";
     SDL_DestroyWindow(window);
     return 3;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(sdl, &info);
-  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  traceInfo("frontend", std::string("renderer: ") + (info.name ? info.name : "?") +
-                            (vsync ? " (vsync)" : "") +
-                            (onSurface ? " on the window's surface" : ""));
+  traceInfo("frontend", output->describe());
 
   SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   int status = 0;
   {
-    auto renderer = std::make_unique<Renderer>(sdl, fonts);
-    renderer->setDebugCaptions(opts.debugCaptions);
-    // A resized window has a new surface: the renderer drawing into it is made again.
-    bool surfaceLost = false;
+    // A resized window may have a new surface: the output is told once its events are read.
+    bool resized = false;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
@@ -285,14 +398,14 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
             running = false;
             break;
           case SDL_MOUSEMOTION: {
-            Mapping m = mapping(window, sdl, stage);
+            Mapping m = mapping(window, output->sdl(), stage);
             stage.pointerMove(m.stageX(e.motion.x), m.stageY(e.motion.y));
             break;
           }
           case SDL_MOUSEBUTTONDOWN:
           case SDL_MOUSEBUTTONUP: {
             if (e.button.button != SDL_BUTTON_LEFT) break;
-            Mapping m = mapping(window, sdl, stage);
+            Mapping m = mapping(window, output->sdl(), stage);
             double x = m.stageX(e.button.x), y = m.stageY(e.button.y);
             if (e.type == SDL_MOUSEBUTTONDOWN)
               stage.pointerDown(x, y);
@@ -313,9 +426,9 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED) {
               gate.invalidate();
-              renderer->invalidate();
+              output->renderer().invalidate();
             }
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onSurface) surfaceLost = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
             break;
           case SDL_KEYDOWN:
             if (!e.key.repeat &&
@@ -323,29 +436,24 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
               stage.backKey();
             if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) setFullscreen(!fullscreen);
             if (!e.key.repeat && e.key.keysym.sym == SDLK_F3) {
-              renderer->setDebugCaptions(!renderer->debugCaptions());
+              Renderer& renderer = output->renderer();
+              renderer.setDebugCaptions(!renderer.debugCaptions());
               gate.invalidate();
-              renderer->invalidate();
+              renderer.invalidate();
             }
             break;
           default:
             break;
         }
       }
-      if (surfaceLost) {
-        surfaceLost = false;
-        const bool debug = renderer->debugCaptions();
-        renderer.reset();
-        SDL_DestroyRenderer(sdl);
-        sdl = createSoftwareRenderer(window);
-        if (!sdl) {
-          err << "lanternfold: cannot draw into the resized window: " << SDL_GetError() << "\n";
+      if (resized) {
+        resized = false;
+        gate.invalidate();
+        if (!output->resized(&why)) {
+          err << "lanternfold: cannot draw into the resized window: " << why << "\n";
           status = 3;
           break;
         }
-        renderer = std::make_unique<Renderer>(sdl, fonts);
-        renderer->setDebugCaptions(debug);
-        gate.invalidate();
       }
       keepPlace();
       const Uint64 now = SDL_GetPerformanceCounter();
@@ -365,26 +473,15 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
       if (timeUp || (opts.quitRequested && opts.quitRequested())) running = false;
       if (!running && !opts.snapshot.empty()) {
         // The picture is read back before it is presented: drawn again for that.
-        renderer->drawStage(stage);
-        std::string e2 = renderer->savePng(opts.snapshot);
+        output->renderer().drawStage(stage);
+        std::string e2 = output->renderer().savePng(opts.snapshot);
         if (!e2.empty()) {
           err << "lanternfold: window snapshot " << opts.snapshot.string() << ": " << e2 << "\n";
           status = 1;
         }
       } else if (running && gate.due(stage, loop.frameCount())) {
-        if (onSurface) {
-          // Only the changed part is drawn, and only it is sent to the display.
-          const SDL_Rect changed = renderer->drawChanges(stage);
-          gate.drawn(stage, loop.frameCount());
-          if (changed.w > 0 && changed.h > 0) {
-            SDL_RenderFlush(sdl);
-            SDL_UpdateWindowSurfaceRects(window, &changed, 1);
-          }
-        } else {
-          renderer->drawStage(stage);
-          gate.drawn(stage, loop.frameCount());
-          SDL_RenderPresent(sdl);  // waits for the display's refresh with vsync
-        }
+        output->show(stage);
+        gate.drawn(stage, loop.frameCount());
       }
       if (running) {
         // Sleep until the loop has something to run (the next frame or timer) or input comes.
@@ -404,7 +501,7 @@ int runWindow(Stage& stage, Loop& loop, FontLibrary& fonts, const WindowOptions&
     traceWarn("frontend", "cannot keep the window's place in " + opts.placeFile.string());
   if (hand) SDL_FreeCursor(hand);
   if (arrow) SDL_FreeCursor(arrow);
-  SDL_DestroyRenderer(sdl);
+  output.reset();
   SDL_DestroyWindow(window);
   return status;
 }

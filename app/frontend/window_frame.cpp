@@ -2,7 +2,11 @@
 
 #ifdef LF_HAVE_X11
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <algorithm>
+#include <vector>
 #endif
 
 namespace lf::frontend {
@@ -37,6 +41,8 @@ struct X11Window {
   Display* display = nullptr;
   Window window = 0;
 };
+
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
 std::optional<X11Window> x11Of(SDL_Window* window) {
   SDL_SysWMinfo info;
@@ -93,10 +99,61 @@ bool moveFrame(SDL_Window* sdlWindow, int x, int y) {
   return true;
 }
 
+std::optional<bool> fullscreenManaged(SDL_Window* sdlWindow) {
+  const auto w = x11Of(sdlWindow);
+  if (!w) return std::nullopt;
+  Display* d = w->display;
+  XWindowAttributes attrs;
+  if (!XGetWindowAttributes(d, w->window, &attrs)) return std::nullopt;
+  // A window manager that follows the desktop conventions names its window in
+  // _NET_SUPPORTING_WM_CHECK and what it carries out in _NET_SUPPORTED.
+  auto property = [&](Window of, const char* name, Atom type, std::vector<unsigned long>* out) {
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom atom = XInternAtom(d, name, False);
+    const int read = XGetWindowProperty(d, of, atom, 0, 4096, False, type, &actual, &format, &count,
+                                        &after, &data);
+    if (read != Success || !data) return false;
+    if (actual == type && format == 32) {
+      const auto* values = reinterpret_cast<const unsigned long*>(data);
+      out->assign(values, values + count);
+    }
+    XFree(data);
+    return !out->empty();
+  };
+  std::vector<unsigned long> check, supported;
+  if (!property(attrs.root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, &check)) return false;
+  // A window manager that has gone leaves its properties behind: its window is gone with it
+  // (asked with the error that answers for a missing window held back).
+  XSync(d, False);
+  XErrorHandler previous = XSetErrorHandler(ignoreErrors);
+  XWindowAttributes wm;
+  const bool alive = XGetWindowAttributes(d, static_cast<Window>(check.front()), &wm) != 0;
+  XSync(d, False);
+  XSetErrorHandler(previous);
+  if (!alive) return false;
+  if (!property(attrs.root, "_NET_SUPPORTED", XA_ATOM, &supported)) return false;
+  const Atom fullscreen = XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
+  return std::find(supported.begin(), supported.end(), fullscreen) != supported.end();
+}
+
+bool placeWindow(SDL_Window* sdlWindow, int x, int y, int width, int height) {
+  const auto w = x11Of(sdlWindow);
+  if (!w || width <= 0 || height <= 0) return false;
+  XMoveResizeWindow(w->display, w->window, x, y, static_cast<unsigned>(width),
+                    static_cast<unsigned>(height));
+  XFlush(w->display);
+  return true;
+}
+
 #else
 
 std::optional<FrameReading> readFrame(SDL_Window*) { return std::nullopt; }
 bool moveFrame(SDL_Window*, int, int) { return false; }
+std::optional<bool> fullscreenManaged(SDL_Window*) { return std::nullopt; }
+bool placeWindow(SDL_Window*, int, int, int, int) { return false; }
 
 #endif
 

@@ -53,4 +53,12 @@ std::optional<FrameReading> readFrame(SDL_Window* window);
 // Asks the window manager to move the window's frame so that its top-left corner is at (x, y).
 bool moveFrame(SDL_Window* window, int x, int y);
 
+// Full screen is the window manager's to carry out; where none runs that does (none at all, or
+// one that does not know full screen), the window asked for full screen stays as it was while
+// SDL draws for the whole display. Whether one runs that does: nullopt where the window system
+// cannot say (not X11).
+std::optional<bool> fullscreenManaged(SDL_Window* window);
+// Moves and sizes the window itself: its inside to (x, y), w×h.
+bool placeWindow(SDL_Window* window, int x, int y, int w, int h);
+
 }  // namespace lf::frontend
