@@ -452,10 +452,10 @@ class GameMc : public MovieClip {
   // the current view by their rows' flags and writes the prices; the scene step calls it on
   // entry, a board or game when it is solved.
   void skipp();
-  // A press on "skip": the shell's question first (`asksFirst`), a skip paid before carried out
+  // A press on the skip button: the shell's question first (`asksFirst`), a skip paid before carried out
   // at once, else the charge.
   void skipfun(Event& e);
-  // A press on "mcVideo_01": the video link written into the shell's table, then its charge.
+  // A press on the video button: the video link written into the shell's table, then its charge.
   void add_video1(Event& e);
   // The shell's Yes to its skip question for puzzle `puzzle` (`skipcoinfun<n>`): the charge.
   virtual void skipcoinfun(int puzzle);

@@ -802,7 +802,7 @@ void GameMc::skipp() {
   const PuzzleSkip* row = skipOfView(currentLabel());
   if (!row) return;
   auto skip = clip(row->button);
-  auto video = row->video > 0 ? clip("mcVideo_01") : nullptr;
+  auto video = row->video > 0 ? clip(row->videoButton) : nullptr;
   auto tag = row->tag.empty() ? nullptr : clip(row->tag);
   const bool open = !state().flag(row->solvedFlag);
   const bool offered = open && (row->readyFlag.empty() || state().flag(row->readyFlag));
@@ -822,7 +822,7 @@ void GameMc::skipp() {
   if (!h) return;
   if (auto t = textAt(row->price)) t->setText(Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString());
   if (row->video > 0)
-    if (auto t = textAt("mcVideo_01.skip135.txt"))
+    if (auto t = textAt(row->videoButton + ".skip135.txt"))
       t->setText(Value(h->REQUIRED_VIDEO_PUZZLE_COINS).toString());
 }
 
@@ -866,7 +866,7 @@ void GameMc::skipPaid(int puzzle, bool paid) {
 }
 
 void GameMc::carryOutSkip(const PuzzleSkip& row, bool charged) {
-  for (const std::string& name : {row.button, std::string("mcVideo_01"), row.tag})
+  for (const std::string& name : {row.button, row.videoButton, row.tag})
     if (auto c = name.empty() ? nullptr : clip(name)) c->setVisible(false);
   if (!row.alsoSets.empty()) state().save(row.alsoSets, Value(true));
   state().save(row.solvedFlag, Value(true));
