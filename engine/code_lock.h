@@ -124,7 +124,7 @@ struct CodeLockRow {
   // the lock on to this frame.
   int restsOn = 0;
   std::string passSound{};  // played as the code passes, before the opening's delay
-  // Wheels that turn on the press (finger down) rather than the tap.
+  // Wheels and their turn buttons that turn on the press (finger down) rather than the tap.
   bool turnOnPress = false;
 
   // The clips that draw it (empty: the one clip `symbol`).
