@@ -470,11 +470,7 @@ bool GameMc::navigateTo(const std::string& name) {
     if (options_.nav.closeClearsScrollWait) reomvFin = false;
     GlowVisFalseFun();
     int openedBy = 0;
-    if (!lastobj.empty())
-      if (auto s = clip("mcContent.mcContainer." + lastobj)) {
-        s->setVisible(true);
-        openedBy = s->currentFrame();
-      }
+    if (auto s = showOpenerSlot()) openedBy = s->currentFrame();
     playsound(options_.nav.backSound);
     std::string view = currentLabel();
     applyUsedUp(UsedUpAt::Close, view, openedBy);

@@ -143,6 +143,9 @@ class GameMc : public MovieClip {
 
   std::shared_ptr<MovieClip> slot(int k) const;     // mcContent.mcContainer.i<k>
   int slotNumber(const DisplayObject& slot) const;  // its name without the "i", 0 if none
+  // The slot the open inner view was opened from (`lastobj`), shown again unless it holds no
+  // item any more (its item used up in the view and the strip closed up over it).
+  std::shared_ptr<MovieClip> showOpenerSlot();
   std::string itemName(int frame) const;            // in the table of the shell's language
   // Captions for the placeholder drawing: an item's name in the shell's language, written on a
   // room object that offers it; each slot shows the name of the item it holds.

@@ -176,9 +176,7 @@ void GameMc::showListRow(const HintPick& pick) {
     showParts(row->ways->show, true);
     showParts(row->ways->hide, false);
   }
-  if (row->opener == Opener::Show || row->opener == Opener::ShowAndLeave)
-    if (!lastobj.empty())
-      if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+  if (row->opener == Opener::Show || row->opener == Opener::ShowAndLeave) showOpenerSlot();
   if (row->opener == Opener::ShowAndLeave || row->opener == Opener::Leave) go(lastFrame);
   // A back glow with an item due: the room's scene shows that item's mark once back there.
   if (row->kind == HintKind::BackButton && row->frame != 0) {
@@ -351,8 +349,7 @@ void GameMc::showHint() {
 }
 
 std::string GameMc::hintWayBackRoom() {
-  if (options_.hints.wayBackShowsItem && inInnerView() && !lastobj.empty())
-    if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+  if (options_.hints.wayBackShowsItem && inInnerView()) showOpenerSlot();
   return backFrame1;
 }
 
