@@ -94,6 +94,24 @@ TEST(level20_walkthrough_double, the_bucket_used_up_leaves_no_slot_behind) {
     EXPECT_TRUE(r.mc().lookup("mcContent.mcContainer.i" + std::to_string(k))->visible()) << k;
 }
 
+// A game left at the last task panel, after the escape: continued, the panel shows again over
+// zoom27 with the progress counted once, and its close ends the level, the completion stored.
+TEST(level20_walkthrough_double, left_at_the_last_task_panel_it_continues_and_completes) {
+  Level20Run r(HostKind::Double);
+  r.w.playTo("screws");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.h().quitAndContinue());
+  r.w.playTo("escape");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("assert-visible game.taskcompl true\n"));
+  ASSERT_TRUE(r.h().quitAndContinue());
+  ASSERT_TRUE(r.run("assert-label game zoom27\nassert-visible game.taskcompl true\n"
+                    "assert-saved task3 true\nassert-saved pcount 100\nadvance 4000\n"
+                    "assert-saved pcount 100\ntap game.taskcompl.btclose\nadvance 100\n"
+                    "assert-label game finalAnimation\nadvance 2900\nassert-label game cong\n"));
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
+
 // The way-back hint of zoom1 (main2) points at zoom60 in main1: declined, the back button leads
 // to main1 all the same; zoom1 entered again leads back to main2.
 TEST(level20_walkthrough_double, a_declined_way_back_hint_still_sets_the_way_back) {
