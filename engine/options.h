@@ -254,6 +254,9 @@ struct NavOptions {
   std::string closeUpMarker = "zoom";
   bool closeUpHidesMessage = true;
   bool closeUpSoundOwnChannel = false;
+  // The hint marks are cleared before the close-up opens, so that the marks its entry shows
+  // (a guided tutorial's next step) stay; else after it has opened.
+  bool closeUpClearsFirst = false;
   // The back arrow ("downbtn") and the inner view's close clear a waiting scroll hint.
   bool backClearsScrollWait = false;
   bool closeClearsScrollWait = false;
