@@ -154,20 +154,20 @@ void CodeLock::testFront() {
 }
 
 void CodeLock::listenTurns(bool on) {
+  const char* event = row_.turnOnPress ? ev::MouseDown : ev::Click;
   for (int k = 1; k <= row_.wheels(); ++k) {
     if (!row_.turn.empty()) {
       if (auto b = getChildByName(row_.turn + std::to_string(k))) {
         if (on) {
           tappable(b);
-          b->addEventListener(ev::Click, this, &CodeLock::clickFun3);
+          b->addEventListener(event, this, &CodeLock::clickFun3);
         } else {
-          b->removeEventListener(ev::Click, this, &CodeLock::clickFun3);
+          b->removeEventListener(event, this, &CodeLock::clickFun3);
         }
       }
     }
     // A tap on the wheel itself turns it too: it is what the player sees as the digit.
     if (auto w = wheelAt(k)) {
-      const char* event = row_.turnOnPress ? ev::MouseDown : ev::Click;
       if (on) {
         tappable(w);
         w->addEventListener(event, this, &CodeLock::clickFun2);

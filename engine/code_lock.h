@@ -135,7 +135,7 @@ struct CodeLockRow {
   // then goes on to the next wait or to `restsOn`; entered with a wait held, it passes at once.
   std::vector<Wait> waits{};
   std::string passSound{};  // played as the code passes, before the opening's delay
-  // Wheels that turn on the press (finger down) rather than the tap.
+  // Wheels and their turn buttons that turn on the press (finger down) rather than the tap.
   bool turnOnPress = false;
 
   // The clips that draw it (empty: the one clip `symbol`).

@@ -470,11 +470,7 @@ bool GameMc::navigateTo(const std::string& name) {
     if (options_.nav.closeClearsScrollWait) reomvFin = false;
     GlowVisFalseFun();
     int openedBy = 0;
-    if (!lastobj.empty())
-      if (auto s = clip("mcContent.mcContainer." + lastobj)) {
-        s->setVisible(true);
-        openedBy = s->currentFrame();
-      }
+    if (auto s = showOpenerSlot()) openedBy = s->currentFrame();
     playsound(options_.nav.backSound);
     std::string view = currentLabel();
     applyUsedUp(UsedUpAt::Close, view, openedBy);
@@ -511,6 +507,7 @@ bool GameMc::navigateTo(const std::string& name) {
   }
   if (!options_.nav.closeUpMarker.empty() && name.find(options_.nav.closeUpMarker) != std::string::npos) {
     if (options_.nav.closeUpHidesMessage) hideMessage();
+    if (options_.nav.closeUpClearsFirst) GlowVisFalseFun();
     go(name);
     const std::string& sound =
         options_.nav.closeUpSound.empty() ? options_.nav.navSound : options_.nav.closeUpSound;
@@ -518,7 +515,7 @@ bool GameMc::navigateTo(const std::string& name) {
       playsound1(sound);
     else
       playsound(sound);
-    GlowVisFalseFun();
+    if (!options_.nav.closeUpClearsFirst) GlowVisFalseFun();
     if (options_.hints.listSeenCloseUps) {
       for (size_t k = 1; k < main2Arr.size(); ++k) {
         if (main2Arr[k] != name) continue;

@@ -143,6 +143,9 @@ class GameMc : public MovieClip {
 
   std::shared_ptr<MovieClip> slot(int k) const;     // mcContent.mcContainer.i<k>
   int slotNumber(const DisplayObject& slot) const;  // its name without the "i", 0 if none
+  // The slot the open inner view was opened from (`lastobj`), shown again unless it holds no
+  // item any more (its item used up in the view and the strip closed up over it).
+  std::shared_ptr<MovieClip> showOpenerSlot();
   std::string itemName(int frame) const;            // in the table of the shell's language
   // Captions for the placeholder drawing: an item's name in the shell's language, written on a
   // room object that offers it; each slot shows the name of the item it holds.
@@ -452,10 +455,10 @@ class GameMc : public MovieClip {
   // the current view by their rows' flags and writes the prices; the scene step calls it on
   // entry, a board or game when it is solved.
   void skipp();
-  // A press on "skip": the shell's question first (`asksFirst`), a skip paid before carried out
+  // A press on the skip button: the shell's question first (`asksFirst`), a skip paid before carried out
   // at once, else the charge.
   void skipfun(Event& e);
-  // A press on "mcVideo_01": the video link written into the shell's table, then its charge.
+  // A press on the video button: the video link written into the shell's table, then its charge.
   void add_video1(Event& e);
   // The shell's Yes to its skip question for puzzle `puzzle` (`skipcoinfun<n>`): the charge.
   virtual void skipcoinfun(int puzzle);

@@ -176,9 +176,7 @@ void GameMc::showListRow(const HintPick& pick) {
     showParts(row->ways->show, true);
     showParts(row->ways->hide, false);
   }
-  if (row->opener == Opener::Show || row->opener == Opener::ShowAndLeave)
-    if (!lastobj.empty())
-      if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+  if (row->opener == Opener::Show || row->opener == Opener::ShowAndLeave) showOpenerSlot();
   if (row->opener == Opener::ShowAndLeave || row->opener == Opener::Leave) go(lastFrame);
   // A back glow with an item due: the room's scene shows that item's mark once back there.
   if (row->kind == HintKind::BackButton && row->frame != 0) {
@@ -351,8 +349,7 @@ void GameMc::showHint() {
 }
 
 std::string GameMc::hintWayBackRoom() {
-  if (options_.hints.wayBackShowsItem && inInnerView() && !lastobj.empty())
-    if (auto s = lookup("mcContent.mcContainer." + lastobj)) s->setVisible(true);
+  if (options_.hints.wayBackShowsItem && inInnerView()) showOpenerSlot();
   return backFrame1;
 }
 
@@ -802,7 +799,7 @@ void GameMc::skipp() {
   const PuzzleSkip* row = skipOfView(currentLabel());
   if (!row) return;
   auto skip = clip(row->button);
-  auto video = row->video > 0 ? clip("mcVideo_01") : nullptr;
+  auto video = row->video > 0 ? clip(row->videoButton) : nullptr;
   auto tag = row->tag.empty() ? nullptr : clip(row->tag);
   const bool open = !state().flag(row->solvedFlag);
   const bool offered = open && (row->readyFlag.empty() || state().flag(row->readyFlag));
@@ -822,7 +819,7 @@ void GameMc::skipp() {
   if (!h) return;
   if (auto t = textAt(row->price)) t->setText(Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString());
   if (row->video > 0)
-    if (auto t = textAt("mcVideo_01.skip135.txt"))
+    if (auto t = textAt(row->videoButton + ".skip135.txt"))
       t->setText(Value(h->REQUIRED_VIDEO_PUZZLE_COINS).toString());
 }
 
@@ -866,7 +863,7 @@ void GameMc::skipPaid(int puzzle, bool paid) {
 }
 
 void GameMc::carryOutSkip(const PuzzleSkip& row, bool charged) {
-  for (const std::string& name : {row.button, std::string("mcVideo_01"), row.tag})
+  for (const std::string& name : {row.button, row.videoButton, row.tag})
     if (auto c = name.empty() ? nullptr : clip(name)) c->setVisible(false);
   if (!row.alsoSets.empty()) state().save(row.alsoSets, Value(true));
   state().save(row.solvedFlag, Value(true));

@@ -25,6 +25,15 @@ std::shared_ptr<MovieClip> GameMc::slot(int k) const {
   return clip("mcContent.mcContainer.i" + std::to_string(k));
 }
 
+std::shared_ptr<MovieClip> GameMc::showOpenerSlot() {
+  if (lastobj.empty()) return nullptr;
+  auto s = clip("mcContent.mcContainer." + lastobj);
+  if (!s) return nullptr;
+  const auto k = static_cast<size_t>(slotNumber(*s));
+  if (k > 0 && k < placed.size() && placed[k]) s->setVisible(true);
+  return s;
+}
+
 int GameMc::slotNumber(const DisplayObject& s) const {
   const std::string& n = s.name();
   if (n.size() < 2 || n[0] != 'i') return 0;

@@ -257,6 +257,7 @@ void Prop::movefun1(Event&) {
   if (r.progress)
     if (GameMc* m = logic()) m->NProgresscheck();
   gotoAndPlay(r.at.resolve(*this) + 1);
+  if (r.atTap) r.atTap(*this);
 }
 
 void Lid::init() {

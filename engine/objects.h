@@ -164,6 +164,8 @@ struct Rest {
   bool progress = false;  // the tap takes a progress step with its flag
   // Anything further each time it comes to rest here, restores included (a task it ends).
   std::function<void(ObjectClip&)> atRest{};
+  // Anything further as the tap child's tap plays it on (a way it opens as it starts to move).
+  std::function<void(ObjectClip&)> atTap{};
 };
 
 struct PropRow {

@@ -82,7 +82,7 @@ struct HandPath {
   Cond when{};
 };
 
-// One puzzle skip of a level: the view whose "skip" button (and "mcVideo_01", with a video)
+// One puzzle skip of a level: the view whose skip button (and video button, with a video)
 // offers it, the shell's number for it, the flags that say it is ready, solved and paid, and how
 // the puzzle clip shows the skip carried out. The engine offers the skip on every entry into its
 // view, charges it through the shell and re-checks at the shell's confirm that the puzzle is
@@ -107,6 +107,7 @@ struct PuzzleSkip {
   std::string goesTo{};       // after the delay the logic clip goes to this view instead
   bool videoBeforeReady = false;  // the video button shows before `readyFlag`: only the skip waits
   std::string button = "skip";    // the view's skip button
+  std::string videoButton = "mcVideo_01";  // the view's video button, its price in "skip135.txt"
   std::string paidSound{};        // played as the puzzle starts after a charged skip (not a free one)
 };
 
@@ -254,6 +255,9 @@ struct NavOptions {
   std::string closeUpMarker = "zoom";
   bool closeUpHidesMessage = true;
   bool closeUpSoundOwnChannel = false;
+  // The hint marks are cleared before the close-up opens, so that the marks its entry shows
+  // (a guided tutorial's next step) stay; else after it has opened.
+  bool closeUpClearsFirst = false;
   // The back arrow ("downbtn") and the inner view's close clear a waiting scroll hint.
   bool backClearsScrollWait = false;
   bool closeClearsScrollWait = false;

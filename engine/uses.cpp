@@ -57,9 +57,11 @@ MovieUses engineUses(const std::string& logicSymbol, const EngineOptions& option
   // Each puzzle skip's buttons, price texts and puzzle clip on its view.
   for (const PuzzleSkip& row : options.skips.puzzles) {
     u.labels.push_back({logicSymbol, row.view});
-    for (const std::string& p : {std::string("skip"), row.price, row.tag, row.puzzleClip})
+    for (const std::string& p : {row.button, row.price, row.tag, row.puzzleClip})
       if (!p.empty()) u.paths.push_back({logicSymbol, p, row.view});
-    if (row.video > 0) at(row.view, {"mcVideo_01", "mcVideo_01.skip135.txt"});
+    if (row.video > 0)
+      for (const std::string& p : {row.videoButton, row.videoButton + ".skip135.txt"})
+        u.paths.push_back({logicSymbol, p, row.view});
   }
   at("cong", {"score", "playagnbtn", "MainMeneumc"});
   for (const char* l : {"start", "inst", "game", "cong"}) u.labels.push_back({logicSymbol, l});

@@ -56,7 +56,8 @@ engine::EngineOptions engineOptions() {
   o.progress.steps = {2, {}};
   o.scenes.messageMs = 3500;
   o.skips.puzzles = {
-      // The painting of zoom3: the question first, then the charge; video 1.
+      // The painting of zoom3 (`skip`, `mcVideo_02`): the question first, then the charge;
+      // video 1.
       {.view = "zoom3",
        .puzzle = 2,
        .solvedFlag = "diff_find",
@@ -65,16 +66,19 @@ engine::EngineOptions engineOptions() {
        .tag = "skip135",
        .video = 1,
        .videoLink = kPaintingVideo,
-       .alsoSets = "skipee1"},
-      // The flower of zoom16; video 2.
+       .alsoSets = "skipee1",
+       .videoButton = "mcVideo_02"},
+      // The flower of zoom16 (`skip1`, `mcVideo_01`); video 2.
       {.view = "zoom16",
        .puzzle = 1,
        .solvedFlag = "rotate_sol",
        .puzzleClip = "aniv",
        .asksFirst = true,
+       .price = "skip1.skip135.txt",
        .video = 2,
        .videoLink = kFlowerVideo,
-       .alsoSets = "skipee"},
+       .alsoSets = "skipee",
+       .button = "skip1"},
   };
   o.sounds.music = &kMusic;
   o.sounds.musicInGetAccess = true;  // the music starts with the level's start screen

@@ -46,7 +46,6 @@ engine::EngineOptions engineOptions() {
   o.clock.writesSaved = false;
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;
   o.progress.steps = {2, {{28, 3}}};
-  o.tasks.endCheckAtStart = false;
   o.tasks.buttonRemembersClose = false;
   o.tasks.closeSound = "";  // the task panel closes silently
   o.hints.closeSound = "CloseBtn";
@@ -90,7 +89,6 @@ void GameMc_20::hideSlotOf(int item) {
 
 void GameMc_20::closeLevel() {
   recordProgress();
-  clean();
   finishLevel();
 }
 

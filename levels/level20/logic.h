@@ -28,7 +28,8 @@ class GameMc_20 : public engine::GameMcOf<Data_20> {
   // The slot showing `item` hidden in place (the strip keeps its gap).
   void hideSlotOf(int item);
   // The end of the escape (the clip of zoom27, or the panel's own closing): the step taken on
-  // the way recorded, the record emptied, input off for good, the last task done.
+  // the way recorded, input off for good, the last task done. The record is kept until the
+  // level-complete frame empties it, so a game left at the task panel is continued there.
   void closeLevel();
 };
 

@@ -191,6 +191,11 @@ void ExitPanel::init() {
   addFrameScript("end1", [this] {
     stop();
     inputOn();
+    // A game left at the task panel after the closing shows it closed (the panel opens again).
+    if (flag("task3")) {
+      gotoAndStop(totalFrames());
+      return;
+    }
     if (flag("puzzlesolved15")) {
       gotoAndPlay(110);
       return;
@@ -294,7 +299,11 @@ void EscapeClip::init() {
   addFrameScript("end1", [this] {
     stop();
     inputOn();
-    if (flag("animal_hit4")) gotoAndPlay("jak");
+    // A game left at the task panel after the escape shows it over (the panel opens again).
+    if (flag("task3"))
+      gotoAndStop(totalFrames());
+    else if (flag("animal_hit4"))
+      gotoAndPlay("jak");
   });
   addFrameScript("jak", [this] { inputOff(); });
   addFrameScript(112, [this] { sound("dooropen_20"); });

@@ -66,19 +66,29 @@ const std::vector<engine::UseRule>& useRules() {
                    .playFrom = {},
                    .part = "i" + std::to_string(k),
                    .done = kDoorDone});
-    // The snake's eyes into their sockets of zoom7.
+    // The snake's eyes, dropped anywhere on the snake of zoom7, go into their own sockets: the
+    // first while its socket waits, the second while the snake does.
     r.push_back({.item = kSnakeEye1,
                  .label = "zoom7",
-                 .target = "snake.i1",
+                 .target = "snake",
                  .resultFlag = "snakediamond_hit1",
+                 .state = {},
+                 .when =
+                     [](engine::GameMc& mc) {
+                       auto socket = mc.lookup("snake.i1");
+                       auto eye = socket ? socket->as<MovieClip>() : nullptr;
+                       return eye && eye->currentFrame() == 1;
+                     },
                  .progress = false,
-                 .sound = "ObjectFix"});
+                 .sound = "ObjectFix",
+                 .playClip = "snake.i1"});
     r.push_back({.item = kSnakeEye2,
                  .label = "zoom7",
-                 .target = "snake.i2",
+                 .target = "snake",
                  .resultFlag = "snakediamond_hit2",
                  .progress = false,
-                 .sound = "ObjectFix"});
+                 .sound = "ObjectFix",
+                 .playClip = "snake.i2"});
     // The lamp on main6's dark corner (its part `m`): the corner lights up.
     r.push_back({.item = kLamp,
                  .label = "main6",

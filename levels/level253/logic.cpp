@@ -31,6 +31,8 @@ engine::EngineOptions engineOptions() {
   o.clock.stopsAtCong = true;
   o.clock.pauseKeepsTutorialMarks = true;
   o.hints.backMarkInnerFrame = 4;
+  // A close-up opened in guided play marks its next step as it is entered.
+  o.nav.closeUpClearsFirst = true;
   // A fresh game opens its task panel from the tutorial's answer, not at the start of play.
   o.tasks.opensAtFirstStart = false;
   o.skips.walkthroughLink = kWalkthroughLink;

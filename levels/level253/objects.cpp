@@ -32,13 +32,14 @@ std::function<void(ObjectClip&)> hidesOnce(std::string flag) {
   };
 }
 
-// A container opened by a press on its child "hit": the press saves its flag with a progress
+// A container opened by a press on its child `part`: the press saves its flag with a progress
 // step and plays the opening; at its end ("end") the next step is marked and the item taken by
 // a tap.
-engine::PropRow opener(std::string symbol, std::string flag, std::vector<engine::Cue> cues,
-                       engine::Offer item) {
+engine::PropRow opener(std::string symbol, std::string flag, std::string part,
+                       std::vector<engine::Cue> cues, engine::Offer item) {
   return {.symbol = std::move(symbol),
-          .rests = {{.at = 1, .until = std::move(flag), .tap = "hit", .tapSound = "ClickSnd1",
+          .rests = {{.at = 1, .until = std::move(flag), .tap = std::move(part),
+                     .tapSound = "ClickSnd1",
                      .inputOn = true, .onPress = true, .progress = true}},
           .cues = std::move(cues),
           .inputOnAtEnd = true,
@@ -49,8 +50,11 @@ engine::PropRow opener(std::string symbol, std::string flag, std::vector<engine:
 engine::ObjectRows makeRows() {
   engine::ObjectRows r;
   r.props = {
-      opener("box_195", "click_1", {off(2), sound(27, "Slide1")}, take(CluePaper, "obj_taken1")),
-      opener("keys_202", "click_4", {off(2)}, take(Key, "obj_taken2")),
+      // The box opens on a press anywhere on it (`hit`), the key holder on its part `mc` (the
+      // key shows as `mc` once it is open).
+      opener("box_195", "click_1", "hit", {off(2), sound(27, "Slide1")},
+             take(CluePaper, "obj_taken1")),
+      opener("keys_202", "click_4", "mc", {off(2)}, take(Key, "obj_taken2")),
       // The toolbox: shut until the key is used on it (its use rule plays it); open, it shows
       // the button lock's order.
       {.symbol = "toolbox_204",
@@ -59,13 +63,20 @@ engine::ObjectRows makeRows() {
        .inputOnAtEnd = true,
        .setsFlag = "clue2",
        .atEnd = marksNext},
-      // Room mirrors of the box, the key holder and the toolbox.
+      // Room mirrors of the box, the key holder and the toolbox. The toolbox's mirror ends as
+      // the toolbox does: open, it shows the button lock's order seen and marks the next step
+      // (a toolbox left before it came to rest is done once the room is entered).
       {.symbol = "box_36", .rests = {{.at = 1, .until = "click_1"}}, .atEnd = hidesOnce("obj_taken1")},
       {.symbol = "keyscopy_15",
        .rests = {{.at = 1, .until = "click_4", .inputOn = true}},
        .inputOnAtEnd = true,
        .atEnd = hidesOnce("obj_taken2")},
-      {.symbol = "toolboxcopy_39", .rests = {{.at = 1, .until = "obj_hit1"}}},
+      {.symbol = "toolboxcopy_39",
+       .rests = {{.at = 1, .until = "obj_hit1"}},
+       .cues = {off(2), sound(12, "KeyOpen")},
+       .inputOnAtEnd = true,
+       .setsFlag = "clue2",
+       .atEnd = marksNext},
       // The tutorial's demonstration: from frame 2 it plays with input off.
       {.symbol = "Symbol149_201", .cues = {off(2)}, .inputOnAtEnd = true},
   };

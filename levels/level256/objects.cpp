@@ -44,6 +44,12 @@ engine::PropRow mapSlot(std::string symbol, std::string flag) {
           }};
 }
 
+// The room's way to "zoom2", shown while map piece 2 lies on the moved chair.
+void showsWayToZoom2(ObjectClip& o) {
+  if (engine::GameMc* mc = o.logic(); mc && !o.flag("obj_taken2"))
+    if (auto way = mc->lookup("zoom2")) way->setVisible(true);
+}
+
 engine::ObjectRows makeRows() {
   engine::ObjectRows r;
   r.pickUps = {
@@ -51,20 +57,20 @@ engine::ObjectRows makeRows() {
       {"Symbol9_39", take(MapPiece4, "obj_taken4")},
   };
   r.props = {
-      // The chair slides aside on a press and shows the room's way to "zoom2"; moved, it holds
-      // map piece 2 (in the room and in "zoom2", where it always stands moved).
+      // The chair slides aside on a press and, as it starts to move, shows the room's way to
+      // "zoom2"; moved, it holds map piece 2 (in the room and in "zoom2", where it always stands
+      // moved).
       {.symbol = "chairani_44",
-       .rests = {{.at = 1, .until = "click_1", .tap = "chair", .tapSound = "ClickSnd1", .inputOn = true}},
+       .rests = {{.at = 1, .until = "click_1", .tap = "chair", .tapSound = "ClickSnd1", .inputOn = true,
+                  .onPress = true, .atTap = showsWayToZoom2}},
        .cues = {off(2), sound(14, "table")},
        .inputOnAtEnd = true,
        .offer = take(MapPiece2, "obj_taken2"),
-       .atEnd = [](ObjectClip& o) {
-         if (engine::GameMc* mc = o.logic(); mc && !o.flag("obj_taken2"))
-           if (auto way = mc->lookup("zoom2")) way->setVisible(true);
-       }},
+       .atEnd = showsWayToZoom2},
       // The box opens on a press in its close-up; map piece 3 lies in it.
       {.symbol = "box_72",
-       .rests = {{.at = 1, .until = "click_4", .tap = "hit", .tapSound = "ClickSnd1", .inputOn = true}},
+       .rests = {{.at = 1, .until = "click_4", .tap = "hit", .tapSound = "ClickSnd1", .inputOn = true,
+                  .onPress = true}},
        .cues = {off(2), sound(6, "Slide")},
        .view = "zoom4",
        .inputOnAtEnd = true,
@@ -117,7 +123,8 @@ engine::ObjectRows makeRows() {
               .progressOnSolve = true,
               .goesTo = "main1",
               .stops = {1, 7, 12, 17, 23, 29, 35, 41, 48, 54},
-              .turnsWithInputOff = true}};
+              .turnsWithInputOff = true,
+              .turnOnPress = true}};
   return r;
 }
 

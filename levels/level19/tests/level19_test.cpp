@@ -407,6 +407,47 @@ TEST(level19_cube, exchanges_of_chosen_tiles) {
   EXPECT_FALSE(h.data().swap_puz);
 }
 
+// The cube of zoom60 solved as its message says, each face in its row: the rows are read from
+// where the tiles stand (five to a row, the first face in the top row), and a tile showing the
+// wrong face is exchanged with the next one, in reading order, that shows the face its row wants.
+TEST(level19_cube, solved_by_putting_each_face_in_its_row) {
+  Level19 h;
+  h.prepare({.label = "zoom60"});
+  ASSERT_TRUE(h.play("tap game.continuebtn\nadvance 10"));
+  std::vector<std::pair<std::pair<double, double>, std::string>> tiles;
+  for (int k = 1; k <= 30; ++k) {
+    const std::string name = "cube.M" + std::to_string(k);
+    auto tile = h.mc().lookup(name);
+    ASSERT_TRUE(tile) << name;
+    tiles.push_back({{tile->y(), tile->x()}, name});
+  }
+  std::sort(tiles.begin(), tiles.end());
+  std::vector<std::string> order;
+  std::vector<int> rowOf;
+  int row = 0;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    if (i > 0 && tiles[i].first.first != tiles[i - 1].first.first) ++row;
+    order.push_back(tiles[i].second);
+    rowOf.push_back(row + 1);
+  }
+  ASSERT_EQ(row + 1, 6) << "six rows";
+  for (int r = 1; r <= 6; ++r) ASSERT_EQ(std::count(rowOf.begin(), rowOf.end(), r), 5) << r;
+  auto face = [&](size_t i) {
+    return h.mc().lookup(order[i])->as<MovieClip>()->currentFrame();
+  };
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (face(i) == rowOf[i]) continue;
+    size_t j = i + 1;
+    while (j < order.size() && face(j) != rowOf[i]) ++j;
+    ASSERT_LT(j, order.size()) << "no tile left with face " << rowOf[i];
+    ASSERT_TRUE(h.play("tap game." + order[i] + "\ntap game." + order[j] + "\nadvance 150"));
+    EXPECT_EQ(face(i), rowOf[i]);
+  }
+  EXPECT_TRUE(h.data().swap_puz);
+  ASSERT_TRUE(h.play("advance 1500\nassert-frame game.cube 12\ntap game.cube.oc\nadvance 2500\n"
+                     "assert-saved santa_taken1 true"));
+}
+
 // The flower of zoom16: the turns 4, 2, 2, 1, 1 solve it; the turn that reaches the goal takes
 // the buttons away at once, and the cake is offered once its opening has played.
 TEST(level19_flower, five_turns_solve_it_and_the_buttons_stop) {

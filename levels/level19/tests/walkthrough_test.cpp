@@ -118,8 +118,9 @@ TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought
   ASSERT_EQ(shell::skipPriceFor(kLevel), 20);
   ASSERT_EQ(shell::videoPriceFor(kLevel), 20);
 
-  ASSERT_TRUE(r.run("tap game.zoom16\nadvance 100\nassert-visible game.skip true\n"
-                    "assert-text game.skip.skip135.txt 20\n"));
+  ASSERT_TRUE(r.run("tap game.zoom16\nadvance 100\nassert-visible game.skip1 true\n"
+                    "assert-visible game.mcVideo_01 true\nassert-text game.skip1.skip135.txt 20\n"
+                    "assert-text game.mcVideo_01.skip135.txt 20\n"));
   // The video: charged once, its link handed to the shell; the second time it costs nothing.
   int coins = r.sh().totalCoins;
   ASSERT_TRUE(r.run("tap game.mcVideo_01\nadvance 100\n"));
@@ -138,11 +139,11 @@ TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought
   EXPECT_EQ(r.sh().totalCoins, coins);
   EXPECT_FALSE(r.data().rotate_sol);
   // The flower's skip: No changes nothing; Yes, then the charge, solves it with its opening.
-  ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
+  ASSERT_TRUE(r.run("tap game.skip1\nadvance 100\n"));
   ASSERT_TRUE(r.app().tap("mcSkipyes.no_btn"));
   r.h().advance(600);
   EXPECT_FALSE(r.data().rotate_sol);
-  ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
+  ASSERT_TRUE(r.run("tap game.skip1\nadvance 100\n"));
   ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
   r.h().advance(100);
   ASSERT_TRUE(r.sh().clip(kSkipPanel)->visible());
@@ -151,7 +152,8 @@ TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought
   EXPECT_EQ(coins - r.sh().totalCoins, 20);
   EXPECT_TRUE(r.data().rotate_sol);
   EXPECT_TRUE(r.data().skipee);
-  EXPECT_FALSE(r.mc().find("skip")->visible());
+  EXPECT_FALSE(r.mc().find("skip1")->visible());
+  EXPECT_FALSE(r.mc().find("mcVideo_01")->visible());
   ASSERT_TRUE(r.run("assert-frame game.aniv 1\nadvance 600\n"
                     "advance 1000\nassert-frame game.aniv 14\ntap game.aniv.oc\nadvance 2500\n"
                     "assert-saved cake_taken1 true\ntap game.downbtn\nadvance 100\n"));
@@ -160,7 +162,8 @@ TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought
   // The painting's skip, charged once more.
   coins = r.sh().totalCoins;
   ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom3\nadvance 100\n"
-                    "assert-visible game.skip135 true\ntap game.skip\nadvance 100\n"));
+                    "assert-visible game.skip135 true\nassert-visible game.mcVideo_02 true\n"
+                    "assert-text game.mcVideo_02.skip135.txt 20\ntap game.skip\nadvance 100\n"));
   ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
   r.h().advance(100);
   ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
@@ -168,6 +171,7 @@ TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought
   EXPECT_TRUE(r.data().diff_find);
   EXPECT_TRUE(r.data().skipee1);
   EXPECT_FALSE(r.mc().find("skip135")->visible());
+  EXPECT_FALSE(r.mc().find("mcVideo_02")->visible());
   ASSERT_TRUE(r.run("advance 1500\nassert-frame game.a 14\ntap game.a.it39.oc\nadvance 2500\n"
                     "assert-saved year_taken1 true\ntap game.downbtn\nadvance 100\n"));
   r.w.skipStep("zoom3-painting");

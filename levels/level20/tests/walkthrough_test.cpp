@@ -72,6 +72,46 @@ TEST(level20_walkthrough_double, left_between_the_panels_solve_and_zoom27) {
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
 }
 
+// The bucket used up in its inner view while the strip moves under it: the ball taken before the
+// key puts the bucket in slot 4; the key used closes the strip up, the remote comes in at the
+// front and the bucket goes. Closed, the view leaves no slot showing the bucket, and the strip
+// shows what it holds.
+TEST(level20_walkthrough_double, the_bucket_used_up_leaves_no_slot_behind) {
+  Level20Run r(HostKind::Double);
+  r.w.playTo("board-clue");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom7\nadvance 100\n"
+                    "tap game.P.mc\nadvance 2500\ntap game.downbtn\nadvance 100\n"));
+  ASSERT_TRUE(r.run("tap game.zoom3\nadvance 100\n"
+                    "dial game.lock n 3 2 5 4\ntap game.lock.lock1\nadvance 1200\n"
+                    "tap game.lock.mc\nadvance 2500\ntap game.downbtn\nadvance 100\n"));
+  ASSERT_TRUE(r.run("assert-strip 3 6 17 4\ntap-item 4\nadvance 100\nassert-label game iner1\n"
+                    "drag-item 3 game.kanim\nadvance 1200\ntap game.kanim.mc\nadvance 2500\n"
+                    "tap game.closeBtn\nadvance 100\nassert-label game main2\n"
+                    "assert-strip 22 6 17\n"
+                    "assert-visible game.mcContent.mcContainer.i4 false\n"));
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_TRUE(r.mc().lookup("mcContent.mcContainer.i" + std::to_string(k))->visible()) << k;
+}
+
+// A game left at the last task panel, after the escape: continued, the panel shows again over
+// zoom27 with the progress counted once, and its close ends the level, the completion stored.
+TEST(level20_walkthrough_double, left_at_the_last_task_panel_it_continues_and_completes) {
+  Level20Run r(HostKind::Double);
+  r.w.playTo("screws");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.h().quitAndContinue());
+  r.w.playTo("escape");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("assert-visible game.taskcompl true\n"));
+  ASSERT_TRUE(r.h().quitAndContinue());
+  ASSERT_TRUE(r.run("assert-label game zoom27\nassert-visible game.taskcompl true\n"
+                    "assert-saved task3 true\nassert-saved pcount 100\nadvance 4000\n"
+                    "assert-saved pcount 100\ntap game.taskcompl.btclose\nadvance 100\n"
+                    "assert-label game finalAnimation\nadvance 2900\nassert-label game cong\n"));
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
+
 // The way-back hint of zoom1 (main2) points at zoom60 in main1: declined, the back button leads
 // to main1 all the same; zoom1 entered again leads back to main2.
 TEST(level20_walkthrough_double, a_declined_way_back_hint_still_sets_the_way_back) {

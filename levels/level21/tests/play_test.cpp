@@ -90,6 +90,20 @@ TEST(level21_snake, the_order_waits_for_the_door_s_clue) {
   EXPECT_TRUE(r.data().puzzlesolved[1]);
 }
 
+// The snake's eyes are taken anywhere on the snake, each into its own socket: the first eye
+// dropped on the second socket fills the first, the second eye dropped on the first fills the
+// second.
+TEST(level21_snake, an_eye_dropped_anywhere_on_the_snake_goes_into_its_socket) {
+  Level21Run r;
+  r.w.playTo("puzzlesolved4");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i2\n"
+                    "advance 1500\nassert-saved snakediamond_hit1 true\n"
+                    "assert-saved snakediamond_hit2 false\nassert-frame game.snake 1\n"
+                    "drag-item 5 game.snake.i1\nadvance 1500\n"
+                    "assert-saved snakediamond_hit2 true\nassert-frame game.snake 2\n"));
+}
+
 // The snake passage holds input from the solved order to its end, whatever lets input go in
 // between; a game left while it plays plays it again on the next showing of main1.
 TEST(level21_snake, the_passage_holds_input_until_it_is_open) {

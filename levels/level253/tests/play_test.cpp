@@ -73,6 +73,21 @@ TEST(level253_play, the_button_lock_takes_nothing_before_the_toolbox_is_open) {
   EXPECT_EQ(h.logic().currentLabel(), "zoom5");
 }
 
+// The room's mirror of the toolbox ends as the toolbox does: with the key used and the toolbox
+// left before it came to rest, the room shows it open and the button lock's order seen.
+TEST(level253_play, the_room_s_toolbox_mirror_ends_as_the_toolbox_does) {
+  Level253Double h;
+  std::vector<std::string> flags = kBeforeButtons;
+  flags.pop_back();  // clue2
+  ASSERT_TRUE(h.startSaved("main1", flags)) << h.error();
+  EXPECT_EQ(h.frame("toolboxMirror"), 22);
+  EXPECT_TRUE(h.data().clue2);
+  ASSERT_TRUE(h.run("assert-saved clue2 true\ntap game.zoom5\nadvance 100\n"
+                    "tap game.panel.n2\ntap game.panel.n1\ntap game.panel.n3"))
+      << h.error();
+  EXPECT_TRUE(h.data().click[5]);
+}
+
 // The wheels rest on 4 at every entry and turn forward only, from 6 round to 1; 3, 2, 1 opens
 // the lock only once the clue paper is read.
 TEST(level253_play, the_wheel_lock_wraps_and_waits_for_the_clue) {

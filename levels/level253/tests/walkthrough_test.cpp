@@ -98,7 +98,7 @@ TEST_P(level253_walkthrough, declined_the_tutorial_gives_hints_only_on_request) 
                     "tap game.lock.n1\ntap game.lock.n2\ntap game.lock.n2\ntap game.lock.n2\n"
                     "tap game.lock.n2\ntap game.lock.n3\ntap game.lock.n3\ntap game.lock.n3\n"
                     "advance 6500\nassert-label game main1\nassert-saved click_3 true\n"
-                    "tap game.zoom3\nadvance 100\ntap game.keys.hit\nadvance 1000\n"
+                    "tap game.zoom3\nadvance 100\ntap game.keys.mc\nadvance 1000\n"
                     "tap game.keys.mc\nadvance 2500\ntap game.downbtn\nadvance 100\n"
                     "tap game.zoom4\nadvance 100\ndrag-item 2 game.mc4\nadvance 1500\n"
                     "assert-saved clue2 true\n"));

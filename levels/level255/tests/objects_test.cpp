@@ -124,6 +124,23 @@ TEST_F(level255_objects, a_copy_of_the_screw_spot_in_another_view_gives_nothing)
   EXPECT_FALSE(h.at("screwMirror.mc")->visible());
 }
 
+// The room's copy of the Glass Piece gives the piece as the one of "zoom2" does; taken there, the
+// piece is gone from "zoom2" too.
+TEST_F(level255_objects, the_room_s_copy_of_the_glass_piece_is_taken_in_the_room) {
+  ASSERT_TRUE(h.start("main1", {}, {})) << h.error();
+  ASSERT_TRUE(h.at("glassMirror.mc")->visible());
+  ASSERT_TRUE(tap("glassMirror", 2500)) << h.error();
+  EXPECT_TRUE(h.data().obj_taken[GlassPiece]);
+  EXPECT_EQ(h.strip(), std::vector<int>{GlassPiece});
+  EXPECT_FALSE(h.at("glassMirror.mc")->visible());
+  ASSERT_TRUE(h.run("assert-saved obj_taken1 true\ntap game.zoom1\nadvance 100\n"
+                    "tap game.lamp.hit\nadvance 1500\ntap game.lamp.zoom2\nadvance 100\n"
+                    "assert-label game zoom2\nassert-visible game.glass.mc false\n"
+                    "assert-visible game.button.mc true"))
+      << h.error();
+  EXPECT_EQ(h.strip(), std::vector<int>{GlassPiece});
+}
+
 TEST_F(level255_objects, the_cloth_box_waits_on_a1_and_the_hammer_plays_it_on_from_there) {
   ASSERT_TRUE(h.start("zoom4", {}, {Hammer, GlassPiece})) << h.error();
   EXPECT_EQ(h.label("mc4"), "a1");

@@ -149,6 +149,34 @@ TEST_F(level256_objects, the_board_takes_the_liquid_and_the_magnifier_only_in_th
   EXPECT_TRUE(h.strip().empty());
 }
 
+// The chair, the box and the lock's buttons act on the press (the finger down, not yet up): the
+// chair sets its flag and shows the way to "zoom2" as it starts to move, before it comes to rest.
+TEST_F(level256_objects, the_chair_the_box_and_the_lock_act_on_the_press) {
+  ASSERT_TRUE(h.startSaved("main1", {}, {})) << h.error();
+  ASSERT_FALSE(h.shown("zoom2"));
+  ASSERT_TRUE(h.run("press game.chair.chair\nadvance 50")) << h.error();
+  EXPECT_TRUE(h.data().click[1]);
+  EXPECT_TRUE(h.shown("zoom2"));
+  EXPECT_GT(h.frame("chair"), 1);
+  EXPECT_LT(h.frame("chair"), 33) << "still moving";
+  ASSERT_TRUE(h.run("release game.chair\nadvance 1500")) << h.error();
+  EXPECT_EQ(h.frame("chair"), 33);
+  EXPECT_TRUE(h.shown("zoom2"));
+
+  ASSERT_TRUE(tap("zoom4")) << h.error();
+  ASSERT_TRUE(h.run("press game.box.hit\nadvance 50")) << h.error();
+  EXPECT_TRUE(h.data().click[4]);
+  EXPECT_GT(h.frame("box"), 1);
+  ASSERT_TRUE(h.run("release game.box\nadvance 1500\ntap game.downbtn\nadvance 100")) << h.error();
+
+  ASSERT_TRUE(tap("zoom7")) << h.error();
+  ASSERT_EQ(h.frame("mc7.a1"), 1);
+  ASSERT_TRUE(h.run("press game.mc7.b1\nadvance 400")) << h.error();
+  EXPECT_EQ(h.frame("mc7.a1"), 7) << "the press turns wheel 1 to its second position";
+  ASSERT_TRUE(h.run("release game.mc7.b1\nadvance 400")) << h.error();
+  EXPECT_EQ(h.frame("mc7.a1"), 7) << "the release turns nothing more";
+}
+
 TEST_F(level256_objects, map_piece_2_lies_on_the_chair_in_the_room_and_in_its_close_up) {
   ASSERT_TRUE(h.startSaved("main1", {}, {})) << h.error();
   EXPECT_FALSE(h.shown("zoom2"));

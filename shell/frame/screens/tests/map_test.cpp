@@ -87,11 +87,14 @@ TEST(shellscreens_map, pages_mark_opened_completed_and_lit_levels) {
   EXPECT_TRUE(mc(20)->filters().empty());
   EXPECT_EQ(mc(18)->currentFrame(), 1);
   EXPECT_EQ(run->shell->levels_completed_totally, 4);
-  // Every button shows its number, the star tiles of 253 to 256 too.
+  // Every button of 1 to 252 shows its number; the star tiles of 253 to 256 none.
   map->gotoAndStop(1);
-  EXPECT_EQ(map->find<TextField>("L253.Txt")->text(), "253");
+  for (int n = 253; n <= 256; ++n)
+    EXPECT_EQ(map->find<TextField>("L" + std::to_string(n) + ".Txt")->text(), "") << n;
   EXPECT_EQ(map->find<TextField>("L1.Txt")->text(), "1");
   EXPECT_EQ(mc(254)->currentFrame(), 3);
+  map->gotoAndStop(2);
+  EXPECT_EQ(map->find<TextField>("L15.Txt")->text(), "15");
 }
 
 TEST(shellscreens_map, a_tapped_level_is_remembered_once_and_opens_the_level_page) {
