@@ -159,7 +159,8 @@ TEST(shellhosting_shipped, map_tiles_show_their_number_and_lock_what_cannot_be_p
       auto txt = button->getChildByName("Txt");
       auto field = txt ? txt->as<TextField>() : nullptr;
       ASSERT_TRUE(field) << t.level;
-      EXPECT_EQ(field->text(), std::to_string(t.level)) << t.level;
+      // The four last levels' buttons carry no number.
+      EXPECT_EQ(field->text(), t.level <= 252 ? std::to_string(t.level) : "") << t.level;
       auto lock = button->getChildByName("lock");
       ASSERT_TRUE(lock) << t.level;
       EXPECT_EQ(lock->visible(), !t.playable) << what << " " << t.level;
