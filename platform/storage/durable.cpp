@@ -57,10 +57,7 @@ SyncObserver setSyncObserver(SyncObserver o) {
 std::string writeFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                       const WriteOptions& options, int* openErrno) {
   int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
-  if (options.exclusive)
-    flags |= O_EXCL;
-  else if (!options.reuseBlocks)
-    flags |= O_TRUNC;
+  flags |= options.exclusive ? O_EXCL : O_TRUNC;
   if (options.noFollow) flags |= O_NOFOLLOW;
   const int fd = ::open(path.c_str(), flags, options.mode);
   if (fd < 0) {
@@ -81,8 +78,6 @@ std::string writeFile(const std::filesystem::path& path, std::span<const uint8_t
       done += static_cast<size_t>(n);
     }
   }
-  if (why.empty() && options.reuseBlocks && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-    why = "truncate error: " + errnoText(errno);
   bool fsynced = false;
   if (why.empty()) {
     if (::fsync(fd) != 0)

@@ -20,10 +20,6 @@ struct WriteOptions {
   bool noFollow = false;   // a symbolic link in the last component is refused
   mode_t mode = 0644;      // of a new file, less the umask
   bool exactMode = false;  // the mode is set exactly, whatever the umask
-  // An existing file is written over in place and cut to the new length afterwards, instead of
-  // being emptied first: its blocks are reused, so nothing is freed (freeing waits on the
-  // journal like an fsync). Only for a file nothing else reads while it is written.
-  bool reuseBlocks = false;
 };
 
 // Writes the bytes to `path` (truncating it, unless exclusive) and fsyncs it. *openErrno gets the
