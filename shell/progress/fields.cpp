@@ -246,8 +246,25 @@ bool FieldTable::accepts(const FieldDecl& f, const Value& v, std::string* why) c
       ok = true;
       break;
   }
-  if (!ok && why) *why = "holds " + described(v) + ", not " + kindName(f.kind);
-  return ok;
+  if (!ok) {
+    if (why) *why = "holds " + described(v) + ", not " + kindName(f.kind);
+    return false;
+  }
+  if (auto rule = rules_.find(f.key); rule != rules_.end() && rule->second) {
+    std::string broken = rule->second(v);
+    if (!broken.empty()) {
+      if (why) *why = std::move(broken);
+      return false;
+    }
+  }
+  return true;
+}
+
+void FieldTable::rule(std::string key, ValueRule check) {
+  if (check)
+    rules_[std::move(key)] = std::move(check);
+  else
+    rules_.erase(key);
 }
 
 std::string FieldTable::refusal(const Value& record) const {
@@ -305,7 +322,7 @@ std::string rangeRefusal(const Value& range) {
   if (!o) return "the range is not an object";
   for (const auto& [key, value] : o->entries())
     if (!value.isObject())
-      return "'" + key + "' holds " + typeName(value.type()) + ", not a level record";
+      return "'" + key + "' holds " + described(value) + ", not a level record";
   return {};
 }
 

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -112,6 +113,14 @@ class Progress : public engine::Host {
   void storeRange(size_t range, const ObjectPtr& record);
   // Puts the current range object into the main record while ssst is open and unfinished.
   void WriteGameData();
+  // Called at every display frame with the hosted level's record (null when none is hosted):
+  // when its progress count (`pcount`) moved since the last call, the level has made a
+  // progress step, and its band's range file is written at once (atomically, with its backup),
+  // so that a kill or a power cut loses at most the step in flight. The main record's copy of
+  // the band follows with the record's next write; the start takes the newer of the two.
+  void keepLevelStep(const ObjectPtr& record);
+  // Range-file writes made by keepLevelStep so far.
+  uint64_t stepWrites() const { return stepWrites_; }
 
   // The shell's "Game<N>" objects.
   ObjectPtr gameRecord(int32_t level) const override;
@@ -134,10 +143,13 @@ class Progress : public engine::Host {
   // The start's writes of the main record, gathered: while held, MainStorage only notes that
   // the record changed; flushMainRecord writes it then (once, whatever the number of calls)
   // and releaseMainRecord ends the hold after writing what waits.
+  // A first start gathers on after the release until a write carries the coin balance (the
+  // level map's), or the next release (the app's leaving): mainRecordHeld() is false then, so
+  // that a press does not end it.
   void holdMainRecord() { mainHold_ = true; }
   void flushMainRecord();
   void releaseMainRecord();
-  bool mainRecordHeld() const { return mainHold_; }
+  bool mainRecordHeld() const { return mainHold_ && !firstStartHold_; }
   // The completed-levels table (`sharedobj.data`, record key `completed`).
   ObjectPtr completedTable() const;
 
@@ -195,8 +207,9 @@ class Progress : public engine::Host {
   void restore(const FieldDecl& f, bool startup);
   void migrate(const FieldDecl& f);
   void writeMainRecord();
+  void takeNewerLevels(size_t range, const ObjectPtr& fromFile);
   void hold(const std::string& why);
-  void saved(const StorageResult& r, const std::string& what);
+  void saved(const StorageResult& r, const std::string& file, const std::string& what);
 
   Storage& storage_;
   FieldTable fields_;
@@ -205,12 +218,18 @@ class Progress : public engine::Host {
   uint64_t mainWrites_ = 0;
   bool mainHold_ = false;
   bool mainWaiting_ = false;  // a write was asked while held
+  bool firstStartHold_ = false;  // the hold of a first start, until its record has coins
+  ObjectPtr stepRecord_;  // keepLevelStep's record, level and count at its last call
+  int32_t stepLevel_ = 0;
+  double stepCount_ = 0;
+  uint64_t stepWrites_ = 0;
   // A file that could not be read (not a damaged one: an I/O failure) is never written over in
   // this run, so whatever it holds is still there at the next start.
   bool mainHeld_ = false;
   std::array<bool, kRangeCount> rangeHeld_{};
   std::string heldReason_;
-  bool unsavedTold_ = false;  // the player was told; again only after a save succeeded
+  bool unsavedTold_ = false;  // the player was told; again only after saving worked again
+  std::set<std::string> failing_;  // files whose last write failed
 };
 
 }  // namespace lf::shell

@@ -181,6 +181,8 @@ class Hosting : public std::enable_shared_from_this<Hosting> {
   // The record the hosted level keeps its saved keys in (the driver's record).
   ObjectPtr levelRecord() const;
   void setHostedPause(bool paused);
+  // Hands the hosted level's record to Progress::keepLevelStep at every display frame.
+  void watchSteps();
 
   Shell& sh_;
   std::shared_ptr<movie::Loader> loader_;
@@ -200,6 +202,7 @@ class Hosting : public std::enable_shared_from_this<Hosting> {
   std::shared_ptr<MovieClip> More;  // the overlay of the last completion
   ListenerHandle overlayRemoval_;   // takes the overlay down when its holder leaves the stage
   SoundChannelPtr congChannel_;
+  int stepWatch_ = 0;  // the frame handler of watchSteps
 };
 
 }  // namespace lf::shell::hosting
