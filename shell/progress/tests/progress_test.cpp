@@ -687,6 +687,28 @@ TEST(shellprogress_record, a_failed_save_is_told_once_and_retried) {
   p.persist(p.totalCoins);
   durable::setWriteFault(std::move(prev));
   EXPECT_EQ(p.told.size(), 2u) << "a new failure after a good save is told again";
+  p.persist(p.totalCoins);
+
+  // A disk that still takes a small range file but refuses the record: the band's good writes
+  // in between are no saving that works again, so the run of failures is told once.
+  prev = durable::setWriteFault([](const std::filesystem::path& f) {
+    return f.filename().string().find(Progress::kMainFile) != std::string::npos ? ENOSPC : 0;
+  });
+  for (int step = 1; step <= 3; ++step) {
+    p.totalCoins = 72 + step;
+    p.persist(p.totalCoins);
+    p.ssst = 3;
+    p.storeData1(Object::make({{"saved", true}, {"pcount", step}}));
+  }
+  EXPECT_EQ(decoded(dir.path / "File1to20.conf").get("Game3").get("pcount").toInt(), 3);
+  EXPECT_EQ(p.told.size(), 3u) << "told once for the run of failures";
+  durable::setWriteFault(std::move(prev));
+  p.persist(p.totalCoins);
+  EXPECT_EQ(decoded(main).get("tcoin").toInt(), 75);
+  prev = durable::setWriteFault([](const std::filesystem::path&) { return EIO; });
+  p.persist(p.totalCoins);
+  durable::setWriteFault(std::move(prev));
+  EXPECT_EQ(p.told.size(), 4u) << "the record was saved again, so a new failure is told";
 }
 
 // ---- range files and filing ----
