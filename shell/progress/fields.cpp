@@ -250,8 +250,8 @@ bool FieldTable::accepts(const FieldDecl& f, const Value& v, std::string* why) c
     if (why) *why = "holds " + described(v) + ", not " + kindName(f.kind);
     return false;
   }
-  if (auto rule = rules_.find(f.key); rule != rules_.end() && rule->second) {
-    std::string broken = rule->second(v);
+  if (auto rule = rules_.find(f.key); rule != rules_.end()) {
+    std::string broken = rule->second.check(v);
     if (!broken.empty()) {
       if (why) *why = std::move(broken);
       return false;
@@ -260,11 +260,18 @@ bool FieldTable::accepts(const FieldDecl& f, const Value& v, std::string* why) c
   return true;
 }
 
-void FieldTable::rule(std::string key, ValueRule check) {
+void FieldTable::rule(std::string key, ValueRule check, ValueMend mend) {
   if (check)
-    rules_[std::move(key)] = std::move(check);
+    rules_[std::move(key)] = Rule{std::move(check), std::move(mend)};
   else
     rules_.erase(key);
+}
+
+Value FieldTable::mended(const FieldDecl& f, const Value& v) const {
+  auto rule = rules_.find(f.key);
+  if (rule == rules_.end() || !rule->second.mend) return Value();
+  Value m = rule->second.mend(v);
+  return !m.isUndefined() && accepts(f, m) ? m : Value();
 }
 
 std::string FieldTable::refusal(const Value& record) const {

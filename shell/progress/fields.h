@@ -152,8 +152,13 @@ class FieldTable {
   // negative, a table of flags, a band of level records): empty when the value keeps it, else
   // what is wrong ("holds ..., not ..."). accepts and set refuse a value that breaks it. Given by
   // key, before or after the field is declared; null removes it.
+  // `mend` gives what of a value that breaks the rule can still be used (a table without its
+  // bad entries), or undefined when nothing can.
   using ValueRule = std::function<std::string(const Value&)>;
-  void rule(std::string key, ValueRule check);
+  using ValueMend = std::function<Value(const Value&)>;
+  void rule(std::string key, ValueRule check, ValueMend mend = nullptr);
+  // The mended value of the key's rule (undefined without a mend, or when nothing can be used).
+  Value mended(const FieldDecl& f, const Value& v) const;
   // The kind's default: false, 0, NaN, "", null.
   void setDefault(const FieldDecl& f) const;
   // Gives every field of the phase its start value, in declaration order.
@@ -168,7 +173,11 @@ class FieldTable {
   static void assign(const FieldDecl& f, const Value& v);
   void add(FieldDecl d, FieldOptions o, const void* address);
   std::vector<FieldDecl> fields_;
-  std::map<std::string, ValueRule, std::less<>> rules_;
+  struct Rule {
+    ValueRule check;
+    ValueMend mend;
+  };
+  std::map<std::string, Rule, std::less<>> rules_;
   // The fields by their key, their name or the member they bind (the first of equal ones):
   // open addressing over field numbers, so that a declaration allocates nothing of its own and
   // the texts are the fields' own. Every save looks the fields up.

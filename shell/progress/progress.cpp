@@ -62,6 +62,16 @@ std::string completedRule(const Value& v) {
   return {};
 }
 
+// A copy of the table without the entries `keep` refuses; undefined when it is no table.
+Value keptEntries(const Value& v, bool (*keep)(const Value&)) {
+  const ObjectPtr table = v.asObject();
+  if (!table) return Value();
+  ObjectPtr kept = Object::make();
+  for (const auto& [key, entry] : table->entries())
+    if (keep(entry)) kept->set(key, entry);
+  return Value(kept);
+}
+
 // A level record's progress count (0 when it holds none).
 double pcountOf(const Value& record) {
   const Value p = record.get("pcount");
@@ -103,13 +113,20 @@ Progress::Progress(Storage& storage) : storage_(storage) {
   for (const LevelRange& band : kLevelRanges) storage_.setCheck(band.fileName(), checkRangeObject);
   // The values the record carries keep the shape rules of what they mirror: a band's copy those
   // of its range file, the coins and the completed-levels table their own.
+  // Without a good backup, what of a table is sound is taken (a band's levels that its copy
+  // loses come from its range file).
   fields_.rule("tcoin", coinRule);
-  fields_.rule("completed", completedRule);
+  fields_.rule("completed", completedRule, [](const Value& v) {
+    return keptEntries(v, [](const Value& e) { return e.isBool(); });
+  });
   for (const LevelRange& band : kLevelRanges)
-    fields_.rule(band.objectKey(), [](const Value& v) {
-      std::string why = rangeRefusal(v);
-      return why.empty() ? why : "holds a band that is not its range file's shape: " + why;
-    });
+    fields_.rule(
+        band.objectKey(),
+        [](const Value& v) {
+          std::string why = rangeRefusal(v);
+          return why.empty() ? why : "holds a band that is not its range file's shape: " + why;
+        },
+        [](const Value& v) { return keptEntries(v, [](const Value& e) { return e.isObject(); }); });
 }
 
 // A write the start still holds is not lost with the shell.
@@ -364,7 +381,12 @@ void Progress::restore(const FieldDecl& f, bool startup) {
   if (present) {
     std::string why;
     taken = fields_.set(f, sharedobj3->get(f.key), &why);
-    if (!taken) {
+    if (const Value part = taken ? Value() : fields_.mended(f, sharedobj3->get(f.key));
+        !part.isUndefined()) {
+      traceWarn(kTag, "record key '" + f.key + "' " + why + ": the rest of it is taken");
+      taken = fields_.set(f, part);
+      sharedobj3->set(f.key, part);
+    } else if (!taken) {
       traceWarn(kTag,
                 "record key '" + f.key + "' " + why + ": " + f.name + " keeps its start value");
       // The record says what the field holds, so that it is good again when next read.
