@@ -102,6 +102,16 @@ std::string syncFolder(const std::filesystem::path& dir) {
   return why;
 }
 
+std::string syncFile(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "cannot open " + quoted(path) + ": " + errnoText(errno);
+  std::string why;
+  if (::fsync(fd) != 0) why = "fsync error: " + errnoText(errno);
+  ::close(fd);
+  if (why.empty()) synced(path);
+  return why;
+}
+
 std::string replaceFile(const std::filesystem::path& dest, const std::filesystem::path& temp,
                         std::span<const uint8_t> bytes, const WriteOptions& options) {
   std::string why = writeFile(temp, bytes, options);

@@ -29,6 +29,8 @@ std::string writeFile(const std::filesystem::path& path, std::span<const uint8_t
 
 // Makes a folder's entries (new files, renames) durable.
 std::string syncFolder(const std::filesystem::path& dir);
+// Makes a file written by other means (a download's body) durable.
+std::string syncFile(const std::filesystem::path& path);
 
 // Replaces `dest` atomically: the bytes go to `temp` (in the same folder) with writeFile, which
 // is renamed over `dest`, then the folder is synced. The temp file is removed on failure.

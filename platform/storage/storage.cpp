@@ -583,6 +583,30 @@ StorageResult Storage::writeBytes(std::string_view name, std::span<const uint8_t
   return replace(name, bytes, Kind::Bytes, /*good=*/true);
 }
 
+StorageResult Storage::adoptFile(std::string_view name, const std::filesystem::path& file) {
+  auto fail = [&](std::string why) {
+    why = "keeping " + inQuotes(file.filename().string()) + " as " + inQuotes(name) +
+          " failed: " + why;
+    traceError(kTag, why);
+    return StorageResult{false, std::move(why)};
+  };
+  if (auto why = refuse("adopt", name)) return StorageResult{false, *why};
+  std::error_code ec;
+  if (file.parent_path() != dir_ || !std::filesystem::is_regular_file(file, ec))
+    return fail("not a file of the storage folder");
+  if (std::string why = durable::syncFile(file); !why.empty()) return fail(why);
+  std::string warning;
+  const bool backup = judgePrevious(name, Kind::Bytes, &warning) == Previous::Good &&
+                      prepareBackup(name, &warning);
+  if (backup) placeBackup(name, &warning);
+  if (!warning.empty()) traceWarn(kTag, inQuotes(name) + ": " + warning);
+  if (::rename(file.c_str(), (dir_ / std::string(name)).c_str()) != 0)
+    return fail("rename: " + errnoText(errno));
+  known_.erase(std::string(name));
+  if (std::string why = fsyncDir(dir_); !why.empty()) traceWarn(kTag, inQuotes(name) + ": " + why);
+  return StorageResult{true, {}};
+}
+
 ReadResult Storage::readValue(std::string_view name) { return readDecoded(name, Kind::Value); }
 ReadResult Storage::readObject(std::string_view name) {
   return readDecoded(name, Kind::ObjectValue);

@@ -137,6 +137,10 @@ class Storage {
   // way when a non-empty file is replaced).
   BytesResult readBytes(std::string_view name);
   StorageResult writeBytes(std::string_view name, std::span<const uint8_t> bytes);
+  // Makes `file`, a file in the storage folder written by other means (a download's body), the
+  // raw file `name`, as writeBytes would with its bytes: made durable, then renamed into place
+  // with the previous file kept as the backup. `file` is gone afterwards when it succeeds.
+  StorageResult adoptFile(std::string_view name, const std::filesystem::path& file);
 
   // Deletes the file and its backup (a missing file is no error). Files set aside as damaged
   // stay.

@@ -507,7 +507,20 @@ bool Progress::CreateFile(size_t range) {
   return false;
 }
 
+void Progress::removeOldDownloads() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(storage_.dir(), ec)) {
+    if (!e.path().filename().string().starts_with(kDownloadPrefix)) continue;
+    std::error_code fileEc;
+    // One of another run still going (a second start on the same folder) is newer.
+    if (!e.is_regular_file(fileEc) || e.last_write_time(fileEc) >= started_ || fileEc) continue;
+    if (std::filesystem::remove(e.path(), fileEc))
+      traceInfo(kTag, "removed " + e.path().filename().string() + ", left by an earlier run");
+  }
+}
+
 void Progress::readRangeFiles() {
+  removeOldDownloads();
   std::vector<std::string> missing;
   for (size_t i = 0; i < kRangeCount; ++i)
     if (CreateFile(i)) missing.push_back(kLevelRanges[i].fileName());

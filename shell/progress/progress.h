@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -51,6 +52,8 @@ int rangeOf(int32_t level);
 class Progress : public engine::Host {
  public:
   static constexpr const char* kMainFile = "Orvandel51Games.conf";
+  // Bodies of level files on their way in: "<prefix><level file>.<n>" in the storage folder.
+  static constexpr std::string_view kDownloadPrefix = ".download.";
 
   explicit Progress(Storage& storage);
   ~Progress() override;
@@ -101,7 +104,9 @@ class Progress : public engine::Host {
   // when it has one; true when the file is missing (readRangeFiles creates the missing ones
   // empty, together).
   bool CreateFile(size_t range);
-  void readRangeFiles();  // all twelve, in band order
+  // All twelve, in band order; first the bodies of downloads older than this start (left by a
+  // quit or a kill mid-download) are removed.
+  void readRangeFiles();
   ObjectPtr rangeObject(size_t range) const { return ranges_[range]; }
   ObjectPtr rangeObject(std::string_view objectKey) const;  // "Object1to20"; null if unknown
   // Files the record as level `ssst`'s state: "Game<ssst>" in its range object and file, the
@@ -211,7 +216,11 @@ class Progress : public engine::Host {
   void hold(const std::string& why);
   void saved(const StorageResult& r, const std::string& file, const std::string& what);
 
+  void removeOldDownloads();
+
   Storage& storage_;
+  // This start: a download body older than it was left by an earlier run.
+  std::filesystem::file_time_type started_ = std::filesystem::file_time_type::clock::now();
   FieldTable fields_;
   std::array<ObjectPtr, kRangeCount> ranges_;
   std::map<int32_t, ObjectPtr> games_;

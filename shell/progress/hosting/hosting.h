@@ -193,7 +193,6 @@ class Hosting : public std::enable_shared_from_this<Hosting> {
   int32_t downloadLevel_ = 0;
   HttpRequest prefetch_;  // the background fetch of the next level (its own request)
   int32_t prefetchLevel_ = 0;
-  bool partsSwept_ = false;  // leftover bodies of an earlier run removed
   uint64_t partCount_ = 0;
   HttpRequest versionRequest_;
   std::map<int, int> versions_;
