@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -771,6 +772,24 @@ TEST(shellprogress_record, a_failed_save_is_told_once_and_retried) {
 }
 
 // ---- range files and filing ----
+
+// The body of a download left by an earlier run (a quit or a kill mid-download) goes at the
+// next start; one newer than the start (another run on the same folder) stays.
+TEST(shellprogress_record, bodies_of_earlier_downloads_are_removed_at_start) {
+  namespace fs = std::filesystem;
+  Folder dir;
+  const fs::path old = dir.path / ".download.Game30.lfm.1";
+  const fs::path other = dir.path / ".download.Game31.lfm.1";
+  put(old, {1, 2, 3});
+  fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  Storage storage(dir.path);
+  StandIn p(storage);
+  put(other, {4, 5, 6});
+  fs::last_write_time(other, fs::file_time_type::clock::now() + std::chrono::seconds(5));
+  p.startUp();
+  EXPECT_FALSE(fs::exists(old));
+  EXPECT_TRUE(fs::exists(other));
+}
 
 TEST(shellprogress_ranges, bands_are_tested_in_order) {
   const std::pair<int, int> cases[] = {{0, 0},    {1, 0},    {20, 0},   {21, 1},  {100, 4},
