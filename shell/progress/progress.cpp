@@ -112,9 +112,9 @@ Progress::Progress(Storage& storage) : storage_(storage) {
   });
   for (const LevelRange& band : kLevelRanges) storage_.setCheck(band.fileName(), checkRangeObject);
   // The values the record carries keep the shape rules of what they mirror: a band's copy those
-  // of its range file, the coins and the completed-levels table their own.
-  // Without a good backup, what of a table is sound is taken (a band's levels that its copy
-  // loses come from its range file).
+  // of its range file, the coins and the completed-levels table their own. Without a good
+  // backup, what of a table is sound is taken (a band's levels that its copy loses come from
+  // its range file).
   fields_.rule("tcoin", coinRule);
   fields_.rule("completed", completedRule, [](const Value& v) {
     return keptEntries(v, [](const Value& e) { return e.isBool(); });
