@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -138,7 +139,8 @@ TEST_F(storage_round_trip, the_old_backup_is_never_written_into) {
          fs::remove(d / "Main.conf.bak");
          fs::create_hard_link(d / "Main.conf", d / "Main.conf.bak");
        }},
-      {"mode 000", [](const fs::path& d) { fs::permissions(d / "Main.conf.bak", fs::perms::none); }},
+      {"mode 000",
+       [](const fs::path& d) { fs::permissions(d / "Main.conf.bak", fs::perms::none); }},
       {"read-only",
        [](const fs::path& d) { fs::permissions(d / "Main.conf.bak", fs::perms::owner_read); }},
       {"a stale temp file of mode 000",
@@ -147,26 +149,48 @@ TEST_F(storage_round_trip, the_old_backup_is_never_written_into) {
          fs::permissions(d / ".Main.conf.tmp", fs::perms::none);
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    fs::remove_all(dir_);
-    Storage store(dir_);
-    ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(1)));
-    ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(2)));
-    c.spoil(dir_);
-    TraceCapture traces;
-    ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(3)));
-    EXPECT_EQ(traces.all(), "");
-    for (int coins : {4, 5}) {
-      Value main, bak;
-      decodeFileOrDie(dir_ / "Main.conf", &main);
-      decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
-      EXPECT_EQ(main.get("tcoin").toInt(), coins - 1);
-      EXPECT_EQ(bak.get("tcoin").toInt(), coins - 2);
-      ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(coins)));
+  // Permissions bind only a user other than root: as root the cases run in a child process
+  // as "nobody".
+  const auto runCases = [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.label);
+      fs::remove_all(dir_);
+      Storage store(dir_);
+      ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(1)));
+      ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(2)));
+      c.spoil(dir_);
+      TraceCapture traces;
+      ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(3)));
+      EXPECT_EQ(traces.all(), "");
+      for (int coins : {4, 5}) {
+        Value main, bak;
+        decodeFileOrDie(dir_ / "Main.conf", &main);
+        decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
+        EXPECT_EQ(main.get("tcoin").toInt(), coins - 1);
+        EXPECT_EQ(bak.get("tcoin").toInt(), coins - 2);
+        ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(coins)));
+      }
+      EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.bak"));
     }
-    EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.bak"));
+  };
+  if (::geteuid() != 0) {
+    runCases();
+    return;
   }
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool dropped = ::chown(tmp_.path().c_str(), kNobody, kNobody) == 0 &&
+                         ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+    if (!dropped) ::_exit(2);
+    runCases();
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the cases failed as a user other than root (see above)";
 }
 
 TEST_F(storage_round_trip, bytes) {
