@@ -4,7 +4,9 @@
 # game). Then, in ROUNDS rounds, one of those runs is SIGKILLed at a random moment (no
 # background first): the next start must continue the level at or after the last step whose
 # run had finished, and never from the level's start. "After" is shown by playing the step
-# after the one the kill interrupted instead.
+# after the one the kill interrupted instead; a level's progress steps reach the disk as they
+# are made, so that start may also stand in the close-up of the interrupted run's last step,
+# and plays the next step once stepped back from it.
 #   kill_walkthrough.sh LANTERNFOLD WALKTHROUGH MAP-BUTTON LEVEL WORK [ROUNDS] [SEED]
 set -u
 exe=$1 walkthrough=$2 button=$3 level=$4 work=$5 rounds=${6:-25}
@@ -75,11 +77,19 @@ for round in $(seq 1 "$rounds"); do
   if [ "$status" -eq 0 ]; then last=$j; else last=$((j - 1)); fi
 
   continued=""
-  for next in $((last + 1)) $((last + 2)); do
-    [ "$next" -le $((runs + 1)) ] || break
+  for next in $((last + 1)) $((last + 2)) back$((last + 2)); do
+    n=${next#back}
+    [ "$n" -le $((runs + 1)) ] || break
+    script=$work/run$n.script
+    if [ "$next" != "$n" ]; then
+      # The continue, a step back from the close-up, then the run's step.
+      script=$work/kill$round.back$n.script
+      { head -n 7 "$work/run$n.script"; echo "tap game.downbtn"; tail -n +8 "$work/run$n.script"; } \
+        > "$script"
+    fi
     try=$work/kill$round.try$next
     rm -rf "$try" && cp -a "$st" "$try"
-    if run "$work/run$next.script" "$try" "$try.log"; then
+    if run "$script" "$try" "$try.log"; then
       continued=$next
       break
     fi
