@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/time/loop.h"
 #include "platform/trace/trace.h"
 
 namespace lf::shell {
@@ -205,12 +206,27 @@ ObjectPtr Progress::freshRecord() { return Object::make({{"data", Value(Object::
 
 void Progress::MainStorage() {
   ++mainWrites_;
-  // A first start's gathering ends with the write that carries the coin balance.
-  if (mainHold_ && !(firstStartHold_ && sharedobj3 && sharedobj3->has("tcoin"))) {
+  if (mainHold_) {
     mainWaiting_ = true;
     return;
   }
-  mainHold_ = firstStartHold_ = mainWaiting_ = false;
+  if (awaitsCoins()) {
+    // A first start leaving the language page: the level map follows at once and writes the
+    // record with the coin balance; what is written before it waits for that write, at the
+    // latest until the next frame.
+    if (!mainWaiting_) {
+      mainWaiting_ = true;
+      if (Loop* loop = Loop::currentOrNull()) {
+        loop->post([this, alive = std::weak_ptr<int>(alive_)] {
+          if (alive.lock()) flushMainRecord();
+        });
+      } else {
+        flushMainRecord();
+      }
+    }
+    return;
+  }
+  mainWaiting_ = false;
   writeMainRecord();
 }
 
@@ -223,10 +239,10 @@ void Progress::flushMainRecord() {
 void Progress::releaseMainRecord() {
   mainHold_ = false;
   flushMainRecord();
-  // A first start (its record holds no coin balance until the level map) gathers on: what the
-  // language page changes goes out with the coins, in one write, or at the app's leaving.
-  firstStartHold_ = sharedobj3 && !sharedobj3->has("tcoin");
-  mainHold_ = firstStartHold_;
+}
+
+bool Progress::awaitsCoins() const {
+  return sharedobj3 && !sharedobj3->has("tcoin") && sharedobj3->get("LangEnter").toBoolean();
 }
 
 void Progress::writeMainRecord() {

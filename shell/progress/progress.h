@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -148,13 +149,10 @@ class Progress : public engine::Host {
   // The start's writes of the main record, gathered: while held, MainStorage only notes that
   // the record changed; flushMainRecord writes it then (once, whatever the number of calls)
   // and releaseMainRecord ends the hold after writing what waits.
-  // A first start gathers on after the release until a write carries the coin balance (the
-  // level map's), or the next release (the app's leaving): mainRecordHeld() is false then, so
-  // that a press does not end it.
   void holdMainRecord() { mainHold_ = true; }
   void flushMainRecord();
   void releaseMainRecord();
-  bool mainRecordHeld() const { return mainHold_ && !firstStartHold_; }
+  bool mainRecordHeld() const { return mainHold_; }
   // The completed-levels table (`sharedobj.data`, record key `completed`).
   ObjectPtr completedTable() const;
 
@@ -212,6 +210,9 @@ class Progress : public engine::Host {
   void restore(const FieldDecl& f, bool startup);
   void migrate(const FieldDecl& f);
   void writeMainRecord();
+  // Whether the record is a first start's that has left the language page (`LangEnter`) and
+  // is about to get its coin balance from the level map.
+  bool awaitsCoins() const;
   void takeNewerLevels(size_t range, const ObjectPtr& fromFile);
   void hold(const std::string& why);
   void saved(const StorageResult& r, const std::string& file, const std::string& what);
@@ -226,8 +227,8 @@ class Progress : public engine::Host {
   std::map<int32_t, ObjectPtr> games_;
   uint64_t mainWrites_ = 0;
   bool mainHold_ = false;
-  bool mainWaiting_ = false;  // a write was asked while held
-  bool firstStartHold_ = false;  // the hold of a first start, until its record has coins
+  bool mainWaiting_ = false;  // a write was asked while held, or waits for the coins
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for the waiting write's task
   ObjectPtr stepRecord_;  // keepLevelStep's record, level and count at its last call
   int32_t stepLevel_ = 0;
   double stepCount_ = 0;
