@@ -266,6 +266,12 @@ std::map<int, int> levelVersionsFrom(const XmlDocument& doc) {
       traceWarn(kTag, "element " + name + " holds no whole number: \"" + el.text() + "\"");
       continue;
     }
+    if (v < 0) {
+      // Versions count up from 1 (0: none yet); a version below 0 is a publishing slip.
+      traceWarn(kTag, "element " + name + " holds a version below 0: \"" + el.text() +
+                          "\"; level " + std::to_string(level) + " is left as it is");
+      continue;
+    }
     out[level] = static_cast<int>(v);
   }
   return out;

@@ -268,6 +268,7 @@ struct Transfer {
   bool writeFailed = false;
   uint64_t decoded = 0;  // body bytes after decoding, wherever they went
   bool tooLarge = false;
+  std::string lastHeader;  // the last whole header line's name (see onHeader)
   std::string noProxy;
   std::string caFile;
   SteadyClock::time_point lastData = SteadyClock::now();
@@ -334,8 +335,16 @@ struct Transfer {
 
 bool is2xx(long code) { return code >= 200 && code < 300; }
 
-size_t onHeader(char*, size_t size, size_t count, void* user) {
-  static_cast<Transfer*>(user)->lastData = SteadyClock::now();
+size_t onHeader(char* line, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  t->lastData = SteadyClock::now();
+  const std::string_view text(line, size * count);
+  // The name of the last whole header line, for the message of one that comes after it too
+  // large to be taken (libcurl hands out only whole lines).
+  if (const size_t colon = text.find(':'); colon != std::string_view::npos)
+    t->lastHeader.assign(text.substr(0, std::min<size_t>(colon, 80)));
+  else if (text.starts_with("HTTP/"))
+    t->lastHeader = "the status line";
   return size * count;
 }
 
@@ -472,6 +481,13 @@ struct Http::Worker {
     } else if (t.writeFailed || !closed) {
       fail({HttpErrorKind::Network, 0,
             "the body cannot be written to " + t.opts.bodyFile.string()});
+    } else if (rc == CURLE_OUT_OF_MEMORY && t.decoded == 0 && !t.lastHeader.empty()) {
+      // libcurl refuses a header line (or a header block) over its limit as out of memory.
+      fail({HttpErrorKind::BadAnswer, 0,
+            "the answer is not HTTP as the client takes it: a response header is larger than " +
+                std::to_string(CURL_MAX_HTTP_HEADER / 1024) + " KB (the line after " +
+                (t.lastHeader == "the status line" ? t.lastHeader : "'" + t.lastHeader + "'") +
+                ")"});
     } else if (rc != CURLE_OK) {
       fail(errorFromCurl(rc, t.errbuf));
     } else if (code == 0) {

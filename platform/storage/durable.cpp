@@ -57,10 +57,7 @@ SyncObserver setSyncObserver(SyncObserver o) {
 std::string writeFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                       const WriteOptions& options, int* openErrno) {
   int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
-  if (options.exclusive)
-    flags |= O_EXCL;
-  else if (!options.reuseBlocks)
-    flags |= O_TRUNC;
+  flags |= options.exclusive ? O_EXCL : O_TRUNC;
   if (options.noFollow) flags |= O_NOFOLLOW;
   const int fd = ::open(path.c_str(), flags, options.mode);
   if (fd < 0) {
@@ -81,8 +78,6 @@ std::string writeFile(const std::filesystem::path& path, std::span<const uint8_t
       done += static_cast<size_t>(n);
     }
   }
-  if (why.empty() && options.reuseBlocks && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-    why = "truncate error: " + errnoText(errno);
   bool fsynced = false;
   if (why.empty()) {
     if (::fsync(fd) != 0)
@@ -104,6 +99,16 @@ std::string syncFolder(const std::filesystem::path& dir) {
   if (::fsync(fd) != 0 && errno != EINVAL) why = "folder fsync error: " + errnoText(errno);
   ::close(fd);
   if (why.empty()) synced(dir);
+  return why;
+}
+
+std::string syncFile(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "cannot open " + quoted(path) + ": " + errnoText(errno);
+  std::string why;
+  if (::fsync(fd) != 0) why = "fsync error: " + errnoText(errno);
+  ::close(fd);
+  if (why.empty()) synced(path);
   return why;
 }
 

@@ -20,10 +20,6 @@ struct WriteOptions {
   bool noFollow = false;   // a symbolic link in the last component is refused
   mode_t mode = 0644;      // of a new file, less the umask
   bool exactMode = false;  // the mode is set exactly, whatever the umask
-  // An existing file is written over in place and cut to the new length afterwards, instead of
-  // being emptied first: its blocks are reused, so nothing is freed (freeing waits on the
-  // journal like an fsync). Only for a file nothing else reads while it is written.
-  bool reuseBlocks = false;
 };
 
 // Writes the bytes to `path` (truncating it, unless exclusive) and fsyncs it. *openErrno gets the
@@ -33,6 +29,8 @@ std::string writeFile(const std::filesystem::path& path, std::span<const uint8_t
 
 // Makes a folder's entries (new files, renames) durable.
 std::string syncFolder(const std::filesystem::path& dir);
+// Makes a file written by other means (a download's body) durable.
+std::string syncFile(const std::filesystem::path& path);
 
 // Replaces `dest` atomically: the bytes go to `temp` (in the same folder) with writeFile, which
 // is renamed over `dest`, then the folder is synced. The temp file is removed on failure.

@@ -102,9 +102,11 @@ std::string writeDurable(const std::filesystem::path& path, std::span<const uint
   return durable::writeFile(path, bytes, {.exclusive = exclusive}, openErrno);
 }
 
-// Same file on disk (a hard link of the other).
-bool sameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// Writes `path` as a new file: whatever stands at that name is unlinked first (a folder there
+// makes the write fail), and a file it made but could not fill is removed.
+std::string writeNew(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+  unlinkQuietly(path);
+  return writeDurable(path, bytes, /*exclusive=*/true);
 }
 
 // Makes the folder's entries (renames, new files) durable.
@@ -352,7 +354,7 @@ void Storage::setAsideBackup(std::string_view name, std::span<const uint8_t> byt
 bool Storage::restoreFromBackup(std::string_view name, std::span<const uint8_t> bytes) {
   const std::filesystem::path temp = dir_ / tempName(name);
   const std::filesystem::path mainPath = dir_ / std::string(name);
-  std::string why = writeDurable(temp, bytes, /*exclusive=*/false);
+  std::string why = writeNew(temp, bytes);
   if (why.empty() && ::rename(temp.c_str(), mainPath.c_str()) != 0) {
     int e = errno;
     why = "rename: " + errnoText(e);
@@ -416,20 +418,6 @@ Storage::Previous Storage::judgePrevious(std::string_view name, Kind kind, std::
     return Previous::SetAside;
   }
   return Previous::Good;
-}
-
-// The old backup's file, about to be replaced by the good main file, is moved to the temp name
-// so that the new content is written over its blocks. Not when it is the main file itself (a
-// hard link left by an interrupted save): writing over it would change the main file in place.
-bool Storage::recycleBackup(std::string_view name) {
-  const std::filesystem::path bakPath = dir_ / backupName(name);
-  struct stat bak {};
-  struct stat main {};
-  if (::lstat(bakPath.c_str(), &bak) != 0 || !S_ISREG(bak.st_mode) || bak.st_nlink != 1) {
-    return false;
-  }
-  if (::stat((dir_ / std::string(name)).c_str(), &main) != 0 || sameFile(bak, main)) return false;
-  return ::rename(bakPath.c_str(), (dir_ / tempName(name)).c_str()) == 0;
 }
 
 // The good main file, linked (or copied) under the backup's temp name; it is renamed into place
@@ -504,19 +492,12 @@ StorageResult Storage::replace(std::string_view name, std::span<const uint8_t> b
   // 2. A good previous file is made ready to become the backup.
   const bool backup = previous == Previous::Good && prepareBackup(name, &warning);
 
-  // 3. The new content, whole and on disk, under a hidden temp name; written over the blocks of
-  // the old backup when the new one is ready to replace it (freeing a file costs a journal wait).
+  // 3. The new content, whole and on disk, under a hidden temp name. The temp file is always
+  // a new file: nothing left at that name (a stale temp, an old backup of any mode) is opened
+  // for writing, so its permissions never make a save fail.
   const std::filesystem::path temp = dir_ / tempName(name);
-  const bool recycled = backup && recycleBackup(name);
-  if (std::string why = durable::writeFile(temp, bytes, {.reuseBlocks = recycled}); !why.empty()) {
-    struct stat st {};
-    if (::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlinkQuietly(temp);
-    // The old backup went with the temp file: the good main file is the backup now.
-    if (recycled) {
-      placeBackup(name, &warning);
-    } else if (backup) {
-      unlinkQuietly(dir_ / backupTempName(name));
-    }
+  if (std::string why = writeNew(temp, bytes); !why.empty()) {
+    if (backup) unlinkQuietly(dir_ / backupTempName(name));
     return fail(why);
   }
   if (backup) placeBackup(name, &warning);
@@ -602,6 +583,30 @@ StorageResult Storage::writeBytes(std::string_view name, std::span<const uint8_t
   return replace(name, bytes, Kind::Bytes, /*good=*/true);
 }
 
+StorageResult Storage::adoptFile(std::string_view name, const std::filesystem::path& file) {
+  auto fail = [&](std::string why) {
+    why = "keeping " + inQuotes(file.filename().string()) + " as " + inQuotes(name) +
+          " failed: " + why;
+    traceError(kTag, why);
+    return StorageResult{false, std::move(why)};
+  };
+  if (auto why = refuse("adopt", name)) return StorageResult{false, *why};
+  std::error_code ec;
+  if (file.parent_path() != dir_ || !std::filesystem::is_regular_file(file, ec))
+    return fail("not a file of the storage folder");
+  if (std::string why = durable::syncFile(file); !why.empty()) return fail(why);
+  std::string warning;
+  const bool backup = judgePrevious(name, Kind::Bytes, &warning) == Previous::Good &&
+                      prepareBackup(name, &warning);
+  if (backup) placeBackup(name, &warning);
+  if (!warning.empty()) traceWarn(kTag, inQuotes(name) + ": " + warning);
+  if (::rename(file.c_str(), (dir_ / std::string(name)).c_str()) != 0)
+    return fail("rename: " + errnoText(errno));
+  known_.erase(std::string(name));
+  if (std::string why = fsyncDir(dir_); !why.empty()) traceWarn(kTag, inQuotes(name) + ": " + why);
+  return StorageResult{true, {}};
+}
+
 ReadResult Storage::readValue(std::string_view name) { return readDecoded(name, Kind::Value); }
 ReadResult Storage::readObject(std::string_view name) {
   return readDecoded(name, Kind::ObjectValue);
@@ -647,10 +652,44 @@ ReadResult Storage::readDecoded(std::string_view name, Kind kind) {
 
   FileRead main = readWholeFile(mainPath);
   if (main.status == FileRead::Status::Missing) {
-    // A deleted main file is a fresh start, even beside a backup: deleting it is how a
-    // player starts over.
+    // Gone (deleted, or a link that leads nowhere) while the backup may still hold everything:
+    // a good backup takes its place, so that only a folder holding neither is a fresh start.
+    // The app's own "start over" removes the backup first (remove()).
     known_.erase(std::string(name));
+    struct stat link {};
+    if (::lstat(mainPath.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      std::error_code ec;
+      const std::filesystem::path target = std::filesystem::read_symlink(mainPath, ec);
+      r.error = inQuotes(name) + " is a link to '" + target.string() + "', which does not exist";
+      std::string moveErr;
+      if (std::string aside = moveAside(name, &moveErr); !aside.empty()) {
+        r.movedAside.push_back(aside);
+        r.error += "; set aside as " + inQuotes(aside);
+      } else {
+        r.error += "; " + moveErr;
+      }
+    } else {
+      r.error = inQuotes(name) + " is missing";
+    }
+    readBackup();
+    if (bakErr.empty()) {
+      recover("its backup is good");
+      return r;
+    }
+    if (badBackup()) {
+      // Kept aside, so that the fresh start's saves never replace it.
+      setAsideBackup(name, bak.bytes, r);
+    } else if (bak.status == FileRead::Status::Failed) {
+      std::string moveErr;
+      if (std::string aside = moveAside(bakPath, name, &moveErr); !aside.empty())
+        r.movedAside.push_back(aside);
+    }
+    if (!r.movedAside.empty())
+      traceWarn(kTag, r.error + "; " + bakErr + ": a fresh start");
+    else
+      r.error.clear();
     r.status = ReadStatus::Missing;
+    r.value = Value();
     return r;
   }
   if (main.status == FileRead::Status::Failed) {

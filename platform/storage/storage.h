@@ -9,11 +9,12 @@
 // backup is used in its place when that decodes. A file counts as good only when its reader
 // accepts it: a reader may give a check (setCheck), and a value that decodes but fails it is
 // damaged like one that does not decode. Only a good file is ever kept as the backup. An empty
-// main file beside a good backup counts as damaged too (its content was lost); a missing one is
-// a fresh start, backup or not. A main file that cannot be read at all (no permission, a folder
-// in its place, an I/O error) is moved aside whole under a damaged name, so that saving goes on
-// in a fresh file; only when it cannot be moved is it left alone, never replaced, and its backup
-// read in its place.
+// main file beside a good backup counts as damaged too (its content was lost), and so does a
+// missing one (deleted, or a link that leads nowhere, which is set aside): only a main file and
+// backup both missing or unusable is a fresh start (a backup that is not good is set aside). A
+// main file that cannot be read at all (no permission, a folder in its place, an I/O error) is
+// moved aside whole under a damaged name, so that saving goes on in a fresh file; only when it
+// cannot be moved is it left alone, never replaced, and its backup read in its place.
 //
 // Names are plain file names only. Refused: empty, containing "/", "\", NUL or "..", starting
 // with ".", longer than 200 bytes, and the names this layer reserves for itself (ending in
@@ -46,9 +47,9 @@ enum class ReadStatus {
   Ok,                   // the main file decoded
   Empty,                // the main file has length 0 and no backup decodes (a normal state:
                         // created, never written); with a backup that decodes, it is restored
-  Missing,              // no main file
-  RecoveredFromBackup,  // the main file was damaged, unreadable or empty and set
-                        // aside; the backup is good and now is the main file again
+  Missing,              // no main file, and no good backup
+  RecoveredFromBackup,  // the main file was missing, damaged, unreadable or empty (and
+                        // set aside); the backup is good and now is the main file again
   BackupOnly,           // the main file could not be read nor moved aside and is left as it is;
                         // the value is the backup's (writes of that name fail meanwhile)
   Damaged,              // neither the main file nor a backup is good; both were set aside
@@ -136,6 +137,10 @@ class Storage {
   // way when a non-empty file is replaced).
   BytesResult readBytes(std::string_view name);
   StorageResult writeBytes(std::string_view name, std::span<const uint8_t> bytes);
+  // Makes `file`, a file in the storage folder written by other means (a download's body), the
+  // raw file `name`, as writeBytes would with its bytes: made durable, then renamed into place
+  // with the previous file kept as the backup. `file` is gone afterwards when it succeeds.
+  StorageResult adoptFile(std::string_view name, const std::filesystem::path& file);
 
   // Deletes the file and its backup (a missing file is no error). Files set aside as damaged
   // stay.
@@ -173,7 +178,6 @@ class Storage {
   void remember(std::string_view name, bool good);
   enum class Previous { None, Good, SetAside, Stop };  // what the replaced file is
   Previous judgePrevious(std::string_view name, Kind kind, std::string* warning);
-  bool recycleBackup(std::string_view name);
   bool prepareBackup(std::string_view name, std::string* warning);
   void placeBackup(std::string_view name, std::string* warning);
   void cleanTemps(std::string_view name);

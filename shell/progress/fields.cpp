@@ -246,8 +246,32 @@ bool FieldTable::accepts(const FieldDecl& f, const Value& v, std::string* why) c
       ok = true;
       break;
   }
-  if (!ok && why) *why = "holds " + described(v) + ", not " + kindName(f.kind);
-  return ok;
+  if (!ok) {
+    if (why) *why = "holds " + described(v) + ", not " + kindName(f.kind);
+    return false;
+  }
+  if (auto rule = rules_.find(f.key); rule != rules_.end()) {
+    std::string broken = rule->second.check(v);
+    if (!broken.empty()) {
+      if (why) *why = std::move(broken);
+      return false;
+    }
+  }
+  return true;
+}
+
+void FieldTable::rule(std::string key, ValueRule check, ValueMend mend) {
+  if (check)
+    rules_[std::move(key)] = Rule{std::move(check), std::move(mend)};
+  else
+    rules_.erase(key);
+}
+
+Value FieldTable::mended(const FieldDecl& f, const Value& v) const {
+  auto rule = rules_.find(f.key);
+  if (rule == rules_.end() || !rule->second.mend) return Value();
+  Value m = rule->second.mend(v);
+  return !m.isUndefined() && accepts(f, m) ? m : Value();
 }
 
 std::string FieldTable::refusal(const Value& record) const {
@@ -305,7 +329,7 @@ std::string rangeRefusal(const Value& range) {
   if (!o) return "the range is not an object";
   for (const auto& [key, value] : o->entries())
     if (!value.isObject())
-      return "'" + key + "' holds " + typeName(value.type()) + ", not a level record";
+      return "'" + key + "' holds " + described(value) + ", not a level record";
   return {};
 }
 

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -144,8 +145,20 @@ class FieldTable {
   // Whether set would take the value (the reason in *why when not), without setting anything.
   bool accepts(const FieldDecl& f, const Value& v, std::string* why = nullptr) const;
   // Why a stored record cannot be restored by this table (not an object, or a key the table
-  // restores holding a value of a kind its field cannot take); empty when it can.
+  // restores holding a value of a kind its field cannot take or that breaks the key's rule);
+  // empty when it can.
   std::string refusal(const Value& record) const;
+  // A rule a stored value of `key` must keep beyond its kind (a coin count finite and not
+  // negative, a table of flags, a band of level records): empty when the value keeps it, else
+  // what is wrong ("holds ..., not ..."). accepts and set refuse a value that breaks it. Given by
+  // key, before or after the field is declared; null removes it.
+  // `mend` gives what of a value that breaks the rule can still be used (a table without its
+  // bad entries), or undefined when nothing can.
+  using ValueRule = std::function<std::string(const Value&)>;
+  using ValueMend = std::function<Value(const Value&)>;
+  void rule(std::string key, ValueRule check, ValueMend mend = nullptr);
+  // The mended value of the key's rule (undefined without a mend, or when nothing can be used).
+  Value mended(const FieldDecl& f, const Value& v) const;
   // The kind's default: false, 0, NaN, "", null.
   void setDefault(const FieldDecl& f) const;
   // Gives every field of the phase its start value, in declaration order.
@@ -160,6 +173,11 @@ class FieldTable {
   static void assign(const FieldDecl& f, const Value& v);
   void add(FieldDecl d, FieldOptions o, const void* address);
   std::vector<FieldDecl> fields_;
+  struct Rule {
+    ValueRule check;
+    ValueMend mend;
+  };
+  std::map<std::string, Rule, std::less<>> rules_;
   // The fields by their key, their name or the member they bind (the first of equal ones):
   // open addressing over field numbers, so that a declaration allocates nothing of its own and
   // the texts are the fields' own. Every save looks the fields up.

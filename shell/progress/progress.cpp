@@ -1,7 +1,9 @@
 #include "shell/progress/progress.h"
 
+#include <cmath>
 #include <utility>
 
+#include "platform/time/loop.h"
 #include "platform/trace/trace.h"
 
 namespace lf::shell {
@@ -40,6 +42,43 @@ constexpr Migration kMigrations[] = {
     {"arrRewInstEnabled", "arrRewInstEnabled", 500, true},
 };
 
+// The stored coin balance: a finite number, at least 0. A value above the int range is kept
+// (older records may hold one; the field takes it as the stored records always did).
+std::string coinRule(const Value& v) {
+  const double coins = v.toNumber();
+  if (std::isfinite(coins) && coins >= 0) return {};
+  return "holds " + numberToString(coins) + ", not a coin count (a finite number, at least 0)";
+}
+
+// The completed-levels table: every entry a flag ("Game<N>", "Rew<N>" and whatever else a
+// stored record put there; the keys are not checked, since stored records hold others).
+std::string completedRule(const Value& v) {
+  const ObjectPtr table = v.asObject();
+  if (!table) return {};
+  for (const auto& [key, entry] : table->entries())
+    if (!entry.isBool())
+      return "holds '" + key + "' = " + typeName(entry.type()) +
+             (entry.isString() ? " \"" + entry.asString().substr(0, 40) + "\"" : "") +
+             ", not a flag";
+  return {};
+}
+
+// A copy of the table without the entries `keep` refuses; undefined when it is no table.
+Value keptEntries(const Value& v, bool (*keep)(const Value&)) {
+  const ObjectPtr table = v.asObject();
+  if (!table) return Value();
+  ObjectPtr kept = Object::make();
+  for (const auto& [key, entry] : table->entries())
+    if (keep(entry)) kept->set(key, entry);
+  return Value(kept);
+}
+
+// A level record's progress count (0 when it holds none).
+double pcountOf(const Value& record) {
+  const Value p = record.get("pcount");
+  return p.isNumeric() ? p.toNumber() : 0;
+}
+
 }  // namespace
 
 const std::array<LevelRange, kRangeCount> kLevelRanges = {{
@@ -73,6 +112,22 @@ Progress::Progress(Storage& storage) : storage_(storage) {
     return o && !o->has("tcoin") && fields_.refusal(v).empty();
   });
   for (const LevelRange& band : kLevelRanges) storage_.setCheck(band.fileName(), checkRangeObject);
+  // The values the record carries keep the shape rules of what they mirror: a band's copy those
+  // of its range file, the coins and the completed-levels table their own. Without a good
+  // backup, what of a table is sound is taken (a band's levels that its copy loses come from
+  // its range file).
+  fields_.rule("tcoin", coinRule);
+  fields_.rule("completed", completedRule, [](const Value& v) {
+    return keptEntries(v, [](const Value& e) { return e.isBool(); });
+  });
+  for (const LevelRange& band : kLevelRanges)
+    fields_.rule(
+        band.objectKey(),
+        [](const Value& v) {
+          std::string why = rangeRefusal(v);
+          return why.empty() ? why : "holds a band that is not its range file's shape: " + why;
+        },
+        [](const Value& v) { return keptEntries(v, [](const Value& e) { return e.isObject(); }); });
 }
 
 // A write the start still holds is not lost with the shell.
@@ -155,6 +210,23 @@ void Progress::MainStorage() {
     mainWaiting_ = true;
     return;
   }
+  if (awaitsCoins()) {
+    // A first start leaving the language page: the level map follows at once and writes the
+    // record with the coin balance; what is written before it waits for that write, at the
+    // latest until the next frame.
+    if (!mainWaiting_) {
+      mainWaiting_ = true;
+      if (Loop* loop = Loop::currentOrNull()) {
+        loop->post([this, alive = std::weak_ptr<int>(alive_)] {
+          if (alive.lock()) flushMainRecord();
+        });
+      } else {
+        flushMainRecord();
+      }
+    }
+    return;
+  }
+  mainWaiting_ = false;
   writeMainRecord();
 }
 
@@ -169,6 +241,10 @@ void Progress::releaseMainRecord() {
   flushMainRecord();
 }
 
+bool Progress::awaitsCoins() const {
+  return sharedobj3 && !sharedobj3->has("tcoin") && sharedobj3->get("LangEnter").toBoolean();
+}
+
 void Progress::writeMainRecord() {
   if (!sharedobj3) {
     traceWarn(kTag, "MainStorage before the record exists: nothing written");
@@ -178,17 +254,24 @@ void Progress::writeMainRecord() {
     traceDebug(kTag, "the main record file could not be read at start: not written this run");
     return;
   }
-  saved(storage_.writeValue(kMainFile, Value(sharedobj3)), "the main record");
+  saved(storage_.writeValue(kMainFile, Value(sharedobj3)), kMainFile, "the main record");
 }
 
-// A failed write is told to the player once; the next save tries again with the whole record.
-void Progress::saved(const StorageResult& r, const std::string& what) {
+// A failed write is told to the player once for a run of failures: saving works again only
+// once every file that failed has been written since (a full disk may take a small range file
+// and refuse the record), and only a failure after that is told again. The next save tries
+// again with the whole file.
+void Progress::saved(const StorageResult& r, const std::string& file, const std::string& what) {
   if (r) {
-    if (unsavedTold_ && heldReason_.empty()) traceInfo(kTag, "saving works again");
-    unsavedTold_ = !heldReason_.empty();
+    failing_.erase(file);
+    if (failing_.empty() && unsavedTold_ && heldReason_.empty()) {
+      traceInfo(kTag, "saving works again");
+      unsavedTold_ = false;
+    }
     return;
   }
   traceError(kTag, "writing " + what + " failed: " + r.error + "; the next save tries again");
+  failing_.insert(file);
   if (!unsavedTold_) {
     unsavedTold_ = true;
     tellUnsaved("writing " + what + " failed: " + r.error);
@@ -273,8 +356,37 @@ void Progress::readMainRecord() {
 void Progress::retriveDatas1() {
   if (!sharedobj3) return;
   const bool startup = shellFrame() == 2;
+  const std::array<ObjectPtr, kRangeCount> fromFiles = ranges_;
   for (const FieldDecl& f : fields_.all()) restore(f, startup);
+  for (size_t i = 0; i < kRangeCount; ++i) {
+    if (ranges_[i] == fromFiles[i]) continue;  // the record carries no copy of the band
+    if (startup)
+      takeNewerLevels(i, fromFiles[i]);
+    else
+      storeRange(i, nullptr);  // a record from elsewhere (the cloud): its bands are the files'
+  }
   finishRetrieve();
+}
+
+// The record's copy of a band against its range file at the start: the file is written first
+// at every filing and at each of a level's progress steps, the record after it, so a save cut
+// short between the two (a full disk, a kill) leaves the file ahead. Level by level, the record
+// with the higher progress count (`pcount`) is taken, the file's at a tie; a level the copy
+// lacks comes from the file. The copy is ahead only where the file's write failed, and then its
+// count is the higher.
+void Progress::takeNewerLevels(size_t range, const ObjectPtr& fromFile) {
+  if (!fromFile || !ranges_[range]) return;
+  for (const auto& [key, record] : fromFile->entries()) {
+    const Value carried = ranges_[range]->get(key);
+    if (carried.isObject() && pcountOf(carried) > pcountOf(record)) continue;
+    if (carried.isObject() && record.deepEquals(carried)) continue;
+    traceInfo(kTag, kLevelRanges[range].fileName() + " holds a newer '" + key + "' (pcount " +
+                        numberToString(pcountOf(record)) + ") than the record's copy" +
+                        (carried.isObject() ? " (pcount " + numberToString(pcountOf(carried)) + ")"
+                                            : std::string(" (none)")) +
+                        ": the file's is taken");
+    ranges_[range]->set(key, record);
+  }
 }
 
 void Progress::restore(const FieldDecl& f, bool startup) {
@@ -285,7 +397,12 @@ void Progress::restore(const FieldDecl& f, bool startup) {
   if (present) {
     std::string why;
     taken = fields_.set(f, sharedobj3->get(f.key), &why);
-    if (!taken) {
+    if (const Value part = taken ? Value() : fields_.mended(f, sharedobj3->get(f.key));
+        !part.isUndefined()) {
+      traceWarn(kTag, "record key '" + f.key + "' " + why + ": the rest of it is taken");
+      taken = fields_.set(f, part);
+      sharedobj3->set(f.key, part);
+    } else if (!taken) {
       traceWarn(kTag,
                 "record key '" + f.key + "' " + why + ": " + f.name + " keeps its start value");
       // The record says what the field holds, so that it is good again when next read.
@@ -406,7 +523,20 @@ bool Progress::CreateFile(size_t range) {
   return false;
 }
 
+void Progress::removeOldDownloads() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(storage_.dir(), ec)) {
+    if (!e.path().filename().string().starts_with(kDownloadPrefix)) continue;
+    std::error_code fileEc;
+    // One of another run still going (a second start on the same folder) is newer.
+    if (!e.is_regular_file(fileEc) || e.last_write_time(fileEc) >= started_ || fileEc) continue;
+    if (std::filesystem::remove(e.path(), fileEc))
+      traceInfo(kTag, "removed " + e.path().filename().string() + ", left by an earlier run");
+  }
+}
+
 void Progress::readRangeFiles() {
+  removeOldDownloads();
   std::vector<std::string> missing;
   for (size_t i = 0; i < kRangeCount; ++i)
     if (CreateFile(i)) missing.push_back(kLevelRanges[i].fileName());
@@ -433,7 +563,7 @@ void Progress::storeRange(size_t range, const ObjectPtr& record) {
     traceDebug(kTag, band.writerName() + ": " + band.fileName() + " is not written this run");
     return;
   }
-  saved(storage_.writeValue(band.fileName(), Value(ranges_[range])),
+  saved(storage_.writeValue(band.fileName(), Value(ranges_[range])), band.fileName(),
         band.fileName() + " (" + band.writerName() + ")");
 }
 
@@ -466,6 +596,27 @@ void Progress::storeData1(const ObjectPtr& record) {
       MainStorage();
     }
   }
+}
+
+void Progress::keepLevelStep(const ObjectPtr& record) {
+  if (!record || ssst <= 0) {
+    stepRecord_.reset();
+    return;
+  }
+  const double count = pcountOf(Value(record));
+  if (record != stepRecord_ || ssst != stepLevel_) {
+    // A level just handed over: what it holds now was read from, or filed to, its band.
+    stepRecord_ = record;
+    stepLevel_ = ssst;
+    stepCount_ = count;
+    return;
+  }
+  if (count == stepCount_) return;
+  stepCount_ = count;
+  const int range = rangeOf(ssst);
+  if (range < 0) return;
+  ++stepWrites_;
+  storeRange(static_cast<size_t>(range), record);
 }
 
 ObjectPtr Progress::gameRecord(int32_t level) const {

@@ -18,7 +18,10 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -50,6 +53,8 @@ int rangeOf(int32_t level);
 class Progress : public engine::Host {
  public:
   static constexpr const char* kMainFile = "Orvandel51Games.conf";
+  // Bodies of level files on their way in: "<prefix><level file>.<n>" in the storage folder.
+  static constexpr std::string_view kDownloadPrefix = ".download.";
 
   explicit Progress(Storage& storage);
   ~Progress() override;
@@ -100,7 +105,9 @@ class Progress : public engine::Host {
   // when it has one; true when the file is missing (readRangeFiles creates the missing ones
   // empty, together).
   bool CreateFile(size_t range);
-  void readRangeFiles();  // all twelve, in band order
+  // All twelve, in band order; first the bodies of downloads older than this start (left by a
+  // quit or a kill mid-download) are removed.
+  void readRangeFiles();
   ObjectPtr rangeObject(size_t range) const { return ranges_[range]; }
   ObjectPtr rangeObject(std::string_view objectKey) const;  // "Object1to20"; null if unknown
   // Files the record as level `ssst`'s state: "Game<ssst>" in its range object and file, the
@@ -112,6 +119,14 @@ class Progress : public engine::Host {
   void storeRange(size_t range, const ObjectPtr& record);
   // Puts the current range object into the main record while ssst is open and unfinished.
   void WriteGameData();
+  // Called at every display frame with the hosted level's record (null when none is hosted):
+  // when its progress count (`pcount`) moved since the last call, the level has made a
+  // progress step, and its band's range file is written at once (atomically, with its backup),
+  // so that a kill or a power cut loses at most the step in flight. The main record's copy of
+  // the band follows with the record's next write; the start takes the newer of the two.
+  void keepLevelStep(const ObjectPtr& record);
+  // Range-file writes made by keepLevelStep so far.
+  uint64_t stepWrites() const { return stepWrites_; }
 
   // The shell's "Game<N>" objects.
   ObjectPtr gameRecord(int32_t level) const override;
@@ -195,22 +210,36 @@ class Progress : public engine::Host {
   void restore(const FieldDecl& f, bool startup);
   void migrate(const FieldDecl& f);
   void writeMainRecord();
+  // Whether the record is a first start's that has left the language page (`LangEnter`) and
+  // is about to get its coin balance from the level map.
+  bool awaitsCoins() const;
+  void takeNewerLevels(size_t range, const ObjectPtr& fromFile);
   void hold(const std::string& why);
-  void saved(const StorageResult& r, const std::string& what);
+  void saved(const StorageResult& r, const std::string& file, const std::string& what);
+
+  void removeOldDownloads();
 
   Storage& storage_;
+  // This start: a download body older than it was left by an earlier run.
+  std::filesystem::file_time_type started_ = std::filesystem::file_time_type::clock::now();
   FieldTable fields_;
   std::array<ObjectPtr, kRangeCount> ranges_;
   std::map<int32_t, ObjectPtr> games_;
   uint64_t mainWrites_ = 0;
   bool mainHold_ = false;
-  bool mainWaiting_ = false;  // a write was asked while held
+  bool mainWaiting_ = false;  // a write was asked while held, or waits for the coins
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for the waiting write's task
+  ObjectPtr stepRecord_;  // keepLevelStep's record, level and count at its last call
+  int32_t stepLevel_ = 0;
+  double stepCount_ = 0;
+  uint64_t stepWrites_ = 0;
   // A file that could not be read (not a damaged one: an I/O failure) is never written over in
   // this run, so whatever it holds is still there at the next start.
   bool mainHeld_ = false;
   std::array<bool, kRangeCount> rangeHeld_{};
   std::string heldReason_;
-  bool unsavedTold_ = false;  // the player was told; again only after a save succeeded
+  bool unsavedTold_ = false;  // the player was told; again only after saving worked again
+  std::set<std::string> failing_;  // files whose last write failed
 };
 
 }  // namespace lf::shell

@@ -1,7 +1,9 @@
 // The level file format: what opens, what is refused and why, and the key files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "platform/movie/loader/bundle.h"
@@ -20,6 +22,19 @@ BundleContents small() {
   return c;
 }
 
+// The bytes as a file on disk, checked by checkBundleFile (read in blocks, never whole).
+OpenedBundle checkAsFile(const std::vector<uint8_t>& bytes, const PublicKey& key,
+                         const OpenOptions& options = {}) {
+  char name[] = "/tmp/lf_bundle_XXXXXX";
+  const int fd = ::mkstemp(name);
+  EXPECT_GE(fd, 0);
+  EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(fd);
+  OpenedBundle b = checkBundleFile(name, key, options);
+  ::unlink(name);
+  return b;
+}
+
 TEST(movieloader_bundle, packs_and_opens) {
   const BundleContents c = small();
   auto file = packBundle(c, testKey());
@@ -30,6 +45,11 @@ TEST(movieloader_bundle, packs_and_opens) {
   EXPECT_EQ(b.formatVersion, kBundleFormatVersion);
   EXPECT_EQ(b.contents.description, c.description);
   EXPECT_EQ(b.contents.code, c.code);
+  OpenedBundle onDisk = checkAsFile(file, testKey().publicKey());
+  ASSERT_TRUE(onDisk) << onDisk.error;
+  EXPECT_EQ(onDisk.contents.level, 7u);
+  EXPECT_EQ(onDisk.contents.description, c.description);
+  EXPECT_TRUE(onDisk.contents.code.empty()) << "the code stays in the file";
 }
 
 TEST(movieloader_bundle, the_build_time_test_level_file_opens_with_the_test_key) {
@@ -49,6 +69,10 @@ TEST(movieloader_bundle, every_flipped_bit_is_refused) {
       OpenedBundle b = openBundle(bad, testKey().publicKey());
       ASSERT_FALSE(b) << "a flip of bit " << int(mask) << " at byte " << i << " was accepted";
       EXPECT_NE(b.error.find("level file refused"), std::string::npos) << b.error;
+      OpenedBundle onDisk = checkAsFile(bad, testKey().publicKey());
+      ASSERT_FALSE(onDisk) << "on disk, a flip of bit " << int(mask) << " at byte " << i
+                           << " was accepted";
+      EXPECT_EQ(onDisk.status, b.status) << onDisk.error;
     }
   }
 }
@@ -137,12 +161,17 @@ TEST(movieloader_bundle, refusals_say_why) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OpenedBundle b =
-        openBundle(c.make(), testKey().publicKey(), {.expectedLevel = c.expectedLevel});
-    EXPECT_EQ(b.status, c.status) << toString(b.status) << ": " << b.error;
-    EXPECT_NE(b.error.find(c.says), std::string::npos) << b.error;
-    EXPECT_TRUE(b.contents.code.empty());
-    EXPECT_TRUE(b.contents.description.empty());
+    const std::vector<uint8_t> bytes = c.make();
+    for (const bool onDisk : {false, true}) {
+      SCOPED_TRACE(onDisk ? "checked on disk" : "opened in memory");
+      OpenedBundle b =
+          onDisk ? checkAsFile(bytes, testKey().publicKey(), {.expectedLevel = c.expectedLevel})
+                 : openBundle(bytes, testKey().publicKey(), {.expectedLevel = c.expectedLevel});
+      EXPECT_EQ(b.status, c.status) << toString(b.status) << ": " << b.error;
+      EXPECT_NE(b.error.find(c.says), std::string::npos) << b.error;
+      EXPECT_TRUE(b.contents.code.empty());
+      EXPECT_TRUE(b.contents.description.empty());
+    }
   }
 }
 

@@ -4,7 +4,11 @@
 # game). Then, in ROUNDS rounds, one of those runs is SIGKILLed at a random moment (no
 # background first): the next start must continue the level at or after the last step whose
 # run had finished, and never from the level's start. "After" is shown by playing the step
-# after the one the kill interrupted instead.
+# after the one the kill interrupted instead; a level's progress steps reach the disk as they
+# are made, so that start may also stand in the close-up of the interrupted run's last step,
+# and plays the next step once stepped back from it. Where the interrupted run saved a step
+# that no scripted run can go on from (a panel it showed is gone), the next start must
+# continue the level from that save: its band's file is newer than the last finished run's.
 #   kill_walkthrough.sh LANTERNFOLD WALKTHROUGH MAP-BUTTON LEVEL WORK [ROUNDS] [SEED]
 set -u
 exe=$1 walkthrough=$2 button=$3 level=$4 work=$5 rounds=${6:-25}
@@ -40,6 +44,11 @@ run() {  # SCRIPT STORAGE LOG
     > "$3" 2>&1
 }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# The range file that holds the level's record.
+band=
+for r in 1-20 21-40 41-60 61-80 81-100 101-125 126-151 152-176 177-201 202-226 227-252 253-256; do
+  if [ "$level" -ge "${r%-*}" ] && [ "$level" -le "${r#*-}" ]; then band="File${r%-*}to${r#*-}.conf"; fi
+done
 
 # ---- the chain once, keeping the folder after each run and how long each run took ----
 mkdir -p "$work/snaps" "$work/after0"
@@ -75,15 +84,31 @@ for round in $(seq 1 "$rounds"); do
   if [ "$status" -eq 0 ]; then last=$j; else last=$((j - 1)); fi
 
   continued=""
-  for next in $((last + 1)) $((last + 2)); do
-    [ "$next" -le $((runs + 1)) ] || break
+  for next in $((last + 1)) $((last + 2)) back$((last + 2)); do
+    n=${next#back}
+    [ "$n" -le $((runs + 1)) ] || break
+    script=$work/run$n.script
+    if [ "$next" != "$n" ]; then
+      # The continue, a step back from the close-up, then the run's step.
+      script=$work/kill$round.back$n.script
+      { head -n 7 "$work/run$n.script"; echo "tap game.downbtn"; tail -n +8 "$work/run$n.script"; } \
+        > "$script"
+    fi
     try=$work/kill$round.try$next
     rm -rf "$try" && cp -a "$st" "$try"
-    if run "$work/run$next.script" "$try" "$try.log"; then
+    if run "$script" "$try" "$try.log"; then
       continued=$next
       break
     fi
   done
+  if [ -z "$continued" ] && [ "$st/$band" -nt "$work/after$((j - 1))/$band" ]; then
+    try=$work/kill$round.tryresume
+    rm -rf "$try" && cp -a "$st" "$try"
+    head -n 7 "$work/run$j.script" > "$work/kill$round.resume.script"
+    if run "$work/kill$round.resume.script" "$try" "$try.log"; then
+      continued="$j from the save it made"
+    fi
+  fi
   if [ -n "$continued" ]; then
     echo "ok: round $round: run $j killed after ${delay} ms (status $status); the next start plays run $continued"
   else

@@ -11,8 +11,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <random>
 
+#include "platform/amf/amf3.h"
 #include "platform/storage/durable.h"
 #include "shell/frame/tests/shell_run.h"
 #include "shell/progress/tests/amf_bytes.h"
@@ -379,6 +381,131 @@ TEST(shell_e2e_faults, a_damaged_folder_loses_nothing_a_good_file_held) {
       for (const auto& e : fs::directory_iterator(dir.path()))
         fs::permissions(e.path(), fs::perms::owner_all);  // so that the folder can be removed
     }
+  }
+}
+
+// The main record gone or of a wrong shape beside its good backup, and a range file ahead of
+// the record's copy of its band: each start finds all that a good file held, sets the bad file
+// aside, never makes it the backup, and what the run after it did is there at the next start.
+TEST(shell_e2e_faults, a_damaged_main_record_loses_nothing_its_backup_or_band_held) {
+  namespace fs = std::filesystem;
+  const fs::path mainName = Progress::kMainFile;
+  // The stored main record with one value changed.
+  using Edit = void (*)(const ObjectPtr& record);
+  auto edited = [](const fs::path& file, Edit edit) {
+    amf::DecodeResult d = amf::decode(testing::fileBytes(file));
+    ASSERT_TRUE(d.ok && d.value.isObject());
+    edit(d.value.asObject());
+    testing::writeBytes(file, amf::encode(d.value));
+  };
+  struct Case {
+    const char* label;
+    void (*spoil)(const fs::path& dir, decltype(edited)& edit);
+    bool setAside;  // a damaged copy of the main record is kept
+    int roll;       // level 6's "roll" at the next start
+  };
+  const Case cases[] = {
+      {"the main record deleted", [](const fs::path& d, decltype(edited)&) {
+         fs::remove(d / Progress::kMainFile);
+       }, false, 4},
+      {"the main record a link that leads nowhere",
+       [](const fs::path& d, decltype(edited)&) {
+         fs::remove(d / Progress::kMainFile);
+         fs::create_symlink(d / "gone" / Progress::kMainFile, d / Progress::kMainFile);
+       },
+       true, 4},
+      {"a band copy's level record a number (Object1to20.Game6 = 7)",
+       [](const fs::path& d, decltype(edited)& edit) {
+         edit(d / Progress::kMainFile, [](const ObjectPtr& r) {
+           r->get("Object1to20").asObject()->set("Game6", 7);
+         });
+       },
+       true, 4},
+      {"a band copy's level record an array (Object1to20.Game6 = [1,2])",
+       [](const fs::path& d, decltype(edited)& edit) {
+         edit(d / Progress::kMainFile, [](const ObjectPtr& r) {
+           r->get("Object1to20").asObject()->set("Game6", Value(Array::make({1, 2})));
+         });
+       },
+       true, 4},
+      {"a band copy that is no object (Object1to20 = 7)",
+       [](const fs::path& d, decltype(edited)& edit) {
+         edit(d / Progress::kMainFile, [](const ObjectPtr& r) { r->set("Object1to20", 7); });
+       },
+       true, 4},
+      {"a completed entry of text (completed.Game3 = \"yes\")",
+       [](const fs::path& d, decltype(edited)& edit) {
+         edit(d / Progress::kMainFile, [](const ObjectPtr& r) {
+           r->get("completed").asObject()->set("Game3", "yes");
+         });
+       },
+       true, 4},
+      {"coins below 0 (tcoin = -1e300)",
+       [](const fs::path& d, decltype(edited)& edit) {
+         edit(d / Progress::kMainFile, [](const ObjectPtr& r) { r->set("tcoin", -1e300); });
+       },
+       true, 4},
+      {"coins not a number (tcoin = NaN)",
+       [](const fs::path& d, decltype(edited)& edit) {
+         edit(d / Progress::kMainFile,
+              [](const ObjectPtr& r) { r->set("tcoin", std::numeric_limits<double>::quiet_NaN()); });
+       },
+       true, 4},
+      {"the range file ahead of the record's copy (pcount 50 beside 28)",
+       [](const fs::path& d, decltype(edited)&) {
+         // The half-done save of a full disk: the band's file took the step, the record not.
+         ShellRun run(d);
+         ASSERT_GT(run.runToLabel("gameselection"), 0);
+         Shell& sh = *run.shell;
+         sh.ssst = 6;
+         sh.storeData1(Object::make({{"saved", true}, {"roll", 4}, {"pcount", 28}}));
+         durable::WriteFault prev = durable::setWriteFault([](const fs::path& f) {
+           return f.filename().string().find(Progress::kMainFile) != std::string::npos ? ENOSPC
+                                                                                       : 0;
+         });
+         sh.storeData1(Object::make({{"saved", true}, {"roll", 5}, {"pcount", 50}}));
+         durable::setWriteFault(std::move(prev));
+         ASSERT_EQ(run.storedRecord().get("Object1to20").get("Game6").get("pcount").toInt(), 28);
+       },
+       false, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder dir;
+    progressed(dir.path());
+    c.spoil(dir.path(), edited);
+    {
+      TraceCapture traces;
+      ShellRun run(dir.path());
+      ASSERT_GT(run.runToLabel("gameselection"), 0) << "the language page was passed before";
+      Shell& sh = *run.shell;
+      EXPECT_EQ(sh.totalCoins, 70);
+      for (int level = 1; level <= 5; ++level)
+        EXPECT_TRUE(sh.completedTable()->get("Game" + std::to_string(level)).isBool()) << level;
+      EXPECT_TRUE(sh.completedTable()->get("Game3").toBoolean());
+      EXPECT_EQ(sh.rangeObject(0)->get("Game6").get("roll").toInt(), c.roll);
+      EXPECT_EQ(sh.sharedobj3->get("Object1to20").get("Game6").get("roll").toInt(), c.roll)
+          << "the record carries what is in use";
+      EXPECT_EQ(anyAside(dir.path(), Progress::kMainFile), c.setAside);
+      EXPECT_FALSE(sh.clip("saveFail")->visible());
+      Value bak = run.storedFile(mainName.string() + ".bak");
+      ASSERT_TRUE(bak.isObject()) << "a good record is the backup";
+      EXPECT_EQ(bak.get("tcoin").toInt(), 70);
+      EXPECT_TRUE(bak.get("completed").get("Game3").isBool());
+      EXPECT_TRUE(bak.get("Object1to20").get("Game6").isObject());
+      sh.ssst = 7;
+      sh.isWaitingTimeArr->push(7);
+      sh.storeData1(Object::make({{"saved", true}, {"roll", 9}}));
+      sh.totalCoins = 75;
+      sh.updateCoins();
+    }
+    ShellRun again(dir.path());
+    ASSERT_GT(again.runToLabel("gameselection"), 0);
+    Shell& sh = *again.shell;
+    EXPECT_EQ(sh.totalCoins, 75);
+    EXPECT_TRUE(sh.completedTable()->get("Game5").toBoolean());
+    EXPECT_EQ(sh.rangeObject(0)->get("Game6").get("roll").toInt(), c.roll);
+    EXPECT_EQ(sh.rangeObject(0)->get("Game7").get("roll").toInt(), 9);
   }
 }
 

@@ -2,10 +2,12 @@
 // waits, the files a first start leaves, and where a later start ends.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <vector>
 
+#include "platform/storage/durable.h"
 #include "shell/frame/tests/shell_run.h"
 #include "shell/progress/progress.h"
 
@@ -85,6 +87,35 @@ TEST(shell_e2e_startup, a_later_run_ends_on_the_level_map) {
   EXPECT_TRUE(second.shell->LangEnter);
   second.loop.advance(2000);
   EXPECT_EQ(second.label(), "gameselection");
+}
+
+// A first start on a fresh folder, through the language page to the level map, as a player
+// makes it: every fsync counted (files and the folder), and the main record's writes among them.
+TEST(shell_e2e_startup, a_first_start_to_the_map_writes_the_record_at_most_twice) {
+  TempFolder dir;
+  std::vector<std::string> synced;
+  durable::SyncObserver prev = durable::setSyncObserver(
+      [&](const std::filesystem::path& p) { synced.push_back(p.filename().string()); });
+  size_t mainWrites = 0;
+  {
+    ShellRun run(dir.path());
+    ASSERT_GT(run.runToLabel("lang"), 0);
+    ASSERT_TRUE(run.tap("Titlecontinue"));
+    ASSERT_GT(run.runToLabel("gameselection"), 0);
+    for (const std::string& f : synced)
+      if (f == std::string(".") + Progress::kMainFile + ".tmp") ++mainWrites;
+    EXPECT_LE(mainWrites, 2u);
+    EXPECT_LE(synced.size(), 12u);
+    std::string all;
+    for (const std::string& f : synced) all += f + " ";
+    std::printf("a fresh start to the map: %zu fsyncs (%zu writes of the main record): %s\n",
+                synced.size(), mainWrites, all.c_str());
+    EXPECT_TRUE(run.shell->LangEnter);
+  }
+  durable::setSyncObserver(std::move(prev));
+  ShellRun again(dir.path());
+  ASSERT_GT(again.runToLabel("gameselection"), 0) << "the language page was passed";
+  EXPECT_EQ(again.shell->totalCoins, 50);
 }
 
 TEST(shell_e2e_startup, background_and_back_on_the_level_map) {

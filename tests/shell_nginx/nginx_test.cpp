@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/movie/loader/bundle.h"
 #include "tests/shell_hosting/suite.h"
 #include "tests/shell_nginx/nginx_process.h"
 
@@ -118,6 +120,7 @@ class shellnginx : public ::testing::Test {
           alias("slow-chunked", "site",
                 noLength + " limit_rate " + std::to_string(slowRate()) + ";") +
           alias("badsig", "badsig", "") + alias("huge", "huge", "") +
+          alias("sized", "sized", "") +
           alias("huge-chunked", "huge", noLength) + alias("missing", "empty", "") +
           "    location ~ ^/r301/(.*)$ { return 301 http://127.0.0.1:" + p0 +
           "/plain/$1; }\n"
@@ -355,6 +358,67 @@ TEST_F(shellnginx, an_endless_body_is_refused_with_memory_bounded) {
   EXPECT_LT(peak - baseline, 64 * 1024) << "peak " << peak << " kB, baseline " << baseline << " kB";
   EXPECT_FALSE(run.stored(30));
   EXPECT_EQ(partFiles(dir.path()), std::vector<std::string>{});
+}
+
+// Publishes, in the folder "sized", level 30 as built and a level 31 whose file is `bytes`
+// long (its code padded), signed with the test key. Made in a child process, so that this
+// process's memory never held the body.
+void publishSized(const fs::path& folder, uint64_t bytes) {
+  fs::create_directories(folder);
+  writeFile(folder / "Game30.lfm", bundleBytes(30));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto key = movie::readSecretKeyFile(LF_TEST_SIGNING_KEY);
+    movie::OpenedBundle built = key ? movie::openBundle(bundleBytes(31), key->publicKey())
+                                    : movie::OpenedBundle{};
+    if (!built) ::_exit(2);
+    movie::BundleContents c = built.contents;
+    const uint64_t rest = bytes - std::min<uint64_t>(bytes, packBundle(c, *key).size());
+    c.code.resize(c.code.size() + static_cast<size_t>(rest), 0x5a);
+    const std::vector<uint8_t> file = packBundle(c, *key);
+    std::ofstream out(folder / "Game31.lfm", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    ::_exit(out ? 0 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_GE(fs::file_size(folder / "Game31.lfm"), bytes);
+}
+
+// A level file of 200 MB downloads, is checked and is stored with the memory of one of 1 MB:
+// the body streams to disk, its check reads it back in blocks and it is renamed into place.
+// Level 31 comes as the background fetch after level 30, which only stores it.
+TEST_F(shellnginx, a_large_level_file_is_checked_and_stored_with_memory_bounded) {
+  struct Size {
+    const char* label;
+    uint64_t bytes;
+    long peakKb = 0;
+  };
+  Size sizes[] = {{"1 MB", 1ull << 20}, {"200 MB", 200ull << 20}};
+  for (Size& size : sizes) {
+    SCOPED_TRACE(size.label);
+    publishSized(levels("sized"), size.bytes);
+    TempFolder dir;
+    HostingRun run(dir.path(), at(origin("sized")));
+    ASSERT_TRUE(run.toMap());
+    run.openLevel(30);
+    ASSERT_TRUE(run.waitHosted(30));
+    // The peak so far is forgotten: from here VmHWM is the fetch's.
+    { std::ofstream("/proc/self/clear_refs") << "5"; }
+    const long baseline = statusKb("VmRSS");
+    ASSERT_TRUE(run.playIntoRoom());
+    ASSERT_TRUE(run.waitNet([&] { return !run.hosting().prefetching(); }, 240000));
+    size.peakKb = statusKb("VmHWM") - baseline;
+    ASSERT_TRUE(run.stored(31));
+    EXPECT_EQ(fs::file_size(dir.path() / "Game31.lfm"), fs::file_size(levels("sized") / "Game31.lfm"));
+    EXPECT_EQ(partFiles(dir.path()), std::vector<std::string>{});
+    fs::remove(levels("sized") / "Game31.lfm");
+  }
+  std::printf("peak memory above the level map's: %ld kB for a 1 MB level file, %ld kB for 200 MB\n",
+              sizes[0].peakKb, sizes[1].peakKb);
+  EXPECT_LE(sizes[1].peakKb - sizes[0].peakKb, 40 * 1024);
 }
 
 // Behind a caching proxy, a changed feed is seen at the next start.

@@ -241,24 +241,120 @@ const char* toString(BundleError e) {
   return "?";
 }
 
-OpenedBundle openBundle(std::span<const uint8_t> b, const PublicKey& publisher,
-                        const OpenOptions& options) {
+namespace {
+
+// What a level file is read through: its length, ranges of its bytes and the check of its
+// signature, from memory or from a file on disk.
+class Source {
+ public:
+  virtual ~Source() = default;
+  virtual uint64_t size() const = 0;
+  // n bytes from `at` into out; false when they cannot be read.
+  virtual bool read(uint64_t at, size_t n, uint8_t* out) const = 0;
+  // Whether `sig` is the key's Ed25519 signature of the first `signedBytes` bytes.
+  virtual bool verify(uint64_t signedBytes, const uint8_t* sig, const PublicKey& key) const = 0;
+};
+
+class MemorySource : public Source {
+ public:
+  explicit MemorySource(std::span<const uint8_t> b) : b_(b) {}
+  uint64_t size() const override { return b_.size(); }
+  bool read(uint64_t at, size_t n, uint8_t* out) const override {
+    if (at > b_.size() || n > b_.size() - at) return false;
+    std::memcpy(out, b_.data() + at, n);
+    return true;
+  }
+  bool verify(uint64_t signedBytes, const uint8_t* sig, const PublicKey& key) const override {
+    return crypto_sign_verify_detached(sig, b_.data(), signedBytes, key.bytes.data()) == 0;
+  }
+
+ private:
+  std::span<const uint8_t> b_;
+};
+
+// A file read in blocks: memory does not grow with its length.
+class FileSource : public Source {
+ public:
+  FileSource(int fd, uint64_t size) : fd_(fd), size_(size) {}
+  uint64_t size() const override { return size_; }
+  bool read(uint64_t at, size_t n, uint8_t* out) const override {
+    while (n > 0) {
+      const ssize_t got = ::pread(fd_, out, n, static_cast<off_t>(at));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      out += got;
+      at += static_cast<uint64_t>(got);
+      n -= static_cast<size_t>(got);
+    }
+    return true;
+  }
+  // Ed25519 as crypto_sign_verify_detached checks it (R = [S]B - [k]A, k = SHA-512(R, A, M)
+  // reduced, S canonical, A and R points of the prime-order group), with the message hashed as
+  // it is read.
+  bool verify(uint64_t signedBytes, const uint8_t* sig, const PublicKey& key) const override {
+    const uint8_t* r = sig;
+    const uint8_t* s = sig + 32;
+    uint8_t wide[64] = {};
+    std::memcpy(wide, s, 32);
+    uint8_t reduced[32];
+    crypto_core_ed25519_scalar_reduce(reduced, wide);
+    if (sodium_memcmp(reduced, s, 32) != 0) return false;  // S not below the group order
+    if (crypto_core_ed25519_is_valid_point(key.bytes.data()) != 1 ||
+        crypto_core_ed25519_is_valid_point(r) != 1)
+      return false;
+    crypto_hash_sha512_state hash;
+    crypto_hash_sha512_init(&hash);
+    crypto_hash_sha512_update(&hash, r, 32);
+    crypto_hash_sha512_update(&hash, key.bytes.data(), 32);
+    std::vector<uint8_t> block(1 << 16);
+    for (uint64_t at = 0; at < signedBytes;) {
+      const size_t n = static_cast<size_t>(std::min<uint64_t>(block.size(), signedBytes - at));
+      if (!read(at, n, block.data())) return false;
+      crypto_hash_sha512_update(&hash, block.data(), n);
+      at += n;
+    }
+    uint8_t digest[64];
+    crypto_hash_sha512_final(&hash, digest);
+    uint8_t k[32];
+    crypto_core_ed25519_scalar_reduce(k, digest);
+    uint8_t sB[32], kA[32], check[32];
+    if (crypto_scalarmult_ed25519_base_noclamp(sB, s) != 0 ||
+        crypto_scalarmult_ed25519_noclamp(kA, k, key.bytes.data()) != 0 ||
+        crypto_core_ed25519_sub(check, sB, kA) != 0)
+      return false;
+    return sodium_memcmp(check, r, 32) == 0;
+  }
+
+ private:
+  int fd_;
+  uint64_t size_;
+};
+
+OpenedBundle openFrom(const Source& src, const PublicKey& publisher, const OpenOptions& options,
+                      bool withCode) {
   ensureSodium();
-  const size_t n = b.size();
+  const uint64_t n = src.size();
+  const auto unreadable = [] {
+    return refuse(BundleError::Truncated, "the file cannot be read back");
+  };
   if (n > kMaxBundleBytes)
     return refuse(BundleError::TooLarge, std::to_string(n) +
                                              " bytes is more than a level file "
                                              "may hold");
   if (n == 0) return refuse(BundleError::Truncated, "the file is empty");
-  if (std::memcmp(b.data(), kMagic, std::min(n, sizeof kMagic)) != 0)
+  std::array<uint8_t, kHeaderBytes> h{};
+  const size_t headBytes = static_cast<size_t>(std::min<uint64_t>(n, kHeaderBytes));
+  if (!src.read(0, headBytes, h.data())) return unreadable();
+  if (std::memcmp(h.data(), kMagic, std::min<size_t>(headBytes, sizeof kMagic)) != 0)
     return refuse(BundleError::NotABundle, "not a level file");
   if (n < kHeaderBytes + kSignBlockBytes)
     return refuse(BundleError::Truncated, "cut short (" + std::to_string(n) + " bytes)");
 
   // Until the signature holds, the header's length only chooses the message.
-  const uint64_t declared = get64(b, 24);
-  const bool markerAtEnd =
-      std::memcmp(b.data() + n - kSignBlockBytes, kSignMarker, sizeof kSignMarker) == 0;
+  const uint64_t declared = get64(h, 24);
+  std::array<uint8_t, kSignBlockBytes> tail{};
+  if (!src.read(n - kSignBlockBytes, kSignBlockBytes, tail.data())) return unreadable();
+  const bool markerAtEnd = std::memcmp(tail.data(), kSignMarker, sizeof kSignMarker) == 0;
   if (!markerAtEnd) {
     if (declared == n) return refuse(BundleError::Unsigned, "the file is not signed");
     if (declared < kMaxBundleBytes && n < declared + kSignBlockBytes)
@@ -267,50 +363,55 @@ OpenedBundle openBundle(std::span<const uint8_t> b, const PublicKey& publisher,
                                                 " bytes)");
     return refuse(BundleError::Unsigned, "no signature block at the end of the file");
   }
-  const size_t signedBytes = n - kSignatureBytes;
-  if (crypto_sign_verify_detached(b.data() + signedBytes, b.data(), signedBytes,
-                                  publisher.bytes.data()) != 0)
+  if (!src.verify(n - kSignatureBytes, tail.data() + sizeof kSignMarker, publisher))
     return refuse(BundleError::BadSignature,
                   "the signature does not match the publisher key (the file was altered or "
                   "signed with another key)");
 
   // Signed by the publisher from here on; the checks below catch files the packer got wrong.
   OpenedBundle r;
-  r.formatVersion = get32(b, 8);
+  r.formatVersion = get32(h, 8);
   if (r.formatVersion != kBundleFormatVersion)
     return refuse(BundleError::FormatVersion, "bundle format " + std::to_string(r.formatVersion) +
                                                   " (this app reads " +
                                                   std::to_string(kBundleFormatVersion) + ")");
-  r.contents.interfaceVersion = get32(b, 12);
+  r.contents.interfaceVersion = get32(h, 12);
   if (r.contents.interfaceVersion != options.interfaceVersion)
     return refuse(BundleError::InterfaceVersion, "its code was built for engine interface " +
                                                      std::to_string(r.contents.interfaceVersion) +
                                                      ", this app offers " +
                                                      std::to_string(options.interfaceVersion));
-  r.contents.level = get32(b, 16);
+  r.contents.level = get32(h, 16);
   if (options.expectedLevel != 0 && r.contents.level != options.expectedLevel)
     return refuse(BundleError::WrongLevel, "it holds level " + std::to_string(r.contents.level) +
                                                ", not level " +
                                                std::to_string(options.expectedLevel));
-  const uint32_t count = get32(b, 20);
+  const uint32_t count = get32(h, 20);
   if (declared != n - kSignBlockBytes)
     return refuse(BundleError::Malformed, "its length field does not match its size");
   if (count > kMaxEntries || kHeaderBytes + uint64_t{count} * kEntryBytes > declared)
     return refuse(BundleError::Malformed, "its entry table does not fit");
+  std::vector<uint8_t> table(size_t{count} * kEntryBytes);
+  if (!src.read(kHeaderBytes, table.size(), table.data())) return unreadable();
   uint64_t at = kHeaderBytes + uint64_t{count} * kEntryBytes;
   bool haveDescription = false, haveCode = false;
   for (uint32_t i = 0; i < count; ++i) {
-    const size_t e = kHeaderBytes + size_t{i} * kEntryBytes;
-    const uint32_t kind = get32(b, e);
-    const uint64_t len = get64(b, e + 8);
+    const size_t e = size_t{i} * kEntryBytes;
+    const uint32_t kind = get32(table, e);
+    const uint64_t len = get64(table, e + 8);
     if (len > declared - at)
       return refuse(BundleError::Malformed, "entry " + std::to_string(i) + " runs past the end");
-    const auto* data = b.data() + at;
     if (kind == static_cast<uint32_t>(EntryKind::Description) && !haveDescription) {
-      r.contents.description.assign(reinterpret_cast<const char*>(data), len);
+      r.contents.description.resize(static_cast<size_t>(len));
+      if (!src.read(at, r.contents.description.size(),
+                    reinterpret_cast<uint8_t*>(r.contents.description.data())))
+        return unreadable();
       haveDescription = true;
     } else if (kind == static_cast<uint32_t>(EntryKind::Code) && !haveCode) {
-      r.contents.code.assign(data, data + len);
+      if (withCode) {
+        r.contents.code.resize(static_cast<size_t>(len));
+        if (!src.read(at, r.contents.code.size(), r.contents.code.data())) return unreadable();
+      }
       haveCode = true;
     } else {
       return refuse(BundleError::Malformed, "entry " + std::to_string(i) +
@@ -323,6 +424,27 @@ OpenedBundle openBundle(std::span<const uint8_t> b, const PublicKey& publisher,
   if (!haveDescription || !haveCode)
     return refuse(BundleError::Malformed,
                   haveDescription ? "it holds no code" : "it holds no movie description");
+  return r;
+}
+
+}  // namespace
+
+OpenedBundle openBundle(std::span<const uint8_t> bytes, const PublicKey& publisher,
+                        const OpenOptions& options) {
+  return openFrom(MemorySource(bytes), publisher, options, /*withCode=*/true);
+}
+
+OpenedBundle checkBundleFile(const std::filesystem::path& file, const PublicKey& publisher,
+                             const OpenOptions& options) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    return refuse(BundleError::Truncated, "the file cannot be read back: " + file.string());
+  }
+  OpenedBundle r =
+      openFrom(FileSource(fd, static_cast<uint64_t>(st.st_size)), publisher, options, false);
+  ::close(fd);
   return r;
 }
 

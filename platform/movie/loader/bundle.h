@@ -125,5 +125,10 @@ struct OpenOptions {
 // Verifies and unpacks. Nothing of an unverified file is trusted or returned.
 OpenedBundle openBundle(std::span<const uint8_t> bytes, const PublicKey& publisher,
                         const OpenOptions& options = {});
+// The same checks over a file on disk, read in blocks (the signature's hash as it reads), so
+// that memory does not grow with the file: the contents hold the description only (the code
+// stays in the file).
+OpenedBundle checkBundleFile(const std::filesystem::path& file, const PublicKey& publisher,
+                             const OpenOptions& options = {});
 
 }  // namespace lf::movie

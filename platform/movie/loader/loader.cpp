@@ -76,8 +76,12 @@ bool MovieHost::join(std::shared_ptr<Library> library) {
   return true;
 }
 
-StorageResult storeLevelFile(MovieHost& host, std::string_view name, std::span<const uint8_t> bytes,
-                             uint32_t expectedLevel) {
+namespace {
+// The checks of storeLevelFile: `open` opens the level file by the publisher key, and `keep`
+// stores it once it passed, with a description that reads.
+template <class Open, class Keep>
+StorageResult storeChecked(MovieHost& host, std::string_view name, uint32_t expectedLevel,
+                           Open open, Keep keep) {
   StorageResult r;
   if (!host.storage()) {
     r.error = "no storage folder";
@@ -86,15 +90,32 @@ StorageResult storeLevelFile(MovieHost& host, std::string_view name, std::span<c
   } else {
     OpenOptions opts;
     opts.expectedLevel = expectedLevel;
-    OpenedBundle b = openBundle(bytes, *host.publisherKey(), opts);
+    OpenedBundle b = open(*host.publisherKey(), opts);
     MovieLoad d;
     if (b) d = parseMovie(b.contents.description, "Game" + std::to_string(b.contents.level));
-    if (d) return host.storage()->writeBytes(name, bytes);
+    if (d) return keep(*host.storage());
     r.error = "'" + std::string(name) + "': " +
               (b ? "its movie description is broken: " + d.error : b.error);
   }
   traceWarn(kTag, "not stored: " + r.error);
   return r;
+}
+}  // namespace
+
+StorageResult storeLevelFile(MovieHost& host, std::string_view name, std::span<const uint8_t> bytes,
+                             uint32_t expectedLevel) {
+  return storeChecked(
+      host, name, expectedLevel,
+      [&](const PublicKey& key, const OpenOptions& o) { return openBundle(bytes, key, o); },
+      [&](Storage& s) { return s.writeBytes(name, bytes); });
+}
+
+StorageResult storeLevelFile(MovieHost& host, std::string_view name,
+                             const std::filesystem::path& file, uint32_t expectedLevel) {
+  return storeChecked(
+      host, name, expectedLevel,
+      [&](const PublicKey& key, const OpenOptions& o) { return checkBundleFile(file, key, o); },
+      [&](Storage& s) { return s.adoptFile(name, file); });
 }
 
 // ---- Loader ----

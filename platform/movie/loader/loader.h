@@ -126,6 +126,11 @@ class MovieHost {
 // before stays.
 StorageResult storeLevelFile(MovieHost& host, std::string_view name, std::span<const uint8_t> bytes,
                              uint32_t expectedLevel = 0);
+// The same for a level file already on disk in the storage folder (a download's body): checked
+// as it is read in blocks, so that memory does not grow with it, and kept under `name` by
+// renaming it into place. A refused file is left where it is, for its owner to remove.
+StorageResult storeLevelFile(MovieHost& host, std::string_view name,
+                             const std::filesystem::path& file, uint32_t expectedLevel = 0);
 
 class Loader : public EventDispatcher {
  public:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -150,12 +151,16 @@ TEST_F(net_feeds_versions, reads_each_level_and_skips_garbage) {
     <L1>1</L1><L22> 2 </L22><L30>3</L30><L252>7</L252>
     <L40>abc</L40><L41>2.5</L41><L42></L42><L43>4<b/></L43>
     <L0>9</L0><L253>9</L253><L07>9</L07><Lx>9</Lx><Level50>9</Level50>
-    <L60>1</L60><L60>2</L60>
+    <L60>1</L60><L60>2</L60><L31>-1</L31>
   </LevelVersionCheck>)");
   ASSERT_TRUE(list.has_value());
   const std::map<int, int> want = {{1, 1}, {22, 2}, {30, 3}, {252, 7}, {42, 0}, {43, 4}};
   EXPECT_EQ(*list, want);
   EXPECT_GE(warnings_.size(), 3u) << "garbage entries are traced";
+  const bool negativeTold = std::any_of(warnings_.begin(), warnings_.end(), [](const auto& w) {
+    return w.find("L31 holds a version below 0: \"-1\"") != std::string::npos;
+  });
+  EXPECT_TRUE(negativeTold);
 }
 
 TEST_F(net_feeds_versions, top_element_name_is_not_read) {

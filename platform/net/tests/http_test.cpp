@@ -296,6 +296,10 @@ TEST_F(net_http, redirect_loops_and_answers_that_are_not_http_are_named) {
                                std::string("redirect302:/") + nettest::kLevels + "Game23"));
   nettest::RawServer http09("just some bytes\n");
   ASSERT_GT(http09.port(), 0);
+  // A header line of 1 MB, then a body.
+  nettest::RawServer bigHeader("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Padding: " +
+                               std::string(1 << 20, 'a') + "\r\n\r\nok");
+  ASSERT_GT(bigHeader.port(), 0);
   struct Case {
     std::string url;
     HttpErrorKind kind;
@@ -304,6 +308,8 @@ TEST_F(net_http, redirect_loops_and_answers_that_are_not_http_are_named) {
   const Case cases[] = {
       {level(23), HttpErrorKind::Redirects, "too many redirects"},
       {http09.url(), HttpErrorKind::BadAnswer, "not HTTP"},
+      {bigHeader.url(), HttpErrorKind::BadAnswer,
+       "a response header is larger than 100 KB (the line after 'Content-Length')"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);

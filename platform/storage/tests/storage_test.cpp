@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -122,24 +123,74 @@ TEST_F(storage_round_trip, each_write_keeps_the_previous_as_backup) {
   EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.bak"));
 }
 
-// A save writes its new content over the old backup's file. A backup that is a hard link of the
-// main file (a save interrupted between keeping the backup and the switch) is not written over:
-// that would change the main file in place.
-TEST_F(storage_round_trip, a_backup_linked_to_the_main_file_is_not_written_over) {
-  ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(1)));
-  ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(2)));
-  std::filesystem::remove(dir_ / "Main.conf.bak");
-  std::filesystem::create_hard_link(dir_ / "Main.conf", dir_ / "Main.conf.bak");
-  ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(3)));
-  for (int coins : {4, 5}) {
-    Value main, bak;
-    decodeFileOrDie(dir_ / "Main.conf", &main);
-    decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
-    EXPECT_EQ(main.get("tcoin").toInt(), coins - 1);
-    EXPECT_EQ(bak.get("tcoin").toInt(), coins - 2);
-    ASSERT_TRUE(store_.writeValue("Main.conf", sampleRecord(coins)));
+// A save writes its new content to a new temp file, never into the old backup's file: a backup
+// that is a hard link of the main file (a save interrupted between keeping the backup and the
+// switch) would change the main file in place, and one that cannot be opened for writing (mode
+// 000, read-only) would make the save fail.
+TEST_F(storage_round_trip, the_old_backup_is_never_written_into) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* label;
+    void (*spoil)(const fs::path& dir);
+  };
+  const Case cases[] = {
+      {"a hard link of the main file",
+       [](const fs::path& d) {
+         fs::remove(d / "Main.conf.bak");
+         fs::create_hard_link(d / "Main.conf", d / "Main.conf.bak");
+       }},
+      {"mode 000",
+       [](const fs::path& d) { fs::permissions(d / "Main.conf.bak", fs::perms::none); }},
+      {"read-only",
+       [](const fs::path& d) { fs::permissions(d / "Main.conf.bak", fs::perms::owner_read); }},
+      {"a stale temp file of mode 000",
+       [](const fs::path& d) {
+         fs::copy_file(d / "Main.conf.bak", d / ".Main.conf.tmp");
+         fs::permissions(d / ".Main.conf.tmp", fs::perms::none);
+       }},
+  };
+  // Permissions bind only a user other than root: as root the cases run in a child process
+  // as "nobody".
+  const auto runCases = [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.label);
+      fs::remove_all(dir_);
+      Storage store(dir_);
+      ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(1)));
+      ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(2)));
+      c.spoil(dir_);
+      TraceCapture traces;
+      ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(3)));
+      EXPECT_EQ(traces.all(), "");
+      for (int coins : {4, 5}) {
+        Value main, bak;
+        decodeFileOrDie(dir_ / "Main.conf", &main);
+        decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
+        EXPECT_EQ(main.get("tcoin").toInt(), coins - 1);
+        EXPECT_EQ(bak.get("tcoin").toInt(), coins - 2);
+        ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(coins)));
+      }
+      EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.bak"));
+    }
+  };
+  if (::geteuid() != 0) {
+    runCases();
+    return;
   }
-  EXPECT_THAT(listDir(dir_), ElementsAre("Main.conf", "Main.conf.bak"));
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool dropped = ::chown(tmp_.path().c_str(), kNobody, kNobody) == 0 &&
+                         ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+    if (!dropped) ::_exit(2);
+    runCases();
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the cases failed as a user other than root (see above)";
 }
 
 TEST_F(storage_round_trip, bytes) {
@@ -259,11 +310,65 @@ TEST_F(storage_missing, file) {
   EXPECT_FALSE(std::filesystem::exists(dir_)) << "reading creates nothing";
 }
 
-TEST_F(storage_missing, main_is_missing_even_with_a_backup) {
-  ASSERT_TRUE(store_.writeValue("Main.conf", Value(1)));
-  ASSERT_TRUE(store_.writeValue("Main.conf", Value(2)));
-  std::filesystem::remove(dir_ / "Main.conf");
-  EXPECT_EQ(store_.readValue("Main.conf").status, ReadStatus::Missing);
+// A main file that is gone (deleted, or a link that leads nowhere) beside a good backup: the
+// backup is restored, and the link set aside. Only a folder with neither is a fresh start; a
+// backup that is not good is set aside then, so that the fresh start's saves never replace it.
+TEST_F(storage_missing, a_missing_main_file_restores_its_good_backup) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* label;
+    void (*spoil)(const fs::path& dir);
+    ReadStatus status;
+    std::vector<std::string> after;  // the folder's files after the read
+  };
+  const Case cases[] = {
+      {"deleted", [](const fs::path& d) { fs::remove(d / "Main.conf"); },
+       ReadStatus::RecoveredFromBackup, {"Main.conf", "Main.conf.bak"}},
+      {"a dangling link",
+       [](const fs::path& d) {
+         fs::remove(d / "Main.conf");
+         fs::create_symlink(d / "nowhere", d / "Main.conf");
+       },
+       ReadStatus::RecoveredFromBackup, {"Main.conf", "Main.conf.bak", "Main.conf.damaged-1"}},
+      {"deleted, the backup damaged",
+       [](const fs::path& d) {
+         fs::remove(d / "Main.conf");
+         writeRaw(d / "Main.conf.bak", {0x0a, 0x0b});
+       },
+       ReadStatus::Missing, {"Main.conf.damaged-1"}},
+      {"deleted with its backup", [](const fs::path& d) {
+         fs::remove(d / "Main.conf");
+         fs::remove(d / "Main.conf.bak");
+       },
+       ReadStatus::Missing, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(dir_);
+    {
+      Storage first(dir_);
+      ASSERT_TRUE(first.writeValue("Main.conf", sampleRecord(1)));
+      ASSERT_TRUE(first.writeValue("Main.conf", sampleRecord(2)));
+    }
+    c.spoil(dir_);
+    Storage store(dir_);
+    ReadResult r = store.readValue("Main.conf");
+    EXPECT_EQ(r.status, c.status) << r.error;
+    if (c.status == ReadStatus::RecoveredFromBackup) {
+      EXPECT_EQ(r.value.get("tcoin").toInt(), 1);
+      Value main;
+      decodeFileOrDie(dir_ / "Main.conf", &main);
+      EXPECT_EQ(main.get("tcoin").toInt(), 1) << "the backup is the main file again";
+    }
+    EXPECT_EQ(listDir(dir_), c.after);
+    // The next save keeps the restored record as its backup.
+    ASSERT_TRUE(store.writeValue("Main.conf", sampleRecord(3)));
+    if (c.status == ReadStatus::RecoveredFromBackup) {
+      Value bak;
+      decodeFileOrDie(dir_ / "Main.conf.bak", &bak);
+      EXPECT_EQ(bak.get("tcoin").toInt(), 1);
+    }
+  }
 }
 
 TEST_F(storage_read, keeps_a_value_of_any_kind) {

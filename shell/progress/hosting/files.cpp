@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 
 #include "platform/movie/loader/loader.h"
 #include "platform/net/feeds.h"
@@ -19,8 +17,6 @@ namespace {
 constexpr const char* kTag = "hosting";
 constexpr double kHomeButtonMs = 1600;
 constexpr double kHomeLeaveMs = 300;
-// Bodies on their way in: "<prefix><level file>.<n>" in the storage folder.
-constexpr std::string_view kPartPrefix = ".download.";
 
 // A download that receives nothing for stallMs (real time, whatever the loop's clock does) is
 // given up.
@@ -43,43 +39,23 @@ std::string sizeText(uint64_t bytes) {
   return buf;
 }
 
-// A downloaded body, read back for its checks (at most the bundle limit, which the download
-// already held it to).
-std::optional<std::vector<uint8_t>> readBody(const HttpResponse& r, std::string* why) {
-  if (r.file.empty()) return r.body;
-  std::ifstream in(r.file, std::ios::binary);
-  std::vector<uint8_t> bytes(static_cast<size_t>(r.size));
-  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()))) {
-    *why = "the downloaded body cannot be read back from " + r.file.string();
-    return std::nullopt;
-  }
-  return bytes;
-}
-
-// Checks a downloaded level file and keeps it under `name` only when it passes.
+// Checks a downloaded level file and keeps it under `name` only when it passes. A body on disk
+// is checked as it is read in blocks and renamed into place: memory does not grow with it.
 StorageResult storeDownloaded(movie::MovieHost& host, const std::string& name,
                               const HttpResponse& r, int32_t level) {
-  StorageResult stored;
-  auto bytes = readBody(r, &stored.error);
-  if (!bytes) return stored;
-  return movie::storeLevelFile(host, name, *bytes, static_cast<uint32_t>(level));
+  if (r.file.empty()) return movie::storeLevelFile(host, name, r.body, static_cast<uint32_t>(level));
+  return movie::storeLevelFile(host, name, r.file, static_cast<uint32_t>(level));
 }
 }  // namespace
 
 std::filesystem::path Hosting::partFile(int32_t level) {
   const std::filesystem::path dir = sh_.storage().dir();
   std::error_code ec;
-  if (!partsSwept_) {
-    // What a run that ended mid-download left behind.
-    partsSwept_ = true;
-    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
-      if (e.path().filename().string().starts_with(kPartPrefix))
-        std::filesystem::remove(e.path(), ec);
-  }
   std::filesystem::create_directories(dir, ec);
-  // A new name for every request: a cancelled one still removes its own file later.
-  return dir / (std::string(kPartPrefix) + movieFile(level) + "." + std::to_string(++partCount_));
+  // A new name for every request: a cancelled one still removes its own file later. What a run
+  // that ended mid-download left behind goes at the next start (Progress::readRangeFiles).
+  return dir / (std::string(Progress::kDownloadPrefix) + movieFile(level) + "." +
+                std::to_string(++partCount_));
 }
 
 // ---------------------------------------------------------------- the level page

@@ -9,6 +9,7 @@ namespace lf::shell::hosting {
 Hosting::Hosting(Shell& shell) : sh_(shell) {}
 
 Hosting::~Hosting() {
+  if (stepWatch_ != 0) loop().removeFrameHandler(stepWatch_);
   download_.cancel();
   prefetch_.cancel();
   versionRequest_.cancel();
@@ -19,6 +20,18 @@ Hosting::~Hosting() {
 }
 
 Loop& Hosting::loop() const { return sh_.services().loop; }
+
+void Hosting::watchSteps() {
+  if (stepWatch_ != 0) return;
+  std::weak_ptr<Hosting> w = weak_from_this();
+  // After everything else of the frame, so that a step's keys are all in the record.
+  stepWatch_ = loop().addFrameHandler(
+      FramePhase::Late,
+      [w] {
+        if (auto h = w.lock()) h->sh_.keepLevelStep(h->sh_.levelHosted() ? h->levelRecord() : nullptr);
+      },
+      sh_.owner());
+}
 
 movie::MovieHost* Hosting::movies() const { return sh_.services().movies; }
 

@@ -181,6 +181,8 @@ class Hosting : public std::enable_shared_from_this<Hosting> {
   // The record the hosted level keeps its saved keys in (the driver's record).
   ObjectPtr levelRecord() const;
   void setHostedPause(bool paused);
+  // Hands the hosted level's record to Progress::keepLevelStep at every display frame.
+  void watchSteps();
 
   Shell& sh_;
   std::shared_ptr<movie::Loader> loader_;
@@ -191,7 +193,6 @@ class Hosting : public std::enable_shared_from_this<Hosting> {
   int32_t downloadLevel_ = 0;
   HttpRequest prefetch_;  // the background fetch of the next level (its own request)
   int32_t prefetchLevel_ = 0;
-  bool partsSwept_ = false;  // leftover bodies of an earlier run removed
   uint64_t partCount_ = 0;
   HttpRequest versionRequest_;
   std::map<int, int> versions_;
@@ -200,6 +201,7 @@ class Hosting : public std::enable_shared_from_this<Hosting> {
   std::shared_ptr<MovieClip> More;  // the overlay of the last completion
   ListenerHandle overlayRemoval_;   // takes the overlay down when its holder leaves the stage
   SoundChannelPtr congChannel_;
+  int stepWatch_ = 0;  // the frame handler of watchSteps
 };
 
 }  // namespace lf::shell::hosting

@@ -153,6 +153,7 @@ void Hosting::handOver(bool again) {
   for (const std::string& path : layout.popupClips) toLanguage(sh_.MainRefMc->find(path));
   // The level binds this very object as its record; it must exist at the hand-over.
   if (!sh_.gameRecord(n)) sh_.setGameRecord(n, Object::make());
+  watchSteps();
   if (layout.numberAsLanguage) {
     if (again)
       if (auto logic = logicClip(); logic && logic->hasLabel("empty")) logic->gotoAndStop("empty");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -657,6 +658,65 @@ TEST(shellprogress_record, a_record_of_the_wrong_shape_is_set_aside_and_the_back
   }
 }
 
+// Without a good backup a record of the wrong shape is restored key by key: each value that
+// breaks its key's rule costs that key only, and the trace names the key and the value.
+TEST(shellprogress_record, without_a_backup_each_wrong_value_costs_its_key_and_is_told) {
+  struct Case {
+    const char* label;
+    void (*value)(AmfBytes& a);
+    const char* traced;
+  };
+  const Case cases[] = {
+      {"coins far below 0", [](AmfBytes& a) { a.name("tcoin").dbl(-1e300); },
+       "record key 'tcoin' holds -1e+300, not a coin count (a finite number, at least 0): "
+       "totalCoins keeps its start value"},
+      {"a completed entry of text",
+       [](AmfBytes& a) {
+         a.name("tcoin").integer(7);
+         a.name("completed").object().name("Game3").str("yes").name("Game2").yes().end();
+       },
+       "record key 'completed' holds 'Game3' = String \"yes\", not a flag: the rest of it is "
+       "taken"},
+      {"a band copy's level record a number",
+       [](AmfBytes& a) {
+         a.name("tcoin").integer(7);
+         a.name("completed").object().name("Game2").yes().end();
+         a.name("Object1to20").object().name("Game3").integer(7).end();
+       },
+       "record key 'Object1to20' holds a band that is not its range file's shape: 'Game3' holds "
+       "int, not a level record: the rest of it is taken"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Folder dir;
+    AmfBytes band;
+    band.object().name("Game3").object().name("saved").yes().end().end();
+    put(dir.path / "File1to20.conf", band.bytes);
+    AmfBytes a;
+    a.object();
+    c.value(a);
+    a.name("lastVer").dbl(9);
+    a.end();
+    put(dir.path / Progress::kMainFile, a.bytes);
+    Traces traces;
+    Storage storage(dir.path);
+    StandIn p(storage);
+    p.startUp();
+    EXPECT_TRUE(traces.has(c.traced)) << (traces.lines.empty() ? "" : traces.lines.front());
+    EXPECT_EQ(p.lastVer, 9) << "the other keys are taken";
+    EXPECT_TRUE(p.rangeObject(0)->get("Game3").isObject()) << "the band file's record stands";
+    EXPECT_TRUE(p.completedTable()->get("Game3").isUndefined());
+    if (c.value != cases[0].value) {
+      EXPECT_TRUE(p.completedTable()->get("Game2").toBoolean()) << "the sound entries are taken";
+      EXPECT_EQ(p.totalCoins, 7);
+    } else {
+      EXPECT_EQ(p.totalCoins, 50);
+    }
+    p.persist(p.totalCoins);
+    EXPECT_EQ(decoded(dir.path / Progress::kMainFile).get("lastVer").toNumber(), 9);
+  }
+}
+
 // A failed write (a full disk) tells the player once; the next save tries again, and once one
 // succeeds a later failure is told again.
 TEST(shellprogress_record, a_failed_save_is_told_once_and_retried) {
@@ -687,9 +747,49 @@ TEST(shellprogress_record, a_failed_save_is_told_once_and_retried) {
   p.persist(p.totalCoins);
   durable::setWriteFault(std::move(prev));
   EXPECT_EQ(p.told.size(), 2u) << "a new failure after a good save is told again";
+  p.persist(p.totalCoins);
+
+  // A disk that still takes a small range file but refuses the record: the band's good writes
+  // in between are no saving that works again, so the run of failures is told once.
+  prev = durable::setWriteFault([](const std::filesystem::path& f) {
+    return f.filename().string().find(Progress::kMainFile) != std::string::npos ? ENOSPC : 0;
+  });
+  for (int step = 1; step <= 3; ++step) {
+    p.totalCoins = 72 + step;
+    p.persist(p.totalCoins);
+    p.ssst = 3;
+    p.storeData1(Object::make({{"saved", true}, {"pcount", step}}));
+  }
+  EXPECT_EQ(decoded(dir.path / "File1to20.conf").get("Game3").get("pcount").toInt(), 3);
+  EXPECT_EQ(p.told.size(), 3u) << "told once for the run of failures";
+  durable::setWriteFault(std::move(prev));
+  p.persist(p.totalCoins);
+  EXPECT_EQ(decoded(main).get("tcoin").toInt(), 75);
+  prev = durable::setWriteFault([](const std::filesystem::path&) { return EIO; });
+  p.persist(p.totalCoins);
+  durable::setWriteFault(std::move(prev));
+  EXPECT_EQ(p.told.size(), 4u) << "the record was saved again, so a new failure is told";
 }
 
 // ---- range files and filing ----
+
+// The body of a download left by an earlier run (a quit or a kill mid-download) goes at the
+// next start; one newer than the start (another run on the same folder) stays.
+TEST(shellprogress_record, bodies_of_earlier_downloads_are_removed_at_start) {
+  namespace fs = std::filesystem;
+  Folder dir;
+  const fs::path old = dir.path / ".download.Game30.lfm.1";
+  const fs::path other = dir.path / ".download.Game31.lfm.1";
+  put(old, {1, 2, 3});
+  fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  Storage storage(dir.path);
+  StandIn p(storage);
+  put(other, {4, 5, 6});
+  fs::last_write_time(other, fs::file_time_type::clock::now() + std::chrono::seconds(5));
+  p.startUp();
+  EXPECT_FALSE(fs::exists(old));
+  EXPECT_TRUE(fs::exists(other));
+}
 
 TEST(shellprogress_ranges, bands_are_tested_in_order) {
   const std::pair<int, int> cases[] = {{0, 0},    {1, 0},    {20, 0},   {21, 1},  {100, 4},
