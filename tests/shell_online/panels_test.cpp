@@ -138,13 +138,15 @@ TEST_F(shellonline_panels, the_news_button_sets_the_news_panel_up_afresh_each_ti
   EXPECT_FALSE(panel->visible());
   auto first = panel->getChildByName("gamebar1");
   for (int press = 0; press < 2; ++press) {
-    sh().news_btnFun();
+    ASSERT_TRUE(run->tap("titlemove.Titlepanel.news_btn"));
     EXPECT_TRUE(panel->visible());
     EXPECT_EQ(panel->currentFrame(), 1);
     auto bar = panel->getChildByName("gamebar1");
     ASSERT_TRUE(bar);
     EXPECT_NE(bar, first) << "the set-up did not run again";
     first = bar;
+    ASSERT_TRUE(run->tap("news_panel.btnClose"));
+    EXPECT_FALSE(panel->visible());
   }
 }
 

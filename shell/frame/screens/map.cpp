@@ -221,8 +221,10 @@ void Shell::gameselectionScreen() {
     support->addEventListener(ev::MouseDown, this, &Shell::ContactFun);
   showClip("privacy", false);
   showClip("bonus", true);
-  // 24. the news mark
+  // 24. the news mark and the news button
   if (!get_now && newGamelaunch == "YES") showClip("titlemove.Titlepanel.news_btn.exm", true);
+  if (auto news = clip<DisplayObject>("titlemove.Titlepanel.news_btn"))
+    news->addEventListener(ev::MouseDown, this, &Shell::news_btnFun);
   // 25.
   if (auto share = clip<DisplayObject>("titlemove.sharebtn"))
     share->addEventListener(ev::MouseDown, this, &Shell::shareGameFun);
