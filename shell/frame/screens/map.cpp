@@ -213,9 +213,10 @@ void Shell::gameselectionScreen() {
   if (auto more = clip<DisplayObject>("titlemove.morebtn"))
     more->addEventListener(ev::MouseDown, this, &Shell::moregameclkfun);
   sdinc = sdinck = 0;
-  // 21.
+  // 21. the chapter popup, on the run's first entry
   showClip("mgpanel", false);
   showClip("chapterpop", false);
+  chapterfun();
   // 22.
   if (auto support = clip<DisplayObject>("titlemove.support"))
     support->addEventListener(ev::MouseDown, this, &Shell::ContactFun);
