@@ -76,8 +76,7 @@ engine::EngineOptions engineOptions() {
        .videoLink = kFlowerVideo,
        .alsoSets = "skipee"},
   };
-  o.sounds.music = &kMusic;
-  o.sounds.musicInGetAccess = true;  // the music starts with the level's start screen
+  o.sounds.music = &kMusic;  // started by the game frame: the hand-over starts none
   return o;
 }
 
