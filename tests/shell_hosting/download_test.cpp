@@ -266,29 +266,30 @@ TEST_F(shellhosting_download, the_bridges_web_pages_open_through_the_shells_link
     run.services.links().clearCalls();
     return urls;
   };
-  {
+  struct Case {
+    int level;
+    std::vector<const char*> buttons;
+    const char* page;
+  };
+  const Case cases[] = {
+      {40, {"walkpagebtn"}, "https://www.example.com/lanternfold/walkthrough"},
+      {180,
+       {"feedbackbtn", "moregamebtn", "othergamebtn", "moreactionbtn"},
+       "https://www.example.com/lanternfold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
     TempFolder dir;
     HostingRun run(dir.path(), served());
     ASSERT_TRUE(run.toMap());
-    run.openLevel(40);
-    ASSERT_TRUE(run.waitHosted(40));
+    run.openLevel(c.level);
+    ASSERT_TRUE(run.waitHosted(c.level));
     ASSERT_TRUE(run.playIntoRoom());
     opened(run);
-    ASSERT_TRUE(run.tapLevel("gameMc.walkpagebtn"));
-    EXPECT_EQ(opened(run),
-              std::vector<std::string>{"https://www.example.com/lanternfold/walkthrough"});
-  }
-  TempFolder dir;
-  HostingRun run(dir.path(), served());
-  ASSERT_TRUE(run.toMap());
-  run.openLevel(180);
-  ASSERT_TRUE(run.waitHosted(180));
-  ASSERT_TRUE(run.playIntoRoom());
-  opened(run);
-  for (const char* button : {"feedbackbtn", "moregamebtn", "othergamebtn", "moreactionbtn"}) {
-    ASSERT_TRUE(run.tapLevel(std::string("gameMc.") + button)) << button;
-    EXPECT_EQ(opened(run), std::vector<std::string>{"https://www.example.com/lanternfold"})
-        << button;
+    for (const char* button : c.buttons) {
+      ASSERT_TRUE(run.tapLevel(std::string("gameMc.") + button)) << button;
+      EXPECT_EQ(opened(run), std::vector<std::string>{c.page}) << button;
+    }
   }
 }
 
