@@ -206,7 +206,8 @@ class GameMc : public MovieClip {
   bool clicked = false;
   std::shared_ptr<MovieClip> globalMc;
   std::string lastobj1, lastobj, lastFrame;
-  std::vector<UseRule> useRules;  // tried in order by `upFun`; the first that fits applies
+  // Tested in order by `upFun` on the game as the drop found it; each one that fits runs.
+  std::vector<UseRule> useRules;
 
   void downFun(Event& e);
   void upFun1(Event& e);
@@ -491,9 +492,19 @@ class GameMc : public MovieClip {
   std::shared_ptr<MovieClip> showHintPath(std::string_view name, int frame, Glow glow);
   // A drop on a rule of places: the next place filled, the item counted down, the set
   // finished once all its places are filled.
+  // `used`: the dropped item has already left the strip (or counted a piece down) in this
+  // drop; the place is filled all the same.
   void fillPlace(const UseRule& rule, const std::shared_ptr<MovieClip>& dragged, int item,
-                 int slotNo);
+                 int slotNo, bool& used);
   void finishPlaces(const UseRule& rule);
+  // The target of a rule that fits a drop of `item` in view `here`, tested on the game as it
+  // stands now; nullptr when it does not fit.
+  std::shared_ptr<MovieClip> fitsDrop(const UseRule& rule, const MovieClip& dragged, int item,
+                                      const std::string& here);
+  // What a fitting rule does to its target; the item leaves the strip only while `used` is
+  // false (then set).
+  void runUseRule(const UseRule& rule, const std::shared_ptr<MovieClip>& target,
+                  const std::shared_ptr<MovieClip>& dragged, int item, int slotNo, bool& used);
   // Wraps a delayed call or completion so that it does nothing once this clip is gone.
   std::function<void()> guard(std::function<void()> fn);
   // A button sound of `ButtonSounds` through `playsound1` (nothing when empty).

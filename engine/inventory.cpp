@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/game_mc.h"
 #include "engine/item_names.h"
@@ -642,72 +644,88 @@ void GameMc::upFun(Event&) {
 
 void GameMc::dropEnded(bool) { GroupObjShow(); }
 
+std::shared_ptr<MovieClip> GameMc::fitsDrop(const UseRule& rule, const MovieClip& dragged,
+                                            int item, const std::string& here) {
+  if (rule.item != item || rule.label != here) return nullptr;
+  if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) return nullptr;
+  for (const auto& f : rule.need)
+    if (!state().flag(f)) return nullptr;
+  auto target = clip(rule.target);
+  if (!target) return nullptr;
+  if (rule.state.frame > 0 && target->currentFrame() != rule.state.frame) return nullptr;
+  if (!rule.state.label.empty() && target->currentLabel() != rule.state.label) return nullptr;
+  auto area = rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
+  if (!area || !dragged.hitTestObject(*area)) return nullptr;
+  if (rule.when && !rule.when(*this)) return nullptr;
+  if (rule.places.any() && freePlace(rule.places) == 0) return nullptr;
+  return target;
+}
+
 bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo) {
-  bool matched = false;
-  std::string here = currentLabel();
-  for (const UseRule& rule : useRules) {
-    if (rule.item != item || rule.label != here) continue;
-    if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) continue;
-    bool needs = true;
-    for (const auto& f : rule.need)
-      if (!state().flag(f)) needs = false;
-    if (!needs) continue;
-    auto target = clip(rule.target);
-    if (!target) continue;
-    if (rule.state.frame > 0 && target->currentFrame() != rule.state.frame) continue;
-    if (!rule.state.label.empty() && target->currentLabel() != rule.state.label) continue;
-    auto area = rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
-    if (!area || !dragged->hitTestObject(*area)) continue;
-    if (rule.when && !rule.when(*this)) continue;
-    if (rule.places.any() && freePlace(rule.places) == 0) continue;
-    matched = true;
-    if (rule.places.any()) {
-      fillPlace(rule, dragged, item, slotNo);
-      if (rule.then) rule.then(*this);
-      break;
-    }
-    if (rule.consume) {
-      dragged->setVisible(false);
-      if (slotNo > 0) placed[static_cast<size_t>(slotNo)] = false;
-    }
-    if (!rule.resultFlag.empty()) state().save(rule.resultFlag, Value(true));
-    if (rule.progress) NProgresscheck();
-    if (!rule.sound.empty()) playsound(rule.sound);
-    auto player = rule.playClip.empty() ? target : clip(rule.playClip);
-    if (player) {
-      if (!rule.playFrom.label.empty())
-        player->gotoAndPlay(rule.playFrom.label);
-      else if (rule.playFrom.frame > 0)
-        player->gotoAndPlay(rule.playFrom.frame);
-    }
-    if (rule.stopOn > 0) target->gotoAndStop(rule.stopOn);
-    if (!rule.part.empty())
-      if (auto p = target->getChildByName(rule.part)) p->setVisible(true);
-    if (rule.done.count > 0 && checkvariables(rule.done.count, rule.done.prefix)) {
-      state().save(rule.done.solvedFlag, Value(true));
-      // The solved move acts on the target shown now; a close-up left meanwhile is gone.
-      std::weak_ptr<MovieClip> weak = target;
-      std::weak_ptr<DisplayObject> logic = self();
-      PartsDone done = rule.done;
-      Loop::current().callLater(done.delayMs, [weak, logic, done, this] {
-        auto t = weak.lock();
-        if (!t || t->discarded()) return;
-        if (!done.sound.empty() && logic.lock()) playsound(done.sound);
-        if (done.stopOn > 0)
-          t->gotoAndStop(done.stopOn);
-        else if (!done.play.label.empty())
-          t->gotoAndPlay(done.play.label);
-        else if (done.play.frame > 0)
-          t->gotoAndPlay(done.play.frame);
-      });
-    }
+  // Every rule is tested against the game as it stood when the item was let go, and each one
+  // that fitted then runs, in table order. A rule that only this drop made fit (by a flag an
+  // earlier rule set, a target it moved on) waits for the next drop.
+  const std::string here = currentLabel();
+  std::vector<std::pair<const UseRule*, std::shared_ptr<MovieClip>>> fitting;
+  for (const UseRule& rule : useRules)
+    if (auto target = fitsDrop(rule, *dragged, item, here)) fitting.emplace_back(&rule, target);
+  // The dropped item leaves the strip (or counts one piece down) once, with the first rule
+  // that uses it up: after that the dragged slot may already show the next item.
+  bool used = false;
+  for (const auto& [rule, target] : fitting) runUseRule(*rule, target, dragged, item, slotNo, used);
+  if (fitting.size() > 1)
+    traceDebug(kTag, "one drop of item " + std::to_string(item) + " ran " +
+                         std::to_string(fitting.size()) + " use rules in " + here);
+  return !fitting.empty();
+}
+
+void GameMc::runUseRule(const UseRule& rule, const std::shared_ptr<MovieClip>& target,
+                        const std::shared_ptr<MovieClip>& dragged, int item, int slotNo,
+                        bool& used) {
+  if (rule.places.any()) {
+    fillPlace(rule, dragged, item, slotNo, used);
     if (rule.then) rule.then(*this);
-    if (rule.consume) rearrange();
-    // One drop, one use: a later row that the first one's flag now enables waits for a drop
-    // of its own.
-    break;
+    return;
   }
-  return matched;
+  const bool consume = rule.consume && !used;
+  if (consume) {
+    dragged->setVisible(false);
+    if (slotNo > 0) placed[static_cast<size_t>(slotNo)] = false;
+    used = true;
+  }
+  if (!rule.resultFlag.empty()) state().save(rule.resultFlag, Value(true));
+  if (rule.progress) NProgresscheck();
+  if (!rule.sound.empty()) playsound(rule.sound);
+  auto player = rule.playClip.empty() ? target : clip(rule.playClip);
+  if (player) {
+    if (!rule.playFrom.label.empty())
+      player->gotoAndPlay(rule.playFrom.label);
+    else if (rule.playFrom.frame > 0)
+      player->gotoAndPlay(rule.playFrom.frame);
+  }
+  if (rule.stopOn > 0) target->gotoAndStop(rule.stopOn);
+  if (!rule.part.empty())
+    if (auto p = target->getChildByName(rule.part)) p->setVisible(true);
+  if (rule.done.count > 0 && checkvariables(rule.done.count, rule.done.prefix)) {
+    state().save(rule.done.solvedFlag, Value(true));
+    // The solved move acts on the target shown now; a close-up left meanwhile is gone.
+    std::weak_ptr<MovieClip> weak = target;
+    std::weak_ptr<DisplayObject> logic = self();
+    PartsDone done = rule.done;
+    Loop::current().callLater(done.delayMs, [weak, logic, done, this] {
+      auto t = weak.lock();
+      if (!t || t->discarded()) return;
+      if (!done.sound.empty() && logic.lock()) playsound(done.sound);
+      if (done.stopOn > 0)
+        t->gotoAndStop(done.stopOn);
+      else if (!done.play.label.empty())
+        t->gotoAndPlay(done.play.label);
+      else if (done.play.frame > 0)
+        t->gotoAndPlay(done.play.frame);
+    });
+  }
+  if (rule.then) rule.then(*this);
+  if (consume) rearrange();
 }
 
 namespace {
@@ -727,7 +745,7 @@ int GameMc::freePlace(const PlaceSet& set) const {
 }
 
 void GameMc::fillPlace(const UseRule& rule, const std::shared_ptr<MovieClip>& dragged, int item,
-                       int slotNo) {
+                       int slotNo, bool& used) {
   const PlaceSet& set = rule.places;
   const int k = freePlace(set);
   if (k == 0) return;
@@ -742,12 +760,15 @@ void GameMc::fillPlace(const UseRule& rule, const std::shared_ptr<MovieClip>& dr
     }
   if (!set.sound.empty()) playsound(set.sound);
   if (std::find(set.steps.begin(), set.steps.end(), k) != set.steps.end()) NProgresscheck();
-  if (isGroupItem(item)) {
-    Hitfun(item);
-  } else {
-    dragged->setVisible(false);
-    if (slotNo > 0) placed[static_cast<size_t>(slotNo)] = false;
-    rearrange();
+  if (!used) {
+    used = true;
+    if (isGroupItem(item)) {
+      Hitfun(item);
+    } else {
+      dragged->setVisible(false);
+      if (slotNo > 0) placed[static_cast<size_t>(slotNo)] = false;
+      rearrange();
+    }
   }
   finishPlaces(rule);
 }

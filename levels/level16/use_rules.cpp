@@ -1,5 +1,9 @@
 #include "levels/level16/use_rules.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/game_mc.h"
 #include "levels/level16/items.h"
 
@@ -33,16 +37,20 @@ engine::UseRule eyePiece(int item, int socket) {
 }
 
 // One of the six symbols put into iner1's coil: it fills the first free socket of six, in
-// order, and takes one symbol off the count (the icon stays while symbols are left). The sixth
-// saves `linksolved1` at once, holds the input, and 500 ms later the coil plays on from "a1".
+// order (socket n waits for socket n - 1), and takes one symbol off the count (the icon stays
+// while symbols are left). The sixth saves `linksolved1` at once, holds the input, and 500 ms
+// later the coil plays on from "a1".
 engine::UseRule symbol(int socket) {
   const std::string n = std::to_string(socket);
+  std::vector<std::string> after;
+  if (socket > 1) after.push_back("linkhit" + std::to_string(socket - 1));
   return {.item = kSymbol,
           .label = "iner1",
           .target = "pinkAnim",
           .hitArea = "f",
           .resultFlag = "linkhit" + n,
           .state = ClipState::labelled("a"),
+          .need = std::move(after),
           .progress = socket == 2 || socket == 5 || socket == 6,
           .playFrom = {},
           .part = "i" + n,
@@ -60,16 +68,19 @@ engine::UseRule symbol(int socket) {
 }
 
 // One of the four Boxes into zoom33's machine, once the Head Piece set it up to "a": it fills
-// the first empty socket of i2, i3, i5, i6 (binkhit2, 3, 5, 6) and takes one Box off the count.
-// The fourth saves `binksolved1` at once, holds the input, and 500 ms later the machine opens
-// from "a1".
-engine::UseRule box(int socket, bool step) {
+// the first empty socket of i2, i3, i5, i6 (binkhit2, 3, 5, 6; each waits for the socket
+// `after`, 0 for none) and takes one Box off the count. The fourth saves `binksolved1` at once,
+// holds the input, and 500 ms later the machine opens from "a1".
+engine::UseRule box(int socket, int after, bool step) {
   const std::string n = std::to_string(socket);
+  std::vector<std::string> before;
+  if (after > 0) before.push_back("binkhit" + std::to_string(after));
   return {.item = kBox,
           .label = "zoom33",
           .target = "HAnim",
           .resultFlag = "binkhit" + n,
           .state = ClipState::labelled("a"),
+          .need = std::move(before),
           .progress = step,
           .sound = "ObjectFix",
           .playClip = "HAnim.i" + n,
@@ -128,7 +139,7 @@ const std::vector<engine::UseRule>& useRules() {
       // zoom33's machine: the Head Piece (two steps), then the four Boxes.
       {.item = kHeadPiece, .label = "zoom33", .target = "HAnim", .hitArea = "f",
        .resultFlag = "i25_Hit", .then = [](engine::GameMc& mc) { mc.NProgresscheck(); }},
-      box(2, false), box(3, false), box(5, true), box(6, true),
+      box(2, 0, false), box(3, 2, false), box(5, 3, true), box(6, 5, true),
       // The Crystal ball on zoom43's altar.
       {.item = kCrystalBall, .label = "zoom43", .target = "CAnim", .hitArea = "f",
        .resultFlag = "i26_Hit"},

@@ -80,8 +80,7 @@ engine::EngineOptions engineOptions() {
        .alsoSets = "skipee",
        .button = "skip1"},
   };
-  o.sounds.music = &kMusic;
-  o.sounds.musicInGetAccess = true;  // the music starts with the level's start screen
+  o.sounds.music = &kMusic;  // started by the game frame: the hand-over starts none
   return o;
 }
 

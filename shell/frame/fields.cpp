@@ -171,7 +171,7 @@ void Shell::declareFields() {
   t.flag("isSignInFailed", isSignInFailed, false, {None, R_::None, Ph::Ganalytics});
   t.flag("MailSignIn", MailSignIn, false, {None, R_::None, Ph::Ganalytics});
   t.flag("logcheck", logcheck, false, {None, R_::None, Ph::Ganalytics});
-  t.text("SaveFile", SaveFile, "SablecourtSaveFile", {None, R_::None, Ph::Ganalytics});
+  t.text("SaveFile", SaveFile, "Orvandel252SaveFile", {None, R_::None, Ph::Ganalytics});
   t.object("sharedobj4", sharedobj4, nothing, {None, R_::None, Ph::Ganalytics});
   t.object("sharedobj2", sharedobj2, emptyObject, {None, R_::None, Ph::Ganalytics});
   t.flag("LoadAndSave", LoadAndSave, false, {None, R_::None, Ph::Ganalytics});

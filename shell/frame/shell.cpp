@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/common_ui.h"
 #include "platform/movie/loader/loader.h"
 #include "platform/trace/trace.h"
 #include "shell/frame/screens/screens.h"
@@ -44,6 +45,9 @@ Shell::~Shell() {
     p.onAction = nullptr;
     p.onGroupSelected = nullptr;
   }
+  // The bridge outlives the shell: it opens no page through this shell's services any more.
+  if (auto bridge = engine::CommonCode::getInstance(); bridge->links == &svc_.links)
+    bridge->links = nullptr;
   monitor.reset();
   CloudMonitor.reset();
   CloudMonitor2.reset();

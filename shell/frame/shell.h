@@ -501,6 +501,7 @@ class Shell final : public MovieClip, public Progress {
   int shellFrame() const override { return currentFrame(); }
   void finishRetrieve() override;
   void tellUnsaved(const std::string& why) override;
+  void firstStartLeftEarly() override;
 
  private:
   static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();

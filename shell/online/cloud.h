@@ -26,7 +26,7 @@ namespace lf::shell::online {
 
 class Online;
 
-inline constexpr const char* kSaveGameName = "SablecourtSaveFile";
+inline constexpr const char* kSaveGameName = "Orvandel252SaveFile";
 inline constexpr const char* kSaveGameDescription = "Saved game of Lanternfold";
 
 class CloudSaves {

@@ -40,6 +40,8 @@ void LinkDispatcher::yesfun2() {
       o_.show("promoyes", false);
       open(sh_.PromoURL);
       break;
+    // 43, 52 and 55: the store pages of three other apps, for the completion overlay's second
+    // tile handler (armed by no screen); the new-release button sets 55 without dispatching.
     case 43:
       o_.show("promoyes", false);
       open(storePage(table.app43));
@@ -52,6 +54,8 @@ void LinkDispatcher::yesfun2() {
       o_.show("promoyes", false);
       open(storePage(table.app55));
       break;
+    // 77: the completion overlay's more-games handler (armed by no screen); 255: the level
+    // map's more-games button.
     case 77:
     case 255:
       o_.show("promoyes", false);
@@ -100,6 +104,7 @@ void LinkDispatcher::yesfun() {
       open(storePage(table.exitPictureApps[5]));
     }
   } else if (sh_.promoval == 12) {
+    // The app's own store page, for a rating (the exit panel's picture sets 2, no caller 12).
     o_.show("promoyes2", false);
     open(sh_._urlStr);
   }

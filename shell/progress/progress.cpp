@@ -306,6 +306,7 @@ void Progress::readMainRecord() {
         // the file is emptied and the record keeps its keys.
         traceInfo(kTag, "the stored record has no coin balance yet: the file is emptied");
         CreateNewFile();
+        firstStartLeftEarly();
         break;
       }
       retriveDatas1();
@@ -326,6 +327,7 @@ void Progress::readMainRecord() {
           traceInfo(kTag, "the stored record has no coin balance: the file is emptied (" +
                               r.error + ")");
           CreateNewFile();
+          firstStartLeftEarly();
         } else {
           traceError(kTag, r.error + "; restoring what of it can be read");
           retriveDatas1();

@@ -203,6 +203,10 @@ class Progress : public engine::Host {
   // Progress could not be saved (a failed write, or a file held for the run): the player is
   // told, once until a save succeeds again. `why` is for the trace.
   virtual void tellUnsaved(const std::string& why) { (void)why; }
+  // The stored record is one a first start wrote before the level map (it has no coin balance):
+  // nothing of it was restored, and the record keeps its keys. The shell takes from it what
+  // that start's first screen still asks for.
+  virtual void firstStartLeftEarly() {}
 
  private:
   void declareProgressFields();

@@ -43,25 +43,67 @@ TEST(engine_drag, a_drop_on_the_target_sets_and_saves_the_flag_and_plays_the_tar
   EXPECT_TRUE(h.reachable(mc("B.PaperPickup.oc")));
 }
 
-TEST(engine_drag, one_drop_applies_only_the_first_rule_that_fits) {
+// Two rules that the same drop fits, neither needing the other: both run, and the item leaves
+// the strip once (the slot it leaves shows the next item, which stays).
+TEST(engine_drag, one_drop_runs_every_rule_it_fits_and_its_item_leaves_once) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Key, Battery}, "zoom2")) << h.error();
+  engine::UseRule second{.item = Key,
+                         .label = "zoom2",
+                         .target = "B",
+                         .resultFlag = "ring_seen",
+                         .state = {},
+                         .progress = false,
+                         .sound = "battery",
+                         .playFrom = {}};
+  h.mc().useRules.push_back(second);
+  const int before = h.data().pcount;
+  ASSERT_TRUE(h.run("drag " + slotPath(1) + " " + mc("B"))) << h.error();
+  EXPECT_TRUE(h.data().box_hit);
+  EXPECT_TRUE(h.data().ring_seen);
+  EXPECT_TRUE(h.record()->get("ring_seen").toBoolean());
+  EXPECT_TRUE(played(h, "KeyOpen"));
+  EXPECT_TRUE(played(h, "battery"));
+  EXPECT_EQ(h.data().pcount, before + 4);  // the box's step; the second rule takes none
+  EXPECT_EQ(h.strip(), (std::vector<int>{Battery}));
+  EXPECT_TRUE(h.slot(1)->visible());
+}
+
+// A rule that only the drop itself made fit (its flag set by a rule of that drop) waits for the
+// next drop: the same drop never gives a step the player has not earned.
+TEST(engine_drag, a_rule_that_the_drop_itself_enabled_waits_for_the_next_drop) {
   LevelHarness h;
   ASSERT_TRUE(h.startSaved({Battery, Key}, "zoom2")) << h.error();
-  // A second row for the same drop that the first row's flag enables: it must wait for a drop
-  // of its own, not run in the same one (a step, a sound and a flag the player never earned).
-  engine::UseRule chained{.item = Key,
-                          .label = "zoom2",
-                          .target = "B",
-                          .resultFlag = "battery_hit",
-                          .state = {},  // whatever the box shows
-                          .need = {"box_hit"},
-                          .sound = "battery"};
-  h.mc().useRules.push_back(chained);
+  h.mc().useRules = {
+      {.item = Key,
+       .label = "zoom2",
+       .target = "B",
+       .resultFlag = "box_hit",
+       .sound = "KeyOpen",
+       .consume = false},
+      {.item = Key,
+       .label = "zoom2",
+       .target = "B",
+       .resultFlag = "glow_seen",
+       .state = {},  // whatever the box shows
+       .need = {"box_hit"},
+       .sound = "battery",
+       .playFrom = {}},
+  };
   const int before = h.data().pcount;
   ASSERT_TRUE(h.run("drag " + slotPath(2) + " " + mc("B"))) << h.error();
   EXPECT_TRUE(h.data().box_hit);
-  EXPECT_FALSE(h.data().battery_hit);
+  EXPECT_FALSE(h.data().glow_seen);
   EXPECT_FALSE(played(h, "battery"));
   EXPECT_EQ(h.data().pcount, before + 4);
+  EXPECT_EQ(h.strip(), (std::vector<int>{Battery, Key}));
+  // The box opens; the next drop of the key fits the second rule now, and only it.
+  ASSERT_TRUE(h.run("wait-frame " + mc("B") + " 10 1000")) << h.error();
+  ASSERT_TRUE(h.run("drag " + slotPath(2) + " " + mc("B"))) << h.error();
+  EXPECT_TRUE(h.data().glow_seen);
+  EXPECT_TRUE(played(h, "battery"));
+  EXPECT_EQ(h.data().pcount, before + 8);
+  EXPECT_EQ(h.strip(), (std::vector<int>{Battery}));
 }
 
 TEST(engine_drag, a_drop_elsewhere_returns_the_item_home_and_changes_nothing) {

@@ -17,6 +17,7 @@ rm -rf "$work" && mkdir -p "$work"
 
 # ---- the runs: run 1 is the approach and the first step; run i the continue and step i ----
 continue_lines="wait-label root gameselection 20000
+tap root.chapterpop.playbtn
 tap $button
 wait-label root \"game page\" 2000
 wait-label game start 20000

@@ -129,6 +129,7 @@ TEST(shell_e2e_startup, background_and_back_on_the_level_map) {
   }
   ShellRun run(dir.path());
   ASSERT_GT(run.runToLabel("gameselection"), 0);
+  ASSERT_TRUE(run.press("chapterpop.playbtn"));  // the popup of the run's first map entry
   const uint64_t writes = run.shell->mainWrites();
   run.services.lifecycle().signalDeactivate();
   run.loop.advance(1);

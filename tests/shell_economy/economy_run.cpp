@@ -127,7 +127,12 @@ void writeRecord(const std::filesystem::path& folder, int32_t coins,
 
 bool runToMap(ShellRun& run) {
   if (!run.shell) run.start();
-  return run.runToLabel("gameselection") >= 0;
+  if (run.runToLabel("gameselection") < 0) return false;
+  // The run's first entry of the map shows the chapter popup over it: its play closes it,
+  // unless a form of the start (the consent form) lies over it still.
+  auto pop = run.shell->lookup("chapterpop");
+  if (pop && pop->visible()) run.press("chapterpop.playbtn");
+  return true;
 }
 
 std::unique_ptr<HostedLevel> hostLevel(ShellRun& run, int32_t level) {

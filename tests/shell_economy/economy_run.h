@@ -71,7 +71,8 @@ struct HostedLevel {
 void writeRecord(const std::filesystem::path& folder, int32_t coins,
                  const std::vector<std::pair<std::string, Value>>& extra = {});
 
-// Starts the shell and runs it to the level map; false when it does not get there.
+// Starts the shell and runs it to the level map (its chapter popup closed when nothing covers
+// it); false when it does not get there.
 bool runToMap(ShellRun& run);
 
 // Puts the stand-in level into the level holder on the level page as level `level`, hands it

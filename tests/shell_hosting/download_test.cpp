@@ -253,6 +253,46 @@ TEST_F(shellhosting_download, a_common_interface_level_gets_its_number_and_the_b
   EXPECT_EQ(run.sh().walkNO, 180);
 }
 
+// The common interface's web pages open through the shell's link opener, as its own links do:
+// the walkthrough page of a level that reaches the bridge before any common-interface level has
+// filled it, then the four pages of a common-interface level's buttons.
+TEST_F(shellhosting_download, the_bridges_web_pages_open_through_the_shells_link_opener) {
+  auto bridge = engine::CommonCode::getInstance();
+  bridge->isMobilePlatform = false;  // as at the start of a run
+  bridge->rootAccess = nullptr;
+  auto opened = [](HostingRun& run) {
+    std::vector<std::string> urls;
+    for (const LinkCall& c : run.services.links().calls()) urls.push_back(c.url);
+    run.services.links().clearCalls();
+    return urls;
+  };
+  struct Case {
+    int level;
+    std::vector<const char*> buttons;
+    const char* page;
+  };
+  const Case cases[] = {
+      {40, {"walkpagebtn"}, "https://www.example.com/lanternfold/walkthrough"},
+      {180,
+       {"feedbackbtn", "moregamebtn", "othergamebtn", "moreactionbtn"},
+       "https://www.example.com/lanternfold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    TempFolder dir;
+    HostingRun run(dir.path(), served());
+    ASSERT_TRUE(run.toMap());
+    run.openLevel(c.level);
+    ASSERT_TRUE(run.waitHosted(c.level));
+    ASSERT_TRUE(run.playIntoRoom());
+    opened(run);
+    for (const char* button : c.buttons) {
+      ASSERT_TRUE(run.tapLevel(std::string("gameMc.") + button)) << button;
+      EXPECT_EQ(opened(run), std::vector<std::string>{c.page}) << button;
+    }
+  }
+}
+
 TEST_F(shellhosting_download, the_retry_of_a_shipped_number_goes_through_the_download) {
   // Level 17 is not in the package; the retry fetches it, checks it, stores it and loads it.
   TempFolder dir;

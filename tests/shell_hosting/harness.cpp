@@ -103,12 +103,15 @@ bool HostingRun::runToLabel(const std::string& wanted, double maxMs) {
 bool HostingRun::toMap() {
   const double end = loop.now() + 20000;
   while (loop.now() <= end) {
-    if (label() == "gameselection") return true;
     if (label() == "lang") {
       shell->LangEnter = true;
       shell->persist(shell->LangEnter);
       shell->gotoAndStop("gameselection");
-      return true;
+    }
+    if (label() == "gameselection") {
+      auto pop = shell->lookup("chapterpop");
+      if (pop && pop->visible() && !tap("chapterpop.playbtn")) return false;
+      return !pop || !pop->visible();
     }
     loop.advance(1);
   }

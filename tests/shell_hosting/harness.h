@@ -71,7 +71,8 @@ class HostingRun {
   hosting::Hosting& hosting() const { return shell->hosting(); }
 
   std::string label() const { return shell ? shell->currentFrameLabel() : ""; }
-  // Walks the start-up chain to the level map (the language confirmed, as a later start).
+  // Walks the start-up chain to the level map (the language confirmed, as a later start) and
+  // closes the chapter popup that the run's first entry of the map shows over it.
   bool toMap();
   // Advances in 1 ms steps until the shell stands on `label`.
   bool runToLabel(const std::string& label, double maxMs = 20000);

@@ -40,7 +40,7 @@ class shellonline_cloud : public ::testing::Test {
     other.onInitialised = [&] { other.signIn(true); };
     other.onSignInSucceeded = [&] {
       other.openSavedGame(
-          kSaveGameName, true, ConflictPolicy::UseServer, [&](const SavedGameOpenResult& r) {
+          "Orvandel252SaveFile", true, ConflictPolicy::UseServer, [&](const SavedGameOpenResult& r) {
             other.saveSavedGame(r.game, std::vector<uint8_t>(json.begin(), json.end()),
                                 "other device", [&](const SavedGameSaveResult&) { done = true; });
           });
@@ -49,7 +49,8 @@ class shellonline_cloud : public ::testing::Test {
     ASSERT_TRUE(run->until([&] { return done; }, 2000));
   }
   std::string cloudText() {
-    std::ifstream in(run->services.games().cloudFolder() / (std::string(kSaveGameName) + ".sav"),
+    // The saved game's name is the app's: "Orvandel252SaveFile".
+    std::ifstream in(run->services.games().cloudFolder() / "Orvandel252SaveFile.sav",
                      std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }

@@ -15,15 +15,20 @@ using testing::OnlineRun;
 class shellonline_panels : public ::testing::Test {
  protected:
   void SetUp() override { start(); }
-  void start() {
+  // A run on the test's folder, up to the screen the start-up chain shows first.
+  void start(const char* firstScreen = "lang") {
     run.reset();
     run = std::make_unique<OnlineRun>(dir.path(), testing::noHttp());
-    ASSERT_GT(run->runToLabel("lang"), 0);
+    ASSERT_GT(run->runToLabel(firstScreen), 0);
     sh().effectsoundoff = true;  // effects on
   }
+  // The map, its chapter popup closed if this is the run's first entry of it.
   void toMap() {
     sh().gotoAndStop("lang");
     sh().gotoAndStop("gameselection");
+    if (shown("chapterpop")) {
+      ASSERT_TRUE(run->tap("chapterpop.playbtn"));
+    }
     run->takeClicks();
   }
   Shell& sh() { return *run->shell; }
@@ -103,8 +108,9 @@ TEST_F(shellonline_panels, the_more_games_panel_steps_through_its_pages_and_bind
 
 TEST_F(shellonline_panels, the_chapter_popup_shows_on_the_first_map_entry_of_each_run) {
   sh().totalCoins = 75;
-  toMap();
-  sh().chapterfun();  // as the map's set-up does on entry
+  // The run's first entry of the map: the language page's continue.
+  ASSERT_TRUE(run->tap("Titlecontinue"));
+  ASSERT_EQ(run->label(), "gameselection");
   ASSERT_TRUE(shown("chapterpop"));
   EXPECT_EQ(sh().clip<TextField>("chapterpop.coinTxt")->text(), "75");
   EXPECT_FALSE(sh().clip("chapterpop.gpbtn.txt")->mouseEnabled());
@@ -121,14 +127,17 @@ TEST_F(shellonline_panels, the_chapter_popup_shows_on_the_first_map_entry_of_eac
   EXPECT_FALSE(shown("chapterpop"));
   EXPECT_FALSE(shown("mgpanel"));
 
-  // Later entries of the run leave it hidden; a new run shows it again.
-  toMap();
-  sh().chapterfun();
+  // A later entry of the run (the settings panel's play, then the help page's skip) leaves it
+  // hidden; the next run's first entry shows it again.
+  ASSERT_TRUE(run->tap("titlemove.settingmc"));
+  ASSERT_TRUE(run->tap("settMC.playbtn"));
+  ASSERT_NE(run->label(), "gameselection");
+  ASSERT_TRUE(run->tap("skipbtn"));
+  ASSERT_EQ(run->label(), "gameselection");
   EXPECT_FALSE(shown("chapterpop"));
-  start();
-  toMap();
-  sh().chapterfun();
+  start("gameselection");
   EXPECT_TRUE(shown("chapterpop"));
+  EXPECT_EQ(sh().clip<TextField>("chapterpop.coinTxt")->text(), "75");  // the stored balance
 }
 
 TEST_F(shellonline_panels, the_news_button_sets_the_news_panel_up_afresh_each_time) {
@@ -138,13 +147,15 @@ TEST_F(shellonline_panels, the_news_button_sets_the_news_panel_up_afresh_each_ti
   EXPECT_FALSE(panel->visible());
   auto first = panel->getChildByName("gamebar1");
   for (int press = 0; press < 2; ++press) {
-    sh().news_btnFun();
+    ASSERT_TRUE(run->tap("titlemove.Titlepanel.news_btn"));
     EXPECT_TRUE(panel->visible());
     EXPECT_EQ(panel->currentFrame(), 1);
     auto bar = panel->getChildByName("gamebar1");
     ASSERT_TRUE(bar);
     EXPECT_NE(bar, first) << "the set-up did not run again";
     first = bar;
+    ASSERT_TRUE(run->tap("news_panel.btnClose"));
+    EXPECT_FALSE(panel->visible());
   }
 }
 

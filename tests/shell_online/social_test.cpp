@@ -45,6 +45,7 @@ class shellonline_social : public ::testing::Test {
     ASSERT_GT(run->runToLabel("lang"), 0);
     sh().effectsoundoff = true;
     sh().gotoAndStop("gameselection");
+    ASSERT_TRUE(run->tap("chapterpop.playbtn"));  // the popup of the run's first map entry
     run->takeClicks();
   }
   Shell& sh() { return *run->shell; }

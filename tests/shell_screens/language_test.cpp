@@ -46,6 +46,7 @@ TEST(shellscreens_onelanguage, a_change_in_the_settings_relabels_every_screen) {
   ASSERT_GT(run.runToLabel("lang", 20000), 0);
   ASSERT_TRUE(run.tap("Titlecontinue"));
   ASSERT_EQ(run.label(), "gameselection");
+  ASSERT_TRUE(run.press("chapterpop.playbtn"));  // the popup of the run's first map entry
   ASSERT_TRUE(run.press("titlemove.settingmc"));
   ASSERT_TRUE(run.press("settMC.languag"));
   ASSERT_TRUE(run.tap("languagePanel.l18"));

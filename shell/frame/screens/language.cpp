@@ -179,6 +179,8 @@ void LanguagePicker::closeBTNFun() {
 }  // namespace screens
 
 namespace {
+constexpr const char* kTag = "language";
+
 // The hint panel's two texts follow the language where the panel exists.
 void hintPanelTexts(const Shell& sh) {
   if (!sh.lookup("mcHint11PuzzleContainer")) return;
@@ -190,6 +192,29 @@ void sendToFrame(const Shell& sh, std::string_view path, int frame) {
   if (auto c = std::dynamic_pointer_cast<MovieClip>(sh.lookup(path))) c->gotoAndStop(frame);
 }
 }  // namespace
+
+// A first start left on the language page before its continue: the record, which restores
+// nothing else, holds the language tapped there. The page shows it again, with no button marked,
+// and its continue confirms it; a name and number that are not one row of the picker are
+// dropped. Either way the record then holds the language the page shows, so that the start
+// after the first map entry comes up in none the player did not see confirmed.
+void Shell::firstStartLeftEarly() {
+  if (!sharedobj3) return;
+  const Value name = sharedobj3->get("languge");
+  const Value number = sharedobj3->get("str3");
+  if (name.isString() && number.isString()) {
+    for (size_t k = 0; k < tables::kLanguages.size(); ++k) {
+      if (name.toString() != tables::kLanguages[k] || number.toString() != std::to_string(k + 1))
+        continue;
+      languge = name.toString();
+      str3 = number.toString();
+      traceInfo(kTag, "the language page shows the choice left on it: " + languge);
+      break;
+    }
+  }
+  toRecord(languge);
+  toRecord(str3);
+}
 
 void Shell::Titlecontinuefun1() {
   ClickSound();

@@ -215,16 +215,19 @@ void Shell::gameselectionScreen() {
   if (auto more = clip<DisplayObject>("titlemove.morebtn"))
     more->addEventListener(ev::MouseDown, this, &Shell::moregameclkfun);
   sdinc = sdinck = 0;
-  // 21.
+  // 21. the chapter popup, on the run's first entry
   showClip("mgpanel", false);
   showClip("chapterpop", false);
+  chapterfun();
   // 22.
   if (auto support = clip<DisplayObject>("titlemove.support"))
     support->addEventListener(ev::MouseDown, this, &Shell::ContactFun);
   showClip("privacy", false);
   showClip("bonus", true);
-  // 24. the news mark
+  // 24. the news mark and the news button
   if (!get_now && newGamelaunch == "YES") showClip("titlemove.Titlepanel.news_btn.exm", true);
+  if (auto news = clip<DisplayObject>("titlemove.Titlepanel.news_btn"))
+    news->addEventListener(ev::MouseDown, this, &Shell::news_btnFun);
   // 25.
   if (auto share = clip<DisplayObject>("titlemove.sharebtn"))
     share->addEventListener(ev::MouseDown, this, &Shell::shareGameFun);

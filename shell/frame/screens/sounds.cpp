@@ -76,7 +76,8 @@ void Shell::loadCommonUi() {
 
 void Shell::sndgraphicsLoaded() {
   // The movie's bridge is the run's one CommonCode: levels of 152 to 252 reach the shell by it.
-  engine::CommonCode::getInstance();
+  // Its web pages open through the shell's link opener, as the shell's own links do.
+  engine::CommonCode::getInstance()->links = &svc_.links;
   traceDebug(kTag, "the common user-interface movie has loaded");
 }
 

@@ -57,6 +57,11 @@ constexpr Role kRoles[] = {
     {"LevelMap.a.txt", "{comingsoon}"},
     {"LevelMap.b.txt", "{thanks}"},
     {"LevelMap.c.txt", "{moregames}"},
+    // the chapter popup of the run's first map entry
+    {"ChapterPopup.txt1", "{nextchapter}"},
+    {"ChapterPopup.txt2", "{nextchaptertext}"},
+    {"ChapterPopup.playbtn.txt", "{play}"},
+    {"ChapterPopup.gpbtn.txt", "{getit}"},
     // settings panel
     {"Symbol2copy16_117.txt1", "{settings}"},
     {"EffectsToggle.contact", "{effects}"},

@@ -43,7 +43,7 @@ TEST(shellframe_state, a_first_run_holds_the_start_values) {
   EXPECT_EQ(engine::Host::REQUIRED_HINT_PUZZLE_COINS, 5);
   EXPECT_NE(Shell::VIDEO_PUZZLE_EARN_COINS, Shell::Hint1_PUZZLE_EARN_COINS);
   EXPECT_EQ(sh.morframe3, 3);
-  EXPECT_EQ(sh.SaveFile, "SablecourtSaveFile");  // the cloud save's name
+  EXPECT_EQ(sh.SaveFile, "Orvandel252SaveFile");  // the cloud save's name
   EXPECT_EQ(sh.nzoomID, "a");
   EXPECT_EQ(sh.GtaotalRtime, 86401);
   EXPECT_EQ(sh.architecture, "armv8");

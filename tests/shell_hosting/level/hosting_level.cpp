@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/common_ui.h"
 #include "engine/document.h"
 #include "engine/game_mc.h"
 #include "engine/state.h"
@@ -40,6 +41,12 @@ class Logic : public engine::GameMcOf<Data> {
       onTap("lampbtn", &Logic::lampFn);
       onTap("donebtn", &Logic::doneFn);
       onTap("homebtn", &Logic::homeFn);
+      // The web pages that the common interface's bridge offers its levels.
+      onTap("feedbackbtn", &Logic::feedbackFn);
+      onTap("moregamebtn", &Logic::moregameFn);
+      onTap("othergamebtn", &Logic::othergameFn);
+      onTap("moreactionbtn", &Logic::moreactionFn);
+      onTap("walkpagebtn", &Logic::walkpageFn);
     });
   }
   void congFrame() override {
@@ -63,6 +70,12 @@ class Logic : public engine::GameMcOf<Data> {
   void level1Fn(Event&) {
     if (engine::Host* h = host()) h->onclickNextLevel1();
   }
+  static engine::CommonCode& bridge() { return *engine::CommonCode::getInstance(); }
+  void feedbackFn(Event& e) { bridge().funFeedBack(&e); }
+  void moregameFn(Event& e) { bridge().funMoregame(&e); }
+  void othergameFn(Event& e) { bridge().funOtherGame(&e); }
+  void moreactionFn(Event& e) { bridge().funMoreBtnAction(&e); }
+  void walkpageFn(Event& e) { bridge().funWalkThrough(&e); }
 };
 
 int levelOf(const Library& lib) {

@@ -37,29 +37,80 @@ TEST(shellscreens_language, continue_without_a_choice_keeps_english_and_marks_bu
   EXPECT_EQ(sh.find<MovieClip>("languagePanel.l2")->currentFrame(), 1);
 }
 
-// A choice made on the first-run page is written at once, but the record has no coin balance
-// until the map is first shown: the next start counts it as no record and shows the page in
-// English again, keeping the keys it read.
-TEST(shellscreens_language, a_choice_left_before_continue_is_not_restored) {
+// A language tapped on the first-run page is written at once, but the record has no coin
+// balance until the map is first shown, so the next start restores nothing of it. The language
+// page shows that choice again, with no button marked, and its continue confirms it: no start
+// comes up in a language the player did not see confirmed.
+TEST(shellscreens_language, a_choice_left_before_continue_shows_on_the_page_until_continue) {
   TempFolder dir;
   {
     ShellRun run(dir.path());
     ASSERT_GT(run.runToLabel("lang"), 0);
-    ASSERT_TRUE(run.tap("languagePanel.l5"));
-    EXPECT_EQ(run.shell->languge, "german");
+    ASSERT_TRUE(run.tap("languagePanel.l18"));
+    EXPECT_EQ(run.shell->languge, "Chinesesimplified");
     EXPECT_EQ(run.shell->dummyLang, "english");  // the first-run page leaves it
-    EXPECT_EQ(languageEvents(dir.path(), "german"), 1);
-    EXPECT_EQ(run.storedRecord().get("languge").toString(), "german");
+    EXPECT_EQ(languageEvents(dir.path(), "Chinesesimplified"), 1);
+    run.services.lifecycle().signalDeactivate();  // the app left before continue
+    EXPECT_EQ(run.storedRecord().get("languge").toString(), "Chinesesimplified");
   }
-  ShellRun again(dir.path());
-  ASSERT_GT(again.runToLabel("lang"), 0);
-  Shell& sh = *again.shell;
-  EXPECT_EQ(sh.languge, "english");
-  EXPECT_EQ(sh.str3, "");
-  EXPECT_EQ(sh.find<MovieClip>("languagePanel.l1")->currentFrame(), 2);
-  EXPECT_EQ(sh.find<MovieClip>("languagePanel.lang_btn")->currentFrameLabel(), "english");
-  ASSERT_TRUE(again.tap("Titlecontinue"));
-  EXPECT_EQ(sh.find<MovieClip>("titlemove.mcgameSelect")->currentFrameLabel(), "english");
+  {
+    ShellRun again(dir.path());
+    ASSERT_GT(again.runToLabel("lang"), 0);
+    Shell& sh = *again.shell;
+    EXPECT_EQ(sh.languge, "Chinesesimplified");
+    EXPECT_EQ(sh.str3, "18");
+    EXPECT_FALSE(sh.LangEnter);
+    for (int k = 1; k <= 25; ++k)
+      EXPECT_EQ(sh.find<MovieClip>("languagePanel.l" + std::to_string(k))->currentFrame(), 1) << k;
+    // The page's words, its continue's too, are in the language it shows.
+    EXPECT_EQ(sh.find<MovieClip>("Titlecontinue")->currentFrame(), 18);
+    EXPECT_EQ(sh.find<MovieClip>("languagePanel.lang_btn")->currentFrameLabel(),
+              "Chinesesimplified");
+    ASSERT_TRUE(again.tap("Titlecontinue"));
+    ASSERT_EQ(again.label(), "gameselection");
+    EXPECT_EQ(sh.find<MovieClip>("titlemove.mcgameSelect")->currentFrameLabel(),
+              "Chinesesimplified");
+  }
+  ShellRun third(dir.path());
+  ASSERT_GT(third.runToLabel("gameselection"), 0);
+  EXPECT_EQ(third.shell->languge, "Chinesesimplified");
+  EXPECT_EQ(third.shell->str3, "18");
+  EXPECT_EQ(third.shell->find<MovieClip>("titlemove.mcgameSelect")->currentFrameLabel(),
+            "Chinesesimplified");
+}
+
+// A left choice whose name and number are not one row of the picker is dropped: the page is in
+// English with button 1 marked, and the record says English from then on.
+TEST(shellscreens_language, a_left_choice_that_is_no_row_of_the_picker_is_dropped) {
+  const std::pair<const char*, const char*> records[] = {
+      {"klingon", "18"}, {"german", "18"}, {"german", ""}};
+  for (const auto& [name, number] : records) {
+    SCOPED_TRACE(std::string(name) + "/" + number);
+    TempFolder dir;
+    {
+      Storage storage(dir.path());
+      ObjectPtr record = Object::make();
+      record->set("languge", Value(name));
+      record->set("str3", Value(number));
+      ASSERT_TRUE(storage.writeValue(Shell::kMainFile, Value(record)));
+    }
+    {
+      ShellRun run(dir.path());
+      ASSERT_GT(run.runToLabel("lang"), 0);
+      Shell& sh = *run.shell;
+      EXPECT_EQ(sh.languge, "english");
+      EXPECT_EQ(sh.str3, "");
+      EXPECT_EQ(sh.find<MovieClip>("languagePanel.l1")->currentFrame(), 2);
+      ASSERT_TRUE(run.tap("Titlecontinue"));
+      ASSERT_EQ(run.label(), "gameselection");
+      EXPECT_EQ(run.storedRecord().get("languge").toString(), "english");
+    }
+    ShellRun next(dir.path());
+    ASSERT_GT(next.runToLabel("gameselection"), 0);
+    EXPECT_EQ(next.shell->languge, "english");
+    EXPECT_EQ(next.shell->find<MovieClip>("titlemove.mcgameSelect")->currentFrameLabel(),
+              "english");
+  }
 }
 
 TEST(shellscreens_language, the_panel_sets_the_language_its_number_and_the_frame_name) {

@@ -8,12 +8,21 @@ void toMap(testing::ShellRun& run) {
   ASSERT_GT(run.runToLabel("lang"), 0);
   ASSERT_TRUE(run.tap("Titlecontinue"));
   ASSERT_EQ(run.label(), "gameselection");
+  closeChapterPopup(run);
 }
 
 void restartToMap(std::unique_ptr<testing::ShellRun>& run, const std::filesystem::path& folder) {
   run.reset();
   run = std::make_unique<testing::ShellRun>(folder);
   ASSERT_GT(run->runToLabel("gameselection"), 0);
+  closeChapterPopup(*run);
+}
+
+void closeChapterPopup(testing::ShellRun& run) {
+  auto pop = run.shell->find<DisplayObject>("chapterpop");
+  ASSERT_TRUE(pop && pop->visible()) << "no chapter popup on the run's first map entry";
+  ASSERT_TRUE(run.press("chapterpop.playbtn"));
+  ASSERT_FALSE(pop->visible());
 }
 
 std::shared_ptr<MovieClip> place(testing::ShellRun& run, const std::string& symbol, double x,

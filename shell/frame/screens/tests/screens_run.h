@@ -10,10 +10,14 @@
 
 namespace lf::shell::screens_test {
 
-// A first run walked through the language page (continue without a choice) to the level map.
+// A first run walked through the language page (continue without a choice) to the level map,
+// its chapter popup closed.
 void toMap(testing::ShellRun& run);
-// The record written, then a restart on the same folder walked to the level map.
+// The record written, then a restart on the same folder walked to the level map, its chapter
+// popup closed.
 void restartToMap(std::unique_ptr<testing::ShellRun>& run, const std::filesystem::path& folder);
+// The chapter popup that the run's first map entry shows, closed by its play button.
+void closeChapterPopup(testing::ShellRun& run);
 
 // A new instance of a symbol of the shell's library, added to the shell at (x, y): its frame 1
 // is built in the shell's tree.

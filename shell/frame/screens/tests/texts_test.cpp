@@ -137,6 +137,8 @@ TEST(shellscreens_texts, the_text_clips_of_the_screens_have_their_texts) {
   for (const char* name : {"languagePanel", "Titlecontinue"})
     if (auto o = run.shell->lookup(name)) expectTexts(*o, missing);
   ASSERT_TRUE(run.tap("Titlecontinue"));
+  if (auto o = run.shell->lookup("chapterpop")) expectTexts(*o, missing);
+  screens_test::closeChapterPopup(run);
   for (const char* name : {"titlemove", "settMC", "languagePanel", "Titlecontinue5", "btnMute",
                            "mcGiftNotFound"})
     if (auto o = run.shell->lookup(name)) expectTexts(*o, missing);
