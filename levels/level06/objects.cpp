@@ -29,9 +29,18 @@ std::vector<engine::CodeLockRow> lockRows() {
   };
   std::vector<engine::CodeLockRow> r;
   // Lock 1 (zoom16), on the reveal of zoom15: the Clue Paper behind it.
+  // The copies of locks 1 and 2 in their rooms turn their dials without a sound and test
+  // nothing; lock 3's copy only shows the lock.
+  auto roomCopy = [](const char* symbol, const char* room) {
+    return engine::CodeLockRow::Placement{.symbol = symbol, .view = room,
+                                          .test = engine::CodeLockRow::Test::Body, .body = "",
+                                          .turnSound = "", .notice = 0};
+  };
   auto l1 = lock("Symbol16copy_377", "zoom16", "num1_Corrected", all(T("Clue_saw1")),
                  {4, 10, 3, 6}, "lockMc", "Slide");
   l1.offer = item(12, "paper_taken1");
+  l1.offer.view = "zoom16";  // its copy in main2 shows the paper behind the open lock
+  l1.placements = {{.symbol = "Symbol16copy_377"}, roomCopy("Symbol16copy6_230", "main2")};
   r.push_back(l1);
   // Lock 2 (zoom25), on five clues; its dials start on 10 and the Clue Paper is used up as the
   // code passes. Open, its door `bmain4` leads to main4.
@@ -41,6 +50,7 @@ std::vector<engine::CodeLockRow> lockRows() {
   l2.start = 10;
   l2.usesUpOnPass = 12;
   l2.cues = {sound(2, "Slide1")};
+  l2.placements = {{.symbol = "Symbol21copy4_393"}, roomCopy("Symbol21copy5_283", "main3")};
   r.push_back(l2);
   // Lock 3 (zoom31), on the candle holder's clue: the Frame behind it.
   auto l3 = lock("Symbol27_412", "zoom31", "num3_Corrected", all(T("Clue_saw7")), {5, 7, 2},
@@ -298,10 +308,7 @@ const engine::ObjectRows& objectRows() {
                                               {.at = "b", .until = "i2_Hit"},
                                               {.at = "c", .until = "i8_Hit"}}));
     r.props.push_back(copy("Symbol28copy3_346", {{.until = "i23_Hit"}}));
-    r.props.push_back(copy("Symbol16copy6_230", {{.until = "num1_Corrected"}}));
-    r.props.push_back(copy("Symbol21copy5_283", {{.until = "num2_Corrected"}}));
     r.props.push_back(copy("Symbol27copy2_307", {{.until = "num3_Corrected"}}));
-    r.props.push_back(copy("Symbol12copy3_262", {{.until = "Frame_Clicked"}}));
     // The holders' places: each shows its stone or candle once its flag is set.
     const char* stones[] = {"Symbol48_55", "Symbol50_57", "Symbol49_56"};
     for (int k = 1; k <= 3; ++k)
@@ -311,21 +318,29 @@ const engine::ObjectRows& objectRows() {
     for (int k = 1; k <= 4; ++k)
       r.props.push_back({.symbol = candles[k - 1], .rests = {{.until = "cinkhit" + std::to_string(k)}}});
     r.locks = lockRows();
-    // The first tap sequence (zoom18), on the reveal of zoom17: S1 S7 S3 S5; its strip fills by
-    // ten frames a right tap; solved, it shows lock 2's clue.
-    r.sequences = {{.symbol = "Symbol12copy2_381",
-                    .view = "zoom18",
-                    .button = "S",
-                    .buttons = 8,
-                    .code = {1, 7, 3, 5},
-                    .solvedFlag = "Frame_Clicked",
-                    .gate = all(T("Clue_saw8")),
-                    .shows = engine::ButtonShows::Lit,
-                    .solveDelayMs = 500,
-                    .solveSound = "Slide",
-                    .end = "ends",
-                    .cues = {off(2), on(19)},
-                    .setsFlag = "Clue_saw2"}};
+    // The first tap sequence (zoom18), on the reveal of zoom17: S1 S7 S3 S5; the view's strip
+    // `loadBarMc` shows frame 10 for each right tap; solved, it shows lock 2's clue. Its copy in
+    // main3 is solved the same way, without the strip.
+    engine::SequenceRow first{.symbol = "Symbol12copy2_381",
+                              .view = "zoom18",
+                              .button = "S",
+                              .buttons = 8,
+                              .code = {1, 7, 3, 5},
+                              .solvedFlag = "Frame_Clicked",
+                              .gate = all(T("Clue_saw8")),
+                              .shows = engine::ButtonShows::Lit,
+                              .indicator = {.child = "loadBarMc", .first = 1, .step = 10, .base = 0,
+                                            .done = engine::At::last(), .onLogic = true},
+                              .solveDelayMs = 500,
+                              .solveSound = "Slide",
+                              .end = "ends",
+                              .cues = {off(2), on(19)},
+                              .setsFlag = "Clue_saw2"};
+    engine::SequenceRow firstCopy = first;
+    firstCopy.symbol = "Symbol12copy3_262";
+    firstCopy.view = "main3";
+    firstCopy.indicator = {};
+    r.sequences = {first, firstCopy};
     return r;
   }();
   return rows;

@@ -231,12 +231,18 @@ S["Symbol21copy4_393"] = clip(14, 300, 260, wheels(5, [1, 14]) +
                               [caption("code lock", [1, 14])])
 S["Symbol27_412"] = clip(14, 300, 260, wheels(3, [1, 14]) + [offer(21, [14, 14])], [caption("code lock", [1, 14])])
 # The first tap sequence: eight buttons; solved, a digit of lock 2.
-S["Symbol12copy2_381"] = clip(20, 300, 260,
-                              [place("S%d" % k, "Button6_2", 6 + 72 * ((k - 1) % 4), 40 + 60 * ((k - 1) // 4), [1, 1], role="button", title="button")
-                               for k in range(1, 9)],
-                              [caption("button", [1, 20]), clue("1 _ _ _ _", [20, 20])] +
-                              [text("num", str(k), 6 + 72 * ((k - 1) % 4), 44 + 60 * ((k - 1) // 4), 56, 20, 12, [1, 1])
-                               for k in range(1, 9)], {"ends": 20})
+def seqbuttons():
+    return [place("S%d" % k, "Button6_2", 6 + 72 * ((k - 1) % 4), 40 + 60 * ((k - 1) // 4), [1, 1], role="button", title="button")
+            for k in range(1, 9)]
+
+
+def seqnumbers():
+    return [text("num", str(k), 6 + 72 * ((k - 1) % 4), 44 + 60 * ((k - 1) // 4), 56, 20, 12, [1, 1])
+            for k in range(1, 9)]
+
+
+S["Symbol12copy2_381"] = clip(20, 300, 260, seqbuttons(),
+                              [caption("button", [1, 20]), clue("1 _ _ _ _", [20, 20])] + seqnumbers(), {"ends": 20})
 S["LoadBar6"] = clip(40, 200, 20, None, [text("pos", "", 0, 0, 200, 20, 12, [1, 40])], None, [1])
 
 # The second copies, seen in the rooms: they show only the rest frames their flags select.
@@ -247,11 +253,13 @@ S["Symbol9copy_54"] = clip(170, 300, 260,
                            [place("oc", item(9), 220, 100, [170, 170])],
                            [caption("stone holder", [1, 170])], {"a": 2, "a1": 3, "b": 11, "b1": 12, "c": 22, "c1": 23})
 S["Symbol28copy3_346"] = clip(15, 300, 260, None, [caption("box", [1, 15])])
-S["Symbol16copy6_230"] = clip(10, 300, 260, wheels(4, [1, 10]), [caption("code lock", [1, 10])])
+S["Symbol16copy6_230"] = clip(10, 300, 260, wheels(4, [1, 10]) + [dict(offer(12, [10, 10]), **INERT)],
+                              [caption("code lock", [1, 10])])
 S["Symbol21copy5_283"] = clip(14, 300, 260, wheels(5, [1, 14]), [caption("code lock", [1, 14])])
 S["Symbol27copy2_307"] = clip(14, 300, 260, wheels(3, [1, 14]), [caption("code lock", [1, 14])])
-S["Symbol12copy3_262"] = clip(20, 300, 260, None, [caption("button", [1, 20])], {"ends": 20})
-for w in ("Symbol16copy6_230", "Symbol21copy5_283", "Symbol27copy2_307"):
+S["Symbol12copy3_262"] = clip(20, 300, 260, seqbuttons(),
+                              [caption("button", [1, 20]), clue("1 _ _ _ _", [20, 20])] + seqnumbers(), {"ends": 20})
+for w in ("Symbol27copy2_307",):
     for q in S[w]["placements"]:
         q.pop("role", None)
         q.pop("title", None)
@@ -292,9 +300,14 @@ at("main3", "downbtn", "Arrow6", 10, 346, role="go", title="second room")
 at("main4", "downbtn", "Arrow6", 10, 346, role="go", title="third room")
 COPIES = {"main1": ["Symbol44copy_65", "Symbol9copy_54"], "main2": ["Symbol16copy6_230"],
           "main3": ["Symbol21copy5_283", "Symbol12copy3_262"], "main4": ["Symbol27copy2_307", "Symbol28copy3_346"]}
+# The copies that take taps stand larger, under the rooms' hot spots.
+TAPPED = {"Symbol16copy6_230", "Symbol21copy5_283", "Symbol12copy3_262"}
 for room, syms in COPIES.items():
     for i, sym in enumerate(syms):
-        at(room, "copy%d" % (i + 1), sym, 470 + 110 * i, 330, scale=0.3, **INERT)
+        if sym in TAPPED:
+            at(room, "copy%d" % (i + 1), sym, 20 + 320 * i, 116, scale=0.8)
+        else:
+            at(room, "copy%d" % (i + 1), sym, 470 + 110 * i, 330, scale=0.3, **INERT)
 ROOMPICS = {"main1": ["Symbol8copy3_44", "Symbol8copy4_46", "Symbol8copy6_47", "Symbol5copy8_48"],
             "main4": ["Symbol11copy10_304", "Symbol11copy9_303", "Symbol11copy12_302", "Symbol11copy19_356",
                       "ggjjhcopy6_436", "hjhgkfdfdcopy2_312"]}
