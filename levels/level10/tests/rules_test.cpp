@@ -1,0 +1,88 @@
+// Level 10's drops over a target's whole box and its hints that lead to another room, played
+// through the real input path on the engine's shell double.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/level10/logic.h"
+#include "platform/display/stage.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level10test {
+namespace {
+
+using leveltest::HostKind;
+
+class Level10Run : public leveltest::LevelRun<level10::GameMc_10> {
+ public:
+  Level10Run() : LevelRun(10, HostKind::Double) {}
+
+  // Drags the slot showing `item` and lets it go with the finger at stage point (x, y).
+  void dropAt(int item, double x, double y) {
+    std::vector<int> strip = h().strip();
+    size_t slot = 0;
+    while (slot < strip.size() && strip[slot] != item) ++slot;
+    ASSERT_LT(slot, strip.size()) << "item " << item << " is not in the strip";
+    auto s = mc().lookup("mcContent.mcContainer.i" + std::to_string(slot + 1));
+    ASSERT_TRUE(s);
+    const Rect b = s->stageBounds();
+    Stage& st = h().stage();
+    const double fx = b.x + b.width / 2, fy = b.y + b.height / 2;
+    st.pointerMove(fx, fy);
+    st.pointerDown(fx, fy);
+    for (int k = 1; k <= 5; ++k) {
+      st.pointerMove(fx + (x - fx) * k / 5, fy + (y - fy) * k / 5);
+      h().advance(33);
+    }
+    st.pointerUp(x, y);
+  }
+};
+
+// The cloth let go over the washing machine's lower left corner, far from its drop place `f`:
+// the machine takes it. Let go just outside the machine's box, it comes back to its slot.
+TEST(level10_rules, a_drop_on_the_edge_of_the_washing_machine_counts) {
+  Level10Run r;
+  r.w.playTo("cloth");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.lighter.pt1\nadvance 2500\n"));
+  auto machine = r.mc().lookup("washingmachine");
+  ASSERT_TRUE(machine);
+  const Rect box = machine->stageBounds();
+  // A slot is 60 wide and high, held by its middle: 40 to the left of the box it misses it.
+  r.dropAt(2, box.x - 40, box.y + box.height - 10);
+  ASSERT_FALSE(HasFatalFailure());
+  r.h().advance(700);
+  ASSERT_TRUE(r.run("assert-saved cloth_hit1 false\nassert-strip 6 2 5\n"));
+  r.dropAt(2, box.x + 5, box.y + box.height - 10);
+  ASSERT_FALSE(HasFatalFailure());
+  r.h().advance(700);
+  ASSERT_TRUE(r.run("assert-saved cloth_hit1 true\nassert-label game.washingmachine s1\n"
+                    "assert-strip 6 5\n"));
+}
+
+// zoom1's puzzle hint belongs to the detergent lock of main3: the level goes there at once with
+// its input off, and the charge is asked and the card shown there half a second later.
+TEST(level10_rules, a_puzzle_hint_goes_to_its_room_first) {
+  Level10Run r;
+  r.w.playTo("detergent-clue");
+  ASSERT_FALSE(HasFatalFailure());
+  auto& shell = r.h().asDouble()->shell();
+  const size_t asked = shell.hintRequests.size();
+  ASSERT_TRUE(r.run("tap game.zoom1\nadvance 100\ntap game.hint_btn\nadvance 100\n"
+                    "assert-label game main3\nassert-visible game.mcHintContainer false\n"));
+  EXPECT_EQ(shell.hintRequests.size(), asked);
+  EXPECT_FALSE(r.mc().mouseChildren());
+  r.h().advance(450);
+  ASSERT_EQ(shell.hintRequests.size(), asked + 1);
+  EXPECT_EQ(shell.hintRequests.back().hintNumber, 207);
+  EXPECT_EQ(shell.hintRequests.back().kind, 4);
+  EXPECT_TRUE(r.mc().mouseChildren());
+  shell.answerHint(true);
+  r.h().advance(700);
+  ASSERT_TRUE(r.run("assert-label game main3\nassert-visible game.mcHintContainer true\n"
+                    "assert-frame game.mcHintContainer 7\n"));
+}
+
+}  // namespace
+}  // namespace lf::level10test
