@@ -245,6 +245,7 @@ void CodeLock::clickFun3(Event& e) {
 
 void CodeLock::clickFun21(Event&) {
   if (!showing(row_.view)) return;
+  if (row_.bodyHidesHints) hideHints();
   sound(row_.bodySound);
   clickFun();
   if (!passed_) sound(row_.wrongSound);

@@ -79,6 +79,7 @@ struct CodeLockRow {
   std::string bodySound{};              // a tap on the body
   std::string wrongSound = "wrongcode";  // a tap on the body that finds the code wrong ("" none)
   bool turnHidesHints = false;
+  bool bodyHidesHints = false;  // a tap on the body clears the hint marks before its test
   bool passHidesHints = true;
   bool inputOffOnPass = true;  // else from the opening's first frame
   double openDelayMs = 300;
