@@ -126,13 +126,10 @@ std::vector<engine::CodeLockRow> lockRows() {
                    .wrongSound = "",
                    .inputOffOnPass = false,
                    .openDelayMs = 0,
-                   .cues = {off(2), sound(2, "Slide")},
-                   .offer = reward(kKnife, "knief_taken"),
-                   // Opened (by hand or by the paid skip), its skip and video buttons go.
-                   .atOpened =
-                       [](engine::ObjectClip& o) {
-                         if (engine::GameMc* m = o.logic()) m->skipp();
-                       }});
+                   // Opening (by hand or by the paid skip), its skip and video buttons go on
+                   // its second frame.
+                   .cues = {off(2), engine::cue::skips(2), sound(2, "Slide")},
+                   .offer = reward(kKnife, "knief_taken")});
   // 9: the exit door of zoom22, once the egg's six spots are found: a progress step as the code
   // passes, the egg used up, input off through the door's opening; open, mission 2 is done.
   locks.push_back({.symbol = "_9uyk_401",
