@@ -336,6 +336,7 @@ std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
     if (p.needs) r.needs = *p.needs;
     r.notice = p.notice.value_or(r.notice);
     r.restFlag = p.restFlag.value_or(r.restFlag);
+    r.passSound = p.passSound.value_or(r.passSound);
     clips.push_back(std::move(r));
   }
   return clips;

@@ -62,6 +62,8 @@ struct CodeLockRow {
     std::optional<int> notice{};
     // A flag it sets, without saving it, each time it comes to rest unsolved.
     std::optional<std::string> restFlag{};
+    // Its sound as the code passes (a second click, say).
+    std::optional<std::string> passSound{};
   };
 
   std::string symbol{};
