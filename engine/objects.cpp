@@ -158,6 +158,7 @@ void ObjectClip::takeFun1(Event& e) {
   if (!it->view.empty() && !showing(it->view)) return;
   const Offer taken = *it;
   offered_.erase(it);
+  if (taken.cutsSound) stopEffect();
   sound(taken.tapSound);
   if (taken.clearsHints) hideHints();
   sound("itemcollect");

@@ -89,6 +89,7 @@ struct Offer {
   std::optional<bool> step{};
   // Flags the tap saves at once besides the item's own (a bunch that holds several pieces).
   std::vector<std::string> alsoSets{};
+  bool cutsSound = false;  // the tap stops the running effect first
 };
 
 // The base of every object clip: the logic clip it stands in and the level's state.
