@@ -139,7 +139,10 @@ constexpr std::array<HintRow, 14> kD{
 constexpr int kButterflies[] = {kButterfly, kButterfly2};
 constexpr int kShoelaces[] = {kShoelace};
 // zoom18: a butterfly held decides first (the first slot showing one).
-constexpr HintRow kButterflyCheck() { return engine::hintScan(always(), kButterflies, 100, 0, false); }
+constexpr int kButterflyKeys[] = {100, 101};
+constexpr HintRow kButterflyCheck() {
+  return engine::hintScanCharged(always(), kButterflies, kButterflyKeys, false);
+}
 // iner5: a shoelace held before the first is tied.
 constexpr HintRow kShoelaceCheck() {
   return engine::hintScan(all(F("shoelace_hit1")), kShoelaces, 170, 0, false);

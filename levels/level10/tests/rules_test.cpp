@@ -1,5 +1,5 @@
-// Level 10's drops over a target's whole box and its hints that lead to another room, played
-// through the real input path on the engine's shell double.
+// Level 10's drops over a target's whole box, its hints that lead to another room and the
+// butterfly box's hint keys, played through the real input path on the engine's shell double.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,6 +82,25 @@ TEST(level10_rules, a_puzzle_hint_goes_to_its_room_first) {
   r.h().advance(700);
   ASSERT_TRUE(r.run("assert-label game main3\nassert-visible game.mcHintContainer true\n"
                     "assert-frame game.mcHintContainer 7\n"));
+}
+
+// zoom18 with both butterflies held: the first slot showing one is marked, each butterfly
+// charged under its own key (21 in the first slot: 101; once it is in the box, 1: 100).
+TEST(level10_rules, each_butterfly_of_the_box_is_charged_under_its_own_key) {
+  Level10Run r;
+  r.w.playTo("butterfly2");
+  ASSERT_FALSE(HasFatalFailure());
+  auto& shell = r.h().asDouble()->shell();
+  ASSERT_TRUE(r.run("tap game.zoom18\nadvance 100\ntap game.hint_btn\nadvance 50\n"));
+  ASSERT_FALSE(shell.hintRequests.empty());
+  EXPECT_EQ(shell.hintRequests.back().hintNumber, 101);
+  EXPECT_EQ(shell.hintRequests.back().kind, 1);
+  shell.answerHint(true);
+  ASSERT_TRUE(r.run("advance 1000\nassert-marked 21\ndrag-item 21 game.box.f\nadvance 200\n"
+                    "assert-saved battery_hit2 true\ntap game.hint_btn\nadvance 50\n"));
+  EXPECT_EQ(shell.hintRequests.back().hintNumber, 100);
+  shell.answerHint(true);
+  EXPECT_TRUE(r.run("advance 1000\nassert-marked 1\n"));
 }
 
 }  // namespace
