@@ -9,8 +9,13 @@ bool codeMatches(const CodeLockRow& lock, const std::vector<int>& frames) {
   return frames == lock.code;
 }
 
+std::string CodeLockRow::wheelName(int k) const {
+  const bool numbered = k >= 1 && static_cast<size_t>(k) <= wheelNumbers.size();
+  return wheel + std::to_string(numbered ? wheelNumbers[static_cast<size_t>(k - 1)] : k);
+}
+
 std::shared_ptr<MovieClip> CodeLock::wheelAt(int k) const {
-  return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.wheel + std::to_string(k)));
+  return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.wheelName(k)));
 }
 
 std::shared_ptr<MovieClip> CodeLock::frontWheelAt(size_t k) const {

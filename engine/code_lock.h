@@ -74,6 +74,9 @@ struct CodeLockRow {
   int notice = 0;
   std::vector<int> code{};  // the wheel frames that open it
   std::string wheel = "N";  // wheels <wheel>1..<wheel><code.size()>
+  // The numbers the wheels' names end in, in the code's order (empty: 1, 2, ...), for a lock
+  // whose wheels skip numbers.
+  std::vector<int> wheelNumbers{};
   std::string turn{};       // buttons <turn>k that turn wheel k (empty: a tap on the wheel)
   Test test = Test::EachTurn;
   std::string body{};                   // the padlock or body child: frame 1 shut, frame 2 open
@@ -152,6 +155,8 @@ struct CodeLockRow {
   std::optional<FrontPart> front{};
 
   int wheels() const { return static_cast<int>(code.size()); }
+  // The name of wheel k (1..wheels()).
+  std::string wheelName(int k) const;
 };
 
 // The row of each clip of a lock: the lock with its placement applied (the lock itself when it
