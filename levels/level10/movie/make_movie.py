@@ -171,17 +171,17 @@ def N(*ks):
 
 # The combination locks (piece names, art): each lock's clip and, where it has one, its twin.
 S["jguikj_271"] = lock_clip(17, N(1, 2, 3, 4), "Dial10_9", "butterfly lock", (1, "Butterfly"))
-S["jguikjcopy_37"] = lock_clip(17, N(1, 2, 3, 4), "Dial10_9", "butterfly lock", (1, "Butterfly"), inert=True)
+S["jguikjcopy_37"] = lock_clip(17, N(1, 2, 3, 4), "Dial10_9", "butterfly lock", (1, "Butterfly"))
 S["bvryuhj_296"] = lock_clip(3, N(1, 2, 3, 4), "Dial10_6", "plier lock", (7, "Plier"))
-S["bvryuhjcopy_284"] = lock_clip(3, N(1, 2, 3, 4), "Dial10_6", "plier lock", (7, "Plier"), inert=True)
-S["jb8u_299"] = lock_clip(3, N(*range(1, 9)), "Dial10_9", "detergent lock",
+S["bvryuhjcopy_284"] = lock_clip(3, N(1, 2, 3, 4), "Dial10_6", "plier lock", (7, "Plier"))
+S["jb8u_299"] = lock_clip(3, N(1, 2, 3, 4, 7, 8, 9, 10), "Dial10_9", "detergent lock",
                           (12, "Detergent powder"))
 S["ghtght_366"] = lock_clip(16, N(1, 2), "Dial10_10", "lever lock", (15, "Lever"))
 S["Symbol1copy2_398"] = lock_clip(13, N(*range(1, 29)), "Toggle10", "toggle panel", (19, "Fuse"),
                                   body=False)
 S["Symbol22copy_467"] = lock_clip(14, N(*range(1, 7)), "Dial10_9", "ball lock", (24, "Ball"))
 S["Symbol22copy4_461"] = lock_clip(14, N(*range(1, 7)), "Dial10_9", "ball lock", (24, "Ball"),
-                                   body=False, inert=True)
+                                   body=False)
 S["jnuykcopy_551"] = lock_clip(21, N(*range(1, 29)), "Toggle10", "toggle lock", (35, "Key"),
                                body=False)
 # The six-dial lock: buttons N1..N6 turn the dials S1..S6.
@@ -191,7 +191,7 @@ six += [place("lock1", "LockBody10", 20, 200, [1, 2]),
         place("pt1", item(34), 230, 190, [2, 2], role="object", title="Fuse")]
 S["jvtyujcopy_540"] = clip(2, 300, 260, six, [caption("dial lock", [1, 1]), caption("open", [2, 2])])
 S["knli_272"] = lock_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"))
-S["knlicopy_57"] = lock_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"), inert=True)
+S["knlicopy_57"] = lock_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"))
 # The lever box: 1 without the lever, 2-25 the lever goes in, 26 ("end") armed, 27-48 opening,
 # 49 open (clue 16).
 lever_pl = grid_of(N(1, 2, 3), "Dial10_6", [26, 49])
@@ -206,7 +206,7 @@ S["ngfhcopy_464"] = clip(49, 300, 260, lever_pl,
 S["ujn8ucopy_511"] = clip(2, 300, 120, grid_of(N(*range(1, 7)), "Toggle10_3", [1, 2]) +
                           [place("lock1", "LockBody10", 20, 80, [1, 2])],
                           [caption("toggle lock", [1, 2])])
-S["ujn8u_476"] = clip(2, 300, 120, grid_of(N(*range(1, 7)), "Toggle10", [1, 2], inert=True),
+S["ujn8u_476"] = clip(2, 300, 120, grid_of(N(*range(1, 7)), "Toggle10", [1, 2]),
                       [caption("toggle lock", [1, 2])])
 # The nine toggles of the final box: their own lock clip, on the box's frame "s1".
 S["Toggles10_9"] = clip(2, 300, 120, grid_of(N(*range(1, 10)), "Toggle10", [1, 2], per_row=9) +
@@ -358,12 +358,14 @@ for r in range(1, 11):
     if r < 10:
         at(room, "main%d" % (r + 1), "Arrow10", 600, 300, role="go", title=ROOM_NAMES[r + 1])
 
-# What stands in each room (instance, symbol, x, y, more).
+# What stands in each room (instance, symbol, x, y, more). The twins of the locks take taps
+# where they stand, under the rooms' hot spots; the final box's twin only shows its state.
+TWIN = dict(scale=0.45)
 ROOM_OBJECTS = {
-    "main1": [("lid1", "jbuyj_44", 400, 20, {}), ("twin1", "jguikjcopy_37", 420, 200, dict(scale=0.3, **INERT)),
-              ("twin2", "knlicopy_57", 520, 200, dict(scale=0.3, **INERT))],
+    "main1": [("lid1", "jbuyj_44", 400, 20, {}), ("twin1", "jguikjcopy_37", 110, 150, TWIN),
+              ("twin2", "knlicopy_57", 260, 150, TWIN)],
     "main2": [("washingmachine", "vhjy_277", 120, 20, {}), ("lighter", "Symbol56_293", 460, 40, {}),
-              ("twin1", "bvryuhjcopy_284", 460, 200, dict(scale=0.3, **INERT))],
+              ("twin1", "bvryuhjcopy_284", 460, 160, TWIN)],
     "main3": [("lock", "jb8u_299", 120, 20, {}), ("duster", "Symbol100_318", 440, 30, {}),
               ("milk", "Symbol95_328", 520, 30, {}), ("rope", "Symbol98_317", 600, 30, {})],
     "main4": [("stove", "gas_336", 120, 20, {}), ("steel", "Symbol105_356", 440, 30, {}),
@@ -373,11 +375,12 @@ ROOM_OBJECTS = {
     "main6": [],
     "main7": [("hole", "jkyulokcopy_402", 200, 110, dict(scale=0.6))],
     "main8": [("lid2", "Symbol21copy4_428", 260, 20, {}),
-              ("twin1", "bghjuycopy2_412", 480, 150, dict(scale=0.4, **INERT))],
-    "main9": [("box", "uj7tyi_450", 320, 20, dict(scale=0.8))],
+              ("twin1", "bghjuycopy2_412", 480, 150, dict(scale=0.4))],
+    "main9": [("box", "uj7tyi_450", 320, 20, dict(scale=0.8)),
+              ("twin1", "Symbol22copy4_461", 20, 150, TWIN)],
     "main10": [("hole", "jkyulok_470", 120, 20, dict(scale=0.8)), ("escape", "N8UYI_475", 400, 20, dict(scale=0.8)),
                ("twin1", "dfrfttcopy_478", 420, 210, dict(scale=0.3, **INERT)),
-               ("twin2", "ujn8u_476", 520, 210, dict(scale=0.3, **INERT))],
+               ("twin2", "ujn8u_476", 520, 190, TWIN)],
 }
 for room, objs in ROOM_OBJECTS.items():
     for name, sym, x, y, more in objs:

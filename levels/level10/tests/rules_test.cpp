@@ -1,7 +1,9 @@
-// Level 10's drops over a target's whole box, its hints that lead to another room and the
-// butterfly box's hint keys, played through the real input path on the engine's shell double.
+// Level 10's drops over a target's whole box, its hints that lead to another room, the
+// butterfly box's hint keys and the twins of its locks solved in the rooms, played through the
+// real input path on the engine's shell double.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,42 @@ TEST(level10_rules, each_butterfly_of_the_box_is_charged_under_its_own_key) {
   EXPECT_EQ(shell.hintRequests.back().hintNumber, 100);
   shell.answerHint(true);
   EXPECT_TRUE(r.run("advance 1000\nassert-marked 1\n"));
+}
+
+// The butterfly lock's twin in main1 is solved there: its dials set, a tap on its cover opens
+// it, and its butterfly is taken from it; the close-up's hot spot then goes.
+TEST(level10_twins, the_butterfly_lock_is_solved_from_main1) {
+  Level10Run r;
+  r.w.playTo("board");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.main4\nadvance 100\ntap game.main3\nadvance 100\n"
+                    "tap game.main2\nadvance 100\ntap game.main1\nadvance 100\n"
+                    "dial game.twin1 N 9 3 7 5\nadvance 1000\nassert-saved num1_Corrected false\n"
+                    "tap game.twin1.lock1\nadvance 1200\nassert-saved num1_Corrected true\n"
+                    "assert-frame game.twin1 17\ntap game.twin1.pt1\nadvance 2500\n"
+                    "assert-saved butterfly_taken1 true\nassert-strip 1 16 15 29 4 10 8\n"
+                    "assert-visible game.zoom2 false\n"));
+}
+
+// The ball lock's silent twin in main9: its dials click not, the level's input stays on while
+// it waits to open, and open it uses the clue up and gives the ball.
+TEST(level10_twins, the_ball_locks_silent_twin_is_solved_from_main9) {
+  Level10Run r;
+  r.w.playTo("fuse-box");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap-item 22\nadvance 100\ntap game.closeBtn\nadvance 100\n"
+                    "tap game.main9\nadvance 100\n"));
+  auto& sound = r.h().asDouble()->sound();
+  sound.clearEvents();
+  ASSERT_TRUE(r.run("dial game.twin1 N 2 4 2 3 3 9\nassert-saved num9_Corrected true\n"));
+  auto played = sound.played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), std::string("ClickSnd1")), 0);
+  EXPECT_TRUE(r.mc().mouseChildren());
+  ASSERT_TRUE(r.run("advance 1000\nassert-frame game.twin1 14\nassert-strip 35 10\n"
+                    "tap game.twin1.pt1\nadvance 2500\nassert-saved ironball_taken1 true\n"
+                    "assert-strip 24 35 10\n"));
+  played = sound.played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), std::string("Slide1")), 0);
 }
 
 }  // namespace
