@@ -117,11 +117,14 @@ std::vector<engine::CodeLockRow> lockRows() {
        .placements = {{.symbol = "knli_272"},
                       {.symbol = "knlicopy_57", .view = "main1", .test = Test::Body}}},
       // The lever box of zoom21: armed once the lever went in; open, it shows the order of the
-      // tap-sequence puzzle (clue 16).
-      {.symbol = "ngfhcopy_464", .view = "zoom21", .solvedFlag = "num8_Corrected",
-       .code = {3, 4, 6}, .body = "lock1", .wrongSound = "", .openDelayMs = 400,
-       .openSound = "Slide1", .use = "lever_hit1", .cues = {off(2), on(25), off(27), on(48)},
-       .setsFlag = "Clue16_Saw", .restsOn = 26},
+      // tap-sequence puzzle (clue 16). Its silent twin in main9 has no cover and leaves input
+      // on until its opening starts.
+      {.view = "zoom21", .solvedFlag = "num8_Corrected", .code = {3, 4, 6}, .body = "lock1",
+       .wrongSound = "", .openDelayMs = 400, .openSound = "Slide1", .use = "lever_hit1",
+       .cues = {off(2), on(25), off(27), on(48)}, .setsFlag = "Clue16_Saw", .restsOn = 26,
+       .placements = {{.symbol = "ngfhcopy_464"},
+                      {.symbol = "ngfh_452", .view = "main9", .body = "", .turnSound = "",
+                       .openSound = "", .inputOffOnPass = false}}},
       // The six-toggle lock of zoom25: its code is written in main4; open, the final box plays
       // its first door. Its silent twin in main10 stands on a code of its own.
       {.view = "zoom25", .solvedFlag = "num10_Corrected", .needs = all(T("Clue15_Saw")),

@@ -202,6 +202,12 @@ S["ngfhcopy_464"] = clip(49, 300, 260, lever_pl,
                           caption("opening", [27, 48]), caption("open", [49, 49]),
                           text("clue", "1 2 1 2 1 2 1 2", 0, 120, 300, 40, 20, [49, 49])],
                          {"end": 26, "ss": 27})
+# Its silent twin in main9: the same dials, no cover and no place for the lever.
+S["ngfh_452"] = clip(49, 300, 260, grid_of(N(1, 2, 3), "Dial10_6", [26, 49]),
+                     [caption("lever box", [1, 25]), caption("code lock", [26, 26]),
+                      caption("opening", [27, 48]), caption("open", [49, 49]),
+                      text("clue", "1 2 1 2 1 2 1 2", 0, 120, 300, 40, 20, [49, 49])],
+                     {"end": 26, "ss": 27})
 # The six-toggle lock of zoom25 (one frame; its cover hides once solved) and its silent twin.
 S["ujn8ucopy_511"] = clip(2, 300, 120, grid_of(N(*range(1, 7)), "Toggle10_3", [1, 2]) +
                           [place("lock1", "LockBody10", 20, 80, [1, 2])],
@@ -377,7 +383,8 @@ ROOM_OBJECTS = {
     "main8": [("lid2", "Symbol21copy4_428", 260, 20, {}),
               ("twin1", "bghjuycopy2_412", 480, 150, dict(scale=0.4))],
     "main9": [("box", "uj7tyi_450", 320, 20, dict(scale=0.8)),
-              ("twin1", "Symbol22copy4_461", 20, 150, TWIN)],
+              ("twin1", "Symbol22copy4_461", 20, 150, TWIN),
+              ("twin2", "ngfh_452", 170, 150, TWIN)],
     "main10": [("hole", "jkyulok_470", 120, 20, dict(scale=0.8)), ("escape", "N8UYI_475", 400, 20, dict(scale=0.8)),
                ("twin1", "dfrfttcopy_478", 420, 210, dict(scale=0.3, **INERT)),
                ("twin2", "ujn8u_476", 520, 190, TWIN)],

@@ -128,6 +128,8 @@ TEST(level10_twins, the_ball_locks_silent_twin_is_solved_from_main9) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(r.run("tap-item 22\nadvance 100\ntap game.closeBtn\nadvance 100\n"
                     "tap game.main9\nadvance 100\n"));
+  // The lever box's silent twin beside it shows the box opened in zoom21.
+  ASSERT_TRUE(r.run("assert-frame game.twin2 49\n"));
   auto& sound = r.h().asDouble()->sound();
   sound.clearEvents();
   ASSERT_TRUE(r.run("dial game.twin1 N 2 4 2 3 3 9\nassert-saved num9_Corrected true\n"));
