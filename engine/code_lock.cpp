@@ -342,6 +342,8 @@ std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
     r.notice = p.notice.value_or(r.notice);
     r.restFlag = p.restFlag.value_or(r.restFlag);
     r.passSound = p.passSound.value_or(r.passSound);
+    r.usesUpOnPass = p.usesUpOnPass.value_or(r.usesUpOnPass);
+    if (p.offer) r.offer = *p.offer;
     clips.push_back(std::move(r));
   }
   return clips;

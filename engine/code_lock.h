@@ -64,6 +64,10 @@ struct CodeLockRow {
     std::optional<std::string> restFlag{};
     // Its sound as the code passes (a second click, say).
     std::optional<std::string> passSound{};
+    // The item it uses up as the code passes (0: none), and a reward of its own (the same item
+    // with a step or hint clearing of its own).
+    std::optional<int> usesUpOnPass{};
+    std::optional<Offer> offer{};
   };
 
   std::string symbol{};
