@@ -108,6 +108,14 @@ engine::SequenceRow coinSequence() {
           .runStops = true};
 }
 
+engine::SequenceRow coinSequenceCopy() {
+  engine::SequenceRow r = coinSequence();
+  r.view = "main4";
+  r.pressSounds = {};
+  r.usesUp = 0;
+  return r;
+}
+
 }  // namespace
 
 CoinMachine::CoinMachine() : sequence_(coinSequence()) {}
@@ -176,6 +184,58 @@ void CoinMachineRun::init() {
                                   save("task3");
                                   if (m) m->FinishAll();
                                 }}}});
+}
+
+CoinMachineCopy::CoinMachineCopy() : sequence_(coinSequenceCopy()) {}
+
+void CoinMachineCopy::init() {
+  addCues({engine::cue::off(2), engine::cue::on(19), engine::cue::off(22)},
+          {{1, {[this] {
+              stop();
+              if (flag("i31_Hit")) gotoAndStop("a");
+            }}},
+           {frameOf("a"), {[this] {
+              stop();
+              if (flag("Frame_Clicked1"))
+                gotoAndStop("b");
+              else
+                sequence_.arm(*this);
+            }}},
+           {frameOf("b"), {[this] {
+              stop();
+              if (flag("sw_on1")) {
+                gotoAndStop(totalFrames());
+                return;
+              }
+              if (auto sw = getChildByName("sw")) {
+                tappable(sw);
+                sw->addEventListener(ev::Click, this, &CoinMachineCopy::sw_fun);
+              }
+            }}},
+           {totalFrames() - 1, {[this] {
+              inputOn();
+              if (GameMc_6* m = mc()) m->NProgresscheck();
+            }}},
+           {totalFrames(), {[this] { atEnd(); }}}});
+}
+
+void CoinMachineCopy::sw_fun(Event& e) {
+  if (!showing("main4")) return;
+  if (auto t = e.currentTarget()) t->removeEventListener(ev::Click, this, &CoinMachineCopy::sw_fun);
+  save("sw_on1");
+  gotoAndPlay("b1");
+}
+
+// The run's end, or the machine shown there on entry: task 3 once, with a step of its own.
+void CoinMachineCopy::atEnd() {
+  stop();
+  if (flag("task3")) return;
+  GameMc_6* m = mc();
+  if (!m) return;
+  m->progressStepPending();
+  save("task3");
+  m->recordProgress();
+  m->FinishAll();
 }
 
 // ================================================================ rows
@@ -291,6 +351,22 @@ const engine::ObjectRows& objectRows() {
           p.atEnd = [](engine::ObjectClip& o) { o.stopEffect(); };
           return p;
         }(),
+        // The final one-tap clip of finalAnimation: its tap saves `puzzlesolved5` and plays it
+        // on; at its end the record is emptied and the level stopped, and 2 s later "cong".
+        {.symbol = "Symbol71_445",
+         .rests = {{.until = "puzzlesolved5", .tap = "mc"}},
+         .cues = {off(2), on(25)},
+         .atEnd =
+             [](engine::ObjectClip& o) {
+               engine::GameMc* m = o.logic();
+               if (!m) return;
+               m->clean();
+               o.inputOn();
+               m->removel();
+               o.later(2000, [](engine::ObjectClip& c) {
+                 if (engine::GameMc* l = c.logic()) l->go("cong");
+               });
+             }},
         // The candle holder of zoom30: its four candles light up lock 3's clue.
         [] {
           auto p = target("Symbol17copy10_407", {{.until = "cinksolved1"}}, {off(2), on(20)});
@@ -352,6 +428,7 @@ void linkObjects(Library& lib) {
   lib.link("Symbol66_454", [] { return std::make_shared<SelfPlayingClue>("Clue_saw9"); });
   lib.link<CoinMachine>("Symbol26copy_429");
   lib.link<CoinMachineRun>("Symbol26copy7_439");
+  lib.link<CoinMachineCopy>("Symbol26copy3_313");
 }
 
 }  // namespace lf::level06

@@ -218,6 +218,11 @@ cmnum = [text("num", str(k), 6 + 60 * ((k - 1) % 6), 4 + 40 + 56 * ((k - 1) // 6
 S["Symbol26copy_429"] = clip(21, 380, 260, cm, [caption("coin machine", [1, 21])] + cmnum, {"a": 20, "b": 21})
 S["Symbol26copy7_439"] = clip(78, 380, 260, [place("sw", "Switch6", 120, 120, [21, 78], **INERT)],
                               [caption("coin machine", [1, 78])], {"a": 20, "b": 21, "b1": 22})
+# Its third copy (main4): no coin slot; the buttons on "a", its own switch on "b" and its run.
+cm3 = [p for p in copy.deepcopy(cm) if p["name"] != "sw" and p["name"] != "f"]
+cm3.append(place("sw", "Switch6", 120, 120, [21, 59], role="button", title="switch"))
+S["Symbol26copy3_313"] = clip(59, 380, 260, cm3, [caption("coin machine", [1, 59])] + copy.deepcopy(cmnum),
+                              {"a": 20, "b": 21, "b1": 22})
 # The dial locks.
 
 
@@ -351,6 +356,12 @@ for view in ["zoom1", "zoom2"]:
 for view, cover in [("zoom16", "lockMc"), ("zoom25", "lockMc1"), ("zoom31", "lockMc2")]:
     at(view, cover, "LockBody6", 200, 330, **INERT)
 at("zoom18", "loadBarMc", "LoadBar6", 200, 330, **INERT)
+# The final one-tap clip, beside the coin machine's run in zoom40: a tap ends the level at once.
+S["Symbol71_445"] = clip(26, 160, 80, [place("mc", "Hotspot6", 40, 4, [1, 1], role="button", title="exit door")],
+                         [caption("exit door", [1, 26], 160)])
+at("zoom40", "fin", "Symbol71_445", 548, 330)
+# The third coin machine, beside main4's hot spots.
+at("main4", "machine", "Symbol26copy3_313", 596, 108, scale=0.28)
 # The inner views opened from the strip.
 for view, sym in [("iner3", "Symbol60copy_449"), ("iner5", "Symbol27copy_450"), ("iner6", "Symbol66_454")]:
     at(view, "BAnim", sym, 190, 60)

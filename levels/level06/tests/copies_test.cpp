@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "levels/level06/logic.h"
 #include "tests/levels/walkthrough.h"
@@ -67,6 +68,45 @@ TEST(level06_sequence, the_lock_copies_turn_their_dials_and_open_nothing) {
   r.w.playTo("main3");
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(r.run("assert-frame game.copy1.N1 10\ntap game.copy1.N1\nassert-frame game.copy1.N1 1\n"));
+}
+
+// The third coin machine in main4 waits for the coin; then its sequence (silent, the clue
+// paper kept) and its own switch, whose run ends task 3 with two progress steps.
+TEST(level06_sequence, the_third_coin_machine_ends_task3_from_main4) {
+  Level6Run r;
+  r.w.playTo("clue9");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("assert-label game main4\nassert-frame game.machine 1\n"
+                    "tap game.zoom39\nadvance 100\ndrag-item 31 game.CAnim.f\nadvance 800\n"
+                    "tap game.downbtn\nadvance 100\nassert-label game main4\n"
+                    "assert-label game.machine a\n"));
+  const std::vector<int> strip = r.h().strip();
+  auto& sound = r.h().asDouble()->sound();
+  sound.clearEvents();
+  ASSERT_TRUE(r.run("tap game.machine.S2\ntap game.machine.S5\ntap game.machine.S8\n"
+                    "tap game.machine.S11\ntap game.machine.S9\ntap game.machine.S7\n"
+                    "advance 700\nassert-saved Frame_Clicked1 true\nassert-label game.machine b\n"));
+  EXPECT_TRUE(sound.played().empty());
+  EXPECT_EQ(r.h().strip(), strip);
+  const int before = r.data().pcount;
+  ASSERT_TRUE(r.run("tap game.machine.sw\nassert-saved sw_on1 true\nadvance 2500\n"
+                    "assert-frame game.machine 59\nassert-saved task3 true\n"
+                    "assert-visible game.taskcompl true\n"));
+  EXPECT_GT(r.data().pcount, before);
+}
+
+// The final one-tap clip beside the coin machine of zoom40: its tap plays it, its end empties
+// the record at once, and 2 s later the level reaches "cong" and is reported complete once.
+TEST(level06_sequence, the_final_one_tap_clip_ends_the_level) {
+  Level6Run r;
+  r.w.playTo("coin-machine");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("assert-label game zoom40\ntap game.fin.mc\n"
+                    "assert-saved puzzlesolved5 true\nadvance 1000\n"
+                    "assert-label game zoom40\nassert-frame game.fin 26\n"));
+  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
+  ASSERT_TRUE(r.run("advance 2500\nassert-label game cong\n"));
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{6});
 }
 
 }  // namespace
