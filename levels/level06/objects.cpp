@@ -120,22 +120,33 @@ engine::SequenceRow coinSequenceCopy() {
 
 CoinMachine::CoinMachine() : sequence_(coinSequence()) {}
 
+namespace {
+
+// The rests every coin machine shares: idle until the coin is in, then the sequence on "a"
+// until it is solved.
+engine::ObjectClip::FrameScripts machineRests(engine::ObjectClip& m, engine::ButtonSequence& seq) {
+  return {{1, {[&m] {
+             m.stop();
+             if (m.flag("i31_Hit")) m.gotoAndStop("a");
+           }}},
+          {m.frameOf("a"), {[&m, &seq] {
+             m.stop();
+             if (m.flag("Frame_Clicked1"))
+               m.gotoAndStop("b");
+             else
+               seq.arm(m);
+           }}}};
+}
+
+}  // namespace
+
 void CoinMachine::init() {
-  addCues({engine::cue::off(2), engine::cue::on(19)}, {{1, {[this] {
-                               stop();
-                               if (flag("i31_Hit")) gotoAndStop("a");
-                             }}},
-                             {frameOf("a"), {[this] {
-                               stop();
-                               if (flag("Frame_Clicked1"))
-                                 gotoAndStop("b");
-                               else
-                                 sequence_.arm(*this);
-                             }}},
-                             {frameOf("b"), {[this] {
-                               stop();
-                               armSwitch();
-                             }}}});
+  auto scripts = machineRests(*this, sequence_);
+  scripts[frameOf("b")].push_back([this] {
+    stop();
+    armSwitch();
+  });
+  addCues({engine::cue::off(2), engine::cue::on(19)}, std::move(scripts));
 }
 
 void CoinMachine::armSwitch() {
@@ -189,34 +200,24 @@ void CoinMachineRun::init() {
 CoinMachineCopy::CoinMachineCopy() : sequence_(coinSequenceCopy()) {}
 
 void CoinMachineCopy::init() {
-  addCues({engine::cue::off(2), engine::cue::on(19), engine::cue::off(22)},
-          {{1, {[this] {
-              stop();
-              if (flag("i31_Hit")) gotoAndStop("a");
-            }}},
-           {frameOf("a"), {[this] {
-              stop();
-              if (flag("Frame_Clicked1"))
-                gotoAndStop("b");
-              else
-                sequence_.arm(*this);
-            }}},
-           {frameOf("b"), {[this] {
-              stop();
-              if (flag("sw_on1")) {
-                gotoAndStop(totalFrames());
-                return;
-              }
-              if (auto sw = getChildByName("sw")) {
-                tappable(sw);
-                sw->addEventListener(ev::Click, this, &CoinMachineCopy::sw_fun);
-              }
-            }}},
-           {totalFrames() - 1, {[this] {
-              inputOn();
-              if (GameMc_6* m = mc()) m->NProgresscheck();
-            }}},
-           {totalFrames(), {[this] { atEnd(); }}}});
+  auto scripts = machineRests(*this, sequence_);
+  scripts[frameOf("b")].push_back([this] {
+    stop();
+    if (flag("sw_on1")) {
+      gotoAndStop(totalFrames());
+      return;
+    }
+    if (auto sw = getChildByName("sw")) {
+      tappable(sw);
+      sw->addEventListener(ev::Click, this, &CoinMachineCopy::sw_fun);
+    }
+  });
+  scripts[totalFrames() - 1].push_back([this] {
+    inputOn();
+    if (GameMc_6* m = mc()) m->NProgresscheck();
+  });
+  scripts[totalFrames()].push_back([this] { atEnd(); });
+  addCues({engine::cue::off(2), engine::cue::on(19), engine::cue::off(22)}, std::move(scripts));
 }
 
 void CoinMachineCopy::sw_fun(Event& e) {
