@@ -113,6 +113,9 @@ void ObjectClip::runCue(const Cue& c) {
     case Cue::Act::Skips:
       if (GameMc* m = logic()) m->skipp();
       break;
+    case Cue::Act::Hide:
+      hideLogicChild(c.scene);
+      break;
   }
 }
 
