@@ -411,12 +411,13 @@ const engine::ObjectRows& objectRows() {
                               .solveDelayMs = 500,
                               .solveSound = "Slide",
                               .end = "ends",
-                              .cues = {off(2), on(19)},
+                              .cues = {off(2), engine::cue::hides(2, "loadBarMc"), on(19)},
                               .setsFlag = "Clue_saw2"};
     engine::SequenceRow firstCopy = first;
     firstCopy.symbol = "Symbol12copy3_262";
     firstCopy.view = "main3";
     firstCopy.indicator = {};
+    firstCopy.cues = {off(2), on(19)};
     r.sequences = {first, firstCopy};
     return r;
   }();

@@ -18,7 +18,8 @@ class Level6Run : public leveltest::LevelRun<level06::GameMc_6> {
   Level6Run() : LevelRun(6, HostKind::Double) {}
 };
 
-// The view's strip shows frame 10 for every right tap (10, 20, 30, 40); a wrong tap empties it.
+// The view's strip shows frame 10 for every right tap (10, 20, 30, 40); a wrong tap empties it;
+// the reveal hides it.
 TEST(level06_sequence, the_strip_counts_the_right_taps_to_frame_40) {
   Level6Run r;
   r.w.playTo("main3");
@@ -30,7 +31,8 @@ TEST(level06_sequence, the_strip_counts_the_right_taps_to_frame_40) {
                     "tap game.seq.S7\nassert-frame game.loadBarMc 20\n"
                     "tap game.seq.S3\nassert-frame game.loadBarMc 30\n"
                     "tap game.seq.S5\nassert-frame game.loadBarMc 40\n"
-                    "assert-saved Frame_Clicked true\nadvance 1500\nassert-saved Clue_saw2 true\n"));
+                    "assert-saved Frame_Clicked true\nassert-visible game.loadBarMc true\n"
+                    "advance 1500\nassert-saved Clue_saw2 true\nassert-visible game.loadBarMc false\n"));
 }
 
 // The copy in main3 takes the same taps and solves the puzzle there: the clue is seen, and the
