@@ -94,7 +94,7 @@ TEST(level06_sequence, the_third_coin_machine_ends_task3_from_main4) {
   ASSERT_TRUE(r.run("tap game.machine.sw\nassert-saved sw_on1 true\nadvance 2500\n"
                     "assert-frame game.machine 59\nassert-saved task3 true\n"
                     "assert-visible game.taskcompl true\n"));
-  EXPECT_GT(r.data().pcount, before);
+  EXPECT_EQ(r.data().pcount, before + 8);  // two steps of 4 (the step past 60)
 }
 
 // The final one-tap clip beside the coin machine of zoom40: its tap plays it, its end empties
