@@ -9,8 +9,13 @@ bool codeMatches(const CodeLockRow& lock, const std::vector<int>& frames) {
   return frames == lock.code;
 }
 
+std::string CodeLockRow::wheelName(int k) const {
+  const bool numbered = k >= 1 && static_cast<size_t>(k) <= wheelNumbers.size();
+  return wheel + std::to_string(numbered ? wheelNumbers[static_cast<size_t>(k - 1)] : k);
+}
+
 std::shared_ptr<MovieClip> CodeLock::wheelAt(int k) const {
-  return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.wheel + std::to_string(k)));
+  return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.wheelName(k)));
 }
 
 std::shared_ptr<MovieClip> CodeLock::frontWheelAt(size_t k) const {
@@ -253,6 +258,7 @@ void CodeLock::clickFun3(Event& e) {
 
 void CodeLock::clickFun21(Event&) {
   if (!showing(row_.view)) return;
+  if (row_.bodyHidesHints) hideHints();
   sound(row_.bodySound);
   clickFun();
   if (!passed_) sound(row_.wrongSound);
@@ -346,6 +352,8 @@ std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
     if (p.armsWhen) r.armsWhen = *p.armsWhen;
     r.passSound = p.passSound.value_or(r.passSound);
     r.goesTo = p.goesTo.value_or(r.goesTo);
+    r.usesUpOnPass = p.usesUpOnPass.value_or(r.usesUpOnPass);
+    if (p.offer) r.offer = *p.offer;
     clips.push_back(std::move(r));
   }
   return clips;

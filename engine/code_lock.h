@@ -66,10 +66,15 @@ struct CodeLockRow {
     std::optional<int> notice{};
     // A flag it sets, without saving it, each time it comes to rest unsolved.
     std::optional<std::string> restFlag{};
-    // Its own gate on arming, sound as the code passes and scene after it ("": none).
+    // Its own gate on arming, sound as the code passes (a second click, say) and scene after it
+    // ("": none).
     std::optional<Cond> armsWhen{};
     std::optional<std::string> passSound{};
     std::optional<std::string> goesTo{};
+    // The item it uses up as the code passes (0: none), and a reward of its own (the same item
+    // with a step or hint clearing of its own).
+    std::optional<int> usesUpOnPass{};
+    std::optional<Offer> offer{};
   };
 
   std::string symbol{};
@@ -80,6 +85,9 @@ struct CodeLockRow {
   int notice = 0;
   std::vector<int> code{};  // the wheel frames that open it
   std::string wheel = "N";  // wheels <wheel>1..<wheel><code.size()>
+  // The numbers the wheels' names end in, in the code's order (empty: 1, 2, ...), for a lock
+  // whose wheels skip numbers.
+  std::vector<int> wheelNumbers{};
   std::string turn{};       // buttons <turn>k that turn wheel k (empty: a tap on the wheel)
   Test test = Test::EachTurn;
   std::string body{};                   // the padlock or body child: frame 1 shut, frame 2 open
@@ -87,6 +95,7 @@ struct CodeLockRow {
   std::string bodySound{};              // a tap on the body
   std::string wrongSound = "wrongcode";  // a tap on the body that finds the code wrong ("" none)
   bool turnHidesHints = false;
+  bool bodyHidesHints = false;  // a tap on the body clears the hint marks before its test
   bool passHidesHints = true;
   bool inputOffOnPass = true;  // else from the opening's first frame
   double openDelayMs = 300;
@@ -160,6 +169,8 @@ struct CodeLockRow {
   std::optional<FrontPart> front{};
 
   int wheels() const { return static_cast<int>(code.size()); }
+  // The name of wheel k (1..wheels()).
+  std::string wheelName(int k) const;
 };
 
 // The row of each clip of a lock: the lock with its placement applied (the lock itself when it

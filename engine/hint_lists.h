@@ -83,6 +83,10 @@ struct HintRow {
   // The row's hint is shown and the next row that holds is taken as well (a glow on the way
   // back together with a pointer).
   bool andNext = false;
+  // A card or nothing given in another room (`room`): the card comes this long after that room
+  // shows, the level's input off meanwhile with `inputOffWhileWaiting`.
+  int delayMs = 0;
+  bool inputOffWhileWaiting = false;
 };
 
 constexpr HintRow hintPath(Cond c, int path, int charge, std::string_view room,
@@ -121,6 +125,10 @@ constexpr HintRow hintDemo(Cond c, std::string_view clip) {
   return {.when = c, .kind = HintKind::Demo, .clip = clip};
 }
 constexpr HintRow hintNothing(Cond c) { return {.when = c, .kind = HintKind::Nothing}; }
+// Nothing shown, but the level goes to `room` (a step that only asks for a room to be seen).
+constexpr HintRow hintVisit(Cond c, std::string_view room) {
+  return {.when = c, .kind = HintKind::Nothing, .room = room};
+}
 // The scene hint of hint-order index `index` (its room path frame, ComeId 0), charged once under
 // that index in the shell's list of scene hints, as the room scan charges it: for the things of
 // a room that are no close-up's hot spot.

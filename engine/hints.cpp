@@ -184,11 +184,23 @@ void GameMc::showListRow(const HintPick& pick) {
     ComeId = 1;
     zoomID = row->chargeId;
   }
-  // An inventory mark, a card or a pointer given in another room: the level goes there first.
+  // An inventory mark, a card or a pointer given in another room: the level goes there first
+  // (a visit only goes there).
   if ((row->kind == HintKind::Inventory || row->kind == HintKind::Card ||
-       row->kind == HintKind::Pointer) &&
+       row->kind == HintKind::Pointer || row->kind == HintKind::Nothing) &&
       !row->room.empty())
     go(std::string(row->room));
+  if (row->delayMs > 0 && !row->room.empty()) {
+    // The card comes once the room has been seen a while; its charge is asked then as a
+    // press's is.
+    const bool inputOff = row->inputOffWhileWaiting;
+    if (inputOff) state().enablefalse();
+    Loop::current().callLater(row->delayMs, guard([this, end = endOf(*row, pick.item), inputOff] {
+      if (inputOff) state().enabletrue();
+      offerHint(end);
+    }));
+    return;
+  }
   endHint(endOf(*row, pick.item));
   if (row->inputOnAfter) state().enabletrue();
 }

@@ -620,6 +620,10 @@ void GameMc::downFun(Event& e) {
   GlowVisFalseFun();
   if (isGroupItem(s->currentFrame()))
     if (auto t = s->getChildByName("txt")) t->setVisible(false);
+  if (options_.strip.dragHidesCounts)
+    for (int k = 1; k <= inventaryitemcount; ++k)
+      if (auto o = slot(k); o && isGroupItem(o->currentFrame()))
+        if (auto t = o->getChildByName("txt")) t->setVisible(false);
 }
 
 void GameMc::upFun1(Event&) {

@@ -113,6 +113,9 @@ void ObjectClip::runCue(const Cue& c) {
     case Cue::Act::Skips:
       if (GameMc* m = logic()) m->skipp();
       break;
+    case Cue::Act::Hide:
+      hideLogicChild(c.scene);
+      break;
   }
 }
 
@@ -165,6 +168,7 @@ void ObjectClip::takeFun1(Event& e) {
     tapped->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
     return;
   }
+  if (taken.cutsSound) stopEffect();
   sound(taken.tapSound);
   if (taken.clearsHints) hideHints();
   sound("itemcollect");

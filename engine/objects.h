@@ -51,11 +51,13 @@ int trailingNumber(std::string_view name);
 
 // What an object does on a frame of its own timeline.
 struct Cue {
-  enum class Act { InputOff, InputOn, Sound, StopSound, Stop, HideHints, Go, Skips };
+  enum class Act { InputOff, InputOn, Sound, StopSound, Stop, HideHints, Go, Skips, Hide };
   At at{};
   Act act = Act::Stop;
   std::string sound{};
-  std::string scene{};  // Go: the logic clip goes to this view as the timeline passes the frame
+  // Go: the logic clip goes to this view as the timeline passes the frame; Hide: the logic
+  // clip's child of this name is hidden there
+  std::string scene{};
 };
 namespace cue {
 inline Cue off(At a) { return {std::move(a), Cue::Act::InputOff, {}}; }
@@ -71,6 +73,10 @@ inline Cue go(At a, std::string scene) {
 }
 // The logic clip's skip buttons of the view brought up to date (hidden once the puzzle is solved).
 inline Cue skips(At a) { return {std::move(a), Cue::Act::Skips, {}}; }
+// The logic clip's child `name` (a field of the view, a strip over a puzzle) hidden.
+inline Cue hides(At a, std::string name) {
+  return {std::move(a), Cue::Act::Hide, {}, std::move(name)};
+}
 }  // namespace cue
 
 // An item an object offers: a tap on its child `child` takes item `item` into the strip and
@@ -89,6 +95,7 @@ struct Offer {
   std::optional<bool> step{};
   // Flags the tap saves at once besides the item's own (a bunch that holds several pieces).
   std::vector<std::string> alsoSets{};
+  bool cutsSound = false;  // the tap stops the running effect first
 };
 
 // The base of every object clip: the logic clip it stands in and the level's state.

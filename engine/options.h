@@ -184,6 +184,9 @@ struct StripOptions {
   // A new item shifting the filled slots on: a hidden slot (the item of an open inner view) stays
   // hidden in its new place and `lastobj` follows it; false: every shifted slot shows.
   bool shiftKeepsHidden = false;
+  // A drag hides the count of every group item's slot while it moves (false: only the dragged
+  // slot's own count).
+  bool dragHidesCounts = false;
   // The strip and its arrows: a tap on them clears the hint marks (and plays `tapSound`).
   std::set<std::string> names{"mcContainer", "mcDownRight", "mcUpLeft"};
   std::string tapSound{};

@@ -51,6 +51,14 @@ std::shared_ptr<MovieClip> ButtonSequence::child(const std::string& name) const 
   return std::dynamic_pointer_cast<MovieClip>(clip_->getChildByName(name));
 }
 
+std::shared_ptr<MovieClip> ButtonSequence::indicator() const {
+  if (!row_.indicator.onLogic) return child(row_.indicator.child);
+  GameMc* m = clip_ ? clip_->logic() : nullptr;
+  return m && !row_.indicator.child.empty()
+             ? std::dynamic_pointer_cast<MovieClip>(m->getChildByName(row_.indicator.child))
+             : nullptr;
+}
+
 void ButtonSequence::listen(bool on) {
   const char* type = row_.onPress ? ev::MouseDown : ev::Click;
   for (int k = 1; k <= row_.buttonCount(); ++k) {
@@ -74,7 +82,7 @@ void ButtonSequence::resetFeedback() {
     if (!row_.lamp.empty())
       if (auto l = child(row_.lamp + std::to_string(k))) l->gotoAndStop(1);
   }
-  if (auto ind = child(row_.indicator.child)) ind->gotoAndStop(row_.indicator.first);
+  if (auto ind = indicator()) ind->gotoAndStop(row_.indicator.first);
 }
 
 void ButtonSequence::arm(ObjectClip& clip) {
@@ -102,7 +110,7 @@ void ButtonSequence::showSolved(ObjectClip& clip) {
   disarm();
   clip_ = &clip;
   solved_ = true;
-  if (auto ind = child(row_.indicator.child))
+  if (auto ind = indicator())
     if (int f = row_.indicator.done.resolve(*ind); f > 0) ind->gotoAndStop(f);
 }
 
@@ -120,7 +128,7 @@ void ButtonSequence::ccfun(Event& e) {
   switch (entry_.press(n)) {
     case SequenceEntry::Step::Wrong: {
       int indicatorFrame = 0;
-      auto ind = child(row_.indicator.child);
+      auto ind = indicator();
       if (ind && row_.indicator.keptOnMistake) indicatorFrame = ind->currentFrame();
       resetFeedback();
       if (indicatorFrame > 0) ind->gotoAndStop(indicatorFrame);
@@ -159,11 +167,11 @@ void ButtonSequence::right(int n, const DisplayObjectPtr& pressed, bool gate) {
     if (auto l = child(row_.lamp + std::to_string(row_.lampByCount ? entry_.count() : n)))
       l->gotoAndStop(2);
   // The indicator counts only the presses the gate lets through (or every right press).
-  if (auto ind = child(row_.indicator.child); ind && (gate || row_.indicator.countsWithoutGate)) {
+  if (auto ind = indicator(); ind && (gate || row_.indicator.countsWithoutGate)) {
     if (row_.indicator.plays)
       ind->play();
     else
-      ind->gotoAndStop((row_.indicator.base ? row_.indicator.base : row_.indicator.first) +
+      ind->gotoAndStop(row_.indicator.base.value_or(row_.indicator.first) +
                        row_.indicator.step * entry_.count());
   }
 }
@@ -173,7 +181,7 @@ void ButtonSequence::solve() {
   listen(false);
   GameMc* m = clip_->logic();
   clip_->save(row_.solvedFlag);
-  if (auto ind = child(row_.indicator.child))
+  if (auto ind = indicator())
     if (int f = row_.indicator.done.resolve(*ind); f > 0) ind->gotoAndStop(f);
   if (row_.usesUp > 0) m->visiblefalse(row_.usesUp);
   if (row_.progressOnSolve) m->NProgresscheck();
@@ -272,7 +280,7 @@ void addSequenceUses(MovieUses& u, const SequenceRow& r) {
     path(r.button + std::to_string(k));
     if (!r.lamp.empty()) path(r.lamp + std::to_string(k));
   }
-  path(r.indicator.child);
+  if (!r.indicator.onLogic) path(r.indicator.child);
   for (const std::string& c : r.gateShows) path(c);
   for (const Wait& w : r.waits) label(w.at);
   for (const At& at : {r.at, r.end, r.run}) label(at);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,14 @@ struct Indicator {
   bool plays = false;
   int first = 1;
   int step = 1;
-  int base = 0;  // right presses show base + step × (right presses); 0: from `first`
+  // right presses show base + step × (right presses); unset: counted from `first`
+  std::optional<int> base{};
   At done{};
   bool keptOnMistake = false;  // a wrong press leaves it where it stands
   // A gate tested at completion: the right presses move it while the gate fails too (else it
   // counts only the presses the gate lets through).
   bool countsWithoutGate = false;
+  bool onLogic = false;  // `child` is the logic clip's (a field of the view), not the sequence's
 };
 
 // A resting state before the sequence: the clip stops on `at` until `until` holds (an item use
@@ -138,6 +141,7 @@ class ButtonSequence {
 
  private:
   std::shared_ptr<MovieClip> child(const std::string& name) const;
+  std::shared_ptr<MovieClip> indicator() const;
   void listen(bool on);
   void resetFeedback();
   void right(int n, const DisplayObjectPtr& pressed, bool gate);

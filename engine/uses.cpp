@@ -143,7 +143,7 @@ MovieUses objectUses(const ObjectRows& rows) {
   for (const CodeLockRow& r : lockClips(rows.locks)) {
     u.symbols.push_back(r.symbol);
     for (int k = 1; k <= r.wheels(); ++k) {
-      path(r.symbol, r.wheel + std::to_string(k));
+      path(r.symbol, r.wheelName(k));
       if (!r.turn.empty()) path(r.symbol, r.turn + std::to_string(k));
     }
     path(r.symbol, r.body);
@@ -202,10 +202,11 @@ class FrameCheck {
     }
   }
   // Wheels <prefix>k whose clips lack the frame the code puts them on.
-  void wheels(const SymbolInfo& s, const std::string& prefix, const std::vector<int>& code,
-              const std::vector<int>& stops) {
+  void wheels(const SymbolInfo& s, const CodeLockRow& r) {
+    const std::vector<int>& code = r.code;
+    const std::vector<int>& stops = r.stops;
     for (size_t k = 0; k < code.size(); ++k) {
-      std::string name = prefix + std::to_string(k + 1);
+      std::string name = r.wheelName(static_cast<int>(k) + 1);
       auto p = std::find_if(s.placements.begin(), s.placements.end(),
                             [&](const Placement& pl) { return pl.name == name; });
       if (p == s.placements.end() || p->isText()) continue;  // a missing child is objectUses'
@@ -242,7 +243,7 @@ std::vector<std::string> objectFrameFaults(const MovieDesc& movie, const ObjectR
     if (!s) continue;
     if (!r.use.empty()) check.rests(*s, {At(1), r.restsOn > 0 ? At(r.restsOn) : At("end")});
     check.cues(*s, r.cues);
-    check.wheels(*s, r.wheel, r.code, r.stops);
+    check.wheels(*s, r);
   }
   for (const SequenceRow& r : rows.sequences) {
     const SymbolInfo* s = check.symbol(r.symbol);

@@ -29,9 +29,18 @@ std::vector<engine::CodeLockRow> lockRows() {
   };
   std::vector<engine::CodeLockRow> r;
   // Lock 1 (zoom16), on the reveal of zoom15: the Clue Paper behind it.
+  // The copies of locks 1 and 2 in their rooms turn their dials without a sound and test
+  // nothing; lock 3's copy only shows the lock.
+  auto roomCopy = [](const char* symbol, const char* room) {
+    return engine::CodeLockRow::Placement{.symbol = symbol, .view = room,
+                                          .test = engine::CodeLockRow::Test::Body, .body = "",
+                                          .turnSound = "", .notice = 0};
+  };
   auto l1 = lock("Symbol16copy_377", "zoom16", "num1_Corrected", all(T("Clue_saw1")),
                  {4, 10, 3, 6}, "lockMc", "Slide");
   l1.offer = item(12, "paper_taken1");
+  l1.offer.view = "zoom16";  // its copy in main2 shows the paper behind the open lock
+  l1.placements = {{.symbol = "Symbol16copy_377"}, roomCopy("Symbol16copy6_230", "main2")};
   r.push_back(l1);
   // Lock 2 (zoom25), on five clues; its dials start on 10 and the Clue Paper is used up as the
   // code passes. Open, its door `bmain4` leads to main4.
@@ -41,6 +50,7 @@ std::vector<engine::CodeLockRow> lockRows() {
   l2.start = 10;
   l2.usesUpOnPass = 12;
   l2.cues = {sound(2, "Slide1")};
+  l2.placements = {{.symbol = "Symbol21copy4_393"}, roomCopy("Symbol21copy5_283", "main3")};
   r.push_back(l2);
   // Lock 3 (zoom31), on the candle holder's clue: the Frame behind it.
   auto l3 = lock("Symbol27_412", "zoom31", "num3_Corrected", all(T("Clue_saw7")), {5, 7, 2},
@@ -98,26 +108,45 @@ engine::SequenceRow coinSequence() {
           .runStops = true};
 }
 
+engine::SequenceRow coinSequenceCopy() {
+  engine::SequenceRow r = coinSequence();
+  r.view = "main4";
+  r.pressSounds = {};
+  r.usesUp = 0;
+  return r;
+}
+
 }  // namespace
 
 CoinMachine::CoinMachine() : sequence_(coinSequence()) {}
 
+namespace {
+
+// The rests every coin machine shares: idle until the coin is in, then the sequence on "a"
+// until it is solved.
+engine::ObjectClip::FrameScripts machineRests(engine::ObjectClip& m, engine::ButtonSequence& seq) {
+  return {{1, {[&m] {
+             m.stop();
+             if (m.flag("i31_Hit")) m.gotoAndStop("a");
+           }}},
+          {m.frameOf("a"), {[&m, &seq] {
+             m.stop();
+             if (m.flag("Frame_Clicked1"))
+               m.gotoAndStop("b");
+             else
+               seq.arm(m);
+           }}}};
+}
+
+}  // namespace
+
 void CoinMachine::init() {
-  addCues({engine::cue::off(2), engine::cue::on(19)}, {{1, {[this] {
-                               stop();
-                               if (flag("i31_Hit")) gotoAndStop("a");
-                             }}},
-                             {frameOf("a"), {[this] {
-                               stop();
-                               if (flag("Frame_Clicked1"))
-                                 gotoAndStop("b");
-                               else
-                                 sequence_.arm(*this);
-                             }}},
-                             {frameOf("b"), {[this] {
-                               stop();
-                               armSwitch();
-                             }}}});
+  auto scripts = machineRests(*this, sequence_);
+  scripts[frameOf("b")].push_back([this] {
+    stop();
+    armSwitch();
+  });
+  addCues({engine::cue::off(2), engine::cue::on(19)}, std::move(scripts));
 }
 
 void CoinMachine::armSwitch() {
@@ -166,6 +195,48 @@ void CoinMachineRun::init() {
                                   save("task3");
                                   if (m) m->FinishAll();
                                 }}}});
+}
+
+CoinMachineCopy::CoinMachineCopy() : sequence_(coinSequenceCopy()) {}
+
+void CoinMachineCopy::init() {
+  auto scripts = machineRests(*this, sequence_);
+  scripts[frameOf("b")].push_back([this] {
+    stop();
+    if (flag("sw_on1")) {
+      gotoAndStop(totalFrames());
+      return;
+    }
+    if (auto sw = getChildByName("sw")) {
+      tappable(sw);
+      sw->addEventListener(ev::Click, this, &CoinMachineCopy::sw_fun);
+    }
+  });
+  scripts[totalFrames() - 1].push_back([this] {
+    inputOn();
+    if (GameMc_6* m = mc()) m->NProgresscheck();
+  });
+  scripts[totalFrames()].push_back([this] { atEnd(); });
+  addCues({engine::cue::off(2), engine::cue::on(19), engine::cue::off(22)}, std::move(scripts));
+}
+
+void CoinMachineCopy::sw_fun(Event& e) {
+  if (!showing("main4")) return;
+  if (auto t = e.currentTarget()) t->removeEventListener(ev::Click, this, &CoinMachineCopy::sw_fun);
+  save("sw_on1");
+  gotoAndPlay("b1");
+}
+
+// The run's end, or the machine shown there on entry: task 3 once, with a step of its own.
+void CoinMachineCopy::atEnd() {
+  stop();
+  if (flag("task3")) return;
+  GameMc_6* m = mc();
+  if (!m) return;
+  m->progressStepPending();
+  save("task3");
+  m->recordProgress();
+  m->FinishAll();
 }
 
 // ================================================================ rows
@@ -281,6 +352,22 @@ const engine::ObjectRows& objectRows() {
           p.atEnd = [](engine::ObjectClip& o) { o.stopEffect(); };
           return p;
         }(),
+        // The final one-tap clip of finalAnimation: its tap saves `puzzlesolved5` and plays it
+        // on; at its end the record is emptied and the level stopped, and 2 s later "cong".
+        {.symbol = "Symbol71_445",
+         .rests = {{.until = "puzzlesolved5", .tap = "mc"}},
+         .cues = {off(2), on(25)},
+         .atEnd =
+             [](engine::ObjectClip& o) {
+               engine::GameMc* m = o.logic();
+               if (!m) return;
+               m->clean();
+               o.inputOn();
+               m->removel();
+               o.later(2000, [](engine::ObjectClip& c) {
+                 if (engine::GameMc* l = c.logic()) l->go("cong");
+               });
+             }},
         // The candle holder of zoom30: its four candles light up lock 3's clue.
         [] {
           auto p = target("Symbol17copy10_407", {{.until = "cinksolved1"}}, {off(2), on(20)});
@@ -298,10 +385,7 @@ const engine::ObjectRows& objectRows() {
                                               {.at = "b", .until = "i2_Hit"},
                                               {.at = "c", .until = "i8_Hit"}}));
     r.props.push_back(copy("Symbol28copy3_346", {{.until = "i23_Hit"}}));
-    r.props.push_back(copy("Symbol16copy6_230", {{.until = "num1_Corrected"}}));
-    r.props.push_back(copy("Symbol21copy5_283", {{.until = "num2_Corrected"}}));
     r.props.push_back(copy("Symbol27copy2_307", {{.until = "num3_Corrected"}}));
-    r.props.push_back(copy("Symbol12copy3_262", {{.until = "Frame_Clicked"}}));
     // The holders' places: each shows its stone or candle once its flag is set.
     const char* stones[] = {"Symbol48_55", "Symbol50_57", "Symbol49_56"};
     for (int k = 1; k <= 3; ++k)
@@ -311,21 +395,30 @@ const engine::ObjectRows& objectRows() {
     for (int k = 1; k <= 4; ++k)
       r.props.push_back({.symbol = candles[k - 1], .rests = {{.until = "cinkhit" + std::to_string(k)}}});
     r.locks = lockRows();
-    // The first tap sequence (zoom18), on the reveal of zoom17: S1 S7 S3 S5; its strip fills by
-    // ten frames a right tap; solved, it shows lock 2's clue.
-    r.sequences = {{.symbol = "Symbol12copy2_381",
-                    .view = "zoom18",
-                    .button = "S",
-                    .buttons = 8,
-                    .code = {1, 7, 3, 5},
-                    .solvedFlag = "Frame_Clicked",
-                    .gate = all(T("Clue_saw8")),
-                    .shows = engine::ButtonShows::Lit,
-                    .solveDelayMs = 500,
-                    .solveSound = "Slide",
-                    .end = "ends",
-                    .cues = {off(2), on(19)},
-                    .setsFlag = "Clue_saw2"}};
+    // The first tap sequence (zoom18), on the reveal of zoom17: S1 S7 S3 S5; the view's strip
+    // `loadBarMc` shows frame 10 for each right tap; solved, it shows lock 2's clue. Its copy in
+    // main3 is solved the same way, without the strip.
+    engine::SequenceRow first{.symbol = "Symbol12copy2_381",
+                              .view = "zoom18",
+                              .button = "S",
+                              .buttons = 8,
+                              .code = {1, 7, 3, 5},
+                              .solvedFlag = "Frame_Clicked",
+                              .gate = all(T("Clue_saw8")),
+                              .shows = engine::ButtonShows::Lit,
+                              .indicator = {.child = "loadBarMc", .first = 1, .step = 10, .base = 0,
+                                            .done = engine::At::last(), .onLogic = true},
+                              .solveDelayMs = 500,
+                              .solveSound = "Slide",
+                              .end = "ends",
+                              .cues = {off(2), engine::cue::hides(2, "loadBarMc"), on(19)},
+                              .setsFlag = "Clue_saw2"};
+    engine::SequenceRow firstCopy = first;
+    firstCopy.symbol = "Symbol12copy3_262";
+    firstCopy.view = "main3";
+    firstCopy.indicator = {};
+    firstCopy.cues = {off(2), on(19)};
+    r.sequences = {first, firstCopy};
     return r;
   }();
   return rows;
@@ -337,6 +430,7 @@ void linkObjects(Library& lib) {
   lib.link("Symbol66_454", [] { return std::make_shared<SelfPlayingClue>("Clue_saw9"); });
   lib.link<CoinMachine>("Symbol26copy_429");
   lib.link<CoinMachineRun>("Symbol26copy7_439");
+  lib.link<CoinMachineCopy>("Symbol26copy3_313");
 }
 
 }  // namespace lf::level06

@@ -1,7 +1,7 @@
 // Level 6's object clips: the engine's kinds chosen by rows (the three dial locks, the first tap
 // sequence, pick-ups, pictures, one-tap reveals, the targets of the item uses and their steps,
 // the holders' places), and the level's one-offs: the clues that show themselves in the inner
-// views and the coin machine of zoom39 with its copy in zoom40.
+// views and the coin machine of zoom39 with its copies in zoom40 and main4.
 #pragma once
 
 #include <string>
@@ -45,6 +45,19 @@ class CoinMachine : public engine::ObjectClipOf<GameMc_6> {
 class CoinMachineRun : public engine::ObjectClipOf<GameMc_6> {
  public:
   void init() override;
+};
+
+// Its third copy, in main4: once the coin is in, the same sequence (silent, the clue paper kept)
+// and its own switch, whose run takes a step at its end and another with task 3.
+class CoinMachineCopy : public engine::ObjectClipOf<GameMc_6> {
+ public:
+  CoinMachineCopy();
+  void init() override;
+  void sw_fun(Event& e);
+
+ private:
+  void atEnd();
+  engine::ButtonSequence sequence_;
 };
 
 const engine::ObjectRows& objectRows();

@@ -33,6 +33,7 @@ engine::EngineOptions engineOptions() {
   o.strip.names = {"mcContent", "mcDownRight", "mcUpLeft"};
   o.strip.tapSound = "ClickSnd1";
   o.strip.shiftKeepsHidden = true;
+  o.strip.dragHidesCounts = true;  // the diamonds' count hides while any item is dragged
   o.nav = {.zoomOn = engine::NavEvent::Click,
            .innerCloseName = "closeBtn",
            .subCloseName = "closeSub",

@@ -23,7 +23,8 @@ engine::Offer item(int frame, const char* flag) { return {.item = frame, .flag =
 
 // The dial locks: dials N1.. of ten faces that wrap, the handle `lockMc`, the reward `oc`.
 // Most are drawn twice (the close-up's copy and a picture in the room); each copy starts its
-// dials on its own face and tests the code after every tap or on the handle.
+// dials on its own face and tests the code after every tap or on the handle; a few click a
+// second time as the code passes.
 std::vector<engine::CodeLockRow> lockRows() {
   auto lock = [](const char* view, const char* flag, engine::Cond needs, std::vector<int> code) {
     return engine::CodeLockRow{.view = view, .solvedFlag = flag, .needs = needs,
@@ -35,7 +36,7 @@ std::vector<engine::CodeLockRow> lockRows() {
   auto l1 = lock("zoom1", "num1_Corrected", all(T("Clue_saw1")), {1, 3, 2, 5, 4});
   l1.offer = item(kDiamond, "dia_taken1");
   l1.placements = {{.symbol = "Symbol9copy_311", .start = 6},
-                   {.symbol = "Symbol9_178", .view = "main1"}};
+                   {.symbol = "Symbol9_178", .view = "main1", .passSound = "ClickSnd1"}};
   r.push_back(l1);
   // Lock 2: the Knife.
   auto l2 = lock("zoom6", "num2_Corrected", all(T("Clue_saw2")), {1, 3, 4, 2});
@@ -47,7 +48,7 @@ std::vector<engine::CodeLockRow> lockRows() {
   auto l3 = lock("zoom8", "num3_Corrected", all(T("Clue_saw3")), {3, 3, 4, 2});
   l3.offer = item(6, "bag_taken1");
   l3.usesUpOnPass = 8;
-  l3.placements = {{.symbol = "Symbol22copy2_320"},
+  l3.placements = {{.symbol = "Symbol22copy2_320", .passSound = "ClickSnd1"},
                    {.symbol = "Symbol22_182", .view = "main1", .body = "", .turnSound = "",
                     .openSound = "", .inputOffOnPass = false}};
   r.push_back(l3);
@@ -95,7 +96,7 @@ std::vector<engine::CodeLockRow> lockRows() {
   auto l10 = lock("zoom20", "num10_Corrected", all(T("Clue_saw10")), {4, 2, 1, 3, 2});
   l10.offer = item(kDiamond, "dia_taken6");
   l10.usesUpOnPass = 10;
-  l10.placements = {{.symbol = "Symbol69copy2_169", .test = Test::Body},
+  l10.placements = {{.symbol = "Symbol69copy2_169", .test = Test::Body, .passSound = "ClickSnd1"},
                     {.symbol = "Symbol69_340", .view = "main1"}};
   r.push_back(l10);
   return r;

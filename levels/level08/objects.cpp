@@ -109,8 +109,10 @@ std::vector<engine::CodeLockRow> lockRows() {
       dialLock("zoom31", "num4_Corrected", "Clue4_Saw", {2, 3, 4, 5},
                pt(25, "cluepiece_taken3", true), "hgfhgfh_432", "hgfhgfhcopy_349"),
   };
-  // The lock of zoom16 clears the hint marks at every test and, opened, uses the clue paper up.
+  // The lock of zoom16 clears the hint marks at every test (its twin's on lock1) and, opened,
+  // uses the clue paper up.
   locks[2].turnHidesHints = true;
+  locks[2].bodyHidesHints = true;
   locks[2].usesUp = 11;
   return locks;
 }

@@ -78,6 +78,18 @@ GameMc_9::GameMc_9() : GameMcOf(engineOptions()) {
   roomScans = {{.room = "main1", .first = 1, .last = 6}, {.room = "main2", .first = 7, .last = 20}};
 }
 
+// The clue paper taken from main2: its place zoom6 goes at once, as the room's entry would
+// hide it.
+void GameMc_9::pickUpEnded() { refreshSpots(currentLabel()); }
+
+// The clue paper lies in main2 too, below the hot spot of its place, once the fan has blown it
+// there.
+void GameMc_9::sceneEntered(const std::string& label) {
+  if (label != "main2") return;
+  if (auto paper = getChildByName("paper"))
+    paper->setVisible(state().flag("i4_Hit") && !state().flag("cluepaper_taken"));
+}
+
 void GameMc_9::gameFrameLevel() {
   setItemNames(itemsTsv());
   setHintOrder(kCloseUpOrder, 60);  // the room hint can pass over 60 entries

@@ -30,6 +30,8 @@ class GameMc_9 : public engine::GameMcOf<Data_9> {
   GameMc_9();
 
   void gameFrameLevel() override;
+  void pickUpEnded() override;
+  void sceneEntered(const std::string& label) override;
 
   // Whether the clip at `path` (below the logic clip) has reached the frame labelled `label`.
   static bool reachedLabel(engine::GameMc& mc, std::string_view path, std::string_view label);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/game_mc.h"
+#include "engine/self_play.h"
 #include "levels/level09/items.h"
 #include "platform/display/event.h"
 #include "platform/movie/library.h"
@@ -126,13 +127,10 @@ std::vector<engine::CodeLockRow> lockRows() {
                    .wrongSound = "",
                    .inputOffOnPass = false,
                    .openDelayMs = 0,
-                   .cues = {off(2), sound(2, "Slide")},
-                   .offer = reward(kKnife, "knief_taken"),
-                   // Opened (by hand or by the paid skip), its skip and video buttons go.
-                   .atOpened =
-                       [](engine::ObjectClip& o) {
-                         if (engine::GameMc* m = o.logic()) m->skipp();
-                       }});
+                   // Opening (by hand or by the paid skip), its skip and video buttons go on
+                   // its second frame.
+                   .cues = {off(2), engine::cue::skips(2), sound(2, "Slide")},
+                   .offer = reward(kKnife, "knief_taken")});
   // 9: the exit door of zoom22, once the egg's six spots are found: a progress step as the code
   // passes, the egg used up, input off through the door's opening; open, mission 2 is done.
   locks.push_back({.symbol = "_9uyk_401",
@@ -151,6 +149,23 @@ std::vector<engine::CodeLockRow> lockRows() {
                          if (engine::GameMc* m = o.logic()) m->FinishAll();
                        },
                    .progressOnSolve = true});
+  // The plain forms of the coffee, honey and tape recorder locks in the rooms: no precondition,
+  // no padlock, no sounds, input left on, nothing used up; their reward takes no step of its own
+  // and leaves the hint marks.
+  auto plain = [&locks](size_t lock, const char* symbol, const char* room) {
+    engine::CodeLockRow& l = locks[lock];
+    engine::Offer plainReward = l.offer;
+    plainReward.ownStep = false;
+    plainReward.clearsHints = false;
+    l.placements = {{.symbol = l.symbol},
+                    {.symbol = symbol, .view = room, .body = "", .turnSound = "",
+                     .hidesHints = false, .inputOffOnPass = false,
+                     .cues = std::vector<engine::Cue>{}, .needs = engine::always(), .notice = 0,
+                     .usesUpOnPass = 0, .offer = plainReward}};
+  };
+  plain(2, "trhb_26", "main1");   // coffee
+  plain(3, "tyui_390", "main2");  // honey
+  plain(5, "k_41", "main1");      // tape recorder
   return locks;
 }
 
@@ -174,9 +189,21 @@ const engine::ObjectRows& objectRows() {
         // The two batteries behind the lid of zoom4; both stack in one slot.
         {"Battery9_1", item(kBattery, "battary1_taken")},
         {"Battery9_2", item(kBattery, "battary2_taken")},
+        // The second fire extinguisher and water bottle of main1 and plate of main2: no step of
+        // their own.
+        {"uibcopy_81", {.item = kExtinguisher, .flag = "cylinder_taken"}},
+        {"Symbol51_111", {.item = kWaterBottle, .flag = "water_taken"}},
+        {"uykvbcopy_415", {.item = kPlate, .flag = "light_taken"}},
     };
+    // The pizza's picture in main2, gone once the pizza is taken.
+    r.pictures = {{.symbol = "uygcopy4_368", .flag = "pizza_taken", .whole = true}};
     r.locks = lockRows();
     r.props = {
+        // The display copy of lock 1 in main1: it shows the lock open once it is, and the fan in
+        // it until taken (no step of its own).
+        {.symbol = "iuh_90",
+         .rests = {{.at = 1, .until = "puzzlesolved1", .inputOn = true}},
+         .offer = {.item = kFan, .flag = "fan_taken", .child = "mc"}},
         // The fan body of iner3: it offers the fan with batteries on its second frame, which it
         // reaches on entry once both batteries are in, or as its cover shuts after the second.
         {.symbol = "uylcopy_92",
@@ -353,6 +380,8 @@ void ClockPanel9::init() {
 
 void linkObjects(Library& lib) {
   engine::linkObjects(lib, objectRows());
+  // The glass panel's sound as it slides open: it plays each time it is made.
+  engine::linkSelfPlays(lib, {{.symbol = "i_bfg_614", .cues = {sound(1, "Slide1")}}});
   for (const ClockRow& c : clockRows())
     lib.link(c.symbol, [c] { return std::make_shared<Clock9>(c); });
   lib.link<ClockPanel9>("iunmhj_602");

@@ -36,8 +36,24 @@ constexpr HintRow puzzle(std::string_view flag, int card, int key) {
 constexpr HintRow hand(std::string_view flag, int frame) {
   return engine::hintPointer(all(F(flag)), frame);
 }
-// A step that only needs a room seen (its entry marks the clue): nothing to show.
-constexpr HintRow visit(std::string_view flag) { return engine::hintNothing(all(F(flag))); }
+// A puzzle's card given in another room: the level goes there, and the card comes `ms` later
+// (the level's input off meanwhile with `inputOff`).
+constexpr HintRow puzzleIn(engine::Cond when, int card, int key, std::string_view in, int ms,
+                           bool inputOff) {
+  HintRow r = engine::hintCard(when, card, key, in);
+  r.delayMs = ms;
+  r.inputOffWhileWaiting = inputOff;
+  return r;
+}
+constexpr HintRow puzzleIn(std::string_view flag, int card, int key, std::string_view in, int ms,
+                           bool inputOff) {
+  return puzzleIn(all(F(flag)), card, key, in, ms, inputOff);
+}
+// A step that only needs a room seen (its entry marks the clue): the level goes there, nothing
+// is shown.
+constexpr HintRow visit(std::string_view flag, std::string_view in) {
+  return engine::hintVisit(all(F(flag)), in);
+}
 constexpr HintRow kBack = engine::hintBack(always());
 constexpr HintRow kNothing = engine::hintNothing(always());
 
@@ -46,7 +62,7 @@ constexpr std::array<HintRow, 11> kA{
     room("cloth_taken1", 1, "main1", 1),              // A1
     itemIn("cloth_hit1", kCloth, 200, "main2"),       // A2
     room("Clue4_Saw", 2, "main1", 2),                 // A3
-    puzzle("num4_Corrected", 7, 207),                 // A4
+    puzzleIn("num4_Corrected", 7, 207, "main3", 300, true),  // A4
     room("detergentpowder_taken1", 23, "main3", 23),  // A5
     itemIn("detergentpowder_hit1", kDetergent, 120, "main2"),  // A6
     room("cloth_taken2", 24, "main2", 24),            // A7
@@ -68,13 +84,13 @@ constexpr std::array<HintRow, 29> kB{
     item("milk_taken2", kMilk, 80),                              // B7
     itemIn("milk_hit1", kMilk2, 310, "main4"),                   // B8
     room("Clue5_Saw", 31, "main4", 31),                          // B9
-    puzzle("num5_Corrected", 3, 203),                            // B10
+    puzzleIn("num5_Corrected", 3, 203, "main5", 300, true),      // B10
     room("lever_taken1", 26, "main5", 26),                       // B11
     room("Clue16_Saw", 15, "main9", 15),                         // B12
-    puzzle("puzzlesolved1", 5, 205),                             // B13
+    puzzleIn("puzzlesolved1", 5, 205, "main4", 500, false),      // B13
     room("cluepaper_taken1", 27, "main4", 27),                   // B14
     item("Clue13_Saw", kCluePaper, 140),                         // B15
-    visit("Clue6_Saw"),                                          // B16
+    visit("Clue6_Saw", "main3"),                                 // B16
     room("num6_Corrected", 9, "main7", 9),                       // B17
     room("fusekey_taken1", 9, "main7", 9),                       // B18
     item("fusekey_taken2", kFuse, 190),                          // B19
@@ -123,7 +139,10 @@ constexpr std::array<HintRow, 14> kD{
 constexpr int kButterflies[] = {kButterfly, kButterfly2};
 constexpr int kShoelaces[] = {kShoelace};
 // zoom18: a butterfly held decides first (the first slot showing one).
-constexpr HintRow kButterflyCheck() { return engine::hintScan(always(), kButterflies, 100, 0, false); }
+constexpr int kButterflyKeys[] = {100, 101};
+constexpr HintRow kButterflyCheck() {
+  return engine::hintScanCharged(always(), kButterflies, kButterflyKeys, false);
+}
 // iner5: a shoelace held before the first is tied.
 constexpr HintRow kShoelaceCheck() {
   return engine::hintScan(all(F("shoelace_hit1")), kShoelaces, 170, 0, false);
@@ -197,7 +216,7 @@ std::vector<engine::HintPartsPlan> plans(std::vector<engine::HintPartsPlan>& cha
   }
 
   // Close-ups.
-  add("zoom1", {engine::hintCard(always(), 7, 207)});
+  add("zoom1", {puzzleIn(always(), 7, 207, "main3", 500, true)});
   add("zoom2", steps(kC, 1, 4) + Rows{puzzle("num1_Corrected", 1, 201),
                                       hand("butterfly_taken1", 2), kBack});
   add("zoom3", Rows{hand("cloth_taken1", 5)} + steps(kA, 2, 9) +
@@ -211,7 +230,7 @@ std::vector<engine::HintPartsPlan> plans(std::vector<engine::HintPartsPlan>& cha
     add("zoom7", Rows{hand("hairdryer_taken1", 23)} + r +
                      Rows{item("key_hit1", kKey2, 260), hand("bulb_taken1", 24), kBack});
   }
-  add("zoom8", {engine::hintCard(always(), 3, 203)});
+  add("zoom8", {puzzleIn(always(), 3, 203, "main5", 500, true)});
   {
     Rows b3 = steps(kB, 3, 3);
     key(b3, 3, 3, 2);
@@ -237,12 +256,13 @@ std::vector<engine::HintPartsPlan> plans(std::vector<engine::HintPartsPlan>& cha
     Rows r = steps(kB, 4, 11);
     key(r, 4, 9, 310);
     add("zoom21", r + Rows{item("lever_hit1", kLever, 150), puzzle("num8_Corrected", 9, 209),
-                           puzzle("puzzlesolved1", 5, 205), kNothing});
+                           puzzleIn("puzzlesolved1", 5, 205, "main4", 300, false), kNothing});
   }
   {
     Rows r = steps(kB, 14, 22);
     key(r, 14, 19, 16);
-    add("zoom22", steps(kB, 2, 12) + Rows{puzzle("puzzlesolved1", 5, 205)} + r +
+    add("zoom22", steps(kB, 2, 12) +
+                      Rows{puzzleIn("puzzlesolved1", 5, 205, "main4", 300, false)} + r +
                       Rows{puzzle("num9_Corrected", 10, 210), hand("ironball_taken1", 17), kBack});
   }
   add("zoom23", steps(kB, 1, 29) + Rows{room("bulb_taken1", 5, "main3", 5),
@@ -258,7 +278,7 @@ std::vector<engine::HintPartsPlan> plans(std::vector<engine::HintPartsPlan>& cha
     Rows d = steps(kD, 1, 14);
     markAt(d, 1, 1, Opener::Show);
     key(d, 1, 8, 589);
-    add("zoom25", Rows{visit("Clue15_Saw"), puzzle("num10_Corrected", 12, 212)} + b +
+    add("zoom25", Rows{visit("Clue15_Saw", "main4"), puzzle("num10_Corrected", 12, 212)} + b +
                       Rows{room("bulb_taken1", 5, "main3", 5), room("bulb_hit1", 14, "main9", 140),
                            puzzle("num11_Corrected", 13, 213)} +
                       c + a + d + Rows{kBack});
@@ -303,7 +323,7 @@ std::vector<engine::HintPartsPlan> plans(std::vector<engine::HintPartsPlan>& cha
     Rows b = steps(kB, 4, 12);
     mark(b, Opener::Show);
     markAt(b, 4, 7, Opener::ShowAndLeave);
-    HintRow seq = puzzle("puzzlesolved1", 5, 205);
+    HintRow seq = puzzleIn("puzzlesolved1", 5, 205, "main4", 300, true);
     seq.opener = Opener::Show;
     Rows b14 = steps(kB, 14, 14);
     mark(b14, Opener::Show);

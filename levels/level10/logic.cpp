@@ -91,6 +91,10 @@ void GameMc_10::scanRoom(const engine::RoomScan& scan) {
   endHint(scan.fallback);
 }
 
+// An item taken from a lock's twin in a room: the room hides the close-up it has emptied at
+// once, as its entry would.
+void GameMc_10::pickUpEnded() { refreshSpots(currentLabel()); }
+
 void GameMc_10::sceneEntered(const std::string& label) {
   // The stove's hot spot (a child of the stove) goes once the lever lock is solved.
   if (label == "main4")

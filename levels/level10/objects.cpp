@@ -68,9 +68,11 @@ std::vector<engine::CodeLockRow> lockRows() {
        .openSound = "Slide1", .cues = {on(3)}, .offer = pt(kPlier, "plier_taken1"),
        .placements = {{.symbol = "bvryuhj_296"},
                       {.symbol = "bvryuhjcopy_284", .view = "main2", .test = Test::Body}}},
-      // The detergent lock of main3 (eight dials): its code is the note of zoom1.
+      // The detergent lock of main3 (eight dials, N1 to N4 and N7 to N10): its code is the note
+      // of zoom1.
       {.symbol = "jb8u_299", .view = "main3", .solvedFlag = "num4_Corrected",
-       .needs = all(T("Clue4_Saw")), .code = {4, 5, 2, 6, 5, 7, 4, 2}, .body = "lock1",
+       .needs = all(T("Clue4_Saw")), .code = {4, 5, 2, 6, 5, 7, 4, 2},
+       .wheelNumbers = {1, 2, 3, 4, 7, 8, 9, 10}, .body = "lock1",
        .wrongSound = "", .turnHidesHints = true, .openDelayMs = 400, .openSound = "Slide1",
        .cues = {on(3)}, .offer = pt(kDetergent, "detergentpowder_taken1")},
       // The lever lock of main5: its code is inside the stove (zoom8).
@@ -84,11 +86,15 @@ std::vector<engine::CodeLockRow> lockRows() {
        .needs = all(T("Clue6_Saw")), .code = toggles(28, {4, 10, 12, 16, 18, 20, 22, 24, 26, 28}),
        .wrongSound = "", .openDelayMs = 400, .openSound = "Slide1",
        .cues = {off(2), on(12), on(13)}, .offer = pt(kFuse, "fusekey_taken1")},
-      // The ball lock of zoom22: its code is the clue of item 22, which it uses up.
-      {.symbol = "Symbol22copy_467", .view = "zoom22", .solvedFlag = "num9_Corrected",
-       .needs = all(T("Clue11_Saw")), .code = {2, 4, 2, 3, 3, 9}, .body = "lock1",
-       .wrongSound = "", .openDelayMs = 400, .openSound = "Slide1", .cues = {off(2), on(13)},
-       .offer = pt(kBall, "ironball_taken1"), .usesUp = kCalendar},
+      // The ball lock of zoom22: its code is the clue of item 22, which it uses up. Its twin in
+      // main9 has no cover, turns silently and opens without the slide, input left on.
+      {.view = "zoom22", .solvedFlag = "num9_Corrected", .needs = all(T("Clue11_Saw")),
+       .code = {2, 4, 2, 3, 3, 9}, .body = "lock1", .wrongSound = "", .openDelayMs = 400,
+       .openSound = "Slide1", .cues = {off(2), on(13)}, .offer = pt(kBall, "ironball_taken1"),
+       .usesUp = kCalendar,
+       .placements = {{.symbol = "Symbol22copy_467"},
+                      {.symbol = "Symbol22copy4_461", .view = "main9", .body = "",
+                       .turnSound = "", .openSound = "", .inputOffOnPass = false}}},
       // The 28-toggle lock of the box (iner11): its code is in the small box (iner10), which
       // it uses up.
       {.symbol = "jnuykcopy_551", .view = "iner11", .solvedFlag = "num13_Corrected",
@@ -111,11 +117,14 @@ std::vector<engine::CodeLockRow> lockRows() {
        .placements = {{.symbol = "knli_272"},
                       {.symbol = "knlicopy_57", .view = "main1", .test = Test::Body}}},
       // The lever box of zoom21: armed once the lever went in; open, it shows the order of the
-      // tap-sequence puzzle (clue 16).
-      {.symbol = "ngfhcopy_464", .view = "zoom21", .solvedFlag = "num8_Corrected",
-       .code = {3, 4, 6}, .body = "lock1", .wrongSound = "", .openDelayMs = 400,
-       .openSound = "Slide1", .use = "lever_hit1", .cues = {off(2), on(25), off(27), on(48)},
-       .setsFlag = "Clue16_Saw", .restsOn = 26},
+      // tap-sequence puzzle (clue 16). Its silent twin in main9 has no cover and leaves input
+      // on until its opening starts.
+      {.view = "zoom21", .solvedFlag = "num8_Corrected", .code = {3, 4, 6}, .body = "lock1",
+       .wrongSound = "", .openDelayMs = 400, .openSound = "Slide1", .use = "lever_hit1",
+       .cues = {off(2), on(25), off(27), on(48)}, .setsFlag = "Clue16_Saw", .restsOn = 26,
+       .placements = {{.symbol = "ngfhcopy_464"},
+                      {.symbol = "ngfh_452", .view = "main9", .body = "", .turnSound = "",
+                       .openSound = "", .inputOffOnPass = false}}},
       // The six-toggle lock of zoom25: its code is written in main4; open, the final box plays
       // its first door. Its silent twin in main10 stands on a code of its own.
       {.view = "zoom25", .solvedFlag = "num10_Corrected", .needs = all(T("Clue15_Saw")),
@@ -170,10 +179,10 @@ std::vector<engine::PropRow> propRows() {
       {.symbol = "bghjuy_444",
        .rests = {{.until = "num7_Corrected"}, {.at = "s1", .until = "fuse_hit1"}},
        .cues = {off(2), on(10), off(12), on(31)}, .offer = pt(kCalendar, "calander_taken1")},
-      // Its second clip in main8 follows it (the clue paper is taken only in zoom17).
+      // Its second clip in main8 follows it and offers the clue paper there too.
       {.symbol = "bghjuycopy2_412",
        .rests = {{.until = "num7_Corrected"}, {.at = "s1", .until = "fuse_hit1"}},
-       .offer = {.item = kCalendar, .flag = "calander_taken1", .child = "pt1", .view = "zoom17"}},
+       .offer = pt(kCalendar, "calander_taken1")},
       // The final box of zoom25: the six toggles open its first door ("s1", its nine toggles),
       // the nine its second ("s3"), the key its last; then the view goes to main10.
       {.symbol = "dfrftt_491",

@@ -20,6 +20,12 @@ engine::Offer item(int frame, const char* flag, const char* tapSound = "") {
   return {.item = frame, .flag = flag, .clearsHints = true, .tapSound = tapSound};
 }
 
+// An item at the end of an animation whose effect still runs: the tap cuts it first.
+engine::Offer cutting(engine::Offer o) {
+  o.cutsSound = true;
+  return o;
+}
+
 // The fire stick's animations end by giving the stick back for its other use, or taking it
 // for good once both uses are done.
 void fireStickUsed(engine::ObjectClip& o) {
@@ -120,6 +126,9 @@ const std::vector<SelfPlayRow>& selfPlayRows() {
            m->FinishAll();
          });
        }},
+      // The sparkles of zoom36 and of the crown in place: they play once each time they show.
+      {.symbol = "bnj_475", .cues = {sound(2, "flarks"), sound(20, "flarks")}},
+      {.symbol = "bnjcopy2_469", .cues = {sound(2, "flarks"), sound(11, "flarks")}},
   };
   return rows;
 }
@@ -242,19 +251,20 @@ const engine::ObjectRows& objectRows() {
          .cues = {off(3), sound(14, "arfire"), sound(21, "stick"), sound(31, "stick"),
                   sound(42, "stick"), quiet(65), sound(66, "wheel"), on(76)},
          .offer = {.item = kWheel, .flag = "circle_taken2", .clearsHints = true,
-                   .view = "zoom31"}},
+                   .view = "zoom31", .cutsSound = true}},
         {.symbol = "xdsds_384", .rests = {{.until = "i24_Hit"}}, .cues = {off(2), on(37)}},
         {.symbol = "vchhg_508", .rests = {{.until = "i34_Hit"}}, .cues = {off(2), on(14)},
          .offer = item(kArrow28, "arr_take1")},
         {.symbol = "vcxgfgf_511", .rests = {{.until = "i30_Hit1"}},
          .cues = {off(2), sound(10, "arfire"), sound(12, "arfire"), sound(14, "arfire"),
                   sound(15, "arfire"), sound(16, "arfire"), sound(17, "arfire"), on(19)},
-         .offer = item(kArrow29, "arr_take2"), .atEnd = fireStickUsed},
+         .offer = cutting(item(kArrow29, "arr_take2")), .atEnd = fireStickUsed},
         {.symbol = "dcxgfg_526", .rests = {{.until = "i30_Hit2"}},
          .cues = {off(2), sound(6, "arfire"), sound(8, "arfire"), sound(12, "arfire"), on(16)},
-         .offer = item(kLitCandle, "frcan_taken1"), .atEnd = fireStickUsed},
+         .offer = cutting(item(kLitCandle, "frcan_taken1")), .atEnd = fireStickUsed},
         {.symbol = "xgdf_524", .rests = {{.until = "i35_Hit"}},
-         .cues = {off(2), sound(2, "lifire"), on(13)}, .offer = item(kFireStick, "mast_taken1")},
+         .cues = {off(2), sound(2, "lifire"), on(13)},
+         .offer = cutting(item(kFireStick, "mast_taken1"))},
         {.symbol = "cvxgfv_503",
          .rests = {{.until = "i17_Hit"}, {.at = "a", .until = "i16_Hit"}},
          .offer = item(kStickKnife, "et_take1")},

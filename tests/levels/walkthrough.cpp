@@ -108,6 +108,7 @@ class DoubleLevelHost : public LevelHost {
     d_.advance(700);  // the paid coin flies to the coin text
     return ::testing::AssertionSuccess();
   }
+  bool chargeAsked() override { return d_.shell().hintRequests.size() > requests_; }
   int coinsTaken() { return d_.shell().hintCharges - charged_; }
 
  private:
@@ -216,6 +217,10 @@ class ShellLevelHost : public LevelHost {
     if (text && text->text() != Value(s.totalCoins).toString())
       return ::testing::AssertionFailure() << "the level's coin counter shows " << text->text();
     return ::testing::AssertionSuccess();
+  }
+  bool chargeAsked() override {
+    auto panel = sh().clip<DisplayObject>(kHintPanel);
+    return (panel && panel->visible()) || paidCount(sh()) != paid_;
   }
   int coinsTaken() { return coins_ - sh().totalCoins; }
 
@@ -489,6 +494,10 @@ void Walkthrough::checkHint(const HintPoint& p) {
   host_->beforeHint();
   runLines("tap game.hint_btn\n", where);
   if (::testing::Test::HasFatalFailure()) return;
+  // A charged hint given in another room after a wait asks for its charge then: the game's
+  // clock runs on, a display frame at a time, until it does (at most a second).
+  for (int ms = 0; p.charge != 0 && ms < 1000 && !host_->chargeAsked(); ms += 33)
+    host_->advance(33);
   ASSERT_TRUE(host_->payHint(p.charge, p.comeId)) << where;
   int coins = 0;
   if (auto* d = dynamic_cast<DoubleLevelHost*>(host_.get())) coins = d->coinsTaken();

@@ -87,6 +87,9 @@ class LevelHost {
   // nothing asked) and a paying player's answer on its panel. Coins taken are counted.
   virtual void beforeHint() = 0;
   virtual ::testing::AssertionResult payHint(int charge, int comeId) = 0;
+  // Whether the shell has been asked for a charge since `beforeHint` (a hint given after a wait
+  // in another room asks later than the tap).
+  virtual bool chargeAsked() = 0;
   // Called when the shell's hint panel shows, before the player confirms it.
   void onHintPanel(std::function<void()> f) { onHintPanel_ = std::move(f); }
 

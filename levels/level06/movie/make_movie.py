@@ -218,6 +218,11 @@ cmnum = [text("num", str(k), 6 + 60 * ((k - 1) % 6), 4 + 40 + 56 * ((k - 1) // 6
 S["Symbol26copy_429"] = clip(21, 380, 260, cm, [caption("coin machine", [1, 21])] + cmnum, {"a": 20, "b": 21})
 S["Symbol26copy7_439"] = clip(78, 380, 260, [place("sw", "Switch6", 120, 120, [21, 78], **INERT)],
                               [caption("coin machine", [1, 78])], {"a": 20, "b": 21, "b1": 22})
+# Its third copy (main4): no coin slot; the buttons on "a", its own switch on "b" and its run.
+cm3 = [p for p in copy.deepcopy(cm) if p["name"] != "sw" and p["name"] != "f"]
+cm3.append(place("sw", "Switch6", 120, 120, [21, 59], role="button", title="switch"))
+S["Symbol26copy3_313"] = clip(59, 380, 260, cm3, [caption("coin machine", [1, 59])] + copy.deepcopy(cmnum),
+                              {"a": 20, "b": 21, "b1": 22})
 # The dial locks.
 
 
@@ -231,12 +236,18 @@ S["Symbol21copy4_393"] = clip(14, 300, 260, wheels(5, [1, 14]) +
                               [caption("code lock", [1, 14])])
 S["Symbol27_412"] = clip(14, 300, 260, wheels(3, [1, 14]) + [offer(21, [14, 14])], [caption("code lock", [1, 14])])
 # The first tap sequence: eight buttons; solved, a digit of lock 2.
-S["Symbol12copy2_381"] = clip(20, 300, 260,
-                              [place("S%d" % k, "Button6_2", 6 + 72 * ((k - 1) % 4), 40 + 60 * ((k - 1) // 4), [1, 1], role="button", title="button")
-                               for k in range(1, 9)],
-                              [caption("button", [1, 20]), clue("1 _ _ _ _", [20, 20])] +
-                              [text("num", str(k), 6 + 72 * ((k - 1) % 4), 44 + 60 * ((k - 1) // 4), 56, 20, 12, [1, 1])
-                               for k in range(1, 9)], {"ends": 20})
+def seqbuttons():
+    return [place("S%d" % k, "Button6_2", 6 + 72 * ((k - 1) % 4), 40 + 60 * ((k - 1) // 4), [1, 1], role="button", title="button")
+            for k in range(1, 9)]
+
+
+def seqnumbers():
+    return [text("num", str(k), 6 + 72 * ((k - 1) % 4), 44 + 60 * ((k - 1) // 4), 56, 20, 12, [1, 1])
+            for k in range(1, 9)]
+
+
+S["Symbol12copy2_381"] = clip(20, 300, 260, seqbuttons(),
+                              [caption("button", [1, 20]), clue("1 _ _ _ _", [20, 20])] + seqnumbers(), {"ends": 20})
 S["LoadBar6"] = clip(40, 200, 20, None, [text("pos", "", 0, 0, 200, 20, 12, [1, 40])], None, [1])
 
 # The second copies, seen in the rooms: they show only the rest frames their flags select.
@@ -247,11 +258,13 @@ S["Symbol9copy_54"] = clip(170, 300, 260,
                            [place("oc", item(9), 220, 100, [170, 170])],
                            [caption("stone holder", [1, 170])], {"a": 2, "a1": 3, "b": 11, "b1": 12, "c": 22, "c1": 23})
 S["Symbol28copy3_346"] = clip(15, 300, 260, None, [caption("box", [1, 15])])
-S["Symbol16copy6_230"] = clip(10, 300, 260, wheels(4, [1, 10]), [caption("code lock", [1, 10])])
+S["Symbol16copy6_230"] = clip(10, 300, 260, wheels(4, [1, 10]) + [dict(offer(12, [10, 10]), **INERT)],
+                              [caption("code lock", [1, 10])])
 S["Symbol21copy5_283"] = clip(14, 300, 260, wheels(5, [1, 14]), [caption("code lock", [1, 14])])
 S["Symbol27copy2_307"] = clip(14, 300, 260, wheels(3, [1, 14]), [caption("code lock", [1, 14])])
-S["Symbol12copy3_262"] = clip(20, 300, 260, None, [caption("button", [1, 20])], {"ends": 20})
-for w in ("Symbol16copy6_230", "Symbol21copy5_283", "Symbol27copy2_307"):
+S["Symbol12copy3_262"] = clip(20, 300, 260, seqbuttons(),
+                              [caption("button", [1, 20]), clue("1 _ _ _ _", [20, 20])] + seqnumbers(), {"ends": 20})
+for w in ("Symbol27copy2_307",):
     for q in S[w]["placements"]:
         q.pop("role", None)
         q.pop("title", None)
@@ -292,9 +305,14 @@ at("main3", "downbtn", "Arrow6", 10, 346, role="go", title="second room")
 at("main4", "downbtn", "Arrow6", 10, 346, role="go", title="third room")
 COPIES = {"main1": ["Symbol44copy_65", "Symbol9copy_54"], "main2": ["Symbol16copy6_230"],
           "main3": ["Symbol21copy5_283", "Symbol12copy3_262"], "main4": ["Symbol27copy2_307", "Symbol28copy3_346"]}
+# The copies that take taps stand larger, under the rooms' hot spots.
+TAPPED = {"Symbol16copy6_230", "Symbol21copy5_283", "Symbol12copy3_262"}
 for room, syms in COPIES.items():
     for i, sym in enumerate(syms):
-        at(room, "copy%d" % (i + 1), sym, 470 + 110 * i, 330, scale=0.3, **INERT)
+        if sym in TAPPED:
+            at(room, "copy%d" % (i + 1), sym, 20 + 320 * i, 116, scale=0.8)
+        else:
+            at(room, "copy%d" % (i + 1), sym, 470 + 110 * i, 330, scale=0.3, **INERT)
 ROOMPICS = {"main1": ["Symbol8copy3_44", "Symbol8copy4_46", "Symbol8copy6_47", "Symbol5copy8_48"],
             "main4": ["Symbol11copy10_304", "Symbol11copy9_303", "Symbol11copy12_302", "Symbol11copy19_356",
                       "ggjjhcopy6_436", "hjhgkfdfdcopy2_312"]}
@@ -338,6 +356,12 @@ for view in ["zoom1", "zoom2"]:
 for view, cover in [("zoom16", "lockMc"), ("zoom25", "lockMc1"), ("zoom31", "lockMc2")]:
     at(view, cover, "LockBody6", 200, 330, **INERT)
 at("zoom18", "loadBarMc", "LoadBar6", 200, 330, **INERT)
+# The final one-tap clip, beside the coin machine's run in zoom40: a tap ends the level at once.
+S["Symbol71_445"] = clip(26, 160, 80, [place("mc", "Hotspot6", 40, 4, [1, 1], role="button", title="exit door")],
+                         [caption("exit door", [1, 26], 160)])
+at("zoom40", "fin", "Symbol71_445", 548, 330)
+# The third coin machine, beside main4's hot spots.
+at("main4", "machine", "Symbol26copy3_313", 596, 108, scale=0.28)
 # The inner views opened from the strip.
 for view, sym in [("iner3", "Symbol60copy_449"), ("iner5", "Symbol27copy_450"), ("iner6", "Symbol66_454")]:
     at(view, "BAnim", sym, 190, 60)

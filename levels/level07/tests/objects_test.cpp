@@ -3,6 +3,7 @@
 // off; the phone's inner view, whose close asks for no hint of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,30 @@ TEST(level07_objects, a_pick_up_in_an_inner_view_keeps_the_opened_item_hidden) {
 
 // A game whose tasks were all shown goes on to the level end at its start; finished in no time,
 // its score is the text the overlay expects, "Infinity".
+// Lock 10, tested on its handle, clicks once more as its code passes; the diamonds' count in its
+// slot hides while another item is dragged and shows again once it is let go.
+TEST(level07_objects, lock10_clicks_as_it_passes_and_a_drag_hides_the_count) {
+  Level7Run r;
+  r.w.playTo("white");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom20\nadvance 100\ndial game.lock N 4 2 1 3 2\n"));
+  auto& sound = r.h().asDouble()->sound();
+  auto clicks = [&sound] {
+    auto p = sound.played();
+    return std::count(p.begin(), p.end(), std::string("ClickSnd1"));
+  };
+  sound.clearEvents();
+  ASSERT_TRUE(r.run("tap game.lock.lockMc\n"));
+  EXPECT_TRUE(r.run("assert-saved num10_Corrected true\n"));
+  EXPECT_EQ(clicks(), 1);
+  ASSERT_TRUE(r.run("advance 1500\ntap game.lock.oc\nadvance 1000\nassert-strip 5 17\n"
+                    "assert-visible game.mcContent.mcContainer.i2.txt true\n"
+                    "press game.mcContent.mcContainer.i1\nmove 300 200\nadvance 50\n"
+                    "assert-visible game.mcContent.mcContainer.i2.txt false\n"
+                    "release game.downbtn\nadvance 50\n"
+                    "assert-visible game.mcContent.mcContainer.i2.txt true\nassert-strip 5 17\n"));
+}
+
 TEST(level07_end, a_game_ended_at_0_seconds_scores_infinity) {
   leveltest::LevelDouble h(7);
   ASSERT_TRUE(h.startSaved("main1", {"task1", "task2", "task1_show", "task2_show", "task3_show"}))

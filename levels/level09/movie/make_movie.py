@@ -228,6 +228,8 @@ S["rthn_585"] = target(262, {"end": 22, "end1": 122, "end2": 126, "end3": 262},
                         place("oc1", "Hit9", 160, 40, [122, 122], role="button",
                               title="coffee machine")])
 # The cheese of the glass panel, on its last frame.
+# The sound of the glass panel shown open (the clocks solved): it plays as the panel is shown.
+S["i_bfg_614"] = {"frames": 1, "bounds": [0, 0, 1, 1]}
 S["tyucopy2_453"] = {"frames": 1, "bounds": [0, 0, 60, 60],
                      "placements": [place("mc", "Item9_17", 0, 0, role="object", title="Cheese")]}
 # The glass panel of zoom18 (and its twin of zoom19): the towel dropped on `A1` wipes it ("end");
@@ -237,7 +239,8 @@ for sym in ("igh_612", "tyu_417"):
     S[sym] = target(91, {"end": 72},
                     [place("A1", "Hit9", 90, 50, [1, 1]),
                      place("zoom16", "Hotspot9", 20, 20, [72, 91], role="look", title="clocks"),
-                     place("cheese", "tyucopy2_453", 180, 120, [91, 91])])
+                     place("cheese", "tyucopy2_453", 180, 120, [91, 91]),
+                     place("slide", "i_bfg_614", 0, 0, [91, 91])])
 # The fan of iner3: its battery cover (tapped open, the two battery places) and its body, which
 # offers the fan with batteries on its second frame.
 S["uyicopy_93"] = target(30, {"end": 13},
@@ -278,6 +281,8 @@ S["Symbol205copy2_538"] = {"frames": 1, "bounds": [0, 0, 60, 60],
                            "placements": [place("oc", "Item9_07", 0, 0, role="object",
                                                 title="Clue paper")]}
 at("zoom6", "paper", "Symbol205copy2_538", 370, 160)
+# Where it first lies in room 2, on the floor below its hot spot, once the fan has blown it.
+at("main2", "paper", "Symbol205copy2_538", 300, 250)
 # The four clocks of zoom16, each two hands `n1`, `n2` (nine positions) and four lights.
 S["Hand9"] = {"frames": 9, "bounds": [0, 0, 30, 50], "stops": [1],
               "texts": [text("pos", str(f), 0, 12, 30, 26, 18, [f, f]) for f in range(1, 10)]}
@@ -331,6 +336,38 @@ for sym, view, n, padlock, reward, opened in LOCKS:
     S[sym]["placements"] = pl
     if view:
         at(view, "lock", sym, 190, 60)
+# The plain forms of the coffee, honey and tape recorder locks, in the rooms below the hot
+# spots of their close-ups: no padlock.
+for sym, room, name, title, reward, x, y in [("trhb_26", "main1", "lock3copy", "coffee lock", 9, 8, 116),
+                                             ("k_41", "main1", "lock7copy", "recorder lock", 18, 170, 116),
+                                             ("tyui_390", "main2", "lock4copy", "honey lock", 11, 8, 216)]:
+    pl = [place("n%d" % k, "Piece9", 6 + 46 * (k - 1), 20, [1, 1], role="button", title="turn")
+          for k in range(1, 5)]
+    pl.append(place("mc", "Item9_%02d" % reward, 220, 140, [16, 16], role="object",
+                    title=ITEMS[reward]))
+    S[sym] = {"frames": 16, "bounds": [0, 0, 300, 220], "labels": {"end": 16}, "stops": [1],
+              "placements": pl, "texts": [text("caption", title, 0, 180, 300, 36, 28, [1, 16])]}
+    at(room, name, sym, x, y, scale=0.5)
+# The display copy of lock 1 in main1, the fan in it once the lock is open; its pieces take no
+# taps.
+S["iuh_90"] = {"frames": 16, "bounds": [0, 0, 300, 220], "labels": {"end": 16}, "stops": [1],
+               "placements": [place("n%d" % k, "Piece9", 6 + 46 * (k - 1), 20, [1, 16],
+                                    mouseEnabled=False) for k in range(1, 4)] +
+                             [place("mc", "Item9_03", 220, 140, [16, 16], role="object",
+                                    title=ITEMS[3])],
+               "texts": [text("caption", "fan lock", 0, 180, 300, 36, 28, [1, 16])]}
+at("main1", "lock1copy", "iuh_90", 332, 116, scale=0.5)
+# The second fire extinguisher and water bottle (room 1), plate (room 2) and the pizza's
+# picture beside the oven's hot spot, gone once the pizza is taken.
+for sym, room, it, x, y in [("uibcopy_81", "main1", 1, 500, 130),
+                            ("Symbol51_111", "main1", 10, 580, 130),
+                            ("uykvbcopy_415", "main2", 20, 180, 250)]:
+    S[sym] = {"frames": 1, "bounds": [0, 0, 60, 60],
+              "placements": [place("oc", "Item9_%02d" % it, 0, 0, role="object", title=ITEMS[it])]}
+    at(room, "copy%d" % it, sym, x, y)
+S["uygcopy4_368"] = {"frames": 1, "bounds": [0, 0, 60, 60],
+                     "texts": [text("caption", "picture", 0, 4, 60, 24, 14, [1, 1])]}
+at("main2", "pizza", "uygcopy4_368", 400, 250, mouseEnabled=False)
 S["KnifePanelHolder9"] = {"frames": 1, "bounds": [0, 0, 300, 220],
                           "placements": [place("aniv", "utyjcopy_482", 0, 0)]}
 # The inner views opened from the strip.

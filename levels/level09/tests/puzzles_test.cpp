@@ -252,5 +252,20 @@ TEST(level09_hint_requests, a_declined_route_leaves_the_down_button_on_its_room)
   EXPECT_EQ(r.h().label(), "main1");
 }
 
+// The knife panel solved by hand: its skip and video buttons go as its opening reaches its
+// second frame, long before the open frame.
+TEST(level09_knife, the_skip_and_video_go_on_the_panels_second_frame) {
+  Level9Run r(HostKind::Double);
+  r.w.playTo("clocks");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom13\nadvance 50\n"));
+  ASSERT_TRUE(r.mc().clip("skip")->visible());
+  ASSERT_TRUE(r.run("dial game.aniv.aniv n 4 3 2 3 3 2 1 4 3 1 1 4\n"));
+  EXPECT_TRUE(r.data().puzzlesolved[5]);
+  EXPECT_EQ(r.frameOf("aniv.aniv"), 2);
+  EXPECT_FALSE(r.mc().clip("skip")->visible());
+  EXPECT_FALSE(r.mc().clip("mcVideo_01")->visible());
+}
+
 }  // namespace
 }  // namespace lf::level09test

@@ -169,19 +169,42 @@ def N(*ks):
     return ["N%d" % k for k in ks]
 
 
+def twin_clip(total, names, symbol, caption_text, reward=None, body=True, cover_taps=False,
+              labels=None, frames=None):
+    """A lock's twin standing in a room: the lock's pieces at their own size in a smaller box;
+    a cover-tested twin's cover takes taps."""
+    fa = frames or [1, total]
+    per_row = 3 if len(names) > 4 else 4
+    pl = grid_of(names, symbol, fa, per_row=per_row, y0=28)
+    if body:
+        more = {"role": "button", "title": caption_text} if cover_taps else {}
+        pl.append(place("lock1", "LockBody10", 6, 106, fa, scale=0.68, **more))
+    if reward:
+        it, title = reward
+        pl.append(place("pt1", item(it), 136, 40, [total, total], scale=0.7, role="object",
+                        title=title))
+    texts = [caption(caption_text, [1, 1], 190)]
+    if total > 2:
+        texts.append(caption("opening", [2, total - 1], 190))
+    texts.append(caption("open", [total, total], 190))
+    return clip(total, 190, 130, pl, texts, labels)
+
+
 # The combination locks (piece names, art): each lock's clip and, where it has one, its twin.
 S["jguikj_271"] = lock_clip(17, N(1, 2, 3, 4), "Dial10_9", "butterfly lock", (1, "Butterfly"))
-S["jguikjcopy_37"] = lock_clip(17, N(1, 2, 3, 4), "Dial10_9", "butterfly lock", (1, "Butterfly"), inert=True)
+S["jguikjcopy_37"] = twin_clip(17, N(1, 2, 3, 4), "Dial10_9", "butterfly lock", (1, "Butterfly"),
+                               cover_taps=True)
 S["bvryuhj_296"] = lock_clip(3, N(1, 2, 3, 4), "Dial10_6", "plier lock", (7, "Plier"))
-S["bvryuhjcopy_284"] = lock_clip(3, N(1, 2, 3, 4), "Dial10_6", "plier lock", (7, "Plier"), inert=True)
-S["jb8u_299"] = lock_clip(3, N(*range(1, 9)), "Dial10_9", "detergent lock",
+S["bvryuhjcopy_284"] = twin_clip(3, N(1, 2, 3, 4), "Dial10_6", "plier lock", (7, "Plier"),
+                                 cover_taps=True)
+S["jb8u_299"] = lock_clip(3, N(1, 2, 3, 4, 7, 8, 9, 10), "Dial10_9", "detergent lock",
                           (12, "Detergent powder"))
 S["ghtght_366"] = lock_clip(16, N(1, 2), "Dial10_10", "lever lock", (15, "Lever"))
 S["Symbol1copy2_398"] = lock_clip(13, N(*range(1, 29)), "Toggle10", "toggle panel", (19, "Fuse"),
                                   body=False)
 S["Symbol22copy_467"] = lock_clip(14, N(*range(1, 7)), "Dial10_9", "ball lock", (24, "Ball"))
-S["Symbol22copy4_461"] = lock_clip(14, N(*range(1, 7)), "Dial10_9", "ball lock", (24, "Ball"),
-                                   body=False, inert=True)
+S["Symbol22copy4_461"] = twin_clip(14, N(*range(1, 7)), "Dial10_9", "ball lock", (24, "Ball"),
+                                   body=False)
 S["jnuykcopy_551"] = lock_clip(21, N(*range(1, 29)), "Toggle10", "toggle lock", (35, "Key"),
                                body=False)
 # The six-dial lock: buttons N1..N6 turn the dials S1..S6.
@@ -191,7 +214,8 @@ six += [place("lock1", "LockBody10", 20, 200, [1, 2]),
         place("pt1", item(34), 230, 190, [2, 2], role="object", title="Fuse")]
 S["jvtyujcopy_540"] = clip(2, 300, 260, six, [caption("dial lock", [1, 1]), caption("open", [2, 2])])
 S["knli_272"] = lock_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"))
-S["knlicopy_57"] = lock_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"), inert=True)
+S["knlicopy_57"] = twin_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"),
+                             cover_taps=True)
 # The lever box: 1 without the lever, 2-25 the lever goes in, 26 ("end") armed, 27-48 opening,
 # 49 open (clue 16).
 lever_pl = grid_of(N(1, 2, 3), "Dial10_6", [26, 49])
@@ -202,12 +226,18 @@ S["ngfhcopy_464"] = clip(49, 300, 260, lever_pl,
                           caption("opening", [27, 48]), caption("open", [49, 49]),
                           text("clue", "1 2 1 2 1 2 1 2", 0, 120, 300, 40, 20, [49, 49])],
                          {"end": 26, "ss": 27})
+# Its silent twin in main9: the same dials, no cover and no place for the lever.
+S["ngfh_452"] = clip(49, 190, 130, grid_of(N(1, 2, 3), "Dial10_6", [26, 49], y0=28),
+                     [caption("lever box", [1, 25], 190), caption("code lock", [26, 26], 190),
+                      caption("opening", [27, 48], 190), caption("open", [49, 49], 190),
+                      text("clue", "1 2 1 2 1 2 1 2", 0, 80, 190, 40, 20, [49, 49])],
+                     {"end": 26, "ss": 27})
 # The six-toggle lock of zoom25 (one frame; its cover hides once solved) and its silent twin.
 S["ujn8ucopy_511"] = clip(2, 300, 120, grid_of(N(*range(1, 7)), "Toggle10_3", [1, 2]) +
                           [place("lock1", "LockBody10", 20, 80, [1, 2])],
                           [caption("toggle lock", [1, 2])])
-S["ujn8u_476"] = clip(2, 300, 120, grid_of(N(*range(1, 7)), "Toggle10", [1, 2], inert=True),
-                      [caption("toggle lock", [1, 2])])
+S["ujn8u_476"] = clip(2, 260, 70, grid_of(N(*range(1, 7)), "Toggle10", [1, 2], y0=28),
+                      [caption("toggle lock", [1, 2], 260)])
 # The nine toggles of the final box: their own lock clip, on the box's frame "s1".
 S["Toggles10_9"] = clip(2, 300, 120, grid_of(N(*range(1, 10)), "Toggle10", [1, 2], per_row=9) +
                         [place("lock2", "LockBody10", 20, 80, [1, 2])],
@@ -358,12 +388,14 @@ for r in range(1, 11):
     if r < 10:
         at(room, "main%d" % (r + 1), "Arrow10", 600, 300, role="go", title=ROOM_NAMES[r + 1])
 
-# What stands in each room (instance, symbol, x, y, more).
+# What stands in each room (instance, symbol, x, y, more). The twins of the locks take taps
+# where they stand, under the rooms' hot spots; the final box's twin only shows its state.
+TWIN = {}
 ROOM_OBJECTS = {
-    "main1": [("lid1", "jbuyj_44", 400, 20, {}), ("twin1", "jguikjcopy_37", 420, 200, dict(scale=0.3, **INERT)),
-              ("twin2", "knlicopy_57", 520, 200, dict(scale=0.3, **INERT))],
+    "main1": [("lid1", "jbuyj_44", 400, 20, {}), ("twin1", "jguikjcopy_37", 8, 120, TWIN),
+              ("twin2", "knlicopy_57", 206, 120, TWIN)],
     "main2": [("washingmachine", "vhjy_277", 120, 20, {}), ("lighter", "Symbol56_293", 460, 40, {}),
-              ("twin1", "bvryuhjcopy_284", 460, 200, dict(scale=0.3, **INERT))],
+              ("twin1", "bvryuhjcopy_284", 430, 110, TWIN)],
     "main3": [("lock", "jb8u_299", 120, 20, {}), ("duster", "Symbol100_318", 440, 30, {}),
               ("milk", "Symbol95_328", 520, 30, {}), ("rope", "Symbol98_317", 600, 30, {})],
     "main4": [("stove", "gas_336", 120, 20, {}), ("steel", "Symbol105_356", 440, 30, {}),
@@ -373,11 +405,13 @@ ROOM_OBJECTS = {
     "main6": [],
     "main7": [("hole", "jkyulokcopy_402", 200, 110, dict(scale=0.6))],
     "main8": [("lid2", "Symbol21copy4_428", 260, 20, {}),
-              ("twin1", "bghjuycopy2_412", 480, 150, dict(scale=0.4, **INERT))],
-    "main9": [("box", "uj7tyi_450", 320, 20, dict(scale=0.8))],
+              ("twin1", "bghjuycopy2_412", 480, 150, dict(scale=0.4))],
+    "main9": [("box", "uj7tyi_450", 320, 20, dict(scale=0.8)),
+              ("twin1", "Symbol22copy4_461", 8, 100, TWIN),
+              ("twin2", "ngfh_452", 100, 236, TWIN)],
     "main10": [("hole", "jkyulok_470", 120, 20, dict(scale=0.8)), ("escape", "N8UYI_475", 400, 20, dict(scale=0.8)),
                ("twin1", "dfrfttcopy_478", 420, 210, dict(scale=0.3, **INERT)),
-               ("twin2", "ujn8u_476", 520, 210, dict(scale=0.3, **INERT))],
+               ("twin2", "ujn8u_476", 120, 240, TWIN)],
 }
 for room, objs in ROOM_OBJECTS.items():
     for name, sym, x, y, more in objs:

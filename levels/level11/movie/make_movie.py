@@ -224,7 +224,8 @@ use_anim("vcxjnb_335", 18, [oc(18, [18, 18])])
 S["xzdxsds_340"] = clip(77, 300, 260, [place("f", "TapArea11", 100, 60, [1, 2], role="drop", title="place for an item"),
                                        oc(21, [77, 77])], [caption("place for an item", [1, 77])], {"a": 2, "a1": 3})
 use_anim("xdsds_384", 38, [place("zoom36", "Hotspot11", 200, 160, [38, 38], role="look", title="picture"),
-                           place("stars", "Symbol69_468", 20, 20, [38, 38], **INERT)])
+                           place("stars", "Symbol69_468", 20, 20, [38, 38], **INERT),
+                           place("sparkle", "bnjcopy2_469", 200, 20, [38, 38], **INERT)])
 use_anim("vchhg_508", 15, [oc(28, [15, 15])])
 use_anim("vcxgfgf_511", 20, [oc(29, [20, 20])])
 use_anim("dcxgfg_526", 17, [oc(31, [17, 17])])
@@ -245,6 +246,8 @@ S["xzdcdf_23"] = clip(10, 300, 100, None, [caption("clue", [1, 9]), text("clue",
 S["xzsds_304"] = clip(20, 300, 260, [place("main3", "Arrow11", 200, 200, [20, 20], role="go", title="door")],
                       [caption("stone step", [1, 20])])
 S["Symbol69_468"] = clip(5, 60, 60)
+S["bnj_475"] = clip(37, 60, 60)
+S["bnjcopy2_469"] = clip(12, 60, 60)
 # The slot groups: places i<k> (2 frames: empty, filled) on frame 1; the solved frame 2.
 S["Place11"] = clip(2, 56, 56, None, [caption("?", [1, 1], 56), caption("✓", [2, 2], 56)])
 for sym in ["cfdf_85", "xzcc_91", "cxfd_87", "xzcd_89"]:
@@ -337,6 +340,7 @@ for i, sym in enumerate(SPIDERS):
     at("zoom26", "spider%d" % (i + 1), sym, 20 + 150 * i, 100)
 at("zoom19", "iner2", "Hotspot11", 600, 60, role="look", title="corner")
 at("zoom36", "stars", "Symbol69_468", 300, 100, **INERT)
+at("zoom36", "sparkle", "bnj_475", 400, 100, **INERT)
 T.append(text("clue", "5 4 3 2", 190, 300, 300, 40, 24, "zoom8"))
 T.append(text("clue", "2 9 4 5", 190, 300, 300, 40, 24, "zoom20"))
 T.append(text("clue", "3 2 4 2 2 2 1 3 4 3", 150, 300, 500, 40, 24, "zoom30"))
