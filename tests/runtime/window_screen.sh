@@ -113,6 +113,11 @@ start_game() {  # NAME
     fi
     sleep 0.1
   done
+  # A renderer other than the first one asked for makes SDL build the window anew: the window
+  # found before may be gone, so it is found again once the renderer is made.
+  window=$("$screen" find Lanternfold "$find_ms") || {
+    echo "FAIL $1: $window"; sed 's/^/    /' "$work/$1.log"; return 1
+  }
 }
 
 # The game stopped as a player's system stops it (SIGTERM); it must end well.
