@@ -74,8 +74,9 @@ struct Where {
 
 // ---- reading values ----
 // The text is read with simdjson's On-Demand parser: in place, forward, value by value, with no
-// tree of the document. An object's members are found first (Members), then read in a fixed
-// order whatever the text's, stepping back through the object where needed.
+// tree of the document. Each object's members are taken in one forward pass (Members): scalars
+// are read there and then, lists and objects are found again when they are read, so that the
+// members are read in a fixed order whatever the text's.
 
 namespace od = simdjson::ondemand;
 
@@ -102,9 +103,8 @@ struct Number {
   int64_t whole = 0;     // its value when integer (a wrapped one above INT64_MAX)
 };
 
-// The number at v, or none when v holds something else.
-std::optional<Number> number(od::value v) {
-  if (typeOf(v) != od::json_type::number) return std::nullopt;
+// The number at v (which holds one).
+Number readNumber(od::value& v) {
   Number n;
   switch (ok(v.get_number_type())) {
     case od::number_type::signed_integer:
@@ -137,6 +137,35 @@ std::optional<Number> number(od::value v) {
   return n;
 }
 
+// A value as read: a scalar's value, or (for a list or an object) only its type.
+struct Val {
+  od::json_type type = od::json_type::null;
+  Number number;          // a number's
+  std::string_view text;  // a string's: a view of the parser's buffer, valid while it reads
+  bool truth = false;     // true or false
+};
+
+Val capture(od::value v) {
+  Val out;
+  out.type = typeOf(v);
+  switch (out.type) {
+    case od::json_type::number: out.number = readNumber(v); break;
+    case od::json_type::string: out.text = ok(v.get_string()); break;
+    case od::json_type::boolean: out.truth = ok(v.get_bool()); break;
+    default: break;  // null, or a list or an object: stepped over, or read where it stands
+  }
+  return out;
+}
+
+// A member's name: a view of the text where it holds no escape.
+std::string_view keyOf(od::field& field) {
+  const char* key = field.key().raw();
+  for (const char* c = key;; ++c) {  // the parser has found the closing quote
+    if (*c == '"') return {key, static_cast<size_t>(c - key)};
+    if (*c == '\\') return ok(field.unescaped_key());
+  }
+}
+
 // Calls f(field) for each member of the object, in the text's order.
 template <class F>
 void eachMember(od::object object, F&& f) {
@@ -153,27 +182,34 @@ void eachElement(od::array list, F&& f) {
   for (auto element : list) f(i++, ok(std::move(element)));
 }
 
-// The members of one object found by name: which member (by its place in the object) holds
-// each known name. An unknown name is an error; a name said twice keeps its last value (the
-// full check refuses it beforehand where the text comes from outside the program).
+// The members of one object by name, taken in one pass: each scalar's value, and for a list or
+// an object, its place among the members, where it is found again when read. An unknown name
+// is an error; a name said twice keeps its last value (the full check refuses it beforehand
+// where the text comes from outside the program).
 template <size_t N>
 class Members {
  public:
   static constexpr size_t kAbsent = static_cast<size_t>(-1);
 
-  // Reads the names of the object's members, which may be the first `allowed` of `names`' (the
-  // rest are refused too).
+  // Takes the object's members, whose names may be the first `allowed` of `names`' (the rest
+  // are refused too).
   Members(od::object object, const Where& where, const std::array<std::string_view, N>& names,
           size_t allowed = N)
+      : Members(object, where, names, allowed, [](size_t, od::value&) { return false; }) {}
+  // The same, and readNow(k, value) may read a member's value where it stands (and say so).
+  template <class F>
+  Members(od::object object, const Where& where, const std::array<std::string_view, N>& names,
+          size_t allowed, F&& readNow)
       : object_(object) {
     at_.fill(kAbsent);
     size_t i = 0;
     eachMember(object_, [&](od::field& field) {
-      const std::string_view key = ok(field.unescaped_key());
+      const std::string_view key = keyOf(field);
       size_t k = 0;
       while (k < allowed && names[k] != key) ++k;
       if (k == allowed) fail(where, "unknown key '" + std::string(key) + "'");
       at_[k] = i++;
+      if (!readNow(k, field.value())) values_[k] = capture(field.value());
     });
     next_ = i;  // past the end
   }
@@ -181,9 +217,11 @@ class Members {
   Members& operator=(const Members&) = delete;
 
   bool has(size_t k) const { return at_[k] != kAbsent; }
-  // Member k's value, to be read once. The parser steps back to the object's start only when
-  // asked for a member that stands before the last one it handed out.
-  od::value operator[](size_t k) {
+  const Val& operator[](size_t k) const { return values_[k]; }
+
+  // Member k, a list or an object, to be read once. The parser steps back to the object's
+  // start when asked for a member that stands before the last one it handed out.
+  od::value live(size_t k) {
     const size_t want = at_[k];
     if (!started_ || want < next_) {
       ok(object_.reset());
@@ -199,10 +237,20 @@ class Members {
       if (next_++ == want) return field.value();
     }
   }
+  // Member k when it is a list (else `expected` is the error).
+  od::array list(size_t k, const Where& where, const char* expected) {
+    if (values_[k].type != od::json_type::array) fail(where, expected);
+    return ok(live(k).get_array());
+  }
+  od::object object(size_t k, const Where& where, const char* expected) {
+    if (values_[k].type != od::json_type::object) fail(where, expected);
+    return ok(live(k).get_object());
+  }
 
  private:
   od::object object_;
   std::array<size_t, N> at_;
+  std::array<Val, N> values_;
   od::object_iterator it_;
   size_t next_ = 0;      // the place of the member *it_ yields next
   bool handed_ = false;  // *it_ was taken: step on before taking the next
@@ -210,54 +258,52 @@ class Members {
 };
 
 // A number within [lo, hi].
-double num(od::value v, const Where& where, double lo = -kMaxMagnitude,
+double num(const Val& v, const Where& where, double lo = -kMaxMagnitude,
            double hi = kMaxMagnitude) {
-  const std::optional<Number> n = number(v);
-  if (!n) fail(where, "expected a number");
-  const double d = n->value;
+  if (v.type != od::json_type::number) fail(where, "expected a number");
+  const double d = v.number.value;
   if (!std::isfinite(d) || d < lo || d > hi)
     fail(where, "out of range (" + shortNumber(lo) + " to " + shortNumber(hi) + ")");
   return d;
 }
 
-int integer(const std::optional<Number>& n, const Where& where) {
-  if (!n) fail(where, "expected a whole number");
-  const double d = n->value;
+int integer(const Val& v, const Where& where) {
+  if (v.type != od::json_type::number) fail(where, "expected a whole number");
+  const double d = v.number.value;
   if (d != std::floor(d) || d < -1e9 || d > 1e9) fail(where, "expected a whole number");
   return static_cast<int>(d);
 }
 
 // A frame number: 1 to kMaxFrames.
-int frameNumber(const std::optional<Number>& n, const Where& where) {
-  const int f = integer(n, where);
+int frameNumber(const Val& v, const Where& where) {
+  const int f = integer(v, where);
   if (f < 1) fail(where, "frame numbers start at 1");
   if (f > kMaxFrames) fail(where, "more than " + std::to_string(kMaxFrames) + " frames");
   return f;
 }
 
-// A string value: a view of the parser's buffer, valid while the document is read.
-std::string_view textOf(od::value v, const Where& where) {
-  if (typeOf(v) != od::json_type::string) fail(where, "expected a string");
-  return ok(v.get_string());
+std::string_view textOf(const Val& v, const Where& where) {
+  if (v.type != od::json_type::string) fail(where, "expected a string");
+  return v.text;
 }
 
-std::string str(od::value v, const Where& where) { return std::string(textOf(v, where)); }
+std::string str(const Val& v, const Where& where) { return std::string(textOf(v, where)); }
 
-InternedText interned(od::value v, const Where& where) { return InternedText(textOf(v, where)); }
+InternedText interned(const Val& v, const Where& where) { return InternedText(textOf(v, where)); }
 
-bool boolean(od::value v, const Where& where) {
-  if (typeOf(v) != od::json_type::boolean) fail(where, "expected true or false");
-  return ok(v.get_bool());
+bool boolean(const Val& v, const Where& where) {
+  if (v.type != od::json_type::boolean) fail(where, "expected true or false");
+  return v.truth;
 }
 
-uint32_t colour(od::value v, const Where& where) {
-  if (const std::optional<Number> n = number(v)) {
-    if (n->integer) {
-      if (n->whole < 0 || n->whole > 0xFFFFFF) fail(where, "colour out of range");
-      return static_cast<uint32_t>(n->whole);
+uint32_t colour(const Val& v, const Where& where) {
+  if (v.type == od::json_type::number) {
+    if (v.number.integer) {
+      if (v.number.whole < 0 || v.number.whole > 0xFFFFFF) fail(where, "colour out of range");
+      return static_cast<uint32_t>(v.number.whole);
     }
-  } else if (typeOf(v) == od::json_type::string) {
-    const std::string_view s = ok(v.get_string());
+  } else if (v.type == od::json_type::string) {
+    const std::string_view s = v.text;
     if (s.size() == 7 && s[0] == '#' && std::all_of(s.begin() + 1, s.end(), [](char c) {
           return std::isxdigit(static_cast<unsigned char>(c));
         }))
@@ -266,51 +312,45 @@ uint32_t colour(od::value v, const Where& where) {
   fail(where, "expected a colour \"#rrggbb\" or a number");
 }
 
-// The list at v, or an error saying what was expected instead.
-od::array list(od::value& v, const Where& where, const char* expected) {
-  if (typeOf(v) != od::json_type::array) fail(where, expected);
-  return ok(v.get_array());
-}
-
-od::object object(od::value& v, const Where& where, const char* expected) {
-  if (typeOf(v) != od::json_type::object) fail(where, expected);
-  return ok(v.get_object());
-}
-
-Rect rect4(od::value v, const Where& where) {
-  if (typeOf(v) != od::json_type::array || ok(v.count_elements()) != 4)
-    fail(where, "expected [x, y, w, h]");
+// Member k of m: [x, y, w, h].
+template <class M>
+Rect rect4(M& m, size_t k, const Where& where) {
+  if (m[k].type != od::json_type::array) fail(where, "expected [x, y, w, h]");
+  od::value v = m.live(k);
+  if (ok(v.count_elements()) != 4) fail(where, "expected [x, y, w, h]");
   double n[4];
-  eachElement(ok(v.get_array()), [&](size_t i, od::value e) { n[i] = num(e, where[i]); });
+  eachElement(ok(v.get_array()), [&](size_t i, od::value e) { n[i] = num(capture(e), where[i]); });
   Rect out{n[0], n[1], n[2], n[3]};
   if (out.width < 0 || out.height < 0) fail(where, "negative size");
   return out;
 }
 
 // A frame reference: a number, or a label of the symbol.
-int frameRef(od::value v, const SymbolInfo& s, const Where& where) {
-  if (typeOf(v) == od::json_type::string) {
-    const std::string_view label = ok(v.get_string());
-    const int f = s.frameOf(label);
-    if (f == 0) fail(where, "no label '" + std::string(label) + "' in symbol '" + s.name + "'");
+int frameRef(const Val& v, const SymbolInfo& s, const Where& where) {
+  if (v.type == od::json_type::string) {
+    const int f = s.frameOf(v.text);
+    if (f == 0) fail(where, "no label '" + std::string(v.text) + "' in symbol '" + s.name + "'");
     return f;
   }
-  return frameNumber(number(v), where);
+  return frameNumber(v, where);
 }
 
-// "frames": ref or [first, last].
-void span(od::value v, const SymbolInfo& s, const Where& w, int& first, int& last) {
-  if (typeOf(v) == od::json_type::array) {
+// Member k of m, "frames": ref or [first, last].
+template <class M>
+void span(M& m, size_t k, const SymbolInfo& s, const Where& w, int& first, int& last) {
+  if (m[k].type == od::json_type::array) {
+    od::value v = m.live(k);
     if (ok(v.count_elements()) != 2) fail(w, "expected [first, last]");
-    eachElement(ok(v.get_array()),
-                [&](size_t i, od::value e) { (i == 0 ? first : last) = frameRef(e, s, w[i]); });
+    eachElement(ok(v.get_array()), [&](size_t i, od::value e) {
+      (i == 0 ? first : last) = frameRef(capture(e), s, w[i]);
+    });
     if (last < first) fail(w, "last frame before first frame");
   } else {
-    first = last = frameRef(v, s, w);
+    first = last = frameRef(m[k], s, w);
   }
 }
 
-TextAlign alignment(od::value v, const Where& where) {
+TextAlign alignment(const Val& v, const Where& where) {
   const std::string_view a = textOf(v, where);
   if (a == "left") return TextAlign::Left;
   if (a == "center" || a == "centre") return TextAlign::Center;
@@ -318,7 +358,7 @@ TextAlign alignment(od::value v, const Where& where) {
   fail(where, "expected \"left\", \"center\" or \"right\"");
 }
 
-Role role(od::value v, const Where& where) {
+Role role(const Val& v, const Where& where) {
   const auto known = roleNamed(textOf(v, where));
   if (!known || *known == Role::None)
     fail(where,
@@ -377,7 +417,8 @@ class TextMembers {
     for (size_t k = 0; k < kTextKeys; ++k) index_[kTextKey[k]] = k;
   }
   bool has(size_t key) const { return index_[key] < kTextKeys && m_.has(index_[key]); }
-  od::value operator[](size_t key) { return m_[index_[key]]; }
+  const Val& operator[](size_t key) const { return m_[index_[key]]; }
+  od::value live(size_t key) { return m_.live(index_[key]); }
 
  private:
   PlacedMembers m_;
@@ -393,7 +434,8 @@ constexpr std::array<std::string_view, kSymbolKeys> kSymbolNames = {
     "texts", "text", "size", "align", "textColor", "title", "role"};
 
 std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, od::value v, const Where& where) {
-  Members<kSymbolKeys> j(object(v, where, "expected an object"), where, kSymbolNames);
+  if (typeOf(v) != od::json_type::object) fail(where, "expected an object");
+  Members<kSymbolKeys> j(ok(v.get_object()), where, kSymbolNames);
   auto s = std::make_shared<SymbolInfo>();
   s->name = name;
   if (j.has(kSKind)) {
@@ -412,24 +454,22 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, od::value v, const
   int declared = 0;
   if (j.has(kSFrames)) {
     const Where w = where / "frames";
-    declared = integer(number(j[kSFrames]), w);
+    declared = integer(j[kSFrames], w);
     if (declared < 1) fail(w, "a symbol has at least one frame");
     if (declared > kMaxFrames) fail(w, "more than " + std::to_string(kMaxFrames) + " frames");
   }
   int highest = 1;
   if (j.has(kSLabels)) {
     const Where wl = where / "labels";
-    od::value l = j[kSLabels];
     // Checked in name order, so that of two labels on one frame the later name is the one named.
     struct Read {
       std::string name;
-      std::optional<Number> written;  // none when not a number
+      Val written;
       int frame;
     };
     std::vector<Read> read;
-    eachMember(object(l, wl, "expected an object {label: frame}"), [&](od::field& field) {
-      std::string key(ok(field.unescaped_key()));
-      read.push_back({std::move(key), number(field.value()), 0});
+    eachMember(j.object(kSLabels, wl, "expected an object {label: frame}"), [&](od::field& field) {
+      read.push_back({std::string(keyOf(field)), capture(field.value()), 0});
     });
     std::stable_sort(read.begin(), read.end(),
                      [](const Read& a, const Read& b) { return a.name < b.name; });
@@ -445,7 +485,7 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, od::value v, const
     std::sort(s->labels.begin(), s->labels.end(),
               [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
   }
-  if (j.has(kSBounds)) s->bounds = rect4(j[kSBounds], where / "bounds");
+  if (j.has(kSBounds)) s->bounds = rect4(j, kSBounds, where / "bounds");
   if (j.has(kSColor)) s->color = colour(j[kSColor], where / "color");
   if (j.has(kSTitle)) s->title = interned(j[kSTitle], where / "title");
   if (j.has(kSRole)) s->role = role(j[kSRole], where / "role");
@@ -461,9 +501,8 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, od::value v, const
   }
   if (j.has(kSStops)) {
     const Where ws = where / "stops";
-    od::value st = j[kSStops];
-    eachElement(list(st, ws, "expected a list of frames"), [&](size_t i, od::value e) {
-      const int f = frameRef(e, *s, ws[i]);
+    eachElement(j.list(kSStops, ws, "expected a list of frames"), [&](size_t i, od::value e) {
+      const int f = frameRef(capture(e), *s, ws[i]);
       s->stops.push_back(f);
       highest = std::max(highest, f);
     });
@@ -477,25 +516,24 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, od::value v, const
   }
   if (j.has(kSBlank)) {
     const Where wb = where / "blank";
-    od::value bl = j[kSBlank];
-    eachElement(list(bl, wb, "expected a list of frames"), [&](size_t i, od::value e) {
-      const int f = frameRef(e, *s, wb[i]);
+    eachElement(j.list(kSBlank, wb, "expected a list of frames"), [&](size_t i, od::value e) {
+      const int f = frameRef(capture(e), *s, wb[i]);
       s->blank.push_back(f);
       highest = std::max(highest, f);
     });
   }
   // Room for exactly the clips and texts placed: a large description holds many of them.
-  auto makeRoom = [&](od::value& list) {
-    if (typeOf(list) == od::json_type::array)
-      s->placements.reserve(s->placements.size() + ok(list.count_elements()));
+  auto makeRoom = [&](od::array& list) {
+    s->placements.reserve(s->placements.size() + ok(list.count_elements()));
   };
   if (j.has(kSPlacements)) {
     const Where wp = where / "placements";
-    od::value ps = j[kSPlacements];
+    od::array ps = j.list(kSPlacements, wp, "expected a list");
     makeRoom(ps);
-    eachElement(list(ps, wp, "expected a list"), [&](size_t i, od::value e) {
+    eachElement(ps, [&](size_t i, od::value e) {
       const Where w = wp[i];
-      PlacedMembers p(object(e, w, "expected an object"), w, kPlacedNames, kRole + 1);
+      if (typeOf(e) != od::json_type::object) fail(w, "expected an object");
+      PlacedMembers p(ok(e.get_object()), w, kPlacedNames, kRole + 1);
       Placement out;
       if (!p.has(kSymbol)) fail(w, "missing 'symbol'");
       out.symbol = interned(p[kSymbol], w / "symbol");
@@ -505,18 +543,19 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, od::value v, const
       if (p.has(kRole)) out.role = role(p[kRole], w / "role");
       out.first = 1;
       out.last = 0;  // every frame, once the count is known
-      if (p.has(kFrames)) span(p[kFrames], *s, w / "frames", out.first, out.last);
+      if (p.has(kFrames)) span(p, kFrames, *s, w / "frames", out.first, out.last);
       highest = std::max({highest, out.first, out.last});
       s->placements.push_back(std::move(out));
     });
   }
   if (j.has(kSTexts)) {
     const Where wt = where / "texts";
-    od::value ts = j[kSTexts];
+    od::array ts = j.list(kSTexts, wt, "expected a list");
     makeRoom(ts);
-    eachElement(list(ts, wt, "expected a list"), [&](size_t i, od::value e) {
+    eachElement(ts, [&](size_t i, od::value e) {
       const Where w = wt[i];
-      TextMembers t(object(e, w, "expected an object"), w);
+      if (typeOf(e) != od::json_type::object) fail(w, "expected an object");
+      TextMembers t(ok(e.get_object()), w);
       Placement out;
       readCommon(t, w, out);
       TextStyle style;
@@ -528,7 +567,7 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, od::value v, const
       out.box = {0, 0, t.has(kW) ? num(t[kW], w / "w") : 100, t.has(kH) ? num(t[kH], w / "h") : 20};
       out.first = 1;
       out.last = 0;
-      if (t.has(kFrames)) span(t[kFrames], *s, w / "frames", out.first, out.last);
+      if (t.has(kFrames)) span(t, kFrames, *s, w / "frames", out.first, out.last);
       highest = std::max({highest, out.first, out.last});
       s->placements.push_back(std::move(out));
     });
@@ -674,7 +713,7 @@ constexpr std::array<std::string_view, kTopKeys> kTopNames = {"movie", "stage", 
 // The symbols (the reader at their object) into the movie, in the text's order. What is wrong
 // is kept, not thrown, so that the top level's own faults are reported first; of several
 // symbols that are wrong, the first by name is the one reported.
-void readSymbols(od::value v, MovieDesc& m, std::optional<ParseError>& error) {
+void readSymbols(od::value& v, MovieDesc& m, std::optional<ParseError>& error) {
   const Where where{nullptr, "symbols"};
   if (typeOf(v) != od::json_type::object) {
     error = ParseError{"symbols", "expected an object {name: symbol}"};
@@ -682,7 +721,7 @@ void readSymbols(od::value v, MovieDesc& m, std::optional<ParseError>& error) {
   }
   std::string failed;  // the symbol the error is about
   eachMember(ok(v.get_object()), [&](od::field& field) {
-    std::string name(ok(field.unescaped_key()));
+    std::string name(keyOf(field));
     try {
       if (name.empty()) fail(where, "empty symbol name");
       auto info = readSymbol(name, field.value(), where / name);
@@ -699,22 +738,27 @@ void readSymbols(od::value v, MovieDesc& m, std::optional<ParseError>& error) {
   });
 }
 
-std::shared_ptr<MovieDesc> readMovie(std::string_view text, bool checkPlacements) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  // The parser reads a little past the text's end: it reads a padded copy.
-  const simdjson::padded_string padded(text);
+// `text` is followed by simdjson::SIMDJSON_PADDING readable bytes, which the parser may read.
+std::shared_ptr<MovieDesc> readMovie(simdjson::padded_string_view text, bool checkPlacements) {
+  if (std::string_view(text).starts_with("\xEF\xBB\xBF"))
+    text = simdjson::padded_string_view(text.data() + 3, text.size() - 3, text.capacity() - 3);
   od::parser parser;
-  od::document doc = ok(parser.iterate(padded));
+  od::document doc = ok(parser.iterate(text));
   if (ok(doc.type()) != od::json_type::object) fail("(top)", "expected an object");
   auto m = std::make_shared<MovieDesc>();
-  const Where top{nullptr, "(top)"};
-  Members<kTopKeys> t(ok(doc.get_object()), top, kTopNames);
+  // The symbols are read where they stand.
+  std::optional<ParseError> symbolsError;
+  Members<kTopKeys> t(ok(doc.get_object()), Where{nullptr, "(top)"}, kTopNames, kTopKeys,
+                      [&](size_t k, od::value& v) {
+                        if (k != kTSymbols) return false;
+                        readSymbols(v, *m, symbolsError);
+                        return true;
+                      });
   if (!t.has(kTMovie)) fail("(top)", "missing 'movie' (the movie's name)");
   m->name = str(t[kTMovie], Where{nullptr, "movie"});
   if (t.has(kTStage)) {
     const Where ws{nullptr, "stage"};
-    od::value st = t[kTStage];
-    Members<2> sm(object(st, ws, "expected {\"width\": w, \"height\": h}"), ws,
+    Members<2> sm(t.object(kTStage, ws, "expected {\"width\": w, \"height\": h}"), ws,
                   {"width", "height"});
     if (sm.has(0)) m->width = num(sm[0], ws / "width", 0, 16384);
     if (sm.has(1)) m->height = num(sm[1], ws / "height", 0, 16384);
@@ -733,8 +777,6 @@ std::shared_ptr<MovieDesc> readMovie(std::string_view text, bool checkPlacements
     m->words = std::move(words);
   }
   if (!t.has(kTSymbols)) fail("(top)", "missing 'symbols'");
-  std::optional<ParseError> symbolsError;
-  readSymbols(t[kTSymbols], *m, symbolsError);
   if (symbolsError) throw *symbolsError;
   if (checkPlacements) checkNesting(*m);
   if (t.has(kTRoot)) {
@@ -754,7 +796,7 @@ const SymbolInfo* MovieDesc::symbol(std::string_view n) const {
 
 namespace {
 
-MovieLoad readDescription(std::string_view text, std::string_view sourceName,
+MovieLoad readDescription(simdjson::padded_string_view text, std::string_view sourceName,
                           bool checkPlacements) {
   MovieLoad r;
   try {
@@ -769,24 +811,27 @@ MovieLoad readDescription(std::string_view text, std::string_view sourceName,
   return r;
 }
 
+
+// The full check of a text from outside the program: empty when it passes.
+std::string checkSyntax(std::string_view text, std::string_view sourceName) {
+  SyntaxCheck check;
+  if (json::sax_parse(text.begin(), text.end(), &check)) return {};
+  if (!check.where.empty()) return std::string(sourceName) + ": " + check.where + ": " + check.error;
+  return std::string(sourceName) +
+         (check.unreadable ? ": unreadable JSON: " : ": malformed JSON: ") + check.error;
+}
+
 }  // namespace
 
 MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
-  SyntaxCheck check;
-  if (!json::sax_parse(text.begin(), text.end(), &check)) {
-    MovieLoad r;
-    if (!check.where.empty())
-      r.error = std::string(sourceName) + ": " + check.where + ": " + check.error;
-    else
-      r.error = std::string(sourceName) +
-                (check.unreadable ? ": unreadable JSON: " : ": malformed JSON: ") + check.error;
-    return r;
-  }
-  return readDescription(text, sourceName, true);
+  MovieLoad r;
+  r.error = checkSyntax(text, sourceName);
+  if (!r.error.empty()) return r;
+  return readDescription(simdjson::padded_string(text), sourceName, true);
 }
 
 MovieLoad parseBuiltInMovie(std::string_view text, std::string_view sourceName) {
-  return readDescription(text, sourceName, false);
+  return readDescription(simdjson::padded_string(text), sourceName, false);
 }
 
 MovieLoad loadMovieFile(const std::string& path) {
@@ -802,22 +847,28 @@ MovieLoad loadMovieFile(const std::string& path) {
     r.error = path + ": cannot be read";
     return r;
   }
-  // Read straight into one string of the file's size (a stream buffer would be a second copy).
-  std::string text;
+  // Read straight into one padded buffer of the file's size, which the parser reads as it is
+  // (a stream buffer or a padded copy would be a second copy).
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
+  simdjson::padded_string text(size > 0 ? static_cast<size_t>(size) : 0);
+  size_t read = 0;
   if (size > 0) {
-    text.resize(static_cast<size_t>(size));
     in.read(text.data(), size);
-    text.resize(static_cast<size_t>(in.gcount()));
+    read = static_cast<size_t>(in.gcount());
   }
   if (in.bad()) {
     MovieLoad r;
     r.error = path + ": cannot be read";
     return r;
   }
-  return parseMovie(text, path);
+  MovieLoad r;
+  r.error = checkSyntax(std::string_view(text.data(), read), path);
+  if (!r.error.empty()) return r;
+  return readDescription(
+      simdjson::padded_string_view(text.data(), read, text.size() + simdjson::SIMDJSON_PADDING),
+      path, true);
 }
 
 }  // namespace lf
