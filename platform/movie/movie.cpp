@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -14,7 +13,6 @@
 #include <optional>
 #include <simdjson.h>
 #include <sstream>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
