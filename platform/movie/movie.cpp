@@ -13,6 +13,7 @@
 #include <optional>
 #include <simdjson.h>
 #include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -471,12 +472,13 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, od::value v, const
     });
     std::stable_sort(read.begin(), read.end(),
                      [](const Read& a, const Read& b) { return a.name < b.name; });
+    std::unordered_map<int, size_t> labelled;  // frame -> its label's place in `read`
+    labelled.reserve(read.size());
     for (size_t i = 0; i < read.size(); ++i) {
       read[i].frame = frameNumber(read[i].written, wl / read[i].name);
-      for (size_t k = 0; k < i; ++k)
-        if (read[k].frame == read[i].frame)
-          fail(wl / read[i].name, "frame " + std::to_string(read[i].frame) +
-                                      " already has the label '" + read[k].name + "'");
+      if (const auto [at, fresh] = labelled.try_emplace(read[i].frame, i); !fresh)
+        fail(wl / read[i].name, "frame " + std::to_string(read[i].frame) +
+                                    " already has the label '" + read[at->second].name + "'");
       s->labels.push_back({read[i].name, read[i].frame});
       highest = std::max(highest, read[i].frame);
     }
