@@ -8,6 +8,10 @@
 // BM_CompiledIn: the descriptions compiled into the program (the shell's, the common
 // user-interface movie's, level 1's), read from their JSON text (as a built-in description) and
 // from their compact form in alternation; prints the median time of each and their ratio.
+// BM_EveryDescription: every description compiled into the program (the shell's, the common
+// user-interface movie's, every level's) read from its JSON text twice over: as a built-in
+// description (the start's path when a compact form is missing) and as a downloaded one (the
+// full check, then the read); prints the median milliseconds of each whole pass.
 // BM_Checksum: the checksum (CRC-32C) of every compact form compiled in, as the game checks each
 // when it reads it: bytes a second.
 #include <benchmark/benchmark.h>
@@ -18,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,6 +163,39 @@ void BM_CompiledIn(benchmark::State& state) {
   state.counters["image_vs_json"] = median(fromImage) / median(fromJson);
 }
 BENCHMARK(BM_CompiledIn)->DenseRange(0, 2)->Iterations(41)->Unit(benchmark::kMillisecond);
+
+void BM_EveryDescription(benchmark::State& state) {
+  std::vector<std::string_view> texts = {lf::shell::shellMovieJson(),
+                                         lf::engine::commonUiDescription()};
+  for (std::span<const lf::levels::ShippedLevel> list :
+       {lf::levels::shippedLevels(), lf::levels::inProgressLevels()})
+    for (const lf::levels::ShippedLevel& level : list) texts.push_back(level.description());
+  size_t bytes = 0;
+  for (std::string_view t : texts) bytes += t.size();
+  std::vector<double> builtIn, downloaded;
+  auto pass = [&](auto read) {
+    return micros([&] {
+      for (std::string_view t : texts) {
+        lf::MovieLoad r = read(t);
+        if (!r) state.SkipWithError(r.error.c_str());
+        benchmark::DoNotOptimize(r);
+      }
+    }) / 1000;
+  };
+  for (auto _ : state) {
+    builtIn.push_back(pass([](std::string_view t) { return lf::parseBuiltInMovie(t, "json"); }));
+    downloaded.push_back(pass([](std::string_view t) { return lf::parseMovie(t, "json"); }));
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  state.counters["descriptions"] = static_cast<double>(texts.size());
+  state.counters["json_kb"] = static_cast<double>(bytes) / 1024;
+  state.counters["built_in_ms"] = median(builtIn);
+  state.counters["downloaded_ms"] = median(downloaded);
+}
+BENCHMARK(BM_EveryDescription)->Iterations(21)->Unit(benchmark::kMillisecond);
 
 void BM_Checksum(benchmark::State& state) {
   std::vector<std::string_view> images = {lf::shell::shellMovieImage(), lf::engine::commonUiImage()};

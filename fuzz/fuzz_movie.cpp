@@ -1,6 +1,7 @@
 // libFuzzer target for movie descriptions: reading outside text must never crash or throw, and a
 // description it accepts must pass the code check and build every symbol's display tree, on the
-// first and the last frame, within the reader's limit of objects per symbol.
+// first and the last frame, within the reader's limit of objects per symbol. The reader of
+// compiled-in descriptions (no syntax pass) must not crash or throw on any text either.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -47,6 +48,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   lf::MovieLoad r;
+  try {
+    r = lf::parseBuiltInMovie(text, "fuzz.json");
+  } catch (...) {
+    die("parseBuiltInMovie threw");
+  }
+  if (!r && r.error.empty()) die("built-in read refused without a reason");
   try {
     r = lf::parseMovie(text, "fuzz.json");
   } catch (...) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -11,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <simdjson.h>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -70,439 +71,238 @@ struct Where {
 
 [[noreturn]] void fail(const Where& where, const std::string& what) { fail(where.str(), what); }
 
-// Classes of characters for the scanning loops: one table look-up a character.
-enum CharClass : uint8_t {
-  kBlank = 1,       // between values
-  kStructure = 2,   // what skip() looks at: a string's start, brackets and commas
-  kStringStop = 4,  // what ends a plain run inside a string: the quote, a backslash, a control
-};
-constexpr std::array<uint8_t, 256> kCharClass = [] {
-  std::array<uint8_t, 256> t{};
-  for (unsigned char c : {' ', '\t', '\n', '\r'}) t[c] |= kBlank;
-  for (unsigned char c : {'"', '{', '[', '}', ']', ','}) t[c] |= kStructure;
-  for (unsigned c = 0; c < 0x20; ++c) t[c] |= kStringStop;
-  t['"'] |= kStringStop;
-  t['\\'] |= kStringStop;
-  return t;
-}();
-inline bool isClass(char c, CharClass k) { return kCharClass[static_cast<unsigned char>(c)] & k; }
+// ---- reading values ----
+// The text is read with simdjson's On-Demand parser: in place, forward, value by value, with no
+// tree of the document. Each object's members are taken in one forward pass (Members): scalars
+// are read there and then, lists and objects are found again when they are read, so that the
+// members are read in a fixed order whatever the text's.
 
-// Reads a description's JSON text in place, value by value, straight into the movie: no tree
-// of the document is built. Every read stays within the text: a text cut short or not JSON at
-// all is an error wherever it ends.
-class Reader {
- public:
-  explicit Reader(std::string_view text) : t_(text) {}
+namespace od = simdjson::ondemand;
 
-  size_t at = 0;  // the next character to read
+// The text is not JSON (or cut short): the whole document is refused, never one of its symbols.
+struct Malformed : ParseError {};
 
-  // The first character of the next value (blanks skipped), which stays unread.
-  char next() {
-    while (at < t_.size() && isClass(t_[at], kBlank)) ++at;
-    if (at >= t_.size()) fail("(top)", "malformed JSON: the text ends at byte " + std::to_string(at));
-    return t_[at];
-  }
+[[noreturn]] void malformed(simdjson::error_code e) {
+  throw Malformed{{"(top)", std::string("malformed JSON: ") + simdjson::error_message(e)}};
+}
 
-  [[noreturn]] void malformed() {
-    fail("(top)", "malformed JSON at byte " + std::to_string(at));
-  }
+// The value of a parser's step, or the text's fault thrown.
+template <class T>
+T ok(simdjson::simdjson_result<T>&& r) {
+  T v{};
+  if (const simdjson::error_code e = std::move(r).get(v)) malformed(e);
+  return v;
+}
 
-  void expect(char c) {
-    if (next() != c) malformed();
-    ++at;
-  }
+od::json_type typeOf(od::value& v) { return ok(v.type()); }
 
-  // A string value: a view of the text itself when it holds no escapes, else decoded into
-  // `scratch`.
-  std::string_view string(std::string& scratch) {
-    expect('"');
-    const size_t begin = at;
-    while (at < t_.size() && !isClass(t_[at], kStringStop)) ++at;
-    if (at < t_.size()) {
-      const char c = t_[at];
-      if (c == '"') return t_.substr(begin, at++ - begin);
-      if (c != '\\') malformed();
-    }
-    scratch.assign(t_.substr(begin, at - begin));
-    while (true) {
-      if (at >= t_.size()) malformed();
-      const char c = t_[at++];
-      if (c == '"') return scratch;
-      if (static_cast<unsigned char>(c) < 0x20) malformed();
-      if (c != '\\') {
-        scratch += c;
-        continue;
-      }
-      if (at >= t_.size()) malformed();
-      switch (t_[at++]) {
-        case '"': scratch += '"'; break;
-        case '\\': scratch += '\\'; break;
-        case '/': scratch += '/'; break;
-        case 'b': scratch += '\b'; break;
-        case 'f': scratch += '\f'; break;
-        case 'n': scratch += '\n'; break;
-        case 'r': scratch += '\r'; break;
-        case 't': scratch += '\t'; break;
-        case 'u': {
-          uint32_t cp = hex4();
-          if (cp >= 0xD800 && cp <= 0xDBFF) {  // a pair of UTF-16 halves
-            if (at + 1 >= t_.size() || t_[at] != '\\' || t_[at + 1] != 'u') malformed();
-            at += 2;
-            const uint32_t low = hex4();
-            if (low < 0xDC00 || low > 0xDFFF) malformed();
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-          } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-            malformed();
-          }
-          utf8(cp, scratch);
-          break;
-        }
-        default: malformed();
-      }
-    }
-  }
-
-  std::string string() {
-    std::string scratch;
-    return std::string(string(scratch));
-  }
-
-  struct Number {
-    double value = 0;
-    bool integer = false;  // written without a fraction or exponent, and within 64 bits
-    int64_t whole = 0;     // its value when integer (a wrapped one above INT64_MAX)
-  };
-
-  bool atNumber() {
-    const char c = next();
-    return c == '-' || (c >= '0' && c <= '9');
-  }
-
-  Number number() {
-    next();
-    const size_t begin = at;
-    bool fraction = false;
-    if (at < t_.size() && t_[at] == '-') ++at;
-    if (at < t_.size() && t_[at] == '0') {
-      ++at;
-    } else {
-      if (!digits()) malformed();
-    }
-    if (at < t_.size() && t_[at] == '.') {
-      ++at;
-      fraction = true;
-      if (!digits()) malformed();
-    }
-    if (at < t_.size() && (t_[at] == 'e' || t_[at] == 'E')) {
-      ++at;
-      fraction = true;
-      if (at < t_.size() && (t_[at] == '+' || t_[at] == '-')) ++at;
-      if (!digits()) malformed();
-    }
-    const char* first = t_.data() + begin;
-    const char* last = t_.data() + at;
-    Number n;
-    if (!fraction) {
-      if (t_[begin] == '-') {
-        int64_t v = 0;
-        if (std::from_chars(first, last, v).ec == std::errc{}) {
-          n.integer = true;
-          n.whole = v;
-          n.value = static_cast<double>(v);
-          return n;
-        }
-      } else {
-        uint64_t v = 0;
-        if (std::from_chars(first, last, v).ec == std::errc{}) {
-          n.integer = true;
-          n.whole = static_cast<int64_t>(v);
-          n.value = static_cast<double>(v);
-          return n;
-        }
-      }
-    }
-    const auto r = std::from_chars(first, last, n.value);
-    if (r.ec != std::errc{})
-      fail("(top)", "unreadable JSON: the number " + std::string(first, last) + " is out of range");
-    return n;
-  }
-
-  // true, false or null (false for anything else).
-  bool literal(std::string_view word) {
-    next();
-    if (t_.substr(at, word.size()) != word) return false;
-    at += word.size();
-    return true;
-  }
-
-  // Steps over one value of any kind, and says how many elements it has when it is a list.
-  // Only its extent is found: whatever is read of it again is read in full then.
-  size_t skip() {
-    const size_t n = t_.size();
-    const char first = next();
-    if (first == '"') {
-      skipString();
-      return 0;
-    }
-    if (first != '{' && first != '[') {  // a number, true, false or null
-      const size_t begin = at;
-      while (at < n && !endsScalar(t_[at])) ++at;
-      if (at == begin) malformed();
-      return 0;
-    }
-    ++at;
-    size_t elements = first == '[' && next() != ']' ? 1 : 0;
-    size_t depth = 1;
-    while (at < n) {
-      while (at < n && !isClass(t_[at], kStructure)) ++at;
-      if (at == n) break;
-      const char c = t_[at];
-      if (c == '"') {
-        skipString();
-        continue;
-      }
-      ++at;
-      if (c == '{' || c == '[') {
-        ++depth;
-      } else if (c == '}' || c == ']') {
-        if (--depth == 0) return elements;
-      } else if (c == ',' && depth == 1) {
-        ++elements;
-      }
-    }
-    malformed();
-  }
-
-  // Calls f(key) for each member of the object that starts here, with the reader at the
-  // member's value, which f reads or skips.
-  template <class F>
-  void members(F&& f) {
-    expect('{');
-    if (next() == '}') {
-      ++at;
-      return;
-    }
-    std::string scratch;
-    while (true) {
-      if (next() != '"') malformed();
-      const std::string_view key = string(scratch);
-      expect(':');
-      f(key);
-      const char c = next();
-      ++at;
-      if (c == '}') return;
-      if (c != ',') {
-        --at;
-        malformed();
-      }
-    }
-  }
-
-  // Calls f(index) for each element of the list that starts here, with the reader at it.
-  template <class F>
-  void elements(F&& f) {
-    expect('[');
-    if (next() == ']') {
-      ++at;
-      return;
-    }
-    for (size_t i = 0;; ++i) {
-      f(i);
-      const char c = next();
-      ++at;
-      if (c == ']') return;
-      if (c != ',') {
-        --at;
-        malformed();
-      }
-    }
-  }
-
-  // The number of elements of the list that starts here (the reader stays where it is).
-  size_t count() {
-    const size_t start = at;
-    const size_t n = skip();
-    at = start;
-    return n;
-  }
-
- private:
-  static bool endsScalar(char c) {
-    return c == ',' || c == '}' || c == ']' || c == ':' || c == ' ' || c == '\t' || c == '\n' ||
-           c == '\r';
-  }
-
-  // Steps over the string that starts here.
-  void skipString() {
-    ++at;
-    // The closing quote is the first one after an even run of backslashes (none included).
-    const size_t start = at;
-    const char* text = t_.data();
-    for (size_t from = at; from < t_.size();) {
-      const void* q = std::memchr(text + from, '"', t_.size() - from);
-      if (!q) break;
-      const size_t quote = static_cast<size_t>(static_cast<const char*>(q) - text);
-      size_t backslashes = 0;
-      while (quote - backslashes > start && text[quote - backslashes - 1] == '\\') ++backslashes;
-      if (backslashes % 2 == 0) {
-        at = quote + 1;
-        return;
-      }
-      from = quote + 1;
-    }
-    // Not closed: stepped through as before, so that the error names the same byte.
-    while (at < t_.size()) {
-      const char c = t_[at];
-      if (c == '"') {
-        ++at;
-        return;
-      }
-      at += c == '\\' ? 2 : 1;
-    }
-    malformed();
-  }
-
-  bool digits() {
-    const size_t begin = at;
-    while (at < t_.size() && t_[at] >= '0' && t_[at] <= '9') ++at;
-    return at > begin;
-  }
-
-  uint32_t hex4() {
-    if (at + 4 > t_.size()) malformed();
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char c = t_[at++];
-      v <<= 4;
-      if (c >= '0' && c <= '9')
-        v |= static_cast<uint32_t>(c - '0');
-      else if (c >= 'a' && c <= 'f')
-        v |= static_cast<uint32_t>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F')
-        v |= static_cast<uint32_t>(c - 'A' + 10);
-      else
-        malformed();
-    }
-    return v;
-  }
-
-  static void utf8(uint32_t cp, std::string& out) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-
-  std::string_view t_;
+struct Number {
+  double value = 0;
+  bool integer = false;  // written without a fraction or exponent, and within 64 bits
+  int64_t whole = 0;     // its value when integer (a wrapped one above INT64_MAX)
 };
 
-// The members of one object found by name: where each known member's value starts. An
-// unknown name is an error; a name said twice keeps its last value (the full check refuses it
-// beforehand where the text comes from outside the program).
+// The number at v (which holds one).
+Number readNumber(od::value& v) {
+  Number n;
+  switch (ok(v.get_number_type())) {
+    case od::number_type::signed_integer:
+      if (v.get_int64().get(n.whole) == simdjson::SUCCESS) {
+        n.integer = true;
+        n.value = static_cast<double>(n.whole);
+        return n;
+      }
+      break;
+    case od::number_type::unsigned_integer: {
+      uint64_t u = 0;
+      if (v.get_uint64().get(u) == simdjson::SUCCESS) {
+        n.integer = true;
+        n.whole = static_cast<int64_t>(u);
+        n.value = static_cast<double>(u);
+        return n;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  // A fraction, an exponent, or a whole number beyond 64 bits.
+  if (v.get_double().get(n.value) != simdjson::SUCCESS) {
+    std::string_view token = v.raw_json_token();
+    while (!token.empty() && std::strchr(" \t\n\r", token.back())) token.remove_suffix(1);
+    throw Malformed{{"(top)", "unreadable JSON: the number " + std::string(token) +
+                                  " is out of range"}};
+  }
+  return n;
+}
+
+// A value as read: a scalar's value, or (for a list or an object) only its type.
+struct Val {
+  od::json_type type = od::json_type::null;
+  Number number;          // a number's
+  std::string_view text;  // a string's: a view of the parser's buffer, valid while it reads
+  bool truth = false;     // true or false
+};
+
+Val capture(od::value v) {
+  Val out;
+  out.type = typeOf(v);
+  switch (out.type) {
+    case od::json_type::number: out.number = readNumber(v); break;
+    case od::json_type::string: out.text = ok(v.get_string()); break;
+    case od::json_type::boolean: out.truth = ok(v.get_bool()); break;
+    default: break;  // null, or a list or an object: stepped over, or read where it stands
+  }
+  return out;
+}
+
+// A member's name: a view of the text where it holds no escape.
+std::string_view keyOf(od::field& field) {
+  const char* key = field.key().raw();
+  for (const char* c = key;; ++c) {  // the parser has found the closing quote
+    if (*c == '"') return {key, static_cast<size_t>(c - key)};
+    if (*c == '\\') return ok(field.unescaped_key());
+  }
+}
+
+// Calls f(field) for each member of the object, in the text's order.
+template <class F>
+void eachMember(od::object object, F&& f) {
+  for (auto member : object) {
+    od::field field = ok(std::move(member));
+    f(field);
+  }
+}
+
+// Calls f(index, value) for each element of the list.
+template <class F>
+void eachElement(od::array list, F&& f) {
+  size_t i = 0;
+  for (auto element : list) f(i++, ok(std::move(element)));
+}
+
+// The members of one object by name, taken in one pass: each scalar's value, and for a list or
+// an object, its place among the members, where it is found again when read. An unknown name
+// is an error; a name said twice keeps its last value (the full check refuses it beforehand
+// where the text comes from outside the program).
 template <size_t N>
 class Members {
  public:
   static constexpr size_t kAbsent = static_cast<size_t>(-1);
 
-  // Reads the object at the reader's position, whose members may be the first `allowed` of
-  // `names`' names (the rest are refused too).
-  Members(Reader& r, const Where& where, const std::array<std::string_view, N>& names,
+  // Takes the object's members, whose names may be the first `allowed` of `names`' (the rest
+  // are refused too).
+  Members(od::object object, const Where& where, const std::array<std::string_view, N>& names,
           size_t allowed = N)
-      : r_(r) {
+      : Members(object, where, names, allowed, [](size_t, od::value&) { return false; }) {}
+  // The same, and readNow(k, value) may read a member's value where it stands (and say so).
+  template <class F>
+  Members(od::object object, const Where& where, const std::array<std::string_view, N>& names,
+          size_t allowed, F&& readNow)
+      : object_(object) {
     at_.fill(kAbsent);
-    r.members([&](std::string_view key) {
+    size_t i = 0;
+    eachMember(object_, [&](od::field& field) {
+      const std::string_view key = keyOf(field);
       size_t k = 0;
       while (k < allowed && names[k] != key) ++k;
       if (k == allowed) fail(where, "unknown key '" + std::string(key) + "'");
-      at_[k] = r.at;
-      elements_[k] = r.skip();
+      at_[k] = i++;
+      if (!readNow(k, field.value())) values_[k] = capture(field.value());
     });
-    end_ = r.at;
+    next_ = i;  // past the end
   }
-  ~Members() = default;
   Members(const Members&) = delete;
   Members& operator=(const Members&) = delete;
 
   bool has(size_t k) const { return at_[k] != kAbsent; }
-  // The number of elements of member k when it is a list.
-  size_t elements(size_t k) const { return elements_[k]; }
-  // The reader at member k's value.
-  Reader& operator[](size_t k) {
-    r_.at = at_[k];
-    return r_;
+  const Val& operator[](size_t k) const { return values_[k]; }
+
+  // Member k, a list or an object, to be read once. The parser steps back to the object's
+  // start when asked for a member that stands before the last one it handed out.
+  od::value live(size_t k) {
+    const size_t want = at_[k];
+    if (!started_ || want < next_) {
+      ok(object_.reset());
+      it_ = ok(object_.begin());
+      next_ = 0;
+      handed_ = false;
+      started_ = true;
+    }
+    while (true) {
+      if (handed_) ++it_;  // steps over what is left of the member handed out
+      od::field field = ok(*it_);
+      handed_ = true;
+      if (next_++ == want) return field.value();
+    }
   }
-  // The reader past the object.
-  void done() { r_.at = end_; }
+  // Member k when it is a list (else `expected` is the error).
+  od::array list(size_t k, const Where& where, const char* expected) {
+    if (values_[k].type != od::json_type::array) fail(where, expected);
+    return ok(live(k).get_array());
+  }
+  od::object object(size_t k, const Where& where, const char* expected) {
+    if (values_[k].type != od::json_type::object) fail(where, expected);
+    return ok(live(k).get_object());
+  }
 
  private:
-  Reader& r_;
+  od::object object_;
   std::array<size_t, N> at_;
-  std::array<size_t, N> elements_{};
-  size_t end_ = 0;
+  std::array<Val, N> values_;
+  od::object_iterator it_;
+  size_t next_ = 0;      // the place of the member *it_ yields next
+  bool handed_ = false;  // *it_ was taken: step on before taking the next
+  bool started_ = false;
 };
 
 // A number within [lo, hi].
-double num(Reader& r, const Where& where, double lo = -kMaxMagnitude, double hi = kMaxMagnitude) {
-  if (!r.atNumber()) fail(where, "expected a number");
-  const double d = r.number().value;
+double num(const Val& v, const Where& where, double lo = -kMaxMagnitude,
+           double hi = kMaxMagnitude) {
+  if (v.type != od::json_type::number) fail(where, "expected a number");
+  const double d = v.number.value;
   if (!std::isfinite(d) || d < lo || d > hi)
     fail(where, "out of range (" + shortNumber(lo) + " to " + shortNumber(hi) + ")");
   return d;
 }
 
-int integer(Reader& r, const Where& where) {
-  if (!r.atNumber()) fail(where, "expected a whole number");
-  const double d = r.number().value;
+int integer(const Val& v, const Where& where) {
+  if (v.type != od::json_type::number) fail(where, "expected a whole number");
+  const double d = v.number.value;
   if (d != std::floor(d) || d < -1e9 || d > 1e9) fail(where, "expected a whole number");
   return static_cast<int>(d);
 }
 
 // A frame number: 1 to kMaxFrames.
-int frameNumber(Reader& r, const Where& where) {
-  const int f = integer(r, where);
+int frameNumber(const Val& v, const Where& where) {
+  const int f = integer(v, where);
   if (f < 1) fail(where, "frame numbers start at 1");
   if (f > kMaxFrames) fail(where, "more than " + std::to_string(kMaxFrames) + " frames");
   return f;
 }
 
-std::string str(Reader& r, const Where& where) {
-  if (r.next() != '"') fail(where, "expected a string");
-  return r.string();
+std::string_view textOf(const Val& v, const Where& where) {
+  if (v.type != od::json_type::string) fail(where, "expected a string");
+  return v.text;
 }
 
-InternedText interned(Reader& r, const Where& where) {
-  if (r.next() != '"') fail(where, "expected a string");
-  std::string scratch;
-  return InternedText(r.string(scratch));
+std::string str(const Val& v, const Where& where) { return std::string(textOf(v, where)); }
+
+InternedText interned(const Val& v, const Where& where) { return InternedText(textOf(v, where)); }
+
+bool boolean(const Val& v, const Where& where) {
+  if (v.type != od::json_type::boolean) fail(where, "expected true or false");
+  return v.truth;
 }
 
-bool boolean(Reader& r, const Where& where) {
-  if (r.literal("true")) return true;
-  if (r.literal("false")) return false;
-  fail(where, "expected true or false");
-}
-
-uint32_t colour(Reader& r, const Where& where) {
-  if (r.atNumber()) {
-    const Reader::Number n = r.number();
-    if (n.integer) {
-      if (n.whole < 0 || n.whole > 0xFFFFFF) fail(where, "colour out of range");
-      return static_cast<uint32_t>(n.whole);
+uint32_t colour(const Val& v, const Where& where) {
+  if (v.type == od::json_type::number) {
+    if (v.number.integer) {
+      if (v.number.whole < 0 || v.number.whole > 0xFFFFFF) fail(where, "colour out of range");
+      return static_cast<uint32_t>(v.number.whole);
     }
-  } else if (r.next() == '"') {
-    std::string scratch;
-    const std::string_view s = r.string(scratch);
+  } else if (v.type == od::json_type::string) {
+    const std::string_view s = v.text;
     if (s.size() == 7 && s[0] == '#' && std::all_of(s.begin() + 1, s.end(), [](char c) {
           return std::isxdigit(static_cast<unsigned char>(c));
         }))
@@ -511,50 +311,54 @@ uint32_t colour(Reader& r, const Where& where) {
   fail(where, "expected a colour \"#rrggbb\" or a number");
 }
 
-Rect rect4(Reader& r, const Where& where) {
-  if (r.next() != '[' || r.count() != 4) fail(where, "expected [x, y, w, h]");
-  double v[4];
-  r.elements([&](size_t i) { v[i] = num(r, where[i]); });
-  Rect out{v[0], v[1], v[2], v[3]};
+// Member k of m: [x, y, w, h].
+template <class M>
+Rect rect4(M& m, size_t k, const Where& where) {
+  if (m[k].type != od::json_type::array) fail(where, "expected [x, y, w, h]");
+  od::value v = m.live(k);
+  if (ok(v.count_elements()) != 4) fail(where, "expected [x, y, w, h]");
+  double n[4];
+  eachElement(ok(v.get_array()), [&](size_t i, od::value e) { n[i] = num(capture(e), where[i]); });
+  Rect out{n[0], n[1], n[2], n[3]};
   if (out.width < 0 || out.height < 0) fail(where, "negative size");
   return out;
 }
 
 // A frame reference: a number, or a label of the symbol.
-int frameRef(Reader& r, const SymbolInfo& s, const Where& where) {
-  if (r.next() == '"') {
-    std::string scratch;
-    const std::string_view label = r.string(scratch);
-    const int f = s.frameOf(label);
-    if (f == 0) fail(where, "no label '" + std::string(label) + "' in symbol '" + s.name + "'");
+int frameRef(const Val& v, const SymbolInfo& s, const Where& where) {
+  if (v.type == od::json_type::string) {
+    const int f = s.frameOf(v.text);
+    if (f == 0) fail(where, "no label '" + std::string(v.text) + "' in symbol '" + s.name + "'");
     return f;
   }
-  return frameNumber(r, where);
+  return frameNumber(v, where);
 }
 
-// "frames": ref or [first, last] (the reader at its value).
-void span(Reader& r, const SymbolInfo& s, const Where& w, int& first, int& last) {
-  if (r.next() == '[') {
-    if (r.count() != 2) fail(w, "expected [first, last]");
-    r.elements([&](size_t i) { (i == 0 ? first : last) = frameRef(r, s, w[i]); });
+// Member k of m, "frames": ref or [first, last].
+template <class M>
+void span(M& m, size_t k, const SymbolInfo& s, const Where& w, int& first, int& last) {
+  if (m[k].type == od::json_type::array) {
+    od::value v = m.live(k);
+    if (ok(v.count_elements()) != 2) fail(w, "expected [first, last]");
+    eachElement(ok(v.get_array()), [&](size_t i, od::value e) {
+      (i == 0 ? first : last) = frameRef(capture(e), s, w[i]);
+    });
     if (last < first) fail(w, "last frame before first frame");
   } else {
-    first = last = frameRef(r, s, w);
+    first = last = frameRef(m[k], s, w);
   }
 }
 
-TextAlign alignment(Reader& r, const Where& where) {
-  const std::string a = str(r, where);
+TextAlign alignment(const Val& v, const Where& where) {
+  const std::string_view a = textOf(v, where);
   if (a == "left") return TextAlign::Left;
   if (a == "center" || a == "centre") return TextAlign::Center;
   if (a == "right") return TextAlign::Right;
   fail(where, "expected \"left\", \"center\" or \"right\"");
 }
 
-Role role(Reader& r, const Where& where) {
-  std::string scratch;
-  if (r.next() != '"') fail(where, "expected a string");
-  const auto known = roleNamed(r.string(scratch));
+Role role(const Val& v, const Where& where) {
+  const auto known = roleNamed(textOf(v, where));
   if (!known || *known == Role::None)
     fail(where,
          "expected \"look\", \"drop\", \"object\", \"go\", \"button\", \"close\", "
@@ -607,13 +411,13 @@ void readCommon(Get&& m, const Where& w, Placement& out) {
 // A text field's members by PlacedKey.
 class TextMembers {
  public:
-  TextMembers(Reader& r, const Where& where) : m_(r, where, kTextNames, kTextKeys) {
+  TextMembers(od::object o, const Where& where) : m_(o, where, kTextNames, kTextKeys) {
     index_.fill(kTextKeys);
     for (size_t k = 0; k < kTextKeys; ++k) index_[kTextKey[k]] = k;
   }
   bool has(size_t key) const { return index_[key] < kTextKeys && m_.has(index_[key]); }
-  Reader& operator[](size_t key) { return m_[index_[key]]; }
-  void done() { m_.done(); }
+  const Val& operator[](size_t key) const { return m_[index_[key]]; }
+  od::value live(size_t key) { return m_.live(index_[key]); }
 
  private:
   PlacedMembers m_;
@@ -628,9 +432,9 @@ constexpr std::array<std::string_view, kSymbolKeys> kSymbolNames = {
     "kind", "frames", "labels", "bounds", "color", "stops", "blank", "arrow", "placements",
     "texts", "text", "size", "align", "textColor", "title", "role"};
 
-std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, Reader& r, const Where& where) {
-  if (r.next() != '{') fail(where, "expected an object");
-  Members<kSymbolKeys> j(r, where, kSymbolNames);
+std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, od::value v, const Where& where) {
+  if (typeOf(v) != od::json_type::object) fail(where, "expected an object");
+  Members<kSymbolKeys> j(ok(v.get_object()), where, kSymbolNames);
   auto s = std::make_shared<SymbolInfo>();
   s->name = name;
   if (j.has(kSKind)) {
@@ -656,37 +460,32 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, Reader& r, const W
   int highest = 1;
   if (j.has(kSLabels)) {
     const Where wl = where / "labels";
-    Reader& l = j[kSLabels];
-    if (l.next() != '{') fail(wl, "expected an object {label: frame}");
-    // Read in name order, so that of two labels on one frame the later name is the one named.
+    // Checked in name order, so that of two labels on one frame the later name is the one named.
     struct Read {
       std::string name;
-      size_t at;  // where its frame is written
+      Val written;
       int frame;
     };
     std::vector<Read> read;
-    l.members([&](std::string_view key) {
-      read.push_back({std::string(key), l.at, 0});
-      l.skip();
+    eachMember(j.object(kSLabels, wl, "expected an object {label: frame}"), [&](od::field& field) {
+      read.push_back({std::string(keyOf(field)), capture(field.value()), 0});
     });
-    const size_t end = l.at;
     std::stable_sort(read.begin(), read.end(),
                      [](const Read& a, const Read& b) { return a.name < b.name; });
+    std::unordered_map<int, size_t> labelled;  // frame -> its label's place in `read`
+    labelled.reserve(read.size());
     for (size_t i = 0; i < read.size(); ++i) {
-      l.at = read[i].at;
-      read[i].frame = frameNumber(l, wl / read[i].name);
-      for (size_t k = 0; k < i; ++k)
-        if (read[k].frame == read[i].frame)
-          fail(wl / read[i].name, "frame " + std::to_string(read[i].frame) +
-                                      " already has the label '" + read[k].name + "'");
+      read[i].frame = frameNumber(read[i].written, wl / read[i].name);
+      if (const auto [at, fresh] = labelled.try_emplace(read[i].frame, i); !fresh)
+        fail(wl / read[i].name, "frame " + std::to_string(read[i].frame) +
+                                    " already has the label '" + read[at->second].name + "'");
       s->labels.push_back({read[i].name, read[i].frame});
       highest = std::max(highest, read[i].frame);
     }
-    l.at = end;
     std::sort(s->labels.begin(), s->labels.end(),
               [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
   }
-  if (j.has(kSBounds)) s->bounds = rect4(j[kSBounds], where / "bounds");
+  if (j.has(kSBounds)) s->bounds = rect4(j, kSBounds, where / "bounds");
   if (j.has(kSColor)) s->color = colour(j[kSColor], where / "color");
   if (j.has(kSTitle)) s->title = interned(j[kSTitle], where / "title");
   if (j.has(kSRole)) s->role = role(j[kSRole], where / "role");
@@ -702,10 +501,8 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, Reader& r, const W
   }
   if (j.has(kSStops)) {
     const Where ws = where / "stops";
-    Reader& st = j[kSStops];
-    if (st.next() != '[') fail(ws, "expected a list of frames");
-    st.elements([&](size_t i) {
-      const int f = frameRef(st, *s, ws[i]);
+    eachElement(j.list(kSStops, ws, "expected a list of frames"), [&](size_t i, od::value e) {
+      const int f = frameRef(capture(e), *s, ws[i]);
       s->stops.push_back(f);
       highest = std::max(highest, f);
     });
@@ -719,29 +516,24 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, Reader& r, const W
   }
   if (j.has(kSBlank)) {
     const Where wb = where / "blank";
-    Reader& bl = j[kSBlank];
-    if (bl.next() != '[') fail(wb, "expected a list of frames");
-    bl.elements([&](size_t i) {
-      const int f = frameRef(bl, *s, wb[i]);
+    eachElement(j.list(kSBlank, wb, "expected a list of frames"), [&](size_t i, od::value e) {
+      const int f = frameRef(capture(e), *s, wb[i]);
       s->blank.push_back(f);
       highest = std::max(highest, f);
     });
   }
   // Room for exactly the clips and texts placed: a large description holds many of them.
-  {
-    size_t placed = 0;
-    for (SymbolKey k : {kSPlacements, kSTexts})
-      if (j.has(k) && j[k].next() == '[') placed += j.elements(k);
-    s->placements.reserve(placed);
-  }
+  auto makeRoom = [&](od::array& list) {
+    s->placements.reserve(s->placements.size() + ok(list.count_elements()));
+  };
   if (j.has(kSPlacements)) {
     const Where wp = where / "placements";
-    Reader& ps = j[kSPlacements];
-    if (ps.next() != '[') fail(wp, "expected a list");
-    ps.elements([&](size_t i) {
+    od::array ps = j.list(kSPlacements, wp, "expected a list");
+    makeRoom(ps);
+    eachElement(ps, [&](size_t i, od::value e) {
       const Where w = wp[i];
-      if (ps.next() != '{') fail(w, "expected an object");
-      PlacedMembers p(ps, w, kPlacedNames, kRole + 1);
+      if (typeOf(e) != od::json_type::object) fail(w, "expected an object");
+      PlacedMembers p(ok(e.get_object()), w, kPlacedNames, kRole + 1);
       Placement out;
       if (!p.has(kSymbol)) fail(w, "missing 'symbol'");
       out.symbol = interned(p[kSymbol], w / "symbol");
@@ -751,20 +543,19 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, Reader& r, const W
       if (p.has(kRole)) out.role = role(p[kRole], w / "role");
       out.first = 1;
       out.last = 0;  // every frame, once the count is known
-      if (p.has(kFrames)) span(p[kFrames], *s, w / "frames", out.first, out.last);
+      if (p.has(kFrames)) span(p, kFrames, *s, w / "frames", out.first, out.last);
       highest = std::max({highest, out.first, out.last});
       s->placements.push_back(std::move(out));
-      p.done();
     });
   }
   if (j.has(kSTexts)) {
     const Where wt = where / "texts";
-    Reader& ts = j[kSTexts];
-    if (ts.next() != '[') fail(wt, "expected a list");
-    ts.elements([&](size_t i) {
+    od::array ts = j.list(kSTexts, wt, "expected a list");
+    makeRoom(ts);
+    eachElement(ts, [&](size_t i, od::value e) {
       const Where w = wt[i];
-      if (ts.next() != '{') fail(w, "expected an object");
-      TextMembers t(ts, w);
+      if (typeOf(e) != od::json_type::object) fail(w, "expected an object");
+      TextMembers t(ok(e.get_object()), w);
       Placement out;
       readCommon(t, w, out);
       TextStyle style;
@@ -776,10 +567,9 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, Reader& r, const W
       out.box = {0, 0, t.has(kW) ? num(t[kW], w / "w") : 100, t.has(kH) ? num(t[kH], w / "h") : 20};
       out.first = 1;
       out.last = 0;
-      if (t.has(kFrames)) span(t[kFrames], *s, w / "frames", out.first, out.last);
+      if (t.has(kFrames)) span(t, kFrames, *s, w / "frames", out.first, out.last);
       highest = std::max({highest, out.first, out.last});
       s->placements.push_back(std::move(out));
-      t.done();
     });
   }
   if (declared && highest > declared)
@@ -788,7 +578,6 @@ std::shared_ptr<SymbolInfo> readSymbol(std::string_view name, Reader& r, const W
   s->frames = declared ? declared : highest;
   for (auto& p : s->placements)
     if (p.last == 0) p.last = s->frames;
-  j.done();
   return s;
 }
 
@@ -924,85 +713,74 @@ constexpr std::array<std::string_view, kTopKeys> kTopNames = {"movie", "stage", 
 // The symbols (the reader at their object) into the movie, in the text's order. What is wrong
 // is kept, not thrown, so that the top level's own faults are reported first; of several
 // symbols that are wrong, the first by name is the one reported.
-void readSymbols(Reader& r, MovieDesc& m, std::optional<ParseError>& error) {
+void readSymbols(od::value& v, MovieDesc& m, std::optional<ParseError>& error) {
   const Where where{nullptr, "symbols"};
-  if (r.next() != '{') {
+  if (typeOf(v) != od::json_type::object) {
     error = ParseError{"symbols", "expected an object {name: symbol}"};
-    r.skip();
     return;
   }
   std::string failed;  // the symbol the error is about
-  r.members([&](std::string_view key) {
-    const size_t start = r.at;
-    std::string name(key);
+  eachMember(ok(v.get_object()), [&](od::field& field) {
+    std::string name(keyOf(field));
     try {
       if (name.empty()) fail(where, "empty symbol name");
-      auto info = readSymbol(name, r, where / name);
+      auto info = readSymbol(name, field.value(), where / name);
       m.symbols.insert_or_assign(std::move(name), std::move(info));
+    } catch (Malformed&) {
+      throw;
     } catch (ParseError& e) {
+      // What is left of this symbol is stepped over by the next member's read.
       if (!error || name < failed) {
         error = std::move(e);
         failed = name;
       }
-      r.at = start;
-      r.skip();
     }
   });
 }
 
-std::shared_ptr<MovieDesc> readMovie(std::string_view text, bool checkPlacements) {
-  Reader r(text);
-  if (text.starts_with("\xEF\xBB\xBF")) r.at = 3;
-  if (r.next() != '{') fail("(top)", "expected an object");
+// `text` is followed by simdjson::SIMDJSON_PADDING readable bytes, which the parser may read.
+std::shared_ptr<MovieDesc> readMovie(simdjson::padded_string_view text, bool checkPlacements) {
+  if (std::string_view(text).starts_with("\xEF\xBB\xBF"))
+    text = simdjson::padded_string_view(text.data() + 3, text.size() - 3, text.capacity() - 3);
+  od::parser parser;
+  od::document doc = ok(parser.iterate(text));
+  if (ok(doc.type()) != od::json_type::object) fail("(top)", "expected an object");
   auto m = std::make_shared<MovieDesc>();
-  // The top level's members by name; the symbols are read where they stand.
-  constexpr size_t kAbsent = static_cast<size_t>(-1);
-  std::array<size_t, kTopKeys> at;
-  at.fill(kAbsent);
+  // The symbols are read where they stand.
   std::optional<ParseError> symbolsError;
-  r.members([&](std::string_view key) {
-    size_t k = 0;
-    while (k < kTopKeys && kTopNames[k] != key) ++k;
-    if (k == kTopKeys) fail("(top)", "unknown key '" + std::string(key) + "'");
-    at[k] = r.at;
-    if (k == kTSymbols)
-      readSymbols(r, *m, symbolsError);
-    else
-      r.skip();
-  });
-  auto has = [&](TopKey k) { return at[k] != kAbsent; };
-  auto value = [&](TopKey k) -> Reader& {
-    r.at = at[k];
-    return r;
-  };
-  if (!has(kTMovie)) fail("(top)", "missing 'movie' (the movie's name)");
-  m->name = str(value(kTMovie), Where{nullptr, "movie"});
-  if (has(kTStage)) {
+  Members<kTopKeys> t(ok(doc.get_object()), Where{nullptr, "(top)"}, kTopNames, kTopKeys,
+                      [&](size_t k, od::value& v) {
+                        if (k != kTSymbols) return false;
+                        readSymbols(v, *m, symbolsError);
+                        return true;
+                      });
+  if (!t.has(kTMovie)) fail("(top)", "missing 'movie' (the movie's name)");
+  m->name = str(t[kTMovie], Where{nullptr, "movie"});
+  if (t.has(kTStage)) {
     const Where ws{nullptr, "stage"};
-    Reader& st = value(kTStage);
-    if (st.next() != '{') fail(ws, "expected {\"width\": w, \"height\": h}");
-    Members<2> sm(st, ws, {"width", "height"});
+    Members<2> sm(t.object(kTStage, ws, "expected {\"width\": w, \"height\": h}"), ws,
+                  {"width", "height"});
     if (sm.has(0)) m->width = num(sm[0], ws / "width", 0, 16384);
     if (sm.has(1)) m->height = num(sm[1], ws / "height", 0, 16384);
     if (m->width <= 0 || m->height <= 0) fail(ws, "the stage size must be positive");
   }
-  if (has(kTFrameRate)) {
+  if (t.has(kTFrameRate)) {
     const Where wf{nullptr, "frameRate"};
-    m->frameRate = num(value(kTFrameRate), wf, 0, 1000);
+    m->frameRate = num(t[kTFrameRate], wf, 0, 1000);
     if (m->frameRate <= 0) fail(wf, "must be positive");
   }
-  if (has(kTWords)) {
+  if (t.has(kTWords)) {
     std::string error;
     auto words = std::make_shared<WordTable>(
-        WordTable::read(str(value(kTWords), Where{nullptr, "words"}), &error));
+        WordTable::read(textOf(t[kTWords], Where{nullptr, "words"}), &error));
     if (!error.empty()) fail("words", error);
     m->words = std::move(words);
   }
-  if (!has(kTSymbols)) fail("(top)", "missing 'symbols'");
+  if (!t.has(kTSymbols)) fail("(top)", "missing 'symbols'");
   if (symbolsError) throw *symbolsError;
   if (checkPlacements) checkNesting(*m);
-  if (has(kTRoot)) {
-    m->root = str(value(kTRoot), Where{nullptr, "root"});
+  if (t.has(kTRoot)) {
+    m->root = str(t[kTRoot], Where{nullptr, "root"});
     if (!m->root.empty() && !m->symbol(m->root))
       fail("root", "the root symbol '" + m->root + "' is not among the symbols");
   }
@@ -1018,7 +796,7 @@ const SymbolInfo* MovieDesc::symbol(std::string_view n) const {
 
 namespace {
 
-MovieLoad readDescription(std::string_view text, std::string_view sourceName,
+MovieLoad readDescription(simdjson::padded_string_view text, std::string_view sourceName,
                           bool checkPlacements) {
   MovieLoad r;
   try {
@@ -1033,24 +811,27 @@ MovieLoad readDescription(std::string_view text, std::string_view sourceName,
   return r;
 }
 
+
+// The full check of a text from outside the program: empty when it passes.
+std::string checkSyntax(std::string_view text, std::string_view sourceName) {
+  SyntaxCheck check;
+  if (json::sax_parse(text.begin(), text.end(), &check)) return {};
+  if (!check.where.empty()) return std::string(sourceName) + ": " + check.where + ": " + check.error;
+  return std::string(sourceName) +
+         (check.unreadable ? ": unreadable JSON: " : ": malformed JSON: ") + check.error;
+}
+
 }  // namespace
 
 MovieLoad parseMovie(std::string_view text, std::string_view sourceName) {
-  SyntaxCheck check;
-  if (!json::sax_parse(text.begin(), text.end(), &check)) {
-    MovieLoad r;
-    if (!check.where.empty())
-      r.error = std::string(sourceName) + ": " + check.where + ": " + check.error;
-    else
-      r.error = std::string(sourceName) +
-                (check.unreadable ? ": unreadable JSON: " : ": malformed JSON: ") + check.error;
-    return r;
-  }
-  return readDescription(text, sourceName, true);
+  MovieLoad r;
+  r.error = checkSyntax(text, sourceName);
+  if (!r.error.empty()) return r;
+  return readDescription(simdjson::padded_string(text), sourceName, true);
 }
 
 MovieLoad parseBuiltInMovie(std::string_view text, std::string_view sourceName) {
-  return readDescription(text, sourceName, false);
+  return readDescription(simdjson::padded_string(text), sourceName, false);
 }
 
 MovieLoad loadMovieFile(const std::string& path) {
@@ -1066,22 +847,28 @@ MovieLoad loadMovieFile(const std::string& path) {
     r.error = path + ": cannot be read";
     return r;
   }
-  // Read straight into one string of the file's size (a stream buffer would be a second copy).
-  std::string text;
+  // Read straight into one padded buffer of the file's size, which the parser reads as it is
+  // (a stream buffer or a padded copy would be a second copy).
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
+  simdjson::padded_string text(size > 0 ? static_cast<size_t>(size) : 0);
+  size_t read = 0;
   if (size > 0) {
-    text.resize(static_cast<size_t>(size));
     in.read(text.data(), size);
-    text.resize(static_cast<size_t>(in.gcount()));
+    read = static_cast<size_t>(in.gcount());
   }
   if (in.bad()) {
     MovieLoad r;
     r.error = path + ": cannot be read";
     return r;
   }
-  return parseMovie(text, path);
+  MovieLoad r;
+  r.error = checkSyntax(std::string_view(text.data(), read), path);
+  if (!r.error.empty()) return r;
+  return readDescription(
+      simdjson::padded_string_view(text.data(), read, text.size() + simdjson::SIMDJSON_PADDING),
+      path, true);
 }
 
 }  // namespace lf

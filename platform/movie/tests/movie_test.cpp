@@ -187,6 +187,27 @@ TEST(movie_parse, a_built_in_description_reads_as_the_checked_one_and_a_cut_text
   }
 }
 
+// Members are read in a fixed order whatever the text's (a frame names a label written after
+// it), and a compiled-in text, read without the full check, keeps the last of a name said twice.
+TEST(movie_parse, members_read_in_any_order_and_a_built_in_name_said_twice_keeps_its_last_value) {
+  const char* text = R"({"symbols": {"A": {"placements": [{"frames": "b", "x": 1, "symbol": "B", "x": 2}],
+      "texts": [{"w": 5, "name": "t", "w": 6}], "frames": 3, "labels": {"b": 2}, "frames": 4},
+      "B": {"bounds": [0, 0, 1, 1]}, "B": {"bounds": [0, 0, 2, 2]}},
+      "root": "A", "movie": "first", "movie": "last"})";
+  const auto r = parseBuiltInMovie(text, "twice.json");
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.movie->name, "last");
+  const SymbolInfo* a = r.movie->symbol("A");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->frames, 4);
+  ASSERT_EQ(a->placements.size(), 2u);
+  EXPECT_EQ(a->placements[0].first, 2);
+  EXPECT_EQ(a->placements[0].x, 2);
+  EXPECT_EQ(a->placements[1].box.width, 6);
+  EXPECT_EQ(a->placements[1].name, "t");
+  EXPECT_EQ(r.movie->symbol("B")->bounds, (Rect{0, 0, 2, 2}));
+}
+
 TEST(movie_parse, malformed_or_inconsistent_descriptions_are_reported) {
   struct Case {
     const char* json;
