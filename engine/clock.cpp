@@ -338,8 +338,10 @@ void GameMc::FinishAll() {
   std::string lang = language();
   for (const char* name : {"txt", "txt1", "mpan.Tbtn.txt"})
     if (auto t = std::dynamic_pointer_cast<MovieClip>(panel->lookup(name))) t->gotoAndStop(lang);
-  if (auto close = panel->lookup("btclose"))
+  if (auto close = panel->lookup("btclose")) {
     close->addEventListener(ev::MouseDown, this, &GameMc::taskclose_Fun);
+    close->setTitle("Close");
+  }
   if (options_.tasks.panelTurnsInputOn) d.enabletrue();
   for (size_t i = 0; i < options_.tasks.list.size(); ++i) {
     int k = options_.tasks.list[i];
@@ -356,6 +358,16 @@ void GameMc::FinishAll() {
         t->gotoAndStop(lang);
     }
   }
+  if (button) showTaskState(*button);
+}
+
+void GameMc::showTaskState(MovieClip& button) {
+  // The panel's button is the tasks' state, not a control: its words say which.
+  static const char* const kStates[] = {"New tasks", "Tasks in progress", "All tasks done"};
+  const int frame = std::clamp(button.currentFrame(), 1, 3);
+  if (auto words = std::dynamic_pointer_cast<MovieClip>(button.lookup("txt")))
+    for (const auto& c : words->children())
+      if (TextField* field = c->asText()) field->setText(kStates[frame - 1]);
 }
 
 void GameMc::task_Fun(Event&) {

@@ -336,7 +336,12 @@ void GameMc::startFrame() {
 
 void GameMc::instFrame() {
   stop();
-  if (auto back = clip("backbtn")) back->setButtonMode(true);
+  if (auto back = clip("backbtn")) {
+    back->setButtonMode(true);
+    // It leads on into the level, so it reads as the way forward.
+    back->setRole(Role::Button);
+    back->setTitle("Play");
+  }
   hookClick("backbtn", &GameMc::backfn);
   playButtonSound(options_.frames.buttonSounds.instFrame);
 }

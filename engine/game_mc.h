@@ -294,6 +294,8 @@ class GameMc : public MovieClip {
   void progressStepPending();
   void recordProgress();
   void FinishAll();
+  // Writes the task panel button's state ("New tasks" ...) by its frame.
+  void showTaskState(MovieClip& button);
   void task_Fun(Event& e);
   void taskclose_Fun(Event& e);
   // Task rules after a pick-up: task K is set when its condition holds (level content).
