@@ -311,9 +311,26 @@ void GameMc::NProgresscheck1() {
   if (!bar) return;
   if (!options_.progress.fullFlag.empty() && state().flag(options_.progress.fullFlag)) {
     bar->gotoAndStop(bar->totalFrames());
+    showProgressShare(*bar, 1);
     return;
   }
   bar->gotoAndStop(state().pcount + options_.progress.frameOffset);
+  showProgressShare(*bar, progressShare(*bar));
+}
+
+double GameMc::progressShare(const MovieClip& bar) {
+  const int end = options_.progress.end > 0 ? options_.progress.end : bar.totalFrames() - 1;
+  return end > 0 ? static_cast<double>(state().pcount) / end : 1;
+}
+
+void GameMc::showProgressShare(MovieClip& bar, double share) {
+  // The bar is drawn as a bar filled to the level's share done, not as a count of frames.
+  for (const auto& c : bar.children())
+    if (c->asText()) c->setVisible(false);
+  // An empty bar keeps a sliver of width: a clip scaled to nothing has no inverse to test
+  // presses with. It takes no presses either way.
+  bar.setMouseEnabled(false);
+  bar.setScaleX(std::clamp(share, 0.001, 1.0));
 }
 
 void GameMc::FinishAll() {

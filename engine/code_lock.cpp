@@ -159,6 +159,7 @@ void CodeLock::listenTurns(bool on) {
     }
     // A tap on the wheel itself turns it too: it is what the player sees as the digit.
     if (auto w = wheelAt(k)) {
+      w->setReadsByFrame(true);
       const char* event = row_.turnOnPress ? ev::MouseDown : ev::Click;
       if (on) {
         tappable(w);

@@ -224,7 +224,7 @@ void Renderer::paint(const std::vector<DrawItem>& items, const std::vector<Quad>
       if (item.kind == DrawItem::Kind::Text) {
         drawTextItem(item, quads[n]);
       } else {
-        drawClip(item, quads[n]);
+        drawClip(item, quads[n], captions[n].text.empty() ? nullptr : &captions[n].rect);
         if (!captions[n].text.empty()) waiting.push_back({n, captions[n].drawnAfter});
       }
     }
@@ -254,6 +254,20 @@ bool inside(const SDL_FRect& in, const SDL_FRect& out) {
   constexpr float e = 0.5f;
   return in.x >= out.x - e && in.y >= out.y - e && in.x + in.w <= out.x + out.w + e &&
          in.y + in.h <= out.y + out.h + e;
+}
+
+// The text's first letter with a direction of its own is written right to left (Arabic,
+// Hebrew and their neighbours).
+bool startsRightToLeft(const std::string& text) {
+  for (char32_t c : decodeUtf8(text)) {
+    if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+        (c >= 0xFE70 && c <= 0xFEFF))
+      return true;
+    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x00C0 && c <= 0x058F) ||
+        (c >= 0x0900 && c <= 0x2FFF) || c >= 0x3000)
+      return false;
+  }
+  return false;
 }
 
 // The sign a button of the role shows beside its words.
@@ -346,6 +360,19 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       c.px = f.px;
       c.wrapWidth = f.wrapWidth;
       break;
+    }
+    // Words too long even at the smallest size are shortened: a caption is never left out
+    // for its length.
+    for (size_t k = 0; c.text.empty() && k < tries.size(); ++k) {
+      const int minPx = static_cast<int>(std::lround(kMinCaptionSize * sy_));
+      const std::string& t =
+          shortenedOf(tries[k], minPx, inner + 2 * gutter, clip.h, gutter, true, minPx);
+      if (t.empty()) continue;
+      const FittedText& f = fitOf(t, minPx, inner + 2 * gutter, clip.h, gutter, true, minPx);
+      if (!f.fits) continue;
+      c.text = t;
+      c.px = f.px;
+      c.wrapWidth = f.wrapWidth;
     }
     if (c.text.empty()) {
       c.left = "does not fit";
@@ -447,7 +474,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   return out;
 }
 
-void Renderer::drawClip(const DrawItem& item, const Quad& q) {
+void Renderer::drawClip(const DrawItem& item, const Quad& q, const SDL_FRect* caption) {
   if (item.glow && !item.glow->inner) drawGlow(*item.glow, q, item.alpha, false);
   if (item.blank) {
     // Nothing of its own on this frame; a glow set on it still shows where it is.
@@ -469,7 +496,7 @@ void Renderer::drawClip(const DrawItem& item, const Quad& q) {
       const SDL_FPoint loop[5] = {q[0], q[1], q[2], q[3], q[0]};
       SDL_RenderDrawLinesF(sdl_, loop, 5);
     }
-    if (item.state > 0) drawStateMark(item, q);
+    if (item.state > 0 && item.readable) drawStateMark(item, q, caption);
     if (!debugCaptions_ && straightQuad(q)) drawRoleMark(item, q);
   }
 }
@@ -598,15 +625,27 @@ void Renderer::drawRoleMark(const DrawItem& item, const Quad& q) {
   }
 }
 
-// A round badge with the frame number in the clip's bottom-left corner: the same state always
-// shows the same number, so states tell apart without reading colours.
-void Renderer::drawStateMark(const DrawItem& item, const Quad& q) {
+// A round badge with the frame number in a corner of a clip a player reads by its frame (the
+// bottom-left one, else another that leaves the caption free): the same state always shows the
+// same number, so states tell apart without reading colours.
+void Renderer::drawStateMark(const DrawItem& item, const Quad& q, const SDL_FRect* caption) {
   SDL_FRect b = boxOf(q);
   float r = static_cast<float>(7 * std::min(sx_, sy_));
   if (b.w < 4 * r || b.h < 3 * r) return;
   // A clip as large as the stage is a screen, not a state.
   if (b.w >= 0.9 * stageW_ && b.h >= 0.9 * stageH_) return;
-  SDL_FPoint c{b.x + r + 2, b.y + b.h - r - 2};
+  const SDL_FPoint corners[] = {{b.x + r + 2, b.y + b.h - r - 2},
+                                {b.x + r + 2, b.y + r + 2},
+                                {b.x + b.w - r - 2, b.y + r + 2},
+                                {b.x + b.w - r - 2, b.y + b.h - r - 2}};
+  const SDL_FPoint* corner = nullptr;
+  for (const SDL_FPoint& p : corners)
+    if (!caption || !overlaps(SDL_FRect{p.x - r, p.y - r, 2 * r, 2 * r}, *caption)) {
+      corner = &p;
+      break;
+    }
+  if (!corner) return;
+  SDL_FPoint c = *corner;
   SDL_FPoint pts[16];
   for (int i = 0; i < 16; ++i) {
     double a = i * 2 * std::numbers::pi / 16;
@@ -764,6 +803,13 @@ void Renderer::evict() {
         ++it;
       }
     }
+  if (shortened_.size() >= 64)
+    for (auto it = shortened_.begin(); it != shortened_.end();) {
+      if (frame_ - it->second.used > kCacheFrames || shortened_.size() > kCacheMax)
+        it = shortened_.erase(it);
+      else
+        ++it;
+    }
   if (fits_.size() >= 64)
     for (auto it = fits_.begin(); it != fits_.end();) {
       if (frame_ - it->second.used > kCacheFrames || fits_.size() > kCacheMax)
@@ -814,10 +860,56 @@ void Renderer::drawText(const std::string& text, double sizeStage, uint32_t rgb,
   int px = static_cast<int>(std::lround(sizeStage * k));
   if (px < 4) return;
   double gutter = gutterStage * k;
-  // Text too large for its box is drawn smaller until it fits.
+  // Text too large for its box is drawn smaller until it fits, and shortened where even the
+  // smallest size does not. Right-to-left text set from the left starts at the right edge.
+  if (align == TextAlign::Left && startsRightToLeft(text)) align = TextAlign::Right;
   const FittedText& fit = fitOf(text, px, boxW / stretch, boxH, gutter, wrap);
+  if (!fit.fits) {
+    const std::string& shorter = shortenedOf(text, fit.px, boxW / stretch, boxH, gutter, wrap, fit.px);
+    if (!shorter.empty() && shorter != text) {
+      const FittedText& f = fitOf(shorter, fit.px, boxW / stretch, boxH, gutter, wrap, fit.px);
+      drawLayout(layoutOf(shorter, f.px, f.wrapWidth), f.px, rgb, alpha, align, q, gutter);
+      return;
+    }
+  }
   const TextLayout& lay = layoutOf(text, fit.px, fit.wrapWidth);
   drawLayout(lay, fit.px, rgb, alpha, align, q, gutter);
+}
+
+const std::string& Renderer::shortenedOf(const std::string& text, int px, double w, double h,
+                                         double gutter, bool wrap, int minPx) {
+  std::string key = std::to_string(px) + "|" + std::to_string(minPx) + "|" +
+                    std::to_string(std::lround(w)) + "|" + std::to_string(std::lround(h)) + "|" +
+                    std::to_string(std::lround(gutter)) + (wrap ? "w|" : "|") + text;
+  auto it = shortened_.find(key);
+  if (it == shortened_.end()) {
+    std::string best;
+    if (fitOf(text, px, w, h, gutter, wrap, minPx).fits) {
+      best = text;
+    } else {
+      // The longest beginning that fits with the ellipsis, found by halving.
+      const std::u32string all = decodeUtf8(text);
+      auto candidate = [&](size_t n) {
+        std::u32string head = all.substr(0, n);
+        while (!head.empty() && (head.back() == U' ' || head.back() == U'\n')) head.pop_back();
+        return encodeUtf8(head) + "…";
+      };
+      size_t lo = 1, hi = all.empty() ? 0 : all.size() - 1;
+      while (lo <= hi) {
+        const size_t mid = (lo + hi) / 2;
+        std::string t = candidate(mid);
+        if (fitOf(t, minPx, w, h, gutter, wrap, minPx).fits) {
+          best = std::move(t);
+          lo = mid + 1;
+        } else {
+          hi = mid - 1;
+        }
+      }
+    }
+    it = shortened_.emplace(std::move(key), CachedText{std::move(best), 0}).first;
+  }
+  it->second.used = frame_;
+  return it->second.text;
 }
 
 void Renderer::drawLayout(const TextLayout& lay, int px, uint32_t rgb, double alpha,
@@ -1082,6 +1174,7 @@ std::vector<Renderer::Shown> Renderer::shownOf(const std::vector<DrawItem>& item
     d.add(item.align);
     d.add(item.blank);
     d.add(item.state);
+    d.add(item.readable);
     d.add(item.role);
     d.add(item.arrow);
     d.add(item.glow.has_value());

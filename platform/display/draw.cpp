@@ -141,6 +141,7 @@ void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, dou
         int frames = mc->totalFrames();
         if (frames > 1 && frames <= kMaxStateFrames && !mc->isPlaying()) {
           it.state = frame;
+          it.readable = o.readsByFrame();
           it.fill = stateShade(it.fill, frame);
         }
         it.caption = mc->caption();

@@ -181,6 +181,9 @@ constexpr Role kRoles[] = {
     // the clue-card hint panel's video button, the skip panel
     {"HintPanel.btnConfirm_ADS", "▶ +5"},
     {"Symbol73copy5_465.txt1", "{skipq}"},
+    {"Symbol73copy5_465@2.txt1", "{notenough}"},
+    {"WalkthroughPanel@2.txt2", "{notenough}"},
+    {"PuzzleVideoPanel@2.txt2", "{notenough}"},
     // the walkthrough panel and the puzzle-video panel
     {"WalkthroughPanel.txt2", "{wholesolution}"},
     {"WalkthroughPanel.txt3", "{paidonce}"},
@@ -370,6 +373,12 @@ void forEachRoleKey(const DisplayObject& clip, Take&& take) {
   if (const DisplayObjectContainer* holder = clip.parent()) {
     if (const DisplayObjectContainer* outer = holder->parent())
       if (take({outer->symbolName(), ".", holder->name(), ".", clip.name()})) return;
+    // A panel whose views say different things on one clip: "Panel@2.txt1" is its view 2's.
+    if (const MovieClip* view = dynamic_cast<const MovieClip*>(holder);
+        view && view->totalFrames() > 1) {
+      const std::string frame = std::to_string(view->currentFrame());
+      if (take({holder->symbolName(), "@", frame, ".", clip.name()})) return;
+    }
     if (take({holder->symbolName(), ".", clip.name()})) return;
   }
   take({clip.symbolName()});
