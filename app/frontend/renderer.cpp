@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -145,6 +147,7 @@ std::vector<ShownCaption> Renderer::captionList(const std::vector<DrawItem>& ite
     c.left = placed[n].left;
     c.textOver = placed[n].textOver;
     c.covered = placed[n].covered;
+    c.game = !item.caption.empty();
     if (!c.text.empty())
       c.rect = {(placed[n].rect.x - ox_) / sx_, (placed[n].rect.y - oy_) / sy_,
                 placed[n].rect.w / sx_, placed[n].rect.h / sy_};
@@ -314,6 +317,40 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   // Candidates: what the game says of a clip (an item's name), else its title; a close,
   // confirm or back button also shows its mark, alone where the words do not fit. A clip with
   // neither says nothing: an instance name is not a player's word.
+  // Titles that several different things on the screen share are numbered in reading order
+  // ("piece 1" ... "piece 6"), so that each says which it is. What the game says of a clip (an
+  // item's name) is left as it is: two of a kind are named alike.
+  std::map<std::string, std::vector<size_t>> byTitle;
+  for (size_t n = 0; n < items.size(); ++n) {
+    const auto& item = items[n];
+    if (item.kind != DrawItem::Kind::Clip || item.blank || item.alpha <= 0.05 ||
+        item.role == Role::Backdrop || !item.caption.empty() || item.title.empty())
+      continue;
+    const SDL_FRect b = boxOf(quads[n]);
+    if (b.x >= stageW_ + ox_ || b.y >= stageH_ + oy_ || b.x + b.w <= ox_ || b.y + b.h <= oy_)
+      continue;  // off the stage
+    byTitle[item.title].push_back(n);
+  }
+  std::vector<std::string> numbered(items.size());
+  for (auto& [title, group] : byTitle) {
+    if (group.size() < 2) continue;
+    // One thing drawn as clips one inside another keeps its title.
+    bool distinct = true;
+    for (size_t i = 0; i < group.size() && distinct; ++i)
+      for (size_t k = i + 1; k < group.size() && distinct; ++k) {
+        const DrawItem& a = items[group[i]];
+        const DrawItem& b = items[group[k]];
+        if (isInside(a.object, b.object) || isInside(b.object, a.object)) distinct = false;
+      }
+    if (!distinct) continue;
+    std::stable_sort(group.begin(), group.end(), [&](size_t a, size_t b) {
+      const SDL_FRect ra = boxOf(quads[a]), rb = boxOf(quads[b]);
+      if (std::fabs(ra.y - rb.y) > 4) return ra.y < rb.y;
+      return ra.x < rb.x;
+    });
+    for (size_t i = 0; i < group.size(); ++i)
+      numbered[group[i]] = title + " " + std::to_string(i + 1);
+  }
   std::vector<size_t> order;
   for (size_t n = 0; n < items.size(); ++n) {
     const auto& item = items[n];
@@ -321,7 +358,9 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     if (item.role == Role::Backdrop) continue;
     Caption& c = out[n];
     const std::string mark = roleMark(item.role);
-    std::string words = !item.caption.empty() ? item.caption : item.title;
+    std::string words = !item.caption.empty() ? item.caption
+                        : !numbered[n].empty()  ? numbered[n]
+                                                : item.title;
     if (words.empty() && mark.empty()) {
       // A button whose own text field says what it is (a level's number on its tile) needs
       // no title.
@@ -343,7 +382,16 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       c.left = "turned";
       continue;
     }
+    // Words go on the part of the clip that is on the stage.
     SDL_FRect clip = boxOf(quads[n]);
+    const SDL_FRect onStage{static_cast<float>(ox_), static_cast<float>(oy_),
+                            static_cast<float>(stageW_), static_cast<float>(stageH_)};
+    SDL_FRect shown{};
+    if (!SDL_IntersectFRect(&clip, &onStage, &shown)) {
+      c.left = "off the stage";
+      continue;
+    }
+    clip = shown;
     float gutter = static_cast<float>(2 * sy_);
     double inner = clip.w / stretch - 2 * gutter;
     c.centred = true;
@@ -375,7 +423,9 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       c.wrapWidth = f.wrapWidth;
     }
     if (c.text.empty()) {
-      c.left = "does not fit";
+      // (a clip mostly beyond the stage's edge, a strip slot scrolled away, shows too little)
+      c.left = shown.w < boxOf(quads[n]).w || shown.h < boxOf(quads[n]).h ? "off the stage"
+                                                                           : "does not fit";
       continue;
     }
     SDL_FPoint size = measure(c);
@@ -456,12 +506,46 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
         items[n].alpha > 0.05 && !items[n].blank)
       closes.push_back(n);
   std::vector<size_t> placed;
-  for (size_t n : order) {
+  auto overlapping = [&](size_t n) -> std::optional<size_t> {
     for (size_t k : placed)
-      if (overlaps(out[k].rect, out[n].rect)) {
-        out[n].left = "overlaps the caption of " + pathOf(*items[k].object);
-        break;
+      if (overlaps(out[k].rect, out[n].rect)) return k;
+    return std::nullopt;
+  };
+  for (size_t n : order) {
+    // Words that would lie on words placed already (a door's and its handle's, two spots side
+    // by side) go to their clip's top or bottom edge, where they are free.
+    auto overClose = [&](size_t m) {
+      for (size_t k : closes)
+        if (k != m && overlaps(boxOf(quads[k]), out[m].rect) &&
+            !isInside(items[m].object, items[k].object))
+          return true;
+      return false;
+    };
+    const float gutter = static_cast<float>(2 * sy_);
+    // Moves caption m to its clip's top or bottom edge where it is free of what `clear` says
+    // and of close buttons; true when it moved.
+    auto moveAside = [&](size_t m, const std::function<bool()>& clear) {
+      const SDL_FRect clip = boxOf(quads[m]);
+      const SDL_FRect at = out[m].rect;
+      for (float y : {clip.y + gutter, clip.y + clip.h - gutter - at.h}) {
+        out[m].rect.y = y;
+        if (clear() && inside(out[m].rect, clip) && !overClose(m)) return true;
+        out[m].rect = at;
       }
+      return false;
+    };
+    if (!overlapping(n) && overClose(n)) moveAside(n, [&] { return !overlapping(n); });
+    if (auto k = overlapping(n)) {
+      if (!moveAside(n, [&] { return !overlapping(n); }) &&
+          isInside(items[n].object, items[*k].object)) {
+        // A part inside a larger thing: the larger thing's words make way, when they can.
+        const size_t big = *k;
+        placed.erase(std::find(placed.begin(), placed.end(), big));
+        moveAside(big, [&] { return !overlapping(big) && !overlaps(out[big].rect, out[n].rect); });
+        placed.push_back(big);
+      }
+    }
+    if (auto k = overlapping(n)) out[n].left = "overlaps the caption of " + pathOf(*items[*k].object);
     for (size_t k : closes)
       if (out[n].left.empty() && k != n && overlaps(boxOf(quads[k]), out[n].rect) &&
           !isInside(items[n].object, items[k].object))
@@ -887,12 +971,21 @@ const std::string& Renderer::shortenedOf(const std::string& text, int px, double
     if (fitOf(text, px, w, h, gutter, wrap, minPx).fits) {
       best = text;
     } else {
-      // The longest beginning that fits with the ellipsis, found by halving.
-      const std::u32string all = decodeUtf8(text);
+      // The longest beginning that fits with the ellipsis, found by halving; a last word with
+      // a number in it ("turn 3", "button a9") stays, as it tells the thing apart.
+      std::u32string all = decodeUtf8(text);
+      std::u32string number;
+      const size_t space = all.find_last_of(U' ');
+      if (space != std::u32string::npos && space > 0 &&
+          std::any_of(all.begin() + static_cast<std::ptrdiff_t>(space), all.end(),
+                      [](char32_t ch) { return ch >= U'0' && ch <= U'9'; })) {
+        number = all.substr(space);
+        all.resize(space);
+      }
       auto candidate = [&](size_t n) {
         std::u32string head = all.substr(0, n);
         while (!head.empty() && (head.back() == U' ' || head.back() == U'\n')) head.pop_back();
-        return encodeUtf8(head) + "…";
+        return encodeUtf8(head) + "…" + encodeUtf8(number);
       };
       size_t lo = 1, hi = all.empty() ? 0 : all.size() - 1;
       while (lo <= hi) {

@@ -50,6 +50,7 @@ struct ShownCaption {
   std::string left;
   bool textOver = false;  // left out because a text field lies over it (the text says it)
   bool covered = false;   // left out because a clip drawn later hides it
+  bool game = false;      // the words are the game's own (an item's name), not a title
   Rect rect;              // where the words are drawn, in stage coordinates
 };
 // The captions drawn, one line each: path, role ("look", ..., "tap" for a tappable clip

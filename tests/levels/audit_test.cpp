@@ -67,35 +67,50 @@ std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCap
   emptyTexts(stage, true, out);
   const Rect stageBox{0, 0, kStageW, kStageH};
   for (const auto& c : clips) {
+    // A clip off the stage, or all but a sliver of it (a strip slot scrolled away), shows
+    // nothing to anyone.
+    const double shownW = std::min(c.bounds.x + c.bounds.width, kStageW) - std::max(c.bounds.x, 0.0);
+    const double shownH = std::min(c.bounds.y + c.bounds.height, kStageH) - std::max(c.bounds.y, 0.0);
+    const bool cutByEdge = shownW < c.bounds.width - 0.5 || shownH < c.bounds.height - 0.5;
+    if (shownW <= 0 || shownH <= 0 || (cutByEdge && (shownW < 12 || shownH < 12))) continue;
+    if (c.left == "off the stage") continue;
     const bool sized = c.bounds.width >= 1 && c.bounds.height >= 1;
-    if (c.text.empty() && !c.left.empty() && !leftOutForGood(c) && sized)
+    // (a picture of a thing too small for any word, taking no taps, may go without)
+    const bool roomy = shownW >= 30 && shownH >= 16;
+    const bool takes = (c.tappable && c.role != "backdrop") || c.role == "drop";
+    if (c.text.empty() && !c.left.empty() && !leftOutForGood(c) && sized && (takes || roomy))
       out.push_back(c.path + ": its caption is left out (" + c.left + ")");
     if (!c.text.empty() && (!inside(c.rect, c.bounds) || !inside(c.rect, stageBox)))
-      out.push_back(c.path + ": \"" + c.text + "\" runs outside its clip or the stage");
-    const bool takes = (c.tappable && c.role != "backdrop") || c.role == "drop";
+      // (the message says where the words and the clip are)
+      out.push_back(c.path + ": \"" + c.text + "\" runs outside its clip or the stage (" +
+                    std::to_string(c.rect.x) + "," + std::to_string(c.rect.y) + " " +
+                    std::to_string(c.rect.width) + "x" + std::to_string(c.rect.height) + " in " +
+                    std::to_string(c.bounds.x) + "," + std::to_string(c.bounds.y) + " " +
+                    std::to_string(c.bounds.width) + "x" + std::to_string(c.bounds.height) + ")");
     if (takes && sized && c.text.empty() && !c.textOver && !c.covered)
       out.push_back(c.path + ": takes " + (c.role == "drop" ? "items" : "taps") +
                     " and says nothing");
   }
-  // The same words on two different things (one inside the other, or of the same name, is
-  // one thing).
+  // The same words on two different things (one inside the other is one thing).
   std::map<std::string, const ScreenCaption*> byText;
   for (const auto& c : clips) {
-    if (c.text.empty()) continue;
+    // The game's own words name a kind (two slots of one item, the two cards of a pair).
+    if (c.text.empty() || c.game) continue;
     auto [it, fresh] = byText.emplace(c.text, &c);
     if (fresh) continue;
     const ScreenCaption& first = *it->second;
-    if (first.name == c.name || within(c.path, first.path) || within(first.path, c.path))
-      continue;
+    if (within(c.path, first.path) || within(first.path, c.path)) continue;
     out.push_back("\"" + c.text + "\" on both " + first.path + " and " + c.path);
   }
   for (const DrawItem& item : buildDrawList(stage)) {
     if (item.kind != DrawItem::Kind::Clip || item.state == 0 || !item.readable) continue;
-    const bool control = item.role == Role::Button || item.role == Role::Close ||
-                         item.role == Role::Confirm || item.role == Role::Back ||
-                         item.role == Role::Go || item.role == Role::Look ||
-                         item.role == Role::Drop || item.role == Role::Backdrop;
-    if (control) out.push_back(pathOf(*item.object) + ": a frame badge on a control");
+    // A wheel is tapped to turn it and read: a button of its own kind. A way out, a way on, a
+    // close-up's spot, a place for an item or a picture is never read by its frame.
+    const bool unread = item.role == Role::Close || item.role == Role::Confirm ||
+                        item.role == Role::Back || item.role == Role::Go ||
+                        item.role == Role::Look || item.role == Role::Drop ||
+                        item.role == Role::Backdrop;
+    if (unread) out.push_back(pathOf(*item.object) + ": a frame badge on what is not read");
   }
   return out;
 }
