@@ -478,7 +478,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     for (size_t t = c.drawnAfter + 1; t < items.size() && !c.text.empty(); ++t) {
       const DrawItem& above = items[t];
       if (above.kind == DrawItem::Kind::Clip && !above.blank && above.alpha > 0.9 &&
-          above.arrow == DrawItem::Arrow::None && straightQuad(quads[t]) &&
+          above.arrow == DrawItem::Arrow::None && !above.pointer && straightQuad(quads[t]) &&
           inside(c.rect, boxOf(quads[t]))) {
         c.text.clear();
         c.left = "covered by " + pathOf(*above.object);
@@ -559,6 +559,11 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
 }
 
 void Renderer::drawClip(const DrawItem& item, const Quad& q, const SDL_FRect* caption) {
+  if (item.pointer && !debugCaptions_) {
+    // A hint's mark is its pointer alone: no box, no glow over what it points at.
+    drawPointer(item, q);
+    return;
+  }
   if (item.glow && !item.glow->inner) drawGlow(*item.glow, q, item.alpha, false);
   if (item.blank) {
     // Nothing of its own on this frame; a glow set on it still shows where it is.
@@ -647,6 +652,36 @@ void Renderer::drawArrow(const DrawItem& item, const Quad& q) {
   fillQuad(q, item.fill, 0.25 * item.alpha);  // where a tap lands
   fillPolygon(pts, 7, item.outline, item.alpha);
   fillPolygon(inner, 7, item.fill, item.alpha);
+}
+
+// A hint's pointer: an arrow whose tip ends a little above the middle of the mark (inside what
+// it marks, clear of that thing's centred caption) and whose body leans out of the mark's
+// top-right corner, drawn over whatever it crosses in the hint's glow colour.
+void Renderer::drawPointer(const DrawItem& item, const Quad& q) {
+  const SDL_FRect b = boxOf(q);
+  const float k = static_cast<float>(std::min(sx_, sy_));
+  const SDL_FPoint tip{b.x + b.w / 2, b.y + b.h / 2 - std::min(b.h / 4, 12 * k)};
+  const float len = 46 * k, head = 16 * k, half = 5 * k;
+  // Along the body from the tip: up and to the right, at 45 degrees.
+  const SDL_FPoint d{0.7071f, -0.7071f}, n{0.7071f, 0.7071f};
+  auto at = [&](float along, float across) {
+    return SDL_FPoint{tip.x + d.x * along + n.x * across, tip.y + d.y * along + n.y * across};
+  };
+  const SDL_FPoint shape[7] = {at(0, 0),          at(head, -2.2f * half), at(head, -half),
+                               at(len, -half),    at(len, half),          at(head, half),
+                               at(head, 2.2f * half)};
+  const uint32_t ink = item.glow ? item.glow->color : 0xFFD400;
+  SDL_FPoint edge[7];
+  // The outline: the shape grown by a pixel or two around its middle.
+  SDL_FPoint mid{0, 0};
+  for (const SDL_FPoint& p : shape) {
+    mid.x += p.x / 7;
+    mid.y += p.y / 7;
+  }
+  for (int i = 0; i < 7; ++i)
+    edge[i] = {mid.x + (shape[i].x - mid.x) * 1.18f, mid.y + (shape[i].y - mid.y) * 1.18f};
+  fillPolygon(edge, 7, 0x1E1E1E, 0.9 * item.alpha);
+  fillPolygon(shape, 7, ink, item.alpha);
 }
 
 // What the clip is for, at a glance: a magnifier in the top-right corner of a close-up's spot,
@@ -1268,6 +1303,7 @@ std::vector<Renderer::Shown> Renderer::shownOf(const std::vector<DrawItem>& item
     d.add(item.blank);
     d.add(item.state);
     d.add(item.readable);
+    d.add(item.pointer);
     d.add(item.role);
     d.add(item.arrow);
     d.add(item.glow.has_value());

@@ -134,6 +134,7 @@ class Renderer {
   void drawArrow(const DrawItem& item, const Quad& q);
   void drawRoleMark(const DrawItem& item, const Quad& q);
   void drawStateMark(const DrawItem& item, const Quad& q, const SDL_FRect* caption);
+  void drawPointer(const DrawItem& item, const Quad& q);
   void fillPolygon(const SDL_FPoint* pts, int n, uint32_t rgb, double alpha);
   void drawTextItem(const DrawItem& item, const Quad& q);
   void drawGlow(const GlowFilter& g, const Quad& q, double alpha, bool innerPass);

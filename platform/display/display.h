@@ -84,6 +84,10 @@ class DisplayObject : public EventDispatcher {
   // meter): its frame number is shown on it.
   bool readsByFrame() const { return readsByFrame_; }
   void setReadsByFrame(bool v) { assignDrawn(readsByFrame_, v); }
+  // A hint's mark: drawn as a pointer whose tip ends at the mark's middle and whose body
+  // stands beside it, so that what it points at stays readable.
+  bool pointsAt() const { return pointsAt_; }
+  void setPointsAt(bool v) { assignDrawn(pointsAt_, v); }
   // The timeline placement that made the object (nullptr for one made in code).
   const Placement* placement() const;
 
@@ -251,6 +255,7 @@ class DisplayObject : public EventDispatcher {
   std::string title_;
   Role role_ = Role::None;
   bool readsByFrame_ = false;
+  bool pointsAt_ = false;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
   bool mouseEnabled_ = true;

@@ -148,6 +148,7 @@ void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, dou
         if (info && !info->arrow.empty()) it.arrow = arrowOf(info->arrow, o.name(), it.bounds, o);
       }
       it.outline = outlineColor(it.fill);
+      it.pointer = o.pointsAt();
       it.tappable = takesTaps(o);
       it.role = o.role();
       it.title = stage.translate(o.title());

@@ -46,6 +46,8 @@ struct DrawItem {
   int state = 0;
   // The state is something to read (a wheel, a dial, a counter, a meter): its number shows.
   bool readable = false;
+  // A hint's mark, drawn as a pointer at its middle.
+  bool pointer = false;
   // Clips: what the game captions the clip with for a player ("" when it sets nothing), and
   // whether the clip takes taps.
   std::string caption;
