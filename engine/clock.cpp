@@ -311,9 +311,26 @@ void GameMc::NProgresscheck1() {
   if (!bar) return;
   if (!options_.progress.fullFlag.empty() && state().flag(options_.progress.fullFlag)) {
     bar->gotoAndStop(bar->totalFrames());
+    showProgressShare(*bar, 1);
     return;
   }
   bar->gotoAndStop(state().pcount + options_.progress.frameOffset);
+  showProgressShare(*bar, progressShare(*bar));
+}
+
+double GameMc::progressShare(const MovieClip& bar) {
+  const int end = options_.progress.end > 0 ? options_.progress.end : bar.totalFrames() - 1;
+  return end > 0 ? static_cast<double>(state().pcount) / end : 1;
+}
+
+void GameMc::showProgressShare(MovieClip& bar, double share) {
+  // The bar is drawn as a bar filled to the level's share done, not as a count of frames.
+  for (const auto& c : bar.children())
+    if (c->asText()) c->setVisible(false);
+  // An empty bar keeps a sliver of width: a clip scaled to nothing has no inverse to test
+  // presses with. It takes no presses either way.
+  bar.setMouseEnabled(false);
+  bar.setScaleX(std::clamp(share, 0.001, 1.0));
 }
 
 void GameMc::FinishAll() {
@@ -338,8 +355,10 @@ void GameMc::FinishAll() {
   std::string lang = language();
   for (const char* name : {"txt", "txt1", "mpan.Tbtn.txt"})
     if (auto t = std::dynamic_pointer_cast<MovieClip>(panel->lookup(name))) t->gotoAndStop(lang);
-  if (auto close = panel->lookup("btclose"))
+  if (auto close = panel->lookup("btclose")) {
     close->addEventListener(ev::MouseDown, this, &GameMc::taskclose_Fun);
+    close->setTitle("Close");
+  }
   if (options_.tasks.panelTurnsInputOn) d.enabletrue();
   for (size_t i = 0; i < options_.tasks.list.size(); ++i) {
     int k = options_.tasks.list[i];
@@ -356,6 +375,16 @@ void GameMc::FinishAll() {
         t->gotoAndStop(lang);
     }
   }
+  if (button) showTaskState(*button);
+}
+
+void GameMc::showTaskState(MovieClip& button) {
+  // The panel's button is the tasks' state, not a control: its words say which.
+  static const char* const kStates[] = {"New tasks", "Tasks in progress", "All tasks done"};
+  const int frame = std::clamp(button.currentFrame(), 1, 3);
+  if (auto words = std::dynamic_pointer_cast<MovieClip>(button.lookup("txt")))
+    for (const auto& c : words->children())
+      if (TextField* field = c->asText()) field->setText(kStates[frame - 1]);
 }
 
 void GameMc::task_Fun(Event&) {

@@ -173,6 +173,7 @@ void CodeLock::listenTurns(bool on) {
     }
     // A tap on the wheel itself turns it too: it is what the player sees as the digit.
     if (auto w = wheelAt(k)) {
+      w->setReadsByFrame(true);
       if (on) {
         tappable(w);
         w->addEventListener(event, this, &CodeLock::clickFun2);

@@ -133,7 +133,10 @@ void GameMc::showMessage(int frame, double ms) {
   if (!m) return;
   m->setVisible(true);
   m->gotoAndStop(frame);
-  if (auto txt = m->child("txt")) txt->gotoAndStop(language());
+  // The message's words are a clip of language frames, or (level 19) a text field the words
+  // translate as it is drawn.
+  if (auto txt = std::dynamic_pointer_cast<MovieClip>(m->getChildByName("txt")))
+    txt->gotoAndStop(language());
   std::weak_ptr<MovieClip> weak = m;
   Loop::current().callLater(ms, [weak] {
     if (auto mm = weak.lock()) mm->setVisible(false);
@@ -336,7 +339,12 @@ void GameMc::startFrame() {
 
 void GameMc::instFrame() {
   stop();
-  if (auto back = clip("backbtn")) back->setButtonMode(true);
+  if (auto back = clip("backbtn")) {
+    back->setButtonMode(true);
+    // It leads on into the level, so it reads as the way forward.
+    back->setRole(Role::Button);
+    back->setTitle("Play");
+  }
   hookClick("backbtn", &GameMc::backfn);
   playButtonSound(options_.frames.buttonSounds.instFrame);
 }
@@ -344,7 +352,10 @@ void GameMc::instFrame() {
 void GameMc::gameFrame() {
   // 1. task panel and progress bar
   if (auto panel = clip("taskcompl")) panel->setVisible(false);
-  if (auto bar = clip("prog.lbar")) bar->gotoAndStop(state().pcount.get());
+  if (auto bar = clip("prog.lbar")) {
+    bar->gotoAndStop(state().pcount.get());
+    showProgressShare(*bar, progressShare(*bar));
+  }
   stop();
   // 3. strip and hint button
   nums = 0;

@@ -298,6 +298,12 @@ class GameMc : public MovieClip {
   void progressStepPending();
   void recordProgress();
   void FinishAll();
+  // Draws the progress bar `bar` filled to `share` (0..1) of its width.
+  void showProgressShare(MovieClip& bar, double share);
+  // The level's share done by its progress count (1 at the level's end).
+  double progressShare(const MovieClip& bar);
+  // Writes the task panel button's state ("New tasks" ...) by its frame.
+  void showTaskState(MovieClip& button);
   void task_Fun(Event& e);
   void taskclose_Fun(Event& e);
   // Task rules after a pick-up: task K is set when its condition holds (level content).

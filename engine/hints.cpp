@@ -48,6 +48,9 @@ void GameMc::putGlow(const DisplayObjectPtr& glow, const std::shared_ptr<MovieCl
   holder->addChild(glow);
   glow->setVisible(true);
   glow->setMouseEnabled(false);
+  // The glow at a room or close-up hint's end points at what it marks, beside it rather than
+  // over it; on a strip slot it stays a glow.
+  glow->setPointsAt(glow == hintGlow && holder->name() == "mcHintVis");
 }
 
 void GameMc::setHintOrder(const std::vector<int>& closeUps, int seeCount) {

@@ -352,6 +352,8 @@ struct ProgressOptions {
   std::string fullFlag{};
   // With `fullFlag` set, a step puts the count at this value (0: the step is added as usual).
   int fullCount = 0;
+  // The count at the level's end, which fills the bar (0: the bar's last frame less one).
+  int end = 0;
 };
 
 // The task panel and the level's end.

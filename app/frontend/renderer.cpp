@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -145,6 +147,7 @@ std::vector<ShownCaption> Renderer::captionList(const std::vector<DrawItem>& ite
     c.left = placed[n].left;
     c.textOver = placed[n].textOver;
     c.covered = placed[n].covered;
+    c.game = !item.caption.empty();
     if (!c.text.empty())
       c.rect = {(placed[n].rect.x - ox_) / sx_, (placed[n].rect.y - oy_) / sy_,
                 placed[n].rect.w / sx_, placed[n].rect.h / sy_};
@@ -224,7 +227,7 @@ void Renderer::paint(const std::vector<DrawItem>& items, const std::vector<Quad>
       if (item.kind == DrawItem::Kind::Text) {
         drawTextItem(item, quads[n]);
       } else {
-        drawClip(item, quads[n]);
+        drawClip(item, quads[n], captions[n].text.empty() ? nullptr : &captions[n].rect);
         if (!captions[n].text.empty()) waiting.push_back({n, captions[n].drawnAfter});
       }
     }
@@ -254,6 +257,20 @@ bool inside(const SDL_FRect& in, const SDL_FRect& out) {
   constexpr float e = 0.5f;
   return in.x >= out.x - e && in.y >= out.y - e && in.x + in.w <= out.x + out.w + e &&
          in.y + in.h <= out.y + out.h + e;
+}
+
+// The text's first letter with a direction of its own is written right to left (Arabic,
+// Hebrew and their neighbours).
+bool startsRightToLeft(const std::string& text) {
+  for (char32_t c : decodeUtf8(text)) {
+    if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+        (c >= 0xFE70 && c <= 0xFEFF))
+      return true;
+    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x00C0 && c <= 0x058F) ||
+        (c >= 0x0900 && c <= 0x2FFF) || c >= 0x3000)
+      return false;
+  }
+  return false;
 }
 
 // The sign a button of the role shows beside its words.
@@ -300,6 +317,40 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   // Candidates: what the game says of a clip (an item's name), else its title; a close,
   // confirm or back button also shows its mark, alone where the words do not fit. A clip with
   // neither says nothing: an instance name is not a player's word.
+  // Titles that several different things on the screen share are numbered in reading order
+  // ("piece 1" ... "piece 6"), so that each says which it is. What the game says of a clip (an
+  // item's name) is left as it is: two of a kind are named alike.
+  std::map<std::string, std::vector<size_t>> byTitle;
+  for (size_t n = 0; n < items.size(); ++n) {
+    const auto& item = items[n];
+    if (item.kind != DrawItem::Kind::Clip || item.blank || item.alpha <= 0.05 ||
+        item.role == Role::Backdrop || !item.caption.empty() || item.title.empty())
+      continue;
+    const SDL_FRect b = boxOf(quads[n]);
+    if (b.x >= stageW_ + ox_ || b.y >= stageH_ + oy_ || b.x + b.w <= ox_ || b.y + b.h <= oy_)
+      continue;  // off the stage
+    byTitle[item.title].push_back(n);
+  }
+  std::vector<std::string> numbered(items.size());
+  for (auto& [title, group] : byTitle) {
+    if (group.size() < 2) continue;
+    // One thing drawn as clips one inside another keeps its title.
+    bool distinct = true;
+    for (size_t i = 0; i < group.size() && distinct; ++i)
+      for (size_t k = i + 1; k < group.size() && distinct; ++k) {
+        const DrawItem& a = items[group[i]];
+        const DrawItem& b = items[group[k]];
+        if (isInside(a.object, b.object) || isInside(b.object, a.object)) distinct = false;
+      }
+    if (!distinct) continue;
+    std::stable_sort(group.begin(), group.end(), [&](size_t a, size_t b) {
+      const SDL_FRect ra = boxOf(quads[a]), rb = boxOf(quads[b]);
+      if (std::fabs(ra.y - rb.y) > 4) return ra.y < rb.y;
+      return ra.x < rb.x;
+    });
+    for (size_t i = 0; i < group.size(); ++i)
+      numbered[group[i]] = title + " " + std::to_string(i + 1);
+  }
   std::vector<size_t> order;
   for (size_t n = 0; n < items.size(); ++n) {
     const auto& item = items[n];
@@ -307,7 +358,9 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     if (item.role == Role::Backdrop) continue;
     Caption& c = out[n];
     const std::string mark = roleMark(item.role);
-    std::string words = !item.caption.empty() ? item.caption : item.title;
+    std::string words = !item.caption.empty() ? item.caption
+                        : !numbered[n].empty()  ? numbered[n]
+                                                : item.title;
     if (words.empty() && mark.empty()) {
       // A button whose own text field says what it is (a level's number on its tile) needs
       // no title.
@@ -329,7 +382,16 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       c.left = "turned";
       continue;
     }
+    // Words go on the part of the clip that is on the stage.
     SDL_FRect clip = boxOf(quads[n]);
+    const SDL_FRect onStage{static_cast<float>(ox_), static_cast<float>(oy_),
+                            static_cast<float>(stageW_), static_cast<float>(stageH_)};
+    SDL_FRect shown{};
+    if (!SDL_IntersectFRect(&clip, &onStage, &shown)) {
+      c.left = "off the stage";
+      continue;
+    }
+    clip = shown;
     float gutter = static_cast<float>(2 * sy_);
     double inner = clip.w / stretch - 2 * gutter;
     c.centred = true;
@@ -347,8 +409,23 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       c.wrapWidth = f.wrapWidth;
       break;
     }
+    // Words too long even at the smallest size are shortened: a caption is never left out
+    // for its length.
+    for (size_t k = 0; c.text.empty() && k < tries.size(); ++k) {
+      const int minPx = static_cast<int>(std::lround(kMinCaptionSize * sy_));
+      const std::string& t =
+          shortenedOf(tries[k], minPx, inner + 2 * gutter, clip.h, gutter, true, minPx);
+      if (t.empty()) continue;
+      const FittedText& f = fitOf(t, minPx, inner + 2 * gutter, clip.h, gutter, true, minPx);
+      if (!f.fits) continue;
+      c.text = t;
+      c.px = f.px;
+      c.wrapWidth = f.wrapWidth;
+    }
     if (c.text.empty()) {
-      c.left = "does not fit";
+      // (a clip mostly beyond the stage's edge, a strip slot scrolled away, shows too little)
+      c.left = shown.w < boxOf(quads[n]).w || shown.h < boxOf(quads[n]).h ? "off the stage"
+                                                                           : "does not fit";
       continue;
     }
     SDL_FPoint size = measure(c);
@@ -401,7 +478,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     for (size_t t = c.drawnAfter + 1; t < items.size() && !c.text.empty(); ++t) {
       const DrawItem& above = items[t];
       if (above.kind == DrawItem::Kind::Clip && !above.blank && above.alpha > 0.9 &&
-          above.arrow == DrawItem::Arrow::None && straightQuad(quads[t]) &&
+          above.arrow == DrawItem::Arrow::None && !above.pointer && straightQuad(quads[t]) &&
           inside(c.rect, boxOf(quads[t]))) {
         c.text.clear();
         c.left = "covered by " + pathOf(*above.object);
@@ -429,12 +506,46 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
         items[n].alpha > 0.05 && !items[n].blank)
       closes.push_back(n);
   std::vector<size_t> placed;
-  for (size_t n : order) {
+  auto overlapping = [&](size_t n) -> std::optional<size_t> {
     for (size_t k : placed)
-      if (overlaps(out[k].rect, out[n].rect)) {
-        out[n].left = "overlaps the caption of " + pathOf(*items[k].object);
-        break;
+      if (overlaps(out[k].rect, out[n].rect)) return k;
+    return std::nullopt;
+  };
+  for (size_t n : order) {
+    // Words that would lie on words placed already (a door's and its handle's, two spots side
+    // by side) go to their clip's top or bottom edge, where they are free.
+    auto overClose = [&](size_t m) {
+      for (size_t k : closes)
+        if (k != m && overlaps(boxOf(quads[k]), out[m].rect) &&
+            !isInside(items[m].object, items[k].object))
+          return true;
+      return false;
+    };
+    const float gutter = static_cast<float>(2 * sy_);
+    // Moves caption m to its clip's top or bottom edge where it is free of what `clear` says
+    // and of close buttons; true when it moved.
+    auto moveAside = [&](size_t m, const std::function<bool()>& clear) {
+      const SDL_FRect clip = boxOf(quads[m]);
+      const SDL_FRect at = out[m].rect;
+      for (float y : {clip.y + gutter, clip.y + clip.h - gutter - at.h}) {
+        out[m].rect.y = y;
+        if (clear() && inside(out[m].rect, clip) && !overClose(m)) return true;
+        out[m].rect = at;
       }
+      return false;
+    };
+    if (!overlapping(n) && overClose(n)) moveAside(n, [&] { return !overlapping(n); });
+    if (auto k = overlapping(n)) {
+      if (!moveAside(n, [&] { return !overlapping(n); }) &&
+          isInside(items[n].object, items[*k].object)) {
+        // A part inside a larger thing: the larger thing's words make way, when they can.
+        const size_t big = *k;
+        placed.erase(std::find(placed.begin(), placed.end(), big));
+        moveAside(big, [&] { return !overlapping(big) && !overlaps(out[big].rect, out[n].rect); });
+        placed.push_back(big);
+      }
+    }
+    if (auto k = overlapping(n)) out[n].left = "overlaps the caption of " + pathOf(*items[*k].object);
     for (size_t k : closes)
       if (out[n].left.empty() && k != n && overlaps(boxOf(quads[k]), out[n].rect) &&
           !isInside(items[n].object, items[k].object))
@@ -447,7 +558,12 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   return out;
 }
 
-void Renderer::drawClip(const DrawItem& item, const Quad& q) {
+void Renderer::drawClip(const DrawItem& item, const Quad& q, const SDL_FRect* caption) {
+  if (item.pointer && !debugCaptions_) {
+    // A hint's mark is its pointer alone: no box, no glow over what it points at.
+    drawPointer(item, q);
+    return;
+  }
   if (item.glow && !item.glow->inner) drawGlow(*item.glow, q, item.alpha, false);
   if (item.blank) {
     // Nothing of its own on this frame; a glow set on it still shows where it is.
@@ -469,7 +585,7 @@ void Renderer::drawClip(const DrawItem& item, const Quad& q) {
       const SDL_FPoint loop[5] = {q[0], q[1], q[2], q[3], q[0]};
       SDL_RenderDrawLinesF(sdl_, loop, 5);
     }
-    if (item.state > 0) drawStateMark(item, q);
+    if (item.state > 0 && item.readable) drawStateMark(item, q, caption);
     if (!debugCaptions_ && straightQuad(q)) drawRoleMark(item, q);
   }
 }
@@ -538,6 +654,36 @@ void Renderer::drawArrow(const DrawItem& item, const Quad& q) {
   fillPolygon(inner, 7, item.fill, item.alpha);
 }
 
+// A hint's pointer: an arrow whose tip ends a little above the middle of the mark (inside what
+// it marks, clear of that thing's centred caption) and whose body leans out of the mark's
+// top-right corner, drawn over whatever it crosses in the hint's glow colour.
+void Renderer::drawPointer(const DrawItem& item, const Quad& q) {
+  const SDL_FRect b = boxOf(q);
+  const float k = static_cast<float>(std::min(sx_, sy_));
+  const SDL_FPoint tip{b.x + b.w / 2, b.y + b.h / 2 - std::min(b.h / 4, 12 * k)};
+  const float len = 46 * k, head = 16 * k, half = 5 * k;
+  // Along the body from the tip: up and to the right, at 45 degrees.
+  const SDL_FPoint d{0.7071f, -0.7071f}, n{0.7071f, 0.7071f};
+  auto at = [&](float along, float across) {
+    return SDL_FPoint{tip.x + d.x * along + n.x * across, tip.y + d.y * along + n.y * across};
+  };
+  const SDL_FPoint shape[7] = {at(0, 0),          at(head, -2.2f * half), at(head, -half),
+                               at(len, -half),    at(len, half),          at(head, half),
+                               at(head, 2.2f * half)};
+  const uint32_t ink = item.glow ? item.glow->color : 0xFFD400;
+  SDL_FPoint edge[7];
+  // The outline: the shape grown by a pixel or two around its middle.
+  SDL_FPoint mid{0, 0};
+  for (const SDL_FPoint& p : shape) {
+    mid.x += p.x / 7;
+    mid.y += p.y / 7;
+  }
+  for (int i = 0; i < 7; ++i)
+    edge[i] = {mid.x + (shape[i].x - mid.x) * 1.18f, mid.y + (shape[i].y - mid.y) * 1.18f};
+  fillPolygon(edge, 7, 0x1E1E1E, 0.9 * item.alpha);
+  fillPolygon(shape, 7, ink, item.alpha);
+}
+
 // What the clip is for, at a glance: a magnifier in the top-right corner of a close-up's spot,
 // a dashed frame inside a place to put an item, a raised edge on a button.
 void Renderer::drawRoleMark(const DrawItem& item, const Quad& q) {
@@ -598,15 +744,27 @@ void Renderer::drawRoleMark(const DrawItem& item, const Quad& q) {
   }
 }
 
-// A round badge with the frame number in the clip's bottom-left corner: the same state always
-// shows the same number, so states tell apart without reading colours.
-void Renderer::drawStateMark(const DrawItem& item, const Quad& q) {
+// A round badge with the frame number in a corner of a clip a player reads by its frame (the
+// bottom-left one, else another that leaves the caption free): the same state always shows the
+// same number, so states tell apart without reading colours.
+void Renderer::drawStateMark(const DrawItem& item, const Quad& q, const SDL_FRect* caption) {
   SDL_FRect b = boxOf(q);
   float r = static_cast<float>(7 * std::min(sx_, sy_));
   if (b.w < 4 * r || b.h < 3 * r) return;
   // A clip as large as the stage is a screen, not a state.
   if (b.w >= 0.9 * stageW_ && b.h >= 0.9 * stageH_) return;
-  SDL_FPoint c{b.x + r + 2, b.y + b.h - r - 2};
+  const SDL_FPoint corners[] = {{b.x + r + 2, b.y + b.h - r - 2},
+                                {b.x + r + 2, b.y + r + 2},
+                                {b.x + b.w - r - 2, b.y + r + 2},
+                                {b.x + b.w - r - 2, b.y + b.h - r - 2}};
+  const SDL_FPoint* corner = nullptr;
+  for (const SDL_FPoint& p : corners)
+    if (!caption || !overlaps(SDL_FRect{p.x - r, p.y - r, 2 * r, 2 * r}, *caption)) {
+      corner = &p;
+      break;
+    }
+  if (!corner) return;
+  SDL_FPoint c = *corner;
   SDL_FPoint pts[16];
   for (int i = 0; i < 16; ++i) {
     double a = i * 2 * std::numbers::pi / 16;
@@ -764,6 +922,13 @@ void Renderer::evict() {
         ++it;
       }
     }
+  if (shortened_.size() >= 64)
+    for (auto it = shortened_.begin(); it != shortened_.end();) {
+      if (frame_ - it->second.used > kCacheFrames || shortened_.size() > kCacheMax)
+        it = shortened_.erase(it);
+      else
+        ++it;
+    }
   if (fits_.size() >= 64)
     for (auto it = fits_.begin(); it != fits_.end();) {
       if (frame_ - it->second.used > kCacheFrames || fits_.size() > kCacheMax)
@@ -814,10 +979,65 @@ void Renderer::drawText(const std::string& text, double sizeStage, uint32_t rgb,
   int px = static_cast<int>(std::lround(sizeStage * k));
   if (px < 4) return;
   double gutter = gutterStage * k;
-  // Text too large for its box is drawn smaller until it fits.
+  // Text too large for its box is drawn smaller until it fits, and shortened where even the
+  // smallest size does not. Right-to-left text set from the left starts at the right edge.
+  if (align == TextAlign::Left && startsRightToLeft(text)) align = TextAlign::Right;
   const FittedText& fit = fitOf(text, px, boxW / stretch, boxH, gutter, wrap);
+  if (!fit.fits) {
+    const std::string& shorter = shortenedOf(text, fit.px, boxW / stretch, boxH, gutter, wrap, fit.px);
+    if (!shorter.empty() && shorter != text) {
+      const FittedText& f = fitOf(shorter, fit.px, boxW / stretch, boxH, gutter, wrap, fit.px);
+      drawLayout(layoutOf(shorter, f.px, f.wrapWidth), f.px, rgb, alpha, align, q, gutter);
+      return;
+    }
+  }
   const TextLayout& lay = layoutOf(text, fit.px, fit.wrapWidth);
   drawLayout(lay, fit.px, rgb, alpha, align, q, gutter);
+}
+
+const std::string& Renderer::shortenedOf(const std::string& text, int px, double w, double h,
+                                         double gutter, bool wrap, int minPx) {
+  std::string key = std::to_string(px) + "|" + std::to_string(minPx) + "|" +
+                    std::to_string(std::lround(w)) + "|" + std::to_string(std::lround(h)) + "|" +
+                    std::to_string(std::lround(gutter)) + (wrap ? "w|" : "|") + text;
+  auto it = shortened_.find(key);
+  if (it == shortened_.end()) {
+    std::string best;
+    if (fitOf(text, px, w, h, gutter, wrap, minPx).fits) {
+      best = text;
+    } else {
+      // The longest beginning that fits with the ellipsis, found by halving; a last word with
+      // a number in it ("turn 3", "button a9") stays, as it tells the thing apart.
+      std::u32string all = decodeUtf8(text);
+      std::u32string number;
+      const size_t space = all.find_last_of(U' ');
+      if (space != std::u32string::npos && space > 0 &&
+          std::any_of(all.begin() + static_cast<std::ptrdiff_t>(space), all.end(),
+                      [](char32_t ch) { return ch >= U'0' && ch <= U'9'; })) {
+        number = all.substr(space);
+        all.resize(space);
+      }
+      auto candidate = [&](size_t n) {
+        std::u32string head = all.substr(0, n);
+        while (!head.empty() && (head.back() == U' ' || head.back() == U'\n')) head.pop_back();
+        return encodeUtf8(head) + "…" + encodeUtf8(number);
+      };
+      size_t lo = 1, hi = all.empty() ? 0 : all.size() - 1;
+      while (lo <= hi) {
+        const size_t mid = (lo + hi) / 2;
+        std::string t = candidate(mid);
+        if (fitOf(t, minPx, w, h, gutter, wrap, minPx).fits) {
+          best = std::move(t);
+          lo = mid + 1;
+        } else {
+          hi = mid - 1;
+        }
+      }
+    }
+    it = shortened_.emplace(std::move(key), CachedText{std::move(best), 0}).first;
+  }
+  it->second.used = frame_;
+  return it->second.text;
 }
 
 void Renderer::drawLayout(const TextLayout& lay, int px, uint32_t rgb, double alpha,
@@ -1082,6 +1302,8 @@ std::vector<Renderer::Shown> Renderer::shownOf(const std::vector<DrawItem>& item
     d.add(item.align);
     d.add(item.blank);
     d.add(item.state);
+    d.add(item.readable);
+    d.add(item.pointer);
     d.add(item.role);
     d.add(item.arrow);
     d.add(item.glow.has_value());

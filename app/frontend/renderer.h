@@ -50,6 +50,7 @@ struct ShownCaption {
   std::string left;
   bool textOver = false;  // left out because a text field lies over it (the text says it)
   bool covered = false;   // left out because a clip drawn later hides it
+  bool game = false;      // the words are the game's own (an item's name), not a title
   Rect rect;              // where the words are drawn, in stage coordinates
 };
 // The captions drawn, one line each: path, role ("look", ..., "tap" for a tappable clip
@@ -128,11 +129,12 @@ class Renderer {
   std::vector<Quad> mapToOutput(const std::vector<DrawItem>& items, double stageWidth,
                                 double stageHeight);
   // The clip's shape; its caption is drawn apart, once the clip's own content is drawn.
-  void drawClip(const DrawItem& item, const Quad& q);
+  void drawClip(const DrawItem& item, const Quad& q, const SDL_FRect* caption = nullptr);
   void drawCaption(const DrawItem& item, const Quad& q, const Caption& caption);
   void drawArrow(const DrawItem& item, const Quad& q);
   void drawRoleMark(const DrawItem& item, const Quad& q);
-  void drawStateMark(const DrawItem& item, const Quad& q);
+  void drawStateMark(const DrawItem& item, const Quad& q, const SDL_FRect* caption);
+  void drawPointer(const DrawItem& item, const Quad& q);
   void fillPolygon(const SDL_FPoint* pts, int n, uint32_t rgb, double alpha);
   void drawTextItem(const DrawItem& item, const Quad& q);
   void drawGlow(const GlowFilter& g, const Quad& q, double alpha, bool innerPass);
@@ -147,6 +149,10 @@ class Renderer {
                   const Quad& q, double gutter);
   const FittedText& fitOf(const std::string& text, int px, double w, double h, double gutter,
                           bool wrap, int minPx = 6);
+  // `text` made to fit the box at no less than minPx: itself when it fits, else its longest
+  // beginning that fits with "…" after it; "" when not even one letter and "…" fit.
+  const std::string& shortenedOf(const std::string& text, int px, double w, double h,
+                                 double gutter, bool wrap, int minPx);
   const Cached* runTexture(const TextRun& run, int px);
   const TextLayout& layoutOf(const std::string& text, int px, int wrapWidth);
   void evict();
@@ -193,6 +199,11 @@ class Renderer {
     uint64_t used = 0;
   };
   std::map<std::string, CachedFit> fits_;
+  struct CachedText {
+    std::string text;
+    uint64_t used = 0;
+  };
+  std::map<std::string, CachedText> shortened_;
   bool debugCaptions_ = false;
 };
 

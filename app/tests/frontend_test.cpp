@@ -546,7 +546,7 @@ TEST_F(app_render, captions_say_what_a_player_needs_and_debug_captions_say_every
                                          {"spot", "drawer"},
                                          {"pt1", ""},
                                          {"under", ""},
-                                         {"tiny", ""}})
+                                         {"tiny", "a capt…"}})
     EXPECT_EQ(captionOf(normal, w.clip), w.caption) << w.clip;
   // The caption list says why each clip with something to say shows nothing, and where the
   // moved words went: above the price.
@@ -666,6 +666,34 @@ TEST_F(app_render, text_fields_draw_their_text_in_their_colour_and_alignment) {
   for (int x = 0; x < 100 && !blue; ++x)
     for (int y = 0; y < 40 && !blue; ++y) blue = pixel(*canvas, x, y) == 0x0000FF;
   EXPECT_TRUE(blue);
+}
+
+// Right-to-left text set from the left starts at its box's right edge; a text too long for its
+// box even at its smallest size is shortened and stays inside the box.
+TEST_F(app_render, right_to_left_text_starts_at_the_right_and_a_long_text_stays_in_its_box) {
+  auto field = [&](const std::string& text, double y, double w) {
+    auto t = std::make_shared<lf::TextField>();
+    t->setBox({0, 0, w, 30});
+    t->setPosition(0, y);
+    t->setText(text);
+    t->setSize(20);
+    t->setTextColor(0x0000FF);
+    t->setAlign(lf::TextAlign::Left);
+    stage_->addChild(t);
+  };
+  field("متابعة", 0, 400);
+  field("a sentence far too long to be read whole in so narrow a box as this one is", 100, 120);
+  auto canvas = draw(800, 480);
+  auto inkIn = [&](int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += pixel(*canvas, x, y) != lf::frontend::Renderer::kBackground;
+    return n;
+  };
+  EXPECT_EQ(inkIn(0, 200, 0, 30), 0);
+  EXPECT_GT(inkIn(300, 400, 0, 30), 20);
+  EXPECT_GT(inkIn(0, 120, 100, 130), 20);
+  EXPECT_EQ(inkIn(120, 800, 90, 140), 0) << "the long text runs out of its box";
 }
 
 // Drawing only what changed on an output that keeps its pixels leaves the picture a whole

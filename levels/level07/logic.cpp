@@ -46,6 +46,7 @@ engine::EngineOptions engineOptions() {
   o.sounds.startStopsSounds = false;
   o.sounds.glowSoundsOwnChannel = true;
   o.progress.steps = {3, {{60, 5}}};
+  o.progress.end = 105;
   o.tasks.hiddenMissions = {3};
   o.tasks.buttonShowsDone = false;
   o.hints.onePerRequest = true;

@@ -54,6 +54,7 @@ engine::EngineOptions engineOptions() {
   o.save.checkAlone = true;
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;
   o.progress.steps = {2, {}};
+  o.progress.end = 100;
   o.scenes.messageMs = 3500;
   o.skips.puzzles = {
       // The painting of zoom3 (`skip`, `mcVideo_02`): the question first, then the charge;

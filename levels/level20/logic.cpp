@@ -46,6 +46,7 @@ engine::EngineOptions engineOptions() {
   o.clock.writesSaved = false;
   o.clock.pauseStyle = engine::PauseStyle::OwnClip;
   o.progress.steps = {2, {{28, 3}}};
+  o.progress.end = 100;
   o.tasks.buttonRemembersClose = false;
   o.tasks.closeSound = "";  // the task panel closes silently
   o.hints.closeSound = "CloseBtn";

@@ -80,6 +80,14 @@ class DisplayObject : public EventDispatcher {
   void setTitle(std::string t) { assignDrawn(title_, std::move(t)); }
   Role role() const;
   void setRole(Role r) { assignDrawn(role_, r); }
+  // A clip whose frame is something a player reads (a wheel's digit, a dial, a counter, a
+  // meter): its frame number is shown on it.
+  bool readsByFrame() const { return readsByFrame_; }
+  void setReadsByFrame(bool v) { assignDrawn(readsByFrame_, v); }
+  // A hint's mark: drawn as a pointer whose tip ends at the mark's middle and whose body
+  // stands beside it, so that what it points at stays readable.
+  bool pointsAt() const { return pointsAt_; }
+  void setPointsAt(bool v) { assignDrawn(pointsAt_, v); }
   // The timeline placement that made the object (nullptr for one made in code).
   const Placement* placement() const;
 
@@ -246,6 +254,8 @@ class DisplayObject : public EventDispatcher {
   std::string symbolName_;
   std::string title_;
   Role role_ = Role::None;
+  bool readsByFrame_ = false;
+  bool pointsAt_ = false;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
   bool mouseEnabled_ = true;

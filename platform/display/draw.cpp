@@ -141,12 +141,14 @@ void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, dou
         int frames = mc->totalFrames();
         if (frames > 1 && frames <= kMaxStateFrames && !mc->isPlaying()) {
           it.state = frame;
+          it.readable = o.readsByFrame();
           it.fill = stateShade(it.fill, frame);
         }
         it.caption = mc->caption();
         if (info && !info->arrow.empty()) it.arrow = arrowOf(info->arrow, o.name(), it.bounds, o);
       }
       it.outline = outlineColor(it.fill);
+      it.pointer = o.pointsAt();
       it.tappable = takesTaps(o);
       it.role = o.role();
       it.title = stage.translate(o.title());

@@ -44,6 +44,10 @@ struct DrawItem {
   // Clips resting on one of a few frames (a state: open or shut, face up or down): the frame
   // number, and the fill is that frame's own shade; 0 for other clips.
   int state = 0;
+  // The state is something to read (a wheel, a dial, a counter, a meter): its number shows.
+  bool readable = false;
+  // A hint's mark, drawn as a pointer at its middle.
+  bool pointer = false;
   // Clips: what the game captions the clip with for a player ("" when it sets nothing), and
   // whether the clip takes taps.
   std::string caption;

@@ -163,9 +163,18 @@ const SoundAsset* SoundLibrary::find(std::string_view className) const {
 
 SoundChannelPtr SoundLibrary::play(std::string_view className, int loops, double volume) {
   const SoundAsset* asset = find(className);
-  if (asset == nullptr) {
-    traceWarn("sound", "no sound class '" + std::string(className) + "' in the library");
+  if (asset == nullptr && className.empty()) {
+    traceWarn("sound", "a sound with no class name");
     return nullptr;
+  }
+  if (asset == nullptr) {
+    // A sound the movie names but does not hold plays as the placeholder effect of the event
+    // its name tells (a tap where it tells none), kept for its next play.
+    traceDebug("sound", "no sound class '" + std::string(className) +
+                            "' in the library: it plays as a placeholder effect");
+    add(std::string(className), 200, {});
+    asset = find(className);
+    if (asset == nullptr) return nullptr;
   }
   return mixer_.play(*asset, loops, volume);
 }

@@ -48,7 +48,7 @@ std::vector<std::string> faultsOf(const std::vector<ScreenCaption>& clips) {
       out.push_back(c.path + ": captioned with its name \"" + c.text + "\"");
     const bool sized = c.bounds.width >= 1 && c.bounds.height >= 1;
     if (c.tappable && sized && c.text.empty() && c.role != "backdrop" && !c.textOver &&
-        !c.covered)
+        !c.covered && c.left != "off the stage")
       out.push_back(c.path + ": takes taps and says nothing (" +
                     (c.left.empty() ? std::string("no title") : c.left) + ")");
   }

@@ -86,7 +86,8 @@ std::string StageSnapshots::captions(Stage& stage, std::vector<ScreenCaption>& o
   for (const auto& c : shown)
     out.push_back({.path = c.path, .name = c.name, .symbol = c.symbol, .role = roleName(c.role),
                    .tappable = c.tappable, .bounds = c.bounds, .text = c.text, .rect = c.rect,
-                   .left = c.left, .textOver = c.textOver, .covered = c.covered});
+                   .left = c.left, .textOver = c.textOver, .covered = c.covered,
+                   .game = c.game});
   if (lines) *lines = frontend::captionLines(shown);
   return {};
 #else

@@ -24,6 +24,7 @@ struct ScreenCaption {
   Rect rect;         // where they are drawn
   std::string left;  // why nothing is drawn
   bool textOver = false, covered = false;
+  bool game = false;  // the game's own words (an item's name, a card's mark)
 };
 
 class StageSnapshots {

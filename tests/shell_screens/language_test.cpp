@@ -58,7 +58,8 @@ TEST(shellscreens_onelanguage, a_change_in_the_settings_relabels_every_screen) {
 }
 
 // Chosen on the first start's language page: the map, a level page that shows the load error
-// (its notice and buttons are placed later), and the next start's map.
+// (its notice and buttons are placed later; with no movie host here the level is not
+// installed), and the next start's map.
 TEST(shellscreens_onelanguage, the_first_choice_holds_on_later_screens_and_the_next_start) {
   TempFolder dir;
   {
@@ -73,7 +74,8 @@ TEST(shellscreens_onelanguage, the_first_choice_holds_on_later_screens_and_the_n
     ASSERT_TRUE(run.tap("titlemove.TotalLevel.L2"));
     run.loop.advance(3000);
     ASSERT_EQ(run.label(), "game page");
-    ASSERT_TRUE(run.shell->find<DisplayObject>("txtInfo1")->visible()) << "no load error";
+    ASSERT_TRUE(run.shell->find<DisplayObject>("txtInfo2")->visible()) << "no load error";
+    EXPECT_FALSE(run.shell->find<DisplayObject>("refresBtn")->visible()) << "a retry offered";
     wrong.clear();
     otherLanguages(run.shell, 13, "root", wrong);
     EXPECT_TRUE(wrong.empty()) << "the load error: " << listed(wrong);

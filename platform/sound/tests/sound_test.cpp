@@ -256,15 +256,17 @@ TEST_F(sound_library, a_level_library_sees_the_shell_sounds) {
   EXPECT_TRUE(warnings.empty());
 }
 
-TEST_F(sound_library, an_unknown_class_name_gives_a_null_channel_and_a_warning) {
+// A class the movie names but the library lacks plays as a placeholder effect, quietly, and
+// is kept; a sound with no name at all is a fault: a null channel and a warning.
+TEST_F(sound_library, an_unknown_class_plays_a_placeholder_quietly_and_no_name_warns) {
   SoundLibrary level(*mixer, shell.get());
-  EXPECT_EQ(level.play("NoSuchSound", -1, 0.8), nullptr);
+  EXPECT_NE(level.play("arrowsnd", 0, 0.8), nullptr);
+  EXPECT_TRUE(level.has("arrowsnd"));
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(null->events().size(), 1u);
   EXPECT_EQ(shell->play(""), nullptr);
-  EXPECT_FALSE(level.has("NoSuchSound"));
-  ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_NE(warnings[0].find("NoSuchSound"), std::string::npos);
-  EXPECT_TRUE(null->events().empty());
-  EXPECT_EQ(mixer->playingCount(), 0u);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(null->events().size(), 1u);
 }
 
 TEST_F(sound_library, adding_a_class_again_replaces_it) {

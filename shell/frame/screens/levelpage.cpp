@@ -16,7 +16,7 @@ void Shell::gamePageScreen() {
       record = band->get("Game" + std::to_string(ssst)).asObject();
   setGameRecord(ssst, record ? record : Object::make());
   // 2. the loading display
-  for (const char* name : {"refresBtn", "Homebtn", "txtInfo1", "LoaderBar1", "weak"})
+  for (const char* name : {"refresBtn", "Homebtn", "txtInfo1", "txtInfo2", "LoaderBar1", "weak"})
     showClip(name, false);
   showClip("loadTxt", true);
   showClip("LoaderBar", true);

@@ -29,6 +29,7 @@ constexpr Role kRoles[] = {
     {"StartButton.cap", "{play}"},
     {"Shell.loadTxt", "{loading}"},
     {"Shell.txtInfo1", "{loadfail}"},
+    {"Shell.txtInfo2", "{notinstalled}"},
     {"WeakNotice.txt", "{slownet}"},
     {"HomeButton.cap", "{home}"},
     {"RefreshButton.cap", "↻"},
@@ -165,6 +166,79 @@ constexpr Role kRoles[] = {
     // the ad loading notice
     {"AdLoadMc.txt1", "{advert}"},
     {"AdLoadMc.txt2", "{loading}"},
+    // the earn-coins panel: what coins buy (left) and what they cost (right), then the free coins
+    {"mcEarnCoinscopy_517.shop", "{earn}"},
+    {"mcEarnCoinscopy_517.txt2", "{hint}"},
+    {"mcEarnCoinscopy_517.txt3", "−5 {coins}"},
+    {"mcEarnCoinscopy_517.txt4", "{skippuzzle}"},
+    {"mcEarnCoinscopy_517.txt5", "−10…25 {coins}"},
+    {"mcEarnCoinscopy_517.txt6", "{puzzlevideo}"},
+    {"mcEarnCoinscopy_517.txt7", "−10…20 {coins}"},
+    {"mcEarnCoinscopy_517.txt8", "{walkthrough}"},
+    {"mcEarnCoinscopy_517.txt11", "−75 {coins}"},
+    {"mcEarnCoinscopy_517.vid", "{freecoins}"},
+    {"mcEarnCoinscopy_517.btnConfirm_ADS", "{pervideo}"},
+    // a balance or an amount says what it counts
+    {"CoinsLabel", "{coins}:"},
+    {"Shell.giftLbl", "{nextgift}:"},
+    // price lines of the help panels (the price itself is written after it)
+    {"PriceText", "{price}:"},
+    // the clue-card hint panel's video button, the skip panel
+    {"HintPanel.btnConfirm_ADS", "▶ +5"},
+    {"Symbol73copy5_465.txt1", "{skipq}"},
+    {"Symbol73copy5_465@2.txt1", "{notenough}"},
+    {"WalkthroughPanel@2.txt2", "{notenough}"},
+    {"PuzzleVideoPanel@2.txt2", "{notenough}"},
+    // the walkthrough panel and the puzzle-video panel
+    {"WalkthroughPanel.txt2", "{wholesolution}"},
+    {"WalkthroughPanel.txt3", "{paidonce}"},
+    {"WalkthroughPanel.btnConfirm2", "{opensolution}"},
+    {"PuzzleVideoPanel.txt2", "{videohow}"},
+    {"PuzzleVideoPanel.txt3", "{paidonce}"},
+    {"PuzzleVideoPanel.btnConfirm2", "▶ {watchagain}"},
+    // the bonus box
+    {"Symbol1copy26_575.extx3", "{dailygift}"},
+    // the update reward, the update prompts, the news panel's update row
+    {"Symbol14copy3_253.rwd_txt", "{updatereward}"},
+    {"Symbol14copy3_253.claim", "{claim}"},
+    {"Symbol14copy6_225.txt1", "{updateout}"},
+    {"Symbol14copy6_225.txt2", "{updatelevels}"},
+    {"Symbol40copy_592.txt", "{updatelevels}"},
+    {"UpToDateText", "{uptodate}"},
+    {"NewVersionText", "{updateout}"},
+    // the rate panel after the stars, the feedback panel
+    {"RateFace.en_txt4", "{thanks}"},
+    {"Symbol11copy4_269.en_txt2", "{sorry}"},
+    {"Symbol11copy4_269.en_txt3", "{tellus}"},
+    {"Symbol11copy4_269.email_btn", "✉ {contact}"},
+    {"Symbol11copy4_269.latr_btn", "{notnow}"},
+    // the restore notice, the contact page and its store tiles
+    {"RestoreNotice.txt1", "{restored}"},
+    {"Tween1copy2_275.txt", "{contact}"},
+    {"Tween1copy2_275.tile1.txt", "{ourgame} 1"},
+    {"Tween1copy2_275.tile2.txt", "{ourgame} 2"},
+    {"Tween1copy2_275.tile3.txt", "{ourgame} 3"},
+    // the chapter popup, the news panel, the more-games panel
+    {"ChapterPopup.txt1", "{newchapter}"},
+    {"ChapterPopup.txt2", "{otherapp}"},
+    {"ChapterPopup.playbtn.txt", "{play}"},
+    {"ChapterPopup.gpbtn.txt", "{get}"},
+    {"Symbol57_291.txt1", "{news}"},
+    {"moreGames1.txt1", "{moregames}"},
+    {"moreGames1.Get_mc1.txt", "{ourgame} 1"},
+    {"moreGames1.Get_mc2.txt", "{ourgame} 2"},
+    {"moreGames1.Get_mc3.txt", "{ourgame} 3"},
+    {"moreGames1.Get_mc4.txt", "{ourgame} 4"},
+    {"moreGames1.Get_mc5.txt", "{ourgame} 5"},
+    {"moreGames1.Get_mc6.txt", "{ourgame} 6"},
+    {"moreGames1.Get_mc7.txt", "{ourgame} 7"},
+    {"moreGames1.Get_mc8.txt", "{ourgame} 8"},
+    {"moreGames1.Get_mc9.txt", "{ourgame} 9"},
+    {"moreGames1.Get_mc10.txt", "{ourgame} 10"},
+    {"moreGames1.Get_mc11.txt", "{ourgame} 11"},
+    {"moreGames1.Get_mc12.txt", "{ourgame} 12"},
+    {"moreGames1.Get_mc13.txt", "{ourgame} 13"},
+    {"moreGames1.Get_mc14.txt", "{ourgame} 14"},
 };
 
 // The roles sorted by key (the first of equal keys first), sorted once: every text clip built
@@ -304,6 +378,12 @@ void forEachRoleKey(const DisplayObject& clip, Take&& take) {
   if (const DisplayObjectContainer* holder = clip.parent()) {
     if (const DisplayObjectContainer* outer = holder->parent())
       if (take({outer->symbolName(), ".", holder->name(), ".", clip.name()})) return;
+    // A panel whose views say different things on one clip: "Panel@2.txt1" is its view 2's.
+    if (const MovieClip* view = dynamic_cast<const MovieClip*>(holder);
+        view && view->totalFrames() > 1) {
+      const std::string frame = std::to_string(view->currentFrame());
+      if (take({holder->symbolName(), "@", frame, ".", clip.name()})) return;
+    }
     if (take({holder->symbolName(), ".", clip.name()})) return;
   }
   take({clip.symbolName()});
@@ -357,7 +437,8 @@ void TextClip::showTexts() {
     if (tmpl) {
       std::string text = fill(*tmpl, lang);
       field->setText(lang > 0 ? std::move(text) : std::string());
-    } else if (traceWanted(TraceLevel::Debug)) {
+    } else if (field->name() != "num" && traceWanted(TraceLevel::Debug)) {
+      // ("num" is a price line's number, written by the panel that shows it.)
       const std::vector<std::string> keys = roleKeys(*this);
       traceDebug(kTag, describe() + ": no text for '" + keys.front() +
                            (own ? std::string() : "." + field->name()) + "'");
@@ -412,7 +493,8 @@ void LanguageButton::showName() {
 void linkTextClips(Library& library) {
   library.link<LanguageButton>("LangButton");
   for (const char* name : {"LangText", "LangTextWide", "LangTextSmall", "TextButton",
-                           "PrivacyStrip", "ExitButton", "ContinueWord", "LangButton27"})
+                           "PrivacyStrip", "ExitButton", "ContinueWord", "LangButton27",
+                           "PriceText", "UpToDateText", "NewVersionText"})
     library.link<TextClip>(name);
   // A picker's language name shows the current language from the start.
   library.link("LangName", [] {
@@ -435,6 +517,8 @@ void linkTextClips(Library& library) {
       {"Symbol5copy10_143", {F::Languge, T::Clip, false}},
       {"Symbol76copy2_533", {F::Languge, T::Both, false}},
       {"adsukfvsdfgcopy_497", {F::DummyLang, T::None, false}},
+      // the words beside a number that say what it counts ("Coins:")
+      {"CoinsLabel", {F::Languge, T::Both, false}},
   };
   for (const auto& [name, step] : family)
     library.link(name, [s = step] { return std::make_shared<LanguageStepClip>(s); });

@@ -184,10 +184,20 @@ void Hosting::jusDisplayError(const std::string& why) {
 void Hosting::ErrorOnLoading1(const std::string& why) {
   traceInfo(kTag, "level " + std::to_string(sh_.ssst) + ": the shipped movie did not load (" +
                       why + ")");
+  show("loadTxt", false);
+  show("Homebtn", true);
+  // A level that is neither in the app nor to be fetched (downloads need a publisher key) is
+  // not installed here: no retry can bring it, so only the way home is offered.
+  movie::MovieHost* host = movies();
+  const movie::MovieRegistry* shipped = host ? host->shipped() : nullptr;
+  const bool installed = shipped && shipped->find(movieName(sh_.ssst));
+  if (!installed && !(host && host->publisherKey())) {
+    show("txtInfo2", true);
+    show("LoaderBar", false);
+    return;
+  }
   show("txtInfo1", true);
   show("refresBtn", true);
-  show("Homebtn", true);
-  show("loadTxt", false);
 }
 
 void Hosting::refFun1() {
