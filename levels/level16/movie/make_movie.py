@@ -361,7 +361,9 @@ for sym, _view in CRUMBLES:
     S[sym] = clip(2, 60, 60, [place("box", item(27), 0, 0, [1, 1])], None, None, [1, 2])
 for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
     fx, fy = (w - 100) // 2, (h - 100) // 2
-    parts = [] if sym in NO_DROP else [place("f", "TapArea16", fx, fy, [1, n], role="drop",
+    # The place for the item goes with the frame that offers what it gave: the offer lies on it.
+    last = n - 1 if k and n > 1 else n
+    parts = [] if sym in NO_DROP else [place("f", "TapArea16", fx, fy, [1, last], role="drop",
                                              title="place for an item")]
     for i, s in enumerate(sockets, 1):
         parts.append(place("i%d" % i, item(s), 10 + 70 * (i - 1), 10, [1, n]))
