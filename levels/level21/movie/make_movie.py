@@ -406,7 +406,8 @@ def at(label, name, symbol, x, y, **more):
 
 for view, spots in SPOTS.items():
     for i, (n, title) in enumerate(spots):
-        at(view, n, "Hotspot21", 8 + 98 * (i % 8), 8 + 90 * (i // 8), role="look", title=title)
+        # Seven to a row: an eighth would stand under the item strip at the right edge.
+        at(view, n, "Hotspot21", 8 + 98 * (i % 7), 8 + 90 * (i // 7), role="look", title=title)
 for view, arrows in ARROWS.items():
     for i, n in enumerate(arrows):
         at(view, n, "Arrow21", 200 + 80 * i, 300, role="go", title="room %s" % n[4:])
