@@ -27,11 +27,11 @@ advance 10'
 # A kill loses at most what came after the step: the level resumes in the close-up where the
 # step was made, and the player steps back from it into the room.
 resume='tap game.downbtn'
-# The end of a killed run: the step's write has had its second; the run then waits on a label
-# that never comes, until the kill.
+# The end of a killed run: the step's write has had its second; the run then holds there in real
+# time until the kill (a wait in virtual time could play an hour on before the kill arrives).
 hang='advance 1000
 echo STEP-DONE
-wait-label root lang 3600000'
+hold 3600000'
 
 # run NAME: plays $work/NAME.script; killed once it prints STEP-DONE when "kill" is given.
 run() {
