@@ -261,7 +261,7 @@ class MemorySource : public Source {
   uint64_t size() const override { return b_.size(); }
   bool read(uint64_t at, size_t n, uint8_t* out) const override {
     if (at > b_.size() || n > b_.size() - at) return false;
-    std::memcpy(out, b_.data() + at, n);
+    if (n > 0) std::memcpy(out, b_.data() + at, n);  // an empty read may have no buffer at all
     return true;
   }
   bool verify(uint64_t signedBytes, const uint8_t* sig, const PublicKey& key) const override {
