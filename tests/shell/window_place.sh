@@ -22,15 +22,21 @@ echo "$place" > "$work/storage/window.txt"
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   exe=$1 work=$2 place=$3
   read -r want_x want_y _ <<< "$place"
-  openbox > "$work/openbox.log" 2>&1 &
+  openbox >> "$work/openbox.log" 2>&1 &
+  wm=$!
   # Every wait below is for something to happen, bounded far above what it takes on a busy
-  # machine: a loaded machine makes them slower, never wrong.
-  for _ in $(seq 600); do
+  # machine: a loaded machine makes them slower, never wrong. A window manager that gave up
+  # (the display not yet taking clients) is started again.
+  for _ in $(seq 1800); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && break
+    if ! kill -0 "$wm" 2> /dev/null; then
+      openbox >> "$work/openbox.log" 2>&1 &
+      wm=$!
+    fi
     sleep 0.1
   done
   if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; then
-    echo "FAIL: the window manager did not start"; exit 1
+    echo "FAIL: the window manager did not start:"; sed "s/^/    /" "$work/openbox.log"; exit 1
   fi
   fail=0 framed=0
   for start in $(seq 10); do
