@@ -352,14 +352,21 @@ class GameMc : public MovieClip {
   // The same from the close-ups' labels in hint order, entry 0 empty ({"", "zoom8", "zoom3"}):
   // the number each label ends in.
   void setHintOrder(std::span<const std::string_view> closeUps, int seeCount);
-  // Marks hint-order entry `index` seen: the room scans pass over it (out of range: nothing).
-  void markHintSeen(int index);
+  // Marks hint-order entry `index` seen, so that the room scans pass over it, or unseen again
+  // (out of range: nothing).
+  void markHintSeen(int index, bool seen = true);
   // The start of every request: the glows cleared, nothing shown for it yet.
   void startHintRequest();
   // Shows the room path of hint-order entry `index` at once.
   void showRoomHint(int index);
   // The last hint shown was a text card (it stays until its own close button).
   bool lastHintWasCard() const { return ComeId == 4; }
+  // The room the last hint pointed the player to, when it was a room pointer ("" otherwise).
+  std::string_view pointedRoom() const {
+    return ComeId == 2 ? std::string_view(backFrame1) : std::string_view();
+  }
+  // The item the last inventory hint showed (0: none since the level opened).
+  int inventoryHintItem() const { return invDisNo; }
   virtual void BghintFun(Event& e);
   virtual void HintCountFun1();
   virtual void conditionCheck();

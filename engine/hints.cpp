@@ -97,9 +97,9 @@ bool GameMc::mayAskCharge() const {
   return hintRequest_;
 }
 
-void GameMc::markHintSeen(int index) {
+void GameMc::markHintSeen(int index, bool seen) {
   if (index > 0 && static_cast<size_t>(index) < seeHintArr.size())
-    seeHintArr[static_cast<size_t>(index)] = 1;
+    seeHintArr[static_cast<size_t>(index)] = seen ? 1 : 0;
 }
 
 void GameMc::startHintRequest() {

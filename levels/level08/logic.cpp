@@ -88,7 +88,8 @@ void GameMc_8::HintCountFun1() {
   // A room pointer leaves the back target on the room it points at, so that a declined charge
   // still leads there; it does not when that room is the one shown (its down button keeps
   // leading back to room 1), nor once the hint has already taken the player there.
-  if (ComeId == 2 && currentLabel() == here && backFrame1 != here) setBackTarget(backFrame1);
+  const std::string_view room = pointedRoom();
+  if (!room.empty() && currentLabel() == here && room != here) setBackTarget(std::string(room));
 }
 
 void GameMc_8::scanRoom(const engine::RoomScan& scan) {

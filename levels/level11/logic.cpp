@@ -151,7 +151,7 @@ void GameMc_11::innerWindowFunc() {
 }
 
 void GameMc_11::innerViewClosed(const std::string& view) {
-  if (view == "iner5" && invDisNo == kMatchbox) {
+  if (view == "iner5" && inventoryHintItem() == kMatchbox) {
     jkkkk = true;
     ShowHintCheckzoom();
   }
@@ -169,10 +169,7 @@ void GameMc_11::sceneEntered(const std::string& label) {
   if (label == "main3") show("bmain4", d.cinksolved1);
   if (!engine::isRoomLabel(label) || !jkkkk) return;
   // The matchbox hint left pending by iner5, once, in the next room.
-  invDisNo = kMatchbox;
-  ComeId = 1;
-  zoomID = kMatchboxHintKey;
-  ShowHintCheckzoom();
+  endHint(engine::HintEnd::inventory(kMatchbox, kMatchboxHintKey));
   jkkkk = false;
 }
 

@@ -21,6 +21,7 @@ constexpr int kQuietLast = 58;
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
   o.sounds.music = &kMusic;
+  o.hints.wayBackSetsBack = true;  // a room pointer also leaves the back button on its room
   // The pouch opens iner2, every piece of the board iner1.
   o.strip.innerViews = {{kPouch, "iner2"}};
   for (int k = kFirstPiece; k <= kLastPiece; ++k) o.strip.innerViews[k] = "iner1";
@@ -97,15 +98,12 @@ void GameMc_12::pauseGame(Event&) {
 }
 
 void GameMc_12::HintCountFun1() {
-  // A room pointer goes to the room its rule names, also as the back button's target.
-  backFrame1.clear();
   if (labelNow() == "main1") {
     GlowVisFalseFun();
     HEnterCom = false;
     if (runRoomScan({.room = "main1", .first = 1, .last = 2})) return;
   }
   GameMc::HintCountFun1();
-  if (!backFrame1.empty()) backFrame = backFrame1;
 }
 
 void GameMc_12::scanRoom(const engine::RoomScan& scan) {
@@ -133,7 +131,7 @@ void GameMc_12::sceneEntered(const std::string& label) {
   if (label == "main1")
     if (auto way = clip("zoom24")) way->setVisible(!(d.num_Corrected[5] && d.num21_Corrected));
   // Rooms and close-ups record the room they belong to as the back target.
-  if (label == "main2" || label == "main3") backFrame = label;
+  if (label == "main2" || label == "main3") setBackTarget(label);
 }
 
 int GameMc_12::frameIn(engine::GameMc& mc, std::string_view path) {

@@ -74,15 +74,16 @@ void GameMc_14::sharedfun() {
 
 bool GameMc_14::itemHintOpen() const {
   const Data_14& d = data();
-  return (invDisNo == kPaper && !d.Ahit[3] && d.paper_taken) ||
-         (invDisNo == kBottle && d.Ahit[3] && !d.iHit[8]);
+  const int item = inventoryHintItem();
+  return (item == kPaper && !d.Ahit[3] && d.paper_taken) ||
+         (item == kBottle && d.Ahit[3] && !d.iHit[8]);
 }
 
 void GameMc_14::resumeItemHint() {
   // The last inventory hint, its step still open, shows again as a room is entered, under its
   // own id: at once once that id is paid, else after the shell's charge.
   if (!itemHintOpen()) return;
-  offerHint(engine::HintEnd::inventory(invDisNo, kResumeHintId));
+  offerHint(engine::HintEnd::inventory(inventoryHintItem(), kResumeHintId));
 }
 
 void GameMc_14::gameFrameLevel() {

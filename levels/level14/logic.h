@@ -27,7 +27,6 @@ class GameMc_14 : public engine::GameMcOf<Data_14> {
   void sceneEntered(const std::string& label) override;
 
   using GameMc::clip;
-  using GameMc::invDisNo;
 
   // The id of the inventory hint shown again on a room entry.
   static constexpr int kResumeHintId = 70;

@@ -123,29 +123,24 @@ void GameMc_15::scanRoom(const engine::RoomScan& scan) {
   }
 }
 
-void GameMc_15::setMark(int index, int value) {
-  if (index > 0 && static_cast<size_t>(index) < seeHintArr.size())
-    seeHintArr[static_cast<size_t>(index)] = value;
-}
-
 void GameMc_15::sceneEntered(const std::string& label) {
   const auto on = [this](const char* flag) { return state().flag(flag); };
   if (label == "main1") {
     // The lever slot (zoom8): passed over once the lever is set, pointed at again once the
     // second red lever is in while the gate is not fully open, passed over with the lever pulled.
-    if (on("lever_hit")) setMark(13, 1);
-    if (on("redlever_hit2") && !on("puzzlesolved25")) setMark(13, 0);
-    if (on("redlever_hit2") && on("puzzlesolved19")) setMark(13, 1);
+    if (on("lever_hit")) markHintSeen(13);
+    if (on("redlever_hit2") && !on("puzzlesolved25")) markHintSeen(13, false);
+    if (on("redlever_hit2") && on("puzzlesolved19")) markHintSeen(13);
   } else if (label == "main3") {
     // zoom63 (25) is pointed at once the second red lever is in, zoom64 (28) once the gate is
     // fully open; with the lever standing pulled, zoom64 and not zoom63.
-    setMark(25, 1);
-    if (on("redlever_hit2")) setMark(25, 0);
-    setMark(28, 1);
-    if (on("puzzlesolved25")) setMark(28, 0);
+    markHintSeen(25);
+    if (on("redlever_hit2")) markHintSeen(25, false);
+    markHintSeen(28);
+    if (on("puzzlesolved25")) markHintSeen(28, false);
     if (on("puzzlesolved19")) {
-      setMark(25, 1);
-      setMark(28, 0);
+      markHintSeen(25);
+      markHintSeen(28, false);
     }
   }
 }

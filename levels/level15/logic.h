@@ -26,9 +26,6 @@ class GameMc_15 : public engine::GameMcOf<Data_15> {
   // What a room's hint gives once its scan finds no close-up: in main1 the gate's and the lever's
   // pointers by the lever's state, in main2 the way on once the passages are open, else back.
   void scanRoom(const engine::RoomScan& scan) override;
-
- private:
-  void setMark(int index, int value);
 };
 
 }  // namespace lf::level15

@@ -176,7 +176,7 @@ TEST(level14_walkthrough_double, a_room_entry_shows_the_last_item_hint_again_und
   ASSERT_TRUE(shell.hintPanelShown());
   shell.answerHint(true);
   ASSERT_TRUE(r.run("advance 1500\n"));
-  EXPECT_EQ(r.mc().invDisNo, 6);
+  EXPECT_EQ(r.mc().inventoryHintItem(), 6);
   EXPECT_TRUE(r.mc().itemHintOpen());
   shell.dontshow_hintvar = false;  // the shell asks before every charge
   shell.hintRequests.clear();
