@@ -283,16 +283,7 @@ TEST_P(AuditedScreens, every_screen_of_the_walkthrough_in_every_language) {
                               << listed(faults);
 }
 
-std::vector<int> walkedLevels() {
-  std::vector<int> out;
-  for (auto list : {levels::shippedLevels(), levels::inProgressLevels()})
-    for (const levels::ShippedLevel& l : list)
-      if (std::filesystem::exists(Walkthrough::scriptFile(l.level))) out.push_back(l.level);
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(levels_audit, AuditedScreens, ::testing::ValuesIn(walkedLevels()),
+INSTANTIATE_TEST_SUITE_P(levels_audit, AuditedScreens, ::testing::ValuesIn(Walkthrough::walkedLevels()),
                          [](const ::testing::TestParamInfo<int>& p) {
                            return "level" + std::to_string(p.param);
                          });

@@ -168,17 +168,7 @@ TEST_P(WalkedScreens, every_caption_says_what_a_player_needs) {
                               << list;
 }
 
-// Every built level, shipped or in progress, whose folder holds a walkthrough.
-std::vector<int> walkedLevels() {
-  std::vector<int> out;
-  for (auto list : {levels::shippedLevels(), levels::inProgressLevels()})
-    for (const levels::ShippedLevel& l : list)
-      if (std::filesystem::exists(Walkthrough::scriptFile(l.level))) out.push_back(l.level);
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(levels_captions, WalkedScreens, ::testing::ValuesIn(walkedLevels()),
+INSTANTIATE_TEST_SUITE_P(levels_captions, WalkedScreens, ::testing::ValuesIn(Walkthrough::walkedLevels()),
                          [](const ::testing::TestParamInfo<int>& p) {
                            return "level" + std::to_string(p.param);
                          });

@@ -390,6 +390,15 @@ std::filesystem::path Walkthrough::hintFile(int level) {
   return sourceRoot() / "levels" / folderOf(level) / "hint_points.tsv";
 }
 
+std::vector<int> Walkthrough::walkedLevels() {
+  std::vector<int> out;
+  for (auto list : {levels::shippedLevels(), levels::inProgressLevels()})
+    for (const levels::ShippedLevel& l : list)
+      if (std::filesystem::exists(scriptFile(l.level))) out.push_back(l.level);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 Walkthrough::Walkthrough(int level, HostKind kind)
     : level_(level), host_(LevelHost::make(kind, level)) {
   // Each test's pictures in a folder of their own: tests run in parallel.

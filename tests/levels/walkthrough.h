@@ -133,6 +133,8 @@ class Walkthrough {
   int level() const { return level_; }
   static std::filesystem::path scriptFile(int level);
   static std::filesystem::path hintFile(int level);
+  // Every built level, shipped or in progress, whose folder holds a walkthrough, in order.
+  static std::vector<int> walkedLevels();
 
   // The step names in order (the lines before the first step are the approach to the level).
   std::vector<std::string> steps() const;
