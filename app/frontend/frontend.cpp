@@ -255,6 +255,7 @@ std::unique_ptr<SdlSession> SdlSession::start(bool video, std::string* error) {
   // SIGINT and SIGTERM are the executable's to handle (it keeps the progress first).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   Uint32 flags = video ? (SDL_INIT_VIDEO | SDL_INIT_EVENTS) : 0;
+  if (video) tolerateEventsToGoneWindows();
   if (SDL_Init(flags) != 0) {
     if (error) *error = SDL_GetError();
     SDL_Quit();

@@ -5,8 +5,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <X11/Xproto.h>
+
 #include <algorithm>
 #include <vector>
+
+#include "platform/trace/trace.h"
 #endif
 
 namespace lf::frontend {
@@ -139,6 +143,25 @@ std::optional<bool> fullscreenManaged(SDL_Window* sdlWindow) {
   return std::find(supported.begin(), supported.end(), fullscreen) != supported.end();
 }
 
+namespace {
+XErrorHandler g_beforeTolerant = nullptr;
+
+// An event sent to a window that is gone has nowhere to go: nothing is lost. Every other error
+// goes on to the handler that was in place (by default Xlib's, which ends the program).
+int tolerateGoneWindows(Display* d, XErrorEvent* e) {
+  if (e->error_code == BadWindow && e->request_code == X_SendEvent) {
+    traceDebug("frontend", "an event sent to a window that is gone was dropped");
+    return 0;
+  }
+  return g_beforeTolerant ? g_beforeTolerant(d, e) : 0;
+}
+}  // namespace
+
+void tolerateEventsToGoneWindows() {
+  if (g_beforeTolerant) return;
+  g_beforeTolerant = XSetErrorHandler(tolerateGoneWindows);
+}
+
 bool placeWindow(SDL_Window* sdlWindow, int x, int y, int width, int height) {
   const auto w = x11Of(sdlWindow);
   if (!w || width <= 0 || height <= 0) return false;
@@ -154,6 +177,7 @@ std::optional<FrameReading> readFrame(SDL_Window*) { return std::nullopt; }
 bool moveFrame(SDL_Window*, int, int) { return false; }
 std::optional<bool> fullscreenManaged(SDL_Window*) { return std::nullopt; }
 bool placeWindow(SDL_Window*, int, int, int, int) { return false; }
+void tolerateEventsToGoneWindows() {}
 
 #endif
 

@@ -61,4 +61,13 @@ std::optional<bool> fullscreenManaged(SDL_Window* window);
 // Moves and sizes the window itself: its inside to (x, y), w×h.
 bool placeWindow(SDL_Window* window, int x, int y, int w, int h);
 
+// SDL wakes its own event wait by sending an event to the window over a second connection to
+// the X server. One sent just before the window is destroyed can reach the server after the
+// destroy, and its BadWindow error, read when SDL closes that connection, would end the program
+// with status 1 on the way out (the progress is kept by then, but the exit reads as a failure).
+// Installed before SDL starts its video (SDL keeps the handler it found and hands errors on to
+// it), this drops that one error: an event sent to a window that is gone. Every other X error
+// is handled as before.
+void tolerateEventsToGoneWindows();
+
 }  // namespace lf::frontend
