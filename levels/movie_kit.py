@@ -121,11 +121,13 @@ def level4_renames(base, level, names=LEVEL4_INTERFACE, **own):
     return renames(base, 4, level, names, **own)
 
 
-def take_level4(symbols, base, level, names=LEVEL4_INTERFACE, **own):
-    """Copies level 4's interface symbols `names` into `symbols` as level `level`'s (`own` as
-    for renames: the level's own names of the popup, walkthrough button and level end); returns
-    the renaming function."""
-    return take_over(symbols, base, names, level4_renames(base, level, names, **own))
+def take_level4(symbols, base, level, names=LEVEL4_INTERFACE, leave=(), **own):
+    """Copies level 4's interface symbols `names` but those in `leave` (which the level writes
+    itself, under the same names) into `symbols` as level `level`'s; `own` as for renames: the
+    level's own names of the popup, walkthrough button and level end. Returns the renaming
+    function."""
+    return take_over(symbols, base, [n for n in names if n not in leave],
+                     level4_renames(base, level, names, **own))
 
 
 def take_over(symbols, base, names, table):
