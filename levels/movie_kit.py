@@ -223,6 +223,18 @@ def set_tasks(symbols, level, tasks):
             tx["text"] = t[tx["frames"][0] - 1]
 
 
+def add_message(symbols, level, k, texts):
+    """Message k of level `level`'s message clip, a copy of message 5 with `texts` (one per
+    language frame), shown on the clip's new last frame k."""
+    m = copy.deepcopy(symbols["Msg%d_5" % level])
+    for tx in m["texts"]:
+        tx["text"] = texts[tx["frames"][0] - 1]
+    symbols["Msg%d_%d" % (level, k)] = m
+    clip = symbols["Message%d" % level]
+    clip["frames"] = k
+    clip["placements"].append(place("txt", "Msg%d_%d" % (level, k), 0, 0, [k, k]))
+
+
 def progress_bar(base, top=100, shown=lambda f: f - 1):
     """The progress bar: frame f shows shown(f) of `top` (pcount + 1 by default)."""
     return {"frames": top + 1, "bounds": base["ProgressBar4"]["bounds"], "stops": [1],
