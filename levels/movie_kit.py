@@ -186,6 +186,40 @@ def level4_play_frame(base, level, renamed, play, start_end, end, cong, names=No
     return placements, texts
 
 
+def level7_play_frame(base, renamed, play, end, cong):
+    """The placements and texts a level takes over from level 7's frame of play: the parts of
+    play over the frames `play`, the start and instruction frames as they stand, the end
+    animation over the frames `end` and the level-complete frame `cong`. Returns (placements,
+    texts)."""
+    g7 = base["GameMc_7"]
+    placements, texts = [], []
+    for p in g7["placements"]:
+        f = p.get("frames")
+        if f in ([1, 10], [11, 19]):
+            placements.append(renamed(copy.deepcopy(p)))
+            continue
+        q = renamed(copy.deepcopy(p))
+        if f == [20, 67]:
+            q["frames"] = play
+        elif p["name"] == "endAnimation":
+            q["frames"] = end
+        elif f in ([70, 70], "cong"):
+            q["frames"] = [cong, cong]
+        else:
+            continue
+        placements.append(q)
+    for t in g7["texts"]:
+        f = t.get("frames")
+        q = copy.deepcopy(t)
+        if f == [20, 67]:
+            q["frames"] = play
+        elif f == [70, 70]:
+            q["frames"] = [cong, cong]
+        elif t["name"] not in ("instTitle", "instText"):
+            continue
+        texts.append(q)
+    return placements, texts
+
 # ---------------------------------------------------------------- what every level fills in
 
 # The placement options of a picture that takes no taps.
@@ -235,9 +269,10 @@ def add_message(symbols, level, k, texts):
     clip["placements"].append(place("txt", "Msg%d_%d" % (level, k), 0, 0, [k, k]))
 
 
-def progress_bar(base, top=100, shown=lambda f: f - 1):
-    """The progress bar: frame f shows shown(f) of `top` (pcount + 1 by default)."""
-    return {"frames": top + 1, "bounds": base["ProgressBar4"]["bounds"], "stops": [1],
+def progress_bar(top=100, shown=lambda f: f - 1):
+    """The progress bar (of level 4's and 7's size): frame f shows shown(f) of `top` (frame
+    pcount + 1 by default)."""
+    return {"frames": top + 1, "bounds": [0, 0, 200, 24], "stops": [1],
             "texts": [text("step", "%d / %d" % (shown(f), top), 0, 2, 200, 20, 14, [f, f])
                       for f in range(1, top + 2)]}
 

@@ -107,7 +107,7 @@ set_tasks(S, 3, TASKS)
 # Messages 4 (find or see something first) and 5 (an item to use here) keep their wording.
 
 # Progress bar: frame pcount + 1.
-S["ProgressBar3"] = progress_bar(base, 104)
+S["ProgressBar3"] = progress_bar(104)
 S["Progress3"]["placements"] = [renamed(p) for p in S["Progress3"]["placements"]]
 for p in S["Progress3"]["placements"]:
     if p["symbol"] == "ProgressBar4":

@@ -53,7 +53,7 @@ TASKS = [
 set_tasks(S, 9, TASKS)
 
 # Progress bar: frame pcount (frame 1 while it is 0), the last frame (101) once full.
-S["ProgressBar9"] = progress_bar(base, shown=lambda f: f if f > 1 else 0)
+S["ProgressBar9"] = progress_bar(shown=lambda f: f if f > 1 else 0)
 
 # ---------------------------------------------------------------- the rooms
 

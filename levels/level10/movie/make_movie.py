@@ -73,7 +73,7 @@ MSG7 = ["Use an item on it.", "استخدم غرضاً عليه.", "Brug en gens
 add_message(S, 10, 7, MSG7)
 
 # Progress bar: frame pcount + 1, 0 to 100.
-S["ProgressBar10"] = progress_bar(base)
+S["ProgressBar10"] = progress_bar()
 # The level's own pause clip: frame 2 covers the stage; a press on it resumes.
 S["PauseClip10"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1],
                     "placements": [place("resume", "Button10", 340, 300, [2, 2], role="button",

@@ -58,7 +58,7 @@ TASKS = [
 set_tasks(S, 11, TASKS)
 
 # Progress bar: frame pcount + 1, 50 steps of 2.
-S["ProgressBar11"] = progress_bar(base)
+S["ProgressBar11"] = progress_bar()
 
 # ---------------------------------------------------------------- the rooms
 

@@ -48,7 +48,7 @@ TASKS = [
 set_tasks(S, 12, TASKS)
 
 # Progress bar: frame pcount + 1, 20 steps of 5.
-S["ProgressBar12"] = progress_bar(base)
+S["ProgressBar12"] = progress_bar()
 
 # ---------------------------------------------------------------- the rooms
 

@@ -72,7 +72,7 @@ TASKS = [
 set_tasks(S, 13, TASKS)
 
 # Progress bar: frame pcount + 1, 25 steps of 4.
-S["ProgressBar13"] = progress_bar(base)
+S["ProgressBar13"] = progress_bar()
 
 # ---------------------------------------------------------------- the rooms
 

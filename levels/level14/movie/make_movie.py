@@ -48,7 +48,7 @@ TASKS = [
 set_tasks(S, 14, TASKS)
 
 # Progress bar: frame pcount + 1, 50 steps of 2.
-S["ProgressBar14"] = progress_bar(base)
+S["ProgressBar14"] = progress_bar()
 
 # ---------------------------------------------------------------- the rooms
 

@@ -56,7 +56,7 @@ TASKS = [
 set_tasks(S, 15, TASKS)
 
 # Progress bar: frame pcount + 1; a count past 100 stops on the last frame.
-S["ProgressBar15"] = progress_bar(base)
+S["ProgressBar15"] = progress_bar()
 
 # ---------------------------------------------------------------- the rooms
 
