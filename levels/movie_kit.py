@@ -418,3 +418,20 @@ def write_movie(folder, level, symbols):
         json.dump(movie, f, ensure_ascii=False, indent=1)
         f.write("\n")
     print("wrote", path, len(symbols), "symbols")
+
+
+def write_texts(folder, langs, items, rows):
+    """Writes a level's items.tsv (a row an item: its frame and its name in the languages
+    `langs`, from `items` [(frame, names)]) and words.tsv (its own texts `rows`, a row a text)
+    in `folder`."""
+    header = "\t".join(langs)
+    with open(os.path.join(folder, "items.tsv"), "w", encoding="utf-8") as f:
+        f.write("item\t" + header + "\n")
+        for k, names in items:
+            f.write("%d\t%s\n" % (k, "\t".join(names)))
+    with open(os.path.join(folder, "words.tsv"), "w", encoding="utf-8") as f:
+        f.write("# This level's own texts in the 25 languages: one row a text, the English as the"
+                " movie writes it first.\n")
+        f.write(header + "\n")
+        for row in rows:
+            f.write("\t".join(row) + "\n")
