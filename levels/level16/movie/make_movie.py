@@ -11,7 +11,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(os.path.dirname(HERE)))
 import words  # noqa: E402
 from movie_kit import (  # noqa: E402
-    add_message, caption, clip, description, grid, hint_cards, hint_marks, inventory_hint,
+    add_message, clip, description, grid, hint_cards, hint_marks, inventory_hint,
     item_names, item_pictures, level4_play_frame, logic_clip, output_folder, picture, place,
     placer, progress_bar, set_tasks, slot_counts, sounds, take_level4, text, write_movie,
     write_texts)
