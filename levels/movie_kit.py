@@ -369,6 +369,13 @@ def lamp(w=30, frames=2, lit="●"):
 
 # ---------------------------------------------------------------- the logic clip and the files
 
+def logic_rows():
+    """The placements and texts of a logic clip about to be written, and the placer `at` of its
+    placements."""
+    placements, texts = [], []
+    return placements, texts, placer(placements)
+
+
 def placer(placements):
     """The function at(label, name, symbol, x, y, **more) that places `symbol` on the frames of
     `label` of the logic clip, appending to `placements`."""
@@ -383,6 +390,25 @@ def logic_clip(symbols, level, frames, labels, placements, texts, **doc):
                                     "placements": placements, "texts": texts}
     symbols["Game%dDoc" % level] = {"frames": 1, "bounds": [0, 0, 800, 480],
                                     "placements": [place("gameMc", "GameMc_%d" % level, 0, 0, **doc)]}
+
+
+def level4_logic_clip(symbols, base, level, renamed, labels, rows, play, start_end, end, after=(),
+                      doc=None, **options):
+    """Level `level`'s logic clip and document (logic_clip): its own `rows` (placements, texts),
+    then level 4's frame of play over them (level4_play_frame; `options` its names and
+    play_texts) and the placements `after` over that. The clip ends on its level-complete frame,
+    labels["cong"]. The rows' lists are extended in place."""
+    placements, texts = rows
+    cong = labels["cong"]
+    p, t = level4_play_frame(base, level, renamed, play, start_end, end, cong, **options)
+    placements += p + list(after)
+    texts += t
+    logic_clip(symbols, level, cong, labels, placements, texts, **(doc or {}))
+
+
+# The interface's sounds, which every level's description lists first.
+INTERFACE_SOUNDS = ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
+                    "tick"]
 
 
 def sounds(symbols, names):

@@ -8,9 +8,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    ESCAPE_TASK, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, caption, clip, description, hint_cards,
-    hint_marks, inventory_hint, item_names, item_pictures, level4_play_frame, level4_renames,
-    logic_clip, output_folder, picture, place, placer, progress_bar, set_tasks, sounds,
+    ESCAPE_TASK, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, caption, clip, description, dial, grid,
+    hint_cards, hint_marks, inventory_hint, item_names, item_pictures, level4_logic_clip,
+    level4_renames, logic_rows, output_folder, picture, place, progress_bar, set_tasks, sounds,
     spot_glows, take_over, text, write_movie)
 
 OUT = output_folder(3)
@@ -333,9 +333,7 @@ LABELS["finalAnimation"] = 65
 LABELS["cong"] = 73
 PLAY = [20, 72]  # the frames of play
 
-P = []
-T = []
-at = placer(P)
+P, T, at = logic_rows()
 
 
 # The rooms' hot spots, titled with what their close-ups show.
@@ -436,14 +434,11 @@ for view, objs in {"iner10": [], "iner17": [], "iner18": [("scroll", "Symbol40co
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout), the hover label in
 # place of level 4's object text.
-P_, T_ = level4_play_frame(base, 3, renamed, PLAY, 19, [65, 72], 73, play_texts=("timeText", "txtCoins"))
-P += P_ + [place("txtobjMc", "TxtHolder3", 150, 452, PLAY)]
-T += T_
-
-logic_clip(S, 3, 73, LABELS, P, T, role="backdrop")
-sounds(S, ["bgSound", "ObjectFix", "KeyOpen", "dooropen_3", "ClickSnd1", "Slide", "itemcollect", "arrowsnd",
-           "glSound", "glSound1", "end", "tick", "book", "dust", "spray", "brush", "tear", "axe", "rod", "puz",
-           "lever", "wheel"])
+level4_logic_clip(S, base, 3, renamed, LABELS, (P, T),
+                  PLAY, 19, [65, 72], after=[place("txtobjMc", "TxtHolder3", 150, 452, PLAY)], doc={"role": "backdrop"}, play_texts=("timeText", "txtCoins"))
+sounds(S, ["bgSound", "ObjectFix", "KeyOpen", "dooropen_3", "ClickSnd1", "Slide", "itemcollect",
+          "arrowsnd", "glSound", "glSound1", "end", "tick", "book", "dust", "spray", "brush",
+          "tear", "axe", "rod", "puz", "lever", "wheel"])
 
 take_over(S, base, POPUP, RENAME)
 write_movie(OUT, 3, S)

@@ -8,9 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    INERT, LEVEL7_INTERFACE, caption, clip, description, grid_spots, hint_marks, hot_spots,
-    item_names, item_pictures, level7_play_frame, logic_clip, output_folder, picture, place,
-    placer, progress_bar, renames, slot_counts, sounds, spot_glows, take_over, text, write_movie)
+    INERT, INTERFACE_SOUNDS, LEVEL7_INTERFACE, caption, clip, description, grid_spots, hint_marks,
+    hot_spots, item_names, item_pictures, level7_play_frame, logic_clip, logic_rows, output_folder,
+    picture, place, progress_bar, renames, slot_counts, sounds, spot_glows, take_over, text,
+    write_movie)
 
 OUT = output_folder(6)
 base = description(7)
@@ -249,9 +250,7 @@ for k in range(1, 41):
 LABELS.update({"zoom60": 71, "iner3": 72, "iner5": 73, "iner6": 74, "finalAnimation": 76, "cong": 80})
 PLAY = [20, 79]
 
-P = []
-T = []
-at = placer(P)
+P, T, at = logic_rows()
 hot_spots(at, 6, ROOMS, SPOTS)
 at("main1", "downbtn", "Arrow6", 10, 346, role="go", title="second room")
 at("main2", "downbtn", "Arrow6", 10, 346, role="go", title="third room")
@@ -328,7 +327,7 @@ P += P_
 T += T_
 
 logic_clip(S, 6, 80, LABELS, P, T)
-sounds(S, ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick", "Slide",
-           "Slide1", "dooropen", "waterfill", "fire", "stonedrag", "bulp", "KeyOpen", "knife", "axecut", "coin",
-           "watermove", "wooddrop", "boilwat", "stone", "light", "wheel"])
+sounds(S, INTERFACE_SOUNDS + ["Slide", "Slide1", "dooropen", "waterfill", "fire", "stonedrag",
+          "bulp", "KeyOpen", "knife", "axecut", "coin", "watermove", "wooddrop", "boilwat", "stone",
+          "light", "wheel"])
 write_movie(OUT, 6, S)

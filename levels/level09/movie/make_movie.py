@@ -7,10 +7,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    ESCAPE_TASK, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, description, grid_spots, hint_cards,
-    hint_marks, hot_spots, inventory_hint, item_names, item_pictures, level4_play_frame,
-    logic_clip, output_folder, place, placer, progress_bar, set_tasks, slot_counts, sounds,
-    spot_glows, take_level4, text, write_movie)
+    ESCAPE_TASK, INTERFACE_SOUNDS, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, description, grid_spots,
+    hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip,
+    logic_rows, output_folder, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows,
+    take_level4, text, write_movie)
 
 OUT = output_folder(9)
 base = description(4)
@@ -103,9 +103,7 @@ for k in range(1, 10):
 LABELS.update({"finalAnimation": 58, "cong": 59})
 PLAY = [21, 57]
 
-P = []
-T = []
-at = placer(P)
+P, T, at = logic_rows()
 hot_spots(at, 9, ROOMS, SPOTS)
 at("main1", "main2", "Arrow9", 8 + 98 * 6, 206, role="go", title="second room")
 at("main2", "main1", "Arrow9", 8 + 98 * 6, 206, role="go", title="first room")
@@ -321,12 +319,8 @@ for k, title in INNER.items():
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout), with level 9's task
 # button.
-P_, T_ = level4_play_frame(base, 9, renamed, PLAY, 20, [58, 58], 59, names={"task_mc": "task"})
-P += P_
-T += T_
-
-logic_clip(S, 9, 59, LABELS, P, T)
-sounds(S, ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-           "Slide", "wrongcode", "rem_bat", "Slide1", "fire", "dooropen_9", "fan", "coffee", "brush",
-           "lighter", "honey", "knife", "glass", "clock"])
+level4_logic_clip(S, base, 9, renamed, LABELS, (P, T),
+                  PLAY, 20, [58, 58], names={"task_mc": "task"})
+sounds(S, INTERFACE_SOUNDS + ["Slide", "wrongcode", "rem_bat", "Slide1", "fire", "dooropen_9",
+          "fan", "coffee", "brush", "lighter", "honey", "knife", "glass", "clock"])
 write_movie(OUT, 9, S)

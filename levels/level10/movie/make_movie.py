@@ -9,8 +9,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
     INERT, add_message, caption, clip, description, hint_cards, hint_marks, item_names,
-    item_pictures, level4_play_frame, logic_clip, output_folder, picture, place, placer,
-    progress_bar, set_tasks, slot_counts, sounds, take_level4, text, write_movie)
+    item_pictures, level4_logic_clip, logic_rows, output_folder, picture, place, progress_bar,
+    set_tasks, slot_counts, sounds, take_level4, text, write_movie)
 
 OUT = output_folder(10)
 base = description(4)
@@ -320,9 +320,7 @@ for k in range(1, 12):
 LABELS.update({"finalAnimation": 68, "cong": 69})
 PLAY = [20, 67]
 
-P = []
-T = []
-at = placer(P)
+P, T, at = logic_rows()
 
 
 def spot_xy(i):
@@ -455,13 +453,11 @@ CARDS = {1: "9 3 7 5", 2: "4 5 3 2", 3: "8 10", 4: "5 2 4 3", 5: "1 2 1 2 1 2 1 
 S["HintCards10"] = hint_cards(10, 14, CARDS)
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout), and the pause clip.
-P_, T_ = level4_play_frame(base, 10, renamed, PLAY, 19, [68, 68], 69)
-P += P_ + [place("pauseMc", "PauseClip10", 0, 0, PLAY)]
-T += T_
-
-logic_clip(S, 10, 69, LABELS, P, T)
-sounds(S, ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "arrowsnd_2", "glSound", "glSound1", "end",
-           "tick", "CloseBtn", "Slide1", "KeyOpen", "Mdetergentpowder", "Mlighter", "Mmilkpour",
-           "Meraseboard", "Mtrain", "mlever", "Mbulbfix", "Mairdryer", "Mwaterpour", "Mgeraturn",
-           "Mtight", "Mwashcloth", "Mattracet", "Mpot", "Mpotedrop", "Mropeundo", "wrongcode"])
+level4_logic_clip(S, base, 10, renamed, LABELS, (P, T),
+                  PLAY, 19, [68, 68], after=[place("pauseMc", "PauseClip10", 0, 0, PLAY)])
+sounds(S, ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "arrowsnd_2", "glSound", "glSound1",
+          "end", "tick", "CloseBtn", "Slide1", "KeyOpen", "Mdetergentpowder", "Mlighter",
+          "Mmilkpour", "Meraseboard", "Mtrain", "mlever", "Mbulbfix", "Mairdryer", "Mwaterpour",
+          "Mgeraturn", "Mtight", "Mwashcloth", "Mattracet", "Mpot", "Mpotedrop", "Mropeundo",
+          "wrongcode"])
 write_movie(OUT, 10, S)

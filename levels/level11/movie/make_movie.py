@@ -8,10 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    INERT, caption, clip, description, dial, grid_spots, hint_cards, hint_marks, hot_spots,
-    inventory_hint, item_names, item_pictures, level4_play_frame, logic_clip, output_folder,
-    picture, place, placer, progress_bar, set_tasks, slot_counts, sounds, spot_glows, take_level4,
-    text, write_movie)
+    INERT, INTERFACE_SOUNDS, caption, clip, description, dial, grid_spots, hint_cards, hint_marks,
+    hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip, logic_rows,
+    output_folder, picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows,
+    take_level4, text, write_movie)
 
 OUT = output_folder(11)
 base = description(4)
@@ -242,9 +242,7 @@ for k in range(1, 9):
 LABELS.update({"finalAnimation": 80, "cong": 86})
 PLAY = [20, 77]
 
-P = []
-T = []
-at = placer(P)
+P, T, at = logic_rows()
 hot_spots(at, 11, ROOMS, SPOTS)
 for room in ROOMS:
     at(room, "downbtn", "Arrow11", 10, 346, role="back", title="back")
@@ -291,13 +289,8 @@ for view, (name, sym) in INNER.items():
 at("iner2", "clstn", "Arrow11", 100, 346, role="close", title="back")
 at("iner3", "closeBtn1", "Arrow11", 100, 346, role="close", title="back")
 
-P_, T_ = level4_play_frame(base, 11, renamed, PLAY, 19, [80, 85], 86)
-P += P_
-T += T_
-
-logic_clip(S, 11, 86, LABELS, P, T)
-sounds(S, ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick", "CloseBtn",
-           "Slid", "gear", "grass", "beer", "spider", "lever", "snake", "dog", "cut", "arfire", "stick", "wheel",
-           "air", "lifire", "lesar", "flarks", "stone", "stone1", "bell1", "vaal", "waterfill", "glass",
-           "wrongcode"])
+level4_logic_clip(S, base, 11, renamed, LABELS, (P, T), PLAY, 19, [80, 85])
+sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "Slid", "gear", "grass", "beer", "spider", "lever",
+          "snake", "dog", "cut", "arfire", "stick", "wheel", "air", "lifire", "lesar", "flarks",
+          "stone", "stone1", "bell1", "vaal", "waterfill", "glass", "wrongcode"])
 write_movie(OUT, 11, S)

@@ -8,10 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    ESCAPE_TASK, INERT, caption, clip, description, dial, grid, grid_spots, hint_cards, hint_marks,
-    hot_spots, inventory_hint, item_names, item_pictures, lamp, level4_play_frame, logic_clip,
-    output_folder, picture, place, placer, progress_bar, set_tasks, slot_counts, sounds,
-    spot_glows, take_level4, text, write_movie)
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, caption, clip, description, dial, grid, grid_spots,
+    hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures, lamp,
+    level4_logic_clip, logic_rows, output_folder, picture, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, take_level4, text, write_movie)
 
 OUT = output_folder(12)
 base = description(4)
@@ -225,9 +225,7 @@ for k in list(range(1, 13)) + [14, 15, 16, 17, 19, 20]:
 LABELS.update({"iner1": 47, "iner2": 48, "finalAnimation": 49, "cong": 60})
 PLAY = [20, 48]
 
-P = []
-T = []
-at = placer(P)
+P, T, at = logic_rows()
 hot_spots(at, 12, ROOMS, SPOTS)
 x, y = SPOTS["zoom24"]
 at("main1", "zoom24", "Arrow12", x, y, role="go", title="third room")
@@ -288,12 +286,7 @@ at("iner2", "pouch", "gff_337", 190, 60)
 at("iner2", "closeBtn", "Arrow12", 10, 346, role="close", title="Close")
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-P_, T_ = level4_play_frame(base, 12, renamed, PLAY, 19, [49, 53], 60)
-P += P_
-T += T_
-
-logic_clip(S, 12, 60, LABELS, P, T)
-sounds(S, ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-           "CloseBtn", "slide", "light2", "water", "stone", "glassbreak", "door", "Rezado", "pictube",
-           "batteryinsert", "cd1", "cdcover", "wrongcode"])
+level4_logic_clip(S, base, 12, renamed, LABELS, (P, T), PLAY, 19, [49, 53])
+sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "slide", "light2", "water", "stone", "glassbreak", "door",
+          "Rezado", "pictube", "batteryinsert", "cd1", "cdcover", "wrongcode"])
 write_movie(OUT, 12, S)

@@ -25,10 +25,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    ESCAPE_TASK, INERT, clip, description, dial, grid_spots, hint_cards,
-    hint_marks, hot_spots, inventory_hint, item_names, item_pictures, level4_play_frame,
-    logic_clip, output_folder, picture, place, placer, progress_bar, set_tasks, slot_counts,
-    sounds, spot_glows, take_level4, text, write_movie)
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, clip, description, dial, grid_spots, hint_cards,
+    hint_marks, hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip, logic_rows,
+    output_folder, picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows,
+    take_level4, text, write_movie)
 
 OUT = output_folder(13)
 base = description(4)
@@ -263,9 +263,7 @@ for k in range(1, 6):
 LABELS.update({"finalAnimation": 57, "cong": 68})
 PLAY = [20, 67]
 
-P = []
-T = []
-at = placer(P)
+P, T, at = logic_rows()
 hot_spots(at, 13, ROOMS, SPOTS)
 at("main1", "main3", "Arrow13", 600, 106, role="go", title="third room")
 at("main1", "main4", "Arrow13", 600, 206, role="go", title="fourth room")
@@ -302,12 +300,8 @@ for k in range(1, 6):
     at("iner%d" % k, "closeBtn", "Arrow13", 10, 346, role="close", title="Close")
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-P_, T_ = level4_play_frame(base, 13, renamed, PLAY, 19, [57, 67], 68)
-P += P_
-T += T_
-
-logic_clip(S, 13, 68, LABELS, P, T)
-sounds(S, ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-           "CloseBtn", "tvsound", "birds", "KeyOpen", "dooropen", "zoom", "Slide", "gear", "door", "zip", "wooden", "umber", "lever", "disc", "cat", "ball",
-           "ObjectFix"])
+level4_logic_clip(S, base, 13, renamed, LABELS, (P, T), PLAY, 19, [57, 67])
+sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "tvsound", "birds", "KeyOpen", "dooropen", "zoom",
+          "Slide", "gear", "door", "zip", "wooden", "umber", "lever", "disc", "cat", "ball",
+          "ObjectFix"])
 write_movie(OUT, 13, S)

@@ -8,9 +8,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    ESCAPE_TASK, INERT, caption, clip, description, dial, grid_spots, hint_cards, hint_marks,
-    hot_spots, inventory_hint, item_names, item_pictures, lamp, level4_play_frame, logic_clip,
-    output_folder, picture, place, placer, progress_bar, set_tasks, slot_counts, sounds,
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, caption, clip, description, dial, grid_spots, hint_cards,
+    hint_marks, hot_spots, inventory_hint, item_names, item_pictures, lamp, level4_logic_clip,
+    logic_rows, output_folder, picture, place, progress_bar, set_tasks, slot_counts, sounds,
     spot_glows, take_level4, text, write_movie)
 
 OUT = output_folder(14)
@@ -98,9 +98,7 @@ LABELS.update({"iner5": 62, "iner1": 63, "iner2": 64, "iner3": 65, "iner4": 66,
                "finalAnimation": 67, "cong": 77})
 PLAY = [21, 66]
 
-P = []
-T = []
-at = placer(P)
+P, T, at = logic_rows()
 hot_spots(at, 14, ROOMS, SPOTS)
 # The room buttons: main1A in main2, main1B in main3, main2 in main1 and main3, main3 in main1
 # and main2.
@@ -283,12 +281,7 @@ S["PauseMc14"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1
 P.append(place("pauseMc", "PauseMc14", 0, 0, PLAY, visible=False))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-P_, T_ = level4_play_frame(base, 14, renamed, PLAY, 20, [67, 76], 77)
-P += P_
-T += T_
-
-logic_clip(S, 14, 77, LABELS, P, T)
-sounds(S, ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-           "Slide", "ObjectFix", "train", "scissor", "wood", "monkey", "carrot", "wrongcode",
-           "battey", "spray", "boat", "truck", "magnet", "toy", "roll"])
+level4_logic_clip(S, base, 14, renamed, LABELS, (P, T), PLAY, 20, [67, 76])
+sounds(S, INTERFACE_SOUNDS + ["Slide", "ObjectFix", "train", "scissor", "wood", "monkey", "carrot",
+          "wrongcode", "battey", "spray", "boat", "truck", "magnet", "toy", "roll"])
 write_movie(OUT, 14, S)

@@ -8,9 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    clip, description, grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names,
-    item_pictures, level4_play_frame, logic_clip, output_folder, picture, place, placer,
-    progress_bar, set_tasks, slot_counts, sounds, spot_glows, take_level4, text, write_movie)
+    INTERFACE_SOUNDS, clip, description, grid_spots, hint_cards, hint_marks, hot_spots,
+    inventory_hint, item_names, item_pictures, level4_logic_clip, logic_rows, output_folder,
+    picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows, take_level4, text,
+    write_movie)
 
 OUT = output_folder(15)
 base = description(4)
@@ -190,9 +191,7 @@ LABELS.update({"zoom60": 79, "iner1": 80, "zoom61": 81, "zoom62": 82, "zoom63": 
                "zoom64": 86, "finalAnimation": 88, "cong": 100})
 PLAY = [20, 87]
 
-P = []
-T = []
-at = placer(P)
+P, T, at = logic_rows()
 hot_spots(at, 15, ROOMS, SPOTS)
 # The room buttons: main1 leads to the second room by its door and to the third by its gate
 # (their buttons are parts of the open pictures, below); the other rooms lead back by their down
@@ -362,11 +361,7 @@ for view in ("zoom7", "zoom13"):
 at("iner1", "closeBtn", "Arrow15", 10, 346, role="close", title="Close")
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-P_, T_ = level4_play_frame(base, 15, renamed, PLAY, 19, [88, 99], 100)
-P += P_
-T += T_
-
-logic_clip(S, 15, 100, LABELS, P, T)
-sounds(S, ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-           "CloseBtn", "Slide1", "ObjectFix", "gate", "lever", "snake", "stoneC"])
+level4_logic_clip(S, base, 15, renamed, LABELS, (P, T), PLAY, 19, [88, 99])
+sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "Slide1", "ObjectFix", "gate", "lever", "snake",
+          "stoneC"])
 write_movie(OUT, 15, S)

@@ -11,10 +11,9 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(os.path.dirname(HERE)))
 import words  # noqa: E402
 from movie_kit import (  # noqa: E402
-    add_message, clip, description, grid, hint_cards, hint_marks, inventory_hint,
-    item_names, item_pictures, level4_play_frame, logic_clip, output_folder, picture, place,
-    placer, progress_bar, set_tasks, slot_counts, sounds, take_level4, text, write_movie,
-    write_texts)
+    INTERFACE_SOUNDS, add_message, clip, description, grid, hint_cards, hint_marks, inventory_hint,
+    item_names, item_pictures, level4_logic_clip, logic_rows, output_folder, picture, place,
+    progress_bar, set_tasks, slot_counts, sounds, take_level4, text, write_movie, write_texts)
 
 OUT = output_folder(16)
 base = description(4)
@@ -359,9 +358,7 @@ SEQUENCES = [("Symbol21copy2_277", "zoom19"), ("Symbol77copy_392", "zoom55"),
              ("Symbol21copy4_242", "zoom22"), ("Symbol13copy_233", "zoom28")]
 
 # ---------------------------------------------------------------- the logic clip
-P = []
-T = []
-at = placer(P)
+P, T, at = logic_rows()
 
 
 # In zoom29 most close-ups open through a button "bzoomN" inside their spot "zoomN" (the spot
@@ -421,16 +418,11 @@ for sym, view, *_rest in LOCKS + SEQUENCES:
     at(view, "lock", sym, 190, 60)
 at("zoom44", "lock", "Symbol34copy2_263", 190, 60)
 sounds(S, ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever", "moon",
-           "bone", "fire", "chain", "light", "leaves", "dooropen_16", "Rezado"])
+          "bone", "fire", "chain", "light", "leaves", "dooropen_16", "Rezado"])
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-P_, T_ = level4_play_frame(base, 16, renamed, PLAY, 19, [91, 93], 94)
-P += P_
-T += T_
-
-logic_clip(S, 16, 94, LABELS, P, T)
-sounds(S, ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
-           "tick", "CloseBtn", "Slide", "ObjectFix", "stone", "htsol"])
+level4_logic_clip(S, base, 16, renamed, LABELS, (P, T), PLAY, 19, [91, 93])
+sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "Slide", "ObjectFix", "stone", "htsol"])
 write_movie(OUT, 16, S)
 
 # ---------------------------------------------------------------- the texts

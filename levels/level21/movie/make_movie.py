@@ -12,10 +12,10 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(os.path.dirname(HERE)))
 import words  # noqa: E402
 from movie_kit import (  # noqa: E402
-    LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, clip, description, hint_cards, hint_marks, inventory_hint,
-    item_names, item_pictures, level4_play_frame, logic_clip, output_folder, picture, place,
-    placer, progress_bar, set_tasks, slot_counts, sounds, take_level4, text, write_movie,
-    write_texts)
+    INTERFACE_SOUNDS, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, clip, description, dial, hint_cards,
+    hint_marks, inventory_hint, item_names, item_pictures, level4_logic_clip, logic_rows,
+    output_folder, picture, place, progress_bar, set_tasks, slot_counts, sounds, take_level4, text,
+    write_movie, write_texts)
 
 OUT = output_folder(21)
 base = description(4)
@@ -362,9 +362,7 @@ S["Symbol27copy4_312"] = clip(2, 70, 70, [
 for _view, _name, sym, c in OBJECTS:
     S[sym] = c
 
-P = []
-T = []
-at = placer(P)
+P, T, at = logic_rows()
 
 
 for view, spots in SPOTS.items():
@@ -529,15 +527,10 @@ S["PauseMc21"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1
 P.append(place("pauseMc", "PauseMc21", 0, 0, PLAY, visible=False))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-P_, T_ = level4_play_frame(base, 21, renamed, PLAY, 19, [73, 75], 76)
-P += P_
-T += T_
-
-logic_clip(S, 21, 76, LABELS, P, T)
-sounds(S, ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
-           "tick", "CloseBtn", "Slide", "ObjectFix", "Slide1", "StoneSlide", "WaterFlow",
-           "Mstonehit", "mhandopen", "Mconicalhit", "Mdrum", "KeyOpen", "Msnake_hiss",
-           "Mheartbeat", "Mlast"])
+level4_logic_clip(S, base, 21, renamed, LABELS, (P, T), PLAY, 19, [73, 75])
+sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "Slide", "ObjectFix", "Slide1", "StoneSlide", "WaterFlow",
+          "Mstonehit", "mhandopen", "Mconicalhit", "Mdrum", "KeyOpen", "Msnake_hiss", "Mheartbeat",
+          "Mlast"])
 write_movie(OUT, 21, S)
 
 # ---------------------------------------------------------------- the texts
