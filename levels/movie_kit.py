@@ -369,6 +369,16 @@ def lamp(w=30, frames=2, lit="●"):
 
 # ---------------------------------------------------------------- the logic clip and the files
 
+def back_button(at, level, view, title="Back"):
+    """Places the back button of level 4's layout (at the view's foot, left) in `view`."""
+    at(view, "downbtn", "Arrow%d" % level, 10, 346, role="back", title=title)
+
+
+def close_button(at, level, view, title="Close"):
+    """Places the close button of an inner view, where level 4's layout has its back button."""
+    at(view, "closeBtn", "Arrow%d" % level, 10, 346, role="close", title=title)
+
+
 def logic_rows():
     """The placements and texts of a logic clip about to be written, and the placer `at` of its
     placements."""

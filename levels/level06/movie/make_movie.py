@@ -8,10 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    INERT, INTERFACE_SOUNDS, LEVEL7_INTERFACE, caption, clip, description, grid_spots, hint_marks,
-    hot_spots, item_names, item_pictures, level7_play_frame, logic_clip, logic_rows, output_folder,
-    picture, place, progress_bar, renames, slot_counts, sounds, spot_glows, take_over, text,
-    write_movie)
+    INERT, INTERFACE_SOUNDS, LEVEL7_INTERFACE, back_button, caption, clip, close_button,
+    description, grid_spots, hint_marks, hot_spots, item_names, item_pictures, level7_play_frame,
+    logic_clip, logic_rows, output_folder, picture, place, progress_bar, renames, slot_counts,
+    sounds, spot_glows, take_over, text, write_movie)
 
 OUT = output_folder(6)
 base = description(7)
@@ -305,7 +305,7 @@ for view, (name, sym) in VIEWS.items():
         at(view, "clstn", "Arrow6", 110, 346, role="close", title="Close")
     at(view, "downbtn", "Arrow6", 10, 346, role="go", title=ROOMNAME[BACK[view]])
 for view in ["zoom1", "zoom2"]:
-    at(view, "downbtn", "Arrow6", 10, 346, role="back", title="back")
+    back_button(at, 6, view, "back")
 # The logic clip's covers over the locks and the first sequence's strip.
 for view, cover in [("zoom16", "lockMc"), ("zoom25", "lockMc1"), ("zoom31", "lockMc2")]:
     at(view, cover, "LockBody6", 200, 330, **INERT)
@@ -319,7 +319,7 @@ at("main4", "machine", "Symbol26copy3_313", 596, 108, scale=0.28)
 # The inner views opened from the strip.
 for view, sym in [("iner3", "Symbol60copy_449"), ("iner5", "Symbol27copy_450"), ("iner6", "Symbol66_454")]:
     at(view, "BAnim", sym, 190, 60)
-    at(view, "closeBtn", "Arrow6", 10, 346, role="close", title="Close")
+    close_button(at, 6, view)
 
 # The frame of play: strip, buttons, hint art, panels (level 7's layout).
 P_, T_ = level7_play_frame(base, renamed, PLAY, [76, 79], 80)

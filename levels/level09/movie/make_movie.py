@@ -7,10 +7,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    ESCAPE_TASK, INTERFACE_SOUNDS, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, description, grid_spots,
-    hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip,
-    logic_rows, output_folder, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows,
-    take_level4, text, write_movie)
+    ESCAPE_TASK, INTERFACE_SOUNDS, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, back_button, close_button,
+    description, grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names,
+    item_pictures, level4_logic_clip, logic_rows, output_folder, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, take_level4, text, write_movie)
 
 OUT = output_folder(9)
 base = description(4)
@@ -115,7 +115,7 @@ CAPTIONS.update({"zoom16": "clocks", "zoom19": "glass panel"})
 for k in range(1, 23):
     view = "zoom%d" % k
     T.append(text("caption", CAPTIONS[view], 190, 20, 300, 24, 16, view))
-    at(view, "downbtn", "Arrow9", 10, 346, role="back", title="Back")
+    back_button(at, 9, view)
 # The paid skips and puzzle videos of the knife panel (zoom13) and the clocks (zoom16); the
 # knife panel's badge sits on the logic clip, the panel itself inside its holder `aniv`.
 for view in ("zoom13", "zoom16"):
@@ -315,7 +315,7 @@ INNER = {1: "Pizza", 2: "Clue paper", 3: "Fan", 4: "Plate", 5: "Glove", 6: "Hone
 for k, title in INNER.items():
     view = "iner%d" % k
     T.append(text("caption", title, 190, 20, 300, 24, 16, view))
-    at(view, "closeBtn", "Arrow9", 10, 346, role="close", title="Close")
+    close_button(at, 9, view)
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout), with level 9's task
 # button.

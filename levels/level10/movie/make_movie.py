@@ -8,9 +8,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    INERT, add_message, caption, clip, description, hint_cards, hint_marks, item_names,
-    item_pictures, level4_logic_clip, logic_rows, output_folder, picture, place, progress_bar,
-    set_tasks, slot_counts, sounds, take_level4, text, write_movie)
+    INERT, add_message, back_button, caption, clip, close_button, description, hint_cards,
+    hint_marks, item_names, item_pictures, level4_logic_clip, logic_rows, output_folder, picture,
+    place, progress_bar, set_tasks, slot_counts, sounds, take_level4, text, write_movie)
 
 OUT = output_folder(10)
 base = description(4)
@@ -395,7 +395,7 @@ for view, objs in ZOOM_OBJECTS.items():
             at(view, name, sym, 190, 290)
         else:
             at(view, name, sym, 520, 60)
-    at(view, "downbtn", "Arrow10", 10, 346, role="back", title="Back")
+    back_button(at, 10, view)
 CLUES = {"main1": "0 0 0 1 0 0 0 0 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
          "main3": "0 0 0 1 0 0 0 0 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
          "zoom1": "4 5 2 6 5 7 4 2", "main4": "3 2 2 3 3 2", "zoom8": "8 10",
@@ -415,7 +415,7 @@ INNER = {"iner1": ("cloth", "Symbol47copy_524"), "iner2": ("duster", "Symbol53_5
 for view, obj in INNER.items():
     if obj:
         at(view, obj[0], obj[1], 190, 40)
-    at(view, "closeBtn", "Arrow10", 10, 346, role="close", title="Close")
+    close_button(at, 10, view)
 T.append(text("clue", "3 4 2 1 4 3", 190, 140, 300, 40, 24, "iner8"))
 T.append(text("clue", "2 4 2 3 3 9", 190, 140, 300, 40, 24, "iner9"))
 

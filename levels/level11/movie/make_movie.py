@@ -8,10 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    INERT, INTERFACE_SOUNDS, caption, clip, description, dial, grid_spots, hint_cards, hint_marks,
-    hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip, logic_rows,
-    output_folder, picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows,
-    take_level4, text, write_movie)
+    INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, description, dial,
+    grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
+    level4_logic_clip, logic_rows, output_folder, picture, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, take_level4, text, write_movie)
 
 OUT = output_folder(11)
 base = description(4)
@@ -245,7 +245,7 @@ PLAY = [20, 77]
 P, T, at = logic_rows()
 hot_spots(at, 11, ROOMS, SPOTS)
 for room in ROOMS:
-    at(room, "downbtn", "Arrow11", 10, 346, role="back", title="back")
+    back_button(at, 11, room, "back")
 at("main2", "bmain3", "Arrow11", 600, 300, role="go", title="door")
 # Pictures in the rooms of what lies in their close-ups.
 for room, sym in [("main1", "Symbol62_119"), ("main1", "Symbol64_110"), ("main2", "Symbol65_315"),
@@ -271,7 +271,7 @@ for view, obj in VIEWS.items():
         at(view, obj[0], obj[1], 190, 60)
     elif obj:
         at(view, "obj", obj, 190, 60)
-    at(view, "downbtn", "Arrow11", 10, 346, role="back", title="back")
+    back_button(at, 11, view, "back")
 for i, sym in enumerate(SPIDERS):
     at("zoom26", "spider%d" % (i + 1), sym, 20 + 150 * i, 100)
 at("zoom19", "iner2", "Hotspot11", 600, 60, role="look", title="corner")
@@ -285,7 +285,7 @@ INNER = {"iner1": ("pinkAnim4", "bvgcg_493"), "iner2": ("SAnim", "cvxgfv_503"), 
          "iner7": ("MAnim", "dcxf_522"), "iner8": ("FAnim1", "dcxgfg_526")}
 for view, (name, sym) in INNER.items():
     at(view, name, sym, 190, 60)
-    at(view, "closeBtn", "Arrow11", 10, 346, role="close", title="back")
+    close_button(at, 11, view, "back")
 at("iner2", "clstn", "Arrow11", 100, 346, role="close", title="back")
 at("iner3", "closeBtn1", "Arrow11", 100, 346, role="close", title="back")
 

@@ -8,10 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, caption, clip, description, dial, grid, grid_spots,
-    hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures, lamp,
-    level4_logic_clip, logic_rows, output_folder, picture, place, progress_bar, set_tasks,
-    slot_counts, sounds, spot_glows, take_level4, text, write_movie)
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, description,
+    dial, grid, grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names,
+    item_pictures, lamp, level4_logic_clip, logic_rows, output_folder, picture, place, progress_bar,
+    set_tasks, slot_counts, sounds, spot_glows, take_level4, text, write_movie)
 
 OUT = output_folder(12)
 base = description(4)
@@ -275,15 +275,15 @@ for view, objs in VIEWS.items():
             at(view, name, sym, 190, 60)
         else:
             at(view, name, sym, 190, 60)
-    at(view, "downbtn", "Arrow12", 10, 346, role="back", title="Back")
+    back_button(at, 12, view)
 CLUES = {"zoom23": "3 5 2 4", "zoom8": "0 1 0 1 1", "zoom12": "2 6 . ."}
 for view, clue in CLUES.items():
     T.append(text("clue", clue, 190, 140, 300, 40, 24, view))
 # The inner views opened from the strip.
 at("iner1", "board", "Symbol2copy2_321", 190, 60)
-at("iner1", "closeBtn", "Arrow12", 10, 346, role="close", title="Close")
+close_button(at, 12, "iner1")
 at("iner2", "pouch", "gff_337", 190, 60)
-at("iner2", "closeBtn", "Arrow12", 10, 346, role="close", title="Close")
+close_button(at, 12, "iner2")
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 level4_logic_clip(S, base, 12, renamed, LABELS, (P, T), PLAY, 19, [49, 53])

@@ -25,10 +25,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, clip, description, dial, grid_spots, hint_cards,
-    hint_marks, hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip, logic_rows,
-    output_folder, picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows,
-    take_level4, text, write_movie)
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, clip, close_button, description, dial,
+    grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
+    level4_logic_clip, logic_rows, output_folder, picture, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, take_level4, text, write_movie)
 
 OUT = output_folder(13)
 base = description(4)
@@ -271,9 +271,9 @@ at("main2", "bmain1", "Arrow13", 600, 106, role="go", title="first room")
 at("main3", "cmain1", "Arrow13", 600, 206, role="go", title="fourth room")
 at("main4", "bmain3", "Arrow13", 600, 106, role="go", title="third room")
 for room in ("main2", "main3", "main4"):
-    at(room, "downbtn", "Arrow13", 10, 346, role="back", title="Back")
+    back_button(at, 13, room)
 for view, caption in CLOSEUPS.items():
-    at(view, "downbtn", "Arrow13", 10, 346, role="back", title="Back")
+    back_button(at, 13, view)
 x, y = SPOTS["zoom24"]
 at("zoom25", "zoom24", "Hotspot13", x, y, role="look", title="picture")
 for view, sym in LOCK_AT.items():
@@ -297,7 +297,7 @@ at("zoom24", "board", "Symbol17copy16_81", 40, 60)
 at("zoom24", "box", "Symbol6copy2_330", 420, 60)
 # The inner views opened from the strip.
 for k in range(1, 6):
-    at("iner%d" % k, "closeBtn", "Arrow13", 10, 346, role="close", title="Close")
+    close_button(at, 13, "iner%d" % k)
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 level4_logic_clip(S, base, 13, renamed, LABELS, (P, T), PLAY, 19, [57, 67])

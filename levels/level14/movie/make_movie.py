@@ -8,10 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, caption, clip, description, dial, grid_spots, hint_cards,
-    hint_marks, hot_spots, inventory_hint, item_names, item_pictures, lamp, level4_logic_clip,
-    logic_rows, output_folder, picture, place, progress_bar, set_tasks, slot_counts, sounds,
-    spot_glows, take_level4, text, write_movie)
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, description,
+    dial, grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
+    lamp, level4_logic_clip, logic_rows, output_folder, picture, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, take_level4, text, write_movie)
 
 OUT = output_folder(14)
 base = description(4)
@@ -111,10 +111,10 @@ at("main2", "main3", "Arrow14", 300, 300, role="go", title="third room")
 
 # The close-ups (their objects come with the object rows) and their back buttons.
 for k in range(1, 34):
-    at("zoom%d" % k, "downbtn", "Arrow14", 10, 346, role="back", title="back")
+    back_button(at, 14, "zoom%d" % k, "back")
 # The inner views opened from the strip.
 for k in range(1, 6):
-    at("iner%d" % k, "closeBtn", "Arrow14", 10, 346, role="close", title="back")
+    close_button(at, 14, "iner%d" % k, "back")
 # ---------------------------------------------------------------- the objects
 
 for faces in (6, 7, 8, 12):

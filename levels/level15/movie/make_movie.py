@@ -8,10 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    INTERFACE_SOUNDS, clip, description, grid_spots, hint_cards, hint_marks, hot_spots,
-    inventory_hint, item_names, item_pictures, level4_logic_clip, logic_rows, output_folder,
-    picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows, take_level4, text,
-    write_movie)
+    INTERFACE_SOUNDS, back_button, clip, close_button, description, grid_spots, hint_cards,
+    hint_marks, hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip, logic_rows,
+    output_folder, picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows,
+    take_level4, text, write_movie)
 
 OUT = output_folder(15)
 base = description(4)
@@ -197,11 +197,11 @@ hot_spots(at, 15, ROOMS, SPOTS)
 # (their buttons are parts of the open pictures, below); the other rooms lead back by their down
 # buttons.
 for room in ("main2", "main3", "main4"):
-    at(room, "downbtn", "Arrow15", 10, 346, role="back", title="Back")
+    back_button(at, 15, room)
 
 # Every close-up has its down button.
 for k in list(range(1, 55)) + [60, 61, 62, 63, 64]:
-    at("zoom%d" % k, "downbtn", "Arrow15", 10, 346, role="back", title="Back")
+    back_button(at, 15, "zoom%d" % k)
 for sym, view, _k, _t in PICKUPS:
     at(view, "P", sym, 190, 60)
 at("zoom6", "A", "ytj_132", 190, 60)
@@ -358,7 +358,7 @@ S["SkipBtn15"] = {"frames": 1, "bounds": [0, 0, 90, 44],
 for view in ("zoom7", "zoom13"):
     at(view, "skip", "SkipBtn15", 150, 330, role="button", title="Skip")
 # The inner view of the Machine.
-at("iner1", "closeBtn", "Arrow15", 10, 346, role="close", title="Close")
+close_button(at, 15, "iner1")
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 level4_logic_clip(S, base, 15, renamed, LABELS, (P, T), PLAY, 19, [88, 99])

@@ -11,9 +11,10 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(os.path.dirname(HERE)))
 import words  # noqa: E402
 from movie_kit import (  # noqa: E402
-    INTERFACE_SOUNDS, add_message, clip, description, grid, hint_cards, hint_marks, inventory_hint,
-    item_names, item_pictures, level4_logic_clip, logic_rows, output_folder, picture, place,
-    progress_bar, set_tasks, slot_counts, sounds, take_level4, text, write_movie, write_texts)
+    INTERFACE_SOUNDS, add_message, back_button, clip, close_button, description, grid, hint_cards,
+    hint_marks, inventory_hint, item_names, item_pictures, level4_logic_clip, logic_rows,
+    output_folder, picture, place, progress_bar, set_tasks, slot_counts, sounds, take_level4, text,
+    write_movie, write_texts)
 
 OUT = output_folder(16)
 base = description(4)
@@ -384,10 +385,10 @@ for view, name, title in ENTRANCES:
 # Every view but main1 has its down button; the inner views their close button.
 for label, f in LABELS.items():
     if 22 <= f <= 81:
-        at(label, "downbtn", "Arrow16", 10, 346, role="back", title="back")
+        back_button(at, 16, label, "back")
 for k in range(1, 6):
-    at("iner%d" % k, "closeBtn", "Arrow16", 10, 346, role="close", title="Close")
-at("iner6", "downbtn", "Arrow16", 10, 346, role="back", title="back")
+    close_button(at, 16, "iner%d" % k)
+back_button(at, 16, "iner6", "back")
 for sym, view in CRUMBLES:
     at(view, "crumble", sym, 400, 200)
 at("zoom7", "loop", "Symbol42copy9_209", 600, 250)
