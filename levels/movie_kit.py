@@ -130,6 +130,20 @@ def take_level4(symbols, base, level, names=LEVEL4_INTERFACE, leave=(), **own):
                      level4_renames(base, level, names, **own))
 
 
+def level4_start(level, popup, walkthrough, level_end, names=LEVEL4_INTERFACE, leave=(), **own):
+    """Begins level `level`'s description in level 4's form. Returns (the folder to write to,
+    level 4's symbols, the level's symbols holding level 4's interface symbols `names` but those
+    in `leave`, renamed, and the renaming function); the level names its saved-game popup, its
+    walkthrough button and its level end itself (`popup`, `walkthrough`, `level_end`), and
+    `own` any other symbol."""
+    out = output_folder(level)
+    base = description(4)
+    symbols = {}
+    renamed = take_level4(symbols, base, level, names, leave, SharedPopup4=popup,
+                          WalkthroughBtn4=walkthrough, LevelEnd4=level_end, **own)
+    return out, base, symbols, renamed
+
+
 def take_over(symbols, base, names, table):
     """Copies the symbols `names` of `base` into `symbols` under their names in `table`, with
     every name the table holds renamed inside them; returns the renaming function."""
@@ -307,7 +321,8 @@ def grid(i, columns=6, pitch=98):
 
 def grid_spots(rooms, columns=6, pitch=98):
     """{close-up: (x, y)} of the hot spots `rooms` ({room: [(close-up, title)]}) on their grids."""
-    return {n: grid(i, columns, pitch) for spots in rooms.values() for i, (n, _t) in enumerate(spots)}
+    return {n: grid(i, columns, pitch)
+            for spots in rooms.values() for i, (n, _t) in enumerate(spots)}
 
 
 def hot_spots(at, level, rooms, spots):
@@ -337,7 +352,8 @@ def inventory_hint(level, frames, targets, listed=8):
     and on each frame f of `targets` the hand's three start places beside the strip and its end
     targets[f] (x, y) in the view."""
     hv = "HintVis%d" % level
-    marks = [place("mcHintVis", hv, 740, 20, [1, frames]), place("mcHintVis1", hv, 740, 460, [1, listed])]
+    marks = [place("mcHintVis", hv, 740, 20, [1, frames]),
+             place("mcHintVis1", hv, 740, 460, [1, listed])]
     for f, (x, y) in targets.items():
         marks += [place("ImcHintVis%d" % j, hv, 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
         marks.append(place("mcHintVis1", hv, x, y, [f, f]))

@@ -434,8 +434,9 @@ for view, objs in {"iner10": [], "iner17": [], "iner18": [("scroll", "Symbol40co
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout), the hover label in
 # place of level 4's object text.
-level4_logic_clip(S, base, 3, renamed, LABELS, (P, T),
-                  PLAY, 19, [65, 72], after=[place("txtobjMc", "TxtHolder3", 150, 452, PLAY)], doc={"role": "backdrop"}, play_texts=("timeText", "txtCoins"))
+level4_logic_clip(S, base, 3, renamed, LABELS, (P, T), PLAY, 19, [65, 72],
+                  after=[place("txtobjMc", "TxtHolder3", 150, 452, PLAY)], doc={"role": "backdrop"},
+                  play_texts=("timeText", "txtCoins"))
 sounds(S, ["bgSound", "ObjectFix", "KeyOpen", "dooropen_3", "ClickSnd1", "Slide", "itemcollect",
           "arrowsnd", "glSound", "glSound1", "end", "tick", "book", "dust", "spray", "brush",
           "tear", "axe", "rod", "puz", "lever", "wheel"])

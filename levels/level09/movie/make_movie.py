@@ -8,18 +8,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
     ESCAPE_TASK, INTERFACE_SOUNDS, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, back_button, close_button,
-    description, grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names,
-    item_pictures, level4_logic_clip, logic_rows, output_folder, place, progress_bar, set_tasks,
-    slot_counts, sounds, spot_glows, take_level4, text, write_movie)
+    grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
+    level4_logic_clip, level4_start, logic_rows, place, progress_bar, set_tasks, slot_counts,
+    sounds, spot_glows, text, write_movie)
 
-OUT = output_folder(9)
-base = description(4)
-S = {}
 # Level 9 keeps its own symbol names for the saved-game popup, the walkthrough button and the
 # level-end animation (and its second message: Msg9_7).
-renamed = take_level4(S, base, 9, LEVEL4_INTERFACE + LEVEL4_SKIP_BUTTONS, Msg4_5="Msg9_7",
-                      SharedPopup4="Symbol124copy_8", WalkthroughBtn4="Symbol1copy15_210",
-                      LevelEnd4="Symbol1copy74_629")
+OUT, base, S, renamed = level4_start(9, "Symbol124copy_8", "Symbol1copy15_210", "Symbol1copy74_629",
+                                     LEVEL4_INTERFACE + LEVEL4_SKIP_BUTTONS, Msg4_5="Msg9_7")
 item_pictures(S, 9, 20)
 
 ITEMS = ["", "Fire extinguisher", "Pizza", "Fan", "Fan", "Battery", "Battery", "Clue paper",

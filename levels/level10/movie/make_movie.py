@@ -8,15 +8,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    INERT, add_message, back_button, caption, clip, close_button, description, hint_cards,
-    hint_marks, item_names, item_pictures, level4_logic_clip, logic_rows, output_folder, picture,
-    place, progress_bar, set_tasks, slot_counts, sounds, take_level4, text, write_movie)
+    INERT, add_message, back_button, caption, clip, close_button, hint_cards, hint_marks,
+    item_names, item_pictures, level4_logic_clip, level4_start, logic_rows, picture, place,
+    progress_bar, set_tasks, slot_counts, sounds, text, write_movie)
 
-OUT = output_folder(10)
-base = description(4)
-S = {}
-renamed = take_level4(S, base, 10, SharedPopup4="Symbol124copy2_9",
-                      WalkthroughBtn4="Symbol1copy19_182", LevelEnd4="Symbol1copy74_512")
+OUT, base, S, renamed = level4_start(10, "Symbol124copy2_9", "Symbol1copy19_182",
+                                     "Symbol1copy74_512")
 item_pictures(S, 10, 35)
 
 ITEMS = ["", "Butterfly", "Cloth", "Toy engine", "Cloth", "Pot", "Lighter", "Plier", "Milk",

@@ -8,16 +8,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, description,
-    dial, grid, grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names,
-    item_pictures, lamp, level4_logic_clip, logic_rows, output_folder, picture, place, progress_bar,
-    set_tasks, slot_counts, sounds, spot_glows, take_level4, text, write_movie)
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial, grid,
+    grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures, lamp,
+    level4_logic_clip, level4_start, logic_rows, picture, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, text, write_movie)
 
-OUT = output_folder(12)
-base = description(4)
-S = {}
-renamed = take_level4(S, base, 12, SharedPopup4="Symbol124copy2_8",
-                      WalkthroughBtn4="Symbol1copy17_131", LevelEnd4="Symbol1copy74_306")
+OUT, base, S, renamed = level4_start(12, "Symbol124copy2_8", "Symbol1copy17_131",
+                                     "Symbol1copy74_306")
 item_pictures(S, 12, 12)
 
 ITEMS = ["", "Bottle", "Battery", "Battery", "Ball", "Cd Pouch", "Access Card", "Compact Disc",

@@ -27,15 +27,12 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspa
 from movie_kit import (  # noqa: E402
     ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, clip, close_button, description, dial,
     grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
-    level4_logic_clip, logic_rows, output_folder, picture, place, progress_bar, set_tasks,
-    slot_counts, sounds, spot_glows, take_level4, text, write_movie)
+    level4_logic_clip, level4_start, logic_rows, picture, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, text, write_movie)
 
-OUT = output_folder(13)
-base = description(4)
+OUT, base, S, renamed = level4_start(13, "Symbol124copy2_8", "Symbol1copy17_188",
+                                     "Symbol1copy_483", leave=("Msg4_4", "Msg4_5"))
 L12 = description(12)
-S = {}
-renamed = take_level4(S, base, 13, leave=("Msg4_4", "Msg4_5"), SharedPopup4="Symbol124copy2_8", WalkthroughBtn4="Symbol1copy17_188",
-                      LevelEnd4="Symbol1copy_483")
 # The two messages (4: a puzzle here is unsolved, 5: an item is to be used here) are level 12's
 # texts, in the 25 languages.
 S["Msg13_4"] = copy.deepcopy(L12["Msg12_4"])

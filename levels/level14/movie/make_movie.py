@@ -8,16 +8,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, description,
-    dial, grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
-    lamp, level4_logic_clip, logic_rows, output_folder, picture, place, progress_bar, set_tasks,
-    slot_counts, sounds, spot_glows, take_level4, text, write_movie)
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial,
+    grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures, lamp,
+    level4_logic_clip, level4_start, logic_rows, picture, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, text, write_movie)
 
-OUT = output_folder(14)
-base = description(4)
-S = {}
-renamed = take_level4(S, base, 14, SharedPopup4="Symbol124copy_9",
-                      WalkthroughBtn4="Symbol1copy2_161", LevelEnd4="Symbol1copy74_339")
+OUT, base, S, renamed = level4_start(14, "Symbol124copy_9", "Symbol1copy2_161", "Symbol1copy74_339")
 item_pictures(S, 14, 26)
 
 ITEMS = ["", "Gun", "Gun", "Battery", "Battery", "Knife", "Bottle", "Acidbottle", "Funel", "Liquid",

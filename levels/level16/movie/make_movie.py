@@ -11,16 +11,12 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(os.path.dirname(HERE)))
 import words  # noqa: E402
 from movie_kit import (  # noqa: E402
-    INTERFACE_SOUNDS, add_message, back_button, clip, close_button, description, grid, hint_cards,
-    hint_marks, inventory_hint, item_names, item_pictures, level4_logic_clip, logic_rows,
-    output_folder, picture, place, progress_bar, set_tasks, slot_counts, sounds, take_level4, text,
-    write_movie, write_texts)
+    INTERFACE_SOUNDS, add_message, back_button, clip, close_button, grid, hint_cards, hint_marks,
+    inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start, logic_rows, picture,
+    place, progress_bar, set_tasks, slot_counts, sounds, text, write_movie, write_texts)
 
-OUT = output_folder(16)
-base = description(4)
-S = {}
-renamed = take_level4(S, base, 16, SharedPopup4="Symbol124copy2_8",
-                      WalkthroughBtn4="Symbol1copy17_146", LevelEnd4="Symbol1copy74_409")
+OUT, base, S, renamed = level4_start(16, "Symbol124copy2_8", "Symbol1copy17_146",
+                                     "Symbol1copy74_409")
 
 ITEMS = words.ITEMS
 EMPTY = 51

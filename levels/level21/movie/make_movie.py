@@ -12,17 +12,12 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(os.path.dirname(HERE)))
 import words  # noqa: E402
 from movie_kit import (  # noqa: E402
-    INTERFACE_SOUNDS, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, clip, description, dial, hint_cards,
-    hint_marks, inventory_hint, item_names, item_pictures, level4_logic_clip, logic_rows,
-    output_folder, picture, place, progress_bar, set_tasks, slot_counts, sounds, take_level4, text,
-    write_movie, write_texts)
+    INTERFACE_SOUNDS, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, clip, dial, hint_cards, hint_marks,
+    inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start, logic_rows, picture,
+    place, progress_bar, set_tasks, slot_counts, sounds, text, write_movie, write_texts)
 
-OUT = output_folder(21)
-base = description(4)
-S = {}
-renamed = take_level4(S, base, 21, LEVEL4_INTERFACE + LEVEL4_SKIP_BUTTONS,
-                      SharedPopup4="Symbol124copy2_8", WalkthroughBtn4="Symbol1copy17_146",
-                      LevelEnd4="LevelEnd21")
+OUT, base, S, renamed = level4_start(21, "Symbol124copy2_8", "Symbol1copy17_146", "LevelEnd21",
+                                     LEVEL4_INTERFACE + LEVEL4_SKIP_BUTTONS)
 
 def name_of(k):
     return words.KINDS[words.ITEM_KIND[k]][0]
@@ -514,7 +509,8 @@ HAND_PATHS = {9: ("zoom2", "hand.f"), 10: ("zoom2", "hand.f"), 11: ("zoom2", "ha
               21: ("zoom37", "door.f"), 22: ("zoom37", "door.f"), 23: ("zoom37", "door.f"),
               24: ("zoom40", "door.f"), 25: ("zoom40", "door.f"), 26: ("zoom40", "door.f"),
               27: ("zoom40", "door.f"), 28: ("zoom40", "door.f"), 29: ("main10", "pot.f")}
-S["InvenHint21"] = inventory_hint(21, 29, {f: centre(view, path) for f, (view, path) in sorted(HAND_PATHS.items())})
+S["InvenHint21"] = inventory_hint(21, 29, {f: centre(view, path)
+                                           for f, (view, path) in sorted(HAND_PATHS.items())})
 # The hint cards of the puzzles, frames 2 to 12.
 S["HintCards21"] = hint_cards(21, 12, {k: t[0] for k, t in sorted(words.CARDS.items())}, size=20,
                               box=(20, 60, 360, 140))
