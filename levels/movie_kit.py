@@ -10,10 +10,10 @@ It writes its level's movie.json (level 16's and 21's also items.tsv and words.t
 level folder, or into DIR. The committed movie.json is what the build embeds; the test
 levels_movie_generators (levels/tests/movie_generators_test.py) runs every generator into a
 temporary folder and checks that it writes the committed files byte for byte. The build does not
-run the generators itself: levels without a generator keep a hand-written movie.json, several
-generators read other levels' committed descriptions (every one level 4's, level 6 level 7's,
-level 13 level 12's), and a level's description under review is the file in the tree, so the
-committed file stays the source the build reads and the test keeps it equal to its generator.
+run the generators itself: levels without a generator keep a hand-written movie.json, the
+generators read other levels' committed descriptions (all of them level 4's, level 6 level 7's,
+level 13 level 12's), and a description under review is the file in the tree; so the committed
+file stays what the build reads, and the test keeps it equal to what its generator writes.
 """
 
 import argparse
