@@ -236,6 +236,13 @@ def level7_play_frame(base, renamed, play, end, cong):
 
 # ---------------------------------------------------------------- what every level fills in
 
+# The languages of the texts, in the shell's order: a text clip's frame k, and column k of a
+# level's items.tsv and words.tsv, are language k.
+LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese",
+             "korean", "malay", "polish", "portuguese", "russian", "spanish", "swedish", "turkish",
+             "vietnamese", "Chinesesimplified", "Chinesetraditional", "dutch", "czech", "hindi",
+             "thailand", "hungarian", "indonesia"]
+
 # The placement options of a picture that takes no taps.
 INERT = {"mouseEnabled": False, "mouseChildren": False}
 
@@ -472,11 +479,10 @@ def write_movie(folder, level, symbols):
     print("wrote", path, len(symbols), "symbols")
 
 
-def write_texts(folder, langs, items, rows):
-    """Writes a level's items.tsv (a row an item: its frame and its name in the languages
-    `langs`, from `items` [(frame, names)]) and words.tsv (its own texts `rows`, a row a text)
-    in `folder`."""
-    header = "\t".join(langs)
+def write_texts(folder, items, rows):
+    """Writes a level's items.tsv (a row an item: its frame and its name in the languages, from
+    `items` [(frame, names)]) and words.tsv (its own texts `rows`, a row a text) in `folder`."""
+    header = "\t".join(LANGUAGES)
     with open(os.path.join(folder, "items.tsv"), "w", encoding="utf-8") as f:
         f.write("item\t" + header + "\n")
         for k, names in items:

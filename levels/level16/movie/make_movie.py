@@ -424,7 +424,7 @@ write_movie(OUT, 16, S)
 
 # ---------------------------------------------------------------- the texts
 # The message clip's texts are written in every language on its own frames already.
-write_texts(OUT, words.LANGS, [(k, words.NAMES[ITEMS[k]]) for k in range(1, len(ITEMS))],
+write_texts(OUT, [(k, words.NAMES[ITEMS[k]]) for k in range(1, len(ITEMS))],
             [words.TITLES.get(n) or words.NAMES[n]
              for n in [t for t in words.TITLES if t != "Nothing to find there."] + list(words.NAMES)]
             + list(words.CARDS.values()))

@@ -12,9 +12,10 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(os.path.dirname(HERE)))
 import words  # noqa: E402
 from movie_kit import (  # noqa: E402
-    INTERFACE_SOUNDS, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, clip, dial, hint_cards, hint_marks,
-    inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start, logic_rows, picture,
-    place, progress_bar, set_tasks, slot_counts, sounds, text, write_movie, write_texts)
+    INTERFACE_SOUNDS, LANGUAGES, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, clip, dial, hint_cards,
+    hint_marks, inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start,
+    logic_rows, picture, place, progress_bar, set_tasks, slot_counts, sounds, text, write_movie,
+    write_texts)
 
 OUT, base, S, renamed = level4_start(21, "Symbol124copy2_8", "Symbol1copy17_146", "LevelEnd21",
                                      LEVEL4_INTERFACE + LEVEL4_SKIP_BUTTONS)
@@ -430,10 +431,10 @@ at("zoom9", "skip", "SkipBtn21", 515, 180, role="button", title="Skip")
 at("zoom9", "mcVideo_01", "VideoBtn21", 515, 240, role="button", title="Solution")
 # The language label of zoom9 beside its skip: one frame for each language, labelled with its
 # name, over the skip's label and its coin.
-S["sdfwsecopy4_339"] = clip(len(words.LANGS), 90, 80, [
-    place("skip", "SkipBtn21b", 0, 0, [1, len(words.LANGS)]),
-    place("skip135", "Coin21", 30, 50, [1, len(words.LANGS)])],
-    labels={lang: k + 1 for k, lang in enumerate(words.LANGS)}, stops=[1])
+S["sdfwsecopy4_339"] = clip(len(LANGUAGES), 90, 80, [
+    place("skip", "SkipBtn21b", 0, 0, [1, len(LANGUAGES)]),
+    place("skip135", "Coin21", 30, 50, [1, len(LANGUAGES)])],
+    labels={lang: k + 1 for k, lang in enumerate(LANGUAGES)}, stops=[1])
 at("zoom9", "langLabel", "sdfwsecopy4_339", 515, 60, mouseEnabled=False)
 # The insect bag stands on every game view, so that every catch is counted.
 P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY))
@@ -533,6 +534,6 @@ write_movie(OUT, 21, S)
 # words.tsv holds the titles and room names the description shows, and the hint cards.
 shown = {p.get("title") for p in P}
 shown |= {q.get("title") for c in S.values() for q in c.get("placements", [])}
-write_texts(OUT, words.LANGS, [(k, words.KINDS[words.ITEM_KIND[k]]) for k in range(1, 29)],
+write_texts(OUT, [(k, words.KINDS[words.ITEM_KIND[k]]) for k in range(1, 29)],
             [row for n, row in list(words.TITLES.items()) + list(words.ROOMS.items()) if n in shown]
             + list(words.CARDS.values()))
