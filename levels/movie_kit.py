@@ -392,6 +392,12 @@ def lamp(w=30, frames=2, lit="●"):
 
 # ---------------------------------------------------------------- the logic clip and the files
 
+def numbered(prefix, count, before):
+    """The labels of the views prefix1 to prefix`count` on the frames that follow frame
+    `before`, one a view: numbered("zoom", 3, 24) is {"zoom1": 25, "zoom2": 26, "zoom3": 27}."""
+    return {"%s%d" % (prefix, k): before + k for k in range(1, count + 1)}
+
+
 def back_button(at, level, view, title="Back"):
     """Places the back button of level 4's layout (at the view's foot, left) in `view`."""
     at(view, "downbtn", "Arrow%d" % level, 10, 346, role="back", title=title)

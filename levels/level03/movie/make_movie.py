@@ -10,8 +10,8 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspa
 from movie_kit import (  # noqa: E402
     ESCAPE_TASK, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, caption, clip, description, dial, grid,
     hint_cards, hint_marks, inventory_hint, item_names, item_pictures, level4_logic_clip,
-    level4_renames, logic_rows, output_folder, picture, place, progress_bar, set_tasks, sounds,
-    spot_glows, take_over, text, write_movie)
+    level4_renames, logic_rows, numbered, output_folder, picture, place, progress_bar, set_tasks,
+    sounds, spot_glows, take_over, text, write_movie)
 
 OUT = output_folder(3)
 base = description(4)
@@ -325,10 +325,8 @@ S["HintCards3"] = hint_cards(3, 6, dict(enumerate(cards, 1)))
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 20}
-for k in range(1, 11):
-    LABELS["main%d" % k] = 20 + k
-for k in range(1, 27):
-    LABELS["iner%d" % k] = 38 + k
+LABELS.update(numbered("main", 10, 20))
+LABELS.update(numbered("iner", 26, 38))
 LABELS["finalAnimation"] = 65
 LABELS["cong"] = 73
 PLAY = [20, 72]  # the frames of play

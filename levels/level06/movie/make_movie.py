@@ -10,8 +10,8 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspa
 from movie_kit import (  # noqa: E402
     INERT, INTERFACE_SOUNDS, LEVEL7_INTERFACE, back_button, caption, clip, close_button,
     description, grid_spots, hint_marks, hot_spots, item_names, item_pictures, level7_play_frame,
-    logic_clip, logic_rows, output_folder, picture, place, progress_bar, renames, slot_counts,
-    sounds, spot_glows, take_over, text, write_movie)
+    logic_clip, logic_rows, numbered, output_folder, picture, place, progress_bar, renames,
+    slot_counts, sounds, spot_glows, take_over, text, write_movie)
 
 OUT = output_folder(6)
 base = description(7)
@@ -245,8 +245,7 @@ S["FreeZoomHint6"] = hint_marks(6, 37, dict(sorted(POINT.items())), stops_first=
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
-for k in range(1, 41):
-    LABELS["zoom%d" % k] = 24 + k
+LABELS.update(numbered("zoom", 40, 24))
 LABELS.update({"zoom60": 71, "iner3": 72, "iner5": 73, "iner6": 74, "finalAnimation": 76, "cong": 80})
 PLAY = [20, 79]
 

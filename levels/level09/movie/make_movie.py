@@ -9,8 +9,8 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspa
 from movie_kit import (  # noqa: E402
     ESCAPE_TASK, INTERFACE_SOUNDS, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, back_button, close_button,
     grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
-    level4_logic_clip, level4_start, logic_rows, place, progress_bar, set_tasks, slot_counts,
-    sounds, spot_glows, text, write_movie)
+    level4_logic_clip, level4_start, logic_rows, numbered, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, text, write_movie)
 
 # Level 9 keeps its own symbol names for the saved-game popup, the walkthrough button and the
 # level-end animation (and its second message: Msg9_7).
@@ -92,10 +92,8 @@ S["HintCards9"] = hint_cards(9, 10, dict(enumerate(CARDS, 1)), size=22)
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 21, "main1": 22, "main2": 23}
-for k in range(1, 23):
-    LABELS["zoom%d" % k] = k + 25
-for k in range(1, 10):
-    LABELS["iner%d" % k] = k + 48  # every view from frame 49 on is an inner view
+LABELS.update(numbered("zoom", 22, 25))
+LABELS.update(numbered("iner", 9, 48))  # every view from frame 49 on is an inner view
 LABELS.update({"finalAnimation": 58, "cong": 59})
 PLAY = [21, 57]
 

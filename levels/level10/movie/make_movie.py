@@ -9,8 +9,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
     INERT, add_message, back_button, caption, clip, close_button, hint_cards, hint_marks,
-    item_names, item_pictures, level4_logic_clip, level4_start, logic_rows, picture, place,
-    progress_bar, set_tasks, slot_counts, sounds, text, write_movie)
+    item_names, item_pictures, level4_logic_clip, level4_start, logic_rows, numbered, picture,
+    place, progress_bar, set_tasks, slot_counts, sounds, text, write_movie)
 
 OUT, base, S, renamed = level4_start(10, "Symbol124copy2_9", "Symbol1copy19_182",
                                      "Symbol1copy74_512")
@@ -312,8 +312,7 @@ LABELS = {"start": 1, "inst": 11, "game": 20,
           "zoom11": 37, "main7": 39, "zoom13": 40, "zoom14": 41, "zoom15": 42, "zoom16": 43,
           "main8": 44, "zoom17": 45, "zoom18": 46, "main9": 49, "zoom21": 50, "zoom22": 51,
           "zoom23": 52, "main10": 54, "zoom25": 55}
-for k in range(1, 12):
-    LABELS["iner%d" % k] = 56 + k
+LABELS.update(numbered("iner", 11, 56))
 LABELS.update({"finalAnimation": 68, "cong": 69})
 PLAY = [20, 67]
 

@@ -10,8 +10,8 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspa
 from movie_kit import (  # noqa: E402
     INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial, grid_spots, hint_cards,
     hint_marks, hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip,
-    level4_start, logic_rows, picture, place, progress_bar, set_tasks, slot_counts, sounds,
-    spot_glows, text, write_movie)
+    level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks, slot_counts,
+    sounds, spot_glows, text, write_movie)
 
 OUT, base, S, renamed = level4_start(11, "Symbol124copy2_8", "Symbol1copy21_211",
                                      "Symbol1copy74_481")
@@ -231,11 +231,9 @@ S["Symbol6copy66_244"] = clip(1, 300, 260, [place("btnclose", "Arrow11", 200, 20
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
-for k in range(1, 36):
-    LABELS["zoom%d" % k] = 24 + k
+LABELS.update(numbered("zoom", 35, 24))
 LABELS.update({"main": 60, "main6": 61, "zoom36": 62})
-for k in range(1, 9):
-    LABELS["iner%d" % k] = 69 + k
+LABELS.update(numbered("iner", 8, 69))
 LABELS.update({"finalAnimation": 80, "cong": 86})
 PLAY = [20, 77]
 

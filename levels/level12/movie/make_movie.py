@@ -268,8 +268,6 @@ for view, objs in VIEWS.items():
             at(view, name, sym, 20, 60, **INERT)
         elif sym == "cvgfgcopy3_291":
             at(view, name, sym, 420, 120)
-        elif sym == "Symbol9copy_283":
-            at(view, name, sym, 190, 60)
         else:
             at(view, name, sym, 190, 60)
     back_button(at, 12, view)

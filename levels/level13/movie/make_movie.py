@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspa
 from movie_kit import (  # noqa: E402
     ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, clip, close_button, description, dial,
     grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
-    level4_logic_clip, level4_start, logic_rows, picture, place, progress_bar, set_tasks,
+    level4_logic_clip, level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks,
     slot_counts, sounds, spot_glows, text, write_movie)
 
 OUT, base, S, renamed = level4_start(13, "Symbol124copy2_8", "Symbol1copy17_188",
@@ -253,10 +253,8 @@ OBJECTS = {
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
-for k in range(1, 26):
-    LABELS["zoom%d" % k] = k + 24
-for k in range(1, 6):
-    LABELS["iner%d" % k] = 51 + k
+LABELS.update(numbered("zoom", 25, 24))
+LABELS.update(numbered("iner", 5, 51))
 LABELS.update({"finalAnimation": 57, "cong": 68})
 PLAY = [20, 67]
 

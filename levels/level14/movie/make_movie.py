@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspa
 from movie_kit import (  # noqa: E402
     ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial,
     grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures, lamp,
-    level4_logic_clip, level4_start, logic_rows, picture, place, progress_bar, set_tasks,
+    level4_logic_clip, level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks,
     slot_counts, sounds, spot_glows, text, write_movie)
 
 OUT, base, S, renamed = level4_start(14, "Symbol124copy_9", "Symbol1copy2_161", "Symbol1copy74_339")
@@ -88,8 +88,7 @@ S["HintCards14"] = hint_cards(14, 9)
 # Frames: the close-up "zoom" N on 28 + N; iner5 carries the entry script of frame 62 (iner1 is
 # never opened in play); the level-end animation runs on 67 to 76.
 LABELS = {"start": 1, "inst": 11, "game": 21, "main1": 22, "main2": 23, "main3": 24}
-for k in range(1, 34):
-    LABELS["zoom%d" % k] = 28 + k
+LABELS.update(numbered("zoom", 33, 28))
 LABELS.update({"iner5": 62, "iner1": 63, "iner2": 64, "iner3": 65, "iner4": 66,
                "finalAnimation": 67, "cong": 77})
 PLAY = [21, 66]

@@ -10,8 +10,8 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspa
 from movie_kit import (  # noqa: E402
     INTERFACE_SOUNDS, back_button, clip, close_button, grid_spots, hint_cards, hint_marks,
     hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start,
-    logic_rows, picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows, text,
-    write_movie)
+    logic_rows, numbered, picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows,
+    text, write_movie)
 
 OUT, base, S, renamed = level4_start(15, "Symbol124copy2_8", "Symbol1copy17_131",
                                      "Symbol1copy74_531")
@@ -182,8 +182,7 @@ S["tyjh_42"] = clip(2, 300, 260,
 # Frames: rooms 21-24, zoomN on 24 + N (N 1..54), the five later close-ups and the inner view
 # on 79-86 (84 and 85 carry no label), the level-end animation from 88, "cong" on 100.
 LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
-for k in range(1, 55):
-    LABELS["zoom%d" % k] = k + 24
+LABELS.update(numbered("zoom", 54, 24))
 LABELS.update({"zoom60": 79, "iner1": 80, "zoom61": 81, "zoom62": 82, "zoom63": 83,
                "zoom64": 86, "finalAnimation": 88, "cong": 100})
 PLAY = [20, 87]

@@ -12,8 +12,9 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(HERE)))
 import words  # noqa: E402
 from movie_kit import (  # noqa: E402
     INTERFACE_SOUNDS, add_message, back_button, clip, close_button, grid, hint_cards, hint_marks,
-    inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start, logic_rows, picture,
-    place, progress_bar, set_tasks, slot_counts, sounds, text, write_movie, write_texts)
+    inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start, logic_rows,
+    numbered, picture, place, progress_bar, set_tasks, slot_counts, sounds, text, write_movie,
+    write_texts)
 
 OUT, base, S, renamed = level4_start(16, "Symbol124copy2_8", "Symbol1copy17_146",
                                      "Symbol1copy74_409")
@@ -40,10 +41,8 @@ S["ProgressBar16"] = progress_bar(BAR_TOP)
 # iner1..iner5 82-86, the view below iner3 on 90, the level end from 91, "cong" on 94.
 LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "zoom58": 22, "zoom59": 23,
           "zoom60": 24}
-for k in range(1, 58):
-    LABELS["zoom%d" % k] = 24 + k
-for k in range(1, 6):
-    LABELS["iner%d" % k] = 81 + k
+LABELS.update(numbered("zoom", 57, 24))
+LABELS.update(numbered("iner", 5, 81))
 LABELS.update({"iner6": 90, "finalAnimation": 91, "cong": 94})
 PLAY = [20, 90]
 

@@ -14,8 +14,8 @@ import words  # noqa: E402
 from movie_kit import (  # noqa: E402
     INTERFACE_SOUNDS, LANGUAGES, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, clip, dial, hint_cards,
     hint_marks, inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start,
-    logic_rows, picture, place, progress_bar, set_tasks, slot_counts, sounds, text, write_movie,
-    write_texts)
+    logic_rows, numbered, picture, place, progress_bar, set_tasks, slot_counts, sounds, text,
+    write_movie, write_texts)
 
 OUT, base, S, renamed = level4_start(21, "Symbol124copy2_8", "Symbol1copy17_146", "LevelEnd21",
                                      LEVEL4_INTERFACE + LEVEL4_SKIP_BUTTONS)
@@ -49,14 +49,12 @@ S["ProgressBar21"] = progress_bar()
 # Frames: the rooms main1..main10 21-30, the close-ups 31-68 (a few labels no hotspot names),
 # the inner views iner1..iner4 69-72, the level end from 73, "cong" on 76.
 LABELS = {"start": 1, "inst": 11, "game": 20}
-for k in range(1, 11):
-    LABELS["main%d" % k] = 20 + k
+LABELS.update(numbered("main", 10, 20))
 CLOSE_UPS = list(range(1, 23)) + [24, 25, 27, 28, 29, 30, 31, 33, 34, 35, 37, 40, 41, 43]
 FRAMES = [31 + i for i in range(21)] + [53 + i for i in range(11)] + [65, 66, 67, 68]
 for k, f in zip(CLOSE_UPS, FRAMES):
     LABELS["zoom%d" % k] = f
-for k in range(1, 5):
-    LABELS["iner%d" % k] = 68 + k
+LABELS.update(numbered("iner", 4, 68))
 LABELS.update({"finalAnimation": 73, "cong": 76})
 PLAY = [20, 72]
 
