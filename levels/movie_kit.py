@@ -246,7 +246,7 @@ LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italia
 # The placement options of a picture that takes no taps.
 INERT = {"mouseEnabled": False, "mouseChildren": False}
 
-# The last task of most levels, one text per language frame (1 english ... 25 indonesia).
+# The last task of several levels, one text per language frame (1 english ... 25 indonesia).
 ESCAPE_TASK = [
     "Open the door and escape.", "افتح الباب واهرب.", "Åbn døren og flygt.",
     "Ouvrez la porte et échappez-vous.", "Öffne die Tür und entkomme.",
@@ -285,9 +285,9 @@ def add_message(symbols, level, k, texts):
     for tx in m["texts"]:
         tx["text"] = texts[tx["frames"][0] - 1]
     symbols["Msg%d_%d" % (level, k)] = m
-    clip = symbols["Message%d" % level]
-    clip["frames"] = k
-    clip["placements"].append(place("txt", "Msg%d_%d" % (level, k), 0, 0, [k, k]))
+    messages = symbols["Message%d" % level]
+    messages["frames"] = k
+    messages["placements"].append(place("txt", "Msg%d_%d" % (level, k), 0, 0, [k, k]))
 
 
 def progress_bar(top=100, shown=lambda f: f - 1):
@@ -322,7 +322,8 @@ def item_names(fly, names, frames=None):
 # ---------------------------------------------------------------- rooms and hint marks
 
 def grid(i, columns=6, pitch=98):
-    """Where the hot spot `i` of a room stands on its grid of `columns` columns."""
+    """Where the hot spot `i` of a room stands on its grid of `columns` columns, `pitch` apart
+    from row to row."""
     return 8 + 98 * (i % columns), 8 + pitch * (i // columns)
 
 
