@@ -1,26 +1,21 @@
 #!/usr/bin/env python3
-"""Writes movie.json, level 3's movie description.
-
-The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
-form of level 4's description, renamed to level 3's symbols; the rooms, close-ups and objects
-are level 3's own. Run from the repository root:  python3 levels/level03/movie/make_movie.py
-"""
+"""Writes level 3's movie description (levels/movie_kit.py says how): its rooms, close-ups and
+objects on level 4's interface."""
 import copy
-import json
+import functools
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
-OUT = os.path.join(ROOT, "levels", "level03", "movie.json")
-
-base = json.load(open(SRC, encoding="utf-8"))["symbols"]
-S = {}
-
-# ---------------------------------------------------------------- shared parts, renamed
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, caption, clip, level4_renames, place, take_over, text)
+    ESCAPE_TASK, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, caption, clip, description, dial, grid,
+    hint_cards, hint_marks, inventory_hint, item_names, item_pictures, level4_logic_clip,
+    level4_renames, logic_rows, numbered, output_folder, picture, place, progress_bar, set_tasks,
+    sounds, spot_glows, take_over, text, write_movie)
+
+OUT = output_folder(3)
+base = description(4)
+S = {}
 
 # Level 3 also takes the inventory hint and the dial button. Its description holds the shared
 # symbols in an order of its own (the skip buttons after the lock body, the walkthrough button
@@ -38,8 +33,7 @@ for n in FIRST:
     if n not in moved:
         SHARED += [n] + AFTER.get(n, [])
 renamed = take_over(S, base, SHARED, RENAME)
-for k in range(1, 21):
-    S["Item3_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+item_pictures(S, 3, 20)
 
 ITEMS = ["", "Book", "Pot", "Scroll", "Spray", "Diamond", "Diamond", "Diamond", "Diamond", "Chisel",
          "Key", "Hammer", "Clue", "Brush", "Knife", "Axe", "Glass cutter", "Wheel", "Wheel", "Wheel",
@@ -52,10 +46,7 @@ slot["placements"].append(place("oc1", "GlowHolder3", 30, 30, mouseEnabled=False
 slot["texts"] = [text("txt", "", 36, 40, 24, 18, 12, color="#ffffff")]
 
 # The fly-in clip shows the item's name under it.
-fly = copy.deepcopy(base["Fly4"])
-fly = renamed(fly)
-fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 21)]
-S["Fly3"] = fly
+S["Fly3"] = item_names(renamed(copy.deepcopy(base["Fly4"])), ITEMS)
 
 # Task texts, one per language frame (1 english ... 25 indonesia).
 TASKS = [
@@ -109,43 +100,14 @@ TASKS = [
      'หาล้อทั้งสี่ล้อ',
      'Keresd meg a négy kereket.',
      'Temukan empat roda.'],
-    ['Open the door and escape.',
-     'افتح الباب واهرب.',
-     'Åbn døren og flygt.',
-     'Ouvrez la porte et échappez-vous.',
-     'Öffne die Tür und entkomme.',
-     'Άνοιξε την πόρτα και δραπέτευσε.',
-     'Apri la porta e fuggi.',
-     'ドアを開けて脱出しよう。',
-     '문을 열고 탈출하세요.',
-     'Buka pintu dan larikan diri.',
-     'Otwórz drzwi i uciekaj.',
-     'Abra a porta e fuja.',
-     'Откройте дверь и сбегите.',
-     'Abre la puerta y escapa.',
-     'Öppna dörren och fly.',
-     'Kapıyı aç ve kaç.',
-     'Mở cửa và trốn thoát.',
-     '打开门逃出去。',
-     '打開門逃出去。',
-     'Open de deur en ontsnap.',
-     'Otevřete dveře a utečte.',
-     'दरवाज़ा खोलें और बच निकलें।',
-     'เปิดประตูแล้วหนีออกไป',
-     'Nyisd ki az ajtót, és menekülj.',
-     'Buka pintu dan kabur.'],
+    ESCAPE_TASK,
 ]
-for k, t in enumerate(TASKS, 1):
-    sym = S["Task3_%d" % k]
-    for tx in sym["texts"]:
-        tx["text"] = t[tx["frames"][0] - 1]
+set_tasks(S, 3, TASKS)
 
 # Messages 4 (find or see something first) and 5 (an item to use here) keep their wording.
 
 # Progress bar: frame pcount + 1.
-bar = copy.deepcopy(base["ProgressBar4"])
-S["ProgressBar3"] = {"frames": 105, "bounds": bar["bounds"], "stops": [1],
-                     "texts": [text("step", "%d / 104" % (f - 1), 0, 2, 200, 20, 14, [f, f]) for f in range(1, 106)]}
+S["ProgressBar3"] = progress_bar(104)
 S["Progress3"]["placements"] = [renamed(p) for p in S["Progress3"]["placements"]]
 for p in S["Progress3"]["placements"]:
     if p["symbol"] == "ProgressBar4":
@@ -153,11 +115,7 @@ for p in S["Progress3"]["placements"]:
 
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 17 the hand's
 # path from the strip to the target of a view.
-inv = [place("mcHintVis", "HintVis3", 740, 20, [1, 17]), place("mcHintVis1", "HintVis3", 740, 460, [1, 8])]
-for f in range(9, 18):
-    inv += [place("ImcHintVis%d" % j, "HintVis3", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
-    inv.append(place("mcHintVis1", "HintVis3", 340, 190, [f, f]))
-S["InvenHint3"] = {"frames": 17, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+S["InvenHint3"] = inventory_hint(3, 17, dict.fromkeys(range(9, 18), (340, 190)))
 
 # Hover label holder.
 S["TxtHolder3"] = {"frames": 1, "bounds": [0, 0, 300, 22],
@@ -176,8 +134,7 @@ def offer(child, k, x, y, frames=None, **more):
     return place(child, item(k), x, y, frames, **more)
 
 
-def item(k):
-    return "Item3_%02d" % k
+item = functools.partial(picture, 3)
 
 
 # Drawers: tap area while locked, the items on the last frame.
@@ -355,40 +312,26 @@ for room, spots in ROOMS.items():
     for i, n in enumerate(spots):
         SPOTS[n] = grid(i)
 ORDER = [2, 6, 7, 8, 5, 3, 4, 9, 12, 11, 13, 15, 14, 19, 24, 23, 20, 22]
-glows = []
-for k, n in enumerate(ORDER, 1):
-    x, y = SPOTS["iner%d" % n]
-    glows.append(place("mcHintVis", "HintVis3", x + 45, y + 40, [k, k]))
+glows = spot_glows(SPOTS, [""] + ["iner%d" % n for n in ORDER])
 PICKUP_AT = {19: (20 + 110 * 4, 20), 20: (20 + 110 * 5, 20), 21: (20 + 110 * 4, 120), 22: (20 + 110 * 3, 20)}
-for f, (x, y) in PICKUP_AT.items():
-    glows.append(place("mcHintVis", "HintVis3", x + 30, y + 30, [f, f]))
-S["BGHintpath3"] = {"frames": 22, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
-S["FreeZoomHint3"] = {"frames": 9, "bounds": [0, 0, 1, 1], "stops": [1],
-                      "placements": [place("mcHintVis", "HintVis3", 340, 180, [f, f]) for f in range(1, 10)]}
+glows.update({f: (x + 30, y + 30) for f, (x, y) in PICKUP_AT.items()})
+S["BGHintpath3"] = hint_marks(3, 22, glows)
+S["FreeZoomHint3"] = hint_marks(3, 9, dict.fromkeys(range(1, 10), (340, 180)), stops_first=True)
 cards = ["Swap the tiles until each shows its own place.", "The book and the escape plan give the six dials.",
          "The sprayed wall shows the four dials.", "The pyramid shows the arrows.",
          "The brushed chair shows the two dials.", "Swap the pictures until each shows its own place."]
-S["HintCards3"] = {"frames": 6, "bounds": [0, 0, 400, 260], "stops": [1],
-                   "placements": [place("btnclose", "Arrow3", 316, 4, **CLOSES)],
-                   "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in enumerate(cards, 1)]}
+S["HintCards3"] = hint_cards(3, 6, dict(enumerate(cards, 1)))
 
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 20}
-for k in range(1, 11):
-    LABELS["main%d" % k] = 20 + k
-for k in range(1, 27):
-    LABELS["iner%d" % k] = 38 + k
+LABELS.update(numbered("main", 10, 20))
+LABELS.update(numbered("iner", 26, 38))
 LABELS["finalAnimation"] = 65
 LABELS["cong"] = 73
 PLAY = [20, 72]  # the frames of play
 
-P = []
-T = []
-
-
-def at(label, name, symbol, x, y, **more):
-    P.append(place(name, symbol, x, y, label, **more))
+P, T, at = logic_rows()
 
 
 # The rooms' hot spots, titled with what their close-ups show.
@@ -487,57 +430,14 @@ for view, objs in {"iner10": [], "iner17": [], "iner18": [("scroll", "Symbol40co
         at(view, name, sym, 190, 60)
     at(view, "closeBtn1", "Arrow3", 10, 346, **CLOSES)
 
-# The frame of play: strip, buttons, hint art, panels (level 4's layout).
-g4 = base["GameMc_4"]
-KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
-        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
-        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
-        "taskcompl"]
-for p in g4["placements"]:
-    if p["name"] in KEEP and p.get("frames") == [18, 84]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        q["symbol"] = {"BGHintpath4": "BGHintpath3", "FreeZoomHint4": "FreeZoomHint3", "HintCards4": "HintCards3",
-                       "Fly4": "Fly3"}.get(p["symbol"], q["symbol"])
-        P.append(q)
-    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [73, 73]}[str(p["frames"])]
-        P.append(q)
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [65, 72]
-        P.append(q)
-P.append(place("txtobjMc", "TxtHolder3", 150, 452, PLAY))
-for t in g4["texts"]:
-    f = t.get("frames")
-    if t["name"] in ("timeText", "txtCoins"):
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [92, 92]:
-        q = copy.deepcopy(t)
-        q["frames"] = [73, 73]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        q = copy.deepcopy(t)
-        q["frames"] = ["inst", 19]
-        T.append(q)
-
-S["GameMc_3"] = {"frames": 73, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
-S["Game3Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
-                 "placements": [place("gameMc", "GameMc_3", 0, 0, role="backdrop")]}
-
-for snd in ["bgSound", "ObjectFix", "KeyOpen", "dooropen_3", "ClickSnd1", "Slide", "itemcollect", "arrowsnd",
-            "glSound", "glSound1", "end", "tick", "book", "dust", "spray", "brush", "tear", "axe", "rod", "puz",
-            "lever", "wheel"]:
-    S[snd] = {"kind": "sound"}
+# The frame of play: strip, buttons, hint art, panels (level 4's layout), the hover label in
+# place of level 4's object text.
+level4_logic_clip(S, base, 3, renamed, LABELS, (P, T), PLAY, 19, [65, 72],
+                  after=[place("txtobjMc", "TxtHolder3", 150, 452, PLAY)], doc={"role": "backdrop"},
+                  play_texts=("timeText", "txtCoins"))
+sounds(S, ["bgSound", "ObjectFix", "KeyOpen", "dooropen_3", "ClickSnd1", "Slide", "itemcollect",
+          "arrowsnd", "glSound", "glSound1", "end", "tick", "book", "dust", "spray", "brush",
+          "tear", "axe", "rod", "puz", "lever", "wheel"])
 
 take_over(S, base, POPUP, RENAME)
-
-movie = {"movie": "Game3", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game3Doc",
-         "symbols": S}
-with open(OUT, "w", encoding="utf-8") as f:
-    json.dump(movie, f, ensure_ascii=False, indent=1)
-    f.write("\n")
-print("wrote", OUT, len(S), "symbols")
+write_movie(OUT, 3, S)

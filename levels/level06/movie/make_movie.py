@@ -1,65 +1,43 @@
 #!/usr/bin/env python3
-"""Writes movie.json, level 6's movie description.
-
-The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
-form of level 7's description, renamed to level 6's symbols; the rooms, close-ups and objects
-are level 6's own. Run from the repository root:  python3 levels/level06/movie/make_movie.py
-"""
+"""Writes level 6's movie description (levels/movie_kit.py says how): its rooms, close-ups and
+objects on level 7's interface."""
 import copy
-import json
+import functools
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-SRC = os.path.join(ROOT, "levels", "level07", "movie.json")
-OUT = os.path.join(ROOT, "levels", "level06", "movie.json")
-
-base = json.load(open(SRC, encoding="utf-8"))["symbols"]
-S = {}
-
-SHARED = ["BGHintpath7", "Hotspot7", "Arrow7", "TapArea7", "HintVis7", "DropArea7", "Message7", "Msg7_4", "Msg7_5",
-          "Msg7_7", "DownHint7", "GlowHolder7", "StripContainer7", "Strip7", "ScrollArrow7",
-          "ScrollTrack7", "ScrollThumb7", "Scrollbar7", "Progress7", "Button7", "FlyText7", "Coin7",
-          "Tick7", "Mission7", "TaskBtnText7", "TaskBtn7", "TaskPanelPan7", "TaskTitle7", "TaskPanel7",
-          "TaskTexts7", "Task7_1", "Task7_2", "Task7_3", "containermc_7", "PriceTag7", "PopupQuestion7",
-          "PopupContinue7", "PopupNewGame7", "Symbol124copy3_9", "Symbol1copy17_81", "Symbol1copy74_374",
-          "Wheel7", "LockBody7", "InvenHint7", "FreeZoomHint7", "HintCards7", "Fly7", "ProgressBar7"]
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-from movie_kit import caption, clip, place, renames, take_over, text  # noqa: E402
+from movie_kit import (  # noqa: E402
+    INERT, INTERFACE_SOUNDS, LEVEL7_INTERFACE, back_button, caption, clip, close_button,
+    description, grid_spots, hint_marks, hot_spots, item_names, item_pictures, level7_play_frame,
+    logic_clip, logic_rows, numbered, output_folder, picture, place, progress_bar, renames,
+    slot_counts, sounds, spot_glows, take_over, text, write_movie)
 
+OUT = output_folder(6)
+base = description(7)
+S = {}
 # Level 6 keeps its own symbol names for the saved-game popup, the walkthrough button and the
 # level-end animation, and names its logic clip in the copies of level 7's placements.
-RENAME = renames(base, 7, 6, SHARED, Symbol124copy3_9="Symbol124copy3_8",
+RENAME = renames(base, 7, 6, LEVEL7_INTERFACE, Symbol124copy3_9="Symbol124copy3_8",
                  Symbol1copy17_81="Symbol1copy30_170", Symbol1copy74_374="Symbol1copy74_455",
                  GameMc_7="GameMc_6")
-renamed = take_over(S, base, SHARED, RENAME)
-for k in range(1, 32):
-    S["Item6_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+renamed = take_over(S, base, LEVEL7_INTERFACE, RENAME)
+item_pictures(S, 6, 31)
 
 ITEMS = ["", "Bucket", "Bucket with Water", "Axe", "Stone", "Stone", "Stone", "Stick", "Stick with fire",
          "Bucket with Hot Water", "Crowbar", "Key", "Clue Paper", "Gloves", "Bulb", "Key", "Knife", "Candle",
          "Candle", "Candle", "Candle", "Frame", "Clay", "Key", "Golden Bar", "Pan", "Lighter", "Pan",
          "Clue paper", "grill", "Sticks", "Coin"]
 
-
-def item(k):
-    return "Item6_%02d" % k
+item = functools.partial(picture, 6)
 
 
 def clue(t, frames):
     return text("clue", t, 10, 200, 280, 40, 22, frames)
 
-
-INERT = {"mouseEnabled": False, "mouseChildren": False}
-
 # The slot clip: 31 items and the empty frame 32; the stones' and candles' count.
-slot = S["containermc_6"]
-slot["frames"] = 32
-slot["blank"] = [29, 32]
-slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [4, 4]), text("txt", "", 36, 38, 22, 20, 14, [17, 17])]
-fly = S["Fly6"]
-fly["frames"] = 32
-fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 32)]
+slot_counts(S["containermc_6"], 6, (4, 17), 32, [29, 32], glow=False)
+item_names(S["Fly6"], ITEMS, 32)
 
 TASKS = [
     ["Open the door of the first room.", "افتح باب الغرفة الأولى.", "Åbn døren i det første rum.",
@@ -89,9 +67,7 @@ for k, t in enumerate(TASKS, 1):
     proto = S["Task6_%d" % k]["texts"][0]
     S["Task6_%d" % k]["texts"] = [dict(proto, text=t[f - 1], frames=[f, f]) for f in range(1, 26)]
 # The bar shows pcount + 1 out of 100.
-S["ProgressBar6"] = {"frames": 101, "bounds": [0, 0, 200, 24], "stops": [1],
-                     "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
-                               for f in range(1, 102)]}
+S["ProgressBar6"] = progress_bar()
 # Hint cards: the locks' and sequences' codes.
 CARDS = {1: "4 10 3 6", 2: "1 3 7 9 8", 3: "5 7 2", 4: "2 5 8 11 9 7", 5: "1 7 3 5"}
 cards = S["HintCards6"]
@@ -113,23 +89,12 @@ ROOMS = {
               ("zoom34", "box"), ("zoom35", "Pan"), ("zoom36", "Lighter"), ("zoom37", "stove"),
               ("zoom38", "Clue paper"), ("zoom39", "coin machine")],
 }
-SPOTS = {}
-
-
-def grid(i):
-    return 8 + 98 * (i % 6), 8 + 98 * (i // 6)
-
-
-for room, spots in ROOMS.items():
-    for i, (n, _t) in enumerate(spots):
-        SPOTS[n] = grid(i)
+SPOTS = grid_spots(ROOMS)
 
 ORDER = ["", "zoom12", "zoom9", "zoom5", "zoom6", "zoom3", "zoom7", "zoom8", "zoom4", "zoom10", "zoom60",
          "zoom11", "zoom13", "zoom14", "zoom22", "zoom19", "zoom20", "zoom15", "zoom16", "zoom24", "zoom23",
          "zoom17", "zoom18", "zoom21", "zoom25"] + ["zoom%d" % k for k in range(26, 40)]
-S["BGHintpath6"] = {"frames": 38, "bounds": [0, 0, 1, 1], "stops": [1],
-                    "placements": [place("mcHintVis", "HintVis6", SPOTS[ORDER[k]][0] + 45, SPOTS[ORDER[k]][1] + 40, [k, k])
-                                   for k in range(1, 39)]}
+S["BGHintpath6"] = hint_marks(6, 38, spot_glows(SPOTS, ORDER), stops_first=True)
 
 # ---------------------------------------------------------------- the objects
 
@@ -275,29 +240,17 @@ POINT = {f: PICK for f in [2, 3, 4, 5, 6, 7, 8, 14, 15, 23, 24, 25, 26, 28, 29, 
 POINT.update({f: OFFER for f in [9, 10, 11, 13, 16, 18, 19, 27, 34, 35]})
 POINT.update({12: (440, 190), 17: (340, 170), 20: (340, 170), 21: (410, 230), 22: (340, 232),
               30: (340, 200), 36: (332, 210), 37: (340, 182)})
-S["FreeZoomHint6"] = {"frames": 37, "bounds": [0, 0, 1, 1], "stops": [1],
-                      "placements": [place("mcHintVis", "HintVis6", x, y, [f, f]) for f, (x, y) in sorted(POINT.items())]}
+S["FreeZoomHint6"] = hint_marks(6, 37, dict(sorted(POINT.items())), stops_first=True)
 
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
-for k in range(1, 41):
-    LABELS["zoom%d" % k] = 24 + k
+LABELS.update(numbered("zoom", 40, 24))
 LABELS.update({"zoom60": 71, "iner3": 72, "iner5": 73, "iner6": 74, "finalAnimation": 76, "cong": 80})
 PLAY = [20, 79]
 
-P = []
-T = []
-
-
-def at(label, name, symbol, x, y, **more):
-    P.append(place(name, symbol, x, y, label, **more))
-
-
-for room, spots in ROOMS.items():
-    for n, title in spots:
-        x, y = SPOTS[n]
-        at(room, n, "Hotspot6", x, y, role="look", title=title)
+P, T, at = logic_rows()
+hot_spots(at, 6, ROOMS, SPOTS)
 at("main1", "downbtn", "Arrow6", 10, 346, role="go", title="second room")
 at("main2", "downbtn", "Arrow6", 10, 346, role="go", title="third room")
 at("main2", "main1", "Arrow6", 110, 346, role="go", title="first room")
@@ -351,7 +304,7 @@ for view, (name, sym) in VIEWS.items():
         at(view, "clstn", "Arrow6", 110, 346, role="close", title="Close")
     at(view, "downbtn", "Arrow6", 10, 346, role="go", title=ROOMNAME[BACK[view]])
 for view in ["zoom1", "zoom2"]:
-    at(view, "downbtn", "Arrow6", 10, 346, role="back", title="back")
+    back_button(at, 6, view, "back")
 # The logic clip's covers over the locks and the first sequence's strip.
 for view, cover in [("zoom16", "lockMc"), ("zoom25", "lockMc1"), ("zoom31", "lockMc2")]:
     at(view, cover, "LockBody6", 200, 330, **INERT)
@@ -365,50 +318,15 @@ at("main4", "machine", "Symbol26copy3_313", 596, 108, scale=0.28)
 # The inner views opened from the strip.
 for view, sym in [("iner3", "Symbol60copy_449"), ("iner5", "Symbol27copy_450"), ("iner6", "Symbol66_454")]:
     at(view, "BAnim", sym, 190, 60)
-    at(view, "closeBtn", "Arrow6", 10, 346, role="close", title="Close")
+    close_button(at, 6, view)
 
 # The frame of play: strip, buttons, hint art, panels (level 7's layout).
-g7 = base["GameMc_7"]
-for p in g7["placements"]:
-    f = p.get("frames")
-    if f == [20, 67]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        P.append(q)
-    elif f in ([1, 10], [11, 19]):
-        P.append(renamed(copy.deepcopy(p)))
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [76, 79]
-        P.append(q)
-    elif f in ([70, 70], "cong"):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [80, 80]
-        P.append(q)
-for t in g7["texts"]:
-    f = t.get("frames")
-    if f == [20, 67]:
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [70, 70]:
-        q = copy.deepcopy(t)
-        q["frames"] = [80, 80]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        T.append(copy.deepcopy(t))
+P_, T_ = level7_play_frame(base, renamed, PLAY, [76, 79], 80)
+P += P_
+T += T_
 
-S["GameMc_6"] = {"frames": 80, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
-S["Game6Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_6", 0, 0)]}
-
-for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick", "Slide",
-            "Slide1", "dooropen", "waterfill", "fire", "stonedrag", "bulp", "KeyOpen", "knife", "axecut", "coin",
-            "watermove", "wooddrop", "boilwat", "stone", "light", "wheel"]:
-    S[snd] = {"kind": "sound"}
-
-movie = {"movie": "Game6", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game6Doc",
-         "symbols": S}
-with open(OUT, "w", encoding="utf-8") as f:
-    json.dump(movie, f, ensure_ascii=False, indent=1)
-    f.write("\n")
-print("wrote", OUT, len(S), "symbols")
+logic_clip(S, 6, 80, LABELS, P, T)
+sounds(S, INTERFACE_SOUNDS + ["Slide", "Slide1", "dooropen", "waterfill", "fire", "stonedrag",
+          "bulp", "KeyOpen", "knife", "axecut", "coin", "watermove", "wooddrop", "boilwat", "stone",
+          "light", "wheel"])
+write_movie(OUT, 6, S)

@@ -1,35 +1,22 @@
 #!/usr/bin/env python3
-"""Writes movie.json, level 9's movie description.
-
-The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
-form of level 4's description, renamed to level 9's symbols; the rooms, close-ups and inner views
-are level 9's own. Run from the repository root:  python3 levels/level09/movie/make_movie.py
-"""
+"""Writes level 9's movie description (levels/movie_kit.py says how): its rooms, close-ups and
+inner views on level 4's interface."""
 import copy
-import json
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
-OUT = os.path.join(ROOT, "levels", "level09", "movie.json")
-
-base = json.load(open(SRC, encoding="utf-8"))["symbols"]
-S = {}
-
-# ---------------------------------------------------------------- shared parts, renamed
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, level4_renames, place, take_over, text)
+    ESCAPE_TASK, INTERFACE_SOUNDS, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, back_button, close_button,
+    grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
+    level4_logic_clip, level4_start, logic_rows, numbered, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, text, write_movie)
 
 # Level 9 keeps its own symbol names for the saved-game popup, the walkthrough button and the
 # level-end animation (and its second message: Msg9_7).
-RENAME = level4_renames(base, 9, names=LEVEL4_INTERFACE + LEVEL4_SKIP_BUTTONS, Msg4_5="Msg9_7",
-                        SharedPopup4="Symbol124copy_8", WalkthroughBtn4="Symbol1copy15_210",
-                        LevelEnd4="Symbol1copy74_629")
-renamed = take_over(S, base, LEVEL4_INTERFACE + LEVEL4_SKIP_BUTTONS, RENAME)
-for k in range(1, 21):
-    S["Item9_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+OUT, base, S, renamed = level4_start(9, "Symbol124copy_8", "Symbol1copy15_210", "Symbol1copy74_629",
+                                     LEVEL4_INTERFACE + LEVEL4_SKIP_BUTTONS, Msg4_5="Msg9_7")
+item_pictures(S, 9, 20)
 
 ITEMS = ["", "Fire extinguisher", "Pizza", "Fan", "Fan", "Battery", "Battery", "Clue paper",
          "Brush", "Coffee powder", "Water bottle", "Honey bottle", "Knife", "Glove", "Glove",
@@ -37,14 +24,8 @@ ITEMS = ["", "Fire extinguisher", "Pizza", "Fan", "Fan", "Battery", "Battery", "
 
 
 # The slot clip: its count text shows on the battery's frame (6).
-slot = S["containermc_9"]
-slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [6, 6])]
-slot["frames"] = 31
-
-# The fly-in clip shows the item's name under it.
-fly = renamed(copy.deepcopy(base["Fly4"]))
-fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 21)]
-S["Fly9"] = fly
+slot_counts(S["containermc_9"], 9, [6], glow=False)
+S["Fly9"] = item_names(renamed(copy.deepcopy(base["Fly4"])), ITEMS)
 
 # Message 7 (an item is needed here) replaces level 4's message 5.
 msg = S["Message9"]
@@ -63,25 +44,12 @@ TASKS = [
      "Kahve tozunu bul.", "Tìm bột cà phê.", "找到咖啡粉。", "找到咖啡粉。",
      "Vind het koffiepoeder.", "Najděte mletou kávu.", "कॉफी पाउडर खोजें।", "หาผงกาแฟ",
      "Keresd meg a kávéport.", "Temukan bubuk kopi."],
-    ["Open the door and escape.", "افتح الباب واهرب.", "Åbn døren og flygt.",
-     "Ouvrez la porte et échappez-vous.", "Öffne die Tür und entkomme.",
-     "Άνοιξε την πόρτα και δραπέτευσε.", "Apri la porta e fuggi.", "ドアを開けて脱出しよう。",
-     "문을 열고 탈출하세요.", "Buka pintu dan larikan diri.", "Otwórz drzwi i uciekaj.",
-     "Abra a porta e fuja.", "Откройте дверь и сбегите.", "Abre la puerta y escapa.",
-     "Öppna dörren och fly.", "Kapıyı aç ve kaç.", "Mở cửa và trốn thoát.", "打开门逃出去。",
-     "打開門逃出去。", "Open de deur en ontsnap.", "Otevřete dveře a utečte.",
-     "दरवाज़ा खोलें और बच निकलें।", "เปิดประตูแล้วหนีออกไป", "Nyisd ki az ajtót, és menekülj.",
-     "Buka pintu dan kabur."],
+    ESCAPE_TASK,
 ]
-for k, t in enumerate(TASKS, 1):
-    for tx in S["Task9_%d" % k]["texts"]:
-        tx["text"] = t[tx["frames"][0] - 1]
+set_tasks(S, 9, TASKS)
 
 # Progress bar: frame pcount (frame 1 while it is 0), the last frame (101) once full.
-bar = base["ProgressBar4"]
-S["ProgressBar9"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
-                     "texts": [text("step", "%d / 100" % (f if f > 1 else 0), 0, 2, 200, 20, 14,
-                                    [f, f]) for f in range(1, 102)]}
+S["ProgressBar9"] = progress_bar(shown=lambda f: f if f > 1 else 0)
 
 # ---------------------------------------------------------------- the rooms
 
@@ -95,25 +63,12 @@ ROOMS = {
               ("zoom21", "egg lock"), ("zoom5", "fan stand"), ("zoom6", "floor"),
               ("zoom22", "exit door")],
 }
-SPOTS = {}
-
-
-def grid(i):
-    return 8 + 98 * (i % 7), 8 + 98 * (i // 7)
-
-
-for room, spots in ROOMS.items():
-    for i, (n, _t) in enumerate(spots):
-        SPOTS[n] = grid(i)
+SPOTS = grid_spots(ROOMS, 7)
 
 ORDER = ["", "zoom10", "zoom1", "zoom4", "zoom3", "zoom9", "zoom20", "zoom17", "zoom8", "zoom14",
          "zoom2", "zoom18", "zoom11", "zoom15", "zoom7", "zoom13", "zoom12", "zoom21", "zoom5",
          "zoom6", "zoom22"]
-glows = []
-for k in range(1, 21):
-    x, y = SPOTS[ORDER[k]]
-    glows.append(place("mcHintVis", "HintVis9", x + 45, y + 40, [k, k]))
-S["BGHintpath9"] = {"frames": 20, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+S["BGHintpath9"] = hint_marks(9, 20, spot_glows(SPOTS, ORDER))
 
 # Hand hints and the inventory hint: placeholders for the spots the hint chains name.
 # The pointer hints: frame k points at the thing hint pointer k names, in its view.
@@ -125,47 +80,25 @@ POINTERS = {1: (400, 190), 2: (340, 210), 3: (340, 210), 4: (440, 230), 5: (340,
             26: (270, 280), 27: (400, 200), 28: (250, 160), 29: (250, 160)}
 for k in range(6):
     POINTERS[30 + k] = (220 + 48 * k, 180)
-S["FreeZoomHint9"] = {"frames": 35, "bounds": [0, 0, 1, 1], "stops": [1],
-                      "placements": [place("mcHintVis", "HintVis9", x, y, [k, k])
-                                     for k, (x, y) in sorted(POINTERS.items())]}
+S["FreeZoomHint9"] = hint_marks(9, 35, dict(sorted(POINTERS.items())), stops_first=True)
 # The inventory hint: the strip's scroll glows (frames 1 to 8) and the hand paths from the three
 # visible slots to the target of the view (frames 9 to 17).
-inv = [place("mcHintVis", "HintVis9", 740, 20, [1, 17]),
-       place("mcHintVis1", "HintVis9", 740, 460, [1, 8])]
-for f in range(9, 18):
-    inv += [place("ImcHintVis%d" % k, "HintVis9", 740, 58 + 64 * (k - 1), [f, f]) for k in (1, 2, 3)]
-    inv.append(place("mcHintVis1", "HintVis9", 340, 210, [f, f]))
-S["InvenHint9"] = {"frames": 17, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+S["InvenHint9"] = inventory_hint(9, 17, dict.fromkeys(range(9, 18), (340, 210)))
 # The solution cards of the ten puzzles: the pictures (or hand positions) to set.
 CARDS = ["2 4 6", "4 5 1 2 3", "1 4 2 3", "1 4 2 3", "4 3 2 3 3 2 1 4 3 1 1 4", "1 4 2 3",
          "9 5 · 5 1 · 5 9 · 1 5", "4 1 2 3", "4 1 2 3", "2 3 4 1 5"]
-S["HintCards9"] = {"frames": 10, "bounds": [0, 0, 400, 260], "stops": [1],
-                   "placements": [place("btnclose", "Arrow9", 316, 4, role="close", title="Close")],
-                   "texts": [text("card", c, 10, 60, 380, 120, 22, [k + 1, k + 1])
-                             for k, c in enumerate(CARDS)]}
+S["HintCards9"] = hint_cards(9, 10, dict(enumerate(CARDS, 1)), size=22)
 
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 21, "main1": 22, "main2": 23}
-for k in range(1, 23):
-    LABELS["zoom%d" % k] = k + 25
-for k in range(1, 10):
-    LABELS["iner%d" % k] = k + 48  # every view from frame 49 on is an inner view
+LABELS.update(numbered("zoom", 22, 25))
+LABELS.update(numbered("iner", 9, 48))  # every view from frame 49 on is an inner view
 LABELS.update({"finalAnimation": 58, "cong": 59})
 PLAY = [21, 57]
 
-P = []
-T = []
-
-
-def at(label, name, symbol, x, y, **more):
-    P.append(place(name, symbol, x, y, label, **more))
-
-
-for room, spots in ROOMS.items():
-    for n, title in spots:
-        x, y = SPOTS[n]
-        at(room, n, "Hotspot9", x, y, role="look", title=title)
+P, T, at = logic_rows()
+hot_spots(at, 9, ROOMS, SPOTS)
 at("main1", "main2", "Arrow9", 8 + 98 * 6, 206, role="go", title="second room")
 at("main2", "main1", "Arrow9", 8 + 98 * 6, 206, role="go", title="first room")
 
@@ -176,7 +109,7 @@ CAPTIONS.update({"zoom16": "clocks", "zoom19": "glass panel"})
 for k in range(1, 23):
     view = "zoom%d" % k
     T.append(text("caption", CAPTIONS[view], 190, 20, 300, 24, 16, view))
-    at(view, "downbtn", "Arrow9", 10, 346, role="back", title="Back")
+    back_button(at, 9, view)
 # The paid skips and puzzle videos of the knife panel (zoom13) and the clocks (zoom16); the
 # knife panel's badge sits on the logic clip, the panel itself inside its holder `aniv`.
 for view in ("zoom13", "zoom16"):
@@ -376,58 +309,12 @@ INNER = {1: "Pizza", 2: "Clue paper", 3: "Fan", 4: "Plate", 5: "Glove", 6: "Hone
 for k, title in INNER.items():
     view = "iner%d" % k
     T.append(text("caption", title, 190, 20, 300, 24, 16, view))
-    at(view, "closeBtn", "Arrow9", 10, 346, role="close", title="Close")
+    close_button(at, 9, view)
 
-# The frame of play: strip, buttons, hint art, panels (level 4's layout).
-g4 = base["GameMc_4"]
-KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
-        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
-        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
-        "taskcompl"]
-SYMS = {"BGHintpath4": "BGHintpath9", "FreeZoomHint4": "FreeZoomHint9", "HintCards4": "HintCards9",
-        "Fly4": "Fly9", "InvenHint4": "InvenHint9"}
-for p in g4["placements"]:
-    if p["name"] in KEEP and p.get("frames") == [18, 84]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
-        if q["name"] == "task_mc":
-            q["name"] = "task"  # level 9's task button
-        P.append(q)
-    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 20], str([92, 92]): [59, 59]}[str(p["frames"])]
-        P.append(q)
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [58, 58]
-        P.append(q)
-for t in g4["texts"]:
-    f = t.get("frames")
-    if f == [18, 84]:
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [92, 92]:
-        q = copy.deepcopy(t)
-        q["frames"] = [59, 59]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        q = copy.deepcopy(t)
-        q["frames"] = ["inst", 20]
-        T.append(q)
-
-S["GameMc_9"] = {"frames": 59, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
-S["Game9Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_9", 0, 0)]}
-
-for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "Slide", "wrongcode", "rem_bat", "Slide1", "fire", "dooropen_9", "fan", "coffee", "brush",
-            "lighter", "honey", "knife", "glass", "clock"]:
-    S[snd] = {"kind": "sound"}
-
-movie = {"movie": "Game9", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game9Doc",
-         "symbols": S}
-with open(OUT, "w", encoding="utf-8") as f:
-    json.dump(movie, f, ensure_ascii=False, indent=1)
-    f.write("\n")
-print("wrote", OUT, len(S), "symbols")
+# The frame of play: strip, buttons, hint art, panels (level 4's layout), with level 9's task
+# button.
+level4_logic_clip(S, base, 9, renamed, LABELS, (P, T),
+                  PLAY, 20, [58, 58], names={"task_mc": "task"})
+sounds(S, INTERFACE_SOUNDS + ["Slide", "wrongcode", "rem_bat", "Slide1", "fire", "dooropen_9",
+          "fan", "coffee", "brush", "lighter", "honey", "knife", "glass", "clock"])
+write_movie(OUT, 9, S)

@@ -1,34 +1,20 @@
 #!/usr/bin/env python3
-"""Writes movie.json, level 10's movie description.
-
-The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
-form of level 4's description, renamed to level 10's symbols; the rooms, close-ups and objects
-are level 10's own. Run from the repository root:  python3 levels/level10/movie/make_movie.py
-"""
+"""Writes level 10's movie description (levels/movie_kit.py says how): its rooms, close-ups and
+objects on level 4's interface."""
 import copy
-import json
+import functools
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
-OUT = os.path.join(ROOT, "levels", "level10", "movie.json")
-
-base = json.load(open(SRC, encoding="utf-8"))["symbols"]
-S = {}
-
-# ---------------------------------------------------------------- shared parts, renamed
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    LEVEL4_INTERFACE, caption, clip, level4_renames, place, take_over, text)
+    INERT, add_message, back_button, caption, clip, close_button, hint_cards, hint_marks,
+    item_names, item_pictures, level4_logic_clip, level4_start, logic_rows, numbered, picture,
+    place, progress_bar, set_tasks, slot_counts, sounds, text, write_movie)
 
-# Level 10 keeps its own symbol names for the saved-game popup, the walkthrough button and the
-# level-end animation.
-RENAME = level4_renames(base, 10, SharedPopup4="Symbol124copy2_9",
-                        WalkthroughBtn4="Symbol1copy19_182", LevelEnd4="Symbol1copy74_512")
-renamed = take_over(S, base, LEVEL4_INTERFACE, RENAME)
-for k in range(1, 36):
-    S["Item10_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+OUT, base, S, renamed = level4_start(10, "Symbol124copy2_9", "Symbol1copy19_182",
+                                     "Symbol1copy74_512")
+item_pictures(S, 10, 35)
 
 ITEMS = ["", "Butterfly", "Cloth", "Toy engine", "Cloth", "Pot", "Lighter", "Plier", "Milk",
          "Hairdryer", "Rope", "Duster", "Detergent powder", "Bulb", "Clue", "Lever", "Stick",
@@ -36,25 +22,11 @@ ITEMS = ["", "Butterfly", "Cloth", "Toy engine", "Cloth", "Pot", "Lighter", "Pli
          "Ball with magnet", "Key", "Box", "Duster", "Steel", "Hook", "Milk", "Hook",
          "Rope with ball", "Fuse", "Key"]
 EMPTY = 36
-
-
-def item(k):
-    return "Item10_%02d" % k
-
-
-INERT = {"mouseEnabled": False, "mouseChildren": False}
+item = functools.partial(picture, 10)
 
 # The slot clip: frames 1 to 35 the items, 36 empty; the shoelace count on frame 17.
-slot = S["containermc_10"]
-slot["frames"] = EMPTY
-slot["blank"] = [EMPTY]
-slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [17, 17])]
-
-# The fly-in clip shows the item's name under it.
-fly = renamed(copy.deepcopy(base["Fly4"]))
-fly["frames"] = EMPTY
-fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, EMPTY)]
-S["Fly10"] = fly
+slot_counts(S["containermc_10"], 10, [17], EMPTY, [EMPTY], glow=False)
+S["Fly10"] = item_names(renamed(copy.deepcopy(base["Fly4"])), ITEMS, EMPTY)
 
 # Task texts, one per language frame (1 english ... 25 indonesia).
 TASKS = [
@@ -84,9 +56,7 @@ TASKS = [
      "เปิดกล่องใบสุดท้ายแล้วหนีออกไป", "Nyisd ki az utolsó dobozt, és menekülj.",
      "Buka kotak terakhir dan kabur."],
 ]
-for k, t in enumerate(TASKS, 1):
-    for tx in S["Task10_%d" % k]["texts"]:
-        tx["text"] = t[tx["frames"][0] - 1]
+set_tasks(S, 10, TASKS)
 
 # Message 7: an item of the strip is used here.
 MSG7 = ["Use an item on it.", "استخدم غرضاً عليه.", "Brug en genstand på den.",
@@ -97,19 +67,10 @@ MSG7 = ["Use an item on it.", "استخدم غرضاً عليه.", "Brug en gens
         "Hãy dùng một vật lên nó.", "在这里使用一件物品。", "在這裡使用一件物品。", "Gebruik er een voorwerp op.",
         "Použijte na to předmět.", "इस पर कोई चीज़ इस्तेमाल करें।", "ใช้ไอเทมกับสิ่งนี้", "Használj rajta egy tárgyat.",
         "Gunakan sebuah barang padanya."]
-m7 = copy.deepcopy(S["Msg10_5"])
-for tx in m7["texts"]:
-    tx["text"] = MSG7[tx["frames"][0] - 1]
-S["Msg10_7"] = m7
-msg = S["Message10"]
-msg["frames"] = 7
-msg["placements"].append(place("txt", "Msg10_7", 0, 0, [7, 7]))
+add_message(S, 10, 7, MSG7)
 
 # Progress bar: frame pcount + 1, 0 to 100.
-bar = base["ProgressBar4"]
-S["ProgressBar10"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
-                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
-                                for f in range(1, 102)]}
+S["ProgressBar10"] = progress_bar()
 # The level's own pause clip: frame 2 covers the stage; a press on it resumes.
 S["PauseClip10"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1],
                     "placements": [place("resume", "Button10", 340, 300, [2, 2], role="button",
@@ -351,17 +312,11 @@ LABELS = {"start": 1, "inst": 11, "game": 20,
           "zoom11": 37, "main7": 39, "zoom13": 40, "zoom14": 41, "zoom15": 42, "zoom16": 43,
           "main8": 44, "zoom17": 45, "zoom18": 46, "main9": 49, "zoom21": 50, "zoom22": 51,
           "zoom23": 52, "main10": 54, "zoom25": 55}
-for k in range(1, 12):
-    LABELS["iner%d" % k] = 56 + k
+LABELS.update(numbered("iner", 11, 56))
 LABELS.update({"finalAnimation": 68, "cong": 69})
 PLAY = [20, 67]
 
-P = []
-T = []
-
-
-def at(label, name, symbol, x, y, **more):
-    P.append(place(name, symbol, x, y, label, **more))
+P, T, at = logic_rows()
 
 
 def spot_xy(i):
@@ -436,7 +391,7 @@ for view, objs in ZOOM_OBJECTS.items():
             at(view, name, sym, 190, 290)
         else:
             at(view, name, sym, 520, 60)
-    at(view, "downbtn", "Arrow10", 10, 346, role="back", title="Back")
+    back_button(at, 10, view)
 CLUES = {"main1": "0 0 0 1 0 0 0 0 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
          "main3": "0 0 0 1 0 0 0 0 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
          "zoom1": "4 5 2 6 5 7 4 2", "main4": "3 2 2 3 3 2", "zoom8": "8 10",
@@ -456,7 +411,7 @@ INNER = {"iner1": ("cloth", "Symbol47copy_524"), "iner2": ("duster", "Symbol53_5
 for view, obj in INNER.items():
     if obj:
         at(view, obj[0], obj[1], 190, 40)
-    at(view, "closeBtn", "Arrow10", 10, 346, role="close", title="Close")
+    close_button(at, 10, view)
 T.append(text("clue", "3 4 2 1 4 3", 190, 140, 300, 40, 24, "iner8"))
 T.append(text("clue", "2 4 2 3 3 9", 190, 140, 300, 40, 24, "iner9"))
 
@@ -475,8 +430,7 @@ for h in range(1, 17):
 PATHS.update({17: (480, 50), 18: (550, 140), 19: (490, 70), 20: (470, 60), 21: (550, 60),
               22: (340, 60), 23: (380, 240), 24: (380, 240), 25: (630, 60), 26: (380, 240),
               27: (540, 240), 28: (470, 60), 29: (410, 140), 31: (365, 210), 32: (470, 60)})
-S["BGHintpath10"] = {"frames": 32, "bounds": [0, 0, 1, 1], "stops": [1],
-                     "placements": [place("mcHintVis", "HintVis10", x, y, [f, f]) for f, (x, y) in PATHS.items()]}
+S["BGHintpath10"] = hint_marks(10, 32, PATHS, stops_first=True)
 LOCK_ITEM = (450, 260)
 HANDS = {2: LOCK_ITEM, 3: LOCK_ITEM, 4: (380, 240), 5: (550, 90), 6: (380, 240), 7: (380, 240),
          12: (230, 80), 13: (340, 80), 14: LOCK_ITEM, 15: LOCK_ITEM, 16: LOCK_ITEM, 17: LOCK_ITEM,
@@ -485,68 +439,21 @@ HANDS = {2: LOCK_ITEM, 3: LOCK_ITEM, 4: (380, 240), 5: (550, 90), 6: (380, 240),
          30: (340, 160), 31: LOCK_ITEM, 33: LOCK_ITEM}
 for f, k in zip(range(8, 12), (2, 4, 6, 8)):
     HANDS[f] = (190 + 10 + 70 * ((k - 1) % 3) + 40 + 30, 40 + 30 + 70 * ((k - 1) // 3) + 30)
-S["FreeZoomHint10"] = {"frames": 33, "bounds": [0, 0, 1, 1], "stops": [1],
-                       "placements": [place("mcHintVis", "HintVis10", x, y, [f, f]) for f, (x, y) in HANDS.items()]}
+S["FreeZoomHint10"] = hint_marks(10, 33, HANDS, stops_first=True)
 S["InvenHint10"] = renamed(copy.deepcopy(base["InvenHint4"]))
 # The puzzle-hint panel: frame P shows the solution of puzzle P.
 CARDS = {1: "9 3 7 5", 2: "4 5 3 2", 3: "8 10", 4: "5 2 4 3", 5: "1 2 1 2 1 2 1 2",
          6: "0001000001010001010101010101", 7: "4 5 2 6 5 7 4 2", 8: "5 4 3 2", 9: "3 4 6",
          10: "2 4 2 3 3 9", 11: "1111111000000100000011111111", 12: "3 2 2 3 3 2",
          13: "1 2 1 2 1 2 1 2 1", 14: "3 4 2 1 4 3"}
-S["HintCards10"] = {"frames": 14, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow10", 316, 4, role="close", title="Close")],
-                    "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in CARDS.items()]}
+S["HintCards10"] = hint_cards(10, 14, CARDS)
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout), and the pause clip.
-g4 = base["GameMc_4"]
-KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
-        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
-        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
-        "taskcompl"]
-SYMS = {"BGHintpath4": "BGHintpath10", "FreeZoomHint4": "FreeZoomHint10", "HintCards4": "HintCards10",
-        "Fly4": "Fly10", "InvenHint4": "InvenHint10"}
-for p in g4["placements"]:
-    if p["name"] in KEEP and p.get("frames") == [18, 84]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
-        P.append(q)
-    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [69, 69]}[str(p["frames"])]
-        P.append(q)
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [68, 68]
-        P.append(q)
-P.append(place("pauseMc", "PauseClip10", 0, 0, PLAY))
-for t in g4["texts"]:
-    f = t.get("frames")
-    if f == [18, 84]:
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [92, 92]:
-        q = copy.deepcopy(t)
-        q["frames"] = [69, 69]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        q = copy.deepcopy(t)
-        q["frames"] = ["inst", 19]
-        T.append(q)
-
-S["GameMc_10"] = {"frames": 69, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
-S["Game10Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_10", 0, 0)]}
-
-for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "arrowsnd_2", "glSound", "glSound1", "end",
-            "tick", "CloseBtn", "Slide1", "KeyOpen", "Mdetergentpowder", "Mlighter", "Mmilkpour",
-            "Meraseboard", "Mtrain", "mlever", "Mbulbfix", "Mairdryer", "Mwaterpour", "Mgeraturn",
-            "Mtight", "Mwashcloth", "Mattracet", "Mpot", "Mpotedrop", "Mropeundo", "wrongcode"]:
-    S[snd] = {"kind": "sound"}
-
-movie = {"movie": "Game10", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game10Doc",
-         "symbols": S}
-with open(OUT, "w", encoding="utf-8") as f:
-    json.dump(movie, f, ensure_ascii=False, indent=1)
-    f.write("\n")
-print("wrote", OUT, len(S), "symbols")
+level4_logic_clip(S, base, 10, renamed, LABELS, (P, T),
+                  PLAY, 19, [68, 68], after=[place("pauseMc", "PauseClip10", 0, 0, PLAY)])
+sounds(S, ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "arrowsnd_2", "glSound", "glSound1",
+          "end", "tick", "CloseBtn", "Slide1", "KeyOpen", "Mdetergentpowder", "Mlighter",
+          "Mmilkpour", "Meraseboard", "Mtrain", "mlever", "Mbulbfix", "Mairdryer", "Mwaterpour",
+          "Mgeraturn", "Mtight", "Mwashcloth", "Mattracet", "Mpot", "Mpotedrop", "Mropeundo",
+          "wrongcode"])
+write_movie(OUT, 10, S)

@@ -1,58 +1,31 @@
 #!/usr/bin/env python3
-"""Writes movie.json, level 11's movie description.
-
-The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
-form of level 4's description, renamed to level 11's symbols; the rooms, close-ups and objects
-are level 11's own. Run from the repository root:  python3 levels/level11/movie/make_movie.py
-"""
+"""Writes level 11's movie description (levels/movie_kit.py says how): its rooms, close-ups and
+objects on level 4's interface."""
 import copy
-import json
+import functools
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
-OUT = os.path.join(ROOT, "levels", "level11", "movie.json")
-
-base = json.load(open(SRC, encoding="utf-8"))["symbols"]
-S = {}
-
-# ---------------------------------------------------------------- shared parts, renamed
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    LEVEL4_INTERFACE, caption, clip, level4_renames, place, take_over, text)
-from movie_kit import level4_play_frame  # noqa: E402
+    INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial, grid_spots, hint_cards,
+    hint_marks, hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip,
+    level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks, slot_counts,
+    sounds, spot_glows, text, write_movie)
 
-# Level 11 keeps its own symbol names for the saved-game popup, the walkthrough button and the
-# level-end animation.
-RENAME = level4_renames(base, 11, SharedPopup4="Symbol124copy2_8",
-                        WalkthroughBtn4="Symbol1copy21_211", LevelEnd4="Symbol1copy74_481")
-renamed = take_over(S, base, LEVEL4_INTERFACE, RENAME)
-for k in range(1, 36):
-    S["Item11_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+OUT, base, S, renamed = level4_start(11, "Symbol124copy2_8", "Symbol1copy21_211",
+                                     "Symbol1copy74_481")
+item_pictures(S, 11, 35)
 
 ITEMS = [""] + ["Bell Clapper"] * 4 + ["Butterfly Part", "Handle", "Butterfly Part", "Box"] + ["Ball"] * 6 + [
     "Stick", "Rope", "Knife", "Bag", "Matchbox", "Candle", "Wheel", "Wheel", "Lantern", "Crown", "Flower",
     "Stick with Knife", "Bone", "Arrow", "Arrow", "Fire stick", "Candle", "Bow", "Arrow", "Cloth", "Fire Stick"]
 
-
-def item(k):
-    return "Item11_%02d" % k
-
-
-INERT = {"mouseEnabled": False, "mouseChildren": False}
+item = functools.partial(picture, 11)
 
 # The slot clip: 37 frames (37 the empty slot); the stacked items show their count on 2, 5, 9, 21.
-slot = S["containermc_11"]
-slot["placements"].append(place("oc", "GlowHolder11", 30, 30, mouseEnabled=False))
-slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [f, f]) for f in (2, 5, 9, 21)]
-slot["frames"] = 37
-slot["blank"] = [37]
-
-fly = renamed(copy.deepcopy(base["Fly4"]))
-fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 36)]
-fly["frames"] = 37
-S["Fly11"] = fly
+slot_counts(S["containermc_11"], 11, (2, 5, 9, 21), 37, [37])
+S["Fly11"] = item_names(renamed(copy.deepcopy(base["Fly4"])), ITEMS, 37)
 
 TASKS = [
     ["Find both butterfly parts.", "ابحث عن جزأي الفراشة.", "Find begge sommerfugledele.",
@@ -79,15 +52,10 @@ TASKS = [
      "Zet de kroon op haar plaats.", "Položte korunu na její místo.", "मुकुट को उसकी जगह पर रखें।",
      "วางมงกุฎไว้ที่ของมัน", "Tedd a koronát a helyére.", "Letakkan mahkota di tempatnya."],
 ]
-for k, t in enumerate(TASKS, 1):
-    for tx in S["Task11_%d" % k]["texts"]:
-        tx["text"] = t[tx["frames"][0] - 1]
+set_tasks(S, 11, TASKS)
 
 # Progress bar: frame pcount + 1, 50 steps of 2.
-bar = base["ProgressBar4"]
-S["ProgressBar11"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
-                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
-                                for f in range(1, 102)]}
+S["ProgressBar11"] = progress_bar()
 
 # ---------------------------------------------------------------- the rooms
 
@@ -103,26 +71,13 @@ ROOMS = {
               ("zoom27", "code lock"), ("zoom32", "wheel")],
     "main4": [("zoom33", "code lock"), ("zoom34", "code lock"), ("zoom35", "place for an item")],
 }
-SPOTS = {}
-
-
-def grid(i):
-    return 8 + 98 * (i % 6), 8 + 98 * (i // 6)
-
-
-for room, spots in ROOMS.items():
-    for i, (n, _t) in enumerate(spots):
-        SPOTS[n] = grid(i)
+SPOTS = grid_spots(ROOMS)
 
 ORDER = ["", "zoom4", "zoom30", "zoom3", "zoom6", "zoom2", "zoom1", "zoom19", "zoom5", "zoom7", "zoom8",
          "zoom9", "zoom15", "zoom14", "zoom13", "zoom12", "zoom10", "zoom11", "zoom16", "zoom17", "zoom21",
          "zoom29", "zoom18", "zoom20", "zoom24", "zoom28", "zoom31", "zoom22", "zoom25", "zoom23", "zoom26",
          "zoom27", "zoom32", "zoom33", "zoom34", "zoom35"]
-glows = []
-for k in range(1, 36):
-    x, y = SPOTS[ORDER[k]]
-    glows.append(place("mcHintVis", "HintVis11", x + 45, y + 40, [k, k]))
-S["BGHintpath11"] = {"frames": 35, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+S["BGHintpath11"] = hint_marks(11, 35, spot_glows(SPOTS, ORDER))
 # Hand pointers: frame D stands on what hand D points at.
 HAND = {d: (340, 180) for d in range(1, 56)}
 HAND.update({d: (220, 90) for d in (10, 13, 17, 24, 54, 27)})
@@ -130,31 +85,19 @@ HAND.update({d: (450, 240) for d in (14, 30, 36, 39, 31, 32, 50, 35, 44, 48, 49)
 HAND.update({15: (340, 230), 16: (420, 240), 25: (430, 282), 55: (435, 260), 52: (435, 260),
              47: (430, 122), 18: (340, 130), 34: (340, 190)})
 HAND.update({40 + k: (80 + 150 * k, 150) for k in range(4)})
-S["FreeZoomHint11"] = {"frames": 55, "bounds": [0, 0, 1, 1], "stops": [1],
-                       "placements": [place("mcHintVis", "HintVis11", x, y, [f, f]) for f, (x, y) in HAND.items()]}
+S["FreeZoomHint11"] = hint_marks(11, 55, HAND, stops_first=True)
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 34 the hand's path
 # from the strip to the target of a view.
-inv = [place("mcHintVis", "HintVis11", 740, 20, [1, 34]), place("mcHintVis1", "HintVis11", 740, 460, [1, 8])]
 TARGETS = {f: (340, 170) for f in range(9, 35)}
 TARGETS.update({9: (238, 238), 10: (238, 238), 32: (308, 238), 33: (378, 238), 34: (448, 238),
                 12: (238, 238), 20: (238, 238), 21: (328, 238)})
 for k, f in enumerate([16, 17, 18, 13, 14, 15]):
     TARGETS[f] = (230 + 90 * (k % 3), 210 + 70 * (k // 3))
-for f, (x, y) in TARGETS.items():
-    inv += [place("ImcHintVis%d" % j, "HintVis11", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
-    inv.append(place("mcHintVis1", "HintVis11", x, y, [f, f]))
-S["InvenHint11"] = {"frames": 34, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+S["InvenHint11"] = inventory_hint(11, 34, TARGETS)
 cards = {1: "5 4 3 2", 2: "3 2 4 2 2 2 1 3 4 3", 3: "3 2 5 4", 4: "4 2 5 3", 5: "2 9 4 5", 6: "4 3 2 5"}
-S["HintCards11"] = {"frames": 6, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow11", 316, 4, role="close", title="back")],
-                    "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in cards.items()]}
+S["HintCards11"] = hint_cards(11, 6, cards, close="back")
 
 # ---------------------------------------------------------------- the objects
-
-
-def dial(faces, w=44):
-    return clip(faces, w, 60, None, [text("pos", str(f), 0, 16, w, 30, 22, [f, f]) for f in range(1, faces + 1)],
-                None, [1])
 
 
 S["Dial11_5"] = dial(5)
@@ -288,28 +231,16 @@ S["Symbol6copy66_244"] = clip(1, 300, 260, [place("btnclose", "Arrow11", 200, 20
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
-for k in range(1, 36):
-    LABELS["zoom%d" % k] = 24 + k
+LABELS.update(numbered("zoom", 35, 24))
 LABELS.update({"main": 60, "main6": 61, "zoom36": 62})
-for k in range(1, 9):
-    LABELS["iner%d" % k] = 69 + k
+LABELS.update(numbered("iner", 8, 69))
 LABELS.update({"finalAnimation": 80, "cong": 86})
 PLAY = [20, 77]
 
-P = []
-T = []
-
-
-def at(label, name, symbol, x, y, **more):
-    P.append(place(name, symbol, x, y, label, **more))
-
-
-for room, spots in ROOMS.items():
-    for n, title in spots:
-        x, y = SPOTS[n]
-        at(room, n, "Hotspot11", x, y, role="look", title=title)
+P, T, at = logic_rows()
+hot_spots(at, 11, ROOMS, SPOTS)
 for room in ROOMS:
-    at(room, "downbtn", "Arrow11", 10, 346, role="back", title="back")
+    back_button(at, 11, room, "back")
 at("main2", "bmain3", "Arrow11", 600, 300, role="go", title="door")
 # Pictures in the rooms of what lies in their close-ups.
 for room, sym in [("main1", "Symbol62_119"), ("main1", "Symbol64_110"), ("main2", "Symbol65_315"),
@@ -335,7 +266,7 @@ for view, obj in VIEWS.items():
         at(view, obj[0], obj[1], 190, 60)
     elif obj:
         at(view, "obj", obj, 190, 60)
-    at(view, "downbtn", "Arrow11", 10, 346, role="back", title="back")
+    back_button(at, 11, view, "back")
 for i, sym in enumerate(SPIDERS):
     at("zoom26", "spider%d" % (i + 1), sym, 20 + 150 * i, 100)
 at("zoom19", "iner2", "Hotspot11", 600, 60, role="look", title="corner")
@@ -349,26 +280,12 @@ INNER = {"iner1": ("pinkAnim4", "bvgcg_493"), "iner2": ("SAnim", "cvxgfv_503"), 
          "iner7": ("MAnim", "dcxf_522"), "iner8": ("FAnim1", "dcxgfg_526")}
 for view, (name, sym) in INNER.items():
     at(view, name, sym, 190, 60)
-    at(view, "closeBtn", "Arrow11", 10, 346, role="close", title="back")
+    close_button(at, 11, view, "back")
 at("iner2", "clstn", "Arrow11", 100, 346, role="close", title="back")
 at("iner3", "closeBtn1", "Arrow11", 100, 346, role="close", title="back")
 
-P_, T_ = level4_play_frame(base, 11, renamed, PLAY, 19, [80, 85], 86)
-P += P_
-T += T_
-
-S["GameMc_11"] = {"frames": 86, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
-S["Game11Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_11", 0, 0)]}
-
-for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick", "CloseBtn",
-            "Slid", "gear", "grass", "beer", "spider", "lever", "snake", "dog", "cut", "arfire", "stick", "wheel",
-            "air", "lifire", "lesar", "flarks", "stone", "stone1", "bell1", "vaal", "waterfill", "glass",
-            "wrongcode"]:
-    S[snd] = {"kind": "sound"}
-
-movie = {"movie": "Game11", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game11Doc",
-         "symbols": S}
-with open(OUT, "w", encoding="utf-8") as f:
-    json.dump(movie, f, ensure_ascii=False, indent=1)
-    f.write("\n")
-print("wrote", OUT, len(S), "symbols")
+level4_logic_clip(S, base, 11, renamed, LABELS, (P, T), PLAY, 19, [80, 85])
+sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "Slid", "gear", "grass", "beer", "spider", "lever",
+          "snake", "dog", "cut", "arfire", "stick", "wheel", "air", "lifire", "lesar", "flarks",
+          "stone", "stone1", "bell1", "vaal", "waterfill", "glass", "wrongcode"])
+write_movie(OUT, 11, S)

@@ -1,58 +1,30 @@
 #!/usr/bin/env python3
-"""Writes movie.json, level 12's movie description.
-
-The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
-form of level 4's description, renamed to level 12's symbols; the rooms, close-ups and objects
-are level 12's own. Run from the repository root:  python3 levels/level12/movie/make_movie.py
-"""
+"""Writes level 12's movie description (levels/movie_kit.py says how): its rooms, close-ups and
+objects on level 4's interface."""
 import copy
-import json
+import functools
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
-OUT = os.path.join(ROOT, "levels", "level12", "movie.json")
-
-base = json.load(open(SRC, encoding="utf-8"))["symbols"]
-S = {}
-
-# ---------------------------------------------------------------- shared parts, renamed
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    LEVEL4_INTERFACE, caption, clip, level4_renames, place, take_over, text)
-from movie_kit import level4_play_frame  # noqa: E402
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial, grid,
+    grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures, lamp,
+    level4_logic_clip, level4_start, logic_rows, picture, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, text, write_movie)
 
-# Level 12 keeps its own symbol names for the saved-game popup, the walkthrough button and the
-# level-end animation.
-RENAME = level4_renames(base, 12, SharedPopup4="Symbol124copy2_8",
-                        WalkthroughBtn4="Symbol1copy17_131", LevelEnd4="Symbol1copy74_306")
-renamed = take_over(S, base, LEVEL4_INTERFACE, RENAME)
-for k in range(1, 13):
-    S["Item12_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+OUT, base, S, renamed = level4_start(12, "Symbol124copy2_8", "Symbol1copy17_131",
+                                     "Symbol1copy74_306")
+item_pictures(S, 12, 12)
 
 ITEMS = ["", "Bottle", "Battery", "Battery", "Ball", "Cd Pouch", "Access Card", "Compact Disc",
          "Glass Piece", "Glass Piece", "Glass Piece", "Glass Piece", "Glass Piece"]
+item = functools.partial(picture, 12)
 
+# The slot clip: the battery count on frame 2.
+slot_counts(S["containermc_12"], 12, [2])
+S["Fly12"] = item_names(renamed(copy.deepcopy(base["Fly4"])), ITEMS)
 
-def item(k):
-    return "Item12_%02d" % k
-
-
-INERT = {"mouseEnabled": False, "mouseChildren": False}
-
-# The slot clip: its second art child and the battery count on frame 2.
-slot = S["containermc_12"]
-slot["placements"].append(place("oc", "GlowHolder12", 30, 30, mouseEnabled=False))
-slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [2, 2])]
-slot["frames"] = 31
-
-# The fly-in clip shows the item's name under it.
-fly = renamed(copy.deepcopy(base["Fly4"]))
-fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 13)]
-S["Fly12"] = fly
-
-# Task texts, one per language frame (1 english ... 25 indonesia).
 TASKS = [
     ["Find the compact disc.", "ابحث عن القرص المضغوط.", "Find cd'en.", "Trouvez le disque compact.",
      "Finde die CD.", "Βρες τον δίσκο.", "Trova il compact disc.", "CDを見つけよう。",
@@ -68,25 +40,12 @@ TASKS = [
      "İki pili de bul.", "Tìm cả hai cục pin.", "找到两节电池。", "找到兩節電池。",
      "Vind beide batterijen.", "Najděte obě baterie.", "दोनों बैटरियाँ खोजें।",
      "หาแบตเตอรี่ทั้งสองก้อน", "Keresd meg mindkét elemet.", "Temukan kedua baterai."],
-    ["Open the door and escape.", "افتح الباب واهرب.", "Åbn døren og flygt.",
-     "Ouvrez la porte et échappez-vous.", "Öffne die Tür und entkomme.",
-     "Άνοιξε την πόρτα και δραπέτευσε.", "Apri la porta e fuggi.", "ドアを開けて脱出しよう。",
-     "문을 열고 탈출하세요.", "Buka pintu dan larikan diri.", "Otwórz drzwi i uciekaj.",
-     "Abra a porta e fuja.", "Откройте дверь и сбегите.", "Abre la puerta y escapa.",
-     "Öppna dörren och fly.", "Kapıyı aç ve kaç.", "Mở cửa và trốn thoát.", "打开门逃出去。",
-     "打開門逃出去。", "Open de deur en ontsnap.", "Otevřete dveře a utečte.",
-     "दरवाज़ा खोलें और बच निकलें।", "เปิดประตูแล้วหนีออกไป", "Nyisd ki az ajtót, és menekülj.",
-     "Buka pintu dan kabur."],
+    ESCAPE_TASK,
 ]
-for k, t in enumerate(TASKS, 1):
-    for tx in S["Task12_%d" % k]["texts"]:
-        tx["text"] = t[tx["frames"][0] - 1]
+set_tasks(S, 12, TASKS)
 
 # Progress bar: frame pcount + 1, 20 steps of 5.
-bar = base["ProgressBar4"]
-S["ProgressBar12"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
-                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
-                                for f in range(1, 102)]}
+S["ProgressBar12"] = progress_bar()
 
 # ---------------------------------------------------------------- the rooms
 
@@ -102,16 +61,7 @@ ROOMS = {
               ("zoom11", "picture tube"), ("zoom15", "corner")],
     "main3": [("zoom9", "switch lock")],
 }
-SPOTS = {}
-
-
-def grid(i):
-    return 8 + 98 * (i % 6), 8 + 98 * (i // 6)
-
-
-for room, spots in ROOMS.items():
-    for i, (n, _t) in enumerate(spots):
-        SPOTS[n] = grid(i)
+SPOTS = grid_spots(ROOMS)
 SPOTS["zoom24"] = grid(10)  # main1's way to main3
 
 ORDER = ["", "zoom5", "zoom6", "zoom17", "zoom2", "zoom3", "zoom12", "zoom14", "zoom16", "zoom19",
@@ -119,24 +69,15 @@ ORDER = ["", "zoom5", "zoom6", "zoom17", "zoom2", "zoom3", "zoom12", "zoom14", "
          "zoom15", "zoom9"]
 # Path frames 6 and 7 draw the ways the pointers that name them lead: frame 7 to zoom12 (the
 # counter panel's first clue), frame 6 to zoom14 (the counter panel and its pouch).
-PATH_TO = {k: ORDER[k] for k in range(1, 21)}
+PATH_TO = list(ORDER)
 PATH_TO[6], PATH_TO[7] = "zoom14", "zoom12"
-glows = []
-for k in range(1, 21):
-    x, y = SPOTS[PATH_TO[k]]
-    glows.append(place("mcHintVis", "HintVis12", x + 45, y + 40, [k, k]))
-S["BGHintpath12"] = {"frames": 20, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+S["BGHintpath12"] = hint_marks(12, 20, spot_glows(SPOTS, PATH_TO))
 
 # ---------------------------------------------------------------- the objects
 
-# Wheels: ring clips whose frames are their faces.
-def wheel(faces, w=44):
-    return clip(faces, w, 60, None, [text("pos", str(f), 0, 16, w, 30, 22, [f, f]) for f in range(1, faces + 1)], None, [1])
-
-
-S["Wheel12_6"] = wheel(6)
-S["Wheel12_10"] = wheel(10)
-S["Wheel12_5"] = wheel(5)
+S["Wheel12_6"] = dial(6)
+S["Wheel12_10"] = dial(10)
+S["Wheel12_5"] = dial(5)
 S["Switch12"] = clip(2, 44, 60, None, [text("pos", "0", 0, 16, 44, 30, 16, [1, 1]),
                                       text("pos", "1", 0, 16, 44, 30, 16, [2, 2])], None, [1])
 
@@ -190,7 +131,7 @@ S["Symbol19copy_228"] = clip(3, 300, 260, [place("N%d" % k, "Switch12", 8 + 52 *
 # buttons S1..S4 with lamps N1..N5 and the meter, 4 ("ends") solved.
 S["vxghfhg_264"] = clip(15, 80, 60, None, [caption("battery slot", [1, 15], 80)])
 S["vxghfhgcopy5_209"] = clip(15, 80, 60, None, [caption("battery slot", [1, 15], 80)])
-S["Lamp12"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]), text("pos", "●", 0, 4, 30, 22, 16, [2, 2])], None, [1])
+S["Lamp12"] = lamp()
 S["Meter12"] = clip(20, 120, 20, None, [text("pos", "%d" % f, 0, 0, 120, 20, 12, [f, f]) for f in range(1, 21)], None, [1])
 S["Button12"] = clip(1, 56, 44)
 # A counter button: frames 2 to 4 its press, back to rest on frame 1.
@@ -264,21 +205,14 @@ HAND_AT = {1: (220, 80), 2: (230, 240), 3: (286, 240), 4: (342, 240), 5: (398, 2
            7: (450, 210), 8: (370, 220), 9: (440, 220), 10: (480, 160), 11: (340, 210), 12: (340, 170),
            13: (340, 170), 15: (228, 148), 16: (286, 148), 17: (344, 148), 18: (402, 148), 19: (460, 148),
            20: (340, 240), 55: (450, 220)}
-S["FreeZoomHint12"] = {"frames": 55, "bounds": [0, 0, 1, 1], "stops": [1],
-                       "placements": [place("mcHintVis", "HintVis12", x, y, [f, f]) for f, (x, y) in HAND_AT.items()]}
+S["FreeZoomHint12"] = hint_marks(12, 55, HAND_AT, stops_first=True)
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 14 the hand's path
 # from the strip to the target of a view.
-inv = [place("mcHintVis", "HintVis12", 740, 20, [1, 14]), place("mcHintVis1", "HintVis12", 740, 460, [1, 8])]
-TARGETS = {9: (330, 150), 10: (330, 160), 11: (260, 240), 12: (340, 240), 13: (330, 150), 14: (380, 180)}
-for f, (x, y) in TARGETS.items():
-    inv += [place("ImcHintVis%d" % j, "HintVis12", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
-    inv.append(place("mcHintVis1", "HintVis12", x, y, [f, f]))
-S["InvenHint12"] = {"frames": 14, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+S["InvenHint12"] = inventory_hint(12, 14, {9: (330, 150), 10: (330, 160), 11: (260, 240), 12: (340, 240),
+                                           13: (330, 150), 14: (380, 180)})
 cards = {1: "3 5 2 4", 3: "2 6 5 3 4", 5: "0 1 0 1 1", 6: "2 3 5 4 2", 7: "1 3 4 2", 8: "2 6 6 4",
          9: "4 6 5 9 10"}
-S["HintCards12"] = {"frames": 9, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow12", 316, 4, role="close", title="Close")],
-                    "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in cards.items()]}
+S["HintCards12"] = hint_cards(12, 9, cards)
 
 # ---------------------------------------------------------------- the logic clip
 
@@ -288,18 +222,8 @@ for k in list(range(1, 13)) + [14, 15, 16, 17, 19, 20]:
 LABELS.update({"iner1": 47, "iner2": 48, "finalAnimation": 49, "cong": 60})
 PLAY = [20, 48]
 
-P = []
-T = []
-
-
-def at(label, name, symbol, x, y, **more):
-    P.append(place(name, symbol, x, y, label, **more))
-
-
-for room, spots in ROOMS.items():
-    for n, title in spots:
-        x, y = SPOTS[n]
-        at(room, n, "Hotspot12", x, y, role="look", title=title)
+P, T, at = logic_rows()
+hot_spots(at, 12, ROOMS, SPOTS)
 x, y = SPOTS["zoom24"]
 at("main1", "zoom24", "Arrow12", x, y, role="go", title="third room")
 at("main1", "main2", "Arrow12", 8 + 98 * 5, 106, role="go", title="second room")
@@ -344,36 +268,20 @@ for view, objs in VIEWS.items():
             at(view, name, sym, 20, 60, **INERT)
         elif sym == "cvgfgcopy3_291":
             at(view, name, sym, 420, 120)
-        elif sym == "Symbol9copy_283":
-            at(view, name, sym, 190, 60)
         else:
             at(view, name, sym, 190, 60)
-    at(view, "downbtn", "Arrow12", 10, 346, role="back", title="Back")
+    back_button(at, 12, view)
 CLUES = {"zoom23": "3 5 2 4", "zoom8": "0 1 0 1 1", "zoom12": "2 6 . ."}
 for view, clue in CLUES.items():
     T.append(text("clue", clue, 190, 140, 300, 40, 24, view))
 # The inner views opened from the strip.
 at("iner1", "board", "Symbol2copy2_321", 190, 60)
-at("iner1", "closeBtn", "Arrow12", 10, 346, role="close", title="Close")
+close_button(at, 12, "iner1")
 at("iner2", "pouch", "gff_337", 190, 60)
-at("iner2", "closeBtn", "Arrow12", 10, 346, role="close", title="Close")
+close_button(at, 12, "iner2")
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-P_, T_ = level4_play_frame(base, 12, renamed, PLAY, 19, [49, 53], 60)
-P += P_
-T += T_
-
-S["GameMc_12"] = {"frames": 60, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
-S["Game12Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_12", 0, 0)]}
-
-for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "CloseBtn", "slide", "light2", "water", "stone", "glassbreak", "door", "Rezado", "pictube",
-            "batteryinsert", "cd1", "cdcover", "wrongcode"]:
-    S[snd] = {"kind": "sound"}
-
-movie = {"movie": "Game12", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game12Doc",
-         "symbols": S}
-with open(OUT, "w", encoding="utf-8") as f:
-    json.dump(movie, f, ensure_ascii=False, indent=1)
-    f.write("\n")
-print("wrote", OUT, len(S), "symbols")
+level4_logic_clip(S, base, 12, renamed, LABELS, (P, T), PLAY, 19, [49, 53])
+sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "slide", "light2", "water", "stone", "glassbreak", "door",
+          "Rezado", "pictube", "batteryinsert", "cd1", "cdcover", "wrongcode"])
+write_movie(OUT, 12, S)

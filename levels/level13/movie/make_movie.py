@@ -1,9 +1,6 @@
 #!/usr/bin/env python3
-"""Writes movie.json, level 13's movie description.
-
-The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
-form of level 4's description, renamed to level 13's symbols; the rooms, close-ups and objects
-are level 13's own. Run from the repository root:  python3 levels/level13/movie/make_movie.py
+"""Writes level 13's movie description (levels/movie_kit.py says how): its rooms, close-ups and
+objects on level 4's interface.
 
 Choices this description makes for level 13:
 - Frames: start 1, inst 11, game 20, main1-main4 21-24, zoom1-zoom25 25-49 (frames 50 and 51
@@ -22,61 +19,37 @@ Choices this description makes for level 13:
   face 1.
 """
 import copy
-import json
+import functools
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
-OUT = os.path.join(ROOT, "levels", "level13", "movie.json")
-
-base = json.load(open(SRC, encoding="utf-8"))["symbols"]
-L12 = json.load(open(os.path.join(ROOT, "levels", "level12", "movie.json"), encoding="utf-8"))["symbols"]
-S = {}
-
-# ---------------------------------------------------------------- shared parts, renamed
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-from movie_kit import LEVEL4_INTERFACE, clip, level4_renames, place, take_over, text  # noqa: E402
-from movie_kit import level4_play_frame  # noqa: E402
+from movie_kit import (  # noqa: E402
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, clip, close_button, description, dial,
+    grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
+    level4_logic_clip, level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, text, write_movie)
 
-# Level 13 keeps its own symbol names for the saved-game popup, the walkthrough button and the
-# level-end animation.
-RENAME = level4_renames(base, 13, SharedPopup4="Symbol124copy2_8",
-                        WalkthroughBtn4="Symbol1copy17_188", LevelEnd4="Symbol1copy_483")
-renamed = take_over(S, base, [n for n in LEVEL4_INTERFACE if n not in ("Msg4_4", "Msg4_5")],
-                    RENAME)
+OUT, base, S, renamed = level4_start(13, "Symbol124copy2_8", "Symbol1copy17_188",
+                                     "Symbol1copy_483", leave=("Msg4_4", "Msg4_5"))
+L12 = description(12)
 # The two messages (4: a puzzle here is unsolved, 5: an item is to be used here) are level 12's
 # texts, in the 25 languages.
 S["Msg13_4"] = copy.deepcopy(L12["Msg12_4"])
 S["Msg13_5"] = copy.deepcopy(L12["Msg12_5"])
-for k in range(1, 21):
-    S["Item13_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+item_pictures(S, 13, 20)
 
 # Item frame -> English name (items.tsv holds every language).
 ITEMS = {1: "Trophy", 4: "Tab", 5: "Memorycard", 6: "Switchbox", 7: "Ball", 8: "Key", 9: "Piece",
          10: "Glass", 11: "Paper", 12: "Key ", 13: "Bag", 14: "Bobbin", 15: "Magnifier",
          16: "Compact disc", 18: "Cutter", 19: "Umbrella", 20: "Watch lever"}
 
+item = functools.partial(picture, 13)
 
-def item(k):
-    return "Item13_%02d" % k
+# The slot clip: the count, shown on the trophy and piece frames.
+slot_counts(S["containermc_13"], 13, (1, 9))
+S["Fly13"] = item_names(renamed(copy.deepcopy(base["Fly4"])), ITEMS, 31)
 
-
-INERT = {"mouseEnabled": False, "mouseChildren": False}
-
-# The slot clip: its second art child and the count, shown on the trophy and piece frames.
-slot = S["containermc_13"]
-slot["placements"].append(place("oc", "GlowHolder13", 30, 30, mouseEnabled=False))
-slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [1, 1]), text("txt", "", 36, 38, 22, 20, 14, [9, 9])]
-slot["frames"] = 31
-
-# The fly-in clip shows the item's name under it.
-fly = renamed(copy.deepcopy(base["Fly4"]))
-fly["frames"] = 31
-fly["texts"] = [text("name", n, 0, 20, 60, 20, 10, [k, k]) for k, n in ITEMS.items()]
-S["Fly13"] = fly
-
-# Task texts, one per language frame (1 english ... 25 indonesia).
 TASKS = [
     ["Find the ball.", "ابحث عن الكرة.", "Find bolden.", "Trouvez la balle.", "Finde den Ball.",
      "Βρες την μπάλα.", "Trova la palla.", "ボールを見つけよう。", "공을 찾으세요.", "Cari bola.",
@@ -91,25 +64,12 @@ TASKS = [
      "找到三块碎片。", "找到三塊碎片。", "Vind de drie stukken.", "Najděte tři díly.",
      "तीनों टुकड़े खोजें।", "หาชิ้นส่วนทั้งสามชิ้น", "Keresd meg a három darabot.",
      "Temukan ketiga kepingan."],
-    ["Open the door and escape.", "افتح الباب واهرب.", "Åbn døren og flygt.",
-     "Ouvrez la porte et échappez-vous.", "Öffne die Tür und entkomme.",
-     "Άνοιξε την πόρτα και δραπέτευσε.", "Apri la porta e fuggi.", "ドアを開けて脱出しよう。",
-     "문을 열고 탈출하세요.", "Buka pintu dan larikan diri.", "Otwórz drzwi i uciekaj.",
-     "Abra a porta e fuja.", "Откройте дверь и сбегите.", "Abre la puerta y escapa.",
-     "Öppna dörren och fly.", "Kapıyı aç ve kaç.", "Mở cửa và trốn thoát.", "打开门逃出去。",
-     "打開門逃出去。", "Open de deur en ontsnap.", "Otevřete dveře a utečte.",
-     "दरवाज़ा खोलें और बच निकलें।", "เปิดประตูแล้วหนีออกไป", "Nyisd ki az ajtót, és menekülj.",
-     "Buka pintu dan kabur."],
+    ESCAPE_TASK,
 ]
-for k, t in enumerate(TASKS, 1):
-    for tx in S["Task13_%d" % k]["texts"]:
-        tx["text"] = t[tx["frames"][0] - 1]
+set_tasks(S, 13, TASKS)
 
 # Progress bar: frame pcount + 1, 25 steps of 4.
-bar = base["ProgressBar4"]
-S["ProgressBar13"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
-                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
-                                for f in range(1, 102)]}
+S["ProgressBar13"] = progress_bar()
 
 # ---------------------------------------------------------------- the rooms
 
@@ -126,31 +86,19 @@ ROOMS = {
               ("zoom20", "code lock"), ("zoom21", "watch"), ("zoom22", "code lock")],
 }
 ROOM_OF = {n: room for room, spots in ROOMS.items() for n, _t in spots}
-SPOTS = {}
-
-
-def grid(i):
-    return 8 + 98 * (i % 6), 8 + 98 * (i // 6)
-
-
-for room, spots in ROOMS.items():
-    for i, (n, _t) in enumerate(spots):
-        SPOTS[n] = grid(i)
+SPOTS = grid_spots(ROOMS)
 SPOTS["zoom24"] = (560, 40)  # in zoom25
 
 # Scene hint K glows on the hot spot of the close-up that hint-order entry K names.
 ORDER = ["", "", "", "", "zoom19", "zoom6", "zoom11", "zoom25", "zoom12", "zoom13", "zoom3", "zoom5",
          "zoom9", "zoom2", "zoom14", "zoom4", "zoom8", "zoom10", "zoom23", "zoom7", "zoom15", "zoom20",
          "zoom22", "zoom17", "zoom18", "zoom16", "zoom21", "zoom1"]
-glows = []
-for k in range(4, 28):
-    x, y = SPOTS[ORDER[k]]
-    glows.append(place("mcHintVis", "HintVis13", x + 45, y + 40, [k, k]))
+glows = spot_glows(SPOTS, ORDER)
 # Frames 1 to 3 glow on the trophies of main1's shelf (its place below): 1 on `mc`, 2 on `mc2`,
 # 3 on `mc1`.
 for k, child in [(1, 0), (2, 2), (3, 1)]:
-    glows.append(place("mcHintVis", "HintVis13", 190 + 10 + 80 * child + 30, 280 + 40, [k, k]))
-S["BGHintpath13"] = {"frames": 27, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+    glows[k] = (190 + 10 + 80 * child + 30, 280 + 40)
+S["BGHintpath13"] = hint_marks(13, 27, glows)
 
 # ---------------------------------------------------------------- the objects
 # The close-ups and what each holds (its puzzle or prop is not placed yet).
@@ -166,13 +114,8 @@ CLOSEUPS = {
 
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 22 the hand's
 # path from the strip to the target of a view.
-inv = [place("mcHintVis", "HintVis13", 740, 20, [1, 22]), place("mcHintVis1", "HintVis13", 740, 460, [1, 8])]
-for f in range(9, 23):
-    inv += [place("ImcHintVis%d" % j, "HintVis13", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
-    inv.append(place("mcHintVis1", "HintVis13", 340, 190, [f, f]))
-S["InvenHint13"] = {"frames": 22, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
-S["HintCards13"] = {"frames": 10, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow13", 316, 4, role="close", title="Close")]}
+S["InvenHint13"] = inventory_hint(13, 22, dict.fromkeys(range(9, 23), (340, 190)))
+S["HintCards13"] = hint_cards(13, 10)
 # The hand hint: frame n glows on the middle of the thing its rows point at, where the object
 # clips below stand (190, 60) in their views.
 HANDS = {2: (340, 190), 3: (220, 90), 4: (450, 210), 5: (450, 210), 7: (340, 190), 8: (220, 90),
@@ -180,9 +123,7 @@ HANDS = {2: (340, 190), 3: (220, 90), 4: (450, 210), 5: (450, 210), 7: (340, 190
          14: (220, 90), 15: (340, 170), 16: (450, 210), 17: (450, 210), 18: (340, 190),
          19: (340, 190), 20: (450, 210), 21: (340, 170), 22: (340, 170), 23: (340, 240),
          24: (235, 105), 25: (340, 190)}
-S["FreeZoomHint13"] = {"frames": 25, "bounds": [0, 0, 1, 1], "stops": [1],
-                       "placements": [place("mcHintVis", "HintVis13", x, y, [f, f])
-                                      for f, (x, y) in HANDS.items()]}
+S["FreeZoomHint13"] = hint_marks(13, 25, HANDS, stops_first=True)
 # The back-button glow: its mark on frame 2.
 S["DownHint13"] = {"frames": 2, "bounds": [-1, -1, 2, 2], "stops": [1],
                    "placements": [place("mcHintVis", "HintVis13", 0, 0, [2, 2])]}
@@ -250,13 +191,8 @@ S["Symbol17copy16_81"] = clip(2, 300, 260,
 # The dial locks: dials N1..Nk (rings whose frames are their faces), the padlock `lockMc` (frame
 # 1 shut, 2 open) and the reward `oc` on the last frame. Each lock has two twins; the close-up
 # holds the one named first in PLACED.
-def wheel(faces, w=44):
-    return clip(faces, w, 60, None, [text("pos", str(f), 0, 16, w, 30, 22, [f, f]) for f in range(1, faces + 1)],
-                None, [1])
-
-
 for faces in (4, 5, 6, 10):
-    S["Wheel13_%d" % faces] = wheel(faces)
+    S["Wheel13_%d" % faces] = dial(faces)
 S["Padlock13"] = clip(2, 60, 40, None, None, None, [1])
 LOCKS = [  # auto twin, padlock twin, view, dials, faces, last frame, reward item
     ("Symbol7copy16_49", "Symbol7copy4_283", "zoom3", 4, 4, 36, 6),
@@ -317,34 +253,22 @@ OBJECTS = {
 # ---------------------------------------------------------------- the logic clip
 
 LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
-for k in range(1, 26):
-    LABELS["zoom%d" % k] = k + 24
-for k in range(1, 6):
-    LABELS["iner%d" % k] = 51 + k
+LABELS.update(numbered("zoom", 25, 24))
+LABELS.update(numbered("iner", 5, 51))
 LABELS.update({"finalAnimation": 57, "cong": 68})
 PLAY = [20, 67]
 
-P = []
-T = []
-
-
-def at(label, name, symbol, x, y, **more):
-    P.append(place(name, symbol, x, y, label, **more))
-
-
-for room, spots in ROOMS.items():
-    for n, title in spots:
-        x, y = SPOTS[n]
-        at(room, n, "Hotspot13", x, y, role="look", title=title)
+P, T, at = logic_rows()
+hot_spots(at, 13, ROOMS, SPOTS)
 at("main1", "main3", "Arrow13", 600, 106, role="go", title="third room")
 at("main1", "main4", "Arrow13", 600, 206, role="go", title="fourth room")
 at("main2", "bmain1", "Arrow13", 600, 106, role="go", title="first room")
 at("main3", "cmain1", "Arrow13", 600, 206, role="go", title="fourth room")
 at("main4", "bmain3", "Arrow13", 600, 106, role="go", title="third room")
 for room in ("main2", "main3", "main4"):
-    at(room, "downbtn", "Arrow13", 10, 346, role="back", title="Back")
+    back_button(at, 13, room)
 for view, caption in CLOSEUPS.items():
-    at(view, "downbtn", "Arrow13", 10, 346, role="back", title="Back")
+    back_button(at, 13, view)
 x, y = SPOTS["zoom24"]
 at("zoom25", "zoom24", "Hotspot13", x, y, role="look", title="picture")
 for view, sym in LOCK_AT.items():
@@ -368,24 +292,11 @@ at("zoom24", "board", "Symbol17copy16_81", 40, 60)
 at("zoom24", "box", "Symbol6copy2_330", 420, 60)
 # The inner views opened from the strip.
 for k in range(1, 6):
-    at("iner%d" % k, "closeBtn", "Arrow13", 10, 346, role="close", title="Close")
+    close_button(at, 13, "iner%d" % k)
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-P_, T_ = level4_play_frame(base, 13, renamed, PLAY, 19, [57, 67], 68)
-P += P_
-T += T_
-
-S["GameMc_13"] = {"frames": 68, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
-S["Game13Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_13", 0, 0)]}
-
-for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "CloseBtn", "tvsound", "birds", "KeyOpen", "dooropen", "zoom", "Slide", "gear", "door", "zip", "wooden", "umber", "lever", "disc", "cat", "ball",
-            "ObjectFix"]:
-    S[snd] = {"kind": "sound"}
-
-movie = {"movie": "Game13", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game13Doc",
-         "symbols": S}
-with open(OUT, "w", encoding="utf-8") as f:
-    json.dump(movie, f, ensure_ascii=False, indent=1)
-    f.write("\n")
-print("wrote", OUT, len(S), "symbols")
+level4_logic_clip(S, base, 13, renamed, LABELS, (P, T), PLAY, 19, [57, 67])
+sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "tvsound", "birds", "KeyOpen", "dooropen", "zoom",
+          "Slide", "gear", "door", "zip", "wooden", "umber", "lever", "disc", "cat", "ball",
+          "ObjectFix"])
+write_movie(OUT, 13, S)

@@ -1,58 +1,30 @@
 #!/usr/bin/env python3
-"""Writes movie.json, level 14's movie description.
-
-The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
-form of level 4's description, renamed to level 14's symbols; the rooms, close-ups and objects
-are level 14's own. Run from the repository root:  python3 levels/level14/movie/make_movie.py
-"""
+"""Writes level 14's movie description (levels/movie_kit.py says how): its rooms, close-ups and
+objects on level 4's interface."""
 import copy
-import json
+import functools
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
-OUT = os.path.join(ROOT, "levels", "level14", "movie.json")
-
-base = json.load(open(SRC, encoding="utf-8"))["symbols"]
-S = {}
-
-# ---------------------------------------------------------------- shared parts, renamed
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    LEVEL4_INTERFACE, caption, clip, level4_renames, place, take_over, text)
-from movie_kit import level4_play_frame  # noqa: E402
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial,
+    grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures, lamp,
+    level4_logic_clip, level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks,
+    slot_counts, sounds, spot_glows, text, write_movie)
 
-# Level 14 keeps its own symbol names for the saved-game popup, the walkthrough button and the
-# level-end animation.
-RENAME = level4_renames(base, 14, SharedPopup4="Symbol124copy_9",
-                        WalkthroughBtn4="Symbol1copy2_161", LevelEnd4="Symbol1copy74_339")
-renamed = take_over(S, base, LEVEL4_INTERFACE, RENAME)
-for k in range(1, 27):
-    S["Item14_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
+OUT, base, S, renamed = level4_start(14, "Symbol124copy_9", "Symbol1copy2_161", "Symbol1copy74_339")
+item_pictures(S, 14, 26)
 
 ITEMS = ["", "Gun", "Gun", "Battery", "Battery", "Knife", "Bottle", "Acidbottle", "Funel", "Liquid",
          "Paper", "Book", "Glass"] + ["Key"] * 5 + ["Teddy Bear"] * 5 + ["Carrot", "Mobile", "Magnet", "Key"]
 
+item = functools.partial(picture, 14)
 
-def item(k):
-    return "Item14_%02d" % k
+# The slot clip: the battery count on frame 3.
+slot_counts(S["containermc_14"], 14, [3])
+S["Fly14"] = item_names(renamed(copy.deepcopy(base["Fly4"])), ITEMS)
 
-
-INERT = {"mouseEnabled": False, "mouseChildren": False}
-
-# The slot clip: its second art child and the battery count on frame 3.
-slot = S["containermc_14"]
-slot["placements"].append(place("oc", "GlowHolder14", 30, 30, mouseEnabled=False))
-slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [3, 3])]
-slot["frames"] = 31
-
-# The fly-in clip shows the item's name under it.
-fly = renamed(copy.deepcopy(base["Fly4"]))
-fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, 27)]
-S["Fly14"] = fly
-
-# Task texts, one per language frame (1 english ... 25 indonesia).
 TASKS = [
     ["Find the five teddy bears.", "ابحث عن الدببة الخمسة.", "Find de fem bamser.",
      "Trouvez les cinq ours en peluche.", "Finde die fünf Teddybären.", "Βρες τα πέντε αρκουδάκια.",
@@ -67,25 +39,12 @@ TASKS = [
      "Cari gelas itu.", "Znajdź szklankę.", "Encontre o copo.", "Найдите стакан.", "Encuentra el vaso.",
      "Hitta glaset.", "Bardağı bul.", "Tìm chiếc cốc.", "找到玻璃杯。", "找到玻璃杯。", "Vind het glas.",
      "Najděte sklenici.", "गिलास खोजें।", "หาแก้วใบนั้น", "Keresd meg a poharat.", "Temukan gelasnya."],
-    ["Open the door and escape.", "افتح الباب واهرب.", "Åbn døren og flygt.",
-     "Ouvrez la porte et échappez-vous.", "Öffne die Tür und entkomme.",
-     "Άνοιξε την πόρτα και δραπέτευσε.", "Apri la porta e fuggi.", "ドアを開けて脱出しよう。",
-     "문을 열고 탈출하세요.", "Buka pintu dan larikan diri.", "Otwórz drzwi i uciekaj.",
-     "Abra a porta e fuja.", "Откройте дверь и сбегите.", "Abre la puerta y escapa.",
-     "Öppna dörren och fly.", "Kapıyı aç ve kaç.", "Mở cửa và trốn thoát.", "打开门逃出去。",
-     "打開門逃出去。", "Open de deur en ontsnap.", "Otevřete dveře a utečte.",
-     "दरवाज़ा खोलें और बच निकलें।", "เปิดประตูแล้วหนีออกไป", "Nyisd ki az ajtót, és menekülj.",
-     "Buka pintu dan kabur."],
+    ESCAPE_TASK,
 ]
-for k, t in enumerate(TASKS, 1):
-    for tx in S["Task14_%d" % k]["texts"]:
-        tx["text"] = t[tx["frames"][0] - 1]
+set_tasks(S, 14, TASKS)
 
 # Progress bar: frame pcount + 1, 50 steps of 2.
-bar = base["ProgressBar4"]
-S["ProgressBar14"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
-                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
-                                for f in range(1, 102)]}
+S["ProgressBar14"] = progress_bar()
 
 # ---------------------------------------------------------------- the rooms
 
@@ -102,26 +61,13 @@ ROOMS = {
               ("zoom7", "rope"), ("zoom27", "cushion"), ("zoom29", "keyhole"), ("zoom30", "drawer"),
               ("zoom31", "exit door"), ("zoom1", "window")],
 }
-SPOTS = {}
-
-
-def grid(i):
-    return 8 + 98 * (i % 7), 8 + 98 * (i // 7)
-
-
-for room, spots in ROOMS.items():
-    for i, (n, _t) in enumerate(spots):
-        SPOTS[n] = grid(i)
+SPOTS = grid_spots(ROOMS, 7)
 
 ORDER = ["", "zoom19", "zoom20", "zoom11", "zoom12", "zoom26", "zoom2", "zoom28", "zoom15",
          "zoom24", "zoom25", "zoom17", "zoom21", "zoom16", "zoom18", "zoom4", "zoom13", "zoom14",
          "zoom22", "zoom23", "zoom10", "zoom3", "zoom8", "zoom9", "zoom6", "zoom7", "zoom27",
          "zoom29", "zoom30", "zoom31"]
-glows = []
-for k in range(1, 30):
-    x, y = SPOTS[ORDER[k]]
-    glows.append(place("mcHintVis", "HintVis14", x + 45, y + 40, [k, k]))
-S["BGHintpath14"] = {"frames": 29, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+S["BGHintpath14"] = hint_marks(14, 29, spot_glows(SPOTS, ORDER))
 # The hand in a view: frame n points at the middle of what its hint asks the player to tap.
 COVER, LOCK_ITEM, PICKUP, OWN_ITEM, BOX_KEY = (300, 150), (450, 210), (400, 210), (340, 210), (250, 110)
 HANDS = {5: COVER, 6: OWN_ITEM, 7: COVER, 8: (300, 210), 9: (400, 210), 10: LOCK_ITEM,
@@ -129,42 +75,26 @@ HANDS = {5: COVER, 6: OWN_ITEM, 7: COVER, 8: (300, 210), 9: (400, 210), 10: LOCK
          17: OWN_ITEM, 18: OWN_ITEM, 19: OWN_ITEM, 20: LOCK_ITEM, 21: LOCK_ITEM, 22: PICKUP,
          24: PICKUP, 25: PICKUP, 26: PICKUP, 27: PICKUP, 28: BOX_KEY, 29: PICKUP, 30: OWN_ITEM,
          31: LOCK_ITEM, 32: OWN_ITEM, 33: OWN_ITEM}
-S["FreeZoomHint14"] = {"frames": 55, "bounds": [0, 0, 1, 1], "stops": [1],
-                       "placements": [place("mcHintVis", "HintVis14", *HANDS.get(f, (400, 200)), [f, f])
-                                      for f in range(1, 56)]}
+S["FreeZoomHint14"] = hint_marks(14, 55, {f: HANDS.get(f, (400, 200)) for f in range(1, 56)},
+                                stops_first=True)
 # The inventory hint: frames 7 and 8 mark the strip; 11 to 25, 28 and 29 carry the hand's three
 # start places beside the strip and its end in the view (the engine moves it onto the target).
-inven = [place("mcHintVis", "HintVis14", 740, 20, [1, 30]), place("mcHintVis1", "HintVis14", 740, 460, [1, 10])]
-for f in list(range(11, 26)) + [28, 29]:
-    inven += [place("ImcHintVis%d" % m, "HintVis14", 740, y, [f, f]) for m, y in ((1, 58), (2, 122), (3, 186))]
-    inven.append(place("mcHintVis1", "HintVis14", 340, 190, [f, f]))
-S["InvenHint14"] = {"frames": 30, "bounds": [0, 0, 1, 1], "stops": [1], "placements": inven}
-S["HintCards14"] = {"frames": 9, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow14", 316, 4, role="close", title="Close")]}
+inven = inventory_hint(14, 30, dict.fromkeys(list(range(11, 26)) + [28, 29], (340, 190)), listed=10)
+S["InvenHint14"] = {k: inven[k] for k in ("frames", "bounds", "stops", "placements")}  # its order
+S["HintCards14"] = hint_cards(14, 9)
 
 # ---------------------------------------------------------------- the logic clip
 
 # Frames: the close-up "zoom" N on 28 + N; iner5 carries the entry script of frame 62 (iner1 is
 # never opened in play); the level-end animation runs on 67 to 76.
 LABELS = {"start": 1, "inst": 11, "game": 21, "main1": 22, "main2": 23, "main3": 24}
-for k in range(1, 34):
-    LABELS["zoom%d" % k] = 28 + k
+LABELS.update(numbered("zoom", 33, 28))
 LABELS.update({"iner5": 62, "iner1": 63, "iner2": 64, "iner3": 65, "iner4": 66,
                "finalAnimation": 67, "cong": 77})
 PLAY = [21, 66]
 
-P = []
-T = []
-
-
-def at(label, name, symbol, x, y, **more):
-    P.append(place(name, symbol, x, y, label, **more))
-
-
-for room, spots in ROOMS.items():
-    for n, title in spots:
-        x, y = SPOTS[n]
-        at(room, n, "Hotspot14", x, y, role="look", title=title)
+P, T, at = logic_rows()
+hot_spots(at, 14, ROOMS, SPOTS)
 # The room buttons: main1A in main2, main1B in main3, main2 in main1 and main3, main3 in main1
 # and main2.
 at("main2", "main1A", "Arrow14", 8, 300, role="go", title="first room")
@@ -176,25 +106,20 @@ at("main2", "main3", "Arrow14", 300, 300, role="go", title="third room")
 
 # The close-ups (their objects come with the object rows) and their back buttons.
 for k in range(1, 34):
-    at("zoom%d" % k, "downbtn", "Arrow14", 10, 346, role="back", title="back")
+    back_button(at, 14, "zoom%d" % k, "back")
 # The inner views opened from the strip.
 for k in range(1, 6):
-    at("iner%d" % k, "closeBtn", "Arrow14", 10, 346, role="close", title="back")
+    close_button(at, 14, "iner%d" % k, "back")
 # ---------------------------------------------------------------- the objects
 
-# Wheels: ring clips whose frames are their faces.
-def wheel(faces, w=44):
-    return clip(faces, w, 60, None, [text("pos", str(f), 0, 16, w, 30, 22, [f, f]) for f in range(1, faces + 1)], None, [1])
-
-
 for faces in (6, 7, 8, 12):
-    S["Wheel14_%d" % faces] = wheel(faces)
+    S["Wheel14_%d" % faces] = dial(faces)
 
 
 # A lock's twin in a room is drawn small: its wheels are wider and stand apart, so that each
 # still shows its caption.
 for faces in (6, 8, 12):
-    S["Wheel14W_%d" % faces] = wheel(faces, 60)
+    S["Wheel14W_%d" % faces] = dial(faces, 60)
 
 
 def lockclip(wheels, faces, end, it, title, shut_title, twin=False):
@@ -291,8 +216,7 @@ for view, sym, _frames, title, _kids in TARGETS:
 # box1 open. The bears' places b1..b5 stand on every frame.
 S["Slot14"] = clip(5, 50, 50, None, [caption(c, [f, f], 50) for f, c in enumerate(["", "1", "2", "3", "4"], 1)],
                    None, [1])
-S["Lamp14"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]),
-                                     text("pos", "●", 0, 4, 30, 22, 16, [2, 2])], None, [1])
+S["Lamp14"] = lamp()
 bears = [place("b%d" % k, sym, 10 + 56 * (k - 1), 200, [1, 3], **INERT)
          for k, sym in enumerate(["Symbol36copy_23", "Symbol37copy2_25", "Symbol38copy_27",
                                   "Symbol39copy_28", "Symbol40_29"], 1)]
@@ -305,8 +229,7 @@ S["Symbol23_19"] = clip(3, 300, 260, bears + slots + lamps + [place("box1", "asa
                         [caption("shelf", [1, 3])], None, [1, 2, 3])
 at("zoom24", "A", "Symbol23_19", 190, 60, role="drop", title="shelf")
 # The clip that shows the solved shelf in zoom24: frame 2 once solved.
-S["Symbol1copy42_22"] = clip(2, 40, 40, None, [text("pos", "·", 0, 4, 40, 22, 16, [1, 1]),
-                                               text("pos", "✓", 0, 4, 40, 22, 16, [2, 2])], None, [1])
+S["Symbol1copy42_22"] = lamp(40, lit="✓")
 at("zoom24", "shelfDone", "Symbol1copy42_22", 600, 60, **INERT)
 # The two key boxes: shut on frame 1, opening 2 to 19, open with the key on 20. The one on the
 # shelf also leads to the box's close-up zoom25.
@@ -323,8 +246,7 @@ S["Symbol27copy_351"] = clip(18, 300, 260, [place("roll", "TapArea14", 100, 80, 
                              [caption("note", [1, 18])], {"end": 18}, [1])
 at("iner1", "A", "Symbol27copy_351", 190, 60)
 # The second clip that shows the glass on the picture of zoom17.
-S["Symbol6copy9_58"] = clip(25, 40, 40, None, [text("pos", "·", 0, 4, 40, 22, 16, [1, 1]),
-                                               text("pos", "✓", 0, 4, 40, 22, 16, [25, 25])], None, [1])
+S["Symbol6copy9_58"] = lamp(40, 25, "✓")
 at("zoom17", "glassDone", "Symbol6copy9_58", 600, 60, **INERT)
 # The exit door of main3: shut on frame 1, opening 2 to 19.
 S["Symbol27_298"] = clip(19, 100, 150, None, [caption("exit door", [1, 18], 100), caption("open", [19, 19], 100)],
@@ -345,8 +267,7 @@ S["Symbol30copy4_84"] = clip(15, 300, 260, tiles, [caption("picture", [1, 14]), 
                              {"end": 15}, [1])
 at("zoom15", "A", "Symbol30copy4_84", 190, 60)
 # The four lamps of zoom14's box: off, then lit for good once the orange key is in.
-S["Symbol1copy27_241"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]),
-                                                text("pos", "●", 0, 4, 30, 22, 16, [2, 2])], None, [1])
+S["Symbol1copy27_241"] = lamp()
 for k in range(1, 5):
     at("zoom14", "l%d" % k, "Symbol1copy27_241", 520 + 36 * (k - 1), 80, **INERT)
 # The level's own pause clip: frame 1 hidden, frame 2 the pause screen.
@@ -355,21 +276,7 @@ S["PauseMc14"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1
 P.append(place("pauseMc", "PauseMc14", 0, 0, PLAY, visible=False))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-P_, T_ = level4_play_frame(base, 14, renamed, PLAY, 20, [67, 76], 77)
-P += P_
-T += T_
-
-S["GameMc_14"] = {"frames": 77, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
-S["Game14Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_14", 0, 0)]}
-
-for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "Slide", "ObjectFix", "train", "scissor", "wood", "monkey", "carrot", "wrongcode",
-            "battey", "spray", "boat", "truck", "magnet", "toy", "roll"]:
-    S[snd] = {"kind": "sound"}
-
-movie = {"movie": "Game14", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game14Doc",
-         "symbols": S}
-with open(OUT, "w", encoding="utf-8") as f:
-    json.dump(movie, f, ensure_ascii=False, indent=1)
-    f.write("\n")
-print("wrote", OUT, len(S), "symbols")
+level4_logic_clip(S, base, 14, renamed, LABELS, (P, T), PLAY, 20, [67, 76])
+sounds(S, INTERFACE_SOUNDS + ["Slide", "ObjectFix", "train", "scissor", "wood", "monkey", "carrot",
+          "wrongcode", "battey", "spray", "boat", "truck", "magnet", "toy", "roll"])
+write_movie(OUT, 14, S)

@@ -1,50 +1,29 @@
 #!/usr/bin/env python3
-"""Writes movie.json, level 15's movie description.
-
-The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
-form of level 4's description, renamed to level 15's symbols; the rooms, close-ups and the inner
-view are level 15's own. Run from the repository root:  python3 levels/level15/movie/make_movie.py
-"""
+"""Writes level 15's movie description (levels/movie_kit.py says how): its rooms, close-ups and
+the inner view on level 4's interface."""
 import copy
-import json
+import functools
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
-OUT = os.path.join(ROOT, "levels", "level15", "movie.json")
-
-base = json.load(open(SRC, encoding="utf-8"))["symbols"]
-S = {}
-
-# ---------------------------------------------------------------- shared parts, renamed
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-from movie_kit import LEVEL4_INTERFACE, clip, level4_renames, place, take_over, text  # noqa: E402
-from movie_kit import level4_play_frame  # noqa: E402
+from movie_kit import (  # noqa: E402
+    INTERFACE_SOUNDS, back_button, clip, close_button, grid_spots, hint_cards, hint_marks,
+    hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start,
+    logic_rows, numbered, picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows,
+    text, write_movie)
 
-# Level 15 keeps its own symbol names for the saved-game popup, the walkthrough button and the
-# level-end animation.
-RENAME = level4_renames(base, 15, SharedPopup4="Symbol124copy2_8",
-                        WalkthroughBtn4="Symbol1copy17_131", LevelEnd4="Symbol1copy74_531")
-renamed = take_over(S, base, LEVEL4_INTERFACE, RENAME)
+OUT, base, S, renamed = level4_start(15, "Symbol124copy2_8", "Symbol1copy17_131",
+                                     "Symbol1copy74_531")
 
 ITEMS = ["", "Ring", "Ring", "Lever", "Symbol", "Symbol", "Symbol", "Symbol", "Stone", "Stone",
          "Stone", "Stone", "Stone", "Stone", "Sun", "Moon", "Pungi", "Lever", "Machine", "Lever"]
-for k in range(1, len(ITEMS)):
-    S["Item15_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
-
+item_pictures(S, 15, len(ITEMS) - 1)
+item = functools.partial(picture, 15)
 
 # The slot clip: 21 frames (21 the empty slot) and the count of the stacked kinds.
-slot = S["containermc_15"]
-slot["placements"].append(place("oc", "GlowHolder15", 30, 30, mouseEnabled=False))
-slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [f, f]) for f in (5, 9, 12)]
-slot["frames"] = 21
-slot["blank"] = [21]
-
-# The fly-in clip shows the item's name under it.
-fly = renamed(copy.deepcopy(base["Fly4"]))
-fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, len(ITEMS))]
-S["Fly15"] = fly
+slot_counts(S["containermc_15"], 15, (5, 9, 12), 21, [21])
+S["Fly15"] = item_names(renamed(copy.deepcopy(base["Fly4"])), ITEMS)
 
 # Task texts, one per language frame (1 english ... 25 indonesia).
 TASKS = [
@@ -72,15 +51,10 @@ TASKS = [
      "निकास खोलें और बच निकलें।", "เปิดทางออกแล้วหนีออกไป", "Nyisd ki a kijáratot, és menekülj.",
      "Buka pintu keluar dan kabur."],
 ]
-for k, t in enumerate(TASKS, 1):
-    for tx in S["Task15_%d" % k]["texts"]:
-        tx["text"] = t[tx["frames"][0] - 1]
+set_tasks(S, 15, TASKS)
 
 # Progress bar: frame pcount + 1; a count past 100 stops on the last frame.
-bar = base["ProgressBar4"]
-S["ProgressBar15"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
-                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
-                                for f in range(1, 102)]}
+S["ProgressBar15"] = progress_bar()
 
 # ---------------------------------------------------------------- the rooms
 
@@ -97,25 +71,13 @@ ROOMS = {
               ("zoom13", "symbol panel"), ("zoom17", "niche"), ("zoom63", "exit door"),
               ("zoom20", "sun and moon niche"), ("zoom22", "button panel"), ("zoom64", "snake")],
 }
-SPOTS = {}
-
-
-def grid(i):
-    return 8 + 98 * (i % 7), 8 + 90 * (i // 7)
-
-
-for room, spots in ROOMS.items():
-    for i, (n, _t) in enumerate(spots):
-        SPOTS[n] = grid(i)
+SPOTS = grid_spots(ROOMS, 7, 90)
 
 ORDER = [""] + [n for room in ("main1", "main2", "main3") for n, _t in ROOMS[room]]
-glows = []
-for k in range(1, len(ORDER)):
-    x, y = SPOTS[ORDER[k]]
-    glows.append(place("mcHintVis", "HintVis15", x + 45, y + 40, [k, k]))
+glows = spot_glows(SPOTS, ORDER)
 # Pointer 31 of main2 shows the passage to main3 once it is open (29 and 30 point at nothing).
-glows.append(place("mcHintVis", "HintVis15", 640 + 60, 250 + 60, [31, 31]))
-S["BGHintpath15"] = {"frames": 31, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+glows[31] = (640 + 60, 250 + 60)
+S["BGHintpath15"] = hint_marks(15, 31, glows)
 
 # Hand hints: frame n marks the spot of hand n in its view (logic-clip coordinates): 1 the inner
 # ring, 2 the outer ring, 3 the lever, 4-7 the symbols, 8 the Machine, 9-11 the stones, 12 the
@@ -125,35 +87,24 @@ HAND_AT = {1: (340, 240), 2: (340, 220), 3: (340, 240), 4: (340, 190), 5: (340, 
            6: (340, 190), 7: (340, 190), 8: (340, 190), 9: (340, 190), 10: (340, 190),
            11: (340, 190), 12: (340, 270), 13: (340, 190), 14: (340, 190), 15: (340, 190),
            16: (340, 190), 17: (340, 150), 18: (240, 210), 19: (250, 270)}
-S["FreeZoomHint15"] = {"frames": 19, "bounds": [0, 0, 1, 1], "stops": [1],
-                       "placements": [place("mcHintVis", "HintVis15", x, y, [f, f]) for f, (x, y) in HAND_AT.items()]}
+S["FreeZoomHint15"] = hint_marks(15, 19, HAND_AT, stops_first=True)
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 19 the hand's path
 # from the strip to the place of use: 9 the ring holder, 10 the lever slot, 11 the symbol panel,
 # 12 the small-stone niche, 15 the red-lever slot of main1, 16 the sun and moon niche, 17 the
 # snake, 18 the red-lever slot of zoom24, 19 the machine (13 and 14 as 12).
-inv = [place("mcHintVis", "HintVis15", 740, 20, [1, 19]), place("mcHintVis1", "HintVis15", 740, 460, [1, 8])]
 TARGETS = {9: (340, 230), 10: (340, 190), 11: (280, 170), 12: (340, 170), 13: (340, 170),
            14: (340, 170), 15: (660, 260), 16: (340, 170), 17: (340, 170), 18: (310, 160),
            19: (250, 120)}
-for f, (x, y) in TARGETS.items():
-    inv += [place("ImcHintVis%d" % j, "HintVis15", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
-    inv.append(place("mcHintVis1", "HintVis15", x, y, [f, f]))
-S["InvenHint15"] = {"frames": 19, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+S["InvenHint15"] = inventory_hint(15, 19, TARGETS)
 # The hint cards: 1 the 24-tile board's marks and places, 2 the dial code, 3 the ring orders,
 # 5 the 19-tile board's marks and places, 6 the ten buttons' order.
 CARDS = {1: "\u25b2 \u2192 1   \u25c6 \u2192 10   \u25cf \u2192 24   \u25a0 \u2192 15", 2: "5 3 2 4",
          3: "1 2 3 \u00b7 3 2 1 \u00b7 3 1 2 \u00b7 2 3 1",
          5: "\u25c6 \u2192 1   \u25a0 \u2192 5   \u25b2 \u2192 15   \u25cf \u2192 19",
          6: "1 2 3 4 5 6 7 8 9 10"}
-S["HintCards15"] = {"frames": 6, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow15", 316, 4, role="close", title="Close")],
-                    "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in CARDS.items()]}
+S["HintCards15"] = hint_cards(15, 6, CARDS)
 
 # ---------------------------------------------------------------- the objects
-
-def item(k):
-    return "Item15_%02d" % k
-
 
 # The plain pick-ups: symbol, view, item frame, title.
 PICKUPS = [("UHcopy5_165", "zoom9", 5, "Symbol"), ("UHcopy6_167", "zoom10", 5, "Symbol"),
@@ -231,33 +182,22 @@ S["tyjh_42"] = clip(2, 300, 260,
 # Frames: rooms 21-24, zoomN on 24 + N (N 1..54), the five later close-ups and the inner view
 # on 79-86 (84 and 85 carry no label), the level-end animation from 88, "cong" on 100.
 LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "main2": 22, "main3": 23, "main4": 24}
-for k in range(1, 55):
-    LABELS["zoom%d" % k] = k + 24
+LABELS.update(numbered("zoom", 54, 24))
 LABELS.update({"zoom60": 79, "iner1": 80, "zoom61": 81, "zoom62": 82, "zoom63": 83,
                "zoom64": 86, "finalAnimation": 88, "cong": 100})
 PLAY = [20, 87]
 
-P = []
-T = []
-
-
-def at(label, name, symbol, x, y, **more):
-    P.append(place(name, symbol, x, y, label, **more))
-
-
-for room, spots in ROOMS.items():
-    for n, title in spots:
-        x, y = SPOTS[n]
-        at(room, n, "Hotspot15", x, y, role="look", title=title)
+P, T, at = logic_rows()
+hot_spots(at, 15, ROOMS, SPOTS)
 # The room buttons: main1 leads to the second room by its door and to the third by its gate
 # (their buttons are parts of the open pictures, below); the other rooms lead back by their down
 # buttons.
 for room in ("main2", "main3", "main4"):
-    at(room, "downbtn", "Arrow15", 10, 346, role="back", title="Back")
+    back_button(at, 15, room)
 
 # Every close-up has its down button.
 for k in list(range(1, 55)) + [60, 61, 62, 63, 64]:
-    at("zoom%d" % k, "downbtn", "Arrow15", 10, 346, role="back", title="Back")
+    back_button(at, 15, "zoom%d" % k)
 for sym, view, _k, _t in PICKUPS:
     at(view, "P", sym, 190, 60)
 at("zoom6", "A", "ytj_132", 190, 60)
@@ -414,23 +354,10 @@ S["SkipBtn15"] = {"frames": 1, "bounds": [0, 0, 90, 44],
 for view in ("zoom7", "zoom13"):
     at(view, "skip", "SkipBtn15", 150, 330, role="button", title="Skip")
 # The inner view of the Machine.
-at("iner1", "closeBtn", "Arrow15", 10, 346, role="close", title="Close")
+close_button(at, 15, "iner1")
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-P_, T_ = level4_play_frame(base, 15, renamed, PLAY, 19, [88, 99], 100)
-P += P_
-T += T_
-
-S["GameMc_15"] = {"frames": 100, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
-S["Game15Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_15", 0, 0)]}
-
-for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end", "tick",
-            "CloseBtn", "Slide1", "ObjectFix", "gate", "lever", "snake", "stoneC"]:
-    S[snd] = {"kind": "sound"}
-
-movie = {"movie": "Game15", "stage": {"width": 800, "height": 480}, "frameRate": 30, "root": "Game15Doc",
-         "symbols": S}
-with open(OUT, "w", encoding="utf-8") as f:
-    json.dump(movie, f, ensure_ascii=False, indent=1)
-    f.write("\n")
-print("wrote", OUT, len(S), "symbols")
+level4_logic_clip(S, base, 15, renamed, LABELS, (P, T), PLAY, 19, [88, 99])
+sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "Slide1", "ObjectFix", "gate", "lever", "snake",
+          "stoneC"])
+write_movie(OUT, 15, S)

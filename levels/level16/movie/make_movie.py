@@ -1,103 +1,48 @@
 #!/usr/bin/env python3
-"""Writes movie.json (level 16's movie description), items.tsv and words.tsv.
-
-The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
-form of level 4's description, renamed to level 16's symbols; the rooms, close-ups, inner views
-and objects are level 16's own. Run from the repository root:
-    python3 levels/level16/movie/make_movie.py
-"""
+"""Writes level 16's movie description, items.tsv and words.tsv (levels/movie_kit.py says how):
+its rooms, close-ups, inner views and objects on level 4's interface, its texts from words.py."""
 import copy
-import json
+import functools
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(os.path.dirname(HERE)))
 import words  # noqa: E402
+from movie_kit import (  # noqa: E402
+    INTERFACE_SOUNDS, add_message, back_button, clip, close_button, grid, hint_cards, hint_marks,
+    inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start, logic_rows,
+    numbered, picture, place, progress_bar, set_tasks, slot_counts, sounds, text, write_movie,
+    write_texts)
 
-LEVEL = os.path.dirname(HERE)
-ROOT = os.path.dirname(os.path.dirname(LEVEL))
-SRC = os.path.join(ROOT, "levels", "level04", "movie.json")
-
-base = json.load(open(SRC, encoding="utf-8"))["symbols"]
-S = {}
-
-# ---------------------------------------------------------------- shared parts, renamed
-SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
-          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
-          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
-          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
-          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
-          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
-          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4"]
-RENAME = {n: n.replace("4", "16", 1) for n in SHARED}
-RENAME.update({"Msg4_4": "Msg16_4", "Msg4_5": "Msg16_5", "Task4_1": "Task16_1",
-               "Task4_2": "Task16_2", "Task4_3": "Task16_3", "containermc_4": "containermc_16",
-               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_146",
-               "LevelEnd4": "Symbol1copy74_409", "ProgressBar4": "ProgressBar16"})
-for k in range(1, 32):
-    RENAME["Item4_%02d" % k] = "Item16_%02d" % k
-
-
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-from movie_kit import clip, place, text, renamer  # noqa: E402
-from movie_kit import level4_play_frame  # noqa: E402
-
-renamed = renamer(RENAME)
-
-
-for n in SHARED:
-    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
+OUT, base, S, renamed = level4_start(16, "Symbol124copy2_8", "Symbol1copy17_146",
+                                     "Symbol1copy74_409")
 
 ITEMS = words.ITEMS
 EMPTY = 51
-for k in range(1, len(ITEMS)):
-    S["Item16_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
-
+item_pictures(S, 16, len(ITEMS) - 1)
 
 # The slot clip: 51 frames (51 the empty slot) and the count of the grouped kinds.
-slot = S["containermc_16"]
-slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [f, f]) for f in (4, 27, 34)]
-slot["frames"] = EMPTY
-slot["blank"] = [EMPTY]
-
-# The fly-in clip shows the item's name under it.
-fly = renamed(copy.deepcopy(base["Fly4"]))
-fly["frames"] = EMPTY
-fly["texts"] = [text("name", ITEMS[k], 0, 20, 60, 20, 10, [k, k]) for k in range(1, len(ITEMS))]
-S["Fly16"] = fly
+slot_counts(S["containermc_16"], 16, (4, 27, 34), EMPTY, [EMPTY], glow=False)
+S["Fly16"] = item_names(renamed(copy.deepcopy(base["Fly4"])), ITEMS, EMPTY)
 
 # The message clip: frame 4 a clue still unseen, 5 an item or puzzle pending, 6 "nonemc".
-nothing = words.TITLES["Nothing to find there."]
-S["Msg16_6"] = copy.deepcopy(S["Msg16_5"])
-for tx in S["Msg16_6"]["texts"]:
-    tx["text"] = nothing[tx["frames"][0] - 1]
-msg = S["Message16"]
-msg["frames"] = 6
-msg["placements"].append(place("txt", "Msg16_6", 0, 0, [6, 6]))
-
-# Task texts, one per language frame (1 english ... 25 indonesia).
-for k, t in enumerate(words.TASKS, 1):
-    for tx in S["Task16_%d" % k]["texts"]:
-        tx["text"] = t[tx["frames"][0] - 1]
+add_message(S, 16, 6, words.TITLES["Nothing to find there."])
+set_tasks(S, 16, words.TASKS)
 
 # Progress bar: frame pcount + 1. The walkthrough's way ends on 108; the most a game can reach
 # is 116 (the Pearl's end, with the single feathers of zoom53 taken before their bunch).
 BAR_TOP = 116
-bar = base["ProgressBar4"]
-S["ProgressBar16"] = {"frames": BAR_TOP + 1, "bounds": bar["bounds"], "stops": [1],
-                      "texts": [text("step", "%d / %d" % (f - 1, BAR_TOP), 0, 2, 200, 20, 14,
-                                     [f, f]) for f in range(1, BAR_TOP + 2)]}
+S["ProgressBar16"] = progress_bar(BAR_TOP)
 
 # ---------------------------------------------------------------- the views
 # Frames: main1 21, zoom58 22, zoom59 23, zoom60 24, zoomN 24 + N (N 1..57), the inner views
 # iner1..iner5 82-86, the view below iner3 on 90, the level end from 91, "cong" on 94.
 LABELS = {"start": 1, "inst": 11, "game": 20, "main1": 21, "zoom58": 22, "zoom59": 23,
           "zoom60": 24}
-for k in range(1, 58):
-    LABELS["zoom%d" % k] = 24 + k
-for k in range(1, 6):
-    LABELS["iner%d" % k] = 81 + k
+LABELS.update(numbered("zoom", 57, 24))
+LABELS.update(numbered("iner", 5, 81))
 LABELS.update({"iner6": 90, "finalAnimation": 91, "cong": 94})
 PLAY = [20, 90]
 
@@ -130,33 +75,21 @@ ENTRANCES = [("main1", "zoom7", "passage"), ("main1", "zoom28", "floor"),
              ("zoom56", "zoom57", "exit door"),
              ("iner3", "iner6", "opening")]
 
-SPOTS = {}
-
-
-def grid(i):
-    return 8 + 98 * (i % 7), 8 + 80 * (i // 7)
-
-
-for room, spots in ROOMS.items():
-    for i, (n, _t) in enumerate(spots):
-        SPOTS[(room, n)] = grid(i)
+SPOTS = {(room, n): grid(i, 7, 80) for room, spots in ROOMS.items() for i, (n, _t) in enumerate(spots)}
 
 ORDER = [""] + [n for room in ROOMS for n, _t in ROOMS[room]
                 if not (room == "zoom29" and n == "zoom39")]
 assert len(ORDER) == 45, len(ORDER)
-glows = []
 room_of = {n: room for room in ROOMS for n, _t in ROOMS[room]}
-for k in range(1, len(ORDER)):
-    x, y = SPOTS[(room_of[ORDER[k]], ORDER[k])]
-    glows.append(place("mcHintVis", "HintVis16", x + 45, y + 40, [k, k]))
+glows = {k: (SPOTS[(room_of[n], n)][0] + 45, SPOTS[(room_of[n], n)][1] + 40)
+         for k, n in enumerate(ORDER) if n}
 # The glows the rooms' own rows show in place: 45 the loop of zoom7 (its "zoom61"), 46 the Rat's
 # place in main1 (its RAnim), 50 the way to the fallen feathers (zoom48's "zoom53"); 47 to 49
 # unused.
 EXTRA_GLOWS = {45: (620 + 45, 250 + 40), 46: (350, 330), 47: (0, 0), 48: (0, 0), 49: (0, 0),
                50: (620 + 45, 250 + 40)}
-for k, (x, y) in EXTRA_GLOWS.items():
-    glows.append(place("mcHintVis", "HintVis16", x, y, [k, k]))
-S["BGHintpath16"] = {"frames": 50, "bounds": [0, 0, 1, 1], "placements": glows, "stops": [1]}
+glows.update(EXTRA_GLOWS)
+S["BGHintpath16"] = hint_marks(16, 50, glows)
 # The close-ups' hands, one frame each (1 to 58): on the object to take (where the first pick-up
 # stands) or on the cover to tap (where the covers stand); elsewhere on what the hint means: the
 # second pick-up of zoom59, the Symbol behind zoom8's drawer, the objects the use targets and
@@ -173,29 +106,18 @@ HAND_AT.update({k: (430, 230) for k in (37, 38, 39)})
 HAND_AT.update({3: (330, 110), 5: (430, 250), 6: (240, 202), 12: (640, 180), 31: (420, 210),
                 36: (430, 150), 43: (640, 180), 44: (340, 190), 53: (640, 270), 54: (420, 200),
                 55: (420, 200), 56: (340, 190), 57: (400, 80), 58: (320, 200)})
-hands = [place("mcHintVis", "HintVis16",
-               *HAND_AT.get(k, (630, 170) if k in COVER_HANDS else (230, 100)), [k, k])
-         for k in range(1, 59)]
-S["FreeZoomHint16"] = {"frames": 58, "bounds": [0, 0, 1, 1], "placements": hands, "stops": [1]}
+S["FreeZoomHint16"] = hint_marks(16, 58, {k: HAND_AT.get(k, (630, 170) if k in COVER_HANDS else (230, 100))
+                                          for k in range(1, 59)})
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 28 the hand's
 # path from the item's slot (the three marks beside the strip's view areas) to its place of use;
 # where a use rule of the view takes the item, the hand ends on that rule's target instead.
-inv = [place("mcHintVis", "HintVis16", 740, 20, [1, 28]),
-       place("mcHintVis1", "HintVis16", 740, 460, [1, 8])]
-for f in range(9, 29):
-    inv += [place("ImcHintVis%d" % j, "HintVis16", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
-    inv.append(place("mcHintVis1", "HintVis16", 340, 200, [f, f]))
-S["InvenHint16"] = {"frames": 28, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
-S["HintCards16"] = {"frames": 7, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow16", 316, 4, role="close", title="Close")],
-                    "texts": [text("card", t[0], 20, 60, 360, 140, 20, [k, k])
-                              for k, t in words.CARDS.items()]}
+S["InvenHint16"] = inventory_hint(16, 28, dict.fromkeys(range(9, 29), (340, 200)))
+S["HintCards16"] = hint_cards(16, 7, {k: t[0] for k, t in words.CARDS.items()}, size=20,
+                              box=(20, 60, 360, 140))
 
 # ---------------------------------------------------------------- the objects
 
-
-def item(k):
-    return "Item16_%02d" % k
+item = functools.partial(picture, 16)
 
 
 # The plain pick-ups: symbol, view, item frame (the object `oc`).
@@ -432,12 +354,7 @@ SEQUENCES = [("Symbol21copy2_277", "zoom19"), ("Symbol77copy_392", "zoom55"),
              ("Symbol21copy4_242", "zoom22"), ("Symbol13copy_233", "zoom28")]
 
 # ---------------------------------------------------------------- the logic clip
-P = []
-T = []
-
-
-def at(label, name, symbol, x, y, **more):
-    P.append(place(name, symbol, x, y, label, **more))
+P, T, at = logic_rows()
 
 
 # In zoom29 most close-ups open through a button "bzoomN" inside their spot "zoomN" (the spot
@@ -463,10 +380,10 @@ for view, name, title in ENTRANCES:
 # Every view but main1 has its down button; the inner views their close button.
 for label, f in LABELS.items():
     if 22 <= f <= 81:
-        at(label, "downbtn", "Arrow16", 10, 346, role="back", title="back")
+        back_button(at, 16, label, "back")
 for k in range(1, 6):
-    at("iner%d" % k, "closeBtn", "Arrow16", 10, 346, role="close", title="Close")
-at("iner6", "downbtn", "Arrow16", 10, 346, role="back", title="back")
+    close_button(at, 16, "iner%d" % k)
+back_button(at, 16, "iner6", "back")
 for sym, view in CRUMBLES:
     at(view, "crumble", sym, 400, 200)
 at("zoom7", "loop", "Symbol42copy9_209", 600, 250)
@@ -496,44 +413,17 @@ at("zoom43", "oc", "Symbol43box_16", 310, 160)
 for sym, view, *_rest in LOCKS + SEQUENCES:
     at(view, "lock", sym, 190, 60)
 at("zoom44", "lock", "Symbol34copy2_263", 190, 60)
-for snd in ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever", "moon",
-            "bone", "fire", "chain", "light", "leaves", "dooropen_16", "Rezado"]:
-    S[snd] = {"kind": "sound"}
+sounds(S, ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever", "moon",
+          "bone", "fire", "chain", "light", "leaves", "dooropen_16", "Rezado"])
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-P_, T_ = level4_play_frame(base, 16, renamed, PLAY, 19, [91, 93], 94)
-P += P_
-T += T_
-
-S["GameMc_16"] = {"frames": 94, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P,
-                  "texts": T}
-S["Game16Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
-                  "placements": [place("gameMc", "GameMc_16", 0, 0)]}
-
-for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
-            "tick", "CloseBtn", "Slide", "ObjectFix", "stone", "htsol"]:
-    S[snd] = {"kind": "sound"}
-
-movie = {"movie": "Game16", "stage": {"width": 800, "height": 480}, "frameRate": 30,
-         "root": "Game16Doc", "symbols": S}
-with open(os.path.join(LEVEL, "movie.json"), "w", encoding="utf-8") as f:
-    json.dump(movie, f, ensure_ascii=False, indent=1)
-    f.write("\n")
+level4_logic_clip(S, base, 16, renamed, LABELS, (P, T), PLAY, 19, [91, 93])
+sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "Slide", "ObjectFix", "stone", "htsol"])
+write_movie(OUT, 16, S)
 
 # ---------------------------------------------------------------- the texts
-header = "\t".join(words.LANGS)
-with open(os.path.join(LEVEL, "items.tsv"), "w", encoding="utf-8") as f:
-    f.write("item\t" + header + "\n")
-    for k in range(1, len(ITEMS)):
-        f.write("%d\t%s\n" % (k, "\t".join(words.NAMES[ITEMS[k]])))
-with open(os.path.join(LEVEL, "words.tsv"), "w", encoding="utf-8") as f:
-    f.write("# This level's own texts in the 25 languages: one row a text, the English as the"
-            " movie writes it first.\n")
-    f.write(header + "\n")
-    # The message clip's texts are written in every language on its own frames already.
-    for n in [t for t in words.TITLES if t != "Nothing to find there."] + list(words.NAMES):
-        row = words.TITLES.get(n) or words.NAMES[n]
-        f.write("\t".join(row) + "\n")
-    for row in words.CARDS.values():
-        f.write("\t".join(row) + "\n")
-print("wrote", len(S), "symbols")
+# The message clip's texts are written in every language on its own frames already.
+write_texts(OUT, [(k, words.NAMES[ITEMS[k]]) for k in range(1, len(ITEMS))],
+            [words.TITLES.get(n) or words.NAMES[n]
+             for n in [t for t in words.TITLES if t != "Nothing to find there."] + list(words.NAMES)]
+            + list(words.CARDS.values()))

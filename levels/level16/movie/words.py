@@ -1,11 +1,6 @@
 """Level 16's texts in the 25 languages, in the shell's order (english first). Used by
 make_movie.py to write items.tsv and words.tsv."""
 
-LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese",
-         "korean", "malay", "polish", "portuguese", "russian", "spanish", "swedish", "turkish",
-         "vietnamese", "Chinesesimplified", "Chinesetraditional", "dutch", "czech", "hindi",
-         "thailand", "hungarian", "indonesia"]
-
 # The item names.
 NAMES = {
     "Pearl": ["Pearl", "لؤلؤة", "Perle", "Perle", "Perle", "Μαργαριτάρι", "Perla", "真珠", "진주",

@@ -1,48 +1,24 @@
 #!/usr/bin/env python3
-"""Writes movie.json (level 21's movie description), items.tsv and words.tsv.
-
-The shell-facing parts (strip, scroll bar, hint art, task panel, templates, buttons) take the
-form of level 4's description, renamed to level 21's symbols; the rooms, close-ups, inner views
-and their buttons are level 21's own. Run from the repository root:
-    python3 levels/level21/movie/make_movie.py
-"""
+"""Writes level 21's movie description, items.tsv and words.tsv (levels/movie_kit.py says how):
+its rooms, close-ups, inner views and their buttons on level 4's interface, its texts from
+words.py."""
 import copy
-import json
+import functools
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(os.path.dirname(HERE)))
 import words  # noqa: E402
+from movie_kit import (  # noqa: E402
+    INTERFACE_SOUNDS, LANGUAGES, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, clip, dial, hint_cards,
+    hint_marks, inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start,
+    logic_rows, numbered, picture, place, progress_bar, set_tasks, slot_counts, sounds, text,
+    write_movie, write_texts)
 
-LEVEL = os.path.dirname(HERE)
-ROOT = os.path.dirname(os.path.dirname(LEVEL))
-sys.path.insert(0, os.path.join(ROOT, "levels"))
-from movie_kit import clip, place, text, renamer  # noqa: E402
-from movie_kit import level4_play_frame  # noqa: E402
-
-base = json.load(open(os.path.join(ROOT, "levels", "level04", "movie.json"), encoding="utf-8"))["symbols"]
-S = {}
-
-# ---------------------------------------------------------------- shared parts, renamed
-SHARED = ["Hotspot4", "Arrow4", "TapArea4", "HintVis4", "LockBody4", "Msg4_4", "Msg4_5",
-          "Message4", "DownHint4", "GlowHolder4", "StripContainer4", "Strip4", "ScrollArrow4",
-          "ScrollTrack4", "ScrollThumb4", "Scrollbar4", "Progress4", "Button4", "FlyText4",
-          "Coin4", "Tick4", "Mission4", "TaskBtnText4", "TaskBtn4", "TaskPanelPan4",
-          "TaskTitle4", "TaskPanel4", "TaskTexts4", "Task4_1", "Task4_2", "Task4_3",
-          "containermc_4", "PriceTag4", "PopupQuestion4", "PopupContinue4", "PopupNewGame4",
-          "SharedPopup4", "WalkthroughBtn4", "LevelEnd4", "SkipBtn4", "VideoBtn4"]
-RENAME = {n: n.replace("4", "21", 1) for n in SHARED}
-RENAME.update({"Msg4_4": "Msg21_4", "Msg4_5": "Msg21_5", "Task4_1": "Task21_1",
-               "Task4_2": "Task21_2", "Task4_3": "Task21_3", "containermc_4": "containermc_21",
-               "SharedPopup4": "Symbol124copy2_8", "WalkthroughBtn4": "Symbol1copy17_146",
-               "LevelEnd4": "LevelEnd21", "ProgressBar4": "ProgressBar21"})
-for k in range(1, 32):
-    RENAME["Item4_%02d" % k] = "Item21_%02d" % k
-renamed = renamer(RENAME)
-for n in SHARED:
-    S[RENAME[n]] = renamed(copy.deepcopy(base[n]))
-
+OUT, base, S, renamed = level4_start(21, "Symbol124copy2_8", "Symbol1copy17_146", "LevelEnd21",
+                                     LEVEL4_INTERFACE + LEVEL4_SKIP_BUTTONS)
 
 def name_of(k):
     return words.KINDS[words.ITEM_KIND[k]][0]
@@ -50,16 +26,9 @@ def name_of(k):
 
 # The items: frames 1 to 28, 30 the empty slot.
 EMPTY = 30
-for k in range(1, 29):
-    S["Item21_%02d" % k] = {"frames": 1, "bounds": [0, 0, 60, 60]}
-slot = S["containermc_21"]
-slot["frames"] = EMPTY
-slot["blank"] = [EMPTY]
-slot["texts"] = [text("txt", "", 36, 38, 22, 20, 14, [10, 10])]  # the ball count
-fly = renamed(copy.deepcopy(base["Fly4"]))
-fly["frames"] = EMPTY
-fly["texts"] = [text("name", name_of(k), 0, 20, 60, 20, 10, [k, k]) for k in range(1, 29)]
-S["Fly21"] = fly
+item_pictures(S, 21, 28)
+slot_counts(S["containermc_21"], 21, [10], EMPTY, [EMPTY], glow=False)  # the ball count
+S["Fly21"] = item_names(renamed(copy.deepcopy(base["Fly4"])), {k: name_of(k) for k in range(1, 29)}, EMPTY)
 
 # Message 1 of `Mtxt`, one frame per language: an insect close-up before the flask.
 msg1 = copy.deepcopy(S["Msg21_4"])
@@ -69,15 +38,10 @@ S["Msg21_1"] = msg1
 S["Message21"]["placements"].insert(0, place("txt", "Msg21_1", 0, 0, [1, 1]))
 
 # Task texts, one per language frame (1 english ... 25 indonesia).
-for k, t in enumerate(words.TASKS, 1):
-    for tx in S["Task21_%d" % k]["texts"]:
-        tx["text"] = t[tx["frames"][0] - 1]
+set_tasks(S, 21, words.TASKS)
 
 # Progress bar: frame pcount + 1.
-bar = base["ProgressBar4"]
-S["ProgressBar21"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
-                      "texts": [text("step", "%d / 100" % (f - 1), 0, 2, 200, 20, 14, [f, f])
-                                for f in range(1, 102)]}
+S["ProgressBar21"] = progress_bar()
 # The hint art (room glows, hands, the inventory hint, the hint cards) is written once the views
 # stand, below.
 
@@ -85,14 +49,12 @@ S["ProgressBar21"] = {"frames": 101, "bounds": bar["bounds"], "stops": [1],
 # Frames: the rooms main1..main10 21-30, the close-ups 31-68 (a few labels no hotspot names),
 # the inner views iner1..iner4 69-72, the level end from 73, "cong" on 76.
 LABELS = {"start": 1, "inst": 11, "game": 20}
-for k in range(1, 11):
-    LABELS["main%d" % k] = 20 + k
+LABELS.update(numbered("main", 10, 20))
 CLOSE_UPS = list(range(1, 23)) + [24, 25, 27, 28, 29, 30, 31, 33, 34, 35, 37, 40, 41, 43]
 FRAMES = [31 + i for i in range(21)] + [53 + i for i in range(11)] + [65, 66, 67, 68]
 for k, f in zip(CLOSE_UPS, FRAMES):
     LABELS["zoom%d" % k] = f
-for k in range(1, 5):
-    LABELS["iner%d" % k] = 68 + k
+LABELS.update(numbered("iner", 4, 68))
 LABELS.update({"finalAnimation": 73, "cong": 76})
 PLAY = [20, 72]
 
@@ -126,9 +88,7 @@ ARROWS = {
 
 # ---------------------------------------------------------------- the objects
 
-
-def item(k):
-    return "Item21_%02d" % k
+item = functools.partial(picture, 21)
 
 
 def pick(k, x, y, frames, child="pt1"):
@@ -396,12 +356,7 @@ S["Symbol27copy4_312"] = clip(2, 70, 70, [
 for _view, _name, sym, c in OBJECTS:
     S[sym] = c
 
-P = []
-T = []
-
-
-def at(label, name, symbol, x, y, **more):
-    P.append(place(name, symbol, x, y, label, **more))
+P, T, at = logic_rows()
 
 
 for view, spots in SPOTS.items():
@@ -474,10 +429,10 @@ at("zoom9", "skip", "SkipBtn21", 515, 180, role="button", title="Skip")
 at("zoom9", "mcVideo_01", "VideoBtn21", 515, 240, role="button", title="Solution")
 # The language label of zoom9 beside its skip: one frame for each language, labelled with its
 # name, over the skip's label and its coin.
-S["sdfwsecopy4_339"] = clip(len(words.LANGS), 90, 80, [
-    place("skip", "SkipBtn21b", 0, 0, [1, len(words.LANGS)]),
-    place("skip135", "Coin21", 30, 50, [1, len(words.LANGS)])],
-    labels={lang: k + 1 for k, lang in enumerate(words.LANGS)}, stops=[1])
+S["sdfwsecopy4_339"] = clip(len(LANGUAGES), 90, 80, [
+    place("skip", "SkipBtn21b", 0, 0, [1, len(LANGUAGES)]),
+    place("skip135", "Coin21", 30, 50, [1, len(LANGUAGES)])],
+    labels={lang: k + 1 for k, lang in enumerate(LANGUAGES)}, stops=[1])
 at("zoom9", "langLabel", "sdfwsecopy4_339", 515, 60, mouseEnabled=False)
 # The insect bag stands on every game view, so that every catch is counted.
 P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY))
@@ -499,10 +454,9 @@ def centre(view, path):
     return x + b[0] + b[2] / 2, y + b[1] + b[3] / 2
 
 
-def marks(name, table, frames):
-    return {"frames": frames, "bounds": [0, 0, 1, 1], "stops": [1],
-            "placements": [place(name, "HintVis21", *centre(view, path), [k, k])
-                           for k, (view, path) in sorted(table.items())]}
+def marks(table, frames):
+    return hint_marks(21, frames, {k: centre(view, path) for k, (view, path) in sorted(table.items())},
+                      stops_first=True)
 
 
 # The room glows, one frame per hint-order index: on the hot spot of that index's close-up; 9
@@ -524,7 +478,7 @@ ROOM_GLOWS = {
     38: ("main8", "i3.zoom37"),
     39: ("main9", "zoom40"), 40: ("main9", "zoom41"),
 }
-S["BGHintpath21"] = marks("mcHintVis", ROOM_GLOWS, 40)
+S["BGHintpath21"] = marks(ROOM_GLOWS, 40)
 # The hands of the close-ups, one frame each: on the thing to take or to tap. 56 to 58 are the
 # rooms' ways on: main7 to main8 (56) and to main5 (57, where main8's way back stands too),
 # main9 to main10 (58).
@@ -544,7 +498,7 @@ HANDS = {2: ("zoom3", "mc.pt1"), 3: ("zoom6", "P.pt1"),
 HANDS.update({k: ("zoom8", "S.mc") for k in range(4, 10)})  # the six slabs, one tap each
 HANDS.update({30 + i: (view, "I.pt1") for i, (view, _sym) in enumerate(INSECTS)})
 assert centre("main7", "main5") == centre("main8", "main7")
-S["FreeZoomHint21"] = marks("mcHintVis", HANDS, 58)
+S["FreeZoomHint21"] = marks(HANDS, 58)
 # The inventory hint: frame 7 the marks at the strip's ends (above, below), 8 choosing, 9 to 29
 # the hand's paths from the three view areas of the strip to where the item goes.
 HAND_PATHS = {9: ("zoom2", "hand.f"), 10: ("zoom2", "hand.f"), 11: ("zoom2", "hand.f"),
@@ -554,17 +508,11 @@ HAND_PATHS = {9: ("zoom2", "hand.f"), 10: ("zoom2", "hand.f"), 11: ("zoom2", "ha
               21: ("zoom37", "door.f"), 22: ("zoom37", "door.f"), 23: ("zoom37", "door.f"),
               24: ("zoom40", "door.f"), 25: ("zoom40", "door.f"), 26: ("zoom40", "door.f"),
               27: ("zoom40", "door.f"), 28: ("zoom40", "door.f"), 29: ("main10", "pot.f")}
-inv = [place("mcHintVis", "HintVis21", 740, 20, [1, 29]),
-       place("mcHintVis1", "HintVis21", 740, 460, [1, 8])]
-for f, (view, path) in sorted(HAND_PATHS.items()):
-    inv += [place("ImcHintVis%d" % j, "HintVis21", 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
-    inv.append(place("mcHintVis1", "HintVis21", *centre(view, path), [f, f]))
-S["InvenHint21"] = {"frames": 29, "bounds": [0, 0, 1, 1], "placements": inv, "stops": [1]}
+S["InvenHint21"] = inventory_hint(21, 29, {f: centre(view, path)
+                                           for f, (view, path) in sorted(HAND_PATHS.items())})
 # The hint cards of the puzzles, frames 2 to 12.
-S["HintCards21"] = {"frames": 12, "bounds": [0, 0, 400, 260], "stops": [1],
-                    "placements": [place("btnclose", "Arrow21", 316, 4, role="close", title="Close")],
-                    "texts": [text("card", t[0], 20, 60, 360, 140, 20, [k, k])
-                              for k, t in sorted(words.CARDS.items())]}
+S["HintCards21"] = hint_cards(21, 12, {k: t[0] for k, t in sorted(words.CARDS.items())}, size=20,
+                              box=(20, 60, 360, 140))
 
 # The level's own pause clip: frame 1 hidden, frame 2 the pause screen with its way back.
 S["PauseMc21"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1],
@@ -574,41 +522,16 @@ S["PauseMc21"] = {"frames": 2, "bounds": [0, 0, 1, 1], "stops": [1], "blank": [1
 P.append(place("pauseMc", "PauseMc21", 0, 0, PLAY, visible=False))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
-P_, T_ = level4_play_frame(base, 21, renamed, PLAY, 19, [73, 75], 76)
-P += P_
-T += T_
-
-S["GameMc_21"] = {"frames": 76, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P,
-                  "texts": T}
-S["Game21Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],
-                  "placements": [place("gameMc", "GameMc_21", 0, 0)]}
-for snd in ["bgSound", "ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
-            "tick", "CloseBtn", "Slide", "ObjectFix", "Slide1", "StoneSlide", "WaterFlow",
-            "Mstonehit", "mhandopen", "Mconicalhit", "Mdrum", "KeyOpen", "Msnake_hiss",
-            "Mheartbeat", "Mlast"]:
-    S[snd] = {"kind": "sound"}
-
-movie = {"movie": "Game21", "stage": {"width": 800, "height": 480}, "frameRate": 30,
-         "root": "Game21Doc", "symbols": S}
-with open(os.path.join(LEVEL, "movie.json"), "w", encoding="utf-8") as f:
-    json.dump(movie, f, ensure_ascii=False, indent=1)
-    f.write("\n")
+level4_logic_clip(S, base, 21, renamed, LABELS, (P, T), PLAY, 19, [73, 75])
+sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "Slide", "ObjectFix", "Slide1", "StoneSlide", "WaterFlow",
+          "Mstonehit", "mhandopen", "Mconicalhit", "Mdrum", "KeyOpen", "Msnake_hiss", "Mheartbeat",
+          "Mlast"])
+write_movie(OUT, 21, S)
 
 # ---------------------------------------------------------------- the texts
-header = "\t".join(words.LANGS)
-with open(os.path.join(LEVEL, "items.tsv"), "w", encoding="utf-8") as f:
-    f.write("item\t" + header + "\n")
-    for k in range(1, 29):
-        f.write("%d\t%s\n" % (k, "\t".join(words.KINDS[words.ITEM_KIND[k]])))
+# words.tsv holds the titles and room names the description shows, and the hint cards.
 shown = {p.get("title") for p in P}
 shown |= {q.get("title") for c in S.values() for q in c.get("placements", [])}
-with open(os.path.join(LEVEL, "words.tsv"), "w", encoding="utf-8") as f:
-    f.write("# This level's own texts in the 25 languages: one row a text, the English as the"
-            " movie writes it first.\n")
-    f.write(header + "\n")
-    for n, row in list(words.TITLES.items()) + list(words.ROOMS.items()):
-        if n in shown:
-            f.write("\t".join(row) + "\n")
-    for row in words.CARDS.values():
-        f.write("\t".join(row) + "\n")
-print("wrote", len(S), "symbols")
+write_texts(OUT, [(k, words.KINDS[words.ITEM_KIND[k]]) for k in range(1, 29)],
+            [row for n, row in list(words.TITLES.items()) + list(words.ROOMS.items()) if n in shown]
+            + list(words.CARDS.values()))

@@ -1,10 +1,7 @@
 """Level 21's texts in the 25 languages, in the shell's order (english first). Used by
 make_movie.py to write items.tsv and words.tsv."""
 
-LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese",
-         "korean", "malay", "polish", "portuguese", "russian", "spanish", "swedish", "turkish",
-         "vietnamese", "Chinesesimplified", "Chinesetraditional", "dutch", "czech", "hindi",
-         "thailand", "hungarian", "indonesia"]
+from movie_kit import LANGUAGES as LANGS
 
 # The item names of the fourteen kinds, in the 25 languages (english first).
 KINDS = [
