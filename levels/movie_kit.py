@@ -108,11 +108,15 @@ LEVEL4_PLAY_KEEP = [
     "taskcompl"]
 
 
-def level4_play_frame(base, level, renamed, play, start_end, end, cong):
+def level4_play_frame(base, level, renamed, play, start_end, end, cong, names=None,
+                      without_texts=()):
     """The placements and texts level `level` takes over from level 4's frame of play: the kept
-    parts over the frames `play` (the hint art under the level's own symbols), the start frames
-    ending on `start_end` (the instructions' last frame too), the end animation over the frames
-    `end` and the level-complete frame `cong`. Returns (placements, texts)."""
+    parts over the frames `play` (the hint art under the level's own symbols, an instance named
+    in `names` under the name it gives), the start frames ending on `start_end` (the
+    instructions' last frame too), the end animation over the frames `end` and the
+    level-complete frame `cong`; the texts of the frame of play but those named in
+    `without_texts`. Returns (placements, texts)."""
+    names = names or {}
     g4 = base["GameMc_4"]
     own = {"%s4" % s: "%s%d" % (s, level)
            for s in ("BGHintpath", "FreeZoomHint", "HintCards", "Fly", "InvenHint")}
@@ -123,6 +127,7 @@ def level4_play_frame(base, level, renamed, play, start_end, end, cong):
             q = renamed(copy.deepcopy(p))
             q["frames"] = play
             q["symbol"] = own.get(p["symbol"], q["symbol"])
+            q["name"] = names.get(q["name"], q["name"])
             placements.append(q)
         elif str(p.get("frames")) in moved:
             q = renamed(copy.deepcopy(p))
@@ -134,6 +139,8 @@ def level4_play_frame(base, level, renamed, play, start_end, end, cong):
             placements.append(q)
     for t in g4["texts"]:
         f = t.get("frames")
+        if t["name"] in without_texts:
+            continue
         if f in ([18, 84], [92, 92]) or t["name"] in ("instTitle", "instText"):
             q = copy.deepcopy(t)
             q["frames"] = play if f == [18, 84] else [cong, cong] if f == [92, 92] else ["inst", start_end]

@@ -20,7 +20,8 @@ S = {}
 # ---------------------------------------------------------------- shared parts, renamed
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, caption, clip, level4_renames, place, take_over, text)
+    LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, caption, clip, level4_play_frame, level4_renames, place,
+    take_over, text)
 
 # Level 3 also takes the inventory hint and the dial button. Its description holds the shared
 # symbols in an order of its own (the skip buttons after the lock body, the walkthrough button
@@ -487,42 +488,12 @@ for view, objs in {"iner10": [], "iner17": [], "iner18": [("scroll", "Symbol40co
         at(view, name, sym, 190, 60)
     at(view, "closeBtn1", "Arrow3", 10, 346, **CLOSES)
 
-# The frame of play: strip, buttons, hint art, panels (level 4's layout).
-g4 = base["GameMc_4"]
-KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
-        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
-        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
-        "taskcompl"]
-for p in g4["placements"]:
-    if p["name"] in KEEP and p.get("frames") == [18, 84]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        q["symbol"] = {"BGHintpath4": "BGHintpath3", "FreeZoomHint4": "FreeZoomHint3", "HintCards4": "HintCards3",
-                       "Fly4": "Fly3"}.get(p["symbol"], q["symbol"])
-        P.append(q)
-    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [73, 73]}[str(p["frames"])]
-        P.append(q)
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [65, 72]
-        P.append(q)
+# The frame of play: strip, buttons, hint art, panels (level 4's layout); the name of the
+# object under the pointer stands in the level's own holder.
+P_, T_ = level4_play_frame(base, 3, renamed, PLAY, 19, [65, 72], 73, without_texts=("txtObject",))
+P += P_
 P.append(place("txtobjMc", "TxtHolder3", 150, 452, PLAY))
-for t in g4["texts"]:
-    f = t.get("frames")
-    if t["name"] in ("timeText", "txtCoins"):
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [92, 92]:
-        q = copy.deepcopy(t)
-        q["frames"] = [73, 73]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        q = copy.deepcopy(t)
-        q["frames"] = ["inst", 19]
-        T.append(q)
+T += T_
 
 S["GameMc_3"] = {"frames": 73, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
 S["Game3Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480],

@@ -20,7 +20,7 @@ S = {}
 # ---------------------------------------------------------------- shared parts, renamed
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, level4_renames, place, take_over, text)
+    LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, level4_play_frame, level4_renames, place, take_over, text)
 
 # Level 9 keeps its own symbol names for the saved-game popup, the walkthrough button and the
 # level-end animation (and its second message: Msg9_7).
@@ -378,44 +378,11 @@ for k, title in INNER.items():
     T.append(text("caption", title, 190, 20, 300, 24, 16, view))
     at(view, "closeBtn", "Arrow9", 10, 346, role="close", title="Close")
 
-# The frame of play: strip, buttons, hint art, panels (level 4's layout).
-g4 = base["GameMc_4"]
-KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
-        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
-        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
-        "taskcompl"]
-SYMS = {"BGHintpath4": "BGHintpath9", "FreeZoomHint4": "FreeZoomHint9", "HintCards4": "HintCards9",
-        "Fly4": "Fly9", "InvenHint4": "InvenHint9"}
-for p in g4["placements"]:
-    if p["name"] in KEEP and p.get("frames") == [18, 84]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
-        if q["name"] == "task_mc":
-            q["name"] = "task"  # level 9's task button
-        P.append(q)
-    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 20], str([92, 92]): [59, 59]}[str(p["frames"])]
-        P.append(q)
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [58, 58]
-        P.append(q)
-for t in g4["texts"]:
-    f = t.get("frames")
-    if f == [18, 84]:
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [92, 92]:
-        q = copy.deepcopy(t)
-        q["frames"] = [59, 59]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        q = copy.deepcopy(t)
-        q["frames"] = ["inst", 20]
-        T.append(q)
+# The frame of play: strip, buttons, hint art, panels (level 4's layout); the task button is
+# named "task".
+P_, T_ = level4_play_frame(base, 9, renamed, PLAY, 20, [58, 58], 59, names={"task_mc": "task"})
+P += P_
+T += T_
 
 S["GameMc_9"] = {"frames": 59, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
 S["Game9Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_9", 0, 0)]}

@@ -20,7 +20,7 @@ S = {}
 # ---------------------------------------------------------------- shared parts, renamed
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    LEVEL4_INTERFACE, caption, clip, level4_renames, place, take_over, text)
+    LEVEL4_INTERFACE, caption, clip, level4_play_frame, level4_renames, place, take_over, text)
 
 # Level 10 keeps its own symbol names for the saved-game popup, the walkthrough button and the
 # level-end animation.
@@ -498,42 +498,10 @@ S["HintCards10"] = {"frames": 14, "bounds": [0, 0, 400, 260], "stops": [1],
                     "texts": [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in CARDS.items()]}
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout), and the pause clip.
-g4 = base["GameMc_4"]
-KEEP = ["Mtxt", "mcContent", "mcScrollbar", "earnbtn1", "hint_btn", "task_mc", "prog", "coin5", "jk",
-        "btnMute", "btnSound", "pausebut", "walkthrough", "p_mc", "pobjMc", "BGHintpath_mc",
-        "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc", "_tween12", "mcHintContainer",
-        "taskcompl"]
-SYMS = {"BGHintpath4": "BGHintpath10", "FreeZoomHint4": "FreeZoomHint10", "HintCards4": "HintCards10",
-        "Fly4": "Fly10", "InvenHint4": "InvenHint10"}
-for p in g4["placements"]:
-    if p["name"] in KEEP and p.get("frames") == [18, 84]:
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = PLAY
-        q["symbol"] = SYMS.get(p["symbol"], q["symbol"])
-        P.append(q)
-    elif p.get("frames") in ([1, 10], [11, 17], [92, 92]):
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = {str([1, 10]): [1, 10], str([11, 17]): [11, 19], str([92, 92]): [69, 69]}[str(p["frames"])]
-        P.append(q)
-    elif p["name"] == "endAnimation":
-        q = renamed(copy.deepcopy(p))
-        q["frames"] = [68, 68]
-        P.append(q)
+P_, T_ = level4_play_frame(base, 10, renamed, PLAY, 19, [68, 68], 69)
+P += P_
 P.append(place("pauseMc", "PauseClip10", 0, 0, PLAY))
-for t in g4["texts"]:
-    f = t.get("frames")
-    if f == [18, 84]:
-        q = copy.deepcopy(t)
-        q["frames"] = PLAY
-        T.append(q)
-    elif f == [92, 92]:
-        q = copy.deepcopy(t)
-        q["frames"] = [69, 69]
-        T.append(q)
-    elif t["name"] in ("instTitle", "instText"):
-        q = copy.deepcopy(t)
-        q["frames"] = ["inst", 19]
-        T.append(q)
+T += T_
 
 S["GameMc_10"] = {"frames": 69, "labels": LABELS, "bounds": [0, 0, 800, 480], "placements": P, "texts": T}
 S["Game10Doc"] = {"frames": 1, "bounds": [0, 0, 800, 480], "placements": [place("gameMc", "GameMc_10", 0, 0)]}
