@@ -109,7 +109,7 @@ void GameMc::refreshSpots(const std::string& label) {
   CondReader reader = condReader();
   for (const auto& s : row->spots)
     if (s.hiddenWhen && engine::holds(*s.hiddenWhen, reader))
-      if (auto spot = lookup(s.spot)) spot->setVisible(false);
+      if (auto spot = lookup(s.path())) spot->setVisible(false);
   for (const auto& m : row->marks)
     if (engine::holds(m.when, reader)) markHintSeen(m.index);
 }

@@ -272,6 +272,7 @@ void GameMc::OncompleteFunction1() {
   if (!options_.pickUp.inputOnBeforeTaskRules) state().enabletrue();
   GroupObjShow();
   applyUsedUp(UsedUpAt::PickUp);
+  if (options_.pickUp.refreshesSpots) refreshSpots(currentLabel());
   pickUpEnded();
 }
 
@@ -787,9 +788,15 @@ void GameMc::finishPlaces(const UseRule& rule) {
     if (!set.goesTo.empty()) go(set.goesTo);
     // The finishing clip belongs to the rule's view: a view left meanwhile shows the set
     // finished on its next entry by its own rows.
-    if (set.clip.empty() || labelNow() != view) return;
+    if (set.clip.empty()) return;
+    if (labelNow() != view) {
+      // Nothing will play the finishing clip that turns input back on.
+      if (set.inputOff) state().enabletrue();
+      return;
+    }
     auto c = clip(set.clip);
     if (!c) return;
+    if (!set.finishSound.empty()) playsound(set.finishSound);
     if (set.stops) {
       if (!set.at.label.empty()) c->gotoAndStop(set.at.label);
       else if (set.at.frame > 0) c->gotoAndStop(set.at.frame);

@@ -231,6 +231,10 @@ struct PickUpOptions {
   bool progressAtLanding = false;
   // Items whose pick-up takes no progress step at the tap (with `advancesProgress`).
   std::set<int> steplessItems{};
+  // The end of a pick-up hides the hot spots of the view on screen and sets its hint marks as
+  // its entry does (`GameMc::refreshSpots`): an item taken from the copy of a close-up that
+  // stands in its room takes the close-up's spot away at once, not on the next entry.
+  bool refreshesSpots = false;
 };
 
 // Navigation between rooms, close-ups and inner views (`zoomFun`).

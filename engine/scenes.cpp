@@ -52,7 +52,7 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool 
     label(r.close);
     for (const auto& s : r.spots) {
       label(s.spot);
-      u.addPath(logicSymbol, s.spot, r.label);
+      u.addPath(logicSymbol, s.path(), r.label);
     }
     if (isRoomLabel(backTargetOf(rows, r.label, byClose)))
       u.addPath(logicSymbol, "downbtn", r.label);

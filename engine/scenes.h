@@ -27,10 +27,14 @@ namespace lf::engine {
 
 // A hot spot of a room: the close-up it opens by name. The room hides it for good while
 // `hiddenWhen` holds (never when unset); the close-up's back button leads to this room unless
-// the close-up's own row names another.
+// the close-up's own row names another. A spot standing inside an object of the room (a lid
+// that opens on it) names that object's instance path in `in`.
 struct SceneSpot {
   std::string spot;
   std::optional<Cond> hiddenWhen{};
+  std::string in{};
+  // The spot's instance path below the logic clip.
+  std::string path() const { return in.empty() ? spot : in + "." + spot; }
 };
 
 // Frame `frame` of `Mtxt`, shown on entry for `ms` (0: the level's `scenes.messageMs`) while

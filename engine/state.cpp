@@ -39,6 +39,11 @@ Flag::Flag(LevelState& s, std::string name, bool start, NotSaved, KeptOnReset)
   setKeptOnReset(true);
 }
 
+InputHold::InputHold(LevelState& s, std::string name)
+    : Flag(s, std::move(name), false, NotSaved{}, KeptOnReset{}) {
+  s.hold_ = this;
+}
+
 Int::Int(LevelState& s, std::string name, int32_t start)
     : FieldBase(s, name, name, FieldKind::Int), start_(start), v_(start) {}
 Int::Int(LevelState& s, std::string name, int32_t start, NotSaved)
@@ -107,6 +112,8 @@ void LevelState::enablefalse() {
   stageIns_->setMouseEnabled(false);
   stageIns_->setMouseChildren(false);
 }
+
+bool LevelState::inputHeld() const { return hold_ && hold_->get(); }
 
 void LevelState::enabletrue() {
   if (!stageIns_ || inputHeld()) return;

@@ -132,6 +132,16 @@ class Flag : public FieldBase {
   bool v_;
 };
 
+// The input hold of a level (one per state class): while it is set, `enabletrue` leaves the
+// level's input off, so that an animation running on across views (a passage opening, a panel
+// filling) is never cut short by a tap. Never saved; a fresh start in the same loaded movie keeps
+// it, as the animation that set it clears it.
+class InputHold : public Flag {
+ public:
+  InputHold(LevelState& s, std::string name);
+  using Flag::operator=;
+};
+
 // A 32-bit int field: a fractional value keeps its whole part, as the script's int does.
 class Int : public FieldBase {
  public:
@@ -311,9 +321,9 @@ class LevelState {
   // Pointer input of the logic clip (`stageIns`) off / back on, for it and all its children.
   void enablefalse();
   void enabletrue();  // leaves input off while inputHeld()
-  // A level's input lock held across views (an animation that must finish first): while it
-  // holds, enabletrue does nothing.
-  virtual bool inputHeld() const { return false; }
+  // The level's input hold (`InputHold`) is set: an animation that must finish first holds
+  // input off across views, and enabletrue does nothing meanwhile.
+  bool inputHeld() const;
   // The logic clip the state class drives (set by the logic clip's frame 1 and its game frame).
   GameMc* stageIns() const { return stageIns_; }
   void setStageIns(GameMc* mc) { stageIns_ = mc; }
@@ -338,8 +348,10 @@ class LevelState {
 
  private:
   friend class FieldBase;
+  friend class InputHold;
   void add(FieldBase* f);
   std::vector<FieldBase*> fields_;
+  const Flag* hold_ = nullptr;  // the state's input hold, when it declares one
   RecordHolder* holder_ = nullptr;
   GameMc* stageIns_ = nullptr;
 };

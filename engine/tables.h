@@ -43,7 +43,8 @@ struct PartsDone {
 // part and counts a group item down (its slot leaves the strip at 0; any other item leaves it at
 // once). A drop while first..last are all filled does not match. Once every place of the set is
 // filled, the set is finished: `solvedFlag` saved, input off if asked, and after `delayMs` the
-// finishing clip moves (while the view is still the rule's) or the logic clip goes to `goesTo`.
+// finishing clip moves with `finishSound` (while the view is still the rule's; a view left
+// meanwhile gets its input back) or the logic clip goes to `goesTo`.
 struct PlaceSet {
   enum class Shows {
     Visible,  // the part is made visible
@@ -65,6 +66,7 @@ struct PlaceSet {
   std::string clip{};     // the finishing clip below the logic clip: plays from `at`, or stops
   ClipState at{};         // there with `stops`
   bool stops = false;
+  std::string finishSound{};  // played as the finishing clip moves
   std::string goesTo{};   // the view the logic clip goes to after the delay, wherever it is
   bool any() const { return !prefix.empty(); }
 };

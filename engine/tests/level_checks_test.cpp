@@ -144,6 +144,8 @@ TEST(engine_level_checks, a_broken_scene_row_or_hint_list_is_named) {
   pastMessage[1].messages[0].frame = 4;
   SceneRows noView = sceneRowsOk();
   noView.push_back({.label = "zoom2", .room = "main1"});
+  SceneRows inside = sceneRowsOk();
+  inside[0].spots[0].in = "Mtxt";  // looked for inside the message clip, which holds none
   const Case cases[] = {
       {"a label renamed in the movie", replaced(kMovie, "\"zoom1\": 3", "\"zoom9\": 3"),
        sceneRowsOk(), "zoom1"},
@@ -154,6 +156,7 @@ TEST(engine_level_checks, a_broken_scene_row_or_hint_list_is_named) {
       {"a seen flag the state does not declare", kMovie, seen, "zoom1_Seen"},
       {"a message past the message clip's frames", kMovie, pastMessage, "message frame 4"},
       {"a view the logic clip does not have", kMovie, noView, "zoom2"},
+      {"a hot spot inside an object that lacks it", kMovie, inside, "Mtxt.zoom1"},
       {"a logic clip the root does not place", replaced(kMovie, "\"gameMc\"", "\"game\""),
        sceneRowsOk(), "no logic clip"},
   };

@@ -4,7 +4,6 @@
 
 #include "engine/game_mc.h"
 #include "levels/level03/items.h"
-#include "platform/time/loop.h"
 
 namespace lf::level03 {
 
@@ -15,34 +14,6 @@ using engine::GameMc;
 
 // A second progress step for the uses that count twice.
 void secondStep(GameMc& mc) { mc.NProgresscheck(); }
-
-// One diamond into the next empty socket of the board `A` of iner5; once the last diamond sits
-// and the count is spent, the board is solved and shows its solved frame half a second later.
-// `Asolved` is saved at once, so a game left during the wait does not come back with a full
-// board that nothing can solve.
-void placeDiamond(GameMc& mc) {
-  int k = nextDiamondSocket(mc);
-  if (k == 0) return;
-  mc.state().save("Ahit" + std::to_string(k), Value(true));
-  if (auto board = std::dynamic_pointer_cast<MovieClip>(mc.lookup("A")))
-    if (auto socket = board->getChildByName("H" + std::to_string(k))) socket->setVisible(true);
-  mc.Hitfun(kDiamond);
-  if (mc.state().get("Gobj1").toInt() > 0 || !mc.checkvariables(kDiamondSockets, "Ahit")) return;
-  mc.state().enablefalse();
-  mc.state().save("Asolved", Value(true));
-  std::weak_ptr<DisplayObject> weak = mc.lookup("A");
-  GameMc* logic = &mc;
-  std::weak_ptr<DisplayObject> self = mc.self();
-  Loop::current().callLater(kBoardSolvedDelayMs, [weak, self, logic] {
-    if (!self.lock()) return;
-    auto board = std::dynamic_pointer_cast<MovieClip>(weak.lock());
-    if (!board || board->discarded()) {
-      logic->state().enabletrue();  // the view is gone: nothing else will turn input back on
-      return;
-    }
-    board->gotoAndStop(2);
-  });
-}
 
 engine::UseRule reveal(int item, const char* view, const char* flag, int steps) {
   engine::UseRule r{.item = item, .label = view, .resultFlag = flag};
@@ -66,12 +37,6 @@ engine::UseRule wheel(int item, int socket) {
 }
 
 }  // namespace
-
-int nextDiamondSocket(const GameMc& mc) {
-  for (int k = 1; k <= kDiamondSockets; ++k)
-    if (!mc.state().flag("Ahit" + std::to_string(k))) return k;
-  return 0;
-}
 
 const std::vector<engine::UseRule>& useRules() {
   static const std::vector<engine::UseRule> kRules = [] {
@@ -104,17 +69,26 @@ const std::vector<engine::UseRule>& useRules() {
          .consume = false,
          .then = secondStep},
         reveal(16, "iner20", "i16_Hit", 2),
-        // A diamond fills the next socket; the slot stays while diamonds are left.
+        // A diamond fills the next empty socket `Ahit<k>` of the board `A` (its `H<k>` shown),
+        // with a progress step; the slot stays while diamonds are left. The last one solves the
+        // board, input off: `Asolved` is saved at once, so a game left during the wait does not
+        // come back with a full board that nothing can solve, and the board shows its solved
+        // frame half a second later.
         {.item = kDiamond,
          .label = "iner5",
          .target = "A",
          .hitArea = "f",
-         .when = [](GameMc& mc) { return nextDiamondSocket(mc) > 0; },
-         .progress = true,
-         .sound = "ObjectFix",
-         .playFrom = {},
-         .consume = false,
-         .then = placeDiamond},
+         .places = {.prefix = "Ahit",
+                    .last = kDiamondSockets,
+                    .part = "A.H%",
+                    .steps = {1, 2, 3, 4},
+                    .sound = "ObjectFix",
+                    .solvedFlag = "Asolved",
+                    .inputOff = true,
+                    .delayMs = 500,
+                    .clip = "A",
+                    .at = ClipState::at(2),
+                    .stops = true}},
         wheel(17, 1),
         wheel(18, 2),
         wheel(19, 3),

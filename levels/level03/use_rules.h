@@ -10,11 +10,7 @@
 namespace lf::level03 {
 
 inline constexpr int kDiamondSockets = 4;
-inline constexpr double kBoardSolvedDelayMs = 500;
 
 const std::vector<engine::UseRule>& useRules();
-
-// The first empty socket of the diamond board (1 to 4), 0 when all are filled.
-int nextDiamondSocket(const engine::GameMc& mc);
 
 }  // namespace lf::level03

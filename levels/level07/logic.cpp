@@ -5,14 +5,12 @@
 #include "levels/level07/music.h"
 #include "levels/level07/scenes.h"
 #include "levels/level07/use_rules.h"
-#include "platform/time/loop.h"
 
 namespace lf::level07 {
 
 namespace {
 
 constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/level7/walkthrough";
-constexpr double kPanelDelayMs = 500;
 
 }  // namespace
 
@@ -84,44 +82,24 @@ void GameMc_7::DownVisible() {
   glowOnBackButton(showHintPath("DownHintpath_mc", labelNow() == "main2" ? 2 : 3, Glow::OnPath));
 }
 
-void GameMc_7::placeDiamond() {
-  Data_7& d = data();
-  int place = 0;
-  for (int k = 1; k <= 8 && place == 0; ++k)
-    if (!d.pinkhit[k]) place = k;
-  if (place == 0) return;
-  playsound("ObjectFix");
-  if (auto s = clip("pinkAnim.i" + std::to_string(place))) s->gotoAndPlay(2);
-  d.pinkhit[place].save(true);
-  Hitfun(kDiamond);
-  if (d.Gobj[2] > 0 || !checkvariables(8, "pinkhit")) return;
-  d.pinksolved1.save(true);
-  Loop::current().callLater(kPanelDelayMs, guard([this] {
-    // Left before the half second: the panel completes on the next entry.
-    if (labelNow() != "zoom24") return;
-    playsound("Mwheel_final");
+void GameMc_7::takePanelSteps() {
+  while (panelSteps_ < 2) {
     progressStepPending();
     ++panelSteps_;
-    if (auto p = clip("pinkAnim")) p->gotoAndPlay(2);
-  }));
+  }
 }
 
 void GameMc_7::panelStarted() {
   state().enablefalse();
-  progressStepPending();
-  ++panelSteps_;
+  takePanelSteps();
   playsound1("dooropen");
 }
 
 void GameMc_7::panelEnded() {
   Data_7& d = data();
   if (!d.task2) {
-    // The completion's two steps are recorded with task 2; a completion cut off before its
-    // end takes those it had not taken.
-    while (panelSteps_ < 2) {
-      progressStepPending();
-      ++panelSteps_;
-    }
+    // A completion cut off before its end takes the steps it had not taken.
+    takePanelSteps();
     d.task2.save(true);
     recordProgress();
     FinishAll();

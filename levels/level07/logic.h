@@ -1,7 +1,7 @@
 // GameMc_7: level 7's logic clip. The engine with level 7's options (two missions, the diamonds
 // stacked in one slot, step 3 below 60 then 5, navigation on a full tap, no saved marker from
 // the clock), its scene rows, use rules, task rule and hint chains, and the diamond panel's
-// filling and completion.
+// completion.
 #pragma once
 
 #include <string>
@@ -28,14 +28,14 @@ class GameMc_7 : public engine::GameMcOf<Data_7> {
 
   using GameMc::clip;
 
-  // A diamond dropped on the panel of zoom24: the first empty place filled, one diamond off the
-  // stack; the eighth starts the panel's completion half a second later while zoom24 shows.
-  void placeDiamond();
-  // The panel's own steps: its first frame of the completion, and its last (task 2).
+  // The panel's completion (its use rule plays it once all eight diamonds are in): its first
+  // frame and its last (task 2). Its two progress steps show as it starts and are recorded with
+  // task 2.
   void panelStarted();
   void panelEnded();
 
  private:
+  void takePanelSteps();
   int panelSteps_ = 0;  // progress steps of the completion taken and not yet recorded
 };
 

@@ -9,11 +9,8 @@ namespace lf::level07 {
 
 class Data_7 : public engine::ClassicState {
  public:
-  bool inputHeld() const override { return mckk; }
-
-  // Input lock: while set, enabletrue leaves input off. Per loaded movie: never saved, kept by
-  // resets.
-  engine::Flag mckk{*this, "mckk", false, engine::NotSaved{}, engine::KeptOnReset{}};
+  // The input hold of the level's animations.
+  engine::InputHold mckk{*this, "mckk"};
   engine::List Tkinkhit11{*this, "Tkinkhit11", engine::WhenMissing::Keep};  // never written
 
   // Items taken (the pick-ups pass these names to clickFunction).

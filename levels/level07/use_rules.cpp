@@ -1,7 +1,7 @@
 #include "levels/level07/use_rules.h"
 
+#include "engine/game_mc.h"
 #include "levels/level07/items.h"
-#include "levels/level07/logic.h"
 
 namespace lf::level07 {
 
@@ -43,18 +43,23 @@ const std::vector<engine::UseRule>& useRules() {
     rope.state = ClipState::labelled("a");
     rope.playFrom = ClipState::labelled("a1");
     r.push_back(rope);
-    // One diamond a drop into the panel's first empty place.
+    // One diamond a drop into the panel's first empty place `pinkhit<k>` (its part `i<k>` plays
+    // in), one off the stack; the eighth starts the panel's completion half a second later while
+    // zoom24 shows (on the next entry when it was left meanwhile).
     r.push_back({.item = kDiamond,
                  .label = "zoom24",
                  .target = "pinkAnim",
                  .hitArea = "hitMc",
-                 .when = [](engine::GameMc& mc) { return !mc.checkvariables(8, "pinkhit"); },
-                 .progress = false,
-                 .playFrom = {},
-                 .consume = false,
-                 .then = [](engine::GameMc& mc) {
-                   if (auto* l = dynamic_cast<GameMc_7*>(&mc)) l->placeDiamond();
-                 }});
+                 .places = {.prefix = "pinkhit",
+                            .last = 8,
+                            .part = "pinkAnim.i%",
+                            .shows = engine::PlaceSet::Shows::Plays,
+                            .sound = "ObjectFix",
+                            .solvedFlag = "pinksolved1",
+                            .delayMs = 500,
+                            .clip = "pinkAnim",
+                            .at = ClipState::at(2),
+                            .finishSound = "Mwheel_final"}});
     return r;
   }();
   return kRules;

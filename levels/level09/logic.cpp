@@ -23,6 +23,9 @@ engine::EngineOptions engineOptions() {
   o.strip.usedUp = {{.item = kFan, .flag = "fanbattaty_taken", .closing = "iner3",
                      .atPickUp = true}};
   o.pickUp.inputOnBeforeTaskRules = true;
+  // The clue paper taken from main2: its place zoom6 goes at once, as the room's entry would
+  // hide it.
+  o.pickUp.refreshesSpots = true;
   o.nav = {.zoomOn = engine::NavEvent::Press,
            .innerCloseName = "closeBtn",
            .roomAliases = {{"main1A", "main1"}, {"main1B", "main1"},
@@ -77,10 +80,6 @@ GameMc_9::GameMc_9() : GameMcOf(engineOptions()) {
   // The room hint: the first shown hot spot of the room in hint order, else the back glow.
   roomScans = {{.room = "main1", .first = 1, .last = 6}, {.room = "main2", .first = 7, .last = 20}};
 }
-
-// The clue paper taken from main2: its place zoom6 goes at once, as the room's entry would
-// hide it.
-void GameMc_9::pickUpEnded() { refreshSpots(currentLabel()); }
 
 // The clue paper lies in main2 too, below the hot spot of its place, once the fan has blown it
 // there.

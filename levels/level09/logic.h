@@ -30,7 +30,6 @@ class GameMc_9 : public engine::GameMcOf<Data_9> {
   GameMc_9();
 
   void gameFrameLevel() override;
-  void pickUpEnded() override;
   void sceneEntered(const std::string& label) override;
 
   // Whether the clip at `path` (below the logic clip) has reached the frame labelled `label`.

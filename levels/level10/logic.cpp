@@ -37,6 +37,9 @@ engine::EngineOptions engineOptions() {
       {.item = kBox, .flag = "key_taken3", .closing = "iner11", .atPickUp = true},
   };
   o.pickUp.inputOnBeforeTaskRules = true;
+  // An item taken from a lock's twin in a room: the room hides the close-up it has emptied at
+  // once, as its entry would.
+  o.pickUp.refreshesSpots = true;
   o.nav.zoomOn = engine::NavEvent::Click;
   o.nav.innerCloseName = "closeBtn";
   o.nav.subCloseName = "closeBtn1";
@@ -90,10 +93,6 @@ void GameMc_10::scanRoom(const engine::RoomScan& scan) {
   if (chainDecides(scan.room, condReader()) && listHint(roomChainBook(), scan.room)) return;
   endHint(scan.fallback);
 }
-
-// An item taken from a lock's twin in a room: the room hides the close-up it has emptied at
-// once, as its entry would.
-void GameMc_10::pickUpEnded() { refreshSpots(currentLabel()); }
 
 void GameMc_10::sceneEntered(const std::string& label) {
   // The stove's hot spot (a child of the stove) goes once the lever lock is solved.

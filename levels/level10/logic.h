@@ -23,7 +23,6 @@ class GameMc_10 : public engine::GameMcOf<Data_10> {
   void EarnFun1(Event& e) override;
   void scanRoom(const engine::RoomScan& scan) override;
   void sceneEntered(const std::string& label) override;
-  void pickUpEnded() override;
 
   using GameMc::clip;
 };

@@ -23,6 +23,9 @@ engine::EngineOptions engineOptions() {
   // The sand timer goes once its key is out: on closing its view and at every start.
   o.strip.usedUp = {{.item = kSandTimer, .flag = "key_taken1", .closing = "iner2"}};
   o.nav.innerCloseName = "closeBtn";
+  // An item taken in a room (from the twin of a lock or puzzle) hides the close-up that held it
+  // at once, not on the next entry.
+  o.pickUp.refreshesSpots = true;
   // Navigation answers a tap (press and release on the same thing), not the press.
   o.nav.zoomOn = engine::NavEvent::Click;
   // A started game is marked by "saveCheck", written by every start of play.
@@ -134,14 +137,6 @@ void GameMc_21::sceneEntered(const std::string& label) {
   const bool chipIn = data().slide_hit1.get();
   if (label == "main3") playsound(chipIn ? "Mlast" : "Msnake_hiss");
   if (label == "main4" && !chipIn) playsound("Mheartbeat");
-}
-
-void GameMc_21::pickUpEnded() {
-  refreshSpots(currentLabel());
-  // The close-up of puzzle 2 stands in the opened acid drum of main2, not among the room's
-  // own spots.
-  if (state().flag("paper_taken1"))
-    if (auto spot = lookup("hand.zoom13")) spot->setVisible(false);
 }
 
 void GameMc_21::flaskTaken() {

@@ -22,9 +22,6 @@ class GameMc_21 : public engine::GameMcOf<Data_21> {
   void gameFrameLevel() override;
   // Every view shown brings the bag up to date (shown, count, full face).
   void sceneEntered(const std::string& label) override;
-  // An item taken in a room (from the twin of a lock or puzzle) hides the close-up that held it
-  // at once, not on the next entry.
-  void pickUpEnded() override;
 
   // The insect collection. A catch flies a new `insectMc` from the pointer to the bag `bag1`;
   // landed, it sets `flag` and, with the bag on this view, counts into `insectCount`. The tenth

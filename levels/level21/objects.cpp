@@ -493,15 +493,11 @@ const engine::ObjectRows& objectRows() {
     // The rock of zoom4: the stone sets its water flowing, which shows clue 1.
     engine::PropRow rock = result("Symbol119_331", "stone_hit1", {sound(50, "WaterFlow")});
     rock.setsFlag = "Clue1_Saw";
-    // The acid drum of main2: the acid poured in opens it on zoom13 (gone once the paper is
-    // taken).
+    // The acid drum of main2: the acid poured in opens it on zoom13 (a spot of main2's row,
+    // gone once the paper is taken).
     engine::PropRow drum = result("Symbol131_434", "conicalflask_hit1", {});
     // Shut, it rumbles on every entry to main2.
     drum.rests[0].atRest = [](engine::ObjectClip& o) { o.sound("Mdrum"); };
-    drum.atEnd = [](engine::ObjectClip& o) {
-      if (auto spot = o.getChildByName("zoom13"); spot && o.flag("paper_taken1"))
-        spot->setVisible(false);
-    };
     // The sand timer's inner view: a tap opens it on the key.
     engine::PropRow timer =
         reveal("Symbol6copy3_601", "open14", "mc", "", {on(53)}, item(kKey, "key_taken1"));

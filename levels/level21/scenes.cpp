@@ -39,9 +39,11 @@ engine::SceneRows sceneRows() {
                  spot("zoom9", all(T("diamond_taken4")))},
        // The rock (index 6) and the diamond door (7) are passed over once their clues are seen.
        .marks = {{.index = 6, .when = all(T("Clue1_Saw"))}, {.index = 7, .when = all(T("Clue2_Saw"))}}},
+      // The close-up of puzzle 2 stands in the opened acid drum `hand`.
       {.label = "main2",
        .spots = {spot("zoom14", all(T("insect_taken3"))), spot("zoom19", all(T("scroll_taken2"))),
-                 spot("zoom43", all(T("insect_taken4")))}},
+                 spot("zoom43", all(T("insect_taken4"))),
+                 {.spot = "zoom13", .hiddenWhen = all(T("paper_taken1")), .in = "hand"}}},
       {.label = "main3",
        .spots = {spot("zoom15", all(T("insect_taken5"))), spot("zoom16", all(T("ball_taken1"))),
                  spot("zoom17", all(T("insect_taken6"))), spot("zoom18", all(T("ring_taken1")))}},

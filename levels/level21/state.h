@@ -12,11 +12,8 @@ class Data_21 : public engine::ClassicState {
  public:
   Data_21() { completedGame.setReadBack(false); }
 
-  bool inputHeld() const override { return mckk; }
-
-  // Input lock of the snake passage: while set, enabletrue leaves input blocked. Per loaded
-  // movie: never saved, kept by resets.
-  engine::Flag mckk{*this, "mckk", false, engine::NotSaved{}, engine::KeptOnReset{}};
+  // The input hold of the snake passage.
+  engine::InputHold mckk{*this, "mckk"};
 
   // Lock 5's twin in main3, shown shut, counts clue 4 as seen for this loaded game, as if the
   // pot had shown it: never saved, so a game loaded again waits for the pot's `Clue4_Saw` or

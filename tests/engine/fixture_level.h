@@ -58,6 +58,8 @@ class Data_30 : public engine::NewerState {
   // The rack of "zoom3": three places that the engine's tests fill with rules of their own.
   engine::FlagSeries rack{*this, "rack%", 1, 3};
   engine::Flag rack_full{*this, "rack_full"};
+  // The input hold, which the engine's tests set and clear themselves.
+  engine::InputHold held{*this, "held"};
 };
 
 class GameMc_30 : public engine::GameMcOf<Data_30> {

@@ -322,6 +322,52 @@ TEST(engine_pickup_options, the_task_rules_run_before_or_after_input_comes_back)
   }
 }
 
+// The input hold outlasts what turns input back on (the end of a pick-up) and a fresh start,
+// and is never saved; cleared, the next release turns input on.
+TEST_F(engine_pickup, the_input_hold_keeps_input_off_until_it_is_cleared) {
+  ASSERT_TRUE(go("zoom1"));
+  h.data().held = true;
+  ASSERT_TRUE(take("keyObj")) << h.error();
+  EXPECT_TRUE(h.data().key_taken);
+  EXPECT_FALSE(h.mc().mouseEnabled());
+  EXPECT_FALSE(h.record()->has("held"));
+  h.data().resets();
+  EXPECT_TRUE(h.data().held);
+  h.data().enabletrue();
+  EXPECT_FALSE(h.mc().mouseEnabled());
+  h.data().held = false;
+  h.data().enabletrue();
+  EXPECT_TRUE(h.mc().mouseEnabled());
+}
+
+// With `refreshesSpots`, the end of a pick-up hides the spots of the view on screen as its
+// entry does (here a spot standing inside an object of zoom3, the coin's `oc`, gone once the
+// battery is taken); without, the spot goes only on the next entry.
+TEST(engine_pickup_options, a_pick_up_hides_the_spots_of_its_view_at_once_when_asked) {
+  for (const bool refreshes : {false, true}) {
+    SCOPED_TRACE(refreshes);
+    LevelHarness h;
+    ASSERT_TRUE(
+        h.startSaved([refreshes](engine::EngineOptions& o) { o.pickUp.refreshesSpots = refreshes; },
+                     {}, "zoom3"))
+        << h.error();
+    h.mc().scenes.push_back({.label = "zoom3",
+                             .spots = {{.spot = "oc",
+                                        .hiddenWhen = engine::all(engine::T("battery_taken")),
+                                        .in = "coinObj2"}}});
+    ASSERT_TRUE(h.run("tap " + mc("batteryObj.oc"))) << h.error();
+    h.advance(2400);
+    ASSERT_TRUE(h.data().battery_taken);
+    EXPECT_EQ(h.mc().lookup("coinObj2.oc")->visible(), !refreshes);
+    // The battery ends a task: its panel closed, the way back and in again.
+    ASSERT_TRUE(h.run("tap " + mc("taskcompl.btclose") + "\ntap " + mc("downbtn") + "\ntap " +
+                      mc("zoom3")))
+        << h.error();
+    ASSERT_EQ(h.label(), "zoom3");
+    EXPECT_FALSE(h.mc().lookup("coinObj2.oc")->visible());
+  }
+}
+
 // ---------------------------------------------------------------- edge cases of the strip
 
 struct StripCase {

@@ -89,6 +89,38 @@ TEST(engine_places, drops_fill_the_places_in_order_and_the_last_finishes_the_set
   EXPECT_EQ(rack->currentFrame(), 2);
 }
 
+// The finishing clip moves after the delay with the set's finishing sound. A view left before
+// then shows the set finished by its own rows on its next entry: nothing plays, and the input
+// the set turned off comes back, as no finishing clip will turn it on.
+TEST(engine_places, the_finish_sounds_with_its_clip_and_a_view_left_gets_its_input_back) {
+  for (const bool leaves : {false, true}) {
+    SCOPED_TRACE(leaves);
+    LevelHarness h;
+    ASSERT_TRUE(
+        h.startSaved({Coin}, "zoom3",
+                     record({{"Gobj1", Value(1)}, {"rack1", Value(true)}, {"rack2", Value(true)}})))
+        << h.error();
+    engine::UseRule rule = coinsOnRack();
+    rule.places.finishSound = "end";
+    h.mc().useRules.push_back(rule);
+    ASSERT_TRUE(h.run(dropOnRack(1))) << h.error();
+    ASSERT_TRUE(h.data().rack_full);
+    EXPECT_FALSE(h.mc().mouseEnabled());
+    EXPECT_EQ(timesPlayed(h, "end"), 0);
+    auto rack = h.mc().child("rack");
+    if (leaves) h.mc().go("main2");
+    h.advance(250);
+    EXPECT_EQ(timesPlayed(h, "end"), leaves ? 0 : 1);
+    if (leaves) {
+      EXPECT_EQ(h.label(), "main2");
+      EXPECT_TRUE(h.mc().mouseEnabled());
+    } else {
+      EXPECT_EQ(rack->currentFrame(), 2);
+      EXPECT_FALSE(h.mc().mouseEnabled());  // the finishing clip's own cue turns it on
+    }
+  }
+}
+
 // A drop while the rule's places are all filled does not match: the item goes home with its
 // count, nothing is saved or played. A rule over places 1 and 2 refuses once both are filled,
 // though place 3 is free; the set is not finished by it.
