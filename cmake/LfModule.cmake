@@ -52,8 +52,11 @@ function(lf_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE lf_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  # A skipped test shows as skipped in CTest's summary, not as passed.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # A skipped test shows as skipped in CTest's summary, not as passed. A parameterised test is
+  # named by its case alone ("…/level7"): the printed parameter CTest would add ("  # GetParam()
+  # = …") can hold an address, which changes from build to build, and a name with spaces is lost
+  # from CTest's record of test times, so that the longest tests were not started first.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "LF_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()

@@ -95,16 +95,32 @@ start_display() {  # none|openbox
 }
 
 # One start of the game on this path; its window's id in $window.
-start_game() {  # NAME
+start_game() {  # NAME [again]
   env -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION -u SDL_VIDEODRIVER \
     -u WAYLAND_DISPLAY -u LIBGL_ALWAYS_SOFTWARE "${vars[@]}" \
     SDL_AUDIODRIVER=none LF_TRACE=info \
     "$exe" --storage "$work/storage" --window 800x480 --window-snapshot "$work/$1-snapshot.png" \
     > "$work/$1.log" 2>&1 &
   game=$!
-  window=$("$screen" find Lanternfold "$find_ms") || {
-    echo "FAIL $1: $window"; sed 's/^/    /' "$work/$1.log"; return 1
-  }
+  if ! window=$("$screen" find Lanternfold "$find_ms"); then
+    # A window manager that ended holds the window's map request with it: the window is never
+    # shown. It is started again, and the game with it, once.
+    if [ -n "$wm" ] && ! kill -0 "$wm" 2> /dev/null && [ "${2:-}" != again ]; then
+      echo "     openbox ended before the window was shown; started again:"
+      sed 's/^/    /' "$work/openbox.log"
+      kill -KILL "$game" 2> /dev/null; wait "$game" 2> /dev/null
+      openbox > "$work/openbox.log" 2>&1 &
+      wm=$!
+      "$screen" wm 60000 || { echo "FAIL openbox did not start again"; return 1; }
+      start_game "$1" again
+      return
+    fi
+    echo "FAIL $1: $window (the game is $(kill -0 "$game" 2> /dev/null && echo running ||
+      echo gone)${wm:+, openbox is $(kill -0 "$wm" 2> /dev/null && echo running || echo gone)})"
+    sed 's/^/    /' "$work/$1.log"
+    [ -n "$wm" ] && { echo "    openbox:"; sed 's/^/      /' "$work/openbox.log"; }
+    return 1
+  fi
   # The trace names the renderer once it is made, after the window is shown.
   local until=$(($(date +%s) + find_ms / 1000))
   until grep -q 'frontend: renderer:' "$work/$1.log"; do

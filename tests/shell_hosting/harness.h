@@ -80,12 +80,15 @@ class HostingRun {
   // entered.
   void openLevel(int n);
   // Advances the clock while waiting for the network: 1 ms of virtual time per turn, with a
-  // short real sleep when nothing arrived. True when pred held within realMs.
-  bool waitNet(const std::function<bool()>& pred, int realMs = 20000);
+  // short real sleep when nothing arrived. True when pred held within realMs. The default bound
+  // is for a busy machine: a level is hosted in about a second here when the machine is idle,
+  // and twenty times that when every core is taken.
+  static constexpr int kBusyMachineMs = 180000;
+  bool waitNet(const std::function<bool()>& pred, int realMs = kBusyMachineMs);
   // Waits until level n's movie sits in the level holder.
-  bool waitHosted(int n, int realMs = 20000);
+  bool waitHosted(int n, int realMs = kBusyMachineMs);
   // Waits until the level page shows its error notice with the retry button.
-  bool waitRetry(int realMs = 20000);
+  bool waitRetry(int realMs = kBusyMachineMs);
   // Plays level n's start: new game or continue, then the instructions, into its room.
   bool playIntoRoom(bool continueSaved = false);
   bool retryShown() const;
