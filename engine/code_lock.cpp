@@ -14,13 +14,19 @@ std::string CodeLockRow::wheelName(int k) const {
   return wheel + std::to_string(numbered ? wheelNumbers[static_cast<size_t>(k - 1)] : k);
 }
 
+// A wheel is what the player reads the code off: its frame shows on it, also on a lock shown
+// opened.
 std::shared_ptr<MovieClip> CodeLock::wheelAt(int k) const {
-  return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.wheelName(k)));
+  auto w = std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.wheelName(k)));
+  if (w) w->setReadsByFrame(true);
+  return w;
 }
 
 std::shared_ptr<MovieClip> CodeLock::frontWheelAt(size_t k) const {
-  return std::dynamic_pointer_cast<MovieClip>(
+  auto w = std::dynamic_pointer_cast<MovieClip>(
       getChildByName(row_.front->wheel + std::to_string(k)));
+  if (w) w->setReadsByFrame(true);
+  return w;
 }
 
 std::shared_ptr<MovieClip> CodeLock::bodyClip() const {
@@ -173,7 +179,6 @@ void CodeLock::listenTurns(bool on) {
     }
     // A tap on the wheel itself turns it too: it is what the player sees as the digit.
     if (auto w = wheelAt(k)) {
-      w->setReadsByFrame(true);
       if (on) {
         tappable(w);
         w->addEventListener(event, this, &CodeLock::clickFun2);

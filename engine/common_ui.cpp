@@ -212,7 +212,12 @@ class HScrollbar : public ui::ScrollBar {
   void init() override {
     ui::ScrollBar::init();
     addFrameScript(1, [this] {
-      for (const char* n : {"Hhit1", "Hhit2", "Hhit3"}) deaf(getChildByName(n));
+      // The probe areas of the shown slots: hit-tested, never seen.
+      for (const char* n : {"Hhit1", "Hhit2", "Hhit3"})
+        if (auto h = getChildByName(n)) {
+          deaf(h);
+          h->setVisible(false);
+        }
     });
   }
 };

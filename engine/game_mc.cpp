@@ -393,8 +393,13 @@ void GameMc::gameFrame() {
     if (auto close = card->child("btnclose"))
       close->addEventListener(ev::MouseDown, this, &GameMc::hintclose);
   }
-  for (const char* name : {"mcContent.Hhit1", "mcContent.Hhit2", "mcContent.Hhit3"})
-    if (auto h = lookup(name)) h->setMouseEnabled(false);
+  // The strip's probe areas only mark where its shown slots lie (hit-tested against them for
+  // the inventory hint): a player sees nothing of them. Hidden, they keep their bounds.
+  for (const char* name : {"mcContent.Hhit1", "mcContent.Hhit2", "mcContent.Hhit3", "mcContent.Hhit4"})
+    if (auto h = lookup(name)) {
+      h->setMouseEnabled(false);
+      h->setVisible(false);
+    }
   ShowEnter = false;
   // 7. the engine's references
   sount = true;

@@ -201,8 +201,14 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   if (options_.strip.landingGrows) {
     s->setScale(0);
     double to = options_.strip.landingScale;
+    // It grows past its size and then stands at it, so that it never lies over the next slot
+    // or the scroll bar.
+    std::weak_ptr<MovieClip> grown = s;
     tween::fromTo(s, {{Prop::ScaleX, 0, to}, {Prop::ScaleY, 0, to}}, tween::secs(0.2),
-                  tween::Ease::Default, guard([this] { OncompleteFunction1(); }));
+                  tween::Ease::Default, guard([this, grown] {
+                    if (auto g = grown.lock()) g->setScale(1);
+                    OncompleteFunction1();
+                  }));
   } else {
     s->setScale(1);
   }

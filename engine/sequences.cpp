@@ -82,7 +82,11 @@ void ButtonSequence::resetFeedback() {
     if (!row_.lamp.empty())
       if (auto l = child(row_.lamp + std::to_string(k))) l->gotoAndStop(1);
   }
-  if (auto ind = indicator()) ind->gotoAndStop(row_.indicator.first);
+  if (auto ind = indicator()) {
+    // The indicator is a meter: a player reads how far the presses have come by its frame.
+    ind->setReadsByFrame(true);
+    ind->gotoAndStop(row_.indicator.first);
+  }
 }
 
 void ButtonSequence::arm(ObjectClip& clip) {
@@ -110,8 +114,10 @@ void ButtonSequence::showSolved(ObjectClip& clip) {
   disarm();
   clip_ = &clip;
   solved_ = true;
-  if (auto ind = indicator())
+  if (auto ind = indicator()) {
+    ind->setReadsByFrame(true);
     if (int f = row_.indicator.done.resolve(*ind); f > 0) ind->gotoAndStop(f);
+  }
 }
 
 void ButtonSequence::ccfun(Event& e) {
@@ -232,6 +238,9 @@ void SequenceLock::init() {
 // first that does not, or arms the buttons; a solved clip goes to its end.
 void SequenceLock::rest(size_t k) {
   stop();
+  // Its meter is read by its frame while the clip waits in front of its rest too.
+  if (const Indicator& ind = row().indicator; !ind.onLogic && !ind.child.empty())
+    if (auto meter = getChildByName(ind.child)) meter->setReadsByFrame(true);
   auto go = [this](int f) {
     if (f > 0 && f != currentFrame()) {
       gotoAndStop(f);  // its script settles the clip there

@@ -571,7 +571,7 @@ void Renderer::drawClip(const DrawItem& item, const Quad& q, const SDL_FRect* ca
     return;
   }
   if (item.arrow != DrawItem::Arrow::None) {
-    drawArrow(item, q);
+    drawArrow(item, q, caption);
   } else {
     fillQuad(q, item.fill, item.alpha);
     if (item.glow && item.glow->inner) drawGlow(*item.glow, q, item.alpha, true);
@@ -615,8 +615,10 @@ void Renderer::drawCaption(const DrawItem& item, const Quad& q, const Caption& c
              at, 0);
 }
 
-// An arrow filling the clip's box, pointing where the item says.
-void Renderer::drawArrow(const DrawItem& item, const Quad& q) {
+// An arrow filling the clip's box, pointing where the item says. With a caption (the room's
+// name, drawn across the shaft on its plate) the shaft starts where the plate ends, so that no
+// piece of it shows beyond the words.
+void Renderer::drawArrow(const DrawItem& item, const Quad& q, const SDL_FRect* caption) {
   // Corners in the box's own frame: u along q0->q1, v along q0->q3, both 0..1.
   auto at = [&](float u, float v) {
     return SDL_FPoint{q[0].x + u * (q[1].x - q[0].x) + v * (q[3].x - q[0].x),
@@ -638,8 +640,29 @@ void Renderer::drawArrow(const DrawItem& item, const Quad& q) {
   // outline shrunk towards the middle of the shaft's end and the head's tip, except at the
   // shaft's end, which stays open: the room's name is drawn across the shaft, and an outlined
   // end would show beside it as a stray stroke.
-  const float shape[7][2] = {{0.08f, 0.36f}, {0.52f, 0.36f}, {0.52f, 0.1f}, {0.94f, 0.5f},
-                             {0.52f, 0.9f},  {0.52f, 0.64f}, {0.08f, 0.64f}};
+  float start = 0.08f;  // where the shaft begins
+  if (caption && straightQuad(q)) {
+    const SDL_FRect b = boxOf(q);
+    // The plate's edge on the tail's side, as a share of the way from the tail to the tip.
+    float edge = start;
+    switch (item.arrow) {
+      case DrawItem::Arrow::Left:
+        edge = 1 - (caption->x + caption->w + 2 - b.x) / b.w;
+        break;
+      case DrawItem::Arrow::Up:
+        edge = 1 - (caption->y + caption->h - b.y) / b.h;
+        break;
+      case DrawItem::Arrow::Down:
+        edge = (caption->y - b.y) / b.h;
+        break;
+      default:
+        edge = (caption->x - 2 - b.x) / b.w;
+        break;
+    }
+    if (b.w > 0 && b.h > 0 && overlaps(*caption, b)) start = std::clamp(edge, start, 0.52f);
+  }
+  const float shape[7][2] = {{start, 0.36f}, {0.52f, 0.36f}, {0.52f, 0.1f}, {0.94f, 0.5f},
+                             {0.52f, 0.9f},  {0.52f, 0.64f}, {start, 0.64f}};
   const float cu = (shape[0][0] + shape[3][0] + shape[6][0]) / 3;
   const float cv = (shape[0][1] + shape[3][1] + shape[6][1]) / 3;
   SDL_FPoint pts[7], inner[7];

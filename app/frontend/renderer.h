@@ -131,7 +131,7 @@ class Renderer {
   // The clip's shape; its caption is drawn apart, once the clip's own content is drawn.
   void drawClip(const DrawItem& item, const Quad& q, const SDL_FRect* caption = nullptr);
   void drawCaption(const DrawItem& item, const Quad& q, const Caption& caption);
-  void drawArrow(const DrawItem& item, const Quad& q);
+  void drawArrow(const DrawItem& item, const Quad& q, const SDL_FRect* caption);
   void drawRoleMark(const DrawItem& item, const Quad& q);
   void drawStateMark(const DrawItem& item, const Quad& q, const SDL_FRect* caption);
   void drawPointer(const DrawItem& item, const Quad& q);

@@ -152,6 +152,7 @@ void CounterPanel::init() {
     }
     if (meter) {
       meter->setVisible(true);
+      meter->setReadsByFrame(true);  // how many counters stand on their targets
       meter->gotoAndStop(1);
     }
     listen(true);

@@ -228,7 +228,10 @@ void ExitPanel::init() {
 }
 
 std::shared_ptr<MovieClip> ExitPanel::dial(int k) const {
-  return std::dynamic_pointer_cast<MovieClip>(getChildByName("n" + std::to_string(k)));
+  auto d = std::dynamic_pointer_cast<MovieClip>(getChildByName("n" + std::to_string(k)));
+  // A player reads each dial's position by its frame.
+  if (d) d->setReadsByFrame(true);
+  return d;
 }
 
 // A dial takes taps on every position but its target.

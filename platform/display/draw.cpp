@@ -139,7 +139,9 @@ void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, dou
         int frame = mc->currentFrame();
         it.blank = info && info->blankAt(frame);
         int frames = mc->totalFrames();
-        if (frames > 1 && frames <= kMaxStateFrames && !mc->isPlaying()) {
+        // A clip read by its frame (a meter of twenty steps, say) is a state however many
+        // frames it has.
+        if (frames > 1 && (frames <= kMaxStateFrames || o.readsByFrame()) && !mc->isPlaying()) {
           it.state = frame;
           it.readable = o.readsByFrame();
           it.fill = stateShade(it.fill, frame);

@@ -64,7 +64,8 @@ TEST_F(engine_pickup, sequence_keeps_input_off_for_2300_ms_and_lands_in_slot_1) 
   EXPECT_TRUE(box->visible());
   h.advance(1);
   EXPECT_FALSE(box->visible());
-  // 0.3 s to the strip, then the slot grows for 0.2 s to 1.2.
+  // 0.3 s to the strip, then the slot grows for 0.2 s to 1.2 and stands at its own size, clear
+  // of the next slot.
   h.advance(300);
   EXPECT_FALSE(fly->visible());
   EXPECT_TRUE(h.slot(1)->visible());
@@ -72,9 +73,11 @@ TEST_F(engine_pickup, sequence_keeps_input_off_for_2300_ms_and_lands_in_slot_1) 
   EXPECT_FALSE(h.mc().mouseEnabled());
   h.advance(199);
   EXPECT_FALSE(h.mc().mouseEnabled());
+  EXPECT_GT(h.slot(1)->scaleX(), 1.1);
   h.advance(1);
   EXPECT_TRUE(h.mc().mouseEnabled());
-  EXPECT_DOUBLE_EQ(h.slot(1)->scaleX(), 1.2);
+  EXPECT_DOUBLE_EQ(h.slot(1)->scaleX(), 1);
+  EXPECT_DOUBLE_EQ(h.slot(1)->scaleY(), 1);
   EXPECT_TRUE(h.reachable(mc("coinObj1.oc")));
 
   EXPECT_TRUE(h.data().key_taken);

@@ -2,7 +2,9 @@
 // over the map, and every screen the walkthroughs reach. A view fails on
 //  - a text field of a language clip that is shown empty,
 //  - a caption left out or drawn outside its clip or the stage,
-//  - a frame badge on a clip that is no wheel, dial, counter or meter,
+//  - a frame badge on a clip that is no wheel, dial, counter or meter, and a wheel, dial,
+//    counter or meter at rest without its badge,
+//  - a close-up's way back that does not say "Back", a place for an item titled only so,
 //  - two captions with the same words on different things,
 //  - a clip that takes taps or items and says nothing.
 #include <gtest/gtest.h>
@@ -15,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/code_lock.h"
+#include "engine/scenes.h"
+#include "engine/sequences.h"
 #include "levels/shipped.h"
 #include "platform/display/draw.h"
 #include "platform/display/stage.h"
@@ -61,8 +66,47 @@ bool leftOutForGood(const ScreenCaption& c) {
   return c.textOver || c.covered || c.left == "turned" || c.left == "no title";
 }
 
-// Everything wrong with the view as it is drawn now, one line each.
-std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCaption>& clips) {
+// The levels' own dials, counters and meters (outside the engine's kinds): the symbol of the
+// clip that holds one, and its instance name.
+struct OwnReading {
+  const char* holder;
+  const char* name;
+};
+constexpr OwnReading kOwnReadings[] = {
+    {"asdkcopy_381", "m1"},  // level 1: the TV's progress of its button sequence
+    {"hghcopy_24", "loadMc"},  // level 12: how many counters stand on their targets
+    {"Symbol5_38", "n1"},    {"Symbol5_38", "n2"}, {"Symbol5_38", "n3"},  // level 20: the exit dials
+};
+
+// Whether a player reads the clip by the frame it rests on: a code lock's wheel, a sequence's
+// meter, or one of the levels' own dials, counters and meters.
+bool readByFrame(const DisplayObject& o) {
+  const DisplayObjectContainer* holder = o.parent();
+  if (!holder) return false;
+  if (auto lock = dynamic_cast<const engine::CodeLock*>(holder)) {
+    const engine::CodeLockRow& row = lock->row();
+    for (int k = 1; k <= row.wheels(); ++k)
+      if (o.name() == row.wheelName(k)) return true;
+    if (row.front)
+      for (size_t k = 1; k <= row.front->code.size(); ++k)
+        if (o.name() == row.front->wheel + std::to_string(k)) return true;
+  }
+  if (auto seq = dynamic_cast<const engine::SequenceLock*>(holder))
+    if (!seq->row().indicator.onLogic && o.name() == seq->row().indicator.child) return true;
+  // A sequence's meter may stand on the logic clip, beside the sequence.
+  if (dynamic_cast<const engine::GameMc*>(holder))
+    for (const auto& c : holder->children())
+      if (auto seq = dynamic_cast<const engine::SequenceLock*>(c.get()))
+        if (seq->row().indicator.onLogic && o.name() == seq->row().indicator.child) return true;
+  for (const OwnReading& r : kOwnReadings)
+    if (holder->symbolName() == r.holder && o.name() == r.name) return true;
+  return false;
+}
+
+// Everything wrong with the view as it is drawn now, one line each. `view` is the level's
+// current label ("" when no level is shown).
+std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCaption>& clips,
+                                 const std::string& view = "") {
   std::vector<std::string> out;
   emptyTexts(stage, true, out);
   const Rect stageBox{0, 0, kStageW, kStageH};
@@ -102,15 +146,36 @@ std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCap
     if (within(c.path, first.path) || within(first.path, c.path)) continue;
     out.push_back("\"" + c.text + "\" on both " + first.path + " and " + c.path);
   }
+  // A place for an item says what it is ("fireplace"), not what it is for.
+  const std::string generic = stage.translate("place for an item");
+  for (const auto& c : clips)
+    if (!c.text.empty() && c.text.rfind(generic, 0) == 0)
+      out.push_back(c.path + ": titled \"" + c.text + "\", not by what it is");
+  // A close-up's way back reads the same in every level.
+  if (!view.empty() && !engine::isRoomLabel(view)) {
+    const std::string back = stage.translate("Back");
+    for (const auto& c : clips)
+      if (c.name == "downbtn" && !c.text.empty() &&
+          (c.role != "back" || c.text.find(back) == std::string::npos))
+        out.push_back(c.path + ": a close-up's way back reads \"" + c.text + "\" (" + c.role +
+                      "), not \"" + back + "\"");
+  }
   for (const DrawItem& item : buildDrawList(stage)) {
-    if (item.kind != DrawItem::Kind::Clip || item.state == 0 || !item.readable) continue;
+    if (item.kind != DrawItem::Kind::Clip) continue;
+    const bool reads = readByFrame(*item.object);
+    const auto* mc = dynamic_cast<const MovieClip*>(item.object);
+    const bool atRest = mc && mc->totalFrames() > 1 && !mc->isPlaying() && !item.blank;
+    if (reads && atRest && !item.readable)
+      out.push_back(pathOf(*item.object) + ": read by its frame, and shows no badge");
+    if (item.state == 0 || !item.readable) continue;
+    if (!reads) out.push_back(pathOf(*item.object) + ": a frame badge on what is not read by it");
     // A wheel is tapped to turn it and read: a button of its own kind. A way out, a way on, a
     // close-up's spot, a place for an item or a picture is never read by its frame.
     const bool unread = item.role == Role::Close || item.role == Role::Confirm ||
                         item.role == Role::Back || item.role == Role::Go ||
                         item.role == Role::Look || item.role == Role::Drop ||
                         item.role == Role::Backdrop;
-    if (unread) out.push_back(pathOf(*item.object) + ": a frame badge on what is not read");
+    if (unread) out.push_back(pathOf(*item.object) + ": a frame badge on a control or picture");
   }
   return out;
 }
@@ -127,12 +192,13 @@ void speak(shell::Shell& sh, int n) {
 void auditEveryLanguage(LevelHost& host, shell::Shell& sh, const std::string& where,
                         std::map<std::string, std::string>& faults, std::string& error) {
   const std::string before = sh.languge;
+  const std::string view = host.hosted() ? host.label() : "";
   for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
     speak(sh, n);
     std::vector<ScreenCaption> clips;
     error = host.snapshots().captions(host.stage(), clips);
     if (!error.empty()) return;
-    for (auto& f : auditOf(host.stage(), clips))
+    for (auto& f : auditOf(host.stage(), clips, view))
       faults.emplace(std::string(shell::tables::kLanguages[static_cast<size_t>(n - 1)]) + ": " + f,
                      where);
   }
@@ -255,6 +321,47 @@ TEST(levels_audit, names_a_seeded_empty_panel_text_and_an_over_long_caption) {
   EXPECT_NE(all.find("mcEarnCoins.txt2.t: an empty text on a shown panel"), std::string::npos)
       << all;
   EXPECT_NE(all.find("mcEarnCoins.bonus: its caption is left out"), std::string::npos) << all;
+}
+
+// In a lock's close-up: a wheel whose badge is gone, a badge on the lock's body, a way back
+// titled with the room's name and a place for an item titled only so are each named.
+TEST(levels_audit, names_a_missing_badge_a_stray_badge_another_way_back_and_a_generic_place) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(6, HostKind::Shell);
+  w.playTo("clue1");
+  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n")) << w.host().error();
+  ASSERT_EQ(w.host().label(), "zoom16");
+  const std::string view = w.host().label();
+  std::vector<ScreenCaption> clips;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  const std::vector<std::string> clean = auditOf(w.host().stage(), clips, view);
+  EXPECT_TRUE(clean.empty()) << clean.front();
+
+  engine::GameMc& mc = w.host().logic();
+  auto lock = std::dynamic_pointer_cast<MovieClip>(mc.getChildByName("lock"));
+  ASSERT_TRUE(lock);
+  auto wheel = lock->getChildByName("N2");
+  auto back = mc.getChildByName("downbtn");
+  ASSERT_TRUE(wheel && back);
+  wheel->setReadsByFrame(false);
+  lock->setReadsByFrame(true);
+  back->setRole(Role::Go);
+  back->setTitle("first room");
+  lock->setRole(Role::Drop);
+  lock->setTitle("place for an item");
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  std::string all;
+  for (const auto& f : auditOf(w.host().stage(), clips, view)) all += f + "\n";
+  EXPECT_NE(all.find("gameMc.lock.N2: read by its frame, and shows no badge"), std::string::npos)
+      << all;
+  EXPECT_NE(all.find("gameMc.lock: a frame badge on what is not read by it"), std::string::npos)
+      << all;
+  EXPECT_NE(all.find("gameMc.downbtn: a close-up's way back reads \"first room\" (go)"),
+            std::string::npos)
+      << all;
+  EXPECT_NE(all.find("gameMc.lock: titled \"place for an item\", not by what it is"),
+            std::string::npos)
+      << all;
 }
 
 class AuditedScreens : public ::testing::TestWithParam<int> {};

@@ -412,7 +412,8 @@ for view, objs in VIEWS.items():
     for name, sym in objs:
         big = sym in ("Symbol51copy7_329", "Symbol87copy4_441")
         # The wheel axles and the diamond sockets take items dropped on them.
-        drop = {"role": "drop", "title": "place for an item"} if name in ("H", "A") else {}
+        drops = {"H": "axle", "A": "sack" if sym == "Sack3" else "slot"}
+        drop = {"role": "drop", "title": drops[name]} if name in drops else {}
         at(view, name, sym, 150 if big else 190, 40 if big else 60, **drop)
     at(view, CLOSE, "Arrow3", 10, 346, **CLOSES)
 at("iner6", "skip", "SkipBtn3", 560, 300, role="button", title="Skip")

@@ -181,7 +181,7 @@ S["knlicopy_57"] = twin_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "To
 # 49 open (clue 16).
 lever_pl = grid_of(N(1, 2, 3), "Dial10_6", [26, 49])
 lever_pl += [place("lock1", "LockBody10", 20, 200, [26, 49]),
-             place("f", "TapArea10", 100, 60, [1, 1], role="drop", title="place for an item")]
+             place("f", "TapArea10", 100, 60, [1, 1], role="drop", title="lever box")]
 S["ngfhcopy_464"] = clip(49, 300, 260, lever_pl,
                          [caption("lever box", [1, 25]), caption("code lock", [26, 26]),
                           caption("opening", [27, 48]), caption("open", [49, 49]),

@@ -146,7 +146,7 @@ for sym, it in [("Symbol312_341", 11), ("Symbol4copy45_324", 15), ("Symbol305cop
     S[sym] = clip(1, 60, 60, [place("oc", item(it), 0, 0, role="object", title=ITEMS[it])])
 S["Symbol1copy60_344"] = clip(29, 300, 260)  # the shapes screen (s_anim)
 S["Symbol41copy3_464"] = clip(58, 300, 260, [place("hit", "TapArea13", 100, 80, [1, 1], role="drop",
-                                                   title="place for an item")])  # tab video
+                                                   title="Tab")])  # tab video
 S["Symbol15copy9_467"] = clip(16, 300, 260)  # the glass clue clip (p_anim)
 S["Symbol70copy9_475"] = clip(37, 300, 260)  # the bobbin magnifier (bob_anim)
 # The door to main2 (key2_anim): open on its last frame, where its part `main2` leads there.
@@ -177,7 +177,7 @@ S["Tile13"] = clip(4, 40, 40, None, [text("pos", str(k), 0, 8, 40, 24, 18, [k, k
 S["Symbol17copy13_427"] = clip(82, 300, 260,
                                [place("N%d" % k, "Tile13", 10 + 46 * ((k - 1) % 6), 20 + 46 * ((k - 1) // 6), [1, 1],
                                       role="button", title="turn") for k in range(1, 19)] +
-                               [place("hit", "TapArea13", 100, 80, [2, 2], role="drop", title="place for an item"),
+                               [place("hit", "TapArea13", 100, 80, [2, 2], role="drop", title="path board"),
                                 place("oc", item(8), 120, 120, [82, 82], role="object", title="Key")])
 
 # Its picture twin (in zoom24): the same tiles on frame 1; frame 2 the solved board with the
@@ -276,7 +276,9 @@ for view, sym in LOCK_AT.items():
 OBJECTS["zoom23"] = [("buttons", "Symbol6copy28_462")]
 for view, objs in OBJECTS.items():
     for name, sym in objs:
-        at(view, name, sym, 500 if name == "cat" else 190, 280 if view == "main1" else 60)
+        # A close-up's lock says what it is, over its wheels' own faces.
+        titled = {"title": "code lock"} if name == "lock" else {}
+        at(view, name, sym, 500 if name == "cat" else 190, 280 if view == "main1" else 60, **titled)
 # The other twins of the locks, small along the foot of their rooms, then the rooms' second
 # pick-ups of the bag and the memory card.
 # main2 and main4 have one row of hot spots, so their twins stand under it; main3's under its two.

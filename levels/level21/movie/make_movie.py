@@ -110,7 +110,7 @@ OBJECTS.append(("zoom6", "P", "Symbol42_49", clip(1, 120, 100, [pick(27, 20, 20,
 # The rock of zoom4: the stone dropped on it plays the water (frames 2 to 95).
 OBJECTS.append(("zoom4", "rock", "Symbol119_331",
                 clip(95, 300, 260, [place("f", "TapArea21", 100, 80, [1, 95], role="drop",
-                                          title="place for an item")],
+                                          title="rock")],
                      texts=[text("code", "4 3 2", 0, 200, 300, 40, 22, [95, 95])], stops=[1])))
 
 
@@ -160,7 +160,7 @@ OBJECTS.append(("zoom9", "mc", "Symbol55copy3_99", clip(19, 300, 260, tiles, sto
 
 # The diamond door of zoom2: four sockets i1..i4 (frame 1), the opening 2 to 14; open, it holds
 # the ways to main2 and main6 and the lamp's close-up zoom10.
-door = [place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="place for an item")]
+door = [place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="diamond door")]
 door += [place("i%d" % (k + 1), item(d), 40 + 60 * k, 20, [1, 1], mouseEnabled=False)
          for k, d in enumerate((1, 2, 4, 6))]
 door += [place("main2", "Arrow21", 40, 180, [14, 14], role="go", title="room 2"),
@@ -175,7 +175,7 @@ OBJECTS.append(("zoom2", "hand", "Symbol3copy2_126",
 # frame 2 the tap order (buttons n1..n4, the bar loadBarMc); 18 the solved snake.
 for sym in ("Symbol18copy3_83", "Symbol18copy7_89"):
     S[sym] = clip(37, 80, 60, [place("f", "TapArea21", 0, 0, [1, 1], role="drop",
-                                     title="place for an item")], stops=[1])
+                                     title="slot")], stops=[1])
 S["Button21_2"] = {"frames": 2, "bounds": [0, 0, 50, 50], "stops": [1]}
 S["Bar21"] = {"frames": 41, "bounds": [0, 0, 200, 12], "stops": [1]}
 snake = [place("i1", "Symbol18copy3_83", 40, 40, [1, 1]),
@@ -202,7 +202,7 @@ OBJECTS.append(("zoom28", "P", "Symbol19_518", clip(1, 120, 100, [pick(16, 20, 2
 # close-ups zoom12, zoom27 to zoom31.
 LIT = [("zoom12", "dial lock"), ("zoom27", "sliding board"), ("zoom28", "sand timer"),
        ("zoom29", "insect"), ("zoom30", "insect"), ("zoom31", "door")]
-lit = [place("m", "TapArea21", 0, 0, [1, 1], role="drop", title="place for an item")]
+lit = [place("m", "TapArea21", 0, 0, [1, 1], role="drop", title="corner")]
 lit += [place(n, "Hotspot21", 8 + 98 * i, 0, [56, 56], role="look", title=t)
         for i, (n, t) in enumerate(LIT)]
 S["Symbol85copy_540"] = clip(56, 600, 90, lit, stops=[1])
@@ -346,7 +346,7 @@ OBJECTS.append(("zoom37", "door", "Symbol51copy8_567", clip(14, 300, 260, rd, st
 # The chip's socket in main4 (`hand`): the chip put in plays it (2 to 76), which ends in main3;
 # main3's finale (2 to 108) ends the level's third task.
 S["Symbol145_469"] = clip(76, 200, 120, [
-    place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="place for an item")], stops=[1])
+    place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="slot")], stops=[1])
 S["Symbol93_368"] = clip(108, 300, 160, stops=[1])
 # The insect bag `bag1`: frame 1 counts (`insectCountTxt`), frame 2 the full bag with the bottle
 # `pt1` waiting to be given.
@@ -368,7 +368,7 @@ for view, arrows in ARROWS.items():
         at(view, n, "Arrow21", 200 + 80 * i, 300, role="go", title="room %s" % n[4:])
 for label, f in LABELS.items():
     if label.startswith("zoom"):
-        at(label, "downbtn", "Arrow21", 8, 346, role="back", title="back")
+        at(label, "downbtn", "Arrow21", 8, 346, role="back", title="Back")
 for k in range(1, 5):
     at("iner%d" % k, "closeBtn", "Arrow21", 8, 346, role="close", title="Close")
 for view, name, sym, _c in OBJECTS:
