@@ -143,7 +143,7 @@ S["Symbol11_51"] = clip(40, 300, 260, [drop([1, 1], "rock"), offer(11, [40, 40])
 S["Symbol15copy3_383"] = clip(46, 300, 260, [drop([1, 1], "lamp"), offer(14, [46, 46])], [caption("lamp", [1, 46])])
 S["Symbol1copy28_281"] = clip(21, 300, 260, [drop([1, 1], "keyhole"), offer(16, [21, 21])],
                               [caption("box", [1, 21]), clue("_ _ _ _ 8", [21, 21])])
-S["Symbol20_247"] = clip(57, 300, 260, [drop([1, 1], "place for an item")],
+S["Symbol20_247"] = clip(57, 300, 260, [drop([1, 1], "clue")],
                          [caption("clue", [1, 57]), clue("_ _ 7 _ _", [57, 57])])
 S["Symbol28copy_419"] = clip(15, 300, 260, [drop([1, 1], "keyhole"), place("bar", "Symbol65copy3_354", 110, 100, [15, 15])],
                              [caption("box", [1, 15])])
@@ -153,7 +153,7 @@ S["Symbol12copy4_20"] = clip(100, 300, 260, [drop([1, 52], "door"),
                              [caption("door", [1, 100])], {"a": 52, "a1": 53})
 S["Symbol25_305"] = clip(139, 300, 260, [drop([1, 29], "stove"), offer(27, [139, 139])], [caption("stove", [1, 139])],
                          {"a": 24, "a1": 25, "b": 29, "b1": 30})
-S["Symbol27copy_450"] = clip(120, 300, 260, [drop([1, 58], "place for an item"), offer(31, [120, 120])],
+S["Symbol27copy_450"] = clip(120, 300, 260, [drop([1, 58], "Clay"), offer(31, [120, 120])],
                              [caption("Clay", [1, 120])], {"a": 58, "a1": 59})
 # The stone holder: three places, then its three steps.
 for sym, frames in [("Symbol48_55", 25), ("Symbol50_57", 20), ("Symbol49_56", 20)]:
@@ -170,7 +170,7 @@ for sym, frames in [("Symbol11copy13_408", 15), ("Symbol11copy14_409", 20), ("Sy
                     ("Symbol11copy15_411", 20)]:
     S[sym] = clip(frames, 60, 80, None, [text("pos", "", 0, 0, 60, 80, 12, [1, 1]),
                                          text("pos", "🕯", 0, 20, 60, 40, 20, [frames, frames])])
-cplaces = [place("i%d" % k, sym, 10 + 72 * (k - 1), 80, [1, 21], role="drop", title="place for an item")
+cplaces = [place("i%d" % k, sym, 10 + 72 * (k - 1), 80, [1, 21], role="drop", title="candle holder")
            for k, sym in enumerate(["Symbol11copy13_408", "Symbol11copy14_409", "Symbol11copy21_410",
                                     "Symbol11copy15_411"], 1)]
 S["Symbol17copy10_407"] = clip(21, 300, 260, cplaces, [caption("candle holder", [1, 21]), clue("5 7 2", [21, 21])])
@@ -292,19 +292,14 @@ VIEWS = {
     "zoom38": ("pick", "Symbol17copy9_340"), "zoom39": ("CAnim", "Symbol26copy_429"),
     "zoom40": ("CAnim", "Symbol26copy7_439"), "zoom60": ("TAnim", "Symbol7_27"),
 }
-BACK = {}
-for room, spots in ROOMS.items():
-    for n, _ in spots:
-        BACK[n] = room
-BACK["zoom40"] = "main4"
-ROOMNAME = {"main1": "first room", "main2": "second room", "main3": "third room", "main4": "fourth room"}
 for view, (name, sym) in VIEWS.items():
     at(view, name, sym, 190, 60)
     if view == "zoom60":
         at(view, "clstn", "Arrow6", 110, 346, role="close", title="Close")
-    at(view, "downbtn", "Arrow6", 10, 346, role="go", title=ROOMNAME[BACK[view]])
+    # A close-up's way back says "Back" in every level, whichever room it leads to.
+    back_button(at, 6, view)
 for view in ["zoom1", "zoom2"]:
-    back_button(at, 6, view, "back")
+    back_button(at, 6, view)
 # The logic clip's covers over the locks and the first sequence's strip.
 for view, cover in [("zoom16", "lockMc"), ("zoom25", "lockMc1"), ("zoom31", "lockMc2")]:
     at(view, cover, "LockBody6", 200, 330, **INERT)

@@ -64,12 +64,12 @@ ROOMS = {
               ("zoom2", "picture"), ("zoom1", "box"), ("zoom19", "corner"), ("zoom5", "bells"),
               ("zoom7", "lever"), ("zoom8", "shelf"), ("zoom9", "snake")],
     "main2": [("zoom15", "wall"), ("zoom14", "window"), ("zoom13", "box"), ("zoom12", "corner"),
-              ("zoom10", "drawer"), ("zoom11", "shelf"), ("zoom16", "place for an item"),
+              ("zoom10", "drawer"), ("zoom11", "shelf"), ("zoom16", "ball sockets"),
               ("zoom17", "code lock"), ("zoom21", "picture"), ("zoom29", "wall"), ("zoom18", "stone step")],
-    "main3": [("zoom20", "wall"), ("zoom24", "shelf"), ("zoom28", "box"), ("zoom31", "place for an item"),
+    "main3": [("zoom20", "wall"), ("zoom24", "shelf"), ("zoom28", "box"), ("zoom31", "target"),
               ("zoom22", "window"), ("zoom25", "corner"), ("zoom23", "dog"), ("zoom26", "spider"),
               ("zoom27", "code lock"), ("zoom32", "wheel")],
-    "main4": [("zoom33", "code lock"), ("zoom34", "code lock"), ("zoom35", "place for an item")],
+    "main4": [("zoom33", "code lock"), ("zoom34", "code lock"), ("zoom35", "stand")],
 }
 SPOTS = grid_spots(ROOMS)
 
@@ -151,35 +151,35 @@ for i, (sym, last) in enumerate(SPIDERS.items()):
     S[sym] = clip(last, 120, 100, [place("mc", "TapArea11", 10, 20, [1, 1], scale=0.8, role="button", title="spider")],
                   [caption("spider", [1, last - 1], 120), text("clue", "4253"[i], 0, 40, 120, 40, 28, [last, last])])
 S["cvxgfgf_517"] = clip(4, 300, 260, [place("mc", "TapArea11", 100, 60, [1, 1], role="button", title="open"),
-                                      place("f", "TapArea11", 100, 60, [2, 2], role="drop", title="place for an item")],
+                                      place("f", "TapArea11", 100, 60, [2, 2], role="drop", title="Lantern")],
                         [caption("shut", [1, 1]), caption("open", [2, 3]),
                          text("clue", "4 3 2 5", 0, 120, 300, 40, 28, [4, 4])], {"a": 2, "b": 3})
 
 
-def use_anim(sym, last, extra=None, labels=None, cap="place for an item"):
+def use_anim(sym, last, extra=None, labels=None, cap=None):
     S[sym] = clip(last, 300, 260, [place("f", "TapArea11", 100, 60, [1, 1], role="drop", title=cap)] + (extra or []),
                   [caption(cap, [1, last])], labels)
 
 
 use_anim("cggjh_96", 31, [place("main2", "Arrow11", 200, 200, [31, 31], role="go", title="door")], cap="snake")
 use_anim("njhhj_338", 17, [place("zoom32", "Hotspot11", 200, 160, [17, 17], role="look", title="wheel")], cap="dog")
-use_anim("vcxjnb_335", 18, [oc(18, [18, 18])])
-S["xzdxsds_340"] = clip(77, 300, 260, [place("f", "TapArea11", 100, 60, [1, 2], role="drop", title="place for an item"),
-                                       oc(21, [77, 77])], [caption("place for an item", [1, 77])], {"a": 2, "a1": 3})
+use_anim("vcxjnb_335", 18, [oc(18, [18, 18])], cap="window")
+S["xzdxsds_340"] = clip(77, 300, 260, [place("f", "TapArea11", 100, 60, [1, 2], role="drop", title="target"),
+                                       oc(21, [77, 77])], [caption("target", [1, 77])], {"a": 2, "a1": 3})
 use_anim("xdsds_384", 38, [place("zoom36", "Hotspot11", 200, 160, [38, 38], role="look", title="picture"),
                            place("stars", "Symbol69_468", 20, 20, [38, 38], **INERT),
-                           place("sparkle", "bnjcopy2_469", 200, 20, [38, 38], **INERT)])
-use_anim("vchhg_508", 15, [oc(28, [15, 15])])
-use_anim("vcxgfgf_511", 20, [oc(29, [20, 20])])
-use_anim("dcxgfg_526", 17, [oc(31, [17, 17])])
-use_anim("xgdf_524", 14, [oc(30, [14, 14])])
-S["cvxgfv_503"] = clip(4, 300, 260, [place("f", "TapArea11", 100, 60, [1, 2], role="drop", title="place for an item"),
-                                     oc(26, [4, 4])], [caption("place for an item", [1, 4])], {"a": 2, "b": 3})
-S["xzdds_34"] = clip(130, 300, 260, [place("f", "TapArea11", 100, 60, [1, 1], role="drop", title="place for an item"),
+                           place("sparkle", "bnjcopy2_469", 200, 20, [38, 38], **INERT)], cap="stand")
+use_anim("vchhg_508", 15, [oc(28, [15, 15])], cap="Arrow")
+use_anim("vcxgfgf_511", 20, [oc(29, [20, 20])], cap="Arrow")
+use_anim("dcxgfg_526", 17, [oc(31, [17, 17])], cap="Candle")
+use_anim("xgdf_524", 14, [oc(30, [14, 14])], cap="box")
+S["cvxgfv_503"] = clip(4, 300, 260, [place("f", "TapArea11", 100, 60, [1, 2], role="drop", title="corner"),
+                                     oc(26, [4, 4])], [caption("corner", [1, 4])], {"a": 2, "b": 3})
+S["xzdds_34"] = clip(130, 300, 260, [place("f", "TapArea11", 100, 60, [1, 1], role="drop", title="lever"),
                                      place("dials", "Dials11_34", 0, 40, [2, 2]),
                                      place("han", "TapArea11", 100, 120, [3, 3], role="button", title="lever"),
                                      place("part", "sddsdsds_70", 200, 150, [130, 130])],
-                     [caption("place for an item", [1, 1]), caption("code lock", [2, 2]), caption("lever", [3, 129]),
+                     [caption("lever", [1, 1]), caption("code lock", [2, 2]), caption("lever", [3, 129]),
                       caption("open", [130, 130])], {"a": 2, "b": 3, "c": 130})
 S["dcxf_522"] = clip(3, 300, 260, [place("mc", "TapArea11", 100, 60, [1, 1], role="button", title="open"),
                                    place("oc1", item(35), 120, 100, [2, 2], role="object", title="Fire Stick"),
@@ -194,37 +194,37 @@ S["bnjcopy2_469"] = clip(12, 60, 60)
 # The slot groups: places i<k> (2 frames: empty, filled) on frame 1; the solved frame 2.
 S["Place11"] = clip(2, 56, 56, None, [caption("?", [1, 1], 56), caption("✓", [2, 2], 56)])
 for sym in ["cfdf_85", "xzcc_91", "cxfd_87", "xzcd_89"]:
-    S[sym] = clip(2, 56, 56, None, [caption("place for an item", [1, 1], 56), caption("✓", [2, 2], 56)])
+    S[sym] = clip(2, 56, 56, None, [caption("bells", [1, 1], 56), caption("✓", [2, 2], 56)])
 for sym in ["xzds_74", "xzdscopy_413", "xzdscopy2_415", "xzdscopy3_414"]:
     S[sym] = clip(31, 56, 56, None, [caption("bells", [1, 31], 56)], None, None)
 BALLS = ["xzdsds_21", "xzdsdscopy2_20", "xzdsdscopy3_22", "xzdsdscopy4_18", "xzdsdscopy5_16", "xzdsdscopy6_19"]
 for sym in BALLS:
-    S[sym] = clip(12, 40, 40, None, [caption("place for an item", [1, 1], 40), caption("✓", [2, 12], 40)])
-S["xzxcxd_332"] = clip(15, 56, 56, None, [caption("place for an item", [1, 1], 56), caption("wheel", [2, 15], 56)])
-S["xzxcxdcopy_450"] = clip(16, 56, 56, None, [caption("place for an item", [1, 1], 56), caption("wheel", [2, 16], 56)])
-S["bvgcxgg_496"] = clip(8, 56, 56, None, [caption("place for an item", [1, 1], 56), caption("✓", [2, 8], 56)])
-S["bvgcvxgf_494"] = clip(8, 56, 56, None, [caption("place for an item", [1, 1], 56), caption("✓", [2, 8], 56)])
+    S[sym] = clip(12, 40, 40, None, [caption("slot", [1, 1], 40), caption("✓", [2, 12], 40)])
+S["xzxcxd_332"] = clip(15, 56, 56, None, [caption("wheel", [1, 1], 56), caption("wheel", [2, 15], 56)])
+S["xzxcxdcopy_450"] = clip(16, 56, 56, None, [caption("wheel", [1, 1], 56), caption("wheel", [2, 16], 56)])
+S["bvgcxgg_496"] = clip(8, 56, 56, None, [caption("box", [1, 1], 56), caption("✓", [2, 8], 56)])
+S["bvgcvxgf_494"] = clip(8, 56, 56, None, [caption("box", [1, 1], 56), caption("✓", [2, 8], 56)])
 
 
-def row(syms, y, frames, dx=60, prefix="i"):
-    return [place("%s%d" % (prefix, k), s, 20 + dx * (k - 1), y, frames, role="drop", title="place for an item")
+def row(syms, y, frames, dx=60, prefix="i", title=""):
+    return [place("%s%d" % (prefix, k), s, 20 + dx * (k - 1), y, frames, role="drop", title=title)
             for k, s in enumerate(syms, 1)]
 
 
-S["Symbol51_412"] = clip(2, 300, 260, row(["cfdf_85", "xzcc_91", "cxfd_87", "xzcd_89"], 150, [1, 2], 70) +
+S["Symbol51_412"] = clip(2, 300, 260, row(["cfdf_85", "xzcc_91", "cxfd_87", "xzcd_89"], 150, [1, 2], 70, title="bells") +
                          [place("b%d" % k, s, 20 + 70 * (k - 1), 60, [1, 1], **INERT)
                           for k, s in enumerate(["xzds_74", "xzdscopy_413", "xzdscopy2_415", "xzdscopy3_414"], 1)] +
                          [place("lock", "Symbol51lock_11", 0, 0, [2, 2])],
                          [caption("bells", [1, 1])])
 # The six balls in two rows of three, far enough apart that a dropped ball overlaps one place.
 balls = [place("i%d" % k, s, 20 + 90 * ((k - 1) % 3), 130 + 70 * ((k - 1) // 3), [1, 2], role="drop",
-               title="place for an item") for k, s in enumerate(BALLS, 1)]
+               title="slot") for k, s in enumerate(BALLS, 1)]
 S["xzddsdfd_15"] = clip(2, 300, 260, balls + [place("laser", "xzdcdf_23", 0, 20, [2, 2])],
-                        [caption("place for an item", [1, 1])])
-S["Symbol56_449"] = clip(2, 300, 260, row(["xzxcxd_332", "xzxcxdcopy_450"], 150, [1, 2], 90) +
+                        [caption("ball sockets", [1, 1])])
+S["Symbol56_449"] = clip(2, 300, 260, row(["xzxcxd_332", "xzxcxdcopy_450"], 150, [1, 2], 90, title="wheel") +
                          [place("main4", "Arrow11", 200, 40, [2, 2], role="go", title="door")],
                          [caption("wheel", [1, 2])])
-S["bvgcg_493"] = clip(2, 300, 260, row(["bvgcxgg_496", "bvgcvxgf_494"], 150, [1, 2], 90) +
+S["bvgcg_493"] = clip(2, 300, 260, row(["bvgcxgg_496", "bvgcvxgf_494"], 150, [1, 2], 90, title="box") +
                       [oc(25, [2, 2], 120, 40)], [caption("box", [1, 2])])
 S["Symbol6copy66_244"] = clip(1, 300, 260, [place("btnclose", "Arrow11", 200, 200), place("but", "TapArea11", 20, 200)])
 
@@ -240,7 +240,7 @@ PLAY = [20, 77]
 P, T, at = logic_rows()
 hot_spots(at, 11, ROOMS, SPOTS)
 for room in ROOMS:
-    back_button(at, 11, room, "back")
+    back_button(at, 11, room)
 at("main2", "bmain3", "Arrow11", 600, 300, role="go", title="door")
 # Pictures in the rooms of what lies in their close-ups.
 for room, sym in [("main1", "Symbol62_119"), ("main1", "Symbol64_110"), ("main2", "Symbol65_315"),
@@ -266,7 +266,7 @@ for view, obj in VIEWS.items():
         at(view, obj[0], obj[1], 190, 60)
     elif obj:
         at(view, "obj", obj, 190, 60)
-    back_button(at, 11, view, "back")
+    back_button(at, 11, view)
 for i, sym in enumerate(SPIDERS):
     at("zoom26", "spider%d" % (i + 1), sym, 20 + 150 * i, 100)
 at("zoom19", "iner2", "Hotspot11", 600, 60, role="look", title="corner")

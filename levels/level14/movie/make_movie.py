@@ -106,7 +106,7 @@ at("main2", "main3", "Arrow14", 300, 300, role="go", title="third room")
 
 # The close-ups (their objects come with the object rows) and their back buttons.
 for k in range(1, 34):
-    back_button(at, 14, "zoom%d" % k, "back")
+    back_button(at, 14, "zoom%d" % k)
 # The inner views opened from the strip.
 for k in range(1, 6):
     close_button(at, 14, "iner%d" % k, "back")
@@ -122,11 +122,14 @@ for faces in (6, 8, 12):
     S["Wheel14W_%d" % faces] = dial(faces, 60)
 
 
-def lockclip(wheels, faces, end, it, title, shut_title, twin=False):
+def lockclip(wheels, faces, end, it, title, shut_title, twin=False, body_tests=False):
     pitch, symbol = (66, "Wheel14W_%d" % faces) if twin else (36, "Wheel14_%d" % faces)
     pl = [place("n%d" % k, symbol, 8 + pitch * (k - 1), 50, [1, end], role="button", title="wheel")
           for k in range(1, wheels + 1)]
-    pl.append(place("lock1", "LockBody14", 20, 200, [1, end], role="button", title="code lock"))
+    # The hasp is a button only on a clip that tests the code when it is tapped; a clip that
+    # tests every turn draws it as a plain part of the lock.
+    hasp = {"role": "button", "title": "code lock"} if body_tests else {"mouseEnabled": False}
+    pl.append(place("lock1", "LockBody14", 20, 200, [1, end], **hasp))
     pl.append(place("mc", item(it), 230, 120, [end, end], role="object", title=title))
     return clip(end, 300, 260, pl, [caption(shut_title, [1, 1]), caption("opening", [2, end - 1]),
                                     caption("open", [end, end])], {"end": end}, [1])
@@ -142,8 +145,11 @@ LOCKS = [("Symbol15copy2_320", "zoom6", 4, 12, 15, 5, "Knife"),
          ("asaaDcopy_249", "main2", 4, 8, 19, 13, "Key"),
          ("Symbol25copy3_336", "zoom28", 4, 6, 20, 26, "Key"),
          ("Symbol25copy_64", "main1", 4, 6, 20, 26, "Key")]
+# The clips that test the code when their hasp is tapped (the others test it at every turn).
+BODY_TESTS = {"Symbol15copy5_269", "Symbol15copy3_272", "asaaDcopy_249", "Symbol25copy_64"}
 for sym, view, wheels, faces, end, it, title in LOCKS:
-    S[sym] = lockclip(wheels, faces, end, it, title, "code lock", twin=view.startswith("main"))
+    S[sym] = lockclip(wheels, faces, end, it, title, "code lock", twin=view.startswith("main"),
+                      body_tests=sym in BODY_TESTS)
 
 # The pick-ups: (symbol, view, item, name).
 PICKUPS = [("Symbol9copy5_82", "zoom19", 18, "Teddy Bear"), ("Symbol1copy4_83", "zoom20", 19, "Teddy Bear"),

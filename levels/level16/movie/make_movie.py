@@ -281,12 +281,20 @@ for sym in MARKS:
 CRUMBLES = [("Symbol222_328", "zoom40"), ("Symbol223_329", "zoom41"), ("Symbol224_330", "zoom42")]
 for sym, _view in CRUMBLES:
     S[sym] = clip(2, 60, 60, [place("box", item(27), 0, 0, [1, 1])], None, None, [1, 2])
+# What each place for an item is, in a player's words: mostly what its close-up's spot says.
+DROP_TITLES = {"Symbol5copy7_32": "pillar", "Symbol8copy4_23": "statue", "Symbol1copy20_16": "floor",
+               "Symbol52copy_214": "niche", "Symbol42copy10_237": "opening", "Symbol35copy_268": "nest",
+               "Symbol38copy_282": "floor", "Symbol81_421": "Rope", "Symbol19_44": "door",
+               "Symbol29copy3_257": "wall", "Symbol23_250": "altar", "Symbol26_462": "Dollar",
+               "Symbol50_240": "statue", "Symbol55_288": "panel", "Symbol66copy3_352": "opening",
+               "Symbol61copy2_337": "statue", "Symbol69_362": "altar", "Symbol90copy2_365": "altar",
+               "Symbol85copy_407": "exit door"}
 for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
     fx, fy = (w - 100) // 2, (h - 100) // 2
     # The place for the item goes with the frame that offers what it gave: the offer lies on it.
     last = n - 1 if k and n > 1 else n
     parts = [] if sym in NO_DROP else [place("f", "TapArea16", fx, fy, [1, last], role="drop",
-                                             title="place for an item")]
+                                             title=DROP_TITLES[sym])]
     for i, s in enumerate(sockets, 1):
         parts.append(place("i%d" % i, item(s), 10 + 70 * (i - 1), 10, [1, n]))
     if k:
@@ -380,10 +388,10 @@ for view, name, title in ENTRANCES:
 # Every view but main1 has its down button; the inner views their close button.
 for label, f in LABELS.items():
     if 22 <= f <= 81:
-        back_button(at, 16, label, "back")
+        back_button(at, 16, label)
 for k in range(1, 6):
     close_button(at, 16, "iner%d" % k)
-back_button(at, 16, "iner6", "back")
+back_button(at, 16, "iner6")
 for sym, view in CRUMBLES:
     at(view, "crumble", sym, 400, 200)
 at("zoom7", "loop", "Symbol42copy9_209", 600, 250)
