@@ -357,8 +357,9 @@ void GameMc::gameFrame() {
     showProgressShare(*bar, progressShare(*bar));
   }
   stop();
-  // 3. strip and hint button
+  // 3. strip and hint button: the strip shows its top
   nums = 0;
+  if (auto container = lookup("mcContent.mcContainer")) container->setY(0);
   hookPress("hint_btn", &GameMc::BghintFun);
   ScrollbarContentExampleView();
   captionSlots();

@@ -184,6 +184,19 @@ class GameMc : public MovieClip {
   void arrowStep(const std::string& name);
   void update1(double y);  // scrolls the strip to y
   void OncompleteFunctionend();
+  // The strip's window (`StripOptions::viewSlots`): the strip rests at `nums`, where slot
+  // viewFirst() starts the window. viewPlace(k) is slot k's place in the window (1 for the
+  // first), 0 when it lies outside; what is drawn, what takes taps and what the item hint
+  // counts as visible all follow it. A strip whose slots 1 and 2 do not stand one below the
+  // other has no window: every slot shows, and a slot's place is the mark `Hhit<m>` over it.
+  double slotPitch() const;
+  int viewFirst() const;
+  int viewPlace(int k) const;
+  // The nearest resting place of the strip to y: a whole number of slots from the top, never
+  // past the window that ends on the last slot.
+  double restingY(double y) const;
+  // Draws the slots in the window and leaves out the others.
+  void showStripWindow();
   virtual void mouseOver(Event& e);
   void mouseOut(Event& e);
   void visiblefalse(int frame);

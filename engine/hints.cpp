@@ -440,15 +440,15 @@ void GameMc::InventoryDisplay() {
     if (shows) HitHHno = s;
     if (options_.hints.scrollArrowByFourthArea && marks[4] && sl->hitTestObject(*marks[4]))
       mchitcheck = s;
-    for (int m = 1; m <= 3; ++m) {
-      const auto& mark = marks[static_cast<size_t>(m)];
-      if (!mark || !sl->hitTestObject(*mark)) continue;
-      jArr[static_cast<size_t>(m)] = s;
-      if (shows) {
-        GetFin = true;
-        GetFinNo = s;
-        FHitHHno = m;
-      }
+    // Visible means in the strip's window, the rule that decides what is drawn: the glow goes
+    // on the item only where the player sees it, else on the scroll arrow.
+    const int m = viewPlace(s);
+    if (m < 1 || m > 3 || !marks[static_cast<size_t>(m)]) continue;
+    jArr[static_cast<size_t>(m)] = s;
+    if (shows) {
+      GetFin = true;
+      GetFinNo = s;
+      FHitHHno = m;
     }
   }
   auto p = clip("InvenHintpath_mc");

@@ -143,6 +143,8 @@ void GameMc::clickFunction(int Num, const std::string& namestring, std::optional
   // A full strip has no slot to shift into: the item is then taken without a slot.
   if (checkEmpyplace1() != 0 && checkEmpyplace() != 0) Goreverse();
   if (auto container = lookup("mcContent.mcContainer")) container->setPosition(0, 0);
+  nums = 0;
+  showStripWindow();
   // The strip shows its top again, and so does the scroll bar: an arrow tap then scrolls from
   // the top, not from where the thumb was left.
   if (auto bar = std::dynamic_pointer_cast<ui::ScrollBar>(lookup("mcScrollbar")))
@@ -464,6 +466,7 @@ void GameMc::hideinventary() {
   }
   addEventListener(ev::MouseLeave, this, &GameMc::upFun1);
   addEventListener(ev::MouseUp, this, &GameMc::upFun);
+  showStripWindow();
 }
 
 void GameMc::ScrollbarContentExampleView() {
@@ -476,6 +479,13 @@ void GameMc::ScrollbarContentExampleView() {
   bar->setChangeHandler([weak, this](double position) {
     if (weak.lock()) update(position);
   });
+  // One arrow tap moves the window by `viewStep` slots: the bar's step is that share of its
+  // travel.
+  auto container = lookup("mcContent.mcContainer");
+  const double pitch = slotPitch();
+  const double range = container ? container->height() - options_.strip.scrollRange : 0;
+  if (pitch > 0 && range > 0)
+    bar->setStep(std::max(1, options_.strip.viewStep) * pitch / range);
 }
 
 void GameMc::update(double position) {
@@ -489,8 +499,9 @@ void GameMc::update(double position) {
     playsound("arrowsnd");
   }
   if (!options_.strip.barScrolls) return;
-  double y = -std::round(range * position);
+  double y = restingY(-std::round(range * position));
   nums = y;
+  showStripWindow();
   tween::to(container, {{Prop::Y, y}}, tween::secs(0.5), tween::Ease::ExpoOut,
             guard([this] { OncompleteFunctionend(); }));
 }
@@ -499,17 +510,23 @@ void GameMc::arrowStep(const std::string& name) {
   const StripOptions& o = options_.strip;
   auto container = lookup("mcContent.mcContainer");
   if (o.arrowStep <= 0 || !container) return;
+  // The step in whole slots, at least one, so that the strip rests where a slot starts the
+  // window.
+  const double pitch = slotPitch();
+  const double step = pitch > 0 ? std::max(1.0, std::round(o.arrowStep / pitch)) * pitch
+                                : o.arrowStep;
   if (name == "mcDownRight" && nums > o.arrowFloor) {
-    update1(container->y() - o.arrowStep);
+    update1(nums - step);
   } else if (name == "mcUpLeft" && nums < 0) {
-    update1(std::min(container->y() + o.arrowStep, 0.0));
+    update1(std::min(nums + step, 0.0));
   }
 }
 
 void GameMc::update1(double y) {
   auto container = lookup("mcContent.mcContainer");
   if (!container) return;
-  nums = std::round(y);
+  nums = restingY(std::round(y));
+  showStripWindow();
   GlowVisFalseFun();
   tween::to(container, {{Prop::Y, nums}}, tween::secs(0.5), tween::Ease::ExpoOut,
             guard([this] { OncompleteFunctionend(); }));
@@ -517,6 +534,51 @@ void GameMc::update1(double y) {
 
 void GameMc::OncompleteFunctionend() {
   if (reomvFin) InventoryDisplay();
+}
+
+double GameMc::slotPitch() const {
+  auto a = slot(1), b = slot(2);
+  if (!a || !b) return 0;
+  // The slots' homes once the strip is built: a dragged slot is away from its place.
+  const bool homes = posYarray.size() > 2 && posXarray.size() > 2;
+  const double ax = homes ? posXarray[1] : a->x(), bx = homes ? posXarray[2] : b->x();
+  const double ay = homes ? posYarray[1] : a->y(), by = homes ? posYarray[2] : b->y();
+  if (ax != bx || by <= ay) return 0;
+  return by - ay;
+}
+
+int GameMc::viewFirst() const {
+  const double pitch = slotPitch();
+  if (pitch <= 0) return 1;
+  const int last = std::max(1, inventaryitemcount - std::max(1, options_.strip.viewSlots) + 1);
+  return std::clamp(1 + static_cast<int>(std::lround(-nums / pitch)), 1, last);
+}
+
+int GameMc::viewPlace(int k) const {
+  if (k < 1 || k > inventaryitemcount) return 0;
+  if (slotPitch() <= 0) {
+    auto s = slot(k);
+    int place = 0;
+    for (int m = 1; m <= 3 && s; ++m)
+      if (auto mark = lookup("mcContent.Hhit" + std::to_string(m)); mark && s->hitTestObject(*mark))
+        place = m;
+    return place;
+  }
+  const int place = k - viewFirst() + 1;
+  return place >= 1 && place <= std::max(1, options_.strip.viewSlots) ? place : 0;
+}
+
+double GameMc::restingY(double y) const {
+  const double pitch = slotPitch();
+  if (pitch <= 0) return y;
+  const int last = std::max(0, inventaryitemcount - std::max(1, options_.strip.viewSlots));
+  return -pitch * std::clamp(static_cast<int>(std::lround(-y / pitch)), 0, last);
+}
+
+void GameMc::showStripWindow() {
+  const bool windowed = slotPitch() > 0;
+  for (int k = 1; k <= inventaryitemcount; ++k)
+    if (auto s = slot(k)) s->setOutOfWindow(windowed && viewPlace(k) == 0);
 }
 
 void GameMc::mouseOver(Event& e) {

@@ -23,9 +23,35 @@ std::string joined(const std::vector<int>& v) {
   return s.empty() ? "empty" : s;
 }
 
-// The path of the slot that shows ITEM (argument `i`).
-std::optional<std::string> slotPath(const LevelFinder& level, const Command& c, size_t i,
-                                    std::string* why) {
+// Brings slot k into the strip's window as a player does: taps on the scroll arrow towards it,
+// each followed by the strip's move to its rest, until the slot shows.
+bool scrollToSlot(Context& ctx, engine::GameMc& mc, int k, std::string* why) {
+  auto container = mc.lookup("mcContent.mcContainer");
+  auto atRest = [&] { return !container || container->y() == mc.nums; };
+  for (int taps = 0; mc.viewPlace(k) == 0; ++taps) {
+    const int first = mc.viewFirst();
+    const std::string arrow = k < first ? "mcUpLeft" : "mcDownRight";
+    if (taps > mc.inventaryitemcount) {
+      *why = "slot " + std::to_string(k) + " stays out of the strip's window (slots " +
+             std::to_string(first) + " on) after " + std::to_string(taps) + " taps on " + arrow;
+      return false;
+    }
+    Outcome o = tap(ctx, "game.mcScrollbar." + arrow);
+    if (!o.ok) {
+      *why = "slot " + std::to_string(k) + " is out of the strip's window: " + o.message;
+      return false;
+    }
+    if (!waitUntil(ctx, atRest, 5000)) {
+      *why = "the strip did not come to rest after a tap on " + arrow;
+      return false;
+    }
+  }
+  return true;
+}
+
+// The path of the slot that shows ITEM (argument `i`), scrolled into the strip's window.
+std::optional<std::string> slotPath(Context& ctx, const LevelFinder& level, const Command& c,
+                                    size_t i, std::string* why) {
   auto mc = logicOf(level, why);
   if (!mc) return std::nullopt;
   const int item = c.integer(i);
@@ -34,6 +60,7 @@ std::optional<std::string> slotPath(const LevelFinder& level, const Command& c, 
     *why = "item " + std::to_string(item) + " is not in the strip (" + joined(stripOf(*mc)) + ")";
     return std::nullopt;
   }
+  if (!scrollToSlot(ctx, *mc, k, why)) return std::nullopt;
   return "game.mcContent.mcContainer.i" + std::to_string(k);
 }
 
@@ -73,13 +100,13 @@ void addLevelCommands(Registry& registry, LevelFinder level) {
                 {{"ITEM", ArgKind::Int}, {"TOPATH", ArgKind::Path}},
                 [level](Context& ctx, const Command& c) {
                   std::string why;
-                  auto from = slotPath(level, c, 0, &why);
+                  auto from = slotPath(ctx, level, c, 0, &why);
                   if (!from) return Outcome::fail(why);
                   return drag(ctx, *from, c.arg(1));
                 }});
   registry.add({"tap-item", {{"ITEM", ArgKind::Int}}, [level](Context& ctx, const Command& c) {
                   std::string why;
-                  auto at = slotPath(level, c, 0, &why);
+                  auto at = slotPath(ctx, level, c, 0, &why);
                   if (!at) return Outcome::fail(why);
                   return tap(ctx, *at);
                 }});

@@ -6,6 +6,8 @@
 //   game.zoom7               its logic clip (root "game")
 //   drag-item 6 game.door.m  the strip's slot that shows item 6, dragged onto a target
 //   tap-item 2               a tap on the slot that shows item 2 (an inner view opens)
+//                            (both first tap the strip's scroll arrows, each tap followed by
+//                            the strip's move, until the slot lies in the strip's window)
 //   assert-strip 10 7        the item frames of the filled slots, from slot 1 (none: empty)
 //   assert-saved Clue2_Saw true   the level's field saved under a record key, as a save writes it
 //   assert-marked 6          the item the inventory hint marks

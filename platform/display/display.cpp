@@ -145,7 +145,7 @@ void DisplayObject::addBelow(int playing, int listening) {
 // stage, and neither it nor an ancestor hidden or fully transparent.
 void DisplayObject::countChangeFrom(DisplayObject* o) {
   for (; o; o = o->parent_) {
-    if (!o->visible_ || !(o->alpha_ > 0)) return;
+    if (!o->drawn() || !(o->alpha_ > 0)) return;
     if (!o->parent_ && o->isStage_) static_cast<Stage*>(o)->noteDrawnChange();
   }
 }
@@ -156,6 +156,12 @@ void DisplayObject::setVisible(bool v) {
   visible_ = v;
   if (parent_) countChangeFrom(parent_);
   else if (isStage_) static_cast<Stage*>(this)->noteDrawnChange();
+}
+
+void DisplayObject::setOutOfWindow(bool v) {
+  if (outOfWindow_ == v) return;
+  outOfWindow_ = v;
+  if (parent_) countChangeFrom(parent_);
 }
 
 void DisplayObject::setAlpha(double v) {
@@ -233,8 +239,8 @@ Stage* DisplayObject::stage() const {
 bool DisplayObject::visibleOnStage() const {
   const DisplayObject* o = this;
   for (; o->parent_; o = o->parent_)
-    if (!o->visible_) return false;
-  return o->isStage_ && o->visible_;
+    if (!o->drawn()) return false;
+  return o->isStage_ && o->drawn();
 }
 
 void DisplayObject::removeFromParent() {
@@ -253,7 +259,7 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 namespace {
 bool shapeHit(const DisplayObject& o, const Matrix& m, Point p, bool checkVisible) {
-  if (checkVisible && !o.visible()) return false;
+  if (checkVisible && !o.drawn()) return false;
   if (!o.placeholder().empty()) {
     Point l = m.inverted().apply(p);
     if (o.placeholder().contains(l.x, l.y)) return true;
@@ -423,7 +429,7 @@ void DisplayObjectContainer::insertChild(DisplayObjectPtr child, int index) {
   child->parent_ = this;
   if (child->placedIn_ != this) child->placedIn_ = nullptr;
   addBelow(static_cast<int>(child->playingBelow_), static_cast<int>(child->listeningBelow_));
-  const bool shown = child->visible_ && child->alpha_ > 0;
+  const bool shown = child->drawn() && child->alpha_ > 0;
   const auto at = static_cast<size_t>(index);
   child->indexHint_ = at;
   if (at < children_.size()) staleIndexesFrom(at + 1);
@@ -466,7 +472,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildLeavingHole(const DisplayObj
 
 DisplayObjectPtr DisplayObjectContainer::detachAt(size_t index, bool leaveHole) {
   DisplayObjectPtr keep = std::move(children_[index]);
-  if (keep->visible_ && keep->alpha_ > 0) markChanged();
+  if (keep->drawn() && keep->alpha_ > 0) markChanged();
   if (names_) unindexName(keep.get());
   ++childrenVersion_;
   if (leaveHole) {

@@ -114,6 +114,13 @@ class DisplayObject : public EventDispatcher {
   void setAlpha(double v);
   bool visible() const { return visible_; }
   void setVisible(bool v);
+  // Left out of its container's window: neither drawn nor reached by the pointer, as if hidden,
+  // while visible() keeps the value the program gave it (a slot scrolled out of a strip's window
+  // still holds its item). Off by default.
+  bool outOfWindow() const { return outOfWindow_; }
+  void setOutOfWindow(bool v);
+  // Drawn when its parent is: visible and not out of its window.
+  bool drawn() const { return visible_ && !outOfWindow_; }
   // Size of the bounds in the parent's coordinates; setting one changes the scale.
   double width() const;
   double height() const;
@@ -132,7 +139,7 @@ class DisplayObject : public EventDispatcher {
   const DisplayObject* root() const;
   Stage* stage() const;  // nullptr when not on the stage
   bool onStage() const { return stage() != nullptr; }
-  // Visible itself and every ancestor (and on the stage).
+  // Drawn itself and every ancestor (and on the stage).
   bool visibleOnStage() const;
   // Removed by its parent's timeline when it left its frame span. Jumps on it do nothing.
   bool discarded() const { return discarded_; }
@@ -258,6 +265,7 @@ class DisplayObject : public EventDispatcher {
   bool pointsAt_ = false;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
+  bool outOfWindow_ = false;
   bool mouseEnabled_ = true;
   bool discarded_ = false;
   bool isStage_ = false;  // the root of the drawn tree: counts its changes

@@ -108,7 +108,7 @@ bool takesTaps(const DisplayObject& o) {
 
 void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, double parentAlpha,
           std::vector<DrawItem>& out) {
-  if (!o.visible()) return;
+  if (!o.drawn()) return;
   Matrix m = parentM * o.matrix();
   double alpha = parentAlpha * std::clamp(o.alpha(), 0.0, 1.0);
   if (!o.placeholder().empty()) {

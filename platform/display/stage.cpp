@@ -37,7 +37,7 @@ bool contentContains(const DisplayObject& o, const Matrix& m, Point p) {
   if (ownContains(o, m, p)) return true;
   if (auto c = o.asContainer())
     for (const auto& ch : c->children())
-      if (ch->visible() && contentContains(*ch, m * ch->matrix(), p)) return true;
+      if (ch->drawn() && contentContains(*ch, m * ch->matrix(), p)) return true;
   return false;
 }
 
@@ -47,7 +47,7 @@ DisplayObjectPtr pick(const DisplayObjectContainer& c, const Matrix& m, Point p,
   const auto& kids = c.children();
   for (size_t k = kids.size(); k-- > 0;) {
     const DisplayObjectPtr& child = kids[k];
-    if (!child->visible()) continue;
+    if (!child->drawn()) continue;
     Matrix cm = m * child->matrix();
     auto cc = child->asContainer();
     bool under = false;
@@ -69,7 +69,7 @@ DisplayObjectPtr under(const DisplayObjectContainer& c, const Matrix& m, Point p
   const auto& kids = c.children();
   for (size_t k = kids.size(); k-- > 0;) {
     const DisplayObjectPtr& child = kids[k];
-    if (child.get() == exclude || !child->visible()) continue;
+    if (child.get() == exclude || !child->drawn()) continue;
     Matrix cm = m * child->matrix();
     if (auto cc = child->asContainer())
       if (auto t = under(*cc, cm, p, exclude)) return t;

@@ -146,8 +146,12 @@ TEST_F(engine_pickup, the_strip_scrolls_with_its_scroll_bar) {
   ASSERT_TRUE(bar);
   double pos = bar->scrollPosition();
   ASSERT_GT(pos, 0);
-  double target = -std::round(range * pos);
-  EXPECT_DOUBLE_EQ(h.mc().nums, target);
+  // The strip rests where a slot (90 apart in this strip) starts its window: the whole slot
+  // nearest to where the bar points.
+  double target = h.mc().nums;
+  EXPECT_LT(target, 0);
+  EXPECT_DOUBLE_EQ(std::fmod(target, 90), 0);
+  EXPECT_LE(std::abs(target + range * pos), 45);
   h.advance(250);  // an exponential ease-out: most of the way after half the time
   EXPECT_LT(container->y(), target * 0.9);
   h.advance(250);
@@ -167,14 +171,15 @@ TEST_F(engine_pickup, the_strip_scrolls_with_its_scroll_bar) {
   EXPECT_DOUBLE_EQ(container->y(), h.mc().nums);
 }
 
-// A strip scrolled by arrow steps: each step moves it 200 on from where it stands, down only
-// while the last step left it above the floor, up never past its top; its scroll bar only
-// sounds. Without steps (the default) the arrows move nothing.
+// A strip scrolled by arrow steps: each step moves it by the whole slots nearest to 200 (two
+// slots of 90) on from where it rests, down only while the last step left it above the floor, up
+// never past its top; its scroll bar only sounds. Without steps (the default) the arrows move
+// nothing.
 TEST(engine_strip_arrows, the_arrows_step_the_strip_and_the_bar_moves_nothing) {
   LevelHarness h;
   h.load();
   h.mc().options().strip.arrowStep = 200;
-  h.mc().options().strip.arrowFloor = -400;
+  h.mc().options().strip.arrowFloor = -360;
   h.mc().options().strip.barScrolls = false;
   ASSERT_TRUE(h.startFresh()) << h.error();
   ASSERT_TRUE(h.run("tap " + mc("zoom1") + "\ntap " + mc("keyObj.oc"))) << h.error();
@@ -194,15 +199,15 @@ TEST(engine_strip_arrows, the_arrows_step_the_strip_and_the_bar_moves_nothing) {
   auto played = h.sound().played();
   EXPECT_NE(std::find(played.begin(), played.end(), "arrowsnd"), played.end());
   EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
-  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -200);
-  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -400);
-  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -400);  // the floor
-  EXPECT_DOUBLE_EQ(h.mc().nums, -400);
-  EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), -200);
+  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -180);
+  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -360);
+  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -360);  // the floor
+  EXPECT_DOUBLE_EQ(h.mc().nums, -360);
+  EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), -180);
   EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
   EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
   // A pick-up puts the strip back at its top; an up step from there stays there.
-  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -200);
+  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -180);
   ASSERT_TRUE(h.run("tap " + mc("coinObj1.oc")));
   h.advance(2400);
   EXPECT_DOUBLE_EQ(container->y(), 0);

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "engine/game_mc.h"
+#include "platform/ui/scroll_bar.h"
 #include "tests/levels/level_double.h"
 
 namespace lf::leveltest {
@@ -50,6 +53,26 @@ TEST(levels_commands, check_the_strip_the_saved_fields_and_the_marked_item) {
   EXPECT_THAT(h.error(), HasSubstr("no level is hosted"));
   EXPECT_FALSE(h.run("tap game.zoom6"));
   EXPECT_THAT(h.error(), HasSubstr("there is no game now"));
+}
+
+// tap-item and drag-item reach a slot outside the strip's window as a player does: taps on the
+// scroll arrow towards it (the bar's thumb moves with them), each move waited out, until the slot
+// shows; the strip stays where they left it.
+TEST(levels_commands, the_item_commands_scroll_the_strip_to_their_slot_by_its_arrows) {
+  LevelDouble h(1);
+  ASSERT_TRUE(h.startSaved("main1", {}, {2, 3, 4, 5, 6, 7})) << h.error();
+  engine::GameMc& mc = h.logic();
+  auto bar = std::dynamic_pointer_cast<ui::ScrollBar>(mc.lookup("mcScrollbar"));
+  ASSERT_TRUE(bar);
+  ASSERT_EQ(mc.viewFirst(), 1);
+  ASSERT_EQ(h.slotOf(7), 6);
+  ASSERT_TRUE(h.run("tap-item 7")) << h.error();
+  EXPECT_EQ(mc.viewFirst(), 4);  // the fewest taps: slot 6 ends the window
+  EXPECT_GT(bar->scrollPosition(), 0);
+  ASSERT_EQ(mc.currentLabel(), "main1");
+  ASSERT_TRUE(h.run("drag-item 2 game.hint_btn")) << h.error();
+  EXPECT_EQ(mc.viewFirst(), 1);
+  EXPECT_DOUBLE_EQ(bar->scrollPosition(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // display_input dispatch: targets, press/release/tap, over/out, drag, the Back key.
 #include <gtest/gtest.h>
 
+#include "platform/display/draw.h"
 #include "platform/display/tests/test_util.h"
 
 namespace lf::test {
@@ -128,6 +129,36 @@ TEST_F(display_input, the_target_is_the_innermost_visible_input_object) {
   EXPECT_EQ(at(700, 20), "panel");
   stage->setMouseChildren(false);
   EXPECT_EQ(at(150, 150), "stage");
+}
+
+// A child out of its container's window: neither drawn nor tapped, what lies beneath takes the
+// press, and it keeps the shown state the program gave it; back in the window it is both again.
+TEST_F(display_input, a_child_out_of_its_window_is_neither_drawn_nor_tapped) {
+  auto strip = box("strip", {0, 0, 100, 300});
+  auto slot = box("slot", {0, 0, 100, 50}, 0, 200);
+  auto mark = box("mark", {0, 0, 10, 10}, 40, 10);
+  stage->addChild(strip);
+  strip->addChild(slot);
+  slot->addChild(mark);
+  auto drawn = [&](const DisplayObject* o) {
+    for (const DrawItem& it : buildDrawList(*stage))
+      if (it.object == o) return true;
+    return false;
+  };
+  ASSERT_EQ(stage->hitTarget(50, 220)->name(), "mark");
+  const uint64_t before = stage->drawRevision();
+  slot->setOutOfWindow(true);
+  EXPECT_GT(stage->drawRevision(), before);
+  EXPECT_EQ(stage->hitTarget(50, 220)->name(), "strip");
+  EXPECT_FALSE(drawn(slot.get()));
+  EXPECT_FALSE(drawn(mark.get()));
+  EXPECT_TRUE(slot->visible());
+  EXPECT_FALSE(mark->visibleOnStage());
+  EXPECT_FALSE(findTapPoint(*stage, *mark));
+  slot->setOutOfWindow(false);
+  EXPECT_EQ(stage->hitTarget(50, 220)->name(), "mark");
+  EXPECT_TRUE(drawn(mark.get()));
+  EXPECT_TRUE(mark->visibleOnStage());
 }
 
 TEST_F(display_input, taps_fall_through_disabled_objects_to_the_one_below) {
