@@ -1,6 +1,7 @@
-// Level 6's walkthrough (levels/level06/walkthrough.script) played through the real input path
-// on both hosts: the engine's shell double, and the whole shell opened from its level map; games
-// are left at chosen points and continued. Hint points: levels/level06/hint_points.tsv.
+// Level 6's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): a room hint
+// declined or taken and the down button it leaves, the slots' holders cleared with the marks,
+// main2's way back to main1, and the one music loop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,54 +23,6 @@ class Level6Run : public leveltest::LevelRun<level06::GameMc_6> {
  public:
   explicit Level6Run(HostKind kind) : LevelRun(kLevel, kind) {}
 };
-
-// Played with its hint points: each point's charge and what it shows are checked by the harness.
-TEST(level06_walkthrough_double, to_the_exit_with_its_hints) {
-  Level6Run r(HostKind::Double);
-  r.w.setHints(true);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
-  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
-  r.w.playRest();
-}
-
-// Two stones held and the wood not yet cut: the game left from the home button and continued
-// after a restart shows the same screen (count, strip, clock, view), and the stones still go
-// into the holder one by one.
-TEST(level06_walkthrough_double, resumes_with_two_stones_held) {
-  Level6Run r(HostKind::Double);
-  r.w.playTo("stone2");
-  ASSERT_FALSE(HasFatalFailure());
-  r.h().advance(5000);
-  const int played = r.data().timeCount;
-  GameImage before = r.h().image();
-  ASSERT_TRUE(r.leaveAndResume());
-  leveltest::expectSame(before, r.h().image());
-  EXPECT_EQ(r.data().timeCount, played);
-  ASSERT_TRUE(r.run("assert-label game main1\nassert-saved Gobj1 2\nassert-strip 4 3 2\n"
-                    "assert-text game.mcContent.mcContainer.i1.txt 2\n"));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
-}
-
-// The same in the whole shell, the app sent to the background and killed with the stove
-// resting on "b": it still rests there and takes the golden bar.
-TEST(level06_walkthrough_shell, resumes_from_the_background_with_the_stove_on_b) {
-  Level6Run r(HostKind::Shell);
-  r.w.playTo("stove-pan");
-  ASSERT_FALSE(HasFatalFailure());
-  GameImage before = r.h().image();
-  ASSERT_TRUE(r.h().quitAndContinue());
-  leveltest::expectSame(before, r.h().image());
-  ASSERT_TRUE(r.run("assert-label game zoom37\nassert-label game.FAnim b\n"));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  r.w.playRest();
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game6").toBoolean());
-}
 
 // A room path declined in a close-up leaves its down button on the close-up's own room; the
 // main4 item list asked in main4 leaves main4's down button leading to main3.

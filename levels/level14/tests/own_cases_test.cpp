@@ -1,7 +1,7 @@
-// Level 14's walkthrough (levels/level14/walkthrough.script), played through the real input path
-// on the engine's shell double: straight, with a quit before every step, and left in the middle
-// (home, the app to the background) and continued; the music and the hint resumed on a room
-// entry.
+// Level 14's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): the tasks and
+// hits of a new game, a record without a view, the one music loop, the last item hint shown again
+// on a room entry, and the knife lock's conditions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,21 +34,6 @@ TEST(level14_walkthrough_double, a_new_game_opens_at_zoom1_and_the_bears_complet
   EXPECT_EQ(r.data().pcount, 16);
 }
 
-// A game left with the bears of main1 held resumes in the room it was left in, with the same
-// strip and count.
-TEST(level14_walkthrough_double, a_continued_game_keeps_its_view_strip_and_count) {
-  Level14Run r(HostKind::Double);
-  r.w.playTo("carrot-and-liquid");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(r.h().quitAndContinue());
-  EXPECT_EQ(r.h().label(), "main1");
-  EXPECT_EQ(r.h().strip(), (std::vector<int>{9, 23, 19, 18}));
-  EXPECT_EQ(r.data().pcount, 8);
-  r.w.playTo("funnel");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.data().pcount, 16);
-}
-
 // A record with the saved marker but no view to resume at continues at zoom1, with its fields.
 TEST(level14_walkthrough_double, a_record_without_a_view_continues_at_zoom1) {
   Level14Run r(HostKind::Double);
@@ -59,82 +44,6 @@ TEST(level14_walkthrough_double, a_record_without_a_view_continues_at_zoom1) {
   EXPECT_EQ(r.h().label(), "zoom1");
   EXPECT_EQ(r.data().pcount, 4);
   EXPECT_EQ(r.h().strip(), (std::vector<int>{19, 18}));
-}
-
-// Quitting and continuing before every step of the walkthrough changes nothing it asserts.
-TEST(level14_walkthrough_double, a_quit_before_any_step_continues_the_same_game) {
-  Level14Run r(HostKind::Double);
-  r.w.playQuitting(0, 1);
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().label(), "cong");
-}
-
-// The whole walkthrough to the exit: the level is filed as completed (its last step asserts
-// pcount 100 at the door).
-TEST(level14_walkthrough_double, the_walkthrough_reaches_the_exit_and_the_level_completes) {
-  Level14Run r(HostKind::Double);
-  r.w.playRest();
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().label(), "cong");
-  const auto& done = r.h().asDouble()->shell().completed;
-  EXPECT_NE(std::find(done.begin(), done.end(), kLevel), done.end());
-}
-
-// Played with its hint points (hint_points.tsv): each point's charge and what it shows are
-// checked by the harness.
-TEST(level14_walkthrough_double, to_the_exit_with_its_hints) {
-  Level14Run r(HostKind::Double);
-  r.w.setHints(true);
-  r.w.playRest();
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().label(), "cong");
-}
-
-// One battery in the holder and one held: home to the map, the app restarted and the game
-// continued, then the app to the background and back; the second battery then completes the
-// holder and the game plays on to its exit.
-TEST(level14_walkthrough_double, one_battery_placed_and_one_held_survive_home_and_background) {
-  Level14Run r(HostKind::Double);
-  r.w.playTo("batteries");
-  ASSERT_FALSE(HasFatalFailure());
-  const int before = r.data().pcount;
-  ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom4\nadvance 100\n"
-                    "drag-item 3 game.A.A1\nadvance 500\nassert-saved batteryhit1 true\n"));
-  ASSERT_TRUE(r.leaveAndResume());
-  EXPECT_EQ(r.h().label(), "zoom4");
-  EXPECT_EQ(r.data().Gobj[1], 1);
-  ASSERT_TRUE(r.h().quitAndContinue());
-  EXPECT_EQ(r.h().label(), "zoom4");
-  EXPECT_EQ(r.h().strip().front(), 3);
-  EXPECT_EQ(r.data().pcount, before + 2);
-  ASSERT_TRUE(r.run("assert-text game.mcContent.mcContainer.i1.txt 1\n"
-                    "drag-item 3 game.A.A1\nadvance 1000\nassert-saved batteryhit true\n"
-                    "assert-saved Gobj1 0\ntap game.downbtn\nadvance 100\n"));
-  EXPECT_EQ(r.data().pcount, before + 4);
-  r.w.skipStep("battery-holder");
-  r.w.playTo("exit-door");
-  ASSERT_FALSE(HasFatalFailure());
-}
-
-// A game left by the app going to the background while the bottle's own view is open (the
-// funnel already in) resumes in the room the view was opened from; the bottle opens again on
-// its funnel and takes the liquid.
-TEST(level14_walkthrough_double, a_game_left_in_an_inner_view_resumes_where_it_was_opened) {
-  Level14Run r(HostKind::Double);
-  r.w.playTo("bottle");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(r.run("tap-item 6\nadvance 100\nassert-label game iner2\n"
-                    "drag-item 8 game.A\nadvance 1000\nassert-saved i8_Hit true\n"));
-  ASSERT_TRUE(r.h().quitAndContinue());
-  EXPECT_EQ(r.h().label(), "main3");
-  ASSERT_TRUE(r.run("tap-item 6\nadvance 100\nassert-label game iner2\nassert-frame game.A 16\n"
-                    "drag-item 9 game.A\nadvance 1500\nassert-saved i9_Hit true\n"
-                    "tap game.A.mc\nadvance 2500\ntap game.closeBtn\nadvance 100\n"
-                    "assert-label game main3\n"));
-  r.w.skipStep("acid-bottle");
-  r.w.playTo("acid-gun");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.data().Asidgun_taken);
 }
 
 // The level's music: one loop from the start screen on, whatever starts it again (the game frame,
