@@ -12,6 +12,7 @@
 #include "platform/display/stage.h"
 #include "shell/economy/economy.h"
 #include "shell/frame/screens/screens.h"
+#include "shell/progress/progress.h"
 
 namespace lf::leveltest {
 
@@ -690,6 +691,10 @@ void Walkthrough::checkEnd() {
     EXPECT_TRUE(app->storedRecord().get("completed").get("Game" + std::to_string(level_))
                     .toBoolean())
         << "the completion is not stored";
+    // The level's record in its range file holds no saved game.
+    const std::string file = shell::kLevelRanges[static_cast<size_t>(shell::rangeOf(level_))].fileName();
+    EXPECT_FALSE(app->storedFile(file).get("Game" + std::to_string(level_)).get("saved").toBoolean())
+        << file << " still holds a saved game";
   }
 }
 

@@ -1,6 +1,7 @@
-// Level 2's walkthrough (levels/level02/walkthrough.script) played through the real input path
-// on both hosts, with its hint points (levels/level02/hint_points.tsv); a second run that skips
-// the catch game for coins; left in the middle and resumed.
+// Level 2's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): the catch game
+// skipped for coins on both hosts, a catch game left half-way, and the film taken in by the
+// four-dial lock as it opens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,16 +79,6 @@ class Level2Run : public leveltest::LevelRun<level02::GameMc_2> {
 
 // ---- on the engine's shell double ----
 
-TEST(level02_walkthrough_double, to_the_exit_with_its_hint_points) {
-  Level2Run r(HostKind::Double);
-  r.w.setHints(true);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
-  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
-  r.w.playRest();
-}
-
 TEST(level02_walkthrough_double, the_catch_game_skipped_for_coins) {
   Level2Run r(HostKind::Double);
   r.w.playTo("player");
@@ -97,49 +88,6 @@ TEST(level02_walkthrough_double, the_catch_game_skipped_for_coins) {
   r.w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
-}
-
-// Quit in the torch's view with one battery in: the game comes back in the room the view was
-// opened from, the count at 1 and the torch waiting for the second battery.
-TEST(level02_walkthrough_double, resume_from_the_torch_with_one_battery_in) {
-  Level2Run r(HostKind::Double);
-  r.w.playTo("film-roll");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(r.run("tap-item 24\nadvance 100\ntap game.banim.lid\nadvance 500\n"
-                    "drag-item 5 game.banim\nadvance 600\n"));
-  ASSERT_EQ(r.h().label(), "iner3");
-  ASSERT_EQ(r.data().Gobj[1].get(), 1);
-  ASSERT_TRUE(r.h().quitAndContinue());
-  EXPECT_EQ(r.h().label(), "main1");
-  EXPECT_EQ(r.data().Gobj[1].get(), 1);
-  ASSERT_TRUE(r.run("tap-item 24\nadvance 100\n"));
-  EXPECT_EQ(r.mc().clip("banim")->currentLabel(), "end1");
-  auto battery = r.mc().slot(script::slotOf(r.mc(), 5));
-  ASSERT_TRUE(battery);
-  auto count = std::dynamic_pointer_cast<TextField>(battery->getChildByName("txt"));
-  ASSERT_TRUE(count);
-  EXPECT_EQ(count->text(), "1");
-}
-
-// Home to the map in the middle of the level, the app restarted, the level opened again and
-// continued: every saved field, the strip and the scene come back.
-TEST(level02_walkthrough_double, left_home_half_way_and_continued) {
-  Level2Run r(HostKind::Double);
-  r.w.playTo("glass");
-  ASSERT_FALSE(HasFatalFailure());
-  r.h().advance(3000);
-  GameImage before = r.h().image();
-  auto* d = r.h().asDouble();
-  d->shell().MainMenu();
-  ASSERT_FALSE(d->loaded());
-  ASSERT_TRUE(r.h().restart());
-  ASSERT_TRUE(r.h().openLevel());
-  ASSERT_TRUE(r.mc().getChildByName("continuebtn")->visible());
-  ASSERT_TRUE(r.run("tap game.continuebtn\nadvance 10\n"));
-  leveltest::expectSame(before, r.h().image());
-  EXPECT_EQ(r.h().label(), "main2");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
 }
 
 // Quit in the middle of a catch game: it comes back as a fresh game.
@@ -189,22 +137,6 @@ TEST(level02_walkthrough_double, the_film_leaves_the_strip_on_the_thirteenth_fra
 }
 
 // ---- in the whole shell, from its level map ----
-
-TEST(level02_walkthrough_shell, from_the_map_to_the_exit_with_a_restart_half_way) {
-  Level2Run r(HostKind::Shell);
-  r.w.playTo("door");
-  ASSERT_FALSE(HasFatalFailure());
-  r.h().advance(3000);
-  GameImage before = r.h().image();
-  ASSERT_TRUE(r.h().quitAndContinue());
-  leveltest::expectSame(before, r.h().image());
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.sh().completedTable()->get("Game2").toBoolean());
-  r.w.playRest();
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game2").toBoolean());
-}
 
 TEST(level02_walkthrough_shell, the_catch_game_skipped_for_ten_coins_through_the_shell) {
   Level2Run r(HostKind::Shell);

@@ -1,8 +1,9 @@
-// Level 3's walkthrough (levels/level03/walkthrough.script) played through the real input path
-// on both hosts, with its hint points (levels/level03/hint_points.tsv); games left and
-// continued half-way (two diamonds in one slot, a puzzle half swapped, a drawer half open, the
-// exit before its task panel is closed); and a second run that skips both tile puzzles for
-// coins and buys one puzzle video in the whole shell.
+// Level 3's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): a half-swapped
+// puzzle's layout and a drawer left while opening after a continue, the scene graph, the task
+// panel's button, cards in the player's language, the knife and the sack, hovering an emptied
+// slot, locks waiting for their clues, the diamond slot, the scroll, and both puzzles skipped for
+// coins with a video bought.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -47,42 +48,6 @@ class Level3Run : public leveltest::LevelRun<level03::GameMc_3> {
 };
 
 // ---- on the engine's shell double ----
-
-TEST(level03_walkthrough_double, to_the_exit_with_its_hint_points) {
-  Level3Run r(HostKind::Double);
-  r.w.setHints(true);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{3});
-  EXPECT_FALSE(r.saved());  // the level-complete frame empties the record
-  r.w.playRest();
-}
-
-// The exit ends the play but keeps the game in the record until "cong": a game closed with
-// the last task panel still open comes back to main1, whose door plays the exit again and
-// reopens the panel.
-TEST(level03_walkthrough_double, the_exit_keeps_the_game_until_the_level_is_complete) {
-  Level3Run r(HostKind::Double);
-  r.w.playTo("wheels");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(r.run("tap game.iner4\nadvance 100\ntap game.lever.mc\nadvance 2600\n"));
-  ASSERT_TRUE(r.data().task3);
-  ASSERT_TRUE(r.mc().clip("taskcompl")->visible());
-  EXPECT_TRUE(r.saved());
-  EXPECT_TRUE(r.mc().sharedobj.data->get("task3").toBoolean());
-  EXPECT_TRUE(r.mc().sharedobj.data->get("lever_Move").toBoolean());
-  ASSERT_TRUE(r.h().quitAndContinue());
-  EXPECT_EQ(r.h().label(), "main1");
-  EXPECT_TRUE(r.data().Bsolved);
-  r.h().advance(2500);
-  EXPECT_TRUE(r.mc().clip("taskcompl")->visible()) << "the task panel did not come back";
-  r.w.skipStep("lever");
-  ASSERT_TRUE(r.run("tap game.taskcompl.btclose\nadvance 100\nassert-label game finalAnimation\n"));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_FALSE(r.saved());
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{3});
-}
 
 // Two diamonds share one slot that counts them; the layout of a half-swapped puzzle is not
 // kept: a continued game shows the start layout again.
@@ -387,18 +352,6 @@ TEST(level03_walkthrough_double, the_scroll_under_the_pot_until_the_glass_is_cut
 }
 
 // ---- in the whole shell, from its level map ----
-
-TEST(level03_walkthrough_shell, from_the_map_to_the_exit_and_back_to_the_map) {
-  Level3Run r(HostKind::Shell);
-  r.w.setHints(true);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.sh().completedTable()->get("Game3").toBoolean());
-  r.w.playRest();
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game3").toBoolean());
-  EXPECT_FALSE(r.app().storedFile("File1to20.conf").get("Game3").get("saved").toBoolean());
-}
 
 // The second run: the colour tiles skipped for coins after a declined question, a puzzle video
 // bought (the puzzle stays unsolved), and the picture tiles skipped; each costs the shell's
