@@ -1,8 +1,7 @@
-// Level 4's walkthrough (levels/level04/walkthrough.script) played through the real input path
-// on both hosts: the engine's shell double, and the whole shell opened from its level map, its
-// swap-puzzle skip and its hints charged by the shell's economy through its panels; left
-// half-way and resumed after a restart, and completed back to the map. Every code lock is
-// dialled from its literal positions. Hint points: levels/level04/hint_points.tsv.
+// Level 4's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): the swap puzzle
+// skipped for coins on both hosts, a game left in an inner view, the document the shell hosts and
+// its level-end overlay and event, and the hints' charges in order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,25 +133,6 @@ class Level4Run : public leveltest::LevelRun<level04::GameMc_4> {
 
 // ---- on the engine's shell double ----
 
-TEST(level04_walkthrough_double, to_the_exit_with_a_resume_and_hints) {
-  Level4Run r(HostKind::Double);
-  r.w.setHints(true);
-  r.w.playTo("cable");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(r.run("snapshot level04_main1_half.png\n"));
-  // Leave and come back: every saved field, the strip's order, the clock and the scene return.
-  r.h().advance(5000);  // some play time
-  GameImage before = r.h().image();
-  EXPECT_GT(r.data().timeCount.get(), 0);
-  ASSERT_TRUE(r.leaveAndResume());
-  Level4Run::expectResumed(before, r.h().image());
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{4});
-  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
-  r.w.playRest();
-}
-
 TEST(level04_walkthrough_double, the_swap_puzzle_skipped_for_coins) {
   Level4Run r(HostKind::Double);
   r.w.playTo("mobile");
@@ -218,44 +198,6 @@ TEST(level04_walkthrough_shell, the_swap_puzzle_skipped_for_coins_through_the_sh
   r.completeToMap();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.app().storedRecord().get("tcoin").toInt(), r.sh().totalCoins);
-}
-
-TEST(level04_walkthrough_shell, left_half_way_and_resumed_after_a_restart) {
-  Level4Run r(HostKind::Shell);
-  r.w.playTo("cable");
-  ASSERT_FALSE(HasFatalFailure());
-  r.h().advance(5000);  // some play time
-  const int playTime = r.data().timeCount.get();
-
-  // The app to the background and back: the clock stands while away, nothing else changes.
-  GameImage before = r.h().image();
-  r.h().deactivate();
-  r.h().advance(10);
-  EXPECT_EQ(r.app().storedFile("File1to20.conf").get("Game4").get("labelname").toString(),
-            before.label);
-  r.h().advance(4000);
-  ASSERT_TRUE(r.app().tap("popupMc.continu"));
-  r.h().advance(10);
-  GameImage back = r.h().image();
-  EXPECT_EQ(back.label, before.label);
-  EXPECT_EQ(back.strip, before.strip);
-  EXPECT_EQ(back.fields, before.fields);
-  r.h().advance(2000);
-  EXPECT_GT(r.data().timeCount.get(), playTime);
-
-  // Left to the map, the app restarted, the level opened from the map again and continued.
-  before = r.h().image();
-  ASSERT_TRUE(r.leaveAndResume());
-  Level4Run::expectResumed(before, r.h().image());
-
-  // Once more killed while in the background: what the background filed comes back.
-  before = r.h().image();
-  ASSERT_TRUE(r.h().quitAndContinue());
-  Level4Run::expectResumed(before, r.h().image());
-
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  r.completeToMap();
 }
 
 // The hint points of the table, paid through the shell's panel: what the level shows is

@@ -1,7 +1,8 @@
-// Level 5's walkthrough (levels/level05/walkthrough.script) played through the real input path
-// on both hosts: the engine's shell double, and the whole shell opened from its level map. A
-// second run skips the rings for coins after buying their video; games are left at chosen
-// points and continued. Hint points: levels/level05/hint_points.tsv.
+// Level 5's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): the rings skipped
+// after their video on both hosts, one skip press after several entries, the items' names in the
+// languages, two dolls held with the stand open, the "cong" row, the objects' edge cases, and a
+// paid hint free after a restart.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -90,26 +91,10 @@ class Level5Run : public leveltest::LevelRun<level05::Symbol2_1> {
     w.skipStep("rings");
   }
 
-
   int skipCharge = 0, videoCharge = 0;
 };
 
 // ---- on the engine's shell double ----
-
-TEST(level05_walkthrough_double, to_the_exit_with_a_resume) {
-  Level5Run r(HostKind::Double);
-  r.w.playTo("holder");
-  ASSERT_FALSE(HasFatalFailure());
-  r.h().advance(5000);
-  GameImage before = r.h().image();
-  ASSERT_TRUE(r.leaveAndResume());
-  leveltest::expectSame(before, r.h().image());
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
-  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
-  r.w.playRest();
-}
 
 TEST(level05_walkthrough_double, the_rings_skipped_after_their_video) {
   Level5Run r(HostKind::Double);
@@ -303,76 +288,6 @@ TEST(level05_walkthrough_shell, the_rings_skipped_after_their_video_through_the_
   r.w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
   r.completeToMap();
-}
-
-// The app sent to the background from an inner view and killed there: the game resumes in the
-// view the inner view was opened from, with the item back in the strip.
-TEST(level05_walkthrough_shell, resumes_from_an_inner_view_in_its_opener) {
-  Level5Run r(HostKind::Shell);
-  r.w.playTo("stick-paper");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom6\nadvance 100\n"
-                    "tap-item 7\nadvance 100\nassert-label game iner1\n"));
-  ASSERT_TRUE(r.h().quitAndContinue());
-  EXPECT_EQ(r.h().label(), "zoom6");
-  EXPECT_EQ(r.h().strip(), (std::vector<int>{7, 6, 10, 2}));
-  EXPECT_TRUE(r.data().winter_Seen);
-  // Back to main3, where the walkthrough's step ended.
-  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.main3\nadvance 100\n"));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  r.completeToMap();
-}
-
-TEST(level05_walkthrough_shell, left_half_way_and_resumed_after_a_restart) {
-  Level5Run r(HostKind::Shell);
-  r.w.playTo("stand-full");
-  ASSERT_FALSE(HasFatalFailure());
-  r.h().advance(5000);
-  GameImage before = r.h().image();
-  ASSERT_TRUE(r.leaveAndResume());
-  leveltest::expectSame(before, r.h().image());
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  r.completeToMap();
-  // Completed, it starts afresh: winter_Seen is set again by the new game's start.
-  ASSERT_TRUE(r.h().restart());
-  ASSERT_TRUE(r.h().openLevel());
-  EXPECT_FALSE(r.mc().getChildByName("continuebtn")->visible());
-  ASSERT_TRUE(r.run("tap game.playbtn\nadvance 100\ntap game.backbtn\nadvance 50\n"
-                    "assert-label game main1\nassert-saved winter_Seen true\n"
-                    "assert-saved num1_Corrected false\n"));
-}
-
-// The hint points of the table, paid through the shell's panel (each point's charge and what it
-// shows are checked by the harness). What the economy keeps: the main record on disk holds the
-// key of every paid hint (the level number followed by the hint number) and the balance the
-// charges left.
-TEST(level05_walkthrough_shell, paid_hints_are_kept_in_the_stored_record) {
-  Level5Run r(HostKind::Shell);
-  r.w.setHints(true);
-  r.w.playApproach();
-  ASSERT_FALSE(HasFatalFailure());
-  const int before = r.sh().totalCoins;
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  int paid = 0;
-  std::set<std::string> keys;
-  for (const HintCharge& c : r.w.charges()) {
-    paid += c.coins;
-    if (c.coins > 0) keys.insert("5" + std::to_string(c.hintNumber));
-  }
-  ASSERT_FALSE(keys.empty());
-  EXPECT_EQ(before - r.sh().totalCoins, paid);
-  const Value stored = r.app().storedRecord();
-  EXPECT_EQ(stored.get("tcoin").toNumber(), r.sh().totalCoins);
-  std::set<std::string> kept;
-  for (const char* list : {"SarrShownHint", "ZSarrShownHint"}) {
-    const Value l = stored.get(list);
-    ASSERT_TRUE(l.isArray()) << list;
-    for (size_t k = 0; k < l.asArray()->length(); ++k) kept.insert(l.asArray()->get(k).toString());
-  }
-  for (const std::string& k : keys) EXPECT_TRUE(kept.count(k)) << "paid hint " << k << " not kept";
 }
 
 // A hint paid for once is free for good: after a restart of the app, the same press in the
