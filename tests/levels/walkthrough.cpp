@@ -745,11 +745,15 @@ void Walkthrough::playCase(std::string_view name) {
     SCOPED_TRACE(where);
     playTo(p.afterStep);
     if (::testing::Test::HasFatalFailure()) return;
-    // The game as it is left: after the lines before leaving, unless they left the level.
+    // The game as it is left: as it stood after the last of the lines before leaving that found
+    // it hosted (a line may leave the level by its own home button).
     left_ = host_->image();
-    runChecked(p.before, where + " before");
-    if (::testing::Test::HasFatalFailure()) return;
-    if (host_->hosted()) left_ = host_->image();
+    std::istringstream before(p.before);
+    for (std::string line; std::getline(before, line);) {
+      runChecked(line, where + " before");
+      if (::testing::Test::HasFatalFailure()) return;
+      if (host_->hosted()) left_ = host_->image();
+    }
     ASSERT_TRUE(host_->leaveAndContinue(p.leave)) << where << ": left by " << p.leave;
     runChecked(p.expect, where + " expect");
     if (::testing::Test::HasFatalFailure()) return;

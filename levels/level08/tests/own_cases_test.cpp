@@ -1,7 +1,7 @@
-// Level 8's walkthrough (levels/level08/walkthrough.script) played through the real input path
-// on both hosts: the engine's shell double, and the whole shell opened from its level map, its
-// hints charged by the shell's economy; left half-way and resumed after a restart, and completed
-// back to the map. Hint points: levels/level08/hint_points.tsv.
+// Level 8's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): the walkthrough
+// button's charge, the hints' charges in order, and main3's extra rows with the back target they
+// leave.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,33 +33,6 @@ class Level8Run : public leveltest::LevelRun<level08::GameMc_8> {
 
 // ---- on the engine's shell double ----
 
-// Left with the scissor used once (back in the strip) and again with the dog fed: each
-// continue brings back the game as it was, and the dog then takes the water bottle.
-TEST(level08_walkthrough_double, to_the_exit_with_two_resumes) {
-  Level8Run r(HostKind::Double);
-  r.w.playTo("scissor");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_NE(script::slotOf(r.mc(), 1), 0) << "the scissor left the strip after its first use";
-  r.h().advance(3000);
-  GameImage before = r.h().image();
-  ASSERT_TRUE(r.leaveAndResume());
-  leveltest::expectSame(before, r.h().image());
-  EXPECT_NE(script::slotOf(r.mc(), 1), 0);
-
-  r.w.playTo("dog-food");
-  ASSERT_FALSE(HasFatalFailure());
-  before = r.h().image();
-  ASSERT_TRUE(r.leaveAndResume());
-  leveltest::expectSame(before, r.h().image());
-  ASSERT_EQ(r.h().label(), "zoom33");
-  EXPECT_EQ(r.mc().clip("dog")->currentFrame(), 91);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{8});
-  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
-  r.w.playRest();
-}
-
 // The walkthrough button shows the shell's price and asks the shell to charge it for level 8.
 TEST(level08_walkthrough_double, the_walkthrough_button_asks_the_shell) {
   Level8Run r(HostKind::Double);
@@ -74,47 +47,6 @@ TEST(level08_walkthrough_double, the_walkthrough_button_asks_the_shell) {
 }
 
 // ---- in the whole shell, from its level map ----
-
-// After the scissor's first use the app goes to the background and back, then the player goes
-// home and the app restarts; with the dog fed, the app is killed in the background. Each time
-// the game continues as it was left, and the level completes back to the map.
-TEST(level08_walkthrough_shell, resumed_from_home_and_from_the_background_to_the_map) {
-  Level8Run r(HostKind::Shell);
-  r.w.playTo("scissor");
-  ASSERT_FALSE(HasFatalFailure());
-  r.h().advance(3000);
-  GameImage before = r.h().image();
-  r.h().deactivate();
-  r.h().advance(10);
-  EXPECT_EQ(r.app().storedFile("File1to20.conf").get("Game8").get("labelname").toString(),
-            before.label);
-  r.h().advance(4000);
-  ASSERT_TRUE(r.app().tap("popupMc.continu"));
-  r.h().advance(10);
-  GameImage back = r.h().image();
-  EXPECT_EQ(back.strip, before.strip);
-  EXPECT_EQ(back.fields, before.fields);
-  before = r.h().image();
-  ASSERT_TRUE(r.leaveAndResume());
-  leveltest::expectSame(before, r.h().image());
-  EXPECT_NE(script::slotOf(r.mc(), 1), 0);
-
-  r.w.playTo("dog-food");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(script::slotOf(r.mc(), 1), 0) << "the scissor stays after both its uses";
-  EXPECT_EQ(script::slotOf(r.mc(), 26), 0) << "the bowl stays after its pedigree was taken";
-  before = r.h().image();
-  ASSERT_TRUE(r.h().quitAndContinue());
-  leveltest::expectSame(before, r.h().image());
-  EXPECT_EQ(r.mc().clip("dog")->currentFrame(), 91);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.sh().completedTable()->get("Game8").toBoolean());
-  r.w.playRest();
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game8").toBoolean());
-  EXPECT_EQ(r.buttonFrame(), 3);
-}
 
 // The hint points of the table, paid through the shell's panel: what the shell was asked and
 // charged, in order. A room hint of a close-up once entered is free.

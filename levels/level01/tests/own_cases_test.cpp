@@ -1,8 +1,7 @@
-// Level 1's walkthrough (levels/level01/walkthrough.script) played through the real input path
-// on both hosts: the engine's shell double, and the whole shell from its level map, where paid
-// hints go through the shell's hint panel and its coins and the level's end brings the overlay
-// and the way back to the map. Hint points: levels/level01/hint_points.tsv. Quitting half-way
-// (home, and the app going to the background) and continuing after a restart keep the game.
+// Level 1's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): the end's score,
+// overlay, reward and way back to the map on both hosts, and the pictures from the map, with what
+// a player reads in English and in Chinese.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -100,102 +99,11 @@ class level01_walkthrough : public ::testing::TestWithParam<HostKind> {
   int playedSeconds_ = 0;
 };
 
-// Every room, every item taken and used, every lock and the matching board, the exit, the
-// level-end animation, "cong" and back; the hint button at the chosen points gives the hints
-// the table says, the paid ones charged by the shell (on the map: its panel and coins).
-TEST_P(level01_walkthrough, through_every_room_to_the_exit_with_its_hint_points) {
-  w.setHints(true);
-  w.playApproach();
-  ASSERT_FALSE(HasFatalFailure());
-  if (onShell()) app().sh().totalCoins = 100;
-  const int32_t coins = onShell() ? app().sh().totalCoins : 0;
+// Through the exit door, the level-end animation and "cong": the score shows the time played,
+// and the way back to the map (on the shell: the overlay, its reward, home) leaves level 1
+// completed, starting afresh after a restart.
+TEST_P(level01_walkthrough, the_end_scores_the_time_played_and_leads_back_to_the_map) {
   playToTheEnd();
-  ASSERT_FALSE(HasFatalFailure());
-  if (onShell()) {
-    // Nine paid hints, five coins each.
-    EXPECT_EQ(app().sh().totalCoins, coins - 9 * engine::Host::REQUIRED_HINT_PUZZLE_COINS);
-  }
-  int paid = 0;
-  for (const auto& c : w.charges()) paid += c.hintNumber != 0;
-  EXPECT_EQ(paid, 9);
-  finishAndLeave();
-}
-
-// Quit half-way through the level's home button, restart the app and continue; later the app
-// goes to the background and comes back, then to the background again and is killed there;
-// each time the game goes on as it was left, and it is finished from there.
-TEST_P(level01_walkthrough, quit_restart_and_continue_keep_the_game) {
-  w.playTo("cooker");  // in "zoom4", the cooker just taken
-  ASSERT_FALSE(HasFatalFailure());
-  h().advance(3000);  // a few clock ticks
-  GameImage before = h().image();
-  EXPECT_GT(data().timeCount.get(), 0);
-  run("tap game.homeGame.MainMeneumc\n");
-  if (onShell()) {
-    ASSERT_TRUE(app().runToLabel("gameselection", 3000)) << "at " << app().label();
-    EXPECT_EQ(mapButtonFrame(), 2) << "level 1 is opened, not completed";
-    EXPECT_EQ(app().storedFile("File1to20.conf").get("Game1").get("saved").toString(), "saved");
-  } else {
-    ASSERT_FALSE(h().hosted());
-  }
-  ASSERT_TRUE(h().quitAndContinue());
-  EXPECT_FALSE(mc().getChildByName("taskcompl")->visible());
-  leveltest::expectSame(before, h().image());
-  EXPECT_EQ(mc().find<MovieClip>("gasstove")->currentFrame(), 77);  // the stove as it was
-  EXPECT_FALSE(mc().find<MovieClip>("gasstove.pt1")->visible());    // its cooker taken
-  w.playTo("car");
-  ASSERT_FALSE(HasFatalFailure());
-  run("tap game.car.zoom18\n");  // resume in "zoom18": its back button leads to "zoom17"
-  ASSERT_EQ(h().label(), "zoom18");
-  // The app goes to the background and comes back: the same game, input working (on the
-  // shell: its pause notice and continue button).
-  if (onShell()) {
-    app().services.lifecycle().signalDeactivate();
-    h().advance(5000);
-    int clock = data().timeCount;
-    ASSERT_TRUE(app().sh().clip<DisplayObject>("popupMc")->visible());
-    app().services.lifecycle().signalActivate();
-    h().advance(10);
-    ASSERT_TRUE(app().tap("popupMc.continu"));
-    h().advance(1000);
-    EXPECT_EQ(data().timeCount.get(), clock + 1);
-  } else {
-    h().asDouble()->shell().deActivate();
-    h().advance(5000);
-    int clock = data().timeCount;
-    h().asDouble()->shell().continueFun();
-    h().advance(1000);
-    EXPECT_EQ(data().timeCount.get(), clock + 1);
-  }
-  // To the background again, and the app is killed there.
-  before = h().image();
-  ASSERT_TRUE(h().quitAndContinue());
-  leveltest::expectSame(before, h().image());
-  run("tap game.downbtn\n");
-  EXPECT_EQ(h().label(), "zoom17");
-  playToTheEnd();
-  ASSERT_FALSE(HasFatalFailure());
-  finishAndLeave();
-}
-
-// A game left during the level-end animation (all three tasks shown, the record not yet
-// emptied) comes back in its recorded scene, "zoom27" with the exit door open; the task button
-// then leads to the level-end animation again when its panel is closed, and the level ends.
-TEST_P(level01_walkthrough, left_during_the_level_end_it_continues_in_its_scene_and_still_ends) {
-  w.playTo("exit");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_EQ(h().label(), "finalAnimation");
-  ASSERT_TRUE(h().quitAndContinue());
-  EXPECT_EQ(h().label(), "zoom27");
-  EXPECT_TRUE(data().task3.get());
-  EXPECT_EQ(mc().find<MovieClip>("door")->currentFrame(), 41);  // the door stays open
-  EXPECT_FALSE(mc().getChildByName("taskcompl")->visible());    // every task already shown
-  run("tap game.task\n");
-  ASSERT_TRUE(mc().getChildByName("taskcompl")->visible());
-  playedSeconds_ = data().timeCount;  // kept across the quit; the score shows it
-  run("tap game.taskcompl.btclose\n");
-  EXPECT_EQ(h().label(), "finalAnimation");
-  w.playTo("cong");
   ASSERT_FALSE(HasFatalFailure());
   finishAndLeave();
 }
