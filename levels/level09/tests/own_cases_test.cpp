@@ -1,6 +1,8 @@
-// Level 9 played through the real input path on the engine's shell double: the walkthrough as
-// far as it goes (levels/level09/walkthrough.script), the progress bar's steps, the score of a
-// play time of 0 and the one music loop.
+// Level 9's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): the strip and the
+// spots along the walk, the fire extinguisher and the oven, games left between the batteries and
+// with the oven open or a battery in the fan, the fan lock, the progress steps, a play time of 0,
+// the one music loop, and both puzzles skipped for coins with a video bought.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,18 +97,6 @@ TEST(level09_walkthrough_double, the_fire_extinguisher_waits_for_the_open_oven) 
   EXPECT_EQ(r.data().pcount.get(), before);
   EXPECT_EQ(r.h().strip(), (std::vector<int>{10, 13, 14, 16, 20}));
   EXPECT_GE(oven->currentFrame(), 17);
-}
-
-// Left after the first pick-ups: a restart and a continue bring the game back as it was.
-TEST(level09_walkthrough_double, a_quit_after_the_first_pickups_resumes) {
-  Level9Run r(HostKind::Double);
-  r.w.playTo("first-pickups");
-  leveltest::GameImage before = r.h().image();
-  ASSERT_TRUE(r.h().quitAndContinue());
-  leveltest::expectSame(before, r.h().image());
-  r.w.playTo("fan");
-  EXPECT_TRUE(r.data().pizza_taken);
-  EXPECT_TRUE(r.data().fanbattaty_taken);
 }
 
 // Left with one battery taken: the continue keeps the count at 1, and the second battery then
@@ -233,45 +223,7 @@ TEST(level09_walkthrough_double, the_music_plays_from_the_start_screen_as_one_lo
   EXPECT_EQ(loops(), 1);
 }
 
-// The hint points of hint_points.tsv, checked after the steps they name.
-TEST(level09_walkthrough_double, to_the_exit_with_its_hint_points) {
-  Level9Run r(HostKind::Double);
-  r.w.setHints(true);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
-  r.w.playRest();
-}
-
 // ---- in the whole shell ----
-
-TEST(level09_walkthrough_shell, from_the_map_to_the_exit_and_back_to_the_map) {
-  Level9Run r(HostKind::Shell);
-  r.w.setHints(true);
-  r.w.playRest();
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.app().storedFile("Orvandel51Games.conf").get("completed").get("Game9").toBoolean());
-}
-
-// Left home to the map in the middle (three clocks set), the app restarted, the level opened
-// again and continued: the fourth clock solves the puzzle and the level plays on to its exit.
-TEST(level09_walkthrough_shell, home_with_three_clocks_set_and_continued) {
-  Level9Run r(HostKind::Shell);
-  r.w.playTo("glass-panel");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(r.run("tap game.A.zoom16\nadvance 50\n"
-                    "dial game.clocks.C1 n 9 5\ndial game.clocks.C2 n 5 1\n"
-                    "dial game.clocks.C3 n 5 9\nadvance 400\n"));
-  ASSERT_TRUE(r.leaveAndResume());
-  EXPECT_EQ(r.h().label(), "zoom16");
-  for (int k : {10, 11, 12}) EXPECT_TRUE(r.data().puzzlesolved[k]) << k;
-  ASSERT_TRUE(r.run("dial game.clocks.C4 n 1 5\nadvance 600\nassert-label game zoom18\n"
-                    "tap game.A.cheese.mc\nadvance 2500\ntap game.downbtn\nadvance 50\n"));
-  r.w.skipStep("clocks");
-  r.w.playRest();
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.app().storedFile("Orvandel51Games.conf").get("completed").get("Game9").toBoolean());
-}
 
 // The second run: the clocks skipped for coins through the question and the skip panel (its
 // box ticked), the knife panel's video 1 bought (video 2 left unpaid), then the knife panel

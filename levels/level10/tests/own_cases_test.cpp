@@ -1,7 +1,6 @@
-// Level 10's walkthrough (levels/level10/walkthrough.script) played through the real input path
-// on both hosts: the engine's shell double, and the whole shell opened from its level map; games
-// are left at chosen points (the shoelaces held, an inner view open, after the escape) and
-// continued.
+// Level 10's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): a lock left with
+// its toy engine, the level's pause clip, the progress steps, and the lids and clue flaps.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,33 +28,6 @@ class Level10Run : public leveltest::LevelRun<level10::GameMc_10> {
 };
 
 // ---- on the engine's shell double ----
-
-// The whole walkthrough, then the record emptied and the completion reported once.
-TEST(level10_walkthrough_double, plays_to_its_exit) {
-  Level10Run r(HostKind::Double);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
-  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
-  r.w.playRest();
-}
-
-// Left with the shoelaces held in their one slot (count 2): the continued game shows the same
-// strip and count, and the stick takes them 2, 1, 0 as before.
-TEST(level10_walkthrough_double, the_shoelaces_held_survive_a_resume) {
-  Level10Run r(HostKind::Double);
-  r.w.playTo("shoelaces");
-  ASSERT_FALSE(HasFatalFailure());
-  GameImage before = r.h().image();
-  ASSERT_TRUE(r.leaveAndResume());
-  leveltest::expectSame(before, r.h().image());
-  EXPECT_EQ(r.data().Gobj[1], 2);
-  ASSERT_TRUE(r.run("assert-strip 17 30 20 23 16 15 10 8\n"
-                    "assert-text game.mcContent.mcContainer.i1.txt 2\n"));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  r.w.playRest();
-}
 
 // The four-dial lock opened and left with the toy engine still in it: main1 keeps the way to
 // zoom3 until the engine is taken, and the level can still be finished.
@@ -117,22 +89,6 @@ TEST(level10_walkthrough_double, progress_steps_two_then_one) {
   }
 }
 
-// Left after the escape has played but before the task panel was closed: the continued game
-// shows the escape's end at once, takes no second progress step and ends as before.
-TEST(level10_walkthrough_double, a_continue_after_the_escape_counts_its_step_once) {
-  Level10Run r(HostKind::Double);
-  r.w.playTo("final-box");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(r.run("drag-item 35 game.box.f\nadvance 2800\nassert-label game main10\n"
-                    "assert-saved task3 true\nassert-saved pcount 100\n"));
-  ASSERT_TRUE(r.h().quitAndContinue());
-  r.h().advance(3000);
-  EXPECT_EQ(r.data().pcount, 100);
-  ASSERT_TRUE(r.run("assert-frame game.prog.lbar 101\nassert-visible game.taskcompl true\n"
-                    "tap game.taskcompl.btclose\nadvance 100\nassert-label game finalAnimation\n"
-                    "advance 2900\nassert-label game cong\n"));
-}
-
 // Puzzles that need no combination: a lid shuts and opens again with its item still inside; a
 // clue flap turned twice shows frame 1 with its clue kept, a plain flap stays on its last frame,
 // and every visit starts with the flaps down.
@@ -164,53 +120,6 @@ TEST(level10_walkthrough_double, lids_and_clue_flaps) {
 }
 
 // ---- in the whole shell ----
-
-// The app sent to the background from an inner view and killed there: the game resumes in the
-// room the stick's inner view was opened from (main7), the stick back in the strip.
-TEST(level10_walkthrough_shell, resumes_from_an_inner_view_in_its_opener) {
-  Level10Run r(HostKind::Shell);
-  r.w.playTo("shoelaces");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(r.run("tap-item 16\nadvance 100\nassert-label game iner5\n"));
-  ASSERT_TRUE(r.h().quitAndContinue());
-  EXPECT_EQ(r.h().label(), "main7");
-  EXPECT_EQ(r.h().strip(), (std::vector<int>{17, 30, 20, 23, 16, 15, 10, 8}));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  r.completeToMap();
-}
-
-// Left half-way by the shell's home, the app restarted: the game comes back as it was, plays to
-// its end, and the next start is a fresh one.
-TEST(level10_walkthrough_shell, left_half_way_and_resumed_after_a_restart) {
-  Level10Run r(HostKind::Shell);
-  r.w.playTo("stick");
-  ASSERT_FALSE(HasFatalFailure());
-  r.h().advance(5000);
-  GameImage before = r.h().image();
-  ASSERT_TRUE(r.leaveAndResume());
-  leveltest::expectSame(before, r.h().image());
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  r.completeToMap();
-  ASSERT_TRUE(r.h().restart());
-  ASSERT_TRUE(r.h().openLevel());
-  EXPECT_FALSE(r.mc().getChildByName("continuebtn")->visible());
-}
-
-// The hint points of the table, paid through the shell's panel (each point's charge and what it
-// shows are checked by the harness); a key paid once is free later.
-TEST(level10_walkthrough_shell, hints_at_chosen_points) {
-  Level10Run r(HostKind::Shell);
-  r.w.setHints(true);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  std::vector<int> paid;
-  for (const leveltest::HintCharge& c : r.w.charges())
-    if (c.coins > 0) paid.push_back(c.hintNumber);
-  EXPECT_EQ(paid, (std::vector<int>{2001, 1, 207, 20, 170}));
-  r.completeToMap();
-}
 
 }  // namespace
 }  // namespace lf::level10test
