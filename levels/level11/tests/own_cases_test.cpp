@@ -1,6 +1,7 @@
-// Level 11's walkthrough (levels/level11/walkthrough.script) played through the real input path
-// on the engine's shell double: from the level map to "cong", and games left at chosen points
-// (the six balls held in one slot, an inner view open after a pick-up there) and continued.
+// Level 11's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): a game left in the
+// first room starts fresh, a game left in an inner view after a pick-up there, the stick view's
+// link, and the ball hint's first free place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,15 +25,6 @@ class Level11Run : public leveltest::LevelRun<level11::GameMc_11> {
   explicit Level11Run(HostKind kind) : LevelRun(kLevel, kind) {}
 };
 
-TEST(level11_walkthrough_double, plays_from_the_map_to_its_exit) {
-  Level11Run r(HostKind::Double);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().label(), "cong");
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
-  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
-}
-
 // A game left in main1 with nothing taken was never saved: the level starts fresh, its clock
 // back at 0.
 TEST(level11_walkthrough_double, a_game_left_in_the_first_room_starts_fresh) {
@@ -46,22 +38,6 @@ TEST(level11_walkthrough_double, a_game_left_in_the_first_room_starts_fresh) {
   ASSERT_TRUE(r.h().openLevel());
   EXPECT_FALSE(r.mc().getChildByName("continuebtn")->visible());
   EXPECT_EQ(r.data().timeCount, 0);
-}
-
-// The six balls held in one slot: the continued game shows the count 6 on it.
-TEST(level11_walkthrough_double, six_balls_held_survive_a_resume) {
-  Level11Run r(HostKind::Double);
-  r.w.playTo("balls");
-  ASSERT_FALSE(HasFatalFailure());
-  leveltest::GameImage before = r.h().image();
-  ASSERT_TRUE(r.h().quitAndContinue());
-  leveltest::expectSame(before, r.h().image());
-  EXPECT_EQ(r.data().Gobj[3], 6);
-  ASSERT_TRUE(r.run("assert-text game.mcContent.mcContainer.i1.txt 6\n"));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.data().pcount, 0);  // the completion reset the state
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
 }
 
 // Left from inside iner3 after the bone was taken there: the game resumes in the close-up the
@@ -110,41 +86,6 @@ TEST(level11_walkthrough_double, the_ball_hint_points_at_the_first_free_place) {
   r.h().advance(700);
   ASSERT_TRUE(r.run("assert-marked 9\nassert-frame game.InvenHintpath_mc 14\nadvance 1000\n"
                     "assert-hint-ends game.pinkAnim1.i5\n"));
-}
-
-// In the whole shell: left home half way (the six balls held), the app restarted, the game
-// continued; it shows what it showed and plays on to the map with the completion stored.
-TEST(level11_walkthrough_shell, left_home_half_way_and_resumed_after_a_restart) {
-  Level11Run r(HostKind::Shell);
-  r.w.playTo("balls");
-  ASSERT_FALSE(HasFatalFailure());
-  r.h().advance(5000);
-  leveltest::GameImage before = r.h().image();
-  ASSERT_TRUE(r.leaveAndResume());
-  leveltest::expectSame(before, r.h().image());
-  EXPECT_EQ(r.data().Gobj[3], 6);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.sh().completedTable()->get("Game11").toBoolean());
-  r.w.playRest();
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game11").toBoolean());
-  ASSERT_TRUE(r.h().restart());
-  ASSERT_TRUE(r.h().openLevel());
-  EXPECT_FALSE(r.mc().getChildByName("continuebtn")->visible());
-}
-
-// The hint points of the table, paid through the shell's panel (each point's charge and what it
-// shows are checked by the harness); a key shared by two hints is paid once.
-TEST(level11_walkthrough_shell, hints_at_chosen_points) {
-  Level11Run r(HostKind::Shell);
-  r.w.setHints(true);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  std::vector<int> paid;
-  for (const leveltest::HintCharge& c : r.w.charges())
-    if (c.coins > 0) paid.push_back(c.hintNumber);
-  EXPECT_EQ(paid, (std::vector<int>{5, 100, 200, 63, 901, 23}));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// Level 15's walkthrough (levels/level15/walkthrough.script) played through the real input path
-// on both hosts, the engine's shell double and the whole shell opened from its level map (the
-// build quits and continues it before each of its steps), and the games left and continued in
-// its middle.
+// Level 15's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): the saved-game
+// marker under `saveCheck`, and the room marks set by the lever and the gate.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,32 +18,6 @@ constexpr int kLevel = 15;
 
 class level15_walk : public ::testing::TestWithParam<HostKind> {};
 
-TEST_P(level15_walk, from_the_map_to_the_exit) {
-  leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
-  r.w.playTo("final-mechanism");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.data().pcount, 103);  // 31 steps: 25 of 3, one more at 75, five of 5
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().label(), "cong");
-  // The level-complete frame takes the saved game away: the map offers no continue.
-  EXPECT_FALSE(r.mc().sharedobj.data->has("saveCheck"));
-  r.w.playRest();
-}
-
-// The hint points of hint_points.tsv along the walkthrough (what each hint shows and charges is
-// checked by the harness); an id once paid, or a close-up once entered, is free after.
-TEST_P(level15_walk, hints_at_chosen_points) {
-  leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
-  r.w.setHints(true);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  std::vector<int> paid;
-  for (const leveltest::HintCharge& c : r.w.charges())
-    if (c.coins > 0) paid.push_back(c.hintNumber);
-  EXPECT_EQ(paid, (std::vector<int>{1, 1, 3, 10, 15, 61, 200, 39}));
-}
-
 // A game that reached the game frame is marked saved by "savedt" under `saveCheck`, and quit and
 // continued it comes back in the last view entered with its seen flags.
 TEST_P(level15_walk, a_game_marked_by_saveCheck_continues) {
@@ -57,22 +30,6 @@ TEST_P(level15_walk, a_game_marked_by_saveCheck_continues) {
   ASSERT_TRUE(r.h().quitAndContinue());
   EXPECT_EQ(r.h().label(), "main1");
   EXPECT_TRUE(r.data().puzzlesolved[22]);
-}
-
-// Two symbols stacked in one slot and a stone in another: the game quit and continued shows the
-// same screen (counts, strip, view), and the counts go on from there.
-TEST_P(level15_walk, resumes_with_the_symbols_counted) {
-  leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
-  r.w.playTo("first-pick-ups");
-  ASSERT_FALSE(HasFatalFailure());
-  const leveltest::GameImage before = r.h().image();
-  ASSERT_TRUE(r.h().quitAndContinue());
-  leveltest::expectSame(before, r.h().image());
-  ASSERT_TRUE(r.run("assert-saved Gobj1 2\nassert-strip 9 5 3\n"
-                    "assert-text game.mcContent.mcContainer.i2.txt 2\n"));
-  r.w.playTo("third-room");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.data().Gobj[1], 4);
 }
 
 // The room marks set and cleared in order on entry: lever slot 13 in main1, zoom63 (25) and
