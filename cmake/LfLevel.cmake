@@ -12,10 +12,16 @@
 # test program of every level (level_tests): the checks every level gets from its object rows and
 # its movie (the suite levelNN_checks, engine/level_checks.h), every tests/*_test.cpp of the
 # folder (its unit tests and its runs through the level harness of tests/levels) and, when the
-# folder holds walkthrough.script, the walkthrough
-# run by the executable headless on a fresh storage folder (levelNN_walkthrough_app) and quit and
-# continued before every step on the engine's shell double and in the whole shell from the level
-# map (levelNN_walkthrough_quits_<host>_<shard>, tests/levels).
+# folder holds walkthrough.script, the walkthrough's runs, from the folder's data alone: run by
+# the executable headless on a fresh storage folder (levelNN_walkthrough_app); and on the
+# engine's shell double and in the whole shell from the level map (<host> double or shell), with
+# the hint points of hint_points.tsv (levelNN_walkthrough_<host>.to_the_exit_with_its_hints), quit
+# and continued before every step (levelNN_walkthrough_quits_<host>_<shard>), and one run for each
+# case of resume_points.tsv (levelNN_walkthrough_<host>.<case>). resume_points.tsv holds rows
+# "case | hosts | after step | before | leave | expect": played through the step, the `before`
+# lines run, the game left (home, background, restart or away) and continued, the `expect` lines
+# run (with the harness's assert-as-left and skip-step NAME); the rows of one case run in order,
+# then the walkthrough plays to its end. tests/levels/README.md describes both tables.
 #
 # A level marked IN_PROGRESS is built and its unit tests run, but it is not registered (the map
 # does not offer it) and its walkthrough runs are not added; drop the mark once its walkthrough

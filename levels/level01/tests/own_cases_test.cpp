@@ -17,7 +17,6 @@
 namespace lf::level01test {
 namespace {
 
-using leveltest::GameImage;
 using leveltest::HostKind;
 using leveltest::Walkthrough;
 

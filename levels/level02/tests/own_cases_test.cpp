@@ -18,10 +18,7 @@
 namespace lf::level02test {
 namespace {
 
-using leveltest::GameImage;
-using leveltest::HintCharge;
 using leveltest::HostKind;
-using leveltest::Walkthrough;
 
 constexpr int kLevel = 2;
 constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";

@@ -24,7 +24,6 @@ namespace lf::level03test {
 namespace {
 
 using leveltest::HostKind;
-using leveltest::Walkthrough;
 
 constexpr int kLevel = 3;
 constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";

@@ -20,7 +20,6 @@ namespace {
 using leveltest::GameImage;
 using leveltest::HintCharge;
 using leveltest::HostKind;
-using leveltest::Walkthrough;
 
 constexpr int kLevel = 4;
 constexpr const char* kButton = "titlemove.TotalLevel.L4";

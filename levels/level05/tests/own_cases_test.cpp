@@ -18,19 +18,13 @@
 namespace lf::level05test {
 namespace {
 
-using leveltest::GameImage;
-using leveltest::HintCharge;
 using leveltest::HostKind;
-using leveltest::Walkthrough;
 
 constexpr int kLevel = 5;
-constexpr const char* kButton = "titlemove.TotalLevel.L5";
 
 class Level5Run : public leveltest::LevelRun<level05::Symbol2_1> {
  public:
   explicit Level5Run(HostKind kind) : LevelRun(kLevel, kind) {}
-
-  int buttonFrame() { return mapButtonFrame(kButton); }
   bool visible(const char* name) {
     auto c = mc().getChildByName(name);
     return c && c->visible();

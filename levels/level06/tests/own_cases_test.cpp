@@ -14,7 +14,6 @@
 namespace lf::level06test {
 namespace {
 
-using leveltest::GameImage;
 using leveltest::HostKind;
 
 constexpr int kLevel = 6;

@@ -16,19 +16,14 @@
 namespace lf::level08test {
 namespace {
 
-using leveltest::GameImage;
 using leveltest::HintCharge;
 using leveltest::HostKind;
 
 constexpr int kLevel = 8;
-constexpr const char* kButton = "titlemove.TotalLevel.L8";
 
 class Level8Run : public leveltest::LevelRun<level08::GameMc_8> {
  public:
   explicit Level8Run(HostKind kind) : LevelRun(kLevel, kind) {}
-
-  int buttonFrame() { return mapButtonFrame(kButton); }
-
 };
 
 // ---- on the engine's shell double ----

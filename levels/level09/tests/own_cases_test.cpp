@@ -223,8 +223,6 @@ TEST(level09_walkthrough_double, the_music_plays_from_the_start_screen_as_one_lo
   EXPECT_EQ(loops(), 1);
 }
 
-// ---- in the whole shell ----
-
 // The second run: the clocks skipped for coins through the question and the skip panel (its
 // box ticked), the knife panel's video 1 bought (video 2 left unpaid), then the knife panel
 // skipped straight from the question's yes; each costs 20 coins, and the level still reaches its

@@ -14,17 +14,13 @@
 namespace lf::level10test {
 namespace {
 
-using leveltest::GameImage;
 using leveltest::HostKind;
 
 constexpr int kLevel = 10;
-constexpr const char* kButton = "titlemove.TotalLevel.L10";
 
 class Level10Run : public leveltest::LevelRun<level10::GameMc_10> {
  public:
   explicit Level10Run(HostKind kind) : LevelRun(kLevel, kind) {}
-
-  int buttonFrame() { return mapButtonFrame(kButton); }
 };
 
 // ---- on the engine's shell double ----

@@ -1,7 +1,6 @@
 // Level 11's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
-// points and resume points are played by the harness, tests/levels/README.md): a game left in the
-// first room starts fresh, a game left in an inner view after a pick-up there, the stick view's
-// link, and the ball hint's first free place.
+// points and resume points are played by the harness, tests/levels/README.md): a game left in an
+// inner view after a pick-up there, the stick view's link, and the ball hint's first free place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,21 +23,6 @@ class Level11Run : public leveltest::LevelRun<level11::GameMc_11> {
  public:
   explicit Level11Run(HostKind kind) : LevelRun(kLevel, kind) {}
 };
-
-// A game left in main1 with nothing taken was never saved: the level starts fresh, its clock
-// back at 0.
-TEST(level11_walkthrough_double, a_game_left_in_the_first_room_starts_fresh) {
-  Level11Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
-  r.h().advance(60000);
-  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));
-  r.h().asDouble()->shell().MainMenu();
-  ASSERT_TRUE(r.h().restart());
-  ASSERT_TRUE(r.h().openLevel());
-  EXPECT_FALSE(r.mc().getChildByName("continuebtn")->visible());
-  EXPECT_EQ(r.data().timeCount, 0);
-}
 
 // Left from inside iner3 after the bone was taken there: the game resumes in the close-up the
 // bag was opened from, with the bone (27) held and the bag (18) gone, its content taken.

@@ -13,7 +13,6 @@
 namespace lf::level20test {
 namespace {
 
-using leveltest::GameImage;
 using leveltest::HostKind;
 
 constexpr int kLevel = 20;

@@ -1,7 +1,7 @@
-// Level 253's walkthrough (levels/level253/walkthrough.script) through the real input path on
-// both hosts, with its free hints at the points of hint_points.tsv; the tutorial declined, with
-// hints after it; and the game left at the points that matter (home, or the app to the
-// background and killed), restarted, continued and finished.
+// Level 253's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): the tutorial
+// declined with hints only on request, and in the whole shell the record's name, the end clip's
+// way on to level 254 and the offer coming back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,6 @@
 namespace lf::level253test {
 namespace {
 
-using leveltest::HintCharge;
 using leveltest::HostKind;
 
 constexpr int kLevel = 253;
@@ -32,39 +31,7 @@ class Level253Run : public leveltest::LevelRun<level253::GameMc_52> {
   }
 };
 
-// The pages from the first (7) to the end, each turned by its control.
-const char* kAllPages =
-    "tap game.tutorial.btnclose1\ntap game.tutorial.btnclose\ntap game.tutorial.btnclose1\n"
-    "tap game.tutorial.btnclose\ntap game.tutorial.btnclose1\ntap game.tutorial.btnclose\n"
-    "tap game.tutorial.btnclose1\ntap game.tutorial.btnclose1\ntap game.tutorial.btnclose1\n"
-    "tap game.tutorial.btnclose1\ntap game.tutorial.btnclose1\ntap game.tutorial.btnclose1\n"
-    "advance 50\n";
-
 class level253_walkthrough : public ::testing::TestWithParam<HostKind> {};
-
-// Every hint point shows what the hint rules say during the tutorial, and nothing is charged or
-// listed; progress goes 15, 30 ... 90, then 100 (the walkthrough's own assertions).
-TEST_P(level253_walkthrough, to_the_exit_with_free_hints) {
-  Level253Run r(GetParam());
-  r.w.setHints(true);
-  r.w.playApproach();
-  ASSERT_FALSE(HasFatalFailure());
-  const int coins = r.host().totalCoins;
-  auto listed = [&r] {
-    auto size = [](const ArrayPtr& a) { return a ? a->dense().size() : 0; };
-    return size(r.host().SarrShownHint) + size(r.host().ZSarrShownHint);
-  };
-  const size_t before = listed();
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_FALSE(r.w.hintPoints().empty());
-  EXPECT_EQ(r.w.charges().size(), r.w.hintPoints().size());
-  for (const HintCharge& c : r.w.charges()) EXPECT_EQ(c.hintNumber, 0) << c;
-  EXPECT_EQ(r.host().totalCoins, coins);
-  EXPECT_EQ(listed(), before);
-  EXPECT_FALSE(r.mc().sharedobj.data->has("saved"));  // "cong" empties the record
-  r.w.playRest();
-}
 
 // The tutorial declined: the task panel opens at once, closing it marks nothing, every hot spot
 // opens; hints come only on request, way-back hints leave for the room and text hints show.
@@ -121,65 +88,6 @@ TEST_P(level253_walkthrough, declined_the_tutorial_gives_hints_only_on_request) 
     EXPECT_EQ(app.label(), "gameselection");
     EXPECT_TRUE(r.run("assert-frame root.titlemove.TotalLevel.L253.Mc 3\n"));
   }
-}
-
-// Left on page 9 of the tutorial: it opens again at page 7, the first page.
-TEST_P(level253_walkthrough, resumed_on_a_page_it_opens_at_the_first_page) {
-  Level253Run r(GetParam());
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(r.run("tap game.tutorial.yesbtn\ntap game.tutorial.btnclose1\n"
-                    "tap game.tutorial.btnclose\ntap game.tutorial.btnclose1\n"
-                    "tap game.tutorial.btnclose\nassert-frame game.tutorial 9\n"));
-  ASSERT_TRUE(r.leaveAndResume());
-  EXPECT_TRUE(r.shows("tutorial"));
-  EXPECT_EQ(r.frameOf("tutorial"), 7);
-  ASSERT_TRUE(r.run(kAllPages));
-  EXPECT_FALSE(r.shows("tutorial"));
-  EXPECT_TRUE(r.shows("taskcompl"));
-  r.w.skipStep("pages");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  r.w.playRest();
-}
-
-// Left in guided play inside the box's close-up: the back arrow does nothing until the back
-// arrow's mark shows (once the box is emptied).
-TEST_P(level253_walkthrough, resumed_in_guided_play_back_waits_for_its_mark) {
-  Level253Run r(GetParam());
-  r.w.playTo("task");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(r.run("tap game.zoom1\nadvance 100\n"));
-  ASSERT_TRUE(r.h().quitAndContinue());
-  EXPECT_EQ(r.h().label(), "zoom1");
-  EXPECT_TRUE(r.shows("tutorialskip"));
-  EXPECT_EQ(r.frameOf("FreeZoomHintpath_mc"), 2);  // the box marked at once
-  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\n"));
-  EXPECT_EQ(r.h().label(), "zoom1");
-  ASSERT_TRUE(r.run("tap game.box.hit\nadvance 1500\ntap game.box.mc\nadvance 2500\n"));
-  EXPECT_TRUE(r.shows("DownHintpath_mc"));
-  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\n"));
-  EXPECT_EQ(r.h().label(), "main1");
-  r.w.skipStep("box");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  r.w.playRest();
-}
-
-// Left while the clue paper is open: the game resumes in the room it was opened from, with the
-// paper back in the strip.
-TEST_P(level253_walkthrough, resumed_from_the_clue_paper) {
-  Level253Run r(GetParam());
-  r.w.playTo("box");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(r.run("tap-item 1\nadvance 100\nassert-label game iner1\n"));
-  ASSERT_TRUE(r.leaveAndResume());
-  EXPECT_EQ(r.h().label(), "main1");
-  EXPECT_EQ(r.h().strip(), std::vector<int>{1});
-  EXPECT_TRUE(r.data().clue1);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  r.w.playRest();
 }
 
 INSTANTIATE_TEST_SUITE_P(hosts, level253_walkthrough,

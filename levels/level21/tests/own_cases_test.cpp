@@ -1,7 +1,7 @@
-// Level 21's walkthrough (levels/level21/walkthrough.script) played through the real input path
-// on both hosts, the engine's shell double and the whole shell opened from its level map, to the
-// level's end and back to the map. The script itself checks the progress count at each step,
-// 100 at the end.
+// Level 21's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): a paid skip kept
+// with the insects counted across a kill, and the state of every puzzle, door and item along the
+// walk to the level's end.
 #include "tests/levels/walkthrough.h"
 
 #include <gtest/gtest.h>
@@ -51,36 +51,6 @@ TEST(level21_walkthrough_shell, resumes_from_the_background_with_the_insects_cou
   r.w.playRest();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game21").toBoolean());
-}
-
-// Played with its hint points (levels/level21/hint_points.tsv): each point's charge and what it
-// shows are checked by the harness.
-TEST(level21_walkthrough_double, to_the_exit_with_its_hint_points) {
-  Level21Run r(HostKind::Double);
-  r.w.setHints(true);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
-  r.w.playRest();
-}
-
-// Left from the home button with three balls held and continued after a restart: the ball
-// stack comes back with its count, and the level still reaches its end.
-TEST(level21_walkthrough_double, resumes_from_home_with_the_balls_counted) {
-  Level21Run r(HostKind::Double);
-  r.w.playTo("ball_taken5");
-  ASSERT_FALSE(HasFatalFailure());
-  const int balls = r.data().Gobj[1];
-  ASSERT_GE(balls, 2);
-  leveltest::GameImage before = r.h().image();
-  ASSERT_TRUE(r.leaveAndResume());
-  leveltest::expectSame(before, r.h().image());
-  EXPECT_EQ(r.data().Gobj[1], balls);
-  ASSERT_TRUE(
-      r.run("assert-text game.mcContent.mcContainer.i1.txt " + std::to_string(balls) + "\n"));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
 }
 
 TEST_P(level21_walk, from_the_map_to_the_level_end) {
