@@ -343,7 +343,7 @@ std::vector<int> LevelHost::strip() { return script::stripOf(logic()); }
 
 ::testing::AssertionResult LevelHost::quitAndContinue() { return leaveAndContinue("background"); }
 
-::testing::AssertionResult LevelHost::leaveAndContinue(std::string_view way) {
+::testing::AssertionResult LevelHost::leaveAndContinue(std::string_view way, bool mustContinue) {
   if (way == "away") return awayAndBack();
   if (way == "home") {
     if (auto r = leaveHome(); !r) return r;
@@ -357,7 +357,9 @@ std::vector<int> LevelHost::strip() { return script::stripOf(logic()); }
   if (auto r = restart(); !r) return r;
   if (auto r = openLevel(); !r) return r;
   auto cont = logic().getChildByName("continuebtn");
-  if (cont && cont->visible() && !run("tap game.continuebtn\nadvance 10\n"))
+  const bool offered = cont && cont->visible();
+  if (!offered && mustContinue) return ::testing::AssertionFailure() << "no saved game is offered";
+  if (offered && !run("tap game.continuebtn\nadvance 10\n"))
     return ::testing::AssertionFailure() << error();
   return ::testing::AssertionSuccess();
 }

@@ -91,8 +91,8 @@ class LevelHost {
   // pause notice (the double: the shell's continue).
   virtual ::testing::AssertionResult awayAndBack() = 0;
   // The game left one way ("home", "background", "restart", "away") and continued (see
-  // ResumePoint).
-  ::testing::AssertionResult leaveAndContinue(std::string_view way);
+  // ResumePoint); with `mustContinue`, a level opened again that offers no saved game fails.
+  ::testing::AssertionResult leaveAndContinue(std::string_view way, bool mustContinue = false);
   // Around the hint button's tap: what the shell was asked (a hint number and kind; 0: free,
   // nothing asked) and a paying player's answer on its panel. Coins taken are counted.
   virtual void beforeHint() = 0;
@@ -260,24 +260,7 @@ class LevelRun {
   }
   // Leaves the level to the map (the double: the shell's main menu; the whole shell: the Back
   // key's exit panel), restarts the app, opens the level and continues the saved game.
-  ::testing::AssertionResult leaveAndResume() {
-    if (auto* d = h().asDouble()) {
-      d->shell().MainMenu();
-      if (d->loaded()) return ::testing::AssertionFailure() << "the level is still loaded";
-    } else {
-      app().stage->backKey();
-      if (!app().tap("exit_panel.exit_btn"))
-        return ::testing::AssertionFailure() << "the exit panel's exit button takes no tap";
-      app().loop.advance(10);
-      if (app().label() != "gameselection")
-        return ::testing::AssertionFailure() << "left to " << app().label();
-    }
-    if (auto r = h().restart(); !r) return r;
-    if (auto r = h().openLevel(); !r) return r;
-    auto cont = mc().getChildByName("continuebtn");
-    if (!cont || !cont->visible()) return ::testing::AssertionFailure() << "no saved game is offered";
-    return run("tap game.continuebtn\nadvance 10\n");
-  }
+  ::testing::AssertionResult leaveAndResume() { return h().leaveAndContinue("home", true); }
   // At the level-complete frame of the whole shell: the record emptied and the completion
   // stored; the rest of the walkthrough then leads to the map, where the level's button shows
   // it completed.

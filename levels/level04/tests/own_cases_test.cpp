@@ -17,7 +17,6 @@
 namespace lf::level04test {
 namespace {
 
-using leveltest::GameImage;
 using leveltest::HintCharge;
 using leveltest::HostKind;
 
@@ -91,40 +90,6 @@ class Level4Run : public leveltest::LevelRun<level04::GameMc_4> {
     EXPECT_TRUE(app().storedRecord().get("completed").get("Game4").toBoolean());
     EXPECT_FALSE(app().storedFile("File1to20.conf").get("Game4").get("saved").toBoolean());
     EXPECT_EQ(buttonFrame(), 3);
-  }
-
-  // Leaves the level (the double: through the shell's main menu; the shell: the Back key's
-  // exit panel), restarts the app, opens the level and continues the saved game.
-  ::testing::AssertionResult leaveAndResume() {
-    if (auto* d = h().asDouble()) {
-      d->shell().MainMenu();
-      if (d->loaded()) return ::testing::AssertionFailure() << "the level is still loaded";
-    } else {
-      app().stage->backKey();
-      if (!app().tap("exit_panel.exit_btn"))
-        return ::testing::AssertionFailure() << "the exit panel's exit button takes no tap";
-      app().loop.advance(10);
-      if (app().label() != "gameselection")
-        return ::testing::AssertionFailure() << "left to " << app().label();
-      if (sh().levelHosted()) return ::testing::AssertionFailure() << "the level is still hosted";
-      // The panel closes with the level: the map takes taps at once.
-      auto panel = sh().clip<DisplayObject>("exit_panel");
-      if (panel && panel->visible()) return ::testing::AssertionFailure() << "the exit panel stays";
-      if (app().storedFile("File1to20.conf").get("Game4").get("saved").toString() != "saved")
-        return ::testing::AssertionFailure() << "no saved game filed";
-    }
-    if (auto r = h().restart(); !r) return r;
-    if (auto r = h().openLevel(); !r) return r;
-    if (!mc().getChildByName("continuebtn")->visible())
-      return ::testing::AssertionFailure() << "no saved game is offered";
-    return run("tap game.continuebtn\nadvance 10\n");
-  }
-
-  // A continued game has neither of the two unused hint lists.
-  static void expectResumed(const GameImage& before, const GameImage& after) {
-    leveltest::expectSame(before, after);
-    for (const char* unused : {"arrShownHint", "invShownHint"})
-      EXPECT_EQ(after.fields.at(unused), "null") << unused;
   }
 
   int skipCharge = 0;
