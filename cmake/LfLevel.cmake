@@ -12,10 +12,16 @@
 # test program of every level (level_tests): the checks every level gets from its object rows and
 # its movie (the suite levelNN_checks, engine/level_checks.h), every tests/*_test.cpp of the
 # folder (its unit tests and its runs through the level harness of tests/levels) and, when the
-# folder holds walkthrough.script, the walkthrough
-# run by the executable headless on a fresh storage folder (levelNN_walkthrough_app) and quit and
-# continued before every step on the engine's shell double and in the whole shell from the level
-# map (levelNN_walkthrough_quits_<host>_<shard>, tests/levels).
+# folder holds walkthrough.script, the walkthrough's runs, from the folder's data alone: run by
+# the executable headless on a fresh storage folder (levelNN_walkthrough_app); and on the
+# engine's shell double and in the whole shell from the level map (<host> double or shell), with
+# the hint points of hint_points.tsv (levelNN_walkthrough_<host>.to_the_exit_with_its_hints), quit
+# and continued before every step (levelNN_walkthrough_quits_<host>_<shard>), and one run for each
+# case of resume_points.tsv (levelNN_walkthrough_<host>.<case>). resume_points.tsv holds rows
+# "case | hosts | after step | before | leave | expect": played through the step, the `before`
+# lines run, the game left (home, background, restart or away) and continued, the `expect` lines
+# run (with the harness's assert-as-left and skip-step NAME); the rows of one case run in order,
+# then the walkthrough plays to its end. tests/levels/README.md describes both tables.
 #
 # A level marked IN_PROGRESS is built and its unit tests run, but it is not registered (the map
 # does not offer it) and its walkthrough runs are not added; drop the mark once its walkthrough
@@ -136,13 +142,52 @@ function(lf_level)
               -DWORK=${CMAKE_CURRENT_BINARY_DIR}/walkthrough_app -P ${LF_RUN_WALKTHROUGH_SCRIPT})
     set_tests_properties(${folder}_walkthrough_app PROPERTIES TIMEOUT 300)
   endif()
+  # Every run of the walkthrough on both hosts (tests/levels/walkthrough_runs.cpp): with its hint
+  # points, and quit and continued before every step, a shard of its steps each.
+  set(runner $<TARGET_FILE:level_walkthroughs>)
+  set(env "LF_SOURCE_DIR=${PROJECT_SOURCE_DIR};LF_WALKTHROUGH_LEVEL=${number}")
   math(EXPR last "${LF_WALKTHROUGH_SHARDS} - 1")
   foreach(host double shell)
+    set(name ${folder}_walkthrough_${host}.to_the_exit_with_its_hints)
+    add_test(NAME ${name} COMMAND ${runner} --gtest_filter=walkthrough.to_the_exit_with_its_hints)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+      "${env};LF_WALKTHROUGH_HOST=${host};LF_WALKTHROUGH_HINTS=1")
     foreach(shard RANGE ${last})
       set(name ${folder}_walkthrough_quits_${host}_${shard})
-      add_test(NAME ${name} COMMAND $<TARGET_FILE:level_walkthrough_quits>)
+      add_test(NAME ${name} COMMAND ${runner} --gtest_filter=walkthrough.quit_and_continued_*)
       set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
-        "LF_SOURCE_DIR=${PROJECT_SOURCE_DIR};LF_WALKTHROUGH_LEVEL=${number};LF_WALKTHROUGH_HOST=${host};LF_WALKTHROUGH_SHARD=${shard}/${LF_WALKTHROUGH_SHARDS}")
+        "${env};LF_WALKTHROUGH_HOST=${host};LF_WALKTHROUGH_SHARD=${shard}/${LF_WALKTHROUGH_SHARDS}")
+    endforeach()
+  endforeach()
+  # Each case of its resume points (resume_points.tsv, rows "case | hosts | ..."), on the hosts
+  # its rows name.
+  set(resume ${CMAKE_CURRENT_SOURCE_DIR}/resume_points.tsv)
+  if(NOT EXISTS ${resume})
+    return()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${resume})
+  file(READ ${resume} table)
+  string(REGEX MATCHALL "(^|\n)[ \t]*[a-z0-9_]+[ \t]*\\|[ \t]*[a-z]+[ \t]*\\|" heads "${table}")
+  set(cases "")
+  foreach(head IN LISTS heads)
+    string(REGEX MATCH "([a-z0-9_]+)[ \t]*\\|[ \t]*([a-z]+)" _ "${head}")
+    set(case ${CMAKE_MATCH_1})
+    set(hosts ${CMAKE_MATCH_2})
+    if(hosts STREQUAL "both")
+      set(hosts double shell)
+    elseif(NOT hosts MATCHES "^(double|shell)$")
+      message(FATAL_ERROR "${resume}: case ${case} on hosts '${hosts}' (double, shell or both)")
+    endif()
+    foreach(host IN LISTS hosts)
+      set(name ${folder}_walkthrough_${host}.${case})
+      if(name IN_LIST cases)
+        continue()
+      endif()
+      list(APPEND cases ${name})
+      add_test(NAME ${name}
+        COMMAND ${runner} --gtest_filter=walkthrough.left_and_continued_at_its_resume_points)
+      set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+        "${env};LF_WALKTHROUGH_HOST=${host};LF_WALKTHROUGH_CASE=${case}")
     endforeach()
   endforeach()
 endfunction()

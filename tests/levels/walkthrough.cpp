@@ -12,6 +12,7 @@
 #include "platform/display/stage.h"
 #include "shell/economy/economy.h"
 #include "shell/frame/screens/screens.h"
+#include "shell/progress/progress.h"
 
 namespace lf::leveltest {
 
@@ -78,6 +79,18 @@ class DoubleLevelHost : public LevelHost {
   void begin() override { d_.load(); }
 
   void deactivate() override { d_.shell().deActivate(); }
+  ::testing::AssertionResult leaveHome() override {
+    d_.shell().MainMenu();
+    if (d_.loaded()) return ::testing::AssertionFailure() << "the level is still loaded";
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult awayAndBack() override {
+    d_.shell().deActivate();
+    d_.advance(5000);
+    d_.shell().continueFun();
+    d_.advance(10);
+    return ::testing::AssertionSuccess();
+  }
   ::testing::AssertionResult restart() override {
     d_.restartApp();
     return ::testing::AssertionSuccess();
@@ -155,6 +168,32 @@ class ShellLevelHost : public LevelHost {
   void begin() override {}
 
   void deactivate() override { run_->services.lifecycle().signalDeactivate(); }
+  ::testing::AssertionResult leaveHome() override {
+    run_->stage->backKey();
+    if (!run_->tap("exit_panel.exit_btn"))
+      return ::testing::AssertionFailure() << "the exit panel's exit button takes no tap";
+    advance(10);
+    if (run_->label() != "gameselection")
+      return ::testing::AssertionFailure() << "left to " << run_->label();
+    if (sh().levelHosted()) return ::testing::AssertionFailure() << "the level is still hosted";
+    // The panel closes with the level: the map takes taps at once.
+    auto panel = sh().clip<DisplayObject>("exit_panel");
+    if (panel && panel->visible()) return ::testing::AssertionFailure() << "the exit panel stays";
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult awayAndBack() override {
+    run_->services.lifecycle().signalDeactivate();
+    advance(5000);
+    auto notice = sh().clip<DisplayObject>("popupMc");
+    if (!notice || !notice->visible())
+      return ::testing::AssertionFailure() << "no pause notice after the app came back";
+    run_->services.lifecycle().signalActivate();
+    advance(10);
+    if (!run_->tap("popupMc.continu"))
+      return ::testing::AssertionFailure() << "the pause notice's continue takes no tap";
+    advance(10);
+    return ::testing::AssertionSuccess();
+  }
   ::testing::AssertionResult restart() override {
     stop();
     start();
@@ -302,13 +341,25 @@ shell::hostingtest::HostingRun* LevelHost::asShell() {
 
 std::vector<int> LevelHost::strip() { return script::stripOf(logic()); }
 
-::testing::AssertionResult LevelHost::quitAndContinue() {
-  deactivate();
-  advance(10);
+::testing::AssertionResult LevelHost::quitAndContinue() { return leaveAndContinue("background"); }
+
+::testing::AssertionResult LevelHost::leaveAndContinue(std::string_view way, bool mustContinue) {
+  if (way == "away") return awayAndBack();
+  if (way == "home") {
+    if (auto r = leaveHome(); !r) return r;
+  } else if (way == "background") {
+    deactivate();
+    advance(10);
+  } else if (way != "restart") {
+    return ::testing::AssertionFailure() << "no way to leave a game called " << way;
+  }
+  // Killed where it stands; started again on the same folder, the level opened, continued.
   if (auto r = restart(); !r) return r;
   if (auto r = openLevel(); !r) return r;
   auto cont = logic().getChildByName("continuebtn");
-  if (cont && cont->visible() && !run("tap game.continuebtn\nadvance 10\n"))
+  const bool offered = cont && cont->visible();
+  if (!offered && mustContinue) return ::testing::AssertionFailure() << "no saved game is offered";
+  if (offered && !run("tap game.continuebtn\nadvance 10\n"))
     return ::testing::AssertionFailure() << error();
   return ::testing::AssertionSuccess();
 }
@@ -336,8 +387,13 @@ void expectSame(const GameImage& before, const GameImage& after) {
   }
 }
 
-std::vector<HintPoint> readHintPoints(const std::filesystem::path& file, std::string* error) {
-  std::vector<HintPoint> rows;
+namespace {
+
+// The rows of a table of `width` cells between '|' ('#' starts a comment line), with their line
+// numbers; empty with the reason in `error` on the first bad row.
+std::vector<std::pair<int, std::vector<std::string>>> readTable(const std::filesystem::path& file,
+                                                                size_t width, std::string* error) {
+  std::vector<std::pair<int, std::vector<std::string>>> rows;
   std::ifstream in(file);
   if (!in) {
     *error = "cannot read " + file.string();
@@ -353,11 +409,21 @@ std::vector<HintPoint> readHintPoints(const std::filesystem::path& file, std::st
     std::istringstream cs(t);
     std::string cell;
     while (std::getline(cs, cell, '|')) cells.push_back(trim(cell));
-    if (cells.size() != 6) {
-      *error = file.string() + ":" + std::to_string(n) + ": a row has 6 cells, not " +
-               std::to_string(cells.size());
+    if (cells.size() != width) {
+      *error = file.string() + ":" + std::to_string(n) + ": a row has " + std::to_string(width) +
+               " cells, not " + std::to_string(cells.size());
       return {};
     }
+    rows.emplace_back(n, std::move(cells));
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::vector<HintPoint> readHintPoints(const std::filesystem::path& file, std::string* error) {
+  std::vector<HintPoint> points;
+  for (auto& [n, cells] : readTable(file, 6, error)) {
     HintPoint p;
     p.line = n;
     p.afterStep = cells[0];
@@ -371,9 +437,35 @@ std::vector<HintPoint> readHintPoints(const std::filesystem::path& file, std::st
     }
     p.expect = lines(cells[4]);
     p.back = lines(cells[5]);
-    rows.push_back(std::move(p));
+    points.push_back(std::move(p));
   }
-  return rows;
+  return points;
+}
+
+std::vector<ResumePoint> readResumePoints(const std::filesystem::path& file, std::string* error) {
+  static const std::set<std::string> hosts = {"double", "shell", "both"};
+  static const std::set<std::string> ways = {"home", "background", "restart", "away"};
+  std::vector<ResumePoint> points;
+  for (auto& [n, cells] : readTable(file, 6, error)) {
+    const std::string at = file.string() + ":" + std::to_string(n) + ": ";
+    ResumePoint p{.line = n, .name = cells[0], .hosts = cells[1], .afterStep = cells[2],
+                  .before = lines(cells[3]), .leave = cells[4], .expect = lines(cells[5])};
+    if (p.name.empty() || p.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") !=
+                              std::string::npos) {
+      *error = at + "a case is named in lower-case letters, digits and '_', not '" + p.name + "'";
+      return {};
+    }
+    if (!hosts.count(p.hosts)) {
+      *error = at + "hosts are double, shell or both, not '" + p.hosts + "'";
+      return {};
+    }
+    if (!ways.count(p.leave)) {
+      *error = at + "a game is left by home, background, restart or away, not '" + p.leave + "'";
+      return {};
+    }
+    points.push_back(std::move(p));
+  }
+  return points;
 }
 
 std::ostream& operator<<(std::ostream& o, const HintCharge& c) {
@@ -388,6 +480,10 @@ std::filesystem::path Walkthrough::scriptFile(int level) {
 
 std::filesystem::path Walkthrough::hintFile(int level) {
   return sourceRoot() / "levels" / folderOf(level) / "hint_points.tsv";
+}
+
+std::filesystem::path Walkthrough::resumeFile(int level) {
+  return sourceRoot() / "levels" / folderOf(level) / "resume_points.tsv";
 }
 
 std::vector<int> Walkthrough::walkedLevels() {
@@ -429,6 +525,14 @@ Walkthrough::Walkthrough(int level, HostKind kind)
         ADD_FAILURE() << hintFile(level).string() << ":" << p.line << ": no step "
                       << p.afterStep;
   }
+  if (std::filesystem::exists(resumeFile(level))) {
+    resumePoints_ = readResumePoints(resumeFile(level), &error);
+    if (!error.empty()) ADD_FAILURE() << error;
+    for (const auto& p : resumePoints_)
+      if (std::find(names_.begin() + 1, names_.end(), p.afterStep) == names_.end())
+        ADD_FAILURE() << resumeFile(level).string() << ":" << p.line << ": no step "
+                      << p.afterStep;
+  }
 }
 
 std::vector<std::string> Walkthrough::steps() const {
@@ -443,6 +547,31 @@ void Walkthrough::skipStep(std::string_view step) {
   ASSERT_LT(next_, names_.size());
   ASSERT_EQ(names_[next_], step) << "the next step is " << names_[next_];
   ++next_;
+}
+
+void Walkthrough::runChecked(const std::string& text, const std::string& where) {
+  std::istringstream in(text);
+  std::string line, chunk;
+  while (std::getline(in, line)) {
+    const std::string t = trim(line);
+    const bool same = t == "assert-as-left", skip = t.rfind("skip-step ", 0) == 0;
+    if (!same && !skip) {
+      chunk += line + "\n";
+      continue;
+    }
+    runLines(chunk, where);
+    chunk.clear();
+    if (::testing::Test::HasFatalFailure()) return;
+    if (skip) {
+      // The lines before played the next step their own way.
+      skipStep(trim(t.substr(10)));
+      if (::testing::Test::HasFatalFailure()) return;
+      continue;
+    }
+    SCOPED_TRACE(where + ": assert-as-left");
+    expectSame(left_, host_->image());
+  }
+  runLines(chunk, where);
 }
 
 void Walkthrough::runLines(const std::string& text, const std::string& where) {
@@ -486,6 +615,7 @@ void Walkthrough::segment(size_t index) {
       afterCommand_(script_.script.sourceName + ":" + std::to_string(c.line) + " " + c.name);
     }
   }
+  checkCong();
   if (!hints_) return;
   for (const HintPoint& p : hintPoints_)
     if (p.afterStep == names_[index]) {
@@ -537,6 +667,104 @@ void Walkthrough::checkHint(const HintPoint& p) {
                     << ", but its row does not check where it ends (assert-hint-ends PATH)";
     }
   runLines(p.back, where + " back");
+}
+
+void Walkthrough::checkCong() {
+  if (!endChecks_ || congSeen_ || !host_->hosted() || host_->label() != "cong") return;
+  congSeen_ = true;
+  const auto& check = host_->logic().options().save.check;
+  const std::string marker = check ? check->key : "saved";
+  EXPECT_FALSE(host_->logic().sharedobj.data->has(marker))
+      << "the record still holds a saved game (" << marker << ") on \"cong\"";
+  if (LevelDouble* d = host_->asDouble()) {
+    EXPECT_EQ(d->shell().completed, std::vector<int32_t>{level_}) << "completions reported";
+  } else {
+    EXPECT_TRUE(host_->asShell()->sh().completedTable()->get("Game" + std::to_string(level_))
+                    .toBoolean())
+        << "the shell has not filed the completion";
+  }
+}
+
+void Walkthrough::checkEnd() {
+  // A walkthrough that stops short of the level's end checks its end itself.
+  if (!congSeen_) return;
+  if (auto* app = host_->asShell()) {
+    EXPECT_FALSE(app->sh().levelHosted()) << "the walkthrough ends with the level still hosted";
+    EXPECT_TRUE(app->storedRecord().get("completed").get("Game" + std::to_string(level_))
+                    .toBoolean())
+        << "the completion is not stored";
+    // The level's record in its range file holds no saved game.
+    const std::string file = shell::kLevelRanges[static_cast<size_t>(shell::rangeOf(level_))].fileName();
+    EXPECT_FALSE(app->storedFile(file).get("Game" + std::to_string(level_)).get("saved").toBoolean())
+        << file << " still holds a saved game";
+  }
+}
+
+// The registered runs play as a player does, closing the advertisements the shell shows after
+// some minutes of play (the hint points make a walk long enough to meet one).
+void Walkthrough::closeAdvertisements() {
+  if (!afterCommand_) afterCommand_ = [](const std::string&) {};
+}
+
+void Walkthrough::playWithHints() {
+  hints_ = true;
+  endChecks_ = true;
+  closeAdvertisements();
+  playRest();
+  if (::testing::Test::HasFatalFailure()) return;
+  checkEnd();
+  if (congSeen_) {
+    // Completed, the level starts afresh after a restart: no saved game is offered.
+    ASSERT_TRUE(host_->restart());
+    ASSERT_TRUE(host_->openLevel());
+    auto cont = host_->logic().getChildByName("continuebtn");
+    EXPECT_FALSE(cont && cont->visible()) << "a completed level offers a saved game";
+  }
+  // Every paid hint is kept in the main record: a later start finds it paid.
+  auto* app = host_->asShell();
+  if (!app) return;
+  const Value record = app->storedRecord();
+  for (const HintPoint& p : hintPoints_) {
+    if (p.charge == 0) continue;
+    const std::string id = shell::hintId(level_, p.charge);
+    EXPECT_TRUE(listed(record.get(p.comeId == 0 ? "SarrShownHint" : "ZSarrShownHint").asArray(),
+                       id))
+        << hintFile(level_).filename().string() << ":" << p.line << ": " << id
+        << " is not stored as paid";
+  }
+}
+
+void Walkthrough::playCase(std::string_view name) {
+  endChecks_ = true;
+  closeAdvertisements();
+  const std::filesystem::path file = resumeFile(level_);
+  const std::string table = (file.parent_path().filename() / file.filename()).string();
+  bool any = false;
+  for (const ResumePoint& p : resumePoints_) {
+    if (p.name != name || !p.on(host_->kind())) continue;
+    any = true;
+    const std::string where = table + ":" + std::to_string(p.line);
+    SCOPED_TRACE(where);
+    playTo(p.afterStep);
+    if (::testing::Test::HasFatalFailure()) return;
+    // The game as it is left: as it stood after the last of the lines before leaving that found
+    // it hosted (a line may leave the level by its own home button).
+    left_ = host_->image();
+    std::istringstream before(p.before);
+    for (std::string line; std::getline(before, line);) {
+      runChecked(line, where + " before");
+      if (::testing::Test::HasFatalFailure()) return;
+      if (host_->hosted()) left_ = host_->image();
+    }
+    ASSERT_TRUE(host_->leaveAndContinue(p.leave)) << where << ": left by " << p.leave;
+    runChecked(p.expect, where + " expect");
+    if (::testing::Test::HasFatalFailure()) return;
+    checkCong();  // the lines may have played on to the level's end
+  }
+  ASSERT_TRUE(any) << table << " has no case " << name << " on the " << hostName(host_->kind());
+  playRest();
+  if (::testing::Test::HasFatalFailure()) return;
+  checkEnd();
 }
 
 void Walkthrough::playTo(std::string_view step) {

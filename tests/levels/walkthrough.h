@@ -1,7 +1,8 @@
 // One harness for every level's walkthrough on both hosts: the engine's shell double, and the
 // whole shell started on a storage folder and driven from its level map. A walkthrough is the
 // level's `walkthrough.script` (the headless script language of the executable, `step NAME`
-// lines between its steps); its hint points are the rows of `hint_points.tsv` beside it.
+// lines between its steps); its hint points are the rows of `hint_points.tsv` beside it, and its
+// resume points the rows of `resume_points.tsv` (README.md of this folder holds both forms).
 //
 //   Walkthrough w(1, HostKind::Shell);
 //   w.playTo("cooker");           // from the first line through the step "cooker"
@@ -83,6 +84,15 @@ class LevelHost {
   virtual ::testing::AssertionResult openLevel() = 0;
   // The app to the background.
   virtual void deactivate() = 0;
+  // The level left to the map by the player (the double: the shell's main menu; the whole
+  // shell: the Back key's exit panel and its exit button).
+  virtual ::testing::AssertionResult leaveHome() = 0;
+  // The app to the background for a few seconds and back, the game continued from the shell's
+  // pause notice (the double: the shell's continue).
+  virtual ::testing::AssertionResult awayAndBack() = 0;
+  // The game left one way ("home", "background", "restart", "away") and continued (see
+  // ResumePoint); with `mustContinue`, a level opened again that offers no saved game fails.
+  ::testing::AssertionResult leaveAndContinue(std::string_view way, bool mustContinue = false);
   // Around the hint button's tap: what the shell was asked (a hint number and kind; 0: free,
   // nothing asked) and a paying player's answer on its panel. Coins taken are counted.
   virtual void beforeHint() = 0;
@@ -116,6 +126,23 @@ struct HintPoint {
 // Reads a table of rows "after | go | charge | come id | expect | back" ('#' comments).
 std::vector<HintPoint> readHintPoints(const std::filesystem::path& file, std::string* error);
 
+// A resume point: after a step, lines run, the game is left one way and continued, and lines
+// check what came back. The rows of one case run in their order on one walkthrough, which then
+// plays to its end.
+struct ResumePoint {
+  int line = 0;           // in the table
+  std::string name;       // the case ("levelNN_walkthrough_<host>.<name>" in CTest)
+  std::string hosts;      // "double", "shell" or "both"
+  std::string afterStep;  // played through this step first
+  std::string before;     // script lines run before leaving
+  std::string leave;      // home, background, restart or away
+  std::string expect;     // script lines run once continued ("assert-as-left" and
+                          // "skip-step NAME" among them)
+  bool on(HostKind kind) const { return hosts == "both" || hosts == hostName(kind); }
+};
+// Reads a table of rows "case | hosts | after | before | leave | expect" ('#' comments).
+std::vector<ResumePoint> readResumePoints(const std::filesystem::path& file, std::string* error);
+
 // What a hint press cost: the scene it was pressed in, the hint number charged, the coins.
 struct HintCharge {
   std::string scene;
@@ -133,6 +160,7 @@ class Walkthrough {
   int level() const { return level_; }
   static std::filesystem::path scriptFile(int level);
   static std::filesystem::path hintFile(int level);
+  static std::filesystem::path resumeFile(int level);
   // Every built level, shipped or in progress, whose folder holds a walkthrough, in order.
   static std::vector<int> walkedLevels();
 
@@ -156,6 +184,18 @@ class Walkthrough {
   // approach being 0) has i % shards == shard; the game must come back as it was left.
   void playQuitting(int shard, int shards);
 
+  // The hint run: every hint point checked, played to the end, the end checked (below); a
+  // completed level then offers no saved game after a restart, and in the whole shell every
+  // paid hint is kept in the main record.
+  void playWithHints();
+  // One case of the resume points, on this host, then the rest to the end, the end checked.
+  void playCase(std::string_view name);
+  // When the walkthrough reaches "cong" (checked after each step): the record's saved game is
+  // emptied and the completion reported to the shell once; at its end, the whole shell has the
+  // completion stored and the level no longer hosted.
+  void setEndChecks(bool on) { endChecks_ = on; }
+  void checkEnd();
+
   void setHints(bool on) { hints_ = on; }
   // Called after each command of the walkthrough's steps and after each group of lines of a
   // hint point, with where it ran ("walkthrough.script:12 tap").
@@ -164,12 +204,18 @@ class Walkthrough {
   }
   const std::vector<HintCharge>& charges() const { return charges_; }
   const std::vector<HintPoint>& hintPoints() const { return hintPoints_; }
+  const std::vector<ResumePoint>& resumePoints() const { return resumePoints_; }
 
  private:
   void segment(size_t index);  // runs segment `index` (0: the approach) and its hint points
   void checkHint(const HintPoint& p);
   void runLines(const std::string& lines, const std::string& where);
+  // Script lines where "assert-as-left" compares the game with the one left (left_) and
+  // "skip-step NAME" leaves out the next step, which the lines before it played.
+  void runChecked(const std::string& lines, const std::string& where);
+  void checkCong();
   void closeAdvertisement();  // an advertisement on the screen closed as a player closes it
+  void closeAdvertisements();  // the steps played a command at a time, advertisements closed
 
   int level_;
   std::unique_ptr<LevelHost> host_;
@@ -178,6 +224,10 @@ class Walkthrough {
   std::vector<std::string> names_;  // segment names ("" for the approach)
   std::set<std::string> noQuit_;
   std::vector<HintPoint> hintPoints_;
+  std::vector<ResumePoint> resumePoints_;
+  GameImage left_;
+  bool endChecks_ = false;
+  bool congSeen_ = false;
   size_t next_ = 0;  // the next segment to play
   bool begun_ = false;
   bool hints_ = false;
@@ -210,24 +260,7 @@ class LevelRun {
   }
   // Leaves the level to the map (the double: the shell's main menu; the whole shell: the Back
   // key's exit panel), restarts the app, opens the level and continues the saved game.
-  ::testing::AssertionResult leaveAndResume() {
-    if (auto* d = h().asDouble()) {
-      d->shell().MainMenu();
-      if (d->loaded()) return ::testing::AssertionFailure() << "the level is still loaded";
-    } else {
-      app().stage->backKey();
-      if (!app().tap("exit_panel.exit_btn"))
-        return ::testing::AssertionFailure() << "the exit panel's exit button takes no tap";
-      app().loop.advance(10);
-      if (app().label() != "gameselection")
-        return ::testing::AssertionFailure() << "left to " << app().label();
-    }
-    if (auto r = h().restart(); !r) return r;
-    if (auto r = h().openLevel(); !r) return r;
-    auto cont = mc().getChildByName("continuebtn");
-    if (!cont || !cont->visible()) return ::testing::AssertionFailure() << "no saved game is offered";
-    return run("tap game.continuebtn\nadvance 10\n");
-  }
+  ::testing::AssertionResult leaveAndResume() { return h().leaveAndContinue("home", true); }
   // At the level-complete frame of the whole shell: the record emptied and the completion
   // stored; the rest of the walkthrough then leads to the map, where the level's button shows
   // it completed.

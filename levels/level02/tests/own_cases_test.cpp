@@ -1,0 +1,153 @@
+// Level 2's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): the catch game
+// skipped for coins on both hosts, a catch game left half-way, and the film taken in by the
+// four-dial lock as it opens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/script/level_commands.h"
+#include "engine/document.h"
+#include "levels/level02/catch_game.h"
+#include "levels/level02/logic.h"
+#include "shell/economy/economy.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level02test {
+namespace {
+
+using leveltest::HostKind;
+
+constexpr int kLevel = 2;
+constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
+
+class Level2Run : public leveltest::LevelRun<level02::GameMc_2> {
+ public:
+  explicit Level2Run(HostKind kind) : LevelRun(kLevel, kind) {}
+
+  // The catch game skipped for coins instead of played: the skip asks the shell its question,
+  // and only the player's yes and the payment solve it.
+  void skipCatchGame() {
+    ASSERT_TRUE(run("tap game.canim.zoom33\nadvance 100\n"));
+    ASSERT_EQ(h().label(), "zoom33");
+    ASSERT_TRUE(mc().clip("skip")->visible());
+    if (auto* d = h().asDouble()) {
+      auto& shell = d->shell();
+      ASSERT_TRUE(run("press game.skip\nrelease game.skip\nadvance 100\n"));
+      ASSERT_EQ(shell.skipQuestions, std::vector<int32_t>{1}) << "no question asked";
+      ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before the player agreed";
+      mc().skipcoinfun(1);  // the shell's Yes
+      ASSERT_TRUE(shell.pendingSkip.has_value()) << "the skip asked for no coins";
+      h().advance(1000);
+      ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before it was paid";
+      (*shell.pendingSkip)(true);
+      shell.pendingSkip.reset();
+    } else {
+      const int coins = sh().totalCoins;
+      auto price = mc().find<TextField>("skip.skip135.txt");
+      ASSERT_TRUE(price);
+      EXPECT_EQ(price->text(), Value(shell::skipPriceFor(kLevel)).toString());
+      ASSERT_TRUE(run("press game.skip\nrelease game.skip\nadvance 100\n"));
+      ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before the player agreed";
+      // The shell's question, then its charge panel.
+      auto ask = sh().clip("mcSkipyes");
+      ASSERT_TRUE(ask && ask->visible()) << "no question asked";
+      ASSERT_TRUE(app().tap("mcSkipyes.yes_btn"));
+      h().advance(100);
+      auto panel = sh().clip(kSkipPanel);
+      ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
+      ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before it was paid";
+      ASSERT_TRUE(app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+      h().advance(100);
+      skipCharge = coins - sh().totalCoins;
+    }
+    EXPECT_TRUE(data().puzzlesolved[20]);
+    EXPECT_FALSE(mc().clip("skip")->visible());
+    h().advance(1500);
+    EXPECT_EQ(mc().clip("tv")->currentLabel(), "end");
+    ASSERT_TRUE(run("tap game.downbtn\nadvance 100\n"));
+    w.skipStep("catch-game");
+  }
+
+  int skipCharge = 0;
+};
+
+// ---- on the engine's shell double ----
+
+TEST(level02_walkthrough_double, the_catch_game_skipped_for_coins) {
+  Level2Run r(HostKind::Double);
+  r.w.playTo("player");
+  ASSERT_FALSE(HasFatalFailure());
+  r.skipCatchGame();
+  ASSERT_FALSE(HasFatalFailure());
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
+}
+
+// Quit in the middle of a catch game: it comes back as a fresh game.
+TEST(level02_walkthrough_double, a_catch_game_left_half_way_comes_back_fresh) {
+  Level2Run r(HostKind::Double);
+  r.w.playTo("player");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.canim.zoom33\nadvance 100\n"));
+  auto* game = dynamic_cast<level02::CatchGame*>(r.mc().clip("tv.game").get());
+  ASSERT_NE(game, nullptr);
+  game->score = 90;
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "zoom33");
+  game = dynamic_cast<level02::CatchGame*>(r.mc().clip("tv.game").get());
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->score, 0);
+  EXPECT_TRUE(game->running());
+  EXPECT_FALSE(r.data().puzzlesolved[20]);
+}
+
+// The four-dial lock of zoom9 takes the film in as it opens: the film is still in the strip when
+// the handle's test succeeds and through the first frames of the opening, and leaves it on
+// frame 13.
+TEST(level02_walkthrough_double, the_film_leaves_the_strip_on_the_thirteenth_frame_of_the_opening) {
+  Level2Run r(HostKind::Double);
+  r.w.playTo("film-torch");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom9\nadvance 100\ndial game.lock n 3 4 5 7\nadvance 500\n"
+                    "tap game.lock.lock1\n"));
+  ASSERT_TRUE(r.data().puzzlesolved[14]);
+  auto lock = r.mc().clip("lock");
+  ASSERT_TRUE(lock);
+  auto holdsFilm = [&] { return script::slotOf(r.mc(), 26) != 0; };
+  EXPECT_TRUE(holdsFilm()) << "the film left at the test's success";
+  int lastWithFilm = 0, firstWithout = 0;
+  for (int tick = 0; tick < 200 && lock->currentFrame() < lock->totalFrames(); ++tick) {
+    r.h().advance(10);
+    if (holdsFilm())
+      lastWithFilm = lock->currentFrame();
+    else if (firstWithout == 0)
+      firstWithout = lock->currentFrame();
+  }
+  EXPECT_EQ(lastWithFilm, 12);
+  EXPECT_EQ(firstWithout, 13);
+  ASSERT_TRUE(r.run("advance 1500\ntap game.lock.mc\nadvance 2500\ntap game.downbtn\nadvance 100\n"
+                    "assert-strip 7 8\n"));
+}
+
+// ---- in the whole shell, from its level map ----
+
+TEST(level02_walkthrough_shell, the_catch_game_skipped_for_ten_coins_through_the_shell) {
+  Level2Run r(HostKind::Shell);
+  r.w.playTo("player");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_GE(r.sh().totalCoins, shell::skipPriceFor(kLevel));
+  EXPECT_EQ(shell::skipPriceFor(kLevel), 10);
+  r.skipCatchGame();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.skipCharge, 10);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  r.w.playRest();
+}
+
+}  // namespace
+}  // namespace lf::level02test

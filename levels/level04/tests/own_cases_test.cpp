@@ -1,0 +1,198 @@
+// Level 4's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): the swap puzzle
+// skipped for coins on both hosts, a game left in an inner view, the document the shell hosts and
+// its level-end overlay and event, and the hints' charges in order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/script/level_commands.h"
+#include "engine/document.h"
+#include "levels/level04/logic.h"
+#include "shell/economy/economy.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level04test {
+namespace {
+
+using leveltest::HintCharge;
+using leveltest::HostKind;
+
+constexpr int kLevel = 4;
+constexpr const char* kButton = "titlemove.TotalLevel.L4";
+constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
+
+class Level4Run : public leveltest::LevelRun<level04::GameMc_4> {
+ public:
+  explicit Level4Run(HostKind kind) : LevelRun(kLevel, kind) {}
+
+  // The map's button of level 4: its clip's frame 3 marks it completed.
+  int buttonFrame() { return mapButtonFrame(kButton); }
+
+  // The swap puzzle of zoom20 skipped for coins instead of solved: the skip asks the shell,
+  // which charges it only once the player confirms.
+  void skipSwapPuzzle() {
+    ASSERT_TRUE(run("tap game.zoom20\nadvance 100\n"));
+    ASSERT_TRUE(mc().clip("skip")->visible());
+    if (h().asDouble()) {
+      auto& shell = h().asDouble()->shell();
+      ASSERT_TRUE(run("tap game.skip\nadvance 100\n"));
+      ASSERT_TRUE(shell.pendingSkip.has_value()) << "the skip asked the shell nothing";
+      h().advance(1000);
+      ASSERT_FALSE(data().D1_Move) << "skipped before it was paid";
+      (*shell.pendingSkip)(true);
+      shell.pendingSkip.reset();
+    } else {
+      const int coins = sh().totalCoins;
+      auto price = mc().find<TextField>("skip.skip135.txt");
+      ASSERT_TRUE(price);
+      EXPECT_EQ(price->text(), Value(shell::skipPriceFor(kLevel)).toString());
+      ASSERT_TRUE(run("tap game.skip\nadvance 100\n"));
+      auto panel = sh().clip(kSkipPanel);
+      ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
+      EXPECT_EQ(sh().REQUIRED_SKIP_PUZZLE_COINS, shell::skipPriceFor(kLevel));
+      h().advance(1000);
+      ASSERT_FALSE(data().D1_Move) << "skipped before it was paid";
+      ASSERT_TRUE(app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+      skipCharge = coins - sh().totalCoins;
+      EXPECT_FALSE(panel->visible()) << "the skip panel stayed";
+    }
+    // Charged: the skip plays the solved animation.
+    EXPECT_TRUE(data().skipee);
+    EXPECT_TRUE(data().D1_Move);
+    EXPECT_FALSE(mc().clip("skip")->visible());
+    h().advance(1500);
+    EXPECT_EQ(mc().clip("puzz11")->currentFrame(), 23);
+    EXPECT_EQ(script::slotOf(mc(), 17), 0);  // the mobile is used up
+    ASSERT_TRUE(run("tap game.puzz11.oc\nadvance 2500\ntap game.downbtn\nadvance 100\n"));
+    w.skipStep("swap-puzzle");
+  }
+
+  // After "cong" in the whole shell: the completion is filed, the overlay shows on the level;
+  // the walkthrough's last step claims the reward, closes the follow panel and goes home to
+  // the map, which marks level 4 completed.
+  void completeToMap() {
+    ASSERT_EQ(h().label(), "cong");
+    EXPECT_FALSE(mc().sharedobj.data->has("saved"));  // the complete frame empties the record
+    EXPECT_TRUE(sh().completedTable()->get("Game4").toBoolean());
+    auto more = app().hosting().overlay();
+    ASSERT_TRUE(more);
+    EXPECT_EQ(more->parent(), app().levelClip("gameMc").get());
+    EXPECT_TRUE(more->visibleOnStage());
+    EXPECT_EQ(shell::hostingtest::eventsNamed(app().folder, "LEVEL_END", "level_name", "4"), 1);
+    const int coins = sh().totalCoins;
+    w.playRest();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_GT(sh().totalCoins, coins);
+    EXPECT_FALSE(sh().levelHosted());
+    EXPECT_TRUE(app().storedRecord().get("completed").get("Game4").toBoolean());
+    EXPECT_FALSE(app().storedFile("File1to20.conf").get("Game4").get("saved").toBoolean());
+    EXPECT_EQ(buttonFrame(), 3);
+  }
+
+  int skipCharge = 0;
+};
+
+// ---- on the engine's shell double ----
+
+TEST(level04_walkthrough_double, the_swap_puzzle_skipped_for_coins) {
+  Level4Run r(HostKind::Double);
+  r.w.playTo("mobile");
+  ASSERT_FALSE(HasFatalFailure());
+  r.skipSwapPuzzle();
+  ASSERT_FALSE(HasFatalFailure());
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{4});
+}
+
+// A game left inside an inner view resumes in the view it was opened from, with the item that
+// opened it back in the strip.
+TEST(level04_walkthrough_double, resume_from_an_inner_view) {
+  Level4Run r(HostKind::Double);
+  r.w.playTo("new-game");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ntap game.phone.oc\nadvance 2500\n"
+                    "tap-item 7\nadvance 100\n"));
+  ASSERT_EQ(r.h().label(), "iner1");
+  ASSERT_TRUE(r.leaveAndResume());
+  EXPECT_EQ(r.h().label(), "zoom7");
+  EXPECT_EQ(r.h().strip(), std::vector<int>{7});
+}
+
+// ---- in the whole shell, from its level map ----
+
+TEST(level04_walkthrough_shell, from_the_map_to_the_exit_and_back_to_the_map) {
+  Level4Run r(HostKind::Shell);
+  r.w.playApproach();  // the level hosted from its map button, on its start screen
+  ASSERT_FALSE(HasFatalFailure());
+  auto* doc = dynamic_cast<engine::LevelDocument*>(r.sh().MainRefMc.get());
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->parentContainer, static_cast<engine::Host*>(&r.sh()));
+  EXPECT_EQ(doc->bbj, r.sh().gameRecord(kLevel));
+  EXPECT_EQ(doc->WalkThrough_url_no, kLevel);
+  EXPECT_NE(r.buttonFrame(), 3);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  r.completeToMap();
+  ASSERT_FALSE(HasFatalFailure());
+  // Completed after a restart too; opened again, it offers no saved game and starts anew.
+  ASSERT_TRUE(r.h().restart());
+  EXPECT_EQ(r.buttonFrame(), 3);
+  ASSERT_TRUE(r.h().openLevel());
+  EXPECT_FALSE(r.mc().getChildByName("continuebtn")->visible());
+  ASSERT_TRUE(r.run("tap game.playbtn\nadvance 100\ntap game.backbtn\nadvance 50\n"
+                    "assert-label game main1\ntap game.taskcompl.btclose\nadvance 100\n"));
+  EXPECT_TRUE(r.h().strip().empty());
+  EXPECT_FALSE(r.data().numCorrected[1]);
+}
+
+TEST(level04_walkthrough_shell, the_swap_puzzle_skipped_for_coins_through_the_shell) {
+  Level4Run r(HostKind::Shell);
+  r.w.playTo("mobile");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_GE(r.sh().totalCoins, shell::skipPriceFor(kLevel));
+  r.skipSwapPuzzle();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.skipCharge, shell::skipPriceFor(kLevel));
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  r.completeToMap();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.app().storedRecord().get("tcoin").toInt(), r.sh().totalCoins);
+}
+
+// The hint points of the table, paid through the shell's panel: what the level shows is
+// checked at each point; what the shell was asked and charged, in order, is this list. A hint
+// paid once (the card of zoom2) is shown again without asking.
+TEST(level04_walkthrough_shell, hints_at_chosen_points_charged_by_the_economy) {
+  const int price = engine::Host::REQUIRED_HINT_PUZZLE_COINS;
+  const std::vector<HintCharge> expected = {
+      {"main1", 3501, price}, {"zoom52", 0, 0},        {"zoom1", 0, 0},
+      {"zoom2", 200, price},  {"zoom2", 0, 0},         {"iner1", 0, 0},
+      {"zoom13", 90, price},  {"zoom20", 1000, price}, {"zoom21", 180, price},
+  };
+  Level4Run r(HostKind::Shell);
+  r.w.setHints(true);
+  r.w.playApproach();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_GE(r.sh().totalCoins, price * 5);
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.w.charges(), expected);
+  // The paid ids are kept in the main record: a later start finds them paid.
+  Value rec = r.app().storedRecord();
+  for (const HintCharge& c : expected) {
+    if (c.hintNumber == 0) continue;
+    const std::string id = shell::hintId(kLevel, c.hintNumber);
+    ArrayPtr scene = rec.get("SarrShownHint").asArray();
+    ArrayPtr zoom = rec.get("ZSarrShownHint").asArray();
+    EXPECT_TRUE((scene && scene->contains(Value(id))) || (zoom && zoom->contains(Value(id))))
+        << id;
+  }
+}
+
+}  // namespace
+}  // namespace lf::level04test

@@ -1,0 +1,76 @@
+// Level 11's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): a game left in an
+// inner view after a pick-up there, the stick view's link, and the ball hint's first free place.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/script/level_commands.h"
+#include "levels/level11/logic.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level11test {
+namespace {
+
+using leveltest::HostKind;
+
+constexpr int kLevel = 11;
+
+class Level11Run : public leveltest::LevelRun<level11::GameMc_11> {
+ public:
+  explicit Level11Run(HostKind kind) : LevelRun(kLevel, kind) {}
+};
+
+// Left from inside iner3 after the bone was taken there: the game resumes in the close-up the
+// bag was opened from, with the bone (27) held and the bag (18) gone, its content taken.
+TEST(level11_walkthrough_double, resumes_from_an_inner_view_after_a_pick_up_there) {
+  Level11Run r(HostKind::Double);
+  r.w.playTo("stick");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom22\nadvance 100\ndrag-item 26 game.BAnim.f\nadvance 1000\n"
+                    "tap game.BAnim.oc\nadvance 2500\ntap-item 18\nadvance 100\n"
+                    "assert-label game iner3\ntap game.obj.mc\nadvance 100\n"
+                    "tap game.obj.oc\nadvance 2500\nassert-saved bone_take1 true\n"));
+  ASSERT_TRUE(r.h().quitAndContinue());
+  EXPECT_EQ(r.h().label(), "zoom22");
+  std::vector<int> strip = r.h().strip();
+  EXPECT_NE(std::find(strip.begin(), strip.end(), 27), strip.end());
+  EXPECT_EQ(std::find(strip.begin(), strip.end(), 18), strip.end());
+}
+
+// The iner2 link before any item opened an inner view: its close buttons lead back to the view
+// the link was tapped from, and no slot of the strip is hidden or shown.
+TEST(level11_walkthrough_double, the_stick_view_by_its_link_closes_back_to_where_it_was_opened) {
+  for (const char* close : {"closeBtn", "clstn"}) {
+    SCOPED_TRACE(close);
+    Level11Run r(HostKind::Double);
+    r.w.playTo("new-game");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.run("tap game.zoom19\nadvance 100\ntap game.iner2\nadvance 100\n"
+                      "assert-label game iner2\n"));
+    ASSERT_TRUE(r.run(std::string("tap game.") + close + "\nadvance 100\nassert-label game zoom19\n"));
+  }
+}
+
+// The hand of a ball's item hint goes to the first free place in the order 4, 5, 6, 1, 2, 3:
+// with place 4 filled, to place 5 (frame 14).
+TEST(level11_walkthrough_double, the_ball_hint_points_at_the_first_free_place) {
+  Level11Run r(HostKind::Double);
+  r.w.playTo("balls");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.run("tap game.zoom16\nadvance 100\ndrag-item 9 game.pinkAnim1.i4\nadvance 400\n"
+                    "assert-saved binkhit4 true\ntap game.hint_btn\n"));
+  auto& shell = r.h().asDouble()->shell();
+  ASSERT_EQ(shell.hintRequests.size(), 1u);
+  EXPECT_EQ(shell.hintRequests[0].hintNumber, 901);
+  shell.answerHint(true);
+  r.h().advance(700);
+  ASSERT_TRUE(r.run("assert-marked 9\nassert-frame game.InvenHintpath_mc 14\nadvance 1000\n"
+                    "assert-hint-ends game.pinkAnim1.i5\n"));
+}
+
+}  // namespace
+}  // namespace lf::level11test

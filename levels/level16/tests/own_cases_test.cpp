@@ -1,0 +1,74 @@
+// Level 16's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
+// points and resume points are played by the harness, tests/levels/README.md): the saved game
+// kept under `saveCheck` up to the final panel, the box glow of zoom33, and the keys nothing
+// writes.
+#include <gtest/gtest.h>
+
+#include "levels/level16/logic.h"
+#include "tests/levels/walkthrough.h"
+#include "tests/shell_hosting/suite.h"
+
+namespace lf::level16test {
+namespace {
+
+using leveltest::HostKind;
+
+constexpr int kLevel = 16;
+
+class level16_walk : public ::testing::TestWithParam<HostKind> {};
+
+TEST_P(level16_walk, from_the_map_to_the_exit) {
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
+  r.w.playTo("feathers-in-zoom57");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.data().pcount, 108);
+  // The final task panel is up: the saved game is still there, with the level's end in it.
+  EXPECT_EQ(r.mc().sharedobj.data->get("saveCheck").asString(), "savedt");
+  EXPECT_TRUE(r.mc().sharedobj.data->get("i46_Hit").toBoolean());
+  r.w.playTo("cong");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(r.h().label(), "cong");
+  // The level-complete frame takes the saved game away: the map offers no continue.
+  EXPECT_FALSE(r.mc().sharedobj.data->has("saveCheck"));
+  r.w.playRest();
+}
+
+// zoom33 holding Boxes: before the Head Piece is set its hint is the Head Piece's glow (125);
+// once it is set, the glow on the first Box of the strip (127).
+TEST(level16_walkthrough_double, the_box_glow_of_zoom33_waits_for_the_head_piece) {
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, HostKind::Double);
+  r.w.playTo("stick-and-box");
+  ASSERT_FALSE(HasFatalFailure());
+  auto& shell = r.h().asDouble()->shell();
+  ASSERT_TRUE(r.run("tap game.zoom33\nadvance 100\ntap game.hint_btn\nadvance 50"));
+  ASSERT_EQ(shell.hintRequests.size(), 1u);
+  EXPECT_EQ(shell.hintRequests[0].hintNumber, 125);
+  EXPECT_EQ(shell.hintRequests[0].kind, 1);
+  shell.answerHint(true);
+  ASSERT_TRUE(r.run("advance 1500\nassert-marked 25\ndrag-item 25 game.HAnim.f\nadvance 1500\n"
+                    "tap game.hint_btn\nadvance 50"));
+  ASSERT_EQ(shell.hintRequests.size(), 2u);
+  EXPECT_EQ(shell.hintRequests[1].hintNumber, 127);
+  shell.answerHint(true);
+  EXPECT_TRUE(r.run("advance 1500\nassert-marked 27"));
+}
+
+// The keys that nothing in the level writes stay out of the record however far it is played.
+TEST_P(level16_walk, keys_nothing_writes_stay_out_of_the_record) {
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
+  r.w.playTo("feathers-in-zoom57");
+  ASSERT_FALSE(HasFatalFailure());
+  for (const char* key : {"Gobj4", "clue_taken10", "Clue_saw3", "Frame_Clicked1",
+                          "Frame_Clicked2", "binkhit1", "binkhit4", "binkhit7"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(r.mc().sharedobj.data->get(key).isUndefined());
+  }
+  EXPECT_EQ(r.mc().sharedobj.data->get("saveCheck").asString(), "savedt");
+}
+
+INSTANTIATE_TEST_SUITE_P(level16_walkthrough, level16_walk,
+                         ::testing::Values(HostKind::Double, HostKind::Shell),
+                         [](const auto& p) { return leveltest::hostName(p.param); });
+
+}  // namespace
+}  // namespace lf::level16test
