@@ -17,6 +17,8 @@
 namespace lf::engine {
 
 namespace {
+// The down arrow steps the strip on only while its last step left it above this.
+constexpr double kArrowFloor = -2800;
 constexpr const char* kTag = "engine.strip";
 using tween::Prop;
 
@@ -492,7 +494,7 @@ void GameMc::arrowStep(const std::string& name) {
   const StripOptions& o = options_.strip;
   auto container = lookup("mcContent.mcContainer");
   if (o.arrowStep <= 0 || !container) return;
-  if (name == "mcDownRight" && nums > o.arrowFloor) {
+  if (name == "mcDownRight" && nums > kArrowFloor) {
     update1(container->y() - o.arrowStep);
   } else if (name == "mcUpLeft" && nums < 0) {
     update1(std::min(container->y() + o.arrowStep, 0.0));

@@ -171,7 +171,6 @@ TEST(engine_strip_arrows, the_arrows_step_the_strip_and_the_bar_moves_nothing) {
   LevelHarness h;
   h.load();
   h.mc().options().strip.arrowStep = 200;
-  h.mc().options().strip.arrowFloor = -400;
   h.mc().options().strip.barScrolls = false;
   ASSERT_TRUE(h.startFresh()) << h.error();
   ASSERT_TRUE(h.run("tap " + mc("zoom1") + "\ntap " + mc("keyObj.oc"))) << h.error();
@@ -191,12 +190,10 @@ TEST(engine_strip_arrows, the_arrows_step_the_strip_and_the_bar_moves_nothing) {
   auto played = h.sound().played();
   EXPECT_NE(std::find(played.begin(), played.end(), "arrowsnd"), played.end());
   EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
-  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -200);
-  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -400);
-  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -400);  // the floor
-  EXPECT_DOUBLE_EQ(h.mc().nums, -400);
-  EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), -200);
-  EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
+  for (int k = 1; k <= 14; ++k) ASSERT_DOUBLE_EQ(stepTo("mcDownRight"), -200 * k) << k;
+  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -2800);  // the floor
+  EXPECT_DOUBLE_EQ(h.mc().nums, -2800);
+  for (int k = 13; k >= 0; --k) ASSERT_DOUBLE_EQ(stepTo("mcUpLeft"), -200 * k) << k;
   EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
   // A pick-up puts the strip back at its top; an up step from there stays there.
   EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -200);
