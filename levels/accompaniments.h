@@ -22,7 +22,7 @@ inline constexpr MusicPart kEMinorBass{.channel = 1,
                                            " C3:2 G2:2 A2:2 E2:2 |"
                                            " B2:2 F#2:2 E2:4"};
 
-// Eight bars of kick and brushes (levels 6 and 7).
+// Eight bars of kick and brushes (levels 6, 7, 13 and 20).
 inline constexpr MusicPart kKickAndBrushes{.channel = 9,
                                            .velocity = 55,
                                            .notes =
