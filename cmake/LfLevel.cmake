@@ -29,8 +29,9 @@
 # from lf_levels_in_progress (levels::registerBuiltLevel).
 #
 # The level's code provides, in namespace lf::levelNN, `void link(Library&)`, which links its
-# classes to the movie's symbols, `const engine::ObjectRows& objectRows()`, its object rows, and
-# the state class `Data_<N>` (or the one STATE names) in state.h.
+# classes to the movie's symbols, `const engine::ObjectRows& objectRows()`, its object rows,
+# `engine::EngineOptions engineOptions()`, the options its logic clip is built with, and the state
+# class `Data_<N>` (or the one STATE names) in state.h.
 
 set(LF_EMBED_MOVIE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_movie.cmake)
 set(LF_MERGE_WORDS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/merge_words.cmake)
@@ -200,10 +201,10 @@ function(lf_level_rows folders)
   foreach(folder IN LISTS folders)
     get_property(number GLOBAL PROPERTY LF_LEVEL_${folder}_NUMBER)
     string(APPEND declarations
-      "namespace lf::${folder} {\nvoid link(Library& lib);\nstd::string_view itemsTsv();\n}\n"
+      "namespace lf::${folder} {\nvoid link(Library& lib);\nstd::string_view itemsTsv();\nengine::EngineOptions engineOptions();\n}\n"
       "namespace lf::levels::generated {\nstd::string_view ${folder}Description();\nstd::string_view ${folder}Image();\n}\n")
     string(APPEND rows
-      "    {.level = ${number}, .name = \"Game${number}\", .description = &generated::${folder}Description, .image = &generated::${folder}Image, .link = &${folder}::link, .items = &${folder}::itemsTsv},\n")
+      "    {.level = ${number}, .name = \"Game${number}\", .description = &generated::${folder}Description, .image = &generated::${folder}Image, .link = &${folder}::link, .items = &${folder}::itemsTsv, .options = &${folder}::engineOptions},\n")
     list(APPEND libs lf_${folder})
   endforeach()
   set(LF_LEVEL_DECLARATIONS "${declarations}" PARENT_SCOPE)

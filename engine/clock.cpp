@@ -62,13 +62,13 @@ void GameMc::playsound(std::string_view name) {
   bindSounds();
   if (!sounds_) return;
   if (options_.sounds.effectCutsPrevious) stopSound();
-  mySoundChanel1 = sounds_->play(name, 0, options_.sounds.effectVolume);
+  mySoundChanel1 = sounds_->play(name, 0, kEffectVolume);
 }
 
 void GameMc::playsound1(std::string_view name) {
   if (!effectsOn(options_.sounds.playsound1Switch)) return;
   bindSounds();
-  if (sounds_) sounds_->play(name, 0, options_.sounds.effectVolume);
+  if (sounds_) sounds_->play(name, 0, kEffectVolume);
 }
 
 void GameMc::stopSound() {
@@ -118,7 +118,7 @@ void GameMc::interaction() {
   // A level whose second marker alone tells a saved game reads the first for the clock only.
   bool saved = hasSavedGame();
   if (options_.save.check && options_.save.checkAlone)
-    saved = sharedobj.data && !sharedobj.data->get(options_.save.marker.key).isUndefined();
+    saved = sharedobj.data && !sharedobj.data->get(kSavedMarker.key).isUndefined();
   if (!saved)
     if (auto t = textAt("timeText")) t->setText("0:0");
   if (auto mute = clip("btnMute")) {
@@ -177,7 +177,7 @@ void GameMc::pauseGame(Event&) {
   stopAllSounds();
   GlowVisFalseFun();
   callApp();
-  playsound(options_.sounds.clickSound);
+  playsound(kClickSound);
 }
 
 void GameMc::pauseFun() { pausevar = true; }
@@ -205,7 +205,7 @@ void GameMc::soundActions(Event&) {
   if (auto mute = clip("btnMute")) mute->gotoAndStop(mute->currentFrame() == 1 ? 2 : 1);
   BghintFun_tut();  // the tutorial's mark back, while it runs
   if (Host* h = host()) h->mutefun();
-  playsound(options_.sounds.clickSound);
+  playsound(kClickSound);
 }
 
 void GameMc::bgsoundActions(Event&) {
@@ -225,7 +225,7 @@ void GameMc::bgsoundActions(Event&) {
   BghintFun_tut();
   if (Host* h = host()) h->bgmutefun();
   levelsound();
-  playsound(options_.sounds.clickSound);
+  playsound(kClickSound);
 }
 
 void GameMc::removel() {
@@ -268,7 +268,7 @@ void GameMc::attachInputHandlers() {
 
 void GameMc::EarnFun1(Event&) {
   const ButtonSound& sound = options_.frames.earnButtonSound;
-  const std::string& name = sound.name.empty() ? options_.sounds.clickSound : sound.name;
+  const std::string name = sound.name.empty() ? kClickSound : sound.name;
   if (sound.first) playsound(name);
   GlowVisFalseFun();
   if (Host* h = host()) h->earnCoins(Host::JUST_EARN_COINS);

@@ -17,6 +17,7 @@ struct FlagTest {
   bool value = true;        // Flag: the value it must have; AtLeast/Frame: false negates
   Kind kind = Kind::Flag;
   int n = 0;  // AtLeast: the least count; Frame: the frame
+  bool operator==(const FlagTest&) const = default;
 };
 
 constexpr FlagTest T(std::string_view flag) { return {flag, true}; }
@@ -34,6 +35,7 @@ struct Cond {
   Op op = Op::Always;
   std::array<FlagTest, kMaxTests> tests{};
   uint8_t count = 0;
+  bool operator==(const Cond&) const = default;
 };
 
 constexpr Cond always() { return {}; }

@@ -13,6 +13,10 @@ namespace lf::engine {
 
 namespace {
 constexpr const char* kTag = "engine";
+// The sound of the room arrows and hot spots.
+constexpr const char* kNavSound = "arrowsnd";
+// `startgame` runs this long after the game frame.
+constexpr double kStartDelayMs = 5;
 
 bool startsWith(std::string_view s, std::string_view p) {
   return s.size() >= p.size() && s.substr(0, p.size()) == p;
@@ -208,7 +212,7 @@ int GameMc::innerViewsFrom() const {
 
 bool GameMc::inInnerView() const {
   if (int from = innerViewsFrom(); from > 0) return currentFrame() >= from;
-  return startsWith(currentLabel(), options_.nav.innerPrefix);
+  return startsWith(currentLabel(), "iner");
 }
 
 GameMc* logicOf(const DisplayObject* o) {
@@ -223,13 +227,13 @@ bool GameMc::hasSavedGame() const {
   const auto& rec = sharedobj.data;
   if (!rec) return false;
   const bool checkAlone = options_.save.check && options_.save.checkAlone;
-  if (!checkAlone && rec->get(options_.save.marker.key).isUndefined()) return false;
+  if (!checkAlone && rec->get(kSavedMarker.key).isUndefined()) return false;
   if (options_.save.check && rec->get(options_.save.check->key).isUndefined()) return false;
   return true;
 }
 
 void GameMc::markSaved() {
-  state().writeKey(options_.save.marker.key, Value(options_.save.marker.value));
+  state().writeKey(kSavedMarker.key, Value(kSavedMarker.value));
 }
 
 void GameMc::call() {
@@ -368,7 +372,7 @@ void GameMc::gameFrame() {
   posXarray.clear();
   posYarray.clear();
   // 4. the start routine, after 5 ms
-  Loop::current().callLater(options_.frames.startDelayMs, guard([this] { startgame(); }));
+  Loop::current().callLater(kStartDelayMs, guard([this] { startgame(); }));
   // 5. music and the coin text
   if (options_.frames.gameFrameStartsMusic) levelsound();
   Loop::current().callLater(options_.frames.coinRefreshDelayMs, guard([this] { updateCoins(); }));
@@ -511,13 +515,13 @@ bool GameMc::navigateTo(const std::string& name) {
   if (zoomFunLevel(name)) return false;  // the level's own row did it all
   auto alias = options_.nav.roomAliases.find(name);
   if (alias != options_.nav.roomAliases.end() || isRoomLabel(name)) {
-    playsound(options_.nav.navSound);
+    playsound(kNavSound);
     go(alias != options_.nav.roomAliases.end() ? alias->second : name);
     GlowVisFalseFun();
     return true;
   }
   if (options_.nav.extraSceneNames.count(name) > 0) {
-    playsound(options_.nav.navSound);
+    playsound(kNavSound);
     go(name);
     GlowVisFalseFun();
     return true;
@@ -527,7 +531,7 @@ bool GameMc::navigateTo(const std::string& name) {
     if (options_.nav.closeUpClearsFirst) GlowVisFalseFun();
     go(name);
     const std::string& sound =
-        options_.nav.closeUpSound.empty() ? options_.nav.navSound : options_.nav.closeUpSound;
+        options_.nav.closeUpSound.empty() ? kNavSound : options_.nav.closeUpSound;
     if (options_.nav.closeUpSoundOwnChannel)
       playsound1(sound);
     else

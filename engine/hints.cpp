@@ -78,7 +78,7 @@ void GameMc::setHintOrder(std::span<const std::string_view> closeUps, int seeCou
 void GameMc::BghintFun(Event&) {
   if (!holds(options_.hints.buttonWhen)) return;
   const ButtonSound& sound = options_.hints.buttonSound;
-  const std::string& name = sound.name.empty() ? options_.sounds.clickSound : sound.name;
+  const std::string name = sound.name.empty() ? kClickSound : sound.name;
   if (sound.first) playsound(name);
   if (Host* h = host()) {
     h->hintvar = false;
@@ -519,9 +519,8 @@ void GameMc::GlowInventory() {
   if (!spot) return;
   IMX = spot->x();
   IMY = spot->y();
-  if (options_.hints.unhookDuringHand)
-    if (auto btn = lookup("hint_btn"))
-      btn->removeEventListener(ev::MouseDown, this, &GameMc::BghintFun);
+  // The hint button ignores presses while the hand moves.
+  if (auto btn = lookup("hint_btn")) btn->removeEventListener(ev::MouseDown, this, &GameMc::BghintFun);
   putGlow(Hand_Mc1, spot);
   auto s = slot(GetFinNo);
   auto mj = s ? s->child("mj") : nullptr;

@@ -17,6 +17,8 @@
 namespace lf::engine {
 
 namespace {
+// The down arrow steps the strip on only while its last step left it above this.
+constexpr double kArrowFloor = -2800;
 constexpr const char* kTag = "engine.strip";
 using tween::Prop;
 
@@ -515,7 +517,7 @@ void GameMc::arrowStep(const std::string& name) {
   const double pitch = slotPitch();
   const double step = pitch > 0 ? std::max(1.0, std::round(o.arrowStep / pitch)) * pitch
                                 : o.arrowStep;
-  if (name == "mcDownRight" && nums > o.arrowFloor) {
+  if (name == "mcDownRight" && nums > kArrowFloor) {
     update1(nums - step);
   } else if (name == "mcUpLeft" && nums < 0) {
     update1(std::min(nums + step, 0.0));

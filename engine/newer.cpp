@@ -57,7 +57,7 @@ void NewerGameMc::MTxtFun(int n) { showMessage(n, 1500); }
 void NewerGameMc::playsoundKK(std::string_view name) {
   stopAllSounds();
   levelsound();
-  if (effectsOn(SwitchSource::Shell) && sounds()) sounds()->play(name, 0, options().sounds.effectVolume);
+  if (effectsOn(SwitchSource::Shell) && sounds()) sounds()->play(name, 0, kEffectVolume);
 }
 
 void NewerGameMc::gameFrame() {

@@ -63,6 +63,7 @@ struct ProgressSteps {
       if (inclusive ? pcount > limit : pcount >= limit) s = next;
     return s;
   }
+  bool operator==(const ProgressSteps&) const = default;
 };
 
 // The save marker: the record key whose presence means "a saved game exists", and the value
@@ -70,6 +71,7 @@ struct ProgressSteps {
 struct Marker {
   std::string key = "saved";
   std::string value = "saved";
+  bool operator==(const Marker&) const = default;
 };
 
 // One row of the inventory hand-path table: in view `label`, for one of `items` (empty: any
@@ -80,6 +82,7 @@ struct HandPath {
   std::set<int> items{};
   int frame = 0;
   Cond when{};
+  bool operator==(const HandPath&) const = default;
 };
 
 // One puzzle skip of a level: the view whose skip button (and video button, with a video)
@@ -109,6 +112,7 @@ struct PuzzleSkip {
   std::string button = "skip";    // the view's skip button
   std::string videoButton = "mcVideo_01";  // the view's video button, its price in "skip135.txt"
   std::string paidSound{};        // played as the puzzle starts after a charged skip (not a free one)
+  bool operator==(const PuzzleSkip&) const = default;
 };
 
 // Items used up inside inner views: the item leaves the strip (`visiblefalse`) once its flag is
@@ -126,6 +130,7 @@ struct UsedUp {
   bool atStart = true;
   bool atClose = true;
   bool atPickUp = false;
+  bool operator==(const UsedUp&) const = default;
 };
 
 // The sounds of the start screen's and the level end's buttons (empty: none). All but `menu`
@@ -138,12 +143,14 @@ struct ButtonSounds {
   std::string instFrame{};       // on entering the instructions frame
   std::string gameFrame{};       // at the end of the game frame
   std::string menu{};            // the level end's menu button, after the shell's MainMenu
+  bool operator==(const ButtonSounds&) const = default;
 };
 
 // A button sound of the level screen and when it plays.
 struct ButtonSound {
-  std::string name{};  // empty: `clickSound`
+  std::string name{};  // empty: `kClickSound`
   bool first = false;  // before the button acts; false: after
+  bool operator==(const ButtonSound&) const = default;
 };
 
 // What the game's start routine (`startgame`) does besides the engine's fixed steps.
@@ -155,6 +162,7 @@ struct StartRoutine {
   bool clearsHints = true;       // the hint marks cleared once the saved scene shows
   // `Mtxt` hidden once more at the very end (a notice the saved scene's objects showed).
   bool hidesMessageLast = false;
+  bool operator==(const StartRoutine&) const = default;
 };
 
 // ---- the option groups, one per component ----
@@ -195,10 +203,9 @@ struct StripOptions {
   // strip rewrites all of them, and a slot emptied by a closing-up keeps its old frame.
   bool slotRecords = false;
   // Arrow steps: a tap on the down arrow ("mcDownRight") scrolls the strip this far on, while
-  // the last step left it above `arrowFloor`; one on the up arrow ("mcUpLeft") scrolls it back,
+  // the last step left it above `kArrowFloor`; one on the up arrow ("mcUpLeft") scrolls it back,
   // never past its top (0: the arrows scroll only through the scroll bar).
   double arrowStep = 0;
-  double arrowFloor = -2800;
   // The scroll bar moves the strip; false: moving it only clears the hint marks and sounds.
   bool barScrolls = true;
   // The strip's window: `viewSlots` slots show at once (the places under the marks `Hhit1`..),
@@ -213,6 +220,7 @@ struct StripOptions {
     int item = 0;
     std::string view{};
     int count = 1;
+    bool operator==(const GroupCount&) const = default;
   };
   std::vector<GroupCount> groupCounts{};
 };
@@ -250,21 +258,18 @@ struct NavOptions {
   std::string innerCloseName = "closeBtn1";  // closes an inner view
   std::string subCloseName = "closeBtn";     // returns from a sub-view
   SubViewTarget subCloseTarget = SubViewTarget::LastFrame;
-  std::string navSound = "arrowsnd";   // room arrows and hotspots
   std::string backSound = "arrowsnd";  // back arrow and inner-view close ("CloseBtn" in some)
   // Alias names of room arrows: name -> label ({"bmain2", "main2"}).
   std::map<std::string, std::string> roomAliases{};
   // Level-specific names that go to the label they name, tried before the "zoom" row.
   std::set<std::string> extraSceneNames{};
-  // Labels of the inner item views begin with this.
-  std::string innerPrefix = "iner";
-  // Every frame from this label on is an inner item view (empty: by the label prefix).
+  // Every frame from this label on is an inner item view (empty: by the label prefix "iner").
   std::string innerViewsFrom{};
   // A room's hot spot that opens close-up N is named this followed by N (the hint order's
   // entries name them; the room scan tests their visibility).
   std::string hotSpotPrefix = "zoom";
   // A tapped name containing this opens the close-up of that name ("iner" where every view is
-  // labelled so); the close-up hides `Mtxt` first unless told not to, and plays `navSound`
+  // labelled so); the close-up hides `Mtxt` first unless told not to, and plays `kNavSound`
   // through `playsound1` with `closeUpSoundOwnChannel`.
   std::string closeUpMarker = "zoom";
   bool closeUpHidesMessage = true;
@@ -277,7 +282,7 @@ struct NavOptions {
   bool closeClearsScrollWait = false;
   // A tapped name that ends the level at once (input off, the record emptied, "cong").
   std::string endNowName{};
-  // The sound of opening a close-up ("": `navSound`, as the room arrows).
+  // The sound of opening a close-up ("": `kNavSound`, as the room arrows).
   std::string closeUpSound{};
 };
 
@@ -289,7 +294,6 @@ struct FrameOptions {
   bool popupSetsLanguage = true;       // the saved-game popup's texts go to the language frame
   bool congRemovesInput = false;       // the level-complete frame also runs `removel`
   bool removelKeepsSlotHover = false;  // `removel` leaves the slots' hover handlers on
-  double startDelayMs = 5;             // `startgame` after the game frame
   // The game frame starts the music; false: the music starts only from the hand-over
   // (`sounds.musicInGetAccess`) and the music button, so it stays off after "play again".
   bool gameFrameStartsMusic = true;
@@ -308,8 +312,7 @@ struct SceneOptions {
 
 // The saved-game marker.
 struct SaveOptions {
-  Marker marker{};
-  // A second marker tested wherever the first is (the copies of levels 15 to 21).
+  // A second marker tested wherever the first (`kSavedMarker`) is (the copies of levels 15 to 21).
   std::optional<Marker> check;
   // With `check`: it alone tells a game under way, and the first marker only whether the clock
   // text starts at "0:0".
@@ -336,7 +339,6 @@ struct ClockOptions {
 // Music and sound effects.
 struct SoundOptions {
   double musicVolume = 0.8;
-  double effectVolume = 0.8;
   const Score* music = nullptr;  // the level's own piece, played as `bgSound` (none: a tone)
   SwitchSource musicSwitch = SwitchSource::Shell;  // read by `levelsound`
   SwitchSource playsound1Switch = SwitchSource::Shell;
@@ -344,7 +346,6 @@ struct SoundOptions {
   bool levelsoundStopsAll = false;    // `levelsound` stops the other sounds first
   bool startStopsSounds = true;       // the start frame stops every sound
   bool musicInGetAccess = false;      // `getAccess` starts the music when it is on
-  std::string clickSound = "ClickSnd1";
   std::string langButtonSound = "ClickSnd1";
   // `playsound("arrowsnd")` plays the shell's click (`Host::ClickSoundFun`) instead of the
   // level's own "arrowsnd".
@@ -395,7 +396,6 @@ struct HintOptions {
   Cond buttonWhen{};                // the hint button acts only while this holds
   std::optional<Cond> freeWhen{};   // while this holds, charged hints show at once, free
   bool glowNeedsHolder = false;     // the room glow only when the path frame has `mcHintVis`
-  bool unhookDuringHand = true;     // the hint button ignores presses while the hand moves
   bool onePerRequest = false;       // only the first `showHint` of a request shows
   // Entering a close-up of the hint order lists its scene hint as shown in the shell.
   bool listSeenCloseUps = true;
@@ -412,7 +412,7 @@ struct HintOptions {
   bool pointerResetsHintKind = false;  // the close-up pointer resets the kind of the last hint
   int backMarkInnerFrame = 3;  // the back-arrow mark's frame in an inner view (the newer variant)
   // Newer variant: the level's input is off while the inventory hint's hand moves (else only
-  // the hint button is unhooked, `unhookDuringHand`).
+  // the hint button ignores presses while it moves).
   bool handTurnsInputOff = false;
   // Newer variant: while the tutorial runs (`tutovar` false) only inventory hints show and a
   // way-back hint becomes the back-arrow glow; false: every kind shows (a level without one).
@@ -453,5 +453,10 @@ struct EngineOptions {
   HintOptions hints{};
   SkipOptions skips{};
 };
+
+// The values every level shares.
+inline const Marker kSavedMarker{};            // the first marker of a saved game: saved="saved"
+inline constexpr const char* kClickSound = "ClickSnd1";  // the buttons' click
+inline constexpr double kEffectVolume = 0.8;
 
 }  // namespace lf::engine

@@ -67,7 +67,7 @@ MovieUses engineUses(const std::string& logicSymbol, const EngineOptions& option
   for (const char* l : {"start", "inst", "game", "cong"}) u.labels.push_back({logicSymbol, l});
   u.labels.push_back({logicSymbol, options.tasks.endLabel});
   u.symbols = {"MHintani_mc", "MHintani_mc1", "Hand_Mc",  "bgSound",
-               "arrowsnd",    "glSound",      "glSound1", options.sounds.clickSound};
+               "arrowsnd",    "glSound",      "glSound1", kClickSound};
   return u;
 }
 

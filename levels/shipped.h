@@ -7,6 +7,10 @@
 
 #include "platform/movie/loader/registry.h"
 
+namespace lf::engine {
+struct EngineOptions;
+}  // namespace lf::engine
+
 namespace lf::levels {
 
 struct ShippedLevel {
@@ -16,6 +20,7 @@ struct ShippedLevel {
   std::string_view (*image)() = nullptr;        // its compact form (platform/movie/image.h)
   void (*link)(Library&) = nullptr;          // links the level's classes to its symbols
   std::string_view (*items)() = nullptr;     // its items.tsv (engine/item_names.h)
+  engine::EngineOptions (*options)() = nullptr;  // the options its logic clip is built with
 };
 
 // Every level built in, by rising number.

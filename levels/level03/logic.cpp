@@ -117,7 +117,7 @@ void GameMc_3::innerViewClosed(const std::string&) {
 bool GameMc_3::zoomFunLevel(const std::string& name) {
   if (name == "main") {
     GlowVisFalseFun();
-    playsound(options().nav.navSound);
+    playsound("arrowsnd");
     return true;
   }
   return name.find(options().nav.closeUpMarker) != std::string::npos && !hasLabel(name);

@@ -2,6 +2,7 @@
 // synthesizer (see platform/sound/music.h for the notes).
 #pragma once
 
+#include "levels/accompaniments.h"
 #include "platform/sound/music.h"
 
 namespace lf::level06 {
@@ -21,29 +22,8 @@ inline const Score kMusic{
                   " A5:1 G5:1 E5:2 D5:2 E5:2 |"
                   " C5:2 D5:2 E5:2 G5:2 |"
                   " F#5:2 D5:2 E5:4"},
-        // acoustic bass
-        {.channel = 1,
-         .program = 32,
-         .velocity = 85,
-         .notes = "E2:2 B2:2 E2:2 B2:2 |"
-                  " G2:2 D3:2 G2:4 |"
-                  " A2:2 E3:2 A2:2 C3:2 |"
-                  " G2:2 D3:2 G2:4 |"
-                  " E2:2 B2:2 C3:2 G2:2 |"
-                  " A2:2 E2:2 B2:2 F#2:2 |"
-                  " C3:2 G2:2 A2:2 E2:2 |"
-                  " B2:2 F#2:2 E2:4"},
-        // kick and brushes
-        {.channel = 9,
-         .velocity = 55,
-         .notes = "n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2"},
+        levels::kEMinorBass,
+        levels::kKickAndBrushes,
     }};
 
 }  // namespace lf::level06

@@ -46,7 +46,6 @@ engine::EngineOptions engineOptions() {
   o.tasks.list = {1, 2};
   o.tasks.buttonName = "task";
   o.tasks.hiddenMissions = {3};
-  o.hints.unhookDuringHand = true;
   o.hints.wayBackSetsBack = true;  // a route hint leaves the down button on its room, paid or not
   o.skips.puzzles = {
       // The knife panel of zoom13: the question first, then the charge; video 1.

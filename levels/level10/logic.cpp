@@ -43,7 +43,6 @@ engine::EngineOptions engineOptions() {
   o.nav.zoomOn = engine::NavEvent::Click;
   o.nav.innerCloseName = "closeBtn";
   o.nav.subCloseName = "closeBtn1";
-  o.nav.navSound = "arrowsnd";
   o.nav.backSound = "CloseBtn";
   o.nav.closeUpSound = "arrowsnd_2";
   o.scenes.messageMs = 3500;

@@ -90,7 +90,7 @@ void GameMc_12::pauseGame(Event&) {
   // The click starts and is stopped with every other sound: the pause makes no sound.
   GlowVisFalseFun();
   pausevar = true;
-  playsound(options().sounds.clickSound);
+  playsound(engine::kClickSound);
   if (engine::Host* h = host())
     if (auto overlay = h->pauseMc()) overlay->setVisible(true);
   stopAllSounds();

@@ -2,6 +2,7 @@
 // synthesizer (see platform/sound/music.h for the notes).
 #pragma once
 
+#include "levels/accompaniments.h"
 #include "platform/sound/music.h"
 
 namespace lf::level14 {
@@ -25,19 +26,8 @@ inline const Score kMusic{
         {.channel = 1,
          .program = 32,
          .velocity = 80,
-         .notes = "E2:4 B2:4 | G2:4 D2:4 | C2:4 G2:4 | B1:4 E2:4 |"
-                  " E2:4 A2:4 | G2:4 E2:4 | A2:4 C3:4 | B2:4 E2:4"},
-        // brushes and rim
-        {.channel = 9,
-         .velocity = 50,
-         .notes = "n36:2 n37:1 n42:1 n36:2 n37:2 |"
-                  " n36:2 n37:1 n42:1 n36:2 n37:2 |"
-                  " n36:2 n37:1 n42:1 n36:2 n37:2 |"
-                  " n36:2 n37:1 n42:1 n36:2 n37:2 |"
-                  " n36:2 n37:1 n42:1 n36:2 n37:2 |"
-                  " n36:2 n37:1 n42:1 n36:2 n37:2 |"
-                  " n36:2 n37:1 n42:1 n36:2 n37:2 |"
-                  " n36:2 n37:1 n42:1 n36:4"},
+         .notes = levels::kBassInE},
+        levels::kBrushesAndRim,
     }};
 
 }  // namespace lf::level14

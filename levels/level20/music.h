@@ -2,6 +2,7 @@
 // synthesizer (see platform/sound/music.h for the notes).
 #pragma once
 
+#include "levels/accompaniments.h"
 #include "platform/sound/music.h"
 
 namespace lf::level20 {
@@ -33,17 +34,7 @@ inline const Score kMusic{
                   " C3:2 G2:2 C3:2 G2:2 |"
                   " D2:2 A2:2 F2:2 A2:2 |"
                   " A2:2 E2:2 D2:4"},
-        // kick and brushes
-        {.channel = 9,
-         .velocity = 55,
-         .notes = "n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2 |"
-                  " n36:2 n40:1 n42:1 n36:1 n42:1 n40:2"},
+        levels::kKickAndBrushes,
     }};
 
 }  // namespace lf::level20

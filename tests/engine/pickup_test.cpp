@@ -179,7 +179,6 @@ TEST(engine_strip_arrows, the_arrows_step_the_strip_and_the_bar_moves_nothing) {
   LevelHarness h;
   h.load();
   h.mc().options().strip.arrowStep = 200;
-  h.mc().options().strip.arrowFloor = -360;
   h.mc().options().strip.barScrolls = false;
   ASSERT_TRUE(h.startFresh()) << h.error();
   ASSERT_TRUE(h.run("tap " + mc("zoom1") + "\ntap " + mc("keyObj.oc"))) << h.error();
@@ -199,12 +198,19 @@ TEST(engine_strip_arrows, the_arrows_step_the_strip_and_the_bar_moves_nothing) {
   auto played = h.sound().played();
   EXPECT_NE(std::find(played.begin(), played.end(), "arrowsnd"), played.end());
   EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
-  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -180);
-  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -360);
-  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -360);  // the floor
-  EXPECT_DOUBLE_EQ(h.mc().nums, -360);
-  EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), -180);
-  EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
+  // Down in whole slots (the 200 px step is two of the fixture's 90 px slots) to the floor,
+  // where a further step stays, and back up the same way.
+  double at = 0;
+  int steps = 0;
+  for (double next = stepTo("mcDownRight"); next != at && steps < 100;
+       next = stepTo("mcDownRight")) {
+    ++steps;
+    EXPECT_DOUBLE_EQ(next, -180.0 * steps) << steps;
+    at = next;
+  }
+  EXPECT_GE(steps, 2);
+  EXPECT_DOUBLE_EQ(h.mc().nums, at);
+  for (int k = steps - 1; k >= 0; --k) ASSERT_DOUBLE_EQ(stepTo("mcUpLeft"), -180.0 * k) << k;
   EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
   // A pick-up puts the strip back at its top; an up step from there stays there.
   EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -180);
