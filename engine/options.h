@@ -279,8 +279,8 @@ struct FrameOptions {
   bool congRemovesInput = false;       // the level-complete frame also runs `removel`
   bool removelKeepsSlotHover = false;  // `removel` leaves the slots' hover handlers on
   double startDelayMs = 5;             // `startgame` after the game frame
-  // The game frame starts the music; false: the music starts only from the hand-over
-  // (`sounds.musicInGetAccess`) and the music button, so it stays off after "play again".
+  // The game frame starts the music (where the start screen's did not play on); false: the
+  // game frame leaves the music as it is.
   bool gameFrameStartsMusic = true;
   double coinRefreshDelayMs = 400;
 };
@@ -332,7 +332,6 @@ struct SoundOptions {
   bool glowSoundsOwnChannel = false;  // glow sounds through `playsound1`
   bool levelsoundStopsAll = false;    // `levelsound` stops the other sounds first
   bool startStopsSounds = true;       // the start frame stops every sound
-  bool musicInGetAccess = false;      // `getAccess` starts the music when it is on
   std::string clickSound = "ClickSnd1";
   std::string langButtonSound = "ClickSnd1";
   // `playsound("arrowsnd")` plays the shell's click (`Host::ClickSoundFun`) instead of the
