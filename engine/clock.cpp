@@ -34,7 +34,7 @@ void GameMc::bindSounds() {
     if (const auto& movie = lib->movie())
       for (const auto& [name, info] : movie->symbols)
         if (info && info->kind == SymbolKind::Sound) sounds_->add(name, kEffectMs);
-  if (options_.sounds.music) sounds_->addMusic("bgSound", *options_.sounds.music);
+  if (options_.sounds.music) sounds_->addMusic("bgSound", *options_.sounds.music, options_.sounds.musicVolume);
   // The engine's own effects.
   if (!sounds_->has(kWrongCodeSound)) sounds_->add(std::string(kWrongCodeSound), kWrongCodeMs);
 }

@@ -48,7 +48,8 @@ void LevelDocument::getAccess(Host& shell, ObjectPtr options, std::string langua
     traceWarn(kTag, describe() + ": no logic clip 'gameMc'");
     return;
   }
-  if (mc->options().sounds.musicInGetAccess && shell.bgsoundoff) mc->levelsound();
+  // The level's music plays from the moment its screen opens, whichever screen that is.
+  if (shell.bgsoundoff) mc->levelsound();
   mc->call();
 }
 

@@ -320,7 +320,13 @@ void GameMc::startFrame() {
   state().setStageIns(this);
   sharedobj.data = Object::make();
   state().bindRecord(&sharedobj);
-  if (options_.sounds.startStopsSounds) stopAllSounds();
+  if (options_.sounds.startStopsSounds) {
+    // Every sound but the level's music, which plays on from the hand-over.
+    Host* h = host();
+    if (SoundLibrary* lib = h ? h->soundLibrary() : nullptr)
+      for (const auto& ch : lib->mixer().playing())
+        if (ch != mySoundChanel) ch->stop();
+  }
   if (auto cont = clip("continuebtn")) {
     cont->setButtonMode(true);
     cont->setVisible(false);
@@ -339,6 +345,8 @@ void GameMc::startFrame() {
   state().setStageIns(this);
   sount = false;
   pausevar = false;
+  // The music plays from the level's first screen on, not only once the game starts.
+  levelsound();
 }
 
 void GameMc::instFrame() {

@@ -23,7 +23,6 @@ EngineOptions newerOptions() {
   o.hints.tutorialLimitsKinds = true;
   o.sounds.langButtonSound = "arrowsnd";
   o.sounds.startStopsSounds = false;
-  o.sounds.musicInGetAccess = true;
   o.frames.coinRefreshDelayMs = 50;
   o.pickUp.inputOnBeforeTaskRules = true;
   o.frames.buttonSounds.play = "arrowsnd";

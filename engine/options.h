@@ -294,8 +294,8 @@ struct FrameOptions {
   bool popupSetsLanguage = true;       // the saved-game popup's texts go to the language frame
   bool congRemovesInput = false;       // the level-complete frame also runs `removel`
   bool removelKeepsSlotHover = false;  // `removel` leaves the slots' hover handlers on
-  // The game frame starts the music; false: the music starts only from the hand-over
-  // (`sounds.musicInGetAccess`) and the music button, so it stays off after "play again".
+  // The game frame starts the music (where the start screen's did not play on); false: the
+  // game frame leaves the music as it is.
   bool gameFrameStartsMusic = true;
   double coinRefreshDelayMs = 400;
 };
@@ -345,7 +345,6 @@ struct SoundOptions {
   bool glowSoundsOwnChannel = false;  // glow sounds through `playsound1`
   bool levelsoundStopsAll = false;    // `levelsound` stops the other sounds first
   bool startStopsSounds = true;       // the start frame stops every sound
-  bool musicInGetAccess = false;      // `getAccess` starts the music when it is on
   std::string langButtonSound = "ClickSnd1";
   // `playsound("arrowsnd")` plays the shell's click (`Host::ClickSoundFun`) instead of the
   // level's own "arrowsnd".

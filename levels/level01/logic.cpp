@@ -64,8 +64,7 @@ engine::EngineOptions engineOptions() {
               .music = &kMusic,
               .musicSwitch = engine::SwitchSource::Document,
               .playsound1Switch = engine::SwitchSource::Document,
-              .startStopsSounds = false,
-              .musicInGetAccess = true};
+              .startStopsSounds = false};
   o.progress = {.steps = {kProgressStep}, .frameOffset = 0, .fullFlag = "key_hit2"};
   o.tasks.buttonName = "task";
   o.tasks.endCheckAtStart = false;

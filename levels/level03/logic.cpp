@@ -49,7 +49,6 @@ engine::EngineOptions engineOptions() {
   o.frames.coinRefreshDelayMs = 50;
   o.clock = {.writesSaved = false, .callsTimerFun = false};
   o.sounds.startStopsSounds = false;
-  o.sounds.musicInGetAccess = true;
   o.progress = {.steps = {3, {{50, 2}}}, .fullFlag = "lever_Move"};
   o.tasks.buttonRemembersClose = false;
   o.hints = {.closeSound = "ClickSnd1",

@@ -37,7 +37,6 @@ engine::EngineOptions engineOptions() {
   o.frames.coinRefreshDelayMs = 50;
   o.scenes.messageMs = 3500;
   o.sounds.music = &kMusic;
-  o.sounds.musicInGetAccess = true;  // the music plays from the start screen on
   o.sounds.glowSoundsOwnChannel = true;
   o.sounds.startStopsSounds = false;
   // 2.7 a step, kept as a whole count: every step adds 2. The bar shows frame pcount, and its

@@ -21,7 +21,6 @@ engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
   o.sounds.music = &kMusic;
   // The start screen plays the level music too; the loop is only ever started once.
-  o.sounds.musicInGetAccess = true;
   o.sounds.glowSoundsOwnChannel = true;
   // Pressing one of these items outside an inner view opens its inner view.
   o.strip.innerViews = {{kPaper, "iner1"}, {kBottle, "iner2"}, {kGun, "iner3"},

@@ -24,7 +24,6 @@ engine::EngineOptions engineOptions() {
   o.sounds.music = &kMusic;
   // The music starts with the start screen; the game frame's start finds it playing and
   // starts no second loop.
-  o.sounds.musicInGetAccess = true;
   o.sounds.startStopsSounds = false;
   o.sounds.effectCutsPrevious = true;  // effects never overlap
   o.strip.LastFNo = kEmptyFrame;

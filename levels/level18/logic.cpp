@@ -29,7 +29,6 @@ engine::EngineOptions engineOptions() {
   o.sounds.music = &kMusic;
   // The music loop starts when the shell hands the level over, quietly; the game frame leaves it.
   o.sounds.musicVolume = 0.1;
-  o.sounds.musicInGetAccess = true;
   o.sounds.startStopsSounds = false;
   o.sounds.playsound1Switch = engine::SwitchSource::Document;
   o.frames.gameFrameStartsMusic = false;

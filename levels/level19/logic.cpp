@@ -81,7 +81,7 @@ engine::EngineOptions engineOptions() {
        .alsoSets = "skipee",
        .button = "skip1"},
   };
-  o.sounds.music = &kMusic;  // started by the game frame: the hand-over starts none
+  o.sounds.music = &kMusic;
   return o;
 }
 

@@ -18,7 +18,6 @@ constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/leve
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o;
   o.sounds.music = &kMusic;
-  o.sounds.musicInGetAccess = true;  // the music starts with the level's start screen
   o.sounds.glowSoundsOwnChannel = true;
   o.strip.LastFNo = kEmptyFrame;
   o.strip.scrollSound = engine::ScrollSound::None;

@@ -17,8 +17,6 @@ constexpr const char* kWalkthroughLink = "https://video.lanternfold.example/leve
 engine::EngineOptions engineOptions() {
   engine::EngineOptions o = engine::newerOptions();
   o.sounds.music = &kMusic;
-  // The hand-over is the classic one: it starts no music (the game frame does).
-  o.sounds.musicInGetAccess = false;
   o.sounds.arrowIsShellClick = true;
   o.strip.LastFNo = kEmptyFrame;
   o.strip.innerViews = {{CluePaper, "iner1"}};

@@ -200,7 +200,6 @@ const std::vector<Field>& fields() {
       LF_OPTION(sounds.glowSoundsOwnChannel),
       LF_OPTION(sounds.levelsoundStopsAll),
       LF_OPTION(sounds.startStopsSounds),
-      LF_OPTION(sounds.musicInGetAccess),
       LF_OPTION(sounds.langButtonSound),
       LF_OPTION(sounds.arrowIsShellClick),
       LF_OPTION(sounds.buttonsClearHints),

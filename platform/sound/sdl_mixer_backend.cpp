@@ -160,6 +160,39 @@ void trimToPiece(Mix_Chunk& chunk, double pieceMs) {
   fadeEnd(reinterpret_cast<int16_t*>(chunk.abuf), channels, rate, frames, 0, frames);
 }
 
+// How loud a piece is over one play: its RMS and its highest sample, as shares of full scale.
+struct Loudness {
+  double rms = 0;
+  double peak = 0;
+};
+
+Loudness loudnessOf(const int16_t* samples, size_t count) {
+  double energy = 0, peak = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const double v = samples[i] / 32768.0;
+    energy += v * v;
+    peak = std::max(peak, std::abs(v));
+  }
+  return count == 0 ? Loudness{} : Loudness{std::sqrt(energy / static_cast<double>(count)), peak};
+}
+
+// The factor that brings a piece of `loudness` to `targetDb` RMS (1 when none is asked for or
+// the piece is silent), held down so that its highest sample stays under full scale.
+double gainFor(const Loudness& loudness, double targetDb) {
+  if (targetDb == 0 || loudness.rms <= 0) return 1;
+  double gain = std::pow(10.0, targetDb / 20) / loudness.rms;
+  if (loudness.peak > 0) gain = std::min(gain, 0.9 / loudness.peak);
+  return gain;
+}
+
+// Scales signed 16-bit samples, rounded and held within their range.
+void applyGain(int16_t* samples, size_t count, double gain) {
+  if (gain == 1) return;
+  for (size_t i = 0; i < count; ++i)
+    samples[i] = static_cast<int16_t>(
+        std::clamp(std::lround(samples[i] * gain), long{INT16_MIN}, long{INT16_MAX}));
+}
+
 #ifdef LF_STREAM_MIDI
 // FluidSynth, the synthesizer under SDL_mixer's MIDI, loaded with it.
 struct FluidApi {
@@ -202,6 +235,36 @@ const FluidApi* fluid() {
   return api;
 }
 
+// The loudness of a piece measured before it plays: the piece synthesized once at a low rate,
+// a quarter of the work at the device's rate, which gives its RMS within a few tenths of a dB
+// (a piece's sound lies well below the low rate's highest frequency). Nullopt when the
+// synthesizer or the soundfont cannot be had.
+std::optional<Loudness> measurePiece(const std::vector<uint8_t>& midi,
+                                     const std::string& soundFont, double pieceMs) {
+  constexpr int kRate = 11025;
+  const FluidApi* f = fluid();
+  const auto frames = static_cast<size_t>(pieceMs * kRate / 1000.0);
+  if (!f || frames == 0) return std::nullopt;
+  fluid_settings_t* settings = f->newSettings();
+  if (!settings) return std::nullopt;
+  f->setNum(settings, "synth.sample-rate", kRate);
+  fluid_synth_t* synth = f->newSynth(settings);
+  fluid_player_t* player = nullptr;
+  std::optional<Loudness> out;
+  if (synth && f->loadSoundFont(synth, soundFont.c_str(), 1) != FLUID_FAILED &&
+      (player = f->newPlayer(synth)) != nullptr &&
+      f->addMem(player, midi.data(), midi.size()) == FLUID_OK) {
+    f->play(player);
+    std::vector<int16_t> samples(frames * 2);
+    f->writeS16(synth, static_cast<int>(frames), samples.data(), 0, 2, samples.data(), 1, 2);
+    out = loudnessOf(samples.data(), samples.size());
+  }
+  if (player) f->deletePlayer(player);
+  if (synth) f->deleteSynth(synth);
+  f->deleteSettings(settings);
+  return out;
+}
+
 // A piece of music synthesized into its chunk while the chunk plays. Synthesizing a piece whole
 // costs a tenth of a second of CPU or more the moment it starts; here the chunk has the piece's
 // length from the start, silent, and each time the mixer takes a part of it for a channel the
@@ -209,18 +272,21 @@ const FluidApi* fluid() {
 // second), never more than one device buffer ahead. Once the whole piece is there the
 // synthesizer is let go and the chunk loops like any other. The samples are those of SDL_mixer's
 // own synthesis of the file into a chunk: the synthesizer's defaults at the device's rate, the
-// file played once, cut to the piece's length with its last 20 ms faded out.
+// file played once, cut to the piece's length with its last 20 ms faded out, then scaled to the
+// piece's loudness.
 class StreamedPiece {
  public:
   // Null when the synthesizer, the soundfont or the file cannot be had, or the device is not
   // signed 16-bit stereo: the piece is then synthesized whole.
+  // Every sample is scaled by `gain` as it is synthesized.
   static std::unique_ptr<StreamedPiece> create(const std::vector<uint8_t>& midi,
-                                               const std::string& soundFont, double pieceMs) {
+                                               const std::string& soundFont, double pieceMs,
+                                               double gain) {
     const FluidApi* f = fluid();
     int rate = 0, channels = 0;
     const Uint32 frames = pieceFrames(pieceMs, &rate, &channels);
     if (!f || frames == 0 || channels != 2) return nullptr;
-    std::unique_ptr<StreamedPiece> p(new StreamedPiece(*f, rate, frames));
+    std::unique_ptr<StreamedPiece> p(new StreamedPiece(*f, rate, frames, gain));
     p->settings_ = f->newSettings();
     if (!p->settings_) return nullptr;
     f->setNum(p->settings_, "synth.sample-rate", static_cast<double>(rate));
@@ -283,7 +349,8 @@ class StreamedPiece {
  private:
   static constexpr Uint32 kFrameBytes = 4;  // signed 16-bit stereo
 
-  StreamedPiece(const FluidApi& f, int rate, Uint32 frames) : f_(f), rate_(rate), frames_(frames) {}
+  StreamedPiece(const FluidApi& f, int rate, Uint32 frames, double gain)
+      : f_(f), rate_(rate), frames_(frames), gain_(gain) {}
 
   void fillTo(Uint32 frame) {
     frame = std::min(frame, frames_);
@@ -293,6 +360,7 @@ class StreamedPiece {
     f_.writeS16(synth_, static_cast<int>(frame - filledFrames_), samples, at, 2, samples, at + 1,
                 2);
     fadeEnd(samples, 2, rate_, frames_, filledFrames_, frame);
+    applyGain(samples + at, (frame - filledFrames_) * 2, gain_);
     filledFrames_ = frame;
     if (filledFrames_ == frames_) {
       release();  // the soundfont's samples, several megabytes
@@ -312,6 +380,7 @@ class StreamedPiece {
   const FluidApi& f_;
   const int rate_;
   const Uint32 frames_;
+  const double gain_;
   Uint32 filledFrames_ = 0;  // touched on the audio thread only, once the piece plays
   Mix_Chunk* chunk_ = nullptr;
   fluid_settings_t* settings_ = nullptr;
@@ -321,10 +390,10 @@ class StreamedPiece {
 };
 #endif
 
-// What a synthesized piece's samples depend on: the MIDI file and the piece's length, the
+// What a synthesized piece's samples depend on: the MIDI file, the piece's length and loudness, the
 // soundfont (its path, size and time of change), the libraries that synthesize it and the
 // device's rate and format. Empty when the soundfont cannot be looked at (nothing is kept).
-std::string pieceKey(const std::vector<uint8_t>& midi, double pieceMs,
+std::string pieceKey(const std::vector<uint8_t>& midi, double pieceMs, double loudnessDb,
                      const std::string& soundFont) {
   struct stat font {};
   int rate = 0, channels = 0;
@@ -339,13 +408,16 @@ std::string pieceKey(const std::vector<uint8_t>& midi, double pieceMs,
 #endif
   char length[40];
   std::snprintf(length, sizeof length, "%.17g", pieceMs);
+  char loudness[40];
+  std::snprintf(loudness, sizeof loudness, "%.17g", loudnessDb);
   std::string key = "font " + soundFont + " " + std::to_string(font.st_size) + " " +
                     std::to_string(font.st_mtim.tv_sec) + "." +
                     std::to_string(font.st_mtim.tv_nsec) + "\nsynth SDL_mixer " +
                     std::to_string(mix->major) + "." + std::to_string(mix->minor) + "." +
                     std::to_string(mix->patch) + " FluidSynth " + synth + "\ndevice " +
                     std::to_string(rate) + " " + std::to_string(format) + " " +
-                    std::to_string(channels) + "\nlength " + length + " ms\nmidi " +
+                    std::to_string(channels) + "\nlength " + length + " ms\nloudness " + loudness +
+                    " dB\nmidi " +
                     std::to_string(midi.size()) + "\n";
   key.append(midi.begin(), midi.end());
   return key;
@@ -500,12 +572,22 @@ VoiceId SdlMixerBackend::start(const SoundAsset& asset, int plays, double volume
   // A piece synthesized at an earlier run is read back; one synthesized now is kept once whole.
   std::string cacheKey;
   if (music && !s.cache.dir().empty()) {
-    cacheKey = pieceKey(*asset.midi, asset.durationMs, s.soundFont);
+    cacheKey = pieceKey(*asset.midi, asset.durationMs, asset.loudnessDb, s.soundFont);
     if (!cacheKey.empty()) chunk = cachedPiece(cacheKey, asset.className);
   }
+  // A piece synthesized now is scaled to its loudness: measured first where the synthesizer
+  // can be reached (both ways of synthesizing then give the same samples), else from the whole
+  // piece once it is synthesized.
+  std::optional<double> gain;
+#ifdef LF_STREAM_MIDI
+  if (chunk == nullptr && music && asset.loudnessDb != 0)
+    if (auto measured = measurePiece(*asset.midi, s.soundFont, asset.durationMs))
+      gain = gainFor(*measured, asset.loudnessDb);
+#endif
   if (chunk == nullptr && music && s.synthesis == Synthesis::AsItPlays) {
 #ifdef LF_STREAM_MIDI
-    if (auto streamed = StreamedPiece::create(*asset.midi, s.soundFont, asset.durationMs)) {
+    if (auto streamed = StreamedPiece::create(*asset.midi, s.soundFont, asset.durationMs,
+                                              gain.value_or(1))) {
       chunk = streamed->chunk();
       if (!cacheKey.empty()) {
         // Written on the loop, not on the audio thread; not if the backend has closed.
@@ -533,6 +615,15 @@ VoiceId SdlMixerBackend::start(const SoundAsset& asset, int plays, double volume
                              "); playing the placeholder tone");
     } else {
       trimToPiece(*chunk, asset.durationMs);
+      int rate = 0, channels = 0;
+      Uint16 format = 0;
+      if (mixer()->QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS) {
+        auto* samples = reinterpret_cast<int16_t*>(chunk->abuf);
+        const size_t count = chunk->alen / 2;
+        if (!gain && asset.loudnessDb != 0)
+          gain = gainFor(loudnessOf(samples, count), asset.loudnessDb);
+        applyGain(samples, count, gain.value_or(1));
+      }
       if (!cacheKey.empty()) s.cache.write(cacheKey, chunk->abuf, chunk->alen);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "platform/sound/effects.h"
@@ -78,6 +79,14 @@ SoundChannelPtr SoundMixer::play(const SoundAsset& asset, int loops, double volu
   ch->className_ = asset.className;
   ch->owner_ = loop_.currentOwner();
   playing_.emplace(voice, Entry{nextOrder_++, ch});
+  // The sound trace: what plays, how often and how loud (LF_TRACE=debug).
+  if (traceWanted(TraceLevel::Debug)) {
+    char vol[16];
+    std::snprintf(vol, sizeof vol, "%.2f", v);
+    traceDebug("sound", "play '" + asset.className + "' " +
+                            (plays == 0 ? std::string("looped") : std::to_string(plays) + "x") +
+                            " at volume " + vol);
+  }
   return ch;
 }
 
@@ -104,6 +113,7 @@ void SoundMixer::stopChannel(SoundChannel& ch) {
   playing_.erase(it);
   ch.mixer_ = nullptr;
   backend_->stop(ch.voice_);
+  if (traceWanted(TraceLevel::Debug)) traceDebug("sound", "stop '" + ch.className_ + "'");
 }
 
 void SoundMixer::setChannelVolume(SoundChannel& ch, double v) { backend_->setVolume(ch.voice_, v); }
@@ -144,11 +154,13 @@ void SoundLibrary::add(std::string className, double durationMs, std::string fil
   add(std::move(a));
 }
 
-void SoundLibrary::addMusic(std::string className, const Score& score) {
+void SoundLibrary::addMusic(std::string className, const Score& score, double playVolume) {
   std::string why;
   std::vector<uint8_t> midi = standardMidiFile(score, &why);
   if (midi.empty()) traceWarn("sound", "the music of '" + className + "' cannot be written: " + why);
   SoundAsset a{std::move(className), scoreMs(score), {}, {}};
+  // The mixer scales the piece by its volume; the piece is louder by as much.
+  a.loudnessDb = kMusicLoudnessDb - 20 * std::log10(std::clamp(playVolume, 0.01, 1.0));
   if (!midi.empty()) a.midi = std::make_shared<const std::vector<uint8_t>>(std::move(midi));
   add(std::move(a));
 }

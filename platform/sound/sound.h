@@ -30,7 +30,16 @@ struct SoundAsset {
   double durationMs = 0;  // length of one play
   std::string filePath;   // optional recording
   std::shared_ptr<const std::vector<uint8_t>> midi{};  // optional piece of music
+  // A piece of music is synthesized to this RMS over one play, in dB of full scale (0: as the
+  // synthesizer makes it). See kMusicLoudnessDb.
+  double loudnessDb = 0;
 };
+
+// How loud every piece of music sounds at the device: its RMS over its loop, in dB of full
+// scale, at the volume its movie plays it at. A movie plays its music at a volume of its own
+// (the map's at 0.1, most levels' at 0.8); each piece is made loud enough for its volume, so
+// that the map and every level sound alike.
+constexpr double kMusicLoudnessDb = -40;
 
 // play()'s loop count, as the script gives it: 0 or 1 plays once, n plays n times, a negative
 // count or one of at least kEndlessLoops loops without end (the game asks for the largest
@@ -136,8 +145,9 @@ class SoundLibrary {
   void add(SoundAsset asset);  // replaces a sound of the same class name
   void add(std::string className, double durationMs, std::string filePath = {});
   // A sound played as the piece of music (its length the piece's); the placeholder tone where
-  // the piece cannot be written or synthesized.
-  void addMusic(std::string className, const Score& score);
+  // the piece cannot be written or synthesized. The piece is made to sound at
+  // kMusicLoudnessDb when it is played at `playVolume`.
+  void addMusic(std::string className, const Score& score, double playVolume);
   const SoundAsset* find(std::string_view className) const;  // here, then up the parents
   bool has(std::string_view className) const { return find(className) != nullptr; }
 

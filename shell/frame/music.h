@@ -6,6 +6,9 @@
 
 namespace lf::shell {
 
+// The volume the menu music plays at (`gamesound1`); the piece is made for it.
+inline constexpr double kMapMusicVolume = 0.1;
+
 inline const Score kMapMusic{
     .bpm = 96,
     .parts = {

@@ -5,6 +5,7 @@
 #include "engine/common_ui.h"
 #include "platform/movie/loader/loader.h"
 #include "platform/trace/trace.h"
+#include "shell/frame/music.h"
 #include "shell/frame/screens/screens.h"
 
 namespace lf::shell {
@@ -137,7 +138,7 @@ void Shell::gamesound1() {
   // shell's, whoever asks for it (a level's unload does not stop it).
   if (!svc_.sounds || (mySoundChanel && mySoundChanel->isPlaying())) return;
   Loop::OwnerScope shellOwned(svc_.loop, owner());
-  mySoundChanel = svc_.sounds->play("Mainsound", kEndlessLoops, 0.1);
+  mySoundChanel = svc_.sounds->play("Mainsound", kEndlessLoops, kMapMusicVolume);
 }
 
 void Shell::stopSound() {

@@ -53,7 +53,8 @@ void addShellSounds(SoundLibrary& sounds) {
        {Placeholder{"click", 120}, Placeholder{"boxsound", 600}, Placeholder{"cong_sound", 9000},
         Placeholder{"clapping", 1500}})
     if (!sounds.has(p.name)) sounds.add(p.name, p.ms);
-  if (!sounds.has("Mainsound")) sounds.addMusic("Mainsound", kMapMusic);  // the map's music
+  // The map's music, made for the volume the menu plays it at.
+  if (!sounds.has("Mainsound")) sounds.addMusic("Mainsound", kMapMusic, kMapMusicVolume);
 }
 
 std::shared_ptr<Shell> startShell(Stage& stage, const ShellServices& services) {

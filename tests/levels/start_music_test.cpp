@@ -1,10 +1,9 @@
-// The levels whose hand-over starts their music: reached from the map through the whole shell,
-// with music on, the start screen plays it in exactly those levels; the others start it with
-// the game.
+// The music of every screen a player opens, through the whole shell with music on: the map
+// plays its piece, and each level plays its own from its start screen on, through the
+// instructions into the game.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
+#include <string>
 #include <vector>
 
 #include "levels/shipped.h"
@@ -13,21 +12,32 @@
 namespace lf::leveltest {
 namespace {
 
-bool musicPlays(engine::GameMc& mc) { return mc.mySoundChanel && mc.mySoundChanel->isPlaying(); }
+// The endless loops of `className` playing now.
+int loops(shell::hostingtest::HostingRun& run, const std::string& className) {
+  int n = 0;
+  for (const auto& ch : run.mixer.playing())
+    if (ch->className() == className && ch->endless()) ++n;
+  return n;
+}
 
-TEST(levels_music, the_start_screen_plays_the_music_only_where_the_hand_over_starts_it) {
-  const std::set<int> handOverStartsIt = {1, 3, 9, 14, 16, 18, 20, 254, 255, 256};
+TEST(levels_music, every_screen_of_every_level_plays_music_from_the_moment_it_opens) {
   std::vector<int> levels;
   for (const auto& l : levels::shippedLevels()) levels.push_back(l.level);
   for (const auto& l : levels::inProgressLevels()) levels.push_back(l.level);
-  for (int level : {19, 253}) EXPECT_NE(std::count(levels.begin(), levels.end(), level), 0);
   for (int level : levels) {
-    SCOPED_TRACE(level);
+    SCOPED_TRACE("level " + std::to_string(level));
     auto host = LevelHost::make(HostKind::Shell, level);
     ASSERT_TRUE(host->restart());
+    auto& run = *host->asShell();
+    EXPECT_EQ(loops(run, "Mainsound"), 1) << "the map";
     ASSERT_TRUE(host->openLevel());
     ASSERT_EQ(host->label(), "start");
-    EXPECT_EQ(musicPlays(host->logic()), handOverStartsIt.count(level) == 1);
+    EXPECT_EQ(loops(run, "Mainsound"), 0) << "the map's music goes with the map";
+    EXPECT_EQ(loops(run, "bgSound"), 1) << "the start screen";
+    ASSERT_TRUE(host->run("tap game.playbtn\nwait-label game inst 2000")) << host->error();
+    EXPECT_EQ(loops(run, "bgSound"), 1) << "the instructions";
+    ASSERT_TRUE(host->run("tap game.backbtn\nadvance 500")) << host->error();
+    EXPECT_EQ(loops(run, "bgSound"), 1) << "the game";
   }
 }
 

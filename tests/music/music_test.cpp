@@ -260,13 +260,14 @@ std::vector<int16_t> playedSamples(const std::string& name, const SoundAsset& as
 
 // A piece synthesized as it plays sounds exactly as one synthesized whole before it starts:
 // the same samples through both plays (the second from the finished chunk), the same cut and
-// fade at the end of each.
+// fade at the end of each, the same loudness it is made to.
 TEST(sound_music, a_piece_synthesized_as_it_plays_is_the_piece_synthesized_whole) {
   if (!haveSoundFont()) GTEST_SKIP() << "no General MIDI soundfont installed";
   const Score score{.bpm = 240,
                     .parts = {{.channel = 0, .program = 8, .notes = "C5:2 E5:2 G5:2 C6:1 r:1"},
                               {.channel = 1, .program = 32, .notes = "C3:4 G2:4"}}};
   SoundAsset piece = musicAsset(score);  // one second
+  piece.loudnessDb = -24;
   const auto whole = playedSamples("whole", piece, 2, SdlMixerBackend::Synthesis::Whole, 3000);
   const auto streamed =
       playedSamples("streamed", piece, 2, SdlMixerBackend::Synthesis::AsItPlays, 3000);
@@ -282,6 +283,12 @@ TEST(sound_music, a_piece_synthesized_as_it_plays_is_the_piece_synthesized_whole
     }
   }
   EXPECT_EQ(differ, 0u) << "first at frame " << firstDiffer / 2;
+  // Measured over the first play, the piece is as loud as it was asked to be.
+  for (const auto* samples : {&whole, &streamed}) {
+    double energy = 0;
+    for (size_t i = 0; i < twoPlays / 2; ++i) energy += std::pow((*samples)[i] / 32768.0, 2);
+    EXPECT_NEAR(10 * std::log10(energy / static_cast<double>(twoPlays / 2)), -24, 1.0);
+  }
 }
 
 // The stereo frames where two renderings of two one-second plays differ: how many, and the first.

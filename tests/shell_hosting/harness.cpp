@@ -47,12 +47,20 @@ std::string testPublisherKey() {
 }
 
 
+namespace {
+std::unique_ptr<SoundBackend> soundBackendFor(const RunOptions& o, Loop& loop) {
+  std::unique_ptr<SoundBackend> b = o.soundBackend ? o.soundBackend(loop) : nullptr;
+  if (!b) b = std::make_unique<NullSoundBackend>(loop);
+  return b;
+}
+}  // namespace
+
 HostingRun::HostingRun(const std::filesystem::path& dir, RunOptions o)
     : folder(dir),
       options(std::move(o)),
       storage(dir),
       services(loop, servicesFor(dir)),
-      mixer(loop, std::make_unique<NullSoundBackend>(loop)),
+      mixer(loop, soundBackendFor(options, loop)),
       sounds(mixer),
       stage(Stage::create(800, 480, &loop)) {
   if (!options.server.empty()) http = std::make_unique<Http>(loop, HttpConfig{options.caFile});

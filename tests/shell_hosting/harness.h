@@ -57,6 +57,8 @@ struct RunOptions {
   // HTTPS: the certificates trusted in place of the system's.
   std::filesystem::path caFile{};
   int downloadStallMs = 30000;
+  // The sound device the run plays through; none (or one that gives null): silent, recorded.
+  std::function<std::unique_ptr<SoundBackend>(Loop&)> soundBackend{};
 };
 
 class HostingRun {

@@ -452,7 +452,7 @@ TEST_F(level01_clips, the_task_button_is_task_and_the_hover_label_sits_in_txtobj
   EXPECT_EQ(label->text(), "");
 }
 
-TEST_F(level01_clips, a_game_played_again_starts_without_music_until_its_button) {
+TEST_F(level01_clips, a_game_played_again_has_its_music_from_the_start_screen_on) {
   auto music = [this] {
     int n = 0;
     for (const auto& ch : h_.mc().sounds()->mixer().playing())
@@ -470,13 +470,16 @@ TEST_F(level01_clips, a_game_played_again_starts_without_music_until_its_button)
   EXPECT_EQ(music(), 0);
   tap("playagnbtn");
   ASSERT_EQ(h_.label(), "start");
+  EXPECT_EQ(music(), 1);  // the start screen opens with the music
   tap("playbtn");
   tap("backbtn");
   h_.advance(10);
   ASSERT_EQ(h_.label(), "main1");
-  EXPECT_EQ(music(), 0);  // the game frame starts none
+  EXPECT_EQ(music(), 1);  // the same loop plays on into the game
   // The music button: frame 1 turns the music off, frame 2 on.
-  if (frame("btnSound") == 1) tap("btnSound");
+  ASSERT_EQ(frame("btnSound"), 1);
+  tap("btnSound");
+  EXPECT_EQ(music(), 0);
   tap("btnSound");
   EXPECT_EQ(music(), 1);
 }
