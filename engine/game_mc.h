@@ -184,7 +184,7 @@ class GameMc : public MovieClip {
   void arrowStep(const std::string& name);
   void update1(double y);  // scrolls the strip to y
   void OncompleteFunctionend();
-  // The strip's window (`StripOptions::viewSlots`): the strip rests at `nums`, where slot
+  // The strip's window (three slots, engine/inventory.cpp): the strip rests at `nums`, where slot
   // viewFirst() starts the window. viewPlace(k) is slot k's place in the window (1 for the
   // first), 0 when it lies outside; what is drawn, what takes taps and what the item hint
   // counts as visible all follow it. A strip whose slots 1 and 2 do not stand one below the

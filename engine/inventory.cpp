@@ -19,6 +19,13 @@ namespace lf::engine {
 namespace {
 // The down arrow steps the strip on only while its last step left it above this.
 constexpr double kArrowFloor = -2800;
+// The strip's window: this many slots show at once (the places under the marks `Hhit1`..),
+// from the first slot in view on; the strip rests only where a slot starts the window, and a tap
+// on a scroll-bar arrow moves the window by kViewStep slots (an arrow step, `arrowStep`, by the
+// whole slots nearest to it). The slots outside the window are neither drawn nor tapped, and the
+// item hint counts as visible exactly the slots in it. Every level's strip shows three.
+constexpr int kViewSlots = 3;
+constexpr int kViewStep = 1;
 constexpr const char* kTag = "engine.strip";
 using tween::Prop;
 
@@ -487,7 +494,7 @@ void GameMc::ScrollbarContentExampleView() {
   const double pitch = slotPitch();
   const double range = container ? container->height() - options_.strip.scrollRange : 0;
   if (pitch > 0 && range > 0)
-    bar->setStep(std::max(1, options_.strip.viewStep) * pitch / range);
+    bar->setStep(kViewStep * pitch / range);
 }
 
 void GameMc::update(double position) {
@@ -552,7 +559,7 @@ double GameMc::slotPitch() const {
 int GameMc::viewFirst() const {
   const double pitch = slotPitch();
   if (pitch <= 0) return 1;
-  const int last = std::max(1, inventaryitemcount - std::max(1, options_.strip.viewSlots) + 1);
+  const int last = std::max(1, inventaryitemcount - kViewSlots + 1);
   return std::clamp(1 + static_cast<int>(std::lround(-nums / pitch)), 1, last);
 }
 
@@ -567,13 +574,13 @@ int GameMc::viewPlace(int k) const {
     return place;
   }
   const int place = k - viewFirst() + 1;
-  return place >= 1 && place <= std::max(1, options_.strip.viewSlots) ? place : 0;
+  return place >= 1 && place <= kViewSlots ? place : 0;
 }
 
 double GameMc::restingY(double y) const {
   const double pitch = slotPitch();
   if (pitch <= 0) return y;
-  const int last = std::max(0, inventaryitemcount - std::max(1, options_.strip.viewSlots));
+  const int last = std::max(0, inventaryitemcount - kViewSlots);
   return -pitch * std::clamp(static_cast<int>(std::lround(-y / pitch)), 0, last);
 }
 

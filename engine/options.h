@@ -208,13 +208,6 @@ struct StripOptions {
   double arrowStep = 0;
   // The scroll bar moves the strip; false: moving it only clears the hint marks and sounds.
   bool barScrolls = true;
-  // The strip's window: `viewSlots` slots show at once (the places under the marks `Hhit1`..),
-  // from the first slot in view on; the strip rests only where a slot starts the window, and a
-  // tap on a scroll-bar arrow moves the window by `viewStep` slots (an arrow step, `arrowStep`,
-  // by the whole slots nearest to it). The slots outside the window are neither drawn nor
-  // tapped, and the item hint counts as visible exactly the slots in it.
-  int viewSlots = 3;
-  int viewStep = 1;
   // A group item taken in `view` raises its count by `count` instead of 1 (a bunch of pieces).
   struct GroupCount {
     int item = 0;

@@ -132,8 +132,6 @@ const std::vector<Field>& fields() {
       LF_OPTION(strip.slotRecords),
       LF_OPTION(strip.arrowStep),
       LF_OPTION(strip.barScrolls),
-      LF_OPTION(strip.viewSlots),
-      LF_OPTION(strip.viewStep),
       LF_OPTION(strip.groupCounts),
       LF_OPTION(pickUp.advancesProgress),
       LF_OPTION(pickUp.inputOnBeforeTaskRules),

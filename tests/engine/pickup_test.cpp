@@ -198,19 +198,14 @@ TEST(engine_strip_arrows, the_arrows_step_the_strip_and_the_bar_moves_nothing) {
   auto played = h.sound().played();
   EXPECT_NE(std::find(played.begin(), played.end(), "arrowsnd"), played.end());
   EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
-  // Down in whole slots (the 200 px step is two of the fixture's 90 px slots) to the floor,
-  // where a further step stays, and back up the same way.
-  double at = 0;
-  int steps = 0;
-  for (double next = stepTo("mcDownRight"); next != at && steps < 100;
-       next = stepTo("mcDownRight")) {
-    ++steps;
-    EXPECT_DOUBLE_EQ(next, -180.0 * steps) << steps;
-    at = next;
-  }
-  EXPECT_GE(steps, 2);
-  EXPECT_DOUBLE_EQ(h.mc().nums, at);
-  for (int k = steps - 1; k >= 0; --k) ASSERT_DOUBLE_EQ(stepTo("mcUpLeft"), -180.0 * k) << k;
+  // Down in whole slots (the 200 px step is two of the fixture's 90 px slots) to the last
+  // resting place, where the window ends on slot 30 (27 slots down: -2430) and a further step
+  // stays; then back up the same way to the top.
+  for (int k = 1; k <= 13; ++k) ASSERT_DOUBLE_EQ(stepTo("mcDownRight"), -180.0 * k) << k;
+  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -2430);
+  EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -2430);
+  EXPECT_DOUBLE_EQ(h.mc().nums, -2430);
+  for (int k = 1; k <= 13; ++k) ASSERT_DOUBLE_EQ(stepTo("mcUpLeft"), -2430 + 180.0 * k) << k;
   EXPECT_DOUBLE_EQ(stepTo("mcUpLeft"), 0);
   // A pick-up puts the strip back at its top; an up step from there stays there.
   EXPECT_DOUBLE_EQ(stepTo("mcDownRight"), -180);
