@@ -83,6 +83,7 @@ TITLES = {
                   "candado de ruedas", "kodlås", "şifreli kilit", "khóa số xoay", "转盘锁", "轉盤鎖",
                   "cijferslot", "číselný zámek", "डायल ताला", "กุญแจหมุนรหัส", "számzár",
                   "kunci putar"],
+    "slot": ["slot", "فتحة", "åbning", "fente", "Schlitz", "σχισμή", "fessura", "差し込み口", "투입구", "slot", "szczelina", "ranhura", "прорезь", "ranura", "springa", "yuva", "khe", "插槽", "插槽", "sleuf", "štěrbina", "स्लॉट", "ช่องเสียบ", "nyílás", "celah"],
     "stone": ["stone", "حجر", "sten", "pierre", "Stein", "πέτρα", "pietra", "石", "돌", "batu",
               "kamień", "pedra", "камень", "piedra", "sten", "taş", "hòn đá", "石头", "石頭", "steen",
               "kámen", "पत्थर", "หิน", "kő", "batu"],
