@@ -18,7 +18,7 @@ inline constexpr std::array<std::string_view, 29> kCloseUpOrder{
     "zoom18", "zoom19", "zoom21", "zoom24", "zoom16", "zoom12", "zoom11", "zoom13",
     "zoom17", "zoom63", "zoom20", "zoom22", "zoom64"};
 
-// The length of the exclusion marks `seeHintArr` after entry 0.
+// How many hint-order entries the room scans can mark seen (setHintOrder's `seeCount`).
 inline constexpr int kSeeHintCount = 55;
 
 engine::SceneRows sceneRows();

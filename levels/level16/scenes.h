@@ -19,7 +19,7 @@ inline constexpr std::array<std::string_view, 45> kCloseUpOrder{
     "zoom35", "zoom42", "zoom41", "zoom36", "zoom34", "zoom31", "zoom38", "zoom30", "zoom33",
     "zoom43", "zoom46", "zoom49", "zoom50", "zoom54", "zoom51", "zoom52", "zoom55", "zoom56"};
 
-// The length of the exclusion marks `seeHintArr` after entry 0.
+// How many hint-order entries the room scans can mark seen (setHintOrder's `seeCount`).
 inline constexpr int kSeeHintCount = 108;
 
 engine::SceneRows sceneRows();
