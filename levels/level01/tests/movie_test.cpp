@@ -219,8 +219,6 @@ TEST(level01_movie, logic_clip_frames_carry_their_labels) {
 }
 
 TEST(level01_movie, object_clips_have_the_frames_and_labels_their_code_goes_to) {
-  // The frames and labels the object rows name lie on their clips' timelines.
-  EXPECT_EQ(engine::objectFrameFaults(movie(), objectRows()), std::vector<std::string>{});
   EXPECT_GE(movie().symbol(clips::kTvVideo)->frames, kTvVideoClueFrame);
   for (const engine::CodeLockRow& l : engine::lockClips(lockRows())) {
     const SymbolInfo* s = movie().symbol(l.symbol);

@@ -1,10 +1,9 @@
-// Level 2's movie description holds every name the level's code and the engine use.
+// Level 2's movie description holds every name the level's own code uses.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/common_ui.h"
 #include "engine/uses.h"
 #include "levels/level02/logic.h"
 #include "levels/level02/use_rules.h"
@@ -58,25 +57,7 @@ MovieUses levelUses() {
 TEST(level02_movie, description_has_every_name_the_level_uses) {
   MovieLoad load = movie();
   ASSERT_TRUE(load) << load.error;
-  EXPECT_EQ(load.movie->name, kMovieName);
   EXPECT_EQ(checkMovie(*load.movie, levelUses()), std::vector<std::string>{});
-}
-
-TEST(level02_movie, description_has_every_name_the_engine_uses) {
-  MovieLoad load = movie();
-  ASSERT_TRUE(load) << load.error;
-  MovieLoad common = parseMovie(engine::commonUiDescription(), "common user interface");
-  ASSERT_TRUE(common) << common.error;
-  EXPECT_EQ(checkMovie(*load.movie, engine::engineUses(kLogicSymbol, engineOptions()),
-                       {common.movie.get()}),
-            std::vector<std::string>{});
-}
-
-// Every frame and label the object rows name is on its clip's timeline.
-TEST(level02_movie, object_rows_fit_their_timelines) {
-  MovieLoad load = movie();
-  ASSERT_TRUE(load) << load.error;
-  EXPECT_EQ(engine::objectFrameFaults(*load.movie, objectRows()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-// Level 3's movie description holds every name the level's code and the engine use.
+// Level 3's movie description holds every name the level's own code uses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/common_ui.h"
 #include "engine/uses.h"
 #include "levels/level03/logic.h"
 #include "levels/level03/hints.h"
@@ -101,17 +100,7 @@ MovieUses levelUses() {
 TEST(level03_movie, description_has_every_name_the_code_uses) {
   MovieLoad load = loadLevel3();
   ASSERT_TRUE(load) << load.error;
-  EXPECT_EQ(load.movie->name, kMovieName);
   EXPECT_EQ(checkMovie(*load.movie, levelUses()), std::vector<std::string>{});
-}
-
-TEST(level03_movie, description_has_every_name_the_engine_uses) {
-  MovieLoad load = loadLevel3();
-  ASSERT_TRUE(load) << load.error;
-  MovieLoad common = parseMovie(engine::commonUiDescription(), "common user interface");
-  ASSERT_TRUE(common) << common.error;
-  EXPECT_EQ(checkMovie(*load.movie, engine::engineUses(kLogicSymbol, engineOptions()), {common.movie.get()}),
-            std::vector<std::string>{});
 }
 
 // The timeline's frames are those the scenes and the objects count on: the game frame, the

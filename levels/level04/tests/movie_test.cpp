@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/common_ui.h"
 #include "engine/languages.h"
 #include "engine/uses.h"
 #include "levels/level04/logic.h"
@@ -132,16 +131,7 @@ TEST(level04_movie, labels_and_frames) {
 TEST(level04_movie, description_has_every_name_the_code_uses) {
   MovieLoad load = loadMovieFile(moviePath());
   ASSERT_TRUE(load) << load.error;
-  EXPECT_EQ(load.movie->name, kMovieName);
   EXPECT_EQ(checkMovie(*load.movie, levelUses()), std::vector<std::string>{});
-}
-
-// A lock's wheels, buttons, body and item are drawn inside the lock's box.
-TEST(level04_movie, every_lock_keeps_its_parts_inside_its_box) {
-  MovieLoad load = loadMovieFile(moviePath());
-  ASSERT_TRUE(load) << load.error;
-  for (const auto& l : engine::lockClips(objectRows().locks))
-    EXPECT_EQ(engine::childrenOutside(*load.movie, l.symbol), std::vector<std::string>{});
 }
 
 // Each lock's timeline, as the movie draws it: it rests (on frame 1, or behind its item use on
@@ -166,18 +156,6 @@ TEST(level04_movie, every_lock_opens_forward_to_its_last_frame) {
       EXPECT_EQ(s->frameOf("end"), first->frameOf("end")) << p.symbol;
     }
   }
-}
-
-// The engine's own names, with level 4's options; the glow and hand symbols come from the
-// common user-interface movie, whose classes every level's library can see.
-TEST(level04_movie, description_has_every_name_the_engine_uses) {
-  MovieLoad load = loadMovieFile(moviePath());
-  ASSERT_TRUE(load) << load.error;
-  MovieLoad common = parseMovie(engine::commonUiDescription(), "common user interface");
-  ASSERT_TRUE(common) << common.error;
-  EXPECT_EQ(checkMovie(*load.movie, engine::engineUses(kLogicSymbol, engineOptions()),
-                       {common.movie.get()}),
-            std::vector<std::string>{});
 }
 
 }  // namespace

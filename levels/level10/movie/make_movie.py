@@ -139,7 +139,7 @@ def twin_clip(total, names, symbol, caption_text, reward=None, body=True, cover_
     pl = grid_of(names, symbol, fa, per_row=per_row, y0=28)
     if body:
         more = {"role": "button", "title": caption_text} if cover_taps else {}
-        pl.append(place("lock1", "LockBody10", 6, 106, fa, scale=0.68, **more))
+        pl.append(place("lock1", "LockBody10", 6, 102, fa, scale=0.68, **more))
     if reward:
         it, title = reward
         pl.append(place("pt1", item(it), 136, 40, [total, total], scale=0.7, role="object",
@@ -199,9 +199,11 @@ S["ujn8ucopy_511"] = clip(2, 300, 120, grid_of(N(*range(1, 7)), "Toggle10_3", [1
                           [caption("toggle lock", [1, 2])])
 S["ujn8u_476"] = clip(2, 260, 70, grid_of(N(*range(1, 7)), "Toggle10", [1, 2], y0=28),
                       [caption("toggle lock", [1, 2], 260)])
-# The nine toggles of the final box: their own lock clip, on the box's frame "s1".
-S["Toggles10_9"] = clip(2, 300, 120, grid_of(N(*range(1, 10)), "Toggle10", [1, 2], per_row=9) +
-                        [place("lock2", "LockBody10", 20, 80, [1, 2])],
+# The nine toggles of the final box: their own lock clip, on the box's frame "s1", in two rows
+# above a smaller body so that all of it stays in its box (and the box in the final box's).
+S["Toggles10_9"] = clip(2, 300, 130, grid_of(N(*range(1, 10)), "Toggle10", [1, 2], per_row=5,
+                                             y0=30) +
+                        [place("lock2", "LockBody10", 20, 104, [1, 2], scale=0.6)],
                         [caption("toggle lock", [1, 2])])
 # The fuse box's four dials: their own lock clip, on the box's frame 1.
 S["Dials10_4"] = clip(2, 300, 120, grid_of(N(1, 2, 3, 4), "Dial10_6", [1, 2]) +

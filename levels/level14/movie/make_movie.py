@@ -124,7 +124,9 @@ for faces in (6, 8, 12):
 
 def lockclip(wheels, faces, end, it, title, shut_title, twin=False, body_tests=False):
     pitch, symbol = (66, "Wheel14W_%d" % faces) if twin else (36, "Wheel14_%d" % faces)
-    pl = [place("n%d" % k, symbol, 8 + pitch * (k - 1), 50, [1, end], role="button", title="wheel")
+    # Four wheels to a row, so that the eight of zoom16 stay in the lock's box.
+    pl = [place("n%d" % k, symbol, 8 + pitch * ((k - 1) % 4), 50 + 64 * ((k - 1) // 4), [1, end],
+                role="button", title="wheel")
           for k in range(1, wheels + 1)]
     # The hasp is a button only on a clip that tests the code when it is tapped; a clip that
     # tests every turn draws it as a plain part of the lock.

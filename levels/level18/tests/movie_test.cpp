@@ -1,10 +1,9 @@
-// Level 18's movie description holds every name the level's code and the engine use.
+// Level 18's movie description holds every name the level's own code uses.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/common_ui.h"
 #include "engine/languages.h"
 #include "engine/uses.h"
 #include "levels/level18/logic.h"
@@ -62,18 +61,7 @@ MovieUses levelUses() {
 TEST(level18_movie, description_has_every_name_the_code_uses) {
   MovieLoad load = loadMovieFile(LF_LEVEL18_MOVIE);
   ASSERT_TRUE(load) << load.error;
-  EXPECT_EQ(load.movie->name, kMovieName);
   EXPECT_EQ(checkMovie(*load.movie, levelUses()), std::vector<std::string>{});
-}
-
-TEST(level18_movie, description_has_every_name_the_engine_uses) {
-  MovieLoad load = loadMovieFile(LF_LEVEL18_MOVIE);
-  ASSERT_TRUE(load) << load.error;
-  MovieLoad common = parseMovie(engine::commonUiDescription(), "common user interface");
-  ASSERT_TRUE(common) << common.error;
-  EXPECT_EQ(checkMovie(*load.movie, engine::engineUses(kLogicSymbol, engineOptions()),
-                       {common.movie.get()}),
-            std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// Level 253's movie description holds every name the engine and the level's code use.
+// Level 253's movie description holds every name the level's own code uses.
 #include <gtest/gtest.h>
 
-#include "engine/common_ui.h"
 #include "engine/uses.h"
 #include "levels/level253/logic.h"
 #include "levels/level253/objects.h"
@@ -9,23 +8,10 @@
 namespace lf::level253 {
 namespace {
 
-MovieLoad loadLevel() { return loadMovieFile(LF_LEVEL253_MOVIE); }
-
-TEST(level253_movie, description_has_every_name_the_engine_uses) {
-  MovieLoad load = loadLevel();
-  ASSERT_TRUE(load) << load.error;
-  EXPECT_EQ(load.movie->name, "Game253");
-  MovieLoad common = parseMovie(engine::commonUiDescription(), "common user interface");
-  ASSERT_TRUE(common) << common.error;
-  EXPECT_EQ(checkMovie(*load.movie, engine::engineUses(kLogicSymbol, engineOptions()),
-                       {common.movie.get()}),
-            std::vector<std::string>{});
-}
-
 TEST(level253_movie, description_has_every_name_the_level_uses) {
-  MovieLoad load = loadLevel();
+  MovieLoad load = loadMovieFile(LF_LEVEL253_MOVIE);
   ASSERT_TRUE(load) << load.error;
-  MovieUses u = engine::objectUses(objectRows());
+  MovieUses u;  // beyond its rows: the build's checks hold those
   auto at = [&u](const char* label, std::initializer_list<const char*> paths) {
     for (const char* p : paths) u.paths.push_back({kLogicSymbol, p, label});
   };

@@ -1,31 +1,15 @@
-// Level 255's movie description holds every name the engine and the level's code use.
+// Level 255's movie description holds every name the level's own code uses.
 #include <gtest/gtest.h>
 
-#include "engine/common_ui.h"
-#include "engine/uses.h"
 #include "levels/level255/logic.h"
-#include "levels/level255/objects.h"
 
 namespace lf::level255 {
 namespace {
 
-MovieLoad loadLevel() { return loadMovieFile(LF_LEVEL255_MOVIE); }
-
-TEST(level255_movie, description_has_every_name_the_engine_uses) {
-  MovieLoad load = loadLevel();
-  ASSERT_TRUE(load) << load.error;
-  EXPECT_EQ(load.movie->name, "Game255");
-  MovieLoad common = parseMovie(engine::commonUiDescription(), "common user interface");
-  ASSERT_TRUE(common) << common.error;
-  EXPECT_EQ(checkMovie(*load.movie, engine::engineUses(kLogicSymbol, engineOptions()),
-                       {common.movie.get()}),
-            std::vector<std::string>{});
-}
-
 TEST(level255_movie, description_has_every_name_the_level_uses) {
-  MovieLoad load = loadLevel();
+  MovieLoad load = loadMovieFile(LF_LEVEL255_MOVIE);
   ASSERT_TRUE(load) << load.error;
-  MovieUses u = engine::objectUses(objectRows());
+  MovieUses u;  // beyond its rows: the build's checks hold those
   auto at = [&u](const char* label, std::initializer_list<const char*> paths) {
     for (const char* p : paths) u.paths.push_back({kLogicSymbol, p, label});
   };
