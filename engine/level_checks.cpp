@@ -1,6 +1,7 @@
 #include "engine/level_checks.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/conditions.h"
 
@@ -214,6 +215,97 @@ std::vector<std::string> levelFaults(const MovieDesc& movie, const LevelRows& ro
   for (int i : n.items)
     if (!rows.items.named(i))
       out.push_back("the rows name item " + std::to_string(i) + ", which has no name in items.tsv");
+  return out;
+}
+
+namespace {
+
+// Two values are the same field value when they have one type and print alike (a list by its
+// items; NaN is NaN).
+bool sameValue(const Value& a, const Value& b) {
+  return a.type() == b.type() && a.toString() == b.toString();
+}
+
+}  // namespace
+
+void playEveryField(LevelState& state) {
+  for (FieldBase* f : state.fields()) {
+    const Value v = f->value();
+    switch (f->kind()) {
+      case FieldKind::Flag:
+        f->assign(Value(!v.toBoolean()));
+        break;
+      case FieldKind::Int:
+        f->assign(Value(v.toInt() + 7));
+        break;
+      case FieldKind::Number:
+        f->assign(Value(v.toNumber() + 7.5));
+        break;
+      case FieldKind::Text:
+      case FieldKind::Any:
+        f->assign(Value(v.toString() + " played"));
+        break;
+      case FieldKind::List: {
+        ArrayPtr items = Array::make();
+        items->push(Value(int32_t{5}));
+        f->assign(Value(items));
+        break;
+      }
+    }
+  }
+}
+
+std::set<std::string> trueFlags(const LevelState& state) {
+  std::set<std::string> out;
+  for (const FieldBase* f : state.fields())
+    if (f->kind() == FieldKind::Flag && f->value().toBoolean()) out.insert(f->name());
+  return out;
+}
+
+std::set<std::string> recordKeys(const LevelState& state) {
+  std::set<std::string> out;
+  for (const FieldBase* f : state.fields())
+    if (f->persisted()) out.insert(f->key());
+  return out;
+}
+
+std::vector<std::string> stateFaults(LevelState& played, LevelState& fresh) {
+  std::vector<std::string> out;
+  std::map<std::string, int> names, keys;
+  for (const FieldBase* f : fresh.fields()) {
+    if (++names[f->name()] == 2) out.push_back("the field " + f->name() + " is declared twice");
+    if (f->persisted() && ++keys[f->key()] == 2)
+      out.push_back("two fields are saved under the record key " + f->key());
+  }
+  const ClassicState block;
+  for (const FieldBase* b : block.fields()) {
+    if (!b->persisted()) continue;
+    const FieldBase* f = fresh.field(b->name());
+    if (!f)
+      out.push_back("the engine's field " + b->name() + " is not declared");
+    else if (f->persisted() && f->key() != b->key())
+      out.push_back("the engine's field " + b->name() + " is saved under " + f->key() + ", not " +
+                    b->key());
+  }
+
+  if (played.fields().size() != fresh.fields().size()) {
+    out.push_back("the two states do not declare the same fields");
+    return out;
+  }
+  playEveryField(played);
+  std::vector<Value> playedValues;
+  for (const FieldBase* f : played.fields()) playedValues.push_back(f->value());
+  played.resets();
+  fresh.resets();
+  for (size_t i = 0; i < played.fields().size(); ++i) {
+    const FieldBase* f = played.fields()[i];
+    const Value now = f->value();
+    if (f->keptOnReset() && !sameValue(now, playedValues[i]))
+      out.push_back("a fresh start loses " + f->name() + ", which it keeps: " + now.toString());
+    if (!f->keptOnReset() && !sameValue(now, fresh.fields()[i]->value()))
+      out.push_back("a fresh start after a game leaves " + f->name() + " at " + now.toString() +
+                    ", not " + fresh.fields()[i]->value().toString());
+  }
   return out;
 }
 

@@ -8,9 +8,13 @@
 //  - every label, hot spot, button and message frame the scene rows name is on the logic clip
 //    (`sceneUses`), and every drop target of the use rules is on its view;
 //  - every view the hint lists name is a label of the logic clip, and every flag the scene rows
-//    and the hint lists read or write is a field of the state.
+//    and the hint lists read or write is a field of the state;
+//  - the state declares each field and each record key once, saves a field of the engine's
+//    block under the engine's key if at all, and a fresh start after any game puts back every
+//    field it does not keep (`stateFaults`).
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,5 +56,19 @@ std::vector<std::string> rowFlags(const ObjectRows& rows,
 std::vector<std::string> sceneFlags(const SceneRows& scenes, const HintLists* hints = nullptr);
 // The items the rows offer or use up (each once).
 std::vector<int> rowItems(const ObjectRows& rows, const std::vector<UseRule>& useRules = {});
+
+// A game played through: every field of `state` moved away from the value it holds (a flag
+// turned over, a number moved on, a text or a view changed, a list given an item).
+void playEveryField(LevelState& state);
+// The names of the flags of `state` that hold true.
+std::set<std::string> trueFlags(const LevelState& state);
+// The record keys `state`'s saved fields are written under.
+std::set<std::string> recordKeys(const LevelState& state);
+
+// One line per fault of a level's state class; `played` and `fresh` are two new states of it.
+// A name or a record key declared twice; a field of the engine's block (`ClassicState`) saved
+// under another key than the engine's (a level may leave one out of its record); after `playEveryField(played)` and `resets`, a field that is
+// not where `resets` puts a new state's, or one kept on reset that lost its played value.
+std::vector<std::string> stateFaults(LevelState& played, LevelState& fresh);
 
 }  // namespace lf::engine

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "engine/languages.h"
@@ -204,6 +207,94 @@ TEST(engine_level_checks, a_rule_of_places_names_its_parts_and_flags) {
   for (const char* f : {"'p1'", "'p2'", "slot1, which is no field", "slot2, which is no field"})
     EXPECT_TRUE(anyHas(found, f)) << f << ": " << ::testing::PrintToString(found);
   EXPECT_FALSE(anyHas(found, "drawer_open")) << ::testing::PrintToString(found);
+}
+
+// A state of every field kind, one of them kept by a fresh start, with the engine's block.
+class Data_Kinds : public ClassicState {
+ public:
+  Flag lid_open{*this, "lid_open", true};
+  Flag skip_paid{*this, "skip_paid", false, KeptOnReset{}};
+  Int coins{*this, "coins", 3};
+  Number speed{*this, "speed", 1.5};
+  Text code{*this, "code", "1234"};
+  List found{*this, "found"};
+};
+
+// A counter whose reset forgets to put it back: what a hand-written field could do.
+class StuckInt : public FieldBase {
+ public:
+  StuckInt(LevelState& s, std::string name) : FieldBase(s, name, name, FieldKind::Int) {}
+  Value value() const override { return Value(v_); }
+  void assign(const Value& v) override { v_ = v.toInt(); }
+  void reset() override {}
+
+ private:
+  int32_t v_ = 0;
+};
+
+TEST(engine_level_checks, a_played_game_moves_every_field_and_a_fresh_start_puts_them_back) {
+  Data_Kinds played;
+  playEveryField(played);
+  EXPECT_FALSE(played.lid_open);
+  EXPECT_TRUE(played.skip_paid);
+  EXPECT_EQ(played.coins, 10);
+  EXPECT_EQ(played.speed.get(), 9.0);
+  EXPECT_EQ(played.code.get(), "1234 played");
+  EXPECT_EQ(played.currentlabel.text(), "main1 played");
+  EXPECT_EQ(played.found.items().length(), 1u);
+  EXPECT_EQ(trueFlags(played).count("lid_open"), 0u);
+  EXPECT_EQ(trueFlags(played).count("skip_paid"), 1u);
+
+  Data_Kinds again, fresh;
+  EXPECT_EQ(stateFaults(again, fresh), std::vector<std::string>{});
+  // stateFaults played `again` through and gave it a fresh start: the paid skip stays, and so
+  // does the engine block's vilambaram.
+  EXPECT_EQ(trueFlags(again), (std::set<std::string>{"lid_open", "skip_paid", "vilambaram"}));
+  EXPECT_EQ(again.code.get(), "1234");
+  const std::set<std::string> keys = recordKeys(again);
+  EXPECT_EQ(keys.count("labelname"), 1u);
+  EXPECT_EQ(keys.count("currentlabel"), 0u);
+  EXPECT_EQ(keys.count("volumse"), 0u);
+}
+
+TEST(engine_level_checks, each_fault_of_a_state_class_is_named) {
+  struct Case {
+    const char* what;
+    std::function<void(LevelState&)> declare;
+    std::string fault;
+  };
+  // The fields each case adds to a plain engine block; they live as long as the states.
+  std::vector<std::unique_ptr<FieldBase>> fields;
+  const std::vector<Case> cases = {
+      {"a name twice",
+       [&fields](LevelState& s) {
+         fields.push_back(std::make_unique<Flag>(s, "task1", false, NotSaved{}));
+       },
+       "the field task1 is declared twice"},
+      {"a record key twice",
+       [&fields](LevelState& s) {
+         fields.push_back(std::make_unique<Any>(s, "scene", Value(), Saved{"labelname"}));
+       },
+       "two fields are saved under the record key labelname"},
+      {"an engine field under another key",
+       [](LevelState& s) { s.field("hintnum")->setSavedAs("hint"); },
+       "the engine's field hintnum is saved under hint, not hintnum"},
+      {"a field a fresh start leaves as played",
+       [&fields](LevelState& s) { fields.push_back(std::make_unique<StuckInt>(s, "stuck")); },
+       "a fresh start after a game leaves stuck at 7, not 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClassicState played, fresh;
+    c.declare(played);
+    c.declare(fresh);
+    EXPECT_EQ(stateFaults(played, fresh), std::vector<std::string>{c.fault});
+  }
+  // A level may leave an engine field out of its record.
+  ClassicState played, fresh;
+  for (LevelState* s : {static_cast<LevelState*>(&played), static_cast<LevelState*>(&fresh)})
+    s->field("hintnum")->setSavedAs("");
+  EXPECT_EQ(stateFaults(played, fresh), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,34 +1,27 @@
-// Level 15's state and its progress steps: a fresh start puts every field back but the paid skip
-// of the ring holder, a restore reads the saved keys back (the resume view from `labelname`),
-// and the bar moves by 3 up to 75 and by 5 after.
+// Level 15's state and its progress steps: a fresh start keeps the paid skips (the ring holder's),
+// a restore reads the saved keys back (the resume view from `labelname`), and the bar moves by 3
+// up to 75 and by 5 after.
 #include "levels/level15/state.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/level_checks.h"
 #include "levels/level15/logic.h"
 
 namespace lf::level15 {
 namespace {
 
-TEST(level15_data, resets_puts_every_field_back_but_the_paid_skip) {
+// The paid skips (the ring holder's among them) outlive a fresh start: a new game in the same
+// movie skips without a charge (every other field starts over: the build's checks).
+TEST(level15_data, a_fresh_start_keeps_the_paid_skips) {
   Data_15 d;
-  for (engine::FieldBase* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag) f->assign(Value(true));
-  d.Gobj[3] = 2;
-  d.pcount = 78;
-  d.currentlabel = Value("zoom17");
+  engine::playEveryField(d);
   d.resets();
-  for (engine::FieldBase* f : d.fields()) {
-    if (f->kind() != engine::FieldKind::Flag || f->keptOnReset()) continue;
-    SCOPED_TRACE(f->name());
-    EXPECT_FALSE(f->value().toBoolean());
-  }
-  EXPECT_TRUE(d.skipee);  // paid once, a new game in the same movie skips without a charge
-  EXPECT_FALSE(d.puzzlesolved[70]);
-  EXPECT_FALSE(d.stone_hit[3]);
-  EXPECT_EQ(d.Gobj[3], 0);
-  EXPECT_EQ(d.pcount, 0);
-  EXPECT_EQ(d.currentlabel.value().toString(), "main1");
+  EXPECT_EQ(engine::trueFlags(d),
+            (std::set<std::string>{"skipee", "skipee1", "skipee2", "vilambaram"}));
 }
 
 TEST(level15_data, a_restore_reads_the_saved_keys_back) {

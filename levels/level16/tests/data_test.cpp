@@ -1,32 +1,12 @@
-// Level 16's state and its progress: a fresh start puts every field back, a restore reads the
-// saved keys back (the resume view from `labelname`, a record without `invFrameHint` keeping
-// the strip's list).
+// Level 16's state: a restore reads the saved keys back (the resume view from `labelname`, a
+// record without `invFrameHint` keeping the strip's list). That a fresh start puts every field
+// back is the build's check of every level.
 #include "levels/level16/state.h"
 
 #include <gtest/gtest.h>
 
-#include "levels/level16/logic.h"
-
 namespace lf::level16 {
 namespace {
-
-TEST(level16_data, resets_puts_every_field_back) {
-  Data_16 d;
-  for (engine::FieldBase* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag) f->assign(Value(true));
-  d.Gobj[3] = 10;
-  d.pcount = 40;
-  d.currentlabel = Value("zoom57");
-  d.resets();
-  for (engine::FieldBase* f : d.fields()) {
-    if (f->kind() != engine::FieldKind::Flag || f->keptOnReset()) continue;
-    SCOPED_TRACE(f->name());
-    EXPECT_FALSE(f->value().toBoolean());
-  }
-  EXPECT_EQ(d.Gobj[3], 0);
-  EXPECT_EQ(d.pcount, 0);
-  EXPECT_EQ(d.currentlabel.value().toString(), "main1");
-}
 
 TEST(level16_data, a_restore_reads_the_saved_keys_back) {
   Data_16 d;

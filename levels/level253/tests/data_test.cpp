@@ -4,37 +4,25 @@
 #include <set>
 #include <string>
 
+#include "engine/level_checks.h"
 #include "levels/level253/state.h"
 
 namespace lf::level253 {
 namespace {
 
-TEST(level253_data, resets_puts_every_field_back_to_its_start) {
+// A fresh start keeps the countdown and vilambaram of the loaded movie; every other field
+// starts over (the build's checks), the tutorial's end mark at true.
+TEST(level253_data, a_fresh_start_keeps_the_countdown) {
   Data_52 d;
-  for (auto* f : d.fields()) {
-    if (f->kind() == engine::FieldKind::Flag) f->assign(Value(!f->value().toBoolean()));
-    if (f->kind() == engine::FieldKind::Int) f->assign(Value(7));
-  }
-  d.currentlabel = Value("zoom5");
-  d.invFrameHint.items().push(Value(5));
-  d.timeCount1 = 900;
-  d.vilambaram = false;
+  engine::playEveryField(d);
+  d.timeCount1 = 640;
   d.resets();
-  std::set<std::string> trueFlags;
-  for (const auto* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag && f->value().toBoolean()) trueFlags.insert(f->name());
-  EXPECT_EQ(trueFlags, std::set<std::string>{"tutcheck_final"});
-  EXPECT_EQ(d.timeCount1.get(), 900);
-  EXPECT_EQ(d.pcount.get(), 0);
-  EXPECT_EQ(d.currentlabel.text(), "main1");
-  EXPECT_EQ(d.invFrameHint.items().length(), 0u);
+  EXPECT_EQ(engine::trueFlags(d), (std::set<std::string>{"tutcheck_final", "vilambaram"}));
+  EXPECT_EQ(d.timeCount1.get(), 640);
 }
 
 TEST(level253_data, the_record_holds_the_level_flags_and_the_scene_as_labelname) {
-  Data_52 d;
-  std::set<std::string> keys;
-  for (const auto* f : d.fields())
-    if (f->persisted()) keys.insert(f->key());
+  const std::set<std::string> keys = engine::recordKeys(Data_52{});
   for (const char* k : {"labelname", "timeCount", "pcount", "task2", "task_show", "task2_show",
                         "invFrameHint", "tutovar", "tut_new", "tut_Start", "tutopan", "tutcheck_final",
                         "tutcheck_finalnew", "levelend", "click_1", "click_6", "obj_hit4",

@@ -4,35 +4,23 @@
 #include <set>
 #include <string>
 
+#include "engine/level_checks.h"
 #include "levels/level254/state.h"
 
 namespace lf::level254 {
 namespace {
 
-TEST(level254_data, resets_puts_every_field_back_to_its_start) {
+// A fresh start keeps no field of a game: all start over (the build's checks), the tutorial's
+// end mark at true.
+TEST(level254_data, a_fresh_start_keeps_nothing_of_a_game) {
   Data_254 d;
-  for (auto* f : d.fields()) {
-    if (f->kind() == engine::FieldKind::Flag) f->assign(Value(!f->value().toBoolean()));
-    if (f->kind() == engine::FieldKind::Int) f->assign(Value(7));
-  }
-  d.currentlabel = Value("zoom8");
-  d.invFrameHint.items().push(Value(5));
+  engine::playEveryField(d);
   d.resets();
-  std::set<std::string> trueFlags;
-  for (const auto* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag && f->value().toBoolean()) trueFlags.insert(f->name());
-  EXPECT_EQ(trueFlags, std::set<std::string>{"tutcheck_final"});
-  EXPECT_EQ(d.timeCount1.get(), 900);
-  EXPECT_EQ(d.pcount.get(), 0);
-  EXPECT_EQ(d.currentlabel.text(), "main1");
-  EXPECT_EQ(d.invFrameHint.items().length(), 0u);
+  EXPECT_EQ(engine::trueFlags(d), std::set<std::string>{"tutcheck_final"});
 }
 
 TEST(level254_data, the_record_holds_the_level_flags_and_the_scene_as_labelname) {
-  Data_254 d;
-  std::set<std::string> keys;
-  for (const auto* f : d.fields())
-    if (f->persisted()) keys.insert(f->key());
+  const std::set<std::string> keys = engine::recordKeys(Data_254{});
   for (const char* k : {"labelname", "timeCount", "pcount", "task2", "task_show", "task2_show",
                         "invFrameHint", "tutovar", "tut_new", "tut_Start", "click_1", "click_7",
                         "obj_hit4", "obj_taken6", "clue2", "roll30", "hintnum"})
