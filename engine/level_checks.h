@@ -67,8 +67,9 @@ std::set<std::string> recordKeys(const LevelState& state);
 
 // One line per fault of a level's state class; `played` and `fresh` are two new states of it.
 // A name or a record key declared twice; a field of the engine's block (`ClassicState`) saved
-// under another key than the engine's (a level may leave one out of its record); after `playEveryField(played)` and `resets`, a field that is
-// not where `resets` puts a new state's, or one kept on reset that lost its played value.
+// under another key than the engine's (a level may leave one out of its record); after
+// `playEveryField(played)` and `resets`, a field that is not where `resets` puts a new state's,
+// or one kept on reset that lost its played value.
 std::vector<std::string> stateFaults(LevelState& played, LevelState& fresh);
 
 }  // namespace lf::engine

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/level_checks.h"
 #include "levels/level03/state.h"
 #include "levels/level03/logic.h"
 #include "levels/level03/objects.h"
@@ -29,16 +30,12 @@ TEST(level03_data, the_scene_is_saved_as_labelname_and_the_settings_are_not) {
 
 TEST(level03_data, a_fresh_start_leaves_the_three_untouched_flags) {
   Data_3 d;
-  for (auto* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag) f->assign(Value(true));
+  engine::playEveryField(d);
   d.Gobj[1] = 3;
   d.pcount = 51;
   d.currentlabel = Value("iner5");
   d.resets();
-  std::set<std::string> still;
-  for (const auto* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag && f->value().toBoolean()) still.insert(f->name());
-  EXPECT_EQ(still, (std::set<std::string>{"vilambaram", "i36_Hitted", "i45_Hit"}));
+  EXPECT_EQ(engine::trueFlags(d), (std::set<std::string>{"vilambaram", "i36_Hitted", "i45_Hit"}));
   EXPECT_EQ(d.Gobj[1].get(), 0);
   EXPECT_EQ(d.pcount.get(), 0);
   EXPECT_EQ(d.currentlabel.text(), "main1");

@@ -7,6 +7,7 @@
 
 #include "engine/item_names.h"
 #include "engine/languages.h"
+#include "engine/level_checks.h"
 #include "levels/level04/state.h"
 #include "levels/level04/logic.h"
 #include "levels/level04/hints.h"
@@ -39,15 +40,12 @@ TEST(level04_data, fields_are_declared_once) {
 
 TEST(level04_data, reset_keeps_the_paid_skip) {
   Data_4 d;
-  for (auto* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag) f->assign(Value(true));
+  engine::playEveryField(d);
   d.timeCount = 42;
   d.currentlabel = Value("zoom3");
   d.resets();
-  std::set<std::string> still;
-  for (const auto* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag && f->value().toBoolean()) still.insert(f->name());
-  EXPECT_EQ(still, (std::set<std::string>{"vilambaram", "skipee", "skipee1", "skipee2"}));
+  EXPECT_EQ(engine::trueFlags(d),
+            (std::set<std::string>{"vilambaram", "skipee", "skipee1", "skipee2"}));
   EXPECT_EQ(d.timeCount.get(), 0);
   EXPECT_EQ(d.currentlabel.text(), "main1");
   EXPECT_EQ(d.langvar.get(), 1);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/level_checks.h"
 #include "levels/level08/state.h"
 
 namespace lf::level08 {
@@ -39,15 +40,11 @@ TEST(level08_data, the_record_holds_the_levels_keys) {
 
 TEST(level08_data, a_fresh_start_keeps_only_the_unused_flags) {
   Data_8 d;
-  for (auto* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag) f->assign(Value(true));
+  engine::playEveryField(d);
   d.pcount = 40;
   d.currentlabel = Value("zoom33");
   d.resets();
-  std::set<std::string> still;
-  for (const auto* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag && f->value().toBoolean()) still.insert(f->name());
-  EXPECT_EQ(still, (std::set<std::string>{"vilambaram", "puzzlesolved4"}));
+  EXPECT_EQ(engine::trueFlags(d), (std::set<std::string>{"vilambaram", "puzzlesolved4"}));
   EXPECT_EQ(d.pcount.get(), 0);
   EXPECT_EQ(d.currentlabel.text(), "main1");
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/level_checks.h"
 #include "levels/level09/state.h"
 
 namespace lf::level09 {
@@ -44,8 +45,7 @@ TEST(level09_data, the_record_holds_the_levels_keys) {
 // flags that level 9 never touches; everything it plays with starts over.
 TEST(level09_data, a_fresh_start_keeps_only_the_untouched_flags) {
   Data_9 d;
-  for (auto* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag) f->assign(Value(true));
+  engine::playEveryField(d);
   d.Gobj[1] = 2;
   d.pcount = 40;
   d.currentlabel = Value("zoom16");
@@ -57,10 +57,7 @@ TEST(level09_data, a_fresh_start_keeps_only_the_untouched_flags) {
                         numbered("Ghit", 1, 10), numbered("Fhit", 1, 4), numbered("Ehit", 1, 4),
                         numbered("Shit", 1, 7)})
     kept.insert(s.begin(), s.end());
-  std::set<std::string> still;
-  for (const auto* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag && f->value().toBoolean()) still.insert(f->name());
-  EXPECT_EQ(still, kept);
+  EXPECT_EQ(engine::trueFlags(d), kept);
   EXPECT_EQ(d.Gobj[1].get(), 0);
   EXPECT_EQ(d.pcount.get(), 0);
   EXPECT_EQ(d.currentlabel.text(), "main1");

@@ -4,27 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/level_checks.h"
+
 namespace lf::level11 {
 namespace {
 
-TEST(level11_data, resets_puts_every_field_back) {
+// A fresh start keeps no flag of the level (every field starts over: the build's checks).
+TEST(level11_data, a_fresh_start_keeps_no_flag_of_its_own) {
   Data_11 d;
-  for (engine::FieldBase* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag) f->assign(Value(true));
-  d.Gobj[3] = 6;
-  d.pcount = 100;
-  d.currentlabel = Value("zoom26");
+  engine::playEveryField(d);
   d.resets();
-  for (engine::FieldBase* f : d.fields()) {
-    SCOPED_TRACE(f->name());
-    if (f->kind() == engine::FieldKind::Flag && f->name() != "vilambaram") {
-      EXPECT_FALSE(f->value().toBoolean());
-    }
-  }
-  EXPECT_EQ(d.Gobj[3], 0);
-  EXPECT_EQ(d.pcount, 0);
-  EXPECT_EQ(d.langvar, 1);
-  EXPECT_EQ(d.currentlabel.value().toString(), "main1");
+  EXPECT_EQ(engine::trueFlags(d), std::set<std::string>{"vilambaram"});
 }
 
 TEST(level11_data, a_restore_reads_the_saved_keys_back) {

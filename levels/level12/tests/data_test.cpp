@@ -4,30 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "engine/level_checks.h"
 
 namespace lf::level12 {
 namespace {
 
-TEST(level12_data, resets_puts_every_field_back_vilambaram_included) {
+// A fresh start keeps no flag, not even `vilambaram` (every field starts over: the build's
+// checks).
+TEST(level12_data, a_fresh_start_keeps_no_flag_vilambaram_included) {
   Data_12 d;
-  for (engine::FieldBase* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag) f->assign(Value(true));
-  d.Gobj[1] = 2;
-  d.pcount = 55;
+  engine::playEveryField(d);
   d.resets();
-  for (engine::FieldBase* f : d.fields()) {
-    SCOPED_TRACE(f->name());
-    if (f->kind() == engine::FieldKind::Flag) {
-      EXPECT_FALSE(f->value().toBoolean());
-    }
-  }
-  EXPECT_FALSE(d.vilambaram);
-  EXPECT_FALSE(d.binary_saw1);
-  EXPECT_FALSE(d.roll[30]);
-  EXPECT_EQ(d.Gobj[1], 0);
-  EXPECT_EQ(d.pcount, 0);
+  EXPECT_EQ(engine::trueFlags(d), std::set<std::string>{});
 }
 
 TEST(level12_data, every_flag_is_saved_and_read_back_under_its_name) {

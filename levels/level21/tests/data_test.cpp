@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/level_checks.h"
 #include "levels/level21/state.h"
 
 namespace lf::level21 {
@@ -11,16 +12,11 @@ namespace {
 
 TEST(level21_data, resets_keeps_the_input_lock_and_the_paid_skips_only) {
   Data_21 d;
-  for (auto* f : d.fields()) {
-    if (f->kind() == engine::FieldKind::Flag) f->assign(Value(true));
-    if (f->kind() == engine::FieldKind::Int) f->assign(Value(7));
-  }
+  engine::playEveryField(d);
   d.currentlabel = Value("zoom8");
   d.resets();
-  std::set<std::string> trueFlags;
-  for (const auto* f : d.fields())
-    if (f->kind() == engine::FieldKind::Flag && f->value().toBoolean()) trueFlags.insert(f->name());
-  EXPECT_EQ(trueFlags, (std::set<std::string>{"mckk", "skipee1", "skipee2", "vilambaram"}));
+  EXPECT_EQ(engine::trueFlags(d),
+            (std::set<std::string>{"mckk", "skipee1", "skipee2", "vilambaram"}));
   EXPECT_EQ(d.insectCount.get(), 0);
   EXPECT_EQ(d.Gobj[1].get(), 0);
   EXPECT_EQ(d.currentlabel.text(), "main1");
@@ -28,9 +24,7 @@ TEST(level21_data, resets_keeps_the_input_lock_and_the_paid_skips_only) {
 
 TEST(level21_data, the_record_leaves_out_the_per_visit_fields) {
   Data_21 d;
-  std::set<std::string> keys;
-  for (const auto* f : d.fields())
-    if (f->persisted()) keys.insert(f->key());
+  const std::set<std::string> keys = engine::recordKeys(d);
   for (const char* k : {"labelname", "insectCount", "skipee1", "completedGame", "Gobj1",
                         "puzzlesolved8", "num5_Corrected", "open15", "Clue7_Saw", "insect_taken10",
                         "ball_taken6", "ballhitsolved", "roll30", "hintnum"})
