@@ -9,8 +9,8 @@
 # and in the compact form the game reads (platform/movie/image.h), and its
 # item names (items.tsv), registers it as the shipped
 # movie "Game<N>" in the generated registry of levels/ (lf_levels), and adds its tests to the one
-# test program of every level (level_tests): the checks every level gets from its object rows and
-# its movie (the suite levelNN_checks, engine/level_checks.h), every tests/*_test.cpp of the
+# test program of every level (level_tests): the checks every level gets from its object rows,
+# its movie and its state (the suite levelNN_checks, engine/level_checks.h), every tests/*_test.cpp of the
 # folder (its unit tests and its runs through the level harness of tests/levels) and, when the
 # folder holds walkthrough.script, the walkthrough's runs, from the folder's data alone: run by
 # the executable headless on a fresh storage folder (levelNN_walkthrough_app); and on the
@@ -115,7 +115,7 @@ function(lf_level)
     set_property(GLOBAL APPEND PROPERTY LF_LEVEL_MUSIC_FOLDERS ${folder})
   endif()
 
-  # The checks every level gets from its rows and its movie (engine/level_checks.h).
+  # The checks every level gets from its rows, its movie and its state (engine/level_checks.h).
   set(checks ${CMAKE_CURRENT_BINARY_DIR}/${folder}_checks_test.cpp)
   set(FOLDER ${folder})
   set(NUMBER ${number})
