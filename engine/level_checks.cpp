@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/conditions.h"
+#include "engine/languages.h"
 
 namespace lf::engine {
 
@@ -111,6 +112,25 @@ Names namesOf(const SceneRows& scenes, const HintLists* hints) {
 }
 
 // The frame of `label` on the logic clip, and the faults of the scene rows' messages there.
+// What the message clip `m` lacks on `frame` for its words (empty: nothing): the words `txt`
+// the game turns to the player's language, a clip with a frame labelled for each language or
+// a text field the words translate as it is drawn.
+std::string wordsFault(const MovieDesc& movie, const SymbolInfo& m, int frame) {
+  auto p = std::find_if(m.placements.begin(), m.placements.end(),
+                        [&](const Placement& pl) { return pl.name == "txt" && pl.spans(frame); });
+  if (p == m.placements.end()) return "holds no words (\"txt\")";
+  if (p->isText()) return {};
+  const SymbolInfo* words = movie.symbol(p->symbol);
+  if (!words) return {};  // the movie's own check names a missing symbol
+  std::vector<std::string> missing;
+  for (const char* language : kLanguages)
+    if (words->frameOf(language) == 0) missing.push_back(language);
+  if (missing.empty()) return {};
+  return "has words (" + words->name + ") with no frame for " + missing.front() +
+         (missing.size() > 1 ? " and " + std::to_string(missing.size() - 1) + " more languages"
+                             : std::string());
+}
+
 void messageFaults(const MovieDesc& movie, const SymbolInfo& logic, const SceneRows& scenes,
                    std::vector<std::string>& out) {
   for (const SceneRow& r : scenes) {
@@ -121,10 +141,14 @@ void messageFaults(const MovieDesc& movie, const SymbolInfo& logic, const SceneR
     if (frame == 0 || p == logic.placements.end()) continue;  // sceneUses names the missing clip
     const SymbolInfo* m = movie.symbol(p->symbol);
     if (!m) continue;
-    for (const EntryMessage& e : r.messages)
+    for (const EntryMessage& e : r.messages) {
+      const std::string at = r.label + ": message frame " + std::to_string(e.frame);
       if (e.frame < 1 || e.frame > m->frames)
-        out.push_back(r.label + ": message frame " + std::to_string(e.frame) + " is not on " +
-                      m->name + "'s " + std::to_string(m->frames) + " frames");
+        out.push_back(at + " is not on " + m->name + "'s " + std::to_string(m->frames) +
+                      " frames");
+      else if (std::string w = wordsFault(movie, *m, e.frame); !w.empty())
+        out.push_back(at + " of " + m->name + " " + w);
+    }
   }
 }
 

@@ -6,7 +6,8 @@
 //    state;
 //  - every item they offer or use up, and every item a use rule takes, has a name (items.tsv);
 //  - every label, hot spot, button and message frame the scene rows name is on the logic clip
-//    (`sceneUses`), and every drop target of the use rules is on its view;
+//    (`sceneUses`), each message frame with its words in every language, and every drop target
+//    of the use rules is on its view;
 //  - every view the hint lists name is a label of the logic clip, and every flag the scene rows
 //    and the hint lists read or write is a field of the state;
 //  - the state declares each field and each record key once, saves a field of the engine's

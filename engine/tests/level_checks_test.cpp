@@ -17,7 +17,7 @@ namespace {
 
 // A drawer that rests on "shut" until opened, then offers item 2 on its child "oc"; a logic
 // clip with a room whose hot spot opens the close-up "zoom1", which holds a drop target "B" and
-// a message clip of three frames.
+// a message clip of three frames whose second says its words.
 constexpr const char* kMovie = R"({"movie": "Checks", "root": "Doc", "symbols": {
   "Doc": {"frames": 1, "placements": [{"name": "gameMc", "symbol": "Logic"}]},
   "Logic": {"frames": 3, "labels": {"game": 1, "main1": 2, "zoom1": 3},
@@ -25,7 +25,7 @@ constexpr const char* kMovie = R"({"movie": "Checks", "root": "Doc", "symbols": 
                            {"name": "downbtn", "symbol": "Item", "frames": [3, 3]},
                            {"name": "B", "symbol": "Item", "frames": [3, 3]},
                            {"name": "Mtxt", "symbol": "Message", "frames": [2, 3]}]},
-  "Message": {"frames": 3},
+  "Message": {"frames": 3, "texts": [{"name": "txt", "text": "Look closer", "frames": [2, 2]}]},
   "Item": {"frames": 1},
   "Drawer": {"frames": 12, "labels": {"shut": 1, "open": 6},
              "placements": [{"name": "oc", "symbol": "Item"}]}
@@ -145,6 +145,16 @@ TEST(engine_level_checks, a_broken_scene_row_or_hint_list_is_named) {
   seen[1].seen = {"zoom1_Seen"};
   SceneRows pastMessage = sceneRowsOk();
   pastMessage[1].messages[0].frame = 4;
+  SceneRows wordless = sceneRowsOk();
+  wordless[1].messages[0].frame = 3;
+  // The words as a clip of language frames that lacks all but English and Arabic.
+  const std::string wordsClip = replaced(
+      kMovie, R"("texts": [{"name": "txt", "text": "Look closer", "frames": [2, 2]}])",
+      R"("placements": [{"name": "txt", "symbol": "Words", "frames": [2, 2]}])");
+  const std::string twoLanguages =
+      replaced(wordsClip, R"("Item": {"frames": 1},)",
+               R"("Item": {"frames": 1},
+                  "Words": {"frames": 2, "labels": {"english": 1, "arabic": 2}},)");
   SceneRows noView = sceneRowsOk();
   noView.push_back({.label = "zoom2", .room = "main1"});
   SceneRows inside = sceneRowsOk();
@@ -158,6 +168,10 @@ TEST(engine_level_checks, a_broken_scene_row_or_hint_list_is_named) {
       {"a flag the state does not declare", kMovie, undeclared, "lid_open"},
       {"a seen flag the state does not declare", kMovie, seen, "zoom1_Seen"},
       {"a message past the message clip's frames", kMovie, pastMessage, "message frame 4"},
+      {"a message frame without its words", kMovie, wordless,
+       "message frame 3 of Message holds no words"},
+      {"words that lack a language", twoLanguages, sceneRowsOk(),
+       "has words (Words) with no frame for danish and 22 more languages"},
       {"a view the logic clip does not have", kMovie, noView, "zoom2"},
       {"a hot spot inside an object that lacks it", kMovie, inside, "Mtxt.zoom1"},
       {"a logic clip the root does not place", replaced(kMovie, "\"gameMc\"", "\"game\""),

@@ -48,10 +48,7 @@ MovieUses levelUses() {
     if (k <= 6) u.addPath(L, "closeBtn1", v);
     u.addPath(L, "Mtxt", v);
   }
-  u.addPath("Message4", "txt", "4");
-  u.addPath("Message4", "txt", "5");
-  for (const char* s : {"Msg4_4", "Msg4_5", "TaskTexts4"})
-    for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
+  for (const char* lang : engine::kLanguages) u.addLabel("TaskTexts4", lang);
 
   // The labels the use rules play their targets from.
   for (const char* s : {"Symbol15copy_33", "Symbol28_309", "cvcvcv_319"}) u.addLabel(s, "ss");

@@ -37,10 +37,7 @@ MovieUses levelUses() {
     if (k <= 7) u.addPath(L, "closeBtn1", v);
     u.addPath(L, "Mtxt", v);
   }
-  u.addPath("Message5", "txt", "4");
-  u.addPath("Message5", "txt", "5");
-  for (const char* s : {"Msg5_4", "Msg5_5", "TaskTexts5"})
-    for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
+  for (const char* lang : engine::kLanguages) u.addLabel("TaskTexts5", lang);
 
   // The stands' children.
   for (int k = 1; k <= 4; ++k) u.addPath("STANDcopy_253", "H" + std::to_string(k), "end");

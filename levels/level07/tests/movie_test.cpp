@@ -27,9 +27,7 @@ MovieUses levelUses() {
     u.addPath(L, "closeBtn", v);
     u.addPath(L, "Mtxt", v);
   }
-  for (int f : {4, 5, 7}) u.addPath("Message7", "txt", std::to_string(f));
-  for (const char* s : {"Msg7_4", "Msg7_5", "Msg7_7", "TaskTexts7"})
-    for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
+  for (const char* lang : engine::kLanguages) u.addLabel("TaskTexts7", lang);
   u.addPath(L, "pinkAnim", "zoom24");
   u.addPath("Symbol72_212", "hitMc");
   for (int k = 1; k <= 8; ++k) u.addPath("Symbol72_212", "i" + std::to_string(k));

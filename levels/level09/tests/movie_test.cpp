@@ -12,7 +12,7 @@ namespace lf::level09 {
 namespace {
 
 // What the level addresses beyond its rows (the generated check covers those): the room
-// arrows, the nine inner views and their close buttons, the two messages, the task button and
+// arrows, the nine inner views and their close buttons, the task texts, the task button and
 // the panel's third mission line that the game hides.
 MovieUses levelUses() {
   MovieUses u;
@@ -30,10 +30,7 @@ MovieUses levelUses() {
   for (int k = 1; k <= 22; ++k) u.addPath(L, "downbtn", "zoom" + std::to_string(k));
   u.addPath(L, "task", "main1");
   u.addPath(L, "taskcompl.Mission3", "main1");
-  u.addPath("Message9", "txt", "4");
-  u.addPath("Message9", "txt", "7");
-  for (const char* s : {"Msg9_4", "Msg9_7", "TaskTexts9"})
-    for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
+  for (const char* lang : engine::kLanguages) u.addLabel("TaskTexts9", lang);
   for (int k = 1; k <= 20; ++k) u.addPath("BGHintpath9", "mcHintVis", std::to_string(k));
   for (const char* s : {"ClickSnd1", "itemcollect", "arrowsnd", "glSound", "glSound1", "end",
                         "tick", "Slide"})

@@ -28,10 +28,7 @@ MovieUses levelUses() {
     u.addPath(L, "closeBtn", v);
     u.addPath(L, "Mtxt", v);
   }
-  u.addPath("Message12", "txt", "4");
-  u.addPath("Message12", "txt", "5");
-  for (const char* s : {"Msg12_4", "Msg12_5", "TaskTexts12"})
-    for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
+  for (const char* lang : engine::kLanguages) u.addLabel("TaskTexts12", lang);
   // The one-offs: the counter panel, the paper board and its places, the pouch, the exit.
   for (int k = 1; k <= 4; ++k) u.addPath("hghcopy_24", "N" + std::to_string(k));
   u.addPath("hghcopy_24", "loadMc");

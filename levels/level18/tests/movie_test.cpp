@@ -14,7 +14,7 @@ namespace {
 
 // What the level's own code addresses beyond its rows (the generated check covers those): the
 // arrows between the rooms and area views, the passages, the figure, the pause clip, the hover
-// label, the messages, the hint displays and the sounds.
+// label, the task texts, the hint displays and the sounds.
 MovieUses levelUses() {
   MovieUses u;
   const std::string L = kLogicSymbol;
@@ -39,9 +39,7 @@ MovieUses levelUses() {
   u.addPath(L, "txtobjMc.txtObject", "main1");
   for (const char* view : {"zoom2", "zoom5"}) u.addPath(L, "Mtxt", view);
 
-  u.addPath("Message18", "txt", "4");
-  u.addPath("Message18", "txt", "5");
-  for (const char* s : {"Msg18_4", "Msg18_5", "TaskTexts18", "Task18_1"})
+  for (const char* s : {"TaskTexts18", "Task18_1"})
     for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
   for (int f : {2, 16, 22}) u.addPath("containermc_18", "txt", std::to_string(f));
 

@@ -22,8 +22,7 @@ MovieUses levelUses() {
   for (const char* l : {"finalAnimation", "cong", "zoom27"}) u.addLabel(L, l);
   u.addPath(L, "main2", "main1");
   for (int k = 1; k <= 6; ++k) u.addPath(L, "closeBtn", "iner" + std::to_string(k));
-  for (int f : {4, 5}) u.addPath("Message20", "txt", std::to_string(f));
-  for (const char* s : {"Msg20_4", "Msg20_5", "Task20_1", "Task20_2", "Task20_3"})
+  for (const char* s : {"Task20_1", "Task20_2", "Task20_3"})
     for (const char* lang : engine::kLanguages) u.addLabel(s, lang);
   u.addPath(L, "pauseMc", "game");
   u.addPath("PauseClip20", "resume", "2");
