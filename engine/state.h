@@ -6,6 +6,7 @@
 //     engine::Flag key_taken{*this, "key_taken"};
 //     engine::FlagSeries puzzlesolved{*this, "puzzlesolved%", 1, 5};   // puzzlesolved1..5
 //     engine::Int pieces{*this, "pieces", 0};
+//     engine::Flags seen{*this, {"clock_Seen", "paper_Seen"}};   // two flags, reached by name
 //   };
 //
 // From those declarations come `resets` (every field back to its start value), the default
@@ -21,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -301,6 +303,26 @@ class Series {
 };
 using FlagSeries = Series<Flag>;
 using IntSeries = Series<Int>;
+
+// Fields of one kind declared at once by their names, all with the same start value and saving
+// rule: `Flags taken{*this, {"starkey", "lader"}}` declares the flags starkey and lader as
+// `Flag starkey{*this, "starkey"}; Flag lader{*this, "lader"};` would, in the order of the
+// names, so the record's keys and `resets` keep that order. For fields that no code names as
+// members: the rows reach them through the lookup by name.
+template <class F>
+class Named {
+ public:
+  template <class... Args>
+  Named(LevelState& s, std::initializer_list<std::string_view> names, Args&&... args) {
+    for (std::string_view n : names)
+      fields_.push_back(std::make_unique<F>(s, std::string(n), args...));
+  }
+
+ private:
+  std::vector<std::unique_ptr<F>> fields_;
+};
+using Flags = Named<Flag>;
+using Ints = Named<Int>;
 
 // The base of every `Data_<N>`.
 class LevelState {

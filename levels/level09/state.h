@@ -19,8 +19,7 @@ class Data_9 : public engine::ClassicState {
 
   // The paid puzzle skip; a fresh start keeps it.
   engine::Flag skipee{*this, "skipee", false, engine::KeptOnReset{}};
-  engine::Flag skipee1{*this, "skipee1", false, engine::KeptOnReset{}};
-  engine::Flag skipee2{*this, "skipee2", false, engine::KeptOnReset{}};
+  engine::Flags skips{*this, {"skipee1", "skipee2"}, false, engine::KeptOnReset{}};
 
   // The lock group: 1..5 reset and saved, 6..10 saved and kept by a fresh start, 11..19 neither.
   engine::FlagSeries numCorrected{*this, "num%_Corrected", 1, 5};
@@ -30,14 +29,12 @@ class Data_9 : public engine::ClassicState {
                                        engine::KeptOnReset{}};
 
   // Group flags: never touched, kept by a fresh start.
-  engine::Flag Bsolved{*this, "Bsolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Asolved{*this, "Asolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Csolved{*this, "Csolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Dsolved{*this, "Dsolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Esolved{*this, "Esolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Gsolved{*this, "Gsolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Ssolved{*this, "Ssolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Fsolved{*this, "Fsolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
+  engine::Flags groups{
+      *this,
+      {"Bsolved", "Asolved", "Csolved", "Dsolved", "Esolved", "Gsolved", "Ssolved", "Fsolved"},
+      false,
+      engine::NotSaved{},
+      engine::KeptOnReset{}};
 
   // Reveals: Ahit1..8 gate locks and hints (Ahit8 the egg's clue, the exit door's
   // precondition); Bhit1..6 the egg's six spots; Chit1..3 the coffee machine's tap, its second
@@ -58,22 +55,23 @@ class Data_9 : public engine::ClassicState {
   engine::Flag pizza_taken{*this, "pizza_taken"};            // 2
   engine::Flag fan_taken{*this, "fan_taken"};                // 3
   engine::Flag fanbattaty_taken{*this, "fanbattaty_taken"};  // 4, the fan with batteries
-  engine::Flag battary1_taken{*this, "battary1_taken"};      // 6
-  engine::Flag battary2_taken{*this, "battary2_taken"};      // 6, counted in Gobj1
-  engine::Flag cluepaper_taken{*this, "cluepaper_taken"};    // 7
-  engine::Flag brush_taken{*this, "brush_taken"};            // 8
-  engine::Flag coffe_taken{*this, "coffe_taken"};            // 9, the coffee powder
-  engine::Flag water_taken{*this, "water_taken"};            // 10
-  engine::Flag honey_taken{*this, "honey_taken"};            // 11
-  engine::Flag knief_taken{*this, "knief_taken"};            // 12, the knife
-  engine::Flag glows1_taken{*this, "glows1_taken"};          // 13, a glove
-  engine::Flag glows2_taken{*this, "glows2_taken"};          // 14, a glove
-  engine::Flag lighter_taken{*this, "lighter_taken"};        // 15
-  engine::Flag tawol_taken{*this, "tawol_taken"};            // 16, the towel
-  engine::Flag chees_taken{*this, "chees_taken"};            // 17, the cheese
-  engine::Flag tap_taken{*this, "tap_taken"};                // 18, the tape recorder
-  engine::Flag egg_taken{*this, "egg_taken"};                // 19
-  engine::Flag light_taken{*this, "light_taken"};            // 20, the plate
+  engine::Flags taken{*this,
+                      {"battary1_taken",   // 6
+                       "battary2_taken",   // 6, counted in Gobj1
+                       "cluepaper_taken",  // 7
+                       "brush_taken",      // 8
+                       "coffe_taken",      // 9, the coffee powder
+                       "water_taken",      // 10
+                       "honey_taken",      // 11
+                       "knief_taken",      // 12, the knife
+                       "glows1_taken",     // 13, a glove
+                       "glows2_taken",     // 14, a glove
+                       "lighter_taken",    // 15
+                       "tawol_taken",      // 16, the towel
+                       "chees_taken",      // 17, the cheese
+                       "tap_taken",        // 18, the tape recorder
+                       "egg_taken",        // 19
+                       "light_taken"}};    // 20, the plate
 };
 
 }  // namespace lf::level09

@@ -34,14 +34,12 @@ class Data_14 : public engine::ClassicState {
                                          engine::NotSaved{}, engine::KeptOnReset{}};
 
   // Unused letter groups: not saved, and a reset leaves them alone.
-  engine::Flag Bsolved{*this, "Bsolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Asolved{*this, "Asolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Csolved{*this, "Csolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Dsolved{*this, "Dsolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Esolved{*this, "Esolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Gsolved{*this, "Gsolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Ssolved{*this, "Ssolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Fsolved{*this, "Fsolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
+  engine::Flags groups{
+      *this,
+      {"Bsolved", "Asolved", "Csolved", "Dsolved", "Esolved", "Gsolved", "Ssolved", "Fsolved"},
+      false,
+      engine::NotSaved{},
+      engine::KeptOnReset{}};
 
   // Lock and puzzle steps (Ahit), object states (Bhit, declared 1 to 5, 7, 6) and use results
   // (Chit).
@@ -61,33 +59,33 @@ class Data_14 : public engine::ClassicState {
   // Items taken (the pick-ups pass these names to clickFunction); item frames in the comments.
   engine::Flag gun_taken{*this, "gun_taken"};                  // 1, Gun
   engine::Flag asid_taken{*this, "asid_taken"};                // 7, Acidbottle
-  engine::Flag Asidgun_taken{*this, "Asidgun_taken"};          // 2, Gun
-  engine::Flag battelasid_taken{*this, "battelasid_taken"};    // never set
+  engine::Flags taken{*this,
+                      {"Asidgun_taken",                        // 2, Gun
+                       "battelasid_taken"}};                   // never set
   engine::Flag battery1_taken{*this, "battery1_taken"};        // 3, Battery
   engine::Flag battery2_taken{*this, "battery2_taken"};        // 3, Battery (the same slot)
   engine::Flag knief_taken{*this, "knief_taken"};              // 5, Knife
-  engine::Flag battle_taken{*this, "battle_taken"};            // 6, Bottle
-  engine::Flag funnel_taken{*this, "funnel_taken"};            // 8, Funel
-  engine::Flag liquid_taken{*this, "liquid_taken"};            // 9, Liquid
+  engine::Flags taken2{*this,
+                       {"battle_taken",                        // 6, Bottle
+                        "funnel_taken",                        // 8, Funel
+                        "liquid_taken"}};                      // 9, Liquid
   engine::Flag paper_taken{*this, "paper_taken"};              // 10, Paper
-  engine::Flag book_taken{*this, "book_taken"};                // 11, Book
-  engine::Flag class_taken{*this, "class_taken"};              // 12, Glass
+  engine::Flags taken3{*this,
+                       {"book_taken",                          // 11, Book
+                        "class_taken"}};                       // 12, Glass
   engine::FlagSeries key_taken{*this, "key%_taken", 1, 5};     // 13, 14, 26, never, 17
   engine::FlagSeries toys_taken{*this, "toys%_taken", 1, 5};   // 18 to 22, Teddy Bear
-  engine::Flag carret_taken{*this, "carret_taken"};            // 23, Carrot
-  engine::Flag mobile_taken{*this, "mobile_taken"};            // 24, Mobile
-  engine::Flag magnet_taken{*this, "magnet_taken"};            // 25, Magnet
+  engine::Flags taken4{*this,
+                       {"carret_taken",    // 23, Carrot
+                        "mobile_taken",    // 24, Mobile
+                        "magnet_taken"}};  // 25, Magnet
 
   // The battery holder: first and second battery placed, both placed.
-  engine::Flag batteryhit1{*this, "batteryhit1"};
-  engine::Flag batteryhit2{*this, "batteryhit2"};
+  engine::Flags batteryHolder{*this, {"batteryhit1", "batteryhit2"}};
   engine::Flag batteryhit{*this, "batteryhit"};
   engine::Flag orangekey_taken{*this, "orangekey_taken"};  // 16, Key
   // The three-key lock: the keys of frames 14, 13 and 26 used, and all three.
-  engine::Flag keyhit1{*this, "keyhit1"};
-  engine::Flag keyhit2{*this, "keyhit2"};
-  engine::Flag keyhit3{*this, "keyhit3"};
-  engine::Flag keyhitover{*this, "keyhitover"};
+  engine::Flags keyLock{*this, {"keyhit1", "keyhit2", "keyhit3", "keyhitover"}};
 };
 
 }  // namespace lf::level14
