@@ -459,6 +459,35 @@ class SharedBlockState : public ClassicState {
   Flag finaldoor{*this, "finaldoor"};
 };
 
+// The lock and step block that the records of levels 9 and 14 share, declared after the fields
+// of `Base` (the level's own fields that come first in its record): code locks 1 to 19 (1..5
+// saved and reset, 6..10 saved and kept by a fresh start, 11..19 neither saved nor reset), the
+// letter groups (neither), the steps Ahit1..13, Bhit1..5, Bhit7, Bhit6 and Chit1..6 (saved) and
+// the steps Dhit, Ghit, Fhit, Ehit and Shit (neither).
+template <class Base>
+class LockStepBlock : public Base {
+ public:
+  FlagSeries numCorrected{*this, "num%_Corrected", 1, 5};
+  FlagSeries numCorrectedKept{*this, "num%_Corrected", 6, 10, false, KeptOnReset{}};
+  FlagSeries numCorrectedUnsaved{*this, "num%_Corrected", 11, 19, false, NotSaved{}, KeptOnReset{}};
+  Flags letterGroups{
+      *this,
+      {"Bsolved", "Asolved", "Csolved", "Dsolved", "Esolved", "Gsolved", "Ssolved", "Fsolved"},
+      false,
+      NotSaved{},
+      KeptOnReset{}};
+  FlagSeries Ahit{*this, "Ahit%", 1, 13};
+  FlagSeries Bhit{*this, "Bhit%", 1, 5};
+  Flag Bhit7{*this, "Bhit7"};
+  Flag Bhit6{*this, "Bhit6"};
+  FlagSeries Chit{*this, "Chit%", 1, 6};
+  FlagSeries Dhit{*this, "Dhit%", 1, 8, false, NotSaved{}, KeptOnReset{}};
+  FlagSeries Ghit{*this, "Ghit%", 1, 10, false, NotSaved{}, KeptOnReset{}};
+  FlagSeries Fhit{*this, "Fhit%", 1, 4, false, NotSaved{}, KeptOnReset{}};
+  FlagSeries Ehit{*this, "Ehit%", 1, 4, false, NotSaved{}, KeptOnReset{}};
+  FlagSeries Shit{*this, "Shit%", 1, 7, false, NotSaved{}, KeptOnReset{}};
+};
+
 // The newer engine variant's state class adds the tutorial fields.
 class NewerState : public ClassicState {
  public:

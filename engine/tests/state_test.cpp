@@ -260,6 +260,49 @@ TEST(engine_state, fields_of_a_name_list_are_found_by_name_saved_reset_and_resto
   EXPECT_FALSE(d.flag("spare2"));
 }
 
+// The shared lock and step block stands between the fields of its base and those of the class.
+class Data_BHead : public ClassicState {
+ public:
+  Flag head{*this, "head"};
+};
+class Data_B : public LockStepBlock<Data_BHead> {
+ public:
+  Flag tail{*this, "tail"};
+};
+
+TEST(engine_state, the_lock_and_step_block_follows_its_base_and_keeps_its_saving_rules) {
+  Data_B d;
+  const std::vector<std::string> names = ownFieldNames(d);
+  ASSERT_EQ(names.size(), 1u + 19 + 8 + 13 + 5 + 2 + 6 + 8 + 10 + 4 + 4 + 7 + 1);
+  EXPECT_EQ(names.front(), "head");
+  EXPECT_EQ(names[1], "num1_Corrected");
+  EXPECT_EQ(names[20], "Bsolved");
+  EXPECT_EQ(names[28], "Ahit1");
+  EXPECT_EQ(names[46], "Bhit7");
+  EXPECT_EQ(names[47], "Bhit6");
+  EXPECT_EQ(names[names.size() - 2], "Shit7");
+  EXPECT_EQ(names.back(), "tail");
+  struct Case {
+    const char* name;
+    bool saved;
+    bool kept;
+  } cases[] = {{"num5_Corrected", true, false},
+               {"num6_Corrected", true, true},
+               {"num11_Corrected", false, true},
+               {"Fsolved", false, true},
+               {"Ahit13", true, false},
+               {"Bhit6", true, false},
+               {"Chit6", true, false},
+               {"Dhit1", false, true},
+               {"Shit7", false, true}};
+  for (const auto& c : cases) {
+    const FieldBase* f = d.field(c.name);
+    ASSERT_NE(f, nullptr) << c.name;
+    EXPECT_EQ(f->persisted(), c.saved) << c.name;
+    EXPECT_EQ(f->keptOnReset(), c.kept) << c.name;
+  }
+}
+
 TEST(engine_options, progress_steps_follow_their_thresholds) {
   struct Case {
     ProgressSteps steps;
