@@ -6,6 +6,7 @@
 //     engine::Flag key_taken{*this, "key_taken"};
 //     engine::FlagSeries puzzlesolved{*this, "puzzlesolved%", 1, 5};   // puzzlesolved1..5
 //     engine::Int pieces{*this, "pieces", 0};
+//     engine::Flags seen{*this, {"clock_Seen", "paper_Seen"}};   // two flags, reached by name
 //   };
 //
 // From those declarations come `resets` (every field back to its start value), the default
@@ -21,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -302,6 +304,26 @@ class Series {
 using FlagSeries = Series<Flag>;
 using IntSeries = Series<Int>;
 
+// Fields of one kind declared at once by their names, all with the same start value and saving
+// rule: `Flags taken{*this, {"starkey", "lader"}}` declares the flags starkey and lader as
+// `Flag starkey{*this, "starkey"}; Flag lader{*this, "lader"};` would, in the order of the
+// names, so the record's keys and `resets` keep that order. For fields that no code names as
+// members: the rows reach them through the lookup by name.
+template <class F>
+class Named {
+ public:
+  template <class... Args>
+  Named(LevelState& s, std::initializer_list<std::string_view> names, Args&&... args) {
+    for (std::string_view n : names)
+      fields_.push_back(std::make_unique<F>(s, std::string(n), args...));
+  }
+
+ private:
+  std::vector<std::unique_ptr<F>> fields_;
+};
+using Flags = Named<Flag>;
+using Ints = Named<Int>;
+
 // The base of every `Data_<N>`.
 class LevelState {
  public:
@@ -435,6 +457,35 @@ class SharedBlockState : public ClassicState {
 
   // The exit door unlocked.
   Flag finaldoor{*this, "finaldoor"};
+};
+
+// The lock and step block that the records of levels 9 and 14 share, declared after the fields
+// of `Base` (the level's own fields that come first in its record): code locks 1 to 19 (1..5
+// saved and reset, 6..10 saved and kept by a fresh start, 11..19 neither saved nor reset), the
+// letter groups (neither), the steps Ahit1..13, Bhit1..5, Bhit7, Bhit6 and Chit1..6 (saved) and
+// the steps Dhit, Ghit, Fhit, Ehit and Shit (neither).
+template <class Base>
+class LockStepBlock : public Base {
+ public:
+  FlagSeries numCorrected{*this, "num%_Corrected", 1, 5};
+  FlagSeries numCorrectedKept{*this, "num%_Corrected", 6, 10, false, KeptOnReset{}};
+  FlagSeries numCorrectedUnsaved{*this, "num%_Corrected", 11, 19, false, NotSaved{}, KeptOnReset{}};
+  Flags letterGroups{
+      *this,
+      {"Bsolved", "Asolved", "Csolved", "Dsolved", "Esolved", "Gsolved", "Ssolved", "Fsolved"},
+      false,
+      NotSaved{},
+      KeptOnReset{}};
+  FlagSeries Ahit{*this, "Ahit%", 1, 13};
+  FlagSeries Bhit{*this, "Bhit%", 1, 5};
+  Flag Bhit7{*this, "Bhit7"};
+  Flag Bhit6{*this, "Bhit6"};
+  FlagSeries Chit{*this, "Chit%", 1, 6};
+  FlagSeries Dhit{*this, "Dhit%", 1, 8, false, NotSaved{}, KeptOnReset{}};
+  FlagSeries Ghit{*this, "Ghit%", 1, 10, false, NotSaved{}, KeptOnReset{}};
+  FlagSeries Fhit{*this, "Fhit%", 1, 4, false, NotSaved{}, KeptOnReset{}};
+  FlagSeries Ehit{*this, "Ehit%", 1, 4, false, NotSaved{}, KeptOnReset{}};
+  FlagSeries Shit{*this, "Shit%", 1, 7, false, NotSaved{}, KeptOnReset{}};
 };
 
 // The newer engine variant's state class adds the tutorial fields.

@@ -175,6 +175,134 @@ TEST(engine_state, fields_are_found_by_name_for_the_pick_up_flag_and_group_tests
   }
 }
 
+// Fields declared by a list of names stand where the list stands, among the member fields.
+class Data_L : public ClassicState {
+ public:
+  Flag first{*this, "first"};
+  Flags taken{*this, {"rope_taken", "key_taken", "axe_taken"}};
+  Int count{*this, "count", 2};
+  Flags lit{*this, {"lamp_lit", "torch_lit"}, true};
+  Flags paid{*this, {"skip1", "skip2"}, false, KeptOnReset{}};
+  Flags spare{*this, {"spare1", "spare2"}, false, NotSaved{}};
+  Ints dials{*this, {"dialA", "dialB"}, 7};
+  Flag last{*this, "last"};
+};
+
+std::vector<std::string> ownFieldNames(const LevelState& s) {
+  std::vector<std::string> names;
+  ClassicState base;
+  for (size_t i = base.fields().size(); i < s.fields().size(); ++i)
+    names.push_back(s.fields()[i]->name());
+  return names;
+}
+
+TEST(engine_state, fields_of_a_name_list_keep_their_order_among_the_member_fields) {
+  Data_L d;
+  EXPECT_EQ(ownFieldNames(d),
+            (std::vector<std::string>{"first", "rope_taken", "key_taken", "axe_taken", "count",
+                                      "lamp_lit", "torch_lit", "skip1", "skip2", "spare1", "spare2",
+                                      "dialA", "dialB", "last"}));
+  // A save writes every saved field in that order, each under its own name, after the
+  // engine's block.
+  RecordHolder holder;
+  d.bindRecord(&holder);
+  for (const auto* f : d.fields()) f->write();
+  const std::vector<std::string> keys = holder.data->keys();
+  const std::vector<std::string> own{"first", "rope_taken", "key_taken", "axe_taken",
+                                     "count", "lamp_lit",   "torch_lit", "skip1",
+                                     "skip2", "dialA",      "dialB",     "last"};
+  ASSERT_GT(keys.size(), own.size());
+  EXPECT_EQ(
+      std::vector<std::string>(keys.end() - static_cast<std::ptrdiff_t>(own.size()), keys.end()),
+      own);
+  EXPECT_EQ(keys[keys.size() - own.size() - 1], "invShownHint");
+}
+
+TEST(engine_state, fields_of_a_name_list_are_found_by_name_saved_reset_and_restored) {
+  Data_L d;
+  RecordHolder holder;
+  d.bindRecord(&holder);
+  // Found by name, of the list's kind and start value.
+  ASSERT_NE(d.field("key_taken"), nullptr);
+  EXPECT_EQ(d.field("key_taken")->kind(), FieldKind::Flag);
+  EXPECT_EQ(d.field("dialB")->kind(), FieldKind::Int);
+  EXPECT_FALSE(d.flag("key_taken"));
+  EXPECT_TRUE(d.flag("torch_lit"));
+  EXPECT_EQ(d.get("dialA").toInt(), 7);
+  // A write by name goes to the record key of that name, but for a list declared unsaved.
+  d.save("key_taken", Value(true));
+  d.save("dialB", Value(3));
+  d.save("skip2", Value(true));
+  d.save("spare1", Value(true));
+  EXPECT_TRUE(holder.data->get("key_taken").toBoolean());
+  EXPECT_FALSE(holder.data->has("rope_taken"));
+  EXPECT_EQ(holder.data->get("dialB").toInt(), 3);
+  EXPECT_TRUE(holder.data->get("skip2").toBoolean());
+  EXPECT_FALSE(holder.data->has("spare1"));
+  // resets: every list back to its start value, but the one marked kept.
+  d.save("torch_lit", Value(false));
+  d.resets();
+  EXPECT_FALSE(d.flag("key_taken"));
+  EXPECT_TRUE(d.flag("torch_lit"));
+  EXPECT_EQ(d.get("dialB").toInt(), 7);
+  EXPECT_FALSE(d.flag("spare1"));
+  EXPECT_TRUE(d.flag("skip2"));
+  // The default restore reads each saved name; a missing one gives the empty value, an unsaved
+  // list is not read.
+  Object rec{{"rope_taken", Value(true)}, {"dialA", Value(4.6)}, {"spare2", Value(true)}};
+  d.restoreAll(rec);
+  EXPECT_TRUE(d.flag("rope_taken"));
+  EXPECT_FALSE(d.flag("key_taken"));
+  EXPECT_FALSE(d.flag("lamp_lit"));  // missing: false, not the start value
+  EXPECT_EQ(d.get("dialA").toInt(), 4);
+  EXPECT_EQ(d.get("dialB").toInt(), 0);
+  EXPECT_FALSE(d.flag("skip2"));
+  EXPECT_FALSE(d.flag("spare2"));
+}
+
+// The shared lock and step block stands between the fields of its base and those of the class.
+class Data_BHead : public ClassicState {
+ public:
+  Flag head{*this, "head"};
+};
+class Data_B : public LockStepBlock<Data_BHead> {
+ public:
+  Flag tail{*this, "tail"};
+};
+
+TEST(engine_state, the_lock_and_step_block_follows_its_base_and_keeps_its_saving_rules) {
+  Data_B d;
+  const std::vector<std::string> names = ownFieldNames(d);
+  ASSERT_EQ(names.size(), 1u + 19 + 8 + 13 + 5 + 2 + 6 + 8 + 10 + 4 + 4 + 7 + 1);
+  EXPECT_EQ(names.front(), "head");
+  EXPECT_EQ(names[1], "num1_Corrected");
+  EXPECT_EQ(names[20], "Bsolved");
+  EXPECT_EQ(names[28], "Ahit1");
+  EXPECT_EQ(names[46], "Bhit7");
+  EXPECT_EQ(names[47], "Bhit6");
+  EXPECT_EQ(names[names.size() - 2], "Shit7");
+  EXPECT_EQ(names.back(), "tail");
+  struct Case {
+    const char* name;
+    bool saved;
+    bool kept;
+  } cases[] = {{"num5_Corrected", true, false},
+               {"num6_Corrected", true, true},
+               {"num11_Corrected", false, true},
+               {"Fsolved", false, true},
+               {"Ahit13", true, false},
+               {"Bhit6", true, false},
+               {"Chit6", true, false},
+               {"Dhit1", false, true},
+               {"Shit7", false, true}};
+  for (const auto& c : cases) {
+    const FieldBase* f = d.field(c.name);
+    ASSERT_NE(f, nullptr) << c.name;
+    EXPECT_EQ(f->persisted(), c.saved) << c.name;
+    EXPECT_EQ(f->keptOnReset(), c.kept) << c.name;
+  }
+}
+
 TEST(engine_options, progress_steps_follow_their_thresholds) {
   struct Case {
     ProgressSteps steps;

@@ -11,35 +11,24 @@ class Data_1 : public engine::ClassicState {
  public:
   // Items taken (set by the pick-up when the item lands in its slot).
   engine::Flag scissor_taken1{*this, "scissor_taken1"};
-  engine::Flag maize_taken1{*this, "maize_taken1"};
-  engine::Flag maize_taken2{*this, "maize_taken2"};
-  engine::Flag lighter_taken1{*this, "lighter_taken1"};
-  engine::Flag cooker_taken1{*this, "cooker_taken1"};
-  engine::Flag ball_taken1{*this, "ball_taken1"};
-  engine::Flag ball_taken2{*this, "ball_taken2"};
-  engine::Flag ball_taken3{*this, "ball_taken3"};
-  engine::Flag ball_taken4{*this, "ball_taken4"};
+  engine::Flags taken{*this,
+                      {"maize_taken1", "maize_taken2", "lighter_taken1", "cooker_taken1",
+                       "ball_taken1", "ball_taken2", "ball_taken3", "ball_taken4"}};
   engine::Flag key_taken1{*this, "key_taken1"};
   engine::Flag key_taken2{*this, "key_taken2"};
   engine::Flag lever_taken1{*this, "lever_taken1"};
-  engine::Flag glass_taken1{*this, "glass_taken1"};
-  engine::Flag water_taken1{*this, "water_taken1"};
-  engine::Flag clockpart_taken1{*this, "clockpart_taken1"};
-  engine::Flag clockpart_taken2{*this, "clockpart_taken2"};
-  engine::Flag carremote_taken1{*this, "carremote_taken1"};
-  engine::Flag tvremote_taken1{*this, "tvremote_taken1"};
+  engine::Flags taken2{*this,
+                       {"glass_taken1", "water_taken1", "clockpart_taken1", "clockpart_taken2",
+                        "carremote_taken1", "tvremote_taken1"}};
 
   // Items used on their targets, and the two groups.
   engine::Flag lighter_hit1{*this, "lighter_hit1"};
   engine::Flag maize_hit1{*this, "maize_hit1"};
   engine::Flag key_hit1{*this, "key_hit1"};
   engine::Flag key_hit2{*this, "key_hit2"};
-  engine::Flag lever_hit1{*this, "lever_hit1"};
-  engine::Flag glass_hit1{*this, "glass_hit1"};
-  engine::Flag carremote_hit1{*this, "carremote_hit1"};
-  engine::Flag tvremote_hit1{*this, "tvremote_hit1"};
-  engine::Flag scissor_hit1{*this, "scissor_hit1"};
-  engine::Flag water_hit1{*this, "water_hit1"};
+  engine::Flags used{*this,
+                     {"lever_hit1", "glass_hit1", "carremote_hit1", "tvremote_hit1", "scissor_hit1",
+                      "water_hit1"}};
   engine::FlagSeries clockpart_hit{*this, "clockpart_hit%", 1, 2};
   engine::Flag clockparthitsolved{*this, "clockparthitsolved"};
   engine::FlagSeries ball_hit{*this, "ball_hit%", 1, 4};

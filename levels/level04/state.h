@@ -17,34 +17,17 @@ class Data_4 : public engine::SharedBlockState {
 
   // Items taken, objects opened, clues seen.
   engine::Flag big_Needle{*this, "big_Needle"};
-  engine::Flag small_Needle{*this, "small_Needle"};
-  engine::Flag clock_Move{*this, "clock_Move"};
-  engine::Flag key_taken{*this, "key_taken"};
-  engine::Flag cutter_taken{*this, "cutter_taken"};
-  engine::Flag but_taken{*this, "but_taken"};
-  engine::Flag battery_taken{*this, "battery_taken"};
-  engine::Flag mobile_taken{*this, "mobile_taken"};
-  engine::Flag B_Move{*this, "B_Move"};
-  engine::Flag spacs_taken{*this, "spacs_taken"};
-  engine::Flag screw_taken{*this, "screw_taken"};
-  engine::Flag cup_taken{*this, "cup_taken"};
-  engine::Flag paper_taken{*this, "paper_taken"};
-  engine::Flag paper_Seen{*this, "paper_Seen"};
-  engine::Flag lever_taken{*this, "lever_taken"};
-  engine::Flag batteries_taken{*this, "batteries_taken"};
-  engine::Flag dog_taken{*this, "dog_taken"};
-  engine::Flag D_Move{*this, "D_Move"};
-  engine::Flag piece_taken{*this, "piece_taken"};
-  engine::Flag arrow_Seen{*this, "arrow_Seen"};
-  engine::Flag clock_Seen{*this, "clock_Seen"};
-  engine::Flag mobile_phone{*this, "mobile_phone"};
+  engine::Flags progress{
+      *this, {"small_Needle",  "clock_Move",   "key_taken",   "cutter_taken", "but_taken",
+              "battery_taken", "mobile_taken", "B_Move",      "spacs_taken",  "screw_taken",
+              "cup_taken",     "paper_taken",  "paper_Seen",  "lever_taken",  "batteries_taken",
+              "dog_taken",     "D_Move",       "piece_taken", "arrow_Seen",   "clock_Seen",
+              "mobile_phone"}};
   engine::Flag M_Move{*this, "M_Move"};
-  engine::Flag fuse_taken{*this, "fuse_taken"};
-  engine::Flag key_taken2{*this, "key_taken2"};
+  engine::Flags progress2{*this, {"fuse_taken", "key_taken2"}};
   engine::Flag num_Seen1{*this, "num_Seen1"};
   engine::Flag num_Seen2{*this, "num_Seen2"};
-  engine::Flag num_Seen3{*this, "num_Seen3"};
-  engine::Flag cable_taken{*this, "cable_taken"};
+  engine::Flags progress3{*this, {"num_Seen3", "cable_taken"}};
   engine::Flag D1_Move{*this, "D1_Move"};
 };
 

@@ -16,12 +16,9 @@ class Data_12 : public engine::ClassicState {
   }
 
   // Items taken.
-  engine::Flag bottle_taken1{*this, "bottle_taken1"};
-  engine::Flag battery_taken1{*this, "battery_taken1"};
+  engine::Flags taken{*this, {"bottle_taken1", "battery_taken1"}};
   engine::Flag battery_taken2{*this, "battery_taken2"};
-  engine::Flag ball_taken1{*this, "ball_taken1"};
-  engine::Flag pouch_taken1{*this, "pouch_taken1"};
-  engine::Flag card_taken1{*this, "card_taken1"};
+  engine::Flags taken2{*this, {"ball_taken1", "pouch_taken1", "card_taken1"}};
   engine::Flag cd_taken1{*this, "cd_taken1"};
   engine::FlagSeries paper_taken{*this, "paper_taken%", 1, 5};
 
@@ -31,16 +28,12 @@ class Data_12 : public engine::ClassicState {
   engine::Flag Clue_saw21{*this, "Clue_saw21"};
   engine::Flag cup_opnd{*this, "cup_opnd"};
   engine::Flag count_solvd{*this, "count_solvd"};
-  engine::Flag num_Saw{*this, "num_Saw"};
-  engine::Flag row_Saw{*this, "row_Saw"};
+  engine::Flags seen{*this, {"num_Saw", "row_Saw"}};
 
   // Items used on their targets.
-  engine::Flag i1_Hit{*this, "i1_Hit"};
-  engine::Flag i4_Hit{*this, "i4_Hit"};
+  engine::Flags used{*this, {"i1_Hit", "i4_Hit"}};
   engine::Flag i7_Hit{*this, "i7_Hit"};
-  engine::Flag i6_Hit{*this, "i6_Hit"};
-  engine::Flag i2_Hit{*this, "i2_Hit"};
-  engine::Flag i3_Hit{*this, "i3_Hit"};
+  engine::Flags used2{*this, {"i6_Hit", "i2_Hit", "i3_Hit"}};
 
   // Tap puzzles done.
   engine::FlagSeries Puz_solvd{*this, "Puz_solvd%", 1, 8};

@@ -1,6 +1,7 @@
-// Data_14: the state of a level-14 game. The engine's generic block (ClassicState) plus level 14's
-// own fields, each declared once with its name and start value; `resets`, the record, the
-// restore and the lookup by name all come from these declarations.
+// Data_14: the state of a level-14 game. The engine's generic block (ClassicState), level 14's own
+// fields and the engine's lock and step block (LockStepBlock) that level 9 shares, each declared
+// once with its name and start value; `resets`, the record, the restore and the lookup by name all
+// come from these declarations.
 //
 // Some blocks are declared only so that the record keeps the shape every copy of this state
 // class has: a saved game from any build restores them, and nothing in level 14 sets them.
@@ -10,84 +11,59 @@
 
 namespace lf::level14 {
 
-class Data_14 : public engine::ClassicState {
+// The fields of level 14's record that come before the lock and step block.
+class Data_14Head : public engine::ClassicState {
  public:
-  // Every new game opens at the close-up "zoom1" of the room "main3"; the start value "main1"
-  // only stands until the first reset.
-  Data_14() { currentlabel.setResetValue(Value("zoom1")); }
-
   engine::Flag taskcont{*this, "taskcont", false, engine::NotSaved{}};
 
   // Locks and puzzles opened: 1 to 5 are the level's; 6 to 16 are restored only; 17 to 19 are
   // neither saved nor read.
   engine::FlagSeries puzzlesolved{*this, "puzzlesolved%", 1, 16};
-  engine::FlagSeries puzzlesolvedUnsaved{*this, "puzzlesolved%", 17, 19, false,
-                                         engine::NotSaved{}};
+  engine::FlagSeries puzzlesolvedUnsaved{*this, "puzzlesolved%", 17, 19, false, engine::NotSaved{}};
 
   // Item frame N used on its target (written for N = 2, 5, 7, 8, 9, 12, 16 to 23 and 25).
   engine::FlagSeries iHit{*this, "i%_Hit", 1, 41};
+};
 
-  // Unused code-lock flags: 1 to 10 restored, 11 to 19 not saved; a reset leaves 6 to 19 alone.
-  engine::FlagSeries numCorrected{*this, "num%_Corrected", 1, 5};
-  engine::FlagSeries numCorrectedKept{*this, "num%_Corrected", 6, 10, false, engine::KeptOnReset{}};
-  engine::FlagSeries numCorrectedUnsaved{*this, "num%_Corrected", 11, 19, false,
-                                         engine::NotSaved{}, engine::KeptOnReset{}};
-
-  // Unused letter groups: not saved, and a reset leaves them alone.
-  engine::Flag Bsolved{*this, "Bsolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Asolved{*this, "Asolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Csolved{*this, "Csolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Dsolved{*this, "Dsolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Esolved{*this, "Esolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Gsolved{*this, "Gsolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Ssolved{*this, "Ssolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::Flag Fsolved{*this, "Fsolved", false, engine::NotSaved{}, engine::KeptOnReset{}};
-
-  // Lock and puzzle steps (Ahit), object states (Bhit, declared 1 to 5, 7, 6) and use results
-  // (Chit).
-  engine::FlagSeries Ahit{*this, "Ahit%", 1, 13};
-  engine::FlagSeries Bhit{*this, "Bhit%", 1, 5};
-  engine::Flag Bhit7{*this, "Bhit7"};
-  engine::Flag Bhit6{*this, "Bhit6"};
-  engine::FlagSeries Chit{*this, "Chit%", 1, 6};
-
-  // Unused step flags: not saved, and a reset leaves them alone.
-  engine::FlagSeries Dhit{*this, "Dhit%", 1, 8, false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::FlagSeries Ghit{*this, "Ghit%", 1, 10, false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::FlagSeries Fhit{*this, "Fhit%", 1, 4, false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::FlagSeries Ehit{*this, "Ehit%", 1, 4, false, engine::NotSaved{}, engine::KeptOnReset{}};
-  engine::FlagSeries Shit{*this, "Shit%", 1, 7, false, engine::NotSaved{}, engine::KeptOnReset{}};
+// Level 14 carries the engine's lock and step block after these fields: Ahit are its lock and
+// puzzle steps, Bhit its object states and Chit its use results; the code locks, the letter
+// groups and the steps Dhit..Shit are unused.
+class Data_14 : public engine::LockStepBlock<Data_14Head> {
+ public:
+  // Every new game opens at the close-up "zoom1" of the room "main3"; the start value "main1"
+  // only stands until the first reset.
+  Data_14() { currentlabel.setResetValue(Value("zoom1")); }
 
   // Items taken (the pick-ups pass these names to clickFunction); item frames in the comments.
-  engine::Flag gun_taken{*this, "gun_taken"};                  // 1, Gun
-  engine::Flag asid_taken{*this, "asid_taken"};                // 7, Acidbottle
-  engine::Flag Asidgun_taken{*this, "Asidgun_taken"};          // 2, Gun
-  engine::Flag battelasid_taken{*this, "battelasid_taken"};    // never set
-  engine::Flag battery1_taken{*this, "battery1_taken"};        // 3, Battery
-  engine::Flag battery2_taken{*this, "battery2_taken"};        // 3, Battery (the same slot)
-  engine::Flag knief_taken{*this, "knief_taken"};              // 5, Knife
-  engine::Flag battle_taken{*this, "battle_taken"};            // 6, Bottle
-  engine::Flag funnel_taken{*this, "funnel_taken"};            // 8, Funel
-  engine::Flag liquid_taken{*this, "liquid_taken"};            // 9, Liquid
-  engine::Flag paper_taken{*this, "paper_taken"};              // 10, Paper
-  engine::Flag book_taken{*this, "book_taken"};                // 11, Book
-  engine::Flag class_taken{*this, "class_taken"};              // 12, Glass
-  engine::FlagSeries key_taken{*this, "key%_taken", 1, 5};     // 13, 14, 26, never, 17
-  engine::FlagSeries toys_taken{*this, "toys%_taken", 1, 5};   // 18 to 22, Teddy Bear
-  engine::Flag carret_taken{*this, "carret_taken"};            // 23, Carrot
-  engine::Flag mobile_taken{*this, "mobile_taken"};            // 24, Mobile
-  engine::Flag magnet_taken{*this, "magnet_taken"};            // 25, Magnet
+  engine::Flag gun_taken{*this, "gun_taken"};    // 1, Gun
+  engine::Flag asid_taken{*this, "asid_taken"};  // 7, Acidbottle
+  engine::Flags taken{*this,
+                      {"Asidgun_taken",                  // 2, Gun
+                       "battelasid_taken"}};             // never set
+  engine::Flag battery1_taken{*this, "battery1_taken"};  // 3, Battery
+  engine::Flag battery2_taken{*this, "battery2_taken"};  // 3, Battery (the same slot)
+  engine::Flag knief_taken{*this, "knief_taken"};        // 5, Knife
+  engine::Flags taken2{*this,
+                       {"battle_taken",            // 6, Bottle
+                        "funnel_taken",            // 8, Funel
+                        "liquid_taken"}};          // 9, Liquid
+  engine::Flag paper_taken{*this, "paper_taken"};  // 10, Paper
+  engine::Flags taken3{*this,
+                       {"book_taken",                         // 11, Book
+                        "class_taken"}};                      // 12, Glass
+  engine::FlagSeries key_taken{*this, "key%_taken", 1, 5};    // 13, 14, 26, never, 17
+  engine::FlagSeries toys_taken{*this, "toys%_taken", 1, 5};  // 18 to 22, Teddy Bear
+  engine::Flags taken4{*this,
+                       {"carret_taken",    // 23, Carrot
+                        "mobile_taken",    // 24, Mobile
+                        "magnet_taken"}};  // 25, Magnet
 
   // The battery holder: first and second battery placed, both placed.
-  engine::Flag batteryhit1{*this, "batteryhit1"};
-  engine::Flag batteryhit2{*this, "batteryhit2"};
+  engine::Flags batteryHolder{*this, {"batteryhit1", "batteryhit2"}};
   engine::Flag batteryhit{*this, "batteryhit"};
   engine::Flag orangekey_taken{*this, "orangekey_taken"};  // 16, Key
   // The three-key lock: the keys of frames 14, 13 and 26 used, and all three.
-  engine::Flag keyhit1{*this, "keyhit1"};
-  engine::Flag keyhit2{*this, "keyhit2"};
-  engine::Flag keyhit3{*this, "keyhit3"};
-  engine::Flag keyhitover{*this, "keyhitover"};
+  engine::Flags keyLock{*this, {"keyhit1", "keyhit2", "keyhit3", "keyhitover"}};
 };
 
 }  // namespace lf::level14

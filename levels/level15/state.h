@@ -11,8 +11,7 @@ class Data_15 : public engine::ClassicState {
  public:
   // The paid skip of the ring holder; a new game in the same loaded movie keeps it paid.
   engine::Flag skipee{*this, "skipee", false, engine::KeptOnReset{}};
-  engine::Flag skipee1{*this, "skipee1", false, engine::KeptOnReset{}};
-  engine::Flag skipee2{*this, "skipee2", false, engine::KeptOnReset{}};
+  engine::Flags skips{*this, {"skipee1", "skipee2"}, false, engine::KeptOnReset{}};
 
   // Puzzles, mechanisms and views seen. 26, 27 and 32..70 are set by nothing; they stay so that
   // the record keeps its keys.
@@ -30,29 +29,35 @@ class Data_15 : public engine::ClassicState {
   engine::FlagSeries puzzlesolved{*this, "puzzlesolved%", 1, 70};
 
   // Items taken (the pick-ups pass these names to clickFunction).
-  engine::Flag inerring1{*this, "inerring1"};           // item 1, the inner ring
-  engine::Flag outerring1{*this, "outerring1"};         // item 2, the outer ring
-  engine::Flag flever{*this, "flever"};                 // item 3, the lever
+  engine::Flags taken{*this,
+                      {"inerring1",                     // item 1, the inner ring
+                       "outerring1",                    // item 2, the outer ring
+                       "flever"}};                      // item 3, the lever
   engine::FlagSeries symbol{*this, "symbol%", 1, 4};    // item 5, counted in Gobj1
   engine::FlagSeries stone{*this, "stone%", 1, 3};      // item 9, counted in Gobj2
   engine::FlagSeries smallstone{*this, "smallstone%", 1, 3};  // item 12, counted in Gobj3
-  engine::Flag sun{*this, "sun"};                       // item 14
-  engine::Flag moon{*this, "moon"};                     // item 15
-  engine::Flag magudi{*this, "magudi"};                 // item 16, the pungi
-  engine::Flag redlever1{*this, "redlever1"};           // item 17
+  engine::Flags taken2{*this,
+                       {"sun",                          // item 14
+                        "moon",                         // item 15
+                        "magudi",                       // item 16, the pungi
+                        "redlever1"}};                  // item 17
   engine::Flag machine{*this, "machine"};               // item 18
   engine::Flag redlever2{*this, "redlever2"};           // item 19
 
   // Items used on their targets.
   engine::Flag redlever_hit1{*this, "redlever_hit1"};   // the slot of main1
   engine::Flag redlever_hit2{*this, "redlever_hit2"};   // the slot of zoom24
-  engine::Flag ring_hit1{*this, "ring_hit1"};           // the rings into the holder of zoom7
-  engine::Flag ring_hit2{*this, "ring_hit2"};
+  engine::Flags used{*this,
+                     {
+                         "ring_hit1",  // the rings into the holder of zoom7
+                         "ring_hit2",
+                     }};
   engine::Flag lever_hit{*this, "lever_hit"};           // the lever slot of zoom8
   engine::FlagSeries symbol_hit{*this, "symbol_hit%", 1, 4};          // the panel of zoom13
   engine::FlagSeries smallstone_hit{*this, "smallstone_hit%", 1, 3};  // the niche of zoom17
-  engine::Flag sun_hit{*this, "sun_hit"};               // zoom20
-  engine::Flag moon_hit{*this, "moon_hit"};             // zoom20
+  engine::Flags used2{*this,
+                      {"sun_hit",                       // zoom20
+                       "moon_hit"}};                    // zoom20
   engine::Flag magudi_hit{*this, "magudi_hit"};         // the snake of zoom21
   engine::FlagSeries stone_hit{*this, "stone_hit%", 1, 3};  // the machine's sockets, iner1
 

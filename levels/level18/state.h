@@ -13,16 +13,9 @@ class Data_18 : public engine::ClassicState {
   // Items taken.
   engine::FlagSeries dollar{*this, "dollar%", 1, 6};  // all six go to the dollar slot (item 2)
   engine::Flag cardbox{*this, "cardbox"};
-  engine::Flag bluearrow{*this, "bluearrow"};
-  engine::Flag yellowarrow{*this, "yellowarrow"};
-  engine::Flag pinkarrow{*this, "pinkarrow"};
-  engine::Flag orangekey{*this, "orangekey"};
-  engine::Flag whiteball{*this, "whiteball"};
-  engine::Flag stick{*this, "stick"};
-  engine::Flag silverkey{*this, "silverkey"};
-  engine::Flag pinkball{*this, "pinkball"};
-  engine::Flag squarekey{*this, "squarekey"};
-  engine::Flag bowandarrow{*this, "bowandarrow"};
+  engine::Flags taken{*this,
+                      {"bluearrow", "yellowarrow", "pinkarrow", "orangekey", "whiteball", "stick",
+                       "silverkey", "pinkball", "squarekey", "bowandarrow"}};
   engine::FlagSeries basketball{*this, "basketball%", 1, 3};  // item 16, counted by Gobj2
   engine::Flag platinumkey{*this, "platinumkey"};
   engine::FlagSeries bullet{*this, "bullet%", 1, 3};  // item 22, counted by Gobj3
@@ -30,8 +23,7 @@ class Data_18 : public engine::ClassicState {
   engine::Flag goldcoin{*this, "goldcoin"};
   engine::Flag bluecoin{*this, "bluecoin"};
   engine::Flag silvercoin{*this, "silvercoin"};
-  engine::Flag pinkring{*this, "pinkring"};
-  engine::Flag claverkey{*this, "claverkey"};
+  engine::Flags taken2{*this, {"pinkring", "claverkey"}};
   engine::Flag redring{*this, "redring"};
   // The gun taken back from shooting board 1 to 3.
   engine::FlagSeries gunBack{*this, "gun%", 1, 3};
@@ -40,11 +32,8 @@ class Data_18 : public engine::ClassicState {
   engine::FlagSeries arrow_hit{*this, "arrow_hit%", 1, 3};
   engine::Flag orangekey_hit{*this, "orangekey_hit"};
   engine::Flag whiteball_hit{*this, "whiteball_hit"};
-  engine::Flag stick_hit{*this, "stick_hit"};
-  engine::Flag silverkey_hit{*this, "silverkey_hit"};
-  engine::Flag pinkball_hit{*this, "pinkball_hit"};
-  engine::Flag bowarrow_hit{*this, "bowarrow_hit"};
-  engine::Flag squarekey_hit{*this, "squarekey_hit"};
+  engine::Flags used{
+      *this, {"stick_hit", "silverkey_hit", "pinkball_hit", "bowarrow_hit", "squarekey_hit"}};
   engine::FlagSeries ball_hit{*this, "ball_hit%", 1, 3};  // basketball in hoop 1 to 3
   engine::Flag platinumkey_hit{*this, "platinumkey_hit"};
   engine::FlagSeries gun_hit{*this, "gun_hit%", 1, 3};  // gun placed on board 1 to 3
@@ -56,15 +45,10 @@ class Data_18 : public engine::ClassicState {
   // Puzzles solved: 1 the three arrows in the target, 2 the three coins in their slots, 4 the
   // cover of the six-button panel, 5 that panel, 7 the four-dial lock, 9 the three-dial lock
   // behind the hoops, 10 the Card Box opened.
-  engine::Flag puzzlesolved1{*this, "puzzlesolved1"};
-  engine::Flag puzzlesolved2{*this, "puzzlesolved2"};
-  engine::Flag puzzlesolved4{*this, "puzzlesolved4"};
-  engine::Flag puzzlesolved5{*this, "puzzlesolved5"};
+  engine::Flags solved{*this, {"puzzlesolved1", "puzzlesolved2", "puzzlesolved4", "puzzlesolved5"}};
   engine::Flag puzzlesolved6{*this, "puzzlesolved6"};
-  engine::Flag puzzlesolved7{*this, "puzzlesolved7"};
-  engine::Flag puzzlesolved8{*this, "puzzlesolved8"};
-  engine::Flag puzzlesolved9{*this, "puzzlesolved9"};
-  engine::Flag puzzlesolved10{*this, "puzzlesolved10"};
+  engine::Flags solved2{*this,
+                        {"puzzlesolved7", "puzzlesolved8", "puzzlesolved9", "puzzlesolved10"}};
 };
 
 }  // namespace lf::level18

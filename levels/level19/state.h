@@ -19,29 +19,33 @@ class Data_19 : public engine::ClassicState {
   // Items taken (the pick-ups pass these names); the item is the inventory frame.
   engine::Flag santa_taken1{*this, "santa_taken1"};        // 1 Santa Doll
   engine::FlagSeries ball_taken{*this, "ball_taken%", 1, 3};  // 2 Balls (one counted slot)
-  engine::Flag ooo_taken1{*this, "ooo_taken1"};            // 6
-  engine::Flag match_taken1{*this, "match_taken1"};        // 7 Matchbox
+  engine::Flags taken{*this,
+                      {"ooo_taken1",                       // 6
+                       "match_taken1"}};                   // 7 Matchbox
   engine::FlagSeries bx_taken{*this, "bx_taken%", 1, 6};   // 8 to 13, the board's six pieces
-  engine::Flag hhh_taken1{*this, "hhh_taken1"};            // 14
-  engine::Flag cake_taken1{*this, "cake_taken1"};          // 15 Cake
-  engine::Flag aaa_taken1{*this, "aaa_taken1"};            // 16
-  engine::Flag yyy_taken1{*this, "yyy_taken1"};            // 17
+  engine::Flags taken2{*this,
+                       {"hhh_taken1",                        // 14
+                        "cake_taken1",                       // 15 Cake
+                        "aaa_taken1",                        // 16
+                        "yyy_taken1"}};                      // 17
   engine::FlagSeries ppp_taken{*this, "ppp_taken%", 1, 2};   // 18, 19
   engine::FlagSeries leaf_taken{*this, "leaf_taken%", 1, 4};  // 20 Leaf (one counted slot)
   engine::FlagSeries tree_taken{*this, "tree_taken%", 1, 5};  // 24 Tree (one counted slot)
   engine::FlagSeries appke_taken{*this, "appke_taken%", 1, 4};  // 29 Apples (one counted slot)
-  engine::Flag paper_taken1{*this, "paper_taken1"};        // 33
-  engine::Flag nnn_taken1{*this, "nnn_taken1"};            // 34
-  engine::Flag remote_taken1{*this, "remote_taken1"};      // 37 Remote
-  engine::Flag num55_taken1{*this, "num55_taken1"};        // 38
-  engine::Flag year_taken1{*this, "year_taken1"};          // 39
+  engine::Flags taken3{*this,
+                       {"paper_taken1",                     // 33
+                        "nnn_taken1",                       // 34
+                        "remote_taken1",                    // 37 Remote
+                        "num55_taken1",                     // 38
+                        "year_taken1"}};                    // 39
   engine::FlagSeries fst_taken{*this, "fst_taken%", 1, 2};  // 40 and 41, the two matchsticks
 
   // Items used on their targets.
-  engine::Flag i41_Hit{*this, "i41_Hit"};  // the lit matchstick in zoom37
-  engine::Flag i33_Hit{*this, "i33_Hit"};  // zoom38
-  engine::Flag i37_Hit{*this, "i37_Hit"};  // the remote in zoom42
-  engine::Flag i40_Hit{*this, "i40_Hit"};  // the matchstick struck in iner1
+  engine::Flags used{*this,
+                     {"i41_Hit",           // the lit matchstick in zoom37
+                      "i33_Hit",           // zoom38
+                      "i37_Hit",           // the remote in zoom42
+                      "i40_Hit"}};         // the matchstick struck in iner1
   engine::Flag i15_Hit{*this, "i15_Hit"};  // the cake on its stand in zoom17
   engine::FlagSeries hit{*this, "hit%", 1, 26};  // the cake's 26 decoration spots
   engine::Flag hit_sol{*this, "hit_sol"};
@@ -67,14 +71,11 @@ class Data_19 : public engine::ClassicState {
   engine::Flag skipee1{*this, "skipee1", false, engine::KeptOnReset{}};
 
   // Fields nothing sets; not saved.
-  engine::Flag ball_taken4{*this, "ball_taken4", false, engine::NotSaved{}};
-  engine::Flag nwyr_taken1{*this, "nwyr_taken1", false, engine::NotSaved{}};
-  engine::Flag eeee_taken1{*this, "eeee_taken1", false, engine::NotSaved{}};
-  engine::Flag www_taken1{*this, "www_taken1", false, engine::NotSaved{}};
-  engine::Flag Clue_saw2{*this, "Clue_saw2", false, engine::NotSaved{}};
-  engine::Flag puzzlesolved2{*this, "puzzlesolved2", false, engine::NotSaved{}};
-  engine::Flag puzzlesolved3{*this, "puzzlesolved3", false, engine::NotSaved{}};
-  engine::Flag skipee2{*this, "skipee2", false, engine::NotSaved{}};
+  engine::Flags unsaved{*this,
+                        {"ball_taken4", "nwyr_taken1", "eeee_taken1", "www_taken1", "Clue_saw2",
+                         "puzzlesolved2", "puzzlesolved3", "skipee2"},
+                        false,
+                        engine::NotSaved{}};
 };
 
 }  // namespace lf::level19

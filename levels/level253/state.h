@@ -30,9 +30,7 @@ class Data_52 : public engine::NewerState {
   engine::FlagSeries obj_taken{*this, "obj_taken%", 1, 3};
 
   // The engine family's counters, declared and reset but never changed by this level.
-  engine::Int Count{*this, "Count", 0, engine::NotSaved{}};
-  engine::Int Count1{*this, "Count1", 0, engine::NotSaved{}};
-  engine::Int Count2{*this, "Count2", 0, engine::NotSaved{}};
+  engine::Ints counters{*this, {"Count", "Count1", "Count2"}, 0, engine::NotSaved{}};
   engine::Int timeCount1{*this, "timeCount1", 900, engine::NotSaved{}};
   engine::Flag taskcont{*this, "taskcont", false, engine::NotSaved{}};
 };

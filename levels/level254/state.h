@@ -15,13 +15,10 @@ class Data_254 : public engine::NewerState {
   engine::FlagSeries obj_hit{*this, "obj_hit%", 1, 4};
   // obj_taken1..5: items 1 to 5 taken; obj_taken6: the machine has stopped and played its stop.
   engine::FlagSeries obj_taken{*this, "obj_taken%", 1, 6};
-  engine::Flag clue1{*this, "clue1"};
-  engine::Flag clue2{*this, "clue2"};
+  engine::Flags clues{*this, {"clue1", "clue2"}};
 
   // The engine family's counters, declared and reset but never changed by this level.
-  engine::Int Count{*this, "Count", 0, engine::NotSaved{}};
-  engine::Int Count1{*this, "Count1", 0, engine::NotSaved{}};
-  engine::Int Count2{*this, "Count2", 0, engine::NotSaved{}};
+  engine::Ints counters{*this, {"Count", "Count1", "Count2"}, 0, engine::NotSaved{}};
   engine::Int timeCount1{*this, "timeCount1", 900, engine::NotSaved{}};
   engine::Flag taskcont{*this, "taskcont", false, engine::NotSaved{}};
 };

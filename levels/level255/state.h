@@ -25,13 +25,10 @@ class Data_255 : public engine::NewerState {
   engine::FlagSeries obj_taken{*this, "obj_taken%", 1, 9};
   engine::Flag obj_taken10{*this, "obj_taken10", false, engine::NotSaved{}};
   engine::Flag num_corrected1{*this, "num_corrected1"};
-  engine::Flag clue1{*this, "clue1"};
-  engine::Flag clue2{*this, "clue2"};
+  engine::Flags clues{*this, {"clue1", "clue2"}};
 
   // The engine family's counters, declared and reset but never changed by this level.
-  engine::Int Count{*this, "Count", 0, engine::NotSaved{}};
-  engine::Int Count1{*this, "Count1", 0, engine::NotSaved{}};
-  engine::Int Count2{*this, "Count2", 0, engine::NotSaved{}};
+  engine::Ints counters{*this, {"Count", "Count1", "Count2"}, 0, engine::NotSaved{}};
   engine::Int timeCount1{*this, "timeCount1", 900, engine::NotSaved{}};
 };
 
