@@ -23,9 +23,9 @@ using leveltest::HostKind;
 constexpr int kLevel = 2;
 constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
 
-class Level2Run : public leveltest::LevelRun<level02::GameMc_2> {
+class Level2Run : public leveltest::LevelRunOf<level02::GameMc_2, kLevel> {
  public:
-  explicit Level2Run(HostKind kind) : LevelRun(kLevel, kind) {}
+  using LevelRunOf::LevelRunOf;
 
   // The catch game skipped for coins instead of played: the skip asks the shell its question,
   // and only the player's yes and the payment solve it.
@@ -78,20 +78,17 @@ class Level2Run : public leveltest::LevelRun<level02::GameMc_2> {
 
 TEST(level02_walkthrough_double, the_catch_game_skipped_for_coins) {
   Level2Run r(HostKind::Double);
-  r.w.playTo("player");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("player"));
   r.skipCatchGame();
   ASSERT_FALSE(HasFatalFailure());
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
 }
 
 // Quit in the middle of a catch game: it comes back as a fresh game.
 TEST(level02_walkthrough_double, a_catch_game_left_half_way_comes_back_fresh) {
   Level2Run r(HostKind::Double);
-  r.w.playTo("player");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("player"));
   ASSERT_TRUE(r.run("tap game.canim.zoom33\nadvance 100\n"));
   auto* game = dynamic_cast<level02::CatchGame*>(r.mc().clip("tv.game").get());
   ASSERT_NE(game, nullptr);
@@ -110,8 +107,7 @@ TEST(level02_walkthrough_double, a_catch_game_left_half_way_comes_back_fresh) {
 // frame 13.
 TEST(level02_walkthrough_double, the_film_leaves_the_strip_on_the_thirteenth_frame_of_the_opening) {
   Level2Run r(HostKind::Double);
-  r.w.playTo("film-torch");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("film-torch"));
   ASSERT_TRUE(r.run("tap game.zoom9\nadvance 100\ndial game.lock n 3 4 5 7\nadvance 500\n"
                     "tap game.lock.lock1\n"));
   ASSERT_TRUE(r.data().puzzlesolved[14]);
@@ -137,15 +133,13 @@ TEST(level02_walkthrough_double, the_film_leaves_the_strip_on_the_thirteenth_fra
 
 TEST(level02_walkthrough_shell, the_catch_game_skipped_for_ten_coins_through_the_shell) {
   Level2Run r(HostKind::Shell);
-  r.w.playTo("player");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("player"));
   ASSERT_GE(r.sh().totalCoins, shell::skipPriceFor(kLevel));
   EXPECT_EQ(shell::skipPriceFor(kLevel), 10);
   r.skipCatchGame();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.skipCharge, 10);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   r.w.playRest();
 }
 

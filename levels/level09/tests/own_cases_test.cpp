@@ -22,10 +22,7 @@ constexpr int kLevel = 9;
 constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
 constexpr const char* kVideoPanel = "skipvideocontainer";
 
-class Level9Run : public leveltest::LevelRun<level09::GameMc_9> {
- public:
-  explicit Level9Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level9Run = leveltest::LevelRunOf<level09::GameMc_9, kLevel>;
 
 TEST(level09_walkthrough_double, plays_from_the_map_to_the_exit) {
   Level9Run r(HostKind::Double);
@@ -229,8 +226,7 @@ TEST(level09_walkthrough_double, the_music_plays_from_the_start_screen_as_one_lo
 // exit. The clock skip leaves the four clock flags unset.
 TEST(level09_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bought) {
   Level9Run r(HostKind::Shell);
-  r.w.playTo("glass-panel");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("glass-panel"));
   r.sh().totalCoins = 100;
   ASSERT_EQ(shell::skipPriceFor(kLevel), 20);
   ASSERT_EQ(shell::videoPriceFor(kLevel), 20);

@@ -20,18 +20,14 @@ constexpr int kLevel = 19;
 constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
 constexpr const char* kVideoPanel = "skipvideocontainer";
 
-class Level19Run : public leveltest::LevelRun<level19::GameMc_19> {
- public:
-  explicit Level19Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level19Run = leveltest::LevelRunOf<level19::GameMc_19, kLevel>;
 
 // The second run: the flower and the painting skipped for coins, each charged once and then
 // solved with its own opening; the flower's video bought once, free the second time. The level
 // still reaches its end.
 TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought) {
   Level19Run r(HostKind::Shell);
-  r.w.playTo("zoom60-cube");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("zoom60-cube"));
   r.sh().totalCoins = 100;
   ASSERT_EQ(shell::skipPriceFor(kLevel), 20);
   ASSERT_EQ(shell::videoPriceFor(kLevel), 20);
@@ -93,8 +89,7 @@ TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought
   ASSERT_TRUE(r.run("advance 1500\nassert-frame game.a 14\ntap game.a.it39.oc\nadvance 2500\n"
                     "assert-saved year_taken1 true\ntap game.downbtn\nadvance 100\n"));
   r.w.skipStep("zoom3-painting");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
 }
 
 }  // namespace
