@@ -306,6 +306,22 @@ class LevelRun {
       return ::testing::AssertionFailure() << "the skip question is not shown";
     return tapPanel(std::string(kSkipQuestion) + (yes ? ".yes_btn" : ".no_btn"));
   }
+  // The whole shell: the skip button tapped (`tapSkip`, script lines) and its question declined;
+  // 600 ms later the level must stand as before.
+  ::testing::AssertionResult declineSkip(const std::string& tapSkip) {
+    if (auto r = run(tapSkip); !r) return r;
+    if (auto r = answerSkipQuestion(false); !r) return r;
+    h().advance(600);
+    return ::testing::AssertionSuccess();
+  }
+  // The whole shell: the skip button tapped and its question answered Yes; the charge panel
+  // follows (tapSkipPanel).
+  ::testing::AssertionResult acceptSkip(const std::string& tapSkip) {
+    if (auto r = run(tapSkip); !r) return r;
+    if (auto r = answerSkipQuestion(true); !r) return r;
+    h().advance(100);
+    return ::testing::AssertionSuccess();
+  }
   // The whole shell: the skip's charge panel shown, and its `button` tapped.
   ::testing::AssertionResult tapSkipPanel(std::string_view button = "btnConfirm") {
     if (!panelShown(kSkipPanel)) return ::testing::AssertionFailure() << "the skip panel is not shown";

@@ -21,7 +21,6 @@ namespace {
 using leveltest::HostKind;
 
 constexpr int kLevel = 2;
-constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
 
 class Level2Run : public leveltest::LevelRunOf<level02::GameMc_2, kLevel> {
  public:
@@ -42,8 +41,7 @@ class Level2Run : public leveltest::LevelRunOf<level02::GameMc_2, kLevel> {
       ASSERT_TRUE(shell.pendingSkip.has_value()) << "the skip asked for no coins";
       h().advance(1000);
       ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before it was paid";
-      (*shell.pendingSkip)(true);
-      shell.pendingSkip.reset();
+      ASSERT_TRUE(answerSkipCharge(true));
     } else {
       const int coins = sh().totalCoins;
       auto price = mc().find<TextField>("skip.skip135.txt");
@@ -52,14 +50,10 @@ class Level2Run : public leveltest::LevelRunOf<level02::GameMc_2, kLevel> {
       ASSERT_TRUE(run("press game.skip\nrelease game.skip\nadvance 100\n"));
       ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before the player agreed";
       // The shell's question, then its charge panel.
-      auto ask = sh().clip("mcSkipyes");
-      ASSERT_TRUE(ask && ask->visible()) << "no question asked";
-      ASSERT_TRUE(app().tap("mcSkipyes.yes_btn"));
+      ASSERT_TRUE(answerSkipQuestion(true));
       h().advance(100);
-      auto panel = sh().clip(kSkipPanel);
-      ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
       ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before it was paid";
-      ASSERT_TRUE(app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+      ASSERT_TRUE(tapSkipPanel());
       h().advance(100);
       skipCharge = coins - sh().totalCoins;
     }

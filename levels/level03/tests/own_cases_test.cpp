@@ -26,8 +26,6 @@ namespace {
 using leveltest::HostKind;
 
 constexpr int kLevel = 3;
-constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
-constexpr const char* kVideoPanel = "skipvideocontainer";
 
 class Level3Run : public leveltest::LevelRunOf<level03::GameMc_3, kLevel> {
  public:
@@ -354,17 +352,13 @@ TEST(level03_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bough
     ASSERT_TRUE(tag);
     EXPECT_EQ(tag->text(), std::to_string(price));
     // No first: nothing happens.
-    ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
-    ASSERT_TRUE(r.app().tap("mcSkipyes.no_btn"));
-    r.h().advance(600);
+    ASSERT_TRUE(r.declineSkip("tap game.skip\nadvance 100\n"));
     EXPECT_FALSE(r.data().flag(solved));
     EXPECT_TRUE(r.mc().clip("skip")->visible());
     const int coins = r.sh().totalCoins;
-    ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
-    ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
-    ASSERT_TRUE(r.sh().clip(kSkipPanel)->visible());
+    ASSERT_TRUE(r.acceptSkip("tap game.skip\nadvance 100\n"));
     EXPECT_FALSE(r.data().flag(solved)) << "solved before it was paid";
-    ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+    ASSERT_TRUE(r.tapSkipPanel());
     EXPECT_EQ(coins - r.sh().totalCoins, price);
     EXPECT_TRUE(r.data().flag(solved));
     EXPECT_FALSE(r.mc().clip("skip")->visible());
@@ -373,9 +367,8 @@ TEST(level03_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bough
 
   // The video of the colour tiles: charged, its link opened, the puzzle still to be solved.
   ASSERT_TRUE(r.run("tap game.iner6\nadvance 100\ntap game.mcVideo_01\nadvance 100\n"));
-  ASSERT_TRUE(r.sh().clip(kVideoPanel)->visible());
   int coins = r.sh().totalCoins;
-  ASSERT_TRUE(r.app().tap(std::string(kVideoPanel) + ".btnConfirm"));
+  ASSERT_TRUE(r.tapVideoPanel());
   EXPECT_EQ(coins - r.sh().totalCoins, videoPrice);
   EXPECT_FALSE(r.data().color_Solved);
   EXPECT_TRUE(r.mc().clip("skip")->visible());

@@ -22,7 +22,6 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 4;
 constexpr const char* kButton = "titlemove.TotalLevel.L4";
-constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
 
 class Level4Run : public leveltest::LevelRunOf<level04::GameMc_4, kLevel> {
  public:
@@ -42,22 +41,20 @@ class Level4Run : public leveltest::LevelRunOf<level04::GameMc_4, kLevel> {
       ASSERT_TRUE(shell.pendingSkip.has_value()) << "the skip asked the shell nothing";
       h().advance(1000);
       ASSERT_FALSE(data().D1_Move) << "skipped before it was paid";
-      (*shell.pendingSkip)(true);
-      shell.pendingSkip.reset();
+      ASSERT_TRUE(answerSkipCharge(true));
     } else {
       const int coins = sh().totalCoins;
       auto price = mc().find<TextField>("skip.skip135.txt");
       ASSERT_TRUE(price);
       EXPECT_EQ(price->text(), Value(shell::skipPriceFor(kLevel)).toString());
       ASSERT_TRUE(run("tap game.skip\nadvance 100\n"));
-      auto panel = sh().clip(kSkipPanel);
-      ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
+      ASSERT_TRUE(panelShown(leveltest::kSkipPanel)) << "the skip panel is not shown";
       EXPECT_EQ(sh().REQUIRED_SKIP_PUZZLE_COINS, shell::skipPriceFor(kLevel));
       h().advance(1000);
       ASSERT_FALSE(data().D1_Move) << "skipped before it was paid";
-      ASSERT_TRUE(app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+      ASSERT_TRUE(tapSkipPanel());
       skipCharge = coins - sh().totalCoins;
-      EXPECT_FALSE(panel->visible()) << "the skip panel stayed";
+      EXPECT_FALSE(panelShown(leveltest::kSkipPanel)) << "the skip panel stayed";
     }
     // Charged: the skip plays the solved animation.
     EXPECT_TRUE(data().skipee);

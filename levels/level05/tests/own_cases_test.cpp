@@ -43,16 +43,15 @@ class Level5Run : public leveltest::LevelRunOf<level05::Symbol2_1, kLevel> {
       mc().skipcoinfun(1);  // the question's Yes
       ASSERT_TRUE(shell.pendingSkip.has_value());
       EXPECT_FALSE(data().puzzlesolved17) << "skipped before it was paid";
-      (*shell.pendingSkip)(true);
-      shell.pendingSkip.reset();
+      ASSERT_TRUE(answerSkipCharge(true));
     } else {
       int coins = sh().totalCoins;
       ASSERT_TRUE(run("tap game.mcVideo_01\nadvance 100\n"));
-      ASSERT_TRUE(app().tap("skipvideocontainer.btnConfirm"));
+      ASSERT_TRUE(tapVideoPanel());
       h().advance(100);
       videoCharge = coins - sh().totalCoins;
-      if (auto panel = sh().clip("skipvideocontainer"); panel && panel->visible()) {
-        ASSERT_TRUE(app().tap("skipvideocontainer.btnClose"));
+      if (panelShown(leveltest::kVideoPanel)) {
+        ASSERT_TRUE(tapVideoPanel("btnClose"));
       }
       h().advance(100);
       // The video solves nothing: the rings and both buttons stay.
@@ -60,14 +59,10 @@ class Level5Run : public leveltest::LevelRunOf<level05::Symbol2_1, kLevel> {
       EXPECT_TRUE(shown("skip"));
       coins = sh().totalCoins;
       ASSERT_TRUE(run("tap game.skip\nadvance 100\n"));
-      auto ask = sh().clip("mcSkipyes");
-      ASSERT_TRUE(ask && ask->visible()) << "the skip question is not shown";
-      ASSERT_TRUE(app().tap("mcSkipyes.yes_btn"));
+      ASSERT_TRUE(answerSkipQuestion(true));
       h().advance(100);
-      auto panel = sh().clip("mcSkipPuzzleContainer");
-      ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
       EXPECT_FALSE(data().puzzlesolved17) << "skipped before it was paid";
-      ASSERT_TRUE(app().tap("mcSkipPuzzleContainer.mcSkipPuzzle.btnConfirm"));
+      ASSERT_TRUE(tapSkipPanel());
       skipCharge = coins - sh().totalCoins;
     }
     EXPECT_TRUE(data().skipee);

@@ -11,8 +11,6 @@
 namespace lf::level06test {
 namespace {
 
-using leveltest::HostKind;
-
 using Level6Run = leveltest::LevelRunOf<level06::GameMc_6, 6>;
 
 // The view's strip shows frame 10 for every right tap (10, 20, 30, 40); a wrong tap empties it;

@@ -14,8 +14,6 @@
 namespace lf::level07test {
 namespace {
 
-using leveltest::HostKind;
-
 class Level7Run : public leveltest::LevelRunOf<level07::GameMc_7, 7> {
  public:
   using LevelRunOf::LevelRunOf;

@@ -14,8 +14,6 @@
 namespace lf::level10test {
 namespace {
 
-using leveltest::HostKind;
-
 class Level10Run : public leveltest::LevelRunOf<level10::GameMc_10, 10> {
  public:
   using LevelRunOf::LevelRunOf;

@@ -12,8 +12,6 @@
 namespace lf::level12test {
 namespace {
 
-using leveltest::HostKind;
-
 using PuzzleRun = leveltest::LevelRunOf<level12::GameMc_12, 12>;
 
 TEST(level12_objects, counter_panel_counters_only_rise) {

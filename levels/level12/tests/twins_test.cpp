@@ -11,8 +11,6 @@
 namespace lf::level12test {
 namespace {
 
-using leveltest::HostKind;
-
 using TwinRun = leveltest::LevelRunOf<level12::GameMc_12, 12>;
 
 // The counter panel's twin in main1: 18 taps in order (1 twice, 2 six times, 3 six times, 4 four

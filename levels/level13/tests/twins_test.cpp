@@ -11,8 +11,6 @@
 namespace lf::level13test {
 namespace {
 
-using leveltest::HostKind;
-
 using TwinRun = leveltest::LevelRunOf<level13::GameMc_13, 13>;
 
 // The bird lock's padlock-check twin in main2: the code on its dials opens nothing until its

@@ -51,7 +51,6 @@ class Level15Run : public leveltest::LevelRunOf<level15::GameMc_15, kLevel> {
     return h().openLevel();
   }
   bool continueOffered() { return mc().getChildByName("continuebtn")->visible(); }
-  bool skipShown() { return mc().getChildByName("skip")->visible(); }
 
   // zoom13 with the four symbols set: the 19-tile board up, its skip shown.
   void boardUp() {
@@ -60,7 +59,7 @@ class Level15Run : public leveltest::LevelRunOf<level15::GameMc_15, kLevel> {
                     "drag-item 5 game.sanim\nadvance 700\ndrag-item 5 game.sanim\nadvance 700\n"
                     "drag-item 5 game.sanim\nadvance 700\ndrag-item 5 game.sanim\nadvance 1000\n"
                     "assert-frame game.sanim 2\n"));
-    ASSERT_TRUE(skipShown());
+    ASSERT_TRUE(shown("skip"));
   }
 };
 
@@ -160,16 +159,13 @@ TEST(level15_play_double, the_tile_board_skipped_asks_then_charges) {
   ASSERT_EQ(shell.skipQuestions, std::vector<int32_t>{3}) << "the skip did not ask first";
   EXPECT_FALSE(shell.pendingSkip.has_value()) << "charged before the question's Yes";
   r.mc().skipcoinfun(3);
-  ASSERT_TRUE(shell.pendingSkip.has_value());
-  (*shell.pendingSkip)(false);  // not paid
-  shell.pendingSkip.reset();
+  ASSERT_TRUE(r.answerSkipCharge(false));  // not paid
   r.h().advance(1000);
   EXPECT_FALSE(r.data().puzzlesolved[28]);
-  EXPECT_TRUE(r.skipShown());
+  EXPECT_TRUE(r.shown("skip"));
   r.mc().skipcoinfun(3);
   ASSERT_TRUE(shell.pendingSkip.has_value()) << "a second skip is charged again";
-  (*shell.pendingSkip)(true);
-  shell.pendingSkip.reset();
+  ASSERT_TRUE(r.answerSkipCharge(true));
   EXPECT_TRUE(r.data().puzzlesolved[28]);
   EXPECT_FALSE(r.data().skipee) << "the board's skip is not the ring holder's";
   // 500 ms later the panel opens as a solved board opens it: from frame 3, input off and
@@ -183,7 +179,7 @@ TEST(level15_play_double, the_tile_board_skipped_asks_then_charges) {
   r.h().advance(1000);
   ASSERT_TRUE(r.run("assert-frame game.sanim 14\ntap game.sanim.mc\nadvance 2500\n"
                     "assert-saved machine true\n"));
-  EXPECT_FALSE(r.skipShown());
+  EXPECT_FALSE(r.shown("skip"));
   r.w.skipStep("symbol-panel");
   ASSERT_TRUE(r.playTo("cong"));
 }
@@ -294,13 +290,8 @@ TEST(level15_play_shell, the_tile_board_skipped_for_20_coins) {
   r.boardUp();
   ASSERT_FALSE(HasFatalFailure());
   auto skip = [&r] {
-    ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
-    auto ask = r.sh().clip("mcSkipyes");
-    ASSERT_TRUE(ask && ask->visible()) << "the skip question is not shown";
-    ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
-    auto panel = r.sh().clip("mcSkipPuzzleContainer");
-    ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
-    ASSERT_TRUE(r.app().tap("mcSkipPuzzleContainer.mcSkipPuzzle.btnConfirm"));
+    ASSERT_TRUE(r.acceptSkip("tap game.skip\nadvance 100\n"));
+    ASSERT_TRUE(r.tapSkipPanel());
   };
   r.sh().totalCoins = 10;
   skip();
@@ -311,19 +302,19 @@ TEST(level15_play_shell, the_tile_board_skipped_for_20_coins) {
   auto shop = r.sh().clip("mcEarnCoins");
   ASSERT_TRUE(shop && shop->visible()) << "no coin shop offered";
   ASSERT_TRUE(r.app().tap("mcEarnCoins.btnClose"));
-  if (auto panel = r.sh().clip("mcSkipPuzzleContainer"); panel && panel->visible()) {
-    ASSERT_TRUE(r.app().tap("mcSkipPuzzleContainer.mcSkipPuzzle.btnClose"));
+  if (r.panelShown(leveltest::kSkipPanel)) {
+    ASSERT_TRUE(r.tapSkipPanel("btnClose"));
   }
   r.h().advance(500);
   EXPECT_FALSE(r.data().puzzlesolved[28]);
-  EXPECT_TRUE(r.skipShown());
+  EXPECT_TRUE(r.shown("skip"));
 
   r.sh().totalCoins = 100;
   skip();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.sh().totalCoins, 80);
   EXPECT_TRUE(r.data().puzzlesolved[28]);
-  EXPECT_FALSE(r.skipShown());
+  EXPECT_FALSE(r.shown("skip"));
   r.h().advance(1500);
   ASSERT_TRUE(r.run("assert-frame game.sanim 14\ntap game.sanim.mc\nadvance 2500\n"
                     "assert-saved machine true\n"));

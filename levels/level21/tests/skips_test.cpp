@@ -17,8 +17,6 @@ namespace {
 using leveltest::HostKind;
 
 constexpr int kLevel = 21;
-constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
-constexpr const char* kVideoPanel = "skipvideocontainer";
 
 class Level21Run : public leveltest::LevelRunOf<level21::GameMc_21, kLevel> {
  public:
@@ -45,19 +43,13 @@ TEST(level21_skips_shell, the_cover_and_the_board_skipped_for_coins_and_the_vide
 
   // The cover: the question first; No leaves it as it was.
   ASSERT_TRUE(r.run("tap game.zoom3\nadvance 100\nassert-label game zoom3\n"
-                    "assert-visible game.skip1 true\nassert-visible game.skipcoin1 true\n"
-                    "tap game.skip1\nadvance 100\n"));
-  ASSERT_TRUE(r.sh().clip("mcSkipyes")->visible());
-  ASSERT_TRUE(r.app().tap("mcSkipyes.no_btn"));
-  r.h().advance(600);
+                    "assert-visible game.skip1 true\nassert-visible game.skipcoin1 true\n"));
+  ASSERT_TRUE(r.declineSkip("tap game.skip1\nadvance 100\n"));
   EXPECT_FALSE(r.data().puzzlesolved[7]);
   EXPECT_EQ(r.sh().totalCoins, 100);
-  ASSERT_TRUE(r.run("tap game.skip1\nadvance 100\n"));
-  ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
-  r.h().advance(100);
-  ASSERT_TRUE(r.sh().clip(kSkipPanel)->visible());
+  ASSERT_TRUE(r.acceptSkip("tap game.skip1\nadvance 100\n"));
   EXPECT_FALSE(r.data().puzzlesolved[7]) << "skipped before it was paid";
-  ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+  ASSERT_TRUE(r.tapSkipPanel());
   EXPECT_EQ(r.sh().totalCoins, 80);
   EXPECT_TRUE(r.data().puzzlesolved[7]);
   EXPECT_TRUE(r.data().skipee2);
@@ -77,25 +69,22 @@ TEST(level21_skips_shell, the_cover_and_the_board_skipped_for_coins_and_the_vide
                     "assert-text game.skip.skip135.txt 20\n"
                     "assert-text game.mcVideo_01.skip135.txt 20\n"
                     "tap game.mcVideo_01\nadvance 100\n"));
-  ASSERT_TRUE(r.sh().clip(kVideoPanel)->visible());
-  ASSERT_TRUE(r.app().tap(std::string(kVideoPanel) + ".btnConfirm"));
+  ASSERT_TRUE(r.tapVideoPanel());
   EXPECT_EQ(r.sh().totalCoins, 60);
   ASSERT_TRUE(r.sh().arrskipvideoUrl);
   auto links = r.sh().arrskipvideoUrl->get(kLevel).asArray();
   ASSERT_TRUE(links);
   EXPECT_EQ(links->get(1).toString(), "https://video.lanternfold.example/level21/sliding-board");
   ASSERT_TRUE(r.run("tap game.mcVideo_01\nadvance 100\n"));
-  ASSERT_TRUE(r.sh().clip(kVideoPanel)->visible());
-  ASSERT_TRUE(r.app().tap(std::string(kVideoPanel) + ".btnConfirm2"));
+  ASSERT_TRUE(r.tapVideoPanel("btnConfirm2"));
   EXPECT_EQ(r.sh().totalCoins, 60);
   EXPECT_FALSE(r.data().puzzlesolved[4]) << "the video solved the board";
   ASSERT_TRUE(r.run("assert-frame game.mc 1\n"));
 
   // The skip: no question, straight to the charge.
   ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
-  EXPECT_FALSE(r.sh().clip("mcSkipyes")->visible()) << "the board's skip asks first";
-  ASSERT_TRUE(r.sh().clip(kSkipPanel)->visible());
-  ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+  EXPECT_FALSE(r.panelShown(leveltest::kSkipQuestion)) << "the board's skip asks first";
+  ASSERT_TRUE(r.tapSkipPanel());
   EXPECT_EQ(r.sh().totalCoins, 40);
   EXPECT_TRUE(r.data().puzzlesolved[4]);
   EXPECT_TRUE(r.data().skipee1);
@@ -134,16 +123,13 @@ TEST(level21_skips_double, a_repeat_skip_after_a_fresh_start_is_free) {
   ASSERT_TRUE(r.playTo("num1_Corrected"));
   payCover();
   ASSERT_TRUE(shell.pendingSkip.has_value()) << "the first skip is free";
-  (*shell.pendingSkip)(true);
-  shell.pendingSkip.reset();
+  ASSERT_TRUE(r.answerSkipCharge(true));
   ASSERT_TRUE(r.run("advance 1500\nassert-frame game.mc 14\ntap game.mc.pt1\nadvance 2500\n"
                     "tap game.downbtn\nadvance 100\n"));
   r.w.skipStep("puzzlesolved7");
   ASSERT_TRUE(r.playTo("open1"));
   ASSERT_TRUE(r.run("tap game.zoom9\nadvance 100\ntap game.skip\nadvance 100\n"));
-  ASSERT_TRUE(shell.pendingSkip.has_value());
-  (*shell.pendingSkip)(true);
-  shell.pendingSkip.reset();
+  ASSERT_TRUE(r.answerSkipCharge(true));
   ASSERT_TRUE(r.run("advance 1500\nassert-frame game.mc 19\ntap game.mc.pt1\nadvance 2500\n"
                     "tap game.downbtn\nadvance 100\n"));
   r.w.skipStep("puzzlesolved4");

@@ -11,8 +11,6 @@
 namespace lf::level21test {
 namespace {
 
-using leveltest::HostKind;
-
 constexpr int kLevel = 21;
 
 using Level21Run = leveltest::LevelRunOf<level21::GameMc_21, kLevel>;
