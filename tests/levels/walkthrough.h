@@ -324,14 +324,17 @@ class LevelRun {
   }
   // The whole shell: the skip's charge panel shown, and its `button` tapped.
   ::testing::AssertionResult tapSkipPanel(std::string_view button = "btnConfirm") {
-    if (!panelShown(kSkipPanel)) return ::testing::AssertionFailure() << "the skip panel is not shown";
+    if (!panelShown(kSkipPanel))
+      return ::testing::AssertionFailure() << "the skip panel is not shown";
     return tapPanel(std::string(kSkipPanel) + ".mcSkipPuzzle." + std::string(button));
   }
   // The whole shell: the video's charge panel shown, and its `button` tapped.
   ::testing::AssertionResult tapVideoPanel(std::string_view button = "btnConfirm") {
-    if (!panelShown(kVideoPanel)) return ::testing::AssertionFailure() << "the video panel is not shown";
+    if (!panelShown(kVideoPanel))
+      return ::testing::AssertionFailure() << "the video panel is not shown";
     return tapPanel(std::string(kVideoPanel) + "." + std::string(button));
   }
+  // The whole shell: whether its panel `panel` is there and visible.
   bool panelShown(const char* panel) {
     auto p = sh().clip(panel);
     return p && p->visible();
