@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -235,6 +236,12 @@ class Walkthrough {
   std::function<void(const std::string& where)> afterCommand_;
 };
 
+// The whole shell's panels a paid skip and a paid video go through: the question asked before
+// a skip is charged, the skip's charge panel and the video's charge panel.
+inline constexpr const char* kSkipQuestion = "mcSkipyes";
+inline constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
+inline constexpr const char* kVideoPanel = "skipvideocontainer";
+
 // What a level's end-to-end tests reach through its walkthrough: the host, the level's logic
 // clip and its state, the whole shell (shell host only), and script lines run with the failure
 // and the scene it happened in.
@@ -252,6 +259,85 @@ class LevelRun {
   ::testing::AssertionResult run(const std::string& lines) {
     if (h().run(lines)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << h().error() << " (in " << h().label() << ")";
+  }
+  // Plays the walkthrough through the end of `step`; a failed line of it (reported where it
+  // happened) fails this too, so a test stops there.
+  ::testing::AssertionResult playTo(std::string_view step) {
+    w.playTo(step);
+    if (!::testing::Test::HasFatalFailure()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the walkthrough failed on its way to the end of \""
+                                         << step << "\"";
+  }
+  // `path` tapped `n` times.
+  ::testing::AssertionResult taps(const std::string& path, int n) {
+    std::string lines;
+    for (int k = 0; k < n; ++k) lines += "tap " + path + "\n";
+    return run(lines);
+  }
+  // The current frame of the clip at `path` below the logic clip (-1: none there).
+  int frame(std::string_view path) {
+    auto c = std::dynamic_pointer_cast<MovieClip>(mc().lookup(path));
+    return c ? c->currentFrame() : -1;
+  }
+  // Whether the thing at `path` below the logic clip is there and visible.
+  bool shown(std::string_view path) {
+    auto c = mc().lookup(path);
+    return c && c->visible();
+  }
+  // How many times the double's sound has played `sound` (the double only).
+  int timesPlayed(std::string_view sound) {
+    const auto p = h().asDouble()->sound().played();
+    return static_cast<int>(std::count(p.begin(), p.end(), sound));
+  }
+
+  // ---- a skip or a video paid for ----
+  // The double: the shell's charge of a skip, held until the player answers, answered (paid
+  // or refused).
+  ::testing::AssertionResult answerSkipCharge(bool paid) {
+    auto& shell = h().asDouble()->shell();
+    if (!shell.pendingSkip) return ::testing::AssertionFailure() << "the skip asked for no coins";
+    (*shell.pendingSkip)(paid);
+    shell.pendingSkip.reset();
+    return ::testing::AssertionSuccess();
+  }
+  // The whole shell: its question before a skip answered, Yes or No.
+  ::testing::AssertionResult answerSkipQuestion(bool yes) {
+    if (!panelShown(kSkipQuestion))
+      return ::testing::AssertionFailure() << "the skip question is not shown";
+    return tapPanel(std::string(kSkipQuestion) + (yes ? ".yes_btn" : ".no_btn"));
+  }
+  // The whole shell: the skip button tapped (`tapSkip`, script lines) and its question declined;
+  // 600 ms later the level must stand as before.
+  ::testing::AssertionResult declineSkip(const std::string& tapSkip) {
+    if (auto r = run(tapSkip); !r) return r;
+    if (auto r = answerSkipQuestion(false); !r) return r;
+    h().advance(600);
+    return ::testing::AssertionSuccess();
+  }
+  // The whole shell: the skip button tapped and its question answered Yes; the charge panel
+  // follows (tapSkipPanel).
+  ::testing::AssertionResult acceptSkip(const std::string& tapSkip) {
+    if (auto r = run(tapSkip); !r) return r;
+    if (auto r = answerSkipQuestion(true); !r) return r;
+    h().advance(100);
+    return ::testing::AssertionSuccess();
+  }
+  // The whole shell: the skip's charge panel shown, and its `button` tapped.
+  ::testing::AssertionResult tapSkipPanel(std::string_view button = "btnConfirm") {
+    if (!panelShown(kSkipPanel))
+      return ::testing::AssertionFailure() << "the skip panel is not shown";
+    return tapPanel(std::string(kSkipPanel) + ".mcSkipPuzzle." + std::string(button));
+  }
+  // The whole shell: the video's charge panel shown, and its `button` tapped.
+  ::testing::AssertionResult tapVideoPanel(std::string_view button = "btnConfirm") {
+    if (!panelShown(kVideoPanel))
+      return ::testing::AssertionFailure() << "the video panel is not shown";
+    return tapPanel(std::string(kVideoPanel) + "." + std::string(button));
+  }
+  // The whole shell: whether its panel `panel` is there and visible.
+  bool panelShown(const char* panel) {
+    auto p = sh().clip(panel);
+    return p && p->visible();
   }
   // The shell the level talks to: the double's, or the whole shell.
   engine::Host& host() {
@@ -280,6 +366,19 @@ class LevelRun {
     auto clip = sh().template find<MovieClip>(button + ".Mc");
     return clip ? clip->currentFrame() : 0;
   }
+
+ private:
+  ::testing::AssertionResult tapPanel(const std::string& button) {
+    if (app().tap(button)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << button << " takes no tap";
+  }
+};
+
+// The run of one level, on the double unless told: what a level's test file names its run.
+template <class Logic, int Level>
+class LevelRunOf : public LevelRun<Logic> {
+ public:
+  explicit LevelRunOf(HostKind kind = HostKind::Double) : LevelRun<Logic>(Level, kind) {}
 };
 
 }  // namespace lf::leveltest

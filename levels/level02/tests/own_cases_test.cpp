@@ -21,11 +21,10 @@ namespace {
 using leveltest::HostKind;
 
 constexpr int kLevel = 2;
-constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
 
-class Level2Run : public leveltest::LevelRun<level02::GameMc_2> {
+class Level2Run : public leveltest::LevelRunOf<level02::GameMc_2, kLevel> {
  public:
-  explicit Level2Run(HostKind kind) : LevelRun(kLevel, kind) {}
+  using LevelRunOf::LevelRunOf;
 
   // The catch game skipped for coins instead of played: the skip asks the shell its question,
   // and only the player's yes and the payment solve it.
@@ -42,8 +41,7 @@ class Level2Run : public leveltest::LevelRun<level02::GameMc_2> {
       ASSERT_TRUE(shell.pendingSkip.has_value()) << "the skip asked for no coins";
       h().advance(1000);
       ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before it was paid";
-      (*shell.pendingSkip)(true);
-      shell.pendingSkip.reset();
+      ASSERT_TRUE(answerSkipCharge(true));
     } else {
       const int coins = sh().totalCoins;
       auto price = mc().find<TextField>("skip.skip135.txt");
@@ -52,14 +50,10 @@ class Level2Run : public leveltest::LevelRun<level02::GameMc_2> {
       ASSERT_TRUE(run("press game.skip\nrelease game.skip\nadvance 100\n"));
       ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before the player agreed";
       // The shell's question, then its charge panel.
-      auto ask = sh().clip("mcSkipyes");
-      ASSERT_TRUE(ask && ask->visible()) << "no question asked";
-      ASSERT_TRUE(app().tap("mcSkipyes.yes_btn"));
+      ASSERT_TRUE(answerSkipQuestion(true));
       h().advance(100);
-      auto panel = sh().clip(kSkipPanel);
-      ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
       ASSERT_FALSE(data().puzzlesolved[20]) << "skipped before it was paid";
-      ASSERT_TRUE(app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+      ASSERT_TRUE(tapSkipPanel());
       h().advance(100);
       skipCharge = coins - sh().totalCoins;
     }
@@ -78,20 +72,17 @@ class Level2Run : public leveltest::LevelRun<level02::GameMc_2> {
 
 TEST(level02_walkthrough_double, the_catch_game_skipped_for_coins) {
   Level2Run r(HostKind::Double);
-  r.w.playTo("player");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("player"));
   r.skipCatchGame();
   ASSERT_FALSE(HasFatalFailure());
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
 }
 
 // Quit in the middle of a catch game: it comes back as a fresh game.
 TEST(level02_walkthrough_double, a_catch_game_left_half_way_comes_back_fresh) {
   Level2Run r(HostKind::Double);
-  r.w.playTo("player");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("player"));
   ASSERT_TRUE(r.run("tap game.canim.zoom33\nadvance 100\n"));
   auto* game = dynamic_cast<level02::CatchGame*>(r.mc().clip("tv.game").get());
   ASSERT_NE(game, nullptr);
@@ -110,8 +101,7 @@ TEST(level02_walkthrough_double, a_catch_game_left_half_way_comes_back_fresh) {
 // frame 13.
 TEST(level02_walkthrough_double, the_film_leaves_the_strip_on_the_thirteenth_frame_of_the_opening) {
   Level2Run r(HostKind::Double);
-  r.w.playTo("film-torch");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("film-torch"));
   ASSERT_TRUE(r.run("tap game.zoom9\nadvance 100\ndial game.lock n 3 4 5 7\nadvance 500\n"
                     "tap game.lock.lock1\n"));
   ASSERT_TRUE(r.data().puzzlesolved[14]);
@@ -137,15 +127,13 @@ TEST(level02_walkthrough_double, the_film_leaves_the_strip_on_the_thirteenth_fra
 
 TEST(level02_walkthrough_shell, the_catch_game_skipped_for_ten_coins_through_the_shell) {
   Level2Run r(HostKind::Shell);
-  r.w.playTo("player");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("player"));
   ASSERT_GE(r.sh().totalCoins, shell::skipPriceFor(kLevel));
   EXPECT_EQ(shell::skipPriceFor(kLevel), 10);
   r.skipCatchGame();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.skipCharge, 10);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   r.w.playRest();
 }
 

@@ -26,12 +26,10 @@ namespace {
 using leveltest::HostKind;
 
 constexpr int kLevel = 3;
-constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
-constexpr const char* kVideoPanel = "skipvideocontainer";
 
-class Level3Run : public leveltest::LevelRun<level03::GameMc_3> {
+class Level3Run : public leveltest::LevelRunOf<level03::GameMc_3, kLevel> {
  public:
-  explicit Level3Run(HostKind kind) : LevelRun(kLevel, kind) {}
+  using LevelRunOf::LevelRunOf;
 
   bool saved() { return mc().sharedobj.data->has("saved"); }
   std::string slotText(int item) {
@@ -52,8 +50,7 @@ class Level3Run : public leveltest::LevelRun<level03::GameMc_3> {
 // kept: a continued game shows the start layout again.
 TEST(level03_walkthrough_double, two_diamonds_and_a_half_swapped_puzzle_after_a_restart) {
   Level3Run r(HostKind::Double);
-  r.w.playTo("four-dials");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("four-dials"));
   EXPECT_EQ(r.slotsHolding(5), 1);
   EXPECT_EQ(r.slotText(5), "2");
   ASSERT_TRUE(r.run("tap game.iner6\nadvance 100\n"
@@ -71,16 +68,14 @@ TEST(level03_walkthrough_double, two_diamonds_and_a_half_swapped_puzzle_after_a_
   EXPECT_EQ(r.slotsHolding(5), 1);
   EXPECT_EQ(r.slotText(5), "2");
   ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\n"));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
 }
 
 // A game left while a drawer slides open shows the drawer opening again when its room is
 // shown; the item is then offered as usual.
 TEST(level03_walkthrough_double, a_drawer_left_while_opening_opens_again) {
   Level3Run r(HostKind::Double);
-  r.w.playTo("axe");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("axe"));
   std::string arrows = "tap game.iner19\nadvance 100\n";
   const int code[] = {5, 3, 4, 6};
   for (int k = 1; k <= 4; ++k)
@@ -97,8 +92,7 @@ TEST(level03_walkthrough_double, a_drawer_left_while_opening_opens_again) {
   EXPECT_TRUE(r.data().water_Moved);
   ASSERT_TRUE(r.run("tap game.chest.oc\nadvance 2500\nassert-saved diamond1_taken true\n"));
   r.w.skipStep("arrows");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
 }
 
 // The scene graph by tapped name: aliases, views by their name, names that only contain "iner"
@@ -106,8 +100,7 @@ TEST(level03_walkthrough_double, a_drawer_left_while_opening_opens_again) {
 // on frame 1, also once the panel was closed before.
 TEST(level03_walkthrough_double, scene_graph_and_task_panel_button) {
   Level3Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   struct Case {
     const char* name;
     const char* from;
@@ -146,8 +139,7 @@ TEST(level03_walkthrough_shell, cards_and_captions_read_in_the_players_language)
   r.w.skipApproach();
   // With its hint points: the cards' charge is paid at the arrow lock's card.
   r.w.setHints(true);
-  r.w.playTo("spray");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("spray"));
   ASSERT_EQ(r.h().label(), "main1");
   Stage& stage = *r.app().stage;
   auto spot = r.mc().find<MovieClip>("iner8");
@@ -198,8 +190,7 @@ TEST(level03_walkthrough_double, the_knife_cuts_the_sack_of_iner26_and_stays) {
 // frame, past the end of the name table) it shows the empty text, not the last name.
 TEST(level03_walkthrough_double, hovering_an_emptied_slot_shows_no_name) {
   Level3Run r(HostKind::Double);
-  r.w.playTo("axe");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("axe"));
   ASSERT_TRUE(r.h().quitAndContinue());  // the strip rebuilt: its empty slots on frame 31
   auto label = r.mc().find<TextField>("txtobjMc.txtObject");
   ASSERT_TRUE(label);
@@ -236,8 +227,7 @@ std::string turns(const std::string& lock, const char* control, std::initializer
 // its slot and changes nothing.
 TEST(level03_walkthrough_double, locks_wait_for_their_clues_and_the_wheels_for_the_key) {
   Level3Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   ASSERT_FALSE(r.data().flag("pyramid_Seen"));
   ASSERT_TRUE(r.run("tap game.bmain3\nadvance 100\nassert-label game main3\ntap game.iner19\nadvance 100\n" +
                     turns("game.arrows", "C", {5, 3, 4, 6}, 50) + "advance 1000\n"));
@@ -247,8 +237,7 @@ TEST(level03_walkthrough_double, locks_wait_for_their_clues_and_the_wheels_for_t
   EXPECT_FALSE(r.data().flag("water_Moved")) << "the chest opened on a shut lock";
   ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main1\n"));
 
-  r.w.playTo("arrows");  // the pyramid seen on the way: the arrows, set again, open the lock
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("arrows"));  // the pyramid seen on the way: the arrows, set again, open the lock
   ASSERT_TRUE(r.data().flag("Puzzle_true"));
   ASSERT_FALSE(r.data().flag("help_Seen"));
   ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main1\ntap game.iner8\nadvance 100\n" +
@@ -268,8 +257,7 @@ TEST(level03_walkthrough_double, locks_wait_for_their_clues_and_the_wheels_for_t
   for (const char* f : {"Bhit1", "Bhit2", "Bhit3", "Bhit4", "Bsolved"}) EXPECT_FALSE(r.data().flag(f)) << f;
   ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\ntap game.bmain3\nadvance 100\nassert-label game main3\n"));
 
-  r.w.playTo("key-door");  // the code on the wall seen: the four dials open from their first positions
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("key-door"));  // the code on the wall seen: the four dials open from their first positions
   ASSERT_TRUE(r.data().flag("num2_Corrected"));
   ASSERT_TRUE(r.data().flag("escape_Seen"));
   ASSERT_FALSE(r.data().flag("book_Seen"));
@@ -281,8 +269,7 @@ TEST(level03_walkthrough_double, locks_wait_for_their_clues_and_the_wheels_for_t
   ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 1000\nassert-label game main1\n"));
   EXPECT_FALSE(r.data().flag("D6_Moved"));
 
-  r.w.playTo("six-dials");  // the book read: the six dials open and take the book
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("six-dials"));  // the book read: the six dials open and take the book
   EXPECT_TRUE(r.data().flag("num1_Corrected"));
   EXPECT_EQ(r.slotsHolding(1), 0);
 }
@@ -291,8 +278,7 @@ TEST(level03_walkthrough_double, locks_wait_for_their_clues_and_the_wheels_for_t
 // board is not yet solved, and the next diamond taken opens a new slot counting 1.
 TEST(level03_walkthrough_double, a_diamond_taken_after_the_slot_emptied_opens_a_new_slot) {
   Level3Run r(HostKind::Double);
-  r.w.playTo("four-dials");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("four-dials"));
   ASSERT_EQ(r.slotText(5), "2");
   ASSERT_TRUE(r.run("tap game.iner5\nadvance 100\ndrag-item 5 game.A.f\nadvance 100\n"));
   EXPECT_EQ(r.slotText(5), "1");
@@ -303,8 +289,7 @@ TEST(level03_walkthrough_double, a_diamond_taken_after_the_slot_emptied_opens_a_
   EXPECT_EQ(r.data().Gobj[1].get(), 0);
   EXPECT_EQ(r.slotsHolding(5), 0);
   ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\n"));
-  r.w.playTo("brush");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("brush"));
   // The knife step's own lines, without its count of three: a diamond that opens a new slot flies
   // the whole way in, as any new item.
   r.w.skipStep("knife");
@@ -320,8 +305,7 @@ TEST(level03_walkthrough_double, a_diamond_taken_after_the_slot_emptied_opens_a_
 // and no hint is offered; the glass cutter's work on the two-dial lock takes it out of the strip.
 TEST(level03_walkthrough_double, the_scroll_under_the_pot_until_the_glass_is_cut) {
   Level3Run r(HostKind::Double);
-  r.w.playTo("main3-tools");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("main3-tools"));
   ASSERT_EQ(r.h().label(), "main3");
   ASSERT_TRUE(r.run("tap game.pot.mc\nadvance 1500\nassert-saved pot_Move true\n"
                     "tap game.pot.oc\nadvance 2500\nassert-saved scroll_taken true\n"));
@@ -344,8 +328,7 @@ TEST(level03_walkthrough_double, the_scroll_under_the_pot_until_the_glass_is_cut
   // A continued game keeps the scroll.
   ASSERT_TRUE(r.h().quitAndContinue());
   EXPECT_EQ(r.slotsHolding(3), 1);
-  r.w.playTo("glass-case");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("glass-case"));
   EXPECT_EQ(r.slotsHolding(3), 0);
   EXPECT_TRUE(r.data().flag("scroll_taken"));
 }
@@ -357,8 +340,7 @@ TEST(level03_walkthrough_double, the_scroll_under_the_pot_until_the_glass_is_cut
 // price for level 3.
 TEST(level03_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bought) {
   Level3Run r(HostKind::Shell);
-  r.w.playTo("six-dials");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("six-dials"));
   r.sh().totalCoins = 100;
   const int price = shell::skipPriceFor(kLevel);
   const int videoPrice = shell::videoPriceFor(kLevel);
@@ -370,17 +352,13 @@ TEST(level03_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bough
     ASSERT_TRUE(tag);
     EXPECT_EQ(tag->text(), std::to_string(price));
     // No first: nothing happens.
-    ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
-    ASSERT_TRUE(r.app().tap("mcSkipyes.no_btn"));
-    r.h().advance(600);
+    ASSERT_TRUE(r.declineSkip("tap game.skip\nadvance 100\n"));
     EXPECT_FALSE(r.data().flag(solved));
     EXPECT_TRUE(r.mc().clip("skip")->visible());
     const int coins = r.sh().totalCoins;
-    ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
-    ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
-    ASSERT_TRUE(r.sh().clip(kSkipPanel)->visible());
+    ASSERT_TRUE(r.acceptSkip("tap game.skip\nadvance 100\n"));
     EXPECT_FALSE(r.data().flag(solved)) << "solved before it was paid";
-    ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+    ASSERT_TRUE(r.tapSkipPanel());
     EXPECT_EQ(coins - r.sh().totalCoins, price);
     EXPECT_TRUE(r.data().flag(solved));
     EXPECT_FALSE(r.mc().clip("skip")->visible());
@@ -389,9 +367,8 @@ TEST(level03_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bough
 
   // The video of the colour tiles: charged, its link opened, the puzzle still to be solved.
   ASSERT_TRUE(r.run("tap game.iner6\nadvance 100\ntap game.mcVideo_01\nadvance 100\n"));
-  ASSERT_TRUE(r.sh().clip(kVideoPanel)->visible());
   int coins = r.sh().totalCoins;
-  ASSERT_TRUE(r.app().tap(std::string(kVideoPanel) + ".btnConfirm"));
+  ASSERT_TRUE(r.tapVideoPanel());
   EXPECT_EQ(coins - r.sh().totalCoins, videoPrice);
   EXPECT_FALSE(r.data().color_Solved);
   EXPECT_TRUE(r.mc().clip("skip")->visible());
@@ -402,8 +379,7 @@ TEST(level03_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bough
   ASSERT_TRUE(r.run("advance 600\nassert-label game main1\nadvance 1000\ntap game.drawer1.oc\nadvance 2500\n"
                     "assert-saved brush_taken true\n"));
   r.w.skipStep("colour-tiles");
-  r.w.playTo("glass-case");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("glass-case"));
   skipFor("iner22", "image_Solved");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_FALSE(r.mc().clip("skip135")->visible());

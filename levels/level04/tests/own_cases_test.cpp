@@ -22,11 +22,10 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 4;
 constexpr const char* kButton = "titlemove.TotalLevel.L4";
-constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
 
-class Level4Run : public leveltest::LevelRun<level04::GameMc_4> {
+class Level4Run : public leveltest::LevelRunOf<level04::GameMc_4, kLevel> {
  public:
-  explicit Level4Run(HostKind kind) : LevelRun(kLevel, kind) {}
+  using LevelRunOf::LevelRunOf;
 
   // The map's button of level 4: its clip's frame 3 marks it completed.
   int buttonFrame() { return mapButtonFrame(kButton); }
@@ -42,22 +41,20 @@ class Level4Run : public leveltest::LevelRun<level04::GameMc_4> {
       ASSERT_TRUE(shell.pendingSkip.has_value()) << "the skip asked the shell nothing";
       h().advance(1000);
       ASSERT_FALSE(data().D1_Move) << "skipped before it was paid";
-      (*shell.pendingSkip)(true);
-      shell.pendingSkip.reset();
+      ASSERT_TRUE(answerSkipCharge(true));
     } else {
       const int coins = sh().totalCoins;
       auto price = mc().find<TextField>("skip.skip135.txt");
       ASSERT_TRUE(price);
       EXPECT_EQ(price->text(), Value(shell::skipPriceFor(kLevel)).toString());
       ASSERT_TRUE(run("tap game.skip\nadvance 100\n"));
-      auto panel = sh().clip(kSkipPanel);
-      ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
+      ASSERT_TRUE(panelShown(leveltest::kSkipPanel)) << "the skip panel is not shown";
       EXPECT_EQ(sh().REQUIRED_SKIP_PUZZLE_COINS, shell::skipPriceFor(kLevel));
       h().advance(1000);
       ASSERT_FALSE(data().D1_Move) << "skipped before it was paid";
-      ASSERT_TRUE(app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+      ASSERT_TRUE(tapSkipPanel());
       skipCharge = coins - sh().totalCoins;
-      EXPECT_FALSE(panel->visible()) << "the skip panel stayed";
+      EXPECT_FALSE(panelShown(leveltest::kSkipPanel)) << "the skip panel stayed";
     }
     // Charged: the skip plays the solved animation.
     EXPECT_TRUE(data().skipee);
@@ -99,12 +96,10 @@ class Level4Run : public leveltest::LevelRun<level04::GameMc_4> {
 
 TEST(level04_walkthrough_double, the_swap_puzzle_skipped_for_coins) {
   Level4Run r(HostKind::Double);
-  r.w.playTo("mobile");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("mobile"));
   r.skipSwapPuzzle();
   ASSERT_FALSE(HasFatalFailure());
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{4});
 }
 
@@ -112,8 +107,7 @@ TEST(level04_walkthrough_double, the_swap_puzzle_skipped_for_coins) {
 // opened it back in the strip.
 TEST(level04_walkthrough_double, resume_from_an_inner_view) {
   Level4Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ntap game.phone.oc\nadvance 2500\n"
                     "tap-item 7\nadvance 100\n"));
   ASSERT_EQ(r.h().label(), "iner1");
@@ -134,8 +128,7 @@ TEST(level04_walkthrough_shell, from_the_map_to_the_exit_and_back_to_the_map) {
   EXPECT_EQ(doc->bbj, r.sh().gameRecord(kLevel));
   EXPECT_EQ(doc->WalkThrough_url_no, kLevel);
   EXPECT_NE(r.buttonFrame(), 3);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   r.completeToMap();
   ASSERT_FALSE(HasFatalFailure());
   // Completed after a restart too; opened again, it offers no saved game and starts anew.
@@ -151,14 +144,12 @@ TEST(level04_walkthrough_shell, from_the_map_to_the_exit_and_back_to_the_map) {
 
 TEST(level04_walkthrough_shell, the_swap_puzzle_skipped_for_coins_through_the_shell) {
   Level4Run r(HostKind::Shell);
-  r.w.playTo("mobile");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("mobile"));
   ASSERT_GE(r.sh().totalCoins, shell::skipPriceFor(kLevel));
   r.skipSwapPuzzle();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.skipCharge, shell::skipPriceFor(kLevel));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   r.completeToMap();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.app().storedRecord().get("tcoin").toInt(), r.sh().totalCoins);
@@ -179,8 +170,7 @@ TEST(level04_walkthrough_shell, hints_at_chosen_points_charged_by_the_economy) {
   r.w.playApproach();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_GE(r.sh().totalCoins, price * 5);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_EQ(r.w.charges(), expected);
   // The paid ids are kept in the main record: a later start finds them paid.
   Value rec = r.app().storedRecord();

@@ -22,20 +22,16 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 5;
 
-class Level5Run : public leveltest::LevelRun<level05::Symbol2_1> {
+class Level5Run : public leveltest::LevelRunOf<level05::Symbol2_1, kLevel> {
  public:
-  explicit Level5Run(HostKind kind) : LevelRun(kLevel, kind) {}
-  bool visible(const char* name) {
-    auto c = mc().getChildByName(name);
-    return c && c->visible();
-  }
+  using LevelRunOf::LevelRunOf;
 
   // In zoom17 with the clue seen: the solution video bought first (it solves nothing), then the
   // rings skipped; both charged by the shell once the player confirms.
   void videoThenSkip() {
     ASSERT_TRUE(run("tap game.zoom17\nadvance 100\n"));
-    ASSERT_TRUE(visible("skip"));
-    ASSERT_TRUE(visible("mcVideo_01"));
+    ASSERT_TRUE(shown("skip"));
+    ASSERT_TRUE(shown("mcVideo_01"));
     if (auto* d = h().asDouble()) {
       auto& shell = d->shell();
       ASSERT_TRUE(run("tap game.mcVideo_01\nadvance 100\n"));
@@ -47,37 +43,32 @@ class Level5Run : public leveltest::LevelRun<level05::Symbol2_1> {
       mc().skipcoinfun(1);  // the question's Yes
       ASSERT_TRUE(shell.pendingSkip.has_value());
       EXPECT_FALSE(data().puzzlesolved17) << "skipped before it was paid";
-      (*shell.pendingSkip)(true);
-      shell.pendingSkip.reset();
+      ASSERT_TRUE(answerSkipCharge(true));
     } else {
       int coins = sh().totalCoins;
       ASSERT_TRUE(run("tap game.mcVideo_01\nadvance 100\n"));
-      ASSERT_TRUE(app().tap("skipvideocontainer.btnConfirm"));
+      ASSERT_TRUE(tapVideoPanel());
       h().advance(100);
       videoCharge = coins - sh().totalCoins;
-      if (auto panel = sh().clip("skipvideocontainer"); panel && panel->visible()) {
-        ASSERT_TRUE(app().tap("skipvideocontainer.btnClose"));
+      if (panelShown(leveltest::kVideoPanel)) {
+        ASSERT_TRUE(tapVideoPanel("btnClose"));
       }
       h().advance(100);
       // The video solves nothing: the rings and both buttons stay.
       EXPECT_FALSE(data().puzzlesolved17);
-      EXPECT_TRUE(visible("skip"));
+      EXPECT_TRUE(shown("skip"));
       coins = sh().totalCoins;
       ASSERT_TRUE(run("tap game.skip\nadvance 100\n"));
-      auto ask = sh().clip("mcSkipyes");
-      ASSERT_TRUE(ask && ask->visible()) << "the skip question is not shown";
-      ASSERT_TRUE(app().tap("mcSkipyes.yes_btn"));
+      ASSERT_TRUE(answerSkipQuestion(true));
       h().advance(100);
-      auto panel = sh().clip("mcSkipPuzzleContainer");
-      ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
       EXPECT_FALSE(data().puzzlesolved17) << "skipped before it was paid";
-      ASSERT_TRUE(app().tap("mcSkipPuzzleContainer.mcSkipPuzzle.btnConfirm"));
+      ASSERT_TRUE(tapSkipPanel());
       skipCharge = coins - sh().totalCoins;
     }
     EXPECT_TRUE(data().skipee);
     EXPECT_TRUE(data().puzzlesolved17);
-    EXPECT_FALSE(visible("skip"));
-    EXPECT_FALSE(visible("mcVideo_01"));
+    EXPECT_FALSE(shown("skip"));
+    EXPECT_FALSE(shown("mcVideo_01"));
     h().advance(1500);
     EXPECT_EQ(mc().clip("aaa")->currentFrame(), 20);
     EXPECT_EQ(script::slotOf(mc(), 17), 0);  // the laptop is used up
@@ -92,12 +83,10 @@ class Level5Run : public leveltest::LevelRun<level05::Symbol2_1> {
 
 TEST(level05_walkthrough_double, the_rings_skipped_after_their_video) {
   Level5Run r(HostKind::Double);
-  r.w.playTo("laptop");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("laptop"));
   r.videoThenSkip();
   ASSERT_FALSE(HasFatalFailure());
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{kLevel});
 }
 
@@ -105,8 +94,7 @@ TEST(level05_walkthrough_double, the_rings_skipped_after_their_video) {
 // the shell once.
 TEST(level05_walkthrough_double, one_skip_press_asks_once_after_several_entries) {
   Level5Run r(HostKind::Double);
-  r.w.playTo("laptop");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("laptop"));
   const std::string room = r.h().label();
   for (int k = 0; k < 3; ++k)
     ASSERT_TRUE(r.run("tap game.zoom17\nadvance 100\nassert-label game zoom17\ntap game.downbtn\nadvance 100\n"
@@ -119,8 +107,7 @@ TEST(level05_walkthrough_double, one_skip_press_asks_once_after_several_entries)
 // none: the base table, which is English): as a player reads them on the strip and on a pick-up.
 TEST(level05_items, items_are_named_in_the_players_language) {
   Level5Run r(HostKind::Double);
-  r.w.playTo("doll1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("doll1"));
   struct Case {
     const char* language;  // the shell's language number
     int item;
@@ -140,8 +127,7 @@ TEST(level05_items, items_are_named_in_the_players_language) {
 // the stand stands open with its two places filled.
 TEST(level05_walkthrough_double, two_dolls_held_with_the_stand_open) {
   Level5Run r(HostKind::Double);
-  r.w.playTo("doll4");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("doll4"));
   ASSERT_TRUE(r.run("tap game.main3\nadvance 100\ntap game.zoom12\nadvance 100\n"
                     "tap game.A.mc\nadvance 1000\ndrag-item 2 game.A\nadvance 300\n"
                     "drag-item 2 game.A\nadvance 300\n"));
@@ -164,8 +150,7 @@ TEST(level05_walkthrough_double, two_dolls_held_with_the_stand_open) {
 TEST(level05_walkthrough_double, the_cong_row_ends_the_level_at_once) {
   for (int seconds : {0, 4}) {
     Level5Run r(HostKind::Double);
-    r.w.playTo("doll1");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo("doll1"));
     r.data().timeCount = seconds;
     ASSERT_TRUE(r.mc().zoomFunLevel("cong"));
     EXPECT_EQ(r.h().label(), "cong");
@@ -181,8 +166,7 @@ TEST(level05_walkthrough_double, the_cong_row_ends_the_level_at_once) {
 // The objects' edge cases, played on saved games of the walkthrough.
 TEST(level05_objects, a_lock_ignores_its_code_until_its_gate_is_set) {
   Level5Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   // Lock 1 before its clue (zoom177) was seen: the code and the latch do nothing.
   ASSERT_TRUE(r.run("tap game.zoom52\nadvance 100\ndial game.lock N 5 3 2\n"
                     "tap game.lock.lock1\nadvance 1500\nassert-saved num1_Corrected false\n"
@@ -196,8 +180,7 @@ TEST(level05_objects, a_lock_ignores_its_code_until_its_gate_is_set) {
 
 TEST(level05_objects, a_lock_with_two_items_offers_the_one_left) {
   Level5Run r(HostKind::Double);
-  r.w.playTo("photo");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("photo"));
   ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.main2\nadvance 100\n"
                     "tap game.zoom2\nadvance 100\ndial game.lock N 6 2 8 10\nadvance 1500\n"
                     "tap game.lock.oc1\nadvance 2500\nassert-saved book_taken true\n"
@@ -210,8 +193,7 @@ TEST(level05_objects, a_lock_with_two_items_offers_the_one_left) {
 
 TEST(level05_objects, drops_that_miss_change_nothing) {
   Level5Run r(HostKind::Double);
-  r.w.playTo("fire-candle");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("fire-candle"));
   // The fire candle on the closed holder of zoom10 is a miss; opened, it is used.
   ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom10\nadvance 100\n"
                     "drag-item 12 game.B\nadvance 500\nassert-saved i12_Hit false\n"
@@ -232,8 +214,7 @@ TEST(level05_objects, drops_that_miss_change_nothing) {
 // without the laptop's game, and it leaves the strip with the opened rings.
 TEST(level05_objects, the_clue_pieces_of_iner8_and_the_rings_clue_paper) {
   Level5Run r(HostKind::Double);
-  r.w.playTo("dollar");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("dollar"));
   ASSERT_TRUE(r.run("assert-label game main1\ntap game.zoom15\nadvance 100\n"
                     "assert-visible game.Mtxt true\ntap game.iner8\nadvance 100\n"
                     "assert-label game iner8\nassert-frame game.pieces 2\n"
@@ -272,15 +253,13 @@ TEST(level05_objects, the_clue_pieces_of_iner8_and_the_rings_clue_paper) {
 
 TEST(level05_walkthrough_shell, the_rings_skipped_after_their_video_through_the_shell) {
   Level5Run r(HostKind::Shell);
-  r.w.playTo("laptop");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("laptop"));
   ASSERT_GE(r.sh().totalCoins, 20);
   r.videoThenSkip();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.videoCharge, 10);
   EXPECT_EQ(r.skipCharge, 10);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   r.completeToMap();
 }
 
@@ -289,8 +268,7 @@ TEST(level05_walkthrough_shell, the_rings_skipped_after_their_video_through_the_
 TEST(level05_walkthrough_shell, a_paid_hint_is_free_after_a_restart) {
   Level5Run r(HostKind::Shell);
   r.w.setHints(true);
-  r.w.playTo("new-game");  // its hint point pays main1's first glow
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));  // its hint point pays main1's first glow
   ASSERT_EQ(r.w.charges().size(), 1u);
   ASSERT_EQ(r.w.charges().front().coins, engine::Host::REQUIRED_HINT_PUZZLE_COINS);
   ASSERT_TRUE(r.leaveAndResume());

@@ -11,19 +11,13 @@
 namespace lf::level06test {
 namespace {
 
-using leveltest::HostKind;
-
-class Level6Run : public leveltest::LevelRun<level06::GameMc_6> {
- public:
-  Level6Run() : LevelRun(6, HostKind::Double) {}
-};
+using Level6Run = leveltest::LevelRunOf<level06::GameMc_6, 6>;
 
 // The view's strip shows frame 10 for every right tap (10, 20, 30, 40); a wrong tap empties it;
 // the reveal hides it.
 TEST(level06_sequence, the_strip_counts_the_right_taps_to_frame_40) {
   Level6Run r;
-  r.w.playTo("main3");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("main3"));
   ASSERT_TRUE(r.run("tap game.zoom18\nadvance 100\nassert-frame game.loadBarMc 1\n"
                     "tap game.seq.S1\nassert-frame game.loadBarMc 10\n"
                     "tap game.seq.S2\nassert-frame game.loadBarMc 1\nassert-frame game.seq.S1 1\n"
@@ -39,8 +33,7 @@ TEST(level06_sequence, the_strip_counts_the_right_taps_to_frame_40) {
 // close-up shows it solved.
 TEST(level06_sequence, the_copy_in_main3_is_solved_from_the_room) {
   Level6Run r;
-  r.w.playTo("main3");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("main3"));
   ASSERT_TRUE(r.run("assert-label game main3\n"
                     "tap game.copy2.S1\ntap game.copy2.S7\ntap game.copy2.S3\n"
                     "assert-frame game.copy2.S3 2\ntap game.copy2.S5\n"
@@ -54,8 +47,7 @@ TEST(level06_sequence, the_copy_in_main3_is_solved_from_the_room) {
 // opened in its close-up its copy shows it open.
 TEST(level06_sequence, the_lock_copies_turn_their_dials_and_open_nothing) {
   Level6Run r;
-  r.w.playTo("clue1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("clue1"));
   ASSERT_TRUE(r.run("assert-label game main2\nassert-frame game.copy1.N1 1\n"));
   std::string taps;
   for (int k = 0; k < 3; ++k) taps += "tap game.copy1.N1\n";
@@ -64,11 +56,9 @@ TEST(level06_sequence, the_lock_copies_turn_their_dials_and_open_nothing) {
   for (int k = 0; k < 5; ++k) taps += "tap game.copy1.N4\n";
   ASSERT_TRUE(r.run(taps + "assert-frame game.copy1.N1 4\nassert-frame game.copy1.N4 6\n"
                     "advance 1000\nassert-saved num1_Corrected false\nassert-frame game.copy1 1\n"));
-  r.w.playTo("lock1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("lock1"));
   ASSERT_TRUE(r.run("assert-frame game.copy1 10\n"));
-  r.w.playTo("main3");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("main3"));
   ASSERT_TRUE(r.run("assert-frame game.copy1.N1 10\ntap game.copy1.N1\nassert-frame game.copy1.N1 1\n"));
 }
 
@@ -76,8 +66,7 @@ TEST(level06_sequence, the_lock_copies_turn_their_dials_and_open_nothing) {
 // paper kept) and its own switch, whose run ends task 3 with two progress steps.
 TEST(level06_sequence, the_third_coin_machine_ends_task3_from_main4) {
   Level6Run r;
-  r.w.playTo("clue9");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("clue9"));
   ASSERT_TRUE(r.run("assert-label game main4\nassert-frame game.machine 1\n"
                     "tap game.zoom39\nadvance 100\ndrag-item 31 game.CAnim.f\nadvance 800\n"
                     "tap game.downbtn\nadvance 100\nassert-label game main4\n"
@@ -101,8 +90,7 @@ TEST(level06_sequence, the_third_coin_machine_ends_task3_from_main4) {
 // the record at once, and 2 s later the level reaches "cong" and is reported complete once.
 TEST(level06_sequence, the_final_one_tap_clip_ends_the_level) {
   Level6Run r;
-  r.w.playTo("coin-machine");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("coin-machine"));
   ASSERT_TRUE(r.run("assert-label game zoom40\ntap game.fin.mc\n"
                     "assert-saved puzzlesolved5 true\nadvance 1000\n"
                     "assert-label game zoom40\nassert-frame game.fin 26\n"));

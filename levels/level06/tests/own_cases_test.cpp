@@ -18,17 +18,13 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 6;
 
-class Level6Run : public leveltest::LevelRun<level06::GameMc_6> {
- public:
-  explicit Level6Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level6Run = leveltest::LevelRunOf<level06::GameMc_6, kLevel>;
 
 // A room path declined in a close-up leaves its down button on the close-up's own room; the
 // main4 item list asked in main4 leaves main4's down button leading to main3.
 TEST(level06_walkthrough_double, a_room_path_hint_leaves_the_down_button_where_the_view_leads) {
   Level6Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   auto& shell = r.h().asDouble()->shell();
   ASSERT_TRUE(r.run("tap game.zoom4\nadvance 100\ntap game.hint_btn\nadvance 50\n"));
   ASSERT_FALSE(shell.hintRequests.empty());
@@ -38,8 +34,7 @@ TEST(level06_walkthrough_double, a_room_path_hint_leaves_the_down_button_where_t
   EXPECT_EQ(r.mc().backTarget(), "main1");
   ASSERT_TRUE(r.run("assert-label game zoom4\ntap game.downbtn\nadvance 100\nassert-label game main1\n"));
 
-  r.w.playTo("lock2");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("lock2"));
   ASSERT_TRUE(r.run("assert-label game main4\ntap game.hint_btn\nadvance 50\n"));
   EXPECT_EQ(shell.hintRequests.back().hintNumber, 52);
   shell.answerHint(true);
@@ -52,8 +47,7 @@ TEST(level06_walkthrough_double, a_room_path_hint_leaves_the_down_button_where_t
 // way back) hides the holders of every slot, that one with the glow in it.
 TEST(level06_walkthrough_double, clearing_the_marks_hides_the_slots_holders) {
   Level6Run r(HostKind::Double);
-  r.w.playTo("stone1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("stone1"));
   auto& shell = r.h().asDouble()->shell();
   ASSERT_TRUE(r.run("tap game.zoom11\nadvance 100\ntap game.hint_btn\nadvance 50\n"));
   ASSERT_FALSE(shell.hintRequests.empty());
@@ -71,20 +65,17 @@ TEST(level06_walkthrough_double, clearing_the_marks_hides_the_slots_holders) {
 // comes back to main1 by main2's room button, and the level can still be finished.
 TEST(level06_walkthrough_double, main2_leads_back_to_main1) {
   Level6Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main2\n"
                     "tap game.main1\nadvance 100\nassert-label game main1\n"));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
 }
 
 // The level's music is one loop, however often it is started (a resume signalled twice, the
 // pause overlay's close).
 TEST(level06_walkthrough_double, one_music_loop_however_often_it_starts) {
   Level6Run r(HostKind::Double);
-  r.w.playTo("bucket");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("bucket"));
   auto loops = [&r] {
     int n = 0;
     for (const auto& ch : r.mc().sounds()->mixer().playing())

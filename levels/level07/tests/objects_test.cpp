@@ -14,11 +14,9 @@
 namespace lf::level07test {
 namespace {
 
-using leveltest::HostKind;
-
-class Level7Run : public leveltest::LevelRun<level07::GameMc_7> {
+class Level7Run : public leveltest::LevelRunOf<level07::GameMc_7, 7> {
  public:
-  Level7Run() : LevelRun(7, HostKind::Double) {}
+  using LevelRunOf::LevelRunOf;
   auto& shell() { return h().asDouble()->shell(); }
 };
 
@@ -32,8 +30,7 @@ std::string taps(const std::string& path, int n) {
 // its clue is seen opens nothing, also on its handle; once the clue is seen, the handle opens it.
 TEST(level07_objects, a_lock_starts_on_its_own_face_wraps_and_waits_for_its_clue) {
   Level7Run r;
-  r.w.playTo("stick");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("stick"));
   ASSERT_TRUE(r.run("tap game.zoom11\nadvance 100\nassert-frame game.lock.N1 10\n"
                     "assert-frame game.lock.N3 10\ntap game.lock.N1\nassert-frame game.lock.N1 1\n" +
                     taps("game.lock.N1", 1) + taps("game.lock.N2", 1) + taps("game.lock.N3", 9) +
@@ -53,8 +50,7 @@ TEST(level07_objects, a_lock_starts_on_its_own_face_wraps_and_waits_for_its_clue
 // completes on the next entry, its steps taken once.
 TEST(level07_objects, the_panel_fills_in_order_and_completes_once_also_when_left) {
   Level7Run r;
-  r.w.playTo("diamond8");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("diamond8"));
   const int pcount = r.data().pcount;
   ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom24\nadvance 100\n"
                     "drag-item 17 game.pinkAnim.hitMc\nadvance 100\n"
@@ -81,8 +77,7 @@ TEST(level07_objects, the_panel_fills_in_order_and_completes_once_also_when_left
 // release switches it on.
 TEST(level07_objects, the_input_lock_keeps_input_off_through_an_animation_end) {
   Level7Run r;
-  r.w.playTo("diamond8");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("diamond8"));
   ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom24\nadvance 100\n"));
   r.data().mckk = true;
   for (int k = 0; k < 8; ++k)
@@ -98,8 +93,7 @@ TEST(level07_objects, the_input_lock_keeps_input_off_through_an_animation_end) {
 // the pendrive's hidden slot stays hidden in its new place; the close shows what is left there.
 TEST(level07_objects, a_pick_up_in_an_inner_view_keeps_the_opened_item_hidden) {
   Level7Run r;
-  r.w.playTo("phone");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("phone"));
   ASSERT_TRUE(r.run("assert-strip 14 2 1 3\ntap-item 1\nadvance 100\nassert-label game iner3\n"
                     "assert-visible game.mcContent.mcContainer.i3 false\n"
                     "tap game.B.mc\nadvance 1000\ntap game.B.oc\nadvance 2500\n"
@@ -116,8 +110,7 @@ TEST(level07_objects, a_pick_up_in_an_inner_view_keeps_the_opened_item_hidden) {
 // slot hides while another item is dragged and shows again once it is let go.
 TEST(level07_objects, lock10_clicks_as_it_passes_and_a_drag_hides_the_count) {
   Level7Run r;
-  r.w.playTo("white");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("white"));
   ASSERT_TRUE(r.run("tap game.zoom20\nadvance 100\ndial game.lock N 4 2 1 3 2\n"));
   auto& sound = r.h().asDouble()->sound();
   auto clicks = [&sound] {
@@ -151,8 +144,7 @@ TEST(level07_end, a_game_ended_at_0_seconds_scores_infinity) {
 // item opened elsewhere goes back to that view first and marks the item there.
 TEST(level07_hints, closing_the_phone_view_asks_for_no_earlier_hint) {
   Level7Run r;
-  r.w.playTo("phone");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("phone"));
   ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom1\nadvance 100\n"));
   r.h().beforeHint();
   ASSERT_TRUE(r.run("tap game.hint_btn\n"));

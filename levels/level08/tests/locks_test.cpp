@@ -10,9 +10,9 @@
 namespace lf::level08test {
 namespace {
 
-class Level8Run : public leveltest::LevelRun<level08::GameMc_8> {
+class Level8Run : public leveltest::LevelRunOf<level08::GameMc_8, 8> {
  public:
-  Level8Run() : LevelRun(8, leveltest::HostKind::Double) {}
+  using LevelRunOf::LevelRunOf;
   // Whether a hint mark of the view shows.
   bool marked() {
     for (const char* m :
@@ -24,8 +24,7 @@ class Level8Run : public leveltest::LevelRun<level08::GameMc_8> {
 
 TEST(level08_locks, a_tap_on_lock1_clears_the_hint_marks) {
   Level8Run r;
-  r.w.playTo("magnifier");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("magnifier"));
   auto& shell = r.h().asDouble()->shell();
   // The clue paper and the eraser held, not yet used: zoom16 marks the paper in the strip.
   ASSERT_TRUE(r.run("tap game.zoom14\nadvance 100\ntap game.paper.pt1\nadvance 2500\n"

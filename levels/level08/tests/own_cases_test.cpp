@@ -21,18 +21,14 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 8;
 
-class Level8Run : public leveltest::LevelRun<level08::GameMc_8> {
- public:
-  explicit Level8Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level8Run = leveltest::LevelRunOf<level08::GameMc_8, kLevel>;
 
 // ---- on the engine's shell double ----
 
 // The walkthrough button shows the shell's price and asks the shell to charge it for level 8.
 TEST(level08_walkthrough_double, the_walkthrough_button_asks_the_shell) {
   Level8Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   auto& shell = r.h().asDouble()->shell();
   auto price = r.mc().find<TextField>("walkthrough.coin5.txt");
   ASSERT_TRUE(price);
@@ -56,8 +52,7 @@ TEST(level08_walkthrough_shell, hints_at_chosen_points_charged_by_the_economy) {
   r.w.playApproach();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_GE(r.sh().totalCoins, price * 4);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_EQ(r.w.charges(), expected);
 }
 
@@ -67,8 +62,7 @@ TEST(level08_walkthrough_shell, hints_at_chosen_points_charged_by_the_economy) {
 // down button on the room it points at.
 TEST(level08_walkthrough_double, main3s_extra_rows_and_the_back_target_they_leave) {
   Level8Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   auto& d = r.data();
   for (auto* f : {&d.doorlever_taken1, &d.inkpart_taken1, &d.receiver_taken1, &d.Clue_Saw[6],
                   &d.cluepiece_taken[3], &d.mirror_taken[3]})

@@ -13,31 +13,23 @@
 namespace lf::level09test {
 namespace {
 
-class Level9Run : public leveltest::LevelRun<level09::GameMc_9> {
- public:
-  Level9Run() : LevelRun(9, leveltest::HostKind::Double) {}
-  int count(const std::string& sound) {
-    auto p = h().asDouble()->sound().played();
-    return static_cast<int>(std::count(p.begin(), p.end(), sound));
-  }
-};
+using Level9Run = leveltest::LevelRunOf<level09::GameMc_9, 9>;
 
 // The coffee lock's plain form in main1 opens on its pictures alone, before the plate is
 // cleaned: no click, no padlock, input left on; the coffee powder is taken from it and the
 // plate stays in the strip.
 TEST(level09_copies, the_plain_coffee_lock_is_solved_from_main1) {
   Level9Run r;
-  r.w.playTo("brush-lock");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("brush-lock"));
   ASSERT_TRUE(r.run("tap game.main1\nadvance 50\nassert-saved i8_Hit false\n"));
   r.h().asDouble()->sound().clearEvents();
   ASSERT_TRUE(r.run("dial game.lock3copy n 1 4 2 3\nassert-saved puzzlesolved3 true\n"));
-  EXPECT_EQ(r.count("ClickSnd1"), 0);
+  EXPECT_EQ(r.timesPlayed("ClickSnd1"), 0);
   EXPECT_TRUE(r.mc().mouseChildren());
   const int before = r.data().pcount;
   ASSERT_TRUE(r.run("advance 1000\nassert-frame game.lock3copy 16\ntap game.lock3copy.mc\n"
                     "advance 2500\nassert-saved coffe_taken true\n"));
-  EXPECT_EQ(r.count("Slide"), 0);
+  EXPECT_EQ(r.timesPlayed("Slide"), 0);
   const int step = r.data().pcount - before;
   EXPECT_GT(step, 0);
   // Its close-up, emptied, is no longer offered.
@@ -48,8 +40,7 @@ TEST(level09_copies, the_plain_coffee_lock_is_solved_from_main1) {
 // progress step each, where the towel of zoom17 takes two; the copies go once taken.
 TEST(level09_copies, the_second_fire_extinguisher_takes_one_step) {
   Level9Run r;
-  r.w.playTo("rooms");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("rooms"));
   int before = r.data().pcount;
   ASSERT_TRUE(r.run("tap game.copy1.oc\nadvance 2500\nassert-saved cylinder_taken true\n"
                     "assert-strip 1\n"));
@@ -68,8 +59,7 @@ TEST(level09_copies, the_second_fire_extinguisher_takes_one_step) {
 // taken there.
 TEST(level09_copies, lock1s_display_copy_gives_the_fan) {
   Level9Run r;
-  r.w.playTo("batteries");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("batteries"));
   ASSERT_TRUE(r.run("assert-label game main1\nassert-frame game.lock1copy 1\n"
                     "tap game.zoom3\nadvance 50\ntap-item 2\nadvance 50\ntap game.closeBtn\n"
                     "advance 50\ndial game.lock n 2 4 6\nadvance 1500\n"
@@ -82,8 +72,7 @@ TEST(level09_copies, lock1s_display_copy_gives_the_fan) {
 // goes at once. The pizza's picture beside the oven is gone, the pizza being taken.
 TEST(level09_copies, the_clue_paper_lies_in_main2_once_blown_there) {
   Level9Run r;
-  r.w.playTo("fan");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("fan"));
   ASSERT_TRUE(r.run("tap game.main2\nadvance 50\nassert-visible game.paper false\n"
                     "assert-visible game.pizza false\n"
                     "tap game.zoom5\nadvance 50\ndrag-item 4 game.A.A1\nadvance 3000\n"
@@ -96,12 +85,10 @@ TEST(level09_copies, the_clue_paper_lies_in_main2_once_blown_there) {
 // The pizza's picture shows beside the oven until the pizza is taken.
 TEST(level09_copies, the_pizzas_picture_goes_with_the_pizza) {
   Level9Run r;
-  r.w.playTo("first-pickups");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("first-pickups"));
   ASSERT_TRUE(r.run("tap game.main2\nadvance 50\nassert-visible game.pizza true\n"
                     "tap game.main1\nadvance 50\n"));
-  r.w.playTo("oven");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("oven"));
   ASSERT_TRUE(r.run("assert-saved pizza_taken true\nassert-label game main2\n"
                     "assert-visible game.pizza false\n"));
 }
@@ -109,13 +96,12 @@ TEST(level09_copies, the_pizzas_picture_goes_with_the_pizza) {
 // The clocks solved, the glass panel is shown open with its sound.
 TEST(level09_copies, the_glass_panel_slides_open_with_its_sound) {
   Level9Run r;
-  r.w.playTo("glass-panel");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("glass-panel"));
   ASSERT_TRUE(r.run("tap game.A.zoom16\nadvance 50\ndial game.clocks.C1 n 9 5\n"
                     "dial game.clocks.C2 n 5 1\ndial game.clocks.C3 n 5 9\nadvance 400\n"));
   r.h().asDouble()->sound().clearEvents();
   ASSERT_TRUE(r.run("dial game.clocks.C4 n 1 5\nadvance 3000\nassert-frame game.A 91\n"));
-  EXPECT_EQ(r.count("Slide1"), 1);
+  EXPECT_EQ(r.timesPlayed("Slide1"), 1);
 }
 
 }  // namespace

@@ -19,13 +19,8 @@ namespace {
 using leveltest::HostKind;
 
 constexpr int kLevel = 9;
-constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
-constexpr const char* kVideoPanel = "skipvideocontainer";
 
-class Level9Run : public leveltest::LevelRun<level09::GameMc_9> {
- public:
-  explicit Level9Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level9Run = leveltest::LevelRunOf<level09::GameMc_9, kLevel>;
 
 TEST(level09_walkthrough_double, plays_from_the_map_to_the_exit) {
   Level9Run r(HostKind::Double);
@@ -229,8 +224,7 @@ TEST(level09_walkthrough_double, the_music_plays_from_the_start_screen_as_one_lo
 // exit. The clock skip leaves the four clock flags unset.
 TEST(level09_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bought) {
   Level9Run r(HostKind::Shell);
-  r.w.playTo("glass-panel");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("glass-panel"));
   r.sh().totalCoins = 100;
   ASSERT_EQ(shell::skipPriceFor(kLevel), 20);
   ASSERT_EQ(shell::videoPriceFor(kLevel), 20);
@@ -241,18 +235,13 @@ TEST(level09_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bough
   ASSERT_TRUE(price);
   EXPECT_EQ(price->text(), "20");
   // No first: nothing happens.
-  ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
-  ASSERT_TRUE(r.app().tap("mcSkipyes.no_btn"));
-  r.h().advance(600);
+  ASSERT_TRUE(r.declineSkip("tap game.skip\nadvance 100\n"));
   EXPECT_FALSE(r.data().puzzlesolved[14]);
   int coins = r.sh().totalCoins;
-  ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
-  ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
-  r.h().advance(100);
-  ASSERT_TRUE(r.sh().clip(kSkipPanel)->visible());
+  ASSERT_TRUE(r.acceptSkip("tap game.skip\nadvance 100\n"));
   EXPECT_FALSE(r.data().puzzlesolved[14]) << "skipped before it was paid";
-  ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.chk_box"));
-  ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+  ASSERT_TRUE(r.tapSkipPanel("chk_box"));
+  ASSERT_TRUE(r.tapSkipPanel());
   EXPECT_EQ(coins - r.sh().totalCoins, 20);
   EXPECT_TRUE(r.data().puzzlesolved[14]);
   EXPECT_TRUE(r.data().skipee);
@@ -269,9 +258,8 @@ TEST(level09_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bough
   ASSERT_TRUE(r.mc().clip("skip")->visible());
   ASSERT_TRUE(r.mc().clip("skip135")->visible());
   ASSERT_TRUE(r.run("tap game.mcVideo_01\nadvance 100\n"));
-  ASSERT_TRUE(r.sh().clip(kVideoPanel)->visible());
   coins = r.sh().totalCoins;
-  ASSERT_TRUE(r.app().tap(std::string(kVideoPanel) + ".btnConfirm"));
+  ASSERT_TRUE(r.tapVideoPanel());
   EXPECT_EQ(coins - r.sh().totalCoins, 20);
   ASSERT_TRUE(r.sh().arrskipvideoUrl);
   auto links = r.sh().arrskipvideoUrl->get(kLevel).asArray();
@@ -286,9 +274,7 @@ TEST(level09_walkthrough_shell, both_puzzles_skipped_for_coins_and_a_video_bough
   EXPECT_FALSE(r.data().puzzlesolved[5]);
   // The skip, the box ticked before: charged from the question's yes, no panel.
   coins = r.sh().totalCoins;
-  ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
-  ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
-  r.h().advance(100);
+  ASSERT_TRUE(r.acceptSkip("tap game.skip\nadvance 100\n"));
   EXPECT_EQ(coins - r.sh().totalCoins, 20);
   EXPECT_TRUE(r.data().puzzlesolved[5]);
   EXPECT_FALSE(r.mc().clip("skip135")->visible());

@@ -16,9 +16,9 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 9;
 
-class Level9Run : public leveltest::LevelRun<level09::GameMc_9> {
+class Level9Run : public leveltest::LevelRunOf<level09::GameMc_9, kLevel> {
  public:
-  explicit Level9Run(HostKind kind) : LevelRun(kLevel, kind) {}
+  using LevelRunOf::LevelRunOf;
 
   int frameOf(const std::string& path) {
     auto c = mc().clip(path);
@@ -37,8 +37,7 @@ class Level9Run : public leveltest::LevelRun<level09::GameMc_9> {
 // light 300 ms later, and a solved clock whose hands move on goes dark but stays solved.
 TEST(level09_clocks, hands_wait_for_the_honey_and_lights_follow_every_pair) {
   Level9Run r(HostKind::Double);
-  r.w.playTo("lighter-lock");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("lighter-lock"));
   ASSERT_TRUE(r.run("tap game.zoom18\nadvance 50\ndrag-item 16 game.A.A1\nadvance 2600\n"
                     "tap game.A.zoom16\nadvance 50\n"));
   ASSERT_EQ(r.h().label(), "zoom16");
@@ -81,8 +80,7 @@ TEST(level09_clocks, hands_wait_for_the_honey_and_lights_follow_every_pair) {
 // second later.
 TEST(level09_clocks, three_clocks_survive_a_quit_and_the_fourth_solves_the_puzzle) {
   Level9Run r(HostKind::Double);
-  r.w.playTo("glass-panel");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("glass-panel"));
   ASSERT_TRUE(r.run("tap game.A.zoom16\nadvance 50\n"
                     "dial game.clocks.C1 n 9 5\ndial game.clocks.C2 n 5 1\n"
                     "dial game.clocks.C3 n 5 9\nadvance 400\n"));
@@ -114,8 +112,7 @@ TEST(level09_clocks, three_clocks_survive_a_quit_and_the_fourth_solves_the_puzzl
 // input on.
 TEST(level09_coffee_machine, entered_again_it_shows_its_latest_rest) {
   Level9Run r(HostKind::Double);
-  r.w.playTo("coffee-lock");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("coffee-lock"));
   ASSERT_TRUE(r.run("tap game.main2\nadvance 50\ntap game.zoom11\nadvance 50\n"
                     "drag-item 9 game.A\nadvance 100\n"));
   EXPECT_FALSE(r.data().iHit[9]) << "the powder went in before the machine's first tap";
@@ -136,8 +133,7 @@ TEST(level09_coffee_machine, entered_again_it_shows_its_latest_rest) {
 // to zoom6 with input on.
 TEST(level09_fan_stand, its_wind_leads_to_zoom6) {
   Level9Run r(HostKind::Double);
-  r.w.playTo("fan");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("fan"));
   ASSERT_TRUE(r.run("tap game.main2\nadvance 50\ntap game.zoom5\nadvance 50\n"));
   const int before = r.data().pcount;
   ASSERT_TRUE(r.run("drag-item 4 game.A.A1\nadvance 100\n"));
@@ -152,8 +148,7 @@ TEST(level09_fan_stand, its_wind_leads_to_zoom6) {
 // stand shown used, and stays there: the way to zoom6 belongs to the animation, not the entry.
 TEST(level09_fan_stand, left_halfway_it_comes_back_used_and_stays) {
   Level9Run r(HostKind::Double);
-  r.w.playTo("fan");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("fan"));
   ASSERT_TRUE(r.run("tap game.main2\nadvance 50\ntap game.zoom5\nadvance 50\n"));
   const int before = r.data().pcount;
   ASSERT_TRUE(r.run("drag-item 4 game.A.A1\nadvance 1000\n"));
@@ -170,8 +165,7 @@ TEST(level09_fan_stand, left_halfway_it_comes_back_used_and_stays) {
 // picture is not yet complete; the sixth completes it without leaving the view.
 TEST(level09_egg, five_marks_survive_a_quit_and_the_sixth_completes_the_egg) {
   Level9Run r(HostKind::Double);
-  r.w.playTo("egg-lock");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("egg-lock"));
   ASSERT_TRUE(r.run("tap game.zoom22\nadvance 50\ntap-item 19\nadvance 50\n"));
   const int before = r.data().pcount;
   for (int k = 1; k <= 5; ++k)
@@ -194,8 +188,7 @@ TEST(level09_egg, five_marks_survive_a_quit_and_the_sixth_completes_the_egg) {
 // input off through its opening and shows the mission panel with mission 2 done at frame 92.
 TEST(level09_exit_door, waits_for_the_egg_and_holds_input_off_while_it_opens) {
   Level9Run r(HostKind::Double);
-  r.w.playTo("egg-lock");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("egg-lock"));
   ASSERT_TRUE(r.run("tap game.zoom22\nadvance 50\ndial game.lock n 2 3 4 1 5\nadvance 500\n"));
   EXPECT_FALSE(r.data().puzzlesolved[9]);
   // Back in with the egg complete: the pieces start again from their first pictures.
@@ -225,8 +218,7 @@ TEST(level09_exit_door, waits_for_the_egg_and_holds_input_off_while_it_opens) {
 // for again.
 TEST(level09_hint_requests, a_declined_route_leaves_the_down_button_on_its_room) {
   Level9Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   auto& shell = r.h().asDouble()->shell();
   ASSERT_TRUE(r.run("tap game.main2\nadvance 50\ntap game.zoom2\nadvance 50\n"
                     "tap game.hint_btn\nadvance 50\n"));
@@ -256,8 +248,7 @@ TEST(level09_hint_requests, a_declined_route_leaves_the_down_button_on_its_room)
 // second frame, long before the open frame.
 TEST(level09_knife, the_skip_and_video_go_on_the_panels_second_frame) {
   Level9Run r(HostKind::Double);
-  r.w.playTo("clocks");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("clocks"));
   ASSERT_TRUE(r.run("tap game.zoom13\nadvance 50\n"));
   ASSERT_TRUE(r.mc().clip("skip")->visible());
   ASSERT_TRUE(r.run("dial game.aniv.aniv n 4 3 2 3 3 2 1 4 3 1 1 4\n"));

@@ -18,10 +18,7 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 10;
 
-class Level10Run : public leveltest::LevelRun<level10::GameMc_10> {
- public:
-  explicit Level10Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level10Run = leveltest::LevelRunOf<level10::GameMc_10, kLevel>;
 
 // ---- on the engine's shell double ----
 
@@ -29,8 +26,7 @@ class Level10Run : public leveltest::LevelRun<level10::GameMc_10> {
 // zoom3 until the engine is taken, and the level can still be finished.
 TEST(level10_walkthrough_double, a_lock_left_with_its_engine_keeps_the_way_back) {
   Level10Run r(HostKind::Double);
-  r.w.playTo("dry-cloth");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("dry-cloth"));
   ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.main1\nadvance 100\n"
                     "tap game.zoom3\nadvance 100\ndial game.lock N 5 2 4 3\nadvance 1200\n"
                     "assert-saved num2_Corrected true\nassert-saved cloth_taken1 true\n"
@@ -43,16 +39,14 @@ TEST(level10_walkthrough_double, a_lock_left_with_its_engine_keeps_the_way_back)
   ASSERT_TRUE(r.run("tap game.lock.pt1\nadvance 2500\nassert-saved task1 true\n"
                     "tap game.taskcompl.btclose\nadvance 100\ntap game.downbtn\nadvance 100\n"
                     "assert-visible game.zoom3 false\n"));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
 }
 
 // The level's own pause clip: the pause button shows it and stops the clock, silently; a tap
 // on it puts it back on frame 1 and the clock counts again.
 TEST(level10_walkthrough_double, the_pause_clip_gives_the_game_back) {
   Level10Run r(HostKind::Double);
-  r.w.playTo("detergent-clue");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("detergent-clue"));
   ASSERT_TRUE(r.run("tap game.pausebut\nadvance 10\nassert-frame game.pauseMc 2\n"));
   EXPECT_TRUE(r.mc().pausevar);
   const int paused = r.data().timeCount;
@@ -63,15 +57,13 @@ TEST(level10_walkthrough_double, the_pause_clip_gives_the_game_back) {
   r.h().advance(3000);
   EXPECT_GE(r.data().timeCount, paused + 2);
   // Play goes on under it.
-  r.w.playTo("lighter");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("lighter"));
 }
 
 // The progress bar: 2 a step while below 79, then 1; the bar shows pcount + 1.
 TEST(level10_walkthrough_double, progress_steps_two_then_one) {
   Level10Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   struct Case {
     int from, to;
   };
@@ -90,8 +82,7 @@ TEST(level10_walkthrough_double, progress_steps_two_then_one) {
 // and every visit starts with the flaps down.
 TEST(level10_walkthrough_double, lids_and_clue_flaps) {
   Level10Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   ASSERT_TRUE(r.run("tap game.lid1.mc\nadvance 1300\nassert-saved open1 true\n"
                     "tap game.lid1.mc\nadvance 300\nassert-saved open1 false\n"
                     "assert-frame game.lid1 1\n"
@@ -99,8 +90,7 @@ TEST(level10_walkthrough_double, lids_and_clue_flaps) {
                     "assert-visible game.lid1.pt1 true\n"));
   r.w.skipStep("pot");
   ASSERT_TRUE(r.run("tap game.lid1.pt1\nadvance 2500\nassert-strip 5\n"));
-  r.w.playTo("six-dials");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("six-dials"));
   ASSERT_TRUE(r.run("tap game.main5\nadvance 100\ntap game.main6\nadvance 100\n"
                     "tap game.zoom11\nadvance 100\n"
                     "tap game.flaps.N2\nassert-frame game.flaps.N2 2\nassert-saved Clue7_Saw true\n"
@@ -111,8 +101,7 @@ TEST(level10_walkthrough_double, lids_and_clue_flaps) {
                     "assert-frame game.flaps.N1 1\nassert-frame game.flaps.N2 1\n"
                     "tap game.downbtn\nadvance 100\ntap game.main5\nadvance 100\n"
                     "tap game.main4\nadvance 100\n"));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
 }
 
 // ---- in the whole shell ----

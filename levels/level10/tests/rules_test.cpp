@@ -14,11 +14,9 @@
 namespace lf::level10test {
 namespace {
 
-using leveltest::HostKind;
-
-class Level10Run : public leveltest::LevelRun<level10::GameMc_10> {
+class Level10Run : public leveltest::LevelRunOf<level10::GameMc_10, 10> {
  public:
-  Level10Run() : LevelRun(10, HostKind::Double) {}
+  using LevelRunOf::LevelRunOf;
 
   // Drags the slot showing `item` and lets it go with the finger at stage point (x, y).
   void dropAt(int item, double x, double y) {
@@ -45,8 +43,7 @@ class Level10Run : public leveltest::LevelRun<level10::GameMc_10> {
 // the machine takes it. Let go just outside the machine's box, it comes back to its slot.
 TEST(level10_rules, a_drop_on_the_edge_of_the_washing_machine_counts) {
   Level10Run r;
-  r.w.playTo("cloth");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cloth"));
   ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.lighter.pt1\nadvance 2500\n"));
   auto machine = r.mc().lookup("washingmachine");
   ASSERT_TRUE(machine);
@@ -67,8 +64,7 @@ TEST(level10_rules, a_drop_on_the_edge_of_the_washing_machine_counts) {
 // its input off, and the charge is asked and the card shown there half a second later.
 TEST(level10_rules, a_puzzle_hint_goes_to_its_room_first) {
   Level10Run r;
-  r.w.playTo("detergent-clue");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("detergent-clue"));
   auto& shell = r.h().asDouble()->shell();
   const size_t asked = shell.hintRequests.size();
   ASSERT_TRUE(r.run("tap game.zoom1\nadvance 100\ntap game.hint_btn\nadvance 100\n"
@@ -90,8 +86,7 @@ TEST(level10_rules, a_puzzle_hint_goes_to_its_room_first) {
 // charged under its own key (21 in the first slot: 101; once it is in the box, 1: 100).
 TEST(level10_rules, each_butterfly_of_the_box_is_charged_under_its_own_key) {
   Level10Run r;
-  r.w.playTo("butterfly2");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("butterfly2"));
   auto& shell = r.h().asDouble()->shell();
   ASSERT_TRUE(r.run("tap game.zoom18\nadvance 100\ntap game.hint_btn\nadvance 50\n"));
   ASSERT_FALSE(shell.hintRequests.empty());
@@ -109,8 +104,7 @@ TEST(level10_rules, each_butterfly_of_the_box_is_charged_under_its_own_key) {
 // it, and its butterfly is taken from it; the close-up's hot spot then goes.
 TEST(level10_twins, the_butterfly_lock_is_solved_from_main1) {
   Level10Run r;
-  r.w.playTo("board");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("board"));
   ASSERT_TRUE(r.run("tap game.main4\nadvance 100\ntap game.main3\nadvance 100\n"
                     "tap game.main2\nadvance 100\ntap game.main1\nadvance 100\n"
                     "dial game.twin1 N 9 3 7 5\nadvance 1000\nassert-saved num1_Corrected false\n"
@@ -124,8 +118,7 @@ TEST(level10_twins, the_butterfly_lock_is_solved_from_main1) {
 // it waits to open, and open it uses the clue up and gives the ball.
 TEST(level10_twins, the_ball_locks_silent_twin_is_solved_from_main9) {
   Level10Run r;
-  r.w.playTo("fuse-box");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("fuse-box"));
   ASSERT_TRUE(r.run("tap-item 22\nadvance 100\ntap game.closeBtn\nadvance 100\n"
                     "tap game.main9\nadvance 100\n"));
   // The lever box's silent twin beside it shows the box opened in zoom21.

@@ -12,16 +12,12 @@
 namespace lf::level11test {
 namespace {
 
-class Level11Run : public leveltest::LevelRun<level11::GameMc_11> {
- public:
-  Level11Run() : LevelRun(11, leveltest::HostKind::Double) {}
-};
+using Level11Run = leveltest::LevelRunOf<level11::GameMc_11, 11>;
 
 // The fire arrow taken while the fire still crackles: the crackle stops, then "itemcollect".
 TEST(level11_objects, the_fire_arrow_cuts_the_fire_before_itemcollect) {
   Level11Run r;
-  r.w.playTo("matchbox");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("matchbox"));
   ASSERT_TRUE(r.run("tap-item 28\nadvance 100\ndrag-item 30 game.FAnim.f\nadvance 700\n"));
   auto& sound = r.h().asDouble()->sound();
   sound.clearEvents();
@@ -42,8 +38,7 @@ TEST(level11_objects, the_fire_arrow_cuts_the_fire_before_itemcollect) {
 // besides the mission clip's two.
 TEST(level11_objects, the_crown_in_place_sparkles) {
   Level11Run r;
-  r.w.playTo("crown");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("crown"));
   auto& sound = r.h().asDouble()->sound();
   ASSERT_TRUE(r.run("tap game.zoom35\nadvance 100\n"));
   sound.clearEvents();

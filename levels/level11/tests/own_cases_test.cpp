@@ -19,17 +19,13 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 11;
 
-class Level11Run : public leveltest::LevelRun<level11::GameMc_11> {
- public:
-  explicit Level11Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level11Run = leveltest::LevelRunOf<level11::GameMc_11, kLevel>;
 
 // Left from inside iner3 after the bone was taken there: the game resumes in the close-up the
 // bag was opened from, with the bone (27) held and the bag (18) gone, its content taken.
 TEST(level11_walkthrough_double, resumes_from_an_inner_view_after_a_pick_up_there) {
   Level11Run r(HostKind::Double);
-  r.w.playTo("stick");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("stick"));
   ASSERT_TRUE(r.run("tap game.zoom22\nadvance 100\ndrag-item 26 game.BAnim.f\nadvance 1000\n"
                     "tap game.BAnim.oc\nadvance 2500\ntap-item 18\nadvance 100\n"
                     "assert-label game iner3\ntap game.obj.mc\nadvance 100\n"
@@ -47,8 +43,7 @@ TEST(level11_walkthrough_double, the_stick_view_by_its_link_closes_back_to_where
   for (const char* close : {"closeBtn", "clstn"}) {
     SCOPED_TRACE(close);
     Level11Run r(HostKind::Double);
-    r.w.playTo("new-game");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo("new-game"));
     ASSERT_TRUE(r.run("tap game.zoom19\nadvance 100\ntap game.iner2\nadvance 100\n"
                       "assert-label game iner2\n"));
     ASSERT_TRUE(r.run(std::string("tap game.") + close + "\nadvance 100\nassert-label game zoom19\n"));
@@ -59,8 +54,7 @@ TEST(level11_walkthrough_double, the_stick_view_by_its_link_closes_back_to_where
 // with place 4 filled, to place 5 (frame 14).
 TEST(level11_walkthrough_double, the_ball_hint_points_at_the_first_free_place) {
   Level11Run r(HostKind::Double);
-  r.w.playTo("balls");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("balls"));
   ASSERT_TRUE(r.run("tap game.zoom16\nadvance 100\ndrag-item 9 game.pinkAnim1.i4\nadvance 400\n"
                     "assert-saved binkhit4 true\ntap game.hint_btn\n"));
   auto& shell = r.h().asDouble()->shell();

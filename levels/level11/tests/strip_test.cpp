@@ -14,10 +14,7 @@
 namespace lf::level11test {
 namespace {
 
-class Level11Run : public leveltest::LevelRun<level11::GameMc_11> {
- public:
-  Level11Run() : LevelRun(11, leveltest::HostKind::Double) {}
-};
+using Level11Run = leveltest::LevelRunOf<level11::GameMc_11, 11>;
 
 constexpr int kClapper = 2;
 
@@ -33,8 +30,7 @@ std::vector<int> drawnSlots(Level11Run& r) {
 // The clappers taken first, then the handle, the box, the stick and the cloth: each new item
 // shifts the others on, and the clappers end in slot 5, below the strip's window.
 void clapperInSlotFive(Level11Run& r) {
-  r.w.playTo("clappers");
-  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(r.playTo("clappers"));
   struct PickUp {
     const char* view;
     bool cover;  // the item lies under a cover, tapped open first

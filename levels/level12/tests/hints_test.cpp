@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "tests/levels/hint_expect.h"
+#include "tests/levels/solution_flags.h"
 
 namespace lf::level12 {
 namespace {
@@ -33,21 +34,8 @@ constexpr std::array<std::string_view, 51> kSolution{
     "task2",          "task3",          "task1_show",      "task2_show",      "task3_show",
     "task_show"};
 
-struct Flags {
-  std::set<std::string, std::less<>> on;
-  bool operator()(std::string_view f) const { return on.find(f) != on.end(); }
-};
-
-// Every flag up to and including `last` ("": none).
-Flags playedUpTo(std::string_view last) {
-  Flags f;
-  if (last.empty()) return f;
-  for (std::string_view s : kSolution) {
-    f.on.emplace(s);
-    if (s == last) break;
-  }
-  return f;
-}
+using Flags = leveltest::FlagSet;
+Flags playedUpTo(std::string_view last) { return leveltest::flagsThrough(kSolution, last); }
 
 using Expect = leveltest::ExpectedHint;
 Expect Path(int n, std::string_view room, Opener o = Opener::None) {
@@ -117,7 +105,7 @@ TEST(level12_hints, chosen_hint_for_states_of_play) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.view) + ": " + c.what);
     const Flags flags = playedUpTo(c.playedTo);
-    const HintRow* row = hintListBook().choose(c.view, {.flag = [&](std::string_view f) { return flags(f); }});
+    const HintRow* row = hintListBook().choose(c.view, {.flag = [&](std::string_view f) { return flags.contains(f); }});
     if (!c.hint) {
       EXPECT_EQ(row, nullptr);
       continue;
@@ -130,7 +118,7 @@ TEST(level12_hints, chosen_hint_for_states_of_play) {
 // and their own battery is not yet in, before any other rule; without one they go on.
 TEST(level12_hints, the_battery_test_comes_first_in_both_devices) {
   const Flags flags = playedUpTo("battery_taken2");
-  engine::HintReader withBattery{.cond = {.flag = [&](std::string_view f) { return flags(f); }},
+  engine::HintReader withBattery{.cond = {.flag = [&](std::string_view f) { return flags.contains(f); }},
                                  .slots = [] { return std::vector<int>{2, 12, 11}; }};
   engine::HintReader without{.cond = withBattery.cond,
                              .slots = [] { return std::vector<int>{12, 11}; }};

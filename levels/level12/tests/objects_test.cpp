@@ -12,28 +12,13 @@
 namespace lf::level12test {
 namespace {
 
-using leveltest::HostKind;
-
-class PuzzleRun : public leveltest::LevelRun<level12::GameMc_12> {
- public:
-  PuzzleRun() : LevelRun(12, HostKind::Double) {}
-  int frame(const std::string& path) {
-    auto c = mc().clip(path);
-    return c ? c->currentFrame() : -1;
-  }
-  ::testing::AssertionResult taps(const std::string& path, int n) {
-    std::string lines;
-    for (int k = 0; k < n; ++k) lines += "tap " + path + "\n";
-    return run(lines);
-  }
-};
+using PuzzleRun = leveltest::LevelRunOf<level12::GameMc_12, 12>;
 
 TEST(level12_objects, counter_panel_counters_only_rise) {
   EXPECT_EQ(level12::CounterPanel::meterFrame(0), 0);
   EXPECT_EQ(level12::CounterPanel::meterFrame(3), 15);
   PuzzleRun r;
-  r.w.playTo("counter-clue");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("counter-clue"));
   ASSERT_TRUE(r.run("tap game.zoom14\nadvance 100\n"));
   ASSERT_TRUE(r.taps("game.panel.N1", 2));
   ASSERT_TRUE(r.taps("game.panel.N2", 6));
@@ -60,8 +45,7 @@ TEST(level12_objects, counter_panel_counters_only_rise) {
 
 TEST(level12_objects, counter_panel_ignores_taps_before_its_first_clue) {
   PuzzleRun r;
-  r.w.playTo("glass");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("glass"));
   ASSERT_TRUE(r.run("tap game.zoom14\nadvance 100\n"));
   ASSERT_TRUE(r.taps("game.panel.N1", 2));
   ASSERT_TRUE(r.taps("game.panel.N2", 6));
@@ -73,8 +57,7 @@ TEST(level12_objects, counter_panel_ignores_taps_before_its_first_clue) {
 
 TEST(level12_objects, sequence_panel_wrong_press_puts_the_lamps_out) {
   PuzzleRun r;
-  r.w.playTo("switch-lock");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("switch-lock"));
   ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.main2\nadvance 100\n"
                     "tap game.zoom4\nadvance 100\n"));
   ASSERT_EQ(r.frame("BAnim"), 3);
@@ -92,8 +75,7 @@ TEST(level12_objects, sequence_panel_wrong_press_puts_the_lamps_out) {
 
 TEST(level12_objects, panel_lock_ignores_its_wheels_until_the_device_is_powered) {
   PuzzleRun r;
-  r.w.playTo("batteries");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("batteries"));
   ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom7\nadvance 100\n"
                     "dial game.lock N 2 3 5 4 2\nadvance 600\n"));
   EXPECT_EQ(r.frame("lock.N2"), 1);

@@ -11,33 +11,17 @@
 namespace lf::level12test {
 namespace {
 
-using leveltest::HostKind;
-
-class TwinRun : public leveltest::LevelRun<level12::GameMc_12> {
- public:
-  TwinRun() : LevelRun(12, HostKind::Double) {}
-  int frame(const std::string& path) {
-    auto c = mc().clip(path);
-    return c ? c->currentFrame() : -1;
-  }
-  ::testing::AssertionResult taps(const std::string& path, int n) {
-    std::string lines;
-    for (int k = 0; k < n; ++k) lines += "tap " + path + "\n";
-    return run(lines);
-  }
-};
+using TwinRun = leveltest::LevelRunOf<level12::GameMc_12, 12>;
 
 // The counter panel's twin in main1: 18 taps in order (1 twice, 2 six times, 3 six times, 4 four
 // times) once the first clue was seen; a wrong tap starts over; each right tap plays its button.
 TEST(level12_twins, counter_twin_takes_the_eighteen_taps_in_order) {
   TwinRun r;
-  r.w.playTo("glass");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("glass"));
   ASSERT_TRUE(r.run("assert-label game main1\n"));
   ASSERT_TRUE(r.taps("game.counterTwin.S1", 2));
   EXPECT_EQ(r.frame("counterTwin.loadMc"), 1) << "taps counted before the clue";
-  r.w.playTo("counter-clue");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("counter-clue"));
   ASSERT_TRUE(r.run("assert-label game main1\n"));
   ASSERT_TRUE(r.run("tap game.counterTwin.S1\n"));
   EXPECT_EQ(r.frame("counterTwin.loadMc"), 2);
@@ -69,8 +53,7 @@ TEST(level12_twins, counter_twin_takes_the_eighteen_taps_in_order) {
 // The counter panel's own buttons play their press on a counted tap.
 TEST(level12_twins, counter_panel_buttons_play_their_press) {
   TwinRun r;
-  r.w.playTo("counter-clue");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("counter-clue"));
   ASSERT_TRUE(r.run("tap game.zoom14\nadvance 100\ntap game.panel.N3\n"));
   EXPECT_EQ(r.frame("panel.N3"), 2);
   EXPECT_EQ(r.frame("panel.N1"), 1);
@@ -83,8 +66,7 @@ TEST(level12_twins, counter_panel_buttons_play_their_press) {
 // batteries lie open in zoom3.
 TEST(level12_twins, bottle_and_battery_twins_open_with_codes_of_their_own) {
   TwinRun r;
-  r.w.playTo("bottle-clue");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("bottle-clue"));
   ASSERT_TRUE(r.run("assert-label game main2\n"
                     "dial game.bottleTwin N 3 5 2 4\n"
                     "advance 1000\n"
@@ -119,8 +101,7 @@ TEST(level12_twins, bottle_and_battery_twins_open_with_codes_of_their_own) {
 // all the same, and zoom7 shows the panel lock open.
 TEST(level12_twins, panel_twin_opens_in_its_room) {
   TwinRun r;
-  r.w.playTo("board");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("board"));
   ASSERT_TRUE(r.run("assert-label game main2\n"
                     "dial game.panelTwin N 1 2 4 3 1\n"
                     "assert-saved num4_Corrected true\n"
@@ -136,8 +117,7 @@ TEST(level12_twins, panel_twin_opens_in_its_room) {
 // stays in main2, where the room pointer still glows.
 TEST(level12_twins, box_twin_keeps_the_hint_marks) {
   TwinRun r;
-  r.w.playTo("sequence");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("sequence"));
   ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main2\n"
                     "tap game.hint_btn\nadvance 100\n"));
   r.h().asDouble()->shell().answerHint(true);
@@ -157,8 +137,7 @@ TEST(level12_twins, box_twin_keeps_the_hint_marks) {
 // tube reached through zoom10, the card lock's twin in main1, and the exit.
 TEST(level12_twins, switch_sequence_box_and_card_twins_lead_to_the_exit) {
   TwinRun r;
-  r.w.playTo("switch-clue");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("switch-clue"));
   ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom24\nadvance 100\n"
                     "assert-label game main3\n"
                     "assert-frame game.switchTwin 1\n"

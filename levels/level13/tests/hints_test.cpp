@@ -16,6 +16,7 @@
 #include "levels/level13/logic.h"
 #include "tests/levels/hint_expect.h"
 #include "tests/levels/level_double.h"
+#include "tests/levels/solution_flags.h"
 
 namespace lf::level13 {
 namespace {
@@ -42,19 +43,8 @@ constexpr std::array<std::string_view, 60> kSolution{
     "i9_Hit",             "i17_Hit",          "i21_Hit",         "task1",
     "task2",              "task3",            "task1_show",      "task2_show"};
 
-using Flags = std::set<std::string, std::less<>>;
-
-// Every flag up to and including `last` ("": none).
-Flags playedUpTo(std::string_view last) {
-  Flags f;
-  if (last.empty()) return f;
-  for (std::string_view s : kSolution) {
-    f.emplace(s);
-    if (s == last) return f;
-  }
-  ADD_FAILURE() << "no flag " << last << " in the solution";
-  return f;
-}
+using Flags = leveltest::FlagSet;
+Flags playedUpTo(std::string_view last) { return leveltest::flagsThrough(kSolution, last); }
 
 using Expect = leveltest::ExpectedHint;
 std::string_view roomOf(int n) {

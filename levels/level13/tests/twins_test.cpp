@@ -11,19 +11,13 @@
 namespace lf::level13test {
 namespace {
 
-using leveltest::HostKind;
-
-class TwinRun : public leveltest::LevelRun<level13::GameMc_13> {
- public:
-  TwinRun() : LevelRun(13, HostKind::Double) {}
-};
+using TwinRun = leveltest::LevelRunOf<level13::GameMc_13, 13>;
 
 // The bird lock's padlock-check twin in main2: the code on its dials opens nothing until its
 // padlock is tapped; then the lock is open in zoom3 too, and its reward is taken in the room.
 TEST(level13_twins, bird_lock_twin_in_main2_tests_at_its_padlock) {
   TwinRun r;
-  r.w.playTo("tab-video");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("tab-video"));
   ASSERT_TRUE(r.run("assert-label game main2\n"
                     "dial game.twin1 N 4 3 4 2\n"
                     "advance 500\n"
@@ -43,8 +37,7 @@ TEST(level13_twins, bird_lock_twin_in_main2_tests_at_its_padlock) {
 // The colour lock's auto-check twin in main4 opens as its last dial reaches the code.
 TEST(level13_twins, colour_lock_twin_in_main4_opens_on_its_dials) {
   TwinRun r;
-  r.w.playTo("umbrella");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("umbrella"));
   ASSERT_TRUE(r.run("tap game.main4\nadvance 100\n"
                     "assert-label game main4\n"
                     "dial game.twin2 N 3 2 4\n"
@@ -59,8 +52,7 @@ TEST(level13_twins, colour_lock_twin_in_main4_opens_on_its_dials) {
 // item, and the close-up's own pick-up is gone afterwards.
 TEST(level13_twins, second_bag_and_memory_card_take_the_same_items) {
   TwinRun r;
-  r.w.playTo("trophies");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("trophies"));
   ASSERT_TRUE(r.run("tap game.main3\nadvance 100\n"
                     "tap game.mcard2.oc\nadvance 2600\n"
                     "assert-saved mcard_taken true\n"
@@ -68,8 +60,7 @@ TEST(level13_twins, second_bag_and_memory_card_take_the_same_items) {
                     "tap game.zoom4\nadvance 100\ntap game.downbtn\nadvance 100\n"
                     "assert-visible game.zoom2 false\n"));
   TwinRun b;
-  b.w.playTo("main2-door");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(b.playTo("main2-door"));
   ASSERT_TRUE(b.run("assert-label game main2\n"
                     "tap game.bag2.oc\nadvance 2600\n"
                     "assert-saved bag_taken true\n"

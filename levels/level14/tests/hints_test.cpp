@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/levels/hint_expect.h"
+#include "tests/levels/solution_flags.h"
 
 namespace lf::level14 {
 namespace {
@@ -37,15 +38,8 @@ constexpr std::array<std::string_view, 69> kSolution{
     "magnet_taken",   "i25_Hit",        "key5_taken",      "i17_Hit",       "task1",
     "task2",          "task3",          "Bhit6",           "Ahit4"};
 
-// Every flag up to and including `last` ("": none).
-std::set<std::string, std::less<>> playedUpTo(std::string_view last) {
-  std::set<std::string, std::less<>> on;
-  if (last.empty()) return on;
-  for (std::string_view s : kSolution) {
-    on.emplace(s);
-    if (s == last) break;
-  }
-  return on;
+leveltest::FlagSet playedUpTo(std::string_view last) {
+  return leveltest::flagsThrough(kSolution, last);
 }
 
 using Expect = leveltest::ExpectedHint;

@@ -19,15 +19,11 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 14;
 
-class Level14Run : public leveltest::LevelRun<level14::GameMc_14> {
- public:
-  explicit Level14Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level14Run = leveltest::LevelRunOf<level14::GameMc_14, kLevel>;
 
 TEST(level14_walkthrough_double, a_new_game_opens_at_zoom1_and_the_bears_complete_task_1) {
   Level14Run r(HostKind::Double);
-  r.w.playTo("funnel");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("funnel"));
   EXPECT_TRUE(r.data().task1);
   EXPECT_FALSE(r.data().task2);
   EXPECT_TRUE(r.data().Ahit[3]);
@@ -37,8 +33,7 @@ TEST(level14_walkthrough_double, a_new_game_opens_at_zoom1_and_the_bears_complet
 // A record with the saved marker but no view to resume at continues at zoom1, with its fields.
 TEST(level14_walkthrough_double, a_record_without_a_view_continues_at_zoom1) {
   Level14Run r(HostKind::Double);
-  r.w.playTo("bears-of-main1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("bears-of-main1"));
   r.mc().sharedobj.data->remove("labelname");
   ASSERT_TRUE(r.h().quitAndContinue());
   EXPECT_EQ(r.h().label(), "zoom1");
@@ -59,8 +54,7 @@ TEST(level14_walkthrough_double, one_music_loop_at_a_time) {
     return n;
   };
   EXPECT_EQ(loops(), 1) << "the start screen";
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   EXPECT_EQ(loops(), 1) << "the game frame";
   r.mc().levelsound();
   r.mc().levelsound();
@@ -73,8 +67,7 @@ TEST(level14_walkthrough_double, one_music_loop_at_a_time) {
 // the marks as its entry ends, shows nothing.
 TEST(level14_walkthrough_double, a_room_entry_shows_the_last_item_hint_again_under_its_id) {
   Level14Run r(HostKind::Double);
-  r.w.playTo("bottle");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("bottle"));
   auto& shell = r.h().asDouble()->shell();
   auto marked = [&r] { return r.mc().getChildByName("InvenHintpath_mc")->visible(); };
   ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom13\nadvance 100\n"));
@@ -122,8 +115,7 @@ TEST(level14_walkthrough_double, a_room_entry_shows_the_last_item_hint_again_und
 // lock stays shut on the right code while a condition is missing.
 TEST(level14_walkthrough_double, the_knife_lock_opens_by_its_wheels_once_its_conditions_hold) {
   Level14Run r(HostKind::Double);
-  r.w.playTo("funnel");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("funnel"));
   auto taps = [](int wheel, int n) {
     std::string lines;
     for (int k = 0; k < n; ++k) lines += "tap game.lock.n" + std::to_string(wheel) + "\n";

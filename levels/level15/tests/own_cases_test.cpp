@@ -22,11 +22,9 @@ class level15_walk : public ::testing::TestWithParam<HostKind> {};
 // continued it comes back in the last view entered with its seen flags.
 TEST_P(level15_walk, a_game_marked_by_saveCheck_continues) {
   leveltest::LevelRun<level15::GameMc_15> r(kLevel, GetParam());
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   EXPECT_EQ(r.mc().sharedobj.data->get("saveCheck").asString(), "savedt");
-  r.w.playTo("dial-lock");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("dial-lock"));
   ASSERT_TRUE(r.h().quitAndContinue());
   EXPECT_EQ(r.h().label(), "main1");
   EXPECT_TRUE(r.data().puzzlesolved[22]);
@@ -49,8 +47,7 @@ TEST(level15_walkthrough_double, room_marks_follow_the_lever_and_the_gate) {
     SCOPED_TRACE(testing::Message() << c.lever_hit << c.redlever_hit2 << c.gateOpen
                                     << c.leverPulled);
     leveltest::LevelRun<level15::GameMc_15> r(kLevel, HostKind::Double);
-    r.w.playTo("new-game");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo("new-game"));
     r.data().lever_hit.save(c.lever_hit);
     r.data().redlever_hit2.save(c.redlever_hit2);
     r.data().puzzlesolved[25].save(c.gateOpen);

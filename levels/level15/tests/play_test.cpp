@@ -31,9 +31,9 @@ constexpr const char* kRestOfMachine =
     "tap game.sanim.btn3\nadvance 4000\ntap game.sanim.mc2\nadvance 2500\n"
     "tap game.closeBtn\nadvance 100\nassert-label game zoom13\nassert-strip 12\n";
 
-class Level15Run : public leveltest::LevelRun<level15::GameMc_15> {
+class Level15Run : public leveltest::LevelRunOf<level15::GameMc_15, kLevel> {
  public:
-  explicit Level15Run(HostKind kind) : LevelRun(kLevel, kind) {}
+  using LevelRunOf::LevelRunOf;
 
   // Leaves the level by its way home (the double: the shell's main menu; the shell: the Back
   // key's exit panel), restarts the app and opens the level onto its start screen, whether or
@@ -51,17 +51,15 @@ class Level15Run : public leveltest::LevelRun<level15::GameMc_15> {
     return h().openLevel();
   }
   bool continueOffered() { return mc().getChildByName("continuebtn")->visible(); }
-  bool skipShown() { return mc().getChildByName("skip")->visible(); }
 
   // zoom13 with the four symbols set: the 19-tile board up, its skip shown.
   void boardUp() {
-    w.playTo("third-room");
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(playTo("third-room"));
     ASSERT_TRUE(run("tap game.zoom13\nadvance 100\n"
                     "drag-item 5 game.sanim\nadvance 700\ndrag-item 5 game.sanim\nadvance 700\n"
                     "drag-item 5 game.sanim\nadvance 700\ndrag-item 5 game.sanim\nadvance 1000\n"
                     "assert-frame game.sanim 2\n"));
-    ASSERT_TRUE(skipShown());
+    ASSERT_TRUE(shown("skip"));
   }
 };
 
@@ -74,8 +72,7 @@ class level15_machine : public ::testing::TestWithParam<HostKind> {};
 // open compartment with its small stone, and the level plays on to its exit.
 TEST_P(level15_machine, left_for_the_background_with_a_compartment_open_continues_there) {
   Level15Run r(GetParam());
-  r.w.playTo("symbol-panel");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("symbol-panel"));
   ASSERT_TRUE(r.run(kFirstCompartment));
   ASSERT_TRUE(r.h().quitAndContinue());
   EXPECT_EQ(r.h().label(), "zoom13");
@@ -84,8 +81,7 @@ TEST_P(level15_machine, left_for_the_background_with_a_compartment_open_continue
   ASSERT_TRUE(r.run("tap-item 18\nadvance 100\nassert-frame game.sanim 114\n"));
   ASSERT_TRUE(r.run(kRestOfMachine));
   r.w.skipStep("machine");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_EQ(r.h().label(), "cong");
 }
 
@@ -94,8 +90,7 @@ TEST_P(level15_machine, left_for_the_background_with_a_compartment_open_continue
 // its exit.
 TEST_P(level15_machine, left_by_the_way_home_with_a_stone_set_continues_there) {
   Level15Run r(GetParam());
-  r.w.playTo("symbol-panel");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("symbol-panel"));
   ASSERT_TRUE(r.run(kFirstCompartment));
   ASSERT_TRUE(r.run("tap game.sanim.mc\nadvance 3000\ndrag-item 9 game.sanim\nadvance 1000\n"
                     "assert-frame game.sanim 128\n"));
@@ -109,8 +104,7 @@ TEST_P(level15_machine, left_by_the_way_home_with_a_stone_set_continues_there) {
                     "tap game.sanim.mc2\nadvance 2500\ntap game.closeBtn\nadvance 100\n"
                     "assert-strip 12\n"));
   r.w.skipStep("machine");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_EQ(r.h().label(), "cong");
 }
 
@@ -145,8 +139,7 @@ TEST(level15_play_double, taking_a_small_stone_never_leaves_input_off) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     Level15Run r(HostKind::Double);
-    r.w.playTo("symbol-panel");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo("symbol-panel"));
     ASSERT_TRUE(r.run(kFirstCompartment));
     ASSERT_TRUE(r.run(c.lines));
     EXPECT_EQ(r.mc().find<MovieClip>("sanim")->currentFrame(), c.waiting);
@@ -166,16 +159,13 @@ TEST(level15_play_double, the_tile_board_skipped_asks_then_charges) {
   ASSERT_EQ(shell.skipQuestions, std::vector<int32_t>{3}) << "the skip did not ask first";
   EXPECT_FALSE(shell.pendingSkip.has_value()) << "charged before the question's Yes";
   r.mc().skipcoinfun(3);
-  ASSERT_TRUE(shell.pendingSkip.has_value());
-  (*shell.pendingSkip)(false);  // not paid
-  shell.pendingSkip.reset();
+  ASSERT_TRUE(r.answerSkipCharge(false));  // not paid
   r.h().advance(1000);
   EXPECT_FALSE(r.data().puzzlesolved[28]);
-  EXPECT_TRUE(r.skipShown());
+  EXPECT_TRUE(r.shown("skip"));
   r.mc().skipcoinfun(3);
   ASSERT_TRUE(shell.pendingSkip.has_value()) << "a second skip is charged again";
-  (*shell.pendingSkip)(true);
-  shell.pendingSkip.reset();
+  ASSERT_TRUE(r.answerSkipCharge(true));
   EXPECT_TRUE(r.data().puzzlesolved[28]);
   EXPECT_FALSE(r.data().skipee) << "the board's skip is not the ring holder's";
   // 500 ms later the panel opens as a solved board opens it: from frame 3, input off and
@@ -189,10 +179,9 @@ TEST(level15_play_double, the_tile_board_skipped_asks_then_charges) {
   r.h().advance(1000);
   ASSERT_TRUE(r.run("assert-frame game.sanim 14\ntap game.sanim.mc\nadvance 2500\n"
                     "assert-saved machine true\n"));
-  EXPECT_FALSE(r.skipShown());
+  EXPECT_FALSE(r.shown("skip"));
   r.w.skipStep("symbol-panel");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
 }
 
 // The ten buttons: n1 to n10 in order, counted by `loadMc` ten frames a press; before the pungi
@@ -217,8 +206,7 @@ TEST(level15_play_double, the_ten_buttons_take_n1_to_n10_once_the_pungi_played) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.presses);
     Level15Run r(HostKind::Double);
-    r.w.playTo("third-room");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo("third-room"));
     r.data().magudi_hit.save(c.pungiPlayed);
     std::string taps = "tap game.zoom22\nadvance 100\n";
     std::istringstream presses(c.presses);
@@ -234,8 +222,7 @@ TEST(level15_play_double, the_ten_buttons_take_n1_to_n10_once_the_pungi_played) 
 // goes onto its place; the second plays the holder on, which opens its plate and the lever.
 TEST(level15_play_double, rings_dropped_over_the_whole_holder_are_set) {
   Level15Run r(HostKind::Double);
-  r.w.playTo("ring-assembly");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("ring-assembly"));
   ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\n"
                     "assert-visible game.ranim.r1.i1 false\n"
                     "drag-item 1 game.ranim.n1\nadvance 500\n"
@@ -256,8 +243,7 @@ TEST(level15_play_double, rings_dropped_over_the_whole_holder_are_set) {
 // A room's hot spot opens its close-up on the tap, not on the press alone.
 TEST(level15_play_double, close_ups_open_on_the_tap) {
   Level15Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   ASSERT_TRUE(r.run("press game.zoom10\nadvance 100\nassert-label game main1\n"
                     "release game.zoom10\nadvance 100\nassert-label game zoom10\n"));
 }
@@ -268,8 +254,7 @@ TEST(level15_play_double, only_a_record_marked_by_saveCheck_offers_continue) {
   for (const bool marked : {true, false}) {
     SCOPED_TRACE(marked ? "marked" : "saveCheck removed");
     Level15Run r(HostKind::Double);
-    r.w.playTo("tile-board");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo("tile-board"));
     ASSERT_EQ(r.mc().sharedobj.data->get("saveCheck").asString(), "savedt");
     if (!marked) r.mc().sharedobj.data->remove("saveCheck");
     ASSERT_TRUE(r.leaveAndReopen());
@@ -281,8 +266,7 @@ TEST(level15_play_double, only_a_record_marked_by_saveCheck_offers_continue) {
 // and of the level's end too (they follow the shell's switch, not the copy taken at hand-over).
 TEST(level15_play_double, the_effects_button_silences_every_effect) {
   Level15Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   auto count = [&r](const std::string& name) {
     const auto p = r.h().asDouble()->sound().played();
     return std::count(p.begin(), p.end(), name);
@@ -306,13 +290,8 @@ TEST(level15_play_shell, the_tile_board_skipped_for_20_coins) {
   r.boardUp();
   ASSERT_FALSE(HasFatalFailure());
   auto skip = [&r] {
-    ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
-    auto ask = r.sh().clip("mcSkipyes");
-    ASSERT_TRUE(ask && ask->visible()) << "the skip question is not shown";
-    ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
-    auto panel = r.sh().clip("mcSkipPuzzleContainer");
-    ASSERT_TRUE(panel && panel->visible()) << "the skip panel is not shown";
-    ASSERT_TRUE(r.app().tap("mcSkipPuzzleContainer.mcSkipPuzzle.btnConfirm"));
+    ASSERT_TRUE(r.acceptSkip("tap game.skip\nadvance 100\n"));
+    ASSERT_TRUE(r.tapSkipPanel());
   };
   r.sh().totalCoins = 10;
   skip();
@@ -323,26 +302,25 @@ TEST(level15_play_shell, the_tile_board_skipped_for_20_coins) {
   auto shop = r.sh().clip("mcEarnCoins");
   ASSERT_TRUE(shop && shop->visible()) << "no coin shop offered";
   ASSERT_TRUE(r.app().tap("mcEarnCoins.btnClose"));
-  if (auto panel = r.sh().clip("mcSkipPuzzleContainer"); panel && panel->visible()) {
-    ASSERT_TRUE(r.app().tap("mcSkipPuzzleContainer.mcSkipPuzzle.btnClose"));
+  if (r.panelShown(leveltest::kSkipPanel)) {
+    ASSERT_TRUE(r.tapSkipPanel("btnClose"));
   }
   r.h().advance(500);
   EXPECT_FALSE(r.data().puzzlesolved[28]);
-  EXPECT_TRUE(r.skipShown());
+  EXPECT_TRUE(r.shown("skip"));
 
   r.sh().totalCoins = 100;
   skip();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(r.sh().totalCoins, 80);
   EXPECT_TRUE(r.data().puzzlesolved[28]);
-  EXPECT_FALSE(r.skipShown());
+  EXPECT_FALSE(r.shown("skip"));
   r.h().advance(1500);
   ASSERT_TRUE(r.run("assert-frame game.sanim 14\ntap game.sanim.mc\nadvance 2500\n"
                     "assert-saved machine true\n"));
   EXPECT_EQ(r.sh().totalCoins, 80);
   r.w.skipStep("symbol-panel");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_EQ(r.h().label(), "cong");
 }
 

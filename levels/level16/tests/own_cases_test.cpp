@@ -19,14 +19,12 @@ class level16_walk : public ::testing::TestWithParam<HostKind> {};
 
 TEST_P(level16_walk, from_the_map_to_the_exit) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
-  r.w.playTo("feathers-in-zoom57");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("feathers-in-zoom57"));
   EXPECT_EQ(r.data().pcount, 108);
   // The final task panel is up: the saved game is still there, with the level's end in it.
   EXPECT_EQ(r.mc().sharedobj.data->get("saveCheck").asString(), "savedt");
   EXPECT_TRUE(r.mc().sharedobj.data->get("i46_Hit").toBoolean());
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_EQ(r.h().label(), "cong");
   // The level-complete frame takes the saved game away: the map offers no continue.
   EXPECT_FALSE(r.mc().sharedobj.data->has("saveCheck"));
@@ -37,8 +35,7 @@ TEST_P(level16_walk, from_the_map_to_the_exit) {
 // once it is set, the glow on the first Box of the strip (127).
 TEST(level16_walkthrough_double, the_box_glow_of_zoom33_waits_for_the_head_piece) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, HostKind::Double);
-  r.w.playTo("stick-and-box");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("stick-and-box"));
   auto& shell = r.h().asDouble()->shell();
   ASSERT_TRUE(r.run("tap game.zoom33\nadvance 100\ntap game.hint_btn\nadvance 50"));
   ASSERT_EQ(shell.hintRequests.size(), 1u);
@@ -56,8 +53,7 @@ TEST(level16_walkthrough_double, the_box_glow_of_zoom33_waits_for_the_head_piece
 // The keys that nothing in the level writes stay out of the record however far it is played.
 TEST_P(level16_walk, keys_nothing_writes_stay_out_of_the_record) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
-  r.w.playTo("feathers-in-zoom57");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("feathers-in-zoom57"));
   for (const char* key : {"Gobj4", "clue_taken10", "Clue_saw3", "Frame_Clicked1",
                           "Frame_Clicked2", "binkhit1", "binkhit4", "binkhit7"}) {
     SCOPED_TRACE(key);

@@ -10,6 +10,7 @@
 
 #include "levels/level18/logic.h"
 #include "tests/levels/level_double.h"
+#include "tests/levels/solution_flags.h"
 
 namespace lf::level18test {
 namespace {
@@ -33,14 +34,8 @@ const std::vector<std::string> kSolution = {
     "coin_hit1",     "coin_hit2",     "coin_hit3",     "dollar4",       "pinkring",
     "ring_hit2",     "claverkey",     "claverkey_hit", "dollar5"};
 
-// Every flag of the solution before `firstOpen` ("" for all of them).
-std::vector<std::string> doneBefore(const std::string& firstOpen) {
-  std::vector<std::string> done;
-  for (const auto& f : kSolution) {
-    if (f == firstOpen) break;
-    done.push_back(f);
-  }
-  return done;
+std::vector<std::string> doneBefore(std::string_view firstOpen) {
+  return leveltest::flagsBefore(kSolution, firstOpen);
 }
 
 struct Saved {

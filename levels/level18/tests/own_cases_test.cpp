@@ -19,8 +19,7 @@ constexpr int kLevel = 18;
 // the record is emptied, and home from the shell's overlay shows level 18 completed on the map.
 TEST(level18_walkthrough_shell, all_tasks_done_ends_the_level_completed_on_the_map) {
   leveltest::LevelRun<level18::GameMc_18> r(kLevel, HostKind::Shell);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   for (int k = 1; k <= 3; ++k) r.data().task(k).save(true);
   ASSERT_TRUE(r.h().quitAndContinue());
   ASSERT_TRUE(r.mc().clip("taskcompl")->visible());

@@ -17,21 +17,15 @@ namespace {
 using leveltest::HostKind;
 
 constexpr int kLevel = 19;
-constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
-constexpr const char* kVideoPanel = "skipvideocontainer";
 
-class Level19Run : public leveltest::LevelRun<level19::GameMc_19> {
- public:
-  explicit Level19Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level19Run = leveltest::LevelRunOf<level19::GameMc_19, kLevel>;
 
 // The second run: the flower and the painting skipped for coins, each charged once and then
 // solved with its own opening; the flower's video bought once, free the second time. The level
 // still reaches its end.
 TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought) {
   Level19Run r(HostKind::Shell);
-  r.w.playTo("zoom60-cube");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("zoom60-cube"));
   r.sh().totalCoins = 100;
   ASSERT_EQ(shell::skipPriceFor(kLevel), 20);
   ASSERT_EQ(shell::videoPriceFor(kLevel), 20);
@@ -42,8 +36,7 @@ TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought
   // The video: charged once, its link handed to the shell; the second time it costs nothing.
   int coins = r.sh().totalCoins;
   ASSERT_TRUE(r.run("tap game.mcVideo_01\nadvance 100\n"));
-  ASSERT_TRUE(r.sh().clip(kVideoPanel)->visible());
-  ASSERT_TRUE(r.app().tap(std::string(kVideoPanel) + ".btnConfirm"));
+  ASSERT_TRUE(r.tapVideoPanel());
   EXPECT_EQ(coins - r.sh().totalCoins, 20);
   ASSERT_TRUE(r.sh().arrskipvideoUrl);
   auto links = r.sh().arrskipvideoUrl->get(kLevel).asArray();
@@ -51,22 +44,16 @@ TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought
   EXPECT_EQ(links->get(2).toString(), level19::kFlowerVideo);
   coins = r.sh().totalCoins;
   ASSERT_TRUE(r.run("tap game.mcVideo_01\nadvance 100\n"));
-  ASSERT_TRUE(r.sh().clip(kVideoPanel)->visible());
-  ASSERT_TRUE(r.app().tap(std::string(kVideoPanel) + ".btnConfirm2"));
-  EXPECT_FALSE(r.sh().clip(kVideoPanel)->visible());
+  ASSERT_TRUE(r.tapVideoPanel("btnConfirm2"));
+  EXPECT_FALSE(r.panelShown(leveltest::kVideoPanel));
   EXPECT_EQ(r.sh().totalCoins, coins);
   EXPECT_FALSE(r.data().rotate_sol);
   // The flower's skip: No changes nothing; Yes, then the charge, solves it with its opening.
-  ASSERT_TRUE(r.run("tap game.skip1\nadvance 100\n"));
-  ASSERT_TRUE(r.app().tap("mcSkipyes.no_btn"));
-  r.h().advance(600);
+  ASSERT_TRUE(r.declineSkip("tap game.skip1\nadvance 100\n"));
   EXPECT_FALSE(r.data().rotate_sol);
-  ASSERT_TRUE(r.run("tap game.skip1\nadvance 100\n"));
-  ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
-  r.h().advance(100);
-  ASSERT_TRUE(r.sh().clip(kSkipPanel)->visible());
+  ASSERT_TRUE(r.acceptSkip("tap game.skip1\nadvance 100\n"));
   EXPECT_FALSE(r.data().rotate_sol) << "skipped before it was paid";
-  ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+  ASSERT_TRUE(r.tapSkipPanel());
   EXPECT_EQ(coins - r.sh().totalCoins, 20);
   EXPECT_TRUE(r.data().rotate_sol);
   EXPECT_TRUE(r.data().skipee);
@@ -81,10 +68,9 @@ TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought
   coins = r.sh().totalCoins;
   ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom3\nadvance 100\n"
                     "assert-visible game.skip135 true\nassert-visible game.mcVideo_02 true\n"
-                    "assert-text game.mcVideo_02.skip135.txt 20\ntap game.skip\nadvance 100\n"));
-  ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
-  r.h().advance(100);
-  ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+                    "assert-text game.mcVideo_02.skip135.txt 20\n"));
+  ASSERT_TRUE(r.acceptSkip("tap game.skip\nadvance 100\n"));
+  ASSERT_TRUE(r.tapSkipPanel());
   EXPECT_EQ(coins - r.sh().totalCoins, 20);
   EXPECT_TRUE(r.data().diff_find);
   EXPECT_TRUE(r.data().skipee1);
@@ -93,8 +79,7 @@ TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought
   ASSERT_TRUE(r.run("advance 1500\nassert-frame game.a 14\ntap game.a.it39.oc\nadvance 2500\n"
                     "assert-saved year_taken1 true\ntap game.downbtn\nadvance 100\n"));
   r.w.skipStep("zoom3-painting");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
 }
 
 }  // namespace

@@ -17,10 +17,7 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 20;
 
-class Level20Run : public leveltest::LevelRun<level20::GameMc_20> {
- public:
-  explicit Level20Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level20Run = leveltest::LevelRunOf<level20::GameMc_20, kLevel>;
 
 // The bucket used up in its inner view while the strip moves under it: the ball taken before the
 // key puts the bucket in slot 4; the key used closes the strip up, the remote comes in at the
@@ -28,8 +25,7 @@ class Level20Run : public leveltest::LevelRun<level20::GameMc_20> {
 // shows what it holds.
 TEST(level20_walkthrough_double, the_bucket_used_up_leaves_no_slot_behind) {
   Level20Run r(HostKind::Double);
-  r.w.playTo("board-clue");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("board-clue"));
   ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom7\nadvance 100\n"
                     "tap game.P.mc\nadvance 2500\ntap game.downbtn\nadvance 100\n"));
   ASSERT_TRUE(r.run("tap game.zoom3\nadvance 100\n"
@@ -48,8 +44,7 @@ TEST(level20_walkthrough_double, the_bucket_used_up_leaves_no_slot_behind) {
 // to main1 all the same; zoom1 entered again leads back to main2.
 TEST(level20_walkthrough_double, a_declined_way_back_hint_still_sets_the_way_back) {
   Level20Run r(HostKind::Double);
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom1\nadvance 100\n"
                     "tap game.hint_btn\nadvance 50\n"));
   auto& shell = r.h().asDouble()->shell();
@@ -66,8 +61,7 @@ TEST(level20_walkthrough_double, a_declined_way_back_hint_still_sets_the_way_bac
 // button takes the clip away and the clock runs on.
 TEST(level20_walkthrough_double, the_pause_clip_gives_the_game_back) {
   Level20Run r(HostKind::Double);
-  r.w.playTo("picture");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("picture"));
   ASSERT_TRUE(r.run("tap game.pausebut\nadvance 50\nassert-visible game.pauseMc true\n"
                     "assert-frame game.pauseMc 2\n"));
   const int paused = r.data().timeCount;
@@ -79,8 +73,7 @@ TEST(level20_walkthrough_double, the_pause_clip_gives_the_game_back) {
   // The game goes on under the resumed clip.
   ASSERT_TRUE(r.run("tap game.zoom4\nadvance 100\nassert-label game zoom4\n"
                     "tap game.downbtn\nadvance 100\n"));
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
 }
 
 }  // namespace

@@ -254,17 +254,13 @@ TEST(level21_hints, each_hand_and_card_stands_for_one_step) {
   EXPECT_EQ(*hands[44].begin(), "open11");
 }
 
-class Level21Run : public leveltest::LevelRun<GameMc_21> {
- public:
-  Level21Run() : LevelRun(kLevelNumber, leveltest::HostKind::Double) {}
-};
+using Level21Run = leveltest::LevelRunOf<GameMc_21, kLevelNumber>;
 
 // main8 with the rings placed and the ball door reported unsolved: one press shows the glow on
 // the way back and the hand on the way on together; the single glow picture sits on the hand.
 TEST(level21_hints, main8_shows_the_way_back_and_the_hand_together) {
   Level21Run r;
-  r.w.playTo("slide_taken1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("slide_taken1"));
   {
     engine::LevelOwner own(r.mc());
     r.data().ballhitsolved.save(false);
@@ -284,8 +280,7 @@ TEST(level21_hints, main8_shows_the_way_back_and_the_hand_together) {
 // lamp's mark waits there for its charge; declined, nothing shows and main6 stays.
 TEST(level21_hints, a_room_first_mark_moves_before_its_charge) {
   Level21Run r;
-  r.w.playTo("light_taken1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("light_taken1"));
   ASSERT_TRUE(r.run("tap game.wall.main7\nadvance 100\ntap game.zoom35\nadvance 100\n"
                     "assert-label game zoom35\ntap game.hint_btn\nadvance 50\n"
                     "assert-label game main6\n"));

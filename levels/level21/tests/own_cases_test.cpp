@@ -22,18 +22,14 @@ constexpr int kLevel = 21;
 
 class level21_walk : public ::testing::TestWithParam<HostKind> {};
 
-class Level21Run : public leveltest::LevelRun<level21::GameMc_21> {
- public:
-  explicit Level21Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level21Run = leveltest::LevelRunOf<level21::GameMc_21, kLevel>;
 
 // The whole shell: the app sent to the background and killed with six insects in the bag and a
 // paid skip on record; continued, the same screen, the count, the strip and the skip come back,
 // and the level plays on to its end and back to the map with the completion stored.
 TEST(level21_walkthrough_shell, resumes_from_the_background_with_the_insects_counted) {
   Level21Run r(HostKind::Shell);
-  r.w.playTo("insects-main3");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("insects-main3"));
   {
     engine::LevelOwner own(r.mc());
     r.data().skipee1.save(true);
@@ -46,8 +42,7 @@ TEST(level21_walkthrough_shell, resumes_from_the_background_with_the_insects_cou
             "assert-text game.bag1.insectCountTxt 6\nassert-visible game.bag1 true\n"
             "assert-strip 12 11 14\nassert-saved skipee1 true\n"));
   EXPECT_TRUE(r.data().skipee1);
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   r.w.playRest();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game21").toBoolean());

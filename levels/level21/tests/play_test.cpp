@@ -12,14 +12,9 @@ namespace lf::level21test {
 namespace {
 
 using leveltest::GameImage;
-using leveltest::HostKind;
-
 constexpr int kLevel = 21;
 
-class Level21Run : public leveltest::LevelRun<level21::GameMc_21> {
- public:
-  explicit Level21Run(HostKind kind = HostKind::Double) : LevelRun(kLevel, kind) {}
-};
+using Level21Run = leveltest::LevelRunOf<level21::GameMc_21, kLevel>;
 
 // The taps that set lock 1 (zoom5) to 4 3 2 from face 1 and try it.
 const char* kLockCode =
@@ -54,8 +49,7 @@ TEST(level21_locks, lock_1_wants_its_code_and_its_clue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Level21Run r;
-    r.w.playTo(c.after);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo(c.after));
     ASSERT_TRUE(r.run(std::string("tap game.zoom5\nadvance 100\n") + c.taps));
     EXPECT_EQ(static_cast<bool>(r.data().numCorrected[1]), c.opens);
     if (c.opens) continue;
@@ -71,8 +65,7 @@ TEST(level21_locks, lock_1_wants_its_code_and_its_clue) {
 // scales click and nothing stays; shown again after the clue, the order starts empty.
 TEST(level21_snake, the_order_waits_for_the_door_s_clue) {
   Level21Run r;
-  r.w.playTo("puzzlesolved4");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("puzzlesolved4"));
   const std::string order =
       "tap game.snake.n1\ntap game.snake.n2\ntap game.snake.n4\ntap game.snake.n3\n";
   ASSERT_TRUE(
@@ -95,8 +88,7 @@ TEST(level21_snake, the_order_waits_for_the_door_s_clue) {
 // second.
 TEST(level21_snake, an_eye_dropped_anywhere_on_the_snake_goes_into_its_socket) {
   Level21Run r;
-  r.w.playTo("puzzlesolved4");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("puzzlesolved4"));
   ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i2\n"
                     "advance 1500\nassert-saved snakediamond_hit1 true\n"
                     "assert-saved snakediamond_hit2 false\nassert-frame game.snake 1\n"
@@ -110,8 +102,7 @@ TEST(level21_snake, the_passage_holds_input_until_it_is_open) {
   for (bool leave : {false, true}) {
     SCOPED_TRACE(leave ? "left while it plays" : "played through");
     Level21Run r;
-    r.w.playTo("diamondhitsolved");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo("diamondhitsolved"));
     ASSERT_TRUE(
         r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i1\nadvance 1500\n"
               "drag-item 5 game.snake.i2\nadvance 1500\ntap game.snake.n1\n"
@@ -141,8 +132,7 @@ TEST(level21_snake, the_passage_holds_input_until_it_is_open) {
 // (a sixth one): the ball's slot stays, with the balls left counted.
 TEST(level21_balls, the_ball_door_opens_with_five_in_whatever_is_still_held) {
   Level21Run r;
-  r.w.playTo("ball_taken3");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("ball_taken3"));
   r.data().Gobj[1].save(6);
   std::string drops;
   for (int k = 0; k < 5; ++k) drops += "drag-item 10 game.door\nadvance 500\n";
@@ -165,8 +155,7 @@ TEST(level21_progress, three_a_step_below_90_then_five) {
   for (const Case c :
        {Case{0, 3}, Case{87, 90}, Case{88, 91}, Case{89, 92}, Case{90, 95}, Case{91, 96}}) {
     Level21Run r;
-    r.w.playTo("new-game");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo("new-game"));
     r.data().pcount = c.from;
     r.mc().NProgresscheck();
     EXPECT_EQ(r.data().pcount, c.to) << "from " << c.from;
@@ -177,8 +166,7 @@ TEST(level21_progress, three_a_step_below_90_then_five) {
 // same screen, the strip and the emptied close-ups come back.
 TEST(level21_resume, the_first_room_comes_back_after_a_restart) {
   Level21Run r;
-  r.w.playTo("open1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("open1"));
   GameImage before = r.h().image();
   ASSERT_TRUE(r.leaveAndResume());
   leveltest::expectSame(before, r.h().image());
@@ -193,8 +181,7 @@ TEST(level21_resume, the_first_room_comes_back_after_a_restart) {
 // close-up says the flask comes first, and the bag is not shown.
 TEST(level21_insects, before_the_flask_a_tap_catches_nothing) {
   Level21Run r;
-  r.w.playTo("ring_taken2");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("ring_taken2"));
   ASSERT_TRUE(
       r.run("tap game.main1\nadvance 100\ntap game.wall.zoom1\nadvance 100\n"
             "assert-label game zoom1\nassert-visible game.I.pt1 true\n"
@@ -215,8 +202,7 @@ const char* kLastInsects =
 // no second one, and the progress bar counts it once.
 TEST(level21_insects, the_full_bag_gives_one_bottle_however_often_it_is_asked) {
   Level21Run r;
-  r.w.playTo("insects-main4");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("insects-main4"));
   ASSERT_TRUE(r.run(kLastInsects));
   ASSERT_FALSE(r.data().insectbottle_taken1);  // in flight
   {
@@ -239,8 +225,7 @@ TEST(level21_insects, the_full_bag_gives_one_bottle_however_often_it_is_asked) {
 // continued, once; continued again with the bottle held, the full bag gives none.
 TEST(level21_insects, a_bottle_left_in_flight_comes_on_continuing) {
   Level21Run r;
-  r.w.playTo("insects-main4");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("insects-main4"));
   ASSERT_TRUE(r.run(kLastInsects));
   ASSERT_FALSE(r.data().insectbottle_taken1);
   ASSERT_TRUE(r.leaveAndResume());
@@ -260,8 +245,7 @@ TEST(level21_insects, a_bottle_left_in_flight_comes_on_continuing) {
 // chip's step is counted once.
 TEST(level21_finale, a_finale_left_halfway_plays_again_on_continuing) {
   Level21Run r;
-  r.w.playTo("slide_taken1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("slide_taken1"));
   ASSERT_TRUE(
       r.run("tap game.main7\nadvance 100\ntap game.main1\nadvance 100\n"
             "tap game.wall.main4\nadvance 100\ndrag-item 21 game.hand\nadvance 3000\n"
@@ -277,8 +261,7 @@ TEST(level21_finale, a_finale_left_halfway_plays_again_on_continuing) {
 // away, the clock runs on and the game takes taps again.
 TEST(level21_pause, the_pause_clip_gives_the_game_back) {
   Level21Run r;
-  r.w.playTo("stone_taken1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("stone_taken1"));
   ASSERT_TRUE(
       r.run("tap game.pausebut\nadvance 50\nassert-visible game.pauseMc true\n"
             "assert-frame game.pauseMc 2\n"));
@@ -295,8 +278,7 @@ TEST(level21_pause, the_pause_clip_gives_the_game_back) {
 // and the heartbeat in main4 while the chip is not in.
 TEST(level21_sounds, the_rooms_sound_on_entry) {
   Level21Run r;
-  r.w.playTo("scroll_taken2");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("scroll_taken2"));
   auto playing = [&r](const char* name) {
     for (const auto& ch : r.mc().sounds()->mixer().playing())
       if (ch->className() == name) return true;
@@ -342,8 +324,7 @@ TEST(level21_messages, close_ups_that_wait_say_so_on_entry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.after) + ", " + c.view);
     Level21Run r;
-    r.w.playTo(c.after);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo(c.after));
     ASSERT_EQ(r.h().label(), c.room);
     ASSERT_TRUE(r.run(std::string("tap game.") + c.view + "\nadvance 100\n"));
     auto msg = r.mc().find<MovieClip>("Mtxt");
@@ -355,8 +336,7 @@ TEST(level21_messages, close_ups_that_wait_say_so_on_entry) {
   }
   // Both eyes in the snake: its order's clue comes next.
   Level21Run r;
-  r.w.playTo("puzzlesolved4");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("puzzlesolved4"));
   ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i1\nadvance 1500\n"
                     "drag-item 5 game.snake.i2\nadvance 1500\ntap game.downbtn\nadvance 100\n"
                     "tap game.zoom7\nadvance 100\nassert-visible game.Mtxt true\n"
@@ -367,8 +347,7 @@ TEST(level21_messages, close_ups_that_wait_say_so_on_entry) {
 // waits for balls 1 to 5), and continued after a restart the box stands open and empty.
 TEST(level21_balls, the_sixth_ball_s_box_gives_a_ball_no_task_counts) {
   Level21Run r;
-  r.w.playTo("Clue4_Saw");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("Clue4_Saw"));
   ASSERT_EQ(r.h().label(), "main10");
   const int balls = r.data().Gobj[1];
   ASSERT_TRUE(r.run("assert-frame game.box 1\ntap game.box.mc\nadvance 1000\n"
@@ -386,8 +365,7 @@ TEST(level21_balls, the_sixth_ball_s_box_gives_a_ball_no_task_counts) {
 // until its fifth and stops on its last; shown again, it starts over on its first.
 TEST(level21_twins, the_short_animation_holds_input_while_it_plays) {
   Level21Run r;
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   r.mc().go("main10");
   r.h().advance(100);
   auto anim = std::dynamic_pointer_cast<MovieClip>(r.mc().lookup("anim"));
@@ -414,8 +392,7 @@ TEST(level21_twins, the_language_label_follows_the_game_s_language) {
   for (const auto& [lang, frame] : cases) {
     SCOPED_TRACE(lang);
     Level21Run r;
-    r.w.playTo("new-game");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo("new-game"));
     ASSERT_TRUE(r.mc().document());
     r.mc().document()->languge = lang;
     r.mc().go("zoom9");
@@ -432,8 +409,7 @@ TEST(level21_end, the_score_follows_the_play_time) {
   for (const auto& [seconds, score] : cases) {
     SCOPED_TRACE(seconds);
     Level21Run r;
-    r.w.playTo("new-game");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo("new-game"));
     r.data().timeCount = seconds;
     r.mc().gotoAndStop("cong");
     r.h().advance(50);

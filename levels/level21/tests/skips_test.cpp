@@ -17,21 +17,15 @@ namespace {
 using leveltest::HostKind;
 
 constexpr int kLevel = 21;
-constexpr const char* kSkipPanel = "mcSkipPuzzleContainer";
-constexpr const char* kVideoPanel = "skipvideocontainer";
 
-class Level21Run : public leveltest::LevelRun<level21::GameMc_21> {
+class Level21Run : public leveltest::LevelRunOf<level21::GameMc_21, kLevel> {
  public:
-  explicit Level21Run(HostKind kind) : LevelRun(kLevel, kind) {}
+  using LevelRunOf::LevelRunOf;
 
   bool playing(const char* sound) {
     for (const auto& ch : mc().sounds()->mixer().playing())
       if (ch->className() == sound) return true;
     return false;
-  }
-  bool shown(const char* name) {
-    auto c = mc().find(name);
-    return c && c->visible();
   }
 };
 
@@ -42,27 +36,20 @@ class Level21Run : public leveltest::LevelRun<level21::GameMc_21> {
 // from the record and skipee2 (never saved) gone. The level still reaches its end.
 TEST(level21_skips_shell, the_cover_and_the_board_skipped_for_coins_and_the_video_bought) {
   Level21Run r(HostKind::Shell);
-  r.w.playTo("num1_Corrected");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("num1_Corrected"));
   r.sh().totalCoins = 100;
   ASSERT_EQ(shell::skipPriceFor(kLevel), 20);
   ASSERT_EQ(shell::videoPriceFor(kLevel), 20);
 
   // The cover: the question first; No leaves it as it was.
   ASSERT_TRUE(r.run("tap game.zoom3\nadvance 100\nassert-label game zoom3\n"
-                    "assert-visible game.skip1 true\nassert-visible game.skipcoin1 true\n"
-                    "tap game.skip1\nadvance 100\n"));
-  ASSERT_TRUE(r.sh().clip("mcSkipyes")->visible());
-  ASSERT_TRUE(r.app().tap("mcSkipyes.no_btn"));
-  r.h().advance(600);
+                    "assert-visible game.skip1 true\nassert-visible game.skipcoin1 true\n"));
+  ASSERT_TRUE(r.declineSkip("tap game.skip1\nadvance 100\n"));
   EXPECT_FALSE(r.data().puzzlesolved[7]);
   EXPECT_EQ(r.sh().totalCoins, 100);
-  ASSERT_TRUE(r.run("tap game.skip1\nadvance 100\n"));
-  ASSERT_TRUE(r.app().tap("mcSkipyes.yes_btn"));
-  r.h().advance(100);
-  ASSERT_TRUE(r.sh().clip(kSkipPanel)->visible());
+  ASSERT_TRUE(r.acceptSkip("tap game.skip1\nadvance 100\n"));
   EXPECT_FALSE(r.data().puzzlesolved[7]) << "skipped before it was paid";
-  ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+  ASSERT_TRUE(r.tapSkipPanel());
   EXPECT_EQ(r.sh().totalCoins, 80);
   EXPECT_TRUE(r.data().puzzlesolved[7]);
   EXPECT_TRUE(r.data().skipee2);
@@ -73,8 +60,7 @@ TEST(level21_skips_shell, the_cover_and_the_board_skipped_for_coins_and_the_vide
   ASSERT_TRUE(r.run("advance 1000\nassert-frame game.mc 14\ntap game.mc.pt1\nadvance 2500\n"
                     "assert-saved diamond_taken1 true\ntap game.downbtn\nadvance 100\n"));
   r.w.skipStep("puzzlesolved7");
-  r.w.playTo("open1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("open1"));
 
   // The board: both prices shown; the video charged once, its link handed to the shell, free
   // the second time, and the board still to solve.
@@ -83,25 +69,22 @@ TEST(level21_skips_shell, the_cover_and_the_board_skipped_for_coins_and_the_vide
                     "assert-text game.skip.skip135.txt 20\n"
                     "assert-text game.mcVideo_01.skip135.txt 20\n"
                     "tap game.mcVideo_01\nadvance 100\n"));
-  ASSERT_TRUE(r.sh().clip(kVideoPanel)->visible());
-  ASSERT_TRUE(r.app().tap(std::string(kVideoPanel) + ".btnConfirm"));
+  ASSERT_TRUE(r.tapVideoPanel());
   EXPECT_EQ(r.sh().totalCoins, 60);
   ASSERT_TRUE(r.sh().arrskipvideoUrl);
   auto links = r.sh().arrskipvideoUrl->get(kLevel).asArray();
   ASSERT_TRUE(links);
   EXPECT_EQ(links->get(1).toString(), "https://video.lanternfold.example/level21/sliding-board");
   ASSERT_TRUE(r.run("tap game.mcVideo_01\nadvance 100\n"));
-  ASSERT_TRUE(r.sh().clip(kVideoPanel)->visible());
-  ASSERT_TRUE(r.app().tap(std::string(kVideoPanel) + ".btnConfirm2"));
+  ASSERT_TRUE(r.tapVideoPanel("btnConfirm2"));
   EXPECT_EQ(r.sh().totalCoins, 60);
   EXPECT_FALSE(r.data().puzzlesolved[4]) << "the video solved the board";
   ASSERT_TRUE(r.run("assert-frame game.mc 1\n"));
 
   // The skip: no question, straight to the charge.
   ASSERT_TRUE(r.run("tap game.skip\nadvance 100\n"));
-  EXPECT_FALSE(r.sh().clip("mcSkipyes")->visible()) << "the board's skip asks first";
-  ASSERT_TRUE(r.sh().clip(kSkipPanel)->visible());
-  ASSERT_TRUE(r.app().tap(std::string(kSkipPanel) + ".mcSkipPuzzle.btnConfirm"));
+  EXPECT_FALSE(r.panelShown(leveltest::kSkipQuestion)) << "the board's skip asks first";
+  ASSERT_TRUE(r.tapSkipPanel());
   EXPECT_EQ(r.sh().totalCoins, 40);
   EXPECT_TRUE(r.data().puzzlesolved[4]);
   EXPECT_TRUE(r.data().skipee1);
@@ -122,8 +105,7 @@ TEST(level21_skips_shell, the_cover_and_the_board_skipped_for_coins_and_the_vide
   ASSERT_TRUE(r.run("tap game.mc.pt1\nadvance 2500\nassert-saved diamond_taken4 true\n"
                     "tap game.downbtn\nadvance 100\n"));
   r.w.skipStep("puzzlesolved4");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_EQ(r.sh().totalCoins, 40);
 }
 
@@ -138,26 +120,20 @@ TEST(level21_skips_double, a_repeat_skip_after_a_fresh_start_is_free) {
     ASSERT_EQ(shell.skipQuestions.back(), 1);
     r.mc().skipcoinfun(1);  // the shell's Yes
   };
-  r.w.playTo("num1_Corrected");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("num1_Corrected"));
   payCover();
   ASSERT_TRUE(shell.pendingSkip.has_value()) << "the first skip is free";
-  (*shell.pendingSkip)(true);
-  shell.pendingSkip.reset();
+  ASSERT_TRUE(r.answerSkipCharge(true));
   ASSERT_TRUE(r.run("advance 1500\nassert-frame game.mc 14\ntap game.mc.pt1\nadvance 2500\n"
                     "tap game.downbtn\nadvance 100\n"));
   r.w.skipStep("puzzlesolved7");
-  r.w.playTo("open1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("open1"));
   ASSERT_TRUE(r.run("tap game.zoom9\nadvance 100\ntap game.skip\nadvance 100\n"));
-  ASSERT_TRUE(shell.pendingSkip.has_value());
-  (*shell.pendingSkip)(true);
-  shell.pendingSkip.reset();
+  ASSERT_TRUE(r.answerSkipCharge(true));
   ASSERT_TRUE(r.run("advance 1500\nassert-frame game.mc 19\ntap game.mc.pt1\nadvance 2500\n"
                     "tap game.downbtn\nadvance 100\n"));
   r.w.skipStep("puzzlesolved4");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_TRUE(r.data().skipee1);
   EXPECT_TRUE(r.data().skipee2);
 
@@ -189,8 +165,7 @@ TEST(level21_skips_double, a_repeat_skip_after_a_fresh_start_is_free) {
 TEST(level21_skips_double, the_board_s_own_button_solves_it_free) {
   Level21Run r(HostKind::Double);
   auto& shell = r.h().asDouble()->shell();
-  r.w.playTo("open1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("open1"));
   ASSERT_TRUE(r.run("tap game.zoom9\nadvance 100\nassert-visible game.mc.skipBtn true\n"
                     "tap game.mc.skipBtn\nadvance 100\n"));
   EXPECT_FALSE(shell.pendingSkip.has_value());

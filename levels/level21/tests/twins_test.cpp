@@ -11,14 +11,9 @@
 namespace lf::level21test {
 namespace {
 
-using leveltest::HostKind;
-
 constexpr int kLevel = 21;
 
-class Level21Run : public leveltest::LevelRun<level21::GameMc_21> {
- public:
-  Level21Run() : LevelRun(kLevel, HostKind::Double) {}
-};
+using Level21Run = leveltest::LevelRunOf<level21::GameMc_21, kLevel>;
 
 // `n` taps on `path`.
 std::string taps(const std::string& path, int n) {
@@ -90,8 +85,7 @@ const Twin kTwins[] = {
 
 // Plays the walkthrough to the twin's step and goes on to its room.
 void goToTwin(Level21Run& r, const Twin& t) {
-  r.w.playTo(t.after);
-  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(r.playTo(t.after));
   ASSERT_TRUE(r.run(t.toRoom));
   ASSERT_EQ(r.h().label(), t.room);
 }
@@ -184,8 +178,7 @@ TEST(level21_twins, solved_in_the_close_up_the_twin_stands_open) {
 TEST(level21_twins, lock_3_s_twin_opens_once_the_balls_are_in) {
   {
     Level21Run r;
-    r.w.playTo("ball_taken3");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.playTo("ball_taken3"));
     r.mc().go("main4");
     r.h().advance(100);
     ASSERT_TRUE(r.run("assert-visible game.Mtxt false\n" + lock3Code("game.lock3")));
@@ -193,8 +186,7 @@ TEST(level21_twins, lock_3_s_twin_opens_once_the_balls_are_in) {
     EXPECT_TRUE(r.run("assert-frame game.lock3 1\n"));
   }
   Level21Run r;
-  r.w.playTo("ballhitsolved");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("ballhitsolved"));
   r.data().clueSaw[5].save(false);
   r.mc().go("main4");
   r.h().advance(100);
@@ -211,8 +203,7 @@ TEST(level21_twins, lock_3_s_twin_opens_once_the_balls_are_in) {
 // it: the game continued in zoom18 asks for the clue again until main3 is shown once more.
 TEST(level21_twins, lock_5_s_twin_counts_its_clue_for_the_game_loaded) {
   Level21Run r;
-  r.w.playTo("ball_taken5");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("ball_taken5"));
   ASSERT_FALSE(r.data().clueSaw[4]);
   r.mc().go("main3");
   r.h().advance(100);
@@ -235,8 +226,7 @@ TEST(level21_twins, lock_5_s_twin_counts_its_clue_for_the_game_loaded) {
 // open, as the close-up's order does; its scales make no sound.
 TEST(level21_twins, the_snake_s_twin_opens_the_passage) {
   Level21Run r;
-  r.w.playTo("diamondhitsolved");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("diamondhitsolved"));
   ASSERT_TRUE(r.run(kTwins[2].toRoom + "assert-frame game.snake2 2\nassert-frame game.wall 1\n"));
   ASSERT_TRUE(r.run(snakeOrder("game.snake2")));
   EXPECT_TRUE(r.data().puzzlesolved[1]);
@@ -254,8 +244,7 @@ TEST(level21_twins, the_snake_s_twin_opens_the_passage) {
 // Puzzle 2's twin stands in the acid drum: shut, the drum shows neither it nor zoom13.
 TEST(level21_twins, puzzle_2_s_twin_waits_for_the_acid) {
   Level21Run r;
-  r.w.playTo("key_taken1");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("key_taken1"));
   r.mc().go("main2");
   r.h().advance(100);
   ASSERT_TRUE(r.run("assert-frame game.hand 1\n"));

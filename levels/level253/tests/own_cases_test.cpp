@@ -17,9 +17,9 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 253;
 
-class Level253Run : public leveltest::LevelRun<level253::GameMc_52> {
+class Level253Run : public leveltest::LevelRunOf<level253::GameMc_52, kLevel> {
  public:
-  explicit Level253Run(HostKind kind) : LevelRun(kLevel, kind) {}
+  using LevelRunOf::LevelRunOf;
 
   bool shows(const char* child) {
     auto c = mc().getChildByName(child);
@@ -37,8 +37,7 @@ class level253_walkthrough : public ::testing::TestWithParam<HostKind> {};
 // opens; hints come only on request, way-back hints leave for the room and text hints show.
 TEST_P(level253_walkthrough, declined_the_tutorial_gives_hints_only_on_request) {
   Level253Run r(GetParam());
-  r.w.playTo("new-game");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("new-game"));
   ASSERT_TRUE(r.run("tap game.tutorial.nobtn\nadvance 50\n"));
   EXPECT_TRUE(r.data().tutovar);
   EXPECT_FALSE(r.shows("tutorial"));
@@ -101,14 +100,12 @@ INSTANTIATE_TEST_SUITE_P(hosts, level253_walkthrough,
 // offers its tutorial again.
 TEST(level253_walkthrough_shell, the_end_clip_leads_on_to_level_254_and_the_offer_comes_back) {
   Level253Run r(HostKind::Shell);
-  r.w.playTo("box");
-  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(r.playTo("box"));
   auto& app = *r.h().asShell();
   ASSERT_NE(r.sh().gameRecord(253), nullptr);
   EXPECT_TRUE(r.sh().gameRecord(253)->has("saved"));
   EXPECT_EQ(r.sh().gameRecord(52), nullptr);
-  r.w.playTo("cong");
-  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   EXPECT_TRUE(app.sh().completedTable()->get("Game253").toBoolean());
   auto more = app.hosting().overlay();
   EXPECT_TRUE(!more || !more->visibleOnStage());

@@ -16,17 +16,13 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 254;
 
-class Level254Run : public leveltest::LevelRun<level254::GameMc_2> {
- public:
-  explicit Level254Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level254Run = leveltest::LevelRunOf<level254::GameMc_2, kLevel>;
 
 // In the whole shell: "cong" files the completion and the shell shows no overlay of its own; the
 // end clip's next-level button leaves for level 255.
 TEST(level254_walkthrough_shell, the_end_clip_leads_on_to_level_255) {
   Level254Run r(HostKind::Shell);
-  r.w.playTo("cong");
-  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   auto& app = *r.h().asShell();
   EXPECT_TRUE(app.sh().completedTable()->get("Game254").toBoolean());
   auto more = app.hosting().overlay();

@@ -16,17 +16,13 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 255;
 
-class Level255Run : public leveltest::LevelRun<level255::GameMc_2> {
- public:
-  explicit Level255Run(HostKind kind) : LevelRun(kLevel, kind) {}
-};
+using Level255Run = leveltest::LevelRunOf<level255::GameMc_2, kLevel>;
 
 // In the whole shell: "cong" files the completion, and the end clip's next-level button leaves
 // for level 256.
 TEST(level255_walkthrough_shell, the_end_clip_leads_on_to_level_256) {
   Level255Run r(HostKind::Shell);
-  r.w.playTo("cong");
-  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   auto& app = *r.h().asShell();
   EXPECT_TRUE(app.sh().completedTable()->get("Game255").toBoolean());
   ASSERT_TRUE(r.run("tap root.RatePanel.initRate.btnClose\nadvance 100\n"

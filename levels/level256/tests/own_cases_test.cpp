@@ -18,9 +18,9 @@ using leveltest::HostKind;
 
 constexpr int kLevel = 256;
 
-class Level256Run : public leveltest::LevelRun<level256::GameMc_2> {
+class Level256Run : public leveltest::LevelRunOf<level256::GameMc_2, kLevel> {
  public:
-  explicit Level256Run(HostKind kind) : LevelRun(kLevel, kind) {}
+  using LevelRunOf::LevelRunOf;
 
   int frame(const std::string& path) {
     auto c = mc().find<MovieClip>(path);
@@ -35,8 +35,7 @@ class level256_walkthrough : public ::testing::TestWithParam<HostKind> {};
 // the end screen's next-level button, which leaves the level once, for level 1.
 TEST_P(level256_walkthrough, the_map_in_another_order_resumed_with_two_pieces_on_the_board) {
   Level256Run r(GetParam());
-  r.w.playTo("cups");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cups"));
   ASSERT_TRUE(r.run("tap game.zoom6\nadvance 100\ndrag-item 3 game.mc6\nadvance 1500\n"
                     "drag-item 2 game.mc6\nadvance 1500\n"));
   EXPECT_EQ(r.frame("mc6"), 1);
@@ -53,8 +52,7 @@ TEST_P(level256_walkthrough, the_map_in_another_order_resumed_with_two_pieces_on
   ASSERT_TRUE(r.run("advance 1000\nassert-frame game.mc6 2\nassert-saved pcount 90\n"
                     "tap game.downbtn\nadvance 100\n"));
   r.w.skipStep("map");
-  r.w.playTo("cong");
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(r.playTo("cong"));
   ASSERT_TRUE(r.run("tap game.next_levelll\nadvance 100\n"));
   if (auto* d = r.h().asDouble()) {
     EXPECT_EQ(d->shell().firstLevelCalls + d->shell().nextFunCalls, 1);
