@@ -3,6 +3,7 @@
 #   lf_level()                       # or lf_level(DEPS more_libs ...)
 #   lf_level(IN_PROGRESS)            # built and unit-tested, not yet shipped
 #   lf_level(STATE Data_52)          # a state class named otherwise than Data_<N>
+#   lf_level(LOGIC Symbol2_1)        # a logic clip's symbol named otherwise than GameMc_<N>
 #
 # builds the library lf_levelNN from every .cpp of the folder (the test folder aside), embeds the
 # folder's movie description (movie.json) with its texts in the languages (words.tsv), as JSON
@@ -30,8 +31,11 @@
 #
 # The level's code provides, in namespace lf::levelNN, `void link(Library&)`, which links its
 # classes to the movie's symbols, `const engine::ObjectRows& objectRows()`, its object rows,
-# `engine::EngineOptions engineOptions()`, the options its logic clip is built with, and the state
-# class `Data_<N>` (or the one STATE names) in state.h.
+# `engine::EngineOptions engineOptions()`, the options its logic clip is built with, its use
+# rules, scene rows and hint lists, and the state class `Data_<N>` (or the one STATE names) in
+# state.h. The build declares them, with the level's number `kLevelNumber`, its movie's name
+# `kMovieName` ("Game<N>") and its logic clip's symbol `kLogicSymbol`, in the generated header
+# "levels/levelNN/level.h" (cmake/level.h.in), which the level's logic.h includes.
 
 set(LF_EMBED_MOVIE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_movie.cmake)
 set(LF_MERGE_WORDS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/merge_words.cmake)
@@ -39,6 +43,7 @@ set(LF_LEVEL_REGISTRY_IN ${CMAKE_CURRENT_LIST_DIR}/level_registry.cpp.in)
 set(LF_IN_PROGRESS_REGISTRY_IN ${CMAKE_CURRENT_LIST_DIR}/in_progress_registry.cpp.in)
 set(LF_LEVEL_MUSIC_IN ${CMAKE_CURRENT_LIST_DIR}/level_music.cpp.in)
 set(LF_LEVEL_STATES_IN ${CMAKE_CURRENT_LIST_DIR}/level_states.h.in)
+set(LF_LEVEL_HEADER_IN ${CMAKE_CURRENT_LIST_DIR}/level.h.in)
 set(LF_LEVEL_CHECKS_IN ${CMAKE_CURRENT_LIST_DIR}/level_checks_test.cpp.in)
 set(LF_RUN_WALKTHROUGH_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_walkthrough.cmake)
 # The quit-and-continue runs of each walkthrough split its steps between this many shards per
@@ -46,7 +51,7 @@ set(LF_RUN_WALKTHROUGH_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/run_walkthrough.cmake)
 set(LF_WALKTHROUGH_SHARDS 4 CACHE STRING "Shards of each level's quit-and-continue walkthrough runs")
 
 function(lf_level)
-  cmake_parse_arguments(ARG "IN_PROGRESS" "STATE" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "IN_PROGRESS" "STATE;LOGIC" "DEPS" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   if(NOT folder MATCHES "^level([0-9][0-9][0-9]?)$")
     message(FATAL_ERROR "lf_level: ${folder} is not a level folder (levelNN)")
@@ -91,6 +96,19 @@ function(lf_level)
   lf_movie_image(${image} ${merged} ${folder}Image lf::levels::generated)
   lf_library(${target} SOURCES ${sources} ${embedded} ${embedded_items} ${image}
     DEPS lf_engine lf_movie_loader lf_movie lf_ui lf_value ${ARG_DEPS})
+  # What every level declares alike: "levels/levelNN/level.h", below the generated headers of
+  # levels/ (the folder of level_states.h too).
+  get_filename_component(generated ${CMAKE_CURRENT_BINARY_DIR} DIRECTORY)
+  set(generated ${generated}/generated)
+  set(FOLDER ${folder})
+  set(NUMBER ${number})
+  if(ARG_LOGIC)
+    set(LOGIC_SYMBOL ${ARG_LOGIC})
+  else()
+    set(LOGIC_SYMBOL GameMc_${number})
+  endif()
+  configure_file(${LF_LEVEL_HEADER_IN} ${generated}/levels/${folder}/level.h @ONLY)
+  target_include_directories(${target} PUBLIC ${generated})
 
   if(NOT ARG_IN_PROGRESS)
     set_property(GLOBAL APPEND PROPERTY LF_LEVEL_FOLDERS ${folder})
@@ -117,8 +135,6 @@ function(lf_level)
 
   # The checks every level gets from its rows, its movie and its state (engine/level_checks.h).
   set(checks ${CMAKE_CURRENT_BINARY_DIR}/${folder}_checks_test.cpp)
-  set(FOLDER ${folder})
-  set(NUMBER ${number})
   if(ARG_STATE)
     set(STATE_CLASS ${ARG_STATE})
   else()
@@ -193,16 +209,15 @@ function(lf_level)
   endforeach()
 endfunction()
 
-# The declarations and registry rows of the level folders `folders` (registry templates).
+# The declarations (each level's generated level.h) and registry rows of the level folders
+# `folders` (registry templates).
 function(lf_level_rows folders)
   set(declarations "")
   set(rows "")
   set(libs "")
   foreach(folder IN LISTS folders)
     get_property(number GLOBAL PROPERTY LF_LEVEL_${folder}_NUMBER)
-    string(APPEND declarations
-      "namespace lf::${folder} {\nvoid link(Library& lib);\nstd::string_view itemsTsv();\nengine::EngineOptions engineOptions();\n}\n"
-      "namespace lf::levels::generated {\nstd::string_view ${folder}Description();\nstd::string_view ${folder}Image();\n}\n")
+    string(APPEND declarations "#include \"levels/${folder}/level.h\"\n")
     string(APPEND rows
       "    {.level = ${number}, .name = \"Game${number}\", .description = &generated::${folder}Description, .image = &generated::${folder}Image, .link = &${folder}::link, .items = &${folder}::itemsTsv, .options = &${folder}::engineOptions},\n")
     list(APPEND libs lf_${folder})

@@ -417,7 +417,6 @@ void GameMc::gameFrame() {
   // 7. the engine's references
   sount = true;
   state().setStageIns(this);
-  playButtonSound(options_.frames.buttonSounds.gameFrame);
 }
 
 void GameMc::startgame() {
@@ -465,8 +464,6 @@ void GameMc::startgame() {
   if (open) FinishAll();
   if (options_.tasks.endCheckAtStart && allShown && !options_.tasks.list.empty()) go(options_.tasks.endLabel);
   GroupObjShow();
-  if (start.hidesMessageLast)
-    if (auto m = clip("Mtxt")) m->setVisible(false);
 }
 
 // ================================================================ navigation
@@ -481,12 +478,6 @@ bool GameMc::navigateTo(const std::string& name) {
   auto hideMessage = [this] {
     if (auto m = clip("Mtxt")) m->setVisible(false);
   };
-  if (!options_.nav.endNowName.empty() && name == options_.nav.endNowName) {
-    removel();
-    clean();
-    go("cong");
-    return false;  // the level is over: nothing more to do for this tap
-  }
   if (name == "downbtn") {
     if (options_.nav.backClearsScrollWait) reomvFin = false;
     playsound(options_.nav.backSound);

@@ -141,7 +141,6 @@ struct ButtonSounds {
   std::string continueGame{};    // the continue button, after going to "game"
   std::string back{};            // the instructions' back button, after going to "game"
   std::string instFrame{};       // on entering the instructions frame
-  std::string gameFrame{};       // at the end of the game frame
   std::string menu{};            // the level end's menu button, after the shell's MainMenu
   bool operator==(const ButtonSounds&) const = default;
 };
@@ -160,8 +159,6 @@ struct StartRoutine {
   bool hidesHintCard = true;     // the text-hint card hidden and rewound
   bool showsProgress = true;     // the progress bar shows the saved count
   bool clearsHints = true;       // the hint marks cleared once the saved scene shows
-  // `Mtxt` hidden once more at the very end (a notice the saved scene's objects showed).
-  bool hidesMessageLast = false;
   bool operator==(const StartRoutine&) const = default;
 };
 
@@ -273,8 +270,6 @@ struct NavOptions {
   // The back arrow ("downbtn") and the inner view's close clear a waiting scroll hint.
   bool backClearsScrollWait = false;
   bool closeClearsScrollWait = false;
-  // A tapped name that ends the level at once (input off, the record emptied, "cong").
-  std::string endNowName{};
   // The sound of opening a close-up ("": `kNavSound`, as the room arrows).
   std::string closeUpSound{};
 };

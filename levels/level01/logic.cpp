@@ -42,18 +42,15 @@ engine::EngineOptions engineOptions() {
            .innerCloseName = "closeBtn",  // closes an inner view
            .subCloseName = "closeBtn1",
            .subCloseTarget = engine::SubViewTarget::PrevsFrame,
-           .extraSceneNames = {"main"},
-           .endNowName = "cong"};
+           .extraSceneNames = {"main"}};
   o.frames = {.start = {.clearsBackFrame = true,
                         .setsMusicButton = false,
                         .hidesHintCard = false,
                         .showsProgress = false,
-                        .clearsHints = false,
-                        .hidesMessageLast = true},
+                        .clearsHints = false},
               .buttonSounds = {.playClicksShell = true,
                                .back = kClick,
                                .instFrame = kClick,
-                               .gameFrame = kClick,
                                .menu = kClick},
               .congRemovesInput = true,
               .removelKeepsSlotHover = true,
@@ -146,6 +143,7 @@ void GameMc_1::gameFrameLevel() {
     no->setVisible(false);
   }
   armTutorialSkip();
+  playsound1(kClick);  // the game frame opens with a click
 }
 
 void GameMc_1::gameStarted() {
@@ -160,6 +158,8 @@ void GameMc_1::gameStarted() {
     }
   }
   if (tutorialRuns() && data().tutopan) HintCountFun1();
+  // A notice that the saved scene's objects showed is hidden again.
+  hideMessage();
 }
 
 // ================================================================ navigation
@@ -174,6 +174,14 @@ void GameMc_1::message(int frame) {
 }
 
 bool GameMc_1::navigationBlocked(const std::string& name) {
+  // The level-end animation's "cong" button ends the level at once (input off, the record
+  // emptied).
+  if (name == "cong") {
+    removel();
+    clean();
+    go("cong");
+    return true;
+  }
   if ((name == "downbtn" || name == "closeBtn") && closecheck) return true;
   // While the tutorial runs, the second room opens once the drawer is open and its key taken.
   return name == "main2" && tutorialRuns() && !(data().open[2] && data().key_taken1);

@@ -8,16 +8,10 @@
 
 #include "engine/game_mc.h"
 #include "engine/object_rows.h"
+#include "levels/level01/level.h"
 #include "levels/level01/state.h"
 
-namespace lf {
-class Library;
-}
-
 namespace lf::level01 {
-
-// Level 1's values of the engine's options.
-engine::EngineOptions engineOptions();
 
 class GameMc_1 : public engine::GameMcOf<Data_1> {
  public:
@@ -47,8 +41,5 @@ class GameMc_1 : public engine::GameMcOf<Data_1> {
   void message(int frame);
   void hideMessage();
 };
-
-// The level's library linkage: every class of level 1's movie.
-void link(Library& lib);
 
 }  // namespace lf::level01

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level02/level.h"
 #include "levels/level02/state.h"
 
 namespace lf::level02 {
-
-engine::EngineOptions engineOptions();
 
 class GameMc_2 : public engine::GameMcOf<Data_2> {
  public:

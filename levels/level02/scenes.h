@@ -16,10 +16,6 @@ using engine::Cond;
 using engine::F;
 using engine::T;
 
-inline constexpr int kLevelNumber = 2;
-inline constexpr const char* kLogicSymbol = "GameMc_2";
-inline constexpr const char* kMovieName = "Game2";
-
 // Hint order (main2Arr): index K names the close-up that room path K points at; entry 0 is
 // empty. 1..23 belong to main1, 24..31 to main2, 32..35 to main3.
 inline constexpr std::array<std::string_view, 36> kCloseUpOrder{

@@ -6,17 +6,10 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level03/level.h"
 #include "levels/level03/state.h"
 
 namespace lf::level03 {
-
-inline constexpr int kLevelNumber = 3;
-inline constexpr const char* kLogicSymbol = "GameMc_3";
-inline constexpr const char* kMovieName = "Game3";
-inline constexpr const char* kMovieFile = "movie.json";
-
-// The engine options of level 3's copy.
-engine::EngineOptions engineOptions();
 
 class GameMc_3 : public engine::GameMcOf<Data_3> {
  public:

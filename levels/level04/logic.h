@@ -6,17 +6,12 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level04/level.h"
 #include "levels/level04/state.h"
 
 namespace lf::level04 {
 
-inline constexpr int kLevelNumber = 4;
-inline constexpr const char* kLogicSymbol = "GameMc_4";
-inline constexpr const char* kMovieName = "Game4";
 inline constexpr const char* kMovieFile = "movie.json";
-
-// The engine options of level 4's copy.
-engine::EngineOptions engineOptions();
 
 class GameMc_4 : public engine::GameMcOf<Data_4> {
  public:

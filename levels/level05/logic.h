@@ -6,16 +6,10 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level05/level.h"
 #include "levels/level05/state.h"
 
 namespace lf::level05 {
-
-inline constexpr int kLevelNumber = 5;
-inline constexpr const char* kLogicSymbol = "Symbol2_1";
-inline constexpr const char* kMovieName = "Game5";
-
-// The engine options of level 5's copy.
-engine::EngineOptions engineOptions();
 
 class Symbol2_1 : public engine::GameMcOf<Data_5> {
  public:

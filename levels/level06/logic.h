@@ -7,15 +7,10 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level06/level.h"
 #include "levels/level06/state.h"
 
 namespace lf::level06 {
-
-inline constexpr int kLevelNumber = 6;
-inline constexpr const char* kLogicSymbol = "GameMc_6";
-inline constexpr const char* kMovieName = "Game6";
-
-engine::EngineOptions engineOptions();
 
 class GameMc_6 : public engine::GameMcOf<Data_6> {
  public:

@@ -7,15 +7,10 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level07/level.h"
 #include "levels/level07/state.h"
 
 namespace lf::level07 {
-
-inline constexpr int kLevelNumber = 7;
-inline constexpr const char* kLogicSymbol = "GameMc_7";
-inline constexpr const char* kMovieName = "Game7";
-
-engine::EngineOptions engineOptions();
 
 class GameMc_7 : public engine::GameMcOf<Data_7> {
  public:

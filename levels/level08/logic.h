@@ -6,17 +6,10 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level08/level.h"
 #include "levels/level08/state.h"
 
 namespace lf::level08 {
-
-inline constexpr int kLevelNumber = 8;
-inline constexpr const char* kLogicSymbol = "GameMc_8";
-inline constexpr const char* kMovieName = "Game8";
-inline constexpr const char* kMovieFile = "movie.json";
-
-// The engine options of level 8's copy.
-engine::EngineOptions engineOptions();
 
 class GameMc_8 : public engine::GameMcOf<Data_8> {
  public:

@@ -7,13 +7,10 @@
 #include <string_view>
 
 #include "engine/game_mc.h"
+#include "levels/level09/level.h"
 #include "levels/level09/state.h"
 
 namespace lf::level09 {
-
-inline constexpr int kLevelNumber = 9;
-inline constexpr const char* kLogicSymbol = "GameMc_9";
-inline constexpr const char* kMovieName = "Game9";
 
 // The links of the paid videos: the level's walkthrough, the knife panel's (video 1) and the
 // four clocks' (video 2).
@@ -21,9 +18,6 @@ inline constexpr const char* kWalkthroughLink =
     "https://video.lanternfold.example/level9/walkthrough";
 inline constexpr const char* kKnifePanelVideo = "https://video.lanternfold.example/level9/knife";
 inline constexpr const char* kClocksVideo = "https://video.lanternfold.example/level9/clocks";
-
-// The engine options of level 9's copy.
-engine::EngineOptions engineOptions();
 
 class GameMc_9 : public engine::GameMcOf<Data_9> {
  public:

@@ -3,16 +3,10 @@
 #pragma once
 
 #include "engine/game_mc.h"
+#include "levels/level10/level.h"
 #include "levels/level10/state.h"
 
 namespace lf::level10 {
-
-inline constexpr int kLevelNumber = 10;
-inline constexpr const char* kLogicSymbol = "GameMc_10";
-inline constexpr const char* kMovieName = "Game10";
-
-// The engine options of level 10's copy.
-engine::EngineOptions engineOptions();
 
 class GameMc_10 : public engine::GameMcOf<Data_10> {
  public:

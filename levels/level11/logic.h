@@ -7,16 +7,10 @@
 #include <string_view>
 
 #include "engine/game_mc.h"
+#include "levels/level11/level.h"
 #include "levels/level11/state.h"
 
 namespace lf::level11 {
-
-inline constexpr int kLevelNumber = 11;
-inline constexpr const char* kLogicSymbol = "GameMc_11";
-inline constexpr const char* kMovieName = "Game11";
-
-// The engine options of level 11's copy.
-engine::EngineOptions engineOptions();
 
 class GameMc_11 : public engine::GameMcOf<Data_11> {
  public:

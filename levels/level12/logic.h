@@ -7,16 +7,10 @@
 #include <string_view>
 
 #include "engine/game_mc.h"
+#include "levels/level12/level.h"
 #include "levels/level12/state.h"
 
 namespace lf::level12 {
-
-inline constexpr int kLevelNumber = 12;
-inline constexpr const char* kLogicSymbol = "GameMc_12";
-inline constexpr const char* kMovieName = "Game12";
-
-// The engine options of level 12's copy.
-engine::EngineOptions engineOptions();
 
 class GameMc_12 : public engine::GameMcOf<Data_12> {
  public:

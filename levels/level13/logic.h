@@ -6,16 +6,10 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level13/level.h"
 #include "levels/level13/state.h"
 
 namespace lf::level13 {
-
-inline constexpr int kLevelNumber = 13;
-inline constexpr const char* kLogicSymbol = "GameMc_13";
-inline constexpr const char* kMovieName = "Game13";
-
-// The engine options of level 13's copy.
-engine::EngineOptions engineOptions();
 
 class GameMc_13 : public engine::GameMcOf<Data_13> {
  public:

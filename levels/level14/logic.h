@@ -5,16 +5,10 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level14/level.h"
 #include "levels/level14/state.h"
 
 namespace lf::level14 {
-
-inline constexpr int kLevelNumber = 14;
-inline constexpr const char* kLogicSymbol = "GameMc_14";
-inline constexpr const char* kMovieName = "Game14";
-
-// The engine options of level 14's copy.
-engine::EngineOptions engineOptions();
 
 class GameMc_14 : public engine::GameMcOf<Data_14> {
  public:

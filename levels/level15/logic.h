@@ -6,15 +6,10 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level15/level.h"
 #include "levels/level15/state.h"
 
 namespace lf::level15 {
-
-inline constexpr int kLevelNumber = 15;
-inline constexpr const char* kLogicSymbol = "GameMc_15";
-inline constexpr const char* kMovieName = "Game15";
-
-engine::EngineOptions engineOptions();
 
 class GameMc_15 : public engine::GameMcOf<Data_15> {
  public:

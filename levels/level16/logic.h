@@ -8,15 +8,10 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level16/level.h"
 #include "levels/level16/state.h"
 
 namespace lf::level16 {
-
-inline constexpr int kLevelNumber = 16;
-inline constexpr const char* kLogicSymbol = "GameMc_16";
-inline constexpr const char* kMovieName = "Game16";
-
-engine::EngineOptions engineOptions();
 
 class GameMc_16 : public engine::GameMcOf<Data_16> {
  public:

@@ -7,16 +7,10 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level18/level.h"
 #include "levels/level18/state.h"
 
 namespace lf::level18 {
-
-inline constexpr int kLevelNumber = 18;
-inline constexpr const char* kLogicSymbol = "GameMc_18";
-inline constexpr const char* kMovieName = "Game18";
-
-// The engine options of level 18's copy.
-engine::EngineOptions engineOptions();
 
 class GameMc_18 : public engine::GameMcOf<Data_18> {
  public:

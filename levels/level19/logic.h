@@ -4,17 +4,14 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level19/level.h"
 #include "levels/level19/state.h"
 
 namespace lf::level19 {
 
-inline constexpr int kLevelNumber = 19;
-inline constexpr const char* kLogicSymbol = "GameMc_19";
 // The solution videos of the painting (video 1) and of the flower (video 2).
 inline constexpr const char* kPaintingVideo = "https://video.lanternfold.example/level19/painting";
 inline constexpr const char* kFlowerVideo = "https://video.lanternfold.example/level19/flower";
-
-engine::EngineOptions engineOptions();
 
 class GameMc_19 : public engine::GameMcOf<Data_19> {
  public:

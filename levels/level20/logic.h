@@ -6,15 +6,10 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level20/level.h"
 #include "levels/level20/state.h"
 
 namespace lf::level20 {
-
-inline constexpr int kLevelNumber = 20;
-inline constexpr const char* kLogicSymbol = "GameMc_20";
-inline constexpr const char* kMovieName = "Game20";
-
-engine::EngineOptions engineOptions();
 
 class GameMc_20 : public engine::GameMcOf<Data_20> {
  public:

@@ -4,16 +4,13 @@
 #include <string>
 
 #include "engine/game_mc.h"
+#include "levels/level21/level.h"
 #include "levels/level21/state.h"
 
 namespace lf::level21 {
 
-inline constexpr int kLevelNumber = 21;
-inline constexpr const char* kLogicSymbol = "GameMc_21";
 // The solution video of puzzle 4, the sliding board of zoom9.
 inline constexpr const char* kBoardVideo = "https://video.lanternfold.example/level21/sliding-board";
-
-engine::EngineOptions engineOptions();
 
 class GameMc_21 : public engine::GameMcOf<Data_21> {
  public:

@@ -7,15 +7,12 @@
 #include <string>
 
 #include "engine/newer.h"
+#include "levels/level253/level.h"
 #include "levels/level253/state.h"
 
 namespace lf::level253 {
 
-inline constexpr int kLevelNumber = 253;
 inline constexpr int kMovieNumber = 52;  // what the movie calls itself; the shell sets 253
-inline constexpr const char* kLogicSymbol = "GameMc_52";
-
-engine::EngineOptions engineOptions();
 
 class GameMc_52 : public engine::NewerGameMcOf<Data_52> {
  public:

@@ -7,14 +7,10 @@
 #include <string>
 
 #include "engine/newer.h"
+#include "levels/level254/level.h"
 #include "levels/level254/state.h"
 
 namespace lf::level254 {
-
-inline constexpr int kLevelNumber = 254;
-inline constexpr const char* kLogicSymbol = "GameMc_2";
-
-engine::EngineOptions engineOptions();
 
 class GameMc_2 : public engine::NewerGameMcOf<Data_254> {
  public:

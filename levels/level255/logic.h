@@ -10,14 +10,10 @@
 #include <string>
 
 #include "engine/newer.h"
+#include "levels/level255/level.h"
 #include "levels/level255/state.h"
 
 namespace lf::level255 {
-
-inline constexpr int kLevelNumber = 255;
-inline constexpr const char* kLogicSymbol = "GameMc_2";
-
-engine::EngineOptions engineOptions();
 
 class GameMc_2 : public engine::NewerGameMcOf<Data_255> {
  public:

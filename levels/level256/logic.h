@@ -7,14 +7,10 @@
 #include <string>
 
 #include "engine/newer.h"
+#include "levels/level256/level.h"
 #include "levels/level256/state.h"
 
 namespace lf::level256 {
-
-inline constexpr int kLevelNumber = 256;
-inline constexpr const char* kLogicSymbol = "GameMc_2";
-
-engine::EngineOptions engineOptions();
 
 class GameMc_2 : public engine::NewerGameMcOf<Data_256> {
  public:

@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -110,137 +109,11 @@ struct Field {
                                                                  b) { return a.p == b.p; } \
   }
 
+// Every option of the header, in its order (generated from engine/options.h by
+// levels/tests/option_fields.py).
 const std::vector<Field>& fields() {
   static const std::vector<Field> all = {
-      LF_OPTION(strip.LastFNo),
-      LF_OPTION(strip.slotCount),
-      LF_OPTION(strip.scrollRange),
-      LF_OPTION(strip.scrollSound),
-      LF_OPTION(strip.scrollClearsGlows),
-      LF_OPTION(strip.landingScale),
-      LF_OPTION(strip.landingGrows),
-      LF_OPTION(strip.innerViews),
-      LF_OPTION(strip.groupItems),
-      LF_OPTION(strip.hoverLabelPath),
-      LF_OPTION(strip.pressClearsScrollWait),
-      LF_OPTION(strip.pressWhileHeldIgnored),
-      LF_OPTION(strip.usedUp),
-      LF_OPTION(strip.shiftKeepsHidden),
-      LF_OPTION(strip.dragHidesCounts),
-      LF_OPTION(strip.names),
-      LF_OPTION(strip.tapSound),
-      LF_OPTION(strip.slotRecords),
-      LF_OPTION(strip.arrowStep),
-      LF_OPTION(strip.barScrolls),
-      LF_OPTION(strip.groupCounts),
-      LF_OPTION(pickUp.advancesProgress),
-      LF_OPTION(pickUp.inputOnBeforeTaskRules),
-      LF_OPTION(pickUp.progressOnCompletion),
-      LF_OPTION(pickUp.progressOnLanding),
-      LF_OPTION(pickUp.completionBeforeRecord),
-      LF_OPTION(pickUp.progressAtLanding),
-      LF_OPTION(pickUp.steplessItems),
-      LF_OPTION(pickUp.refreshesSpots),
-      LF_OPTION(nav.zoomOn),
-      LF_OPTION(nav.innerCloseName),
-      LF_OPTION(nav.subCloseName),
-      LF_OPTION(nav.subCloseTarget),
-      LF_OPTION(nav.backSound),
-      LF_OPTION(nav.roomAliases),
-      LF_OPTION(nav.extraSceneNames),
-      LF_OPTION(nav.innerViewsFrom),
-      LF_OPTION(nav.hotSpotPrefix),
-      LF_OPTION(nav.closeUpMarker),
-      LF_OPTION(nav.closeUpHidesMessage),
-      LF_OPTION(nav.closeUpSoundOwnChannel),
-      LF_OPTION(nav.closeUpClearsFirst),
-      LF_OPTION(nav.backClearsScrollWait),
-      LF_OPTION(nav.closeClearsScrollWait),
-      LF_OPTION(nav.endNowName),
-      LF_OPTION(nav.closeUpSound),
-      LF_OPTION(scenes.messageMs),
-      LF_OPTION(scenes.clearsGlows),
-      LF_OPTION(scenes.innerHidesMessage),
-      LF_OPTION(scenes.closeUpsByClose),
-      LF_OPTION(frames.start.clearsBackFrame),
-      LF_OPTION(frames.start.setsMusicButton),
-      LF_OPTION(frames.start.hidesHintCard),
-      LF_OPTION(frames.start.showsProgress),
-      LF_OPTION(frames.start.clearsHints),
-      LF_OPTION(frames.start.hidesMessageLast),
-      LF_OPTION(frames.buttonSounds.play),
-      LF_OPTION(frames.buttonSounds.playClicksShell),
-      LF_OPTION(frames.buttonSounds.continueGame),
-      LF_OPTION(frames.buttonSounds.back),
-      LF_OPTION(frames.buttonSounds.instFrame),
-      LF_OPTION(frames.buttonSounds.gameFrame),
-      LF_OPTION(frames.buttonSounds.menu),
-      LF_OPTION(frames.earnButtonSound.name),
-      LF_OPTION(frames.earnButtonSound.first),
-      LF_OPTION(frames.popupSetsLanguage),
-      LF_OPTION(frames.congRemovesInput),
-      LF_OPTION(frames.removelKeepsSlotHover),
-      LF_OPTION(frames.gameFrameStartsMusic),
-      LF_OPTION(frames.coinRefreshDelayMs),
-      LF_OPTION(save.check),
-      LF_OPTION(save.checkAlone),
-      LF_OPTION(clock.pauseStyle),
-      LF_OPTION(clock.writesSaved),
-      LF_OPTION(clock.stopsAtCong),
-      LF_OPTION(clock.callsTimerFun),
-      LF_OPTION(clock.pauseKeepsTutorialMarks),
-      LF_OPTION(clock.pauseSound),
-      LF_OPTION(clock.scoreLeastSeconds),
-      LF_OPTION(sounds.musicVolume),
-      LF_OPTION(sounds.music),
-      LF_OPTION(sounds.musicSwitch),
-      LF_OPTION(sounds.playsound1Switch),
-      LF_OPTION(sounds.glowSoundsOwnChannel),
-      LF_OPTION(sounds.levelsoundStopsAll),
-      LF_OPTION(sounds.startStopsSounds),
-      LF_OPTION(sounds.langButtonSound),
-      LF_OPTION(sounds.arrowIsShellClick),
-      LF_OPTION(sounds.buttonsClearHints),
-      LF_OPTION(sounds.effectCutsPrevious),
-      LF_OPTION(progress.steps),
-      LF_OPTION(progress.frameOffset),
-      LF_OPTION(progress.fullFlag),
-      LF_OPTION(progress.fullCount),
-      LF_OPTION(progress.end),
-      LF_OPTION(tasks.list),
-      LF_OPTION(tasks.buttonName),
-      LF_OPTION(tasks.endLabel),
-      LF_OPTION(tasks.endCheckAtStart),
-      LF_OPTION(tasks.buttonRemembersClose),
-      LF_OPTION(tasks.opensAtFirstStart),
-      LF_OPTION(tasks.closeSound),
-      LF_OPTION(tasks.hiddenMissions),
-      LF_OPTION(tasks.buttonShowsDone),
-      LF_OPTION(tasks.panelTurnsInputOn),
-      LF_OPTION(hints.buttonSound.name),
-      LF_OPTION(hints.buttonSound.first),
-      LF_OPTION(hints.closeSound),
-      LF_OPTION(hints.handPaths),
-      LF_OPTION(hints.buttonWhen),
-      LF_OPTION(hints.freeWhen),
-      LF_OPTION(hints.glowNeedsHolder),
-      LF_OPTION(hints.onePerRequest),
-      LF_OPTION(hints.listSeenCloseUps),
-      LF_OPTION(hints.scrollArrowByFourthArea),
-      LF_OPTION(hints.wayBackShowsItem),
-      LF_OPTION(hints.wayBackSetsBack),
-      LF_OPTION(hints.cardHidesMessage),
-      LF_OPTION(hints.pointerGlowDelayMs),
-      LF_OPTION(hints.pointerResetsHintKind),
-      LF_OPTION(hints.backMarkInnerFrame),
-      LF_OPTION(hints.handTurnsInputOff),
-      LF_OPTION(hints.tutorialLimitsKinds),
-      LF_OPTION(hints.backGlowFrame),
-      LF_OPTION(hints.resetHidesHolders),
-      LF_OPTION(hints.slotGlowAfterHand),
-      LF_OPTION(hints.handOnlyViews),
-      LF_OPTION(skips.puzzles),
-      LF_OPTION(skips.walkthroughLink),
+#include "levels/option_fields.inc"
   };
   return all;
 }
@@ -255,57 +128,6 @@ std::string readFile(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-// The body of `struct name { ... }` in `src`, or "".
-std::string structBody(const std::string& src, const std::string& name) {
-  size_t at = src.find("struct " + name + " {");
-  if (at == std::string::npos) return "";
-  size_t open = src.find('{', at);
-  int depth = 0;
-  for (size_t i = open; i < src.size(); ++i) {
-    depth += src[i] == '{' ? 1 : src[i] == '}' ? -1 : 0;
-    if (depth == 0) return src.substr(open + 1, i - open - 1);
-  }
-  return "";
-}
-
-// The data members of a struct body, (type, name), in their order: the lines at its own depth
-// that declare a value (nested types, functions and comments passed over).
-std::vector<std::pair<std::string, std::string>> members(const std::string& body) {
-  static const std::regex member(
-      R"(^\s*(?:const\s+)?([\w:]+(?:<.*>)?\s*\*?)\s*\b(\w+)\s*(=|\{|;))");
-  std::vector<std::pair<std::string, std::string>> out;
-  std::istringstream lines(body);
-  int depth = 0;
-  for (std::string line; std::getline(lines, line);) {
-    std::string code = line.substr(0, line.find("//"));
-    std::smatch m;
-    bool declaration = code.find('(') == std::string::npos &&
-                       !std::regex_search(code, std::regex(R"(^\s*(struct|enum)\b)"));
-    if (depth == 0 && declaration && std::regex_search(code, m, member))
-      out.emplace_back(std::regex_replace(m[1].str(), std::regex(R"(\s+$)"), ""), m[2].str());
-    for (char c : code) depth += c == '{' ? 1 : c == '}' ? -1 : 0;
-  }
-  return out;
-}
-
-// Every option path the header declares: each field of each group of `EngineOptions`, the
-// fields of the setting structs one by one.
-std::vector<std::string> declaredOptions() {
-  const std::string src = readFile(std::string(LF_SOURCE_DIR) + "/engine/options.h");
-  const std::set<std::string> settings = {"StartRoutine", "ButtonSounds", "ButtonSound", "Marker"};
-  std::vector<std::string> out;
-  for (const auto& [groupType, group] : members(structBody(src, "EngineOptions")))
-    for (const auto& [type, name] : members(structBody(src, groupType))) {
-      if (!settings.count(type)) {
-        out.push_back(group + "." + name);
-        continue;
-      }
-      for (const auto& sub : members(structBody(src, type)))
-        out.push_back(group + "." + name + "." + sub.second);
-    }
-  return out;
 }
 
 std::vector<const ShippedLevel*> builtLevels() {
@@ -385,19 +207,6 @@ std::map<std::string, Row> readmeRows(std::vector<std::string>& order) {
     out[path] = {cells[2], cells[3], n};
   }
   return out;
-}
-
-TEST(levels_options, every_field_of_the_header_is_listed_here) {
-  std::set<std::string> listed;
-  for (const Field& f : fields()) listed.insert(f.path);
-  const std::vector<std::string> declared = declaredOptions();
-  ASSERT_GT(declared.size(), 20U) << "engine/options.h was not read";
-  for (const std::string& path : declared)
-    EXPECT_TRUE(listed.count(path))
-        << path << " is declared in engine/options.h; list it in fields()";
-  std::set<std::string> known(declared.begin(), declared.end());
-  for (const std::string& path : listed)
-    EXPECT_TRUE(known.count(path)) << path << " is no longer declared in engine/options.h";
 }
 
 TEST(levels_options, the_readme_table_shows_every_option_its_default_and_the_levels_that_set_it) {

@@ -80,17 +80,6 @@ TEST(engine_option, a_tap_on_the_strip_plays_its_sound_when_one_is_set) {
   }
 }
 
-TEST(engine_option, the_end_now_name_stops_the_level_and_empties_its_record) {
-  LevelHarness h;
-  ASSERT_TRUE(startTuned(h, [](auto& o) { o.nav.endNowName = "main2"; }, {Key}, "main1"));
-  ASSERT_NE(h.mc().id, 0u);
-  ASSERT_TRUE(h.run("tap " + mc("main2")));
-  EXPECT_EQ(h.label(), "cong");
-  EXPECT_EQ(h.mc().id, 0u);  // the clock is stopped
-  EXPECT_TRUE(h.record()->get("saved").isUndefined());
-  EXPECT_TRUE(h.record()->get("key_taken").isUndefined());
-}
-
 TEST(engine_option, a_press_while_a_slot_is_held_is_ignored_only_when_told) {
   for (bool ignored : {false, true}) {
     LevelHarness h;
@@ -195,14 +184,8 @@ TEST(engine_option, the_start_routine_steps_a_level_turns_off) {
   }
   {
     LevelHarness h;
-    ASSERT_TRUE(startTuned(
-        h,
-        [](auto& o) {
-          o.frames.start.hidesMessageLast = true;
-          o.frames.start.showsProgress = false;
-        },
-        {}, "zoom2", extra));
-    EXPECT_FALSE(h.mc().child("Mtxt")->visible());
+    ASSERT_TRUE(startTuned(h, [](auto& o) { o.frames.start.showsProgress = false; }, {}, "zoom2",
+                           extra));
     EXPECT_EQ(h.mc().find("prog.lbar")->currentFrame(), 12);  // as the game frame left it
   }
 }

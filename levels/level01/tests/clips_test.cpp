@@ -422,6 +422,29 @@ TEST_F(level01_clips, the_exit_door_sets_task3_once) {
   EXPECT_FALSE(shown("Mtxt"));
 }
 
+// A game continued in a close-up whose entry shows a notice starts with the notice hidden; the
+// next entry shows it.
+TEST_F(level01_clips, a_continued_game_starts_without_its_scenes_notice) {
+  start("zoom7", {});
+  EXPECT_FALSE(shown("Mtxt"));
+  tap("downbtn");
+  tap("zoom7");
+  EXPECT_TRUE(shown("Mtxt"));
+}
+
+// The "cong" button of frame 57 ends the level at once: the clock stopped, the record emptied,
+// the level on "cong". (The level-end animation leads past that frame; the test stops on it.)
+TEST_F(level01_clips, the_level_end_button_ends_the_level_at_once) {
+  start("main5", {}, {17});
+  h_.mc().gotoAndStop(57);
+  ASSERT_NE(h_.mc().id, 0u);
+  ASSERT_FALSE(h_.record()->get("saved").isUndefined());
+  tap("cong");
+  EXPECT_EQ(h_.label(), "cong");
+  EXPECT_EQ(h_.mc().id, 0u);
+  EXPECT_TRUE(h_.record()->get("saved").isUndefined());
+}
+
 TEST_F(level01_clips, a_pickup_advances_progress_twice_and_the_remote_opens_task1) {
   start("zoom25", {"Clue9_Saw", "num11_Corrected"});
   tap("codelock25.pt1");
