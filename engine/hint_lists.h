@@ -145,7 +145,7 @@ constexpr HintRow hintSpots(Cond c, int first, int last, std::string_view holder
 }
 // The steps of a solution, each holding while its flag is not set: the room path to `room`
 // (charged as `charge`, or under its own path number), the mark on an item, a card, a pointer
-// (with `inRoom`, shown in that room).
+// (an item's mark or a pointer with `inRoom`: shown in that room).
 constexpr HintRow hintPathUntil(std::string_view flag, int path, int charge, std::string_view room,
                                 Opener o = Opener::None) {
   return hintPath(all(F(flag)), path, charge, room, o);
@@ -155,8 +155,8 @@ constexpr HintRow hintPathUntil(std::string_view flag, int path, std::string_vie
   return hintPath(all(F(flag)), path, path, room, o);
 }
 constexpr HintRow hintItemUntil(std::string_view flag, int item, int charge, Opener o = Opener::None,
-                                int hand = 0) {
-  return hintItem(all(F(flag)), item, charge, o, hand);
+                                int hand = 0, std::string_view inRoom = {}) {
+  return hintItem(all(F(flag)), item, charge, o, hand, inRoom);
 }
 constexpr HintRow hintCardUntil(std::string_view flag, int card, int charge) {
   return hintCard(all(F(flag)), card, charge);
