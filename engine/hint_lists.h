@@ -1,7 +1,8 @@
-// Hint lists: a level's hint rules. Each view has an ordered list of rows; the hint button takes the first row whose condition holds.
-// A row is a room path (to a room, with the glowing path towards a close-up), a mark on an
-// inventory item, a hint card, a free pointer in the view or a glow on the back button. Charged
-// rows carry a charge id: once paid, every row with that id is free.
+// Hint lists: a level's hint rules. Each view has an ordered list of rows; the hint button takes
+// the first row whose condition holds. A row is a room path (to a room, with the glowing path
+// towards a close-up), a mark on an inventory item, a hint card, a free pointer in the view or a
+// glow on the back button. Charged rows carry a charge id: once paid, every row with that id is
+// free.
 //
 // Lists that follow the level's solution are written once, as an ordered list of steps, and
 // built per view from parts: rows of the view's own and runs of the steps, a run with its room
@@ -154,8 +155,9 @@ constexpr HintRow hintPathUntil(std::string_view flag, int path, std::string_vie
                                 Opener o = Opener::None) {
   return hintPath(all(F(flag)), path, path, room, o);
 }
-constexpr HintRow hintItemUntil(std::string_view flag, int item, int charge, Opener o = Opener::None,
-                                int hand = 0, std::string_view inRoom = {}) {
+constexpr HintRow hintItemUntil(std::string_view flag, int item, int charge,
+                                Opener o = Opener::None, int hand = 0,
+                                std::string_view inRoom = {}) {
   return hintItem(all(F(flag)), item, charge, o, hand, inRoom);
 }
 constexpr HintRow hintCardUntil(std::string_view flag, int card, int charge) {
@@ -220,7 +222,8 @@ struct HintListPlan {
 
 // A piece of a view's list written as parts: rows of its own, or the steps `from` to `to`
 // (counted from 1) of an ordered list of steps, their room paths without an opener marked with
-// `opener`, and each of `changes` in place of its step.
+// `opener`, and each of `changes` in place of its step. The steps and the changes are read where
+// they stand when the lists are built.
 struct HintPart {
   std::vector<HintRow> rows{};
   std::span<const HintRow> steps{};
@@ -230,12 +233,16 @@ struct HintPart {
   std::span<const HintChange> changes{};
 };
 inline HintPart rows(std::vector<HintRow> r) { return {.rows = std::move(r)}; }
-inline HintPart rows(std::span<const HintRow> r) { return rows(std::vector<HintRow>(r.begin(), r.end())); }
+inline HintPart rows(std::span<const HintRow> r) {
+  return rows(std::vector<HintRow>(r.begin(), r.end()));
+}
 inline HintPart steps(std::span<const HintRow> s, int from, int to) {
   return {.steps = s, .from = from, .to = to};
 }
 // All of the steps.
-inline HintPart steps(std::span<const HintRow> s) { return steps(s, 1, static_cast<int>(s.size())); }
+inline HintPart steps(std::span<const HintRow> s) {
+  return steps(s, 1, static_cast<int>(s.size()));
+}
 // The steps `from` to `to`, with that view's changes and opener.
 inline HintPart steps(std::span<const HintRow> s, int from, int to,
                       std::span<const HintChange> changes, Opener o = Opener::None) {

@@ -77,8 +77,8 @@ constexpr std::array<HintRow, 34> kSequenceA{{
     hintPathUntil("dolla_taken", 17, "main3"),
 }};
 
-// The close-ups up to the candle holder (zoom11) walk sequence A without its locks and the
-// match stick: these runs of it.
+// The close-ups up to the candle holder (zoom11) walk only some of sequence A's steps: these
+// runs of it.
 const std::vector<HintRow>& early() {
   static const std::vector<HintRow> e =
       engine::joined({steps(kSequenceA, 4, 4), steps(kSequenceA, 7, 12),

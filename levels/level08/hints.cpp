@@ -216,16 +216,7 @@ std::vector<engine::HintPartsPlan> plans() {
                                            hintPointer(all(F("open4")), 45),
                                            hintPath(always(), 28, 28, "main3")  // zoom22
                                        })}},
-      {.label = "zoom22",
-       .parts = {rows({hintPathUntil("screwdriver_taken1", 7, "main2"),  // zoom18
-                       hintPathUntil("screwdriver_hit1", 14, "main2"),  // zoom19
-                       hintPathUntil("axe_taken1", 14, "main2"),        // zoom19
-                       hintPathUntil("axe_hit1", 32, "main3"),          // zoom20
-                       hintPathUntil("airpump_taken1", 32, "main3"),    // zoom20
-                       hintPathUntil("airpump_hit1", 33, "main3"),      // zoom21
-                       hintPathUntil("numberseen", 33, 28, "main3"),        // zoom21
-                       hintCard(all(F("puzzlesolved2")), 5, 444),
-                       hintPointer(all(F("pedigree_taken1")), 21), back})}},
+      {.label = "zoom22", .parts = {steps(kZoom22)}},
       {.label = "zoom23",
        .parts = {rows(
            {hintPointer(all(F("open2")), 22), hintPointer(all(F("receiver_taken1")), 23), back})}},

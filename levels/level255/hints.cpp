@@ -33,11 +33,14 @@ constexpr HintRow kZoom2[] = {hintPointer(all(F("obj_taken5")), 3),
                               hintPointer(all(F("obj_taken1")), 4), hintBack(always())};
 constexpr HintRow kZoom3[] = {hintPointer(all(F("obj_taken2")), 5), hintBack(always())};
 constexpr HintRow kZoom4[] = {back(all(F("click_1")), 5),         back(all(F("obj_taken1")), 11),
-                              back(all(F("obj_taken4")), 6),      hintDrag(all(F("obj_hit1")), Hammer),
+                              back(all(F("obj_taken4")), 6), hintDrag(all(F("obj_hit1")), Hammer),
                               hintPointer(all(F("obj_taken9")), 9), hintBack(always())};
-constexpr HintRow kZoom5[] = {back(all(F("click_1")), 5),          back(all(F("obj_taken1")), 11),
-                              hintDrag(all(F("obj_hit2")), GlassPiece), hintPointer(all(F("obj_taken3")), 6),
-                              hintPointer(all(F("obj_taken4")), 7), hintBack(always())};
+constexpr HintRow kZoom5[] = {back(all(F("click_1")), 5),
+                              back(all(F("obj_taken1")), 11),
+                              hintDrag(all(F("obj_hit2")), GlassPiece),
+                              hintPointer(all(F("obj_taken3")), 6),
+                              hintPointer(all(F("obj_taken4")), 7),
+                              hintBack(always())};
 // The switch box and the television: the screws still to find, in the room's order.
 constexpr HintRow kZoom6[] = {
     hintDrag(kStackReady, Screw),           back(all(F("obj_taken2")), 4),

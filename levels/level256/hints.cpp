@@ -64,8 +64,9 @@ std::vector<engine::HintPartsPlan> plans() {
                  rows({hintDrag(all(F("obj_hit6")), Liquid), room(all(F("obj_taken6")), kToCups),
                        hintDrag(all(F("obj_hit7")), Magnifier), room(always(), kToLock)})}},
       {.label = "zoom7",
-       .parts = {gather, rows({room(all(F("obj_taken6")), kToCups), room(all(F("obj_hit7")), kToBoard),
-                               hintCard(all(F("num_corrected1")), 1, 0), hintNothing(always())})}},
+       .parts = {gather,
+                 rows({room(all(F("obj_taken6")), kToCups), room(all(F("obj_hit7")), kToBoard),
+                       hintCard(all(F("num_corrected1")), 1, 0), hintNothing(always())})}},
   };
 }
 
