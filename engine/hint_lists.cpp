@@ -1,6 +1,7 @@
 #include "engine/hint_lists.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace lf::engine {
@@ -34,37 +35,52 @@ HintEnd endOf(const HintRow& row, int item) {
   return HintEnd::nothing();
 }
 
+std::vector<HintRow> joined(const std::vector<HintPart>& parts) {
+  std::vector<HintRow> r;
+  for (const HintPart& part : parts) {
+    r.insert(r.end(), part.rows.begin(), part.rows.end());
+    const int from = std::max(part.from, 1);
+    const int to = std::min(part.to, static_cast<int>(part.steps.size()));
+    const size_t first = r.size();
+    for (int s = from; s <= to; ++s) {
+      HintRow row = part.steps[static_cast<size_t>(s - 1)];
+      if (row.kind == HintKind::RoomPath && row.opener == Opener::None) row.opener = part.opener;
+      r.push_back(row);
+    }
+    for (const HintChange& c : part.changes) {
+      if (c.step < from || c.step > to)
+        throw std::invalid_argument("hint change of step " + std::to_string(c.step) +
+                                    " outside the steps " + std::to_string(from) + " to " +
+                                    std::to_string(to));
+      r[first + static_cast<size_t>(c.step - from)] = c.row;
+    }
+  }
+  return r;
+}
+
 HintLists::HintLists(std::span<const HintListPlan> plans) {
   rows_.reserve(plans.size());  // lists_ keep spans into rows_: no reallocation
   for (const HintListPlan& plan : plans) {
-    if (!plan.sameAs.empty()) {
-      for (const HintList& l : std::vector<HintList>(lists_))
-        if (l.label == plan.sameAs) lists_.push_back({plan.label, l.rows});
-      continue;
-    }
-    std::vector<HintRow>& r = rows_.emplace_back(plan.first.begin(), plan.first.end());
-    const size_t from = r.size();
-    r.insert(r.end(), plan.steps.begin(), plan.steps.begin() + plan.count);
-    for (size_t k = from; k < r.size(); ++k)
-      if (r[k].kind == HintKind::RoomPath && r[k].opener == Opener::None) r[k].opener = plan.opener;
-    for (const HintChange& c : plan.changes) r[from + static_cast<size_t>(c.step - 1)] = c.row;
-    r.insert(r.end(), plan.own.begin(), plan.own.end());
-    lists_.push_back({plan.label, r});
+    if (!plan.sameAs.empty())
+      addSame(plan.label, plan.sameAs);
+    else
+      lists_.push_back({plan.label, rows_.emplace_back(plan.own.begin(), plan.own.end())});
   }
 }
 
 HintLists::HintLists(const std::vector<HintPartsPlan>& plans) {
   rows_.reserve(plans.size());
   for (const HintPartsPlan& plan : plans) {
-    std::vector<HintRow>& r = rows_.emplace_back();
-    for (const HintPart& part : plan.parts) {
-      r.insert(r.end(), part.rows.begin(), part.rows.end());
-      const int to = std::min(part.to, static_cast<int>(part.steps.size()));
-      for (int s = std::max(part.from, 1); s <= to; ++s)
-        r.push_back(part.steps[static_cast<size_t>(s - 1)]);
-    }
-    lists_.push_back({plan.label, r});
+    if (!plan.sameAs.empty())
+      addSame(plan.label, plan.sameAs);
+    else
+      lists_.push_back({plan.label, rows_.emplace_back(joined(plan.parts))});
   }
+}
+
+void HintLists::addSame(std::string_view label, std::string_view as) {
+  for (const HintList& l : std::vector<HintList>(lists_))
+    if (l.label == as) lists_.push_back({label, l.rows});
 }
 
 const HintList* HintLists::listFor(std::string_view label) const {

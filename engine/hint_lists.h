@@ -1,11 +1,12 @@
-// Hint lists: a level's hint rules. Each view has an ordered list of rows; the hint button takes the first row whose condition holds.
-// A row is a room path (to a room, with the glowing path towards a close-up), a mark on an
-// inventory item, a hint card, a free pointer in the view or a glow on the back button. Charged
-// rows carry a charge id: once paid, every row with that id is free.
+// Hint lists: a level's hint rules. Each view has an ordered list of rows; the hint button takes
+// the first row whose condition holds. A row is a room path (to a room, with the glowing path
+// towards a close-up), a mark on an inventory item, a hint card, a free pointer in the view or a
+// glow on the back button. Charged rows carry a charge id: once paid, every row with that id is
+// free.
 //
 // Lists that follow the level's solution are written once, as an ordered list of steps, and
-// built per view from a plan: the view's own first rows, the first `count` steps, each
-// deliberate difference of that view as a `HintChange` row, then its own last rows.
+// built per view from parts: rows of the view's own and runs of the steps, a run with its room
+// paths marked with an opener and each deliberate difference of that view as a `HintChange` row.
 #pragma once
 
 #include <cstdint>
@@ -143,6 +144,36 @@ constexpr HintRow hintSpots(Cond c, int first, int last, std::string_view holder
   r.holder = holder;
   return r;
 }
+// The steps of a solution, each holding while its flag is not set: the room path to `room`
+// (charged as `charge`, or under its own path number), the mark on an item, a card, a pointer
+// (an item's mark or a pointer with `inRoom`: shown in that room).
+constexpr HintRow hintPathUntil(std::string_view flag, int path, int charge, std::string_view room,
+                                Opener o = Opener::None) {
+  return hintPath(all(F(flag)), path, charge, room, o);
+}
+constexpr HintRow hintPathUntil(std::string_view flag, int path, std::string_view room,
+                                Opener o = Opener::None) {
+  return hintPath(all(F(flag)), path, path, room, o);
+}
+constexpr HintRow hintItemUntil(std::string_view flag, int item, int charge,
+                                Opener o = Opener::None, int hand = 0,
+                                std::string_view inRoom = {}) {
+  return hintItem(all(F(flag)), item, charge, o, hand, inRoom);
+}
+constexpr HintRow hintCardUntil(std::string_view flag, int card, int charge) {
+  return hintCard(all(F(flag)), card, charge);
+}
+constexpr HintRow hintPointerUntil(std::string_view flag, int frame, std::string_view inRoom = {}) {
+  return hintPointer(all(F(flag)), frame, inRoom);
+}
+
+// Free rows (no charge): the room path `path` of `room`, and the mark on an item with the
+// moving hand of path 1 (the item dragged to where it is used).
+constexpr HintRow hintFreePath(Cond c, int path, std::string_view room) {
+  return hintPath(c, path, 0, room);
+}
+constexpr HintRow hintDrag(Cond c, int item) { return hintItem(c, item, 0, Opener::None, 1); }
+
 // The row, shown, lets the next row that holds show its hint too.
 constexpr HintRow andNext(HintRow r) {
   r.andNext = true;
@@ -176,43 +207,57 @@ struct HintList {
   std::span<const HintRow> rows;
 };
 
-// Row `step` (counted from 1) of the steps a view takes, as that view states it.
+// Step `step` (counted from 1 in its list of steps) as a view states it.
 struct HintChange {
   int step;
   HintRow row;
 };
 
-// A view's list: its `first` rows, then the first `count` rows of `steps` (path rows marked with
-// `opener`, `changes` applied), then its own rows; or, with `sameAs`, that view's list.
+// A view's list written whole, as its own rows; or, with `sameAs`, that view's list.
 struct HintListPlan {
   std::string_view label;
-  std::span<const HintRow> first = {};
-  std::span<const HintRow> steps = {};
-  int count = 0;
-  Opener opener = Opener::None;
-  std::span<const HintChange> changes = {};
   std::span<const HintRow> own = {};
   std::string_view sameAs = {};
 };
 
 // A piece of a view's list written as parts: rows of its own, or the steps `from` to `to`
-// (counted from 1) of an ordered list of steps.
+// (counted from 1) of an ordered list of steps, their room paths without an opener marked with
+// `opener`, and each of `changes` in place of its step. The steps and the changes are read where
+// they stand when the lists are built.
 struct HintPart {
   std::vector<HintRow> rows{};
   std::span<const HintRow> steps{};
   int from = 1;
   int to = 0;
+  Opener opener = Opener::None;
+  std::span<const HintChange> changes{};
 };
 inline HintPart rows(std::vector<HintRow> r) { return {.rows = std::move(r)}; }
+inline HintPart rows(std::span<const HintRow> r) {
+  return rows(std::vector<HintRow>(r.begin(), r.end()));
+}
 inline HintPart steps(std::span<const HintRow> s, int from, int to) {
   return {.steps = s, .from = from, .to = to};
 }
+// All of the steps.
+inline HintPart steps(std::span<const HintRow> s) {
+  return steps(s, 1, static_cast<int>(s.size()));
+}
+// The steps `from` to `to`, with that view's changes and opener.
+inline HintPart steps(std::span<const HintRow> s, int from, int to,
+                      std::span<const HintChange> changes, Opener o = Opener::None) {
+  return {.steps = s, .from = from, .to = to, .opener = o, .changes = changes};
+}
 
-// A view's list as its parts in order.
+// A view's list as its parts in order; or, with `sameAs`, that view's list.
 struct HintPartsPlan {
   std::string_view label;
-  std::vector<HintPart> parts;
+  std::vector<HintPart> parts{};
+  std::string_view sameAs = {};
 };
+
+// The rows of parts, in order (a change outside its run's steps is an error).
+std::vector<HintRow> joined(const std::vector<HintPart>& parts);
 
 // What a list reads of a running level: its conditions, for slot scans the item each inventory
 // slot shows in slot order (0 for a hidden slot), and for spot rows the first open hint-order
@@ -246,6 +291,8 @@ class HintLists {
   HintPick pick(std::string_view label, const HintReader& r, const HintRow* after = nullptr) const;
 
  private:
+  // `label` shows the rows of the list of `as`, built before it.
+  void addSame(std::string_view label, std::string_view as);
   std::vector<std::vector<HintRow>> rows_;
   std::vector<HintList> lists_;
 };

@@ -1,10 +1,11 @@
-// Hint lists built from plans: a view's first rows, the steps it takes with its own changes and
-// opener, its last rows; a view sharing another's list; the first row that holds wins.
+// Hint lists built from parts: a view's own rows and runs of the steps with its own changes and
+// opener; a view sharing another's list; the first row that holds wins.
 #include "engine/hint_lists.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,41 +22,70 @@ constexpr HintRow kFirst[] = {hintPointer(all(F("seen")), 4)};
 constexpr HintRow kOwn[] = {hintBack(always())};
 constexpr HintChange kChanges[] = {
     {.step = 3, .row = hintPath(all(T("b"), F("c")), 3, 14, "main2")}};
-constexpr HintListPlan kPlans[] = {
-    {.label = "zoom1", .first = kFirst, .steps = kSteps, .count = 3, .own = kOwn},
-    {.label = "iner1", .steps = kSteps, .count = 2, .opener = Opener::Show},
-    {.label = "zoom2", .steps = kSteps, .count = 3, .changes = kChanges},
+// A changed step keeps the opener it is written with.
+constexpr HintChange kShownItem[] = {
+    {.step = 2, .row = hintItem(all(T("a"), F("b")), 7, 71, Opener::ShowAndLeave)}};
+constexpr HintListPlan kOwnPlans[] = {
+    {.label = "zoom1", .own = kOwn},
     {.label = "zoom3", .sameAs = "zoom1"},
 };
+
+const std::vector<HintPartsPlan>& plans() {
+  static const std::vector<HintPartsPlan> p = {
+      {"zoom1", {rows(kFirst), steps(kSteps, 1, 3), rows(kOwn)}},
+      {"iner1", {steps(kSteps, 1, 2, {}, Opener::Show)}},
+      {"zoom2", {steps(kSteps, 1, 3, kChanges)}},
+      {"iner2", {steps(kSteps, 2, 3, kShownItem, Opener::Show)}},
+      {.label = "zoom3", .sameAs = "zoom1"},
+  };
+  return p;
+}
 
 CondReader flags(std::set<std::string> on) {
   return CondReader{[on](std::string_view f) { return on.count(std::string(f)) != 0; }};
 }
 
-TEST(engine_hintlists, plans_build_each_views_rows_in_order) {
-  const HintLists lists(kPlans);
-  ASSERT_EQ(lists.lists().size(), 4u);
+TEST(engine_hintlists, parts_build_each_views_rows_in_order) {
+  const HintLists lists(plans());
+  ASSERT_EQ(lists.lists().size(), 5u);
   const HintList* z1 = lists.listFor("zoom1");
   ASSERT_TRUE(z1);
   ASSERT_EQ(z1->rows.size(), 5u);  // 1 first + 3 steps + 1 own
   EXPECT_EQ(z1->rows[0].kind, HintKind::Pointer);
   EXPECT_EQ(z1->rows[2].frame, 7);
   EXPECT_EQ(z1->rows[4].kind, HintKind::BackButton);
-  // Only the room paths of a view with an opener are marked with it.
+  // Only the room paths of a run with an opener are marked with it.
   const HintList* i1 = lists.listFor("iner1");
   ASSERT_EQ(i1->rows.size(), 2u);
   EXPECT_EQ(i1->rows[0].opener, Opener::Show);
   EXPECT_EQ(i1->rows[1].opener, Opener::None);
-  // A change replaces that view's step only.
+  // A change replaces that view's step only; its step counts in the list of steps, not the run.
   EXPECT_EQ(lists.listFor("zoom2")->rows[2].chargeId, 14);
   EXPECT_EQ(z1->rows[3].chargeId, 3);
+  const HintList* i2 = lists.listFor("iner2");
+  ASSERT_EQ(i2->rows.size(), 2u);
+  EXPECT_EQ(i2->rows[0].chargeId, 71);
+  EXPECT_EQ(i2->rows[0].opener, Opener::ShowAndLeave);
+  EXPECT_EQ(i2->rows[1].opener, Opener::Show);
   // A view with `sameAs` shares the rows.
   EXPECT_EQ(lists.listFor("zoom3")->rows.data(), z1->rows.data());
   EXPECT_EQ(lists.listFor("zoom9"), nullptr);
 }
 
+TEST(engine_hintlists, a_change_outside_its_run_is_refused) {
+  const std::vector<HintPartsPlan> bad = {{"zoom2", {steps(kSteps, 1, 2, kChanges)}}};
+  EXPECT_THROW(HintLists{bad}, std::invalid_argument);
+}
+
+TEST(engine_hintlists, a_view_may_show_another_views_list) {
+  const HintLists lists(kOwnPlans);
+  ASSERT_TRUE(lists.listFor("zoom3"));
+  EXPECT_EQ(lists.listFor("zoom3")->rows.data(), lists.listFor("zoom1")->rows.data());
+  EXPECT_EQ(lists.listFor("zoom3")->rows.size(), 1u);
+}
+
 TEST(engine_hintlists, the_first_row_that_holds_is_chosen) {
-  const HintLists lists(kPlans);
+  const HintLists lists(plans());
   struct Case {
     const char* view;
     std::set<std::string> on;

@@ -21,16 +21,14 @@ using engine::hintBack;
 using engine::hintCard;
 using engine::hintItem;
 using engine::hintPath;
+using engine::hintPathUntil;
 using engine::hintPointer;
 using engine::hintScan;
 using engine::rows;
 using engine::steps;
 
-// A row that holds while `flag` is false: back to `room`, path `glow`, charged as `id`.
-constexpr HintRow until(std::string_view flag, std::string_view room, int glow, int id) {
-  return hintPath(all(F(flag)), glow, id, room);
-}
-// The same while `set` is true and `flag` false.
+// A row that holds while `set` is true and `flag` false: back to `room`, path `glow`, charged
+// as `id`.
 constexpr HintRow after(std::string_view set, std::string_view flag, std::string_view room,
                         int glow, int id) {
   return hintPath(all(T(set), F(flag)), glow, id, room);
@@ -38,29 +36,29 @@ constexpr HintRow after(std::string_view set, std::string_view flag, std::string
 
 // The level's steps in solution order (S1 .. S23).
 constexpr HintRow kSolution[] = {
-    until("spray_taken", "main3", 13, 1),
-    until("help_Seen", "main2", 8, 2),
-    until("chisel_taken", "main1", 4, 3),
-    until("hammer_taken", "main3", 21, 4),
-    until("key_taken", "main1", 1, 5),
-    until("axe_taken", "main3", 20, 6),
-    until("wheel1_taken", "main3", 12, 7),
-    until("rod_taken", "main4", 19, 8),
-    until("i16_Hit", "main4", 17, 9),
-    until("brush_taken", "main1", 2, 21),
-    until("chair_Seen", "main2", 10, 10),
-    until("wheel2_taken", "main4", 17, 9),
-    until("pyramid_Seen", "main4", 16, 12),
-    until("diamond1_taken", "main3", 14, 13),
-    until("diamond2_taken", "main1", 4, 3),
-    until("knife_taken", "main2", 22, 14),
-    until("diamond3_taken", "main3", 11, 15),
-    until("diamond4_taken", "main4", 18, 11),
+    hintPathUntil("spray_taken", 13, 1, "main3"),
+    hintPathUntil("help_Seen", 8, 2, "main2"),
+    hintPathUntil("chisel_taken", 4, 3, "main1"),
+    hintPathUntil("hammer_taken", 21, 4, "main3"),
+    hintPathUntil("key_taken", 1, 5, "main1"),
+    hintPathUntil("axe_taken", 20, 6, "main3"),
+    hintPathUntil("wheel1_taken", 12, 7, "main3"),
+    hintPathUntil("rod_taken", 19, 8, "main4"),
+    hintPathUntil("i16_Hit", 17, 9, "main4"),
+    hintPathUntil("brush_taken", 2, 21, "main1"),
+    hintPathUntil("chair_Seen", 10, "main2"),
+    hintPathUntil("wheel2_taken", 17, 9, "main4"),
+    hintPathUntil("pyramid_Seen", 16, 12, "main4"),
+    hintPathUntil("diamond1_taken", 14, 13, "main3"),
+    hintPathUntil("diamond2_taken", 4, 3, "main1"),
+    hintPathUntil("knife_taken", 22, 14, "main2"),
+    hintPathUntil("diamond3_taken", 11, 15, "main3"),
+    hintPathUntil("diamond4_taken", 18, 11, "main4"),
     hintPath(any(F("Ahit1"), F("Ahit2"), F("Ahit3"), F("Ahit4")), 5, 15, "main1"),
-    until("wheel3_taken", "main1", 5, 15),
-    until("book_taken", "main4", 15, 16),
-    until("escape_Seen", "main2", 9, 17),
-    until("wheel4_taken", "main1", 3, 18),
+    hintPathUntil("wheel3_taken", 5, 15, "main1"),
+    hintPathUntil("book_taken", 15, 16, "main4"),
+    hintPathUntil("escape_Seen", 9, 17, "main2"),
+    hintPathUntil("wheel4_taken", 3, 18, "main1"),
 };
 
 // Steps S<first> .. S<last>.
@@ -98,12 +96,12 @@ const std::vector<HintPartsPlan>& plans() {
               after("D2_Moved", "brush_taken", "main1", 2, 2),
               after("i11_Hit", "key_taken", "main1", 1, 1),
               hintPath(any(F("diamond2_taken"), F("chisel_taken")), 4, 4, "main1"),
-              until("brush_taken", "main1", 2, 2)})}},
+              hintPathUntil("brush_taken", 2, "main1")})}},
       {"main3",
-       {rows({until("hammer_taken", "main3", 21, 21), until("axe_taken", "main3", 20, 20),
+       {rows({hintPathUntil("hammer_taken", 21, "main3"), hintPathUntil("axe_taken", 20, "main3"),
               after("water_Moved", "diamond1_taken", "main3", 14, 14)})}},
       {"main4",
-       {rows({until("rod_taken", "main4", 19, 19),
+       {rows({hintPathUntil("rod_taken", 19, "main4"),
               after("D3_Moved", "diamond4_taken", "main4", 18, 18)})}},
       // The close-ups.
       {"iner2",
@@ -114,8 +112,8 @@ const std::vector<HintPartsPlan>& plans() {
         rows({item("i10_Hit", 10)}), S(6, 21), bookDue(), S(22, 23),
         rows({hintBack(always())})}},
       {"iner4",
-       {S(1, 5), rows({until("i10_Hit", "main1", 6, 19)}), S(6, 22), bookDue(), S(23),
-        rows({until("Bsolved", "main1", 6, 20), hand("lever_Move", 2)})}},
+       {S(1, 5), rows({hintPathUntil("i10_Hit", 6, 19, "main1")}), S(6, 22), bookDue(), S(23),
+        rows({hintPathUntil("Bsolved", 6, 20, "main1"), hand("lever_Move", 2)})}},
       {"iner5",
        {rows({hintScan(always(), kDiamonds, 105, 0, false)}), S(13, 14), S(1, 2), S(15, 18),
         rows({hintPath(always(), 5, 101, "main1")})}},

@@ -1,5 +1,6 @@
 #include "levels/level04/hints.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <vector>
@@ -23,99 +24,131 @@ using engine::hintItem;
 using engine::hintPath;
 using engine::hintPointer;
 using Change = engine::HintChange;
-using ListPlan = engine::HintListPlan;
+using engine::hintCardUntil;
+using engine::hintItemUntil;
+using engine::hintPathUntil;
+using engine::hintPointerUntil;
+using engine::rows;
+using engine::steps;
+
+// The rows of a run, each also waiting for the step before it: for the flag its row waits for.
+std::vector<HintRow> chained(std::vector<HintRow> run) {
+  for (size_t k = run.size() - 1; k > 0; --k) {
+    const engine::Cond& before = run[k - 1].when;
+    engine::Cond& c = run[k].when;
+    if (c.op == engine::Cond::Op::Always) c.op = engine::Cond::Op::All;
+    std::copy_backward(c.tests.begin(), c.tests.begin() + c.count, c.tests.begin() + c.count + 1);
+    c.tests[0] = T(before.tests[before.count - 1].flag);
+    ++c.count;
+  }
+  return run;
+}
 
 // The level's steps in solution order, as the views further on show them: a room path towards
 // the close-up of each step (the comment names it), or the inventory item used on the way. Each
-// row holds once the step before it is done and its own is not.
-constexpr HintRow kSteps[] = {
-    hintPath(all(F("small_Needle")), 1, 1, "main1"),                          // zoom52
-    hintPath(all(T("small_Needle"), F("big_Needle")), 1, 1, "main1"),         // zoom52
-    hintPath(all(T("big_Needle"), F("i2_Hit")), 8, 8, "main1"),               // zoom1
-    hintPath(all(T("i2_Hit"), F("i1_Hit")), 8, 8, "main1"),                   // zoom1
-    hintPath(all(T("i1_Hit"), F("num1_Corrected")), 5, 5, "main1"),           // zoom2
-    hintPath(all(T("num1_Corrected"), F("key_taken")), 5, 5, "main1"),        // zoom2
-    hintPath(all(T("key_taken"), F("i3_Hit")), 9, 9, "main1"),                // zoom3
-    hintPath(all(T("i3_Hit"), F("cutter_taken")), 9, 9, "main1"),             // zoom3
-    hintPath(all(T("cutter_taken"), F("i4_Hit")), 16, 16, "main2"),           // zoom4
-    hintPath(all(T("i4_Hit"), F("but_taken")), 16, 16, "main2"),              // zoom4
-    hintPath(all(T("but_taken"), F("i5_Hit")), 17, 17, "main2"),              // zoom5
-    hintPath(all(T("i5_Hit"), F("num2_Corrected")), 14, 14, "main2"),         // zoom6
-    hintPath(all(T("num2_Corrected"), F("battery_taken")), 14, 14, "main2"),  // zoom6
-    hintPath(all(T("battery_taken"), F("mobile_taken")), 2, 2, "main1"),      // zoom7
-    hintItem(all(F("i6_Hit")), 7, 70),
-    hintPath(all(T("i6_Hit"), F("num4_Corrected")), 6, 6, "main1"),       // zoom8
-    hintPath(all(T("num4_Corrected"), F("spacs_taken")), 6, 6, "main1"),  // zoom8
-    hintPath(all(T("spacs_taken"), F("i8_Hit")), 4, 4, "main1"),          // zoom9
-    hintPath(all(T("i8_Hit"), F("num5_Corrected")), 7, 7, "main1"),       // zoom10
-    hintPath(all(T("num5_Corrected"), F("cable_taken")), 7, 7, "main1"),  // zoom10
-    hintPath(all(T("cable_taken"), F("cup_taken")), 18, 18, "main3"),     // zoom12
-    hintPath(all(T("cup_taken"), F("screw_taken")), 3, 3, "main1"),       // zoom11
-    hintItem(all(T("screw_taken"), F("i10_Hit")), 11, 110),
-    hintItem(all(T("i10_Hit"), F("paper_taken")), 11, 110),
-    hintItem(all(T("paper_taken"), F("paper_Seen")), 12, 120),
-    hintPath(all(T("paper_Seen"), F("i9_Hit")), 25, 25, "main3"),            // zoom13
-    hintPath(all(T("i9_Hit"), F("num15_Corrected")), 22, 22, "main3"),       // zoom14
-    hintPath(all(T("num15_Corrected"), F("lever_taken")), 22, 22, "main3"),  // zoom14
-    hintPath(all(T("lever_taken"), F("i13_Hit")), 26, 26, "main3"),          // zoom15
-    hintPath(all(T("i13_Hit"), F("batteries_taken")), 26, 26, "main3"),      // zoom15
-    hintPath(all(T("batteries_taken"), F("dog_taken")), 12, 12, "main2"),    // zoom16
-    hintPath(all(T("dog_taken"), F("i14_Hit")), 15, 15, "main2"),            // zoom17
-    hintPath(all(T("i14_Hit"), F("num7_Corrected")), 15, 15, "main2"),       // zoom17
-    hintPath(all(T("num7_Corrected"), F("piece_taken")), 15, 15, "main2"),   // zoom17
-    hintPath(all(T("piece_taken"), F("clock_Seen")), 19, 19, "main3"),       // zoom18
-    hintPath(all(T("clock_Seen"), F("num9_Corrected")), 23, 1, "main3"),     // zoom19
-    hintPath(all(T("num9_Corrected"), F("mobile_phone")), 23, 23, "main3"),  // zoom19
-    hintItem(all(T("mobile_phone"), F("M_Move")), 17, 170),
-    hintPath(all(T("M_Move"), F("D1_Move")), 24, 24, "main3"),        // zoom20
-    hintPath(all(T("D1_Move"), F("fuse_taken")), 24, 24, "main3"),    // zoom20
-    hintPath(all(T("fuse_taken"), F("num_Seen1")), 20, 20, "main3"),  // zoom22
-    hintPath(all(T("num_Seen1"), F("num_Seen2")), 21, 21, "main3"),   // zoom23
-    hintPath(all(T("num_Seen2"), F("num_Seen3")), 13, 13, "main2"),   // zoom24
-    hintItem(all(T("num_Seen3"), F("i18_Hit")), 18, 180, Opener::None, 22),
-    hintCard(all(T("i18_Hit"), F("num10_Corrected")), 11, 1100),
-    hintPointer(all(T("num10_Corrected"), F("key_taken2")), 26),
-    hintBack(all(T("key_taken2"))),
-};
+// row holds once the step before it is done and its own is not; step 15, the item zoom8
+// needs, holds whatever came before.
+const std::vector<HintRow>& solution() {
+  static const std::vector<HintRow> s = engine::joined({
+      rows(chained({
+          hintPathUntil("small_Needle", 1, "main1"),     // zoom52
+          hintPathUntil("big_Needle", 1, "main1"),       // zoom52
+          hintPathUntil("i2_Hit", 8, "main1"),           // zoom1
+          hintPathUntil("i1_Hit", 8, "main1"),           // zoom1
+          hintPathUntil("num1_Corrected", 5, "main1"),   // zoom2
+          hintPathUntil("key_taken", 5, "main1"),        // zoom2
+          hintPathUntil("i3_Hit", 9, "main1"),           // zoom3
+          hintPathUntil("cutter_taken", 9, "main1"),     // zoom3
+          hintPathUntil("i4_Hit", 16, "main2"),          // zoom4
+          hintPathUntil("but_taken", 16, "main2"),       // zoom4
+          hintPathUntil("i5_Hit", 17, "main2"),          // zoom5
+          hintPathUntil("num2_Corrected", 14, "main2"),  // zoom6
+          hintPathUntil("battery_taken", 14, "main2"),   // zoom6
+          hintPathUntil("mobile_taken", 2, "main1"),     // zoom7
+      })),
+      rows(chained({
+          hintItemUntil("i6_Hit", 7, 70),
+          hintPathUntil("num4_Corrected", 6, "main1"),  // zoom8
+          hintPathUntil("spacs_taken", 6, "main1"),     // zoom8
+          hintPathUntil("i8_Hit", 4, "main1"),          // zoom9
+          hintPathUntil("num5_Corrected", 7, "main1"),  // zoom10
+          hintPathUntil("cable_taken", 7, "main1"),     // zoom10
+          hintPathUntil("cup_taken", 18, "main3"),      // zoom12
+          hintPathUntil("screw_taken", 3, "main1"),     // zoom11
+          hintItemUntil("i10_Hit", 11, 110),
+          hintItemUntil("paper_taken", 11, 110),
+          hintItemUntil("paper_Seen", 12, 120),
+          hintPathUntil("i9_Hit", 25, "main3"),             // zoom13
+          hintPathUntil("num15_Corrected", 22, "main3"),    // zoom14
+          hintPathUntil("lever_taken", 22, "main3"),        // zoom14
+          hintPathUntil("i13_Hit", 26, "main3"),            // zoom15
+          hintPathUntil("batteries_taken", 26, "main3"),    // zoom15
+          hintPathUntil("dog_taken", 12, "main2"),          // zoom16
+          hintPathUntil("i14_Hit", 15, "main2"),            // zoom17
+          hintPathUntil("num7_Corrected", 15, "main2"),     // zoom17
+          hintPathUntil("piece_taken", 15, "main2"),        // zoom17
+          hintPathUntil("clock_Seen", 19, "main3"),         // zoom18
+          hintPathUntil("num9_Corrected", 23, 1, "main3"),  // zoom19
+          hintPathUntil("mobile_phone", 23, "main3"),       // zoom19
+          hintItemUntil("M_Move", 17, 170),
+          hintPathUntil("D1_Move", 24, "main3"),     // zoom20
+          hintPathUntil("fuse_taken", 24, "main3"),  // zoom20
+          hintPathUntil("num_Seen1", 20, "main3"),   // zoom22
+          hintPathUntil("num_Seen2", 21, "main3"),   // zoom23
+          hintPathUntil("num_Seen3", 13, "main2"),   // zoom24
+          hintItemUntil("i18_Hit", 18, 180, Opener::None, 22),
+          hintCardUntil("num10_Corrected", 11, 1100),
+          hintPointerUntil("key_taken2", 26),
+          hintBack(always()),
+      })),
+  });
+  return s;
+}
 
 // The same steps as the late views state them: one row per visit of a close-up, holding until
-// the last step of that visit is done.
-constexpr HintRow kVisits[] = {
-    hintPath(any(F("small_Needle"), F("big_Needle")), 1, 1, "main1"),  // zoom52
-    hintPath(all(F("i1_Hit")), 8, 8, "main1"),                         // zoom1
-    hintPath(all(F("key_taken")), 5, 5, "main1"),                      // zoom2
-    hintPath(all(F("cutter_taken")), 9, 9, "main1"),                   // zoom3
-    hintPath(all(F("but_taken")), 16, 16, "main2"),                    // zoom4
-    hintPath(all(F("i5_Hit")), 17, 14, "main2"),                       // zoom5
-    hintPath(all(F("battery_taken")), 14, 14, "main2"),                // zoom6
-    hintPath(all(F("mobile_taken")), 2, 2, "main1"),                   // zoom7
-    hintItem(all(F("i6_Hit")), 7, 70),
-    hintPath(all(T("num4_Corrected"), F("spacs_taken")), 6, 6, "main1"),  // zoom8
-    hintPath(all(F("i8_Hit")), 4, 4, "main1"),                            // zoom9
-    hintPath(all(F("cable_taken")), 7, 7, "main1"),                       // zoom10
-    hintPath(all(T("cable_taken"), F("cup_taken")), 18, 18, "main3"),     // zoom12
-    hintPath(all(T("cup_taken"), F("screw_taken")), 3, 3, "main1"),       // zoom11
-    hintItem(all(T("screw_taken"), F("i10_Hit")), 11, 110),
-    hintItem(all(T("i10_Hit"), F("paper_taken")), 11, 110),
-    hintItem(all(T("paper_taken"), F("paper_Seen")), 12, 120),
-    hintPath(all(T("paper_Seen"), F("i9_Hit")), 25, 25, "main3"),  // zoom13
-    hintPath(all(F("lever_taken")), 22, 22, "main3"),              // zoom14
-    hintPath(all(F("batteries_taken")), 26, 26, "main3"),          // zoom15
-    hintPath(all(F("dog_taken")), 12, 12, "main2"),                // zoom16
-    hintItem(all(F("i14_Hit")), 15, 150),
-    hintPath(all(F("piece_taken")), 15, 15, "main2"),  // zoom17
-    hintItem(all(F("arrow_Seen")), 16, 150),
-    hintPath(all(F("clock_Seen")), 19, 19, "main3"),    // zoom18
-    hintPath(all(F("mobile_phone")), 23, 23, "main3"),  // zoom19
-    hintItem(all(T("mobile_phone"), F("M_Move")), 17, 170),
-    hintPath(all(F("fuse_taken")), 24, 24, "main3"),  // zoom20
-    hintPath(all(F("num_Seen1")), 20, 20, "main3"),   // zoom22
-    hintPath(all(F("num_Seen2")), 21, 21, "main3"),   // zoom23
-    hintPath(all(F("num_Seen3")), 13, 13, "main2"),   // zoom24
-    hintPath(all(F("key_taken2")), 10, 1, "main1"),   // zoom21
-    hintItem(all(T("key_taken2"), F("i19_Hit")), 19, 190, Opener::None, 23),
-    hintBack(all(T("i19_Hit"))),
-};
+// the last step of that visit is done; where a visit is one step, that step.
+const std::vector<HintRow>& visits() {
+  static const std::vector<HintRow> v = engine::joined({
+      rows({
+          hintPath(any(F("small_Needle"), F("big_Needle")), 1, 1, "main1"),  // zoom52
+          hintPathUntil("i1_Hit", 8, "main1"),                               // zoom1
+          hintPathUntil("key_taken", 5, "main1"),                            // zoom2
+          hintPathUntil("cutter_taken", 9, "main1"),                         // zoom3
+          hintPathUntil("but_taken", 16, "main2"),                           // zoom4
+          hintPathUntil("i5_Hit", 17, 14, "main2"),                          // zoom5
+          hintPathUntil("battery_taken", 14, "main2"),                       // zoom6
+          hintPathUntil("mobile_taken", 2, "main1"),                         // zoom7
+      }),
+      steps(solution(), 15, 15),  // the item zoom8 needs
+      steps(solution(), 17, 17),  // zoom8
+      rows({
+          hintPathUntil("i8_Hit", 4, "main1"),       // zoom9
+          hintPathUntil("cable_taken", 7, "main1"),  // zoom10
+      }),
+      steps(solution(), 21, 26),  // zoom12, zoom11, three items, zoom13
+      rows({
+          hintPathUntil("lever_taken", 22, "main3"),      // zoom14
+          hintPathUntil("batteries_taken", 26, "main3"),  // zoom15
+          hintPathUntil("dog_taken", 12, "main2"),        // zoom16
+          hintItem(all(F("i14_Hit")), 15, 150),
+          hintPathUntil("piece_taken", 15, "main2"),  // zoom17
+          hintItem(all(F("arrow_Seen")), 16, 150),
+          hintPathUntil("clock_Seen", 19, "main3"),    // zoom18
+          hintPathUntil("mobile_phone", 23, "main3"),  // zoom19
+      }),
+      steps(solution(), 38, 38),  // the item of iner6
+      rows({
+          hintPathUntil("fuse_taken", 24, "main3"),     // zoom20
+          hintPathUntil("num_Seen1", 20, "main3"),      // zoom22
+          hintPathUntil("num_Seen2", 21, "main3"),      // zoom23
+          hintPathUntil("num_Seen3", 13, "main2"),      // zoom24
+          hintPathUntil("key_taken2", 10, 1, "main1"),  // zoom21
+          hintItem(all(T("key_taken2"), F("i19_Hit")), 19, 190, Opener::None, 23),
+          hintBack(all(T("i19_Hit"))),
+      }),
+  });
+  return v;
+}
 
 constexpr HintRow kMain1[] = {
     hintPath(any(F("small_Needle"), F("big_Needle")), 1, 3501, "main1"),  // zoom52
@@ -386,53 +419,51 @@ constexpr Change kZoom21Changes[] = {
                  "main3")},  // charged as hint 23 in this view (1 elsewhere)
 };
 
-constexpr ListPlan kPlans[] = {
-    {.label = "main1", .own = kMain1},
-    {.label = "main2", .own = kMain2},
-    {.label = "main3", .own = kMain3},
-    {.label = "zoom52", .own = kZoom52},
-    {.label = "zoom1", .first = kZoom1First, .steps = kSteps, .count = 1, .own = kZoom1},
-    {.label = "zoom2", .steps = kSteps, .count = 4, .own = kZoom2},
-    {.label = "zoom3", .steps = kSteps, .count = 6, .own = kZoom3},
-    {.label = "zoom4", .steps = kSteps, .count = 8, .own = kZoom4},
-    {.label = "zoom5", .steps = kSteps, .count = 10, .own = kZoom5},
-    {.label = "zoom6", .steps = kSteps, .count = 11, .own = kZoom6},
-    {.label = "zoom7", .own = kZoom7},
-    {.label = "iner1", .steps = kSteps, .count = 11, .opener = Opener::Show, .own = kIner1},
-    {.label = "zoom8", .steps = kSteps, .count = 15, .own = kZoom8},
-    {.label = "zoom9", .steps = kSteps, .count = 17, .changes = kZoom9Changes, .own = kZoom9},
-    {.label = "zoom10", .steps = kSteps, .count = 18, .changes = kZoom10Changes, .own = kZoom10},
-    {.label = "zoom11", .own = kZoom11},
-    {.label = "zoom12", .own = kZoom12},
-    {.label = "iner2", .own = kIner2},
-    {.label = "iner3", .own = kIner3},
-    {.label = "zoom13", .steps = kSteps, .count = 25, .changes = kZoom13Changes, .own = kZoom13},
-    {.label = "zoom14", .steps = kSteps, .count = 26, .changes = kZoom14Changes, .own = kZoom14},
-    {.label = "zoom15", .steps = kVisits, .count = 19, .own = kZoom15},
-    {.label = "zoom16", .own = kZoom16},
-    {.label = "iner4",
-     .first = kIner4First,
-     .steps = kVisits,
-     .count = 12,
-     .opener = Opener::Show,
-     .changes = kIner4Changes,
-     .own = kIner4},
-    {.label = "zoom17", .steps = kSteps, .count = 31, .changes = kZoom17Changes, .own = kZoom17},
-    {.label = "iner5", .own = kIner5},
-    {.label = "zoom18", .steps = kVisits, .count = 24, .own = kZoom18},
-    {.label = "zoom19", .steps = kSteps, .count = 34, .own = kZoom19},
-    {.label = "iner6", .own = kIner6},
-    {.label = "zoom20", .steps = kSteps, .count = 38, .changes = kZoom20Changes, .own = kZoom20},
-    {.label = "zoom22", .steps = kVisits, .count = 31, .changes = kZoom22Changes, .own = kZoom22},
-    {.label = "zoom23", .steps = kVisits, .count = 31, .own = kZoom23Zoom24},
-    {.label = "zoom24", .sameAs = "zoom23"},
-    {.label = "zoom21", .steps = kSteps, .count = 47, .changes = kZoom21Changes},
-    {.label = "zoom25", .steps = kVisits, .count = 34},
-};
+std::vector<engine::HintPartsPlan> plans() {
+  return {
+      {.label = "main1", .parts = {rows(kMain1)}},
+      {.label = "main2", .parts = {rows(kMain2)}},
+      {.label = "main3", .parts = {rows(kMain3)}},
+      {.label = "zoom52", .parts = {rows(kZoom52)}},
+      {.label = "zoom1", .parts = {rows(kZoom1First), steps(solution(), 1, 1), rows(kZoom1)}},
+      {.label = "zoom2", .parts = {steps(solution(), 1, 4), rows(kZoom2)}},
+      {.label = "zoom3", .parts = {steps(solution(), 1, 6), rows(kZoom3)}},
+      {.label = "zoom4", .parts = {steps(solution(), 1, 8), rows(kZoom4)}},
+      {.label = "zoom5", .parts = {steps(solution(), 1, 10), rows(kZoom5)}},
+      {.label = "zoom6", .parts = {steps(solution(), 1, 11), rows(kZoom6)}},
+      {.label = "zoom7", .parts = {rows(kZoom7)}},
+      {.label = "iner1", .parts = {steps(solution(), 1, 11, {}, Opener::Show), rows(kIner1)}},
+      {.label = "zoom8", .parts = {steps(solution(), 1, 15), rows(kZoom8)}},
+      {.label = "zoom9", .parts = {steps(solution(), 1, 17, kZoom9Changes), rows(kZoom9)}},
+      {.label = "zoom10", .parts = {steps(solution(), 1, 18, kZoom10Changes), rows(kZoom10)}},
+      {.label = "zoom11", .parts = {rows(kZoom11)}},
+      {.label = "zoom12", .parts = {rows(kZoom12)}},
+      {.label = "iner2", .parts = {rows(kIner2)}},
+      {.label = "iner3", .parts = {rows(kIner3)}},
+      {.label = "zoom13", .parts = {steps(solution(), 1, 25, kZoom13Changes), rows(kZoom13)}},
+      {.label = "zoom14", .parts = {steps(solution(), 1, 26, kZoom14Changes), rows(kZoom14)}},
+      {.label = "zoom15", .parts = {steps(visits(), 1, 19), rows(kZoom15)}},
+      {.label = "zoom16", .parts = {rows(kZoom16)}},
+      {.label = "iner4",
+       .parts = {rows(kIner4First), steps(visits(), 1, 12, kIner4Changes, Opener::Show),
+                 rows(kIner4)}},
+      {.label = "zoom17", .parts = {steps(solution(), 1, 31, kZoom17Changes), rows(kZoom17)}},
+      {.label = "iner5", .parts = {rows(kIner5)}},
+      {.label = "zoom18", .parts = {steps(visits(), 1, 24), rows(kZoom18)}},
+      {.label = "zoom19", .parts = {steps(solution(), 1, 34), rows(kZoom19)}},
+      {.label = "iner6", .parts = {rows(kIner6)}},
+      {.label = "zoom20", .parts = {steps(solution(), 1, 38, kZoom20Changes), rows(kZoom20)}},
+      {.label = "zoom22", .parts = {steps(visits(), 1, 31, kZoom22Changes), rows(kZoom22)}},
+      {.label = "zoom23", .parts = {steps(visits(), 1, 31), rows(kZoom23Zoom24)}},
+      {.label = "zoom24", .sameAs = "zoom23"},
+      {.label = "zoom21", .parts = {steps(solution(), 1, 47, kZoom21Changes)}},
+      {.label = "zoom25", .parts = {steps(visits(), 1, 34)}},
+  };
+}
 
 
 const engine::HintLists& built() {
-  static const engine::HintLists b(kPlans);
+  static const engine::HintLists b(plans());
   return b;
 }
 

@@ -1,6 +1,7 @@
 #include "levels/level05/hints.h"
 
 #include <array>
+#include <vector>
 
 #include "levels/level05/logic.h"
 
@@ -15,7 +16,7 @@ using engine::atLeast;
 using engine::F;
 using engine::HintChange;
 using engine::HintEnd;
-using engine::HintListPlan;
+using engine::HintPartsPlan;
 using engine::HintRow;
 using engine::Opener;
 using engine::T;
@@ -23,7 +24,10 @@ using engine::hintBack;
 using engine::hintCard;
 using engine::hintItem;
 using engine::hintPath;
+using engine::hintPathUntil;
 using engine::hintPointer;
+using engine::rows;
+using engine::steps;
 
 constexpr engine::Cond kClueUnseen = any(F("P1_Seen"), F("P2_Seen"), F("P3_Seen"), F("P4_Seen"));
 
@@ -35,93 +39,81 @@ constexpr HintRow kMain3[] = {
     hintPath(all(T("stick_taken"), T("paper_taken"), F("num12_Corrected")), 19, 13, "main3"),
 };
 
-// The solution up to the candle holder, as the close-ups up to zoom11 walk it: each step left
-// undone sends the player back to the room of its close-up (path frame, charge id, room).
-constexpr std::array<HintRow, 16> kEarly{{
-    hintPath(all(F("D1_Move")), 15, 15, "main3"),
-    hintPath(all(F("book_taken")), 10, 10, "main2"),
-    hintPath(all(F("BB_Move")), 3, 3, "main1"),
-    hintPath(all(F("i5_Hit")), 3, 3, "main1"),
-    hintPath(all(F("num3_Corrected")), 16, 16, "main3"),
-    hintPath(all(F("paper_taken")), 16, 16, "main3"),
-    hintPath(all(F("win_Seen")), 4, 4, "main1"),
-    hintPath(all(F("key_taken")), 4, 4, "main1"),
-    hintPath(all(F("key_Seen")), 11, 11, "main2"),
-    hintPath(all(F("mag_taken")), 11, 11, "main2"),
-    hintPath(all(F("fire_Stick")), 13, 13, "main2"),
-    hintPath(all(F("D2_Move")), 1, 1, "main1"),
-    hintPath(all(F("candle_taken")), 1, 1, "main1"),
-    hintPath(all(F("candle_Fire")), 5, 5, "main1"),
-    hintPath(all(F("D_Move")), 5, 5, "main1"),
-    hintPath(all(F("i12_Hit")), 5, 5, "main1"),
-}};
-
 // Progress sequence A: the whole solution up to the drawer of zoom14.
 constexpr std::array<HintRow, 34> kSequenceA{{
-    hintPath(all(F("emiseen")), 21, 21, "main1"),
-    hintPath(all(F("num1_Corrected")), 2, 2, "main1"),
-    hintPath(all(F("C_taken1")), 2, 2, "main1"),
-    hintPath(all(F("D1_Move")), 15, 15, "main3"),
-    hintPath(all(F("num2_Corrected")), 10, 10, "main2"),
-    hintPath(all(F("C_taken2")), 10, 10, "main2"),
-    hintPath(all(F("book_taken")), 10, 10, "main2"),
-    hintPath(all(F("BB_Move")), 3, 3, "main1"),
-    hintPath(all(F("i5_Hit")), 3, 3, "main1"),
-    hintPath(all(F("num3_Corrected")), 16, 16, "main3"),
-    hintPath(all(F("paper_taken")), 16, 16, "main3"),
-    hintPath(all(F("win_Seen")), 4, 4, "main1"),
-    hintPath(all(F("num4_Corrected")), 4, 4, "main1"),
-    hintPath(all(F("C_taken3")), 4, 4, "main1"),
-    hintPath(all(F("key_taken")), 4, 4, "main1"),
-    hintPath(all(F("key_Seen")), 11, 11, "main2"),
-    hintPath(all(F("mag_taken")), 11, 11, "main2"),
-    hintPath(all(F("stick_taken")), 16, 16, "main3"),
-    hintPath(all(F("fire_Stick")), 13, 13, "main2"),
-    hintPath(all(F("D2_Move")), 1, 1, "main1"),
-    hintPath(all(F("candle_taken")), 1, 1, "main1"),
-    hintPath(all(F("candle_Fire")), 5, 5, "main1"),
-    hintPath(all(F("D_Move")), 5, 5, "main1"),
-    hintPath(all(F("i12_Hit")), 5, 5, "main1"),
-    hintPath(all(F("num6_Corrected")), 12, 12, "main2"),
-    hintPath(all(F("C_taken4")), 12, 12, "main2"),
-    hintPath(all(F("D4_Move")), 19, 19, "main3"),
-    hintPath(all(F("Bsolved")), 19, 19, "main3"),
-    hintPath(all(F("num12_Corrected")), 19, 19, "main3"),
-    hintPath(all(F("num13_Corrected")), 6, 6, "main1"),
-    hintPath(all(F("doller_taken")), 6, 6, "main1"),
-    hintPath(all(F("key_taken1")), 17, 17, "main3"),
-    hintPath(all(F("i14_Hit")), 17, 17, "main3"),
-    hintPath(all(F("dolla_taken")), 17, 17, "main3"),
+    hintPathUntil("emiseen", 21, "main1"),
+    hintPathUntil("num1_Corrected", 2, "main1"),
+    hintPathUntil("C_taken1", 2, "main1"),
+    hintPathUntil("D1_Move", 15, "main3"),
+    hintPathUntil("num2_Corrected", 10, "main2"),
+    hintPathUntil("C_taken2", 10, "main2"),
+    hintPathUntil("book_taken", 10, "main2"),
+    hintPathUntil("BB_Move", 3, "main1"),
+    hintPathUntil("i5_Hit", 3, "main1"),
+    hintPathUntil("num3_Corrected", 16, "main3"),
+    hintPathUntil("paper_taken", 16, "main3"),
+    hintPathUntil("win_Seen", 4, "main1"),
+    hintPathUntil("num4_Corrected", 4, "main1"),
+    hintPathUntil("C_taken3", 4, "main1"),
+    hintPathUntil("key_taken", 4, "main1"),
+    hintPathUntil("key_Seen", 11, "main2"),
+    hintPathUntil("mag_taken", 11, "main2"),
+    hintPathUntil("stick_taken", 16, "main3"),
+    hintPathUntil("fire_Stick", 13, "main2"),
+    hintPathUntil("D2_Move", 1, "main1"),
+    hintPathUntil("candle_taken", 1, "main1"),
+    hintPathUntil("candle_Fire", 5, "main1"),
+    hintPathUntil("D_Move", 5, "main1"),
+    hintPathUntil("i12_Hit", 5, "main1"),
+    hintPathUntil("num6_Corrected", 12, "main2"),
+    hintPathUntil("C_taken4", 12, "main2"),
+    hintPathUntil("D4_Move", 19, "main3"),
+    hintPathUntil("Bsolved", 19, "main3"),
+    hintPathUntil("num12_Corrected", 19, "main3"),
+    hintPathUntil("num13_Corrected", 6, "main1"),
+    hintPathUntil("doller_taken", 6, "main1"),
+    hintPathUntil("key_taken1", 17, "main3"),
+    hintPathUntil("i14_Hit", 17, "main3"),
+    hintPathUntil("dolla_taken", 17, "main3"),
 }};
+
+// The close-ups up to the candle holder (zoom11) walk only some of sequence A's steps: these
+// runs of it.
+const std::vector<HintRow>& early() {
+  static const std::vector<HintRow> e =
+      engine::joined({steps(kSequenceA, 4, 4), steps(kSequenceA, 7, 12),
+                      steps(kSequenceA, 15, 17), steps(kSequenceA, 19, 24)});
+  return e;
+}
 
 // Progress sequence B (zoom18, zoom19): fewer steps; a step done inside an inner view marks the
 // item that opens it.
 constexpr std::array<HintRow, 25> kSequenceB{{
-    hintPath(all(F("emiseen")), 21, 21, "main1"),
-    hintPath(all(F("C_taken1")), 2, 2, "main1"),
-    hintPath(all(F("D1_Move")), 15, 15, "main3"),
-    hintPath(all(F("C_taken2")), 10, 10, "main2"),
-    hintPath(all(F("book_taken")), 10, 10, "main2"),
-    hintPath(all(F("i5_Hit")), 3, 3, "main1"),
-    hintPath(all(F("paper_taken")), 16, 16, "main3"),
+    hintPathUntil("emiseen", 21, "main1"),
+    hintPathUntil("C_taken1", 2, "main1"),
+    hintPathUntil("D1_Move", 15, "main3"),
+    hintPathUntil("C_taken2", 10, "main2"),
+    hintPathUntil("book_taken", 10, "main2"),
+    hintPathUntil("i5_Hit", 3, "main1"),
+    hintPathUntil("paper_taken", 16, "main3"),
     hintItem(all(F("win_Seen")), 7, 28),
-    hintPath(all(F("C_taken3")), 4, 4, "main1"),
-    hintPath(all(F("key_taken")), 4, 4, "main1"),
+    hintPathUntil("C_taken3", 4, "main1"),
+    hintPathUntil("key_taken", 4, "main1"),
     hintItem(all(F("key_Seen")), 8, 29),
-    hintPath(all(F("mag_taken")), 11, 11, "main2"),
-    hintPath(all(F("stick_taken")), 16, 16, "main3"),
-    hintPath(all(F("fire_Stick")), 13, 13, "main2"),
-    hintPath(all(F("candle_taken")), 1, 1, "main1"),
+    hintPathUntil("mag_taken", 11, "main2"),
+    hintPathUntil("stick_taken", 16, "main3"),
+    hintPathUntil("fire_Stick", 13, "main2"),
+    hintPathUntil("candle_taken", 1, "main1"),
     hintItem(all(F("candle_Fire")), 10, 31),
-    hintPath(all(F("i12_Hit")), 5, 5, "main1"),
-    hintPath(all(F("C_taken4")), 12, 12, "main2"),
-    hintPath(all(F("num12_Corrected")), 19, 19, "main3"),
-    hintPath(all(F("doller_taken")), 6, 6, "main1"),
+    hintPathUntil("i12_Hit", 5, "main1"),
+    hintPathUntil("C_taken4", 12, "main2"),
+    hintPathUntil("num12_Corrected", 19, "main3"),
+    hintPathUntil("doller_taken", 6, "main1"),
     hintItem(all(F("key_taken1")), 13, 34),
-    hintPath(all(F("dolla_taken")), 17, 17, "main3"),
+    hintPathUntil("dolla_taken", 17, "main3"),
     hintItem(kClueUnseen, 15, 36),
-    hintPath(all(F("weight_taken")), 7, 7, "main1"),
-    hintPath(all(F("key_taken3")), 18, 18, "main3"),
+    hintPathUntil("weight_taken", 7, "main1"),
+    hintPathUntil("key_taken3", 18, "main3"),
 }};
 
 // The views that ask for the match stick together with the clue paper, both behind lock 3.
@@ -140,7 +132,7 @@ constexpr HintRow kBack = hintBack(always());
 
 constexpr std::array<HintRow, 1> kZoom177{{hintPath(always(), 2, 2, "main1")}};
 constexpr std::array<HintRow, 4> kZoom52{{
-    hintPath(all(F("emiseen")), 21, 21, "main1"),
+    hintPathUntil("emiseen", 21, "main1"),
     hintCard(all(F("num1_Corrected")), 2, 44),
     hintPointer(all(F("C_taken1")), 4),
     kBack,
@@ -150,7 +142,7 @@ constexpr std::array<HintRow, 2> kZoom1{{
     hintPath(always(), 10, 10, "main2"),
 }};
 constexpr std::array<HintRow, 5> kZoom2{{
-    hintPath(all(F("D1_Move")), 15, 15, "main3"),
+    hintPathUntil("D1_Move", 15, "main3"),
     hintCard(all(F("num2_Corrected")), 1, 43),
     hintPointer(all(F("C_taken2")), 2),
     hintPointer(all(F("book_taken")), 3),
@@ -158,8 +150,8 @@ constexpr std::array<HintRow, 5> kZoom2{{
 }};
 constexpr std::array<HintRow, 5> kZoom3{{
     hintPointer(all(F("BB_Move")), 5),
-    hintPath(all(F("D1_Move")), 15, 15, "main3"),
-    hintPath(all(F("book_taken")), 10, 10, "main2"),
+    hintPathUntil("D1_Move", 15, "main3"),
+    hintPathUntil("book_taken", 10, "main2"),
     hintItem(all(F("i5_Hit")), 5, 26, Opener::None, 9),
     hintPath(always(), 16, 16, "main3"),
 }};
@@ -170,11 +162,11 @@ constexpr std::array<HintRow, 4> kZoom4Own{{
     kBack,
 }};
 constexpr std::array<HintRow, 6> kZoom5{{
-    hintPath(all(F("D1_Move")), 15, 15, "main3"),
-    hintPath(all(F("book_taken")), 10, 10, "main2"),
-    hintPath(all(F("i5_Hit")), 3, 3, "main1"),
-    hintPath(all(F("paper_taken")), 16, 16, "main3"),
-    hintPath(all(F("num4_Corrected")), 4, 4, "main1"),
+    hintPathUntil("D1_Move", 15, "main3"),
+    hintPathUntil("book_taken", 10, "main2"),
+    hintPathUntil("i5_Hit", 3, "main1"),
+    hintPathUntil("paper_taken", 16, "main3"),
+    hintPathUntil("num4_Corrected", 4, "main1"),
     kBack,
 }};
 constexpr std::array<HintRow, 1> kIner1{{hintPath(always(), 4, 4, "main1")}};
@@ -200,7 +192,7 @@ constexpr std::array<HintRow, 3> kZoom8{{
 constexpr std::array<HintRow, 1> kZoom9First{{hintPointer(all(F("C_Move")), 13)}};
 constexpr std::array<HintRow, 5> kZoom9Own{{
     hintItem(all(F("i9_Hit")), 9, 30, Opener::None, 10),
-    hintPath(all(F("stick_taken")), 16, 16, "main3"),
+    hintPathUntil("stick_taken", 16, "main3"),
     hintItem(all(F("i6_Hit")), 6, 27, Opener::None, 10),
     hintPointer(all(F("fire_Stick")), 14),
     kBack,
@@ -260,16 +252,16 @@ constexpr std::array<HintRow, 2> kIner5{{
 constexpr std::array<HintRow, 1> kZoom16First{{hintPointer(all(F("Deer_Move")), 25)}};
 constexpr std::array<HintRow, 6> kZoom16Own{{
     hintPath(kClueUnseen, 7, 7, "main1"),
-    hintPath(all(F("num9_Corrected")), 7, 7, "main1"),
-    hintPath(all(F("weight_taken")), 7, 7, "main1"),
+    hintPathUntil("num9_Corrected", 7, "main1"),
+    hintPathUntil("weight_taken", 7, "main1"),
     hintItem(all(F("i16_Hit")), 16, 37, Opener::None, 16),
     hintPointer(all(F("key_taken3")), 26),
     kBack,
 }};
 constexpr std::array<HintRow, 8> kZoom17Own{{
     hintPath(kClueUnseen, 7, 7, "main1"),
-    hintPath(all(F("num9_Corrected")), 7, 7, "main1"),
-    hintPath(all(F("lap_taken")), 7, 7, "main1"),
+    hintPathUntil("num9_Corrected", 7, "main1"),
+    hintPathUntil("lap_taken", 7, "main1"),
     hintItem(all(F("scroll_taken")), 17, 38),
     hintItem(all(F("paper_Seen")), 21, 42),
     hintCard(all(F("puzzlesolved17")), 12, 54),
@@ -284,68 +276,70 @@ constexpr std::array<HintRow, 3> kIner6{{
 constexpr std::array<HintRow, 1> kIner7{{kBack}};
 constexpr std::array<HintRow, 8> kZoom18Own{{
     hintItem(all(F("i18_Hit")), 18, 39, Opener::None, 15),
-    hintPath(all(F("lap_taken")), 7, 7, "main1"),
+    hintPathUntil("lap_taken", 7, "main1"),
     hintItem(all(F("scroll_taken")), 17, 38),
     hintItem(all(F("paper_Seen")), 21, 42),
-    hintPath(all(F("magnet_taken")), 8, 8, "main1"),
+    hintPathUntil("magnet_taken", 8, "main1"),
     hintItem(all(F("i19_Hit")), 19, 40, Opener::None, 15),
     hintPointer(all(F("key_taken6")), 30),
     kBack,
 }};
 // The one list without a last row: with everything done a request shows nothing.
 constexpr std::array<HintRow, 6> kZoom19Own{{
-    hintPath(all(F("lap_taken")), 7, 7, "main1"),
+    hintPathUntil("lap_taken", 7, "main1"),
     hintItem(all(F("scroll_taken")), 17, 38),
     hintItem(all(F("paper_Seen")), 21, 42),
-    hintPath(all(F("magnet_taken")), 8, 8, "main1"),
-    hintPath(all(F("key_taken6")), 20, 20, "main3"),
+    hintPathUntil("magnet_taken", 8, "main1"),
+    hintPathUntil("key_taken6", 20, "main3"),
     hintItem(all(F("i20_Hit")), 20, 41, Opener::None, 14),
 }};
 
-constexpr std::array<HintListPlan, 33> kPlans{{
-    {.label = "zoom177", .own = kZoom177},
-    {.label = "zoom52", .own = kZoom52},
-    {.label = "main1", .own = kMain1},
-    {.label = "main2", .own = kMain2},
-    {.label = "main3", .own = kMain3},
-    {.label = "zoom1", .own = kZoom1},
-    {.label = "zoom2", .own = kZoom2},
-    {.label = "zoom3", .own = kZoom3},
-    {.label = "zoom4", .steps = kEarly, .count = 4, .own = kZoom4Own},
-    {.label = "zoom5", .own = kZoom5},
-    {.label = "iner1", .own = kIner1},
-    {.label = "zoom6", .steps = kEarly, .count = 6, .own = kZoom6Own},
-    {.label = "iner2", .own = kIner2},
-    {.label = "zoom7", .steps = kEarly, .count = 8, .own = kZoom7Own},
-    {.label = "zoom8", .own = kZoom8},
-    {.label = "zoom9", .first = kZoom9First, .steps = kEarly, .count = 10, .own = kZoom9Own},
-    {.label = "zoom10", .first = kZoom10First, .steps = kEarly, .count = 13,
-     .changes = kWithStick, .own = kZoom10Own},
-    {.label = "iner3", .steps = kEarly, .count = 11, .opener = Opener::Show,
-     .changes = kCandleChanges, .own = kIner3Own},
-    {.label = "zoom11", .steps = kEarly, .count = 16, .changes = kWithStick, .own = kZoom11Own},
-    {.label = "zoom12", .first = kZoom12First, .steps = kSequenceA, .count = 26,
-     .own = kZoom12Own},
-    {.label = "zoom13", .steps = kSequenceA, .count = 29, .own = kZoom13Own},
-    {.label = "zoom14", .steps = kSequenceA, .count = 31, .own = kZoom14Own},
-    {.label = "iner4", .own = kIner4},
-    {.label = "zoom15", .steps = kSequenceA, .count = 34, .own = kZoom15Own},
-    {.label = "iner5", .own = kIner5},
-    {.label = "zoom16", .first = kZoom16First, .steps = kSequenceA, .count = 34,
-     .own = kZoom16Own},
-    {.label = "zoom17", .steps = kSequenceA, .count = 34, .own = kZoom17Own},
-    {.label = "iner6", .own = kIner6},
-    {.label = "iner7", .own = kIner7},
-    {.label = "zoom18", .steps = kSequenceB, .count = 25, .own = kZoom18Own},
-    {.label = "zoom19", .steps = kSequenceB, .count = 25, .own = kZoom19Own},
-    {.label = "zoom20"},
-    {.label = "iner8"},
-}};
+std::vector<HintPartsPlan> plans() {
+  return {
+      {.label = "zoom177", .parts = {rows(kZoom177)}},
+      {.label = "zoom52", .parts = {rows(kZoom52)}},
+      {.label = "main1", .parts = {rows(kMain1)}},
+      {.label = "main2", .parts = {rows(kMain2)}},
+      {.label = "main3", .parts = {rows(kMain3)}},
+      {.label = "zoom1", .parts = {rows(kZoom1)}},
+      {.label = "zoom2", .parts = {rows(kZoom2)}},
+      {.label = "zoom3", .parts = {rows(kZoom3)}},
+      {.label = "zoom4", .parts = {steps(early(), 1, 4), rows(kZoom4Own)}},
+      {.label = "zoom5", .parts = {rows(kZoom5)}},
+      {.label = "iner1", .parts = {rows(kIner1)}},
+      {.label = "zoom6", .parts = {steps(early(), 1, 6), rows(kZoom6Own)}},
+      {.label = "iner2", .parts = {rows(kIner2)}},
+      {.label = "zoom7", .parts = {steps(early(), 1, 8), rows(kZoom7Own)}},
+      {.label = "zoom8", .parts = {rows(kZoom8)}},
+      {.label = "zoom9", .parts = {rows(kZoom9First), steps(early(), 1, 10), rows(kZoom9Own)}},
+      {.label = "zoom10",
+       .parts = {rows(kZoom10First), steps(early(), 1, 13, kWithStick), rows(kZoom10Own)}},
+      {.label = "iner3",
+       .parts = {steps(early(), 1, 11, kCandleChanges, Opener::Show), rows(kIner3Own)}},
+      {.label = "zoom11", .parts = {steps(early(), 1, 16, kWithStick), rows(kZoom11Own)}},
+      {.label = "zoom12",
+       .parts = {rows(kZoom12First), steps(kSequenceA, 1, 26), rows(kZoom12Own)}},
+      {.label = "zoom13", .parts = {steps(kSequenceA, 1, 29), rows(kZoom13Own)}},
+      {.label = "zoom14", .parts = {steps(kSequenceA, 1, 31), rows(kZoom14Own)}},
+      {.label = "iner4", .parts = {rows(kIner4)}},
+      {.label = "zoom15", .parts = {steps(kSequenceA), rows(kZoom15Own)}},
+      {.label = "iner5", .parts = {rows(kIner5)}},
+      {.label = "zoom16",
+       .parts = {rows(kZoom16First), steps(kSequenceA), rows(kZoom16Own)}},
+      {.label = "zoom17", .parts = {steps(kSequenceA), rows(kZoom17Own)}},
+      {.label = "iner6", .parts = {rows(kIner6)}},
+      {.label = "iner7", .parts = {rows(kIner7)}},
+      {.label = "zoom18", .parts = {steps(kSequenceB), rows(kZoom18Own)}},
+      {.label = "zoom19", .parts = {steps(kSequenceB), rows(kZoom19Own)}},
+      {.label = "zoom20", .parts = {}},
+      {.label = "iner8", .parts = {}},
+  };
+}
 
 }  // namespace
 
 const engine::HintLists& hintListBook() {
-  static const engine::HintLists lists(kPlans);
+  static const engine::HintLists lists(plans());
   return lists;
 }
 

@@ -68,14 +68,9 @@ constexpr std::array<HintRow, 4> kCandles{{
 constexpr std::array<int, 1> kStoneItem{kStone};
 constexpr std::array<int, 1> kCandleItem{kCandle};
 
-HintPart group(std::span<const HintRow> g) { return steps(g, 1, static_cast<int>(g.size())); }
-
 // A group's rows in an inner view: its room paths show the opened item's slot again first.
 HintPart shown(std::span<const HintRow> g) {
-  std::vector<HintRow> r(g.begin(), g.end());
-  for (HintRow& row : r)
-    if (row.kind == engine::HintKind::RoomPath) row.opener = Opener::Show;
-  return rows(std::move(r));
+  return steps(g, 1, static_cast<int>(g.size()), {}, Opener::Show);
 }
 
 HintRow path(engine::Cond c, int frame, int charge, const char* room, Opener o = Opener::None) {
@@ -127,7 +122,7 @@ std::vector<HintPartsPlan> plans() {
                                  hand(u.freed, u.frame), back})}});
   // main4: the items still lying in its close-ups, then the room scan.
   p.push_back({.label = "main4",
-               .parts = {group(kCandles),
+               .parts = {steps(kCandles),
                          rows({path(all(F("ball_taken1")), 31, 70, "main4"),
                                path(all(F("key_taken4")), 32, 61, "main4"),
                                path(all(F("pan_taken1")), 34, 64, "main4"),
@@ -139,12 +134,12 @@ std::vector<HintPartsPlan> plans() {
                                hintItem(all(T("stick_taken3"), T("pinksolved1"), F("i30_Hit")), 30, 19),
                                hintItem(all(T("i30_Hit"), T("bucket_taken2"), T("pinksolved1"), F("i2_Hit")), 2, 20),
                                hintItem(all(T("i2_Hit"), T("stick_taken2"), T("pinksolved1"), F("i8_Hit")), 8, 21)}),
-                         group(kMain1Items), rows({hand("bucket_taken3", 12), back})}});
+                         steps(kMain1Items), rows({hand("bucket_taken3", 12), back})}});
   // The door: the hot water, then the key; else what main1 still holds.
   p.push_back({.label = "zoom14",
                .parts = {rows({hintItem(all(T("bucket_taken3"), F("i9_Hit")), 9, 26),
                                hintItem(all(T("i9_Hit"), T("key_taken1"), F("i11_Hit")), 11, 27)}),
-                         group(kMain1Items),
+                         steps(kMain1Items),
                          rows({path(all(F("pinksolved1")), 11, 160, "main1"),
                                path(all(F("i30_Hit")), 11, 19, "main1"),
                                path(all(F("i2_Hit")), 11, 20, "main1"),
@@ -164,13 +159,13 @@ std::vector<HintPartsPlan> plans() {
                .parts = {rows({path(all(F("key_taken2")), 14, 33, "main2"),
                                path(all(F("knife_taken1")), 20, 34, "main3"),
                                hintItem(all(F("i16_Hit")), 16, 35)}),
-                         group(kGlovesAndBulb), group(kClues),
+                         steps(kGlovesAndBulb), steps(kClues),
                          rows({hintItem(all(F("Clue_saw5")), 12, 42),
                                path(all(F("num2_Corrected")), 24, 36, "main3"), hintNothing(always())})}});
   p.push_back({.label = "zoom23",
                .parts = {rows({path(all(F("key_taken2")), 14, 33, "main2"), hintItem(all(F("i15_Hit")), 15, 37),
                                hand("knife_taken1", 19)}),
-                         group(kGlovesAndBulb), group(kClues),
+                         steps(kGlovesAndBulb), steps(kClues),
                          rows({hintItem(all(F("Clue_saw5")), 12, 42), path(always(), 24, 51, "main3")})}});
   p.push_back({.label = "zoom17",
                .parts = {rows({hand("puzzlesolved2", 20), path(all(F("Clue_saw2")), 22, 38, "main3"),
@@ -179,14 +174,14 @@ std::vector<HintPartsPlan> plans() {
                .parts = {rows({path(all(F("Clue_saw8")), 21, 40, "main3"),
                                hintCard(all(F("Frame_Clicked")), 5, 41),
                                path(all(F("Clue_saw3")), 23, 40, "main3")}),
-                         group(kGlovesAndBulb), group(kClues),
+                         steps(kGlovesAndBulb), steps(kClues),
                          rows({hintItem(all(F("Clue_saw5")), 12, 42), path(always(), 24, 51, "main3")})}});
   p.push_back({.label = "zoom21",
-               .parts = {group(kGlovesAndBulb),
-                         rows({hintItem(all(F("i14_Hit")), 14, 42), hand("sw_on", 21)}), group(kClues),
+               .parts = {steps(kGlovesAndBulb),
+                         rows({hintItem(all(F("i14_Hit")), 14, 42), hand("sw_on", 21)}), steps(kClues),
                          rows({hintItem(all(F("Clue_saw5")), 12, 42), path(always(), 24, 51, "main3")})}});
   p.push_back({.label = "zoom25",
-               .parts = {group(kGlovesAndBulb), group(kClues),
+               .parts = {steps(kGlovesAndBulb), steps(kClues),
                          rows({hintItem(all(F("Clue_saw5")), 12, 42), hintCard(all(F("num2_Corrected")), 2, 50),
                                hintPointer(always(), 22)})}});
   p.push_back({.label = "iner3",
@@ -194,10 +189,10 @@ std::vector<HintPartsPlan> plans() {
                          rows({path(all(F("num2_Corrected")), 24, 51, "main3", Opener::Show),
                                hintNothing(always())})}});
   p.push_back({.label = "zoom30",
-               .parts = {rows({hintScan(always(), kCandleItem, 169, 0, false)}), group(kCandles),
+               .parts = {rows({hintScan(always(), kCandleItem, 169, 0, false)}), steps(kCandles),
                          rows({path(all(F("halfcoin_taken1")), 30, 60, "main4"), hintNothing(always())})}});
   p.push_back({.label = "zoom31",
-               .parts = {group(kCandles),
+               .parts = {steps(kCandles),
                          rows({path(all(F("cinksolved1")), 29, 560, "main4"),
                                hintCard(all(F("num3_Corrected")), 3, 602), hand("halfcoin_taken1", 27), back})}});
   p.push_back({.label = "zoom37",
@@ -209,7 +204,7 @@ std::vector<HintPartsPlan> plans() {
                                path(all(F("key_taken4")), 32, 61, "main4"),
                                path(all(F("cup_taken1")), 33, 65, "main4"), hand("pan_taken2", 34), back})}});
   p.push_back({.label = "zoom39",
-               .parts = {group(kCandles),
+               .parts = {steps(kCandles),
                          rows({path(all(F("cinksolved1")), 29, 560, "main4"),
                                path(all(F("num3_Corrected")), 30, 61, "main4"),
                                path(all(F("halfcoin_taken1")), 30, 69, "main4"),

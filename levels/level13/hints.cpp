@@ -13,7 +13,6 @@ namespace {
 using engine::all;
 using engine::always;
 using engine::any;
-using engine::Cond;
 using engine::F;
 using engine::HintEnd;
 using engine::HintPart;

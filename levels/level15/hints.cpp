@@ -12,7 +12,6 @@ namespace {
 using engine::all;
 using engine::always;
 using engine::any;
-using engine::Cond;
 using engine::F;
 using engine::hintBack;
 using engine::hintCard;

@@ -128,10 +128,6 @@ constexpr std::array<int, 4> kEyePieceCharges{110, 111, 112, 113};
 constexpr std::array<int, 1> kBoxes{kBox};
 constexpr std::array<int, 1> kSymbols{kSymbol};
 
-// The whole run, in place.
-engine::HintPart run(std::span<const HintRow> r) {
-  return steps(r, 1, static_cast<int>(r.size()));
-}
 // A close-up whose steps are all its own.
 HintPartsPlan own(std::string_view label, std::vector<HintRow> r) {
   return {.label = label, .parts = {rows(std::move(r))}};
@@ -140,10 +136,10 @@ HintPartsPlan own(std::string_view label, std::vector<HintRow> r) {
 std::vector<HintPartsPlan> plans() {
   return {
       // The rooms.
-      {.label = "main1", .parts = {run(kMain1)}},
-      {.label = "zoom7", .parts = {run(kZoom7)}},
-      {.label = "zoom45", .parts = {run(kZoom45)}},
-      {.label = "zoom48", .parts = {run(kZoom48)}},
+      {.label = "main1", .parts = {steps(kMain1)}},
+      {.label = "zoom7", .parts = {steps(kZoom7)}},
+      {.label = "zoom45", .parts = {steps(kZoom45)}},
+      {.label = "zoom48", .parts = {steps(kZoom48)}},
       // The close-ups of main1.
       own("zoom58", {hand(no("eye_taken3"), 1), down()}),
       own("zoom59", {hand(no("eye_taken4"), 2), hand(no("rope_taken2"), 3), down()}),
@@ -153,7 +149,7 @@ std::vector<HintPartsPlan> plans() {
            glow(no("eye_taken1"), 10, "zoom7"), glow(no("eye_taken2"), 11, "zoom7"),
            hand(no("pearl_taken1"), 4), down()}),
       {.label = "zoom1",
-       .parts = {run(kRun1),
+       .parts = {steps(kRun1),
                  rows({item(no("maalai_taken1"), kRopeCoil), item(no("i45_Hit"), kWreath),
                        glow(no("handle_taken2"), 11, "zoom7"), item(no("i47_Hit"), kHandle),
                        hand(no("Handle_clk"), 5), hand(no("clue_taken1"), 20),
@@ -173,34 +169,34 @@ std::vector<HintPartsPlan> plans() {
       own("zoom13", {hand(no("eye_taken2"), 16), hand(no("puzzle_solvd18"), 17),
                      hand(no("handle_taken2"), 17), down()}),
       {.label = "zoom14",
-       .parts = {run(kRun1), run(kRun2), run(kRun6),
+       .parts = {steps(kRun1), steps(kRun2), steps(kRun6),
                  rows({item(no("i24_Hit"), kRat, "main1"), glow(no("star_taken2"), 46, "main1"),
                        item(no("i48_Hit"), kStar), hand(no("reeper_taken1"), 18), down()})}},
       {.label = "zoom15",
-       .parts = {run(kRun1), run(kRun2), run(kRun6),
+       .parts = {steps(kRun1), steps(kRun2), steps(kRun6),
                  rows({item(no("i24_Hit"), kRat, "main1"), glow(no("star_taken2"), 46, "main1"),
                        glow(no("reeper_taken1"), 15, "zoom7"), item(no("i15_Hit"), kWeapon),
                        hand(no("orange_taken1"), 19), down()})}},
       {.label = "zoom16",
-       .parts = {run(kRun1), run(kRun2), run(kRun3), run(kRun4), run(kRun5),
+       .parts = {steps(kRun1), steps(kRun2), steps(kRun3), steps(kRun4), steps(kRun5),
                  rows({glow(no("teye_taken2"), 23, "zoom18"), item(no("i21_Hit"), kEye),
                        hand(no("wheel_taken1"), 21), down()})}},
       // The close-ups of zoom18.
       {.label = "zoom19",
-       .parts = {run(kRun1), run(kRun2), run(kRun3),
+       .parts = {steps(kRun1), steps(kRun2), steps(kRun3),
                  rows({item(no("axe_saw1"), kCluePaper), text(no("Frame_Clicked"), 2),
                        hand(no("moon_taken1"), 22), down()})}},
       {.label = "zoom20",
-       .parts = {run(kRun1), run(kRun2), run(kRun3),
+       .parts = {steps(kRun1), steps(kRun2), steps(kRun3),
                  rows({glow(no("moon_taken1"), 20, "zoom18"), item(no("i18_Hit"), kMoonSymbol),
                        hand(no("axe_taken1"), 23), down()})}},
       {.label = "zoom21",
-       .parts = {run(kRun1), run(kRun2), run(kRun3),
+       .parts = {steps(kRun1), steps(kRun2), steps(kRun3),
                  rows({glow(no("moon_taken1"), 20, "zoom18"), glow(no("axe_taken1"), 21, "zoom18"),
                        item(no("i19_Hit"), kStoneReaper), hand(no("pendent_taken1"), 24),
                        down()})}},
       {.label = "zoom23",
-       .parts = {run(kRun1), run(kRun2), run(kRun3), run(kRun4), run(kRun5),
+       .parts = {steps(kRun1), steps(kRun2), steps(kRun3), steps(kRun4), steps(kRun5),
                  rows({item(no("Clue_saw2"), kDollar), text(no("num3_Corrected"), 3), down()})}},
       own("zoom24", {hand(no("teye_taken2"), 25), down()}),
       own("zoom25", {hand(no("fruit_taken1"), 26), down()}),
@@ -210,10 +206,10 @@ std::vector<HintPartsPlan> plans() {
                      item(no("i23_Hit"), kMouseTrap), hand(no("rat_taken1"), 28), down()}),
       // The close-ups of zoom29. zoom30 has no back step: it always points on to zoom33.
       {.label = "zoom30",
-       .parts = {run(kRun1), run(kRun2), run(kRun3),
+       .parts = {steps(kRun1), steps(kRun2), steps(kRun3),
                  rows({item(no("axe_saw1"), kCluePaper), glow(always(), 35, "zoom29")})}},
       {.label = "zoom31",
-       .parts = {run(kRun3), run(kRun4),
+       .parts = {steps(kRun3), steps(kRun4),
                  rows({glow(no("teye_taken2"), 23, "zoom18"), glow(no("wheel_taken1"), 16, "zoom7"),
                        item(no("i17_Hit"), kCircle), down()})}},
       own("zoom32", {hand(no("head_taken1"), 29), down()}),
@@ -235,12 +231,12 @@ std::vector<HintPartsPlan> plans() {
       own("zoom41", {hand(no("square_taken6"), 38), down()}),
       own("zoom42", {hand(no("square_taken7"), 39), down()}),
       {.label = "zoom43",
-       .parts = {rows({hand(all(T("square_fall"), F("square_taken4")), 30)}), run(kRun7),
+       .parts = {rows({hand(all(T("square_fall"), F("square_taken4")), 30)}), steps(kRun7),
                  rows({glow(no("blueb_taken1"), 35, "zoom29"), item(no("i26_Hit"), kCrystalBall),
                        glow(no("i17_Hit"), 32, "zoom29"), hand(no("i46_Hit"), 57), down()})}},
       // zoom46: for the Weapon's step the level goes to zoom7, whose card tells of its loop.
       {.label = "zoom46",
-       .parts = {run(kRun6),
+       .parts = {steps(kRun6),
                  rows({item(no("i24_Hit"), kRat, "main1"), glow(no("star_taken2"), 46, "main1"),
                        glow(no("reeper_taken1"), 15, "zoom7"), text(no("i15_Hit"), 7, "zoom7"),
                        glow(no("orange_taken1"), 45, "zoom7"), item(no("i16_Hit"), kPearl2),
@@ -261,27 +257,27 @@ std::vector<HintPartsPlan> plans() {
       own("zoom55", {glow(no("clue_taken2"), 40, "zoom48"), item(no("flut_saw1"), kCluePaper2),
                      text(no("Frame_Clicked3"), 6), hand(no("mleaf_taken10"), 52), down()}),
       {.label = "zoom56",
-       .parts = {run(kRun8),
+       .parts = {steps(kRun8),
                  rows({glow(no("mleaf_taken10"), 43, "zoom48"), item(no("maalai_taken2"), kFeather),
                        hand(no("i46_Hit"), 53), down()})}},
       // zoom57 gives nothing once the Feathers are in.
       {.label = "zoom57",
-       .parts = {run(kRun8),
+       .parts = {steps(kRun8),
                  rows({glow(no("mleaf_taken10"), 43, "zoom48"), item(no("maalai_taken2"), kFeather),
                        item(no("i46_Hit"), kFeathers)})}},
       // The inner views: a way back to a hub first shows again the slot that opened the view.
       {.label = "iner1",
        .parts = {rows({engine::hintScan(always(), kSymbols, 100, 1, false)}),
-                 steps(kRun1Shown, 1, static_cast<int>(kRun1Shown.size())),
+                 steps(kRun1Shown),
                  rows({hand(no("rope_hit1"), 54), hand(no("maalai_taken1"), 55), down()})}},
       own("iner2", {glow(always(), 20, "zoom18", Opener::Show)}),
       {.label = "iner3",
-       .parts = {steps(kRun8Shown, 1, static_cast<int>(kRun8Shown.size())),
+       .parts = {steps(kRun8Shown),
                  rows({glow(no("clue_taken2"), 40, "zoom48", Opener::Show),
                        glow(no("mleaf_taken10"), 43, "zoom48", Opener::Show),
                        hand(no("maalai_taken2"), 58), down()})}},
       {.label = "iner4",
-       .parts = {steps(kRun5Shown, 1, static_cast<int>(kRun5Shown.size())),
+       .parts = {steps(kRun5Shown),
                  rows({item(no("i1_Hit"), kPearl), glow(always(), 23, "zoom18", Opener::Show)})}},
       own("iner5", {hand(no("puzzle_solvd8"), 56), glow(always(), 43, "zoom48", Opener::Show)}),
   };

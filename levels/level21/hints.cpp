@@ -24,18 +24,17 @@ using engine::HintRow;
 using engine::Opener;
 using engine::rows;
 using engine::T;
+using engine::hintPathUntil;
 using Rows = std::vector<HintRow>;
 
 // The step kinds. Each applies while its flag is false: a free hand in the view (`hand`), or in
-// room R, gone to first (`goHand`); the glow on close-up hot spot `h` of room R, charged as `k`
-// (`spot`); the mark on item `i` of the strip, charged as `k` (`item`), or in room R, gone to
-// first (`goItem`); the hint card `p` of the view's puzzle, charged as `k` (`card`).
+// room R, gone to first (`goHand`); the glow on close-up hot spot `h` of room R, charged under
+// `h` or as given (`hintPathUntil`); the mark on item `i` of the strip, charged as `k` (`item`),
+// or in room R, gone to first (`goItem`); the hint card `p` of the view's puzzle, charged as `k`
+// (`card`).
 constexpr HintRow hand(std::string_view flag, int n) { return engine::hintPointer(all(F(flag)), n); }
 constexpr HintRow goHand(std::string_view flag, std::string_view room, int n) {
   return engine::hintPointer(all(F(flag)), n, room);
-}
-constexpr HintRow spot(std::string_view flag, std::string_view room, int h, int k) {
-  return engine::hintPath(all(F(flag)), h, k, room);
 }
 constexpr HintRow item(std::string_view flag, int i, int k) {
   return engine::hintItem(all(F(flag)), i, k);
@@ -53,64 +52,64 @@ const HintRow kNothing = engine::hintNothing(always());
 // done, or the item to use there. Keys are the hot spot's number or the item times 100, with the
 // few shared ones noted.
 constexpr std::array kElsewhere{
-    spot("stone_taken1", "main1", 1, 1),
-    spot("stone_hit1", "main1", 6, 6),
-    spot("num1_Corrected", "main1", 5, 5),
-    spot("diamond_taken2", "main1", 5, 5),
-    spot("snakediamond_taken1", "main1", 5, 5),
-    spot("diamond_taken3", "main1", 2, 2),
-    spot("snakediamond_taken2", "main1", 2, 2),
-    spot("puzzlesolved7", "main1", 3, 3),
-    spot("diamond_taken1", "main1", 3, 3),
-    spot("puzzlesolved4", "main1", 4, 4),
-    spot("diamond_taken4", "main1", 4, 4),
-    spot("diamondhitsolved", "main1", 7, 7),
-    spot("puzzlesolved1", "main1", 8, 7),  // paid with the diamond door's
-    spot("puzzlesolved8", "main1", 8, 8),
-    spot("num4_Corrected", "main5", 28, 28),
-    spot("scroll_taken2", "main2", 15, 15),
+    hintPathUntil("stone_taken1", 1, "main1"),
+    hintPathUntil("stone_hit1", 6, "main1"),
+    hintPathUntil("num1_Corrected", 5, "main1"),
+    hintPathUntil("diamond_taken2", 5, "main1"),
+    hintPathUntil("snakediamond_taken1", 5, "main1"),
+    hintPathUntil("diamond_taken3", 2, "main1"),
+    hintPathUntil("snakediamond_taken2", 2, "main1"),
+    hintPathUntil("puzzlesolved7", 3, "main1"),
+    hintPathUntil("diamond_taken1", 3, "main1"),
+    hintPathUntil("puzzlesolved4", 4, "main1"),
+    hintPathUntil("diamond_taken4", 4, "main1"),
+    hintPathUntil("diamondhitsolved", 7, "main1"),
+    hintPathUntil("puzzlesolved1", 8, 7, "main1"),  // paid with the diamond door's
+    hintPathUntil("puzzlesolved8", 8, "main1"),
+    hintPathUntil("num4_Corrected", 28, "main5"),
+    hintPathUntil("scroll_taken2", 15, "main2"),
     item("Clue3_Saw", kClue3, 2800),
-    spot("light_taken1", "main1", 11, 11),
+    hintPathUntil("light_taken1", 11, "main1"),
     goItem("light_hit1", "main6", kLamp, 700),
-    spot("conicalflask_taken1", "main6", 33, 33),
+    hintPathUntil("conicalflask_taken1", 33, "main6"),
     goItem("conicalflask_hit1", "main2", kAcidBottle, 800),
-    spot("standtimer_taken1", "main6", 29, 29),
+    hintPathUntil("standtimer_taken1", 29, "main6"),
     item("key_taken1", kSandTimer, 1600),
-    spot("conicalflask_taken2", "main7", 37, 37),
-    spot("insect_taken1", "main1", 9, 9),
-    spot("insect_taken2", "main1", 10, 10),
-    spot("insect_taken3", "main2", 16, 16),
-    spot("insect_taken4", "main2", 17, 17),
-    spot("insect_taken7", "main4", 24, 24),
-    spot("insect_taken8", "main4", 25, 25),
-    spot("insect_taken9", "main6", 30, 30),
-    spot("insect_taken10", "main6", 31, 31),
+    hintPathUntil("conicalflask_taken2", 37, "main7"),
+    hintPathUntil("insect_taken1", 9, "main1"),
+    hintPathUntil("insect_taken2", 10, "main1"),
+    hintPathUntil("insect_taken3", 16, "main2"),
+    hintPathUntil("insect_taken4", 17, "main2"),
+    hintPathUntil("insect_taken7", 24, "main4"),
+    hintPathUntil("insect_taken8", 25, "main4"),
+    hintPathUntil("insect_taken9", 30, "main6"),
+    hintPathUntil("insect_taken10", 31, "main6"),
     goHand("open7", "main2", 40),
-    spot("insect_taken5", "main3", 20, 20),
-    spot("insect_taken6", "main3", 21, 21),
+    hintPathUntil("insect_taken5", 20, "main3"),
+    hintPathUntil("insect_taken6", 21, "main3"),
     goItem("insectbottle_hit1", "main8", kInsectBottle, 2600),
     goHand("open11", "main8", 44),
-    spot("paper_taken2", "main9", 40, 40),
-    spot("paper_taken1", "main2", 18, 18),
+    hintPathUntil("paper_taken2", 40, "main9"),
+    hintPathUntil("paper_taken1", 18, "main2"),
     goItem("paper_hit1", "main10", kPaper, 900),
-    spot("num5_Corrected", "main3", 23, 23),
-    spot("ring_taken1", "main3", 23, 18),  // paid with the first paper's
-    spot("ball_taken1", "main3", 22, 22),
-    spot("scroll_taken1", "main6", 32, 32),
+    hintPathUntil("num5_Corrected", 23, "main3"),
+    hintPathUntil("ring_taken1", 23, 18, "main3"),  // paid with the first paper's
+    hintPathUntil("ball_taken1", 22, "main3"),
+    hintPathUntil("scroll_taken1", 32, "main6"),
     item("Clue6_Saw", kScroll, 1700),
-    spot("ball_taken2", "main5", 27, 27),
-    spot("ball_taken4", "main7", 35, 35),
-    spot("ball_taken5", "main7", 36, 36),
+    hintPathUntil("ball_taken2", 27, "main5"),
+    hintPathUntil("ball_taken4", 35, "main7"),
+    hintPathUntil("ball_taken5", 36, "main7"),
     item("Clue7_Saw", kClue7, 2300),
-    spot("ball_taken3", "main6", 34, 34),
-    spot("ballhitsolved", "main9", 39, 39),
-    spot("num3_Corrected", "main4", 26, 26),
-    spot("ring_taken2", "main4", 26, 10),  // paid with the second insect's
-    spot("ring_taken3", "main5", 28, 10),  // likewise
-    spot("ring_hit1", "main8", 38, 38),
-    spot("ring_hit2", "main8", 38, 38),
-    spot("ring_hit3", "main8", 38, 38),
-    spot("slide_taken1", "main8", 38, 38),
+    hintPathUntil("ball_taken3", 34, "main6"),
+    hintPathUntil("ballhitsolved", 39, "main9"),
+    hintPathUntil("num3_Corrected", 26, "main4"),
+    hintPathUntil("ring_taken2", 26, 10, "main4"),  // paid with the second insect's
+    hintPathUntil("ring_taken3", 28, 10, "main5"),  // likewise
+    hintPathUntil("ring_hit1", 38, "main8"),
+    hintPathUntil("ring_hit2", 38, "main8"),
+    hintPathUntil("ring_hit3", 38, "main8"),
+    hintPathUntil("slide_taken1", 38, "main8"),
     goItem("slide_hit1", "main4", kChip, 32),
 };
 
@@ -369,9 +368,9 @@ std::vector<HintPartsPlan> plans() {
       own("zoom37",
           cat({lightRun(), E({"conicalflask_hit1", "paper_taken1"}),
                {engine::hintPointer(all(T("insectbottle_hit1"), F("open11")), 44, "main8")},
-               E({"paper_hit1", "open7"}), {spot("ring_taken1", "main3", 23, 23)}, ballRun(),
+               E({"paper_hit1", "open7"}), {hintPathUntil("ring_taken1", 23, "main3")}, ballRun(),
                timerRun(), insectRun(), E({"insect_taken5", "insect_taken6"}),
-               with(bottleRun(), {spot("paper_taken2", "main9", 40, 18)}),
+               with(bottleRun(), {hintPathUntil("paper_taken2", 40, 18, "main9")}),
                {item("Clue7_Saw", kClue7, 32)},
                E({"ball_taken3", "ballhitsolved", "ring_taken2", "ring_taken3"}),
                {item("ring_hit1", kRing1, 1100), item("ring_hit2", kRing2, 1101),

@@ -13,17 +13,14 @@ using engine::atLeast;
 using engine::F;
 using engine::hintBack;
 using engine::hintCard;
-using engine::hintItem;
+using engine::hintDrag;
 using engine::hintNothing;
-using engine::hintPath;
 using engine::hintPointer;
 using engine::HintRow;
-using engine::Opener;
 using engine::T;
 
 // Free hints: no charge ids. `back` goes to the room and shows its pointer k there.
-constexpr HintRow back(engine::Cond c, int k) { return hintPath(c, k, 0, "main1"); }
-constexpr HintRow drag(engine::Cond c, int item) { return hintItem(c, item, 0, Opener::None, 1); }
+constexpr HintRow back(engine::Cond c, int k) { return engine::hintFreePath(c, k, "main1"); }
 
 // A screw is held (the stack's slot shows) and the switch box has its board.
 constexpr engine::Cond kStackReady = all(atLeast("Gobj1", 1), T("obj_hit3"));
@@ -36,19 +33,22 @@ constexpr HintRow kZoom2[] = {hintPointer(all(F("obj_taken5")), 3),
                               hintPointer(all(F("obj_taken1")), 4), hintBack(always())};
 constexpr HintRow kZoom3[] = {hintPointer(all(F("obj_taken2")), 5), hintBack(always())};
 constexpr HintRow kZoom4[] = {back(all(F("click_1")), 5),         back(all(F("obj_taken1")), 11),
-                              back(all(F("obj_taken4")), 6),      drag(all(F("obj_hit1")), Hammer),
+                              back(all(F("obj_taken4")), 6), hintDrag(all(F("obj_hit1")), Hammer),
                               hintPointer(all(F("obj_taken9")), 9), hintBack(always())};
-constexpr HintRow kZoom5[] = {back(all(F("click_1")), 5),          back(all(F("obj_taken1")), 11),
-                              drag(all(F("obj_hit2")), GlassPiece), hintPointer(all(F("obj_taken3")), 6),
-                              hintPointer(all(F("obj_taken4")), 7), hintBack(always())};
+constexpr HintRow kZoom5[] = {back(all(F("click_1")), 5),
+                              back(all(F("obj_taken1")), 11),
+                              hintDrag(all(F("obj_hit2")), GlassPiece),
+                              hintPointer(all(F("obj_taken3")), 6),
+                              hintPointer(all(F("obj_taken4")), 7),
+                              hintBack(always())};
 // The switch box and the television: the screws still to find, in the room's order.
 constexpr HintRow kZoom6[] = {
-    drag(kStackReady, Screw),           back(all(F("obj_taken2")), 4),
-    drag(all(F("obj_hit3")), SwitchBoard), back(all(F("obj_taken6")), 2),
+    hintDrag(kStackReady, Screw),           back(all(F("obj_taken2")), 4),
+    hintDrag(all(F("obj_hit3")), SwitchBoard), back(all(F("obj_taken6")), 2),
     back(all(F("obj_taken7")), 1),      back(all(F("obj_taken8")), 3),
     back(all(F("click_1")), 5),         back(all(F("obj_taken1")), 11),
     back(all(F("obj_taken4")), 6),      back(all(F("obj_taken9")), 7),
-    back(all(F("obj_taken3")), 6),      drag(kNotDriven, ScrewDriver),
+    back(all(F("obj_taken3")), 6),      hintDrag(kNotDriven, ScrewDriver),
     hintBack(always()),
 };
 constexpr HintRow kZoom7[] = {
@@ -63,7 +63,7 @@ constexpr HintRow kZoom7[] = {
 };
 constexpr HintRow kZoom8[] = {
     back(all(F("click_1")), 5),      back(all(F("obj_taken5")), 11),
-    drag(all(F("obj_hit12")), Button), back(all(F("obj_taken2")), 4),
+    hintDrag(all(F("obj_hit12")), Button), back(all(F("obj_taken2")), 4),
     back(all(F("obj_taken6")), 2),   back(all(F("obj_taken7")), 1),
     back(all(F("obj_taken8")), 3),   back(all(F("obj_taken1")), 11),
     back(all(F("obj_taken4")), 6),   back(all(F("obj_taken9")), 7),

@@ -1,5 +1,7 @@
 #include "levels/level256/hints.h"
 
+#include <vector>
+
 #include "levels/level256/items.h"
 
 namespace lf::level256 {
@@ -11,16 +13,15 @@ using engine::always;
 using engine::F;
 using engine::hintBack;
 using engine::hintCard;
-using engine::hintItem;
+using engine::hintDrag;
 using engine::hintNothing;
-using engine::hintPath;
 using engine::hintPointer;
 using engine::HintRow;
-using engine::Opener;
+using engine::rows;
+using engine::steps;
 
 // Free hints: no charge ids. A room pointer from a close-up goes back to the room first.
-constexpr HintRow room(engine::Cond c, int path) { return hintPath(c, path, 0, "main1"); }
-constexpr HintRow drag(engine::Cond c, int item) { return hintItem(c, item, 0, Opener::None, 1); }
+constexpr HintRow room(engine::Cond c, int path) { return engine::hintFreePath(c, path, "main1"); }
 
 // Room pointer frames (the hint order 1, 2, 4, 3, 5, 6, 7, then the chair).
 constexpr int kToKnife = 1, kToChair = 2, kToBox = 3, kToSofa = 4, kToCups = 5, kToBoard = 6,
@@ -43,43 +44,36 @@ constexpr HintRow kGather[] = {
     room(all(F("obj_taken7")), kToCups),
 };
 
-constexpr HintRow kZoom1[] = {hintPointer(all(F("obj_taken1")), 1), hintBack(always())};
-constexpr HintRow kZoom2[] = {hintPointer(all(F("obj_taken2")), 2), hintBack(always())};
-constexpr HintRow kZoom4[] = {hintPointer(all(F("obj_taken3")), 5), hintBack(always())};
-constexpr HintRow kZoom3[] = {
-    hintPointer(all(F("obj_taken4")), 6), room(all(F("obj_taken1")), kToKnife),
-    drag(all(F("obj_hit1")), Knife),      hintPointer(all(F("obj_taken5")), 7),
-    hintBack(always()),
-};
-constexpr HintRow kZoom5[] = {
-    room(all(F("obj_taken1")), kToKnife), room(all(F("obj_taken5")), kToSofa),
-    drag(all(F("obj_hit2")), Doll),       hintPointer(all(F("obj_taken6")), 8),
-    hintPointer(all(F("obj_taken7")), 9), hintBack(always()),
-};
-constexpr HintRow kZoom6First[] = {mapPieceDrag()};
-constexpr HintRow kZoom6Own[] = {
-    drag(all(F("obj_hit6")), Liquid), room(all(F("obj_taken6")), kToCups),
-    drag(all(F("obj_hit7")), Magnifier), room(always(), kToLock),
-};
-constexpr HintRow kZoom7Own[] = {
-    room(all(F("obj_taken6")), kToCups), room(all(F("obj_hit7")), kToBoard),
-    hintCard(all(F("num_corrected1")), 1, 0), hintNothing(always()),
-};
-
-constexpr engine::HintListPlan kPlans[] = {
-    {.label = "zoom1", .own = kZoom1},
-    {.label = "zoom2", .own = kZoom2},
-    {.label = "zoom3", .own = kZoom3},
-    {.label = "zoom4", .own = kZoom4},
-    {.label = "zoom5", .own = kZoom5},
-    {.label = "zoom6", .first = kZoom6First, .steps = kGather, .count = 7, .own = kZoom6Own},
-    {.label = "zoom7", .steps = kGather, .count = 7, .own = kZoom7Own},
-};
+std::vector<engine::HintPartsPlan> plans() {
+  const HintRow done = hintBack(always());
+  const engine::HintPart gather = steps(kGather);
+  return {
+      {.label = "zoom1", .parts = {rows({hintPointer(all(F("obj_taken1")), 1), done})}},
+      {.label = "zoom2", .parts = {rows({hintPointer(all(F("obj_taken2")), 2), done})}},
+      {.label = "zoom3",
+       .parts = {rows({hintPointer(all(F("obj_taken4")), 6), room(all(F("obj_taken1")), kToKnife),
+                       hintDrag(all(F("obj_hit1")), Knife), hintPointer(all(F("obj_taken5")), 7),
+                       done})}},
+      {.label = "zoom4", .parts = {rows({hintPointer(all(F("obj_taken3")), 5), done})}},
+      {.label = "zoom5",
+       .parts = {rows({room(all(F("obj_taken1")), kToKnife), room(all(F("obj_taken5")), kToSofa),
+                       hintDrag(all(F("obj_hit2")), Doll), hintPointer(all(F("obj_taken6")), 8),
+                       hintPointer(all(F("obj_taken7")), 9), done})}},
+      {.label = "zoom6",
+       .parts = {rows({mapPieceDrag()}), gather,
+                 rows({hintDrag(all(F("obj_hit6")), Liquid), room(all(F("obj_taken6")), kToCups),
+                       hintDrag(all(F("obj_hit7")), Magnifier), room(always(), kToLock)})}},
+      {.label = "zoom7",
+       .parts = {gather,
+                 rows({room(all(F("obj_taken6")), kToCups), room(all(F("obj_hit7")), kToBoard),
+                       hintCard(all(F("num_corrected1")), 1, 0), hintNothing(always())})}},
+  };
+}
 
 }  // namespace
 
 const engine::HintLists& hintListBook() {
-  static const engine::HintLists book(kPlans);
+  static const engine::HintLists book(plans());
   return book;
 }
 
