@@ -5,11 +5,7 @@
 namespace lf::level01 {
 
 engine::SceneRows sceneRows() {
-  using engine::all, engine::T;
-  // A hot spot hidden for good once `flag` is set.
-  auto spot = [](const char* name, const char* flag) {
-    return engine::SceneSpot{.spot = name, .hiddenWhen = all(T(flag))};
-  };
+  using namespace engine::scene_words;
   return {
       // The first room is the resume point but does not write the saved marker.
       {.label = "main1", .writesSaved = false, .spots = {spot("zoom6", "num5_Corrected")}},
