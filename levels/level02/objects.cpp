@@ -527,10 +527,7 @@ const engine::ObjectRows& objectRows() {
                if (o.flag("puzzlesolved4")) return;
                auto* mc = o.logic();
                if (!mc) return;
-               if (!o.flag("task2")) {
-                 o.save("task2");
-                 mc->FinishAll();
-               }
+               o.completeTask(2);
                o.save("puzzlesolved4");
                mc->go("main1");
              }},
