@@ -1,10 +1,12 @@
 #include "levels/level15/scenes.h"
 
+#include <string>
+
 namespace lf::level15 {
 
 engine::SceneRows sceneRows() {
   using namespace engine::scene_words;
-  return {
+  engine::SceneRows rows = {
       // Room 1: a close-up's spot goes once what it holds is taken; the lever slot (zoom8) and
       // the gate's close-up (zoom62) stay.
       {.label = "main1",
@@ -69,20 +71,16 @@ engine::SceneRows sceneRows() {
       {.label = "zoom41", .room = "zoom40"},
       {.label = "zoom42", .room = "zoom13"},
       {.label = "zoom43", .room = "zoom42"},
-      {.label = "zoom44", .room = "zoom3"},
-      {.label = "zoom45", .room = "zoom3"},
-      {.label = "zoom46", .room = "zoom3"},
-      {.label = "zoom47", .room = "zoom3"},
-      {.label = "zoom48", .room = "zoom3"},
-      {.label = "zoom49", .room = "zoom3"},
-      {.label = "zoom50", .room = "zoom3"},
-      {.label = "zoom51", .room = "zoom3"},
       {.label = "zoom52", .room = "main2"},
       {.label = "zoom53", .room = "main1", .seen = {"puzzlesolved30"}},
       {.label = "zoom54", .room = "main1"},
       // The inner view of the Machine: not a resume point; its close button leads back.
       {.label = "iner1", .storesLabel = false},
   };
+  // The eight views zoom44 to zoom51, entered from zoom3, lead back to it.
+  for (int k = 44; k <= 51; ++k)
+    rows.push_back({.label = "zoom" + std::to_string(k), .room = "zoom3"});
+  return rows;
 }
 
 }  // namespace lf::level15
