@@ -325,10 +325,7 @@ using engine::At;
 using engine::Offer;
 using engine::PropRow;
 using engine::Rest;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::quiet;
-using engine::cue::sound;
+using namespace engine::cue;
 
 Offer takes(int item, const char* flag, bool click = true) {
   return {.item = item, .flag = flag, .child = "mc", .clearsHints = true,

@@ -14,11 +14,7 @@ namespace lf::level09 {
 
 namespace {
 
-using engine::cue::go;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::quiet;
-using engine::cue::sound;
+using namespace engine::cue;
 
 // A pick-up's offer: the item frame and its taken flag, its tapped child `oc`, with a progress
 // step of its own.
