@@ -810,6 +810,15 @@ void GameMc::runUseRule(const UseRule& rule, const std::shared_ptr<MovieClip>& t
   if (consume) rearrange();
 }
 
+UseRule playsOn(UseRule rule, std::string waitsAt) {
+  rule.state = ClipState::labelled(std::move(waitsAt));
+  rule.playFrom = {};
+  rule.then = [target = rule.target](GameMc& mc) {
+    if (auto clip = mc.find<MovieClip>(target)) clip->play();
+  };
+  return rule;
+}
+
 namespace {
 
 std::string placePath(const std::string& pattern, int k) {

@@ -26,6 +26,26 @@ struct ObjectRows {
 
 void linkObjects(Library& lib, const ObjectRows& rows);
 
+// A tutorial room's button panel: `code` on the buttons of `symbol` in `view`, armed once `arms`
+// holds (notice 4 until then); each right press glows and shows on the bar `loadMc` (base 6, two
+// frames a press, 20 once solved), a wrong one empties it; solved, `solvedFlag`, a progress step
+// and 300 ms later the room main1.
+inline SequenceRow loadBarPanel(std::string symbol, std::string view, std::vector<int> code,
+                                std::string solvedFlag, Cond arms) {
+  return {.symbol = std::move(symbol),
+          .view = std::move(view),
+          .code = std::move(code),
+          .solvedFlag = std::move(solvedFlag),
+          .arms = arms,
+          .notice = 4,
+          .pressSounds = {"arrowsnd"},
+          .shows = ButtonShows::Glow,
+          .indicator = {.child = "loadMc", .first = 1, .step = 2, .base = 6, .done = 20},
+          .progressOnSolve = true,
+          .solveDelayMs = 300,
+          .goesTo = "main1"};
+}
+
 // The symbols, children and labels the rows name: each kind's item child, tap children, parts,
 // resting labels, wheels, turn buttons, body and clue; a board's cells, markers, buttons,
 // lamps and the labels its solved animation names; a sequence's buttons, lamps and labels.

@@ -40,6 +40,14 @@ void ObjectClip::save(std::string_view name, bool v) const {
   }
 }
 
+void ObjectClip::completeTask(int k) const {
+  const std::string task = "task" + std::to_string(k);
+  GameMc* m = logic();
+  if (!m || flag(task)) return;
+  save(task);
+  m->FinishAll();
+}
+
 void ObjectClip::sound(std::string_view name) const {
   if (GameMc* m = logic(); m && !name.empty()) m->playsound(name);
 }

@@ -112,6 +112,9 @@ class ObjectClip : public MovieClip {
   bool showing(std::string_view label) const;  // the logic clip's current label
   void hideLogicChild(std::string_view name) const;
   void notice(int n) const;  // the level's notice `n` (GameMc::notice)
+  // Task k done, once: its flag saved (with the step the object took) and the task panel opened;
+  // nothing while the flag is set.
+  void completeTask(int k) const;
   static void tappable(const DisplayObjectPtr& o);
   // Runs fn after ms unless the clip is gone or off the stage by then.
   void later(double ms, std::function<void(ObjectClip&)> fn);

@@ -76,10 +76,25 @@ struct SceneRow {
 
 using SceneRows = std::vector<SceneRow>;
 
-// Row shorthands: a hot spot hidden for good once `when` holds; message `frame` of `Mtxt` shown
-// on entry while `when` holds (for the level's usual time).
+// Row shorthands: a hot spot hidden for good once `when` holds, or once the flag `taken` is set
+// (what its close-up holds taken, its lock open); message `frame` of `Mtxt` shown on entry while
+// `when` holds (for the level's usual time).
 inline SceneSpot spot(std::string name, Cond when) { return {.spot = std::move(name), .hiddenWhen = when}; }
+inline SceneSpot spot(std::string name, const char* taken) { return spot(std::move(name), all(T(taken))); }
 inline EntryMessage says(int frame, Cond when) { return {.frame = frame, .when = when}; }
+
+// The words scene rows are written in, for a level's table: `using namespace engine::scene_words;`.
+namespace scene_words {
+using engine::all;
+using engine::always;
+using engine::any;
+using engine::Cond;
+using engine::F;
+using engine::none;
+using engine::says;
+using engine::spot;
+using engine::T;
+}  // namespace scene_words
 
 // A room: "main" followed by digits ("main1"). A view with a back button leads back to a room;
 // one entered from a close-up may return by its close button instead.

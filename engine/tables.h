@@ -100,6 +100,10 @@ struct UseRule {
   PlaceSet places{};
 };
 
+// A rule whose target waits on its label `waitsAt` (a cover, a box held there) and, as the item
+// lands, plays on from the frame it stands on, without running that frame's script again.
+UseRule playsOn(UseRule rule, std::string waitsAt);
+
 // How a hint request ends (the hint screens tell the kinds apart by `ComeId`).
 struct HintEnd {
   enum class Kind {

@@ -13,10 +13,7 @@ namespace lf::level01 {
 
 namespace {
 
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::quiet;
-using engine::cue::sound;
+using namespace engine::cue;
 
 // The item offered on the child `pt1`; `clearsHints`: the tap hides every hint marker first.
 engine::Offer pt1(int item, const char* flag, bool clearsHints = false) {

@@ -1,5 +1,7 @@
 #include "levels/level01/use_rules.h"
 
+#include <string>
+
 #include "engine/game_mc.h"
 
 namespace lf::level01 {
@@ -21,6 +23,32 @@ void tutorialHintUntilClockSolved(engine::GameMc& mc) {
   if (!mc.state().flag("clockparthitsolved") && !mc.state().flag("tutovar")) mc.HintCountFun1();
 }
 
+// Item `item` filling place k of a target of several places (`done`): its flag <prefix>k, its
+// part "i<k>" shown and "ObjectFix" played, without a progress step.
+engine::UseRule fillsPlace(int item, const char* label, const char* target, ClipState state,
+                           const engine::PartsDone& done, int k) {
+  return {.item = item,
+          .label = label,
+          .target = target,
+          .resultFlag = done.prefix + std::to_string(k),
+          .state = std::move(state),
+          .progress = false,
+          .sound = "ObjectFix",
+          .playFrom = {},
+          .part = "i" + std::to_string(k),
+          .done = done};
+}
+
+engine::UseRule clockPart(int item, int k) {
+  engine::UseRule r = fillsPlace(item, "zoom13", "clock", ClipState::labelled("s1"), kClockDone, k);
+  r.then = tutorialHintUntilClockSolved;
+  return r;
+}
+
+engine::UseRule glassBall(int item, int k) {
+  return fillsPlace(item, "zoom22", "glass", ClipState::at(1), kGlassDone, k);
+}
+
 }  // namespace
 
 const std::vector<engine::UseRule>& useRules() {
@@ -29,9 +57,7 @@ const std::vector<engine::UseRule>& useRules() {
        .label = "zoom4",
        .target = "gasstove",
        .resultFlag = "lighter_hit1",
-       .state = ClipState::at(1),
-       .progress = true,
-       .playFrom = ClipState::at(2)},
+       .progress = true},
       {.item = 18,
        .label = "zoom4",
        .target = "gasstove",
@@ -45,16 +71,12 @@ const std::vector<engine::UseRule>& useRules() {
        .target = "door",
        .hitArea = "m",
        .resultFlag = "key_hit1",
-       .state = ClipState::at(1),
-       .progress = true,
-       .playFrom = ClipState::at(2)},
+       .progress = true},
       {.item = 7,
        .label = "zoom10",
        .target = "lock",
        .resultFlag = "lever_hit1",
-       .state = ClipState::at(1),
-       .progress = true,
-       .playFrom = ClipState::at(2)},
+       .progress = true},
       {.item = 10,
        .label = "zoom10",
        .target = "lock",
@@ -66,31 +88,9 @@ const std::vector<engine::UseRule>& useRules() {
        .label = "zoom12",
        .target = "pipe",
        .resultFlag = "glass_hit1",
-       .state = ClipState::at(1),
-       .progress = true,
-       .playFrom = ClipState::at(2)},
-      {.item = 11,
-       .label = "zoom13",
-       .target = "clock",
-       .resultFlag = "clockpart_hit1",
-       .state = ClipState::labelled("s1"),
-       .progress = false,
-       .sound = "ObjectFix",
-       .playFrom = {},
-       .part = "i1",
-       .done = kClockDone,
-       .then = tutorialHintUntilClockSolved},
-      {.item = 12,
-       .label = "zoom13",
-       .target = "clock",
-       .resultFlag = "clockpart_hit2",
-       .state = ClipState::labelled("s1"),
-       .progress = false,
-       .sound = "ObjectFix",
-       .playFrom = {},
-       .part = "i2",
-       .done = kClockDone,
-       .then = tutorialHintUntilClockSolved},
+       .progress = true},
+      clockPart(11, 1),
+      clockPart(12, 2),
       {.item = 13,
        .label = "zoom17",
        .target = "car",
@@ -98,51 +98,14 @@ const std::vector<engine::UseRule>& useRules() {
        .state = ClipState::labelled("s1"),
        .progress = true,
        .playFrom = ClipState::labelled("s2")},
-      {.item = 5,
-       .label = "zoom22",
-       .target = "glass",
-       .resultFlag = "ball_hit1",
-       .state = ClipState::at(1),
-       .progress = false,
-       .sound = "ObjectFix",
-       .playFrom = {},
-       .part = "i1",
-       .done = kGlassDone},
-      {.item = 8,
-       .label = "zoom22",
-       .target = "glass",
-       .resultFlag = "ball_hit2",
-       .state = ClipState::at(1),
-       .progress = false,
-       .sound = "ObjectFix",
-       .playFrom = {},
-       .part = "i2",
-       .done = kGlassDone},
-      {.item = 14,
-       .label = "zoom22",
-       .target = "glass",
-       .resultFlag = "ball_hit3",
-       .state = ClipState::at(1),
-       .progress = false,
-       .sound = "ObjectFix",
-       .playFrom = {},
-       .part = "i3",
-       .done = kGlassDone},
-      {.item = 15,
-       .label = "zoom22",
-       .target = "glass",
-       .resultFlag = "ball_hit4",
-       .state = ClipState::at(1),
-       .progress = false,
-       .sound = "ObjectFix",
-       .playFrom = {},
-       .part = "i4",
-       .done = kGlassDone},
+      glassBall(5, 1),
+      glassBall(8, 2),
+      glassBall(14, 3),
+      glassBall(15, 4),
       {.item = 16,
        .label = "zoom24",
        .target = "tv",
        .resultFlag = "tvremote_hit1",
-       .state = ClipState::at(1),
        .progress = false,
        .playFrom = {},
        .stopOn = 2},
@@ -150,16 +113,12 @@ const std::vector<engine::UseRule>& useRules() {
        .label = "zoom27",
        .target = "door",
        .resultFlag = "key_hit2",
-       .state = ClipState::at(1),
-       .progress = false,
-       .playFrom = ClipState::at(2)},
+       .progress = false},
       {.item = 1,
        .label = "iner1",
        .target = "maize",
        .resultFlag = "scissor_hit1",
-       .state = ClipState::at(1),
-       .progress = false,
-       .playFrom = ClipState::at(2)},
+       .progress = false},
   };
   return kRules;
 }

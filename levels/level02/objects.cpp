@@ -325,10 +325,7 @@ using engine::At;
 using engine::Offer;
 using engine::PropRow;
 using engine::Rest;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::quiet;
-using engine::cue::sound;
+using namespace engine::cue;
 
 Offer takes(int item, const char* flag, bool click = true) {
   return {.item = item, .flag = flag, .child = "mc", .clearsHints = true,
@@ -527,10 +524,7 @@ const engine::ObjectRows& objectRows() {
                if (o.flag("puzzlesolved4")) return;
                auto* mc = o.logic();
                if (!mc) return;
-               if (!o.flag("task2")) {
-                 o.save("task2");
-                 mc->FinishAll();
-               }
+               o.completeTask(2);
                o.save("puzzlesolved4");
                mc->go("main1");
              }},

@@ -383,10 +383,7 @@ void HandSpot::init() {
 
 namespace {
 
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::sound;
-using engine::cue::stop;
+using namespace engine::cue;
 
 // A clip the player moves once with a tap on `mc`; its flag is saved at the tap.
 engine::PropRow mover(const char* symbol, const char* movedFlag, std::vector<engine::Cue> cues,

@@ -2,8 +2,7 @@
 
 namespace lf::level03 {
 
-using engine::says;
-using engine::spot;
+using namespace engine::scene_words;
 
 namespace {
 // The flags whose taking sends the way-back hint of main3, then of main2, on.
@@ -17,7 +16,7 @@ engine::SceneRows sceneRows() {
                                      "diamond1_taken", "axe_taken", "hammer_taken"});
   return {
       {.label = "main1",
-       .spots = {spot("iner2", all(T("key_taken")))},
+       .spots = {spot("iner2", "key_taken")},
        .marks = {{.index = 2, .when = all(T("brush_taken"))},
                  {.index = 3, .when = all(T("wheel4_taken"))},
                  {.index = 4, .when = all(T("diamond2_taken"), T("chisel_taken"))},
@@ -25,22 +24,22 @@ engine::SceneRows sceneRows() {
                  {.index = 6, .when = all(T("Bsolved"))}}},
       {.label = "main2",
        .room = "main1",
-       .spots = {spot("iner9", all(T("num2_Corrected"))), spot("iner12", all(T("num1_Corrected"))),
-                 spot("iner11", all(T("num6_Corrected"))), {.spot = "iner26"}},
+       .spots = {spot("iner9", "num2_Corrected"), spot("iner12", "num1_Corrected"),
+                 spot("iner11", "num6_Corrected"), {.spot = "iner26"}},
        .marks = {{.index = 9, .when = all(T("escape_Seen"))},
                  {.index = 8, .when = all(T("help_Seen"))},
                  {.index = 10, .when = all(T("chair_Seen"))}},
        .backHint = engine::BackHint{.doneFlags = main2Done, .whenDone = "main1", .otherwise = "main3"}},
       {.label = "main3",
        .room = "main1",
-       .spots = {spot("iner13", all(T("diamond3_taken"))), spot("iner15", all(T("wheel1_taken"))),
-                 spot("iner14", all(T("spray_taken"))), spot("iner19", all(T("water_Moved")))},
+       .spots = {spot("iner13", "diamond3_taken"), spot("iner15", "wheel1_taken"),
+                 spot("iner14", "spray_taken"), spot("iner19", "water_Moved")},
        .marks = {{.index = 14, .when = all(T("diamond1_taken"))}},
        .backHint = engine::BackHint{.doneFlags = kMain3Done, .whenDone = "main2", .otherwise = "main4"}},
       {.label = "main4",
        .room = "main1",
-       .spots = {spot("iner24", all(T("book_taken"))), spot("iner20", all(T("wheel2_taken"))),
-                 spot("iner22", all(T("image_Solved"))), spot("iner23", all(T("Puzzle_true")))},
+       .spots = {spot("iner24", "book_taken"), spot("iner20", "wheel2_taken"),
+                 spot("iner22", "image_Solved"), spot("iner23", "Puzzle_true")},
        .marks = {{.index = 16, .when = all(T("pyramid_Seen"))},
                  {.index = 18, .when = all(T("diamond4_taken"))}}},
       {.label = "main5", .room = "main1"},

@@ -54,10 +54,7 @@ void RoomDoor::init() {
 namespace {
 
 using engine::At;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::sound;
-using engine::cue::stop;
+using namespace engine::cue;
 
 // A target of a drop rule: rests on frame 1 until its item is used, then plays; on its last
 // frame it may offer a further item or use item 12 up.

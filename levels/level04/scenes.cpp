@@ -2,14 +2,7 @@
 
 namespace lf::level04 {
 
-using engine::all;
-using engine::always;
-using engine::any;
-using engine::Cond;
-using engine::F;
-using engine::says;
-using engine::spot;
-using engine::T;
+using namespace engine::scene_words;
 
 namespace {
 // The object that enters a further view: always there.
@@ -24,41 +17,41 @@ engine::SceneRows sceneRows() {
        .writesSaved = false,
        .seen = {"screw_taken", "cup_taken", "paper_Seen", "i10_Hit", "paper_taken"},
        .spots = {spot("zoom52", all(T("big_Needle"), T("small_Needle"))),
-                 spot("zoom1", all(T("num1_Corrected"))),
-                 spot("zoom7", all(T("mobile_taken"))),
-                 spot("zoom9", all(T("num5_Corrected"))),
-                 spot("zoom2", all(T("key_taken"))),
-                 spot("zoom8", all(T("spacs_taken"))),
-                 spot("zoom10", all(T("cable_taken"))),
-                 spot("zoom3", all(T("cutter_taken"))),
-                 spot("zoom11", all(T("screw_taken"))),
-                 spot("zoom21", all(T("key_taken2"))),
-                 spot("zoom25", all(T("i19_Hit"))),
+                 spot("zoom1", "num1_Corrected"),
+                 spot("zoom7", "mobile_taken"),
+                 spot("zoom9", "num5_Corrected"),
+                 spot("zoom2", "key_taken"),
+                 spot("zoom8", "spacs_taken"),
+                 spot("zoom10", "cable_taken"),
+                 spot("zoom3", "cutter_taken"),
+                 spot("zoom11", "screw_taken"),
+                 spot("zoom21", "key_taken2"),
+                 spot("zoom25", "i19_Hit"),
                  entry("zoom26"), entry("zoom28"), entry("zoom35"), entry("zoom38"),
                  entry("zoom39"), entry("zoom40"), entry("zoom43"), entry("zoom45"),
                  entry("zoom47"), entry("zoom48")}},
       {.label = "main2",
        .room = "main1",
-       .spots = {spot("zoom16", all(T("dog_taken"))),
-                 spot("zoom17", all(T("piece_taken"))),
-                 spot("zoom6", all(T("battery_taken"))),
-                 spot("zoom5", all(T("num2_Corrected"))),
-                 spot("zoom4", all(T("but_taken"))),
-                 spot("zoom24", all(T("num10_Corrected"))),
+       .spots = {spot("zoom16", "dog_taken"),
+                 spot("zoom17", "piece_taken"),
+                 spot("zoom6", "battery_taken"),
+                 spot("zoom5", "num2_Corrected"),
+                 spot("zoom4", "but_taken"),
+                 spot("zoom24", "num10_Corrected"),
                  entry("zoom27"), entry("zoom29"), entry("zoom31"), entry("zoom32"),
                  entry("zoom33"), entry("zoom44"), entry("zoom46"), entry("zoom49"),
                  entry("zoom50"), entry("zoom54")}},
       {.label = "main3",
        .room = "main1",
-       .spots = {spot("zoom19", all(T("mobile_phone"))),
-                 spot("zoom14", all(T("lever_taken"))),
-                 spot("zoom15", all(T("batteries_taken"))),
-                 spot("zoom13", all(T("num15_Corrected"))),
-                 spot("zoom12", all(T("cup_taken"))),
-                 spot("zoom18", all(T("num9_Corrected"))),
-                 spot("zoom22", all(T("num10_Corrected"))),
-                 spot("zoom23", all(T("num10_Corrected"))),
-                 spot("zoom20", all(T("fuse_taken"))),
+       .spots = {spot("zoom19", "mobile_phone"),
+                 spot("zoom14", "lever_taken"),
+                 spot("zoom15", "batteries_taken"),
+                 spot("zoom13", "num15_Corrected"),
+                 spot("zoom12", "cup_taken"),
+                 spot("zoom18", "num9_Corrected"),
+                 spot("zoom22", "num10_Corrected"),
+                 spot("zoom23", "num10_Corrected"),
+                 spot("zoom20", "fuse_taken"),
                  entry("zoom30"), entry("zoom51"), entry("zoom53")}},
       // The cupboard's close-up holds the entries of further views of its own.
       {.label = "zoom52",

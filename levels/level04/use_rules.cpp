@@ -2,23 +2,25 @@
 
 namespace lf::level04 {
 
+namespace {
+
+// A rule whose target is used while it stands at its label `waits` and then plays from its label
+// `plays`.
+engine::UseRule labelled(engine::UseRule rule, const char* waits, const char* plays) {
+  rule.state = engine::ClipState::labelled(waits);
+  rule.playFrom = engine::ClipState::labelled(plays);
+  return rule;
+}
+
+}  // namespace
+
 const std::vector<engine::UseRule>& useRules() {
-  using engine::ClipState;
   static const std::vector<engine::UseRule> kRules = {
-      {.item = 2,
-       .label = "zoom1",
-       .resultFlag = "i2_Hit",
-       .state = ClipState::labelled("end"),
-       .progress = false,
-       .sound = "ObjectFix",
-       .playFrom = ClipState::labelled("ss")},
-      {.item = 1,
-       .label = "zoom1",
-       .resultFlag = "i1_Hit",
-       .state = ClipState::labelled("end1"),
-       .progress = true,
-       .sound = "ObjectFix",
-       .playFrom = ClipState::labelled("ss1")},
+      labelled({.item = 2, .label = "zoom1", .resultFlag = "i2_Hit", .progress = false,
+                .sound = "ObjectFix"},
+               "end", "ss"),
+      labelled({.item = 1, .label = "zoom1", .resultFlag = "i1_Hit", .sound = "ObjectFix"}, "end1",
+               "ss1"),
       {.item = 3, .label = "zoom3", .resultFlag = "i3_Hit", .progress = false, .sound = "KeyOpen"},
       {.item = 4, .label = "zoom4", .resultFlag = "i4_Hit", .progress = true, .sound = "moving"},
       {.item = 5,
@@ -50,19 +52,9 @@ const std::vector<engine::UseRule>& useRules() {
        .resultFlag = "i19_Hit",
        .progress = true,
        .sound = "KeyOpen"},
-      {.item = 6,
-       .label = "iner1",
-       .resultFlag = "i6_Hit",
-       .state = ClipState::labelled("end"),
-       .progress = true,
-       .sound = "battery",
-       .playFrom = ClipState::labelled("ss")},
-      {.item = 14,
-       .label = "iner4",
-       .resultFlag = "i14_Hit",
-       .state = ClipState::labelled("end"),
-       .progress = true,
-       .playFrom = ClipState::labelled("ss")},
+      labelled({.item = 6, .label = "iner1", .resultFlag = "i6_Hit", .sound = "battery"}, "end",
+               "ss"),
+      labelled({.item = 14, .label = "iner4", .resultFlag = "i14_Hit"}, "end", "ss"),
   };
   return kRules;
 }

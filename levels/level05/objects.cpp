@@ -8,9 +8,7 @@ namespace lf::level05 {
 namespace {
 
 using engine::At;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::sound;
+using namespace engine::cue;
 
 constexpr int kStandEnd = 11;    // "end": the open stand that takes the dolls
 constexpr int kStandEnd1 = 12;   // "end1": all four placed

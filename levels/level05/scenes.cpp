@@ -3,7 +3,7 @@
 namespace lf::level05 {
 
 engine::SceneRows sceneRows() {
-  using engine::says;
+  using namespace engine::scene_words;
   return {
       // The first room is the resume point but writes no saved marker.
       {.label = "main1",

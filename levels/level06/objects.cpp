@@ -10,10 +10,7 @@ namespace {
 
 using engine::all;
 using engine::T;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::quiet;
-using engine::cue::sound;
+using namespace engine::cue;
 
 engine::Offer item(int frame, const char* flag) { return {.item = frame, .flag = flag}; }
 
@@ -190,10 +187,7 @@ void CoinMachineRun::init() {
                                 {totalFrames(), {[this] {
                                   stop();
                                   inputOn();
-                                  if (flag("task3")) return;
-                                  GameMc_6* m = mc();
-                                  save("task3");
-                                  if (m) m->FinishAll();
+                                  completeTask(3);
                                 }}}});
 }
 
@@ -318,9 +312,7 @@ const engine::ObjectRows& objectRows() {
                     .until = "i11_Hit",
                     .atRest =
                         [](engine::ObjectClip& o) {
-                          if (o.flag("task1") || !o.flag("i9_Hit")) return;
-                          o.save("task1");
-                          if (engine::GameMc* m = o.logic()) m->FinishAll();
+                          if (o.flag("i9_Hit")) o.completeTask(1);
                         }}},
          .cues = {off(2), sound(2, "watermove"), on(51), off("a1"), on(99)}},
         // The stove of zoom37: lit, the pan on it, the gold melted into a second pan.

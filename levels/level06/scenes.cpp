@@ -3,50 +3,46 @@
 namespace lf::level06 {
 
 engine::SceneRows sceneRows() {
-  using engine::all;
-  using engine::F;
-  using engine::says;
-  using engine::spot;
-  using engine::T;
+  using namespace engine::scene_words;
   return {
       // Room 1: a close-up's spot goes once what it holds is taken; the door of zoom14 stays.
       // It stores itself as the resume point without the saved marker.
       {.label = "main1",
        .room = "main2",
        .writesSaved = false,
-       .spots = {spot("zoom12", all(T("bar_taken1"))), spot("zoom9", all(T("stick_taken1"))),
-                 spot("zoom4", all(T("bucket_taken2"))), spot("zoom11", all(T("bucket_taken3"))),
-                 spot("zoom13", all(T("key_taken1"))), spot("zoom7", all(T("stone_taken2"))),
-                 spot("zoom5", all(T("axe_taken1"))), spot("zoom6", all(T("stone_taken1"))),
-                 spot("zoom3", all(T("bucket_taken1"))), spot("zoom10", all(T("stick_taken2"))),
-                 spot("zoom8", all(T("stone_taken3"))), spot("zoom60", all(T("stick_taken3"))),
+       .spots = {spot("zoom12", "bar_taken1"), spot("zoom9", "stick_taken1"),
+                 spot("zoom4", "bucket_taken2"), spot("zoom11", "bucket_taken3"),
+                 spot("zoom13", "key_taken1"), spot("zoom7", "stone_taken2"),
+                 spot("zoom5", "axe_taken1"), spot("zoom6", "stone_taken1"),
+                 spot("zoom3", "bucket_taken1"), spot("zoom10", "stick_taken2"),
+                 spot("zoom8", "stone_taken3"), spot("zoom60", "stick_taken3"),
                  {.spot = "zoom14"}}},
       // Room 2.
       {.label = "main2",
        .room = "main3",
-       .spots = {spot("zoom15", all(T("num1_Corrected"))), spot("zoom16", all(T("paper_taken1"))),
-                 spot("zoom19", all(T("gloves_taken1"))), spot("zoom22", all(T("key_taken2"))),
-                 spot("zoom20", all(T("bulb_taken1"))), spot("zoom24", all(T("num2_Corrected")))},
+       .spots = {spot("zoom15", "num1_Corrected"), spot("zoom16", "paper_taken1"),
+                 spot("zoom19", "gloves_taken1"), spot("zoom22", "key_taken2"),
+                 spot("zoom20", "bulb_taken1"), spot("zoom24", "num2_Corrected")},
        .marks = {{.index = 19, .when = all(T("Clue_saw4"))}}},
       // Room 3: the clues' close-ups go once the lock they feed is open; lock 2 stays.
       {.label = "main3",
        .room = "main2",
        .spots = {spot("zoom23", all(T("knife_taken1"), T("num2_Corrected"))),
-                 spot("zoom18", all(T("num2_Corrected"))), spot("zoom17", all(T("Frame_Clicked"))),
-                 spot("zoom21", all(T("num2_Corrected"))), {.spot = "zoom25"}},
+                 spot("zoom18", "num2_Corrected"), spot("zoom17", "Frame_Clicked"),
+                 spot("zoom21", "num2_Corrected"), {.spot = "zoom25"}},
        .marks = {{.index = 20, .when = all(T("knife_taken1"), T("Clue_saw6"))},
                  {.index = 22, .when = all(T("Clue_saw2"))},
                  {.index = 23, .when = all(T("Clue_saw3"))}}},
       // Room 4: the coin machine stays.
       {.label = "main4",
        .room = "main3",
-       .spots = {spot("zoom26", all(T("candle_taken1"))), spot("zoom27", all(T("candle_taken2"))),
-                 spot("zoom28", all(T("candle_taken3"))), spot("zoom29", all(T("candle_taken4"))),
-                 spot("zoom30", all(T("num3_Corrected"))), spot("zoom31", all(T("halfcoin_taken1"))),
-                 spot("zoom32", all(T("ball_taken1"))), spot("zoom33", all(T("key_taken4"))),
-                 spot("zoom34", all(T("cup_taken1"))), spot("zoom35", all(T("pan_taken1"))),
-                 spot("zoom36", all(T("lighter_taken1"))), spot("zoom37", all(T("pan_taken2"))),
-                 spot("zoom38", all(T("paper_taken4"))), {.spot = "zoom39"}}},
+       .spots = {spot("zoom26", "candle_taken1"), spot("zoom27", "candle_taken2"),
+                 spot("zoom28", "candle_taken3"), spot("zoom29", "candle_taken4"),
+                 spot("zoom30", "num3_Corrected"), spot("zoom31", "halfcoin_taken1"),
+                 spot("zoom32", "ball_taken1"), spot("zoom33", "key_taken4"),
+                 spot("zoom34", "cup_taken1"), spot("zoom35", "pan_taken1"),
+                 spot("zoom36", "lighter_taken1"), spot("zoom37", "pan_taken2"),
+                 spot("zoom38", "paper_taken4"), {.spot = "zoom39"}}},
       {.label = "zoom13", .messages = {says(5, all(F("i10_Hit")))}},
       {.label = "zoom14", .messages = {says(5, all(F("i11_Hit")))}},
       {.label = "zoom16",

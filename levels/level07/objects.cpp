@@ -12,9 +12,7 @@ namespace {
 using engine::all;
 using engine::At;
 using engine::T;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::sound;
+using namespace engine::cue;
 using Test = engine::CodeLockRow::Test;
 
 constexpr int kPanelEnd = 63;

@@ -3,34 +3,29 @@
 namespace lf::level07 {
 
 engine::SceneRows sceneRows() {
-  using engine::all;
-  using engine::any;
-  using engine::F;
-  using engine::says;
-  using engine::spot;
-  using engine::T;
+  using namespace engine::scene_words;
   return {
       // Room 1: a close-up's spot goes once what it holds is taken; the diamond panel stays.
       {.label = "main1",
-       .spots = {spot("zoom28", all(T("exting_taken1"))), spot("zoom20", all(T("dia_taken6"))),
-                 spot("zoom1", all(T("dia_taken1"))), spot("zoom2", all(T("cable_taken1"))),
-                 spot("zoom31", all(T("pendrive_taken1"))), spot("zoom12", all(T("remote_taken1"))),
-                 spot("zoom23", all(T("bascket_taken1"))), spot("zoom14", all(T("book_taken1"))),
-                 spot("zoom19", all(T("white_taken1"))), spot("zoom15", all(T("paper_taken1"))),
-                 spot("zoom8", all(T("bag_taken1"))), spot("zoom17", all(T("dia_taken4"))),
+       .spots = {spot("zoom28", "exting_taken1"), spot("zoom20", "dia_taken6"),
+                 spot("zoom1", "dia_taken1"), spot("zoom2", "cable_taken1"),
+                 spot("zoom31", "pendrive_taken1"), spot("zoom12", "remote_taken1"),
+                 spot("zoom23", "bascket_taken1"), spot("zoom14", "book_taken1"),
+                 spot("zoom19", "white_taken1"), spot("zoom15", "paper_taken1"),
+                 spot("zoom8", "bag_taken1"), spot("zoom17", "dia_taken4"),
                  {.spot = "zoom24"}},
        .marks = {{.index = 2, .when = all(T("white_taken1"))}}},
       // Room 2: a clue's close-up goes once the lock it serves is open.
       {.label = "main2",
        .spots = {spot("zoom7", all(T("dia_taken2"), T("knife_taken3"))),
-                 spot("zoom25", all(T("dia_taken8"))), spot("zoom11", all(T("dia_taken3"))),
-                 spot("zoom4", all(T("stick_taken1"))), spot("zoom22", all(T("rope_taken1"))),
-                 spot("zoom3", all(T("hammer_taken1"))), spot("zoom18", all(T("dia_taken5"))),
-                 spot("zoom21", all(T("fish_taken1"))), spot("zoom6", all(T("knife_taken1"))),
-                 spot("zoom10", all(T("num5_Corrected"))), spot("zoom13", all(T("num1_Corrected"))),
-                 spot("zoom27", all(T("num9_Corrected"))), spot("zoom9", all(T("num4_Corrected"))),
-                 spot("zoom5", all(T("num2_Corrected"))), spot("zoom16", all(T("num7_Corrected"))),
-                 spot("zoom26", all(T("phone_taken1")))},
+                 spot("zoom25", "dia_taken8"), spot("zoom11", "dia_taken3"),
+                 spot("zoom4", "stick_taken1"), spot("zoom22", "rope_taken1"),
+                 spot("zoom3", "hammer_taken1"), spot("zoom18", "dia_taken5"),
+                 spot("zoom21", "fish_taken1"), spot("zoom6", "knife_taken1"),
+                 spot("zoom10", "num5_Corrected"), spot("zoom13", "num1_Corrected"),
+                 spot("zoom27", "num9_Corrected"), spot("zoom9", "num4_Corrected"),
+                 spot("zoom5", "num2_Corrected"), spot("zoom16", "num7_Corrected"),
+                 spot("zoom26", "phone_taken1")},
        .marks = {{.index = 27, .when = all(T("Clue_saw5"))},
                  {.index = 25, .when = all(T("Clue_saw1"))},
                  {.index = 20, .when = all(T("Clue_saw9"))},

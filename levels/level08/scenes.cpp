@@ -2,38 +2,34 @@
 
 namespace lf::level08 {
 
-using engine::all;
-using engine::F;
-using engine::says;
-using engine::spot;
-using engine::T;
+using namespace engine::scene_words;
 
 engine::SceneRows sceneRows() {
   return {
       // Rooms store their label but write no saved marker; rooms 2 and 3 lead back to room 1.
       {.label = "main1",
        .writesSaved = false,
-       .spots = {{.spot = "zoom1"}, {.spot = "zoom2"}, spot("zoom29", all(T("stick_taken1")))}},
+       .spots = {{.spot = "zoom1"}, {.spot = "zoom2"}, spot("zoom29", "stick_taken1")}},
       {.label = "main2",
        .room = "main1",
        .writesSaved = false,
-       .spots = {spot("zoom3", all(T("scissor_taken1"))),
-                 spot("zoom4", all(T("mirror_taken1"))),
+       .spots = {spot("zoom3", "scissor_taken1"),
+                 spot("zoom4", "mirror_taken1"),
                  spot("zoom5", all(T("knife_taken1"), T("food_taken1"))),
-                 spot("zoom7", all(T("mirror_taken2"))),
-                 spot("zoom8", all(T("magnifier_taken1"))),
-                 spot("zoom9", all(T("num1_Corrected"))),
-                 spot("zoom12", all(T("num2_Corrected"))),
-                 spot("zoom14", all(T("paper_taken1"))),
-                 spot("zoom15", all(T("rubber_taken1"))),
-                 spot("zoom16", all(T("mirror_taken5"))),
-                 spot("zoom18", all(T("screwdriver_taken1"))),
-                 spot("zoom19", all(T("axe_taken1"))),
-                 spot("zoom24", all(T("cluepiece_taken1"))),
-                 spot("zoom25", all(T("pot_taken1"))),
-                 spot("zoom27", all(T("water_taken1"))),
-                 spot("zoom28", all(T("cluepiece_taken2"))),
-                 spot("zoom30", all(T("num4_Corrected"))),
+                 spot("zoom7", "mirror_taken2"),
+                 spot("zoom8", "magnifier_taken1"),
+                 spot("zoom9", "num1_Corrected"),
+                 spot("zoom12", "num2_Corrected"),
+                 spot("zoom14", "paper_taken1"),
+                 spot("zoom15", "rubber_taken1"),
+                 spot("zoom16", "mirror_taken5"),
+                 spot("zoom18", "screwdriver_taken1"),
+                 spot("zoom19", "axe_taken1"),
+                 spot("zoom24", "cluepiece_taken1"),
+                 spot("zoom25", "pot_taken1"),
+                 spot("zoom27", "water_taken1"),
+                 spot("zoom28", "cluepiece_taken2"),
+                 spot("zoom30", "num4_Corrected"),
                  {.spot = "zoom33"}},
        // The clues read count as seen for the room's hint scan.
        .marks = {{.index = 15, .when = all(T("Clue1_Saw"))},
@@ -42,18 +38,18 @@ engine::SceneRows sceneRows() {
       {.label = "main3",
        .room = "main1",
        .writesSaved = false,
-       .spots = {spot("zoom6", all(T("doorlever_taken1"))),
-                 spot("zoom10", all(T("mirror_taken3"))),
-                 spot("zoom11", all(T("inkpart_taken1"))),
-                 spot("zoom13", all(T("mirror_taken4"))),
-                 spot("zoom17", all(T("key_taken1"))),
-                 spot("zoom20", all(T("airpump_taken1"))),
-                 spot("zoom22", all(T("pedigree_taken1"))),
-                 spot("zoom23", all(T("receiver_taken1"))),
-                 spot("zoom26", all(T("puzzlesolved3"))),
-                 spot("zoom21", all(T("puzzlesolved2"))),
-                 spot("zoom32", all(T("plate_taken1"))),
-                 spot("zoom31", all(T("cluepiece_taken3")))},
+       .spots = {spot("zoom6", "doorlever_taken1"),
+                 spot("zoom10", "mirror_taken3"),
+                 spot("zoom11", "inkpart_taken1"),
+                 spot("zoom13", "mirror_taken4"),
+                 spot("zoom17", "key_taken1"),
+                 spot("zoom20", "airpump_taken1"),
+                 spot("zoom22", "pedigree_taken1"),
+                 spot("zoom23", "receiver_taken1"),
+                 spot("zoom26", "puzzlesolved3"),
+                 spot("zoom21", "puzzlesolved2"),
+                 spot("zoom32", "plate_taken1"),
+                 spot("zoom31", "cluepiece_taken3")},
        .marks = {{.index = 25, .when = all(T("Clue6_Saw"))}}},
       // Close-ups whose job is not done yet say so for 2.5 s: 4 "find the clue first", 5 "an
       // item is needed here".

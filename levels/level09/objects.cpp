@@ -14,11 +14,7 @@ namespace lf::level09 {
 
 namespace {
 
-using engine::cue::go;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::quiet;
-using engine::cue::sound;
+using namespace engine::cue;
 
 // A pick-up's offer: the item frame and its taken flag, its tapped child `oc`, with a progress
 // step of its own.
@@ -143,11 +139,7 @@ std::vector<engine::CodeLockRow> lockRows() {
                    .cues = doorCues(),
                    .usesUpOnPass = kEgg,
                    .atOpened =
-                       [](engine::ObjectClip& o) {
-                         if (o.flag("task2")) return;
-                         o.save("task2");
-                         if (engine::GameMc* m = o.logic()) m->FinishAll();
-                       },
+                       [](engine::ObjectClip& o) { o.completeTask(2); },
                    .progressOnSolve = true});
   // The plain forms of the coffee, honey and tape recorder locks in the rooms: no precondition,
   // no padlock, no sounds, input left on, nothing used up; their reward takes no step of its own

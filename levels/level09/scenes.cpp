@@ -2,12 +2,7 @@
 
 namespace lf::level09 {
 
-using engine::all;
-using engine::any;
-using engine::F;
-using engine::says;
-using engine::spot;
-using engine::T;
+using namespace engine::scene_words;
 
 namespace {
 constexpr int kFindClue = 4;  // Mtxt frame: "find the clue first"
@@ -19,27 +14,27 @@ engine::SceneRows sceneRows() {
       // Room 1 stores its label but writes no saved marker.
       {.label = "main1",
        .writesSaved = false,
-       .spots = {spot("zoom10", all(T("water_taken"))),
-                 spot("zoom1", all(T("cylinder_taken"))),
+       .spots = {spot("zoom10", "water_taken"),
+                 spot("zoom1", "cylinder_taken"),
                  spot("zoom4", all(T("battary1_taken"), T("battary2_taken"))),
-                 spot("zoom3", all(T("fan_taken"))),
-                 spot("zoom9", all(T("coffe_taken"))),
-                 spot("zoom20", all(T("tap_taken")))}},
+                 spot("zoom3", "fan_taken"),
+                 spot("zoom9", "coffe_taken"),
+                 spot("zoom20", "tap_taken")}},
       {.label = "main2",
-       .spots = {spot("zoom17", all(T("tawol_taken"))),
-                 spot("zoom8", all(T("light_taken"))),
+       .spots = {spot("zoom17", "tawol_taken"),
+                 spot("zoom8", "light_taken"),
                  spot("zoom14", all(T("glows1_taken"), T("glows2_taken"))),
-                 spot("zoom2", all(T("pizza_taken"))),
-                 spot("zoom18", all(T("chees_taken"))),
-                 spot("zoom11", all(T("puzzlesolved4"))),
-                 spot("zoom12", all(T("honey_taken"))),
-                 spot("zoom15", all(T("lighter_taken"))),
-                 spot("zoom7", all(T("brush_taken"))),
-                 spot("zoom13", all(T("knief_taken"))),
-                 spot("zoom5", all(T("i4_Hit"))),
+                 spot("zoom2", "pizza_taken"),
+                 spot("zoom18", "chees_taken"),
+                 spot("zoom11", "puzzlesolved4"),
+                 spot("zoom12", "honey_taken"),
+                 spot("zoom15", "lighter_taken"),
+                 spot("zoom7", "brush_taken"),
+                 spot("zoom13", "knief_taken"),
+                 spot("zoom5", "i4_Hit"),
                  // The clue paper's place shows once the fan has blown it there, until taken.
                  spot("zoom6", any(F("i4_Hit"), T("cluepaper_taken"))),
-                 spot("zoom21", all(T("egg_taken"))),
+                 spot("zoom21", "egg_taken"),
                  {.spot = "zoom22"}},
        // Once the water bottle is in the coffee machine the room hint passes over it.
        .marks = {{.index = 12, .when = all(T("i10_Hit"))}}},

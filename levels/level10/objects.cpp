@@ -16,9 +16,7 @@ namespace {
 using engine::all;
 using engine::At;
 using engine::T;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::sound;
+using namespace engine::cue;
 using Test = engine::CodeLockRow::Test;
 
 // An item lying in an object, on its child `pt1`.

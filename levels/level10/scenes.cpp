@@ -2,11 +2,7 @@
 
 namespace lf::level10 {
 
-using engine::all;
-using engine::F;
-using engine::says;
-using engine::spot;
-using engine::T;
+using namespace engine::scene_words;
 
 engine::SceneRows sceneRows() {
   // Message 4: a clue is still to be found; 5: an item is used here; 7: an item of the strip
@@ -18,14 +14,14 @@ engine::SceneRows sceneRows() {
       {.label = "main1",
        .writesSaved = false,
        .seen = {"Clue6_Saw"},
-       .spots = {spot("zoom2", all(T("butterfly_taken1"))),
-                 spot("zoom1", all(T("num4_Corrected"))),
+       .spots = {spot("zoom2", "butterfly_taken1"),
+                 spot("zoom1", "num4_Corrected"),
                  spot("zoom3", all(T("num2_Corrected"), T("cloth_taken1"), T("toyengine_taken1")))},
        .marks = {{.index = 2, .when = all(T("Clue4_Saw"))}}},
       {.label = "zoom1", .seen = {"Clue4_Saw"}},
       {.label = "zoom2", .messages = {says(4, all(F("Clue1_Saw")))}},
       {.label = "zoom3", .messages = {says(4, all(F("Clue2_Saw")))}},
-      {.label = "main2", .spots = {spot("zoom5", all(T("plier_taken1")))}},
+      {.label = "main2", .spots = {spot("zoom5", "plier_taken1")}},
       {.label = "zoom5", .messages = {says(4, all(F("Clue3_Saw")))}},
       {.label = "main3",
        .seen = {"Clue6_Saw"},
@@ -36,31 +32,31 @@ engine::SceneRows sceneRows() {
       {.label = "zoom8", .room = "main4", .seen = {"Clue5_Saw"}},
       {.label = "main5"},
       {.label = "main6",
-       .spots = {spot("zoom11", all(T("num7_Corrected")))},
+       .spots = {spot("zoom11", "num7_Corrected")},
        .marks = {{.index = 6,
                   .when = all(T("Clue7_Saw"), T("Clue8_Saw"), T("Clue9_Saw"), T("Clue10_Saw"))}}},
       {.label = "zoom11"},
       {.label = "main7",
        .spots = {spot("zoom13", all(T("shoelace_taken1"), T("shoelace_taken2"))),
-                 spot("zoom16", all(T("num3_Corrected"))),
-                 spot("zoom14", all(T("fusekey_taken1"))),
-                 spot("zoom15", all(T("key_taken1")))},
+                 spot("zoom16", "num3_Corrected"),
+                 spot("zoom14", "fusekey_taken1"),
+                 spot("zoom15", "key_taken1")},
        .marks = {{.index = 8, .when = all(T("Clue3_Saw"))}}},
       {.label = "zoom13"},
       {.label = "zoom14"},
       {.label = "zoom15", .messages = {says(7, all(F("toyengine_hit1")))}},
       {.label = "zoom16", .seen = {"Clue3_Saw"}},
       {.label = "main8",
-       .spots = {spot("zoom17", all(T("calander_taken1"))), spot("zoom18", all(T("box_taken1")))}},
+       .spots = {spot("zoom17", "calander_taken1"), spot("zoom18", "box_taken1")}},
       {.label = "zoom17",
        .messages = {says(4, engine::any(F("Clue7_Saw"), F("Clue8_Saw"), F("Clue9_Saw"),
                                         F("Clue10_Saw"))),
                     says(5, all(T("num7_Corrected"), F("fuse_hit1")))}},
       {.label = "zoom18", .messages = {says(5, engine::any(F("battery_hit1"), F("battery_hit2")))}},
       {.label = "main9",
-       .spots = {spot("zoom21", all(T("puzzlesolved1"))),
-                 spot("zoom22", all(T("ironball_taken1"))),
-                 spot("zoom23", all(T("num11_Corrected")))},
+       .spots = {spot("zoom21", "puzzlesolved1"),
+                 spot("zoom22", "ironball_taken1"),
+                 spot("zoom23", "num11_Corrected")},
        .marks = {{.index = 15, .when = all(T("Clue16_Saw"))},
                  {.index = 14, .when = all(T("Clue12_Saw"))}}},
       {.label = "zoom21", .messages = {says(5, all(F("lever_hit1")))}},

@@ -11,10 +11,7 @@ namespace {
 
 using engine::all;
 using engine::T;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::sound;
-using engine::cue::quiet;
+using namespace engine::cue;
 
 engine::Offer item(int frame, const char* flag, const char* tapSound = "") {
   return {.item = frame, .flag = flag, .clearsHints = true, .tapSound = tapSound};

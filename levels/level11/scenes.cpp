@@ -2,12 +2,7 @@
 
 namespace lf::level11 {
 
-using engine::all;
-using engine::F;
-using engine::none;
-using engine::says;
-using engine::spot;
-using engine::T;
+using namespace engine::scene_words;
 
 engine::SceneRows sceneRows() {
   // Message 4: a clue must be seen first; message 5: something is to be put here.
@@ -16,32 +11,32 @@ engine::SceneRows sceneRows() {
       {.label = "main1",
        .room = "main2",
        .writesSaved = false,
-       .spots = {spot("zoom5", all(T("part_taken1"))), spot("zoom4", all(T("nail_taken4"))),
-                 spot("zoom30", all(T("cloth_taken1"))), spot("zoom3", all(T("nail_taken3"))),
-                 spot("zoom6", all(T("handle_taken1"))), spot("zoom2", all(T("nail_taken2"))),
-                 spot("zoom1", all(T("nail_taken1"))), spot("zoom19", all(T("stick_taken1"))),
-                 spot("zoom7", all(T("part_taken2"))), spot("zoom8", all(T("box_taken1"))),
-                 spot("zoom9", all(T("i25_Hit")))}},
+       .spots = {spot("zoom5", "part_taken1"), spot("zoom4", "nail_taken4"),
+                 spot("zoom30", "cloth_taken1"), spot("zoom3", "nail_taken3"),
+                 spot("zoom6", "handle_taken1"), spot("zoom2", "nail_taken2"),
+                 spot("zoom1", "nail_taken1"), spot("zoom19", "stick_taken1"),
+                 spot("zoom7", "part_taken2"), spot("zoom8", "box_taken1"),
+                 spot("zoom9", "i25_Hit")}},
       {.label = "main2",
        .room = "main1",
-       .spots = {spot("zoom15", all(T("ball_taken6"))), spot("zoom14", all(T("ball_taken5"))),
-                 spot("zoom13", all(T("ball_taken4"))), spot("zoom12", all(T("ball_taken3"))),
-                 spot("zoom10", all(T("ball_taken1"))), spot("zoom11", all(T("ball_taken2"))),
-                 spot("zoom16", all(T("num1_Corrected"))),
-                 spot("zoom17", all(T("num1_Corrected"))),
-                 spot("zoom21", all(T("knife_taken1"))), spot("zoom29", all(T("arrow_taken1")))}},
+       .spots = {spot("zoom15", "ball_taken6"), spot("zoom14", "ball_taken5"),
+                 spot("zoom13", "ball_taken4"), spot("zoom12", "ball_taken3"),
+                 spot("zoom10", "ball_taken1"), spot("zoom11", "ball_taken2"),
+                 spot("zoom16", "num1_Corrected"),
+                 spot("zoom17", "num1_Corrected"),
+                 spot("zoom21", "knife_taken1"), spot("zoom29", "arrow_taken1")}},
       {.label = "main3",
        .room = "main2",
-       .spots = {spot("zoom20", all(T("rope_taken1"))), spot("zoom24", all(T("matchbox_taken1"))),
-                 spot("zoom28", all(T("bow_taken1"))), spot("zoom22", all(T("bag_taken1"))),
-                 spot("zoom25", all(T("candle_taken1"))), spot("zoom31", all(T("circle_taken2"))),
-                 spot("zoom23", all(T("i27_Hit"))), spot("zoom26", all(T("circle_taken1"))),
-                 spot("zoom27", all(T("circle_taken1"))),
+       .spots = {spot("zoom20", "rope_taken1"), spot("zoom24", "matchbox_taken1"),
+                 spot("zoom28", "bow_taken1"), spot("zoom22", "bag_taken1"),
+                 spot("zoom25", "candle_taken1"), spot("zoom31", "circle_taken2"),
+                 spot("zoom23", "i27_Hit"), spot("zoom26", "circle_taken1"),
+                 spot("zoom27", "circle_taken1"),
                  // The dog's close-up shows only once the bone is given.
                  spot("zoom32", all(F("i27_Hit")))}},
       {.label = "main4",
        .room = "main3",
-       .spots = {spot("zoom33", all(T("lamp_take1"))), spot("zoom34", all(T("crown_take1")))}},
+       .spots = {spot("zoom33", "lamp_take1"), spot("zoom34", "crown_take1")}},
       // Never hidden: the stone step and the crown's place.
       {.label = "zoom18", .room = "main2"},
       {.label = "zoom35", .room = "main4", .messages = {says(5, all(F("i24_Hit")))}},

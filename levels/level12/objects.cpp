@@ -11,9 +11,7 @@ namespace {
 using engine::all;
 using engine::At;
 using engine::T;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::sound;
+using namespace engine::cue;
 
 engine::Offer item(int frame, const char* flag) {
   return {.item = frame, .flag = flag, .clearsHints = true};

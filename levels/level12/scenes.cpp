@@ -2,12 +2,7 @@
 
 namespace lf::level12 {
 
-using engine::all;
-using engine::always;
-using engine::F;
-using engine::says;
-using engine::spot;
-using engine::T;
+using namespace engine::scene_words;
 
 engine::SceneRows sceneRows() {
   // Message 4: something must be found or solved elsewhere first; message 5: an item is used here.
@@ -17,28 +12,28 @@ engine::SceneRows sceneRows() {
       {.label = "main1",
        .writesSaved = false,
        .seen = {"vilambaram", "row_Saw"},
-       .spots = {spot("zoom5", all(T("ball_taken1"))),
+       .spots = {spot("zoom5", "ball_taken1"),
                  spot("zoom6", all(T("paper_taken1"), T("paper_taken2"), T("paper_taken3"),
                                    T("paper_taken4"), T("paper_taken5"))),
-                 spot("zoom17", all(T("num3_Corrected"))),
-                 spot("zoom2", all(T("num2_Corrected"))),
+                 spot("zoom17", "num3_Corrected"),
+                 spot("zoom2", "num2_Corrected"),
                  spot("zoom3", all(T("battery_taken1"), T("battery_taken2"))),
-                 spot("zoom12", all(T("pouch_taken1"))),
-                 spot("zoom14", all(T("pouch_taken1"))),
-                 spot("zoom16", all(T("i7_Hit"))),
-                 spot("zoom19", all(T("card_taken1"))),
-                 spot("zoom20", all(T("i6_Hit")))},
+                 spot("zoom12", "pouch_taken1"),
+                 spot("zoom14", "pouch_taken1"),
+                 spot("zoom16", "i7_Hit"),
+                 spot("zoom19", "card_taken1"),
+                 spot("zoom20", "i6_Hit")},
        // The water clue seen: no scene hint for zoom2 any more.
        .marks = {{.index = 4, .when = all(T("Clue_saw2"))}}},
       {.label = "main2",
-       .spots = {spot("zoom23", all(T("num1_Corrected"))),
-                 spot("zoom1", all(T("bottle_taken1"))),
-                 spot("zoom4", all(T("num21_Corrected"))),
-                 spot("zoom7", all(T("num4_Corrected"))),
-                 spot("zoom8", all(T("num5_Corrected"))),
+       .spots = {spot("zoom23", "num1_Corrected"),
+                 spot("zoom1", "bottle_taken1"),
+                 spot("zoom4", "num21_Corrected"),
+                 spot("zoom7", "num4_Corrected"),
+                 spot("zoom8", "num5_Corrected"),
                  spot("zoom10", all(T("Puz_solvd8"), T("Box_hit"))),
                  spot("zoom11", always()),  // reached only through the box switch
-                 spot("zoom15", all(T("vilambaram")))},
+                 spot("zoom15", "vilambaram")},
        .marks = {{.index = 12, .when = all(T("Clue_saw1"))}}},
       {.label = "main3",
        .seen = {"Clue_saw21"},

@@ -10,10 +10,7 @@ namespace lf::level13 {
 
 namespace {
 
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::quiet;
-using engine::cue::sound;
+using namespace engine::cue;
 using engine::At;
 
 // A pick-up's tap: "full" ones click and clear the hint marks first, "short" ones only take.

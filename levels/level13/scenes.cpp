@@ -2,48 +2,43 @@
 
 namespace lf::level13 {
 
-using engine::all;
-using engine::any;
-using engine::F;
-using engine::says;
-using engine::spot;
-using engine::T;
+using namespace engine::scene_words;
 
 engine::SceneRows sceneRows() {
   // Message 4: a puzzle here is still unsolved; message 5: an item is still to be used here.
   return {
       // The hub: no back target of its own.
       {.label = "main1",
-       .spots = {spot("zoom19", all(T("umberlla_taken"))),
-                 spot("zoom6", all(T("key1_taken"))),
+       .spots = {spot("zoom19", "umberlla_taken"),
+                 spot("zoom6", "key1_taken"),
                  spot("zoom11", all(T("ball_taken"), T("bobin_taken"))),
                  {.spot = "zoom25"}}},  // the exit door is never hidden
       {.label = "main2",
        .room = "main1",
-       .spots = {spot("zoom5", all(T("ball_taken"))),
-                 spot("zoom3", all(T("switchbox_taken"))),
-                 spot("zoom13", all(T("bobin_taken"))),
-                 spot("zoom12", all(T("bag_taken"))),
-                 spot("zoom1", all(T("tab_taken")))}},
+       .spots = {spot("zoom5", "ball_taken"),
+                 spot("zoom3", "switchbox_taken"),
+                 spot("zoom13", "bobin_taken"),
+                 spot("zoom12", "bag_taken"),
+                 spot("zoom1", "tab_taken")}},
       {.label = "main3",
        .room = "main1",
-       .spots = {spot("zoom14", all(T("magnifier_taken"))),
-                 spot("zoom9", all(T("paper_taken"))),
-                 spot("zoom2", all(T("mcard_taken"))),
-                 spot("zoom8", all(T("glass_taken"))),
-                 spot("zoom10", all(T("key2_taken"))),
-                 spot("zoom7", all(T("piece1_taken"))),
-                 spot("zoom15", all(T("cd_taken"))),
-                 spot("zoom23", all(T("piece3_taken"))),
-                 spot("zoom4", all(T("shapes_corrected")))}},
+       .spots = {spot("zoom14", "magnifier_taken"),
+                 spot("zoom9", "paper_taken"),
+                 spot("zoom2", "mcard_taken"),
+                 spot("zoom8", "glass_taken"),
+                 spot("zoom10", "key2_taken"),
+                 spot("zoom7", "piece1_taken"),
+                 spot("zoom15", "cd_taken"),
+                 spot("zoom23", "piece3_taken"),
+                 spot("zoom4", "shapes_corrected")}},
       {.label = "main4",
        .room = "main1",
-       .spots = {spot("zoom18", all(T("cutter_taken"))),
-                 spot("zoom20", all(T("pin_taken"))),
-                 spot("zoom21", all(T("num2_corrected"))),
-                 spot("zoom17", all(T("piece2_taken"))),
-                 spot("zoom16", all(T("nums_corrected"))),
-                 spot("zoom22", all(T("color_Clicked")))}},
+       .spots = {spot("zoom18", "cutter_taken"),
+                 spot("zoom20", "pin_taken"),
+                 spot("zoom21", "num2_corrected"),
+                 spot("zoom17", "piece2_taken"),
+                 spot("zoom16", "nums_corrected"),
+                 spot("zoom22", "color_Clicked")}},
       {.label = "zoom1", .room = "main2", .messages = {says(5, all(F("i1_Hit")))}},
       {.label = "zoom2", .room = "main3"},
       {.label = "zoom3", .room = "main2", .messages = {says(4, all(F("bird_corrected")))}},

@@ -15,9 +15,7 @@ namespace {
 
 using engine::all;
 using engine::T;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::sound;
+using namespace engine::cue;
 using Test = engine::CodeLockRow::Test;
 
 // An item offered by a clip's child `mc`.

@@ -2,12 +2,7 @@
 
 namespace lf::level14 {
 
-using engine::all;
-using engine::any;
-using engine::F;
-using engine::says;
-using engine::spot;
-using engine::T;
+using namespace engine::scene_words;
 
 engine::SceneRows sceneRows() {
   constexpr int wait = kWaitMessage;
@@ -18,37 +13,37 @@ engine::SceneRows sceneRows() {
       {.label = "main1",
        .writesSaved = false,
        .seen = {"Ahit3", "paper_taken"},
-       .spots = {spot("zoom2", all(T("gun_taken"))),
-                 spot("zoom11", all(T("liquid_taken"))),
-                 spot("zoom12", all(T("paper_taken"))),
-                 spot("zoom20", all(T("toys2_taken"))),
-                 spot("zoom19", all(T("toys1_taken"))),
-                 spot("zoom15", all(T("book_taken"))),
-                 spot("zoom25", all(T("key2_taken"))),
-                 spot("zoom26", all(T("carret_taken"))),
-                 spot("zoom28", all(T("key3_taken"))),
-                 spot("zoom24", all(T("Chit3"))),
-                 spot("zoom17", all(T("puzzlesolved4")))}},
+       .spots = {spot("zoom2", "gun_taken"),
+                 spot("zoom11", "liquid_taken"),
+                 spot("zoom12", "paper_taken"),
+                 spot("zoom20", "toys2_taken"),
+                 spot("zoom19", "toys1_taken"),
+                 spot("zoom15", "book_taken"),
+                 spot("zoom25", "key2_taken"),
+                 spot("zoom26", "carret_taken"),
+                 spot("zoom28", "key3_taken"),
+                 spot("zoom24", "Chit3"),
+                 spot("zoom17", "puzzlesolved4")}},
       {.label = "main2",
-       .spots = {spot("zoom21", all(T("toys3_taken"))),
-                 spot("zoom4", all(T("puzzlesolved1"))),
-                 spot("zoom14", all(T("Chit5"))),
-                 spot("zoom16", all(T("class_taken"))),
-                 spot("zoom18", all(T("key1_taken"))),
-                 spot("zoom13", all(T("orangekey_taken")))}},
+       .spots = {spot("zoom21", "toys3_taken"),
+                 spot("zoom4", "puzzlesolved1"),
+                 spot("zoom14", "Chit5"),
+                 spot("zoom16", "class_taken"),
+                 spot("zoom18", "key1_taken"),
+                 spot("zoom13", "orangekey_taken")}},
       // The buttons of "zoom1" (the start view) and "zoom31" never hide.
       {.label = "main3",
-       .spots = {spot("zoom6", all(T("knief_taken"))),
-                 spot("zoom9", all(T("battle_taken"))),
-                 spot("zoom22", all(T("toys4_taken"))),
-                 spot("zoom23", all(T("toys5_taken"))),
-                 spot("zoom27", all(T("mobile_taken"))),
-                 spot("zoom29", all(T("magnet_taken"))),
-                 spot("zoom10", all(T("funnel_taken"))),
-                 spot("zoom7", all(T("Bhit1"))),
-                 spot("zoom8", all(T("battle_taken"))),
-                 spot("zoom3", all(T("puzzlesolved1"))),
-                 spot("zoom30", all(T("key5_taken")))},
+       .spots = {spot("zoom6", "knief_taken"),
+                 spot("zoom9", "battle_taken"),
+                 spot("zoom22", "toys4_taken"),
+                 spot("zoom23", "toys5_taken"),
+                 spot("zoom27", "mobile_taken"),
+                 spot("zoom29", "magnet_taken"),
+                 spot("zoom10", "funnel_taken"),
+                 spot("zoom7", "Bhit1"),
+                 spot("zoom8", "battle_taken"),
+                 spot("zoom3", "puzzlesolved1"),
+                 spot("zoom30", "key5_taken")},
        // The room hint passes over the battery lock once both batteries are out, and over the
        // cut once it is done.
        .marks = {{.index = 21, .when = all(T("battery2_taken"))},

@@ -428,8 +428,7 @@ const engine::ObjectRows& objectRows() {
     };
     // The covered stones: a tap on the lid opens it, the stone is taken on the last frame.
     const auto covered = [](const char* symbol, const char* opened, const char* taken) {
-      using engine::cue::off;
-      using engine::cue::sound;
+      using namespace engine::cue;
       return engine::PropRow{
           .symbol = symbol,
           .rests = {{.until = opened, .tap = "ll", .tapSound = "ClickSnd1"}},
@@ -437,9 +436,7 @@ const engine::ObjectRows& objectRows() {
           .inputOnAtEnd = true,
           .offer = {.item = kStone, .flag = taken, .child = "mc"}};
     };
-    using engine::cue::off;
-    using engine::cue::quiet;
-    using engine::cue::sound;
+    using namespace engine::cue;
     // A use animation: it rests on frame 1 (input on) until its flag is set, then shows its last
     // frame; the flag's use rule plays it from frame 2.
     const auto used = [](const char* symbol, const char* flag, std::vector<engine::Cue> cues) {
@@ -523,9 +520,7 @@ const engine::ObjectRows& objectRows() {
     // close-up showing it was entered; a solved ring slides, then the assembly looks again.
     const auto ring = [](const char* symbol, std::vector<int> code, const char* seen,
                          const char* solved) {
-      using engine::cue::off;
-      using engine::cue::quiet;
-      using engine::cue::sound;
+      using namespace engine::cue;
       return engine::SequenceRow{
           .symbol = symbol,
           .view = "zoom6",
@@ -631,8 +626,7 @@ void linkObjects(Library& lib) {
   lib.link<Machine>("yuhu_511");
   lib.link<FinalMechanism>("Symbol93copy_441");
   lib.link("_87copy_357", [] {
-    using engine::cue::off;
-    using engine::cue::sound;
+    using namespace engine::cue;
     return std::make_shared<SecondLeverSlot>(
         engine::PropRow{.symbol = "_87copy_357",
                         .rests = {{.until = "redlever_hit2", .inputOn = true}},

@@ -1,39 +1,36 @@
 #include "levels/level15/scenes.h"
 
+#include <string>
+
 namespace lf::level15 {
 
 engine::SceneRows sceneRows() {
-  using engine::all;
-  using engine::any;
-  using engine::F;
-  using engine::says;
-  using engine::spot;
-  using engine::T;
-  return {
+  using namespace engine::scene_words;
+  engine::SceneRows rows = {
       // Room 1: a close-up's spot goes once what it holds is taken; the lever slot (zoom8) and
       // the gate's close-up (zoom62) stay.
       {.label = "main1",
-       .spots = {spot("zoom10", all(T("symbol2"))), spot("zoom14", all(T("stone1"))),
-                 spot("zoom9", all(T("symbol1"))), spot("zoom15", all(T("stone2"))),
-                 spot("zoom2", all(T("puzzlesolved11"))), spot("zoom4", all(T("puzzlesolved11"))),
-                 spot("zoom5", all(T("puzzlesolved11"))), spot("zoom3", all(T("puzzlesolved11"))),
-                 spot("zoom6", all(T("outerring1"))), spot("zoom60", all(T("puzzlesolved6"))),
-                 spot("zoom1", all(T("inerring1"))), spot("zoom7", all(T("flever"))),
+       .spots = {spot("zoom10", "symbol2"), spot("zoom14", "stone1"),
+                 spot("zoom9", "symbol1"), spot("zoom15", "stone2"),
+                 spot("zoom2", "puzzlesolved11"), spot("zoom4", "puzzlesolved11"),
+                 spot("zoom5", "puzzlesolved11"), spot("zoom3", "puzzlesolved11"),
+                 spot("zoom6", "outerring1"), spot("zoom60", "puzzlesolved6"),
+                 spot("zoom1", "inerring1"), spot("zoom7", "flever"),
                  {.spot = "zoom8"}, {.spot = "zoom61"}, {.spot = "zoom62"}},
        .marks = {{.index = 10, .when = all(T("puzzlesolved14"))}}},
       // Room 2, behind the door of main1.
       {.label = "main2",
        .room = "main1",
        .seen = {"ear_hit"},
-       .spots = {spot("zoom18", all(T("sun"))), spot("zoom19", all(T("moon"))),
-                 spot("zoom21", all(T("magudi_hit"))), spot("zoom24", all(T("redlever_hit2")))}},
+       .spots = {spot("zoom18", "sun"), spot("zoom19", "moon"),
+                 spot("zoom21", "magudi_hit"), spot("zoom24", "redlever_hit2")}},
       // Room 3, behind the gate of main1.
       {.label = "main3",
        .room = "main1",
-       .spots = {spot("zoom16", all(T("stone3"))), spot("zoom12", all(T("symbol4"))),
-                 spot("zoom11", all(T("symbol3"))), spot("zoom13", all(T("machine"))),
-                 spot("zoom17", all(T("redlever1"))), {.spot = "zoom63"},
-                 spot("zoom20", all(T("magudi"))), spot("zoom22", all(T("redlever2"))),
+       .spots = {spot("zoom16", "stone3"), spot("zoom12", "symbol4"),
+                 spot("zoom11", "symbol3"), spot("zoom13", "machine"),
+                 spot("zoom17", "redlever1"), {.spot = "zoom63"},
+                 spot("zoom20", "magudi"), spot("zoom22", "redlever2"),
                  {.spot = "zoom64"}}},
       {.label = "main4", .room = "main1"},
       // Close-ups with an entry message or a seen flag (the ring orders of zoom2 to zoom5).
@@ -74,20 +71,16 @@ engine::SceneRows sceneRows() {
       {.label = "zoom41", .room = "zoom40"},
       {.label = "zoom42", .room = "zoom13"},
       {.label = "zoom43", .room = "zoom42"},
-      {.label = "zoom44", .room = "zoom3"},
-      {.label = "zoom45", .room = "zoom3"},
-      {.label = "zoom46", .room = "zoom3"},
-      {.label = "zoom47", .room = "zoom3"},
-      {.label = "zoom48", .room = "zoom3"},
-      {.label = "zoom49", .room = "zoom3"},
-      {.label = "zoom50", .room = "zoom3"},
-      {.label = "zoom51", .room = "zoom3"},
       {.label = "zoom52", .room = "main2"},
       {.label = "zoom53", .room = "main1", .seen = {"puzzlesolved30"}},
       {.label = "zoom54", .room = "main1"},
       // The inner view of the Machine: not a resume point; its close button leads back.
       {.label = "iner1", .storesLabel = false},
   };
+  // The eight views zoom44 to zoom51, entered from zoom3, lead back to it.
+  for (int k = 44; k <= 51; ++k)
+    rows.push_back({.label = "zoom" + std::to_string(k), .room = "zoom3"});
+  return rows;
 }
 
 }  // namespace lf::level15

@@ -68,9 +68,7 @@ const engine::ObjectRows& objectRows() {
     };
     // The one-tap reveals: a tap on `mc` saves the flag and plays the clip, whose last frame
     // offers the object behind.
-    using engine::cue::off;
-    using engine::cue::on;
-    using engine::cue::sound;
+    using namespace engine::cue;
     const auto reveal = [](std::string symbol, std::string flag, std::string tapSound,
                            std::vector<engine::Cue> cues, engine::Offer offer) {
       return engine::PropRow{.symbol = std::move(symbol),

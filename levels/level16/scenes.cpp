@@ -3,22 +3,17 @@
 namespace lf::level16 {
 
 engine::SceneRows sceneRows() {
-  using engine::all;
-  using engine::always;
-  using engine::F;
-  using engine::says;
-  using engine::spot;
-  using engine::T;
+  using namespace engine::scene_words;
   return {
       // The first room. Its close-ups go once what they hold is taken; the button of the room
       // zoom7 stays, and so does the door zoom1, the way to the third and the fourth rooms.
       {.label = "main1",
        .writesSaved = false,
-       .spots = {spot("zoom58", all(T("eye_taken3"))),
+       .spots = {spot("zoom58", "eye_taken3"),
                  spot("zoom59", all(T("eye_taken4"), T("rope_taken2"))),
-                 spot("zoom5", all(T("leaf_taken3"))), spot("zoom4", all(T("leaf_taken2"))),
-                 spot("zoom2", all(T("rope_taken1"))), spot("zoom3", all(T("leaf_taken1"))),
-                 spot("zoom60", all(T("pearl_taken1"))), {.spot = "zoom1"},
+                 spot("zoom5", "leaf_taken3"), spot("zoom4", "leaf_taken2"),
+                 spot("zoom2", "rope_taken1"), spot("zoom3", "leaf_taken1"),
+                 spot("zoom60", "pearl_taken1"), {.spot = "zoom1"},
                  {.spot = "zoom7"}}},
       {.label = "zoom60", .messages = {says(5, all(F("dinksolved1")))}},
       {.label = "zoom1", .messages = {says(5, engine::any(F("i45_Hit"), F("i47_Hit")))}},
@@ -31,11 +26,11 @@ engine::SceneRows sceneRows() {
 
       // The second room, behind main1's zoom7 button. zoom10 shows the six-piece lock's code.
       {.label = "zoom7",
-       .spots = {spot("zoom9", all(T("leaf_taken5"))), spot("zoom12", all(T("eye_taken1"))),
+       .spots = {spot("zoom9", "leaf_taken5"), spot("zoom12", "eye_taken1"),
                  spot("zoom13", all(T("eye_taken2"), T("handle_taken2"))),
-                 spot("zoom8", all(T("leaf_taken4"))), spot("zoom10", all(T("num1_Corrected"))),
-                 spot("zoom11", all(T("leaf_taken6"))), spot("zoom14", all(T("reeper_taken1"))),
-                 spot("zoom16", all(T("wheel_taken1")))},
+                 spot("zoom8", "leaf_taken4"), spot("zoom10", "num1_Corrected"),
+                 spot("zoom11", "leaf_taken6"), spot("zoom14", "reeper_taken1"),
+                 spot("zoom16", "wheel_taken1")},
        .marks = {{.index = 13, .when = all(T("Clue_saw1"))}}},
       {.label = "zoom10", .seen = {"Clue_saw1"}},
       {.label = "zoom11", .messages = {says(4, all(F("Clue_saw1")))}},
@@ -46,10 +41,10 @@ engine::SceneRows sceneRows() {
       // The third room, behind the door of zoom1.
       {.label = "zoom18",
        .room = "zoom1",
-       .spots = {spot("zoom25", all(T("fruit_taken1"))), spot("zoom26", all(T("koondu_taken1"))),
-                 spot("zoom27", all(T("rat_taken1"))), spot("zoom19", all(T("moon_taken1"))),
-                 spot("zoom20", all(T("axe_taken1"))), spot("zoom21", all(T("pendent_taken1"))),
-                 spot("zoom23", all(T("teye_taken2")))}},
+       .spots = {spot("zoom25", "fruit_taken1"), spot("zoom26", "koondu_taken1"),
+                 spot("zoom27", "rat_taken1"), spot("zoom19", "moon_taken1"),
+                 spot("zoom20", "axe_taken1"), spot("zoom21", "pendent_taken1"),
+                 spot("zoom23", "teye_taken2")}},
       {.label = "zoom19", .messages = {says(4, all(F("axe_saw1")))}},
       {.label = "zoom20", .messages = {says(5, all(F("i18_Hit")))}},
       {.label = "zoom21", .messages = {says(5, all(F("i19_Hit")))}},
@@ -64,13 +59,13 @@ engine::SceneRows sceneRows() {
       {.label = "zoom29",
        .room = "zoom1",
        .seen = {"arrow_saw1"},
-       .spots = {spot("zoom32", all(T("head_taken1"))), spot("zoom40", all(T("square_taken5"))),
-                 spot("zoom37", all(T("wood_taken2"))), spot("zoom36", all(T("square_taken3"))),
-                 spot("zoom41", all(T("square_taken6"))), spot("zoom38", all(T("i49_Hit"))),
-                 spot("zoom30", always()), spot("zoom31", all(T("i17_Hit"))),
-                 spot("zoom35", all(T("square_taken2"))), spot("zoom34", all(T("square_taken1"))),
-                 spot("zoom42", all(T("square_taken7"))), spot("zoom33", all(T("blueb_taken1"))),
-                 spot("zoom43", all(T("i46_Hit"))), spot("zoom39", all(T("square_taken4")))},
+       .spots = {spot("zoom32", "head_taken1"), spot("zoom40", "square_taken5"),
+                 spot("zoom37", "wood_taken2"), spot("zoom36", "square_taken3"),
+                 spot("zoom41", "square_taken6"), spot("zoom38", "i49_Hit"),
+                 spot("zoom30", always()), spot("zoom31", "i17_Hit"),
+                 spot("zoom35", "square_taken2"), spot("zoom34", "square_taken1"),
+                 spot("zoom42", "square_taken7"), spot("zoom33", "blueb_taken1"),
+                 spot("zoom43", "i46_Hit"), spot("zoom39", "square_taken4")},
        .marks = {{.index = 34, .when = all(T("arrow_saw1"))}}},
       {.label = "zoom30", .room = "zoom29", .seen = {"arrow_saw1"}},
       {.label = "zoom31", .messages = {says(5, all(F("i17_Hit")))}},
@@ -82,17 +77,17 @@ engine::SceneRows sceneRows() {
       // the Pearl is used in zoom46.
       {.label = "zoom45",
        .room = "zoom29",
-       .spots = {{.spot = "zoom46"}, spot("zoom43", all(T("i16_Hit")))}},
+       .spots = {{.spot = "zoom46"}, spot("zoom43", "i16_Hit")}},
       {.label = "zoom46", .messages = {says(5, all(F("i16_Hit")))}},
 
       // The sixth room, behind zoom45's zoom48 button; once zoom52's chest is open (and gone), a
       // way of its own leads to the feathers fallen in zoom53.
       {.label = "zoom48",
        .room = "zoom45",
-       .spots = {spot("zoom49", all(T("mleaf_taken1"))), spot("zoom50", all(T("mleaf_taken2"))),
-                 spot("zoom54", all(T("clue_taken2"))), spot("zoom51", all(T("mleaf_taken3"))),
-                 spot("zoom52", all(T("puzzle_solvd7"))), spot("zoom55", all(T("mleaf_taken10"))),
-                 spot("zoom56", all(T("i46_Hit"))),
+       .spots = {spot("zoom49", "mleaf_taken1"), spot("zoom50", "mleaf_taken2"),
+                 spot("zoom54", "clue_taken2"), spot("zoom51", "mleaf_taken3"),
+                 spot("zoom52", "puzzle_solvd7"), spot("zoom55", "mleaf_taken10"),
+                 spot("zoom56", "i46_Hit"),
                  // The way to the feathers that fell out of the chest: there from the chest's
                  // opening until the six are taken.
                  spot("zoom53", all(F("puzzle_solvd7"))),

@@ -5,24 +5,20 @@
 namespace lf::level18 {
 
 engine::SceneRows sceneRows() {
-  using engine::all;
-  using engine::F;
-  using engine::says;
-  using engine::spot;
-  using engine::T;
+  using namespace engine::scene_words;
   engine::SceneRows rows = {
       // The rooms: the back button of "main1" and "main2" keeps the target it had.
       {.label = "main2",
-       .spots = {spot("zoom8", all(T("dollar1"))), spot("zoom9", all(T("cardbox")))}},
+       .spots = {spot("zoom8", "dollar1"), spot("zoom9", "cardbox")}},
       {.label = "main3",
        .room = "main1",
-       .spots = {spot("zoom10", all(T("bluearrow"))), spot("zoom11", all(T("yellowarrow"))),
-                 spot("zoom12", all(T("pinkarrow"))), spot("zoom13", all(T("orangekey"))),
-                 spot("zoom14", all(T("dollar2")))}},
+       .spots = {spot("zoom10", "bluearrow"), spot("zoom11", "yellowarrow"),
+                 spot("zoom12", "pinkarrow"), spot("zoom13", "orangekey"),
+                 spot("zoom14", "dollar2")}},
       {.label = "main4",
        .room = "main1",
-       .spots = {spot("zoom15", all(T("whiteball"))), spot("zoom16", all(T("puzzlesolved6"))),
-                 spot("zoom17", all(T("puzzlesolved7"))),
+       .spots = {spot("zoom15", "whiteball"), spot("zoom16", "puzzlesolved6"),
+                 spot("zoom17", "puzzlesolved7"),
                  spot("zoom18", all(T("silverkey"), T("bowandarrow"), T("dollar4"),
                                     T("dollar5"), T("platinumkey"), T("dollar3")))},
        .marks = {{.index = 10, .when = all(T("puzzlesolved6"))},
@@ -32,36 +28,36 @@ engine::SceneRows sceneRows() {
       // The area views: "zoom4" keeps the back target it had.
       {.label = "zoom2",
        .room = "zoom1",
-       .spots = {spot("zoom19", all(T("stick"))), spot("zoom20", all(T("silverkey"))),
+       .spots = {spot("zoom19", "stick"), spot("zoom20", "silverkey"),
                  spot("zoom21", all(T("bowandarrow"), T("squarekey"), T("dollar4"), T("dollar5"),
                                     T("platinumkey"), T("dollar3")))}},
       {.label = "zoom3",
        .room = "zoom1",
-       .spots = {spot("zoom22", all(T("puzzlesolved8"))), spot("zoom23", all(T("pinkball"))),
-                 spot("zoom24", all(T("bowandarrow")))},
+       .spots = {spot("zoom22", "puzzlesolved8"), spot("zoom23", "pinkball"),
+                 spot("zoom24", "bowandarrow")},
        .marks = {{.index = 16, .when = all(T("pinkball_hit"))}}},
       // Its three close-ups stay open for the whole game.
       {.label = "zoom4",
        .spots = {{.spot = "zoom25"}, {.spot = "zoom26"}, {.spot = "zoom46"}}},
       {.label = "zoom5",
        .room = "zoom1",
-       .spots = {spot("zoom27", all(T("basketball1"))), spot("zoom28", all(T("basketball2"))),
-                 spot("zoom29", all(T("basketball3"))), spot("zoom30", all(T("puzzlesolved9"))),
-                 spot("zoom31", all(T("puzzlesolved9"))), spot("zoom32", all(T("puzzlesolved9"))),
-                 spot("zoom33", all(T("platinumkey")))},
+       .spots = {spot("zoom27", "basketball1"), spot("zoom28", "basketball2"),
+                 spot("zoom29", "basketball3"), spot("zoom30", "puzzlesolved9"),
+                 spot("zoom31", "puzzlesolved9"), spot("zoom32", "puzzlesolved9"),
+                 spot("zoom33", "platinumkey")},
        .marks = {{.index = 24, .when = all(T("puzzlesolved9"))}}},
       {.label = "zoom6",
        .room = "zoom1",
-       .spots = {spot("zoom34", all(T("bullet1"))), spot("zoom35", all(T("bullet2"))),
-                 spot("zoom36", all(T("bullet3"))), spot("zoom37", all(T("gun"))),
+       .spots = {spot("zoom34", "bullet1"), spot("zoom35", "bullet2"),
+                 spot("zoom36", "bullet3"), spot("zoom37", "gun"),
                  spot("zoom38", all(T("gun1"), T("goldcoin"))),
                  spot("zoom39", all(T("gun2"), T("bluecoin"))),
                  spot("zoom40", all(T("gun3"), T("silvercoin"))),
-                 spot("zoom41", all(T("dollar4")))}},
+                 spot("zoom41", "dollar4")}},
       {.label = "zoom7",
        .room = "zoom1",
-       .spots = {spot("zoom42", all(T("pinkring"))), spot("zoom43", all(T("claverkey"))),
-                 spot("zoom44", all(T("dollar5")))}},
+       .spots = {spot("zoom42", "pinkring"), spot("zoom43", "claverkey"),
+                 spot("zoom44", "dollar5")}},
 
       // The close-ups whose task cannot be done yet say so: 4 "a puzzle first", 5 "an item".
       {.label = "zoom8", .messages = {says(4, all(F("puzzlesolved4")))}},

@@ -155,9 +155,7 @@ const engine::ObjectRows& objectRows() {
          .cues = {engine::cue::off(2), engine::cue::sound(2, "Slid"), engine::cue::on(13)},
          .refreshesSkip = 2, .offer = item(15, "cake_taken1")},
     };
-    using engine::cue::off;
-    using engine::cue::on;
-    using engine::cue::sound;
+    using namespace engine::cue;
     r.props = {
         // The six-slot box of zoom14: it moves on 500 ms after its sixth piece (its use rules)
         // and its clue, the code of zoom15, shows on its last frame.
@@ -407,8 +405,7 @@ void linkObjects(Library& lib) {
   lib.link<Painting>("Child_Painting_Puzzle_03_360");
   lib.link<MatchHolder>("Symbol183_599");
   lib.link<FinalAnimation>("Symbol4copy4_584");
-  using engine::cue::off;
-  using engine::cue::sound;
+  using namespace engine::cue;
   engine::linkSelfPlays(
       lib,
       {// The bells of zoom45: five strokes, then the arrival.

@@ -10,9 +10,7 @@ namespace {
 
 using engine::all;
 using engine::T;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::sound;
+using namespace engine::cue;
 
 constexpr double kSolveDelayMs = 300;
 

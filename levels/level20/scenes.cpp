@@ -3,37 +3,32 @@
 namespace lf::level20 {
 
 engine::SceneRows sceneRows() {
-  using engine::all;
-  using engine::any;
-  using engine::F;
-  using engine::says;
-  using engine::spot;
-  using engine::T;
+  using namespace engine::scene_words;
   return {
       // Room 1: a close-up's spot goes once what it holds is taken; the door of zoom8 and the
       // exit panel of zoom26 stay.
       {.label = "main1",
-       .spots = {spot("zoom4", all(T("bucket"))), spot("zoom20", all(T("shovel"))),
-                 spot("zoom21", all(T("feather1"))), spot("zoom60", all(T("puzzlesolved4"))),
-                 spot("zoom2", all(T("wayplate"))), {.spot = "zoom8"},
-                 spot("zoom12", all(T("hammer"))), {.spot = "zoom26"}},
+       .spots = {spot("zoom4", "bucket"), spot("zoom20", "shovel"),
+                 spot("zoom21", "feather1"), spot("zoom60", "puzzlesolved4"),
+                 spot("zoom2", "wayplate"), {.spot = "zoom8"},
+                 spot("zoom12", "hammer"), {.spot = "zoom26"}},
        .marks = {{.index = 6, .when = all(T("puzzlesolved11"))}}},
       {.label = "main2",
        .room = "main1",
-       .spots = {spot("zoom7", all(T("ball"))), spot("zoom18", all(T("bread"))),
-                 spot("zoom16", all(T("opener"))), spot("zoom22", all(T("feather2"))),
-                 spot("zoom1", all(T("crowbar"))), spot("zoom3", all(T("platinumkey"))),
-                 spot("zoom5", all(T("puzzlesolved10"))), spot("zoom6", all(T("pump")))},
+       .spots = {spot("zoom7", "ball"), spot("zoom18", "bread"),
+                 spot("zoom16", "opener"), spot("zoom22", "feather2"),
+                 spot("zoom1", "crowbar"), spot("zoom3", "platinumkey"),
+                 spot("zoom5", "puzzlesolved10"), spot("zoom6", "pump")},
        .marks = {{.index = 15, .when = all(T("joystick_hit"))}}},
       // Room 3, behind the door of zoom8.
       {.label = "main3",
        .room = "main1",
-       .spots = {spot("zoom17", all(T("jum"))), spot("zoom24", all(T("feather4"))),
-                 spot("zoom23", all(T("feather3"))), spot("zoom19", all(T("birdsymbol3"))),
-                 spot("zoom10", all(T("bulb"))), spot("zoom11", all(T("puzzlesolved12"))),
-                 spot("zoom15", all(T("birdsymbol2"))),
+       .spots = {spot("zoom17", "jum"), spot("zoom24", "feather4"),
+                 spot("zoom23", "feather3"), spot("zoom19", "birdsymbol3"),
+                 spot("zoom10", "bulb"), spot("zoom11", "puzzlesolved12"),
+                 spot("zoom15", "birdsymbol2"),
                  spot("zoom13", all(T("birdsymbol1"), T("scrollpaper"))),
-                 spot("zoom14", all(T("screwdriver"))), spot("zoom25", all(T("cluepaper")))},
+                 spot("zoom14", "screwdriver"), spot("zoom25", "cluepaper")},
        .marks = {{.index = 22, .when = all(T("puzzlesolved17"))}}},
       {.label = "zoom60", .seen = {"puzzlesolved18"}},
       {.label = "zoom1", .messages = {says(4, all(F("puzzlesolved18")))}},

@@ -13,9 +13,7 @@ namespace {
 
 using engine::all;
 using engine::T;
-using engine::cue::off;
-using engine::cue::on;
-using engine::cue::sound;
+using namespace engine::cue;
 
 // Every lock waits this long after its solving tap before its opening plays.
 constexpr double kOpenDelayMs = 400;

@@ -8,10 +8,7 @@ namespace lf::level21 {
 // leads to main3, main7 to main5 and main8, main8 to main9, main9 to main10; every room but
 // main1 has an arrow back the way it was entered, so that no stage strands the player.
 engine::SceneRows sceneRows() {
-  using engine::all;
-  using engine::F;
-  using engine::spot;
-  using engine::T;
+  using namespace engine::scene_words;
   // Entry messages show for 5 s: 1, the insects' close-ups until the flask is taken; 4, a
   // lock or puzzle whose clue is not yet seen; 5, a place that waits for an item or an earlier
   // step.
@@ -24,43 +21,42 @@ engine::SceneRows sceneRows() {
   auto waits = [](engine::Cond when) {
     return engine::EntryMessage{.frame = 5, .ms = kMessageMs, .when = when};
   };
-  using engine::any;
   return {
       // zoom2 stays shown once lock 4 and puzzle 1 are done: its door is the only way to main6
       // and zoom10.
       {.label = "main1",
        .spots = {{.spot = "zoom2"},
-                 spot("zoom3", all(T("diamond_taken1"))),
-                 spot("zoom4", all(T("num1_Corrected"))),
+                 spot("zoom3", "diamond_taken1"),
+                 spot("zoom4", "num1_Corrected"),
                  spot("zoom5", all(T("diamond_taken2"), T("snakediamond_taken1"))),
-                 spot("zoom6", all(T("stone_taken1"))),
-                 spot("zoom7", all(T("puzzlesolved1"))),
+                 spot("zoom6", "stone_taken1"),
+                 spot("zoom7", "puzzlesolved1"),
                  spot("zoom8", all(T("diamond_taken3"), T("snakediamond_taken2"))),
-                 spot("zoom9", all(T("diamond_taken4")))},
+                 spot("zoom9", "diamond_taken4")},
        // The rock (index 6) and the diamond door (7) are passed over once their clues are seen.
        .marks = {{.index = 6, .when = all(T("Clue1_Saw"))}, {.index = 7, .when = all(T("Clue2_Saw"))}}},
       // The close-up of puzzle 2 stands in the opened acid drum `hand`.
       {.label = "main2",
-       .spots = {spot("zoom14", all(T("insect_taken3"))), spot("zoom19", all(T("scroll_taken2"))),
-                 spot("zoom43", all(T("insect_taken4"))),
+       .spots = {spot("zoom14", "insect_taken3"), spot("zoom19", "scroll_taken2"),
+                 spot("zoom43", "insect_taken4"),
                  {.spot = "zoom13", .hiddenWhen = all(T("paper_taken1")), .in = "hand"}}},
       {.label = "main3",
-       .spots = {spot("zoom15", all(T("insect_taken5"))), spot("zoom16", all(T("ball_taken1"))),
-                 spot("zoom17", all(T("insect_taken6"))), spot("zoom18", all(T("ring_taken1")))}},
+       .spots = {spot("zoom15", "insect_taken5"), spot("zoom16", "ball_taken1"),
+                 spot("zoom17", "insect_taken6"), spot("zoom18", "ring_taken1")}},
       {.label = "main4",
-       .spots = {spot("zoom20", all(T("insect_taken7"))), spot("zoom21", all(T("insect_taken8"))),
-                 spot("zoom22", all(T("ring_taken2")))}},
+       .spots = {spot("zoom20", "insect_taken7"), spot("zoom21", "insect_taken8"),
+                 spot("zoom22", "ring_taken2")}},
       {.label = "main5",
-       .spots = {spot("zoom24", all(T("ball_taken2"))), spot("zoom25", all(T("ring_taken3")))}},
+       .spots = {spot("zoom24", "ball_taken2"), spot("zoom25", "ring_taken3")}},
       // main6's close-ups stand in its dark corner, shown once the lamp lights it.
       {.label = "main6"},
       {.label = "main7",
-       .spots = {spot("zoom33", all(T("ball_taken4"))), spot("zoom34", all(T("ball_taken5"))),
-                 spot("zoom35", all(T("conicalflask_taken2")))}},
+       .spots = {spot("zoom33", "ball_taken4"), spot("zoom34", "ball_taken5"),
+                 spot("zoom35", "conicalflask_taken2")}},
       // main8's close-up zoom37 stands in its `i3`, shown once the insect bottle opened the door.
       {.label = "main8"},
       {.label = "main9",
-       .spots = {spot("zoom40", all(T("num3_Corrected"))), spot("zoom41", all(T("paper_taken2")))},
+       .spots = {spot("zoom40", "num3_Corrected"), spot("zoom41", "paper_taken2")},
        // The ball door is passed over once it has shown its clue.
        .marks = {{.index = 39, .when = all(T("Clue5_Saw"))}}},
       {.label = "main10"},

@@ -104,18 +104,8 @@ engine::ObjectRows makeRows() {
   // The button lock: 2, 1, 3 once the toolbox is open; each right tap shows on `loadMc` (8, 10),
   // a wrong one empties the entry; solved, the step that fills the bar and 300 ms later the
   // room, whose door opens.
-  r.sequences = {{.symbol = "weelzoom_205",
-                  .view = "zoom5",
-                  .code = {2, 1, 3},
-                  .solvedFlag = "click_5",
-                  .arms = all(T("clue2")),
-                  .notice = 4,
-                  .pressSounds = {"arrowsnd"},
-                  .shows = engine::ButtonShows::Glow,
-                  .indicator = {.child = "loadMc", .first = 1, .step = 2, .base = 6, .done = 20},
-                  .progressOnSolve = true,
-                  .solveDelayMs = 300,
-                  .goesTo = "main1"}};
+  r.sequences = {
+      engine::loadBarPanel("weelzoom_205", "zoom5", {2, 1, 3}, "click_5", all(T("clue2")))};
   return r;
 }
 
@@ -201,10 +191,7 @@ class RoomDoor : public ObjectClip {
     addFrameScript(totalFrames(), [this] {
       stop();
       inputOn();
-      engine::GameMc* mc = logic();
-      if (!mc || flag("task2")) return;
-      save("task2");
-      mc->FinishAll();
+      completeTask(2);
     });
   }
 };

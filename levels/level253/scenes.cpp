@@ -3,15 +3,11 @@
 namespace lf::level253 {
 
 engine::SceneRows sceneRows() {
-  using engine::all;
-  using engine::any;
-  using engine::F;
-  using engine::spot;
-  using engine::T;
+  using namespace engine::scene_words;
   return {
       {.label = "main1",
-       .spots = {spot("zoom1", all(T("obj_taken1"))),                  // the box emptied
-                 spot("zoom2", all(T("click_2"))),                     // the wheel lock solved
+       .spots = {spot("zoom1", "obj_taken1"),                  // the box emptied
+                 spot("zoom2", "click_2"),                     // the wheel lock solved
                  spot("zoom3", any(F("click_3"), T("obj_taken2"))),    // until the water ran
                  spot("zoom4", all(F("click_3"))),
                  spot("zoom5", any(F("click_3"), T("click_5")))},

@@ -102,18 +102,8 @@ engine::ObjectRows makeRows() {
   // The two-button panel: 1, 2, 1 once the code lock is solved; each right press shows on
   // `loadMc` (8, 10, 12), a wrong one empties the entry; solved, one progress step and 300 ms
   // later the room, whose door opens.
-  r.sequences = {{.symbol = "Symbol14_233",
-                  .view = "zoom8",
-                  .code = {1, 2, 1},
-                  .solvedFlag = "click_7",
-                  .arms = all(T("click_5")),
-                  .notice = 4,
-                  .pressSounds = {"arrowsnd"},
-                  .shows = engine::ButtonShows::Glow,
-                  .indicator = {.child = "loadMc", .first = 1, .step = 2, .base = 6, .done = 20},
-                  .progressOnSolve = true,
-                  .solveDelayMs = 300,
-                  .goesTo = "main1"}};
+  r.sequences = {
+      engine::loadBarPanel("Symbol14_233", "zoom8", {1, 2, 1}, "click_7", all(T("click_5")))};
   return r;
 }
 
@@ -139,10 +129,7 @@ class RoomDoor : public ObjectClip {
     addFrameScript(totalFrames(), [this] {
       stop();
       inputOn();
-      engine::GameMc* mc = logic();
-      if (!mc || flag("task2")) return;
-      save("task2");
-      mc->FinishAll();
+      completeTask(2);
     });
   }
 };

@@ -3,12 +3,7 @@
 namespace lf::level254 {
 
 engine::SceneRows sceneRows() {
-  using engine::all;
-  using engine::T;
-  // A hot spot hidden for good once `hiddenBy` is set.
-  auto spot = [](const char* name, const char* hiddenBy) {
-    return engine::SceneSpot{.spot = name, .hiddenWhen = all(T(hiddenBy))};
-  };
+  using namespace engine::scene_words;
   return {
       {.label = "main1",
        .spots = {spot("zoom1", "obj_taken1"), spot("zoom2", "obj_taken2"),

@@ -1,6 +1,5 @@
 #include "levels/level254/use_rules.h"
 
-#include "engine/game_mc.h"
 #include "levels/level254/items.h"
 
 namespace lf::level254 {
@@ -15,18 +14,13 @@ const std::vector<engine::UseRule>& useRules() {
        .progress = false,
        .sound = "ObjectFix"},
       // The cover waits at "a2"; it plays on from there, without that frame's script again.
-      {.item = MagnetWithRope,
-       .label = "zoom3",
-       .target = "mc3",
-       .resultFlag = "obj_hit3",
-       .state = engine::ClipState::labelled("a2"),
-       .progress = false,
-       .sound = "ObjectFix",
-       .playFrom = {},
-       .then =
-           [](engine::GameMc& mc) {
-             if (auto cover = mc.find<MovieClip>("mc3")) cover->play();
-           }},
+      engine::playsOn({.item = MagnetWithRope,
+                       .label = "zoom3",
+                       .target = "mc3",
+                       .resultFlag = "obj_hit3",
+                       .progress = false,
+                       .sound = "ObjectFix"},
+                      "a2"),
       {.item = Wheel,
        .label = "zoom7",
        .target = "door",

@@ -3,19 +3,14 @@
 namespace lf::level255 {
 
 engine::SceneRows sceneRows() {
-  using engine::all;
-  using engine::always;
-  using engine::F;
-  using engine::says;
-  using engine::spot;
-  using engine::T;
+  using namespace engine::scene_words;
   return {
       {.label = "main1",
        .seen = {"click_move1"},
-       .spots = {spot("zoom9", all(T("obj_taken6"))), spot("zoom10", all(T("obj_taken7"))),
-                 spot("zoom11", all(T("obj_taken8"))), spot("zoom4", all(T("obj_taken9"))),
+       .spots = {spot("zoom9", "obj_taken6"), spot("zoom10", "obj_taken7"),
+                 spot("zoom11", "obj_taken8"), spot("zoom4", "obj_taken9"),
                  spot("zoom5", all(T("obj_taken3"), T("obj_taken4"))),
-                 spot("zoom3", all(T("obj_taken2"))),
+                 spot("zoom3", "obj_taken2"),
                  spot("zoom6", always()),  // the switch box is reached through the television
                  spot("zoom1", all(T("obj_taken5"), T("obj_taken1"))), {.spot = "zoom7"},
                  {.spot = "zoom8"}},

@@ -32,18 +32,13 @@ const std::vector<engine::UseRule>& useRules() {
   // No drop gives a progress step; each plays "ObjectFix".
   static const std::vector<engine::UseRule> kRules = {
       // The cloth box waits at "a1"; it plays on from there, without that frame's script again.
-      {.item = Hammer,
-       .label = "zoom4",
-       .target = "mc4",
-       .resultFlag = "obj_hit1",
-       .state = engine::ClipState::labelled("a1"),
-       .progress = false,
-       .sound = "ObjectFix",
-       .playFrom = {},
-       .then =
-           [](engine::GameMc& mc) {
-             if (auto box = mc.find<MovieClip>("mc4")) box->play();
-           }},
+      engine::playsOn({.item = Hammer,
+                       .label = "zoom4",
+                       .target = "mc4",
+                       .resultFlag = "obj_hit1",
+                       .progress = false,
+                       .sound = "ObjectFix"},
+                      "a1"),
       {.item = Button,
        .label = "zoom8",
        .target = "mc8",

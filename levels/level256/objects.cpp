@@ -148,10 +148,7 @@ class RoomDoor : public ObjectClip {
     addFrameScript(totalFrames(), [this] {
       stop();
       inputOn();
-      engine::GameMc* mc = logic();
-      if (!mc || flag("task2")) return;
-      save("task2");
-      mc->FinishAll();
+      completeTask(2);
     });
   }
 };

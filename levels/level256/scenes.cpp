@@ -3,20 +3,15 @@
 namespace lf::level256 {
 
 engine::SceneRows sceneRows() {
-  using engine::all;
-  using engine::any;
-  using engine::F;
-  using engine::says;
-  using engine::spot;
-  using engine::T;
+  using namespace engine::scene_words;
   constexpr int kWantsItem = 5;  // message: this close-up waits for an item
   constexpr int kCodeHidden = 4;  // message: the lock's code is not yet found
   return {
       {.label = "main1",
-       .spots = {spot("zoom1", all(T("obj_taken1"))),
+       .spots = {spot("zoom1", "obj_taken1"),
                  spot("zoom2", any(F("click_1"), T("obj_taken2"))),  // behind the chair
                  spot("zoom3", all(T("obj_taken4"), T("obj_taken5"))),
-                 spot("zoom4", all(T("obj_taken3"))),
+                 spot("zoom4", "obj_taken3"),
                  spot("zoom5", all(T("obj_taken6"), T("obj_taken7"))),
                  {.spot = "zoom6"},
                  {.spot = "zoom7"}},
