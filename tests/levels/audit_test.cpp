@@ -481,8 +481,8 @@ struct Answered {
   std::string view;  // where it stands
   std::string flag;  // its solved flag
   std::vector<std::string> answer;
-  bool seen = false;  // drawn while it was unsolved
-  bool done = false;  // solved (or reported)
+  std::set<int> seenIn{};  // the languages (1..25) it was drawn in
+  bool done = false;     // solved
 };
 
 std::string spaced(const std::vector<std::string>& v) {
@@ -623,16 +623,44 @@ std::vector<std::string> blankPaidCards(
   return out;
 }
 
-// Plays the level's walkthrough and lists its puzzles whose answer no view drew, and its blank
-// paid cards. A view counts when the walkthrough shows the answer there before the puzzle is
-// solved, or at any time in a view other than the puzzle's own: the walkthrough's order is one
-// player's, and a view it reaches later could have been reached first. `seed` runs after each
-// command (a test's fault).
+// Runs `f(n)` with the shell speaking language n, for each of the 25, and puts its language
+// back.
+void inEachLanguage(shell::Shell& sh, const std::function<void(int)>& f) {
+  const std::string before = sh.languge;
+  for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
+    speak(sh, n);
+    f(n);
+  }
+  sh.languge = before;
+  sh.dummyLang = shell::tables::dummyLangOf(before);
+  shell::screens::relabelAll(sh);
+  shell::screens::relabelItemNames(sh);
+}
+
+// `finding`, and the languages it holds in unless it holds in all.
+std::string inLanguages(const std::string& finding, const std::set<int>& languages) {
+  if (static_cast<int>(languages.size()) == shell::texts::kLanguageCount) return finding;
+  std::string list;
+  for (int n : languages)
+    list += std::string(list.empty() ? "" : ", ") +
+            shell::tables::kLanguages[static_cast<size_t>(n - 1)];
+  return finding + " (in " + list + ")";
+}
+
+// Plays the level's walkthrough and lists, in each of the 25 languages, its puzzles whose answer
+// no view drew, and its blank paid cards. A view counts when the walkthrough shows the answer
+// there before the puzzle is solved, or at any time in a view other than the puzzle's own: the
+// walkthrough's order is one player's, and a view it reaches later could have been reached
+// first. `seed` runs after each command (a test's fault).
 std::vector<std::string> unansweredOf(Walkthrough& w,
                                       const std::function<void(LevelHost&)>& seed = nullptr) {
+  using Drawn = std::set<std::vector<std::string>>;
+  shell::Shell& sh = w.host().asShell()->sh();
   std::map<std::string, Answered> puzzles;
-  std::set<std::vector<std::string>> drawn;  // everything drawn so far
-  std::map<std::string, std::set<std::vector<std::string>>> byView;  // and where
+  std::map<int, Drawn> drawn;                          // everything drawn so far, by language
+  std::map<int, std::map<std::string, Drawn>> byView;  // and where
+  std::set<std::string> screens;                       // the screens drawn already
+  std::map<std::string, std::set<int>> cards;          // blank cards, by language
   std::vector<std::string> out;
   bool cardsChecked = false;
   auto look = [&] {
@@ -641,37 +669,51 @@ std::vector<std::string> unansweredOf(Walkthrough& w,
     if (seed) seed(host);
     if (!cardsChecked && engine::isRoomLabel(host.label())) {
       cardsChecked = true;
-      for (auto& f : blankPaidCards(host)) out.push_back(f);
+      inEachLanguage(sh, [&](int n) {
+        for (auto& f : blankPaidCards(host)) cards[f].insert(n);
+      });
     }
     const engine::LevelState& state = host.logic().state();
     std::map<std::string, Answered> now;
     puzzlesOn(host.stage(), now);
     for (auto& [key, p] : now)
       if (!state.flag(p.flag)) puzzles.emplace(key, std::move(p));
-    auto& here = byView[host.label()];
-    for (auto& tokens : drawnTokens(host.stage())) {
-      here.insert(tokens);
-      drawn.insert(std::move(tokens));
-    }
+    std::string screen = host.label() + "\n";
+    for (const auto& tokens : drawnTokens(host.stage())) screen += spaced(tokens) + "\n";
+    if (screens.insert(screen).second)
+      inEachLanguage(sh, [&](int n) {
+        auto& here = byView[n][host.label()];
+        for (auto& tokens : drawnTokens(host.stage())) {
+          here.insert(tokens);
+          drawn[n].insert(std::move(tokens));
+        }
+      });
     for (auto& [key, p] : puzzles) {
-      if (p.done || p.seen) continue;
+      if (p.done) continue;
       if (state.flag(p.flag)) {
         p.done = true;
         continue;
       }
-      for (const auto& tokens : drawn)
-        if (shows(tokens, p.answer)) p.seen = true;
+      for (auto& [n, all] : drawn)
+        for (const auto& tokens : all)
+          if (shows(tokens, p.answer)) p.seenIn.insert(n);
     }
   };
   w.afterEachCommand([&](const std::string&) { look(); });
   w.playRest();
+  for (const auto& [card, languages] : cards) out.push_back(inLanguages(card, languages));
   for (auto& [key, p] : puzzles) {
-    for (const auto& [view, all] : byView)
-      if (view != p.view)
-        for (const auto& tokens : all)
-          if (shows(tokens, p.answer)) p.seen = true;
-    if (!p.seen)
-      out.push_back(p.what + " (" + spaced(p.answer) + "): its answer is drawn in no view");
+    std::set<int> missing;
+    for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
+      for (const auto& [view, all] : byView[n])
+        if (view != p.view)
+          for (const auto& tokens : all)
+            if (shows(tokens, p.answer)) p.seenIn.insert(n);
+      if (!p.seenIn.count(n)) missing.insert(n);
+    }
+    if (!missing.empty())
+      out.push_back(inLanguages(
+          p.what + " (" + spaced(p.answer) + "): its answer is drawn in no view", missing));
   }
   return out;
 }
@@ -710,6 +752,9 @@ const std::map<int, std::set<std::string>> kKnownFindings = {
      }},
     {10,
      {
+         "lock Dials10_4 in zoom17 (5 4 3 2): its answer is drawn in no view (in arabic, "
+          "greek, japanese, korean, russian, vietnamese, Chinesesimplified, Chinesetraditional, "
+          "hindi, thailand, hungarian)",
          "lock Symbol1copy2_398 in zoom14 (1 1 1 2 1 1 1 1 1 2 1 2 1 1 1 2 1 2 1 2 1 2 1 2 1 2 "
           "1 2): its answer is drawn in no view",
          "lock jnuykcopy_551 in iner11 (2 2 2 2 2 2 2 1 1 1 1 1 1 2 1 1 1 1 1 1 2 2 2 2 2 2 2 "
