@@ -432,10 +432,10 @@ bool insidePuzzle(const DisplayObject& o) {
   return false;
 }
 
-// What `text` writes that an answer is made of, in order: its numbers and its marks ("6 6 6 2",
-// "6-6-6-2" and "▲ → 1" give 6, 6, 6, 2 and ▲, 1); words, dots and arrows only separate them.
+// What `text` writes that an answer is made of, in order: its numbers and its marks (shapes and
+// symbols: "6 6 6 2", "6-6-6-2" and "▲ → 1" give 6, 6, 6, 2 and ▲, 1); words in any script,
+// dots and arrows only separate them.
 std::vector<std::string> tokensIn(const std::string& text) {
-  static const std::set<std::string> kSeparators = {"·", "→", "•", "–", "—", "…", "×"};
   std::vector<std::string> out;
   std::string run;
   auto flush = [&] {
@@ -449,13 +449,12 @@ std::vector<std::string> tokensIn(const std::string& text) {
       continue;
     }
     flush();
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-    const std::string mark = text.substr(i, n);
-    if (!kSeparators.count(mark)) out.push_back(mark);
+    const size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+    for (size_t k = 1; k < n && i + k < text.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    // (U+2190-21FF are arrows; from U+2200 to U+2BFF and from U+1F300 on, symbols and shapes)
+    if ((cp >= 0x2200 && cp <= 0x2BFF) || cp >= 0x1F300) out.push_back(text.substr(i, n));
     i += n;
   }
   flush();
@@ -752,9 +751,6 @@ const std::map<int, std::set<std::string>> kKnownFindings = {
      }},
     {10,
      {
-         "lock Dials10_4 in zoom17 (5 4 3 2): its answer is drawn in no view (in arabic, "
-          "greek, japanese, korean, russian, vietnamese, Chinesesimplified, Chinesetraditional, "
-          "hindi, thailand, hungarian)",
          "lock Symbol1copy2_398 in zoom14 (1 1 1 2 1 1 1 1 1 2 1 2 1 1 1 2 1 2 1 2 1 2 1 2 1 2 "
           "1 2): its answer is drawn in no view",
          "lock jnuykcopy_551 in iner11 (2 2 2 2 2 2 2 1 1 1 1 1 1 2 1 1 1 1 1 1 2 2 2 2 2 2 2 "
