@@ -129,6 +129,8 @@ void ButtonSequence::ccfun(Event& e) {
   if (n == 0) return;
   if (row_.pressHidesHints) clip_->hideHints();
   for (const std::string& s : row_.pressSounds) clip_->sound(s);
+  if (row_.pressPlaysButton)
+    if (auto button = std::dynamic_pointer_cast<MovieClip>(b)) button->gotoAndPlay(2);
   bool gate = m->holds(row_.gate);
   if (!gate && row_.gateAt == SequenceRow::GateAt::EachPress) return;  // the press only sounds
   switch (entry_.press(n)) {

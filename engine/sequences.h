@@ -71,6 +71,9 @@ struct SequenceRow {
   GateAt gateAt = GateAt::EachPress;
   std::vector<std::string> gateShows{};  // children shown on arming exactly while `gate` holds
   std::vector<std::string> pressSounds = {"ClickSnd1"};  // each press, right or wrong
+  // Each press plays the pressed button on from frame 2, right or wrong, before the gate is
+  // tested (a wrong press then puts it back on frame 1 with the others).
+  bool pressPlaysButton = false;
   std::string rightSound{};                              // a right press
   bool pressHidesHints = false;
   ButtonShows shows = ButtonShows::Nothing;
