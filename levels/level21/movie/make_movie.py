@@ -426,7 +426,7 @@ S["SkipBtn21b"] = {"frames": 1, "bounds": [0, 0, 90, 44],
 at("zoom3", "skip1", "SkipBtn21b", 515, 180, role="button", title="Skip")
 at("zoom3", "skipcoin1", "Coin21", 609, 190, mouseEnabled=False)
 at("zoom9", "skip", "SkipBtn21", 515, 180, role="button", title="Skip")
-at("zoom9", "mcVideo_01", "VideoBtn21", 515, 240, role="button", title="Solution")
+at("zoom9", "mcVideo_01", "VideoBtn21", 515, 240, role="button", title="Video")
 # The language label of zoom9 beside its skip: one frame for each language, labelled with its
 # name, over the skip's label and its coin.
 S["sdfwsecopy4_339"] = clip(len(LANGUAGES), 90, 80, [
