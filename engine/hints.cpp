@@ -831,7 +831,11 @@ void GameMc::skipp() {
   }
   Host* h = host();
   if (!h) return;
-  if (auto t = textAt(row->price)) t->setText(Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString());
+  const std::string skipPrice = Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString();
+  if (auto t = textAt(row->price)) t->setText(skipPrice);
+  // The view's own badge of the skip says the price the skip charges too.
+  if (!row->tag.empty())
+    if (auto t = textAt(row->tag + ".txt")) t->setText(skipPrice);
   if (row->video > 0)
     if (auto t = textAt(row->videoButton + ".skip135.txt"))
       t->setText(Value(h->REQUIRED_VIDEO_PUZZLE_COINS).toString());

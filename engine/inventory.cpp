@@ -398,6 +398,9 @@ void GameMc::rearrange() {
     placed[static_cast<size_t>(k) + 1] = false;
     placed[static_cast<size_t>(k)] = true;
   }
+  // The slot under the pointer may have gone or now hold another item, and a hidden slot gets
+  // no pointer-out: the label waits for the next pointer-over instead of naming what left.
+  if (auto t = textAt(options_.strip.hoverLabelPath)) t->setText("");
   restore();
 }
 

@@ -152,9 +152,16 @@ void ObjectClip::offer(const Offer& o) {
   }
   std::erase_if(offered_, [&o](const Offer& x) { return x.child == o.child; });
   offered_.push_back(o);
-  tappable(spot);
   if (auto* m = logic(); m && std::dynamic_pointer_cast<MovieClip>(spot))
     std::static_pointer_cast<MovieClip>(spot)->setCaption(m->itemCaption(o.item));
+  if (o.wholeClip) {
+    if (auto* m = logic()) setCaption(m->itemCaption(o.item));
+    setButtonMode(true);
+    setUseHandCursor(false);
+    addEventListener(ev::Click, this, &ObjectClip::takeFun1);
+    return;
+  }
+  tappable(spot);
   spot->addEventListener(ev::Click, this, &ObjectClip::takeFun1);
 }
 
@@ -162,8 +169,10 @@ void ObjectClip::takeFun1(Event& e) {
   GameMc* m = logic();
   auto tapped = e.currentTarget();
   if (!m || !tapped) return;
-  auto it = std::find_if(offered_.begin(), offered_.end(),
-                         [&tapped](const Offer& o) { return o.child == tapped->name(); });
+  const bool whole = tapped.get() == this;
+  auto it = std::find_if(offered_.begin(), offered_.end(), [&tapped, whole](const Offer& o) {
+    return whole ? o.wholeClip : o.child == tapped->name();
+  });
   if (it == offered_.end()) return;
   // A copy drawn in another view shows the item but does not give it.
   if (!it->view.empty() && !showing(it->view)) return;
@@ -172,8 +181,9 @@ void ObjectClip::takeFun1(Event& e) {
   // Taken meanwhile from another clip of the same object (a lock drawn twice in one view): the
   // spot goes, and the item is not given a second time.
   if (flag(taken.flag)) {
-    tapped->setVisible(false);
+    if (auto spot = getChildByName(taken.child)) spot->setVisible(false);
     tapped->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
+    if (whole) setButtonMode(false);
     return;
   }
   if (taken.cutsSound) stopEffect();
@@ -186,6 +196,10 @@ void ObjectClip::takeFun1(Event& e) {
   if (auto spot = getChildByName(taken.child)) {
     spot->setVisible(false);
     spot->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
+  }
+  if (whole) {
+    removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
+    setButtonMode(false);
   }
 }
 

@@ -96,6 +96,9 @@ struct Offer {
   // Flags the tap saves at once besides the item's own (a bunch that holds several pieces).
   std::vector<std::string> alsoSets{};
   bool cutsSound = false;  // the tap stops the running effect first
+  // The whole clip takes the tap, without the hand cursor (a picture of the item drawn over a
+  // larger area); the take hides only `child`, and the clip takes no further taps.
+  bool wholeClip = false;
 };
 
 // The base of every object clip: the logic clip it stands in and the level's state.

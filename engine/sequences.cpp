@@ -25,7 +25,23 @@ int SequenceRow::buttonCount() const {
   return code.empty() ? 0 : *std::max_element(code.begin(), code.end());
 }
 
+SequenceEntry::SequenceEntry(std::vector<int> code, std::string textPrefix)
+    : code_(std::move(code)), prefix_(std::move(textPrefix)) {
+  if (!prefix_.empty())
+    for (int n : code_) target_ += prefix_ + std::to_string(n);
+}
+
 SequenceEntry::Step SequenceEntry::press(int n) {
+  if (!prefix_.empty()) {
+    entered_ += prefix_ + std::to_string(n);
+    const size_t at = entered_.size() - 1;
+    if (at >= target_.size() || target_[at] != entered_.back()) {
+      clear();
+      return Step::Wrong;
+    }
+    ++count_;
+    return entered_ == target_ ? Step::Done : Step::Right;
+  }
   if (count_ >= static_cast<int>(code_.size()) || code_[static_cast<size_t>(count_)] != n) {
     count_ = 0;
     return Step::Wrong;
@@ -129,6 +145,8 @@ void ButtonSequence::ccfun(Event& e) {
   if (n == 0) return;
   if (row_.pressHidesHints) clip_->hideHints();
   for (const std::string& s : row_.pressSounds) clip_->sound(s);
+  if (row_.pressPlaysButton)
+    if (auto button = std::dynamic_pointer_cast<MovieClip>(b)) button->gotoAndPlay(2);
   bool gate = m->holds(row_.gate);
   if (!gate && row_.gateAt == SequenceRow::GateAt::EachPress) return;  // the press only sounds
   switch (entry_.press(n)) {

@@ -63,6 +63,10 @@ struct SequenceRow {
   std::string button = "n";  // buttons <button>1 .. <button><buttons>
   int buttons = 0;           // 0: the highest number in `code`
   std::vector<int> code{};   // the button numbers in the order that solves it
+  // Each press appends the button's name to the entry, which is compared with the code's names
+  // written one after another by the entry's last character at its place: "n1" passes where
+  // "n12" is due (and the next press then fails); only the exact order solves it.
+  bool comparesText = false;
   bool onPress = false;      // the buttons take presses (mouse down) instead of taps
   std::string solvedFlag{};  // saved when solved; a set flag shows it solved on entry
   Cond arms{};               // tested on arming: else the buttons take nothing
@@ -71,6 +75,9 @@ struct SequenceRow {
   GateAt gateAt = GateAt::EachPress;
   std::vector<std::string> gateShows{};  // children shown on arming exactly while `gate` holds
   std::vector<std::string> pressSounds = {"ClickSnd1"};  // each press, right or wrong
+  // Each press plays the pressed button on from frame 2, right or wrong, before the gate is
+  // tested (a wrong press then puts it back on frame 1 with the others).
+  bool pressPlaysButton = false;
   std::string rightSound{};                              // a right press
   bool pressHidesHints = false;
   ButtonShows shows = ButtonShows::Nothing;
@@ -107,16 +114,23 @@ struct SequenceRow {
 class SequenceEntry {
  public:
   enum class Step { Right, Wrong, Done };
-  explicit SequenceEntry(std::vector<int> code = {}) : code_(std::move(code)) {}
+  // By button numbers; with `textPrefix`, by the buttons' names (prefix and number) as text.
+  explicit SequenceEntry(std::vector<int> code = {}, std::string textPrefix = {});
   // A press of button `n`: Right when it is the one due, Done when it completes the code, Wrong
   // (the entry emptied) otherwise, also for a press past the end of the code.
   Step press(int n);
-  void clear() { count_ = 0; }
+  void clear() {
+    count_ = 0;
+    entered_.clear();
+  }
   int count() const { return count_; }
   bool complete() const { return count_ == static_cast<int>(code_.size()); }
 
  private:
   std::vector<int> code_;
+  std::string prefix_;
+  std::string target_;   // the code's names written out (text comparison)
+  std::string entered_;  // the names pressed since the entry was last emptied
   int count_ = 0;
 };
 
@@ -125,7 +139,8 @@ int buttonNumber(std::string_view prefix, std::string_view name);
 
 class ButtonSequence {
  public:
-  explicit ButtonSequence(SequenceRow row) : row_(std::move(row)), entry_(row_.code) {}
+  explicit ButtonSequence(SequenceRow row)
+      : row_(std::move(row)), entry_(row_.code, row_.comparesText ? row_.button : "") {}
   const SequenceRow& row() const { return row_; }
 
   // On the resting frame of `clip`: the entry emptied, the feedback back on its start, the gate's

@@ -51,6 +51,33 @@ TEST(sequences_entry, each_press_is_compared_by_button_number_with_the_one_due) 
   }
 }
 
+// Compared as text: the entry's last character against the code's names written out at its
+// place, so a one-digit button passes where a two-digit one starting with it is due, and the
+// press after it fails whatever it is; only the exact order completes it.
+TEST(sequences_entry, compared_as_text_a_short_name_passes_where_a_longer_one_is_due) {
+  struct Case {
+    const char* what;
+    std::vector<int> presses;
+    std::vector<Step> steps;
+  };
+  const std::vector<int> code = {1, 6, 3, 8, 12, 7, 10, 5};
+  const Step R = Step::Right, W = Step::Wrong;
+  const std::vector<Case> cases = {
+      {"the exact order", {1, 6, 3, 8, 12, 7, 10, 5}, {R, R, R, R, R, R, R, Step::Done}},
+      {"1 where 12 is due passes, the next press fails", {1, 6, 3, 8, 1, 12}, {R, R, R, R, R, W}},
+      {"1 where 12 is due, then 7", {1, 6, 3, 8, 1, 7}, {R, R, R, R, R, W}},
+      {"1 where 10 is due passes too", {1, 6, 3, 8, 12, 7, 1, 5}, {R, R, R, R, R, R, R, W}},
+      {"a wrong press starts the entry again", {1, 7, 1, 6}, {R, W, R, R}},
+      {"12 where 1 is due", {12, 1}, {W, R}},
+  };
+  for (const Case& c : cases) {
+    SequenceEntry e(code, "n");
+    std::vector<Step> got;
+    for (int p : c.presses) got.push_back(e.press(p));
+    EXPECT_EQ(got, c.steps) << c.what;
+  }
+}
+
 TEST(sequences_entry, button_numbers_come_from_the_whole_name) {
   EXPECT_EQ(engine::buttonNumber("n", "n1"), 1);
   EXPECT_EQ(engine::buttonNumber("n", "n10"), 10);

@@ -379,11 +379,11 @@ const engine::ObjectRows& objectRows() {
            });
          }},
         // The counter panel's twin in main1: the same counts as one ordered sequence of 18 taps,
-        // each playing its button's press.
+        // each playing its button's press, also before its clue is seen.
         {.symbol = "hgh_293", .view = "main1", .button = "S",
          .code = {1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4},
          .solvedFlag = "count_solvd", .gate = all(T("num_Saw")), .gateAt = Gate::EachPress,
-         .shows = engine::ButtonShows::PlaysOn, .indicator = {.child = "loadMc", .done = 19},
+         .pressPlaysButton = true, .indicator = {.child = "loadMc", .done = 19},
          .inputOffOnSolve = false,
          .solveDelayMs = 500, .offer = item(kPouch, "pouch_taken1")},
     };

@@ -50,20 +50,22 @@ std::vector<engine::CodeLockRow> lockRows() {
             .placements = {{.symbol = "Symbol15copy3_272", .test = Test::Body},
                            {.symbol = "Symbol15copy_321", .view = "main3",
                             .test = Test::EachTurn}}}),
-      // The eight-wheel glass lock of zoom16: opened once the book was read; the book goes.
+      // The eight-wheel glass lock of zoom16: opened once the book was read; the book goes as
+      // the code passes (and, for a game left during the opening, when it is shown opened).
       lock({.symbol = "Symbol21copy2_246", .view = "zoom16", .solvedFlag = "puzzlesolved3",
             .needs = all(T("Bhit5")), .code = {2, 5, 3, 6, 7, 1, 2, 4}, .openDelayMs = 500,
-            .offer = item(kGlass, "class_taken", true), .usesUp = kBook}),
+            .offer = item(kGlass, "class_taken", true), .usesUp = kBook, .usesUpOnPass = kBook}),
       // The key lock of zoom18: its code shows once the glass is on the picture of zoom17.
       lock({.view = "zoom18", .solvedFlag = "puzzlesolved4", .needs = all(T("i12_Hit")),
             .code = {4, 8, 6, 3}, .offer = item(13, "key1_taken"),
             .placements = {{.symbol = "asaaDcopy2_328"},
                            {.symbol = "asaaDcopy_249", .view = "main2", .test = Test::Body}}}),
       // The lock of zoom28: the four mobile buttons pressed; its wheels start on frame 5 and
-      // the mobile goes.
+      // the mobile goes as the code passes (and when it is shown opened, as the glass lock).
       lock({.view = "zoom28", .solvedFlag = "puzzlesolved5",
             .needs = all(T("Ahit10"), T("Ahit11"), T("Ahit12"), T("Ahit13")),
-            .code = {1, 4, 2, 3}, .start = 5, .offer = item(26, "key3_taken"), .usesUp = kMobile,
+            .code = {1, 4, 2, 3}, .start = 5, .offer = item(26, "key3_taken"),
+            .usesUp = kMobile, .usesUpOnPass = kMobile,
             .placements = {{.symbol = "Symbol25copy3_336"},
                            {.symbol = "Symbol25copy_64", .view = "main1", .test = Test::Body}}}),
   };

@@ -446,10 +446,18 @@ const engine::ObjectRows& objectRows() {
                              .inputOnAtEnd = true};
     };
     r.props = {
-        // The ring holder of zoom7: frame 2, once both rings are in, opens its ring plate.
+        // The ring holder of zoom7: frame 2, once both rings are in, opens its ring plate; shown
+        // again once it has opened, its dials read 4 3 2 4.
         {.symbol = "tyjh_42",
          .rests = {{.until = "puzzlesolved1"}},
          .atEnd = [](engine::ObjectClip& o) {
+           if (o.flag("puzzlesolved12")) {
+             constexpr int kOpened[] = {4, 3, 2, 4};
+             for (int k = 1; k <= 4; ++k)
+               if (auto dial = std::dynamic_pointer_cast<MovieClip>(
+                       o.getChildByName("n" + std::to_string(k))))
+                 dial->gotoAndStop(kOpened[k - 1]);
+           }
            if (auto plate = std::dynamic_pointer_cast<MovieClip>(o.getChildByName("r1")))
              if (plate->currentFrame() == 1) plate->gotoAndStop(2);
          }},
@@ -602,8 +610,10 @@ const engine::ObjectRows& objectRows() {
         .solvedFlag = "puzzlesolved28",
         .solvedDelayMs = 300,
         .solvedFrom = 3,
+        // The skip button goes as the opening starts.
         .cues = {engine::cue::on(1), engine::cue::on(2), engine::cue::off(3),
-                 engine::cue::sound(3, "Slide1"), engine::cue::on(engine::At::last())},
+                 engine::cue::sound(3, "Slide1"), engine::cue::skips(3),
+                 engine::cue::on(engine::At::last())},
         .refreshesSkip = 2,
         .offer = {.item = kMachine, .flag = "machine", .child = "mc"},
         // The skip button goes once the board is solved.

@@ -200,14 +200,15 @@ engine::BoardRow board5() {
           .offer = item(kBall, "ball_taken3")};
 }
 
-// Puzzle 3 of zoom24: the twelve keys in the scroll's order 1 6 3 8 12 7 10 5, compared by key
-// (so key 1 never passes where 10 or 12 is due), counted once the scroll is read; it takes the
-// scroll; a ball.
+// Puzzle 3 of zoom24: the twelve keys in the scroll's order 1 6 3 8 12 7 10 5, compared as the
+// keys' names written out (key 1 passes where 12 or 10 is due, and the next key then starts the
+// order again), counted once the scroll is read; it takes the scroll; a ball.
 engine::SequenceRow keys3() {
   return {.symbol = "Symbol10copy2_487",
           .view = "zoom24",
           .buttons = 12,
           .code = {1, 6, 3, 8, 12, 7, 10, 5},
+          .comparesText = true,
           .solvedFlag = "puzzlesolved3",
           .gate = engine::all(T("Clue6_Saw")),
           .shows = engine::ButtonShows::PlaysOn,

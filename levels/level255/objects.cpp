@@ -26,7 +26,7 @@ engine::PropRow opener(std::string symbol, std::string flag, std::vector<engine:
                        engine::Offer item = {}) {
   return {.symbol = std::move(symbol),
           .rests = {{.at = 1, .until = std::move(flag), .tap = "hit", .tapSound = "ClickSnd1",
-                     .inputOn = true}},
+                     .inputOn = true, .onPress = true}},
           .cues = std::move(cues),
           .inputOnAtEnd = true,
           .offer = std::move(item)};
@@ -91,7 +91,12 @@ engine::ObjectRows makeRows() {
   r.pickUps = {
       {"Symbol10copy4_75", take(Button, "obj_taken5")},
       {"glasscopy_318", take(GlassPiece, "obj_taken1")},
-      {"glasscopy3_77", take(GlassPiece, "obj_taken1")},
+      // Its second clip takes the tap on the whole clip, without the hand cursor.
+      {"glasscopy3_77", [] {
+         engine::Offer o = take(GlassPiece, "obj_taken1");
+         o.wholeClip = true;
+         return o;
+       }()},
       // The screw spot gives its screw only in its own close-up; a copy elsewhere only shows it.
       {"ncopy10_266", [] {
          engine::Offer o = take(Screw, "obj_taken7");
@@ -178,8 +183,8 @@ class Holder : public ObjectClip {
   int k_;
 };
 
-// The television: its plug works only once the four screws are driven; plugged in, it comes on
-// and rests on its last frame.
+// The television: its plug works, on a press, only once the four screws are driven; plugged
+// in, it comes on and rests on its last frame.
 class Television : public ObjectClip {
  public:
   void init() override {
@@ -192,7 +197,7 @@ class Television : public ObjectClip {
       }
       if (auto plug = getChildByName("mc")) {
         tappable(plug);
-        plug->addEventListener(ev::Click, this, &Television::plugFun);
+        plug->addEventListener(ev::MouseDown, this, &Television::plugFun);
       }
     });
     addFrameScript(2, [this] { inputOff(); });
@@ -208,7 +213,7 @@ class Television : public ObjectClip {
     hideHints();
     save("click_4");
     if (auto plug = getChildByName("mc"))
-      plug->removeEventListener(ev::Click, this, &Television::plugFun);
+      plug->removeEventListener(ev::MouseDown, this, &Television::plugFun);
     gotoAndPlay(2);
   }
 };

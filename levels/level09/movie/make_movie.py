@@ -114,7 +114,7 @@ for k in range(1, 23):
 # knife panel's badge sits on the logic clip, the panel itself inside its holder `aniv`.
 for view in ("zoom13", "zoom16"):
     at(view, "skip", "SkipBtn9", 150, 310, role="button", title="Skip")
-    at(view, "mcVideo_01", "VideoBtn9", 250, 310, role="button", title="Solution")
+    at(view, "mcVideo_01", "VideoBtn9", 250, 310, role="button", title="Video")
 at("zoom13", "skip135", "PriceTag9", 350, 320, **{"mouseEnabled": False})
 at("zoom13", "aniv", "KnifePanelHolder9", 190, 60)
 # The plain pick-ups: each clip's child `oc` is the item, tapped to take it.

@@ -14,11 +14,18 @@ namespace {
 using TwinRun = leveltest::LevelRunOf<level12::GameMc_12, 12>;
 
 // The counter panel's twin in main1: 18 taps in order (1 twice, 2 six times, 3 six times, 4 four
-// times) once the first clue was seen; a wrong tap starts over; each right tap plays its button.
+// times) once the first clue was seen; a wrong tap starts over. Every tap plays its button's
+// press and its click, before the clue is seen too, where it counts nothing.
 TEST(level12_twins, counter_twin_takes_the_eighteen_taps_in_order) {
   TwinRun r;
   ASSERT_TRUE(r.playTo("glass"));
   ASSERT_TRUE(r.run("assert-label game main1\n"));
+  const int clicks = r.timesPlayed("ClickSnd1");
+  ASSERT_TRUE(r.taps("game.counterTwin.S2", 1));
+  EXPECT_EQ(r.frame("counterTwin.S2"), 2) << "the button's press before the clue";
+  EXPECT_EQ(r.timesPlayed("ClickSnd1"), clicks + 1);
+  r.h().advance(300);
+  EXPECT_EQ(r.frame("counterTwin.S2"), 1) << "back at rest";
   ASSERT_TRUE(r.taps("game.counterTwin.S1", 2));
   EXPECT_EQ(r.frame("counterTwin.loadMc"), 1) << "taps counted before the clue";
   ASSERT_TRUE(r.playTo("counter-clue"));

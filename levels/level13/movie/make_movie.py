@@ -155,9 +155,10 @@ S["Symbol46copy8_26"] = clip(44, 300, 260, [place("main2", "Arrow13", 110, 100, 
 # The exit door (hit) with its three piece slots; "end" is the open door at rest.
 for sym, n in [("Symbol84copy7_23", 14), ("Symbol82copy7_19", 14), ("Symbol83copy8_21", 16)]:
     S[sym] = clip(n, 60, 60)
-S["Symbol34copy8_16"] = clip(75, 300, 260, [place("leaf1", "Symbol84copy7_23", 30, 100, [1, 1]),
-                                            place("leaf2", "Symbol82copy7_19", 120, 100, [1, 1]),
-                                            place("leaf3", "Symbol83copy8_21", 210, 100, [1, 1])],
+SLOT = {"role": "drop", "title": "slot"}
+S["Symbol34copy8_16"] = clip(75, 300, 260, [place("leaf1", "Symbol84copy7_23", 30, 170, [1, 1], **SLOT),
+                                            place("leaf2", "Symbol82copy7_19", 120, 170, [1, 1], **SLOT),
+                                            place("leaf3", "Symbol83copy8_21", 210, 170, [1, 1], **SLOT)],
                              None, {"end": 74})
 # The trophy shelf of main1: three trophies.
 S["Symbol93copy5_266"] = clip(1, 240, 80, [place(n, item(1), 10 + 80 * i, 10, role="object", title="Trophy")
@@ -274,10 +275,17 @@ at("zoom25", "zoom24", "Hotspot13", x, y, role="look", title="picture")
 for view, sym in LOCK_AT.items():
     OBJECTS.setdefault(view, []).append(("lock", sym))
 OBJECTS["zoom23"] = [("buttons", "Symbol6copy28_462")]
+# The close-ups' places for an item, titled by what they are.
+TARGETS = {"t1": "trophy place", "t2": "trophy place", "t3": "trophy place",
+           "k_anim": "piece drawer", "s_anim": "shapes screen", "cut_anim": "umbrella case",
+           "w_anim": "watch", "hit": "exit door", "cd_anim": "video player", "key2_anim": "door",
+           "p_anim": "glass", "bob_anim": "bobbin"}
 for view, objs in OBJECTS.items():
     for name, sym in objs:
         # A close-up's lock says what it is, over its wheels' own faces.
         titled = {"title": "code lock"} if name == "lock" else {}
+        if name in TARGETS:
+            titled = {"role": "drop", "title": TARGETS[name]}
         at(view, name, sym, 500 if name == "cat" else 190, 280 if view == "main1" else 60, **titled)
 # The other twins of the locks, small along the foot of their rooms, then the rooms' second
 # pick-ups of the bag and the memory card.

@@ -1,7 +1,7 @@
 // Level 14's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
 // points and resume points are played by the harness, tests/levels/README.md): the tasks and
 // hits of a new game, a record without a view, the one music loop, the last item hint shown again
-// on a room entry, and the knife lock's conditions.
+// on a room entry, the knife lock's conditions, and the items two locks use up as they pass.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,6 +131,42 @@ TEST(level14_walkthrough_double, the_knife_lock_opens_by_its_wheels_once_its_con
                     "assert-frame game.lock 15\ntap game.lock.mc\nadvance 2500\n"));
   EXPECT_TRUE(r.data().knief_taken);
   EXPECT_EQ(r.h().strip().front(), 5);
+}
+
+// The glass lock and the lock of zoom28 take the Book and the Mobile out of the strip as their
+// code passes, before their opening plays (the lock still on its shut frame).
+TEST(level14_walkthrough_double, two_locks_use_up_their_item_as_the_code_passes) {
+  struct Case {
+    const char* after;  // the walkthrough step the lock is reached from
+    const char* reach;
+    std::vector<int> turns;  // taps on wheels n1, n2, ...
+    int item;
+  };
+  const Case cases[] = {
+      {.after = "read-book",
+       .reach = "tap game.main2\nadvance 100\ntap game.zoom16\nadvance 100\n",
+       .turns = {1, 4, 2, 5, 6, 0, 1, 3},  // 2 5 3 6 7 1 2 4 from 1
+       .item = 11},
+      {.after = "mobile-buttons",
+       .reach = "tap game.main1B\nadvance 100\ntap game.zoom28\nadvance 100\n",
+       .turns = {2, 5, 3, 4},  // 1 4 2 3 from 5, past 6 to 1
+       .item = 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    Level14Run r(HostKind::Double);
+    ASSERT_TRUE(r.playTo(c.after));
+    ASSERT_TRUE(r.run(c.reach));
+    auto strip = r.h().strip();
+    ASSERT_NE(std::find(strip.begin(), strip.end(), c.item), strip.end());
+    for (size_t k = 0; k < c.turns.size(); ++k)
+      ASSERT_TRUE(r.taps("game.lock.n" + std::to_string(k + 1), c.turns[k]));
+    strip = r.h().strip();
+    EXPECT_EQ(std::find(strip.begin(), strip.end(), c.item), strip.end()) << "still in the strip";
+    EXPECT_EQ(r.frame("lock"), 1) << "the opening has begun";
+    ASSERT_TRUE(r.run("advance 1500\n"));
+    EXPECT_GT(r.frame("lock"), 1);
+  }
 }
 
 }  // namespace

@@ -240,6 +240,45 @@ TEST(level15_play_double, rings_dropped_over_the_whole_holder_are_set) {
                     "assert-strip 3\n"));
 }
 
+// The ring holder shown again once it has opened (the lever not yet taken) reads 4 3 2 4 on its
+// dials and offers the lever. The ring that opened it leaves no name on the hover label.
+TEST(level15_play_double, the_opened_ring_holder_reads_4_3_2_4_when_shown_again) {
+  Level15Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("ring-assembly"));
+  ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\n"
+                    "drag-item 1 game.ranim.r1\nadvance 500\n"
+                    "drag-item 2 game.ranim.r1\nadvance 1500\n"
+                    "assert-saved puzzlesolved12 true\n"));
+  auto label = r.mc().find<TextField>("txtObject");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(), "") << "the used ring's name stays";
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.zoom7\nadvance 100\n"));
+  const int faces[] = {4, 3, 2, 4};
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(r.frame("ranim.n" + std::to_string(k)), faces[k - 1]) << "dial " << k;
+  ASSERT_TRUE(r.run("tap game.ranim.r1.mc\nadvance 2500\nassert-saved flever true\n"));
+}
+
+// The 19-tile board solved by hand: its skip button goes as the panel's opening starts (frame 3),
+// not at its end.
+TEST(level15_play_double, the_tile_board_solved_by_hand_hides_its_skip_as_it_opens) {
+  Level15Run r(HostKind::Double);
+  r.boardUp();
+  ASSERT_FALSE(HasFatalFailure());
+  // Marks on tiles 3, 6, 8 and 13 go to 5, 15, 1 and 19 in twelve swaps.
+  const int swaps[][2] = {{4, 8},  {3, 4},   {2, 3},   {1, 2},   {4, 5},   {6, 9},
+                          {9, 12}, {12, 16}, {13, 14}, {14, 18}, {15, 16}, {18, 19}};
+  for (const auto& s : swaps)
+    ASSERT_TRUE(r.run("tap game.sanim.i" + std::to_string(s[0]) + "\ntap game.sanim.i" +
+                      std::to_string(s[1]) + "\nadvance 300\n"));
+  ASSERT_TRUE(r.data().puzzlesolved[28]);
+  EXPECT_TRUE(r.shown("skip")) << "the skip goes before the opening";
+  r.h().advance(400);  // the opening starts 300 ms after the solving swap
+  EXPECT_GE(r.frame("sanim"), 3);
+  EXPECT_LT(r.frame("sanim"), 14);
+  EXPECT_FALSE(r.shown("skip")) << "the skip stays during the opening";
+}
+
 // A room's hot spot opens its close-up on the tap, not on the press alone.
 TEST(level15_play_double, close_ups_open_on_the_tap) {
   Level15Run r(HostKind::Double);

@@ -259,7 +259,7 @@ PICTURES = [("Symbol216_58", "main1", 14), ("Symbol217_218", "zoom7", 10),
             ("Symbol185copy2_298", "zoom29", 26), ("Tween174copy2_297", "zoom33", 26),
             ("Symbol226_397", "zoom48", 34), ("Symbol227_398", "zoom48", 44)]
 for sym, _view, k in PICTURES:
-    S[sym] = clip(1, 60, 60, [place("oc", item(k), 0, 0, [1, 1])])
+    S[sym] = clip(1, 60, 60, [place("oc", item(k), 0, 0, [1, 1], title=ITEMS[k])])
 # The copies seen from the rooms (symbol, view, frames, labels): zoom27's snake, zoom33's
 # machine, zoom43's altar, zoom33's wall (open on its last frame).
 COPIES = [("Symbol38copy5_270", "zoom18", 160, {"a": 54, "a1": 55}),
@@ -421,7 +421,7 @@ shown = {}
 for sym, view, _k in PICTURES:
     i = shown.get(view, 0)
     shown[view] = i + 1
-    at(view, "pic%d" % (i + 1), sym, 660 if view == "zoom33" else 20 + 70 * i,
+    at(view, "pic%d" % (i + 1), sym, 600 if view == "zoom33" else 20 + 70 * i,
        60 if view == "zoom33" else 175)
 for sym, view in [(c[0], c[1]) for c in COPIES + TAP_COPIES] + [CIRCLE_COPY]:
     i = shown.get(view, 0)

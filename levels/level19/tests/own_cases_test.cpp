@@ -64,11 +64,12 @@ TEST(level19_walkthrough_shell, two_puzzles_skipped_for_coins_and_a_video_bought
                     "assert-saved cake_taken1 true\ntap game.downbtn\nadvance 100\n"));
   r.w.skipStep("zoom16-flower");
 
-  // The painting's skip, charged once more.
+  // The painting's skip, charged once more; the view's own price badge says the same 20.
   coins = r.sh().totalCoins;
   ASSERT_TRUE(r.run("tap game.main2\nadvance 100\ntap game.zoom3\nadvance 100\n"
                     "assert-visible game.skip135 true\nassert-visible game.mcVideo_02 true\n"
-                    "assert-text game.mcVideo_02.skip135.txt 20\n"));
+                    "assert-text game.mcVideo_02.skip135.txt 20\nassert-text game.skip135.txt 20\n"
+                    "assert-text game.skip.skip135.txt 20\n"));
   ASSERT_TRUE(r.acceptSkip("tap game.skip\nadvance 100\n"));
   ASSERT_TRUE(r.tapSkipPanel());
   EXPECT_EQ(coins - r.sh().totalCoins, 20);

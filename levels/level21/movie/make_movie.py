@@ -143,16 +143,17 @@ OBJECTS.append(("zoom8", "S", "Symbol17_43",
 # Puzzle 4 of zoom9: 25 slots, three square rings of eight round a centre (outer i1..i8, middle
 # i9..i16, inner i17..i24, the centre i25), each ring counted clockwise from its top left; tile
 # face 1 empty, 2 a plain piece, 3 the marked piece. Opening 2 to 19, diamond 4 on the last.
+# Each face says what it is: the empty place, a plain piece, the marked piece.
 S["Tile21"] = {"frames": 3, "bounds": [0, 0, 34, 30], "stops": [1],
                "texts": [text("face", t, 0, 4, 34, 22, 16, [f, f])
-                         for f, t in ((1, ""), (2, "\u00b7"), (3, "\u2605"))]}
+                         for f, t in ((1, "\u25a1"), (2, "\u00b7"), (3, "\u2605"))]}
 RING = [(-1, -1), (0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0)]
 tiles = []
 for ring, r in enumerate((3, 2, 1)):
     for i, (dx, dy) in enumerate(RING):
         tiles.append(place("i%d" % (8 * ring + i + 1), "Tile21", 133 + 40 * r * dx,
-                           113 + 36 * r * dy, [1, 18], role="button", title="tile"))
-tiles.append(place("i25", "Tile21", 133, 113, [1, 18], role="button", title="tile"))
+                           113 + 36 * r * dy, [1, 18], role="button"))
+tiles.append(place("i25", "Tile21", 133, 113, [1, 18], role="button"))
 # The board's own skip button, free of charge, left of the board.
 tiles.append(place("skipBtn", "Button21", -96, 10, [1, 1], role="button", title="free skip"))
 tiles.append(pick(6, 120, 100, [19, 19]))
@@ -409,7 +410,7 @@ S["Symbol16copy6_73"] = clip(18, 300, 260, [
     place("n%d" % k, "Button21_2", 10 + 70 * (k - 1), 100, [2, 17], role="button",
           title="scale") for k in range(1, 5)],
     labels={"s1": 2}, stops=[1])
-at("main1", "snake2", "Symbol16copy6_73", 300, 110, scale=0.6)
+at("main1", "snake2", "Symbol16copy6_73", 300, 110, scale=0.6, title="snake")
 S["Key21b"] = {"frames": 2, "bounds": [0, 0, 64, 64], "stops": [1]}
 keys2 = [place("n%d" % (k + 1), "Key21b", 10 + 72 * (k % 4), 20 + 80 * (k // 4), [1, 19],
                role="button", title="button " + m) for k, m in enumerate(MARKS)]
@@ -426,16 +427,16 @@ S["SkipBtn21b"] = {"frames": 1, "bounds": [0, 0, 90, 44],
 at("zoom3", "skip1", "SkipBtn21b", 515, 180, role="button", title="Skip")
 at("zoom3", "skipcoin1", "Coin21", 609, 190, mouseEnabled=False)
 at("zoom9", "skip", "SkipBtn21", 515, 180, role="button", title="Skip")
-at("zoom9", "mcVideo_01", "VideoBtn21", 515, 240, role="button", title="Solution")
+at("zoom9", "mcVideo_01", "VideoBtn21", 515, 240, role="button", title="Video")
 # The language label of zoom9 beside its skip: one frame for each language, labelled with its
-# name, over the skip's label and its coin.
-S["sdfwsecopy4_339"] = clip(len(LANGUAGES), 90, 80, [
-    place("skip", "SkipBtn21b", 0, 0, [1, len(LANGUAGES)]),
-    place("skip135", "Coin21", 30, 50, [1, len(LANGUAGES)])],
-    labels={lang: k + 1 for k, lang in enumerate(LANGUAGES)}, stops=[1])
+# name. Its frames draw nothing of their own: the skip beside it says "Skip" in the player's
+# language already.
+S["sdfwsecopy4_339"] = clip(len(LANGUAGES), 90, 80,
+                            labels={lang: k + 1 for k, lang in enumerate(LANGUAGES)}, stops=[1])
+S["sdfwsecopy4_339"]["blank"] = list(range(1, len(LANGUAGES) + 1))
 at("zoom9", "langLabel", "sdfwsecopy4_339", 515, 60, mouseEnabled=False)
 # The insect bag stands on every game view, so that every catch is counted.
-P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY))
+P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY, title="insect bag"))
 
 # ---------------------------------------------------------------- the hint art
 

@@ -159,6 +159,12 @@ TITLES = {
 }
 
 # The sliding board's own skip button, which costs nothing.
+TITLES["insect bag"] = ["insect bag", "كيس الحشرات", "insektpose", "sac à insectes", "Insektenbeutel",
+                        "σακούλα εντόμων", "sacchetto degli insetti", "虫の袋", "곤충 주머니",
+                        "beg serangga", "worek na owady", "saco de insetos", "мешок для насекомых",
+                        "bolsa de insectos", "insektspåse", "böcek torbası", "túi côn trùng", "昆虫袋",
+                        "昆蟲袋", "insectenzak", "pytel na hmyz", "कीड़ों का थैला", "ถุงแมลง",
+                        "rovarzsák", "kantong serangga"]
 TITLES["free skip"] = ["free skip", "تخطٍّ مجاني", "gratis spring over", "passer gratuitement",
                        "kostenlos überspringen", "δωρεάν παράλειψη", "salta gratis",
                        "無料でスキップ", "무료 건너뛰기", "langkau percuma", "pomiń za darmo",

@@ -419,5 +419,30 @@ TEST(level21_end, the_score_follows_the_play_time) {
   }
 }
 
+// Puzzle 3 of zoom24 takes the keys' names as text: keys 1 6 3 8 and then 1 (where 12 is due)
+// all light; the next key, whatever it is, puts every key out and starts the order again, and
+// the exact order opens it.
+TEST(level21_play, puzzle_3_takes_key_1_where_12_is_due_and_fails_on_the_next) {
+  Level21Run r;
+  ASSERT_TRUE(r.playTo("Clue6_Saw"));
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.wall.main7\nadvance 100\n"
+                    "tap game.main5\nadvance 100\ntap game.zoom24\nadvance 100\n"
+                    "assert-label game zoom24\n"));
+  auto lit = [&r] {
+    int n = 0;
+    for (int k = 1; k <= 12; ++k) n += r.frame("mc.n" + std::to_string(k)) > 1 ? 1 : 0;
+    return n;
+  };
+  for (int key : {1, 6, 3, 8, 1}) ASSERT_TRUE(r.run("tap game.mc.n" + std::to_string(key) + "\n"));
+  EXPECT_EQ(lit(), 4) << "keys 1 6 3 8 lit (1 twice)";
+  EXPECT_GT(r.frame("mc.n1"), 1);
+  ASSERT_TRUE(r.run("tap game.mc.n12\n"));
+  EXPECT_EQ(lit(), 0) << "the key after it does not start the order again";
+  EXPECT_FALSE(r.data().puzzlesolved[3]);
+  for (int key : {1, 6, 3, 8, 12, 7, 10, 5})
+    ASSERT_TRUE(r.run("tap game.mc.n" + std::to_string(key) + "\n"));
+  ASSERT_TRUE(r.run("advance 1500\nassert-saved puzzlesolved3 true\n"));
+}
+
 }  // namespace
 }  // namespace lf::level21test

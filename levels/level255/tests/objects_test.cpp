@@ -213,6 +213,52 @@ TEST_F(level255_objects, the_plug_works_only_once_the_four_screws_are_driven) {
   EXPECT_TRUE(h.logic().mouseEnabled());
 }
 
+// The openers and the television's plug answer the press itself: before the finger is lifted the
+// flag is saved and the opening plays.
+TEST_F(level255_objects, the_openers_and_the_plug_act_on_the_press) {
+  struct Case {
+    const char* view;
+    const char* part;  // pressed
+    const char* clip;  // what plays on
+    const char* flag;
+    std::vector<std::string> flags;  // set before
+  };
+  const Case cases[] = {
+      {.view = "zoom1", .part = "lamp.hit", .clip = "lamp", .flag = "click_1", .flags = {}},
+      {.view = "zoom3", .part = "box.hit", .clip = "box", .flag = "click_2", .flags = {}},
+      {.view = "zoom9", .part = "paper.hit", .clip = "paper", .flag = "click_5", .flags = {}},
+      {.view = "zoom11", .part = "mat.hit", .clip = "mat", .flag = "click_6", .flags = {}},
+      {.view = "zoom7", .part = "tv.mc", .clip = "tv", .flag = "click_4",
+       .flags = with(kFound, {"obj_hit3", "obj_hit4", "obj_hit5", "obj_hit6", "obj_hit7",
+                              "obj_hit8", "obj_hit9", "obj_hit10", "obj_hit11"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    ASSERT_TRUE(h.start(c.view, c.flags, {})) << h.error();
+    ASSERT_TRUE(h.run("press " + mc(c.part) + "\nadvance 50\n")) << h.error();
+    EXPECT_TRUE(h.run(std::string("assert-saved ") + c.flag + " true\n")) << h.error();
+    EXPECT_GT(h.frame(c.clip), 1) << "nothing played on the press";
+    // (the pressed part is gone with frame 1: the finger is lifted over the clip)
+    ASSERT_TRUE(h.run("release " + mc(c.clip) + "\nadvance 3000\n")) << h.error();
+    h.unload();
+  }
+}
+
+// The room's copy of the mat lifts in the room as the one of "zoom11" does and gives its screw
+// there; "zoom11" then shows the mat lifted and the screw gone.
+TEST_F(level255_objects, the_room_s_mat_lifts_in_the_room) {
+  ASSERT_TRUE(h.start("main1", {}, {})) << h.error();
+  ASSERT_TRUE(tap("matMirror.hit", 3000)) << h.error();
+  EXPECT_TRUE(h.data().click[6]);
+  EXPECT_EQ(h.label("matMirror"), "end");
+  ASSERT_TRUE(tap("matMirror.mc", 2500)) << h.error();
+  EXPECT_TRUE(h.data().obj_taken[8]);
+  EXPECT_EQ(h.strip(), std::vector<int>{Screw});
+  ASSERT_TRUE(tap("zoom11")) << h.error();
+  EXPECT_EQ(h.label("mat"), "end");
+  EXPECT_FALSE(h.at("mat.mc")->visible());
+}
+
 TEST_F(level255_objects, the_lock_answers_only_with_the_television_on_and_tests_its_state) {
   // The Button fitted, the television off: message 4, the buttons inert.
   ASSERT_TRUE(h.start("zoom8", {"obj_hit12"}, {})) << h.error();
