@@ -150,6 +150,7 @@ S["Hit9"] = {"frames": 1, "bounds": [0, 0, 120, 120]}
 # rests.
 for sym in ("Symbol44copy_99", "Symbol43_96"):
     S[sym] = target(10, w=40, h=60)
+    S[sym]["texts"] = [text("caption", ITEMS[6], 0, 20, 40, 20, 10, [2, 10])]
 # The oven: shut on frame 1 (its door tapped), open at "end", the fire out at "end1", the glove's
 # segment from frame 130 to "end2", its last frame, where the pizza lies.
 S["ukl_340"] = target(150, {"end": 16, "end1": 56, "end2": 150},

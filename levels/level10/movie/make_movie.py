@@ -139,7 +139,7 @@ def twin_clip(total, names, symbol, caption_text, reward=None, body=True, cover_
     per_row = 3 if len(names) > 4 else 4
     pl = grid_of(names, symbol, fa, per_row=per_row, y0=28)
     if body:
-        more = {"role": "button", "title": "try the code"} if cover_taps else {}
+        more = {"role": "button", "title": "try the " + caption_text} if cover_taps else {}
         pl.append(place("lock1", "LockBody10", 6, 102, fa, scale=0.68, **more))
     if reward:
         it, title = reward
