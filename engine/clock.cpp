@@ -380,8 +380,13 @@ void GameMc::FinishAll() {
 
 void GameMc::showTaskState(MovieClip& button) {
   // The panel's button is the tasks' state, not a control: its words say which.
+  // A button that never shows its done frame still says so once every task is done.
   static const char* const kStates[] = {"New tasks", "Tasks in progress", "All tasks done"};
-  const int frame = std::clamp(button.currentFrame(), 1, 3);
+  ClassicState& d = state();
+  const bool allDone = !options_.tasks.list.empty() &&
+                       std::all_of(options_.tasks.list.begin(), options_.tasks.list.end(),
+                                   [&d](int k) { return bool(d.task(k)); });
+  const int frame = allDone ? 3 : std::clamp(button.currentFrame(), 1, 3);
   if (auto words = std::dynamic_pointer_cast<MovieClip>(button.lookup("txt")))
     for (const auto& c : words->children())
       if (TextField* field = c->asText()) field->setText(kStates[frame - 1]);

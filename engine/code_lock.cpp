@@ -87,6 +87,7 @@ void CodeLock::init() {
   scripts[rest].push_back([this] { enterLock(); });
   int opening = openingFrame();
   scripts[opening].push_back([this] {
+    if (following_) return;  // shown open with its twin, which plays the opening
     inputOff();
     sound(row_.openSound);
     hideLogicChild(row_.marker);
@@ -289,6 +290,15 @@ void CodeLock::clickFun() {
     body->removeEventListener(ev::Click, this, &CodeLock::clickFun21);
   }
   listenTurns(false);
+  // A twin on the same screen stops taking turns and shows its body open with this one.
+  eachTwin([](CodeLock& twin) {
+    twin.passed_ = true;
+    twin.listenTurns(false);
+    if (auto body = twin.bodyClip()) {
+      body->gotoAndStop(2);
+      body->removeEventListener(ev::Click, &twin, &CodeLock::clickFun21);
+    }
+  });
   sound(row_.passSound);
   if (!row_.goesTo.empty()) {
     if (row_.clueOnceOpen && !row_.clue.empty())
@@ -329,8 +339,25 @@ void CodeLock::opened() {
   if (row_.atOpened) row_.atOpened(*this);
   offer(row_.offer);
   offer(row_.offer2);
-  if (!row_.opensTo.empty())
+  if (!row_.opensTo.empty()) {
     if (GameMc* m = logic()) m->go(row_.opensTo);
+    return;
+  }
+  // Opened here: a twin on the same screen stands open too, offering what is still there.
+  eachTwin([](CodeLock& twin) {
+    if (twin.currentFrame() == twin.totalFrames()) return;
+    twin.following_ = true;
+    twin.gotoAndStop(twin.totalFrames());
+  });
+}
+
+void CodeLock::eachTwin(const std::function<void(CodeLock&)>& fn) const {
+  if (row_.solvedFlag.empty()) return;
+  forEachOnStage([this, &fn](ObjectClip& o) {
+    auto* twin = dynamic_cast<CodeLock*>(&o);
+    if (twin && twin != this && twin->row_.solvedFlag == row_.solvedFlag && twin->onStage())
+      fn(*twin);
+  });
 }
 
 std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {

@@ -207,6 +207,8 @@ class CodeLock : public ObjectClip {
   void testFront();
   void enterLock();
   void opened();
+  // The other clips of this lock on the screen (its twins in the same view), unsolved.
+  void eachTwin(const std::function<void(CodeLock&)>& fn) const;
   void turnWheel(const std::shared_ptr<MovieClip>& w);
   void restOnStops(const std::shared_ptr<MovieClip>& w);
   void listenTurns(bool on);
@@ -218,6 +220,7 @@ class CodeLock : public ObjectClip {
   bool frontPassed_ = false;
   bool armed_ = false;  // the wheels took taps as the lock came to rest (`armsWhen`)
   bool turning_ = false;  // a dial turns with input off (`turnsWithInputOff`)
+  bool following_ = false;  // shown open as its twin opened
 };
 
 void linkCodeLocks(Library& lib, const std::vector<CodeLockRow>& rows);

@@ -201,6 +201,41 @@ void ObjectClip::takeFun1(Event& e) {
     removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
     setButtonMode(false);
   }
+  // A twin on the same screen (a lock drawn twice in one view) offers it no longer.
+  forEachOnStage([this, &taken](ObjectClip& o) {
+    if (&o != this) o.withdraw(taken.flag);
+  });
+}
+
+void ObjectClip::withdraw(const std::string& flag) {
+  if (flag.empty()) return;
+  std::erase_if(offered_, [this, &flag](const Offer& o) {
+    if (o.flag != flag) return false;
+    if (auto spot = getChildByName(o.child)) {
+      spot->setVisible(false);
+      spot->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
+    }
+    if (o.wholeClip) {
+      removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
+      setButtonMode(false);
+    }
+    return true;
+  });
+}
+
+namespace {
+void visitObjectClips(const DisplayObjectContainer& c, const std::function<void(ObjectClip&)>& fn) {
+  // A copy: what fn does may change the display list.
+  const std::vector<DisplayObjectPtr> children = c.children();
+  for (const auto& child : children) {
+    if (auto* o = dynamic_cast<ObjectClip*>(child.get())) fn(*o);
+    if (auto* box = dynamic_cast<const DisplayObjectContainer*>(child.get())) visitObjectClips(*box, fn);
+  }
+}
+}  // namespace
+
+void ObjectClip::forEachOnStage(const std::function<void(ObjectClip&)>& fn) const {
+  if (GameMc* m = logic()) visitObjectClips(*m, fn);
 }
 
 // ================================================================ kinds
@@ -277,6 +312,10 @@ void Prop::goOn(size_t k) {
 void Prop::movefun1(Event&) {
   if (!row_.view.empty() && !showing(row_.view)) return;
   const Rest& r = row_.rests[tapRest_];
+  // Tested at the tap: what it waits for may come to hold while the clip stands shown.
+  if (!std::all_of(r.tapNeeds.begin(), r.tapNeeds.end(),
+                   [this](const std::string& f) { return flag(f); }))
+    return;
   sound(r.tapSound);
   if (r.tapHidesHints) hideHints();
   save(r.until, row_.toggles ? !flag(r.until) : true);

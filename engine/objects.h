@@ -130,8 +130,12 @@ class ObjectClip : public MovieClip {
   // Arms the offer on the current frame (an object may offer several, each on its own child).
   void offer(const Offer& o);
   void takeFun1(Event& e);
+  // Each object clip below the logic clip (this one included), in display order.
+  void forEachOnStage(const std::function<void(ObjectClip&)>& fn) const;
 
  private:
+  // An item taken through another clip of the same object: its spot here goes at once.
+  void withdraw(const std::string& flag);
   std::vector<Offer> offered_;
 };
 
@@ -166,6 +170,9 @@ struct Rest {
   std::string goesOnSound{};
   // A tap on this child while resting here saves `until` and plays the clip on.
   std::string tap{};
+  // A tap on the tap child counts only while every one of these flags is set (the way out that
+  // waits for the tasks); before that it does nothing.
+  std::vector<std::string> tapNeeds{};
   std::string tapSound{};
   bool tapHidesHints = true;  // the tap takes the hint marks off
   // Children i1..i<partCount> shown while flag <parts><k> is set (parts put in one by one).

@@ -269,6 +269,47 @@ TEST(code_lock_twins, the_twin_tests_its_own_code_on_its_body_and_both_share_the
   EXPECT_EQ(frameOf(first, "n2"), 3);
 }
 
+// Both clips of one lock in the same view: the code passed on the twin's body opens the other
+// at once (its wheels stop, its body opens), both stand open after the one opening, and the item
+// taken from one goes from the other.
+TEST(code_lock_twins, twins_in_one_view_open_together_and_give_their_item_once) {
+  engine::CodeLockRow r = wayLockRow();
+  r.goesTo = {};
+  r.clue = {};
+  r.clueOnceOpen = false;
+  r.openDelayMs = 300;
+  r.openSound = "Slide";
+  r.offer = {.item = levelfx::Paper, .flag = "paper_taken", .child = "clue1"};
+  r.placements = {{.symbol = "WayLock"},
+                  {.symbol = "WayLockTwin", .test = engine::CodeLockRow::Test::Body}};
+  LockHarness h({r});
+  ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+  auto lock = h.place("WayLock", "lock");
+  auto twin = h.place("WayLockTwin", "twin");
+  ASSERT_TRUE(lock && twin);
+  lock->setPosition(60, 100);
+  twin->setPosition(420, 100);
+  h.sound().clearEvents();
+  for (const char* w : {"twin.n1", "twin.n2", "twin.n2", "lock.n1"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  EXPECT_EQ(frameOf(lock, "n1"), 2);
+  EXPECT_FALSE(h.logic().state().flag("finaldoor"));
+  ASSERT_TRUE(h.tap("twin.lockMc")) << h.error();
+  EXPECT_TRUE(h.logic().state().flag("finaldoor"));
+  EXPECT_EQ(frameOf(lock, "lockMc"), 2);
+  EXPECT_EQ(frameOf(twin, "lockMc"), 2);
+  h.advance(400);
+  EXPECT_EQ(lock->currentFrame(), lock->totalFrames());
+  EXPECT_EQ(twin->currentFrame(), twin->totalFrames());
+  EXPECT_EQ(frameOf(lock, "n2"), 3);  // shown on the code
+  const auto p = h.played();
+  EXPECT_EQ(std::count(p.begin(), p.end(), std::string("Slide")), 1);
+  ASSERT_TRUE(h.run("assert-visible root.gameMc.lock.clue1 true\n"
+                    "assert-visible root.gameMc.twin.clue1 true\n"
+                    "tap root.gameMc.lock.clue1\nadvance 10\n"
+                    "assert-visible root.gameMc.twin.clue1 false\n"))
+      << h.error();
+}
+
 // The way lock with its clue notice, drawn again by a twin that stands in a room: the twin
 // has a clue of its own (the paper), shows no notice, and the second twin marks the key's clue
 // seen by itself as it rests unsolved, without saving it.

@@ -47,8 +47,9 @@ engine::SceneRows sceneRows() {
       {.label = "zoom14", .messages = {says(5, all(F("i11_Hit")))}},
       {.label = "zoom16",
        .messages = {says(5, all(F("num1_Corrected")))}},
+      // The reminder goes once the clue of zoom17 is seen: then only the taps are left to do.
       {.label = "zoom18",
-       .messages = {says(4, all(F("Frame_Clicked")))}},
+       .messages = {says(4, all(F("Frame_Clicked"), F("Clue_saw8")))}},
       {.label = "zoom20", .messages = {says(5, all(F("i13_Hit")))}},
       {.label = "zoom21", .messages = {says(5, all(F("i14_Hit")))}},
       {.label = "zoom24", .messages = {says(5, all(F("i16_Hit")))}},

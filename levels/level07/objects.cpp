@@ -33,8 +33,10 @@ std::vector<engine::CodeLockRow> lockRows() {
   // Lock 1: a Diamond.
   auto l1 = lock("zoom1", "num1_Corrected", all(T("Clue_saw1")), {1, 3, 2, 5, 4});
   l1.offer = item(kDiamond, "dia_taken1");
-  l1.placements = {{.symbol = "Symbol9copy_311", .start = 6},
-                   {.symbol = "Symbol9_178", .view = "main1", .passSound = "ClickSnd1"}};
+  // The close-up's copy clicks a second time and opens its handle as the code passes; the
+  // room's picture leaves its handle as drawn.
+  l1.placements = {{.symbol = "Symbol9copy_311", .start = 6, .passSound = "ClickSnd1"},
+                   {.symbol = "Symbol9_178", .view = "main1", .body = ""}};
   r.push_back(l1);
   // Lock 2: the Knife.
   auto l2 = lock("zoom6", "num2_Corrected", all(T("Clue_saw2")), {1, 3, 4, 2});

@@ -212,6 +212,9 @@ const engine::ObjectRows& objectRows() {
              [](engine::ObjectClip& o) {
                if (auto* body = dynamic_cast<MovieClip*>(o.parent())) body->gotoAndStop(2);
              }},
+        // The fan's two battery places: each rests on its last frame once its battery is in.
+        {.symbol = "Symbol44copy_99", .rests = {{.until = "i5_Hit"}}},
+        {.symbol = "Symbol43_96", .rests = {{.until = "i6_Hit"}}},
         // The oven of zoom2: a tap opens it ("end"), the fire extinguisher puts out its fire
         // ("end1"), a glove lifts the pizza out (its last frame, "end2", offers the pizza). On
         // entry it goes on through every rest its flags allow.

@@ -226,22 +226,19 @@ TEST_F(level01_clips, both_forms_of_a_lock_stand_in_its_close_up_and_either_open
   }
 }
 
-// Both forms opened before the item is taken: each shows it, and it is given once.
+// Both forms in one view: the one opened opens the other with it, each shows the item, and
+// taken from one it leaves the other at once and is given once.
 TEST_F(level01_clips, an_item_shown_by_both_forms_of_a_lock_is_given_once) {
   start("zoom9", {"Clue3_Saw"});
   dial("mc9b", {4, 3, 2, 1});
   h_.advance(1500);
-  dial("mc9", {4, 3, 2, 1});
-  tap("mc9.lockMc");
-  h_.advance(1500);
+  EXPECT_EQ(frame("mc9"), clip("mc9")->totalFrames());
   ASSERT_TRUE(shown("mc9.pt1"));
   ASSERT_TRUE(shown("mc9b.pt1"));
   tap("mc9.pt1");
+  EXPECT_FALSE(shown("mc9b.pt1"));
   h_.advance(2500);
   ASSERT_TRUE(h_.data().lever_taken1);
-  tap("mc9b.pt1");
-  h_.advance(2500);
-  EXPECT_FALSE(shown("mc9b.pt1"));
   EXPECT_EQ(h_.strip(), std::vector<int>{7});
 }
 

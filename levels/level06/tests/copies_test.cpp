@@ -29,6 +29,19 @@ TEST(level06_sequence, the_strip_counts_the_right_taps_to_frame_40) {
                     "advance 1500\nassert-saved Clue_saw2 true\nassert-visible game.loadBarMc false\n"));
 }
 
+// zoom18 reminds the player of the clue while the clue of zoom17 is unseen, and no longer once
+// it is seen and only the taps are left.
+TEST(level06_sequence, the_reminder_of_zoom18_goes_once_its_clue_is_seen) {
+  Level6Run r;
+  ASSERT_TRUE(r.playTo("lock1"));
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main3\n"
+                    "tap game.zoom18\nadvance 100\nassert-visible game.Mtxt true\n"
+                    "assert-frame game.Mtxt 4\ntap game.downbtn\nadvance 100\n"
+                    "tap game.zoom17\nadvance 100\ntap game.reveal.mc\nadvance 500\n"
+                    "assert-saved Clue_saw8 true\ntap game.downbtn\nadvance 100\n"
+                    "tap game.zoom18\nadvance 100\nassert-visible game.Mtxt false\n"));
+}
+
 // The copy in main3 takes the same taps and solves the puzzle there: the clue is seen, and the
 // close-up shows it solved.
 TEST(level06_sequence, the_copy_in_main3_is_solved_from_the_room) {

@@ -129,6 +129,43 @@ TEST(level07_objects, lock10_clicks_as_it_passes_and_a_drag_hides_the_count) {
                     "assert-visible game.mcContent.mcContainer.i2.txt true\nassert-strip 5 17\n"));
 }
 
+// Lock 1 in zoom1 clicks twice on the turn that passes its code (the turn, then the pass) and
+// opens its handle; entered again solved, the handle stands open.
+TEST(level07_objects, lock1_clicks_twice_as_it_passes_and_keeps_its_handle_open) {
+  Level7Run r;
+  ASSERT_TRUE(r.playTo("lock6"));
+  // From the start face 6: N1 to 1, N2 to 3, N3 to 2, N4 to 5, N5 one short of 4.
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom1\nadvance 100\n"
+                    "assert-frame game.lock.N5 6\n" +
+                    taps("game.lock.N1", 5) + taps("game.lock.N2", 7) + taps("game.lock.N3", 6) +
+                    taps("game.lock.N4", 9) + taps("game.lock.N5", 7) +
+                    "assert-saved num1_Corrected false\nassert-frame game.lock.lockMc 1\n"));
+  auto& sound = r.h().asDouble()->sound();
+  auto clicks = [&sound] {
+    auto p = sound.played();
+    return std::count(p.begin(), p.end(), std::string("ClickSnd1"));
+  };
+  sound.clearEvents();
+  ASSERT_TRUE(r.run("tap game.lock.N5\nassert-saved num1_Corrected true\n"
+                    "assert-frame game.lock.lockMc 2\n"));
+  EXPECT_EQ(clicks(), 2);
+  ASSERT_TRUE(r.run("advance 1500\ntap game.downbtn\nadvance 100\ntap game.zoom1\n"
+                    "advance 100\nassert-frame game.lock.lockMc 2\n"
+                    "assert-visible game.lock.oc true\n"));
+}
+
+// With both tasks done the task panel's button says so, though it keeps its second frame.
+TEST(level07_objects, the_task_button_says_all_done_once_both_tasks_are) {
+  Level7Run r;
+  ASSERT_TRUE(r.playTo("panel"));
+  ASSERT_TRUE(r.run("tap game.task_mc\nadvance 100\nassert-visible game.taskcompl true\n"
+                    "assert-text game.taskcompl.mpan.Tbtn.txt.t \"Tasks in progress\"\n"
+                    "tap game.taskcompl.btclose\nadvance 100\n"
+                    "drag-item 17 game.pinkAnim.hitMc\nadvance 3100\nassert-saved task2 true\n"
+                    "assert-visible game.taskcompl true\nassert-frame game.taskcompl.mpan.Tbtn 2\n"
+                    "assert-text game.taskcompl.mpan.Tbtn.txt.t \"All tasks done\"\n"));
+}
+
 TEST(level07_end, a_game_ended_at_0_seconds_scores_infinity) {
   leveltest::LevelDouble h(7);
   ASSERT_TRUE(h.startSaved("main1", {"task1", "task2", "task1_show", "task2_show", "task3_show"}))

@@ -1,8 +1,11 @@
-// Level 8's lock of zoom16 in its form tested on a tap on its body lock1: that tap clears the
-// hint marks as its dial taps do, played through the real input path on the shell double.
+// Level 8's dial locks, played through the real input path on the shell double: the lock of
+// zoom16 in its form tested on a tap on its body lock1, whose tap clears the hint marks as its
+// dial taps do; the two forms of zoom10's lock, which open together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "levels/level08/logic.h"
 #include "tests/levels/walkthrough.h"
@@ -37,6 +40,24 @@ TEST(level08_locks, a_tap_on_lock1_clears_the_hint_marks) {
   ASSERT_TRUE(r.run("tap game.lockB.lock1\nadvance 50\n"));
   EXPECT_FALSE(r.marked());
   EXPECT_TRUE(r.run("assert-saved num3_Corrected false\n"));
+}
+
+// Opened through its form tested on the body, zoom10's lock shows open in its other form at
+// once: its body opens with the other's, and after the one opening both stand open offering the
+// mirror piece; the piece taken from one leaves the other, and it is given once.
+TEST(level08_locks, both_forms_of_a_dial_lock_open_together) {
+  Level8Run r;
+  ASSERT_TRUE(r.playTo("lever-refiller"));
+  ASSERT_TRUE(r.run("tap game.zoom10\nadvance 100\ndial game.lockB N 2 4 5 3\n"
+                    "assert-frame game.lockA 1\ntap game.lockB.lock1\n"
+                    "assert-saved num1_Corrected true\nassert-frame game.lockA.lock1 2\n"
+                    "advance 1000\n"
+                    "assert-frame game.lockA 2\nassert-frame game.lockB 2\n"
+                    "assert-visible game.lockA.pt1 true\nassert-visible game.lockB.pt1 true\n"
+                    "tap game.lockA.pt1\nadvance 100\nassert-visible game.lockB.pt1 false\n"
+                    "advance 2500\nassert-saved mirror_taken3 true\n"));
+  const std::vector<int> strip = r.h().strip();
+  EXPECT_EQ(std::count(strip.begin(), strip.end(), 8), 1);  // given once
 }
 
 }  // namespace

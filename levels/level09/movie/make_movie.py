@@ -115,7 +115,9 @@ for k in range(1, 23):
 for view in ("zoom13", "zoom16"):
     at(view, "skip", "SkipBtn9", 150, 310, role="button", title="Skip")
     at(view, "mcVideo_01", "VideoBtn9", 250, 310, role="button", title="Video")
-at("zoom13", "skip135", "PriceTag9", 350, 320, **{"mouseEnabled": False})
+# The knife panel's badge: a mark on the skip button's corner, shown while the skip is offered.
+S["SkipBadge9"] = {"frames": 1, "bounds": [0, 0, 14, 14]}
+at("zoom13", "skip135", "SkipBadge9", 232, 303, **{"mouseEnabled": False})
 at("zoom13", "aniv", "KnifePanelHolder9", 190, 60)
 # The plain pick-ups: each clip's child `oc` is the item, tapped to take it.
 PICKUPS = [("zoom1", "extinguisher", "uibcopy3_553", 1), ("zoom8", "plate", "Symbol47copy2_579", 20),
@@ -144,7 +146,11 @@ def target(frames, labels=None, placements=None, w=300, h=220):
 
 
 S["Hit9"] = {"frames": 1, "bounds": [0, 0, 120, 120]}
-S["BatteryPlace9"] = target(10, w=40, h=60)
+# The fan's two battery places: empty on frame 1, the battery going in on frames 2 to 10, where it
+# rests.
+for sym in ("Symbol44copy_99", "Symbol43_96"):
+    S[sym] = target(10, w=40, h=60)
+    S[sym]["texts"] = [text("caption", ITEMS[6], 0, 20, 40, 20, 10, [2, 10])]
 # The oven: shut on frame 1 (its door tapped), open at "end", the fire out at "end1", the glove's
 # segment from frame 130 to "end2", its last frame, where the pizza lies.
 S["ukl_340"] = target(150, {"end": 16, "end1": 56, "end2": 150},
@@ -177,8 +183,8 @@ for sym in ("igh_612", "tyu_417"):
 # The fan of iner3: its battery cover (tapped open, the two battery places) and its body, which
 # offers the fan with batteries on its second frame.
 S["uyicopy_93"] = target(30, {"end": 13},
-                         [place("cover", "Hit9", 90, 20, [1, 1], role="button", title="fan stand"),
-                          place("b1", "BatteryPlace9", 60, 80), place("b2", "BatteryPlace9", 160, 80)])
+                         [place("cover", "Hit9", 90, 10, [1, 1], role="button", title="battery cover"),
+                          place("b1", "Symbol44copy_99", 60, 150), place("b2", "Symbol43_96", 140, 150)])
 S["uylcopy_92"] = target(2, placements=[place("A1", "uyicopy_93", 20, 20),
                                         place("fanMc", "Item9_04", 230, 150, [2, 2], role="object",
                                               title="Fan")])
@@ -314,7 +320,7 @@ for sym, room, it, x, y in [("uibcopy_81", "main1", 1, 500, 130),
               "placements": [place("oc", "Item9_%02d" % it, 0, 0, role="object", title=ITEMS[it])]}
     at(room, "copy%d" % it, sym, x, y)
 S["uygcopy4_368"] = {"frames": 1, "bounds": [0, 0, 60, 60],
-                     "texts": [text("caption", "picture", 0, 4, 60, 24, 14, [1, 1])]}
+                     "texts": [text("caption", ITEMS[2], 0, 4, 60, 24, 14, [1, 1])]}
 at("main2", "pizza", "uygcopy4_368", 400, 250, mouseEnabled=False)
 S["KnifePanelHolder9"] = {"frames": 1, "bounds": [0, 0, 300, 220],
                           "placements": [place("aniv", "utyjcopy_482", 0, 0)]}

@@ -170,6 +170,27 @@ TEST(level09_walkthrough_double, the_first_battery_in_the_fan_survives_a_quit) {
   EXPECT_EQ(r.h().strip(), (std::vector<int>{4, 10, 14, 16, 20}));
 }
 
+// Each battery place of the fan keeps its battery: it rests on its last frame once filled, and
+// shows it so when the fan is opened again, with one battery in and with both (the cover shut).
+TEST(level09_walkthrough_double, the_fans_battery_places_keep_their_batteries) {
+  Level9Run r(HostKind::Double);
+  r.w.playTo("fan-lock");
+  const std::string reopen = "tap game.closeBtn\nadvance 50\ntap-item 3\nadvance 50\n";
+  ASSERT_TRUE(r.run("tap game.zoom9\nadvance 50\ntap-item 3\nadvance 50\n"
+                    "tap game.A.A1.cover\nadvance 1000\nassert-frame game.A.A1.b1 1\n"
+                    "drag-item 6 game.A\nadvance 1000\nassert-saved i5_Hit true\n"
+                    "assert-frame game.A.A1.b1 10\nassert-frame game.A.A1.b2 1\n" +
+                    reopen +
+                    "assert-frame game.A.A1 13\nassert-frame game.A.A1.b1 10\n"
+                    "assert-frame game.A.A1.b2 1\n"
+                    "drag-item 6 game.A\nadvance 1500\nassert-saved i6_Hit true\n"
+                    "assert-frame game.A.A1 30\nassert-frame game.A.A1.b1 10\n"
+                    "assert-frame game.A.A1.b2 10\n" +
+                    reopen +
+                    "assert-frame game.A.A1 30\nassert-frame game.A.A1.b1 10\n"
+                    "assert-frame game.A.A1.b2 10\nassert-visible game.A.fanMc true\n"));
+}
+
 // Each step adds 2.7 to a whole count (2 a step); the bar shows frame pcount, and its last frame
 // once the exit door is open whatever the count.
 TEST(level09_walkthrough_double, progress_steps_of_two_and_full_at_the_exit_door) {

@@ -133,12 +133,13 @@ def N(*ks):
 def twin_clip(total, names, symbol, caption_text, reward=None, body=True, cover_taps=False,
               labels=None, frames=None):
     """A lock's twin standing in a room: the lock's pieces at their own size in a smaller box;
-    a cover-tested twin's cover takes taps."""
+    a cover-tested twin's cover takes taps, titled by what it does so that it reads apart from
+    the room's hot spot of the same lock."""
     fa = frames or [1, total]
     per_row = 3 if len(names) > 4 else 4
     pl = grid_of(names, symbol, fa, per_row=per_row, y0=28)
     if body:
-        more = {"role": "button", "title": caption_text} if cover_taps else {}
+        more = {"role": "button", "title": "try the " + caption_text} if cover_taps else {}
         pl.append(place("lock1", "LockBody10", 6, 102, fa, scale=0.68, **more))
     if reward:
         it, title = reward

@@ -89,7 +89,7 @@ S["FreeZoomHint11"] = hint_marks(11, 55, HAND, stops_first=True)
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 34 the hand's path
 # from the strip to the target of a view.
 TARGETS = {f: (340, 170) for f in range(9, 35)}
-TARGETS.update({9: (238, 238), 10: (238, 238), 32: (308, 238), 33: (378, 238), 34: (448, 238),
+TARGETS.update({9: (238, 238), 10: (238, 238), 32: (328, 238), 33: (418, 238), 34: (508, 238),
                 12: (238, 238), 20: (238, 238), 21: (328, 238)})
 for k, f in enumerate([16, 17, 18, 13, 14, 15]):
     TARGETS[f] = (230 + 90 * (k % 3), 210 + 70 * (k // 3))
@@ -211,8 +211,10 @@ def row(syms, y, frames, dx=60, prefix="i", title=""):
             for k, s in enumerate(syms, 1)]
 
 
-S["Symbol51_412"] = clip(2, 300, 260, row(["cfdf_85", "xzcc_91", "cxfd_87", "xzcd_89"], 150, [1, 2], 70, title="bells") +
-                         [place("b%d" % k, s, 20 + 70 * (k - 1), 60, [1, 1], **INERT)
+# The four bell places in a row, far enough apart that a dropped clapper held anywhere over a
+# place overlaps that place only; each bell above its place.
+S["Symbol51_412"] = clip(2, 360, 260, row(["cfdf_85", "xzcc_91", "cxfd_87", "xzcd_89"], 150, [1, 2], 90, title="bells") +
+                         [place("b%d" % k, s, 20 + 90 * (k - 1), 60, [1, 1], **INERT)
                           for k, s in enumerate(["xzds_74", "xzdscopy_413", "xzdscopy2_415", "xzdscopy3_414"], 1)] +
                          [place("lock", "Symbol51lock_11", 0, 0, [2, 2])],
                          [caption("bells", [1, 1])])

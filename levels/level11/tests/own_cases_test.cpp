@@ -1,6 +1,7 @@
 // Level 11's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
 // points and resume points are played by the harness, tests/levels/README.md): a game left in an
-// inner view after a pick-up there, the stick view's link, and the ball hint's first free place.
+// inner view after a pick-up there, the stick view's link, the ball hint's first free place, and
+// the bell clappers each dropped on its own bell place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +65,22 @@ TEST(level11_walkthrough_double, the_ball_hint_points_at_the_first_free_place) {
   r.h().advance(700);
   ASSERT_TRUE(r.run("assert-marked 9\nassert-frame game.InvenHintpath_mc 14\nadvance 1000\n"
                     "assert-hint-ends game.pinkAnim1.i5\n"));
+}
+
+// Each clapper dropped squarely on a bell place fills that place, also while the place before
+// it is still free: in the order 4, 3, 2, 1 each drop fills only the place it was dropped on.
+TEST(level11_walkthrough_double, a_clapper_fills_the_bell_place_it_is_dropped_on) {
+  Level11Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("clappers"));
+  ASSERT_TRUE(r.run("tap game.zoom5\nadvance 100\n"));
+  for (int k = 4; k >= 1; --k) {
+    SCOPED_TRACE(k);
+    const std::string place = std::to_string(k);
+    ASSERT_TRUE(r.run("drag-item 2 game.pinkAnim.i" + place + "\nadvance 400\n"));
+    for (int p = 1; p <= 4; ++p)
+      EXPECT_EQ(r.data().flag("pinkhit" + std::to_string(p)), p >= k) << "place " << p;
+  }
+  ASSERT_TRUE(r.run("advance 1200\nassert-saved pinksolved1 true\nassert-strip\n"));
 }
 
 }  // namespace
