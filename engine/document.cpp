@@ -9,7 +9,8 @@ namespace {
 constexpr const char* kTag = "engine.document";
 }
 
-LevelDocument::LevelDocument(int number) : WalkThrough_url_no(number), number_(number) {}
+LevelDocument::LevelDocument(int number, Music music)
+    : WalkThrough_url_no(number), number_(number), music_(music) {}
 LevelDocument::~LevelDocument() = default;
 
 void LevelDocument::init() {
@@ -48,8 +49,7 @@ void LevelDocument::getAccess(Host& shell, ObjectPtr options, std::string langua
     traceWarn(kTag, describe() + ": no logic clip 'gameMc'");
     return;
   }
-  // The level's music plays from the moment its screen opens, whichever screen that is.
-  if (shell.bgsoundoff) mc->levelsound();
+  if (music_ == Music::AtHandOver && shell.bgsoundoff) mc->levelsound();
   mc->call();
 }
 

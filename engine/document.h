@@ -22,15 +22,20 @@ class GameMc;
 
 class LevelDocument : public MovieClip {
  public:
+  // Whether the handshake starts the level's music (music on), so that it plays from the start
+  // screen on; the other movies start it with the game.
+  enum class Music { WithTheGame, AtHandOver };
+
   // `number`: the movie's own level number (level 253's movie holds 52).
-  explicit LevelDocument(int number);
+  explicit LevelDocument(int number, Music music = Music::WithTheGame);
   ~LevelDocument() override;
 
   void init() override;
 
   // The handshake: keeps the language, the shell and the options, calls the shell's
   // `responseFun`, binds the shell's record "Game<WalkThrough_url_no>", copies the two sound
-  // switches and starts the logic clip with `call`. Run again after a language change.
+  // switches (starting the music where the movie does) and starts the logic clip with `call`.
+  // Run again after a language change.
   virtual void getAccess(Host& shell, ObjectPtr options, std::string language);
 
   std::shared_ptr<GameMc> gameMc() const;
@@ -47,6 +52,7 @@ class LevelDocument : public MovieClip {
 
  private:
   int number_;
+  Music music_;
 };
 
 }  // namespace lf::engine

@@ -321,7 +321,7 @@ void GameMc::startFrame() {
   sharedobj.data = Object::make();
   state().bindRecord(&sharedobj);
   if (options_.sounds.startStopsSounds) {
-    // Every sound but the level's music, which plays on from the hand-over.
+    // Every sound but the level's music, which plays on where the hand-over started it.
     Host* h = host();
     if (SoundLibrary* lib = h ? h->soundLibrary() : nullptr)
       for (const auto& ch : lib->mixer().playing())
@@ -345,8 +345,6 @@ void GameMc::startFrame() {
   state().setStageIns(this);
   sount = false;
   pausevar = false;
-  // The music plays from the level's first screen on, not only once the game starts.
-  levelsound();
 }
 
 void GameMc::instFrame() {

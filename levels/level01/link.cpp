@@ -17,8 +17,10 @@ constexpr const char* kWalkthroughShort = "https://lanternfold.example/v/level1"
 }  // namespace
 
 void link(Library& lib) {
-  lib.link(std::string(symbols::kDocument),
-           [] { return std::make_shared<engine::LevelDocument>(1); });
+  // The movie starts its music at the hand-over: it plays from the start screen on.
+  lib.link(std::string(symbols::kDocument), [] {
+    return std::make_shared<engine::LevelDocument>(1, engine::LevelDocument::Music::AtHandOver);
+  });
   lib.link<GameMc_1>(std::string(symbols::kLogic));
   lib.link<engine::ContainerMc>(std::string(symbols::kSlot));
   lib.link("mcScrollbarArt",

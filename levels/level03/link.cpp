@@ -15,7 +15,11 @@ namespace lf::level03 {
 class containermc_3 : public engine::ContainerMc {};
 
 void link(Library& lib) {
-  lib.link("Game3Doc", [] { return std::make_shared<engine::LevelDocument>(kLevelNumber); });
+  // The movie starts its music at the hand-over: it plays from the start screen on.
+  lib.link("Game3Doc", [] {
+    return std::make_shared<engine::LevelDocument>(kLevelNumber,
+                                                   engine::LevelDocument::Music::AtHandOver);
+  });
   lib.link<GameMc_3>(kLogicSymbol);
   lib.link<containermc_3>("containermc_3");
   lib.link<ui::ScrollBar>("Scrollbar3");

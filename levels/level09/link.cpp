@@ -15,7 +15,11 @@ namespace lf::level09 {
 class containermc_9 : public engine::ContainerMc {};
 
 void link(Library& lib) {
-  lib.link("Game9Doc", [] { return std::make_shared<engine::LevelDocument>(kLevelNumber); });
+  // The movie starts its music at the hand-over: it plays from the start screen on.
+  lib.link("Game9Doc", [] {
+    return std::make_shared<engine::LevelDocument>(kLevelNumber,
+                                                   engine::LevelDocument::Music::AtHandOver);
+  });
   lib.link<GameMc_9>(kLogicSymbol);
   lib.link<containermc_9>("containermc_9");
   lib.link<ui::ScrollBar>("Scrollbar9");

@@ -15,7 +15,11 @@ namespace lf::level14 {
 class containermc_14 : public engine::ContainerMc {};
 
 void link(Library& lib) {
-  lib.link("Game14Doc", [] { return std::make_shared<engine::LevelDocument>(kLevelNumber); });
+  // The movie starts its music at the hand-over: it plays from the start screen on.
+  lib.link("Game14Doc", [] {
+    return std::make_shared<engine::LevelDocument>(kLevelNumber,
+                                                   engine::LevelDocument::Music::AtHandOver);
+  });
   lib.link<GameMc_14>(kLogicSymbol);
   lib.link<containermc_14>("containermc_14");
   lib.link<ui::ScrollBar>("Scrollbar14");

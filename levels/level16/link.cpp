@@ -16,7 +16,11 @@ namespace lf::level16 {
 class containermc_16 : public engine::ContainerMc {};
 
 void link(Library& lib) {
-  lib.link("Game16Doc", [] { return std::make_shared<engine::LevelDocument>(kLevelNumber); });
+  // The movie starts its music at the hand-over: it plays from the start screen on.
+  lib.link("Game16Doc", [] {
+    return std::make_shared<engine::LevelDocument>(kLevelNumber,
+                                                   engine::LevelDocument::Music::AtHandOver);
+  });
   lib.link<GameMc_16>(kLogicSymbol);
   lib.link<containermc_16>("containermc_16");
   lib.link<ui::ScrollBar>("Scrollbar16");

@@ -15,7 +15,11 @@ namespace lf::level18 {
 class containermc_18 : public engine::ContainerMc {};
 
 void link(Library& lib) {
-  lib.link("Game18Doc", [] { return std::make_shared<engine::LevelDocument>(kLevelNumber); });
+  // The movie starts its music at the hand-over: it plays from the start screen on.
+  lib.link("Game18Doc", [] {
+    return std::make_shared<engine::LevelDocument>(kLevelNumber,
+                                                   engine::LevelDocument::Music::AtHandOver);
+  });
   lib.link<GameMc_18>(kLogicSymbol);
   lib.link<containermc_18>("containermc_18");
   lib.link<ui::ScrollBar>("Scrollbar18");

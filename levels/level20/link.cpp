@@ -16,7 +16,11 @@ namespace lf::level20 {
 class containermc_20 : public engine::ContainerMc {};
 
 void link(Library& lib) {
-  lib.link("Game20Doc", [] { return std::make_shared<engine::LevelDocument>(kLevelNumber); });
+  // The movie starts its music at the hand-over: it plays from the start screen on.
+  lib.link("Game20Doc", [] {
+    return std::make_shared<engine::LevelDocument>(kLevelNumber,
+                                                   engine::LevelDocument::Music::AtHandOver);
+  });
   lib.link<GameMc_20>(kLogicSymbol);
   lib.link<containermc_20>("containermc_20");
   lib.link<ui::ScrollBar>("Scrollbar20");

@@ -11,7 +11,11 @@
 namespace lf::level256 {
 
 void link(Library& lib) {
-  lib.link("Game256Doc", [] { return std::make_shared<engine::LevelDocument>(kLevelNumber); });
+  // The movie starts its music at the hand-over: it plays from the start screen on.
+  lib.link("Game256Doc", [] {
+    return std::make_shared<engine::LevelDocument>(kLevelNumber,
+                                                   engine::LevelDocument::Music::AtHandOver);
+  });
   lib.link<GameMc_2>(kLogicSymbol);
   lib.link<ui::ScrollBar>("Scrollbar256");
   engine::linkTemplates(lib, {.popup = "Symbol124copy_8", .walkthrough = "Symbol1copy17_154"});

@@ -214,6 +214,15 @@ class Economy : public std::enable_shared_from_this<Economy> {
   std::string linkOf(const ArrayPtr& table, int32_t level, int32_t video) const;
   bool walkthroughPaid() const;
   bool videoPaid(int32_t video) const;
+  // The paid record of the current level's walkthrough, of its video `videoId1` (into the
+  // record, not yet the file).
+  void markWalkthroughPaid();
+  void markVideoPaid();
+  // A paid skip is noted in `arrSkipPuzzles` until the level's record holding its result is
+  // filed; a request of a skip noted there is carried out free.
+  std::string owedSkipId() const;
+  bool skipOwed(const std::string& id) const;
+  void grantSkip(const std::string& owed);
 
   // Clip scripts (the coin clips, the bonus box, the reward panel), attached before each use.
   void prepareBonusBox();

@@ -8,6 +8,7 @@
 #include "platform/trace/trace.h"
 #include "shell/economy/economy.h"
 #include "shell/frame/shell.h"
+#include "shell/progress/hosting/hosting.h"
 
 namespace lf::shell {
 
@@ -43,6 +44,25 @@ bool Economy::walkthroughPaid() const {
   const ArrayPtr& paid = sh_.arrWalkthroughEnabled;
   if (!paid || sh_.ssst < 0) return false;
   return paid->get(static_cast<size_t>(sh_.ssst)).looseEquals(Value(sh_.ssst));
+}
+
+// A paid skip whose result the level's record may not hold yet: the level number followed by the
+// puzzle number ("15" and 3 give "153"), in `arrSkipPuzzles` from the write that takes the coins
+// until the level's record with the skip carried out is filed. Empty when the level names no
+// puzzle (the common user-interface levels).
+std::string Economy::owedSkipId() const {
+  // A skip is charged from its puzzle's view: the view names the puzzle.
+  auto logic = std::dynamic_pointer_cast<engine::GameMc>(levelLogic());
+  const engine::PuzzleSkip* row = logic ? logic->skipOfView(logic->currentLabel()) : nullptr;
+  if (!row || row->puzzle <= 0 || sh_.ssst <= 0) return {};
+  return std::to_string(sh_.ssst) + std::to_string(row->puzzle);
+}
+
+bool Economy::skipOwed(const std::string& id) const {
+  if (id.empty() || !sh_.arrSkipPuzzles) return false;
+  for (const Value& v : sh_.arrSkipPuzzles->dense())
+    if (v.toString() == id) return true;
+  return false;
 }
 
 bool Economy::videoPaid(int32_t video) const {
@@ -83,9 +103,15 @@ void Economy::deductSkipPuzzleCoins(engine::HelpCallback done) {
   auto holder = clip("mcSkipPuzzleContainer");
   if (!holder) return;
   holder->gotoAndStop(2);
-  holder->setVisible(true);
   sh_.funSuccess = std::move(done);
   skipOpen_ = true;
+  // Paid for before the game ended without its result: carried out now, free and unasked.
+  if (const std::string owed = owedSkipId(); skipOwed(owed)) {
+    traceInfo(kTag, "skip " + owed + " was paid for before: carried out free");
+    grantSkip(owed);
+    return;
+  }
+  holder->setVisible(true);
   sh_.REQUIRED_SKIP_PUZZLE_COINS = skipPriceFor(sh_.ssst);
   const int32_t price = sh_.REQUIRED_SKIP_PUZZLE_COINS;
   auto panel = partOf<MovieClip>(holder, "mcSkipPuzzle");
@@ -146,14 +172,35 @@ void Economy::deductCoins() {
     return;
   }
   skipOpen_ = false;
+  const std::string owed = owedSkipId();
   sh_.totalCoins -= price;
   sh_.toRecord(sh_.totalCoins);
+  // The coins and the note of the skip they paid for reach the file in one write.
+  if (!owed.empty() && !skipOwed(owed)) {
+    if (!sh_.arrSkipPuzzles) sh_.arrSkipPuzzles = Array::make();
+    sh_.arrSkipPuzzles->push(Value(owed));
+    sh_.toRecord(sh_.arrSkipPuzzles);
+  }
   sh_.MainStorage();
   CalculateCoinsSpent(price);
   updateCoinsSkipPuzzle();
+  grantSkip(owed);
+  sh_.updateCoins();
+}
+
+// The level carries the skip out into its record, which is filed at once; the note that the
+// skip is owed then goes.
+void Economy::grantSkip(const std::string& owed) {
+  skipOpen_ = false;
   show("mcSkipPuzzleContainer", false);
   answer(sh_.funSuccess, true);
-  sh_.updateCoins();
+  sh_.hosting().fileLevelRecord();
+  if (!skipOwed(owed)) return;
+  const ArrayPtr& ids = sh_.arrSkipPuzzles;
+  for (size_t i = ids->length(); i-- > 0;)
+    if (ids->get(i).toString() == owed) ids->splice(i, 1);
+  sh_.toRecord(sh_.arrSkipPuzzles);
+  sh_.MainStorage();
 }
 
 void Economy::updatePanel() { deductSkipPuzzleCoins(sh_.funSuccess); }
@@ -223,6 +270,7 @@ void Economy::deductCoinsWalkthrough() {
   walkOpen_ = false;
   sh_.totalCoins -= price;
   sh_.toRecord(sh_.totalCoins);
+  markWalkthroughPaid();  // the coins and what they paid for reach the file in one write
   sh_.MainStorage();
   updateCoinsWalkthrough();
   show("mcWalkthrough", false);
@@ -237,13 +285,19 @@ void Economy::updateCoinsWalkthrough() {
 
 void Economy::updateWalkthroughPanel() { deductWalkthroughCoins(sh_.ssst); }
 
+void Economy::markWalkthroughPaid() {
+  const int32_t n = sh_.ssst;
+  if (n < 0) return;
+  if (!sh_.arrWalkthroughEnabled) sh_.arrWalkthroughEnabled = Array::make();
+  if (!walkthroughPaid()) sh_.arrWalkthroughEnabled->set(static_cast<size_t>(n), Value(n));
+  sh_.toRecord(sh_.arrWalkthroughEnabled);
+}
+
 void Economy::gotoWalkthroughPage() {
   const int32_t n = sh_.ssst;
   const std::string link = linkOf(sh_.arrWalkthroughUrl, n, 0);
   if (link.empty() || n < 0) return;
-  if (!sh_.arrWalkthroughEnabled) sh_.arrWalkthroughEnabled = Array::make();
-  if (!walkthroughPaid()) sh_.arrWalkthroughEnabled->set(static_cast<size_t>(n), Value(n));
-  sh_.toRecord(sh_.arrWalkthroughEnabled);
+  markWalkthroughPaid();
   sh_.MainStorage();
   sh_.services().links.openUrl(link);
 }
@@ -325,6 +379,7 @@ void Economy::deductCoinsskipvideo() {
   videoOpen_ = false;
   sh_.totalCoins -= price;
   sh_.toRecord(sh_.totalCoins);
+  markVideoPaid();  // the coins and what they paid for reach the file in one write
   sh_.MainStorage();
   updateCoinsskipvideo();
   show("skipvideocontainer", false);
@@ -340,10 +395,17 @@ void Economy::updateCoinsskipvideo() {
 void Economy::updateskipvideoPanel() { deductskipvideoCoins(sh_.ssst, sh_.videoId1); }
 
 void Economy::gotoskipvideoPage() {
+  const std::string link = linkOf(sh_.arrskipvideoUrl, sh_.ssst, sh_.videoId1);
+  if (link.empty() || sh_.ssst < 0 || sh_.videoId1 < 0) return;
+  markVideoPaid();
+  sh_.MainStorage();
+  sh_.services().links.openUrl(link);
+}
+
+void Economy::markVideoPaid() {
   const int32_t n = sh_.ssst;
   const int32_t video = sh_.videoId1;
-  const std::string link = linkOf(sh_.arrskipvideoUrl, n, video);
-  if (link.empty() || n < 0 || video < 0) return;
+  if (n < 0 || video < 0) return;
   sh_.fields().firstUse(&sh_.arrPuzzleEnabled);
   if (!sh_.arrPuzzleEnabled) sh_.arrPuzzleEnabled = Array::make();
   ArrayPtr row = sh_.arrPuzzleEnabled->get(static_cast<size_t>(n)).asArray();
@@ -353,8 +415,6 @@ void Economy::gotoskipvideoPage() {
   }
   row->set(static_cast<size_t>(video), Value(n));
   sh_.toRecord(sh_.arrPuzzleEnabled);
-  sh_.MainStorage();
-  sh_.services().links.openUrl(link);
 }
 
 // ================================================================ scene and close-up hints
@@ -552,6 +612,8 @@ void Economy::HintdeductCoins() {
   updateCoinsHintPuzzle();
   show("mcHintPuzzleContainer", false);
   answer(sh_.HintfunSuccess, true);
+  // The caller keeps the card it bought in the level's record: filed right after the coins.
+  sh_.hosting().fileLevelRecord();
   updateCoinsHint1Rewarded();
 }
 

@@ -101,16 +101,17 @@ TEST_F(engine_clock, one_music_loop_at_a_time_and_the_music_button_switches_it) 
   EXPECT_EQ(musicLoops(h), 1);
 }
 
-// The music plays from the hand-over on, into the game, whether or not the game frame starts
-// it: one loop, never a second over it.
-TEST(engine_music, the_music_plays_from_the_hand_over_into_the_game_as_one_loop) {
+// A movie whose document does not start the music at the hand-over has it from the game frame
+// on, or, where its game frame leaves it to the level, from the music button: one loop, never
+// a second over it.
+TEST(engine_music, the_music_starts_with_the_game_as_one_loop) {
   for (bool starts : {true, false}) {
     SCOPED_TRACE(starts);
     LevelHarness h;
     h.load();
     h.mc().options().frames.gameFrameStartsMusic = starts;
     ASSERT_TRUE(h.startFresh()) << h.error();
-    EXPECT_EQ(musicLoops(h), 1);
+    EXPECT_EQ(musicLoops(h), starts ? 1 : 0);
     // Off and on again with the music button: one loop either way.
     ASSERT_TRUE(h.run("tap " + mc("btnSound") + "\ntap " + mc("btnSound"))) << h.error();
     EXPECT_TRUE(h.shell().bgsoundoff);

@@ -1,7 +1,8 @@
 // The music as a player hears it: the whole shell started on SDL's disk audio driver, its map's
-// music and each level's, opened from the map onto its start screen, written to a file by the
-// real sound device path (the library the movie made, the mixer, SDL_mixer and the synthesizer)
-// and measured over one loop. None is silent, and all sound equally loud.
+// music and each level's, opened from the map onto its start screen (and on into the game where
+// the music starts with it), written to a file by the real sound device path (the library the
+// movie made, the mixer, SDL_mixer and the synthesizer) and measured over one loop. None is
+// silent, and all sound equally loud.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -119,7 +120,14 @@ TEST(levels_music, the_map_and_every_level_play_their_music_at_one_loudness) {
     ASSERT_TRUE(run.waitHosted(n));
     for (int i = 0; i < 20000 && run.levelLabel() != "start"; ++i) run.loop.advance(1);
     ASSERT_EQ(run.levelLabel(), "start");
-    ASSERT_TRUE(plays(run, "bgSound")) << "the start screen plays the level's music";
+    if (!plays(run, "bgSound")) {
+      // A level whose music starts with the game: played from its start screen into the game.
+      ASSERT_TRUE(run.tapLevel("gameMc.playbtn"));
+      ASSERT_EQ(run.levelLabel(), "inst");
+      ASSERT_TRUE(run.tapLevel("gameMc.backbtn"));
+      run.loop.advance(500);
+    }
+    ASSERT_TRUE(plays(run, "bgSound")) << "the level's music plays";
     loudness["level " + std::to_string(n)] = loudnessFromNow(file, scoreMs(*music.score));
     fs::remove(file);
   }

@@ -472,7 +472,7 @@ TEST_F(level01_clips, the_task_button_is_task_and_the_hover_label_sits_in_txtobj
   EXPECT_EQ(label->text(), "");
 }
 
-TEST_F(level01_clips, a_game_played_again_has_its_music_from_the_start_screen_on) {
+TEST_F(level01_clips, a_game_played_again_has_its_music_from_the_music_button) {
   auto music = [this] {
     int n = 0;
     for (const auto& ch : h_.mc().sounds()->mixer().playing())
@@ -490,12 +490,14 @@ TEST_F(level01_clips, a_game_played_again_has_its_music_from_the_start_screen_on
   EXPECT_EQ(music(), 0);
   tap("playagnbtn");
   ASSERT_EQ(h_.label(), "start");
-  EXPECT_EQ(music(), 1);  // the start screen opens with the music
+  // Level 1 starts its music only as the shell hands it over (and from its music button): a
+  // game played again in the same movie has none until the button is pressed.
+  EXPECT_EQ(music(), 0);
   tap("playbtn");
   tap("backbtn");
   h_.advance(10);
   ASSERT_EQ(h_.label(), "main1");
-  EXPECT_EQ(music(), 1);  // the same loop plays on into the game
+  EXPECT_EQ(music(), 0);
   // The music button: frame 1 turns the music off, frame 2 on.
   ASSERT_EQ(frame("btnSound"), 1);
   tap("btnSound");

@@ -274,6 +274,11 @@ void Hosting::pauseHostedLevel() {
   d->id = 0;
 }
 
+void Hosting::fileLevelRecord() {
+  if (!sh_.levelHosted()) return;
+  if (ObjectPtr rec = levelRecord()) sh_.storeData1(rec);
+}
+
 void Hosting::resumeHostedLevel() {
   engine::GameMc* d = driver();
   const bool commonUi = familyOf(sh_.ssst) == Family::CommonUi;
