@@ -17,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/boards.h"
 #include "engine/code_lock.h"
+#include "engine/game_mc.h"
+#include "engine/hint_lists.h"
 #include "engine/scenes.h"
 #include "engine/sequences.h"
 #include "levels/shipped.h"
@@ -391,6 +394,528 @@ TEST_P(AuditedScreens, every_screen_of_the_walkthrough_in_every_language) {
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, AuditedScreens, ::testing::ValuesIn(Walkthrough::walkedLevels()),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "level" + std::to_string(p.param);
+                         });
+
+// ---------------------------------------------------------------- answers and paid cards
+//
+// A puzzle can be solved from the screen when its answer is drawn, in the numbers its wheels,
+// buttons or tiles show, in a view the walkthrough reaches before solving it (paid cards and
+// the shell's paid panels do not count). A paid card that draws nothing but its close button
+// sells nothing.
+
+// The clips that show only what a player paid for.
+bool paidCard(const DisplayObject& o) {
+  static const std::set<std::string> kPaid = {"mcHintContainer", "mcHintPuzzleContainer",
+                                              "mcHint11PuzzleContainer", "mcWalkthrough",
+                                              "skipvideocontainer", "mcSkipPuzzleContainer"};
+  for (const DisplayObject* a = &o; a; a = a->parent())
+    if (kPaid.count(a->name())) return true;
+  return false;
+}
+
+// Whether `o` lies inside a lock, a sequence or a board (but their own clue, the child "clue" or
+// the lock's clue child): what they draw is what the player sets, never the clue.
+bool insidePuzzle(const DisplayObject& o) {
+  for (const DisplayObject* a = &o; a && a->parent(); a = a->parent()) {
+    const DisplayObjectContainer* p = a->parent();
+    const bool puzzle = dynamic_cast<const engine::CodeLock*>(p) ||
+                        dynamic_cast<const engine::SequenceLock*>(p) ||
+                        dynamic_cast<const engine::Board*>(p);
+    if (!puzzle) continue;
+    if (a->name() == "clue") return false;
+    if (auto lock = dynamic_cast<const engine::CodeLock*>(p))
+      return lock->row().clue.empty() || a->name() != lock->row().clue;
+    return true;
+  }
+  return false;
+}
+
+// What `text` writes that an answer is made of, in order: its numbers and its marks (shapes and
+// symbols: "6 6 6 2", "6-6-6-2" and "▲ → 1" give 6, 6, 6, 2 and ▲, 1); words in any script,
+// dots and arrows only separate them.
+std::vector<std::string> tokensIn(const std::string& text) {
+  std::vector<std::string> out;
+  std::string run;
+  auto flush = [&] {
+    if (!run.empty()) out.push_back(run);
+    run.clear();
+  };
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= '0' && c <= '9') {
+      run += text[i++];
+      continue;
+    }
+    flush();
+    const size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+    for (size_t k = 1; k < n && i + k < text.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    // (U+2190-21FF are arrows; from U+2200 to U+2BFF and from U+1F300 on, symbols and shapes)
+    if ((cp >= 0x2200 && cp <= 0x2BFF) || cp >= 0x1F300) out.push_back(text.substr(i, n));
+    i += n;
+  }
+  flush();
+  return out;
+}
+
+// Whether `tokens` holds `answer` as a run, or, an answer of digits, as one number ("6662").
+bool shows(const std::vector<std::string>& tokens, const std::vector<std::string>& answer) {
+  if (answer.empty()) return false;
+  if (std::search(tokens.begin(), tokens.end(), answer.begin(), answer.end()) != tokens.end())
+    return true;
+  std::string joined;
+  for (const auto& a : answer) {
+    if (a.size() != 1 || a[0] < '0' || a[0] > '9') return false;
+    joined += a;
+  }
+  return answer.size() > 1 && std::find(tokens.begin(), tokens.end(), joined) != tokens.end();
+}
+
+// A puzzle of the level and its answer as a player reads it.
+struct Answered {
+  std::string what;  // "lock k_625 in zoom20"
+  std::string view;  // where it stands
+  std::string flag;  // its solved flag
+  std::vector<std::string> answer;
+  std::set<int> seenIn{};  // the languages (1..25) it was drawn in
+  bool done = false;     // solved
+};
+
+std::string spaced(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& x : v) s += (s.empty() ? "" : " ") + x;
+  return s;
+}
+
+// The answer as the badges number it: a wheel's badge shows the frame it rests on.
+std::vector<std::string> asBadges(const std::vector<int>& frames) {
+  std::vector<std::string> out;
+  for (int f : frames) out.push_back(std::to_string(f));
+  return out;
+}
+
+// What a board's cell shows on `face`: the words its symbol writes there, else the face's number.
+std::string faceOf(const DisplayObjectContainer& board, const std::string& cell, int face) {
+  std::string words;
+  if (auto mc = std::dynamic_pointer_cast<MovieClip>(board.getChildByName(cell)))
+    if (const auto& info = mc->symbol())
+      for (const Placement& p : info->placements)
+        if (p.isText() && p.spans(face)) words += p.text->text;
+  const std::vector<std::string> tokens = tokensIn(words);
+  return tokens.empty() ? std::to_string(face) : spaced(tokens);
+}
+
+// The puzzles drawn on the stage now (code locks and the parts in front of them, sequences,
+// boards), each by its solved flag and answer.
+void puzzlesOn(const DisplayObject& o, std::map<std::string, Answered>& out) {
+  auto add = [&](std::string what, const std::string& view, const std::string& flag,
+                 const std::vector<int>& frames) {
+    if (flag.empty() || frames.empty()) return;
+    Answered a{.what = std::move(what), .view = view, .flag = flag, .answer = asBadges(frames)};
+    out.emplace(flag + "=" + spaced(a.answer), std::move(a));
+  };
+  if (auto lock = dynamic_cast<const engine::CodeLock*>(&o)) {
+    const engine::CodeLockRow& row = lock->row();
+    add("lock " + row.symbol + " in " + row.view, row.view, row.solvedFlag, row.code);
+    if (row.front)
+      add("the front part of lock " + row.symbol + " in " + row.view, row.view,
+          row.front->solvedFlag, row.front->code);
+  } else if (auto seq = dynamic_cast<const engine::SequenceLock*>(&o)) {
+    const engine::SequenceRow& row = seq->row();
+    add("sequence " + row.symbol + " in " + row.view, row.view, row.solvedFlag, row.code);
+  } else if (auto board = dynamic_cast<const engine::Board*>(&o)) {
+    // (its goal read cell by cell, the cells whose face does not matter left out)
+    const engine::BoardRow& row = board->row();
+    const engine::Layout goal = engine::goalLayout(row);
+    std::vector<std::string> faces;
+    bool drawn = true;  // (a board on a frame before its cells shows no answer yet)
+    for (size_t k = 0; k < goal.size(); ++k)
+      if (goal[k] != 0) {
+        const std::string cell = row.cell + std::to_string(k + 1);
+        drawn = drawn && board->getChildByName(cell);
+        const std::vector<std::string> t = tokensIn(faceOf(*board, cell, goal[k]));
+        faces.insert(faces.end(), t.begin(), t.end());
+      }
+    if (!row.solvedFlag.empty() && !faces.empty() && drawn) {
+      Answered a{.what = "board " + row.symbol + " in " + row.view, .view = row.view,
+                 .flag = row.solvedFlag, .answer = faces};
+      out.emplace(row.solvedFlag + "=" + spaced(faces), std::move(a));
+    }
+  }
+  if (auto box = o.asContainer())
+    for (const auto& c : box->children()) puzzlesOn(*c, out);
+}
+
+// What is drawn on the stage outside the puzzles and what is paid for: each text's tokens, the
+// tokens of the texts of each clip below the logic clip together, and those of all the clips on
+// the logic clip in drawing order (a clue of one number a mark, or a row of things each showing
+// one).
+std::vector<std::vector<std::string>> drawnTokens(const Stage& stage) {
+  std::vector<std::vector<std::string>> out;
+  std::map<const DisplayObject*, std::vector<std::string>> byClip;
+  std::vector<std::string> row;
+  for (const DrawItem& item : buildDrawList(stage)) {
+    if (item.alpha < 0.05 || paidCard(*item.object) || insidePuzzle(*item.object)) continue;
+    const std::string words = item.kind == DrawItem::Kind::Text ? item.text
+                                                                : item.caption + " " + item.title;
+    std::vector<std::string> tokens = tokensIn(words);
+    if (tokens.empty()) continue;
+    out.push_back(tokens);
+    // (up to three clips above it, below the logic clip)
+    const DisplayObject* a = item.object->parent();
+    for (int up = 0; a && up < 3 && !dynamic_cast<const engine::GameMc*>(a);
+         ++up, a = a->parent()) {
+      auto& all = byClip[a];
+      all.insert(all.end(), tokens.begin(), tokens.end());
+    }
+    for (a = item.object->parent(); a && a->parent(); a = a->parent())
+      if (dynamic_cast<const engine::GameMc*>(a->parent())) {
+        row.insert(row.end(), tokens.begin(), tokens.end());
+        break;
+      }
+  }
+  for (auto& [clip, tokens] : byClip) out.push_back(std::move(tokens));
+  out.push_back(std::move(row));
+  return out;
+}
+
+// The level's paid cards that draw nothing but their close button: each card frame its hint
+// lists charge for, shown on the level's card clip.
+// `seed` runs on the card once it shows each frame (a test's fault).
+std::vector<std::string> blankPaidCards(
+    LevelHost& host, const std::function<void(MovieClip& card, int frame)>& seed = nullptr) {
+  std::vector<std::string> out;
+  engine::GameMc& mc = host.logic();
+  auto card = std::dynamic_pointer_cast<MovieClip>(mc.lookup("mcHintContainer"));
+  if (!mc.hintLists || !card) return out;
+  std::set<int> frames;
+  for (const engine::HintList& list : mc.hintLists->lists())
+    for (const engine::HintRow& row : list.rows)
+      if (row.kind == engine::HintKind::Card && row.chargeId != 0) frames.insert(row.frame);
+  const bool wasShown = card->visible();
+  const int wasOn = card->currentFrame();
+  for (int f : frames) {
+    card->setVisible(true);
+    card->gotoAndStop(f);
+    if (seed) seed(*card, f);
+    bool draws = false;
+    for (const DrawItem& item : buildDrawList(host.stage())) {
+      bool inCard = false;
+      const DisplayObject* closeBtn = nullptr;
+      for (const DisplayObject* a = item.object; a; a = a->parent()) {
+        if (a == card.get()) inCard = true;
+        if (a->role() == Role::Close) closeBtn = a;
+      }
+      if (!inCard || closeBtn) continue;
+      const std::string words = item.kind == DrawItem::Kind::Text ? item.text : item.title;
+      if (words.find_first_not_of(" \t\n") != std::string::npos) draws = true;
+    }
+    if (!draws)
+      out.push_back(pathOf(*card) + "@" + std::to_string(f) +
+                    ": a paid card that draws nothing but its close button");
+  }
+  card->gotoAndStop(wasOn);
+  card->setVisible(wasShown);
+  return out;
+}
+
+// Runs `f(n)` with the shell speaking language n, for each of the 25, and puts its language
+// back.
+void inEachLanguage(shell::Shell& sh, const std::function<void(int)>& f) {
+  const std::string before = sh.languge;
+  for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
+    speak(sh, n);
+    f(n);
+  }
+  sh.languge = before;
+  sh.dummyLang = shell::tables::dummyLangOf(before);
+  shell::screens::relabelAll(sh);
+  shell::screens::relabelItemNames(sh);
+}
+
+// `finding`, and the languages it holds in unless it holds in all.
+std::string inLanguages(const std::string& finding, const std::set<int>& languages) {
+  if (static_cast<int>(languages.size()) == shell::texts::kLanguageCount) return finding;
+  std::string list;
+  for (int n : languages)
+    list += std::string(list.empty() ? "" : ", ") +
+            shell::tables::kLanguages[static_cast<size_t>(n - 1)];
+  return finding + " (in " + list + ")";
+}
+
+// Plays the level's walkthrough and lists, in each of the 25 languages, its puzzles whose answer
+// no view drew, and its blank paid cards. A view counts when the walkthrough shows the answer
+// there before the puzzle is solved, or at any time in a view other than the puzzle's own: the
+// walkthrough's order is one player's, and a view it reaches later could have been reached
+// first. `seed` runs after each command (a test's fault).
+std::vector<std::string> unansweredOf(Walkthrough& w,
+                                      const std::function<void(LevelHost&)>& seed = nullptr) {
+  using Drawn = std::set<std::vector<std::string>>;
+  shell::Shell& sh = w.host().asShell()->sh();
+  std::map<std::string, Answered> puzzles;
+  std::map<int, Drawn> drawn;                          // everything drawn so far, by language
+  std::map<int, std::map<std::string, Drawn>> byView;  // and where
+  std::set<std::string> screens;                       // the screens drawn already
+  std::map<std::string, std::set<int>> cards;          // blank cards, by language
+  std::vector<std::string> out;
+  bool cardsChecked = false;
+  auto look = [&] {
+    LevelHost& host = w.host();
+    if (!host.hosted()) return;
+    if (seed) seed(host);
+    if (!cardsChecked && engine::isRoomLabel(host.label())) {
+      cardsChecked = true;
+      inEachLanguage(sh, [&](int n) {
+        for (auto& f : blankPaidCards(host)) cards[f].insert(n);
+      });
+    }
+    const engine::LevelState& state = host.logic().state();
+    std::map<std::string, Answered> now;
+    puzzlesOn(host.stage(), now);
+    for (auto& [key, p] : now)
+      if (!state.flag(p.flag)) puzzles.emplace(key, std::move(p));
+    std::string screen = host.label() + "\n";
+    for (const auto& tokens : drawnTokens(host.stage())) screen += spaced(tokens) + "\n";
+    if (screens.insert(screen).second)
+      inEachLanguage(sh, [&](int n) {
+        auto& here = byView[n][host.label()];
+        for (auto& tokens : drawnTokens(host.stage())) {
+          here.insert(tokens);
+          drawn[n].insert(std::move(tokens));
+        }
+      });
+    for (auto& [key, p] : puzzles) {
+      if (p.done) continue;
+      if (state.flag(p.flag)) {
+        p.done = true;
+        continue;
+      }
+      for (auto& [n, all] : drawn)
+        for (const auto& tokens : all)
+          if (shows(tokens, p.answer)) p.seenIn.insert(n);
+    }
+  };
+  w.afterEachCommand([&](const std::string&) { look(); });
+  w.playRest();
+  for (const auto& [card, languages] : cards) out.push_back(inLanguages(card, languages));
+  for (auto& [key, p] : puzzles) {
+    std::set<int> missing;
+    for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
+      for (const auto& [view, all] : byView[n])
+        if (view != p.view)
+          for (const auto& tokens : all)
+            if (shows(tokens, p.answer)) p.seenIn.insert(n);
+      if (!p.seenIn.count(n)) missing.insert(n);
+    }
+    if (!missing.empty())
+      out.push_back(inLanguages(
+          p.what + " (" + spaced(p.answer) + "): its answer is drawn in no view", missing));
+  }
+  return out;
+}
+
+// Known findings: what each level still shows wrong under the two rules above, as the audit
+// words it, tolerated until the level is fixed; a level's fix empties its entry (the test fails
+// on a finding listed here that is gone, as on a new one).
+const std::map<int, std::set<std::string>> kKnownFindings = {
+    {2,
+     {
+         "lock Symbol68_374 in zoom26 (3 4 1 2): its answer is drawn in no view",
+         "lock xdvxdvxdzv_365 in zoom3 (6 7 2): its answer is drawn in no view",
+     }},
+    {3,
+     {
+         "board Symbol51copy7_329 in iner6 (16 18 7 9 17 20 2 11 3 13 19 6 4 10 5 15 12 2 14 "
+          "8): its answer is drawn in no view",
+         "board Symbol87copy4_441 in iner22 (3 4 1 20 6 23 9 2 17 16 12 19 22 5 13 8 21 24 15 "
+          "11 10 7 18 14): its answer is drawn in no view",
+         "lock Symbol59copy10_358 in iner7 (16 25 19 7 22 16): its answer is drawn in no view",
+         "lock Symbol59copy11_364 in iner8 (30 20 35 50): its answer is drawn in no view",
+         "lock Symbol77copy4_417 in iner20 (25 13): its answer is drawn in no view",
+     }},
+    {4,
+     {
+         "board Symbol63copy_229 in  (1 1 1 2 1 2 2 3 2 3 3 3): its answer is drawn in no view",
+         "lock Symbol66copy_272 in zoom19 (7 5 9 3): its answer is drawn in no view",
+     }},
+    {6,
+     {
+         "lock Symbol21copy5_283 in main3 (1 3 7 9 8): its answer is drawn in no view",
+     }},
+    {7,
+     {
+         "lock Symbol61_338 in main1 (2 6 4 9): its answer is drawn in no view",
+     }},
+    {10,
+     {
+         "lock Symbol1copy2_398 in zoom14 (1 1 1 2 1 1 1 1 1 2 1 2 1 1 1 2 1 2 1 2 1 2 1 2 1 2 "
+          "1 2): its answer is drawn in no view",
+         "lock jnuykcopy_551 in iner11 (2 2 2 2 2 2 2 1 1 1 1 1 1 2 1 1 1 1 1 1 2 2 2 2 2 2 2 "
+          "2): its answer is drawn in no view",
+         "lock ngfh_452 in main9 (3 4 6): its answer is drawn in no view",
+         "lock ujn8u_476 in main10 (2 1 1 2 2 1): its answer is drawn in no view",
+     }},
+    {12,
+     {
+         "lock Symbol18copy5_195 in main2 (1 2 4 3 1): its answer is drawn in no view",
+         "lock Symbol19copy_228 in main3 (1 2 1 2 2): its answer is drawn in no view",
+         "lock Symbol20copy_202 in main2 (4 3 2 1): its answer is drawn in no view",
+         "lock cggfcopy_16 in main1 (1 5 4 2 3): its answer is drawn in no view",
+         "lock hhgcopy_190 in main2 (2 4 1 3): its answer is drawn in no view",
+         "sequence Symbol20_256 in zoom4 (1 3 4 2): its answer is drawn in no view",
+         "sequence hgh_293 in main1 (1 1 2 2 2 2 2 2 3 3 3 3 3 3 4 4 4 4): its answer is drawn "
+          "in no view",
+     }},
+    {13,
+     {
+         "board Symbol17copy13_427 in zoom6 (1 3 2 4 2 4 2 3 2 1 1 1 1 2 4 3 4 3): its answer "
+          "is drawn in no view",
+         "lock Symbol13copy18_460 in main4 (2 1 3): its answer is drawn in no view",
+         "lock Symbol13copy2_284 in main2 (2 1 3 4): its answer is drawn in no view",
+         "lock Symbol15copy2_326 in main3 (1 3 2 4): its answer is drawn in no view",
+         "lock Symbol18copy2_379 in main4 (3 10 1 3 6): its answer is drawn in no view",
+         "lock Symbol18copy_321 in main3 (4 5 1 3 2): its answer is drawn in no view",
+         "lock Symbol28copy_273 in main2 (4 10 3 5): its answer is drawn in no view",
+         "lock Symbol7copy4_283 in main2 (4 3 4 2): its answer is drawn in no view",
+         "lock _121_389 in main4 (2 3 1 4): its answer is drawn in no view",
+         "sequence Symbol6copy28_462 in zoom23 (2 1 3 4): its answer is drawn in no view",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@10: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@1: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@2: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@3: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@4: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@5: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@6: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@7: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@8: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@9: a paid card that draws nothing "
+          "but its close button",
+     }},
+    {14,
+     {
+         "board Symbol23_19 in zoom24 (3 2 4 1 1): its answer is drawn in no view",
+         "lock Symbol15copy5_269 in main3 (6 7 5 12): its answer is drawn in no view",
+         "lock Symbol15copy_321 in main3 (3 4 1 2): its answer is drawn in no view",
+         "lock Symbol21copy2_246 in zoom16 (2 5 3 6 7 1 2 4): its answer is drawn in no view",
+         "lock Symbol25copy_64 in main1 (1 4 2 3): its answer is drawn in no view",
+         "lock asaaDcopy_249 in main2 (4 8 6 3): its answer is drawn in no view",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@1: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@2: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@3: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@4: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@5: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@6: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@7: a paid card that draws nothing "
+          "but its close button",
+         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@8: a paid card that draws nothing "
+          "but its close button",
+     }},
+    {21,
+     {
+         "board Symbol10copy9_390 in zoom16 (4 5 6 1 2 3 1): its answer is drawn in no view",
+         "board Symbol51copy4_521 in zoom27 (4 5 1 1 2 3): its answer is drawn in no view",
+         "sequence Symbol51copy6_449 in main2 (1 2 3 4 5 6 7): its answer is drawn in no view",
+     }},
+    {256,
+     {
+         "lock numberlock_221 in zoom7 (23 12 41 48): its answer is drawn in no view",
+     }},
+};
+
+class AnsweredPuzzles : public ::testing::TestWithParam<int> {};
+
+TEST_P(AnsweredPuzzles, every_answer_is_drawn_and_every_paid_card_shows_something) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(GetParam(), HostKind::Shell);
+  const std::vector<std::string> found = unansweredOf(w);
+  const auto known = kKnownFindings.count(GetParam()) ? kKnownFindings.at(GetParam())
+                                                        : std::set<std::string>{};
+  std::string fresh, gone;
+  for (const auto& f : found)
+    if (!known.count(f)) fresh += "  " + f + "\n";
+  for (const auto& k : known)
+    if (std::find(found.begin(), found.end(), k) == found.end()) gone += "  " + k + "\n";
+  EXPECT_EQ(fresh, "") << "new findings";
+  EXPECT_EQ(gone, "") << "fixed: take these out of the level's known findings";
+}
+
+// Level 9's pizza drawn without its code: the fan lock it serves is named, and nothing else.
+TEST(levels_audit, names_a_lock_whose_clue_view_is_emptied) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(9, HostKind::Shell);
+  bool emptied = false;
+  const std::vector<std::string> found = unansweredOf(w, [&](LevelHost& host) {
+    if (host.label() != "iner1") return;
+    if (auto clue = std::dynamic_pointer_cast<TextField>(host.logic().getChildByName("clue"))) {
+      clue->setText("");
+      emptied = true;
+    }
+  });
+  ASSERT_TRUE(emptied) << "the walkthrough never showed the pizza's clue";
+  std::string all;
+  for (const auto& f : found) all += f + "\n";
+  EXPECT_EQ(all,
+            "lock iuhcopy3_566 in zoom3 (2 4 6): its answer is drawn in no view\n");
+}
+
+// A level 13 card emptied of its words is named; its other cards are as the level leaves them.
+TEST(levels_audit, names_a_paid_card_emptied_of_its_words) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(13, HostKind::Shell);
+  w.playTo(w.steps().front());
+  ASSERT_TRUE(w.host().hosted());
+  engine::GameMc& mc = w.host().logic();
+  ASSERT_TRUE(mc.hintLists);
+  int seeded = 0;
+  for (const engine::HintList& list : mc.hintLists->lists())
+    for (const engine::HintRow& row : list.rows)
+      if (row.kind == engine::HintKind::Card && row.chargeId != 0 && seeded == 0)
+        seeded = row.frame;
+  ASSERT_NE(seeded, 0) << "level 13 charges for no card";
+  const std::vector<std::string> found =
+      blankPaidCards(w.host(), [&](MovieClip& card, int frame) {
+        if (frame != seeded) return;
+        std::function<void(DisplayObject&)> empty = [&](DisplayObject& o) {
+          if (auto field = dynamic_cast<TextField*>(&o)) field->setText("");
+          if (auto box = o.asContainer())
+            for (const auto& c : box->children())
+              if (c->role() != Role::Close) empty(*c);
+        };
+        empty(card);
+      });
+  const std::string named = "mcHintContainer@" + std::to_string(seeded) + ": ";
+  const auto known = kKnownFindings.count(13) ? kKnownFindings.at(13) : std::set<std::string>{};
+  bool seen = false;
+  for (const auto& f : found) {
+    if (f.find(named) != std::string::npos) {
+      seen = true;
+      continue;
+    }
+    EXPECT_TRUE(known.count(f)) << f;
+  }
+  EXPECT_TRUE(seen) << "card " << seeded << " emptied and not named";
+}
+
+INSTANTIATE_TEST_SUITE_P(levels_audit, AnsweredPuzzles,
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
                          [](const ::testing::TestParamInfo<int>& p) {
                            return "level" + std::to_string(p.param);
                          });

@@ -184,16 +184,27 @@ S["uylcopy_92"] = target(2, placements=[place("A1", "uyicopy_93", 20, 20),
                                               title="Fan")])
 # The plate (iner4), the honey bottle (iner6) and the cheese (iner7): each plays from frame 2
 # when its item is used on it and rests on its last frame.
+# The plate and the cheese show the code they hide (of the coffee and honey locks, of the tape
+# recorder lock) on their rest frame, the pieces' pictures in the order of the lock's pieces.
+def clue(code, frame, w=300):
+    return text("clue", code, 0, 90, w, 40, 28, [frame, frame])
+
+
 S["uykvb_647"] = target(111)
+S["uykvb_647"]["texts"] = [clue("1 4 2 3", 111)]
 S["Symbol1copy20_650"] = target(103)
 S["iuio_659"] = target(131)
+S["iuio_659"]["texts"] = [clue("4 1 2 3", 131)]
 # Tap reveals of the inner views: the clue paper (iner2), the glove (iner5).
 S["ZXZXAXX_646"] = target(10, {"end": 10},
                           [place("oc", "Hit9", 90, 50, [1, 1], role="button", title="clue paper")])
+S["ZXZXAXX_646"]["texts"] = [clue("4 5 1 2 3", 10)]
 S["gf_649"] = target(10, {"end": 10},
                      [place("oc", "Hit9", 90, 50, [1, 1], role="button", title="Glove")])
+S["gf_649"]["texts"] = [clue("1 4 2 3", 10)]
 # The tape recorder (iner8): its play button `A1` plays the display `A2`, which rests on "aaa".
 S["gyhjkcopy2_679"] = target(20, {"aaa": 20}, w=120, h=40)
+S["gyhjkcopy2_679"]["texts"] = [text("clue", "4 1 2 3", 0, 6, 120, 28, 22, [20, 20])]
 S["yuklcopy3_678"] = target(2, placements=[
     place("A1", "Hit9", 20, 120, [1, 2], role="button", title="Tape recorder"),
     place("A2", "gyhjkcopy2_679", 150, 40, [1, 2])])
@@ -205,6 +216,7 @@ for sym in EGG:
                     [place("oc", "Hit9", 0, 0, [1, 1], role="button", title="Egg")], w=40, h=40)
 S["iuykcopy_681"] = target(2, placements=[
     place("s%d" % (k + 1), sym, 10 + 48 * k, 60, [1, 2]) for k, sym in enumerate(EGG)], w=300)
+S["iuykcopy_681"]["texts"] = [text("clue", "2 3 4 1 5", 0, 130, 300, 40, 28, [2, 2])]
 at("iner2", "A", "ZXZXAXX_646", 190, 100)
 at("iner5", "A", "gf_649", 190, 100)
 at("iner8", "A", "yuklcopy3_678", 190, 100)
@@ -221,8 +233,11 @@ S["Hand9"] = {"frames": 9, "bounds": [0, 0, 30, 50], "stops": [1],
               "texts": [text("pos", str(f), 0, 12, 30, 26, 18, [f, f]) for f in range(1, 10)]}
 S["Light9"] = {"frames": 2, "bounds": [0, 0, 14, 14], "stops": [1, 2]}
 CLOCKS = ["uy_jcopy2_604", "uy_jcopy5_605", "uy_jcopy4_606", "uy_jcopy3_603"]
-for sym in CLOCKS:
-    S[sym] = {"frames": 1, "bounds": [0, 0, 90, 110], "stops": [1], "placements": [
+# Each clock's own pair of hand positions stands below it.
+PAIRS = ["9 5", "5 1", "5 9", "1 5"]
+for sym, pair in zip(CLOCKS, PAIRS):
+    S[sym] = {"frames": 1, "bounds": [0, 0, 90, 110], "stops": [1],
+              "texts": [text("pair", pair, 0, 94, 90, 16, 14, [1, 1])], "placements": [
         place("n1", "Hand9", 5, 5, role="button", title="clocks"),
         place("n2", "Hand9", 50, 5, role="button", title="clocks")] + [
         place(l, "Light9", 5 + 22 * i, 80) for i, l in enumerate("BOPR")]}
@@ -310,6 +325,10 @@ for k, title in INNER.items():
     view = "iner%d" % k
     T.append(text("caption", title, 190, 20, 300, 24, 16, view))
     close_button(at, 9, view)
+# The pizza's topping draws the fan lock's code.
+T.append(text("clue", "2 4 6", 190, 180, 300, 40, 28, "iner1"))
+# The knife panel's picture above it: the twelve pieces as they must stand, row by row.
+T.append(text("clue", "4 3 2 3 3 2 \u00b7 1 4 3 1 1 4", 190, 38, 300, 20, 16, "zoom13"))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout), with level 9's task
 # button.

@@ -124,16 +124,21 @@ for sym, _view, last in COVERED:
 
 # The ring assembly of zoom6: four ring clips (buttons n1-n3, solved and resting on 10), the
 # clue once every order was seen, the tap `ll` on 11 and the outer ring `mc` on 20.
-S["RingButton15"] = clip(1, 40, 40)
+# Each ring carries its number at its right end, each of its buttons the number the orders
+# name it by.
+for k in (1, 2, 3):
+    S["RingButton15_%d" % k] = clip(1, 40, 40, None, [text("no", str(k), 0, 8, 40, 24, 18, [1, 1])])
 RINGS = ["Symbol2copy21_155", "Symbol2copy31_149", "Symbol1copy19_138", "Symbol1copy32_148"]
-for sym in RINGS:
+for ring, sym in enumerate(RINGS, 1):
     S[sym] = clip(10, 140, 50,
-                  [place("n%d" % k, "RingButton15", 4 + 44 * (k - 1), 4, [1, 1], role="button",
-                         title="ring") for k in (1, 2, 3)],
-                  None, {"end": 10}, [1, 10])
+                  [place("n%d" % k, "RingButton15_%d" % k, 4 + 44 * (k - 1), 4, [1, 1],
+                         role="button", title="ring") for k in (1, 2, 3)],
+                  [text("ring", "%d" % ring, 130, 16, 12, 20, 14, [1, 10])], {"end": 10}, [1, 10])
 parts = [place("ring%d" % k, sym, 10 + 145 * ((k - 1) % 2), 10 + 60 * ((k - 1) // 2), [1, 10])
          for k, sym in enumerate(RINGS, 1)]
-parts += [place("clue", "Hotspot15", 100, 140, [1, 1], mouseEnabled=False, mouseChildren=False),
+# The assembly's clue, shown once every order was seen: the dial lock's code.
+S["Clue15_1"] = clip(1, 100, 50, None, [text("clue", "5 3 2 4", 0, 10, 100, 30, 22, [1, 1])])
+parts += [place("clue", "Clue15_1", 100, 140, [1, 1], mouseEnabled=False, mouseChildren=False),
           place("ll", "TapArea15", 100, 130, [11, 11], role="button", title="ring assembly"),
           place("mc", item(2), 120, 130, [20, 20], role="object", title="Ring")]
 S["ytj_132"] = clip(20, 300, 260, parts, None, {"end": 11, "end1": 20}, [1, 11, 20])
@@ -141,14 +146,19 @@ S["ytj_132"] = clip(20, 300, 260, parts, None, {"end": 11, "end1": 20}, [1, 11, 
 # The 24-tile board of zoom60: tiles i1-i24 (frame 1 plain, 2-5 the marks), each with its
 # highlight b1; rows of 1, 4, 5, 4, 5, 4 and 1 tiles.
 S["TileMark15"] = clip(2, 40, 34, None, [text("sel", "[ ]", 0, 4, 40, 26, 16, [2, 2])], None, [1])
-S["Tile15"] = clip(5, 40, 34, [place("b1", "TileMark15", 0, 0, [1, 5], mouseEnabled=False)],
-                   [text("face", m, 0, 4, 40, 26, 16, [f, f]) for f, m in
-                    ((1, "·"), (2, "▲"), (3, "■"), (4, "●"), (5, "◆"))], None, [1])
+# A tile shows its mark and, in its corner, its number (the hint names the places by them):
+# tile k of a board is the symbol Tile15_k.
+FACES = [text("face", m, 0, 4, 40, 26, 16, [f, f]) for f, m in
+         ((1, "·"), (2, "▲"), (3, "■"), (4, "●"), (5, "◆"))]
+for n in range(1, 25):
+    S["Tile15_%d" % n] = clip(5, 40, 34, [place("b1", "TileMark15", 0, 0, [1, 5], mouseEnabled=False)],
+                              FACES + [text("no", str(n), 1, 0, 16, 12, 9, [1, 5], align="left")],
+                              None, [1])
 tiles, k = [], 0
 for row, n in enumerate([1, 4, 5, 4, 5, 4, 1]):
     for j in range(n):
         k += 1
-        tiles.append(place("i%d" % k, "Tile15", 150 - 21 * n + 42 * j, 6 + 36 * row, [1, 1],
+        tiles.append(place("i%d" % k, "Tile15_%d" % k, 150 - 21 * n + 42 * j, 6 + 36 * row, [1, 1],
                            role="button", title="tile"))
 S["uytj_178"] = clip(1, 300, 260, tiles)
 
@@ -194,6 +204,19 @@ hot_spots(at, 15, ROOMS, SPOTS)
 # buttons.
 for room in ("main2", "main3", "main4"):
     back_button(at, 15, room)
+
+# The four ring orders of zoom2-zoom5: the ring's number, then its buttons in their order.
+for view, ring, order in (("zoom2", 1, "1 2 3"), ("zoom3", 2, "3 2 1"), ("zoom4", 3, "3 1 2"),
+                          ("zoom5", 4, "2 3 1")):
+    T.append(text("caption", "ring order", 190, 20, 300, 24, 16, view))
+    T.append(text("clue", "%d:  %s" % (ring, order.replace(" ", " \u2192 ")), 190, 120, 300, 50, 36,
+                  view))
+
+# The two tile boards' plates: where each mark must stand, by the tiles' numbers.
+T.append(text("clue", "\u25b2 1 \u00b7 \u25c6 10 \u00b7 \u25a0 15 \u00b7 \u25cf 24", 190, 304, 300, 28, 18,
+              "zoom60"))
+T.append(text("clue", "\u25c6 1 \u00b7 \u25a0 5 \u00b7 \u25b2 15 \u00b7 \u25cf 19", 190, 322, 300, 24, 16,
+              "zoom13"))
 
 # Every close-up has its down button.
 for k in list(range(1, 55)) + [60, 61, 62, 63, 64]:
@@ -274,7 +297,8 @@ k = 0
 for row, cols in enumerate([range(5), range(1, 4), range(1, 4), range(1, 4), range(5)]):
     for j in cols:
         k += 1
-        panel.append(place("i%d" % k, "Tile15", 40 + 44 * j, 6 + 38 * row, [2, 2], role="button", title="tile"))
+        panel.append(place("i%d" % k, "Tile15_%d" % k, 40 + 44 * j, 6 + 38 * row, [2, 2], role="button",
+                           title="tile"))
 panel.append(place("mc", item(18), 120, 100, [14, 14], role="object", title="Machine"))
 S["uykb_407"] = clip(14, 300, 260, panel, None, None, [1, 2, 14])
 # The machine of iner1: stone sockets, compartments btn1-btn3 and small stones mc, mc1, mc2
@@ -316,10 +340,15 @@ S["_76rtu_338"] = clip(80, 200, 120, None, None,
                        {"end": 80}, [1, 80])
 S["LoadBar15"] = clip(101, 200, 20, None, [text("pos", "%d" % (f - 1), 0, 0, 200, 20, 14, [f, f])
                                             for f in range(1, 102)], None, [1])
-S["PanelBtn15"] = clip(1, 40, 40)
-ten = [place("n%d" % k, "PanelBtn15", 10 + 56 * ((k - 1) % 5), 60 + 60 * ((k - 1) // 5), [1, 1],
-             role="button", title="button") for k in range(1, 11)]
-ten += [place("clue", "Hotspot15", 200, 190, [1, 10], mouseEnabled=False, mouseChildren=False),
+# The ten buttons carry their numbers; the panel's clue, shown once the pungi was played, their
+# order.
+for k in range(1, 11):
+    S["PanelBtn15_%d" % k] = clip(1, 40, 40, None, [text("no", str(k), 0, 8, 40, 24, 18, [1, 1])])
+S["Clue15_2"] = clip(1, 290, 40, None,
+                     [text("clue", " \u2192 ".join(str(k) for k in range(1, 11)), 0, 8, 290, 24, 14, [1, 1])])
+ten = [place("n%d" % k, "PanelBtn15_%d" % k, 10 + 56 * ((k - 1) % 5), 60 + 60 * ((k - 1) // 5),
+             [1, 1], role="button", title="button") for k in range(1, 11)]
+ten += [place("clue", "Clue15_2", 5, 200, [1, 10], mouseEnabled=False, mouseChildren=False),
         place("loadMc", "LoadBar15", 10, 10, [1, 10]),
         place("mc", item(19), 120, 100, [10, 10], role="object", title="Lever")]
 S["tyuuy_488"] = clip(10, 300, 260, ten, None, {"end": 10}, [1, 10])

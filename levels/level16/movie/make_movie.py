@@ -112,8 +112,12 @@ S["FreeZoomHint16"] = hint_marks(16, 58, {k: HAND_AT.get(k, (630, 170) if k in C
 # path from the item's slot (the three marks beside the strip's view areas) to its place of use;
 # where a use rule of the view takes the item, the hand ends on that rule's target instead.
 S["InvenHint16"] = inventory_hint(16, 28, dict.fromkeys(range(9, 29), (340, 200)))
-S["HintCards16"] = hint_cards(16, 7, {k: t[0] for k, t in words.CARDS.items()}, size=20,
-                              box=(20, 60, 360, 140))
+# The cards of the five coded locks show their codes, in the numbers the pieces, buttons and
+# lights carry; card 7 is in words.
+CODE_CARDS = {1: "2 1 3 3 3 4", 2: "1 2 1 2 1 1 1", 3: "1 6 3 \u00b7 4 6 2", 4: "1 2 3 4 5 6 7",
+              6: "1 2 3"}
+S["HintCards16"] = hint_cards(16, 7, {**CODE_CARDS, **{k: t[0] for k, t in words.CARDS.items()}},
+                              size=20, box=(20, 60, 360, 140))
 
 # ---------------------------------------------------------------- the objects
 
@@ -210,7 +214,7 @@ EXTRA_PARTS = {"Symbol19_44": [place("mc", "TapArea16", 190, 40, [71, 71], role=
                                                      (3, "Symbol106copy6_316"),
                                                      (5, "Symbol110copy4_315"),
                                                      (6, "Symbol108copy4_314"))]
-               + [place("S%d" % i, "Light16", 10 + 62 * (i - 1), 200, [52, 52], role="button",
+               + [place("S%d" % i, "Light16_%d" % i, 10 + 62 * (i - 1), 200, [52, 52], role="button",
                         title="light") for i in range(1, 8)],
                "Symbol55_288": [place("S%d" % i, "Symbol2copy7_17", 10 + 40 * (i - 1), 200,
                                       [1, 46]) for i in range(1, 8)],
@@ -226,7 +230,10 @@ EXTRA_PARTS = {"Symbol19_44": [place("mc", "TapArea16", 190, 40, [71, 71], role=
 for sock in ("Symbol104copy4_311", "Symbol105copy4_312", "Symbol106copy6_316",
              "Symbol110copy4_315", "Symbol108copy4_314"):
     S[sock] = clip(2, 60, 60, [place("box", item(27), 0, 0, [2, 2])], None, None, [1, 2])
-S["Light16"] = clip(2, 50, 50, [place("lit", "HintVis16", 25, 25, [2, 2])], None, None, [1, 2])
+# The lights of zoom33 and zoom55 carry their numbers (light k is Light16_k).
+for k in range(1, 8):
+    S["Light16_%d" % k] = clip(2, 50, 50, [place("lit", "HintVis16", 25, 25, [2, 2])],
+                               [text("no", str(k), 0, 14, 50, 22, 16, [1, 2])], None, [1, 2])
 # A piece of zoom31's panel: a tap turns it once (frames 2 to 10) and it stands again.
 S["Piece31_16"] = {"frames": 1, "bounds": [0, 0, 36, 36]}
 S["Symbol2copy7_17"] = clip(11, 36, 36, [place("mc", "Piece31_16", 0, 0, [1, 1], role="button",
@@ -302,6 +309,13 @@ for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
                            title=ITEMS[k]))
     parts += EXTRA_PARTS.get(sym, [])
     S[sym] = clip(n, w, h, parts, None, labels or None, [n] if sym in PLAYS_ON else [1, n])
+# The clue clips draw what they tell on their last frame: the two-button frame's order on the
+# first Clue Paper (iner2), the double lock's two codes on the Dollar once the Pearl is used
+# (iner4), the three lights' order on the second Clue Paper (iner5).
+for sym, code in (("Symbol152_435", "1 2 1 2 1 1 1"), ("Symbol26_462", "1 6 3 \u00b7 4 6 2"),
+                  ("Symbol80_466", "1 2 3")):
+    n = S[sym]["frames"]
+    S[sym]["texts"] = [text("clue", code, 0, 190, 300, 40, 28, [n, n])]
 
 # zoom11's six-piece lock: pieces N1..N6 whose frames show symbols 1 to 6, the Symbol behind it
 # on its open (last) frame.
@@ -337,17 +351,20 @@ S["Symbol34copy2_263"] = clip(
 S["Lamp16"] = clip(15, 140, 20, None,
                    [text("pos", "%d / 7" % (f // 2), 0, 0, 140, 20, 12, [f, f])
                     for f in range(1, 16)], None, [1])
+# Its two buttons carry their numbers.
+for k in (1, 2):
+    S["FrameButton16_%d" % k] = clip(1, 100, 100, None, [text("no", str(k), 0, 34, 100, 32, 24, [1, 1])])
 S["Symbol21copy2_277"] = clip(
     58, 300, 260,
-    [place("S1", "TapArea16", 20, 60, [1, 1], role="button", title="button"),
-     place("S2", "TapArea16", 180, 60, [1, 1], role="button", title="button"),
+    [place("S1", "FrameButton16_1", 20, 60, [1, 1], role="button", title="button"),
+     place("S2", "FrameButton16_2", 180, 60, [1, 1], role="button", title="button"),
      place("lockMc", "Lamp16", 80, 20, [1, 58]),
      place("oc", item(18), 120, 160, [58, 58], role="object", title=ITEMS[18])],
     None, {"end": 58}, [1, 58])
 # zoom55's three lights S1..S3, the last Feather on its open frame "end".
 S["Symbol77copy_392"] = clip(
     58, 300, 260,
-    [place("S%d" % i, "Light16", 20 + 80 * (i - 1), 60, [1, 1], role="button", title="light")
+    [place("S%d" % i, "Light16_%d" % i, 20 + 80 * (i - 1), 60, [1, 1], role="button", title="light")
      for i in range(1, 4)] + [place("oc", item(34), 120, 160, [58, 58], role="object",
                                     title=ITEMS[34])],
     None, {"end": 58}, [1, 58])
@@ -384,6 +401,11 @@ for view, name, title in ENTRANCES:
     role = "go" if name in ("zoom7", "zoom18", "zoom29", "zoom45", "zoom48") else "look"
     at(view, name, "Hotspot16" if role == "look" else "Arrow16", 620 - 98 * i, 250, role=role,
        title=title)
+
+# zoom33's machine writes the order its seven lights are lit in above them.
+T.append(text("clue", " \u2192 ".join(str(k) for k in range(1, 8)), 190, 30, 440, 26, 18, "zoom33"))
+# zoom10's picture draws the six-piece lock's code, in the numbers its pieces show.
+T.append(text("clue", "2 1 3 3 3 4", 190, 120, 300, 50, 36, "zoom10"))
 
 # Every view but main1 has its down button; the inner views their close button.
 for label, f in LABELS.items():
