@@ -272,9 +272,9 @@ engine::SequenceRow snakeOrderTwin() {
           }};
 }
 
-// Puzzle 2 of zoom13: the seven buttons, marked a9 f4 b6 u7 u1 z2 n7, tapped in the order their
-// marks are written (n1 to n7), each compared by button; the paper behind. Its twin stands in
-// the opened acid drum of main2.
+// Puzzle 2 of zoom13: the seven buttons, numbered 1 to 7 (n1 to n7) and standing out of order,
+// tapped by their numbers, each compared by button; the paper behind. Its twin stands in the
+// opened acid drum of main2.
 engine::SequenceRow buttons2(const char* symbol = "Symbol51copy12_417", const char* view = "zoom13") {
   return {.symbol = symbol,
           .view = view,

@@ -736,11 +736,6 @@ const std::map<int, std::set<std::string>> kKnownFindings = {
          "lock Symbol59copy11_364 in iner8 (30 20 35 50): its answer is drawn in no view",
          "lock Symbol77copy4_417 in iner20 (25 13): its answer is drawn in no view",
      }},
-    {4,
-     {
-         "board Symbol63copy_229 in  (1 1 1 2 1 2 2 3 2 3 3 3): its answer is drawn in no view",
-         "lock Symbol66copy_272 in zoom19 (7 5 9 3): its answer is drawn in no view",
-     }},
     {6,
      {
          "lock Symbol21copy5_283 in main3 (1 3 7 9 8): its answer is drawn in no view",
@@ -827,12 +822,6 @@ const std::map<int, std::set<std::string>> kKnownFindings = {
           "but its close button",
          "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@8: a paid card that draws nothing "
           "but its close button",
-     }},
-    {21,
-     {
-         "board Symbol10copy9_390 in zoom16 (4 5 6 1 2 3 1): its answer is drawn in no view",
-         "board Symbol51copy4_521 in zoom27 (4 5 1 1 2 3): its answer is drawn in no view",
-         "sequence Symbol51copy6_449 in main2 (1 2 3 4 5 6 7): its answer is drawn in no view",
      }},
     {256,
      {

@@ -234,14 +234,17 @@ S["Symbol131_434"] = clip(66, 200, 120, [
     place("zoom13", "Hotspot21", 50, 20, [66, 66], role="look", title="acid drum"),
     place("buttons2", "Symbol51copy6_449", 215, -22, [66, 66], scale=0.6)], stops=[1])
 
-# Puzzle 2 of zoom13: seven buttons n1..n7 marked a9 f4 b6 u7 u1 z2 n7, tapped in that order
-# (the bar loadBarMc counts the right taps); opening 2 to 20, the paper on the last frame.
+# Puzzle 2 of zoom13: seven buttons n1..n7 numbered 1 to 7, standing out of order (button k
+# in place SLOT[k - 1]), tapped by their numbers, as the clue above them says (the bar
+# loadBarMc counts the right taps); opening 2 to 20, the paper on the last frame.
 S["Key21"] = {"frames": 2, "bounds": [0, 0, 36, 36], "stops": [1]}
-MARKS = ["a9", "f4", "b6", "u7", "u1", "z2", "n7"]
-keys = [place("n%d" % (k + 1), "Key21", 10 + 40 * k, 100, [1, 19], role="button",
-              title="button " + m) for k, m in enumerate(MARKS)]
+SLOT = [3, 6, 1, 5, 0, 4, 2]
+ORDER2 = text("clue", " \u2192 ".join(str(k) for k in range(1, 8)), 0, 50, 300, 30, 18, [1, 19])
+keys = [place("n%d" % (k + 1), "Key21", 10 + 40 * slot, 100, [1, 19], role="button",
+              title="button %d" % (k + 1)) for k, slot in enumerate(SLOT)]
 keys += [place("loadBarMc", "Bar21", 40, 200, [1, 19]), pick(9, 120, 100, [20, 20])]
-OBJECTS.append(("zoom13", "mc", "Symbol51copy12_417", clip(20, 300, 260, keys, stops=[1])))
+OBJECTS.append(("zoom13", "mc", "Symbol51copy12_417",
+                clip(20, 300, 260, keys, texts=[ORDER2], stops=[1])))
 
 # The doors of zoom33 and zoom34 (main7): a tap opens each on a ball.
 for view, sym, n in (("zoom33", "Symbol10copy11_552", 12), ("zoom34", "Symbol10copy12_553", 14)):
@@ -266,14 +269,22 @@ S["Symbol113_582"] = clip(24, 200, 160, [
 
 # Puzzle 6 of zoom16 (main3): six slots round a centre (i1..i6 clockwise from the top, i7 the
 # centre), tiles 2..7; opening 2 to 13, a ball on the last frame.
+# A tile's face 1 is the empty slot, drawn as a ring so that a layout reads the same on the
+# board and in its clue.
+HOLE = "\u25cb"
 S["Tile21_6"] = {"frames": 7, "bounds": [0, 0, 34, 30], "stops": [1],
-                 "texts": [text("face", "" if f == 1 else str(f - 1), 0, 4, 34, 22, 16, [f, f])
+                 "texts": [text("face", HOLE if f == 1 else str(f - 1), 0, 4, 34, 22, 16, [f, f])
                            for f in range(1, 8)]}
 HEX = [(0, -2), (2, -1), (2, 1), (0, 2), (-2, 1), (-2, -1), (0, 0)]
 b6 = [place("i%d" % (k + 1), "Tile21_6", 133 + 30 * dx, 113 + 36 * dy, [1, 12], role="button",
             title="tile") for k, (dx, dy) in enumerate(HEX)]
 b6.append(pick(10, 120, 100, [13, 13]))
 OBJECTS.append(("zoom16", "mc", "Symbol10copy9_390", clip(13, 300, 260, b6, stops=[1])))
+# Beside it, the layout it is solved in: the pieces turned three places round, the centre empty.
+GOAL6 = ["4", "5", "6", "1", "2", "3", HOLE]
+S["Clue21_6"] = clip(1, 120, 130, texts=[
+    text("s%d" % (k + 1), t, 43 + 22 * dx, 55 + 26 * dy, 34, 22, 16)
+    for k, ((dx, dy), t) in enumerate(zip(HEX, GOAL6))])
 
 # Puzzle 5 of zoom27 (main6's lit corner): two rows of three slots; opening 2 to 13, a ball.
 b5 = [place("i%d" % (k + 1), "Tile21_6", 83 + 50 * (k % 3), 80 + 50 * (k // 3), [1, 12],
@@ -294,7 +305,7 @@ OBJECTS.append(("iner1", "clue", "Symbol27copy_599",
                 clip(1, 300, 200, texts=[text("order", "1 6 3 8 12 7 10 5", 0, 80, 300, 40, 22,
                                               [1, 1])])))
 OBJECTS.append(("iner3", "clue", "Symbol27copy3_600",
-                clip(1, 300, 200, texts=[text("order", "4 5 _ / 1 2 3", 0, 80, 300, 40, 22,
+                clip(1, 300, 200, texts=[text("order", "4 5 " + HOLE + " / 1 2 3", 0, 80, 300, 40, 22,
                                               [1, 1])])))
 
 # Puzzle 3 of zoom24 (main5): twelve buttons n1..n12 (each plays on from frame 2 when right);
@@ -379,6 +390,7 @@ at("main6", "handMc", "Symbol85copy_540", 8, 8)
 at("main2", "door", "Symbol53_349", 420, 236)
 at("main2", "hand", "Symbol131_434", 150, 90)
 at("main8", "door1", "Symbol53copy_554", 400, 200)
+at("zoom16", "goal6", "Clue21_6", 520, 100, mouseEnabled=False)
 # `i1` to `i6`, set going by the door halfway through its opening: `i3` holds the close-up
 # zoom37, the others light up round it; entered with the door open, each shows its end.
 at("main8", "i3", "Symbol1copy24_573", 8, 8)
@@ -412,10 +424,10 @@ S["Symbol16copy6_73"] = clip(18, 300, 260, [
     labels={"s1": 2}, stops=[1])
 at("main1", "snake2", "Symbol16copy6_73", 300, 110, scale=0.6, title="snake")
 S["Key21b"] = {"frames": 2, "bounds": [0, 0, 64, 64], "stops": [1]}
-keys2 = [place("n%d" % (k + 1), "Key21b", 10 + 72 * (k % 4), 20 + 80 * (k // 4), [1, 19],
-               role="button", title="button " + m) for k, m in enumerate(MARKS)]
+keys2 = [place("n%d" % (k + 1), "Key21b", 10 + 72 * (slot % 4), 20 + 80 * (slot // 4), [1, 19],
+               role="button", title="button %d" % (k + 1)) for k, slot in enumerate(SLOT)]
 keys2 += [place("loadBarMc", "Bar21", 40, 200, [1, 19]), pick(9, 120, 100, [20, 20])]
-S["Symbol51copy6_449"] = clip(20, 300, 260, keys2, stops=[1])
+S["Symbol51copy6_449"] = clip(20, 300, 260, keys2, texts=[dict(ORDER2, y=224)], stops=[1])
 # A short animation of main10 that rests on its first frame until something plays it on.
 S["mjcvvf_499"] = clip(6, 60, 60, stops=[1, 6])
 at("main10", "anim", "mjcvvf_499", 620, 220, mouseEnabled=False)

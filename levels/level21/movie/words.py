@@ -180,13 +180,13 @@ KEY_WORD = ("key %d", "مفتاح %d", "tast %d", "touche %d", "Taste %d", "πλ
             "कुंजी %d", "ปุ่ม %d", "%d. billentyű", "tombol %d")
 for _k in range(1, 13):
     TITLES["key %d" % _k] = [w % _k for w in KEY_WORD]
-# Puzzle 2's buttons: "button" and its mark in each language.
+# Puzzle 2's buttons: "button" and its number in each language.
 BUTTON_WORD = ("button %s", "زر %s", "knap %s", "bouton %s", "Knopf %s", "κουμπί %s",
                "pulsante %s", "ボタン%s", "버튼 %s", "butang %s", "przycisk %s", "botão %s",
                "кнопка %s", "botón %s", "knapp %s", "düğme %s", "nút %s", "按钮%s", "按鈕%s",
                "knop %s", "tlačítko %s", "बटन %s", "ปุ่ม %s", "%s gomb", "tombol %s")
-for _m in ["a9", "f4", "b6", "u7", "u1", "z2", "n7"]:
-    TITLES["button " + _m] = [w % _m for w in BUTTON_WORD]
+for _k in range(1, 8):
+    TITLES["button %d" % _k] = [w % _k for w in BUTTON_WORD]
 
 # The room arrows: "room N" in each language.
 ROOM_WORD = ("room %d", "الغرفة %d", "rum %d", "salle %d", "Raum %d", "δωμάτιο %d", "stanza %d",
@@ -361,31 +361,31 @@ CARDS = {
         "กระดาษคำใบ้จากห้องที่สองบอกรหัสของกุญแจนี้",
         "A második szoba nyomravezető papírja mutatja ennek a lakatnak a kódját.",
         "Kertas petunjuk dari ruangan kedua menunjukkan kode gembok ini."],
-    6: ["Tap the seven buttons in the order of their marks: a9, f4, b6, u7, u1, z2, n7.",
-        "المس الأزرار السبعة بترتيب علاماتها: a9، f4، b6، u7، u1، z2، n7.",
-        "Tryk på de syv knapper i deres mærkers rækkefølge: a9, f4, b6, u7, u1, z2, n7.",
-        "Touchez les sept boutons dans l'ordre de leurs marques : a9, f4, b6, u7, u1, z2, n7.",
-        "Tippe die sieben Knöpfe in der Reihenfolge ihrer Zeichen an: a9, f4, b6, u7, u1, z2, n7.",
-        "Πάτησε τα επτά κουμπιά με τη σειρά των σημαδιών τους: a9, f4, b6, u7, u1, z2, n7.",
-        "Tocca i sette pulsanti nell'ordine dei loro segni: a9, f4, b6, u7, u1, z2, n7.",
-        "七つのボタンを印の順にタップしよう：a9、f4、b6、u7、u1、z2、n7。",
-        "일곱 개의 버튼을 표시 순서대로 누르세요: a9, f4, b6, u7, u1, z2, n7.",
-        "Ketik tujuh butang mengikut urutan tandanya: a9, f4, b6, u7, u1, z2, n7.",
-        "Dotknij siedmiu przycisków w kolejności ich znaków: a9, f4, b6, u7, u1, z2, n7.",
-        "Toque os sete botões na ordem das suas marcas: a9, f4, b6, u7, u1, z2, n7.",
-        "Нажмите семь кнопок в порядке их меток: a9, f4, b6, u7, u1, z2, n7.",
-        "Toca los siete botones en el orden de sus marcas: a9, f4, b6, u7, u1, z2, n7.",
-        "Tryck på de sju knapparna i deras märkens ordning: a9, f4, b6, u7, u1, z2, n7.",
-        "Yedi düğmeye işaretlerinin sırasıyla dokun: a9, f4, b6, u7, u1, z2, n7.",
-        "Chạm bảy nút theo thứ tự ký hiệu của chúng: a9, f4, b6, u7, u1, z2, n7.",
-        "按标记的顺序点七个按钮：a9、f4、b6、u7、u1、z2、n7。",
-        "按標記的順序點七個按鈕：a9、f4、b6、u7、u1、z2、n7。",
-        "Tik de zeven knoppen aan in de volgorde van hun tekens: a9, f4, b6, u7, u1, z2, n7.",
-        "Klepni na sedm tlačítek v pořadí jejich značek: a9, f4, b6, u7, u1, z2, n7.",
-        "सात बटनों को उनके निशानों के क्रम में छुओ: a9, f4, b6, u7, u1, z2, n7।",
-        "แตะปุ่มทั้งเจ็ดตามลำดับเครื่องหมาย: a9, f4, b6, u7, u1, z2, n7",
-        "Koppints a hét gombra a jelük sorrendjében: a9, f4, b6, u7, u1, z2, n7.",
-        "Ketuk tujuh tombol sesuai urutan tandanya: a9, f4, b6, u7, u1, z2, n7."],
+    6: ["Tap the seven buttons in the order of their marks: 1, 2, 3, 4, 5, 6, 7.",
+        "المس الأزرار السبعة بترتيب علاماتها: 1، 2، 3، 4، 5، 6، 7.",
+        "Tryk på de syv knapper i deres mærkers rækkefølge: 1, 2, 3, 4, 5, 6, 7.",
+        "Touchez les sept boutons dans l'ordre de leurs marques : 1, 2, 3, 4, 5, 6, 7.",
+        "Tippe die sieben Knöpfe in der Reihenfolge ihrer Zeichen an: 1, 2, 3, 4, 5, 6, 7.",
+        "Πάτησε τα επτά κουμπιά με τη σειρά των σημαδιών τους: 1, 2, 3, 4, 5, 6, 7.",
+        "Tocca i sette pulsanti nell'ordine dei loro segni: 1, 2, 3, 4, 5, 6, 7.",
+        "七つのボタンを印の順にタップしよう：1、2、3、4、5、6、7。",
+        "일곱 개의 버튼을 표시 순서대로 누르세요: 1, 2, 3, 4, 5, 6, 7.",
+        "Ketik tujuh butang mengikut urutan tandanya: 1, 2, 3, 4, 5, 6, 7.",
+        "Dotknij siedmiu przycisków w kolejności ich znaków: 1, 2, 3, 4, 5, 6, 7.",
+        "Toque os sete botões na ordem das suas marcas: 1, 2, 3, 4, 5, 6, 7.",
+        "Нажмите семь кнопок в порядке их меток: 1, 2, 3, 4, 5, 6, 7.",
+        "Toca los siete botones en el orden de sus marcas: 1, 2, 3, 4, 5, 6, 7.",
+        "Tryck på de sju knapparna i deras märkens ordning: 1, 2, 3, 4, 5, 6, 7.",
+        "Yedi düğmeye işaretlerinin sırasıyla dokun: 1, 2, 3, 4, 5, 6, 7.",
+        "Chạm bảy nút theo thứ tự ký hiệu của chúng: 1, 2, 3, 4, 5, 6, 7.",
+        "按标记的顺序点七个按钮：1、2、3、4、5、6、7。",
+        "按標記的順序點七個按鈕：1、2、3、4、5、6、7。",
+        "Tik de zeven knoppen aan in de volgorde van hun tekens: 1, 2, 3, 4, 5, 6, 7.",
+        "Klepni na sedm tlačítek v pořadí jejich značek: 1, 2, 3, 4, 5, 6, 7.",
+        "सात बटनों को उनके निशानों के क्रम में छुओ: 1, 2, 3, 4, 5, 6, 7।",
+        "แตะปุ่มทั้งเจ็ดตามลำดับเครื่องหมาย: 1, 2, 3, 4, 5, 6, 7",
+        "Koppints a hét gombra a jelük sorrendjében: 1, 2, 3, 4, 5, 6, 7.",
+        "Ketuk tujuh tombol sesuai urutan tandanya: 1, 2, 3, 4, 5, 6, 7."],
     7: ["Turn the pieces round the centre until each stands three places on.",
         "أدر القطع حول الوسط حتى تتقدم كل منها ثلاثة أماكن.",
         "Drej brikkerne rundt om midten, til hver står tre pladser længere fremme.",
