@@ -34,6 +34,30 @@ std::shared_ptr<MovieClip> CodeLock::bodyClip() const {
   return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.body));
 }
 
+namespace {
+// A part of the lock that takes no more presses says nothing of what a press would do.
+void quiet(const DisplayObjectPtr& part) {
+  if (!part) return;
+  part->setRole(Role::None);
+  part->setTitle("");
+  if (auto s = std::dynamic_pointer_cast<Sprite>(part)) s->setButtonMode(false);
+}
+}  // namespace
+
+void CodeLock::quietParts() {
+  for (int k = 1; k <= row_.wheels(); ++k) {
+    if (!row_.turn.empty()) quiet(getChildByName(row_.turn + std::to_string(k)));
+    quiet(wheelAt(k));
+  }
+  if (row_.front)
+    for (size_t k = 1; k <= row_.front->code.size(); ++k) quiet(frontWheelAt(k));
+  // An open body shows that it is open.
+  if (auto body = bodyClip()) {
+    body->setRole(Role::None);
+    body->setTitle("open");
+  }
+}
+
 int CodeLock::restFrame() const {
   if (row_.front) {
     int f = frameOf(row_.front->rest);
@@ -215,6 +239,8 @@ void CodeLock::enterLock() {
     if (row_.test != CodeLockRow::Test::EachTurn) {
       tappable(body);
       body->addEventListener(ev::Click, this, &CodeLock::clickFun21);
+    } else {
+      body->setRole(Role::None);  // it only shows the lock shut or open
     }
   }
   sound(row_.restSound);
@@ -282,6 +308,7 @@ void CodeLock::clickFun() {
   passed_ = true;
   if (row_.passHidesHints) hideHints();
   save(row_.solvedFlag);
+  for (CodeLock* t : twins()) t->twinPassed();
   if (row_.progressOnSolve) m->NProgresscheck();
   if (row_.usesUpOnPass > 0) m->visiblefalse(row_.usesUpOnPass);
   if (auto body = bodyClip()) {
@@ -289,6 +316,7 @@ void CodeLock::clickFun() {
     body->removeEventListener(ev::Click, this, &CodeLock::clickFun21);
   }
   listenTurns(false);
+  quietParts();
   sound(row_.passSound);
   if (!row_.goesTo.empty()) {
     if (row_.clueOnceOpen && !row_.clue.empty())
@@ -309,13 +337,34 @@ void CodeLock::clickFun() {
   later(row_.openDelayMs, [opening](ObjectClip& o) { o.gotoAndPlay(opening); });
 }
 
+std::vector<CodeLock*> CodeLock::twins() const {
+  std::vector<CodeLock*> out;
+  if (row_.solvedFlag.empty()) return out;
+  for (ObjectClip* o : clipsShown())
+    if (auto lock = dynamic_cast<CodeLock*>(o); lock && lock != this &&
+                                                 lock->row_.solvedFlag == row_.solvedFlag)
+      out.push_back(lock);
+  return out;
+}
+
+void CodeLock::twinPassed() {
+  if (passed_) return;
+  passed_ = true;
+  listenTurns(false);
+  if (auto body = bodyClip()) body->removeEventListener(ev::Click, this, &CodeLock::clickFun21);
+  quietParts();
+}
+
 void CodeLock::opened() {
   stop();
+  // Opened through play (not shown opened on entry): a twin in the view shows opened with it.
+  const bool opening = passed_;
   passed_ = true;  // the wheels set on the code below must not pass it again
   inputOn();
   // Shown open: the body open and the wheels on the code, on the first opening and on every
   // later entry.
   if (auto body = bodyClip()) body->gotoAndStop(2);
+  quietParts();
   for (int k = 1; k <= row_.wheels(); ++k)
     if (auto w = wheelAt(k)) w->gotoAndStop(row_.code[static_cast<size_t>(k - 1)]);
   if (row_.front)
@@ -329,6 +378,9 @@ void CodeLock::opened() {
   if (row_.atOpened) row_.atOpened(*this);
   offer(row_.offer);
   offer(row_.offer2);
+  if (opening)
+    for (CodeLock* t : twins())
+      if (t->currentFrame() != t->totalFrames()) t->gotoAndStop(t->totalFrames());
   if (!row_.opensTo.empty())
     if (GameMc* m = logic()) m->go(row_.opensTo);
 }
@@ -354,6 +406,7 @@ std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
     if (p.cues) r.cues = *p.cues;
     if (p.needs) r.needs = *p.needs;
     r.notice = p.notice.value_or(r.notice);
+    r.clueFlag = p.clueFlag.value_or(r.clueFlag);
     r.restFlag = p.restFlag.value_or(r.restFlag);
     if (p.armsWhen) r.armsWhen = *p.armsWhen;
     r.passSound = p.passSound.value_or(r.passSound);

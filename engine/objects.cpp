@@ -187,6 +187,36 @@ void ObjectClip::takeFun1(Event& e) {
     spot->setVisible(false);
     spot->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
   }
+  // The same item drawn by another clip of the view (a lock drawn twice) goes from it at once.
+  for (ObjectClip* o : clipsShown())
+    if (o != this) o->withdraw(taken.flag);
+}
+
+void ObjectClip::withdraw(std::string_view flag) {
+  if (flag.empty()) return;
+  std::erase_if(offered_, [&](const Offer& o) {
+    if (o.flag != flag) return false;
+    if (auto spot = getChildByName(o.child)) {
+      spot->setVisible(false);
+      spot->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);
+    }
+    return true;
+  });
+}
+
+namespace {
+void collectClips(DisplayObjectContainer& box, std::vector<ObjectClip*>& out) {
+  for (const auto& c : box.children()) {
+    if (auto o = dynamic_cast<ObjectClip*>(c.get())) out.push_back(o);
+    if (auto inner = c->asContainer()) collectClips(*inner, out);
+  }
+}
+}  // namespace
+
+std::vector<ObjectClip*> ObjectClip::clipsShown() const {
+  std::vector<ObjectClip*> out;
+  if (GameMc* m = logic()) collectClips(*m, out);
+  return out;
 }
 
 // ================================================================ kinds

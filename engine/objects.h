@@ -127,8 +127,12 @@ class ObjectClip : public MovieClip {
   // Arms the offer on the current frame (an object may offer several, each on its own child).
   void offer(const Offer& o);
   void takeFun1(Event& e);
+  // The object clips drawn in the logic clip now, this one included.
+  std::vector<ObjectClip*> clipsShown() const;
 
  private:
+  // The item of `flag` was taken through another clip of the view: this clip's offer of it goes.
+  void withdraw(std::string_view flag);
   std::vector<Offer> offered_;
 };
 
