@@ -34,6 +34,30 @@ std::shared_ptr<MovieClip> CodeLock::bodyClip() const {
   return std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.body));
 }
 
+namespace {
+// A part of the lock that takes no more presses says nothing of what a press would do.
+void quiet(const DisplayObjectPtr& part) {
+  if (!part) return;
+  part->setRole(Role::None);
+  part->setTitle("");
+  if (auto s = std::dynamic_pointer_cast<Sprite>(part)) s->setButtonMode(false);
+}
+}  // namespace
+
+void CodeLock::quietParts() {
+  for (int k = 1; k <= row_.wheels(); ++k) {
+    if (!row_.turn.empty()) quiet(getChildByName(row_.turn + std::to_string(k)));
+    quiet(wheelAt(k));
+  }
+  if (row_.front)
+    for (size_t k = 1; k <= row_.front->code.size(); ++k) quiet(frontWheelAt(k));
+  // An open body shows that it is open.
+  if (auto body = bodyClip()) {
+    body->setRole(Role::None);
+    body->setTitle("open");
+  }
+}
+
 int CodeLock::restFrame() const {
   if (row_.front) {
     int f = frameOf(row_.front->rest);
@@ -216,6 +240,8 @@ void CodeLock::enterLock() {
     if (row_.test != CodeLockRow::Test::EachTurn) {
       tappable(body);
       body->addEventListener(ev::Click, this, &CodeLock::clickFun21);
+    } else {
+      body->setRole(Role::None);  // it only shows the lock shut or open
     }
   }
   sound(row_.restSound);
@@ -298,7 +324,9 @@ void CodeLock::clickFun() {
       body->gotoAndStop(2);
       body->removeEventListener(ev::Click, &twin, &CodeLock::clickFun21);
     }
+    twin.quietParts();
   });
+  quietParts();
   sound(row_.passSound);
   if (!row_.goesTo.empty()) {
     if (row_.clueOnceOpen && !row_.clue.empty())
@@ -326,6 +354,7 @@ void CodeLock::opened() {
   // Shown open: the body open and the wheels on the code, on the first opening and on every
   // later entry.
   if (auto body = bodyClip()) body->gotoAndStop(2);
+  quietParts();
   for (int k = 1; k <= row_.wheels(); ++k)
     if (auto w = wheelAt(k)) w->gotoAndStop(row_.code[static_cast<size_t>(k - 1)]);
   if (row_.front)
@@ -381,6 +410,7 @@ std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
     if (p.cues) r.cues = *p.cues;
     if (p.needs) r.needs = *p.needs;
     r.notice = p.notice.value_or(r.notice);
+    r.clueFlag = p.clueFlag.value_or(r.clueFlag);
     r.restFlag = p.restFlag.value_or(r.restFlag);
     if (p.armsWhen) r.armsWhen = *p.armsWhen;
     r.passSound = p.passSound.value_or(r.passSound);

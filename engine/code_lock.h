@@ -15,7 +15,9 @@
 //
 // A lock may be drawn by several clips (`placements`): in its close-up and again in its room, or
 // twice in one view. Every clip follows the lock's flags, so each shows the state the other left;
-// a placement names how its clip differs (how the code is tested, its sounds, its body, when input
+// two clips in one view follow each other at once: the code passed on one leaves the other's
+// wheels still, the opening shows both opened, and the item taken from one is gone from both. A
+// placement names how its clip differs (how the code is tested, its sounds, its body, when input
 // goes off, a code of its own).
 //
 // A lock may wait in front of its rest on further frames (`waits`): each stops its clip until
@@ -62,8 +64,10 @@ struct CodeLockRow {
     std::optional<std::vector<Cue>> cues{};
     // What must hold besides the code for this clip (a clue of its own).
     std::optional<Cond> needs{};
-    // Its notice while the clue is missing (0: none, for a clip standing in a room).
+    // Its notice while the clue is missing (0: none, for a clip standing in a room), and the
+    // clue flag that ends it ("": shown while the lock is shut).
     std::optional<int> notice{};
+    std::optional<std::string> clueFlag{};
     // A flag it sets, without saving it, each time it comes to rest unsolved.
     std::optional<std::string> restFlag{};
     // Its own gate on arming, sound as the code passes (a second click, say) and scene after it
@@ -215,6 +219,7 @@ class CodeLock : public ObjectClip {
   std::shared_ptr<MovieClip> wheelAt(int k) const;
   std::shared_ptr<MovieClip> frontWheelAt(size_t k) const;
   std::shared_ptr<MovieClip> bodyClip() const;
+  void quietParts();  // its wheels and buttons turn no more, its body is open
   CodeLockRow row_;
   bool passed_ = false;
   bool frontPassed_ = false;

@@ -613,6 +613,9 @@ void GameMc::visiblefalse(int frame) {
     s->setVisible(false);
     placed[static_cast<size_t>(k)] = false;
     rearrange();
+    // The name line named the item under the finger; used up, the item takes its name along.
+    if (auto t = textAt(options_.strip.hoverLabelPath); t && t->text() == itemName(frame))
+      t->setText("");
     return;
   }
 }

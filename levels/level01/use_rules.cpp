@@ -124,8 +124,9 @@ const std::vector<engine::UseRule>& useRules() {
 }
 
 // The code locks, one row per close-up. Each opens with its code once its clue was seen (notice
-// 1 until then); 400 ms after the code passes the opening plays, input coming back on its last
-// frames. Most are drawn twice in their close-up: the second clip tests on a tap on its padlock.
+// 1 until then; zoom9's and zoom5's padlock clip show it as long as the lock is shut); 400 ms
+// after the code passes the opening plays, input coming back on its last frames. Most are drawn
+// twice in their close-up: the second clip tests on a tap on its padlock.
 const std::vector<engine::CodeLockRow>& lockRows() {
   using engine::CodeLockRow;
   using Test = CodeLockRow::Test;
@@ -144,7 +145,8 @@ const std::vector<engine::CodeLockRow>& lockRows() {
        .clueFlag = "Clue1_Saw", .notice = 1, .code = {2, 4, 4, 6}, .body = "lockMc",
        .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs, .openSound = "Slide",
        .marker = "puzz7_mc1", .cues = {off(15)}, .offer = item(5, "ball_taken1"), .usesUp = 4,
-       .placements = {{.symbol = "asbcopy2_364", .test = Test::Both}, padlock("asbcopy5_205")}},
+       .placements = {{.symbol = "asbcopy2_364", .test = Test::Both},
+                      {.symbol = "asbcopy5_205", .test = Test::Body, .clueFlag = ""}}},
       // zoom7: twelve toggles, no padlock; the Key.
       {.symbol = "hjjkcopy4_247", .view = "zoom7", .solvedFlag = "num5_Corrected",
        .needs = all(T("Clue2_Saw")), .clueFlag = "Clue2_Saw", .notice = 1,
@@ -153,7 +155,7 @@ const std::vector<engine::CodeLockRow>& lockRows() {
        .cues = {off(13)}, .offer = item(6, "key_taken1")},
       // zoom9: the Lever.
       {.view = "zoom9", .solvedFlag = "num6_Corrected", .needs = all(T("Clue3_Saw")),
-       .clueFlag = "Clue3_Saw", .notice = 1, .code = {4, 3, 2, 1}, .body = "lockMc",
+       .notice = 1, .code = {4, 3, 2, 1}, .body = "lockMc",
        .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs, .openSound = "Slide",
        .marker = "puzz2_mc", .cues = {off(15)}, .offer = item(7, "lever_taken1"),
        .placements = {{.symbol = "dooercopy2_367"}, padlock("dooercopy5_314")}},

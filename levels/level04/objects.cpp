@@ -89,8 +89,9 @@ engine::BoardRow swapPuzzleRow() {
           .offer = {.item = 18, .flag = "fuse_taken"}};
 }
 
-// The nine code locks. Each is drawn twice in its close-up: the first clip tests the code after
-// every wheel tap, its twin on a tap on its body `lock1`.
+// The nine code locks. Each is drawn twice: in its close-up and in a further view of its room
+// (the view each twin names), where it takes taps as well. One clip tests the code after every
+// wheel tap, its twin on a tap on its body `lock1`.
 std::vector<engine::CodeLockRow> lockRows() {
   using Test = engine::CodeLockRow::Test;
   auto takes = [](int item, const char* flag, bool hidesHints = true) {
@@ -103,12 +104,12 @@ std::vector<engine::CodeLockRow> lockRows() {
        .code = {3, 5, 7}, .wheel = "B", .turn = "C", .body = "lock1", .passHidesHints = false,
        .openSound = "Slide", .offer = takes(3, "key_taken", false),
        .placements = {{.symbol = "Symbol23_255"},
-                      {.symbol = "Symbol23copy3_39", .test = Test::Body}}},
+                      {.symbol = "Symbol23copy3_39", .view = "zoom26", .test = Test::Body}}},
       // zoom6: the twin's wheels are silent, its body clicks; the Battery behind it.
       {.view = "zoom6", .solvedFlag = "num2_Corrected", .needs = all(T("i5_Hit")),
        .code = {5, 2, 5, 4}, .body = "lock1", .openSound = "Slide",
        .offer = takes(6, "battery_taken"),
-       .placements = {{.symbol = "Symbol32copy12_261"},
+       .placements = {{.symbol = "Symbol32copy12_261", .view = "zoom27"},
                       {.symbol = "Symbol32copy3_188", .test = Test::Body, .turnSound = "",
                        .bodySound = "ClickSnd1"}}},
       // zoom8: uses the mobile up as it opens; the Glasses behind it.
@@ -116,38 +117,38 @@ std::vector<engine::CodeLockRow> lockRows() {
        .code = {7, 3, 5, 2}, .body = "lock1", .openSound = "Slide",
        .offer = takes(8, "spacs_taken"), .usesUp = 7,
        .placements = {{.symbol = "Symbol19_262"},
-                      {.symbol = "Symbol19copy_18", .test = Test::Body}}},
+                      {.symbol = "Symbol19copy_18", .view = "zoom28", .test = Test::Body}}},
       // zoom10: the Cable behind it.
       {.view = "zoom10", .solvedFlag = "num5_Corrected", .needs = all(T("i8_Hit")),
        .code = {3, 6, 7, 8}, .body = "lock1", .openSound = "Slide",
        .offer = takes(9, "cable_taken"),
-       .placements = {{.symbol = "Symbol43_264"},
+       .placements = {{.symbol = "Symbol43_264", .view = "zoom35"},
                       {.symbol = "Symbol43copy2_28", .test = Test::Body}}},
       // zoom14: the Lever behind it.
       {.view = "zoom14", .solvedFlag = "num15_Corrected", .needs = all(T("i9_Hit")),
        .code = {3, 6, 9, 5}, .body = "lock1", .openSound = "Slide",
        .offer = takes(13, "lever_taken"),
        .placements = {{.symbol = "Symbol49_268"},
-                      {.symbol = "Symbol49copy_212", .test = Test::Body}}},
+                      {.symbol = "Symbol49copy_212", .view = "zoom30", .test = Test::Body}}},
       // zoom15: stands behind the lever's use (its sound as the use starts), turns as it comes
       // to rest; the Batteries behind it.
       {.view = "zoom15", .solvedFlag = "num12_Corrected", .code = {6, 2, 4, 3}, .body = "lock1",
        .passHidesHints = false, .openSound = "Slide", .restSound = "rotation", .use = "i13_Hit",
        .cues = {sound(2, "lever")}, .offer = takes(14, "batteries_taken", false),
-       .placements = {{.symbol = "Symbol50_269"},
+       .placements = {{.symbol = "Symbol50_269", .view = "zoom51"},
                       {.symbol = "Symbol50copy_218", .test = Test::Body}}},
       // zoom17: uses the dog up as it opens; the Piece behind it.
       {.view = "zoom17", .solvedFlag = "num7_Corrected", .needs = all(T("i14_Hit")),
        .code = {4, 6, 5, 3}, .body = "lock1", .openSound = "Slide",
        .offer = takes(16, "piece_taken"), .usesUp = 15,
-       .placements = {{.symbol = "Symbol54_271"},
+       .placements = {{.symbol = "Symbol54_271", .view = "zoom29"},
                       {.symbol = "Symbol54copy_194", .test = Test::Body}}},
       // zoom19: once the clock and the arrow were seen; uses the piece up; the Mobile behind it.
       {.view = "zoom19", .solvedFlag = "num9_Corrected",
        .needs = all(T("clock_Seen"), T("arrow_Seen")), .code = {7, 5, 9, 3}, .body = "lock1",
        .openSound = "Slide", .offer = takes(17, "mobile_phone"), .usesUp = 16,
        .placements = {{.symbol = "Symbol66copy_272"},
-                      {.symbol = "Symbol66copy3_208", .test = Test::Body}}},
+                      {.symbol = "Symbol66copy3_208", .view = "zoom53", .test = Test::Body}}},
       // zoom21: behind the Key's use, once the three numbers were seen (the first clip then
       // shows its clue). The twin has a code of its own, no body, silent wheels, no opening
       // sound, and turns input off only as its opening plays.
@@ -157,8 +158,8 @@ std::vector<engine::CodeLockRow> lockRows() {
        .clueShown = all(T("num_Seen1"), T("num_Seen2"), T("num_Seen3")), .use = "i18_Hit",
        .offer = takes(19, "key_taken2"),
        .placements = {{.symbol = "Symbol68copy2_280", .clue = "clue_mc"},
-                      {.symbol = "Symbol68copy_50", .code = {2, 5, 2, 1}, .body = "",
-                       .turnSound = "", .openSound = "", .hidesHints = false,
+                      {.symbol = "Symbol68copy_50", .view = "zoom38", .code = {2, 5, 2, 1},
+                       .body = "", .turnSound = "", .openSound = "", .hidesHints = false,
                        .inputOffOnPass = false}}},
   };
 }

@@ -41,7 +41,9 @@ engine::EngineOptions engineOptions() {
   o.scenes.innerHidesMessage = true;
   o.frames.coinRefreshDelayMs = 50;
   o.sounds.glowSoundsOwnChannel = true;
+  // 34 steps of 3: the count ends at 102, which fills the bar.
   o.progress.steps = {3, {}};
+  o.progress.end = 102;
   o.hints.handPaths = {
       {"zoom3", {5}, 9},          {"zoom9", {6, 9}, 10},      {"zoom10", {12}, 11},
       {"zoom14", {14}, 12},       {"iner3", {11}, 13},        {"zoom19", {20}, 14},
@@ -85,6 +87,12 @@ void Symbol2_1::innerViewClosed(const std::string&) {
   if (data().puzzlesolved17 && !lastobj.empty())
     if (auto s = lookup("mcContent.mcContainer." + lastobj))
       if (s->prop("strName").toString() == "i17") visiblefalse(17);
+}
+
+// The rings' clue paper lies in iner8 beside the clue pieces once the four-dial lock is open.
+void Symbol2_1::sceneEntered(const std::string& label) {
+  if (label == "iner8")
+    if (auto paper = lookup("paper")) paper->setVisible(state().flag("num9_Corrected"));
 }
 
 bool Symbol2_1::zoomFunLevel(const std::string& name) {

@@ -19,6 +19,7 @@ class Symbol2_1 : public engine::GameMcOf<Data_5> {
   void gameStarted() override;
   void congFrame() override;
   void innerViewClosed(const std::string& view) override;
+  void sceneEntered(const std::string& label) override;
   bool zoomFunLevel(const std::string& name) override;
   void scanRoom(const engine::RoomScan& scan) override;
 

@@ -259,8 +259,11 @@ const engine::ObjectRows& objectRows() {
                    {.at = "end", .until = "i16_Hit"},
                    {.at = 44, .until = "key_taken3"}}},
     };
-    // The rings' clue paper (item 21) lies in iner8 beside the clue pieces.
-    r.pickUps = {{"Paper5_21", item(21, "cluepaper_taken")}};
+    // The rings' clue paper (item 21) lies in iner8 beside the clue pieces, once the four-dial
+    // lock is open. It is no step of the level's progress: the bar fills with the 34 others.
+    engine::Offer paper = item(21, "cluepaper_taken");
+    paper.step = false;
+    r.pickUps = {{"Paper5_21", paper}};
     r.locks = lockRows();
     using Board = engine::BoardRow;
     r.boards = {{

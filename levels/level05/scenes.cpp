@@ -48,8 +48,11 @@ engine::SceneRows sceneRows() {
       {.label = "zoom11", .messages = {says(4, all(F("i12_Hit")))}},
       {.label = "zoom13", .messages = {says(4, all(F("num12_Corrected")))}},
       {.label = "zoom14", .messages = {says(5, all(F("i14_Hit")))}},
+      // The clue pieces of iner8 are reached once the key drawer's CluePaper is in hand.
       {.label = "zoom15",
-       .messages = {says(4, any(F("P1_Seen"), F("P2_Seen"), F("P3_Seen"), F("P4_Seen")))}},
+       .messages = {says(4, any(F("P1_Seen"), F("P2_Seen"), F("P3_Seen"), F("P4_Seen")))},
+       .spots = {{.spot = "iner8", .hiddenWhen = all(F("dolla_taken"))}}},
+      {.label = "iner8"},  // its way back is its arrow to main1
       {.label = "zoom16", .messages = {says(5, all(T("Deer_Move"), F("i16_Hit")))}},
       {.label = "zoom17", .messages = {says(4, all(F("paper_Seen")))}},
       {.label = "zoom18", .messages = {says(5, all(F("i19_Hit")))}},

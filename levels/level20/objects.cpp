@@ -278,10 +278,13 @@ void ExitPanel::clickFun1() {
     if (!flag("n" + std::to_string(k) + "_sol2")) return;
   }
   solving_ = true;
+  // Solved, the dials turn no more and say nothing of turning.
   for (int k = 1; k <= 3; ++k)
     if (auto d = dial(k)) {
       d->removeEventListener(ev::Click, this, &ExitPanel::clickFun);
       d->setMouseEnabled(false);
+      d->setRole(Role::None);
+      d->setTitle("");
     }
   save("puzzlesolved15");
   if (auto* m = mc()) m->visiblefalse(kCluePaper);

@@ -89,14 +89,14 @@ const Placement* DisplayObject::placement() const {
 }
 
 std::string DisplayObject::title() const {
-  if (!title_.empty()) return title_;
+  if (title_) return *title_;
   if (const Placement* p = placement(); p && !p->title.empty()) return p->title;
   if (auto mc = asClip(); mc && mc->symbol()) return mc->symbol()->title;
   return {};
 }
 
 Role DisplayObject::role() const {
-  if (role_ != Role::None) return role_;
+  if (role_) return *role_;
   if (const Placement* p = placement(); p && p->role != Role::None) return p->role;
   if (auto mc = asClip(); mc && mc->symbol()) return mc->symbol()->role;
   return Role::None;

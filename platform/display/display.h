@@ -75,11 +75,12 @@ class DisplayObject : public EventDispatcher {
   const std::string& symbolName() const { return symbolName_; }
   void setSymbolName(std::string s) { assignDrawn(symbolName_, std::move(s)); }
   // What a player is told the object is (English; the stage's words translate it) and what it
-  // is for: set here, else its placement's, else its symbol's ("" and Role::None: nothing).
+  // is for: set here, else its placement's, else its symbol's ("" and Role::None: nothing). Set
+  // here to "" or Role::None, the object says nothing or is for nothing, whatever the others.
   std::string title() const;
-  void setTitle(std::string t) { assignDrawn(title_, std::move(t)); }
+  void setTitle(std::string t) { assignDrawn(title_, std::optional<std::string>(std::move(t))); }
   Role role() const;
-  void setRole(Role r) { assignDrawn(role_, r); }
+  void setRole(Role r) { assignDrawn(role_, std::optional<Role>(r)); }
   // A clip whose frame is something a player reads (a wheel's digit, a dial, a counter, a
   // meter): its frame number is shown on it.
   bool readsByFrame() const { return readsByFrame_; }
@@ -259,8 +260,8 @@ class DisplayObject : public EventDispatcher {
 
   std::string name_;
   std::string symbolName_;
-  std::string title_;
-  Role role_ = Role::None;
+  std::optional<std::string> title_;
+  std::optional<Role> role_;
   bool readsByFrame_ = false;
   bool pointsAt_ = false;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

@@ -6,7 +6,9 @@
 //    counter or meter at rest without its badge,
 //  - a close-up's way back that does not say "Back", a place for an item titled only so,
 //  - two captions with the same words on different things,
-//  - a clip that takes taps or items and says nothing.
+//  - a clip that takes taps or items and says nothing,
+//  - a button, a thing to tap or a close-up's spot that takes no press, and "try the code" on
+//    what tests no code.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,6 +108,80 @@ bool readByFrame(const DisplayObject& o) {
   return false;
 }
 
+bool listensForPresses(const DisplayObject& o) {
+  if (auto s = dynamic_cast<const Sprite*>(&o); s && s->buttonMode()) return true;
+  for (const char* t : {ev::MouseDown, ev::Click, ev::MouseUp})
+    if (o.hasEventListener(t)) return true;
+  return false;
+}
+
+// Whether a press on the clip reaches something that acts on it. Taps on a clip go to the
+// outermost clip around it that keeps taps from its children, else to the clip itself, and from
+// there to each clip it lies in that listens. The level's logic clip is where this stops (its
+// input goes off for a moment while something plays): its own listener takes a press only on a
+// clip named after one of its views (or another name of one), which it opens.
+bool takesAPress(const DisplayObject& o) {
+  const DisplayObject* target = &o;
+  for (const DisplayObjectContainer* p = o.parent(); p; p = p->parent()) {
+    if (dynamic_cast<const engine::GameMc*>(p)) break;
+    if (!p->mouseChildren()) target = p;
+  }
+  if (!target->mouseEnabled()) return false;
+  for (const DisplayObject* p = target; p; p = p->parent()) {
+    if (auto logic = dynamic_cast<const engine::GameMc*>(p)) {
+      const std::string& name = target->name();
+      const auto& nav = logic->options().nav;
+      return listensForPresses(*logic) &&
+             (logic->hasLabel(name) || nav.roomAliases.count(name) > 0 ||
+              nav.extraSceneNames.count(name) > 0);
+    }
+    if (listensForPresses(*p)) return true;
+  }
+  return false;
+}
+
+// The levels' own controls that test a code (outside the engine's locks): the symbol of the
+// clip that holds one, and its instance name.
+constexpr OwnReading kOwnCodeTests[] = {
+    {"Symbol1copy4_139", "ok"},  // level 2: the keypad's OK key
+};
+
+// Whether the clip tests a code when tapped, as it stands: a code lock's body that tests on a
+// tap, or one of the levels' own such controls.
+bool testsACode(const DisplayObject& o) {
+  const DisplayObjectContainer* holder = o.parent();
+  if (!holder || !o.hasEventListener(ev::Click)) return false;
+  if (auto lock = dynamic_cast<const engine::CodeLock*>(holder))
+    return !lock->row().body.empty() && o.name() == lock->row().body &&
+           lock->row().test != engine::CodeLockRow::Test::EachTurn;
+  for (const OwnReading& r : kOwnCodeTests)
+    if (holder->symbolName() == r.holder && o.name() == r.name) return true;
+  return false;
+}
+
+// A caption says what its clip does: a button, a thing to tap or a close-up's spot acts on a
+// press, and "try the code" stands only on what tests the code.
+void pressFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
+                 const std::string& view, std::vector<std::string>& out) {
+  // The game-start frame, passed on the way into play, hooks the level's controls as it runs.
+  if (view == "game") return;
+  const std::string tryCode = stage.translate("try the code");
+  // While the level's task panel is up, only the panel takes presses.
+  std::string panel;
+  for (const auto& c : clips)
+    if (c.name == "taskcompl") panel = c.path;
+  for (const auto& c : clips) {
+    if (c.text.empty() || !c.object || c.covered || c.game) continue;
+    const bool acts = c.role == "button" || c.role == "object" || c.role == "look";
+    const bool inPlay = panel.empty() || within(c.path, panel);
+    if (acts && inPlay && !takesAPress(*c.object))
+      out.push_back(c.path + ": \"" + c.text + "\" (" + c.role + ") takes no press");
+    // (by its title: the words drawn may be numbered or shortened)
+    if (stage.translate(c.object->title()) == tryCode && !testsACode(*c.object))
+      out.push_back(c.path + ": \"" + tryCode + "\" on what tests no code");
+  }
+}
+
 // Everything wrong with the view as it is drawn now, one line each. `view` is the level's
 // current label ("" when no level is shown).
 std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCaption>& clips,
@@ -138,6 +214,7 @@ std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCap
       out.push_back(c.path + ": takes " + (c.role == "drop" ? "items" : "taps") +
                     " and says nothing");
   }
+  pressFaults(stage, clips, view, out);
   // The same words on two different things (one inside the other is one thing).
   std::map<std::string, const ScreenCaption*> byText;
   for (const auto& c : clips) {
@@ -365,6 +442,41 @@ TEST(levels_audit, names_a_missing_badge_a_stray_badge_another_way_back_and_a_ge
   EXPECT_NE(all.find("gameMc.lock: titled \"place for an item\", not by what it is"),
             std::string::npos)
       << all;
+}
+
+// In a lock's close-up: a caption of a thing to tap on the lock's frame, which takes no press,
+// and then "try the code" on it, which tests nothing, are each named.
+TEST(levels_audit, names_a_caption_that_takes_no_press_and_a_try_the_code_that_tests_nothing) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(6, HostKind::Shell);
+  w.playTo("clue1");
+  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n")) << w.host().error();
+  ASSERT_EQ(w.host().label(), "zoom16");
+  const std::string view = w.host().label();
+  std::vector<ScreenCaption> clips;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  const std::vector<std::string> clean = auditOf(w.host().stage(), clips, view);
+  EXPECT_TRUE(clean.empty()) << clean.front();
+
+  auto lock = w.host().logic().getChildByName("lock");
+  ASSERT_TRUE(lock);
+  auto faults = [&] {
+    EXPECT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+    std::string all;
+    for (const auto& f : auditOf(w.host().stage(), clips, view)) all += f + "\n";
+    return all;
+  };
+  lock->setRole(Role::Object);
+  lock->setTitle("drawer");
+  std::string all = faults();
+  EXPECT_NE(all.find("gameMc.lock: \"drawer\" (object) takes no press"), std::string::npos) << all;
+  EXPECT_EQ(all.find("on what tests no code"), std::string::npos) << all;
+  lock->setRole(Role::None);
+  lock->setTitle("try the code");
+  all = faults();
+  EXPECT_NE(all.find("gameMc.lock: \"try the code\" on what tests no code"), std::string::npos)
+      << all;
+  EXPECT_EQ(all.find("takes no press"), std::string::npos) << all;
 }
 
 class AuditedScreens : public ::testing::TestWithParam<int> {};

@@ -87,7 +87,7 @@ std::string StageSnapshots::captions(Stage& stage, std::vector<ScreenCaption>& o
     out.push_back({.path = c.path, .name = c.name, .symbol = c.symbol, .role = roleName(c.role),
                    .tappable = c.tappable, .bounds = c.bounds, .text = c.text, .rect = c.rect,
                    .left = c.left, .textOver = c.textOver, .covered = c.covered,
-                   .game = c.game});
+                   .game = c.game, .object = c.object});
   if (lines) *lines = frontend::captionLines(shown);
   return {};
 #else

@@ -10,6 +10,7 @@
 #include "platform/display/geometry.h"
 
 namespace lf {
+class DisplayObject;
 class Stage;
 }
 
@@ -25,6 +26,7 @@ struct ScreenCaption {
   std::string left;  // why nothing is drawn
   bool textOver = false, covered = false;
   bool game = false;  // the game's own words (an item's name, a card's mark)
+  const DisplayObject* object = nullptr;  // the clip itself, valid until the stage changes
 };
 
 class StageSnapshots {

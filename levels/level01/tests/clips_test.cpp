@@ -114,28 +114,52 @@ TEST_F(level01_clips, a_padlock_form_waits_for_its_padlock) {
 }
 
 // The notice to find the clue first shows while the clue is unseen, and no longer once it is.
-TEST_F(level01_clips, the_clue_notice_of_a_lock_goes_once_the_clue_is_seen) {
-  start("main4", {});
-  tap("zoom9");
-  EXPECT_TRUE(shown("Mtxt"));
-  EXPECT_EQ(frame("Mtxt"), 1);
-  start("main4", {"Clue3_Saw"});
-  tap("zoom9");
-  EXPECT_FALSE(shown("Mtxt"));
-  start("zoom5", {"Clue1_Saw", "num4_Corrected"});
-  EXPECT_FALSE(shown("Mtxt"));
-  EXPECT_EQ(frame("codelock5.lockMc"), 2);
+// Notice 1 on entering a lock's close-up: most locks show it until their clue is seen; zoom9's
+// two forms, and the padlock form of zoom5, as long as the lock is shut.
+TEST_F(level01_clips, the_clue_notice_of_a_lock_shows_until_its_clue_or_while_it_is_shut) {
+  struct Case {
+    const char* room;
+    const char* view;
+    std::vector<std::string> flags;
+    bool notice;
+  };
+  const std::vector<Case> cases = {
+      {"main4", "zoom9", {}, true},
+      {"main4", "zoom9", {"Clue3_Saw"}, true},
+      {"main4", "zoom9", {"Clue3_Saw", "num6_Corrected"}, false},
+      {"main2", "zoom5", {"cooker_taken1"}, true},
+      {"main2", "zoom5", {"cooker_taken1", "Clue1_Saw"}, true},
+      {"main2", "zoom5", {"cooker_taken1", "Clue1_Saw", "num4_Corrected"}, false},
+      {"main3", "zoom16", {}, true},
+      {"main3", "zoom16", {"Clue4_Saw"}, false},
+  };
+  for (const Case& c : cases) {
+    std::string flags;
+    for (const auto& f : c.flags) flags += f + " ";
+    SCOPED_TRACE(std::string(c.view) + " with " + flags);
+    start(c.room, c.flags);
+    tap(c.view);
+    ASSERT_EQ(h_.label(), c.view);
+    EXPECT_EQ(shown("Mtxt"), c.notice);
+    if (c.notice) {
+      EXPECT_EQ(frame("Mtxt"), 1);
+    }
+  }
 }
 
 // Each lock form alone, put into its close-up by hand beside the two the movie places there.
 TEST_F(level01_clips, every_lock_form_opens_with_its_code_and_yields_its_item) {
   for (const engine::CodeLockRow& l : engine::lockClips(level01::lockRows())) {
     SCOPED_TRACE(l.symbol);
-    start(l.view, {l.clueFlag}, l.usesUp ? std::vector<int>{4} : std::vector<int>{});
+    start(l.view, {"Clue1_Saw", "Clue2_Saw", "Clue3_Saw", "Clue4_Saw", "Clue5_Saw", "Clue6_Saw",
+                   "Clue7_Saw", "Clue8_Saw", "Clue9_Saw"},
+          l.usesUp ? std::vector<int>{4} : std::vector<int>{});
     auto lock = h_.place(l.symbol, "extraLock", 70, 70);
     ASSERT_NE(lock, nullptr);
-    // No notice to find the clue: it is seen here.
-    EXPECT_FALSE(shown("Mtxt"));
+    // No notice to find the clue: it is seen here (zoom5 and zoom9 show theirs while shut).
+    if (l.view != "zoom5" && l.view != "zoom9") {
+      EXPECT_FALSE(shown("Mtxt"));
+    }
     dial("extraLock", l.code);
     if (l.test == engine::CodeLockRow::Test::Body) {
       EXPECT_FALSE(h_.data().flag(l.solvedFlag));
@@ -226,20 +250,33 @@ TEST_F(level01_clips, both_forms_of_a_lock_stand_in_its_close_up_and_either_open
   }
 }
 
-// Both forms in one view: the one opened opens the other with it, each shows the item, and
-// taken from one it leaves the other at once and is given once.
-TEST_F(level01_clips, an_item_shown_by_both_forms_of_a_lock_is_given_once) {
-  start("zoom9", {"Clue3_Saw"});
-  dial("mc9b", {4, 3, 2, 1});
-  h_.advance(1500);
-  EXPECT_EQ(frame("mc9"), clip("mc9")->totalFrames());
-  ASSERT_TRUE(shown("mc9.pt1"));
-  ASSERT_TRUE(shown("mc9b.pt1"));
-  tap("mc9.pt1");
-  EXPECT_FALSE(shown("mc9b.pt1"));
-  h_.advance(2500);
-  ASSERT_TRUE(h_.data().lever_taken1);
-  EXPECT_EQ(h_.strip(), std::vector<int>{7});
+// The two forms of a lock in one close-up follow each other at once: opened through one, the
+// other shows opened with it; the item taken from one is gone from both, and given once.
+TEST_F(level01_clips, the_two_forms_of_a_lock_follow_each_other_at_once) {
+  struct Case {
+    const char* used;   // the form opened and taken from
+    const char* other;  // the form not touched
+    bool padlock;       // the used form tests on its padlock
+  };
+  for (const Case& c : {Case{"mc9b", "mc9", false}, Case{"mc9", "mc9b", true}}) {
+    SCOPED_TRACE(c.used);
+    const std::string used = c.used, other = c.other;
+    start("zoom9", {"Clue3_Saw"});
+    dial(used, {4, 3, 2, 1});
+    if (c.padlock) tap(used + ".lockMc");
+    ASSERT_TRUE(h_.data().flag("num6_Corrected"));
+    h_.advance(1500);
+    EXPECT_EQ(frame(used), clip(used)->totalFrames());
+    EXPECT_EQ(frame(other), clip(other)->totalFrames()) << "the form not used stays shut";
+    EXPECT_EQ(frame(other + ".lockMc"), 2);
+    ASSERT_TRUE(shown(used + ".pt1"));
+    ASSERT_TRUE(shown(other + ".pt1"));
+    tap(used + ".pt1");
+    EXPECT_FALSE(shown(other + ".pt1")) << "the lever still shows in the other form";
+    h_.advance(2500);
+    EXPECT_TRUE(h_.data().lever_taken1);
+    EXPECT_EQ(h_.strip(), std::vector<int>{7});
+  }
 }
 
 TEST_F(level01_clips, alarm_and_click_sounds_of_the_wheels) {

@@ -42,11 +42,13 @@ TEST(level01_locks, the_right_code_passes_only_once_the_clue_is_seen) {
     EXPECT_FALSE(engine::codeMatches(l, wrong)) << l.symbol;
     std::vector<int> fresh(code.size(), 1);
     EXPECT_EQ(engine::codeMatches(l, fresh), code == fresh) << l.symbol;
-    // The code opens it only with its clue seen; until then the clue's notice shows.
-    EXPECT_FALSE(l.clueFlag.empty()) << l.symbol;
+    // The code opens it only with its clue seen; until then the clue's notice shows (zoom9's
+    // two forms and zoom5's padlock form show it as long as the lock is shut).
+    const bool whileShut = l.view == "zoom9" || l.symbol == "asbcopy5_205";
+    EXPECT_EQ(l.clueFlag.empty(), whileShut) << l.symbol;
+    const std::string clue = whileShut ? (l.view == "zoom9" ? "Clue3_Saw" : "Clue1_Saw") : l.clueFlag;
     EXPECT_FALSE(engine::holds(l.needs, [](std::string_view) { return false; })) << l.symbol;
-    EXPECT_TRUE(engine::holds(l.needs, [&](std::string_view f) { return f == l.clueFlag; }))
-        << l.symbol;
+    EXPECT_TRUE(engine::holds(l.needs, [&](std::string_view f) { return f == clue; })) << l.symbol;
     EXPECT_EQ(l.notice, 1) << l.symbol;
   }
 }

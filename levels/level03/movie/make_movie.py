@@ -137,6 +137,12 @@ def offer(child, k, x, y, frames=None, **more):
 item = functools.partial(picture, 3)
 
 
+def shown(child, k, x, y, frames=None, **more):
+    """Item `k` shown on a clip as its child `child` (put in place, or a room's picture of it):
+    titled with the item's name, nothing to tap."""
+    return place(child, item(k), x, y, frames, title=ITEMS[k].lower(), **more)
+
+
 # Drawers: tap area while locked, the items on the last frame.
 DRAWERS = [("Symbol20copy11_15", 27, [("oc", 13)], "drawer (tiles)"),
            ("Symbol21copy15_31", 32, [("oc", 20)], "drawer (six dials)"),
@@ -173,8 +179,8 @@ S["vccccccccccccccccccc_365"] = dial(54, STOPS5)
 S["ghhhhhhhhh_425"] = dial(33, STOPS3)
 
 
-# The lock body's button that tests the dials.
-TRY = {"role": "button", "title": "try the code"}
+# The lock body of dials that test themselves as they turn: it only shows the lock shut or open.
+TRY = {"title": "shut"}
 
 
 def dials(symbol, n, frames):
@@ -230,15 +236,15 @@ S["Symbol87copy4_441"] = clip(2, 400, 300, board("PictureTile3", TARGET24, 6),
 
 # Socket boards.
 S["Symbol49copy7_325"] = clip(2, 300, 260,
-                              [place("f", "TapArea3", 100, 60, [1, 1], **obj("press"))] +
-                              [offer("H%d" % k, 5, 10 + 72 * (k - 1), 170, [1, 1]) for k in range(1, 5)],
+                              [place("f", "TapArea3", 100, 60, [1, 1], role="drop", title="socket board")] +
+                              [shown("H%d" % k, 5, 10 + 72 * (k - 1), 170, [1, 1]) for k in range(1, 5)],
                               [caption("four sockets", [1, 1]), caption("the board turns", [2, 2])])
-S["Symbol49copy3_47"] = clip(2, 140, 100, [offer("H%d" % k, 5, 4 + 34 * (k - 1), 40, [1, 1], scale=0.5) for k in range(1, 5)],
+S["Symbol49copy3_47"] = clip(2, 140, 100, [shown("H%d" % k, 5, 4 + 34 * (k - 1), 40, [1, 1], scale=0.5) for k in range(1, 5)],
                              [caption("diamond board", [1, 1], 140), caption("board turned", [2, 2], 140)])
 S["Symbol14copy17_66"] = clip(78, 300, 260, None, [caption("a locked door", [1, 1]), caption("the key turns", [2, 78])])
 S["Symbol12copy10_65"] = clip(3, 300, 260,
                               [place("B1", "Symbol14copy17_66", 0, 0, [1, 1])] +
-                              [offer("H%d" % k, 16 + k, 10 + 72 * (k - 1), 170, [2, 3]) for k in range(1, 5)],
+                              [shown("H%d" % k, 16 + k, 10 + 72 * (k - 1), 170, [2, 3]) for k in range(1, 5)],
                               [caption("four wheel axles", [2, 2]), caption("the wheels turn", [3, 3])])
 
 # Item-use reveals and their copies.
@@ -280,10 +286,10 @@ S["Symbol40copy21_409"] = clip(30, 300, 260, [place("mc", "TapArea3", 100, 80, [
 # Pick-ups.
 for sym, it in [("Symbol210_474", 1), ("Symbol2_243", 14), ("Symbol220_272", 11), ("Symbol221_273", 15), ("Symbol223_284", 16)]:
     S[sym] = clip(1, 60, 60, [offer("oc", it, 0, 0)])
-S["Symbol6_301"] = clip(1, 60, 60, [offer("oc", 1, 0, 0)])
+S["Symbol6_301"] = clip(1, 60, 60, [shown("oc", 1, 0, 0)])
 
 # Small clips.
-S["Symbol117copy2_54"] = clip(25, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1], **obj("note")),
+S["Symbol117copy2_54"] = clip(25, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1], title="note"),
                                place("iner1", "Hotspot3", 25, 10, [1, 25], role="look", title="close look")],
                               [caption("a note on the wall", [1, 25], 140)])
 S["Symbol44copy_89"] = clip(10, 60, 60, None, [text("spin", "~", 0, 16, 60, 28, 22)])
@@ -313,7 +319,8 @@ for room, spots in ROOMS.items():
         SPOTS[n] = grid(i)
 ORDER = [2, 6, 7, 8, 5, 3, 4, 9, 12, 11, 13, 15, 14, 19, 24, 23, 20, 22]
 glows = spot_glows(SPOTS, [""] + ["iner%d" % n for n in ORDER])
-PICKUP_AT = {19: (20 + 110 * 4, 20), 20: (20 + 110 * 5, 20), 21: (20 + 110 * 4, 120), 22: (20 + 110 * 3, 20)}
+KNIFE_AT = (460, 30)  # the knife of main2, clear of the sack's hot spot
+PICKUP_AT = {19: (20 + 110 * 4, 20), 20: (20 + 110 * 5, 20), 21: (20 + 110 * 4, 120), 22: KNIFE_AT}
 glows.update({f: (x + 30, y + 30) for f, (x, y) in PICKUP_AT.items()})
 S["BGHintpath3"] = hint_marks(3, 22, glows)
 S["FreeZoomHint3"] = hint_marks(3, 9, dict.fromkeys(range(1, 10), (340, 180)), stops_first=True)
@@ -366,7 +373,7 @@ arrow("main1", "main2", "main2", 390)
 arrow("main1", "bmain3", "main3", 480)
 arrow("main1", "bmain4", "main4", 570)
 # main2
-at("main2", "knife", "Symbol2_243", 460, 30)
+at("main2", "knife", "Symbol2_243", *KNIFE_AT)
 at("main2", "wallCopy", "Symbol14copy14_229", 20, 230, mouseEnabled=False, mouseChildren=False)
 at("main2", "chairCopy", "Symbol36copy6_237", 170, 230, mouseEnabled=False, mouseChildren=False)
 at("main2", "note", "Symbol117copy2_54", 320, 230)

@@ -1,7 +1,8 @@
 // Level 4's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
 // points and resume points are played by the harness, tests/levels/README.md): the swap puzzle
 // skipped for coins on both hosts, a game left in an inner view, the document the shell hosts and
-// its level-end overlay and event, and the hints' charges in order.
+// its level-end overlay and event, the hints' charges in order, and each lock's second clip opened
+// in the further view it stands in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,6 +115,53 @@ TEST(level04_walkthrough_double, resume_from_an_inner_view) {
   ASSERT_TRUE(r.leaveAndResume());
   EXPECT_EQ(r.h().label(), "zoom7");
   EXPECT_EQ(r.h().strip(), std::vector<int>{7});
+}
+
+// Each lock's second clip stands in a further view of its room and opens there as in its
+// close-up: its wheels turn (and, where it tests on its body, a tap on the body tries them), the
+// code opens it and the item behind it is taken. Every code is written out from the clues.
+TEST(level04_walkthrough_double, each_second_lock_opens_in_its_further_view) {
+  struct Case {
+    const char* after;   // the walkthrough step the lock's clue and item use are done by
+    const char* before;  // further lines to bring the lock to rest armed
+    const char* view;
+    const char* dial;  // the wheels (or buttons) and their positions
+    bool body;         // tested on a tap on its body
+    const char* solved;
+    const char* taken;
+  };
+  const Case cases[] = {
+      {"clock", "", "zoom26", "C 3 5 7", true, "num1_Corrected", "key_taken"},
+      {"zoom5", "", "zoom27", "N 5 2 5 4", false, "num2_Corrected", "battery_taken"},
+      {"phone-battery", "", "zoom28", "N 7 3 5 2", true, "num4_Corrected", "spacs_taken"},
+      {"zoom9", "", "zoom35", "N 3 6 7 8", false, "num5_Corrected", "cable_taken"},
+      {"zoom13", "", "zoom30", "N 3 6 9 5", true, "num15_Corrected", "lever_taken"},
+      {"lever",
+       "tap game.zoom15\nadvance 100\ndrag-item 13 game.B\nadvance 3500\ntap game.downbtn\n",
+       "zoom51", "N 6 2 4 3", false, "num12_Corrected", "batteries_taken"},
+      {"dog", "", "zoom29", "N 4 6 5 3", false, "num7_Corrected", "piece_taken"},
+      {"paper", "tap game.bmain3\nadvance 100\ntap game.zoom18\nadvance 100\ntap game.downbtn\n",
+       "zoom53", "N 7 5 9 3", true, "num9_Corrected", "mobile_phone"},
+      {"clues",
+       "tap game.zoom21\nadvance 100\ndrag-item 18 game.B\nadvance 1000\ntap game.downbtn\n",
+       "zoom38", "N 2 5 2 1", false, "num10_Corrected", "key_taken2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    Level4Run r(HostKind::Double);
+    ASSERT_TRUE(r.playTo(c.after));
+    const std::string view = c.view;
+    const std::string solved = c.solved;
+    ASSERT_TRUE(r.run(std::string(c.before) + "advance 100\ntap game." + view +
+                      "\nadvance 100\nassert-label game " + view + "\ndial game.lockB " + c.dial +
+                      "\nadvance 100\n"));
+    // (the code alone does not open a lock tested on its body)
+    if (c.body) {
+      ASSERT_TRUE(r.run("assert-saved " + solved + " false\ntap game.lockB.lock1\n"));
+    }
+    ASSERT_TRUE(r.run("advance 1500\nassert-saved " + solved + " true\ntap game.lockB.oc\n"
+                      "advance 2500\nassert-saved " + c.taken + " true\n"));
+  }
 }
 
 // ---- in the whole shell, from its level map ----

@@ -115,6 +115,18 @@ TEST(level04_locks, codes_and_placements) {
       {"num9_Corrected", {{{7, 5, 9, 3}, {7, 5, 9, 3}}}},
       {"num10_Corrected", {{{7, 10, 7, 6}, {2, 5, 2, 1}}}},
   };
+  // The view each clip stands in, where it takes taps.
+  const std::map<std::string_view, std::string_view> views = {
+      {"Symbol23_255", "zoom2"},         {"Symbol23copy3_39", "zoom26"},
+      {"Symbol32copy3_188", "zoom6"},    {"Symbol32copy12_261", "zoom27"},
+      {"Symbol19_262", "zoom8"},         {"Symbol19copy_18", "zoom28"},
+      {"Symbol43copy2_28", "zoom10"},    {"Symbol43_264", "zoom35"},
+      {"Symbol49_268", "zoom14"},        {"Symbol49copy_212", "zoom30"},
+      {"Symbol50copy_218", "zoom15"},    {"Symbol50_269", "zoom51"},
+      {"Symbol54copy_194", "zoom17"},    {"Symbol54_271", "zoom29"},
+      {"Symbol66copy_272", "zoom19"},    {"Symbol66copy3_208", "zoom53"},
+      {"Symbol68copy2_280", "zoom21"},   {"Symbol68copy_50", "zoom38"},
+  };
   ASSERT_EQ(objectRows().locks.size(), 9u);
   for (const auto& l : objectRows().locks) {
     ASSERT_EQ(codes.count(l.solvedFlag), 1u) << l.solvedFlag;
@@ -123,7 +135,8 @@ TEST(level04_locks, codes_and_placements) {
     for (size_t k = 0; k < clips.size(); ++k) {
       EXPECT_TRUE(engine::codeMatches(clips[k], codes.at(l.solvedFlag)[k])) << clips[k].symbol;
       EXPECT_EQ(clips[k].solvedFlag, l.solvedFlag);
-      EXPECT_EQ(clips[k].view, l.view);  // both clips stand in the close-up
+      // One clip stands in the close-up, its twin in a further view of the room.
+      EXPECT_EQ(clips[k].view, views.at(clips[k].symbol)) << clips[k].symbol;
       // The first clip tests after every turn, its twin on its body (the last lock's twin, which
       // has no body, after every turn too).
       const bool onBody = k == 1 && l.solvedFlag != "num10_Corrected";

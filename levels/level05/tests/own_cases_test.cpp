@@ -208,16 +208,24 @@ TEST(level05_objects, drops_that_miss_change_nothing) {
                     "assert-saved Bhit1 false\nassert-saved Gobj1 3\n"));
 }
 
-// The clue pieces of iner8, reached from the four-dial lock of zoom15: each piece turned to its
-// face sets its part of the lock's clue, and a piece goes round its four faces. The rings' clue
-// paper lies beside them; pressed in a room it opens iner7, whose clue lets the rings turn
-// without the laptop's game, and it leaves the strip with the opened rings.
+// The clue pieces of iner8, reached from the four-dial lock of zoom15 once the key drawer's
+// CluePaper is taken, and not before: each piece turned to its face sets its part of the lock's
+// clue, and a piece goes round its four faces. The rings' clue paper lies beside them once the
+// lock is open; pressed in a room it opens iner7, whose clue lets the rings turn without the
+// laptop's game, and it leaves the strip with the opened rings.
 TEST(level05_objects, the_clue_pieces_of_iner8_and_the_rings_clue_paper) {
   Level5Run r(HostKind::Double);
   ASSERT_TRUE(r.playTo("dollar"));
   ASSERT_TRUE(r.run("assert-label game main1\ntap game.zoom15\nadvance 100\n"
+                    "assert-visible game.iner8 false\ntap game.downbtn\nadvance 100\n"));
+  // The key drawer's CluePaper taken, not yet read.
+  ASSERT_TRUE(r.run("tap game.main3\nadvance 100\ntap game.zoom14\nadvance 100\n"
+                    "drag-item 14 game.B\nadvance 1500\ntap game.B.oc\nadvance 2500\n"
+                    "assert-saved dolla_taken true\ntap game.downbtn\nadvance 100\n"
+                    "tap game.main1\nadvance 100\ntap game.zoom15\nadvance 100\n"
                     "assert-visible game.Mtxt true\ntap game.iner8\nadvance 100\n"
                     "assert-label game iner8\nassert-frame game.pieces 2\n"
+                    "assert-visible game.paper false\n"
                     "snapshot level05_iner8_pieces.png\n"));
   const struct {
     const char* piece;
@@ -233,20 +241,23 @@ TEST(level05_objects, the_clue_pieces_of_iner8_and_the_rings_clue_paper) {
   }
   // Round its faces: from its fourth face the next tap shows the first again; the flag stays.
   ASSERT_TRUE(r.run("tap game.pieces.N1\nassert-frame game.pieces.N1 1\nassert-saved P1_Seen true\n"));
+  // The pieces' clue opens the lock; then the paper lies in iner8.
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom15\nadvance 100\n"
+                    "dial game.lock N 3 2 3 2\nadvance 1500\n"
+                    "assert-saved num9_Corrected true\ntap game.lock.oc\nadvance 2500\n"
+                    "tap game.lock.oc1\nadvance 2500\ntap game.taskcompl.btclose\nadvance 100\n"
+                    "tap game.iner8\nadvance 100\nassert-visible game.paper true\n"));
+  const int pcount = r.data().pcount.get();
   ASSERT_TRUE(r.run("tap game.paper.oc\nadvance 2500\nassert-saved cluepaper_taken true\n"
                     "tap game.main1\nadvance 100\ntap-item 21\nadvance 100\nassert-label game iner7\n"
                     "assert-saved paper_Seen true\ntap game.closeBtn1\nadvance 100\n"
                     "assert-label game main1\n"));
-  // The pieces' clue opens the lock.
-  ASSERT_TRUE(r.run("tap game.zoom15\nadvance 100\ndial game.lock N 3 2 3 2\nadvance 1500\n"
-                    "assert-saved num9_Corrected true\ntap game.lock.oc\nadvance 2500\n"
-                    "tap game.lock.oc1\nadvance 2500\ntap game.taskcompl.btclose\nadvance 100\n"
-                    "tap game.downbtn\nadvance 100\n"));
+  EXPECT_EQ(r.data().pcount.get(), pcount) << "the rings' clue paper is no progress step";
   // The rings, with the paper's clue: solved, they take the laptop and the paper out.
   ASSERT_TRUE(r.run("tap game.zoom17\nadvance 100\nassert-visible game.skip true\n"));
   for (const char* n : {"n1", "n2", "n2", "n2", "n1", "n3", "n3", "n4", "n4", "n2", "n1", "n1", "n4", "n3"})
     ASSERT_TRUE(r.run(std::string("tap game.aaa.") + n + "\n"));
-  ASSERT_TRUE(r.run("assert-saved puzzlesolved17 true\nadvance 1500\nassert-strip 16 14\n"));  // the key of zoom14 is still held
+  ASSERT_TRUE(r.run("assert-saved puzzlesolved17 true\nadvance 1500\nassert-strip 16\n"));
 }
 
 // ---- in the whole shell, from its level map ----
