@@ -115,7 +115,11 @@ CLOSEUPS = {
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 22 the hand's
 # path from the strip to the target of a view.
 S["InvenHint13"] = inventory_hint(13, 22, dict.fromkeys(range(9, 23), (340, 190)))
-S["HintCards13"] = hint_cards(13, 10)
+# Hint cards: each lock's code in its dials' faces, the path board's tiles in its rows, the colour
+# buttons in the order they are pressed.
+CARDS = {1: "4 3 4 2", 2: "2 1 3 4", 3: "1 3 2 4 2 4\n2 3 2 1 1 1\n1 2 4 3 4 3", 4: "4 5 1 3 2",
+         5: "4 10 3 5", 6: "1 3 2 4", 7: "3 10 1 3 6", 8: "2 1 3", 9: "2 3 1 4", 10: "2 1 3 4"}
+S["HintCards13"] = hint_cards(13, 10, CARDS)
 # The hand hint: frame n glows on the middle of the thing its rows point at, where the object
 # clips below stand (190, 60) in their views.
 HANDS = {2: (340, 190), 3: (220, 90), 4: (450, 210), 5: (450, 210), 7: (340, 190), 8: (220, 90),

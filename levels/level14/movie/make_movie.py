@@ -81,7 +81,11 @@ S["FreeZoomHint14"] = hint_marks(14, 55, {f: HANDS.get(f, (400, 200)) for f in r
 # start places beside the strip and its end in the view (the engine moves it onto the target).
 inven = inventory_hint(14, 30, dict.fromkeys(list(range(11, 26)) + [28, 29], (340, 190)), listed=10)
 S["InvenHint14"] = {k: inven[k] for k in ("frames", "bounds", "stops", "placements")}  # its order
-S["HintCards14"] = hint_cards(14, 9)
+# Hint cards: each lock's code in its wheels' faces, the tiles of zoom15 slot by slot, the shelf's
+# pieces slot by slot (the last slot empty), the mobile's buttons in the order they are tapped.
+CARDS = {1: "6 7 5 12", 2: "3 4 1 2", 3: "2 1 4 3 5", 4: "2 5 3 6\n7 1 2 4", 5: "4 8 6 3",
+         6: "3 2 4 1 _", 7: "1 4 2 3", 8: "1 2 3 4"}
+S["HintCards14"] = hint_cards(14, 9, CARDS)
 
 # ---------------------------------------------------------------- the logic clip
 
@@ -266,8 +270,11 @@ for k, sym in enumerate(["Symbol73copy2_368", "Symbol72copy3_366", "Symbol74_370
                   [caption("%d" % k, [1, 1], 60), caption("●", [2, 2], 60)], None, [1])
     at("iner5", "l%d" % k, sym, 200 + 80 * (k - 1), 200)
 # The tile swap puzzle of zoom15: five tiles on frame 1, opening 2 to 14, the book on "end" (15).
-S["Tile14"] = clip(1, 50, 50, [place("hit", "TapArea14", 0, 0, scale=0.5, **INERT)])
-tiles = [place("n%d" % k, "Tile14", 20 + 56 * (k - 1), 100, [1, 1], role="button", title="picture")
+# Each tile carries its own number, which moves with it; the numbers above are the slots'.
+for k in range(1, 6):
+    S["Tile14_%d" % k] = clip(1, 50, 50, [place("hit", "TapArea14", 0, 0, scale=0.5, **INERT)],
+                              [text("num", str(k), 0, 28, 50, 22, 16, [1, 1])])
+tiles = [place("n%d" % k, "Tile14_%d" % k, 20 + 56 * (k - 1), 100, [1, 1], role="button", title="picture")
          for k in range(1, 6)]
 tiles.append(place("mc", item(11), 120, 120, [15, 15], role="object", title="Book"))
 S["Symbol30copy4_84"] = clip(15, 300, 260, tiles, [caption("picture", [1, 14]), caption("open", [15, 15])] +
