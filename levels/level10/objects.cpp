@@ -253,7 +253,7 @@ engine::SequenceRow sequenceRow() {
   return {.symbol = "sdfc_345", .view = "main4", .button = "n", .code = {1, 2, 1, 2, 1, 2, 1, 2},
           .solvedFlag = "puzzlesolved1", .arms = all(T("Clue16_Saw")), .pressHidesHints = true,
           .shows = engine::ButtonShows::NextFrame,
-          .indicator = {.child = "loadMc", .done = 9}, .solveDelayMs = 400,
+          .indicator = {.child = "loadMc", .done = 9, .firstFace = 0}, .solveDelayMs = 400,
           .solveSound = "Slide1", .cues = {off(2), on(16), on(17)},
           .offer = pt(kCluePaper, "cluepaper_taken1")};
 }

@@ -302,9 +302,12 @@ for k in range(1, 10):
 S["Symbol110_388"] = clip(1, 300, 260, flaps)
 
 # The tap-sequence puzzle of main4: two buttons, the meter, the clue paper on frame 17.
-S["Seq10_btn"] = clip(9, 50, 40, None, [text("pos", "%d" % f, 0, 10, 50, 20, 12, [f, f]) for f in range(1, 10)], None, [1])
-S["sdfc_345"] = clip(17, 200, 160, [place("n1", "Seq10_btn", 10, 30, [1, 1], role="button", title="button"),
-                                    place("n2", "Seq10_btn", 100, 30, [1, 1], role="button", title="button"),
+# Each button writes its own number, as the lever box's order names them, on every frame of its
+# press.
+for k in (1, 2):
+    S["Seq10_btn%d" % k] = clip(9, 50, 40, None, [text("num", str(k), 0, 10, 50, 20, 14, [1, 9])], None, [1])
+S["sdfc_345"] = clip(17, 200, 160, [place("n1", "Seq10_btn1", 10, 30, [1, 1], role="button", title="button"),
+                                    place("n2", "Seq10_btn2", 100, 30, [1, 1], role="button", title="button"),
                                     place("loadMc", "Meter10", 40, 90, [1, 1]),
                                     place("pt1", item(14), 70, 90, [17, 17], role="object", title="Clue")],
                      [caption("button panel", [1, 1], 200), caption("opening", [2, 16], 200),
