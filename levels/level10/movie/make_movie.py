@@ -266,7 +266,11 @@ S["gas_336"] = prop(227, "stove", {"s1": 36, "s2": 37},
 S["kbuik_360"] = prop(256, "board", clue="9 3 7 5")
 S["FGREFGE_459"] = prop(57, "lamp", clue="0 1 0 1 0 1 0 1 0")
 S["Symbol47copy_524"] = prop(72, "Cloth", clue="5 2 4 3")
-S["bj7yicopy_545"] = prop(39, "Box", clue="1-7 14 21-28")
+# The small box shows the box's 28 toggles as they stand open: seven to a row, as the lock lays
+# them out, 1 for a toggle turned.
+TOGGLES28 = "1 1 1 1 1 1 1\n0 0 0 0 0 0 1\n0 0 0 0 0 0 1\n1 1 1 1 1 1 1"
+S["bj7yicopy_545"] = prop(39, "Box")
+S["bj7yicopy_545"]["texts"].append(text("clue", TOGGLES28, 0, 146, 300, 110, 18, [39, 39]))
 # The fuse box of zoom17: its dials on frame 1, the lock's opening 2-10, "s1" waiting for the
 # fuse, the fuse 12-31, the clue paper on 32. Its second clip follows it in main8.
 S["bghjuy_444"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, reward=(22, "Clue"), drop_frames=[11, 11],
@@ -454,8 +458,8 @@ S["FreeZoomHint10"] = hint_marks(10, 33, HANDS, stops_first=True)
 S["InvenHint10"] = renamed(copy.deepcopy(base["InvenHint4"]))
 # The puzzle-hint panel: frame P shows the solution of puzzle P.
 CARDS = {1: "9 3 7 5", 2: "4 5 3 2", 3: "8 10", 4: "5 2 4 3", 5: "1 2 1 2 1 2 1 2",
-         6: "0001000001010001010101010101", 7: "4 5 2 6 5 7 4 2", 8: "5 4 3 2", 9: "3 4 6",
-         10: "2 4 2 3 3 9", 11: "1111111000000100000011111111", 12: "3 2 2 3 3 2",
+         6: "0 0 0 1 0 0 0\n0 0 1 0 1 0 0\n0 1 0 1 0 1 0\n1 0 1 0 1 0 1", 7: "4 5 2 6 5 7 4 2", 8: "5 4 3 2", 9: "3 4 6",
+         10: "2 4 2 3 3 9", 11: TOGGLES28, 12: "3 2 2 3 3 2",
          13: "0 1 0 1 0 1 0 1 0", 14: "3 4 2 1 4 3"}
 S["HintCards10"] = hint_cards(10, 14, CARDS)
 
