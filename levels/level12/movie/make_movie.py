@@ -135,11 +135,14 @@ S["Symbol18copy5_195"] = clip(2, 300, 260, lock(5, "Wheel12T_5", 2, shackle=Fals
 S["cvxghg_239"] = clip(15, 80, 60, [place("f", "TapArea12", 0, 0, [1, 1], scale=0.6, role="drop", title="battery slot")],
                        [caption("battery slot", [1, 15], 80)])
 sw = [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3], role="button", title="switch") for k in range(1, 6)]
+# Open (frame 3), the switch lock and its twin show the order of the sequence panel it frees.
 S["Symbol19_287"] = clip(3, 300, 260, [place("B1", "cvxghg_239", 110, 150, [1, 3])] + sw,
-                         [caption("switch lock", [1, 2]), caption("open", [3, 3])])
+                         [caption("switch lock", [1, 2]), caption("open", [3, 3]),
+                          text("clue", "1 3 4 2", 0, 112, 300, 34, 22, [3, 3])])
 S["Symbol19copy_228"] = clip(3, 300, 260, [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3], role="button", title="switch")
                                             for k in range(1, 6)],
-                             [caption("switch lock", [1, 3])])
+                             [caption("switch lock", [1, 3]),
+                              text("clue", "1 3 4 2", 0, 112, 300, 34, 22, [3, 3])])
 # The sequence panel: frame 1 its battery slot and drop area, 2 powered and locked, 3 the
 # buttons S1..S4 with lamps N1..N5 and the meter, 4 ("ends") solved.
 S["vxghfhg_264"] = clip(15, 80, 60, None, [caption("battery slot", [1, 15], 80)])
