@@ -219,8 +219,18 @@ for view, sym, frames, title, kids in TARGETS:
         pl.append(place("mc", item(it), 120, 120, [frames, frames], role="object", title=name))
     S[sym] = clip(frames, 300, 260, pl, [caption(title, [1, frames])], labels, [1])
 
+# The rope cut (zoom7) and the glass on the picture (zoom17) end on the codes of the locks
+# they open the way to: zoom9's and zoom18's.
+for sym, code in (("Symbol13copy2_267", "3 4 1 2"), ("Symbol6copy21_327", "4 8 6 3")):
+    last = S[sym]["frames"]
+    S[sym]["texts"].append(text("clue", code, 0, 200, 300, 40, 24, [last, last]))
 at("zoom2", "A", "Symbol14copy3_59", 190, 60)
 at("zoom3", "A", "Symbol2copy11_262", 190, 60)
+# The clue views: zoom3 writes zoom6's code, the opened Book (iner4) zoom16's, the Mobile
+# (iner5) zoom28's.
+T.append(text("clue", "6 7 5 12", 190, 330, 300, 36, 24, "zoom3"))
+T.append(text("clue", "2 5 3 6 7 1 2 4", 190, 140, 300, 40, 24, "iner4"))
+T.append(text("clue", "1 4 2 3", 200, 140, 320, 40, 24, "iner5"))
 for view, sym, _frames, title, _kids in TARGETS:
     at(view, "A", sym, 190, 60, role="drop", title=title)
 # The bear-order puzzle of zoom24: frame 1 the shelf where the bears are put, frame 2 the puzzle
