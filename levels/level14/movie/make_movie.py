@@ -219,8 +219,8 @@ for view, sym, frames, title, kids in TARGETS:
         pl.append(place("mc", item(it), 120, 120, [frames, frames], role="object", title=name))
     S[sym] = clip(frames, 300, 260, pl, [caption(title, [1, frames])], labels, [1])
 
-# The rope cut (zoom7) and the glass on the picture (zoom17) end on the codes of the locks
-# they open the way to: zoom9's and zoom18's.
+# The rope cut (zoom7), and the shelf it lets down in zoom8, and the glass on the picture
+# (zoom17) show the codes of the locks they open the way to: zoom9's and zoom18's.
 for sym, code in (("Symbol13copy2_267", "3 4 1 2"), ("Symbol6copy21_327", "4 8 6 3")):
     last = S[sym]["frames"]
     S[sym]["texts"].append(text("clue", code, 0, 200, 300, 40, 24, [last, last]))
@@ -261,7 +261,8 @@ for sym, more in (("asaaDcopy5_54", [place("zoom25", "TapArea14", 200, 0, [20, 2
                   [caption("box", [1, 19], 120), caption("open", [20, 20], 120)], None, [1])
 at("zoom25", "A", "asaaDcopy2_20", 190, 60)
 # What the cut rope let down in zoom8: at rest on frame 1, falling 2 to 29, down on 30.
-S["Symbol11_264"] = clip(30, 300, 260, None, [caption("shelf", [1, 29]), caption("open", [30, 30])], None, [1])
+S["Symbol11_264"] = clip(30, 300, 260, None, [caption("shelf", [1, 29]), caption("open", [30, 30]),
+                                              text("clue", "3 4 1 2", 0, 150, 300, 40, 24, [30, 30])], None, [1])
 at("zoom8", "A", "Symbol11_264", 190, 60, **INERT)
 # The paper of iner1: rolled on frame 1 (a tap unrolls it), unrolled on "end" (18).
 S["Symbol27copy_351"] = clip(18, 300, 260, [place("roll", "TapArea14", 100, 80, [1, 1], role="button", title="note")],
