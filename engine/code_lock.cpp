@@ -14,18 +14,24 @@ std::string CodeLockRow::wheelName(int k) const {
   return wheel + std::to_string(numbered ? wheelNumbers[static_cast<size_t>(k - 1)] : k);
 }
 
-// A wheel is what the player reads the code off: its frame shows on it, also on a lock shown
-// opened.
+// A wheel is what the player reads the code off: its badge shows the face it stands on, as the
+// clues write it, also on a lock shown opened.
 std::shared_ptr<MovieClip> CodeLock::wheelAt(int k) const {
   auto w = std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.wheelName(k)));
-  if (w) w->setReadsByFrame(true);
+  if (w) {
+    w->setReadsByFrame(true);
+    w->setFaces(row_.stops, row_.firstFace);
+  }
   return w;
 }
 
 std::shared_ptr<MovieClip> CodeLock::frontWheelAt(size_t k) const {
   auto w = std::dynamic_pointer_cast<MovieClip>(
       getChildByName(row_.front->wheel + std::to_string(k)));
-  if (w) w->setReadsByFrame(true);
+  if (w) {
+    w->setReadsByFrame(true);
+    w->setFaces({}, row_.firstFace);
+  }
   return w;
 }
 
@@ -407,6 +413,7 @@ std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
     r.inputOffOnPass = p.inputOffOnPass.value_or(r.inputOffOnPass);
     r.clue = p.clue.value_or(r.clue);
     r.start = p.start.value_or(r.start);
+    r.firstFace = p.firstFace.value_or(r.firstFace);
     if (p.cues) r.cues = *p.cues;
     if (p.needs) r.needs = *p.needs;
     r.notice = p.notice.value_or(r.notice);

@@ -60,6 +60,7 @@ struct CodeLockRow {
     std::optional<bool> inputOffOnPass{};
     std::optional<std::string> clue{};
     std::optional<int> start{};
+    std::optional<int> firstFace{};  // its wheels' art numbers its faces from this
     // Cues of its opening of its own (input on a frame later than its twin's, say).
     std::optional<std::vector<Cue>> cues{};
     // What must hold besides the code for this clip (a clue of its own).
@@ -133,6 +134,9 @@ struct CodeLockRow {
   // the last). The code names stop frames.
   std::vector<int> stops{};
   bool testsOnFirstStop = true;  // a dial coming to rest on its first stop tests the code too
+  // The face a wheel's first frame (or a dial's first stop) shows, which its badge reads: 0 for
+  // wheels numbered from 0. A dial's badge shows the number of its stop, never the frame.
+  int firstFace = 1;
   bool turnsWithInputOff = false;  // a dial's turn switches input off until it comes to rest
   int usesUpAtRest = 0;          // this item leaves the strip each time the lock comes to rest
   // At its opened frame, also when entered solved, the logic clip goes to this scene.

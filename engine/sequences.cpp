@@ -101,6 +101,7 @@ void ButtonSequence::resetFeedback() {
   if (auto ind = indicator()) {
     // The indicator is a meter: a player reads how far the presses have come by its frame.
     ind->setReadsByFrame(true);
+    ind->setFaces({}, row_.indicator.firstFace);
     ind->gotoAndStop(row_.indicator.first);
   }
 }
@@ -132,6 +133,7 @@ void ButtonSequence::showSolved(ObjectClip& clip) {
   solved_ = true;
   if (auto ind = indicator()) {
     ind->setReadsByFrame(true);
+    ind->setFaces({}, row_.indicator.firstFace);
     if (int f = row_.indicator.done.resolve(*ind); f > 0) ind->gotoAndStop(f);
   }
 }
@@ -258,7 +260,10 @@ void SequenceLock::rest(size_t k) {
   stop();
   // Its meter is read by its frame while the clip waits in front of its rest too.
   if (const Indicator& ind = row().indicator; !ind.onLogic && !ind.child.empty())
-    if (auto meter = getChildByName(ind.child)) meter->setReadsByFrame(true);
+    if (auto meter = getChildByName(ind.child)) {
+      meter->setReadsByFrame(true);
+      meter->setFaces({}, ind.firstFace);
+    }
   auto go = [this](int f) {
     if (f > 0 && f != currentFrame()) {
       gotoAndStop(f);  // its script settles the clip there

@@ -44,6 +44,7 @@ struct Indicator {
   // counts only the presses the gate lets through).
   bool countsWithoutGate = false;
   bool onLogic = false;  // `child` is the logic clip's (a field of the view), not the sequence's
+  int firstFace = 1;     // the count its first frame shows, which its badge reads (0: from 0)
 };
 
 // A resting state before the sequence: the clip stops on `at` until `until` holds (an item use

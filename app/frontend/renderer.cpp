@@ -585,7 +585,7 @@ void Renderer::drawClip(const DrawItem& item, const Quad& q, const SDL_FRect* ca
       const SDL_FPoint loop[5] = {q[0], q[1], q[2], q[3], q[0]};
       SDL_RenderDrawLinesF(sdl_, loop, 5);
     }
-    if (item.state > 0 && item.readable) drawStateMark(item, q, caption);
+    if (item.state > 0 && item.readable && !item.badge.empty()) drawStateMark(item, q, caption);
     if (!debugCaptions_ && straightQuad(q)) drawRoleMark(item, q);
   }
 }
@@ -767,9 +767,9 @@ void Renderer::drawRoleMark(const DrawItem& item, const Quad& q) {
   }
 }
 
-// A round badge with the frame number in a corner of a clip a player reads by its frame (the
-// bottom-left one, else another that leaves the caption free): the same state always shows the
-// same number, so states tell apart without reading colours.
+// A round badge with the face a clip read by its frame shows (its frame number, or a dial's
+// stop) in a corner (the bottom-left one, else another that leaves the caption free): the same
+// state always shows the same number, so states tell apart without reading colours.
 void Renderer::drawStateMark(const DrawItem& item, const Quad& q, const SDL_FRect* caption) {
   SDL_FRect b = boxOf(q);
   float r = static_cast<float>(7 * std::min(sx_, sy_));
@@ -794,7 +794,7 @@ void Renderer::drawStateMark(const DrawItem& item, const Quad& q, const SDL_FRec
     pts[i] = {c.x + static_cast<float>(r * std::cos(a)), c.y + static_cast<float>(r * std::sin(a))};
   }
   fillPolygon(pts, 16, 0x1E1E1E, 0.8 * item.alpha);
-  std::string n = std::to_string(item.state);
+  const std::string& n = item.badge;
   int px = static_cast<int>(std::lround(10 * std::min(sx_, sy_)));
   const TextLayout& lay = layoutOf(n, px, 0);
   float w = static_cast<float>(lay.width), h = static_cast<float>(lay.height);
@@ -1326,6 +1326,7 @@ std::vector<Renderer::Shown> Renderer::shownOf(const std::vector<DrawItem>& item
     d.add(item.blank);
     d.add(item.state);
     d.add(item.readable);
+    d.add(item.badge);
     d.add(item.pointer);
     d.add(item.role);
     d.add(item.arrow);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/draw.h"
 #include "tests/engine/double_host.h"
 #include "tests/engine/fixture_level.h"
 
@@ -476,6 +477,53 @@ TEST(code_lock_faces, wheels_start_on_their_face_and_wrap_where_the_row_asks) {
     EXPECT_EQ(frameOf(lock, "n1"), wraps ? 1 : 3);
     EXPECT_EQ(frameOf(lock, "n2"), wraps ? 2 : 3);
     EXPECT_EQ(h.logic().state().flag("finaldoor"), wraps);
+  }
+}
+
+// The badge a drawn wheel shows ("" when it shows none).
+std::string badgeOf(const Stage& stage, const std::shared_ptr<MovieClip>& lock,
+                    const std::string& wheel) {
+  const DisplayObject* w = lock->getChildByName(wheel).get();
+  for (const DrawItem& item : buildDrawList(stage))
+    if (item.object == w) return item.badge;
+  return "<not drawn>";
+}
+
+// A wheel's badge reads the face a clue writes: a dial's the number of its stop, never its
+// frame; wheels numbered from 0 from 0, and a twin's own numbering where its placement sets one.
+TEST(code_lock_faces, the_badge_shows_the_stop_or_the_face_not_the_frame) {
+  {
+    SCOPED_TRACE("dial stops 1, 3, 5");
+    LockHarness h({dialLockRow(true)});
+    ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+    auto lock = h.place("DialLock", "lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(badgeOf(h.stage(), lock, "N1"), "1");
+    ASSERT_TRUE(h.tap("lock.N1")) << h.error();
+    h.advance(300);
+    ASSERT_EQ(frameOf(lock, "N1"), 3);
+    EXPECT_EQ(badgeOf(h.stage(), lock, "N1"), "2");
+    ASSERT_TRUE(h.tap("lock.N1")) << h.error();
+    h.advance(300);
+    ASSERT_EQ(frameOf(lock, "N1"), 5);
+    EXPECT_EQ(badgeOf(h.stage(), lock, "N1"), "3");
+  }
+  for (int first : {0, 2}) {
+    SCOPED_TRACE("faces from " + std::to_string(first));
+    engine::CodeLockRow row = wayLockRow();
+    row.needs = {};
+    row.code = {1, 3};
+    row.firstFace = first == 0 ? 0 : 1;
+    // A twin of its own numbering: the same lock drawn where its wheels' art starts at 2.
+    if (first == 2) row.placements = {{.symbol = "WayLock", .firstFace = 2}};
+    LockHarness h({row});
+    ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+    auto lock = h.place("WayLock", "lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(badgeOf(h.stage(), lock, "n1"), std::to_string(first));
+    ASSERT_TRUE(h.tap("lock.n2")) << h.error();
+    ASSERT_EQ(frameOf(lock, "n2"), 2);
+    EXPECT_EQ(badgeOf(h.stage(), lock, "n2"), std::to_string(first + 1));
   }
 }
 

@@ -83,7 +83,8 @@ std::vector<engine::CodeLockRow> lockRows() {
       {.symbol = "Symbol1copy2_398", .view = "zoom14", .solvedFlag = "num6_Corrected",
        .needs = all(T("Clue6_Saw")), .code = toggles(28, {4, 10, 12, 16, 18, 20, 22, 24, 26, 28}),
        .wrongSound = "", .openDelayMs = 400, .openSound = "Slide1",
-       .cues = {off(2), on(12), on(13)}, .offer = pt(kFuse, "fusekey_taken1")},
+       .cues = {off(2), on(12), on(13)}, .offer = pt(kFuse, "fusekey_taken1"),
+       .firstFace = 0},  // the toggles read 0 and 1, as main1 and main3 write the code
       // The ball lock of zoom22: its code is the clue of item 22, which it uses up. Its twin in
       // main9 has no cover, turns silently and opens without the slide, input left on.
       {.view = "zoom22", .solvedFlag = "num9_Corrected", .needs = all(T("Clue11_Saw")),
@@ -99,7 +100,7 @@ std::vector<engine::CodeLockRow> lockRows() {
        .needs = all(T("Clue14_Saw")),
        .code = toggles(28, {1, 2, 3, 4, 5, 6, 7, 14, 21, 22, 23, 24, 25, 26, 27, 28}),
        .wrongSound = "", .openDelayMs = 400, .openSound = "Slide1", .cues = {off(2), on(20)},
-       .offer = pt(kKey3, "key_taken3"), .usesUp = kSmallBox},
+       .offer = pt(kKey3, "key_taken3"), .usesUp = kSmallBox, .firstFace = 0},
       // The six-dial lock of the fuse (iner7): buttons N1..N6 turn the dials S1..S6; its code
       // is the clue paper, which it uses up. It opens without the slide.
       {.symbol = "jvtyujcopy_540", .view = "iner7", .solvedFlag = "num12_Corrected",
@@ -129,14 +130,17 @@ std::vector<engine::CodeLockRow> lockRows() {
        .code = {3, 2, 2, 3, 3, 2}, .body = "lock1", .wrongSound = "", .openDelayMs = 400,
        .openSound = "Slide1", .atOpened = opensBox(false, 1, 2),
        .placements = {{.symbol = "ujn8ucopy_511"},
+                      // Its toggles read 2 and 3 (frame 1 shows 2), so its own code reads
+                      // 3 2 2 3 3 2 as main4 writes it.
                       {.symbol = "ujn8u_476", .view = "main10", .code = {2, 1, 1, 2, 2, 1},
-                       .body = "", .turnSound = "", .openSound = "", .inputOffOnPass = false}}},
+                       .body = "", .turnSound = "", .openSound = "", .inputOffOnPass = false,
+                       .firstFace = 2}}},
       // The final box's nine toggles (on its "s1"): their code is the lamp of zoom23; open, the
       // box plays its second door.
       {.symbol = "Toggles10_9", .view = "zoom25", .solvedFlag = "num11_Corrected",
        .needs = all(T("Clue12_Saw")), .code = {1, 2, 1, 2, 1, 2, 1, 2, 1}, .body = "lock2",
        .wrongSound = "", .openDelayMs = 400, .openSound = "Slide1",
-       .atOpened = opensBox(true, "s1", "s2")},
+       .atOpened = opensBox(true, "s1", "s2"), .firstFace = 0},  // read 0 and 1, as the lamp
       // The fuse box's four dials (on its frame 1): the four clue flaps of zoom11 give the code;
       // open, the box plays its lock's opening.
       {.symbol = "Dials10_4", .view = "zoom17", .solvedFlag = "num7_Corrected",
@@ -249,7 +253,7 @@ engine::SequenceRow sequenceRow() {
   return {.symbol = "sdfc_345", .view = "main4", .button = "n", .code = {1, 2, 1, 2, 1, 2, 1, 2},
           .solvedFlag = "puzzlesolved1", .arms = all(T("Clue16_Saw")), .pressHidesHints = true,
           .shows = engine::ButtonShows::NextFrame,
-          .indicator = {.child = "loadMc", .done = 9}, .solveDelayMs = 400,
+          .indicator = {.child = "loadMc", .done = 9, .firstFace = 0}, .solveDelayMs = 400,
           .solveSound = "Slide1", .cues = {off(2), on(16), on(17)},
           .offer = pt(kCluePaper, "cluepaper_taken1")};
 }

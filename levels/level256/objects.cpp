@@ -108,8 +108,9 @@ engine::ObjectRows makeRows() {
       mapSlot("Symbol6copy_90", "obj_hit5"),
   };
   // The number lock: a press on b<k> turns wheel a<k> on to its next position (10 wraps to 1)
-  // with input off while it turns; it opens on positions 5, 3, 8, 9 once the magnifier has shown
-  // the code on the board, and 800 ms later the room shows, whose door opens.
+  // with input off while it turns; it opens on the faces 4, 2, 7, 8 (positions 5, 3, 8, 9) once
+  // the magnifier has shown the code on the board, and 800 ms later the room shows, whose door
+  // opens.
   r.locks = {{.symbol = "numberlock_221",
               .view = "zoom7",
               .solvedFlag = "num_corrected1",
@@ -123,6 +124,7 @@ engine::ObjectRows makeRows() {
               .progressOnSolve = true,
               .goesTo = "main1",
               .stops = {1, 7, 12, 17, 23, 29, 35, 41, 48, 54},
+              .firstFace = 0,  // the wheels show 0 to 9, as the board writes the code
               .turnsWithInputOff = true,
               .turnOnPress = true}};
   return r;

@@ -117,6 +117,18 @@ void DisplayObject::setRotation(double deg) {
 
 void DisplayObject::markChanged() { countChangeFrom(this); }
 
+void DisplayObject::setFaces(std::vector<int> frames, int first) {
+  assignDrawn(faceFrames_, std::move(frames));
+  assignDrawn(firstFace_, first);
+}
+
+std::optional<int> DisplayObject::faceAt(int frame) const {
+  if (faceFrames_.empty()) return frame - 1 + firstFace_;
+  auto at = std::find(faceFrames_.begin(), faceFrames_.end(), frame);
+  if (at == faceFrames_.end()) return std::nullopt;
+  return static_cast<int>(at - faceFrames_.begin()) + firstFace_;
+}
+
 void DisplayObject::setName(std::string name) {
   if (name_ == name) return;
   std::string old = std::move(name_);

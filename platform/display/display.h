@@ -85,6 +85,12 @@ class DisplayObject : public EventDispatcher {
   // meter): its frame number is shown on it.
   bool readsByFrame() const { return readsByFrame_; }
   void setReadsByFrame(bool v) { assignDrawn(readsByFrame_, v); }
+  // The faces such a clip shows where they are not its frame numbers: the frames it rests on in
+  // order (a dial's stops; empty: every frame) and the number the first of them shows (0 for a
+  // wheel whose first face is 0). faceAt is that number for a frame, none for a frame between
+  // stops.
+  void setFaces(std::vector<int> frames, int first);
+  std::optional<int> faceAt(int frame) const;
   // A hint's mark: drawn as a pointer whose tip ends at the mark's middle and whose body
   // stands beside it, so that what it points at stays readable.
   bool pointsAt() const { return pointsAt_; }
@@ -263,6 +269,8 @@ class DisplayObject : public EventDispatcher {
   std::optional<std::string> title_;
   std::optional<Role> role_;
   bool readsByFrame_ = false;
+  std::vector<int> faceFrames_;
+  int firstFace_ = 1;
   bool pointsAt_ = false;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;

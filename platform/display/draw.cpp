@@ -144,6 +144,8 @@ void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, dou
         if (frames > 1 && (frames <= kMaxStateFrames || o.readsByFrame()) && !mc->isPlaying()) {
           it.state = frame;
           it.readable = o.readsByFrame();
+          if (it.readable)
+            if (std::optional<int> face = o.faceAt(frame)) it.badge = std::to_string(*face);
           it.fill = stateShade(it.fill, frame);
         }
         it.caption = mc->caption();

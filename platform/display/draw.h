@@ -46,6 +46,8 @@ struct DrawItem {
   int state = 0;
   // The state is something to read (a wheel, a dial, a counter, a meter): its number shows.
   bool readable = false;
+  // What a readable state's badge says: the face the clip shows ("" between a dial's stops).
+  std::string badge;
   // A hint's mark, drawn as a pointer at its middle.
   bool pointer = false;
   // Clips: what the game captions the clip with for a player ("" when it sets nothing), and

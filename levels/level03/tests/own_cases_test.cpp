@@ -274,6 +274,39 @@ TEST(level03_walkthrough_double, locks_wait_for_their_clues_and_the_wheels_for_t
   EXPECT_EQ(r.slotsHolding(1), 0);
 }
 
+// The four dials of iner8 turned by a player who reads their badges against the wall's code
+// (iner9: 7 5 8 11): at every stop the badge says what the dial's own face says, the stop's
+// number and not its frame, and the dials open set that way.
+TEST(level03_walkthrough_double, the_dials_badges_read_their_stops_as_the_clue_does) {
+  Level3Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("spray"));
+  ASSERT_TRUE(r.data().flag("help_Seen"));
+  ASSERT_TRUE(r.run("tap game.iner8\nadvance 100\nassert-label game iner8\n"));
+  // The badge on a dial and the number its face writes, as drawn.
+  const auto read = [&](const std::string& dial) {
+    auto d = r.mc().lookup("zm." + dial);
+    std::string badge = "<none>", face = "<none>";
+    for (const DrawItem& it : buildDrawList(r.h().stage())) {
+      if (it.object == d.get()) badge = it.badge;
+      if (it.kind == DrawItem::Kind::Text && it.object->parent() == d.get()) face = it.text;
+    }
+    return std::pair{badge, face};
+  };
+  const std::vector<std::string> code = {"7", "5", "8", "11"};
+  for (size_t k = 0; k < code.size(); ++k) {
+    const std::string dial = "N" + std::to_string(k + 1);
+    SCOPED_TRACE(dial);
+    for (int t = 0; t < 11 && read(dial).first != code[k]; ++t) {
+      ASSERT_TRUE(r.run("tap game.zm." + dial + "\nadvance 250\n"));
+      const auto [badge, face] = read(dial);
+      EXPECT_EQ(badge, face) << "at frame " << r.frame("zm." + dial);
+    }
+    ASSERT_EQ(read(dial).first, code[k]);
+  }
+  r.h().advance(1000);
+  EXPECT_TRUE(r.data().flag("num2_Corrected"));
+}
+
 // The diamond slot counts the diamonds held: both placed on the board empty it (count 0) while the
 // board is not yet solved, and the next diamond taken opens a new slot counting 1.
 TEST(level03_walkthrough_double, a_diamond_taken_after_the_slot_emptied_opens_a_new_slot) {

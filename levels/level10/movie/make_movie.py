@@ -91,6 +91,10 @@ S["Dial10_10"] = piece_clip(10)
 S["Toggle10"] = clip(2, 34, 34, None, [text("pos", "0", 0, 6, 34, 24, 16, [1, 1]),
                                       text("pos", "1", 0, 6, 34, 24, 16, [2, 2])], None, [1])
 S["Toggle10_3"] = piece_clip(3)
+# The six-toggle lock's twin: two faces that read 2 and 3, the second and third faces of the
+# lock's own three, so that both read the code as main4 writes it.
+S["Toggle10T"] = clip(2, 34, 34, None, [text("pos", "2", 0, 6, 34, 24, 16, [1, 1]),
+                                       text("pos", "3", 0, 6, 34, 24, 16, [2, 2])], None, [1])
 S["LockBody10"] = renamed(copy.deepcopy(base["LockBody4"]))
 S["Button10b"] = clip(1, 40, 34)
 S["Meter10"] = clip(9, 120, 20, None, [text("pos", "%d / 8" % (f - 1), 0, 0, 120, 20, 12, [f, f])
@@ -162,6 +166,8 @@ S["bvryuhjcopy_284"] = twin_clip(3, N(1, 2, 3, 4), "Dial10_6", "plier lock", (7,
 S["jb8u_299"] = lock_clip(3, N(1, 2, 3, 4, 7, 8, 9, 10), "Dial10_9", "detergent lock",
                           (12, "Detergent powder"))
 S["ghtght_366"] = lock_clip(16, N(1, 2), "Dial10_10", "lever lock", (15, "Lever"))
+# Open, the lever lock shows the code of the lever box the lever goes into.
+S["ghtght_366"]["texts"].append(text("clue", "3 4 6", 0, 150, 300, 40, 24, [16, 16]))
 S["Symbol1copy2_398"] = lock_clip(13, N(*range(1, 29)), "Toggle10", "toggle panel", (19, "Fuse"),
                                   body=False)
 S["Symbol22copy_467"] = lock_clip(14, N(*range(1, 7)), "Dial10_9", "ball lock", (24, "Ball"))
@@ -198,7 +204,7 @@ S["ngfh_452"] = clip(49, 190, 130, grid_of(N(1, 2, 3), "Dial10_6", [26, 49], y0=
 S["ujn8ucopy_511"] = clip(2, 300, 120, grid_of(N(*range(1, 7)), "Toggle10_3", [1, 2]) +
                           [place("lock1", "LockBody10", 20, 80, [1, 2])],
                           [caption("toggle lock", [1, 2])])
-S["ujn8u_476"] = clip(2, 260, 70, grid_of(N(*range(1, 7)), "Toggle10", [1, 2], y0=28),
+S["ujn8u_476"] = clip(2, 260, 70, grid_of(N(*range(1, 7)), "Toggle10T", [1, 2], y0=28),
                       [caption("toggle lock", [1, 2], 260)])
 # The nine toggles of the final box: their own lock clip, on the box's frame "s1", in two rows
 # above a smaller body so that all of it stays in its box (and the box in the final box's).
@@ -259,9 +265,13 @@ S["un7ti_536"] = prop(75, "Stick", {"s1": 37, "s2": 38, "s3": 45, "s4": 46}, rew
 S["gas_336"] = prop(227, "stove", {"s1": 36, "s2": 37},
                     extra=[place("zoom8", "Hotspot10", 200, 150, [1, 227], role="look", title="stove")])
 S["kbuik_360"] = prop(256, "board", clue="9 3 7 5")
-S["FGREFGE_459"] = prop(57, "lamp", clue="1 2 1 2 1 2 1 2 1")
+S["FGREFGE_459"] = prop(57, "lamp", clue="0 1 0 1 0 1 0 1 0")
 S["Symbol47copy_524"] = prop(72, "Cloth", clue="5 2 4 3")
-S["bj7yicopy_545"] = prop(39, "Box", clue="1-7 14 21-28")
+# The small box shows the box's 28 toggles as they stand open: seven to a row, as the lock lays
+# them out, 1 for a toggle turned.
+TOGGLES28 = "1 1 1 1 1 1 1\n0 0 0 0 0 0 1\n0 0 0 0 0 0 1\n1 1 1 1 1 1 1"
+S["bj7yicopy_545"] = prop(39, "Box")
+S["bj7yicopy_545"]["texts"].append(text("clue", TOGGLES28, 0, 146, 300, 110, 18, [39, 39]))
 # The fuse box of zoom17: its dials on frame 1, the lock's opening 2-10, "s1" waiting for the
 # fuse, the fuse 12-31, the clue paper on 32. Its second clip follows it in main8.
 S["bghjuy_444"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, reward=(22, "Clue"), drop_frames=[11, 11],
@@ -297,9 +307,12 @@ for k in range(1, 10):
 S["Symbol110_388"] = clip(1, 300, 260, flaps)
 
 # The tap-sequence puzzle of main4: two buttons, the meter, the clue paper on frame 17.
-S["Seq10_btn"] = clip(9, 50, 40, None, [text("pos", "%d" % f, 0, 10, 50, 20, 12, [f, f]) for f in range(1, 10)], None, [1])
-S["sdfc_345"] = clip(17, 200, 160, [place("n1", "Seq10_btn", 10, 30, [1, 1], role="button", title="button"),
-                                    place("n2", "Seq10_btn", 100, 30, [1, 1], role="button", title="button"),
+# Each button writes its own number, as the lever box's order names them, on every frame of its
+# press.
+for k in (1, 2):
+    S["Seq10_btn%d" % k] = clip(9, 50, 40, None, [text("num", str(k), 0, 10, 50, 20, 14, [1, 9])], None, [1])
+S["sdfc_345"] = clip(17, 200, 160, [place("n1", "Seq10_btn1", 10, 30, [1, 1], role="button", title="button"),
+                                    place("n2", "Seq10_btn2", 100, 30, [1, 1], role="button", title="button"),
                                     place("loadMc", "Meter10", 40, 90, [1, 1]),
                                     place("pt1", item(14), 70, 90, [17, 17], role="object", title="Clue")],
                      [caption("button panel", [1, 1], 200), caption("opening", [2, 16], 200),
@@ -446,9 +459,9 @@ S["FreeZoomHint10"] = hint_marks(10, 33, HANDS, stops_first=True)
 S["InvenHint10"] = renamed(copy.deepcopy(base["InvenHint4"]))
 # The puzzle-hint panel: frame P shows the solution of puzzle P.
 CARDS = {1: "9 3 7 5", 2: "4 5 3 2", 3: "8 10", 4: "5 2 4 3", 5: "1 2 1 2 1 2 1 2",
-         6: "0001000001010001010101010101", 7: "4 5 2 6 5 7 4 2", 8: "5 4 3 2", 9: "3 4 6",
-         10: "2 4 2 3 3 9", 11: "1111111000000100000011111111", 12: "3 2 2 3 3 2",
-         13: "1 2 1 2 1 2 1 2 1", 14: "3 4 2 1 4 3"}
+         6: "0 0 0 1 0 0 0\n0 0 1 0 1 0 0\n0 1 0 1 0 1 0\n1 0 1 0 1 0 1", 7: "4 5 2 6 5 7 4 2", 8: "5 4 3 2", 9: "3 4 6",
+         10: "2 4 2 3 3 9", 11: TOGGLES28, 12: "3 2 2 3 3 2",
+         13: "0 1 0 1 0 1 0 1 0", 14: "3 4 2 1 4 3"}
 S["HintCards10"] = hint_cards(10, 14, CARDS)
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout), and the pause clip.

@@ -78,6 +78,19 @@ S["BGHintpath12"] = hint_marks(12, 20, spot_glows(SPOTS, PATH_TO))
 S["Wheel12_6"] = dial(6)
 S["Wheel12_10"] = dial(10)
 S["Wheel12_5"] = dial(5)
+
+
+def twin_dial(faces):
+    """A twin's wheel: frame f shows the face f + 1, so the twin, whose code is its lock's frames
+    less one, opens on the faces its lock and the clue show."""
+    d = dial(faces)
+    for t in d["texts"]:
+        t["text"] = str(int(t["text"]) + 1)
+    return d
+
+
+S["Wheel12T_6"] = twin_dial(6)
+S["Wheel12T_5"] = twin_dial(5)
 S["Switch12"] = clip(2, 44, 60, None, [text("pos", "0", 0, 16, 44, 30, 16, [1, 1]),
                                       text("pos", "1", 0, 16, 44, 30, 16, [2, 2])], None, [1])
 
@@ -98,13 +111,13 @@ def lock(n, symbol, frames, extra=None, name="lock", shackle=True, frames_all=No
 # The bottle lock: ten frames, the opening 2 to 9, the bottle on the last.
 S["hhg_254"] = clip(10, 300, 260, lock(4, "Wheel12_6", 10, [place("oc", item(1), 230, 120, [10, 10], role="object", title="Bottle")]),
                     [caption("bottle lock", [1, 1]), caption("opening", [2, 9]), caption("open", [10, 10])])
-S["hhgcopy_190"] = clip(10, 300, 260, lock(4, "Wheel12_6", 10, [place("oc", item(1), 230, 120, [10, 10], role="object", title="Bottle")]),
+S["hhgcopy_190"] = clip(10, 300, 260, lock(4, "Wheel12T_6", 10, [place("oc", item(1), 230, 120, [10, 10], role="object", title="Bottle")]),
                         [caption("bottle lock", [1, 10])])
 # The battery lock: open on frame 2, the two batteries behind it.
 S["cggf_255"] = clip(2, 300, 260, lock(5, "Wheel12_6", 2, [place("bat1", "Symbol4_19", 150, 130, [2, 2]),
                                                            place("bat2", "Symbol5_21", 220, 130, [2, 2])]),
                      [caption("battery lock", [1, 1]), caption("open", [2, 2])])
-S["cggfcopy_16"] = clip(2, 300, 260, lock(5, "Wheel12_6", 2, shackle=False), [caption("battery lock", [1, 2])])
+S["cggfcopy_16"] = clip(2, 300, 260, lock(5, "Wheel12T_6", 2, shackle=False), [caption("battery lock", [1, 2])])
 for sym, it, title in [("Symbol4_19", 2, "Battery"), ("Symbol5_21", 2, "Battery"), ("Symbol9copy_283", 4, "Ball"),
                        ("Symbol10_34", 8, "Glass Piece"), ("Symbol14copy3_43", 9, "Glass Piece"),
                        ("Symbol24_37", 10, "Glass Piece"), ("Symbol13_41", 11, "Glass Piece"),
@@ -117,16 +130,19 @@ S["vcxhgcopy_60"] = clip(2, 300, 260, lock(5, "Wheel12_10", 2, [place("oc", item
                          [caption("card lock", [1, 2])])
 # The panel lock: frame 2 its solved look.
 S["Symbol18copy6_285"] = clip(2, 300, 260, lock(5, "Wheel12_5", 2), [caption("panel lock", [1, 1]), caption("open", [2, 2])])
-S["Symbol18copy5_195"] = clip(2, 300, 260, lock(5, "Wheel12_5", 2, shackle=False), [caption("panel lock", [1, 2])])
+S["Symbol18copy5_195"] = clip(2, 300, 260, lock(5, "Wheel12T_5", 2, shackle=False), [caption("panel lock", [1, 2])])
 # The switch lock: frame 1 its battery slot, frame 2 the switches, frame 3 solved.
 S["cvxghg_239"] = clip(15, 80, 60, [place("f", "TapArea12", 0, 0, [1, 1], scale=0.6, role="drop", title="battery slot")],
                        [caption("battery slot", [1, 15], 80)])
 sw = [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3], role="button", title="switch") for k in range(1, 6)]
+# Open (frame 3), the switch lock and its twin show the order of the sequence panel it frees.
 S["Symbol19_287"] = clip(3, 300, 260, [place("B1", "cvxghg_239", 110, 150, [1, 3])] + sw,
-                         [caption("switch lock", [1, 2]), caption("open", [3, 3])])
+                         [caption("switch lock", [1, 2]), caption("open", [3, 3]),
+                          text("clue", "1 3 4 2", 0, 112, 300, 34, 22, [3, 3])])
 S["Symbol19copy_228"] = clip(3, 300, 260, [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3], role="button", title="switch")
                                             for k in range(1, 6)],
-                             [caption("switch lock", [1, 3])])
+                             [caption("switch lock", [1, 3]),
+                              text("clue", "1 3 4 2", 0, 112, 300, 34, 22, [3, 3])])
 # The sequence panel: frame 1 its battery slot and drop area, 2 powered and locked, 3 the
 # buttons S1..S4 with lamps N1..N5 and the meter, 4 ("ends") solved.
 S["vxghfhg_264"] = clip(15, 80, 60, None, [caption("battery slot", [1, 15], 80)])
@@ -274,6 +290,8 @@ for view, objs in VIEWS.items():
 CLUES = {"zoom23": "3 5 2 4", "zoom8": "0 1 0 1 1", "zoom12": "2 6 . ."}
 for view, clue in CLUES.items():
     T.append(text("clue", clue, 190, 140, 300, 40, 24, view))
+# The third room holds the code of the sequence panel's twin in main2, beside its switch lock.
+T.append(text("clue", "4 3 2 1", 420, 205, 300, 40, 24, "main3"))
 # The inner views opened from the strip.
 at("iner1", "board", "Symbol2copy2_321", 190, 60)
 close_button(at, 12, "iner1")

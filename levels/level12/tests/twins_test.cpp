@@ -4,14 +4,56 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "levels/level12/logic.h"
+#include "platform/display/draw.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::level12test {
 namespace {
 
 using TwinRun = leveltest::LevelRunOf<level12::GameMc_12, 12>;
+
+// The badge drawn on the clip at `path` below the logic clip ("" when it shows none).
+std::string badgeOf(TwinRun& r, std::string_view path) {
+  const DisplayObject* o = r.mc().lookup(path).get();
+  for (const DrawItem& item : buildDrawList(r.h().stage()))
+    if (item.object == o) return item.badge;
+  return "<not drawn>";
+}
+
+// A twin whose wheels a player turns until their badges read what the clue writes opens, as its
+// lock does: the bottle lock's twin in main2 against zoom23's 3 5 2 4, the battery lock's twin in
+// main1 against the water's 2 6 5 3 4. Solved, the lock in its close-up shows the same faces.
+TEST(level12_twins, a_twin_set_by_its_badges_to_the_clue_opens_as_its_lock) {
+  struct Case {
+    const char* step;  // ends in the twin's room, the clue seen
+    const char* twin;
+    std::vector<int> clue;
+    const char* flag;
+    const char* closeUp;
+  };
+  const Case cases[] = {{"bottle-clue", "bottleTwin", {3, 5, 2, 4}, "num1_Corrected", "zoom1"},
+                        {"water", "batteryTwin", {2, 6, 5, 3, 4}, "num2_Corrected", "zoom3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.twin);
+    TwinRun r;
+    ASSERT_TRUE(r.playTo(c.step));
+    for (size_t k = 0; k < c.clue.size(); ++k) {
+      const std::string wheel = std::string(c.twin) + ".N" + std::to_string(k + 1);
+      const std::string want = std::to_string(c.clue[k]);
+      for (int t = 0; t < 10 && badgeOf(r, wheel) != want; ++t)
+        ASSERT_TRUE(r.run("tap game." + wheel + "\n"));
+      ASSERT_EQ(badgeOf(r, wheel), want);
+    }
+    r.h().advance(1000);
+    EXPECT_TRUE(r.mc().state().flag(c.flag));
+    ASSERT_TRUE(r.run("tap game." + std::string(c.closeUp) + "\nadvance 100\n"));
+    for (size_t k = 0; k < c.clue.size(); ++k)
+      EXPECT_EQ(badgeOf(r, "lock.N" + std::to_string(k + 1)), std::to_string(c.clue[k]));
+  }
+}
 
 // The counter panel's twin in main1: 18 taps in order (1 twice, 2 six times, 3 six times, 4 four
 // times) once the first clue was seen; a wrong tap starts over. Every tap plays its button's

@@ -115,7 +115,11 @@ CLOSEUPS = {
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 22 the hand's
 # path from the strip to the target of a view.
 S["InvenHint13"] = inventory_hint(13, 22, dict.fromkeys(range(9, 23), (340, 190)))
-S["HintCards13"] = hint_cards(13, 10)
+# Hint cards: each lock's code in its dials' faces, the path board's tiles in its rows, the colour
+# buttons in the order they are pressed.
+CARDS = {1: "4 3 4 2", 2: "2 1 3 4", 3: "1 3 2 4 2 4\n2 3 2 1 1 1\n1 2 4 3 4 3", 4: "4 5 1 3 2",
+         5: "4 10 3 5", 6: "1 3 2 4", 7: "3 10 1 3 6", 8: "2 1 3", 9: "2 3 1 4", 10: "2 1 3 4"}
+S["HintCards13"] = hint_cards(13, 10, CARDS)
 # The hand hint: frame n glows on the middle of the thing its rows point at, where the object
 # clips below stand (190, 60) in their views.
 HANDS = {2: (340, 190), 3: (220, 90), 4: (450, 210), 5: (450, 210), 7: (340, 190), 8: (220, 90),
@@ -250,6 +254,26 @@ OBJECTS = {
     "zoom16": [("cd_anim", "Videoplayer_372"), ("cat", "Symbol64copy10_391")],
     "zoom6": [("ball_anim", "Symbol17copy13_427")],
 }
+
+# The clue clips: each ends on the code of the lock it is the clue of, in its dials' faces; the
+# second number lock, opened, shows the order of the colour buttons.
+CLUE_CLIPS = {
+    "Symbol41copy3_464": "4 3 4 2",     # the tab video (iner1): the bird lock
+    "Symbol1copy60_344": "2 1 3 4",     # the shapes screen (zoom4): the shape lock
+    "Symbol15copy9_467": "4 5 1 3 2",   # the glass (iner2): the letter lock of zoom10
+    "Symbol14copy19_470": "4 10 3 5",   # the bag (iner3): the design lock
+    "Symbol70copy9_475": "1 3 2 4",     # the bobbin under the magnifier (iner4): zoom15's lock
+    "Videoplayer_372": "3 10 1 3 6",    # the video (zoom16): the number lock of zoom17
+    "Symbol36copy7_478": "2 1 3",       # the umbrella (iner5): the colour lock
+    "Symbol7copy15_461": "2 1 3 4",     # the second number lock open: the colour buttons
+    "_121_389": "2 1 3 4",
+}
+for sym, code in CLUE_CLIPS.items():
+    last = S[sym]["frames"]
+    S[sym].setdefault("texts", []).append(text("clue", code, 0, 150, S[sym]["bounds"][2], 40, 24, [last, last]))
+# The watch (zoom21) rests on "end" with its lever in, wound or not: its face shows the number
+# lock of zoom22's code from there on.
+S["Symbol29copy13_412"].setdefault("texts", []).append(text("clue", "2 3 1 4", 0, 150, 300, 40, 24, [11, 77]))
 
 # ---------------------------------------------------------------- the logic clip
 

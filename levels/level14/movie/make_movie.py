@@ -81,7 +81,11 @@ S["FreeZoomHint14"] = hint_marks(14, 55, {f: HANDS.get(f, (400, 200)) for f in r
 # start places beside the strip and its end in the view (the engine moves it onto the target).
 inven = inventory_hint(14, 30, dict.fromkeys(list(range(11, 26)) + [28, 29], (340, 190)), listed=10)
 S["InvenHint14"] = {k: inven[k] for k in ("frames", "bounds", "stops", "placements")}  # its order
-S["HintCards14"] = hint_cards(14, 9)
+# Hint cards: each lock's code in its wheels' faces, the tiles of zoom15 slot by slot, the shelf's
+# pieces slot by slot (the last slot empty), the mobile's buttons in the order they are tapped.
+CARDS = {1: "6 7 5 12", 2: "3 4 1 2", 3: "2 1 4 3 5", 4: "2 5 3 6\n7 1 2 4", 5: "4 8 6 3",
+         6: "3 2 4 1 _", 7: "1 4 2 3", 8: "1 2 3 4"}
+S["HintCards14"] = hint_cards(14, 9, CARDS)
 
 # ---------------------------------------------------------------- the logic clip
 
@@ -215,8 +219,18 @@ for view, sym, frames, title, kids in TARGETS:
         pl.append(place("mc", item(it), 120, 120, [frames, frames], role="object", title=name))
     S[sym] = clip(frames, 300, 260, pl, [caption(title, [1, frames])], labels, [1])
 
+# The rope cut (zoom7), and the shelf it lets down in zoom8, and the glass on the picture
+# (zoom17) show the codes of the locks they open the way to: zoom9's and zoom18's.
+for sym, code in (("Symbol13copy2_267", "3 4 1 2"), ("Symbol6copy21_327", "4 8 6 3")):
+    last = S[sym]["frames"]
+    S[sym]["texts"].append(text("clue", code, 0, 200, 300, 40, 24, [last, last]))
 at("zoom2", "A", "Symbol14copy3_59", 190, 60)
 at("zoom3", "A", "Symbol2copy11_262", 190, 60)
+# The clue views: zoom3 writes zoom6's code, the opened Book (iner4) zoom16's, the Mobile
+# (iner5) zoom28's.
+T.append(text("clue", "6 7 5 12", 190, 330, 300, 36, 24, "zoom3"))
+T.append(text("clue", "2 5 3 6 7 1 2 4", 190, 140, 300, 40, 24, "iner4"))
+T.append(text("clue", "1 4 2 3", 200, 140, 320, 40, 24, "iner5"))
 for view, sym, _frames, title, _kids in TARGETS:
     at(view, "A", sym, 190, 60, role="drop", title=title)
 # The bear-order puzzle of zoom24: frame 1 the shelf where the bears are put, frame 2 the puzzle
@@ -247,7 +261,8 @@ for sym, more in (("asaaDcopy5_54", [place("zoom25", "TapArea14", 200, 0, [20, 2
                   [caption("box", [1, 19], 120), caption("open", [20, 20], 120)], None, [1])
 at("zoom25", "A", "asaaDcopy2_20", 190, 60)
 # What the cut rope let down in zoom8: at rest on frame 1, falling 2 to 29, down on 30.
-S["Symbol11_264"] = clip(30, 300, 260, None, [caption("shelf", [1, 29]), caption("open", [30, 30])], None, [1])
+S["Symbol11_264"] = clip(30, 300, 260, None, [caption("shelf", [1, 29]), caption("open", [30, 30]),
+                                              text("clue", "3 4 1 2", 0, 150, 300, 40, 24, [30, 30])], None, [1])
 at("zoom8", "A", "Symbol11_264", 190, 60, **INERT)
 # The paper of iner1: rolled on frame 1 (a tap unrolls it), unrolled on "end" (18).
 S["Symbol27copy_351"] = clip(18, 300, 260, [place("roll", "TapArea14", 100, 80, [1, 1], role="button", title="note")],
@@ -266,8 +281,11 @@ for k, sym in enumerate(["Symbol73copy2_368", "Symbol72copy3_366", "Symbol74_370
                   [caption("%d" % k, [1, 1], 60), caption("●", [2, 2], 60)], None, [1])
     at("iner5", "l%d" % k, sym, 200 + 80 * (k - 1), 200)
 # The tile swap puzzle of zoom15: five tiles on frame 1, opening 2 to 14, the book on "end" (15).
-S["Tile14"] = clip(1, 50, 50, [place("hit", "TapArea14", 0, 0, scale=0.5, **INERT)])
-tiles = [place("n%d" % k, "Tile14", 20 + 56 * (k - 1), 100, [1, 1], role="button", title="picture")
+# Each tile carries its own number, which moves with it; the numbers above are the slots'.
+for k in range(1, 6):
+    S["Tile14_%d" % k] = clip(1, 50, 50, [place("hit", "TapArea14", 0, 0, scale=0.5, **INERT)],
+                              [text("num", str(k), 0, 28, 50, 22, 16, [1, 1])])
+tiles = [place("n%d" % k, "Tile14_%d" % k, 20 + 56 * (k - 1), 100, [1, 1], role="button", title="picture")
          for k in range(1, 6)]
 tiles.append(place("mc", item(11), 120, 120, [15, 15], role="object", title="Book"))
 S["Symbol30copy4_84"] = clip(15, 300, 260, tiles, [caption("picture", [1, 14]), caption("open", [15, 15])] +
