@@ -603,9 +603,18 @@ std::string spaced(const std::vector<std::string>& v) {
 }
 
 // The answer as the badges number it: a wheel's badge shows the frame it rests on.
-std::vector<std::string> asBadges(const std::vector<int>& frames) {
+std::vector<std::string> asBadges(const std::vector<int>& frames, const std::vector<int>& stops = {},
+                                  int firstFace = 1) {
   std::vector<std::string> out;
-  for (int f : frames) out.push_back(std::to_string(f));
+  for (int f : frames) {
+    // A dial reads the number of its stop; other wheels their frame, counted from their first
+    // face.
+    auto at = std::find(stops.begin(), stops.end(), f);
+    const int face = stops.empty() ? f - 1 + firstFace
+                     : at != stops.end() ? static_cast<int>(at - stops.begin()) + firstFace
+                                         : f;
+    out.push_back(std::to_string(face));
+  }
   return out;
 }
 
@@ -624,14 +633,17 @@ std::string faceOf(const DisplayObjectContainer& board, const std::string& cell,
 // boards), each by its solved flag and answer.
 void puzzlesOn(const DisplayObject& o, std::map<std::string, Answered>& out) {
   auto add = [&](std::string what, const std::string& view, const std::string& flag,
-                 const std::vector<int>& frames) {
+                 const std::vector<int>& frames, const std::vector<int>& stops = {},
+                 int firstFace = 1) {
     if (flag.empty() || frames.empty()) return;
-    Answered a{.what = std::move(what), .view = view, .flag = flag, .answer = asBadges(frames)};
+    Answered a{.what = std::move(what), .view = view, .flag = flag,
+               .answer = asBadges(frames, stops, firstFace)};
     out.emplace(flag + "=" + spaced(a.answer), std::move(a));
   };
   if (auto lock = dynamic_cast<const engine::CodeLock*>(&o)) {
     const engine::CodeLockRow& row = lock->row();
-    add("lock " + row.symbol + " in " + row.view, row.view, row.solvedFlag, row.code);
+    add("lock " + row.symbol + " in " + row.view, row.view, row.solvedFlag, row.code, row.stops,
+        row.firstFace);
     if (row.front)
       add("the front part of lock " + row.symbol + " in " + row.view, row.view,
           row.front->solvedFlag, row.front->code);
