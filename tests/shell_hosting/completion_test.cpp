@@ -147,6 +147,7 @@ TEST_F(shellhosting_completion, the_rating_prompt_comes_every_fifth_level_until_
   for (int k = 1; k <= 5; ++k) {
     auto star = sh.clip("RatePanel.initRate.stars.s" + std::to_string(k));
     EXPECT_EQ(star->currentFrame(), 1);
+    EXPECT_EQ(star->caption(), "☆ " + std::to_string(k));
     // Five empty stars are what the player sees: nothing drawn over them.
     std::string why;
     EXPECT_TRUE(lf::shell::testing::drawnOnTop(*run.stage, *star, &why)) << why;
@@ -155,6 +156,8 @@ TEST_F(shellhosting_completion, the_rating_prompt_comes_every_fifth_level_until_
   ASSERT_TRUE(run.tap("RatePanel.initRate.stars.s4"));
   EXPECT_EQ(sh.clip("RatePanel.initRate.stars.s4")->currentFrame(), 2);
   EXPECT_EQ(sh.clip("RatePanel.initRate.stars.s5")->currentFrame(), 1);
+  EXPECT_EQ(sh.clip("RatePanel.initRate.stars.s4")->caption(), "★ 4");
+  EXPECT_EQ(sh.clip("RatePanel.initRate.stars.s5")->caption(), "☆ 5");
   EXPECT_TRUE(sh.stararete);
   EXPECT_EQ(run.storedRecord().get("starRating").toInt(), 5);
   run.loop.advance(139);
