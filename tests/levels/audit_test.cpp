@@ -194,7 +194,8 @@ std::set<std::string> shownPanels(const shell::Shell& sh) {
 
 // The panels the last step opened (shown now, not in `before`) that lie under another clip of
 // the shell: a control of the panel (a clip that takes taps) whose middle something drawn after
-// the panel, and not part of it, covers. One line per covered control.
+// the panel, and not part of it, covers. A panel the same step opened later may cover it (the
+// player meets them one over the other). One line per covered control.
 std::vector<std::string> panelsOpenedUnder(const Stage& stage, const shell::Shell& sh,
                                            const std::set<std::string>& before) {
   const std::vector<DrawItem> items = buildDrawList(stage);
@@ -221,6 +222,7 @@ std::vector<std::string> panelsOpenedUnder(const Stage& stage, const shell::Shel
         const DrawItem& over = items[i];
         const DisplayObject* holder = shellClip(over.object);
         if (!holder || over.blank || over.alpha < 0.05) continue;
+        if (shell::Shell::isPanel(holder->name()) && !before.count(holder->name())) continue;
         const Rect& b = over.bounds;
         if (mx < b.x || my < b.y || mx > b.x + b.width || my > b.y + b.height) continue;
         out.push_back(pathOf(*control->object) + ": opened by the last step, under " +
