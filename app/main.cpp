@@ -60,6 +60,7 @@ struct Options {
   bool listFonts = false;
   bool fullscreen = false;
   bool debugCaptions = false;
+  bool consentRequired = false;
 };
 
 // The user's data folder for the game: $XDG_DATA_HOME/lanternfold, else
@@ -216,6 +217,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--list-fonts", o.listFonts, "Show the font found for each script, and exit");
   cli.add_flag("--debug-captions", o.debugCaptions,
                "Caption every clip with its instance name and frame label (F3 switches)");
+  cli.add_flag("--consent-required", o.consentRequired,
+               "The local ad service asks for consent: its form shows at start-up until it is "
+               "answered once");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -325,7 +329,8 @@ int main(int argc, char** argv) {
                                        .headless = o.headless,
                                        .publisherKey = o.publisherKey,
                                        .caFile = o.caFile,
-                                       .registerShipped = &lf::levels::registerShippedLevels};
+                                       .registerShipped = &lf::levels::registerShippedLevels,
+                                       .consentRequired = o.consentRequired};
     shellApp = lf::shell::ShellApp::start(*stage, loop, mixer, std::move(options), &err);
     if (shellApp) {
       hosted = Hosted{nullptr, shellApp->shell()};

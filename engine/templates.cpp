@@ -109,8 +109,11 @@ void WalkthroughButton::init() {
     auto* mc = logicOf(this);
     Host* host = mc ? mc->host() : nullptr;
     if (!host) return;
+    // The levels past the numbered ones open their walkthrough for nothing.
+    constexpr int32_t kLastPaidLevel = 252;
     if (auto price = find<TextField>("coin5.txt"))
-      price->setText(Value(host->REQUIRED_WALKTHROUGH_COINS).toString());
+      price->setText(
+          Value(host->ssst > kLastPaidLevel ? 0 : host->REQUIRED_WALKTHROUGH_COINS).toString());
   });
 }
 

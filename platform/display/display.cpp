@@ -168,6 +168,7 @@ void DisplayObject::setVisible(bool v) {
   visible_ = v;
   if (parent_) countChangeFrom(parent_);
   else if (isStage_) static_cast<Stage*>(this)->noteDrawnChange();
+  if (v && parent_) parent_->childShown(*this);
 }
 
 void DisplayObject::setOutOfWindow(bool v) {

@@ -355,6 +355,9 @@ class DisplayObjectContainer : public DisplayObject {
   void setMouseChildren(bool v) { mouseChildren_ = v; }
 
  protected:
+  // Called on the container right after one of its children was made visible (a container
+  // that stacks what opens over it, such as the shell's panels, reorders its children here).
+  virtual void childShown(DisplayObject& /*child*/) {}
   const char* kindName() const override { return "DisplayObjectContainer"; }
   void addContentBounds(const Matrix& m, Rect& r) const override;
   // Inserts without the "already a child" and ancestor checks (the caller made them).

@@ -21,7 +21,9 @@ struct ServicesConfig {
   std::filesystem::path storageFolder;  // analytics log, remembered consent and permission
   std::filesystem::path cloudFolder;    // the player's cloud account; empty: storage/"cloud"
   bool headless = false;                // no opener is launched
-  std::string appVersion = "1.0.0";
+  // The application descriptor's version: one decimal number, as the update check compares
+  // versions (the release's own semantic version is the project's).
+  std::string appVersion = "1.0";
   LocalAdConfig ads;
   LocalConsentConfig consent;
   LocalGameServicesConfig games;

@@ -8,6 +8,7 @@
 #include "platform/movie/library.h"
 #include "platform/services/analytics.h"
 #include "platform/services/local_ads.h"
+#include "platform/services/local_game_services.h"
 #include "platform/trace/trace.h"
 #include "shell/economy/economy.h"
 #include "shell/frame/shell.h"
@@ -373,7 +374,7 @@ void Economy::ReleasedGame() {
 // whole stage, and their close buttons are the player's answer. An ad's screen leaving brings
 // the app back to the front, as the system reports when a provider's ad activity closes.
 void Economy::bindServicePanels() {
-  if (frameHandler_ != 0 || (!localAds_ && !localConsent_)) return;
+  if (frameHandler_ != 0 || (!localAds_ && !localConsent_ && !localGames_)) return;
   Loop& loop = sh_.services().loop;
   auto w = weak();
   frameHandler_ = loop.addFrameHandler(
@@ -395,6 +396,11 @@ void Economy::consentFormClosed() {
   syncServicePanels();
 }
 
+void Economy::leaderboardClosed() {
+  if (localGames_) localGames_->closeLeaderboard();
+  syncServicePanels();
+}
+
 void Economy::syncServicePanels() {
   // The panels go on the stage once the shell is there, on top of whatever it shows.
   if (!adScreen_ && sh_.stage() && sh_.library()) {
@@ -410,6 +416,7 @@ void Economy::syncServicePanels() {
     };
     adScreen_ = make("AdScreen", "adScreen", &Economy::adScreenClosed);
     consentForm_ = make("ConsentForm", "consentForm", &Economy::consentFormClosed);
+    leaderboard_ = make("LeaderboardScreen", "leaderboard", &Economy::leaderboardClosed);
   }
   std::optional<AdOnScreen> ad = localAds_ ? localAds_->currentAd() : std::nullopt;
   if (adScreen_) {
@@ -427,6 +434,14 @@ void Economy::syncServicePanels() {
   if (adOnScreen_ && !ad) sh_.services().lifecycle.signalActivate();
   adOnScreen_ = ad.has_value();
   if (consentForm_) consentForm_->setVisible(localConsent_ && localConsent_->isFormShowing());
+  const bool board = localGames_ && localGames_->isLeaderboardShowing();
+  if (leaderboard_ && board != leaderboard_->visible()) {
+    leaderboard_->setVisible(board);
+    // The player's own row: the completed levels the board was given.
+    if (auto t = partOf<TextField>(leaderboard_, "row"); t && board && sh_.stage())
+      t->setText("1. " + sh_.stage()->translate("Levels") + ": " +
+                 std::to_string(sh_.levels_completed_totally));
+  }
 }
 
 }  // namespace lf::shell

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/services/local_ads.h"
+#include "platform/services/local_game_services.h"
 #include "platform/sound/sound.h"
 #include "platform/trace/trace.h"
 #include "shell/frame/shell.h"
@@ -34,6 +35,7 @@ std::string hintId(int32_t level, int32_t hintNumber) {
 Economy::Economy(Shell& shell) : sh_(shell), root_(&shell) {
   localAds_ = dynamic_cast<LocalAdService*>(&sh_.services().ads);
   localConsent_ = dynamic_cast<LocalConsentService*>(&sh_.services().consent);
+  localGames_ = dynamic_cast<LocalGameServices*>(&sh_.services().games);
   // The coin clips' sound, a placeholder where the shell's library has none.
   if (SoundLibrary* sounds = sh_.services().sounds; sounds && !sounds->has("coincollect"))
     sounds->add("coincollect", 700);
@@ -41,7 +43,7 @@ Economy::Economy(Shell& shell) : sh_(shell), root_(&shell) {
 
 Economy::~Economy() {
   if (frameHandler_ != 0) sh_.services().loop.removeFrameHandler(frameHandler_);
-  for (const auto& panel : {adScreen_, consentForm_})
+  for (const auto& panel : {adScreen_, consentForm_, leaderboard_})
     if (panel) panel->removeFromParent();
   for (const std::shared_ptr<Ad>& ad : {sh_.interstitial, sh_.rewardedVideoAd}) {
     if (!ad) continue;

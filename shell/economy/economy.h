@@ -29,6 +29,10 @@ class LocalAdService;
 class LocalConsentService;
 }  // namespace lf
 
+namespace lf {
+class LocalGameServices;
+}
+
 namespace lf::shell {
 
 class Shell;
@@ -165,14 +169,16 @@ class Economy : public std::enable_shared_from_this<Economy> {
   // ---- the new-release button ----
   void ReleasedGame();
 
-  // The full-stage ad and consent panels drawn for the local ad and consent services (a real
-  // provider draws its own): clips of the shell's library ("AdScreen", "ConsentForm") put on the
-  // stage above everything, named "adScreen" and "consentForm".
+  // The full-stage ad, consent and leaderboard panels drawn for the local ad, consent and game
+  // services (a real provider draws its own): clips of the shell's library ("AdScreen",
+  // "ConsentForm", "LeaderboardScreen") put on the stage above everything, named "adScreen",
+  // "consentForm" and "leaderboard".
   void bindServicePanels();
   const std::shared_ptr<MovieClip>& adScreen() const { return adScreen_; }
   const std::shared_ptr<MovieClip>& consentForm() const { return consentForm_; }
   void adScreenClosed();     // the ad panel's close button
   void consentFormClosed();  // the consent panel's close button
+  void leaderboardClosed();  // the leaderboard panel's close button
 
  private:
   template <class T = MovieClip>
@@ -251,10 +257,11 @@ class Economy : public std::enable_shared_from_this<Economy> {
   // The bonus box's claim has paid; a later pay-out of the same opening does nothing.
   bool giftPaid_ = false;
   int frameHandler_ = 0;
-  std::shared_ptr<MovieClip> adScreen_, consentForm_;
+  std::shared_ptr<MovieClip> adScreen_, consentForm_, leaderboard_;
   bool adOnScreen_ = false;
   LocalAdService* localAds_ = nullptr;
   LocalConsentService* localConsent_ = nullptr;
+  LocalGameServices* localGames_ = nullptr;
 };
 
 }  // namespace lf::shell

@@ -26,8 +26,9 @@ void Economy::setPanelTexts(const std::shared_ptr<MovieClip>& panel, int view, i
   panel->gotoAndStop(view);
   const char* names[] = {"txt1", "txt2", "txt3", "btnConfirm2", "btnClose"};
   for (const char* name : names) toLanguage(partOf<MovieClip>(panel, name));
-  if (view != kFreeView)
-    if (auto t = partOf<TextField>(panel, "txt1.num")) t->setText(Value(price).toString());
+  // The free view costs nothing: its price line says so.
+  if (auto t = partOf<TextField>(panel, "txt1.num"))
+    t->setText(Value(view == kFreeView ? 0 : price).toString());
 }
 
 std::string Economy::linkOf(const ArrayPtr& table, int32_t level, int32_t video) const {

@@ -13,6 +13,7 @@ ServicesConfig servicesConfig(const ShellAppOptions& o) {
   ServicesConfig c;
   c.storageFolder = o.storage;
   c.headless = o.headless;
+  if (o.consentRequired) c.consent.status = ConsentStatus::Required;
   return c;
 }
 }  // namespace

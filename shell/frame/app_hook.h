@@ -36,6 +36,9 @@ struct ShellAppOptions {
   // Registers the level movies that ship with the app (the common user-interface movie is
   // registered here).
   std::function<void(movie::MovieRegistry&)> registerShipped{};
+  // The local consent service reports that consent is required (until it has been obtained
+  // once in this storage folder).
+  bool consentRequired = false;
 };
 
 class ShellApp {

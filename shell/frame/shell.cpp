@@ -1,5 +1,7 @@
 #include "shell/frame/shell.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/common_ui.h"
@@ -72,6 +74,46 @@ void Shell::init() {
   addFrameScript(12, [this] { helpScreen(); });
   addFrameScript(13, [this] { emptyScreen(); });
   screens::keepOneLanguage(*this);
+  addEventListener(ev::Added, this, &Shell::onAdded);
+}
+
+namespace {
+// Instance names of the shell's panels, in no particular order: stacking follows the order in
+// which they open, not this list.
+constexpr std::string_view kPanels[] = {
+    "settMC", "languagePanel", "privacy", "reward_cong", "SYNC_POP", "adspanel", "mc25thlevel",
+    "rewardPanel", "promoyes", "promoyes2", "consentrtpopup", "PopMc", "mcGiftNotFound",
+    "internetPopup", "mcSkipyes", "mcEarnCoins", "mcSkipPuzzleContainer", "mcWalkthrough",
+    "skipvideocontainer", "mcHint11PuzzleContainer", "mcHintPuzzleContainer", "BonusBox",
+    "pauseMc", "exit_panel", "popupMc", "FullMc", "RT_POP", "RS_POP", "loginpopup", "mailpop",
+    "updatePop", "RatePanel", "FeedPanel", "contactPage", "socialPopUps", "Updateagainpanel",
+    "mgpanel", "chapterpop", "news_panel", "nmoremc", "saveFail"};
+constexpr std::string_view kPanelHolders[] = {"NG"};
+}  // namespace
+
+bool Shell::isPanel(std::string_view instance) {
+  return std::find(std::begin(kPanels), std::end(kPanels), instance) != std::end(kPanels);
+}
+
+bool Shell::isPanelHolder(std::string_view instance) {
+  return std::find(std::begin(kPanelHolders), std::end(kPanelHolders), instance) !=
+         std::end(kPanelHolders);
+}
+
+void Shell::raisePanel(DisplayObject& child) {
+  if (child.parent() == this) setChildIndex(&child, numChildren() - 1);
+}
+
+void Shell::childShown(DisplayObject& child) {
+  MovieClip::childShown(child);
+  if (isPanel(child.name())) raisePanel(child);
+}
+
+void Shell::onAdded(Event& e) {
+  auto added = e.target();
+  if (!added) return;
+  DisplayObjectContainer* holder = added->parent();
+  if (holder && holder->parent() == this && isPanelHolder(holder->name())) raisePanel(*holder);
 }
 
 std::weak_ptr<Shell> Shell::weakSelf() { return std::static_pointer_cast<Shell>(self()); }

@@ -496,8 +496,16 @@ class Shell final : public MovieClip, public Progress {
   int32_t str = 0;                                // level number read from a tapped map button
   bool socA = false, socB = false, socC = false;  // social links opened (written only)
 
+  // The shell's panels: the clips that open over a screen. The one opened last lies on top of
+  // the others (a panel opened from another one covers it; the first stays open beneath).
+  static bool isPanel(std::string_view instance);
+  // Holders whose panel opens by receiving its content (the new-game popup).
+  static bool isPanelHolder(std::string_view instance);
+
  protected:
   void init() override;
+  // A panel that is shown goes on top of every other clip of the shell.
+  void childShown(DisplayObject& child) override;
   int shellFrame() const override { return currentFrame(); }
   void finishRetrieve() override;
   void tellUnsaved(const std::string& why) override;
@@ -513,6 +521,8 @@ class Shell final : public MovieClip, public Progress {
   std::weak_ptr<Shell> weakSelf();
   // The held writes of the main record go out at the stage's next press or Back key.
   void releaseAtInput();
+  void raisePanel(DisplayObject& child);
+  void onAdded(Event& e);  // a holder's content arrives: its panel opens
   void sendToLanguage(const std::shared_ptr<MovieClip>& textClip) const;
   void showClip(std::string_view path, bool visible) const;
 

@@ -75,10 +75,7 @@ void OffersFeed::rewardTest() {
     o_.toLanguage("rewardPanel.claim");
     if (auto b = sh_.clip("rewardPanel.claim"))
       b->addEventListener(ev::Click, this, &OffersFeed::ClaimBonus);
-    if (auto panel = sh_.clip("rewardPanel")) {
-      panel->setVisible(true);
-      sh_.setChildIndex(panel, sh_.numChildren() - 1);  // over the screen's own clips
-    }
+    o_.show("rewardPanel", true);
   } else if (onMap) {
     o_.show("rewardPanel", false);
   }

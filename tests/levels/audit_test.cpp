@@ -9,6 +9,8 @@
 //  - a clip that takes taps or items and says nothing,
 //  - a button, a thing to tap or a close-up's spot that takes no press, and "try the code" on
 //    what tests no code.
+//  - a panel of the shell that the last step opened lying under another shown clip of the
+//    shell (a control of it covered).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -260,6 +262,58 @@ std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCap
   return out;
 }
 
+// ---- a panel that opens under another ----
+
+// The instance names of the shell's panels shown now.
+std::set<std::string> shownPanels(const shell::Shell& sh) {
+  std::set<std::string> out;
+  for (const auto& c : sh.children())
+    if (c->visible() && shell::Shell::isPanel(c->name())) out.insert(c->name());
+  return out;
+}
+
+// The panels the last step opened (shown now, not in `before`) that lie under another clip of
+// the shell: a control of the panel (a clip that takes taps) whose middle something drawn after
+// the panel, and not part of it, covers. A panel the same step opened later may cover it (the
+// player meets them one over the other). One line per covered control.
+std::vector<std::string> panelsOpenedUnder(const Stage& stage, const shell::Shell& sh,
+                                           const std::set<std::string>& before) {
+  const std::vector<DrawItem> items = buildDrawList(stage);
+  // The clip of the shell that holds `o` (null outside the shell).
+  auto shellClip = [&sh](const DisplayObject* o) -> const DisplayObject* {
+    while (o && o->parent() != &sh) o = o->parent();
+    return o;
+  };
+  std::vector<std::string> out;
+  for (const auto& panel : sh.children()) {
+    if (!panel->visible() || !shell::Shell::isPanel(panel->name()) || before.count(panel->name()))
+      continue;
+    std::vector<const DrawItem*> controls;
+    size_t last = items.size();
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (shellClip(items[i].object) != panel.get()) continue;
+      last = i;
+      if (items[i].kind == DrawItem::Kind::Clip && items[i].tappable) controls.push_back(&items[i]);
+    }
+    for (const DrawItem* control : controls) {
+      const double mx = control->bounds.x + control->bounds.width / 2;
+      const double my = control->bounds.y + control->bounds.height / 2;
+      for (size_t i = last + 1; i < items.size(); ++i) {
+        const DrawItem& over = items[i];
+        const DisplayObject* holder = shellClip(over.object);
+        if (!holder || over.blank || over.alpha < 0.05) continue;
+        if (shell::Shell::isPanel(holder->name()) && !before.count(holder->name())) continue;
+        const Rect& b = over.bounds;
+        if (mx < b.x || my < b.y || mx > b.x + b.width || my > b.y + b.height) continue;
+        out.push_back(pathOf(*control->object) + ": opened by the last step, under " +
+                      pathOf(*holder));
+        break;
+      }
+    }
+  }
+  return out;
+}
+
 // The shell's language as language `n` (1..25), with every language clip on its frame.
 void speak(shell::Shell& sh, int n) {
   sh.languge = shell::tables::kLanguages[static_cast<size_t>(n - 1)];
@@ -479,6 +533,62 @@ TEST(levels_audit, names_a_caption_that_takes_no_press_and_a_try_the_code_that_t
   EXPECT_EQ(all.find("takes no press"), std::string::npos) << all;
 }
 
+// Panels opened from panels, each by a player's tap: the coin shop from the walkthrough panel,
+// the no-gift notice from the shop, the exit panel's confirmation from its picture and the
+// language panel from the settings. Each lies on top (the audit names nothing); with the
+// walkthrough panel put back over the shop, the audit names the shop's covered controls.
+TEST(levels_audit, a_panel_opened_from_another_lies_on_top_and_one_left_beneath_is_named) {
+  Walkthrough w(1, HostKind::Shell);
+  onTheMap(w);
+  shell::Shell& sh = w.host().asShell()->sh();
+  // The step's lines run; what the audit finds of the panels the step opened.
+  auto step = [&](const std::string& lines) {
+    const std::set<std::string> before = shownPanels(sh);
+    EXPECT_TRUE(w.host().run(lines)) << lines << ": " << w.host().error();
+    return panelsOpenedUnder(w.host().stage(), sh, before);
+  };
+  using Faults = std::vector<std::string>;
+  EXPECT_EQ(step("tap root.chapterpop.playbtn\ntap root.titlemove.settingmc\n"), Faults{});
+  EXPECT_EQ(step("tap root.settMC.languag\n"), Faults{});
+  ASSERT_TRUE(sh.clip("languagePanel")->visible());
+  ASSERT_TRUE(w.host().run("tap root.languagePanel.mcClose\ntap root.titlemove.TotalLevel.L1\n"
+                           "wait-label root \"game page\" 2000\nwait-label game start 20000\n"))
+      << w.host().error();
+  EXPECT_EQ(step("tap game.walkthroughBtn\n"), Faults{});
+  ASSERT_TRUE(sh.clip("mcWalkthrough")->visible());
+  ASSERT_EQ(sh.clip("mcWalkthrough")->currentFrame(), 2) << "50 coins buy no walkthrough";
+  EXPECT_EQ(step("tap root.mcWalkthrough.btnConfirm\n"), Faults{});
+  ASSERT_TRUE(sh.clip("mcEarnCoins")->visible());
+  EXPECT_TRUE(sh.clip("mcWalkthrough")->visible()) << "the walkthrough panel stays beneath";
+  EXPECT_EQ(step("tap root.mcEarnCoins.bonus\n"), Faults{});
+  ASSERT_TRUE(sh.clip("mcGiftNotFound")->visible());
+  EXPECT_EQ(step("tap root.mcGiftNotFound.btnClose\ntap root.mcEarnCoins.btnClose\n"
+                 "tap root.mcWalkthrough.btnClose\n"),
+            Faults{});
+  EXPECT_EQ(step("back\n"), Faults{});
+  ASSERT_TRUE(sh.clip("exit_panel")->visible());
+  EXPECT_EQ(step("tap root.exit_panel.playbtn\n"), Faults{});
+  ASSERT_TRUE(sh.clip("promoyes2")->visible());
+  EXPECT_EQ(step("tap root.promoyes2.no\nback\n"), Faults{});
+  EXPECT_FALSE(sh.clip("exit_panel")->visible());
+
+  // The fault seeded: the shop opens, and the walkthrough panel is put back over it.
+  ASSERT_TRUE(w.host().run("tap game.walkthroughBtn\n")) << w.host().error();
+  const std::set<std::string> before = shownPanels(sh);
+  ASSERT_TRUE(w.host().run("tap root.mcWalkthrough.btnConfirm\n")) << w.host().error();
+  auto walk = sh.clip("mcWalkthrough");
+  sh.setChildIndex(walk, sh.numChildren() - 1);
+  const Faults faults = panelsOpenedUnder(w.host().stage(), sh, before);
+  std::string all;
+  for (const auto& f : faults) all += f + "\n";
+  EXPECT_NE(all.find("stage.root.mcEarnCoins.mcWatchVideo: opened by the last step, under "
+                     "stage.root.mcWalkthrough"),
+            std::string::npos)
+      << all;
+  // (the shop takes presses on its whole face, so the panel itself is one of its controls)
+  for (const auto& f : faults) EXPECT_EQ(f.rfind("stage.root.mcEarnCoins", 0), 0u) << f;
+}
+
 class AuditedScreens : public ::testing::TestWithParam<int> {};
 
 TEST_P(AuditedScreens, every_screen_of_the_walkthrough_in_every_language) {
@@ -488,8 +598,11 @@ TEST_P(AuditedScreens, every_screen_of_the_walkthrough_in_every_language) {
   std::map<std::string, std::string> faults;
   std::set<std::string> seen;  // the screens audited already
   std::string error;
+  std::set<std::string> panelsBefore = shownPanels(sh);
   w.afterEachCommand([&](const std::string& where) {
     if (!error.empty()) return;
+    for (auto& f : panelsOpenedUnder(w.host().stage(), sh, panelsBefore)) faults.emplace(f, where);
+    panelsBefore = shownPanels(sh);
     std::vector<ScreenCaption> clips;
     error = w.host().snapshots().captions(w.host().stage(), clips);
     if (!error.empty()) return;

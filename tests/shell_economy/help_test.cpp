@@ -329,11 +329,58 @@ TEST(shelleconomy_e2e_walkthrough, the_short_view_earns_and_the_panel_returns_pa
   r.expectBalance(2);
 }
 
+// The clip at `path` is what a player sees at its middle (it, or something inside it).
+::testing::AssertionResult onTop(ShellRun& run, const std::string& path) {
+  auto target = run.shell->find<DisplayObject>(path);
+  std::string why;
+  if (target && testing::drawnOnTop(*run.stage, *target, &why)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << (target ? why : path + " is missing");
+}
+
+// Each help panel short of coins opens the coin shop over itself and stays open beneath; the
+// shop's gift button opens the no-gift notice over the shop.
+TEST(shelleconomy_e2e_panels, the_coin_shop_opens_over_the_help_panel_and_the_notice_over_the_shop) {
+  struct Case {
+    const char* name;
+    int32_t coins;
+    std::vector<std::string> taps;  // to the help panel's short view and its confirm
+    const char* panel;
+  };
+  const Case cases[] = {
+      {"walkthrough", 50, {"mcWalkthrough.btnConfirm"}, "mcWalkthrough"},
+      {"skip", 19, {"mcSkipyes.yes_btn", std::string(kSkip) + ".btnConfirm"}, "mcSkipPuzzleContainer"},
+      {"scene hint", 3, {std::string(kHint1) + ".btnConfirm"}, "mcHint11PuzzleContainer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HelpRun r;
+    r.start(c.coins, 12);
+    const std::string button = c.panel == std::string("mcWalkthrough")           ? "walkBtn"
+                               : c.panel == std::string("mcSkipPuzzleContainer") ? "skipBtn"
+                                                                                 : "hintBtn";
+    ASSERT_TRUE(r.tapLevel(button));
+    for (const std::string& t : c.taps) ASSERT_TRUE(r.tap(t)) << t;
+    ASSERT_TRUE(shown(*r.run, "mcEarnCoins"));
+    EXPECT_TRUE(shown(*r.run, c.panel)) << "the help panel stays open beneath";
+    for (const char* control : {"mcEarnCoins.mcWatchVideo", "mcEarnCoins.bonus", "mcEarnCoins.btnClose"})
+      EXPECT_TRUE(onTop(*r.run, control));
+    ASSERT_TRUE(r.tap("mcEarnCoins.bonus"));
+    ASSERT_TRUE(shown(*r.run, "mcGiftNotFound"));
+    EXPECT_TRUE(onTop(*r.run, "mcGiftNotFound.txt"));
+    EXPECT_TRUE(onTop(*r.run, "mcGiftNotFound.btnClose"));
+    ASSERT_TRUE(r.tap("mcGiftNotFound.btnClose"));
+    EXPECT_TRUE(onTop(*r.run, "mcEarnCoins.mcWatchVideo")) << "back to the shop";
+    ASSERT_TRUE(r.tap("mcEarnCoins.btnClose"));
+    EXPECT_FALSE(shown(*r.run, "mcEarnCoins"));
+  }
+}
+
 TEST(shelleconomy_e2e_walkthrough, levels_above_252_open_it_free) {
   HelpRun r;
   r.start(0, 253);
   ASSERT_TRUE(r.tapLevel("walkBtn"));
   EXPECT_EQ(r.sh().clip("mcWalkthrough")->currentFrame(), 3);
+  EXPECT_EQ(text(*r.run, "mcWalkthrough.txt1.num"), "0") << "the free view's price";
   ASSERT_TRUE(r.tap("mcWalkthrough.btnConfirm2"));
   r.expectBalance(0);
   EXPECT_EQ(openedLinks(*r.run).size(), 1u);

@@ -3,7 +3,10 @@
 // comes at every fifth level until stars were picked, and the level's events are logged.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/game_mc.h"
+#include "platform/display/draw.h"
 #include "platform/services/local_links.h"
 #include "tests/shell_hosting/suite.h"
 
@@ -141,12 +144,20 @@ TEST_F(shellhosting_completion, the_rating_prompt_comes_every_fifth_level_until_
   ASSERT_TRUE(visible(run, "RatePanel"));
   EXPECT_TRUE(visible(run, "RatePanel.initRate"));
   EXPECT_FALSE(visible(run, "RatePanel.playRate"));
-  for (int k = 1; k <= 5; ++k)
-    EXPECT_EQ(sh.clip("RatePanel.initRate.stars.s" + std::to_string(k))->currentFrame(), 1);
+  for (int k = 1; k <= 5; ++k) {
+    auto star = sh.clip("RatePanel.initRate.stars.s" + std::to_string(k));
+    EXPECT_EQ(star->currentFrame(), 1);
+    EXPECT_EQ(star->caption(), "☆ " + std::to_string(k));
+    // Five empty stars are what the player sees: nothing drawn over them.
+    std::string why;
+    EXPECT_TRUE(lf::shell::testing::drawnOnTop(*run.stage, *star, &why)) << why;
+  }
   // Four stars: the store step, 140 ms later.
   ASSERT_TRUE(run.tap("RatePanel.initRate.stars.s4"));
   EXPECT_EQ(sh.clip("RatePanel.initRate.stars.s4")->currentFrame(), 2);
   EXPECT_EQ(sh.clip("RatePanel.initRate.stars.s5")->currentFrame(), 1);
+  EXPECT_EQ(sh.clip("RatePanel.initRate.stars.s4")->caption(), "★ 4");
+  EXPECT_EQ(sh.clip("RatePanel.initRate.stars.s5")->caption(), "☆ 5");
   EXPECT_TRUE(sh.stararete);
   EXPECT_EQ(run.storedRecord().get("starRating").toInt(), 5);
   run.loop.advance(139);
@@ -176,6 +187,43 @@ TEST_F(shellhosting_completion, few_stars_lead_to_the_feedback_panel) {
   run.loop.advance(141);
   EXPECT_TRUE(visible(run, "FeedPanel"));
   EXPECT_FALSE(visible(run, "RatePanel"));
+}
+
+// The completion screen's level number and coin balance are words a player reads: large,
+// light on its dark face, each with the label that says what it counts.
+TEST_F(shellhosting_completion, the_level_number_and_the_balance_read_on_the_overlay) {
+  TempFolder dir;
+  HostingRun run(dir.path());
+  ASSERT_TRUE(run.toMap());
+  run.openLevel(1);
+  ASSERT_TRUE(run.waitHosted(1));
+  complete(run);
+  closeReward(run);
+  auto& more = run.hosting().overlay();
+  ASSERT_TRUE(more);
+  EXPECT_EQ(overlayText(run, "leveltxt"), "1");
+  EXPECT_EQ(overlayText(run, "txtCoins"), std::to_string(run.sh().totalCoins));
+  uint32_t face = 0;
+  std::map<std::string, const DrawItem*> texts;
+  const std::vector<DrawItem> items = buildDrawList(*run.stage);
+  for (const DrawItem& item : items) {
+    if (item.object == more.get()) face = item.fill;
+    if (item.kind == DrawItem::Kind::Text) {
+      const DisplayObject* holder = item.object->parent();
+      const std::string key = holder == more.get() ? item.object->name() : holder->name();
+      texts[key] = &item;
+    }
+  }
+  for (const char* name : {"leveltxt", "txtCoins", "levelLbl", "coinsLbl"}) {
+    ASSERT_TRUE(texts.count(name)) << name;
+    const DrawItem& t = *texts[name];
+    EXPECT_FALSE(t.text.empty()) << name;
+    EXPECT_GE(lf::shell::testing::contrastRatio(t.textColor, face), 4.5) << name;
+  }
+  EXPECT_GE(texts["leveltxt"]->textSize, 18) << "the level number";
+  EXPECT_GE(texts["txtCoins"]->textSize, 18) << "the balance";
+  EXPECT_EQ(texts["levelLbl"]->text, "Level");
+  EXPECT_EQ(texts["coinsLbl"]->text, "Coins:");
 }
 
 TEST_F(shellhosting_completion, overlay_buttons_rate_retry_and_tiles) {

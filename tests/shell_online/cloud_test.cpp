@@ -165,6 +165,45 @@ TEST_F(shellonline_cloud, the_sync_popup_choices_do_what_they_say) {
   EXPECT_EQ(sh().totalCoins, 900);
 }
 
+// Signed in, the map's leaderboard button shows the leaderboard over the whole stage with the
+// player's completed levels; its close button puts it away.
+TEST_F(shellonline_cloud, the_leaderboard_button_shows_the_board_when_signed_in) {
+  start();
+  signedInAndSettled();
+  ASSERT_GT(run->runToLabel("lang"), 0) << run->label();
+  ASSERT_TRUE(run->tap("Titlecontinue"));
+  ASSERT_GT(run->runToLabel("gameselection"), 0);
+  if (run->online().shown("chapterpop")) {
+    ASSERT_TRUE(run->tap("chapterpop.playbtn"));
+  }
+  ASSERT_TRUE(run->tap("titlemove.mcgameSelect1"));
+  run->loop.advance(100);
+  EXPECT_TRUE(run->services.games().isLeaderboardShowing());
+  auto board = std::dynamic_pointer_cast<MovieClip>(run->stage->getChildByName("leaderboard"));
+  ASSERT_TRUE(board);
+  ASSERT_TRUE(board->visible());
+  EXPECT_EQ(board->child<TextField>("row")->text(), "1. Levels: 0");
+  EXPECT_FALSE(run->online().shown("loginpopup")) << "signed in: no sign-in popup";
+  ASSERT_TRUE(run->tap(board->getChildByName("btnClose")));
+  run->loop.advance(100);
+  EXPECT_FALSE(board->visible());
+  EXPECT_FALSE(run->services.games().isLeaderboardShowing());
+}
+
+// The player's own check finds the cloud's copy whatever its counts: the popup says a saved
+// game was found, not that it is newer (both copies count the same levels here).
+TEST_F(shellonline_cloud, the_players_check_of_an_equal_copy_says_found_not_newer) {
+  start();
+  signedInAndSettled();
+  seedCloud(R"({"tcoin": 50, "levels_completed_totally": "0", "languge": "english"})");
+  sh().CheckSnapShots();
+  ASSERT_TRUE(run->until([&] { return run->online().shown("SYNC_POP"); }, 3000));
+  EXPECT_EQ(sh().clip<TextField>("SYNC_POP.lvl_count")->text(),
+            sh().clip<TextField>("SYNC_POP.lvl_count_local")->text());
+  EXPECT_EQ(sh().clip<TextField>("SYNC_POP.cloud_alert.txt2.t")->text(),
+            "Saved game found in the cloud");
+}
+
 TEST_F(shellonline_cloud, errors_and_conflicts_clear_the_marks_and_the_popup_has_an_end) {
   start();
   signedInAndSettled();

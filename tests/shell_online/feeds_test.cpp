@@ -84,6 +84,21 @@ TEST_F(shellonline_feeds, a_newer_version_prompts_and_the_update_reward_is_paid_
   EXPECT_EQ(sh().totalCoins, coins + 50);
 }
 
+// The app's own version, as the executable's services give it, is one number the update check
+// can compare: a newer announced version prompts, the same one does not.
+TEST_F(shellonline_feeds, the_apps_own_version_is_compared_with_the_announced_one) {
+  RunConfig c;
+  c.server = server.baseUrl();
+  run = std::make_unique<OnlineRun>(dir.path(), std::move(c));
+  ASSERT_GT(run->runToLabel("lang"), 0);
+  const std::string installed = sh().version;
+  run->online().offers.processXML("<offers><farrowmerev8 id=\"" + installed + "\"/></offers>");
+  EXPECT_FALSE(run->online().shown("updatePop")) << installed;
+  run->online().offers.processXML(R"(<offers><farrowmerev8 id="1.1"/></offers>)");
+  EXPECT_TRUE(run->online().shown("updatePop")) << installed;
+  EXPECT_TRUE(sh().IsUpdateClicked);
+}
+
 TEST_F(shellonline_feeds, a_feed_without_this_architecture_or_not_xml_offers_nothing) {
   start("2.0");
   run->online().offers.processXML(R"(<offers><farrowmerev7 id="9.0"/></offers>)");
@@ -181,6 +196,35 @@ TEST_F(shellonline_feeds, the_new_game_popup_is_cached_verified_shown_and_answer
   sh().promoyesfun();
   ASSERT_EQ(links.calls().size(), 3u);
   EXPECT_EQ(links.calls()[2].url, "https://store.example/tile");
+}
+
+// The chapter popup of the run's first map entry, then the new-game popup: the one that opened
+// last is the one on top.
+TEST_F(shellonline_feeds, the_new_game_popup_opens_over_the_chapter_popup) {
+  server.writeFile(kNewGameFeed, newGameFeed("5"));
+  std::vector<uint8_t> bundle = testing::promoBundle();
+  server.writeFile(kNewGameMovie, std::string(bundle.begin(), bundle.end()));
+  start();
+  ASSERT_GT(run->runToLabel("lang"), 0);
+  ASSERT_TRUE(run->until([&] { return run->online().newGame.iconmc != nullptr; }, 5000));
+  sh().SessionNumber = 3;
+  sh().newgamepromotionHandler();
+  ASSERT_TRUE(run->until([&] { return sh().PromotionDownloaded == 1; }, 5000));
+  run->until([&] { return !run->online().newGame.checkInFlight(); }, 3000);
+  ASSERT_TRUE(run->tap("Titlecontinue"));
+  ASSERT_GT(run->runToLabel("gameselection"), 0);
+  ASSERT_TRUE(run->online().shown("chapterpop"));
+  std::string why;
+  EXPECT_TRUE(lf::shell::testing::drawnOnTop(*run->stage, *sh().find<DisplayObject>("chapterpop.playbtn"), &why)) << why;
+  sh().newgamepromotionHandler();
+  auto ng = sh().clip("NG");
+  ASSERT_TRUE(run->until([&] { return ng->numChildren() == 1; }, 5000));
+  auto popup = std::dynamic_pointer_cast<MovieClip>(ng->getChildAt(0));
+  ASSERT_TRUE(popup);
+  auto install = popup->lookup("newReleaseButton_mc.newReleaseButton");
+  ASSERT_TRUE(install);
+  EXPECT_TRUE(run->online().shown("chapterpop")) << "the chapter popup stays beneath";
+  EXPECT_TRUE(lf::shell::testing::drawnOnTop(*run->stage, *install, &why)) << why;
 }
 
 TEST_F(shellonline_feeds, an_altered_or_foreign_movie_is_never_stored_or_shown) {

@@ -121,8 +121,10 @@ TEST_F(shellonline_panels, the_chapter_popup_shows_on_the_first_map_entry_of_eac
   EXPECT_EQ(urls(), std::vector<std::string>{storePage(t.chapterApp)});
   EXPECT_EQ(events().back(), std::make_pair(std::string("CHAPTER_MOREGAMES"), t.chapterItem));
   EXPECT_TRUE(shown("chapterpop"));
-  // Play closes it and the panel behind it.
+  // Play closes it and the panel behind it (opened before it).
+  sh().clip("chapterpop")->setVisible(false);
   sh().clip("mgpanel")->setVisible(true);
+  sh().clip("chapterpop")->setVisible(true);
   ASSERT_TRUE(run->tap("chapterpop.playbtn"));
   EXPECT_FALSE(shown("chapterpop"));
   EXPECT_FALSE(shown("mgpanel"));

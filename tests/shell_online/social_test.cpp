@@ -76,13 +76,15 @@ TEST_F(shellonline_social, the_follow_panel_opens_the_pages_and_records_the_foll
   struct Case {
     const char* button;
     std::string url;
-    const char* flag;  // null: none
+    const char* flag;   // null: none
+    const char* title;  // what the player is told it opens
   };
-  const Case cases[] = {{"fbBtn", table().socialPage, "socA"},
-                        {"twitBtn", table().shortMessagePage, "socB"},
-                        {"instaBtn", table().photoPage, "socC"},
-                        {"whatBtn", table().messagingChannel, nullptr}};
+  const Case cases[] = {{"fbBtn", table().socialPage, "socA", "News page"},
+                        {"twitBtn", table().shortMessagePage, "socB", "Posts page"},
+                        {"instaBtn", table().photoPage, "socC", "Photos page"},
+                        {"whatBtn", table().messagingChannel, nullptr, "Chat with us"}};
   for (const Case& c : cases) {
+    EXPECT_EQ(sh().find<DisplayObject>(std::string("socialPopUps.") + c.button)->title(), c.title);
     ASSERT_TRUE(run->tap(std::string("socialPopUps.") + c.button)) << c.button;
     EXPECT_EQ(urls(), std::vector<std::string>{c.url}) << c.button;
     EXPECT_EQ(run->takeClicks(), 1) << c.button;

@@ -297,7 +297,8 @@ TEST_F(level254_objects, the_tutorial_is_over_from_the_first_moment) {
 }
 
 // The start screen of a saved game: play opens the saved-game popup, whose play starts afresh;
-// in play, the walkthrough button shows the shell's price and asks the shell for level 254's video.
+// in play, the walkthrough button shows its price (none for this level) and asks the shell for
+// level 254's video.
 TEST_F(level254_objects, a_saved_game_offers_the_popup_and_the_walkthrough_asks_the_shell) {
   ObjectPtr rec = h.writeSavedRecord("zoom3", {1});
   rec->set("obj_taken1", Value(true));
@@ -314,8 +315,7 @@ TEST_F(level254_objects, a_saved_game_offers_the_popup_and_the_walkthrough_asks_
   EXPECT_FALSE(h.logic().sharedobj.data->has("saved"));
   ASSERT_TRUE(h.run("tap game.backbtn\nadvance 50\ntap game.taskcompl.btclose\nadvance 100"));
   EXPECT_TRUE(h.strip().empty());
-  EXPECT_EQ(h.logic().find<TextField>("walkthrough.coin5.txt")->text(),
-            std::to_string(h.shell().REQUIRED_WALKTHROUGH_COINS));
+  EXPECT_EQ(h.logic().find<TextField>("walkthrough.coin5.txt")->text(), "0");  // free here
   ASSERT_TRUE(tap("walkthrough")) << h.error();
   EXPECT_EQ(h.shell().walkthroughRequests, std::vector<int32_t>{254});
 }

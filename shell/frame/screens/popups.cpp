@@ -78,6 +78,12 @@ void StarRow::init() {
       overlay->setMouseEnabled(false);
       overlay->setMouseChildren(false);
     }
+    // A star shows as one: empty on its frame 1, filled on its frame 2, with its count.
+    for (int k = 1; k <= 5; ++k)
+      if (auto star = std::dynamic_pointer_cast<MovieClip>(getChildByName("s" + std::to_string(k))))
+        star->setCaption([k](const MovieClip& c) {
+          return std::string(c.currentFrame() >= 2 ? "★ " : "☆ ") + std::to_string(k);
+        });
   });
 }
 

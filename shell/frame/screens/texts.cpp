@@ -41,6 +41,10 @@ constexpr Role kRoles[] = {
     {"Symbol1copy15_604.lang_btn", "{langname}"},
     // help page
     {"Symbol2copy5_607.mcgameSelect", "{howto}"},
+    {"Symbol2copy5_607.step1", "① {help1}"},
+    {"Symbol2copy5_607.step2", "② {help2}"},
+    {"Symbol2copy5_607.step3", "③ {help3}"},
+    {"Symbol2copy5_607.step4", "④ {help4}"},
     {"SkipButton.cap", "{skip}"},
     // level-selection screen
     {"LevelMapPanel.mcgameSelect", "{selectlevel}"},
@@ -110,6 +114,7 @@ constexpr Role kRoles[] = {
     {"Symbol2copy48_169.txt8", "{coins}"},
     {"Symbol2copy48_169.LoadcloudSave", "{cloudname}"},
     {"Symbol2copy48_169.LoadlocalSave", "{device}"},
+    {"CloudAlert@1.txt2", "{cloudsave}"},
     {"CloudAlert.txt2", "{newsave}"},
     {"SyncConfirm.txt", "{sure}"},
     {"SyncConfirm.yes", "✓"},
@@ -151,6 +156,7 @@ constexpr Role kRoles[] = {
     {"LevelRewardPanel.txt3", "+5"},
     {"LevelRewardPanel.extx3", "×2"},
     {"LevelRewardPanel.clm", "✓ +5"},
+    {"MoreGames.levelLbl", "{level}"},
     {"MoreGames.txt1", "{thanks}"},
     {"MoreGames.txt2", "{levelcomplete}"},
     {"MoreGames.CongHome", "{home}"},
@@ -519,6 +525,8 @@ void linkTextClips(Library& library) {
       {"adsukfvsdfgcopy_497", {F::DummyLang, T::None, false}},
       // the words beside a number that say what it counts ("Coins:")
       {"CoinsLabel", {F::Languge, T::Both, false}},
+      // the help page's lines of how to play
+      {"HelpLine", {F::Languge, T::Both, false}},
   };
   for (const auto& [name, step] : family)
     library.link(name, [s = step] { return std::make_shared<LanguageStepClip>(s); });

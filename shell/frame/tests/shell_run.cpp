@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -120,6 +122,32 @@ void writeBytes(const std::filesystem::path& p, const std::vector<uint8_t>& byte
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
+}
+
+bool drawnOnTop(const Stage& stage, const DisplayObject& target, std::string* why) {
+  const Rect b = target.stageBounds();
+  const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+  const DisplayObject* top = nullptr;
+  for (const DrawItem& item : buildDrawList(stage))
+    if (!item.blank && item.alpha > 0.05 && x >= item.bounds.x && y >= item.bounds.y &&
+        x <= item.bounds.x + item.bounds.width && y <= item.bounds.y + item.bounds.height)
+      top = item.object;
+  for (const DisplayObject* o = top; o; o = o->parent())
+    if (o == &target) return true;
+  if (why) *why = pathOf(target) + " lies under " + (top ? pathOf(*top) : std::string("nothing"));
+  return false;
+}
+
+double contrastRatio(uint32_t a, uint32_t b) {
+  auto luminance = [](uint32_t rgb) {
+    auto channel = [](uint32_t c) {
+      const double v = static_cast<double>(c & 0xff) / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace lf::shell::testing

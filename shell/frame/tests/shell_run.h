@@ -3,6 +3,7 @@
 // two starts of the app do.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -75,6 +76,14 @@ class ShellRun {
   std::shared_ptr<Shell> shell;
   ShellConfig shellConfig;
 };
+
+// What a player sees at the middle of `target`: whether the clip drawn there last is `target`
+// or lies inside it; `why` (when given) names what covers it instead.
+bool drawnOnTop(const Stage& stage, const DisplayObject& target, std::string* why = nullptr);
+
+// The contrast of two colours (0xRRGGBB) as the ratio of their relative luminances, 1 to 21
+// (text a player reads wants 4.5 or more, a large mark 3).
+double contrastRatio(uint32_t a, uint32_t b);
 
 // Collects trace lines of Warn and above while alive.
 class TraceCapture {

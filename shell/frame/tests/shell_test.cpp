@@ -363,6 +363,31 @@ TEST(shellframe_backkey, toggles_the_exit_panel_from_the_title_screen_on) {
   EXPECT_TRUE(second.quitRequested());
 }
 
+// The exit panel's picture asks first, in a popup over the exit panel: its words and buttons
+// are what the player sees, Yes opens the pictured app, and the exit panel stays open beneath.
+TEST(shellframe_backkey, the_pictures_question_opens_over_the_exit_panel) {
+  TempFolder dir;
+  ShellRun run(dir.path());
+  ASSERT_GT(run.runToLabel("lang", kChainMs), 0);
+  Shell& sh = *run.shell;
+  run.services.lifecycle().signalBackKey();
+  run.loop.advance(0.5);
+  auto panel = sh.clip("exit_panel");
+  ASSERT_TRUE(panel->visible());
+  sh.clip("exit_panel.picture1")->gotoAndStop(2);  // a picture of one of the maker's apps
+  ASSERT_TRUE(run.tap("exit_panel.playbtn"));
+  auto confirm = sh.clip("promoyes2");
+  ASSERT_TRUE(confirm->visible());
+  for (const char* path : {"promoyes2.txt", "promoyes2.yes", "promoyes2.no"}) {
+    std::string why;
+    EXPECT_TRUE(testing::drawnOnTop(*run.stage, *sh.find<DisplayObject>(path), &why)) << why;
+  }
+  ASSERT_TRUE(run.tap("promoyes2.yes"));
+  EXPECT_FALSE(confirm->visible());
+  EXPECT_TRUE(panel->visible());
+  EXPECT_EQ(run.services.links().calls().size(), 1u);
+}
+
 TEST(shellframe_clips, the_consent_wait_hides_its_popup_after_its_last_frame) {
   TempFolder dir;
   ShellRun run(dir.path());

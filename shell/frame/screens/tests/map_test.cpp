@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "platform/display/draw.h"
 #include "platform/services/local_analytics.h"
 #include "shell/frame/screens/screens.h"
 #include "shell/frame/screens/tests/screens_run.h"
@@ -211,8 +212,8 @@ TEST(shellscreens_map, the_news_mark_the_consent_button_and_the_update_reward) {
     const char* announced;
     bool shown;
   };
-  for (const Update u : {Update{true, "1.0.0", true}, Update{true, "1.0.1", false},
-                         Update{false, "1.0.0", false}}) {
+  for (const Update u : {Update{true, "1.0", true}, Update{true, "1.1", false},
+                         Update{false, "1.0", false}}) {
     TempFolder dir;
     ShellRun run(dir.path());
     toMap(run);
@@ -259,6 +260,58 @@ TEST(shellscreens_map, the_help_page_returns_by_its_skip_button_or_at_its_end) {
   EXPECT_EQ(sh.currentFrame(), 12);
   run.loop.advance(200);
   EXPECT_EQ(run.label(), "gameselection");
+}
+
+// Reached from the settings panel as a player does, the help page says how to play, line by
+// line, in the player's language.
+TEST(shellscreens_map, the_help_page_tells_how_to_play) {
+  TempFolder dir;
+  ShellRun run(dir.path());
+  toMap(run);
+  Shell& sh = *run.shell;
+  ASSERT_TRUE(run.tap("titlemove.settingmc"));
+  ASSERT_TRUE(run.tap("settMC.playbtn"));
+  ASSERT_EQ(sh.currentFrame(), 12);
+  run.loop.advance(100);
+  const char* marks[] = {"①", "②", "③", "④"};
+  for (int k = 1; k <= 4; ++k) {
+    const std::string line = "playpanel.step" + std::to_string(k);
+    auto text = sh.find<TextField>(line + ".t");
+    ASSERT_TRUE(text) << line;
+    EXPECT_EQ(text->text().rfind(marks[k - 1], 0), 0u) << text->text();
+    EXPECT_GT(text->text().size(), std::string(marks[k - 1]).size() + 10) << text->text();
+    std::string why;
+    EXPECT_TRUE(testing::drawnOnTop(*run.stage, *sh.find<DisplayObject>(line), &why)) << why;
+  }
+}
+
+// The effects switch's mark (✓ on, ✕ off) reads against the switch's face in both states.
+TEST(shellscreens_map, the_effects_switch_mark_stands_out_from_its_face) {
+  TempFolder dir;
+  ShellRun run(dir.path());
+  toMap(run);
+  auto sw = run.shell->find<MovieClip>("btnMute");
+  ASSERT_TRUE(sw);
+  for (int state = 0; state < 2; ++state) {
+    if (state == 1) {
+      ASSERT_TRUE(run.tap("btnMute"));
+    }
+    uint32_t face = 0, mark = 0;
+    bool faceSeen = false, markSeen = false;
+    for (const DrawItem& item : buildDrawList(*run.stage)) {
+      if (item.object == sw.get()) {
+        face = item.fill;
+        faceSeen = true;
+      } else if (item.kind == DrawItem::Kind::Text && item.object->parent() == sw.get() &&
+                 (item.text == "✓" || item.text == "✕")) {
+        mark = item.textColor;
+        markSeen = true;
+      }
+    }
+    ASSERT_TRUE(faceSeen && markSeen) << "state " << state;
+    EXPECT_GE(testing::contrastRatio(face, mark), 3.0) << "state " << state << " on frame "
+                                                        << sw->currentFrame();
+  }
 }
 
 }  // namespace

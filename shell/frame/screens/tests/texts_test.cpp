@@ -88,7 +88,7 @@ TEST(shellscreens_texts, no_role_falls_back_to_english_in_any_language) {
   const std::set<std::pair<std::string, std::string>> sameWord = {
       {"Cloud", "french"}, {"Cloud", "german"}, {"Cloud", "italian"}, {"Cloud", "dutch"},
       {"Cloud", "czech"},  {"Home", "italian"}, {"Home", "dutch"},    {"Levels", "dutch"},
-      {"Solution", "french"}};
+      {"Solution", "french"}, {"Level", "german"}, {"Level", "dutch"}, {"Level", "indonesia"}};
   std::vector<std::string> fallbacks;
   for (const std::string& role : texts::roles()) {
     const std::string english = *texts::roleText(role, 1);
