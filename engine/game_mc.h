@@ -343,13 +343,10 @@ class GameMc : public MovieClip {
   std::array<int, 4> jArr{};
   bool reomvFin = false, reomvFin1 = false, GolwDISINV = false;
   double IMX = 0, IMY = 0;
-  // The inventory hint's pointer resting on its target: hidden and put back at the player's
-  // next press or after `kHandRestMs`.
+  // The inventory hint's pointer while it travels, and the stage point its middle travels to.
   std::weak_ptr<DisplayObject> handSpot_;
+  Point handLanding_{};
   std::optional<Point> downHome_;  // where the movie puts the back button's glow
-  bool handResting_ = false;
-  uint64_t handRestRun_ = 0;
-  void endHandRest();
   std::vector<std::string> main1Arr, main2Arr;  // entry 0 unused
   std::vector<int> seeHintArr;                  // entry 0 unused
   DisplayObjectPtr hintGlow, ghintGlow, Hand_Mc1;
@@ -436,15 +433,15 @@ class GameMc : public MovieClip {
   // The clip an item dropped now in this view would be used on, by the level's use rules (the
   // rule's hit area when it names one); nullptr when no rule of the view takes the item now.
   DisplayObjectPtr useTargetOf(int item);
-  // The moving pointer of the inventory hint while it travels or rests on its target; nullptr
-  // when none shows.
+  // The moving pointer of the inventory hint while it travels to its target; nullptr when none
+  // shows (the pointer is hidden as it arrives).
   DisplayObjectPtr inventoryHintPointer() const;
+  // Where the inventory hint's pointer ends its travel: the stage point its middle arrives at;
+  // nothing when no pointer travels.
+  std::optional<Point> inventoryHintLanding() const;
   // What the hint on the screen points with: the inventory hint's pointer, else the mark of the
   // room path or of the free pointer, else the back button's glow; nullptr when no hint points.
   DisplayObjectPtr hintMarker() const;
-  // How long the inventory hint's pointer rests on its target after its travel, unless the
-  // player presses first.
-  static constexpr double kHandRestMs = 5000;
 
   // ================================================================ the tutorial (tutorial.h)
   // Over once `tutovar` is set.

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
-#include "platform/display/stage.h"
 #include "platform/trace/trace.h"
 #include "platform/tween/tween.h"
 
@@ -313,23 +312,29 @@ void GameMc::endHint(const HintEnd& end) {
 // ================================================================ display
 
 void GameMc::GlowVisFalseFun() {
-  endHandRest();
+  // A hand still on its way ends where it goes, unseen: the path that holds it is hidden below.
   reomvFin1 = false;
   for (const char* name :
        {"BGHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc", "InvenHintpath_mc"})
     if (auto c = lookup(name)) c->setVisible(false);
-  if (options_.hints.resetHidesHolders)
+  GolwDISINV = false;
+  if (options_.hints.resetHidesHolders) {
+    // The holders hide, the glow stays in its last one until the next slot glow moves it.
     for (int k = 1; k <= inventaryitemcount; ++k)
       if (auto s = slot(k))
         if (auto mj = s->getChildByName("mj")) mj->setVisible(false);
-  if (!GolwDISINV) return;
-  GolwDISINV = false;
+    return;
+  }
+  // The glow leaves its slot, whatever else the slot's holder holds: left there it would mark
+  // whatever item moves into that slot next.
+  if (!ghintGlow || !ghintGlow->parent()) return;
   for (int k = 1; k <= inventaryitemcount; ++k) {
     auto s = slot(k);
-    if (!s || s->currentFrame() == options_.strip.LastFNo) continue;
-    auto mj = s->child<DisplayObjectContainer>("mj");
-    if (mj && mj->numChildren() == 2 && ghintGlow && ghintGlow->parent() == mj.get())
-      mj->removeChild(ghintGlow);
+    auto mj = s ? s->getChildByName("mj") : nullptr;
+    if (mj && ghintGlow->parent() == mj.get()) {
+      ghintGlow->removeFromParent();
+      return;
+    }
   }
 }
 
@@ -420,11 +425,19 @@ void GameMc::glowOnBackButton(const std::shared_ptr<MovieClip>& path) {
   auto back = clip("downbtn");
   if (!showing(back)) back = clip(options_.nav.innerCloseName);
   if (!showing(back)) return;
-  DisplayObjectPtr glow = path->child("mcHintVis");
-  if (!showing(glow)) glow = path;
+  // What marks the button: the glow, wherever on the path it was put (the path's mark, when it
+  // has one, or the path itself); else the mark, else the path.
+  DisplayObjectPtr mark = path->getChildByName("mcHintVis");
+  DisplayObjectPtr glow = path;
+  if (showing(mark)) glow = mark;
+  if (showing(hintGlow) && (hintGlow->parent() == path.get() || hintGlow->parent() == mark.get())) {
+    glow = hintGlow;
+    // A pointer beside the button's words, not a box over them.
+    hintGlow->setPointsAt(true);
+  }
   const Rect b = back->stageBounds(), g = glow->stageBounds();
-  const Point want = path->parent()->globalToLocal({b.x + b.width / 2, b.y + b.height / 2});
-  const Point now = path->parent()->globalToLocal({g.x + g.width / 2, g.y + g.height / 2});
+  const Point want = path->parent()->globalToLocal(b.center());
+  const Point now = path->parent()->globalToLocal(g.center());
   path->setPosition(path->x() + want.x - now.x, path->y() + want.y - now.y);
 }
 
@@ -511,7 +524,6 @@ void GameMc::InvenHintVis() {
 void GameMc::GlowInventory() {
   auto p = clip("InvenHintpath_mc");
   if (!p) return;
-  endHandRest();  // a pointer left resting by the last hint goes back first
   reomvFin1 = true;
   for (int m = 1; m <= 3; ++m) deaf(p->lookup("ImcHintVis" + std::to_string(m)));
   auto spot =
@@ -529,19 +541,21 @@ void GameMc::GlowInventory() {
   if (mj) mj->setVisible(true);
   glowsound1();
   handSpot_ = spot;
-  handResting_ = false;
   // The pointer's middle travels to the middle of the clip the item is used on here, as that
   // clip stands now; to the path's own end mark only where no use rule of the view takes the
   // item.
   Point to{spot->x(), spot->y()};
-  if (auto target = useTargetOf(invDisNo); target && spot->parent()) {
-    const Rect b = target->stageBounds(), own = spot->stageBounds();
-    const Point want = spot->parent()->globalToLocal({b.x + b.width / 2, b.y + b.height / 2});
-    const Point middle =
-        spot->parent()->globalToLocal({own.x + own.width / 2, own.y + own.height / 2});
-    to = {want.x - (middle.x - spot->x()), want.y - (middle.y - spot->y())};
-  } else if (auto mark = p->lookup("mcHintVis1")) {
-    to = positionIn(*spot, *mark);
+  const Rect own = spot->stageBounds();
+  handLanding_ = own.center();
+  if (auto* up = spot->parent()) {
+    const Point middle = up->globalToLocal(own.center());
+    if (auto target = useTargetOf(invDisNo)) {
+      const Point want = up->globalToLocal(target->stageBounds().center());
+      to = {want.x - (middle.x - spot->x()), want.y - (middle.y - spot->y())};
+    } else if (auto mark = p->lookup("mcHintVis1")) {
+      to = positionIn(*spot, *mark);
+    }
+    handLanding_ = up->localToGlobal({to.x + middle.x - spot->x(), to.y + middle.y - spot->y()});
   }
   tween::to(spot, {{Prop::X, to.x}, {Prop::Y, to.y}}, tween::secs(0.9), tween::Ease::Default,
             guard([this] { TYROncompleteFunction(); }));
@@ -583,6 +597,11 @@ DisplayObjectPtr GameMc::inventoryHintPointer() const {
   return showing(spot) ? spot : nullptr;
 }
 
+std::optional<Point> GameMc::inventoryHintLanding() const {
+  if (!inventoryHintPointer()) return std::nullopt;
+  return handLanding_;
+}
+
 DisplayObjectPtr GameMc::hintMarker() const {
   if (auto hand = inventoryHintPointer()) return hand;
   for (const char* path : {"BGHintpath_mc", "FreeZoomHintpath_mc"}) {
@@ -599,31 +618,12 @@ DisplayObjectPtr GameMc::hintMarker() const {
 
 void GameMc::TYROncompleteFunction() {
   hookPress("hint_btn", &GameMc::BghintFun);
-  auto p = clip("InvenHintpath_mc");
-  if (reomvFin || !reomvFin1 || !p) return;
-  // The pointer rests on the target: until the player presses, at most kHandRestMs.
-  handResting_ = true;
-  const uint64_t run = ++handRestRun_;
-  Stage* stage = this->stage();
-  const uint64_t presses = stage ? stage->pressCount() : 0;
-  const double until = Loop::current().now() + kHandRestMs;
-  auto poll = std::make_shared<TaskId>(0);
-  *poll = Loop::current().setInterval(
-      30, guard([this, run, presses, until, poll] {
-        Stage* st = this->stage();
-        const bool pressed = !st || st->pressCount() != presses;
-        if (run == handRestRun_ && handResting_ && !pressed && Loop::current().now() < until)
-          return;
-        Loop::current().cancel(*poll);
-        if (run == handRestRun_) endHandRest();
-      }));
-}
-
-void GameMc::endHandRest() {
-  if (!handResting_) return;
-  handResting_ = false;
-  ++handRestRun_;
-  if (auto spot = handSpot_.lock()) {
+  auto spot = handSpot_.lock();
+  handSpot_.reset();
+  if (reomvFin || !reomvFin1) return;
+  // The hand has shown the way: it and the slot's glow go, the hand back at its start for the
+  // next hint.
+  if (spot) {
     spot->setVisible(false);
     spot->setPosition(IMX, IMY);
   }

@@ -407,7 +407,8 @@ struct HintOptions {
   // The back-button glow shows this frame of `DownHintpath_mc` with the glow on its mark
   // `mcHintVis`; 0: the clip's frame as it stands, the glow on the clip.
   int backGlowFrame = 0;
-  // Clearing the hint marks also hides every slot's glow holder `mj` (the glow stays in it).
+  // Clearing the hint marks hides every slot's glow holder `mj` (the glow stays in it) in place of
+  // taking the glow out of its slot.
   bool resetHidesHolders = false;
   // After a hand of `handPaths` the slot's own glow follows as well (the path's end mark hidden,
   // the slot's glow holder shown, "glSound"), except in the views of `handOnlyViews`.

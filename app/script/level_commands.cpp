@@ -140,7 +140,7 @@ void addLevelCommands(Registry& registry, LevelFinder level) {
                                        std::to_string(mc->invDisNo) + ", expected " + c.arg(0));
                 }});
   // Where the hint on the screen points: the middle of its pointer or mark lies inside PATH's
-  // bounds as they stand now.
+  // bounds as they stand now (for the inventory hint's travelling hand, where it arrives).
   registry.add({"assert-hint-ends",
                 {{"PATH", ArgKind::Path}},
                 [level](Context& ctx, const Command& c) {
@@ -153,7 +153,10 @@ void addLevelCommands(Registry& registry, LevelFinder level) {
                   if (!marker) return Outcome::fail("no hint points at anything");
                   const Rect m = marker->stageBounds();
                   const Rect t = target->stageBounds();
-                  const double x = m.x + m.width / 2, y = m.y + m.height / 2;
+                  Point end = m.center();
+                  auto landing = mc->inventoryHintLanding();
+                  if (landing && marker == mc->inventoryHintPointer()) end = *landing;
+                  const double x = end.x, y = end.y;
                   if (x >= t.x && x <= t.x + t.width && y >= t.y && y <= t.y + t.height)
                     return Outcome::pass();
                   std::ostringstream o;

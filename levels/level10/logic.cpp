@@ -53,6 +53,7 @@ engine::EngineOptions engineOptions() {
   o.progress.steps = {2, {{79, 1}}};
   o.hints.onePerRequest = true;
   o.hints.closeSound = "CloseBtn";
+  o.hints.resetHidesHolders = true;
   o.skips.walkthroughLink = kWalkthroughLink;
   return o;
 }

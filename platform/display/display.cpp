@@ -713,6 +713,13 @@ DisplayObjectPtr DisplayObjectContainer::lookupFor(std::string_view path, const 
   return found;
 }
 
+namespace {
+int missesExpected = 0;  // the MissesExpected alive
+}  // namespace
+
+MissesExpected::MissesExpected() { ++missesExpected; }
+MissesExpected::~MissesExpected() { --missesExpected; }
+
 void detail::traceMissing(const DisplayObject* parent, std::string_view path, std::string_view step,
                           const char* wanted, bool wrongType) {
   std::string msg;
@@ -725,7 +732,10 @@ void detail::traceMissing(const DisplayObject* parent, std::string_view path, st
     msg = parent->describe() + ": no child '" + std::string(step) + "'";
     if (step != path) msg += " (path '" + std::string(path) + "')";
   }
-  traceWarn(kTag, msg);
+  if (missesExpected > 0)
+    traceInfo(kTag, msg);
+  else
+    traceWarn(kTag, msg);
 }
 
 // ---------------------------------------------------------------- Sprite, TextField

@@ -595,6 +595,17 @@ std::shared_ptr<T> find(const std::shared_ptr<P>& parent, std::string_view path)
   return find<T>(static_cast<const DisplayObject*>(parent.get()), path);
 }
 
+// While one lives, a child that child(), find() or must() does not find is traced at info, not
+// as a warning: for steps that go on where the clips they address are gone by design (a
+// screen's set-up that runs on after the timeline has moved to the next screen).
+class MissesExpected {
+ public:
+  MissesExpected();
+  ~MissesExpected();
+  MissesExpected(const MissesExpected&) = delete;
+  MissesExpected& operator=(const MissesExpected&) = delete;
+};
+
 // ---- implementation of the templates ----
 namespace detail {
 void traceMissing(const DisplayObject* parent, std::string_view path, std::string_view step,

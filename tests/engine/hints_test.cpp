@@ -199,58 +199,98 @@ TEST(engine_hints, a_scene_row_is_charged_under_its_index_as_the_scan_charges_it
 }
 
 // The hand travels from the item to the clip the item is used on, as that clip stands at the
-// time (moved here away from where the path's own end mark lies), and rests there until the
-// player presses or long enough to be seen; meanwhile the hint button waits.
-TEST(engine_hints, the_hand_lands_on_the_item_s_target_and_stays_until_the_player_acts) {
+// time (moved here away from where the path's own end mark lies); meanwhile the hint button
+// waits. As it arrives the hand and the slot's glow go, the hand back at the item.
+TEST(engine_hints, the_hand_lands_on_the_item_s_target_and_goes_with_the_glow) {
+  LevelHarness h;
+  ASSERT_TRUE(
+      h.startSaved({Battery}, "zoom3", flags({"battery_taken", "coin_taken2", "coin_taken1"})));
+  h.shell().ZSarrShownHint->push(Value("3040"));  // paid before
+  auto door = h.mc().child("door");
+  ASSERT_TRUE(door);
+  door->setPosition(door->x() + 130, door->y() + 90);
+  ASSERT_TRUE(hint(h));
+  auto path = h.mc().child("InvenHintpath_mc");
+  EXPECT_EQ(path->currentFrame(), 11);
+  auto spot = path->child("ImcHintVis1");
+  ASSERT_TRUE(spot);
+  auto mj = h.slot(1)->child("mj");
+  EXPECT_EQ(h.mc().Hand_Mc1->parent(), spot.get());
+  EXPECT_EQ(h.mc().ghintGlow->parent(), mj.get());
+  EXPECT_TRUE(played(h, "glSound1"));
+  const double x = spot->x(), y = spot->y();
+  // The hint button does nothing while the hand moves.
+  h.shell().hintvar = true;
+  ASSERT_TRUE(hint(h));
+  EXPECT_TRUE(h.shell().hintvar);
+  const Rect d = door->stageBounds();
+  auto onDoor = [&d](Point p) {
+    return p.x >= d.x && p.x <= d.x + d.width && p.y >= d.y && p.y <= d.y + d.height;
+  };
+  const auto landing = h.mc().inventoryHintLanding();
+  ASSERT_TRUE(landing);
+  EXPECT_TRUE(onDoor(*landing)) << "the hand is sent to " << landing->x << "," << landing->y;
+  h.advance(850);
+  ASSERT_EQ(h.mc().hintMarker(), spot);
+  const Point at = spot->stageBounds().center();
+  EXPECT_TRUE(onDoor(at)) << "the hand arrives at " << at.x << "," << at.y << ", outside the door "
+                          << d.x << "," << d.y << " " << d.width << "x" << d.height;
+  h.advance(100);
+  EXPECT_FALSE(spot->visible());
+  EXPECT_FALSE(mj->visible());
+  EXPECT_FALSE(h.mc().ghintGlow->visibleOnStage());
+  EXPECT_EQ(h.mc().hintMarker(), nullptr);
+  EXPECT_FALSE(h.mc().inventoryHintLanding());
+  EXPECT_DOUBLE_EQ(spot->x(), x);  // back at the item for the next hint
+  EXPECT_DOUBLE_EQ(spot->y(), y);
+  ASSERT_TRUE(hint(h));
+  EXPECT_FALSE(h.shell().hintvar);  // hooked again
+}
+
+// Leaving the view takes the inventory hint's marks off the strip: the glow on the item's slot
+// (whatever else the slot's glow holder holds: the shipped slots' holders hold nothing but the
+// glow), and a hand still on its way, which does not show up later either.
+TEST(engine_hints, leaving_the_view_leaves_nothing_glowing_on_the_strip) {
   struct Case {
     const char* what;
-    double pressAtMs;  // < 0: no press
-    double shownAtMs;  // still resting then
-    double goneByMs;
+    bool holderPicture;  // the slot's glow holder keeps a picture of its own
+    bool hand;           // zoom3's hand path (else zoom2's glow on the slot alone)
   };
-  for (const Case& c : {Case{"a press ends it", 1500, 1400, 1500},
-                        Case{"no press: it rests 4 s and more", -1, 4900, 6000}}) {
+  for (const Case& c : {Case{"glow, holder with its picture", true, false},
+                        Case{"glow, holder with nothing else", false, false},
+                        Case{"hand on its way, holder with nothing else", false, true}}) {
     SCOPED_TRACE(c.what);
     LevelHarness h;
-    ASSERT_TRUE(
-        h.startSaved({Battery}, "zoom3", flags({"battery_taken", "coin_taken2", "coin_taken1"})));
-    h.shell().ZSarrShownHint->push(Value("3040"));  // paid before
-    auto door = h.mc().child("door");
-    ASSERT_TRUE(door);
-    door->setPosition(door->x() + 130, door->y() + 90);
-    ASSERT_TRUE(hint(h));
-    auto path = h.mc().child("InvenHintpath_mc");
-    EXPECT_EQ(path->currentFrame(), 11);
-    auto spot = path->child("ImcHintVis1");
-    ASSERT_TRUE(spot);
-    EXPECT_EQ(h.mc().Hand_Mc1->parent(), spot.get());
-    EXPECT_EQ(h.mc().ghintGlow->parent(), h.slot(1)->child("mj").get());
-    EXPECT_TRUE(played(h, "glSound1"));
-    const double x = spot->x(), y = spot->y();
-    // The hint button does nothing while the hand moves.
-    h.shell().hintvar = true;
-    ASSERT_TRUE(hint(h));
-    EXPECT_TRUE(h.shell().hintvar);
-    h.advance(1000);
-    ASSERT_EQ(h.mc().hintMarker(), spot);
-    const Rect d = door->stageBounds(), hand = spot->stageBounds();
-    const double cx = hand.x + hand.width / 2, cy = hand.y + hand.height / 2;
-    EXPECT_TRUE(cx >= d.x && cx <= d.x + d.width && cy >= d.y && cy <= d.y + d.height)
-        << "the hand ends at " << cx << "," << cy << ", outside the door " << d.x << "," << d.y
-        << " " << d.width << "x" << d.height;
-    h.advance(c.shownAtMs - 1000);
-    EXPECT_TRUE(spot->visible()) << "gone before the player could see it";
-    if (c.pressAtMs >= 0) {
-      h.stage().pointerDown(5, 5);
-      h.stage().pointerUp(5, 5);
+    if (c.hand) {
+      ASSERT_TRUE(h.startSaved({Battery}, "zoom3",
+                               flags({"battery_taken", "coin_taken2", "coin_taken1"})));
+      h.shell().ZSarrShownHint->push(Value("3040"));
+    } else {
+      ASSERT_TRUE(h.startSaved({Battery, Key}, "zoom2", flags({"key_taken", "battery_taken"})));
+      h.shell().ZSarrShownHint->push(Value("3010"));
     }
-    h.advance(c.goneByMs - c.shownAtMs + 60);
-    EXPECT_FALSE(spot->visible());
-    EXPECT_EQ(h.mc().hintMarker(), nullptr);
-    EXPECT_DOUBLE_EQ(spot->x(), x);  // back at the item for the next hint
-    EXPECT_DOUBLE_EQ(spot->y(), y);
+    if (!c.holderPicture)
+      for (int k = 1; k <= h.mc().inventaryitemcount; ++k) {
+        auto mj = h.slot(k)->child<DisplayObjectContainer>("mj");
+        ASSERT_TRUE(mj);
+        if (auto pic = mj->getChildByName("pic")) mj->removeChild(pic);
+      }
     ASSERT_TRUE(hint(h));
-    EXPECT_FALSE(h.shell().hintvar);  // hooked again
+    h.advance(300);
+    auto glow = h.mc().ghintGlow;
+    ASSERT_TRUE(glow->visibleOnStage());
+    ASSERT_EQ(glow->parent(), h.slot(c.hand ? 1 : 2)->child("mj").get());
+    ASSERT_TRUE(h.run("tap " + mc("downbtn")));
+    h.advance(1500);
+    EXPECT_EQ(h.label(), c.hand ? "main2" : "main1");
+    EXPECT_FALSE(glow->visibleOnStage());
+    EXPECT_FALSE(h.mc().Hand_Mc1->visibleOnStage());
+    EXPECT_EQ(h.mc().hintMarker(), nullptr);
+    // Back in the view, the slot shows its item unmarked until the next hint.
+    ASSERT_TRUE(h.run("tap " + mc(c.hand ? "zoom3" : "zoom2")));
+    h.advance(1500);
+    EXPECT_FALSE(glow->visibleOnStage());
+    EXPECT_FALSE(h.mc().Hand_Mc1->visibleOnStage());
   }
 }
 

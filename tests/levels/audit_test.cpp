@@ -8,7 +8,7 @@
 //  - two captions with the same words on different things,
 //  - a clip that takes taps or items and says nothing,
 //  - a button, a thing to tap or a close-up's spot that takes no press, and "try the code" on
-//    what tests no code.
+//    what tests no code,
 //  - a panel of the shell that the last step opened lying under another shown clip of the
 //    shell (a control of it covered).
 #include <gtest/gtest.h>
@@ -1141,6 +1141,111 @@ TEST(levels_audit, names_a_paid_card_emptied_of_its_words) {
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, AnsweredPuzzles,
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "level" + std::to_string(p.param);
+                         });
+
+// ---------------------------------------------------------------- hint marks left behind
+// A glow or a hint mark belongs to the view it was shown in: once the player has left that view
+// it is drawn no more (a slot's glow left behind marks whatever item moves into the slot next).
+// The marks are the level's three glow objects (the path glow, the slot glow, the hand), each
+// taken where it is put; one that stays drawn in the same place across a change of view is a
+// fault.
+class MarksLeftBehind {
+ public:
+  // Looks at what is drawn now; a fault goes into `faults` with `where` it was seen first.
+  void look(LevelHost& host, const std::string& where, std::map<std::string, std::string>& faults) {
+    std::map<Place, std::string> now;
+    if (host.hosted()) {
+      engine::GameMc& mc = host.logic();
+      const std::string view = host.label();
+      const DisplayObject* marks[] = {mc.hintGlow.get(), mc.ghintGlow.get(), mc.Hand_Mc1.get()};
+      for (const DrawItem& item : buildDrawList(host.stage())) {
+        if (item.kind != DrawItem::Kind::Clip || !item.object) continue;
+        if (std::find(std::begin(marks), std::end(marks), item.object) == std::end(marks)) continue;
+        const Place place{item.object, item.object->parent()};
+        auto before = seen_.find(place);
+        const std::string shownIn = before != seen_.end() ? before->second : view;
+        if (shownIn != view)
+          faults.emplace(pathOf(*item.object) + " (" + item.symbol + "), shown in " + shownIn +
+                             ", is still drawn in " + view,
+                         where);
+        now[place] = shownIn;
+      }
+    }
+    seen_ = std::move(now);
+  }
+
+ private:
+  using Place = std::pair<const DisplayObject*, const DisplayObject*>;  // the mark, its holder
+  std::map<Place, std::string> seen_;  // the view each mark was first drawn in, where it is
+};
+
+// Seeded with the slot glow put back on its slot as its close-up is left (as a reset that
+// leaves the glow in its holder does), the rule names it; without the seed nothing is named.
+TEST(levels_audit, names_a_slot_glow_left_after_its_view) {
+  Walkthrough w(8, HostKind::Shell);
+  w.playTo("magnifier");
+  // The clue paper and the eraser taken; the clue paper's glow, paid for, in the lock's close-up.
+  ASSERT_TRUE(w.host().run("tap game.zoom14\nadvance 100\ntap game.paper.pt1\nadvance 2500\n"
+                           "tap game.downbtn\nadvance 100\ntap game.zoom15\nadvance 100\n"
+                           "tap game.eraser.pt1\nadvance 2500\ntap game.downbtn\nadvance 100\n"
+                           "tap game.zoom16\nadvance 100\ntap game.hint_btn\nadvance 100\n"
+                           "tap root.mcHint11PuzzleContainer.mcHint11Puzzle.btnConfirm\n"
+                           "advance 800\n"))
+      << w.host().error();
+  engine::GameMc& mc = w.host().logic();
+  for (bool seeded : {false, true}) {
+    SCOPED_TRACE(seeded ? "seeded" : "as the game plays");
+    if (seeded) {
+      ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\ntap game.hint_btn\nadvance 800\n"))
+          << w.host().error();
+    }
+    ASSERT_EQ(w.host().label(), "zoom16");
+    std::shared_ptr<MovieClip> holder;
+    for (int k = 1; k <= mc.inventaryitemcount && !holder; ++k)
+      if (auto slot = mc.slot(k))
+        if (auto mj = std::dynamic_pointer_cast<MovieClip>(slot->getChildByName("mj"));
+            mj && mc.ghintGlow && mc.ghintGlow->parent() == mj.get())
+          holder = mj;
+    ASSERT_TRUE(holder) << "the clue paper's slot does not glow";
+    MarksLeftBehind rule;
+    std::map<std::string, std::string> faults;
+    rule.look(w.host(), "the hint", faults);
+    ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+    ASSERT_EQ(w.host().label(), "main2");
+    if (seeded) {
+      holder->addChild(mc.ghintGlow);
+      holder->setVisible(true);
+    }
+    rule.look(w.host(), "back in the room", faults);
+    if (!seeded) {
+      EXPECT_TRUE(faults.empty()) << listed(faults);
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1u) << listed(faults);
+    EXPECT_EQ(faults.begin()->first, pathOf(*mc.ghintGlow) +
+                                         " (MHintani_mc1), shown in zoom16, is still drawn in main2");
+    EXPECT_EQ(faults.begin()->second, "back in the room");
+  }
+}
+
+// Every level's walkthrough with its hint points (each hint shown, then its view left as the
+// row leaves it): no mark outlives its view.
+class MarksOfTheHints : public ::testing::TestWithParam<int> {};
+
+TEST_P(MarksOfTheHints, no_glow_or_hint_mark_is_drawn_after_its_view_was_left) {
+  Walkthrough w(GetParam(), HostKind::Shell);
+  w.setHints(true);
+  MarksLeftBehind rule;
+  std::map<std::string, std::string> faults;
+  w.afterEachCommand([&](const std::string& where) { rule.look(w.host(), where, faults); });
+  w.playRest();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " marks left behind:\n" << listed(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(levels_audit, MarksOfTheHints,
                          ::testing::ValuesIn(Walkthrough::walkedLevels()),
                          [](const ::testing::TestParamInfo<int>& p) {
                            return "level" + std::to_string(p.param);

@@ -63,7 +63,7 @@ TEST(level11_walkthrough_double, the_ball_hint_points_at_the_first_free_place) {
   EXPECT_EQ(shell.hintRequests[0].hintNumber, 901);
   shell.answerHint(true);
   r.h().advance(700);
-  ASSERT_TRUE(r.run("assert-marked 9\nassert-frame game.InvenHintpath_mc 14\nadvance 1000\n"
+  ASSERT_TRUE(r.run("assert-marked 9\nassert-frame game.InvenHintpath_mc 14\nadvance 300\n"
                     "assert-hint-ends game.pinkAnim1.i5\n"));
 }
 

@@ -107,7 +107,7 @@ TEST(level11_strip, the_item_hint_glows_the_arrow_exactly_while_the_item_is_out_
       EXPECT_TRUE(r.mc().ghintGlow->visibleOnStage());
     }
   }
-  ASSERT_TRUE(r.run("advance 1000\nassert-hint-ends game.pinkAnim.i1\n"));
+  ASSERT_TRUE(r.run("advance 300\nassert-hint-ends game.pinkAnim.i1\n"));
   // Scrolled on past the clappers, a new request (paid already) glows the upper mark: the item
   // lies before the window.
   ASSERT_TRUE(r.run("tap game.mcScrollbar.mcDownRight\nadvance 600\n"

@@ -479,14 +479,16 @@ TEST(level16_hints, the_rope_hand_slides_to_the_stake_and_the_button_waits_for_i
   EXPECT_TRUE(h.shell().hintRequests.empty());
   EXPECT_EQ(h.mc().inventoryHintPointer(), hand);
 
-  // The hand ends inside the stake the Rope is used on.
-  ASSERT_TRUE(h.play("advance 700"));
+  // The hand arrives inside the stake the Rope is used on, and goes as it arrives.
+  ASSERT_TRUE(h.play("advance 500"));
   auto stake = h.mc().lookup("RAnim.f");
   ASSERT_TRUE(stake);
   const Rect b = stake->stageBounds(), at = hand->stageBounds();
   const double cx = at.x + at.width / 2, cy = at.y + at.height / 2;
   EXPECT_TRUE(cx >= b.x && cx <= b.x + b.width && cy >= b.y && cy <= b.y + b.height)
       << cx << "," << cy << " outside " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+  ASSERT_TRUE(h.play("advance 200"));
+  EXPECT_EQ(h.mc().inventoryHintPointer(), nullptr);
 
   h.advance(3000);
   from = h.sound().played().size();

@@ -173,7 +173,8 @@ void Loader::readStage(Job& job) {
   if (src.kind() == Source::Kind::Shipped) {
     const MovieRegistry* reg = host_.shipped();
     const ShippedMovie* shipped = reg ? reg->find(src.name()) : nullptr;
-    if (!shipped) return fail(job, "no movie named '" + src.name() + "' ships with the app");
+    if (!shipped)
+      return fail(job, "no movie named '" + src.name() + "' ships with the app", false, true);
     MovieLoad d = reg->description(src.name());
     if (!d) return fail(job, "the movie '" + src.name() + "' cannot be read: " + d.error);
     job.movie = d.movie;
@@ -305,10 +306,13 @@ void Loader::buildStage(Job& job) {
   dispatchSimple(kComplete);
 }
 
-void Loader::fail(Job& job, const std::string& why, bool refused) {
+void Loader::fail(Job& job, const std::string& why, bool refused, bool expected) {
   state_ = State::Failed;
   error_ = why;
-  traceWarn(kTag, why);
+  if (expected)
+    traceInfo(kTag, why);
+  else
+    traceWarn(kTag, why);
   // A refused level file from the storage folder is not kept: the next attempt fetches it anew.
   if (refused && job.source.kind() == Source::Kind::Stored && host_.storage()) {
     StorageResult r = host_.storage()->remove(job.source.name());

@@ -170,8 +170,10 @@ class Loader : public EventDispatcher {
   void readStage(Job& job);
   void buildStage(Job& job);
   bool verify(Job& job, std::vector<uint8_t> bytes);
-  // Reports the failure; `refused`: the file itself is bad (a stored one is deleted).
-  void fail(Job& job, const std::string& why, bool refused = false);
+  // Reports the failure; `refused`: the file itself is bad (a stored one is deleted); `expected`:
+  // a failure the caller shows to the player as it is (a movie that does not ship), traced at
+  // info only.
+  void fail(Job& job, const std::string& why, bool refused = false, bool expected = false);
   void dispatchSimple(const char* type);
 
   MovieHost& host_;

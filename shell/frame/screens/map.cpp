@@ -1,5 +1,6 @@
 // The level-selection screen (frame 9, "gameselection") and its paged level map.
 #include <cctype>
+#include <optional>
 
 #include "platform/trace/trace.h"
 #include "shell/frame/screens/screens.h"
@@ -165,7 +166,10 @@ void Shell::gameselectionScreen() {
   // 12.
   showClip("socialPopUps", false);
   socARR = screens::socialLevels().asArray();
-  // 13. leaving a level with "next" passes straight on to the next level's page
+  // 13. leaving a level with "next" passes straight on to the next level's page. The timeline
+  // moves at once and the steps below still run: the map's clips they address are gone then.
+  std::optional<MissesExpected> mapGone;
+  if (goOnToNext || goOnToFirst) mapGone.emplace();
   if (goOnToNext) {
     nextFin = false;
     MainStorage();

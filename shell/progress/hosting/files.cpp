@@ -104,14 +104,15 @@ void Hosting::DownloadFile() {
   Http* http = sh_.services().http;
   movie::MovieHost* host = movies();
   if (!http || !host) {
-    traceError(kTag, "level " + std::to_string(n) + ": no network or no movie host to download");
+    // The player is shown the failed load and its Retry; the trace says why.
+    traceInfo(kTag, "level " + std::to_string(n) + ": no network or no movie host to download");
     jusDownloadDisplayError("no network");
     return;
   }
   if (!host->publisherKey()) {
     // Nothing downloaded could be checked, so nothing is downloaded.
-    traceError(kTag, "level downloads are refused: no publisher key is set (--publisher-key): " +
-                         host->keyError());
+    traceInfo(kTag, "level downloads are refused: no publisher key is set (--publisher-key): " +
+                        host->keyError());
     jusDownloadDisplayError("no publisher key");
     return;
   }

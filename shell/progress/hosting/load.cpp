@@ -185,6 +185,8 @@ void Hosting::main_langfun() {
   if (sh_.MainRefMc) sh_.MainRefMc->setVisible(false);
   show("languagePanel", true);
   show("Titlecontinue5", true);
+  // Before any language was picked no button stands chosen.
+  if (sh_.str3.empty()) return;
   if (auto panel = sh_.clip("languagePanel"))
     if (auto chosen = panel->child("l" + sh_.str3)) chosen->gotoAndStop(2);
 }
