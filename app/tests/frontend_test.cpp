@@ -156,8 +156,13 @@ TEST_F(app_text, lines_wrap_at_break_opportunities_between_words_or_inside_an_ov
   EXPECT_EQ(lines("one two three", width("one two") + 1),
             (std::vector<std::string>{"one two", "three"}));
   EXPECT_EQ(lines("one two three", 0), std::vector<std::string>{"one two three"});
+  // Chinese and Japanese break between any two letters, but a last line never holds one
+  // letter alone: the letter before it goes along.
   EXPECT_EQ(lines("找到隐藏的钥匙", width("找到隐") + 1),
-            (std::vector<std::string>{"找到隐", "藏的钥", "匙"}));
+            (std::vector<std::string>{"找到隐", "藏的", "钥匙"}));
+  EXPECT_EQ(lines("一時停止", width("一時停") + 1), (std::vector<std::string>{"一時", "停止"}));
+  EXPECT_EQ(lines("コインを獲得", width("コイン") + 1),
+            (std::vector<std::string>{"コイン", "を獲得"}));
   EXPECT_EQ(lines("mmmmmmmmmm", width("mmmm") + 1),
             (std::vector<std::string>{"mmmm", "mmmm", "mm"}));
   EXPECT_EQ(lines("a\n\nb", 500), (std::vector<std::string>{"a", "", "b"}));

@@ -89,9 +89,10 @@ void LevelMap::markPage() {
   for (int32_t n : levelsOnPage(page)) {
     auto button = child("L" + std::to_string(n));
     if (!button) continue;
-    // Every button shows its level's number; those of 253 to 256 under their star.
-    if (auto txt = button->getChildByName("Txt"))
-      if (auto field = txt->as<TextField>()) field->setText(std::to_string(n));
+    // The buttons of 253 to 256 carry their own art and no number.
+    if (n <= 252)
+      if (auto txt = button->getChildByName("Txt"))
+        if (auto field = txt->as<TextField>()) field->setText(std::to_string(n));
     // A level that can be played neither from the app nor from a server is greyed and
     // locked; a tap still opens its page, which says it cannot be loaded.
     const bool playable = levelPlayable(*sh, n);
