@@ -429,7 +429,9 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   // game says of a clip (an item's name) is left as it is: two of a kind are named alike.
   const std::vector<bool> hidden = hiddenItems(items, quads);
   std::map<std::string, std::vector<size_t>> byTitle;
-  std::map<std::string, std::vector<const DisplayObject*>> hiddenByTitle;
+  std::map<std::string, std::vector<std::string>> hiddenByTitle;
+  // A thing is known by its place and title: a view entered again makes its clips anew.
+  auto keyOf = [&](size_t n) { return pathOf(*items[n].object) + "\t" + items[n].title; };
   for (size_t n = 0; n < items.size(); ++n) {
     const auto& item = items[n];
     out[n].hidden = hidden[n];
@@ -438,7 +440,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
         !hasWords(item.title))
       continue;
     if (hidden[n]) {
-      hiddenByTitle[item.title].push_back(item.object);
+      hiddenByTitle[item.title].push_back(keyOf(n));
       continue;
     }
     const SDL_FRect b = boxOf(quads[n]);
@@ -446,8 +448,6 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       continue;  // off the stage
     byTitle[item.title].push_back(n);
   }
-  for (auto it = counted_.begin(); it != counted_.end();)
-    it = it->second.object.expired() ? counted_.erase(it) : std::next(it);
   std::vector<std::string> numbered(items.size());
   for (auto& [title, group] : byTitle) {
     // The numbers counted before stand while every thing of the title on the screen was
@@ -457,7 +457,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     bool kept = true;
     std::set<int> used;
     for (size_t n : group) {
-      auto known = counted_.find(items[n].object);
+      auto known = counted_.find(keyOf(n));
       if (known == counted_.end() || (cohort != 0 && known->second.cohort != cohort) ||
           (known->second.number > 0 && !used.insert(known->second.number).second)) {
         kept = false;
@@ -465,8 +465,8 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       }
       cohort = known->second.cohort;
     }
-    for (const DisplayObject* o : hiddenByTitle[title]) {
-      auto known = counted_.find(o);
+    for (const std::string& k : hiddenByTitle[title]) {
+      auto known = counted_.find(k);
       if (known != counted_.end() && known->second.cohort == cohort) kept = false;
     }
     if (!kept) {
@@ -485,12 +485,10 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       });
       cohort = ++cohorts_;
       for (size_t i = 0; i < group.size(); ++i)
-        counted_[items[group[i]].object] = {
-            std::weak_ptr<const void>(items[group[i]].object->weak_from_this().lock()), cohort,
-            distinct ? static_cast<int>(i + 1) : 0};
+        counted_[keyOf(group[i])] = {cohort, distinct ? static_cast<int>(i + 1) : 0};
     }
     for (size_t n : group) {
-      const int number = counted_[items[n].object].number;
+      const int number = counted_[keyOf(n)].number;
       if (number == 0) continue;
       out[n].number = number;
       numbered[n] = title + " " + std::to_string(number);

@@ -149,14 +149,14 @@ class Renderer {
   // Which items lie wholly under one opaque clip drawn after them (not one of their own parts).
   std::vector<bool> hiddenItems(const std::vector<DrawItem>& items, const std::vector<Quad>& quads);
   // The numbers of same-titled things: counted once among the things drawn, in reading order,
-  // and kept while those things stay on the screen (one that goes does not renumber the rest);
-  // counted again when another thing of the title comes.
+  // and kept while those things stand on the screen, also when a view is entered again (one
+  // that went does not renumber the rest); counted again when another thing of the title
+  // comes. Keyed by a thing's path and title.
   struct Counted {
-    std::weak_ptr<const void> object;  // the clip counted, while it lives
     uint64_t cohort = 0;  // the count it was numbered in
     int number = 0;       // 0: it was alone
   };
-  std::unordered_map<const DisplayObject*, Counted> counted_;
+  std::unordered_map<std::string, Counted> counted_;
   uint64_t cohorts_ = 0;
   std::vector<Caption> placeCaptions(const std::vector<DrawItem>& items,
                                      const std::vector<Quad>& quads);

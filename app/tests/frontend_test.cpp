@@ -575,8 +575,8 @@ TEST_F(app_render, captions_say_what_a_player_needs_and_debug_captions_say_every
 
 // Same-titled things are numbered in reading order among those drawn: a clip hidden under an
 // opaque one is not counted, a mark with no word is never numbered, and the numbers stand while
-// the things stay (one that hides leaves the others' numbers); another thing of the title
-// coming counts them again.
+// the things stay (one that hides leaves the others' numbers, also when the view is entered
+// again); another thing of the title coming counts them again.
 TEST_F(app_render, same_titled_things_are_numbered_once_among_those_drawn) {
   auto spot = [&](const char* name, double x, const char* title) {
     auto c = clip(x, 20, 90, 60);
@@ -618,6 +618,13 @@ TEST_F(app_render, same_titled_things_are_numbered_once_among_those_drawn) {
                             {"t4", "table 3"}, {"up1", "\u25B2"}, {"up2", "\u25B2"}}));
   panel->setVisible(false);  // the one under it shows: counted with the rest
   EXPECT_EQ(words()["under"], "table 1");
+  EXPECT_EQ(words()["t4"], "table 4");
+  // The view left and entered again, its clips made anew, without two of them: the two left
+  // keep their numbers.
+  for (const auto& c : {under, t1, t2, t3, t4}) stage_->removeChild(c.get());
+  spot("t3", 400, "table");
+  spot("t4", 700, "table");
+  EXPECT_EQ(words()["t3"], "table 3");
   EXPECT_EQ(words()["t4"], "table 4");
 }
 
