@@ -159,6 +159,7 @@ class GameMc : public MovieClip {
   void OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                   const std::string& namestring);
   void TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring);
+  void nameFlyingItem(MovieClip& fly) const;
   void OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                    const std::string& namestring);
   // The end of every pick-up: the task rules (`taskRules`), then input back on (input first

@@ -119,6 +119,13 @@ int GameMc::groupCount(int frame) {
 
 // ================================================================ pick-up
 
+// The flying item's picture says the item's name in the player's language (its frame's own
+// label is the item's code, which means nothing to a player).
+void GameMc::nameFlyingItem(MovieClip& fly) const {
+  if (auto t = std::dynamic_pointer_cast<TextField>(fly.getChildByName("t")))
+    t->setText(itemName(fly.currentFrame()));
+}
+
 void GameMc::clickFunction(int Num, const std::string& namestring, std::optional<bool> step) {
   // The step shows at once; it is recorded with the item's flag as the item lands.
   if (step.value_or(options_.pickUp.advancesProgress &&
@@ -139,6 +146,7 @@ void GameMc::clickFunction(int Num, const std::string& namestring, std::optional
     return;
   }
   fly->gotoAndStop(Num);
+  nameFlyingItem(*fly);
   Point p = positionIn(*fly, *centre);
   fly->setPosition(p.x, p.y);
   setChildIndex(fly.get(), numChildren() - 1);
@@ -242,6 +250,7 @@ void GameMc::TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::stri
   EnterTween = true;
   int k = checkGroupplace(num);
   fly->gotoAndStop(num);
+  nameFlyingItem(*fly);
   auto target = mcObj;
   Point p = target ? positionIn(*fly, *target) : Point{fly->x(), fly->y()};
   fly->setVisible(true);

@@ -85,6 +85,8 @@ class OffscreenView {
   // The captions of the stage as it is now, drawn or left out (captionLines() gives the lines
   // of those drawn).
   std::vector<ShownCaption> captions(const Stage& stage);
+  // Every word a player sees on the stage now: the captions and the text fields, one line each.
+  std::string wordLines(const Stage& stage);
   void setDebugCaptions(bool on) { renderer_.setDebugCaptions(on); }
 
  private:

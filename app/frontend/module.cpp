@@ -26,7 +26,7 @@ class SdlPictureView : public PictureView {
     return view_->snapshot(stage, file);
   }
   std::string captionLines(const Stage& stage) override {
-    return lf::frontend::captionLines(view_->captions(stage));
+    return view_->wordLines(stage);
   }
   void setDebugCaptions(bool on) override { view_->setDebugCaptions(on); }
 

@@ -50,7 +50,7 @@ class PictureView {
   virtual ~PictureView() = default;
   // Draws the stage as it is now and writes it as PNG; "" or the error.
   virtual std::string snapshot(const Stage& stage, const std::filesystem::path& file) = 0;
-  // The captions drawn on the stage as it is now, one line each.
+  // Every word drawn on the stage as it is now (captions and text fields), one line each.
   virtual std::string captionLines(const Stage& stage) = 0;
   virtual void setDebugCaptions(bool on) = 0;
 };

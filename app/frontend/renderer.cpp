@@ -10,6 +10,7 @@
 #include <functional>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -148,6 +149,13 @@ std::vector<ShownCaption> Renderer::captionList(const std::vector<DrawItem>& ite
     c.textOver = placed[n].textOver;
     c.covered = placed[n].covered;
     c.game = !item.caption.empty();
+    c.hidden = placed[n].hidden;
+    c.title = item.title;
+    c.number = placed[n].number;
+    c.order = n;
+    if (placed[n].uncovered.w > 0)
+      c.uncovered = {(placed[n].uncovered.x - ox_) / sx_, (placed[n].uncovered.y - oy_) / sy_,
+                     placed[n].uncovered.w / sx_, placed[n].uncovered.h / sy_};
     if (!c.text.empty())
       c.rect = {(placed[n].rect.x - ox_) / sx_, (placed[n].rect.y - oy_) / sy_,
                 placed[n].rect.w / sx_, placed[n].rect.h / sy_};
@@ -156,13 +164,40 @@ std::vector<ShownCaption> Renderer::captionList(const std::vector<DrawItem>& ite
   return out;
 }
 
+namespace {
+
+std::string captionLine(const ShownCaption& c) {
+  if (c.text.empty()) return {};
+  const char* role = roleName(c.role);
+  return c.path + "\t" + (*role ? role : c.tappable ? "tap" : "label") + "\t" + c.text + "\n";
+}
+
+// A text field's words on one line (its line breaks and tabs as blanks).
+std::string textLine(const ShownText& x) {
+  std::string words = x.text;
+  for (char& ch : words)
+    if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
+  return x.path + "\ttext\t" + words + "\n";
+}
+
+}  // namespace
+
+std::string captionLines(const std::vector<ShownCaption>& captions,
+                         const std::vector<ShownText>& texts) {
+  // Both lists are in drawing order: the lines are merged by it.
+  std::string out;
+  size_t t = 0;
+  for (const ShownCaption& c : captions) {
+    for (; t < texts.size() && texts[t].order < c.order; ++t) out += textLine(texts[t]);
+    out += captionLine(c);
+  }
+  for (; t < texts.size(); ++t) out += textLine(texts[t]);
+  return out;
+}
+
 std::string captionLines(const std::vector<ShownCaption>& captions) {
   std::string out;
-  for (const ShownCaption& c : captions) {
-    if (c.text.empty()) continue;
-    const char* role = roleName(c.role);
-    out += c.path + "\t" + (*role ? role : c.tappable ? "tap" : "label") + "\t" + c.text + "\n";
-  }
+  for (const ShownCaption& c : captions) out += captionLine(c);
   return out;
 }
 
@@ -287,11 +322,80 @@ std::string roleMark(Role r) {
   }
 }
 
+// Whether a title holds a word or a digit, not only marks and arrows.
+bool hasWords(const std::string& title) {
+  for (char32_t c : decodeUtf8(title)) {
+    if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'))
+      return true;
+    // Letters of every script; general punctuation, arrows, shapes, symbols and dingbats
+    // (U+2000 to U+2BFF) and CJK punctuation are marks.
+    if (c >= 0x00C0 && !(c >= 0x2000 && c <= 0x2BFF) && !(c >= 0x3000 && c <= 0x303F) &&
+        c != 0x00D7 && c != 0x00F7)
+      return true;
+  }
+  return false;
+}
+
 bool straightQuad(const std::array<SDL_FPoint, 4>& q) {
   return std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f;
 }
 
 }  // namespace
+
+std::vector<bool> Renderer::hiddenItems(const std::vector<DrawItem>& items,
+                                        const std::vector<Quad>& quads) {
+  std::vector<bool> out(items.size(), false);
+  const SDL_FRect onStage{static_cast<float>(ox_), static_cast<float>(oy_),
+                          static_cast<float>(stageW_), static_cast<float>(stageH_)};
+  // The opaque clips, in drawing order: filled boxes seen whole (not arrows, hint marks,
+  // blank frames or turned clips).
+  std::vector<size_t> opaque;
+  for (size_t t = 0; t < items.size(); ++t) {
+    const DrawItem& it = items[t];
+    if (it.kind == DrawItem::Kind::Clip && !it.blank && it.alpha > 0.9 &&
+        it.arrow == DrawItem::Arrow::None && !it.pointer && straightQuad(quads[t]))
+      opaque.push_back(t);
+  }
+  for (size_t n = 0; n < items.size(); ++n) {
+    if (items[n].kind != DrawItem::Kind::Clip) continue;
+    SDL_FRect box = boxOf(quads[n]), shown{};
+    if (!SDL_IntersectFRect(&box, &onStage, &shown)) continue;
+    for (auto t = std::upper_bound(opaque.begin(), opaque.end(), n); t != opaque.end(); ++t)
+      if (!isInside(items[*t].object, items[n].object) && inside(shown, boxOf(quads[*t]))) {
+        out[n] = true;
+        break;
+      }
+  }
+  return out;
+}
+
+std::vector<ShownText> Renderer::textList(const std::vector<DrawItem>& items, double stageWidth,
+                                          double stageHeight) {
+  std::vector<ShownText> out;
+  const std::vector<Quad> quads = mapToOutput(items, stageWidth, stageHeight);
+  const SDL_FRect onStage{static_cast<float>(ox_), static_cast<float>(oy_),
+                          static_cast<float>(stageW_), static_cast<float>(stageH_)};
+  for (size_t n = 0; n < items.size(); ++n) {
+    const DrawItem& item = items[n];
+    if (item.kind != DrawItem::Kind::Text || !item.object || item.alpha <= 0.05 ||
+        item.text.empty())
+      continue;
+    // A text under an opaque clip drawn later is not seen; nor one off the stage.
+    const SDL_FRect box = boxOf(quads[n]);
+    SDL_FRect shown{};
+    if (!SDL_IntersectFRect(&box, &onStage, &shown)) continue;
+    bool covered = false;
+    for (size_t t = n + 1; t < items.size() && !covered; ++t) {
+      const DrawItem& above = items[t];
+      covered = above.kind == DrawItem::Kind::Clip && !above.blank && above.alpha > 0.9 &&
+                above.arrow == DrawItem::Arrow::None && !above.pointer &&
+                straightQuad(quads[t]) && inside(shown, boxOf(quads[t]));
+    }
+    if (covered) continue;
+    out.push_back({item.object, pathOf(*item.object), item.text, n});
+  }
+  return out;
+}
 
 std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawItem>& items,
                                                        const std::vector<Quad>& quads) {
@@ -318,14 +422,27 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   // confirm or back button also shows its mark, alone where the words do not fit. A clip with
   // neither says nothing: an instance name is not a player's word.
   // Titles that several different things on the screen share are numbered in reading order
-  // ("piece 1" ... "piece 6"), so that each says which it is. What the game says of a clip (an
-  // item's name) is left as it is: two of a kind are named alike.
+  // ("piece 1" ... "piece 6"), so that each says which it is. Only what a player can see and
+  // reach is counted: a clip wholly under an opaque one drawn later (the shell's button under
+  // a level) is not. A mark with no word in it ("▲", "✕") is never numbered: "▲ 2" beside a
+  // code's wheels reads like one of its digits, and where it stands says which it is. What the
+  // game says of a clip (an item's name) is left as it is: two of a kind are named alike.
+  const std::vector<bool> hidden = hiddenItems(items, quads);
   std::map<std::string, std::vector<size_t>> byTitle;
+  std::map<std::string, std::vector<std::string>> hiddenByTitle;
+  // A thing is known by its place and title: a view entered again makes its clips anew.
+  auto keyOf = [&](size_t n) { return pathOf(*items[n].object) + "\t" + items[n].title; };
   for (size_t n = 0; n < items.size(); ++n) {
     const auto& item = items[n];
+    out[n].hidden = hidden[n];
     if (item.kind != DrawItem::Kind::Clip || item.blank || item.alpha <= 0.05 ||
-        item.role == Role::Backdrop || !item.caption.empty() || item.title.empty())
+        item.role == Role::Backdrop || !item.caption.empty() || item.title.empty() ||
+        !hasWords(item.title))
       continue;
+    if (hidden[n]) {
+      hiddenByTitle[item.title].push_back(keyOf(n));
+      continue;
+    }
     const SDL_FRect b = boxOf(quads[n]);
     if (b.x >= stageW_ + ox_ || b.y >= stageH_ + oy_ || b.x + b.w <= ox_ || b.y + b.h <= oy_)
       continue;  // off the stage
@@ -333,23 +450,49 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   }
   std::vector<std::string> numbered(items.size());
   for (auto& [title, group] : byTitle) {
-    if (group.size() < 2) continue;
-    // One thing drawn as clips one inside another keeps its title.
-    bool distinct = true;
-    for (size_t i = 0; i < group.size() && distinct; ++i)
-      for (size_t k = i + 1; k < group.size() && distinct; ++k) {
-        const DrawItem& a = items[group[i]];
-        const DrawItem& b = items[group[k]];
-        if (isInside(a.object, b.object) || isInside(b.object, a.object)) distinct = false;
+    // The numbers counted before stand while every thing of the title on the screen was
+    // counted in one count, and none of that count lies hidden under something now (one that
+    // went from the screen, a hotspot hidden, keeps the others' numbers).
+    uint64_t cohort = 0;
+    bool kept = true;
+    std::set<int> used;
+    for (size_t n : group) {
+      auto known = counted_.find(keyOf(n));
+      if (known == counted_.end() || (cohort != 0 && known->second.cohort != cohort) ||
+          (known->second.number > 0 && !used.insert(known->second.number).second)) {
+        kept = false;
+        break;
       }
-    if (!distinct) continue;
-    std::stable_sort(group.begin(), group.end(), [&](size_t a, size_t b) {
-      const SDL_FRect ra = boxOf(quads[a]), rb = boxOf(quads[b]);
-      if (std::fabs(ra.y - rb.y) > 4) return ra.y < rb.y;
-      return ra.x < rb.x;
-    });
-    for (size_t i = 0; i < group.size(); ++i)
-      numbered[group[i]] = title + " " + std::to_string(i + 1);
+      cohort = known->second.cohort;
+    }
+    for (const std::string& k : hiddenByTitle[title]) {
+      auto known = counted_.find(k);
+      if (known != counted_.end() && known->second.cohort == cohort) kept = false;
+    }
+    if (!kept) {
+      // One thing drawn as clips one inside another keeps its title.
+      bool distinct = group.size() >= 2;
+      for (size_t i = 0; i < group.size() && distinct; ++i)
+        for (size_t k = i + 1; k < group.size() && distinct; ++k) {
+          const DrawItem& a = items[group[i]];
+          const DrawItem& b = items[group[k]];
+          if (isInside(a.object, b.object) || isInside(b.object, a.object)) distinct = false;
+        }
+      std::stable_sort(group.begin(), group.end(), [&](size_t a, size_t b) {
+        const SDL_FRect ra = boxOf(quads[a]), rb = boxOf(quads[b]);
+        if (std::fabs(ra.y - rb.y) > 4) return ra.y < rb.y;
+        return ra.x < rb.x;
+      });
+      cohort = ++cohorts_;
+      for (size_t i = 0; i < group.size(); ++i)
+        counted_[keyOf(group[i])] = {cohort, distinct ? static_cast<int>(i + 1) : 0};
+    }
+    for (size_t n : group) {
+      const int number = counted_[keyOf(n)].number;
+      if (number == 0) continue;
+      out[n].number = number;
+      numbered[n] = title + " " + std::to_string(number);
+    }
   }
   std::vector<size_t> order;
   for (size_t n = 0; n < items.size(); ++n) {
@@ -392,6 +535,25 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       continue;
     }
     clip = shown;
+    // An arrow's words lie on its shaft, clear of its head, so that where it points shows.
+    switch (item.arrow) {
+      case DrawItem::Arrow::Right:
+        clip.w *= 0.52f;
+        break;
+      case DrawItem::Arrow::Left:
+        clip.x += clip.w * 0.48f;
+        clip.w *= 0.52f;
+        break;
+      case DrawItem::Arrow::Down:
+        clip.h *= 0.52f;
+        break;
+      case DrawItem::Arrow::Up:
+        clip.y += clip.h * 0.48f;
+        clip.h *= 0.52f;
+        break;
+      case DrawItem::Arrow::None:
+        break;
+    }
     float gutter = static_cast<float>(2 * sy_);
     double inner = clip.w / stretch - 2 * gutter;
     c.centred = true;
@@ -474,14 +636,58 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     }
     if (!under) c.drawnAfter = n;
     // A clip drawn later that hides the whole caption (an open panel over the room) leaves
-    // nothing to read.
-    for (size_t t = c.drawnAfter + 1; t < items.size() && !c.text.empty(); ++t) {
-      const DrawItem& above = items[t];
-      if (above.kind == DrawItem::Kind::Clip && !above.blank && above.alpha > 0.9 &&
-          above.arrow == DrawItem::Arrow::None && !above.pointer && straightQuad(quads[t]) &&
-          inside(c.rect, boxOf(quads[t]))) {
+    // nothing to read. Where the clip still shows beside what covers it, its words move to the
+    // clip's top or bottom edge, when that is free.
+    auto coverOf = [&](const SDL_FRect& r) -> std::optional<size_t> {
+      for (size_t t = c.drawnAfter + 1; t < items.size(); ++t) {
+        const DrawItem& above = items[t];
+        if (above.kind == DrawItem::Kind::Clip && !above.blank && above.alpha > 0.9 &&
+            above.arrow == DrawItem::Arrow::None && !above.pointer && straightQuad(quads[t]) &&
+            inside(r, boxOf(quads[t])))
+          return t;
+      }
+      return std::nullopt;
+    };
+    if (auto cover = coverOf(c.rect)) {
+      // (a part of the clip itself over its words, a lock on its door, speaks for it)
+      const bool ownPart = isInside(items[*cover].object, item.object);
+      bool moved = false;
+      if (!hidden[n] && !ownPart)
+        for (float y : {clip.y + gutter, clip.y + clip.h - gutter - size.y}) {
+          const SDL_FRect r{c.rect.x, y, size.x, size.y};
+          if (inside(r, clip) && !underText(r) && !coverOf(r)) {
+            c.rect = r;
+            moved = true;
+            break;
+          }
+        }
+      // Else into the largest part of the clip beside what covers it, where the words fit.
+      const SDL_FRect k = boxOf(quads[*cover]);
+      const SDL_FRect parts[4] = {{clip.x, clip.y, k.x - clip.x, clip.h},
+                                  {k.x + k.w, clip.y, clip.x + clip.w - (k.x + k.w), clip.h},
+                                  {clip.x, clip.y, clip.w, k.y - clip.y},
+                                  {clip.x, k.y + k.h, clip.w, clip.y + clip.h - (k.y + k.h)}};
+      for (const SDL_FRect& part : parts) {
+        if (hidden[n] || ownPart || moved || part.w <= 0 || part.h <= 0) continue;
+        if (part.w * part.h > c.uncovered.w * c.uncovered.h) c.uncovered = part;
+        const FittedText& f = fitOf(c.text, static_cast<int>(std::lround(kNameCaptionSize * sy_)),
+                                    part.w, part.h, gutter, true,
+                                    static_cast<int>(std::lround(kMinCaptionSize * sy_)));
+        if (!f.fits) continue;
+        Caption moved1 = c;
+        moved1.px = f.px;
+        moved1.wrapWidth = f.wrapWidth;
+        const SDL_FPoint at = measure(moved1);
+        const SDL_FRect r{part.x + (part.w - at.x) / 2, part.y + (part.h - at.y) / 2, at.x, at.y};
+        if (!inside(r, part) || underText(r) || coverOf(r)) continue;
+        c.px = f.px;
+        c.wrapWidth = f.wrapWidth;
+        c.rect = r;
+        moved = true;
+      }
+      if (!moved) {
         c.text.clear();
-        c.left = "covered by " + pathOf(*above.object);
+        c.left = "covered by " + pathOf(*items[*cover].object);
         c.covered = true;
       }
     }
@@ -564,6 +770,9 @@ void Renderer::drawClip(const DrawItem& item, const Quad& q, const SDL_FRect* ca
     drawPointer(item, q);
     return;
   }
+  // A box under two pixels either way that takes no taps (a holder whose own box only marks
+  // where it stands) would show as a stray dot: only what it holds is drawn.
+  if (!item.tappable && !item.glow && item.bounds.width < 2 && item.bounds.height < 2) return;
   if (item.glow && !item.glow->inner) drawGlow(*item.glow, q, item.alpha, false);
   if (item.blank) {
     // Nothing of its own on this frame; a glow set on it still shows where it is.

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/frontend/fonts.h"
@@ -52,11 +53,27 @@ struct ShownCaption {
   bool covered = false;   // left out because a clip drawn later hides it
   bool game = false;      // the words are the game's own (an item's name), not a title
   Rect rect;              // where the words are drawn, in stage coordinates
+  bool hidden = false;    // the whole clip lies under one opaque clip drawn later
+  std::string title;      // its title as the screen's words have it, before any number
+  int number = 0;         // the number its title is shown with among same-titled things (0: none)
+  size_t order = 0;       // its place in the drawing order
+  Rect uncovered;         // covered: the largest part of the clip beside what covers its words
+};
+// A text field's words as drawn on the screen (not hidden under an opaque clip drawn later).
+struct ShownText {
+  const DisplayObject* object = nullptr;
+  std::string path;
+  std::string text;
+  size_t order = 0;  // its place in the drawing order
 };
 // The captions drawn, one line each: path, role ("look", ..., "tap" for a tappable clip
 // without one, "label" for a game's caption on a clip that takes no taps) and words,
 // tab-separated.
 std::string captionLines(const std::vector<ShownCaption>& captions);
+// The same with the words of the text fields drawn, each as a line of role "text", all in
+// drawing order.
+std::string captionLines(const std::vector<ShownCaption>& captions,
+                         const std::vector<ShownText>& texts);
 
 class Renderer {
  public:
@@ -87,6 +104,9 @@ class Renderer {
   // Every drawn clip of the list with its caption, drawn or left out (see ShownCaption).
   std::vector<ShownCaption> captionList(const std::vector<DrawItem>& items, double stageWidth,
                                         double stageHeight);
+  // The text fields of the list whose words can be seen, in drawing order.
+  std::vector<ShownText> textList(const std::vector<DrawItem>& items, double stageWidth,
+                                  double stageHeight);
 
   // Reads back what was drawn (before it is presented) and writes it as PNG; "" or the error.
   std::string savePng(const std::filesystem::path& file);
@@ -122,7 +142,22 @@ class Renderer {
     bool textOver = false;
     bool covered = false;
     size_t drawnAfter = 0;  // the item after which the caption is drawn (its clip or its content)
+    bool hidden = false;    // the whole clip lies under an opaque clip drawn later
+    int number = 0;         // the number shown after its title (0: none)
+    SDL_FRect uncovered{};  // covered: the largest part of the clip beside what covers it
   };
+  // Which items lie wholly under one opaque clip drawn after them (not one of their own parts).
+  std::vector<bool> hiddenItems(const std::vector<DrawItem>& items, const std::vector<Quad>& quads);
+  // The numbers of same-titled things: counted once among the things drawn, in reading order,
+  // and kept while those things stand on the screen, also when a view is entered again (one
+  // that went does not renumber the rest); counted again when another thing of the title
+  // comes. Keyed by a thing's path and title.
+  struct Counted {
+    uint64_t cohort = 0;  // the count it was numbered in
+    int number = 0;       // 0: it was alone
+  };
+  std::unordered_map<std::string, Counted> counted_;
+  uint64_t cohorts_ = 0;
   std::vector<Caption> placeCaptions(const std::vector<DrawItem>& items,
                                      const std::vector<Quad>& quads);
   // Sets the scale for the output and maps the items' corners to output pixels.

@@ -377,8 +377,11 @@ TextLayout TextShaper::layout(std::string_view text, int px, int maxWidth) {
       continue;
     }
     const std::vector<bool> ok = breakOpportunities(p);
+    const size_t first = out.lines.size();  // this paragraph's first line
+    std::vector<size_t> starts;
     size_t start = 0;
     while (start < p.size()) {
+      starts.push_back(start);
       size_t best = 0;
       TextLine bestLine;
       for (size_t b = start + 1; b <= p.size(); ++b) {
@@ -404,6 +407,31 @@ TextLayout TextShaper::layout(std::string_view text, int px, int maxWidth) {
       out.lines.push_back(std::move(bestLine));
       start = best;
       while (start < p.size() && isSpace(p[start])) ++start;
+    }
+    // Chinese and Japanese may break between any two of their letters; a last line of one
+    // letter alone ("一時停" over "止") reads as a word cut in two: it takes the letter before
+    // it along, where that break is allowed too and both lines still fit.
+    const size_t n = starts.size();
+    auto ideographic = [](char32_t c) {
+      return in(c, 0x3040, 0x30FF) || in(c, 0x3400, 0x4DBF) || in(c, 0x4E00, 0x9FFF) ||
+             in(c, 0xF900, 0xFAFF);
+    };
+    if (n >= 2 && out.lines.size() == first + n) {
+      const size_t last = starts[n - 1];
+      size_t end = p.size();
+      while (end > last && isSpace(p[end - 1])) --end;
+      size_t letters = 0;
+      for (size_t i = last; i < end; ++i)
+        if (!isMark(p[i])) ++letters;
+      const size_t before = last - 1;
+      if (letters == 1 && ideographic(p[last]) && before > starts[n - 2] && ok[before] &&
+          ideographic(p[before])) {
+        TextLine head = line(starts[n - 2], before), tail = line(before, p.size());
+        if (head.width <= maxWidth && tail.width <= maxWidth) {
+          out.lines[first + n - 2] = std::move(head);
+          out.lines[first + n - 1] = std::move(tail);
+        }
+      }
     }
   }
   int lineSkip = this->lineSkip(px);

@@ -156,8 +156,13 @@ TEST_F(app_text, lines_wrap_at_break_opportunities_between_words_or_inside_an_ov
   EXPECT_EQ(lines("one two three", width("one two") + 1),
             (std::vector<std::string>{"one two", "three"}));
   EXPECT_EQ(lines("one two three", 0), std::vector<std::string>{"one two three"});
+  // Chinese and Japanese break between any two letters, but a last line never holds one
+  // letter alone: the letter before it goes along.
   EXPECT_EQ(lines("找到隐藏的钥匙", width("找到隐") + 1),
-            (std::vector<std::string>{"找到隐", "藏的钥", "匙"}));
+            (std::vector<std::string>{"找到隐", "藏的", "钥匙"}));
+  EXPECT_EQ(lines("一時停止", width("一時停") + 1), (std::vector<std::string>{"一時", "停止"}));
+  EXPECT_EQ(lines("コインを獲得", width("コイン") + 1),
+            (std::vector<std::string>{"コイン", "を獲得"}));
   EXPECT_EQ(lines("mmmmmmmmmm", width("mmmm") + 1),
             (std::vector<std::string>{"mmmm", "mmmm", "mm"}));
   EXPECT_EQ(lines("a\n\nb", 500), (std::vector<std::string>{"a", "", "b"}));
@@ -566,6 +571,91 @@ TEST_F(app_render, captions_say_what_a_player_needs_and_debug_captions_say_every
   const auto debug = r.captionsOf(list, 800, 480);
   for (const char* name : {"playButton", "langBtn", "panel", "slot", "longname", "pt1", "tiny"})
     EXPECT_EQ(captionOf(debug, name), name);
+}
+
+// Same-titled things are numbered in reading order among those drawn: a clip hidden under an
+// opaque one is not counted, a mark with no word is never numbered, and the numbers stand while
+// the things stay (one that hides leaves the others' numbers, also when the view is entered
+// again); another thing of the title coming counts them again.
+TEST_F(app_render, same_titled_things_are_numbered_once_among_those_drawn) {
+  auto spot = [&](const char* name, double x, const char* title) {
+    auto c = clip(x, 20, 90, 60);
+    c->setName(name);
+    c->setTitle(title);
+    c->on(lf::ev::Click, [](lf::Event&) {});
+    return c;
+  };
+  auto under = spot("under", 0, "table");  // hidden under the panel below
+  auto panel = clip(0, 0, 100, 100);
+  panel->setName("panel");
+  auto t1 = spot("t1", 200, "table");
+  auto t2 = spot("t2", 300, "table");
+  auto t3 = spot("t3", 400, "table");
+  spot("up1", 500, "\u25B2");
+  spot("up2", 600, "\u25B2");
+  std::string err;
+  auto canvas = lf::frontend::OffscreenCanvas::create(800, 480, &err);
+  ASSERT_TRUE(canvas) << err;
+  lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
+  auto words = [&] {
+    std::map<std::string, std::string> out;
+    for (const auto& c : r.captionList(lf::buildDrawList(*stage_), 800, 480))
+      if (c.name != "panel") out[c.name] = c.text;
+    return out;
+  };
+  using Words = std::map<std::string, std::string>;
+  EXPECT_EQ(words(), (Words{{"under", ""}, {"t1", "table 1"}, {"t2", "table 2"},
+                            {"t3", "table 3"}, {"up1", "\u25B2"}, {"up2", "\u25B2"}}));
+  t1->setVisible(false);  // a hotspot that hides
+  EXPECT_EQ(words(), (Words{{"under", ""}, {"t2", "table 2"}, {"t3", "table 3"},
+                            {"up1", "\u25B2"}, {"up2", "\u25B2"}}));
+  EXPECT_EQ(words()["t2"], "table 2");  // and on the next picture still
+  t1->setVisible(true);  // back again: it comes back to its number
+  EXPECT_EQ(words()["t1"], "table 1");
+  t2->setVisible(false);
+  auto t4 = spot("t4", 700, "table");  // a new one: counted again among those drawn
+  EXPECT_EQ(words(), (Words{{"under", ""}, {"t1", "table 1"}, {"t3", "table 2"},
+                            {"t4", "table 3"}, {"up1", "\u25B2"}, {"up2", "\u25B2"}}));
+  panel->setVisible(false);  // the one under it shows: counted with the rest
+  EXPECT_EQ(words()["under"], "table 1");
+  EXPECT_EQ(words()["t4"], "table 4");
+  // The view left and entered again, its clips made anew, without two of them: the two left
+  // keep their numbers.
+  for (const auto& c : {under, t1, t2, t3, t4}) stage_->removeChild(c.get());
+  spot("t3", 400, "table");
+  spot("t4", 700, "table");
+  EXPECT_EQ(words()["t3"], "table 3");
+  EXPECT_EQ(words()["t4"], "table 4");
+}
+
+// The words a player sees, as the captions command writes them: the captions and the text
+// fields, in drawing order; a text under an opaque clip drawn later is not seen.
+TEST_F(app_render, the_words_seen_are_the_captions_and_the_texts_not_covered) {
+  auto button = clip(20, 20, 120, 40);
+  button->setName("ok");
+  button->setTitle("OK");
+  button->setRole(lf::Role::Button);
+  button->on(lf::ev::Click, [](lf::Event&) {});
+  auto message = std::make_shared<lf::TextField>();
+  message->setName("message");
+  message->setBox({20, 80, 200, 40});
+  message->setText("Not enough coins.\nEarn some first.");
+  stage_->addChild(message);
+  auto hiddenText = std::make_shared<lf::TextField>();
+  hiddenText->setName("behind");
+  hiddenText->setBox({420, 20, 100, 30});
+  hiddenText->setText("Next gift:");
+  stage_->addChild(hiddenText);
+  auto panel = clip(400, 0, 200, 200);
+  panel->setName("panel");
+  std::string err;
+  auto canvas = lf::frontend::OffscreenCanvas::create(800, 480, &err);
+  ASSERT_TRUE(canvas) << err;
+  lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
+  const auto list = lf::buildDrawList(*stage_);
+  EXPECT_EQ(lf::frontend::captionLines(r.captionList(list, 800, 480), r.textList(list, 800, 480)),
+            "stage.ok\tbutton\tOK\n"
+            "stage.message\ttext\tNot enough coins. Earn some first.\n");
 }
 
 // A button's words lie over its own plain content (a coin and a play mark at its two ends), but

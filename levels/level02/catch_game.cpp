@@ -89,6 +89,9 @@ void CatchGame::tick(double px, double py) {
   for (size_t k = apples.size(); k-- > 0;) {
     auto& a = apples[k];
     a->setPosition(a->x(), a->y() + gravity);
+    // Below the game's area (the TV's picture) an object falls on out of sight.
+    if (area) a->setVisible(a->y() + a->placeholder().y + a->placeholder().height <=
+                            area->placeholder().y + area->placeholder().height);
     if (a->y() > C::APPLE_END_Y) {
       if (area) area->removeChild(a.get());
       apples.erase(apples.begin() + static_cast<std::ptrdiff_t>(k));

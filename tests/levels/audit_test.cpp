@@ -10,10 +10,13 @@
 //  - a button, a thing to tap or a close-up's spot that takes no press, and "try the code" on
 //    what tests no code,
 //  - a panel of the shell that the last step opened lying under another shown clip of the
-//    shell (a control of it covered).
+//    shell (a control of it covered),
+//  - a control that shows, with its caption left out because something opaque covers it,
+//  - a title numbered as if a same-titled clip hidden under something opaque were drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -50,6 +53,23 @@ bool inside(const Rect& in, const Rect& out) {
 // `inner` is `outer` or lies inside it.
 bool within(const std::string& inner, const std::string& outer) {
   return inner == outer || inner.rfind(outer + ".", 0) == 0;
+}
+
+// Whether the words hold a letter or a digit, not only marks and arrows ("▲", "✕").
+bool hasWords(const std::string& text) {
+  for (unsigned char ch : text)
+    if (std::isalnum(ch)) return true;
+  // Past ASCII: a letter of another script, unless the text is only arrows, shapes and
+  // symbols (U+2000 to U+2BFF, three bytes from 0xE2 0x80 to 0xE2 0xAF).
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80 || (b & 0xC0) == 0x80) continue;
+    if (b == 0xE2 && i + 1 < text.size() &&
+        static_cast<unsigned char>(text[i + 1]) <= 0xAF)
+      continue;
+    return true;
+  }
+  return false;
 }
 
 // The text fields of language clips that are shown with no text.
@@ -184,6 +204,37 @@ void pressFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
   }
 }
 
+// A control that shows beside what covers its words, with room there for words: a box a
+// player sees and can tap, that says nothing. (A sliver beside a panel shows no control.)
+void coveredCaptions(const std::vector<ScreenCaption>& clips, std::vector<std::string>& out) {
+  for (const auto& c : clips) {
+    const bool control = (c.tappable && c.role != "backdrop") || c.role == "drop";
+    const bool shown = !c.hidden && c.uncovered.width >= 30 && c.uncovered.height >= 16;
+    if (control && c.covered && shown && c.text.empty())
+      out.push_back(c.path + ": shown, and its caption is " + c.left);
+  }
+}
+
+// Same-titled things are numbered among what is drawn: a clip of the title that lies wholly
+// under something opaque (the shell's button under a level) counts for nothing. A number shown
+// on the one drawn thing of its title, or above the count of those drawn, counted it.
+void numberingOfHidden(const std::vector<ScreenCaption>& clips, std::vector<std::string>& out) {
+  std::map<std::string, std::vector<const ScreenCaption*>> drawn, hidden;
+  for (const auto& c : clips) {
+    if (c.title.empty() || c.game) continue;
+    (c.hidden ? hidden : drawn)[c.title].push_back(&c);
+  }
+  for (const auto& [title, under] : hidden) {
+    auto it = drawn.find(title);
+    if (it == drawn.end()) continue;
+    for (const ScreenCaption* c : it->second)
+      if (c->number > 0 &&
+          (it->second.size() == 1 || static_cast<size_t>(c->number) > it->second.size()))
+        out.push_back(c->path + ": \"" + title + " " + std::to_string(c->number) +
+                      "\" is numbered counting " + under.front()->path + ", which is not drawn");
+  }
+}
+
 // Everything wrong with the view as it is drawn now, one line each. `view` is the level's
 // current label ("" when no level is shown).
 std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCaption>& clips,
@@ -220,8 +271,9 @@ std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCap
   // The same words on two different things (one inside the other is one thing).
   std::map<std::string, const ScreenCaption*> byText;
   for (const auto& c : clips) {
-    // The game's own words name a kind (two slots of one item, the two cards of a pair).
-    if (c.text.empty() || c.game) continue;
+    // The game's own words name a kind (two slots of one item, the two cards of a pair); a
+    // mark with no word in it ("▲" over each wheel) is told apart by where it stands.
+    if (c.text.empty() || c.game || !hasWords(c.text)) continue;
     auto [it, fresh] = byText.emplace(c.text, &c);
     if (fresh) continue;
     const ScreenCaption& first = *it->second;
@@ -242,6 +294,8 @@ std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCap
         out.push_back(c.path + ": a close-up's way back reads \"" + c.text + "\" (" + c.role +
                       "), not \"" + back + "\"");
   }
+  coveredCaptions(clips, out);
+  numberingOfHidden(clips, out);
   for (const DrawItem& item : buildDrawList(stage)) {
     if (item.kind != DrawItem::Kind::Clip) continue;
     const bool reads = readByFrame(*item.object);
@@ -587,6 +641,80 @@ TEST(levels_audit, a_panel_opened_from_another_lies_on_top_and_one_left_beneath_
       << all;
   // (the shop takes presses on its whole face, so the panel itself is one of its controls)
   for (const auto& f : faults) EXPECT_EQ(f.rfind("stage.root.mcEarnCoins", 0), 0u) << f;
+}
+
+// An opaque box laid over the (enlarged) hint button, leaving its left side showing: its own
+// word moves there; a title too long for it is covered while the button shows, and
+// the audit names it; once the box covers the button whole, nothing is shown and nothing named.
+TEST(levels_audit, names_a_shown_control_whose_caption_is_covered) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(6, HostKind::Shell);
+  w.playTo("clue1");
+  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n")) << w.host().error();
+  const std::string view = w.host().label();
+  auto hint = w.host().logic().getChildByName("hint_btn");
+  ASSERT_TRUE(hint);
+  hint->setScale(3);  // room beside the box for a word
+  hint->setPosition(200, 100);
+  const Rect b = hint->stageBounds();
+  auto cover = std::make_shared<MovieClip>();
+  cover->setName("cover");
+  w.host().stage().addChild(cover);
+  const Rect beside{b.x + 36, b.y - 4, b.width, b.height + 8};
+  const Rect whole{b.x - 4, b.y - 4, b.width + 8, b.height + 8};
+  struct Case {
+    const char* title;  // nullptr: its own
+    Rect box;
+    bool named;
+  };
+  const std::string named = "gameMc.hint_btn: shown, and its caption is covered by stage.cover";
+  const char* const longTitle = "Walkthroughs";  // wider than the part left
+  for (const Case& k : {Case{nullptr, beside, false}, Case{longTitle, beside, true},
+                        Case{longTitle, whole, false}}) {
+    if (k.title) hint->setTitle(k.title);
+    cover->setPlaceholder(k.box);
+    std::vector<ScreenCaption> clips;
+    ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+    std::string all;
+    for (const auto& f : auditOf(w.host().stage(), clips, view)) all += f + "\n";
+    EXPECT_EQ(all.find(named) != std::string::npos, k.named) << k.box.x << "\n" << all;
+    if (!k.title)
+      for (const auto& c : clips)
+        if (c.path == pathOf(*hint)) {
+          EXPECT_EQ(c.text, w.host().stage().translate("Hint"));
+          EXPECT_LE(c.rect.x + c.rect.width, beside.x + 0.5);
+        }
+  }
+}
+
+// Level 1's start screen draws the level's Home over the shell's, which lies hidden under the
+// level: the one drawn reads "Home", unnumbered. Seeded with the number the shell's button
+// used to give it ("Home 2"), the audit names the count of a clip that is not drawn.
+TEST(levels_audit, names_a_number_that_counts_a_hidden_clip) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(1, HostKind::Shell);
+  w.playApproach();
+  std::vector<ScreenCaption> clips;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  ScreenCaption* drawn = nullptr;
+  const ScreenCaption* shell = nullptr;
+  for (auto& c : clips) {
+    if (c.title == "Home" && !c.hidden && within(c.path, "stage.root.MC1")) drawn = &c;
+    if (c.path == "stage.root.Homebtn") shell = &c;
+  }
+  ASSERT_TRUE(drawn && shell);
+  EXPECT_TRUE(shell->hidden);
+  EXPECT_EQ(drawn->text, "Home");
+  EXPECT_EQ(drawn->number, 0);
+  for (const auto& f : auditOf(w.host().stage(), clips)) EXPECT_EQ(f.find("numbered"), std::string::npos) << f;
+  drawn->number = 2;
+  drawn->text = "Home 2";
+  std::string all;
+  for (const auto& f : auditOf(w.host().stage(), clips)) all += f + "\n";
+  EXPECT_NE(all.find(drawn->path + ": \"Home 2\" is numbered counting stage.root.Homebtn, "
+                     "which is not drawn"),
+            std::string::npos)
+      << all;
 }
 
 class AuditedScreens : public ::testing::TestWithParam<int> {};

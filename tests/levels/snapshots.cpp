@@ -87,8 +87,9 @@ std::string StageSnapshots::captions(Stage& stage, std::vector<ScreenCaption>& o
     out.push_back({.path = c.path, .name = c.name, .symbol = c.symbol, .role = roleName(c.role),
                    .tappable = c.tappable, .bounds = c.bounds, .text = c.text, .rect = c.rect,
                    .left = c.left, .textOver = c.textOver, .covered = c.covered,
-                   .game = c.game, .object = c.object});
-  if (lines) *lines = frontend::captionLines(shown);
+                   .game = c.game, .hidden = c.hidden, .title = c.title, .number = c.number,
+                   .uncovered = c.uncovered, .object = c.object});
+  if (lines) *lines = view_->view->wordLines(stage);
   return {};
 #else
   (void)stage;

@@ -26,6 +26,10 @@ struct ScreenCaption {
   std::string left;  // why nothing is drawn
   bool textOver = false, covered = false;
   bool game = false;  // the game's own words (an item's name, a card's mark)
+  bool hidden = false;  // the whole clip lies under an opaque clip drawn later
+  std::string title;    // its title before any number
+  int number = 0;       // the number shown after its title among same-titled things (0: none)
+  Rect uncovered;       // covered: the largest part of the clip beside what covers its words
   const DisplayObject* object = nullptr;  // the clip itself, valid until the stage changes
 };
 
@@ -45,7 +49,8 @@ class StageSnapshots {
   // Writes `file` (a path inside the folder); "" or why the picture could not be written.
   std::string take(Stage& stage, const std::filesystem::path& file);
   // Every drawn clip of the stage as it is now, with its caption; "" or why they cannot be
-  // placed. `lines` gets the captions drawn as the captions command writes them.
+  // placed. `lines` gets every word drawn (captions and text fields) as the captions command
+  // writes them.
   std::string captions(Stage& stage, std::vector<ScreenCaption>& out, std::string* lines = nullptr);
   // "" when `file` in the folder is a picture that is not blank, else what is wrong with it.
   std::string verify(const std::filesystem::path& file) const;

@@ -181,6 +181,30 @@ TEST_F(level02_catch, objects_fall_and_leave_past_the_bottom) {
   EXPECT_EQ(g->apples[0]->y(), 15);
 }
 
+// The game's area is the TV's picture (330 high): an object shows while it lies inside it
+// and falls on out of sight below it, never over the buttons under the TV.
+TEST_F(level02_catch, objects_show_only_inside_the_game_area) {
+  auto* g = game();
+  g->player->setPosition(0, 0);
+  g->randomChance = 2;
+  for (int k = 0; k < 150; ++k) g->tick(0, 0);  // spawns every tick; the first reach 500
+  auto stage = g->child("mcGameStage");
+  const Rect area = stage->placeholder();
+  int shown = 0, below = 0;
+  for (const auto& a : g->apples) {
+    const Rect b = a->getBounds(stage.get());
+    if (a->visible()) {
+      ++shown;
+      EXPECT_LE(b.y + b.height, area.y + area.height + 0.01) << a->y();
+    } else {
+      ++below;
+      EXPECT_GT(b.y + b.height, area.y + area.height) << a->y();
+    }
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(below, 0);
+}
+
 TEST_F(level02_catch, spawns_land_in_the_play_area_from_the_seeded_source) {
   auto* g = game();
   g->randomChance = 2;  // one every tick

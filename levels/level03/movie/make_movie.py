@@ -360,15 +360,15 @@ for room, spots in ROOMS.items():
     for n in spots:
         x, y = SPOTS[n]
         at(room, n, "Hotspot3", x, y, role="look", title=SPOT_TITLES[n])
-        T.append(text(n + "Name", n.replace("iner", "view "), x, y + 82, 90, 16, 11, room))
 
 # main1: the drawers, the exit door, the copies of the diamond board, the stone and the lever.
 for i, (sym, _l, _o, _n) in enumerate(DRAWERS[:4]):
     at("main1", "drawer%d" % (i + 1), sym, 20 + 150 * i, 230)
 at("main1", "door", "Symbol24copy12_63", 620, 230)
-at("main1", "boardCopy", "Symbol49copy3_47", 20, 120 + 220, mouseEnabled=False, mouseChildren=False)
-at("main1", "stoneCopy", "Symbol29copy4_58", 170, 340, mouseEnabled=False, mouseChildren=False)
-at("main1", "leverCopy", "Symbol113copy2_50", 320, 340, mouseEnabled=False, mouseChildren=False)
+# (the copies stand in the row of the lever's hot spot, clear of the arrows and the buttons below)
+at("main1", "boardCopy", "Symbol49copy3_47", 130, 120, mouseEnabled=False, mouseChildren=False)
+at("main1", "stoneCopy", "Symbol29copy4_58", 280, 120, mouseEnabled=False, mouseChildren=False)
+at("main1", "leverCopy", "Symbol113copy2_50", 430, 120, mouseEnabled=False, mouseChildren=False)
 arrow("main1", "main2", "main2", 390)
 arrow("main1", "bmain3", "main3", 480)
 arrow("main1", "bmain4", "main4", 570)
