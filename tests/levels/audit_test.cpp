@@ -1097,9 +1097,7 @@ const std::map<int, std::set<std::string>> kKnownFindings = {
           "8): its answer is drawn in no view",
          "board Symbol87copy4_441 in iner22 (3 4 1 20 6 23 9 2 17 16 12 19 22 5 13 8 21 24 15 "
           "11 10 7 18 14): its answer is drawn in no view",
-         "lock Symbol59copy10_358 in iner7 (16 25 19 7 22 16): its answer is drawn in no view",
-         "lock Symbol59copy11_364 in iner8 (30 20 35 50): its answer is drawn in no view",
-         "lock Symbol77copy4_417 in iner20 (25 13): its answer is drawn in no view",
+         "lock Symbol59copy10_358 in iner7 (6 9 7 3 8 6): its answer is drawn in no view",
      }},
     {6,
      {
@@ -1109,88 +1107,19 @@ const std::map<int, std::set<std::string>> kKnownFindings = {
      {
          "lock Symbol61_338 in main1 (2 6 4 9): its answer is drawn in no view",
      }},
-    {10,
-     {
-         "lock Symbol1copy2_398 in zoom14 (1 1 1 2 1 1 1 1 1 2 1 2 1 1 1 2 1 2 1 2 1 2 1 2 1 2 "
-          "1 2): its answer is drawn in no view",
-         "lock jnuykcopy_551 in iner11 (2 2 2 2 2 2 2 1 1 1 1 1 1 2 1 1 1 1 1 1 2 2 2 2 2 2 2 "
-          "2): its answer is drawn in no view",
-         "lock ngfh_452 in main9 (3 4 6): its answer is drawn in no view",
-         "lock ujn8u_476 in main10 (2 1 1 2 2 1): its answer is drawn in no view",
-     }},
     {12,
      {
-         "lock Symbol18copy5_195 in main2 (1 2 4 3 1): its answer is drawn in no view",
-         "lock Symbol19copy_228 in main3 (1 2 1 2 2): its answer is drawn in no view",
-         "lock Symbol20copy_202 in main2 (4 3 2 1): its answer is drawn in no view",
-         "lock cggfcopy_16 in main1 (1 5 4 2 3): its answer is drawn in no view",
-         "lock hhgcopy_190 in main2 (2 4 1 3): its answer is drawn in no view",
-         "sequence Symbol20_256 in zoom4 (1 3 4 2): its answer is drawn in no view",
-         "sequence hgh_293 in main1 (1 1 2 2 2 2 2 2 3 3 3 3 3 3 4 4 4 4): its answer is drawn "
-          "in no view",
+         "sequence hgh_293 in main1 (1 1 2 2 2 2 2 2 3 3 3 3 3 3 4 4 4 4): its answer is "
+          "drawn in no view",
      }},
     {13,
      {
          "board Symbol17copy13_427 in zoom6 (1 3 2 4 2 4 2 3 2 1 1 1 1 2 4 3 4 3): its answer "
           "is drawn in no view",
-         "lock Symbol13copy18_460 in main4 (2 1 3): its answer is drawn in no view",
-         "lock Symbol13copy2_284 in main2 (2 1 3 4): its answer is drawn in no view",
-         "lock Symbol15copy2_326 in main3 (1 3 2 4): its answer is drawn in no view",
-         "lock Symbol18copy2_379 in main4 (3 10 1 3 6): its answer is drawn in no view",
-         "lock Symbol18copy_321 in main3 (4 5 1 3 2): its answer is drawn in no view",
-         "lock Symbol28copy_273 in main2 (4 10 3 5): its answer is drawn in no view",
-         "lock Symbol7copy4_283 in main2 (4 3 4 2): its answer is drawn in no view",
-         "lock _121_389 in main4 (2 3 1 4): its answer is drawn in no view",
-         "sequence Symbol6copy28_462 in zoom23 (2 1 3 4): its answer is drawn in no view",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@10: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@1: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@2: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@3: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@4: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@5: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@6: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@7: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@8: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@9: a paid card that draws nothing "
-          "but its close button",
      }},
     {14,
      {
          "board Symbol23_19 in zoom24 (3 2 4 1 1): its answer is drawn in no view",
-         "lock Symbol15copy5_269 in main3 (6 7 5 12): its answer is drawn in no view",
-         "lock Symbol15copy_321 in main3 (3 4 1 2): its answer is drawn in no view",
-         "lock Symbol21copy2_246 in zoom16 (2 5 3 6 7 1 2 4): its answer is drawn in no view",
-         "lock Symbol25copy_64 in main1 (1 4 2 3): its answer is drawn in no view",
-         "lock asaaDcopy_249 in main2 (4 8 6 3): its answer is drawn in no view",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@1: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@2: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@3: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@4: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@5: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@6: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@7: a paid card that draws nothing "
-          "but its close button",
-         "stage.root.MC1.MainRefMc.gameMc.mcHintContainer@8: a paid card that draws nothing "
-          "but its close button",
-     }},
-    {256,
-     {
-         "lock numberlock_221 in zoom7 (23 12 41 48): its answer is drawn in no view",
      }},
 };
 
