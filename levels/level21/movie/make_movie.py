@@ -146,7 +146,7 @@ OBJECTS.append(("zoom8", "S", "Symbol17_43",
 # Each face says what it is: the empty place, a plain piece, the marked piece.
 S["Tile21"] = {"frames": 3, "bounds": [0, 0, 34, 30], "stops": [1],
                "texts": [text("face", t, 0, 4, 34, 22, 16, [f, f])
-                         for f, t in ((1, "\u25a1"), (2, "\u00b7"), (3, "\u2605"))]}
+                         for f, t in ((1, "\u25cb"), (2, "\u00b7"), (3, "\u2605"))]}
 RING = [(-1, -1), (0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0)]
 tiles = []
 for ring, r in enumerate((3, 2, 1)):
