@@ -511,19 +511,26 @@ TEST(levels_audit, names_a_seeded_empty_panel_text_and_an_over_long_caption) {
   EXPECT_NE(all.find("mcEarnCoins.bonus: its caption is left out"), std::string::npos) << all;
 }
 
+// Level 6's lock close-up zoom16, reached through its walkthrough: the audit finds it clean.
+void openCleanLockCloseUp(Walkthrough& w) {
+  w.playTo("clue1");
+  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n")) << w.host().error();
+  ASSERT_EQ(w.host().label(), "zoom16");
+  std::vector<ScreenCaption> clips;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  const std::vector<std::string> clean = auditOf(w.host().stage(), clips, "zoom16");
+  EXPECT_TRUE(clean.empty()) << clean.front();
+}
+
 // In a lock's close-up: a wheel whose badge is gone, a badge on the lock's body, a way back
 // titled with the room's name and a place for an item titled only so are each named.
 TEST(levels_audit, names_a_missing_badge_a_stray_badge_another_way_back_and_a_generic_place) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(6, HostKind::Shell);
-  w.playTo("clue1");
-  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n")) << w.host().error();
-  ASSERT_EQ(w.host().label(), "zoom16");
+  openCleanLockCloseUp(w);
+  if (HasFatalFailure()) return;
   const std::string view = w.host().label();
   std::vector<ScreenCaption> clips;
-  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
-  const std::vector<std::string> clean = auditOf(w.host().stage(), clips, view);
-  EXPECT_TRUE(clean.empty()) << clean.front();
 
   engine::GameMc& mc = w.host().logic();
   auto lock = std::dynamic_pointer_cast<MovieClip>(mc.getChildByName("lock"));
@@ -557,14 +564,10 @@ TEST(levels_audit, names_a_missing_badge_a_stray_badge_another_way_back_and_a_ge
 TEST(levels_audit, names_a_caption_that_takes_no_press_and_a_try_the_code_that_tests_nothing) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(6, HostKind::Shell);
-  w.playTo("clue1");
-  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n")) << w.host().error();
-  ASSERT_EQ(w.host().label(), "zoom16");
+  openCleanLockCloseUp(w);
+  if (HasFatalFailure()) return;
   const std::string view = w.host().label();
   std::vector<ScreenCaption> clips;
-  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
-  const std::vector<std::string> clean = auditOf(w.host().stage(), clips, view);
-  EXPECT_TRUE(clean.empty()) << clean.front();
 
   auto lock = w.host().logic().getChildByName("lock");
   ASSERT_TRUE(lock);
