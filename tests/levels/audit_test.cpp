@@ -1142,21 +1142,12 @@ std::vector<std::string> unansweredOf(Walkthrough& w,
 // words it, tolerated until the level is fixed; a level's fix empties its entry (the test fails
 // on a finding listed here that is gone, as on a new one).
 const std::map<int, std::set<std::string>> kKnownFindings = {
-    {2,
-     {
-         "lock Symbol68_374 in zoom26 (3 4 1 2): its answer is drawn in no view",
-         "lock xdvxdvxdzv_365 in zoom3 (6 7 2): its answer is drawn in no view",
-     }},
     {3,
      {
          "board Symbol51copy7_329 in iner6 (16 18 7 9 17 20 2 11 3 13 19 6 4 10 5 15 12 2 14 "
           "8): its answer is drawn in no view",
          "board Symbol87copy4_441 in iner22 (3 4 1 20 6 23 9 2 17 16 12 19 22 5 13 8 21 24 15 "
           "11 10 7 18 14): its answer is drawn in no view",
-     }},
-    {6,
-     {
-         "lock Symbol21copy5_283 in main3 (1 3 7 9 8): its answer is drawn in no view",
      }},
     {12,
      {
