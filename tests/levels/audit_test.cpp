@@ -851,7 +851,8 @@ void coverPlaces(const std::vector<std::string>& tokens, const std::vector<std::
                  std::vector<bool>& covered) {
   covered.resize(answer.size(), false);
   auto isNumber = [](const std::string& t) {
-    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !t.empty() &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
   for (size_t from = 0; from < tokens.size();) {
     size_t to = from;
@@ -860,10 +861,9 @@ void coverPlaces(const std::vector<std::string>& tokens, const std::vector<std::
       const auto first = tokens.begin() + static_cast<std::ptrdiff_t>(from);
       const auto last = tokens.begin() + static_cast<std::ptrdiff_t>(to);
       const bool open = std::find(first, last, ".") != last;
-      const bool agrees = std::equal(first, last, answer.begin(), [](const std::string& t,
-                                                                      const std::string& a) {
-        return t == "." || t == a;
-      });
+      const bool agrees =
+          std::equal(first, last, answer.begin(),
+                     [](const std::string& t, const std::string& a) { return t == "." || t == a; });
       if (open && agrees && std::find_if(first, last, isNumber) != last)
         for (size_t k = 0; k < answer.size(); ++k)
           if (tokens[from + k] != ".") covered[k] = true;
@@ -1203,7 +1203,7 @@ TEST(levels_audit, names_a_lock_whose_clue_view_is_emptied) {
 
 // Parts of codes drawn in several views make the code together, place by place; a part emptied,
 // one that puts a wrong number in a place, and a number without its open places make nothing.
-// (level 7's lock, 2 6 4 9, reads "2 6 . ." on its clue paper and ". . 4 9" in zoom16)
+// (level 7's lock, 2 6 4 9, reads "2  6  .  ." on its clue paper and ".  .  4  9" in zoom16)
 TEST(levels_audit, joins_the_parts_of_a_code_drawn_in_several_views) {
   const std::vector<std::string> answer = {"2", "6", "4", "9"};
   struct Case {
@@ -1211,13 +1211,13 @@ TEST(levels_audit, joins_the_parts_of_a_code_drawn_in_several_views) {
     std::vector<bool> places;
   };
   const std::vector<Case> cases = {
-      {{"2 6 . .", ". . 4 9"}, {true, true, true, true}},
+      {{"2  6  .  .", ".  .  4  9"}, {true, true, true, true}},
       {{"paper: 2 . . .", "紙：. 6 4 ."}, {true, true, true, false}},
-      {{"2 6 . .", ". . 4 8"}, {true, true, false, false}},  // (a wrong 8: the part is none)
-      {{"4 9", "2 6"}, {false, false, false, false}},      // (numbers with no open places)
+      {{"2 6 . .", ". . 4 8"}, {true, true, false, false}},        // (a wrong 8: the part is none)
+      {{"4 9", "2 6"}, {false, false, false, false}},              // (numbers with no open places)
       {{"2 6 . . .", ". 6 4 9 7"}, {false, false, false, false}},  // (five places, not four)
       {{". . . .", "Dial 2. Then 6..."}, {false, false, false, false}},  // (stops, no places)
-      {{"2 ▲ 6 . ."}, {false, false, false, false}},  // (a mark splits the run)
+      {{"2 ▲ 6 . ."}, {false, false, false, false}},                     // (a mark splits the run)
   };
   for (const Case& k : cases) {
     std::vector<bool> covered;
@@ -1227,8 +1227,8 @@ TEST(levels_audit, joins_the_parts_of_a_code_drawn_in_several_views) {
   }
 }
 
-// Level 7's second part of its lock's code (". . 4 9" in zoom16) drawn empty: the lock is named,
-// and nothing else.
+// Level 7's second part of its lock's code (".  .  4  9" in zoom16) drawn empty: the lock is
+// named, and nothing else.
 TEST(levels_audit, names_a_lock_one_part_of_whose_code_is_emptied) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(7, HostKind::Shell);
@@ -1236,7 +1236,7 @@ TEST(levels_audit, names_a_lock_one_part_of_whose_code_is_emptied) {
   const std::vector<std::string> found = unansweredOf(w, [&](LevelHost& host) {
     if (host.label() != "zoom16") return;
     if (auto clue = std::dynamic_pointer_cast<TextField>(host.logic().getChildByName("clue"))) {
-      if (clue->text() != ". . 4 9") return;
+      if (clue->text() != ".  .  4  9") return;
       clue->setText("");
       emptied = true;
     }
