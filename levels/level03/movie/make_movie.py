@@ -273,7 +273,7 @@ S["Symbol29copy4_58"] = clip(113, 140, 100, [offer("oc", 10, 40, 30, [113, 113])
 # Movers and the dust's copy.
 S["Symbol11copy14_432"] = clip(93, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press"))],
                                [caption("the book: tap to read", [1, 1]), caption("turning pages", [2, 92]),
-                                text("clue", "6 9 7 . . .", 0, 120, 300, 40, 28, [93, 93])])
+                                text("clue", "6  9  7  .  .  .", 0, 120, 300, 40, 28, [93, 93])])
 S["Symbol126copy3_393"] = clip(29, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press")), offer("oc", 4, 120, 120, [29, 29])],
                                [caption("dust: tap to wipe", [1, 1]), caption("wiping", [2, 28])])
 S["Symbol126copy2_265"] = clip(29, 140, 100, [offer("oc", 4, 40, 30, [29, 29])], [caption("dust", [1, 28], 140)])
