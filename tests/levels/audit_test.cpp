@@ -1119,11 +1119,6 @@ const std::map<int, std::set<std::string>> kKnownFindings = {
          "sequence hgh_293 in main1 (1 1 2 2 2 2 2 2 3 3 3 3 3 3 4 4 4 4): its answer is "
           "drawn in no view",
      }},
-    {13,
-     {
-         "board Symbol17copy13_427 in zoom6 (1 3 2 4 2 4 2 3 2 1 1 1 1 2 4 3 4 3): its answer "
-          "is drawn in no view",
-     }},
     {14,
      {
          "board Symbol23_19 in zoom24 (3 2 4 1 1): its answer is drawn in no view",
