@@ -915,15 +915,16 @@ std::vector<std::string> asBadges(const std::vector<int>& frames, const std::vec
   return out;
 }
 
-// What a board's cell shows on `face`: the words its symbol writes there, else the face's number.
-std::string faceOf(const DisplayObjectContainer& board, const std::string& cell, int face) {
+// What a board's cell shows on `face`: the words its symbol writes there, else `number`.
+std::string faceOf(const DisplayObjectContainer& board, const std::string& cell, int face,
+                   int number) {
   std::string words;
   if (auto mc = std::dynamic_pointer_cast<MovieClip>(board.getChildByName(cell)))
     if (const auto& info = mc->symbol())
       for (const Placement& p : info->placements)
         if (p.isText() && p.spans(face)) words += p.text->text;
   const std::vector<std::string> tokens = tokensIn(words);
-  return tokens.empty() ? std::to_string(face) : spaced(tokens);
+  return tokens.empty() ? std::to_string(number) : spaced(tokens);
 }
 
 // The puzzles drawn on the stage now (code locks and the parts in front of them, sequences,
@@ -948,16 +949,23 @@ void puzzlesOn(const DisplayObject& o, std::map<std::string, Answered>& out) {
     const engine::SequenceRow& row = seq->row();
     add("sequence " + row.symbol + " in " + row.view, row.view, row.solvedFlag, row.code);
   } else if (auto board = dynamic_cast<const engine::Board*>(&o)) {
-    // (its goal read cell by cell, the cells whose face does not matter left out)
+    // (its goal read cell by cell, the cells whose face does not matter left out: a cell of
+    // faces on the face it must show; a slot of tiles as the tile it must hold shows itself,
+    // since the tiles move and keep their faces)
     const engine::BoardRow& row = board->row();
     const engine::Layout goal = engine::goalLayout(row);
+    const bool tiles = row.shows == engine::BoardRow::Shows::Tiles;
     std::vector<std::string> faces;
     bool drawn = true;  // (a board on a frame before its cells shows no answer yet)
     for (size_t k = 0; k < goal.size(); ++k)
       if (goal[k] != 0) {
-        const std::string cell = row.cell + std::to_string(k + 1);
-        drawn = drawn && board->getChildByName(cell);
-        const std::vector<std::string> t = tokensIn(faceOf(*board, cell, goal[k]));
+        const int at = tiles ? goal[k] : static_cast<int>(k) + 1;
+        const std::string cell = row.cell + std::to_string(at);
+        const auto child = board->getChildByName(cell);
+        drawn = drawn && child;
+        const auto clip = std::dynamic_pointer_cast<MovieClip>(child);
+        const int face = tiles && clip ? clip->currentFrame() : goal[k];
+        const std::vector<std::string> t = tokensIn(faceOf(*board, cell, face, goal[k]));
         faces.insert(faces.end(), t.begin(), t.end());
       }
     if (!row.solvedFlag.empty() && !faces.empty() && drawn) {
@@ -1142,22 +1150,10 @@ std::vector<std::string> unansweredOf(Walkthrough& w,
 // words it, tolerated until the level is fixed; a level's fix empties its entry (the test fails
 // on a finding listed here that is gone, as on a new one).
 const std::map<int, std::set<std::string>> kKnownFindings = {
-    {3,
-     {
-         "board Symbol51copy7_329 in iner6 (16 18 7 9 17 20 2 11 3 13 19 6 4 10 5 15 12 2 14 "
-          "8): its answer is drawn in no view",
-         "board Symbol87copy4_441 in iner22 (3 4 1 20 6 23 9 2 17 16 12 19 22 5 13 8 21 24 15 "
-          "11 10 7 18 14): its answer is drawn in no view",
-     }},
     {12,
      {
          "sequence hgh_293 in main1 (1 1 2 2 2 2 2 2 3 3 3 3 3 3 4 4 4 4): its answer is "
           "drawn in no view",
-     }},
-    {13,
-     {
-         "board Symbol17copy13_427 in zoom6 (1 3 2 4 2 4 2 3 2 1 1 1 1 2 4 3 4 3): its answer "
-          "is drawn in no view",
      }},
     {14,
      {
@@ -1245,6 +1241,32 @@ TEST(levels_audit, names_a_lock_one_part_of_whose_code_is_emptied) {
   std::string all;
   for (const auto& f : found) all += f + "\n";
   EXPECT_EQ(all, "lock Symbol61_338 in main1 (2 6 4 9): its answer is drawn in no view\n");
+}
+
+// Level 3's tile boards with their goal plates hidden: both are named, each goal read slot by
+// slot as the tiles standing there show themselves (each tile shows the slot it belongs in).
+// (Both plates go: the 24-tile plate's 1 to 24 holds the 20-tile board's 1 to 20.)
+TEST(levels_audit, names_tile_boards_by_the_faces_of_their_solved_layout) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  std::set<std::string> hidden;
+  const std::vector<std::string> found = unansweredOf(w, [&](LevelHost& host) {
+    if (host.label() != "iner6" && host.label() != "iner22") return;
+    if (auto plate = host.logic().getChildByName("goal")) {
+      plate->setVisible(false);
+      hidden.insert(host.label());
+    }
+  });
+  EXPECT_EQ(hidden, (std::set<std::string>{"iner6", "iner22"}));
+  const auto known = kKnownFindings.count(3) ? kKnownFindings.at(3) : std::set<std::string>{};
+  std::string fresh;
+  for (const auto& f : found)
+    if (!known.count(f)) fresh += f + "\n";
+  EXPECT_EQ(fresh,
+            "board Symbol51copy7_329 in iner6 (1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20): "
+            "its answer is drawn in no view\n"
+            "board Symbol87copy4_441 in iner22 (1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 "
+            "21 22 23 24): its answer is drawn in no view\n");
 }
 
 // A level 13 card emptied of its words is named; its other cards are as the level leaves them.
