@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/game_mc.h"
@@ -138,19 +139,20 @@ std::string listed(const std::vector<std::string>& faults) {
   return s;
 }
 
-// The hint points whose hint comes out of view: the inventory hint stands on frame 7 once the
-// hint shows. The lines of the row's check up to that frame's assertion.
+// A hint point whose hint comes out of view checks that the inventory hint stands on frame 7.
+constexpr std::string_view kOutOfView = "assert-frame game.InvenHintpath_mc 7";
+
+// Such a hint point, and the lines of its check up to that assertion.
 struct OutOfView {
   HintPoint point;
   std::string upToMark;
 };
 
 std::vector<OutOfView> outOfViewPoints(const Walkthrough& w) {
-  const std::string frame7 = "assert-frame game.InvenHintpath_mc 7";
   std::vector<OutOfView> out;
   for (const HintPoint& p : w.hintPoints())
-    if (auto at = p.expect.find(frame7); at != std::string::npos)
-      out.push_back({p, p.expect.substr(0, at + frame7.size()) + "\n"});
+    if (auto at = p.expect.find(kOutOfView); at != std::string::npos)
+      out.push_back({p, p.expect.substr(0, at + kOutOfView.size()) + "\n"});
   return out;
 }
 
@@ -159,7 +161,7 @@ std::vector<int> levelsWithOutOfViewHints() {
   for (int level : Walkthrough::walkedLevels()) {
     std::string error;
     for (const HintPoint& p : readHintPoints(Walkthrough::hintFile(level), &error))
-      if (p.expect.find("assert-frame game.InvenHintpath_mc 7") != std::string::npos) {
+      if (p.expect.find(kOutOfView) != std::string::npos) {
         out.push_back(level);
         break;
       }
@@ -190,7 +192,7 @@ TEST_P(OutOfViewMark, sits_beside_its_arrow_clear_of_the_slots_and_the_arrows) {
   Walkthrough w(GetParam(), HostKind::Shell);
   const std::vector<OutOfView> points = outOfViewPoints(w);
   ASSERT_FALSE(points.empty());
-  // One walk: the points are in the walkthrough's order of steps.
+  // (the first of them: one walk reaches one)
   const OutOfView& o = points.front();
   SCOPED_TRACE("hint point at line " + std::to_string(o.point.line));
   ASSERT_TRUE(reachMark(w, o));
