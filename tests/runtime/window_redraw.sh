@@ -4,13 +4,14 @@
 # only the changed part drawn and sent): the same as the game's whole drawing of that moment.
 # Level 1 played in a window under a virtual X display, by clicks as a player plays it: an item
 # taken and flying to the strip, the back hint's pointer reaching far out of the back button it
-# marks and gone again as the strip scrolls, views changed, the hint panel opened and closed, an
-# item hint's hand moving onto what it marks and hiding there, a room hint's pointer moving onto
-# a close-up spot, and gone as the spot opens. At each moment the window's pixels are read from
-# the X server once the window stands still; then they are wiped, the window is told it was
-# uncovered, the game draws it whole, and that picture is read too. The two must be the same pixel for pixel (but for the level's clock, which may tick
-# on between the readings). Each step first waits until the window shows what a headless run of
-# the same steps drew, so that a click that missed is named as such.
+# marks and gone again as the strip scrolls, the tasks panel and the hint panel opened and
+# closed, views changed, an item hint's hand moving onto what it marks and hiding there, a room
+# hint's pointer moving onto a close-up spot, and gone as the spot opens. At each moment the
+# window's pixels are read from the X server once the window stands still; then they are wiped,
+# the window is told it was uncovered, the game draws it whole, and that picture is read too.
+# The two must be the same pixel for pixel (but for the level's clock, which may tick on between
+# the readings). Each step first waits until the window shows what a headless run of the same
+# steps drew, so that a click that missed is named as such.
 #   window_redraw.sh LANTERNFOLD WINDOW_SCREEN WORK
 # Exit 77 (skipped) when no virtual X display can be had or the window is drawn whole on this
 # display (a GPU's renderer presents every picture whole).
@@ -76,6 +77,8 @@ steps=(
   "back-pointer    32 25         tap game.hint_btn"
   "pointer-gone    791 390       tap game.mcScrollbar.mcDownRight"
   "strip-back      791 88        tap game.mcScrollbar.mcUpLeft"
+  "tasks-open      462 25        tap game.task"
+  "tasks-closed    450 345       tap game.taskcompl.btclose"
   "main3           345 455       tap game.downbtn"
   "zoom8           125 234       tap game.zoom8"
   "hint-panel      32 25         tap game.hint_btn"
