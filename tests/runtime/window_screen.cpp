@@ -12,8 +12,9 @@
 //                                                the last picture read, matching or not)
 //   window_screen compare SCREEN.png REF.png     whether the two show the same stage
 //   window_screen wait-still WINDOW OUT.png MAXMS [X Y W H]...
-//                                                until two readings half a second apart are
-//                                                the same outside the stage rectangles given
+//                                                until the window's readings, half a second
+//                                                apart, stay the same for a second outside the
+//                                                stage rectangles given
 //   window_screen redraw WINDOW OUT.png MAXMS    the window's pixels wiped and exposed, so that
 //                                                the game draws it whole again; OUT: that picture
 //   window_screen same A.png B.png [X Y W H]...  whether two pictures of one size are the same,
@@ -475,12 +476,16 @@ int main(int argc, char** argv) {
     std::optional<Picture> last;
     std::string why = "the window cannot be read";
     status = 1;
+    // Still for a whole second (three readings alike): a frame late on a loaded machine does not
+    // pass for the end of a movement.
+    int alike = 0;
     for (;;) {
       std::optional<Picture> p = grab(d, w);
       if (p && last) {
         const Exact e = exactly(*last, *p, left);
         why = describe(e, *last, *p);
-        if (e.sized && e.differing == 0 && blankness(*p).empty()) status = 0;
+        alike = e.sized && e.differing == 0 && blankness(*p).empty() ? alike + 1 : 0;
+        if (alike >= 2) status = 0;
       }
       if (p) last = std::move(p);
       if (status == 0 || nowMs() >= until) break;
