@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -609,21 +610,38 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     // A text field drawn over the clip (a price, a count) keeps its place: the caption moves
     // to the clip's top or bottom edge, and where the text leaves no room, the text says what
     // the clip is already.
+    // (whether a text it meets is a number alone, a price or a count, which says nothing of
+    // what the clip is)
+    bool underNumber = true;
     auto underText = [&](const SDL_FRect& r) {
       for (size_t t = n + 1; t < items.size(); ++t)
         if (items[t].kind == DrawItem::Kind::Text && !items[t].text.empty() &&
-            items[t].alpha > 0.05 && overlaps(r, boxOf(quads[t])))
+            items[t].alpha > 0.05 && overlaps(r, boxOf(quads[t]))) {
+          underNumber = underNumber && std::all_of(items[t].text.begin(), items[t].text.end(),
+                                                   [](char ch) { return ch == ' ' || std::isdigit(static_cast<unsigned char>(ch)); });
           return true;
+        }
       return false;
     };
     if (underText(c.rect)) {
-      const SDL_FRect top{cx, clip.y + gutter, size.x, size.y};
-      const SDL_FRect bottom{cx, clip.y + clip.h - gutter - size.y, size.x, size.y};
-      if (!underText(top) && inside(top, clip))
-        c.rect = top;
-      else if (!underText(bottom) && inside(bottom, clip))
-        c.rect = bottom;
-      else {
+      // The top edge, then the bottom one; where the words are too tall for the band that a
+      // number (a price, a count) leaves there (a script drawn taller, words wrapped), they are
+      // tried smaller, down to the least size: the number alone would not say what the clip is.
+      const int minPx = static_cast<int>(std::lround(kMinCaptionSize * sy_));
+      const int firstPx = c.px;
+      bool moved = false;
+      for (int px = firstPx; !moved && px >= minPx && (px == firstPx || underNumber); --px) {
+        c.px = px;
+        const SDL_FPoint sz = measure(c);
+        const float x = clip.x + (clip.w - sz.x) / 2;
+        for (const SDL_FRect r : {SDL_FRect{x, clip.y + gutter, sz.x, sz.y},
+                                  SDL_FRect{x, clip.y + clip.h - gutter - sz.y, sz.x, sz.y}})
+          if (!moved && !underText(r) && inside(r, clip)) {
+            c.rect = r;
+            moved = true;
+          }
+      }
+      if (!moved) {
         c.text.clear();
         c.left = "under a text";
         c.textOver = true;

@@ -294,6 +294,11 @@ std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCap
         out.push_back(c.path + ": a close-up's way back reads \"" + c.text + "\" (" + c.role +
                       "), not \"" + back + "\"");
   }
+  // The Solution button says what it sells over its price, in every script.
+  for (const auto& c : clips)
+    if ((c.name == "walkthrough" || c.name == "walkthroughGame") && c.role == "button" &&
+        c.text.empty() && !c.covered && !c.hidden && c.left != "off the stage")
+      out.push_back(c.path + ": the Solution button shows its price alone (" + c.left + ")");
   coveredCaptions(clips, out);
   numberingOfHidden(clips, out);
   for (const DrawItem& item : buildDrawList(stage)) {

@@ -150,11 +150,12 @@ DRAWERS = [("Symbol20copy11_15", 27, [("oc", 13)], "drawer (tiles)"),
            ("Symbol23copy13_44", 27, [("oc", 19)], "drawer (diamonds)"),
            ("Symbol73copy3_248", 26, [("oc", 5)], "chest (arrows)"),
            ("Symbol83copy3_280", 18, [("oc", 5)], "drawer (pictures)")]
+# Shut, its tap area says what it is; open, its title across the top says it over the items.
 for sym, last, offers, name in DRAWERS:
-    pl = [place("mc", "TapArea3", 20, 0, [1, 1], scale=1.0, **obj(name.split(" (")[0]))]
+    pl = [place("mc", "TapArea3", 20, 0, [1, 1], scale=1.0, **obj(name))]
     for i, (child, it) in enumerate(offers):
         pl.append(offer(child, it, 10 + 66 * i, 36, [last, last]))
-    S[sym] = clip(last, 140, 100, pl, [caption(name, None, 140)])
+    S[sym] = clip(last, 140, 100, pl, [caption(name, [2, last], 140)])
 
 S["Symbol24copy12_63"] = clip(52, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1], **obj("door"))],
                               [caption("door: locked", [1, 1], 140), caption("door: unlocked", [2, 2], 140),
@@ -207,7 +208,8 @@ pl = []
 for k in range(1, 5):
     x = 20 + 68 * (k - 1)
     pl += [place("C%d" % k, "DialButton3", x, 40, [1, 1], role="button", title="\u25b2"),
-           place("B%d" % k, "ArrowWheel3", x, 90, [1, 8], role="button", title="turn"),
+           # (the wheel between them shows its face; only the arrows turn it)
+           place("B%d" % k, "ArrowWheel3", x, 90, [1, 8]),
            place("L%d" % k, "DialButton3", x, 160, [1, 1], role="button", title="\u25bc")]
 S["Symbol76copy8_413"] = clip(8, 300, 260, pl, [caption("arrows: up turns on, down turns back", [1, 1]),
                                                 caption("opening", [2, 8])])
