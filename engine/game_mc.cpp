@@ -381,6 +381,9 @@ void GameMc::gameFrame() {
   Loop::current().callLater(kStartDelayMs, guard([this] { startgame(); }));
   // 5. music and the coin text
   if (options_.frames.gameFrameStartsMusic) levelsound();
+  // The balance is written at once, so the bar never reads the movie's placeholder "0", and again
+  // once the shell has settled what the level opened with.
+  updateCoins();
   Loop::current().callLater(options_.frames.coinRefreshDelayMs, guard([this] { updateCoins(); }));
   // 6. hint state and tables
   DummyNo = ComeId = hintId = HID = zoomID = invDisNo = HitHHno = FHitHHno = GetFinNo = kMLL = 0;

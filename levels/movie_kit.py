@@ -355,13 +355,22 @@ def hint_marks(level, frames, at, stops_first=False):
     return {"frames": frames, "bounds": [0, 0, 1, 1], "placements": marks, "stops": [1]}
 
 
+# The strip's scroll marks, lit for an item outside its window: each stands just left of the
+# scroll arrow it asks the player to press (the bar's ▲ at 776,2 and ▼ at 776,454, 20 px square),
+# above the first slot's top (y 28) and clear of the arrow's glyph; the glow they hold is drawn
+# at 0.6 of its size (24 px) to fit there.
+STRIP_MARK_UP = (762, 13)
+STRIP_MARK_DOWN = (762, 464)
+STRIP_MARK_SCALE = 0.6
+
+
 def inventory_hint(level, frames, targets, listed=8):
-    """The inventory hint: the marks at the strip's ends (up to frame `listed` the lower one),
-    and on each frame f of `targets` the hand's three start places beside the strip and its end
-    targets[f] (x, y) in the view."""
+    """The inventory hint: the scroll marks beside the strip's arrows (up to frame `listed` the
+    lower one), and on each frame f of `targets` the hand's three start places beside the strip
+    and its end targets[f] (x, y) in the view."""
     hv = "HintVis%d" % level
-    marks = [place("mcHintVis", hv, 740, 20, [1, frames]),
-             place("mcHintVis1", hv, 740, 460, [1, listed])]
+    marks = [place("mcHintVis", hv, *STRIP_MARK_UP, [1, frames], scale=STRIP_MARK_SCALE),
+             place("mcHintVis1", hv, *STRIP_MARK_DOWN, [1, listed], scale=STRIP_MARK_SCALE)]
     for f, (x, y) in targets.items():
         marks += [place("ImcHintVis%d" % j, hv, 740, 58 + 64 * (j - 1), [f, f]) for j in (1, 2, 3)]
         marks.append(place("mcHintVis1", hv, x, y, [f, f]))

@@ -69,6 +69,14 @@ bool axisAligned(const std::array<SDL_FPoint, 4>& q) {
          std::fabs(q[2].y - q[3].y) < e && std::fabs(q[3].x - q[0].x) < e;
 }
 
+SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_FRect grown(const SDL_FRect& r, float d) { return {r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d}; }
+
 SDL_FRect rectOf(const std::array<SDL_FPoint, 4>& q) {
   const float x0 = std::min(q[0].x, q[2].x), x1 = std::max(q[0].x, q[2].x);
   const float y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
@@ -764,6 +772,8 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   return out;
 }
 
+void Renderer::addInked(const SDL_FRect& r) { inked_ = inked_ ? unite(*inked_, r) : r; }
+
 void Renderer::drawClip(const DrawItem& item, const Quad& q, const SDL_FRect* caption) {
   if (item.pointer && !debugCaptions_) {
     // A hint's mark is its pointer alone: no box, no glow over what it points at.
@@ -790,9 +800,13 @@ void Renderer::drawClip(const DrawItem& item, const Quad& q, const SDL_FRect* ca
     } else {
       // Thin slanted bands lose pixels in the software rasteriser; lines stay whole.
       SDL_Color c = rgba(item.outline, item.alpha);
-      SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-      const SDL_FPoint loop[5] = {q[0], q[1], q[2], q[3], q[0]};
-      SDL_RenderDrawLinesF(sdl_, loop, 5);
+      if (measuring_) {
+        addInked(boxOf(q));
+      } else {
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+        const SDL_FPoint loop[5] = {q[0], q[1], q[2], q[3], q[0]};
+        SDL_RenderDrawLinesF(sdl_, loop, 5);
+      }
     }
     if (item.state > 0 && item.readable && !item.badge.empty()) drawStateMark(item, q, caption);
     if (!debugCaptions_ && straightQuad(q)) drawRoleMark(item, q);
@@ -960,6 +974,10 @@ void Renderer::drawRoleMark(const DrawItem& item, const Quad& q) {
         dashes.push_back({in.x, y, t, h});
         dashes.push_back({in.x + in.w - t, y, t, h});
       }
+      if (measuring_) {
+        for (const SDL_FRect& r : dashes) addInked(r);
+        return;
+      }
       SDL_RenderFillRectsF(sdl_, dashes.data(), static_cast<int>(dashes.size()));
       return;
     }
@@ -1015,6 +1033,12 @@ void Renderer::drawStateMark(const DrawItem& item, const Quad& q, const SDL_FRec
 void Renderer::fillPolygon(const SDL_FPoint* pts, int n, uint32_t rgb, double alpha) {
   SDL_Color c = rgba(rgb, alpha);
   if (c.a == 0 || n < 3) return;
+  if (measuring_) {
+    SDL_FRect box{pts[0].x, pts[0].y, 0, 0};
+    for (int i = 1; i < n; ++i) box = unite(box, SDL_FRect{pts[i].x, pts[i].y, 0, 0});
+    addInked(box);
+    return;
+  }
   // A fan from the centre: the arrow and the badge are star-shaped around it.
   SDL_FPoint centre{0, 0};
   for (int i = 0; i < n; ++i) {
@@ -1058,6 +1082,10 @@ void Renderer::drawGlow(const GlowFilter& g, const Quad& q, double alpha, bool i
 void Renderer::fillQuad(const Quad& q, uint32_t rgb, double alpha) {
   SDL_Color c = rgba(rgb, alpha);
   if (c.a == 0) return;
+  if (measuring_) {
+    addInked(boxOf(q));
+    return;
+  }
   if (axisAligned(q)) {
     // A rectangle fill: far cheaper than two triangles in the software renderer, and an
     // opaque one needs no blending at all.
@@ -1077,6 +1105,10 @@ void Renderer::fillQuad(const Quad& q, uint32_t rgb, double alpha) {
 void Renderer::fillBand(const Quad& q, float d0, float d1, uint32_t rgb, double alpha) {
   SDL_Color c = rgba(rgb, alpha);
   if (c.a == 0) return;
+  if (measuring_) {
+    addInked(boxOf(grow(q, std::max(d0, d1))));
+    return;
+  }
   Quad in = grow(q, d0), out = grow(q, d1);
   if (axisAligned(q)) {
     // Four rectangles around the inner one.
@@ -1294,6 +1326,25 @@ void Renderer::drawLayout(const TextLayout& lay, int px, uint32_t rgb, double al
       double oy = y + (line.ascent - t->ascent);
       SDL_FRect dst{static_cast<float>(q[0].x + ox), static_cast<float>(q[0].y + oy),
                     static_cast<float>(t->w * stretch), static_cast<float>(t->h)};
+      if (measuring_) {
+        if (straight) {
+          addInked(dst);
+        } else {
+          // The run turned about the box's corner q[0].
+          const double a = angle * std::numbers::pi / 180;
+          const double ca = std::cos(a), sa = std::sin(a);
+          auto turned = [&](double u, double v) {
+            return SDL_FRect{static_cast<float>(q[0].x + u * ca - v * sa),
+                             static_cast<float>(q[0].y + u * sa + v * ca), 0, 0};
+          };
+          SDL_FRect box = turned(ox, oy);
+          box = unite(box, turned(ox + dst.w, oy));
+          box = unite(box, turned(ox + dst.w, oy + dst.h));
+          box = unite(box, turned(ox, oy + dst.h));
+          addInked(box);
+        }
+        continue;
+      }
       SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(t->texture, c.a);
       if (straight) {
@@ -1480,42 +1531,12 @@ struct Digest {
   }
 };
 
-SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
-  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-SDL_FRect grown(const SDL_FRect& r, float d) { return {r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d}; }
-
 }  // namespace
-
-SDL_FRect Renderer::textBox(const std::string& text, double sizeStage, const Quad& q, bool wrap,
-                            double gutterStage) {
-  const SDL_FRect box = boxOf(q);
-  SDL_FPoint ex = sub(q[1], q[0]);
-  SDL_FPoint ey = sub(q[3], q[0]);
-  const float boxW = length(ex), boxH = length(ey);
-  const bool straight = std::fabs(std::atan2(ex.y, ex.x)) < 0.01 * std::numbers::pi / 180;
-  const double k = straight ? sy_ : std::sqrt(sx_ * sy_);
-  const double stretch = straight ? sx_ / sy_ : 1.0;
-  const int px = static_cast<int>(std::lround(sizeStage * k));
-  if (px < 4 || text.empty()) return box;
-  const double gutter = gutterStage * k;
-  const FittedText& fit = fitOf(text, px, boxW / stretch, boxH, gutter, wrap);
-  const TextLayout& lay = layoutOf(text, fit.px, fit.wrapWidth);
-  const double w = lay.width * stretch + 2 * gutter, h = lay.height + 2 * gutter;
-  // Text that fits stays in its box; text that does not may reach out of it on any side
-  // (centred or right-aligned lines start left of the box).
-  if (w <= boxW + 1 && h <= boxH + 1) return box;
-  return grown(box, static_cast<float>(std::max(w, h)));
-}
 
 std::vector<Renderer::Shown> Renderer::shownOf(const std::vector<DrawItem>& items,
                                                const std::vector<Quad>& quads,
                                                const std::vector<Caption>& captions) {
   std::vector<Shown> out(items.size());
-  const double scale = std::sqrt(sx_ * sy_);
   for (size_t n = 0; n < items.size(); ++n) {
     const DrawItem& item = items[n];
     const Quad& q = quads[n];
@@ -1539,8 +1560,8 @@ std::vector<Renderer::Shown> Renderer::shownOf(const std::vector<DrawItem>& item
     d.add(item.pointer);
     d.add(item.role);
     d.add(item.arrow);
+    d.add(item.tappable);
     d.add(item.glow.has_value());
-    SDL_FRect box = boxOf(q);
     if (item.glow) {
       const GlowFilter& g = *item.glow;
       d.add(g.color);
@@ -1549,7 +1570,6 @@ std::vector<Renderer::Shown> Renderer::shownOf(const std::vector<DrawItem>& item
       d.add(g.blurY);
       d.add(g.strength);
       d.add(g.inner);
-      if (!g.inner) box = grown(box, static_cast<float>(std::max(1.0, (g.blurX + g.blurY) / 2 * scale)));
     }
     const Caption& c = captions[n];
     d.add(c.text);
@@ -1561,16 +1581,24 @@ std::vector<Renderer::Shown> Renderer::shownOf(const std::vector<DrawItem>& item
       d.add(c.rect.h);
       d.add(c.px);
       d.add(c.wrapWidth);
-      if (debugCaptions_ || !straightQuad(q))
-        box = unite(box, textBox(c.text, kCaptionSize, q, false, 2));
-      else
-        box = unite(box, c.rect);
+      d.add(c.centred);
     }
-    if (item.kind == DrawItem::Kind::Text && !item.text.empty())
-      box = unite(box, textBox(item.text, item.textSize, q, true, kTextGutter));
-    // Outlines, marks and the rasteriser's edge pixels.
-    out[n].box = grown(box, 3);
     out[n].look = d.h;
+    // Where the item's drawing puts ink: the same drawing, measured instead of drawn (a
+    // hint's pointer reaches far out of its clip, a glow around it, a text out of its box).
+    inked_.reset();
+    measuring_ = true;
+    if (item.alpha > 0) {
+      if (item.kind == DrawItem::Kind::Text) {
+        drawTextItem(item, q);
+      } else {
+        drawClip(item, q, c.text.empty() ? nullptr : &c.rect);
+        if (!c.text.empty()) drawCaption(item, q, c);
+      }
+    }
+    measuring_ = false;
+    // The rasteriser's edge pixels around it; nothing drawn: an empty box.
+    if (inked_) out[n].box = grown(*inked_, 3);
   }
   return out;
 }
@@ -1595,6 +1623,7 @@ SDL_Rect Renderer::drawChanges(const Stage& stage) {
   SDL_FRect changed{};
   bool any = false;
   auto add = [&](const SDL_FRect& b) {
+    if (b.w <= 0 || b.h <= 0) return;  // draws nothing
     changed = any ? unite(changed, b) : b;
     any = true;
   };

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -197,16 +198,19 @@ class Renderer {
              const std::vector<Caption>& captions, const SDL_Rect* only,
              const std::vector<SDL_FRect>* boxes);
   // How each item looks (a digest of everything its drawing depends on) and the output box
-  // it may draw in.
+  // its drawing covers, its caption's with it (empty where it draws nothing).
   struct Shown {
     uint64_t look = 0;
     SDL_FRect box{};
   };
   std::vector<Shown> shownOf(const std::vector<DrawItem>& items, const std::vector<Quad>& quads,
                              const std::vector<Caption>& captions);
-  // The box a text drawn by drawText may cover, at least the quad's.
-  SDL_FRect textBox(const std::string& text, double sizeStage, const Quad& q, bool wrap,
-                    double gutterStage);
+  // While measuring, the drawing functions draw nothing and only widen inked_ by the box
+  // (output pixels) each of their shapes would cover: what an item changes on the output is
+  // found by its own drawing, whatever that draws outside the item's bounds.
+  bool measuring_ = false;
+  std::optional<SDL_FRect> inked_;
+  void addInked(const SDL_FRect& r);
 
   SDL_Renderer* sdl_;
   TextShaper shaper_;

@@ -805,6 +805,8 @@ TEST_F(app_render, drawing_only_the_changes_leaves_the_whole_picture) {
   t->setSize(18);
   stage_->addChild(t);
   std::shared_ptr<lf::MovieClip> c;
+  // A hint's mark: its pointer reaches far out of the small clip it is drawn for.
+  std::shared_ptr<lf::MovieClip> mark;
 
   const SDL_Rect first = r.drawChanges(*stage_);
   EXPECT_EQ(first.w * first.h, 800 * 480) << "the first picture is drawn whole";
@@ -833,6 +835,15 @@ TEST_F(app_render, drawing_only_the_changes_leaves_the_whole_picture) {
       {"brought to the front", [&] { stage_->addChild(a); }, false},
       {"hidden", [&] { b->setVisible(false); }, true},
       {"removed", [&] { stage_->removeChild(c); }, true},
+      {"a pointer shown",
+       [&] {
+         mark = clip(500, 250, 16, 16);
+         mark->setPointsAt(true);
+       },
+       true},
+      {"the pointer moved", [&] { mark->setPosition(540, 300); }, true},
+      {"the pointer moved over a caption", [&] { mark->setPosition(235, 165); }, true},
+      {"the pointer hidden", [&] { mark->setVisible(false); }, true},
       {"grown past the stage", [&] { a->setScale(9); }, false},
   };
   for (const Step& step : steps) {

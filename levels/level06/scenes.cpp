@@ -55,8 +55,9 @@ engine::SceneRows sceneRows() {
       {.label = "zoom24", .messages = {says(5, all(F("i16_Hit")))}},
       {.label = "zoom25",
        .messages = {says(5, all(F("num2_Corrected")))}},
+      // The reminder goes once the candles show the code: then only the dials are left to do.
       {.label = "zoom31",
-       .messages = {says(4, all(F("num3_Corrected")))}},
+       .messages = {says(4, all(F("num3_Corrected"), F("Clue_saw7")))}},
       {.label = "zoom39",
        .messages = {says(5, all(F("i31_Hit"))), says(4, all(T("i31_Hit"), F("Frame_Clicked1")))}},
       {.label = "zoom40", .room = "main4"},

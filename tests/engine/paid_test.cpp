@@ -295,5 +295,19 @@ TEST(engine_hint_list, an_entry_whose_card_writes_nothing_takes_no_coins) {
   }
 }
 
+// The coin count reads the balance from the first frame of play, not the movie's "0" until the
+// delayed refresh comes; a balance changed meanwhile is what the refresh then shows.
+TEST(engine_coins, the_count_reads_the_balance_from_the_first_frame_of_play) {
+  LevelHarness h;
+  h.load();
+  ASSERT_GT(h.mc().options().frames.coinRefreshDelayMs, 10);
+  h.shell().totalCoins = 37;
+  ASSERT_TRUE(h.startFresh());
+  EXPECT_EQ(h.mc().find<TextField>("txtCoins")->text(), "37");
+  h.shell().totalCoins = 42;
+  h.advance(static_cast<int>(h.mc().options().frames.coinRefreshDelayMs));
+  EXPECT_EQ(h.mc().find<TextField>("txtCoins")->text(), "42");
+}
+
 }  // namespace
 }  // namespace lf::enginetest

@@ -790,13 +790,18 @@ bool insidePuzzle(const DisplayObject& o) {
 
 // What `text` writes that an answer is made of, in order: its numbers and its marks (shapes and
 // symbols: "6 6 6 2", "6-6-6-2" and "▲ → 1" give 6, 6, 6, 2 and ▲, 1); words in any script,
-// dots and arrows only separate them.
-std::vector<std::string> tokensIn(const std::string& text) {
+// dots and arrows only separate them. With `places`, a dot that stands alone (after a space, a
+// colon or the start, before a space or the end: "paper: . 7 2") is kept as ".", the place of a
+// part of a code drawn elsewhere; a full stop or an ellipsis never is.
+std::vector<std::string> tokensIn(const std::string& text, bool places = false) {
   std::vector<std::string> out;
   std::string run;
   auto flush = [&] {
     if (!run.empty()) out.push_back(run);
     run.clear();
+  };
+  auto endsWith = [&](size_t end, const std::string& s) {
+    return end >= s.size() && text.compare(end - s.size(), s.size(), s) == 0;
   };
   for (size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -805,6 +810,11 @@ std::vector<std::string> tokensIn(const std::string& text) {
       continue;
     }
     flush();
+    if (places && c == '.') {
+      const bool before = i == 0 || endsWith(i, " ") || endsWith(i, ":") || endsWith(i, "：");
+      const bool after = i + 1 == text.size() || text[i + 1] == ' ';
+      if (before && after) out.push_back(".");
+    }
     const size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
     char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
     for (size_t k = 1; k < n && i + k < text.size(); ++k)
@@ -840,8 +850,10 @@ bool showsAsRuns(const std::vector<std::string>& tokens, const std::vector<std::
 
 // Whether `tokens` holds `answer` as a run, or, an answer of digits, as one number ("6662"), or
 // as its runs (above).
-bool shows(const std::vector<std::string>& tokens, const std::vector<std::string>& answer) {
+// (places left open, "."s, are not read here)
+bool shows(std::vector<std::string> tokens, const std::vector<std::string>& answer) {
   if (answer.empty()) return false;
+  tokens.erase(std::remove(tokens.begin(), tokens.end(), "."), tokens.end());
   if (showsAsRuns(tokens, answer)) return true;
   if (std::search(tokens.begin(), tokens.end(), answer.begin(), answer.end()) != tokens.end())
     return true;
@@ -853,6 +865,36 @@ bool shows(const std::vector<std::string>& tokens, const std::vector<std::string
   return answer.size() > 1 && std::find(tokens.begin(), tokens.end(), joined) != tokens.end();
 }
 
+// Marks in `covered` the places of `answer` that `tokens` draws as a part of it: a run of
+// numbers and "."s, between marks or the ends of one text, with as many places as the answer,
+// at least one of each, and every number where the answer has it ("6 9 7 . . ." draws the
+// first three places of 6 9 7 3 8 6; "6 9 8 . . .", a run of another length, or a number alone
+// draws none). The parts a player reads in several views make the answer together.
+void coverPlaces(const std::vector<std::string>& tokens, const std::vector<std::string>& answer,
+                 std::vector<bool>& covered) {
+  covered.resize(answer.size(), false);
+  auto isNumber = [](const std::string& t) {
+    return !t.empty() &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  for (size_t from = 0; from < tokens.size();) {
+    size_t to = from;
+    while (to < tokens.size() && (tokens[to] == "." || isNumber(tokens[to]))) ++to;
+    if (to - from == answer.size()) {
+      const auto first = tokens.begin() + static_cast<std::ptrdiff_t>(from);
+      const auto last = tokens.begin() + static_cast<std::ptrdiff_t>(to);
+      const bool open = std::find(first, last, ".") != last;
+      const bool agrees =
+          std::equal(first, last, answer.begin(),
+                     [](const std::string& t, const std::string& a) { return t == "." || t == a; });
+      if (open && agrees && std::find_if(first, last, isNumber) != last)
+        for (size_t k = 0; k < answer.size(); ++k)
+          if (tokens[from + k] != ".") covered[k] = true;
+    }
+    from = std::max(to, from + 1);
+  }
+}
+
 // A puzzle of the level and its answer as a player reads it.
 struct Answered {
   std::string what;  // "lock k_625 in zoom20"
@@ -860,7 +902,18 @@ struct Answered {
   std::string flag;  // its solved flag
   std::vector<std::string> answer;
   std::set<int> seenIn{};  // the languages (1..25) it was drawn in
+  std::map<int, std::vector<bool>> placesIn{};  // by language, its places drawn in parts
   bool done = false;     // solved
+
+  // Notes what `tokens`, drawn in language n, shows of the answer, whole or in parts.
+  void read(int n, const std::vector<std::string>& tokens) {
+    if (seenIn.count(n)) return;
+    std::vector<bool>& places = placesIn[n];
+    coverPlaces(tokens, answer, places);
+    if (shows(tokens, answer) ||
+        (!answer.empty() && std::find(places.begin(), places.end(), false) == places.end()))
+      seenIn.insert(n);
+  }
 };
 
 std::string spaced(const std::vector<std::string>& v) {
@@ -885,15 +938,16 @@ std::vector<std::string> asBadges(const std::vector<int>& frames, const std::vec
   return out;
 }
 
-// What a board's cell shows on `face`: the words its symbol writes there, else the face's number.
-std::string faceOf(const DisplayObjectContainer& board, const std::string& cell, int face) {
+// What a board's cell shows on `face`: the words its symbol writes there, else `number`.
+std::string faceOf(const DisplayObjectContainer& board, const std::string& cell, int face,
+                   int number) {
   std::string words;
   if (auto mc = std::dynamic_pointer_cast<MovieClip>(board.getChildByName(cell)))
     if (const auto& info = mc->symbol())
       for (const Placement& p : info->placements)
         if (p.isText() && p.spans(face)) words += p.text->text;
   const std::vector<std::string> tokens = tokensIn(words);
-  return tokens.empty() ? std::to_string(face) : spaced(tokens);
+  return tokens.empty() ? std::to_string(number) : spaced(tokens);
 }
 
 // Whether the cell's symbol writes a number, a mark or a word on `face`.
@@ -929,22 +983,29 @@ void puzzlesOn(const DisplayObject& o, std::map<std::string, Answered>& out) {
     const engine::SequenceRow& row = seq->row();
     add("sequence " + row.symbol + " in " + row.view, row.view, row.solvedFlag, row.code);
   } else if (auto board = dynamic_cast<const engine::Board*>(&o)) {
-    // (its goal read cell by cell, the cells whose face does not matter left out)
+    // (its goal read cell by cell, the cells whose face does not matter left out: a cell of
+    // faces on the face it must show; a slot of tiles as the tile it must hold shows itself,
+    // since the tiles move and keep their faces)
     const engine::BoardRow& row = board->row();
     const engine::Layout goal = engine::goalLayout(row);
+    const bool tiles = row.shows == engine::BoardRow::Shows::Tiles;
     std::vector<std::string> faces;
     bool drawn = true;  // (a board on a frame before its cells shows no answer yet)
     for (size_t k = 0; k < goal.size(); ++k)
       if (goal[k] != 0) {
-        const std::string cell = row.cell + std::to_string(k + 1);
-        drawn = drawn && board->getChildByName(cell);
+        const int at = tiles ? goal[k] : static_cast<int>(k) + 1;
+        const std::string cell = row.cell + std::to_string(at);
+        const auto child = board->getChildByName(cell);
+        drawn = drawn && child;
+        const auto clip = std::dynamic_pointer_cast<MovieClip>(child);
+        const int face = tiles && clip ? clip->currentFrame() : goal[k];
         // (a sliding board's empty cell that its symbol leaves without words shows nothing, not
         // its frame number: it stands in the answer as "(blank)", which no text gives, so a
         // clue can show that goal only once the level draws the empty cell)
-        std::vector<std::string> t = tokensIn(faceOf(*board, cell, goal[k]));
+        std::vector<std::string> t = tokensIn(faceOf(*board, cell, face, goal[k]));
         if (row.move == engine::BoardRow::Move::Slide &&
             row.shows == engine::BoardRow::Shows::Faces && goal[k] == row.empty &&
-            !writesOn(*board, cell, goal[k]))
+            !writesOn(*board, cell, face))
           t = {"(blank)"};
         faces.insert(faces.end(), t.begin(), t.end());
       }
@@ -970,9 +1031,11 @@ std::vector<std::vector<std::string>> drawnTokens(const Stage& stage) {
     if (item.alpha < 0.05 || paidCard(*item.object) || insidePuzzle(*item.object)) continue;
     const std::string words = item.kind == DrawItem::Kind::Text ? item.text
                                                                 : item.caption + " " + item.title;
-    std::vector<std::string> tokens = tokensIn(words);
+    std::vector<std::string> tokens = tokensIn(words, true);
     if (tokens.empty()) continue;
     out.push_back(tokens);
+    // (a part of a code is one text: the gatherings below leave its open places out)
+    tokens.erase(std::remove(tokens.begin(), tokens.end(), "."), tokens.end());
     // (up to three clips above it, below the logic clip)
     const DisplayObject* a = item.object->parent();
     for (int up = 0; a && up < 3 && !dynamic_cast<const engine::GameMc*>(a);
@@ -1103,8 +1166,7 @@ std::vector<std::string> unansweredOf(Walkthrough& w,
         continue;
       }
       for (auto& [n, all] : drawn)
-        for (const auto& tokens : all)
-          if (shows(tokens, p.answer)) p.seenIn.insert(n);
+        for (const auto& tokens : all) p.read(n, tokens);
     }
   };
   w.afterEachCommand([&](const std::string&) { look(); });
@@ -1115,8 +1177,7 @@ std::vector<std::string> unansweredOf(Walkthrough& w,
     for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
       for (const auto& [view, all] : byView[n])
         if (view != p.view)
-          for (const auto& tokens : all)
-            if (shows(tokens, p.answer)) p.seenIn.insert(n);
+          for (const auto& tokens : all) p.read(n, tokens);
       if (!p.seenIn.count(n)) missing.insert(n);
     }
     if (!missing.empty())
@@ -1129,34 +1190,7 @@ std::vector<std::string> unansweredOf(Walkthrough& w,
 // Known findings: what each level still shows wrong under the two rules above, as the audit
 // words it, tolerated until the level is fixed; a level's fix empties its entry (the test fails
 // on a finding listed here that is gone, as on a new one).
-const std::map<int, std::set<std::string>> kKnownFindings = {
-    {2,
-     {
-         "lock Symbol68_374 in zoom26 (3 4 1 2): its answer is drawn in no view",
-         "lock xdvxdvxdzv_365 in zoom3 (6 7 2): its answer is drawn in no view",
-     }},
-    {3,
-     {
-         "board Symbol51copy7_329 in iner6 (16 18 7 9 17 20 2 11 3 13 19 6 4 10 5 15 12 2 14 "
-          "8): its answer is drawn in no view",
-         "board Symbol87copy4_441 in iner22 (3 4 1 20 6 23 9 2 17 16 12 19 22 5 13 8 21 24 15 "
-          "11 10 7 18 14): its answer is drawn in no view",
-         "lock Symbol59copy10_358 in iner7 (6 9 7 3 8 6): its answer is drawn in no view",
-     }},
-    {6,
-     {
-         "lock Symbol21copy5_283 in main3 (1 3 7 9 8): its answer is drawn in no view",
-     }},
-    {7,
-     {
-         "lock Symbol61_338 in main1 (2 6 4 9): its answer is drawn in no view",
-     }},
-    {13,
-     {
-         "board Symbol17copy13_427 in zoom6 (1 3 2 4 2 4 2 3 2 1 1 1 1 2 4 3 4 3): its answer "
-          "is drawn in no view",
-     }},
-};
+const std::map<int, std::set<std::string>> kKnownFindings = {};
 
 class AnsweredPuzzles : public ::testing::TestWithParam<int> {};
 
@@ -1216,6 +1250,78 @@ TEST(levels_audit, an_answer_of_runs_is_drawn_by_each_buttons_number_and_count_i
   };
   for (const auto& c : cases)
     EXPECT_EQ(shows(tokensIn(c.drawn), c.answer), c.shown) << c.drawn;
+}
+
+// Parts of codes drawn in several views make the code together, place by place; a part emptied,
+// one that puts a wrong number in a place, and a number without its open places make nothing.
+// (level 7's lock, 2 6 4 9, reads "2  6  .  ." on its clue paper and ".  .  4  9" in zoom16)
+TEST(levels_audit, joins_the_parts_of_a_code_drawn_in_several_views) {
+  const std::vector<std::string> answer = {"2", "6", "4", "9"};
+  struct Case {
+    std::vector<std::string> texts;
+    std::vector<bool> places;
+  };
+  const std::vector<Case> cases = {
+      {{"2  6  .  .", ".  .  4  9"}, {true, true, true, true}},
+      {{"paper: 2 . . .", "紙：. 6 4 ."}, {true, true, true, false}},
+      {{"2 6 . .", ". . 4 8"}, {true, true, false, false}},        // (a wrong 8: the part is none)
+      {{"4 9", "2 6"}, {false, false, false, false}},              // (numbers with no open places)
+      {{"2 6 . . .", ". 6 4 9 7"}, {false, false, false, false}},  // (five places, not four)
+      {{". . . .", "Dial 2. Then 6..."}, {false, false, false, false}},  // (stops, no places)
+      {{"2 ▲ 6 . ."}, {false, false, false, false}},                     // (a mark splits the run)
+  };
+  for (const Case& k : cases) {
+    std::vector<bool> covered;
+    for (const std::string& t : k.texts) coverPlaces(tokensIn(t, true), answer, covered);
+    covered.resize(answer.size(), false);
+    EXPECT_EQ(covered, k.places) << k.texts.front() << " | " << k.texts.back();
+  }
+}
+
+// Level 7's second part of its lock's code (".  .  4  9" in zoom16) drawn empty: the lock is
+// named, and nothing else.
+TEST(levels_audit, names_a_lock_one_part_of_whose_code_is_emptied) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(7, HostKind::Shell);
+  bool emptied = false;
+  const std::vector<std::string> found = unansweredOf(w, [&](LevelHost& host) {
+    if (host.label() != "zoom16") return;
+    if (auto clue = std::dynamic_pointer_cast<TextField>(host.logic().getChildByName("clue"))) {
+      if (clue->text() != ".  .  4  9") return;
+      clue->setText("");
+      emptied = true;
+    }
+  });
+  ASSERT_TRUE(emptied) << "the walkthrough never showed zoom16's part of the code";
+  std::string all;
+  for (const auto& f : found) all += f + "\n";
+  EXPECT_EQ(all, "lock Symbol61_338 in main1 (2 6 4 9): its answer is drawn in no view\n");
+}
+
+// Level 3's tile boards with their goal plates hidden: both are named, each goal read slot by
+// slot as the tiles standing there show themselves (each tile shows the slot it belongs in).
+// (Both plates go: the 24-tile plate's 1 to 24 holds the 20-tile board's 1 to 20.)
+TEST(levels_audit, names_tile_boards_by_the_faces_of_their_solved_layout) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  std::set<std::string> hidden;
+  const std::vector<std::string> found = unansweredOf(w, [&](LevelHost& host) {
+    if (host.label() != "iner6" && host.label() != "iner22") return;
+    if (auto plate = host.logic().getChildByName("goal")) {
+      plate->setVisible(false);
+      hidden.insert(host.label());
+    }
+  });
+  EXPECT_EQ(hidden, (std::set<std::string>{"iner6", "iner22"}));
+  const auto known = kKnownFindings.count(3) ? kKnownFindings.at(3) : std::set<std::string>{};
+  std::string fresh;
+  for (const auto& f : found)
+    if (!known.count(f)) fresh += f + "\n";
+  EXPECT_EQ(fresh,
+            "board Symbol51copy7_329 in iner6 (1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20): "
+            "its answer is drawn in no view\n"
+            "board Symbol87copy4_441 in iner22 (1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 "
+            "21 22 23 24): its answer is drawn in no view\n");
 }
 
 // A level 13 card emptied of its words is named; its other cards are as the level leaves them.

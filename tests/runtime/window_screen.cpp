@@ -11,6 +11,14 @@
 //                                                until the window shows what REF shows (OUT:
 //                                                the last picture read, matching or not)
 //   window_screen compare SCREEN.png REF.png     whether the two show the same stage
+//   window_screen wait-still WINDOW OUT.png MAXMS [X Y W H]...
+//                                                until the window's readings, half a second
+//                                                apart, stay the same for a second outside the
+//                                                stage rectangles given
+//   window_screen redraw WINDOW OUT.png MAXMS    the window's pixels wiped and exposed, so that
+//                                                the game draws it whole again; OUT: that picture
+//   window_screen same A.png B.png [X Y W H]...  whether two pictures of one size are the same,
+//                                                pixel for pixel, outside the stage rectangles
 //   window_screen key WINDOW KEYSYM              a key pressed and released in the window
 //   window_screen click WINDOW X Y               a left click at stage point (X, Y)
 //   window_screen resize WINDOW W H              asks for the window's inside to be W×H
@@ -167,6 +175,76 @@ Difference compare(const Picture& a, const Picture& b) {
   return d;
 }
 
+// Stage rectangles left out of a comparison (a clock that ticks on between two readings).
+struct StageRect {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
+// Parses "X Y W H" groups; false when they are not whole groups of numbers.
+bool stageRects(const std::vector<std::string>& args, size_t from, std::vector<StageRect>* out) {
+  if ((args.size() - from) % 4 != 0) return false;
+  for (size_t i = from; i < args.size(); i += 4) {
+    StageRect r;
+    double* v[4] = {&r.x, &r.y, &r.w, &r.h};
+    for (size_t k = 0; k < 4; ++k) {
+      char* end = nullptr;
+      *v[k] = std::strtod(args[i + k].c_str(), &end);
+      if (end == args[i + k].c_str() || *end) return false;
+    }
+    out->push_back(r);
+  }
+  return true;
+}
+
+// The pixels in which two pictures of one size differ at all, outside the stage rectangles
+// given: how many, and the stage box around them.
+struct Exact {
+  bool sized = false;  // both pictures have the same size
+  uint64_t differing = 0;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+Exact exactly(const Picture& a, const Picture& b, const std::vector<StageRect>& left) {
+  Exact e;
+  e.sized = a.width == b.width && a.height == b.height && a.width > 0;
+  if (!e.sized) return e;
+  const Fit f = fitOf(a.width, a.height);
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const uint8_t *pa = a.at(x, y), *pb = b.at(x, y);
+      if (pa[0] == pb[0] && pa[1] == pb[1] && pa[2] == pb[2]) continue;
+      const double sx = (x + 0.5 - f.x) / f.scale, sy = (y + 0.5 - f.y) / f.scale;
+      bool out = false;
+      for (const StageRect& r : left)
+        out = out || (sx >= r.x && sx < r.x + r.w && sy >= r.y && sy < r.y + r.h);
+      if (out) continue;
+      if (e.differing == 0) {
+        e.x0 = e.x1 = sx;
+        e.y0 = e.y1 = sy;
+      }
+      e.x0 = std::min(e.x0, sx);
+      e.x1 = std::max(e.x1, sx);
+      e.y0 = std::min(e.y0, sy);
+      e.y1 = std::max(e.y1, sy);
+      ++e.differing;
+    }
+  return e;
+}
+
+std::string describe(const Exact& e, const Picture& a, const Picture& b) {
+  char text[200];
+  if (!e.sized)
+    std::snprintf(text, sizeof text, "the pictures differ in size (%dx%d, %dx%d)", a.width,
+                  a.height, b.width, b.height);
+  else if (e.differing == 0)
+    std::snprintf(text, sizeof text, "every pixel is the same");
+  else
+    std::snprintf(text, sizeof text,
+                  "%llu pixels differ, within stage x %.0f..%.0f, y %.0f..%.0f",
+                  static_cast<unsigned long long>(e.differing), e.x0, e.x1, e.y0, e.y1);
+  return text;
+}
+
 std::string describe(const Difference& d, const Picture& a, const Picture& b) {
   char text[160];
   std::snprintf(text, sizeof text,
@@ -261,7 +339,8 @@ int usage() {
       "usage: window_screen find NAME MAXMS | wm MAXMS | grab WINDOW OUT.png |\n"
       "       wait-size WINDOW WxH|screen MAXMS | wait-like WINDOW REF.png OUT.png MAXMS |\n"
       "       compare SCREEN.png REF.png | key WINDOW KEYSYM | click WINDOW X Y |\n"
-      "       resize WINDOW W H\n");
+      "       resize WINDOW W H | wait-still WINDOW OUT.png MAXMS [X Y W H]... |\n"
+      "       redraw WINDOW OUT.png MAXMS | same A.png B.png [X Y W H]...\n");
   return 2;
 }
 
@@ -291,6 +370,20 @@ int main(int argc, char** argv) {
     std::printf("%s: %s\n", diff.same() ? "the same stage" : "another picture",
                 describe(diff, a, b).c_str());
     return diff.same() ? 0 : 1;
+  }
+
+  if (command == "same") {
+    std::vector<StageRect> left;
+    if (args.size() < 2 || !stageRects(args, 2, &left)) return usage();
+    Picture a, b;
+    std::string error;
+    if (!readPng(args[0], &a, &error) || !readPng(args[1], &b, &error)) {
+      std::fprintf(stderr, "window_screen: %s\n", error.c_str());
+      return 2;
+    }
+    const Exact e = exactly(a, b, left);
+    std::printf("%s\n", describe(e, a, b).c_str());
+    return e.sized && e.differing == 0 ? 0 : 1;
   }
 
   Display* d = XOpenDisplay(nullptr);
@@ -371,6 +464,65 @@ int main(int argc, char** argv) {
       if (last) writePng(args[2], *last);
       std::printf("%s: %s\n", status == 0 ? "the window shows it" : "the window does not show it",
                   why.c_str());
+    }
+  } else if (command == "wait-still" && args.size() >= 3) {
+    std::vector<StageRect> left;
+    if (!stageRects(args, 3, &left)) {
+      XCloseDisplay(d);
+      return usage();
+    }
+    const Window w = windowArg(args[0].c_str());
+    const uint64_t until = nowMs() + std::strtoull(args[2].c_str(), nullptr, 10);
+    std::optional<Picture> last;
+    std::string why = "the window cannot be read";
+    status = 1;
+    // Still for a whole second (three readings alike): a frame late on a loaded machine does not
+    // pass for the end of a movement.
+    int alike = 0;
+    for (;;) {
+      std::optional<Picture> p = grab(d, w);
+      if (p && last) {
+        const Exact e = exactly(*last, *p, left);
+        why = describe(e, *last, *p);
+        alike = e.sized && e.differing == 0 && blankness(*p).empty() ? alike + 1 : 0;
+        if (alike >= 2) status = 0;
+      }
+      if (p) last = std::move(p);
+      if (status == 0 || nowMs() >= until) break;
+      usleep(500 * 1000);
+    }
+    if (last) writePng(args[1], *last);
+    std::printf("%s: %s\n", status == 0 ? "the window stands still" : "the window keeps changing",
+                why.c_str());
+  } else if (command == "redraw" && args.size() == 3) {
+    // The window's pixels are wiped in a colour the game never draws and the window is told it
+    // was uncovered: the game draws it whole again. Its picture is read once no wiped pixel is
+    // left.
+    const Window w = windowArg(args[0].c_str());
+    const uint64_t until = nowMs() + std::strtoull(args[2].c_str(), nullptr, 10);
+    XWindowAttributes attrs;
+    status = 1;
+    if (XGetWindowAttributes(d, w, &attrs)) {
+      // Full red and blue, no green, on the window's own true-colour visual.
+      XSetWindowBackground(d, w, attrs.visual->red_mask | attrs.visual->blue_mask);
+      XClearArea(d, w, 0, 0, 0, 0, True);
+      XSetWindowBackgroundPixmap(d, w, None);
+      XSync(d, False);
+      std::optional<Picture> p;
+      bool wiped = true;
+      while (wiped) {
+        p = grab(d, w);
+        wiped = !p;
+        if (p)
+          for (size_t i = 0; i < p->rgb.size() && !wiped; i += 3)
+            wiped = p->rgb[i] == 0xFF && p->rgb[i + 1] == 0 && p->rgb[i + 2] == 0xFF;
+        if (wiped && !moreTime(until)) break;
+      }
+      if (p) writePng(args[1], *p);
+      status = wiped ? 1 : 0;
+      std::printf("%s\n", wiped ? "the window was not drawn again" : "the window was drawn again");
+    } else {
+      std::printf("the window cannot be read\n");
     }
   } else if (command == "key" && args.size() == 2) {
     const KeySym sym = XStringToKeysym(args[1].c_str());

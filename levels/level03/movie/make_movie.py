@@ -234,6 +234,21 @@ S["Symbol87copy4_441"] = clip(2, 400, 300, board("PictureTile3", TARGET24, 6),
                               [caption("put the pictures in order: two taps swap", [1, 1], 400),
                                caption("solved", [2, 2], 400)])
 
+# Beside each puzzle its goal plate: the solved layout as the tiles are numbered. Each tile shows
+# the slot it belongs in, so slot k of the solved layout shows k.
+def goal_plate(n, cols):
+    cw = 132 // cols
+    w = cw * cols + 8
+    size = 16 if cols < 6 else 14
+    texts = [text("title", "goal", 0, 4, w, 20, 14)]
+    texts += [text("s%d" % k, str(k), 4 + cw * ((k - 1) % cols), 28 + 28 * ((k - 1) // cols), cw, 26, size)
+              for k in range(1, n + 1)]
+    return clip(1, w, 32 + 28 * (n // cols), None, texts)
+
+
+S["GoalPlate3_20"] = goal_plate(len(TARGET20), 5)
+S["GoalPlate3_24"] = goal_plate(len(TARGET24), 6)
+
 # Socket boards.
 S["Symbol49copy7_325"] = clip(2, 300, 260,
                               [place("f", "TapArea3", 100, 60, [1, 1], role="drop", title="socket board")] +
@@ -273,7 +288,7 @@ S["Symbol29copy4_58"] = clip(113, 140, 100, [offer("oc", 10, 40, 30, [113, 113])
 # Movers and the dust's copy.
 S["Symbol11copy14_432"] = clip(93, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press"))],
                                [caption("the book: tap to read", [1, 1]), caption("turning pages", [2, 92]),
-                                text("clue", "6 9 7 . . .", 0, 120, 300, 40, 28, [93, 93])])
+                                text("clue", "6  9  7  .  .  .", 0, 120, 300, 40, 28, [93, 93])])
 S["Symbol126copy3_393"] = clip(29, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press")), offer("oc", 4, 120, 120, [29, 29])],
                                [caption("dust: tap to wipe", [1, 1]), caption("wiping", [2, 28])])
 S["Symbol126copy2_265"] = clip(29, 140, 100, [offer("oc", 4, 40, 30, [29, 29])], [caption("dust", [1, 28], 140)])
@@ -428,6 +443,8 @@ at("iner6", "mcVideo_01", "VideoBtn3", 560, 240, role="button", title="Video")
 at("iner22", "skip", "SkipBtn3", 570, 300, role="button", title="Skip")
 at("iner22", "mcVideo_01", "VideoBtn3", 570, 240, role="button", title="Video")
 at("iner22", "skip135", "PriceTag3", 570, 200)
+at("iner6", "goal", "GoalPlate3_20", 6, 70, mouseEnabled=False)
+at("iner22", "goal", "GoalPlate3_24", 6, 70, mouseEnabled=False)
 T.append(text("escape", "escape plan: . . . 3 8 6", 190, 140, 300, 40, 24, "iner12"))
 T.append(text("pyramid", "pyramid: 5 3 4 6", 190, 140, 300, 40, 24, "iner23"))
 T.append(text("clue", "a faded note", 190, 140, 300, 40, 24, "iner1"))

@@ -32,6 +32,8 @@ ITEMS = ["", "Bucket", "Bucket with Water", "Axe", "Stone", "Stone", "Stone", "S
 item = functools.partial(picture, 6)
 
 
+# A clue's words across the foot of its close-up. The five views that each show a digit of
+# lock 2 write it in its place and a dot in each other place (".  3  .  .  ."), spaced wide.
 def clue(t, frames):
     return text("clue", t, 10, 200, 280, 40, 22, frames)
 
@@ -131,20 +133,20 @@ S["Symbol13copy11_376"] = clip(25, 300, 260, [place("mc", "TapArea6", 100, 60, [
                                [caption("picture", [1, 25]), clue("4 10 3 6", [25, 25])])
 S["Symbol7copy4_260"] = clip(10, 300, 260, [place("mc", "TapArea6", 100, 60, [1, 1], role="button", title="picture")],
                              [caption("picture", [1, 10]), clue("1 7 3 5", [10, 10])])
-S["Symbol60copy_449"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue("_ _ _ 9 _", [10, 10])])
+S["Symbol60copy_449"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue(".  .  .  9  .", [10, 10])])
 S["Symbol66_454"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue("2 5 8 11 9 7", [10, 10])])
 # The lamp: the bulb fitted (1-14), its switch (14), lit (34) with a digit of lock 2.
 S["Timeline_274"] = clip(34, 300, 260, [drop([1, 1], "lamp"), place("sw", "TapArea6", 200, 150, [14, 14], scale=0.5, role="button", title="switch")],
-                         [caption("lamp", [1, 34]), clue("_ 3 _ _ _", [34, 34])], {"a": 14, "a1": 15})
+                         [caption("lamp", [1, 34]), clue(".  3  .  .  .", [34, 34])], {"a": 14, "a1": 15})
 # Single uses.
 S["Symbol44copy_360"] = clip(31, 300, 260, [drop([1, 1], "water"), offer(2, [31, 31])], [caption("water", [1, 31])])
 S["Symbol5_33"] = clip(24, 300, 260, [drop([1, 1], "fire"), offer(8, [24, 24])], [caption("fire", [1, 24])])
 S["Symbol11_51"] = clip(40, 300, 260, [drop([1, 1], "rock"), offer(11, [40, 40])], [caption("rock", [1, 40])])
 S["Symbol15copy3_383"] = clip(46, 300, 260, [drop([1, 1], "lamp"), offer(14, [46, 46])], [caption("lamp", [1, 46])])
 S["Symbol1copy28_281"] = clip(21, 300, 260, [drop([1, 1], "keyhole"), offer(16, [21, 21])],
-                              [caption("box", [1, 21]), clue("_ _ _ _ 8", [21, 21])])
+                              [caption("box", [1, 21]), clue(".  .  .  .  8", [21, 21])])
 S["Symbol20_247"] = clip(57, 300, 260, [drop([1, 1], "clue")],
-                         [caption("clue", [1, 57]), clue("_ _ 7 _ _", [57, 57])])
+                         [caption("clue", [1, 57]), clue(".  .  7  .  .", [57, 57])])
 S["Symbol28copy_419"] = clip(15, 300, 260, [drop([1, 1], "keyhole"), place("bar", "Symbol65copy3_354", 110, 100, [15, 15])],
                              [caption("box", [1, 15])])
 S["Symbol7_27"] = clip(68, 300, 260, [drop([1, 1], "wood"), offer(30, [68, 68])], [caption("wood", [1, 68])])
@@ -212,7 +214,7 @@ def seqnumbers():
 
 
 S["Symbol12copy2_381"] = clip(20, 300, 260, seqbuttons(),
-                              [caption("button", [1, 20]), clue("1 _ _ _ _", [20, 20])] + seqnumbers(), {"ends": 20})
+                              [caption("button", [1, 20]), clue("1  .  .  .  .", [20, 20])] + seqnumbers(), {"ends": 20})
 S["LoadBar6"] = clip(40, 200, 20, None, [text("pos", "", 0, 0, 200, 20, 12, [1, 40])], None, [1])
 
 # The second copies, seen in the rooms: they show only the rest frames their flags select.
@@ -228,7 +230,7 @@ S["Symbol16copy6_230"] = clip(10, 300, 260, wheels(4, [1, 10]) + [dict(offer(12,
 S["Symbol21copy5_283"] = clip(14, 300, 260, wheels(5, [1, 14]), [caption("code lock", [1, 14])])
 S["Symbol27copy2_307"] = clip(14, 300, 260, wheels(3, [1, 14]), [caption("code lock", [1, 14])])
 S["Symbol12copy3_262"] = clip(20, 300, 260, seqbuttons(),
-                              [caption("button", [1, 20]), clue("1 _ _ _ _", [20, 20])] + seqnumbers(), {"ends": 20})
+                              [caption("button", [1, 20]), clue("1  .  .  .  .", [20, 20])] + seqnumbers(), {"ends": 20})
 for w in ("Symbol27copy2_307",):
     for q in S[w]["placements"]:
         q.pop("role", None)

@@ -42,6 +42,18 @@ TEST(level06_sequence, the_reminder_of_zoom18_goes_once_its_clue_is_seen) {
                     "tap game.zoom18\nadvance 100\nassert-visible game.Mtxt false\n"));
 }
 
+// zoom31 reminds the player of the clue until the candles are lit, and no longer once they show
+// the code and only the dials are left.
+TEST(level06_lock3, the_reminder_of_zoom31_goes_once_the_candles_show_the_code) {
+  Level6Run r;
+  ASSERT_TRUE(r.playTo("candle4"));
+  ASSERT_TRUE(r.run("tap game.zoom31\nadvance 100\nassert-visible game.Mtxt true\n"
+                    "assert-frame game.Mtxt 4\ntap game.downbtn\nadvance 100\n"));
+  ASSERT_TRUE(r.playTo("candles"));
+  ASSERT_TRUE(r.run("assert-saved Clue_saw7 true\nassert-saved num3_Corrected false\n"
+                    "tap game.zoom31\nadvance 100\nassert-visible game.Mtxt false\n"));
+}
+
 // The copy in main3 takes the same taps and solves the puzzle there: the clue is seen, and the
 // close-up shows it solved.
 TEST(level06_sequence, the_copy_in_main3_is_solved_from_the_room) {

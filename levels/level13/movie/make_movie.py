@@ -185,6 +185,13 @@ S["Symbol17copy13_427"] = clip(82, 300, 260,
                                [place("hit", "TapArea13", 100, 80, [2, 2], role="drop", title="path board"),
                                 place("oc", item(8), 120, 120, [82, 82], role="object", title="Key")])
 
+# Beside it in zoom6, its goal plate: the face each tile must show, in the tiles' rows.
+PATH = [1, 3, 2, 4, 2, 4, 2, 3, 2, 1, 1, 1, 1, 2, 4, 3, 4, 3]
+S["GoalPlate13"] = clip(1, 164, 116, None,
+                        [text("title", "goal", 0, 4, 164, 20, 14)] +
+                        [text("s%d" % k, str(f), 4 + 26 * ((k - 1) % 6), 28 + 28 * ((k - 1) // 6), 26, 26, 16)
+                         for k, f in enumerate(PATH, 1)])
+
 # Its picture twin (in zoom24): the same tiles on frame 1; frame 2 the solved board with the
 # key's picture, which goes once the key is taken.
 S["KeyPicture13"] = clip(1, 60, 60, [place("art", item(8), 0, 0, mouseEnabled=False)])
@@ -321,6 +328,7 @@ for room, twins in ROOM_TWINS.items():
         at(room, "twin%d" % (i + 1), sym, x + 188 * i, y, scale=0.6)
 at("main2", "bag2", "Symbol349_47", 200, 290)
 at("main3", "mcard2", "Symbol3copy24_302", 480, 220)
+at("zoom6", "goal", "GoalPlate13", 510, 80, mouseEnabled=False)
 # zoom24, the picture beside the exit door: the two puzzles' picture twins side by side.
 at("zoom24", "board", "Symbol17copy16_81", 40, 60)
 at("zoom24", "box", "Symbol6copy2_330", 420, 60)

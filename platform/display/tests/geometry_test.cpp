@@ -172,6 +172,40 @@ TEST_F(display_geometry, draw_list_holds_visible_placeholders_back_to_front) {
   EXPECT_FALSE(buildDrawList(*stage)[0].glow);
 }
 
+// A holder made of its parts draws no box of its own once they are all hidden (its item taken);
+// one that says or takes something, or still shows a part, stays drawn.
+TEST_F(display_geometry, a_holder_whose_parts_are_all_hidden_draws_no_box) {
+  struct Case {
+    const char* what;
+    bool partShown, titled, tappable, blank;
+  };
+  const Case cases[] = {
+      {"its item taken", false, false, false, true},
+      {"its item still there", true, false, false, false},
+      {"a titled place", false, true, false, false},
+      {"a spot that takes taps", false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage->removeChildren();
+    auto holder = box("holder", {0, 0, 60, 60}, 100, 100);
+    auto item = box("oc", {0, 0, 60, 60});
+    holder->addChild(item);
+    stage->addChild(holder);
+    item->setVisible(c.partShown);
+    if (c.titled) holder->setTitle("shelf");
+    if (c.tappable) holder->on(ev::Click, [](Event&) {});
+    const auto list = buildDrawList(*stage);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0].object, holder.get());
+    EXPECT_EQ(list[0].blank, c.blank);
+  }
+  // A clip with no parts at all is its own picture.
+  stage->removeChildren();
+  stage->addChild(box("plain", {0, 0, 20, 20}));
+  EXPECT_FALSE(buildDrawList(*stage)[0].blank);
+}
+
 TEST_F(display_geometry, placeholder_colours_are_stable_and_differ_by_name) {
   EXPECT_EQ(placeholderColor("GameMc_4"), placeholderColor("GameMc_4"));
   EXPECT_NE(placeholderColor("GameMc_4"), placeholderColor("GameMc_5"));
