@@ -466,6 +466,10 @@ class GameMc : public MovieClip {
   // ================================================================ paid help
   double startX = 0, startY = 0;
   virtual void ShowHintCheckzoom();
+  // Whether the card, shown on `frame`, draws something a player reads besides its close button
+  // (words, a number, a mark, a titled part); a card that would not is neither charged nor
+  // shown (traced). A card missing, or off the stage, shows nothing.
+  bool cardShowsSomething(const DisplayObjectPtr& card, int frame);
   void funHintCallBackFunction(bool paid);
   void coinfunction();
   void updateCoins();

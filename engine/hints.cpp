@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
+#include "platform/display/draw.h"
 #include "platform/trace/trace.h"
 #include "platform/tween/tween.h"
 
@@ -650,8 +651,42 @@ void GameMc::ShowHintCheckzoom() {
     return;
   }
   if (!mayAskCharge()) return;
+  if (ComeId == 4 && !cardShowsSomething(lookup("mcHintContainer"), hintId)) return;
   h->deductHint1PuzzleCoins(guarded1(self(), [this](bool ok) { funHintCallBackFunction(ok); }),
                             h->ssst, zoomID, ComeId);
+}
+
+bool GameMc::cardShowsSomething(const DisplayObjectPtr& found, int frame) {
+  auto card = std::dynamic_pointer_cast<MovieClip>(found);
+  bool shows = false;
+  if (card && card->stage()) {
+    // Looked at on the frame it would show, as the stage would draw it, then put back.
+    const bool wasShown = card->visible();
+    const int wasOn = card->currentFrame();
+    card->setVisible(true);
+    card->gotoAndStop(frame);
+    for (const DrawItem& item : buildDrawList(*card->stage())) {
+      if (item.object == card.get()) continue;  // (its own title names it; it tells nothing)
+      bool inCard = false, inClose = false;
+      for (const DisplayObject* a = item.object; a && !inCard; a = a->parent()) {
+        inCard = a == card.get();
+        inClose = inClose || a->role() == Role::Close;
+      }
+      if (!inCard || inClose) continue;
+      const std::string& words = item.kind == DrawItem::Kind::Text ? item.text : item.title;
+      if (words.find_first_not_of(" \t\n") != std::string::npos || !item.badge.empty()) {
+        shows = true;
+        break;
+      }
+    }
+    card->gotoAndStop(wasOn);
+    card->setVisible(wasShown);
+  }
+  if (!shows)
+    traceInfo("engine", "hint card " + (found ? found->name() : std::string("(none)")) +
+                            " on frame " + std::to_string(frame) +
+                            " would draw nothing but its close button: neither charged nor shown");
+  return shows;
 }
 
 void GameMc::funHintCallBackFunction(bool paid) {
@@ -710,7 +745,7 @@ void GameMc::roll1fun1(Event& e) {
     return;
   }
   Host* h = host();
-  if (!h) return;
+  if (!h || !cardShowsSomething(card, 2)) return;
   if (!h->dontshow_hintvar || h->totalCoins < Host::REQUIRED_HINT_PUZZLE_COINS) {
     h->deductHintPuzzleCoins(1, Value(1), guarded1(self(), [this](bool ok) { roll1puzfun1(ok); }));
     return;

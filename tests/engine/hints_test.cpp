@@ -340,6 +340,27 @@ TEST(engine_hints, a_text_card_stays_until_its_own_close_button) {
   EXPECT_FALSE(card->visible());
 }
 
+// The same card emptied of its words would draw nothing but its close button: the request asks
+// for no coins and shows nothing.
+TEST(engine_hints, a_card_that_would_draw_only_its_close_button_is_neither_charged_nor_shown) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Paper}, "zoom1"));
+  ASSERT_TRUE(h.run("press " + mc("mcContent.mcContainer.i1") + "\nrelease " + mc("paperView")));
+  ASSERT_EQ(h.label(), "iner1");
+  auto card = h.mc().child("mcHintContainer");
+  card->gotoAndStop(2);
+  auto words = h.mc().find<TextField>("mcHintContainer.words");
+  ASSERT_TRUE(words);
+  words->setText(" ");
+  const int coins = h.shell().totalCoins;
+  ASSERT_TRUE(hint(h));
+  h.advance(600);
+  EXPECT_TRUE(h.shell().hintRequests.empty());
+  EXPECT_FALSE(h.shell().hintPanelShown());
+  EXPECT_EQ(h.shell().totalCoins, coins);
+  EXPECT_FALSE(card->visible());
+}
+
 // Rows of a view's list: a scan of the strip, an inventory mark given in another room, the
 // parts a row shows and hides with its hint, input turned on after it; a room scan that does not
 // run while its condition fails gives its fallback.

@@ -200,13 +200,20 @@ TEST(engine_skip, the_video_and_walkthrough_buttons_write_their_links_before_ask
             "https://video.example.com/level30");
 }
 
-// A hint-list entry and its card, placed on the logic clip as level content places them.
-void placeHintList(LevelHarness& h) {
+// A hint-list entry and its card, placed on the logic clip as level content places them: the
+// card's frame 2 writes `words`.
+void placeHintList(LevelHarness& h, const std::string& words = "The code is 4 1 2.") {
   auto card = std::make_shared<MovieClip>();
   auto info = std::make_shared<SymbolInfo>();
   info->name = "HintCard";
   info->frames = 2;
   info->bounds = {0, 0, 200, 100};
+  Placement text;
+  text.name = "words";
+  text.first = text.last = 2;
+  text.text = TextStyle{.text = words, .size = 14};
+  text.box = {0, 30, 200, 30};
+  info->placements.push_back(text);
   card->bindSymbol(info, nullptr);
   card->setName("hint1");
   card->setPosition(200, 300);
@@ -267,6 +274,25 @@ TEST(engine_hint_list, without_the_question_the_price_is_taken_directly) {
   ASSERT_TRUE(h.run("tap " + mc("roll1")));
   EXPECT_TRUE(h.shell().pendingCard);
   EXPECT_EQ(h.shell().totalCoins, 2);
+}
+
+// An entry whose card writes nothing on its open frame is not charged, asked or taken directly,
+// and the card stays shut.
+TEST(engine_hint_list, an_entry_whose_card_writes_nothing_takes_no_coins) {
+  for (bool asked : {true, false}) {
+    SCOPED_TRACE(asked ? "asked first" : "taken directly");
+    LevelHarness h;
+    h.load();
+    ASSERT_TRUE(h.startFresh());
+    placeHintList(h, "");
+    h.shell().dontshow_hintvar = !asked;
+    h.shell().totalCoins = 7;
+    ASSERT_TRUE(h.run("tap " + mc("roll1")));
+    EXPECT_FALSE(h.shell().pendingCard);
+    EXPECT_EQ(h.shell().totalCoins, 7);
+    EXPECT_EQ(h.mc().child("hint1")->currentFrame(), 1);
+    EXPECT_FALSE(h.data().roll[1]);
+  }
 }
 
 // The coin count reads the balance from the first frame of play, not the movie's "0" until the

@@ -832,11 +832,34 @@ std::vector<std::string> tokensIn(const std::string& text, bool places = false) 
   return out;
 }
 
-// Whether `tokens` holds `answer` as a run, or, an answer of digits, as one number ("6662").
+// Whether `tokens` holds an answer of taps in runs ("1 1 2 2 2 2 2 2 3 ...": button 1 twice, then
+// button 2 six times, ...) written run by run as each button's number followed by its count
+// ("button 1 × 2, button 2 × 6, ..." gives 1 2 2 6 ...). The counts alone ("2 6 6 4") do not
+// show it: they say how often, not which button nor in what order. The number comes first, so
+// the written pairs read one way only; an answer without a run of two or more is not of this
+// form (its taps are shown as they stand or not at all).
+bool showsAsRuns(const std::vector<std::string>& tokens, const std::vector<std::string>& answer) {
+  std::vector<std::string> pairs;
+  bool longRun = false;
+  for (size_t i = 0; i < answer.size();) {
+    size_t j = i;
+    while (j < answer.size() && answer[j] == answer[i]) ++j;
+    longRun = longRun || j - i > 1;
+    pairs.push_back(answer[i]);
+    pairs.push_back(std::to_string(j - i));
+    i = j;
+  }
+  return longRun && pairs.size() > 2 &&
+         std::search(tokens.begin(), tokens.end(), pairs.begin(), pairs.end()) != tokens.end();
+}
+
+// Whether `tokens` holds `answer` as a run, or, an answer of digits, as one number ("6662"), or
+// as its runs (above).
 // (places left open, "."s, are not read here)
 bool shows(std::vector<std::string> tokens, const std::vector<std::string>& answer) {
   if (answer.empty()) return false;
   tokens.erase(std::remove(tokens.begin(), tokens.end(), "."), tokens.end());
+  if (showsAsRuns(tokens, answer)) return true;
   if (std::search(tokens.begin(), tokens.end(), answer.begin(), answer.end()) != tokens.end())
     return true;
   std::string joined;
@@ -932,6 +955,17 @@ std::string faceOf(const DisplayObjectContainer& board, const std::string& cell,
   return tokens.empty() ? std::to_string(number) : spaced(tokens);
 }
 
+// Whether the cell's symbol writes a number, a mark or a word on `face`.
+bool writesOn(const DisplayObjectContainer& board, const std::string& cell, int face) {
+  if (auto mc = std::dynamic_pointer_cast<MovieClip>(board.getChildByName(cell)))
+    if (const auto& info = mc->symbol())
+      for (const Placement& p : info->placements)
+        if (p.isText() && p.spans(face) &&
+            p.text->text.find_first_not_of(" \t\n") != std::string::npos)
+          return true;
+  return false;
+}
+
 // The puzzles drawn on the stage now (code locks and the parts in front of them, sequences,
 // boards), each by its solved flag and answer.
 void puzzlesOn(const DisplayObject& o, std::map<std::string, Answered>& out) {
@@ -970,7 +1004,14 @@ void puzzlesOn(const DisplayObject& o, std::map<std::string, Answered>& out) {
         drawn = drawn && child;
         const auto clip = std::dynamic_pointer_cast<MovieClip>(child);
         const int face = tiles && clip ? clip->currentFrame() : goal[k];
-        const std::vector<std::string> t = tokensIn(faceOf(*board, cell, face, goal[k]));
+        // (a sliding board's empty cell that its symbol leaves without words shows nothing, not
+        // its frame number: it stands in the answer as "(blank)", which no text gives, so a
+        // clue can show that goal only once the level draws the empty cell)
+        std::vector<std::string> t = tokensIn(faceOf(*board, cell, face, goal[k]));
+        if (row.move == engine::BoardRow::Move::Slide &&
+            row.shows == engine::BoardRow::Shows::Faces && goal[k] == row.empty &&
+            !writesOn(*board, cell, face))
+          t = {"(blank)"};
         faces.insert(faces.end(), t.begin(), t.end());
       }
     if (!row.solvedFlag.empty() && !faces.empty() && drawn) {
@@ -1154,17 +1195,7 @@ std::vector<std::string> unansweredOf(Walkthrough& w,
 // Known findings: what each level still shows wrong under the two rules above, as the audit
 // words it, tolerated until the level is fixed; a level's fix empties its entry (the test fails
 // on a finding listed here that is gone, as on a new one).
-const std::map<int, std::set<std::string>> kKnownFindings = {
-    {12,
-     {
-         "sequence hgh_293 in main1 (1 1 2 2 2 2 2 2 3 3 3 3 3 3 4 4 4 4): its answer is "
-          "drawn in no view",
-     }},
-    {14,
-     {
-         "board Symbol23_19 in zoom24 (3 2 4 1 1): its answer is drawn in no view",
-     }},
-};
+const std::map<int, std::set<std::string>> kKnownFindings = {};
 
 class AnsweredPuzzles : public ::testing::TestWithParam<int> {};
 
@@ -1200,6 +1231,30 @@ TEST(levels_audit, names_a_lock_whose_clue_view_is_emptied) {
   for (const auto& f : found) all += f + "\n";
   EXPECT_EQ(all,
             "lock iuhcopy3_566 in zoom3 (2 4 6): its answer is drawn in no view\n");
+}
+
+// Taps in runs are drawn only by their buttons' numbers and counts, pair by pair, in the runs'
+// order; counts without their buttons, counts before the numbers or pairs out of order are not.
+TEST(levels_audit, an_answer_of_runs_is_drawn_by_each_buttons_number_and_count_in_order) {
+  const std::vector<std::string> runs = tokensIn("1 1 2 2 2 2 2 2 3 3 3 3 3 3 4 4 4 4");
+  const std::vector<std::string> single = tokensIn("1 3 4 2");
+  const struct {
+    const char* drawn;
+    const std::vector<std::string>& answer;
+    bool shown;
+  } cases[] = {
+      {"in this order: button 1 × 2 button 2 × 6 button 3 × 6 button 4 × 4", runs, true},
+      {"Knopf 1 × 2, Knopf 2 × 6, Knopf 3 × 6, Knopf 4 × 4", runs, true},
+      {"2 6 6 4", runs, false},
+      {"2 × 1, 6 × 2, 6 × 3, 4 × 4", runs, false},
+      {"button 2 × 6, button 1 × 2, button 3 × 6, button 4 × 4", runs, false},
+      {"button 1 × 2, button 2 × 6, button 3 × 6", runs, false},
+      {"button 1 × 2, button 2 × 5, button 3 × 6, button 4 × 4", runs, false},
+      {"1 3 4 2", single, true},
+      {"1 1 3 1 4 1 2 1", single, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(shows(tokensIn(c.drawn), c.answer), c.shown) << c.drawn;
 }
 
 // Parts of codes drawn in several views make the code together, place by place; a part emptied,

@@ -287,9 +287,18 @@ for view, objs in VIEWS.items():
         else:
             at(view, name, sym, 190, 60)
     back_button(at, 12, view)
-CLUES = {"zoom23": "3 5 2 4", "zoom8": "0 1 0 1 1", "zoom12": "2 6 . ."}
+CLUES = {"zoom23": "3 5 2 4", "zoom8": "0 1 0 1 1"}
 for view, clue in CLUES.items():
     T.append(text("clue", clue, 190, 140, 300, 40, 24, view))
+# The wall of zoom12 gives the counter panel's counts, each beside the number of its button, the
+# buttons in the order the panel's twin in main1 takes them (button 1 twice, then button 2 six
+# times, ...).
+COUNTS = [(1, 2), (2, 6), (3, 6), (4, 4)]
+S["CounterClue12"] = clip(1, 300, 180, None,
+                          [text("line", "in this order:", 0, 6, 300, 30, 20)] +
+                          [text("line", "button %d × %d" % bc, 0, 6 + 34 * k, 300, 30, 22)
+                           for k, bc in enumerate(COUNTS, 1)])
+at("zoom12", "clue", "CounterClue12", 190, 90, **INERT)
 # The third room holds the code of the sequence panel's twin in main2, beside its switch lock.
 T.append(text("clue", "4 3 2 1", 420, 205, 300, 40, 24, "main3"))
 # The inner views opened from the strip.

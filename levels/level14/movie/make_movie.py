@@ -84,7 +84,7 @@ S["InvenHint14"] = {k: inven[k] for k in ("frames", "bounds", "stops", "placemen
 # Hint cards: each lock's code in its wheels' faces, the tiles of zoom15 slot by slot, the shelf's
 # pieces slot by slot (the last slot empty), the mobile's buttons in the order they are tapped.
 CARDS = {1: "6 7 5 12", 2: "3 4 1 2", 3: "2 1 4 3 5", 4: "2 5 3 6\n7 1 2 4", 5: "4 8 6 3",
-         6: "3 2 4 1 _", 7: "1 4 2 3", 8: "1 2 3 4"}
+         6: "3 2 4 1 ○", 7: "1 4 2 3", 8: "1 2 3 4"}
 S["HintCards14"] = hint_cards(14, 9, CARDS)
 
 # ---------------------------------------------------------------- the logic clip
@@ -227,16 +227,18 @@ for sym, code in (("Symbol13copy2_267", "3 4 1 2"), ("Symbol6copy21_327", "4 8 6
 at("zoom2", "A", "Symbol14copy3_59", 190, 60)
 at("zoom3", "A", "Symbol2copy11_262", 190, 60)
 # The clue views: zoom3 writes zoom6's code, the opened Book (iner4) zoom16's, the Mobile
-# (iner5) zoom28's.
+# (iner5) zoom28's, and the shut key box of zoom25 the order of the shelf's pieces that opens
+# it, slot by slot as the pieces are numbered, the empty slot as its ring.
 T.append(text("clue", "6 7 5 12", 190, 330, 300, 36, 24, "zoom3"))
 T.append(text("clue", "2 5 3 6 7 1 2 4", 190, 140, 300, 40, 24, "iner4"))
 T.append(text("clue", "1 4 2 3", 200, 140, 320, 40, 24, "iner5"))
+T.append(text("clue", "3 2 4 1 ○", 190, 200, 300, 40, 24, "zoom25"))
 for view, sym, _frames, title, _kids in TARGETS:
     at(view, "A", sym, 190, 60, role="drop", title=title)
 # The bear-order puzzle of zoom24: frame 1 the shelf where the bears are put, frame 2 the puzzle
-# (slots n1..n5: frame 1 empty, 2 to 5 the pieces; lamps l1..l5), frame 3 solved with the key box
+# (slots n1..n5: frame 1 empty, drawn as a ring, 2 to 5 the pieces 1 to 4; lamps l1..l5), frame 3 solved with the key box
 # box1 open. The bears' places b1..b5 stand on every frame.
-S["Slot14"] = clip(5, 50, 50, None, [caption(c, [f, f], 50) for f, c in enumerate(["", "1", "2", "3", "4"], 1)],
+S["Slot14"] = clip(5, 50, 50, None, [caption(c, [f, f], 50) for f, c in enumerate(["○", "1", "2", "3", "4"], 1)],
                    None, [1])
 S["Lamp14"] = lamp()
 bears = [place("b%d" % k, sym, 10 + 56 * (k - 1), 200, [1, 3], **INERT)
