@@ -1192,26 +1192,14 @@ std::vector<std::string> unansweredOf(Walkthrough& w,
   return out;
 }
 
-// Known findings: what each level still shows wrong under the two rules above, as the audit
-// words it, tolerated until the level is fixed; a level's fix empties its entry (the test fails
-// on a finding listed here that is gone, as on a new one).
-const std::map<int, std::set<std::string>> kKnownFindings = {};
-
 class AnsweredPuzzles : public ::testing::TestWithParam<int> {};
 
 TEST_P(AnsweredPuzzles, every_answer_is_drawn_and_every_paid_card_shows_something) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(GetParam(), HostKind::Shell);
-  const std::vector<std::string> found = unansweredOf(w);
-  const auto known = kKnownFindings.count(GetParam()) ? kKnownFindings.at(GetParam())
-                                                        : std::set<std::string>{};
-  std::string fresh, gone;
-  for (const auto& f : found)
-    if (!known.count(f)) fresh += "  " + f + "\n";
-  for (const auto& k : known)
-    if (std::find(found.begin(), found.end(), k) == found.end()) gone += "  " + k + "\n";
-  EXPECT_EQ(fresh, "") << "new findings";
-  EXPECT_EQ(gone, "") << "fixed: take these out of the level's known findings";
+  std::string all;
+  for (const auto& f : unansweredOf(w)) all += "  " + f + "\n";
+  EXPECT_EQ(all, "");
 }
 
 // Level 9's pizza drawn without its code: the fan lock it serves is named, and nothing else.
@@ -1318,10 +1306,8 @@ TEST(levels_audit, names_tile_boards_by_the_faces_of_their_solved_layout) {
     }
   });
   EXPECT_EQ(hidden, (std::set<std::string>{"iner6", "iner22"}));
-  const auto known = kKnownFindings.count(3) ? kKnownFindings.at(3) : std::set<std::string>{};
   std::string fresh;
-  for (const auto& f : found)
-    if (!known.count(f)) fresh += f + "\n";
+  for (const auto& f : found) fresh += f + "\n";
   EXPECT_EQ(fresh,
             "board Symbol51copy7_329 in iner6 (1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20): "
             "its answer is drawn in no view\n"
@@ -1355,14 +1341,13 @@ TEST(levels_audit, names_a_paid_card_emptied_of_its_words) {
         empty(card);
       });
   const std::string named = "mcHintContainer@" + std::to_string(seeded) + ": ";
-  const auto known = kKnownFindings.count(13) ? kKnownFindings.at(13) : std::set<std::string>{};
   bool seen = false;
   for (const auto& f : found) {
     if (f.find(named) != std::string::npos) {
       seen = true;
       continue;
     }
-    EXPECT_TRUE(known.count(f)) << f;
+    ADD_FAILURE() << "named besides the emptied card: " << f;
   }
   EXPECT_TRUE(seen) << "card " << seeded << " emptied and not named";
 }
