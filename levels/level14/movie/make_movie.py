@@ -232,7 +232,7 @@ at("zoom3", "A", "Symbol2copy11_262", 190, 60)
 T.append(text("clue", "6 7 5 12", 190, 330, 300, 36, 24, "zoom3"))
 T.append(text("clue", "2 5 3 6 7 1 2 4", 190, 140, 300, 40, 24, "iner4"))
 T.append(text("clue", "1 4 2 3", 200, 140, 320, 40, 24, "iner5"))
-T.append(text("clue", "3 2 4 1 ○", 190, 200, 300, 40, 24, "zoom25"))
+T.append(text("clue", "shelf: 3 2 4 1 ○", 190, 200, 300, 40, 24, "zoom25"))
 for view, sym, _frames, title, _kids in TARGETS:
     at(view, "A", sym, 190, 60, role="drop", title=title)
 # The bear-order puzzle of zoom24: frame 1 the shelf where the bears are put, frame 2 the puzzle
