@@ -695,6 +695,32 @@ TEST(levels_audit, names_a_shown_control_whose_caption_is_covered) {
   }
 }
 
+// Level 8's Solution button says its word above its price; with the price's text stretched over
+// the whole button, no band is left for the word, and the audit names the button showing its
+// price alone.
+TEST(levels_audit, names_a_solution_button_that_shows_its_price_alone) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(8, HostKind::Shell);
+  w.playTo("new-game");
+  const std::string view = w.host().label();
+  auto price = w.host().logic().lookup("walkthrough.coin5");
+  ASSERT_TRUE(price);
+  const std::string named = "gameMc.walkthrough: the Solution button shows its price alone";
+  for (bool stretched : {false, true}) {
+    SCOPED_TRACE(stretched);
+    if (stretched) {
+      price->setPosition(0, 0);
+      price->setScaleY(40.0 / 15.0);
+      price->setScaleX(70.0 / 50.0);
+    }
+    std::vector<ScreenCaption> clips;
+    ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+    std::string all;
+    for (const auto& f : auditOf(w.host().stage(), clips, view)) all += f + "\n";
+    EXPECT_EQ(all.find(named) != std::string::npos, stretched) << all;
+  }
+}
+
 // Level 1's start screen draws the level's Home over the shell's, which lies hidden under the
 // level: the one drawn reads "Home", unnumbered. Seeded with the number the shell's button
 // used to give it ("Home 2"), the audit names the count of a clip that is not drawn.
