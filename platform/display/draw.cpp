@@ -156,14 +156,18 @@ void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, dou
       it.tappable = takesTaps(o);
       it.role = o.role();
       it.title = stage.translate(o.title());
-      // A clip made only of its parts draws them, not a box of its own, once every part is
-      // hidden (an item taken from its holder, a bar still empty): nothing is left behind that
-      // says nothing and takes nothing.
+      // A clip made only of its parts draws them, not a box of its own, once no part shows
+      // anything (an item taken from its holder, a bar still empty, a name line with no name
+      // yet): nothing is left behind that says nothing and takes nothing.
+      auto showsSomething = [](const DisplayObjectPtr& p) {
+        if (!p || !p->visible()) return false;
+        auto field = dynamic_cast<const TextField*>(p.get());
+        return !field || !field->text().empty();
+      };
       if (auto c = dynamic_cast<const DisplayObjectContainer*>(&o);
           c && c->numChildren() > 0 && it.caption.empty() && it.title.empty() && !it.tappable &&
           it.state == 0 && !it.glow && !it.pointer &&
-          std::none_of(c->children().begin(), c->children().end(),
-                       [](const DisplayObjectPtr& p) { return p && p->visible(); }))
+          std::none_of(c->children().begin(), c->children().end(), showsSomething))
         it.blank = true;
     }
     out.push_back(std::move(it));

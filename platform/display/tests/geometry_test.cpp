@@ -200,6 +200,16 @@ TEST_F(display_geometry, a_holder_whose_parts_are_all_hidden_draws_no_box) {
     EXPECT_EQ(list[0].object, holder.get());
     EXPECT_EQ(list[0].blank, c.blank);
   }
+  // A name line whose text is empty says nothing until a name is written in it.
+  stage->removeChildren();
+  auto line = box("line", {0, 0, 300, 22});
+  auto words = std::make_shared<TextField>();
+  words->setBox({0, 0, 300, 22});
+  line->addChild(words);
+  stage->addChild(line);
+  EXPECT_TRUE(buildDrawList(*stage)[0].blank);
+  words->setText("Key");
+  EXPECT_FALSE(buildDrawList(*stage)[0].blank);
   // A clip with no parts at all is its own picture.
   stage->removeChildren();
   stage->addChild(box("plain", {0, 0, 20, 20}));
