@@ -70,6 +70,17 @@ TEST_F(shellonline_feeds, a_newer_version_prompts_and_the_update_reward_is_paid_
   ASSERT_GT(run->runToLabel("gameselection"), 0);
   ASSERT_TRUE(run->until([&] { return sh().version1 == "2.5"; }, 5000));
   EXPECT_FALSE(run->online().shown("updatePop"));
+  // The chapter popup of the first map entry comes with its own feed, sooner or later, and may
+  // open over the reward panel that the map's set-up showed: the player closes it first.
+  auto shownClip = [&](const char* name) {
+    auto c = sh().clip(name);
+    return c && c->visible() ? c : nullptr;
+  };
+  run->until([&] { return shownClip("chapterpop") != nullptr; }, 3000);
+  if (auto pop = shownClip("chapterpop"), reward = shownClip("rewardPanel");
+      pop && reward && sh().getChildIndex(pop) > sh().getChildIndex(reward)) {
+    ASSERT_TRUE(run->tap("chapterpop.playbtn"));
+  }
   run->online().offers.rewardTest();  // as the level map's set-up does
   ASSERT_TRUE(run->online().shown("rewardPanel"));
   const int32_t coins = sh().totalCoins;
