@@ -610,27 +610,26 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     // A text field drawn over the clip (a price, a count) keeps its place: the caption moves
     // to the clip's top or bottom edge, and where the text leaves no room, the text says what
     // the clip is already.
-    // (whether a text it meets is a number alone, a price or a count, which says nothing of
-    // what the clip is)
-    bool underNumber = true;
-    auto underText = [&](const SDL_FRect& r) {
+    // The text field drawn over rectangle r, if any.
+    auto fieldOver = [&](const SDL_FRect& r) -> const DrawItem* {
       for (size_t t = n + 1; t < items.size(); ++t)
         if (items[t].kind == DrawItem::Kind::Text && !items[t].text.empty() &&
-            items[t].alpha > 0.05 && overlaps(r, boxOf(quads[t]))) {
-          underNumber = underNumber && std::all_of(items[t].text.begin(), items[t].text.end(),
-                                                   [](char ch) { return ch == ' ' || std::isdigit(static_cast<unsigned char>(ch)); });
-          return true;
-        }
-      return false;
+            items[t].alpha > 0.05 && overlaps(r, boxOf(quads[t])))
+          return &items[t];
+      return nullptr;
     };
-    if (underText(c.rect)) {
+    auto underText = [&](const SDL_FRect& r) { return fieldOver(r) != nullptr; };
+    if (const DrawItem* over = fieldOver(c.rect)) {
       // The top edge, then the bottom one; where the words are too tall for the band that a
       // number (a price, a count) leaves there (a script drawn taller, words wrapped), they are
       // tried smaller, down to the least size: the number alone would not say what the clip is.
+      const bool number = std::all_of(over->text.begin(), over->text.end(), [](char ch) {
+        return ch == ' ' || std::isdigit(static_cast<unsigned char>(ch));
+      });
       const int minPx = static_cast<int>(std::lround(kMinCaptionSize * sy_));
       const int firstPx = c.px;
       bool moved = false;
-      for (int px = firstPx; !moved && px >= minPx && (px == firstPx || underNumber); --px) {
+      for (int px = firstPx; !moved && px >= minPx && (px == firstPx || number); --px) {
         c.px = px;
         const SDL_FPoint sz = measure(c);
         const float x = clip.x + (clip.w - sz.x) / 2;

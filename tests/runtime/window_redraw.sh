@@ -17,6 +17,8 @@
 # display (a GPU's renderer presents every picture whole).
 set -u
 exe=$1 screen=$2 work=$3
+# shellcheck source=tests/runtime/xvfb.sh
+. "$(dirname "$0")/xvfb.sh"
 if ! command -v Xvfb > /dev/null; then
   echo "window_redraw: skipped: no Xvfb (scripts/setup installs it)"
   exit 77
@@ -109,16 +111,7 @@ stop_all() {
 }
 trap stop_all EXIT
 
-fifo=$work/displayfd number=""
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$fifo" > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 60 number < "$fifo"
-rm -f "$fifo"
-if [ -z "$number" ]; then
-  echo "FAIL Xvfb did not start:"; sed 's/^/    /' "$work/xvfb.log"; exit 1
-fi
-export DISPLAY=:$number
+start_xvfb || exit 1
 
 env -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION -u SDL_VIDEODRIVER \
   -u WAYLAND_DISPLAY -u LIBGL_ALWAYS_SOFTWARE SDL_AUDIODRIVER=none LF_TRACE=info \

@@ -22,6 +22,8 @@
 # cannot take this path (the reason printed).
 set -u
 exe=$1 screen=$2 path=$3 work=$4
+# shellcheck source=tests/runtime/xvfb.sh
+. "$(dirname "$0")/xvfb.sh"
 for tool in Xvfb openbox; do
   if ! command -v "$tool" > /dev/null; then
     echo "window_screen $path: skipped: no $tool (scripts/setup installs it)"
@@ -77,16 +79,7 @@ trap stop_all EXIT
 # A virtual display of its own, on a free number (Xvfb names it once it listens); with openbox
 # when asked.
 start_display() {  # none|openbox
-  local fifo=$work/displayfd number=""
-  rm -f "$fifo" && mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$fifo" > "$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  read -r -t 60 number < "$fifo"
-  rm -f "$fifo"
-  if [ -z "$number" ]; then
-    echo "FAIL Xvfb did not start:"; sed 's/^/    /' "$work/xvfb.log"; return 1
-  fi
-  export DISPLAY=:$number
+  start_xvfb || return 1
   if [ "$1" = openbox ]; then
     openbox > "$work/openbox.log" 2>&1 &
     wm=$!

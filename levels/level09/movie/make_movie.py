@@ -123,8 +123,7 @@ at("zoom13", "aniv", "KnifePanelHolder9", 190, 60)
 PICKUPS = [("zoom1", "extinguisher", "uibcopy3_553", 1), ("zoom8", "plate", "Symbol47copy2_579", 20),
            ("zoom10", "bottle", "Symbol50_583", 10), ("zoom17", "towel", "Symbol52_412", 16)]
 for view, name, sym, it in PICKUPS:
-    # The holder draws nothing of its own: once its item is taken, nothing is left behind.
-    S[sym] = {"frames": 1, "bounds": [0, 0, 60, 60], "blank": [1],
+    S[sym] = {"frames": 1, "bounds": [0, 0, 60, 60],
               "placements": [place("oc", "Item9_%02d" % it, 0, 0, role="object", title=ITEMS[it])]}
     at(view, name, sym, 370, 160)
 # The two gloves of zoom14 in one holder.
@@ -317,8 +316,7 @@ at("main1", "lock1copy", "iuh_90", 332, 116, scale=0.5)
 for sym, room, it, x, y in [("uibcopy_81", "main1", 1, 500, 130),
                             ("Symbol51_111", "main1", 10, 580, 130),
                             ("uykvbcopy_415", "main2", 20, 180, 250)]:
-    # The holder draws nothing of its own: once its item is taken, nothing is left behind.
-    S[sym] = {"frames": 1, "bounds": [0, 0, 60, 60], "blank": [1],
+    S[sym] = {"frames": 1, "bounds": [0, 0, 60, 60],
               "placements": [place("oc", "Item9_%02d" % it, 0, 0, role="object", title=ITEMS[it])]}
     at(room, "copy%d" % it, sym, x, y)
 S["uygcopy4_368"] = {"frames": 1, "bounds": [0, 0, 60, 60],
