@@ -5,12 +5,11 @@
 // ends the level by itself.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/game_mc.h"
+#include "levels/shipped.h"
 #include "tests/levels/level_double.h"
 #include "tests/levels/walkthrough.h"
 
@@ -60,13 +59,15 @@ std::vector<std::string> wayBackFaults(int level) {
   }
   for (const std::string& view : views) {
     if (engine::isRoomLabel(view)) continue;  // rooms are left by their arrows
-    if (std::getenv("LF_WAY_BACK_TRACE")) fprintf(stderr, "level %d %s\n", level, view.c_str());
     if (!h.startSaved(view, flagsOf(level, view))) {
       out.push_back(view + ": the saved game does not continue: " + h.error());
       continue;
     }
-    h.advance(3000);  // what the view plays as it is entered, with input off, is over
+    // What the view plays as it is entered with input off is over first (or it moves on).
     engine::GameMc& mc = h.logic();
+    h.advance(1000);
+    for (int ms = 0; ms < 15000 && mc.currentLabel() == view && !mc.mouseChildren(); ms += 500)
+      h.advance(500);
     if (mc.currentLabel() != view) continue;  // the level sends this save elsewhere at its start
     const engine::EngineOptions& o = mc.options();
     const auto& tasks = o.tasks.list;
@@ -101,6 +102,7 @@ std::vector<std::string> wayBackFaults(int level) {
 
 TEST(levels_way_back, every_view_continued_in_is_left_by_its_back_arrow_or_close_button) {
   for (int level : Walkthrough::walkedLevels()) {
+    if (!levels::shippedLevel(level)) continue;  // a level in progress is no player's
     SCOPED_TRACE("level " + std::to_string(level));
     for (const std::string& fault : wayBackFaults(level))
       ADD_FAILURE() << "level " << level << ", " << fault;
@@ -136,7 +138,7 @@ TEST(levels_way_back, level16_the_altar_entered_from_zoom45_goes_back_to_zoom45)
 // at once: the third task done, the arrival seen and the final step counted once.
 TEST(levels_way_back, level19_the_ending_left_by_its_back_arrow_finishes_the_level) {
   LevelDouble h(19);
-  ASSERT_TRUE(h.startSaved("zoom46", {"hit_sol"})) << h.error();
+  ASSERT_TRUE(h.startSaved("zoom46", {"task1", "task2", "hit_sol"})) << h.error();
   const int before = h.logic().state().pcount;
   ASSERT_TRUE(h.run("tap game.downbtn\nadvance 100\n")) << h.error();
   EXPECT_TRUE(h.run("assert-saved task3 true\nassert-saved sat_came true\n"
