@@ -116,8 +116,19 @@ class GameMc : public MovieClip {
   // The common head of room and close-up scripts: resume point, marker, back target.
   void roomScene(const std::string& label);
   void closeUpScene(const std::string& label, const std::string& back);
-  // Shows frame `frame` of `Mtxt` for `ms`.
-  void showMessage(int frame, double ms);
+  // Shows frame `frame` of `Mtxt` for `ms`, in the view on screen: entering another view hides
+  // it, and a message shown on entry while `when` holds goes as soon as `when` stops holding.
+  void showMessage(int frame, double ms, std::optional<Cond> when = std::nullopt);
+  // The message on screen: its frame, the view it was shown in and the condition it stands by
+  // (none for a notice of a tap); nullptr when `Mtxt` shows none.
+  struct ShownMessage {
+    int frame = 0;
+    std::string view;
+    std::optional<Cond> when;
+  };
+  const ShownMessage* messageShown() const;
+  // A saved field changed: a message whose condition no longer holds goes.
+  void stateChanged();
   // Hook: the notice `n` an object asks for (a lock whose clue is not seen yet); by default
   // frame n of `Mtxt` for 2 s.
   virtual void notice(int n) { showMessage(n, 2000); }
@@ -566,6 +577,7 @@ class GameMcOf : public GameMc {
   ClassicState& state() override { return data_; }
 
  private:
+  ShownMessage shownMessage_{};
   Data data_;
 };
 
