@@ -561,6 +561,7 @@ class GameMc : public MovieClip {
   std::map<std::string, std::function<void()>> scenes_;
   std::unique_ptr<SoundLibrary> sounds_;
   TaskId messageTask_ = 0;
+  ShownMessage shownMessage_{};
   bool hintRequest_ = false;
   bool progressUnrecorded_ = false;  // pcount holds a step its record key does not yet
   int chargedSkip_ = 0;              // the skip whose charge the shell has open (its number)
@@ -577,7 +578,6 @@ class GameMcOf : public GameMc {
   ClassicState& state() override { return data_; }
 
  private:
-  ShownMessage shownMessage_{};
   Data data_;
 };
 

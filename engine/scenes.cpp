@@ -79,9 +79,11 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
                     const std::vector<StateFrame>& frames) {
   std::vector<std::pair<int, std::string>> at;
   for (const auto& f : frames) {
-    const int n = f.at.resolve(*clip);
-    if (n < 1) {
-      traceWarn("engine", "state words: " + clip->name() + " has no frame '" + f.at.label + "'");
+    const int n = !f.label.empty() ? clip->frameOf(f.label)
+                  : f.frame < 0      ? clip->totalFrames() + 1 + f.frame
+                                     : f.frame;
+    if (n < 1 || n > clip->totalFrames()) {
+      traceWarn("engine", "state words: " + clip->name() + " has no frame '" + f.label + "'");
       continue;
     }
     at.emplace_back(n, f.words);

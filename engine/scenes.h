@@ -15,13 +15,14 @@
 // level's hook `sceneEntered`.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/conditions.h"
-#include "engine/objects.h"
+#include "platform/display/display.h"
 #include "platform/movie/movie.h"
 
 namespace lf::engine {
@@ -64,9 +65,10 @@ struct BackHint {
 // bowl shut or cut open): on each frame `at` it rests on, its caption is its title with the
 // state's words ("lever slot (lever: down)"; the words alone for a clip with no title), both in
 // the player's language, so that two states drawn alike still read apart. On other frames (and
-// while it plays) it keeps its title.
+// while it plays) it keeps its title. A frame is given by number or by label.
 struct StateFrame {
-  At at;
+  int frame = 0;          // counted from the end when below 0 (-1: the last frame)
+  std::string label{};    // in place of `frame`
   std::string words;
 };
 struct StateWords {

@@ -71,9 +71,9 @@ engine::SceneRows sceneRows() {
       // dog eats only from an opened packet).
       {.label = "iner4",
        .states = {{.clip = "bowl",
-                   .frames = {{.at = 1, .words = "bowl: empty"},
-                              {.at = "s1", .words = "bowl: Pedigree, packet shut"},
-                              {.at = engine::At::last(), .words = "bowl: Pedigree, packet cut open"}}}}},
+                   .frames = {{.frame = 1, .words = "bowl: empty"},
+                              {.label = "s1", .words = "bowl: Pedigree, packet shut"},
+                              {.frame = -1, .words = "bowl: Pedigree, packet cut open"}}}}},
   };
 }
 

@@ -47,7 +47,7 @@ engine::SceneRows sceneRows() {
       {.label = "zoom8",
        .messages = {says(5, all(F("lever_hit")))},
        .states = {{.clip = "lanim",
-                   .frames = {{.at = "end", .words = "lever: up"}, {.at = "end1", .words = "lever: down"}},
+                   .frames = {{.label = "end", .words = "lever: up"}, {.label = "end1", .words = "lever: down"}},
                    .on = "lever"}}},
       {.label = "zoom13", .messages = {says(5, all(F("puzzlesolved2")))}},
       {.label = "zoom17",
