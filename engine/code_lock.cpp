@@ -149,7 +149,7 @@ void CodeLock::enterFront() {
     gotoAndStop(restFrame());
     return;
   }
-  if (!flag(row_.clueFlag)) notice(row_.notice);
+  if (clueMissing()) notice(row_.notice);
   for (size_t k = 1; k <= row_.front->code.size(); ++k)
     if (auto w = frontWheelAt(k)) w->gotoAndStop(row_.start);
   listenFront(true);
@@ -220,6 +220,13 @@ void CodeLock::listenTurns(bool on) {
   }
 }
 
+bool CodeLock::clueMissing() const {
+  if (!row_.clueFlag.empty()) return !flag(row_.clueFlag);
+  if (row_.needs.op == Cond::Op::Always) return true;
+  const GameMc* m = logic();
+  return !m || !m->holds(row_.needs);
+}
+
 void CodeLock::enterLock() {
   stop();
   passed_ = false;
@@ -229,7 +236,7 @@ void CodeLock::enterLock() {
   if (!solved && !row_.restFlag.empty())
     if (GameMc* m = logic())
       if (FieldBase* f = m->state().field(row_.restFlag)) f->assign(Value(true));
-  if (!solved && !flag(row_.clueFlag)) notice(row_.notice);
+  if (!solved && clueMissing()) notice(row_.notice);
   if (solved) {
     gotoAndStop(totalFrames());
     return;

@@ -39,7 +39,8 @@ engine::SceneRows sceneRows() {
       {.label = "zoom8", .messages = {says(4, all(F("ball_hit")))}},
       {.label = "zoom12", .messages = {says(4, all(F("light_hit")))}},
       {.label = "zoom13", .messages = {says(5, all(F("hammer_hit1")))}},
-      {.label = "zoom14", .messages = {says(5, all(F("puzzlesolved5")))}},
+      // The code lock of the third room waits for its clue (the scroll), not for an item.
+      {.label = "zoom14", .messages = {says(4, all(F("puzzlesolved5")))}},
       {.label = "zoom15", .messages = {says(5, all(F("hammer_hit2")))}},
       {.label = "zoom19", .messages = {says(5, all(F("opener_hit")))}},
       {.label = "zoom21", .messages = {says(5, all(F("shovel_hit")))}},
