@@ -318,7 +318,12 @@ void CodeLock::clickFun() {
     frames.push_back(w ? w->currentFrame() : 0);
   }
   GameMc* m = logic();
-  if (!m || !codeMatches(row_, frames) || !m->holds(row_.needs)) return;
+  if (!m || !codeMatches(row_, frames)) return;
+  if (!m->holds(row_.needs)) {
+    // The right code on a lock whose clue is still to be found: it says why it stays shut.
+    if (row_.notice > 0 && clueMissing()) notice(row_.notice);
+    return;
+  }
   passed_ = true;
   if (row_.passHidesHints) hideHints();
   save(row_.solvedFlag);
