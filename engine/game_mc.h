@@ -538,6 +538,8 @@ class GameMc : public MovieClip {
   void finishPlaces(const UseRule& rule);
   // The target of a rule that fits a drop of `item` in view `here`, tested on the game as it
   // stands now; nullptr when it does not fit.
+  // The item is dropped on the rule's target, in its view, before the rule can take it.
+  bool dropTooEarly(const UseRule& rule, const MovieClip& dragged, int item, const std::string& here);
   std::shared_ptr<MovieClip> fitsDrop(const UseRule& rule, const MovieClip& dragged, int item,
                                       const std::string& here);
   // What a fitting rule does to its target; the item leaves the strip only while `used` is
