@@ -1,0 +1,69 @@
+// What a step did can be read on the screen: a clip whose frames are states a player set is
+// captioned with the state's words on the frame it rests on (level 15's lever, level 8's bowl),
+// and a control that takes no tap yet says why when tapped (level 9's clock hands). Each case
+// is reached by its walkthrough and played through taps and drops.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/game_mc.h"
+#include "platform/display/display.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::leveltest {
+namespace {
+
+std::string captionOf(engine::GameMc& mc, const std::string& path) {
+  auto c = std::dynamic_pointer_cast<MovieClip>(mc.lookup(path));
+  return c ? c->caption() : "<no " + path + ">";
+}
+
+TEST(levels_states, level15_lever_reads_up_and_then_down_once_pulled) {
+  Walkthrough w(15, HostKind::Double);
+  w.playTo("second-red-lever");
+  engine::GameMc& mc = w.host().logic();
+  ASSERT_TRUE(w.host().run("tap game.zoom8\nadvance 100\nassert-label game zoom8"));
+  EXPECT_EQ(captionOf(mc, "lanim.lever"), "lever: up");
+  ASSERT_TRUE(w.host().run("tap game.lanim.mc\nadvance 200"));
+  EXPECT_EQ(captionOf(mc, "lanim.lever"), "") << "no state words while it moves";
+  ASSERT_TRUE(w.host().run("advance 2600\ntap game.zoom8\nadvance 100\nassert-label game zoom8"));
+  EXPECT_EQ(captionOf(mc, "lanim.lever"), "lever: down");
+}
+
+TEST(levels_states, level08_bowl_reads_empty_then_the_packet_shut_then_cut_open) {
+  Walkthrough w(8, HostKind::Double);
+  w.playTo("second-buttons");
+  engine::GameMc& mc = w.host().logic();
+  ASSERT_TRUE(w.host().run("tap-item 26\nadvance 100\nassert-label game iner4"));
+  EXPECT_EQ(captionOf(mc, "bowl"), "bowl: empty");
+  ASSERT_TRUE(w.host().run("drag-item 18 game.bowl\nadvance 1000"));
+  EXPECT_EQ(captionOf(mc, "bowl"), "bowl: Pedigree, packet shut");
+  ASSERT_TRUE(w.host().run("drag-item 1 game.bowl\nadvance 2000\nassert-saved scissor_hit2 true"));
+  EXPECT_EQ(captionOf(mc, "bowl"), "bowl: Pedigree, packet cut open");
+}
+
+// The packet, or the bowl, offered to the hungry dog is refused with a word.
+TEST(levels_states, level08_dog_offered_the_packet_says_why_it_takes_nothing) {
+  Walkthrough w(8, HostKind::Double);
+  w.playTo("second-buttons");
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.main2\nadvance 100\n"
+                           "tap game.zoom33\nadvance 100\n"
+                           "assert-label game zoom33\nassert-visible game.Mtxt false\n"
+                           "drag-item 26 game.dog\nadvance 100\n"
+                           "assert-visible game.Mtxt true\nassert-frame game.Mtxt 6\n"
+                           "assert-saved pedigree_hit1 false"));
+}
+
+TEST(levels_states, level09_clock_hands_say_they_are_stuck_until_the_honey_is_warmed) {
+  Walkthrough w(9, HostKind::Double);
+  w.playTo("lighter-lock");
+  ASSERT_TRUE(w.host().run("tap game.zoom18\nadvance 50\ndrag-item 16 game.A.A1\nadvance 2600\n"
+                           "tap game.A.zoom16\nadvance 50\nassert-label game zoom16\n"
+                           "tap game.clocks.C1.n1\nadvance 50\n"
+                           "assert-frame game.clocks.C1.n1 1\n"
+                           "assert-visible game.Mtxt true\nassert-frame game.Mtxt 8"));
+}
+
+}  // namespace
+}  // namespace lf::leveltest
