@@ -43,16 +43,16 @@ TEST(levels_states, level08_bowl_reads_empty_then_the_packet_shut_then_cut_open)
   EXPECT_EQ(captionOf(mc, "bowl"), "bowl: Pedigree, packet cut open");
 }
 
-// The packet, or the bowl, offered to the hungry dog is refused with a word.
+// The food still in its packet, offered to the hungry dog, is refused with a word.
 TEST(levels_states, level08_dog_offered_the_packet_says_why_it_takes_nothing) {
   Walkthrough w(8, HostKind::Double);
   w.playTo("second-buttons");
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.main2\nadvance 100\n"
-                           "tap game.zoom33\nadvance 100\n"
-                           "assert-label game zoom33\nassert-visible game.Mtxt false\n"
-                           "drag-item 26 game.dog\nadvance 100\n"
-                           "assert-visible game.Mtxt true\nassert-frame game.Mtxt 6\n"
-                           "assert-saved pedigree_hit1 false"));
+  for (const char* line :
+       {"tap game.downbtn", "advance 100", "tap game.main2", "advance 100", "tap game.zoom33",
+        "advance 100", "assert-label game zoom33", "assert-visible game.Mtxt false",
+        "drag-item 18 game.dog", "advance 100", "assert-visible game.Mtxt true",
+        "assert-frame game.Mtxt 6", "assert-saved pedigree_hit1 false"})
+    ASSERT_TRUE(w.host().run(line)) << line;
 }
 
 TEST(levels_states, level09_clock_hands_say_they_are_stuck_until_the_honey_is_warmed) {
