@@ -293,7 +293,11 @@ void Board::exchange() {
 
 void Board::moved() {
   GameMc* m = logic();
-  if (!solved_ && m && atGoal(row_, layout_) && m->holds(row_.needs)) solve(row_.inputOffOnSolve);
+  if (solved_ || !m || !atGoal(row_, layout_)) return;
+  if (m->holds(row_.needs))
+    solve(row_.inputOffOnSolve);
+  else if (row_.notice > 0)
+    notice(row_.notice);
 }
 
 void Board::solve(bool inputOffNow) {

@@ -149,7 +149,7 @@ void CodeLock::enterFront() {
     gotoAndStop(restFrame());
     return;
   }
-  if (!flag(row_.clueFlag)) notice(row_.notice);
+  if (clueMissing()) notice(row_.notice);
   for (size_t k = 1; k <= row_.front->code.size(); ++k)
     if (auto w = frontWheelAt(k)) w->gotoAndStop(row_.start);
   listenFront(true);
@@ -220,6 +220,13 @@ void CodeLock::listenTurns(bool on) {
   }
 }
 
+bool CodeLock::clueMissing() const {
+  if (!row_.clueFlag.empty()) return !flag(row_.clueFlag);
+  if (row_.needs.op == Cond::Op::Always) return true;
+  const GameMc* m = logic();
+  return !m || !m->holds(row_.needs);
+}
+
 void CodeLock::enterLock() {
   stop();
   passed_ = false;
@@ -229,7 +236,7 @@ void CodeLock::enterLock() {
   if (!solved && !row_.restFlag.empty())
     if (GameMc* m = logic())
       if (FieldBase* f = m->state().field(row_.restFlag)) f->assign(Value(true));
-  if (!solved && !flag(row_.clueFlag)) notice(row_.notice);
+  if (!solved && clueMissing()) notice(row_.notice);
   if (solved) {
     gotoAndStop(totalFrames());
     return;
@@ -311,7 +318,12 @@ void CodeLock::clickFun() {
     frames.push_back(w ? w->currentFrame() : 0);
   }
   GameMc* m = logic();
-  if (!m || !codeMatches(row_, frames) || !m->holds(row_.needs)) return;
+  if (!m || !codeMatches(row_, frames)) return;
+  if (!m->holds(row_.needs)) {
+    // The right code on a lock whose clue is still to be found: it says why it stays shut.
+    if (row_.notice > 0 && clueMissing()) notice(row_.notice);
+    return;
+  }
   passed_ = true;
   if (row_.passHidesHints) hideHints();
   save(row_.solvedFlag);

@@ -66,7 +66,8 @@ struct CodeLockRow {
     // What must hold besides the code for this clip (a clue of its own).
     std::optional<Cond> needs{};
     // Its notice while the clue is missing (0: none, for a clip standing in a room), and the
-    // clue flag that ends it ("": shown while the lock is shut).
+    // clue flag that ends it ("": shown while what the lock needs besides the code does not
+    // hold, or while it is shut when it needs nothing more).
     std::optional<int> notice{};
     std::optional<std::string> clueFlag{};
     // A flag it sets, without saving it, each time it comes to rest unsolved.
@@ -86,7 +87,8 @@ struct CodeLockRow {
   std::string view{};  // the close-up the lock stands in (taps count only there)
   std::string solvedFlag{};
   Cond needs{};            // what must hold besides the code
-  std::string clueFlag{};  // the notice `notice` shows while neither this nor solvedFlag is set
+  // The notice `notice` shows while neither this nor solvedFlag is set ("": see clueMissing).
+  std::string clueFlag{};
   int notice = 0;
   std::vector<int> code{};  // the wheel frames that open it
   std::string wheel = "N";  // wheels <wheel>1..<wheel><code.size()>
@@ -214,6 +216,10 @@ class CodeLock : public ObjectClip {
   void listenFront(bool on);
   void testFront();
   void enterLock();
+  // The lock's clue is still to be found: its clue flag is not set, or, for a clip that names
+  // none, what it needs besides the code does not hold yet ("Find the clue first." is not said
+  // of a lock whose clue was seen).
+  bool clueMissing() const;
   void opened();
   // The other clips of this lock on the screen (its twins in the same view), unsolved.
   void eachTwin(const std::function<void(CodeLock&)>& fn) const;

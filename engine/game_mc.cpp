@@ -86,6 +86,9 @@ void GameMc::sceneStep(const std::string& label) {
   if (std::string close = closeTargetOf(scenes, label, byClose); !close.empty()) lastFrame = close;
   if (room || (inner && options_.scenes.innerHidesMessage))
     if (auto m = clip("Mtxt")) m->setVisible(false);
+  // A message speaks of the view it was shown in: it does not stay up in the next one.
+  if (const ShownMessage* shown = messageShown(); shown && shown->view != label)
+    if (auto m = clip("Mtxt")) m->setVisible(false);
   if (row) {
     // Seen flags first: a room may hide a spot on the very showing that marks it done.
     for (const auto& f : row->seen) state().save(f, Value(true));
@@ -98,9 +101,14 @@ void GameMc::sceneStep(const std::string& label) {
       auto hint = clip("DownHintpath_mc");
       if (button && hint) hint->setPosition(button->x(), button->y());
     }
+    for (const auto& st : row->states)
+      if (auto c = std::dynamic_pointer_cast<MovieClip>(lookup(st.clip))) {
+        auto shows = st.on.empty() ? c : std::dynamic_pointer_cast<MovieClip>(c->lookup(st.on));
+        if (shows) showStateWords(c, *shows, st.frames);
+      }
     for (const auto& m : row->messages)
       if (engine::holds(m.when, reader)) {
-        showMessage(m.frame, m.ms > 0 ? m.ms : options_.scenes.messageMs);
+        showMessage(m.frame, m.ms > 0 ? m.ms : options_.scenes.messageMs, m.when);
         break;
       }
   }
@@ -132,9 +140,10 @@ void GameMc::closeUpScene(const std::string& label, const std::string& back) {
   backFrame = back;
 }
 
-void GameMc::showMessage(int frame, double ms) {
+void GameMc::showMessage(int frame, double ms, std::optional<Cond> when) {
   auto m = clip("Mtxt");
   if (!m) return;
+  shownMessage_ = {.frame = frame, .view = currentLabel(), .when = std::move(when)};
   m->setVisible(true);
   m->gotoAndStop(frame);
   // The message's words are a clip of language frames, or (level 19) a text field the words
@@ -145,6 +154,19 @@ void GameMc::showMessage(int frame, double ms) {
   Loop::current().callLater(ms, [weak] {
     if (auto mm = weak.lock()) mm->setVisible(false);
   });
+}
+
+const GameMc::ShownMessage* GameMc::messageShown() const {
+  auto m = clip("Mtxt");
+  if (!m || !m->visible() || shownMessage_.frame == 0 || m->currentFrame() != shownMessage_.frame)
+    return nullptr;
+  return &shownMessage_;
+}
+
+void GameMc::stateChanged() {
+  const ShownMessage* shown = messageShown();
+  if (shown && shown->when && !holds(*shown->when))
+    if (auto m = clip("Mtxt")) m->setVisible(false);
 }
 
 CondReader GameMc::condReader() const {
@@ -200,6 +222,10 @@ void GameMc::go(const std::string& label) {
     traceWarn(kTag, describe() + ": no label '" + label + "'");
     return;
   }
+  // A message speaks of the view it was shown in (also when the next is no scene of the rows,
+  // the level's end).
+  if (const ShownMessage* shown = messageShown(); shown && shown->view != label)
+    if (auto m = clip("Mtxt")) m->setVisible(false);
   gotoAndStop(label);
   // An item the state says is used up leaves the strip whatever view its step played in (or
   // was left before it played), unless this is the inner view it is used in.

@@ -116,8 +116,19 @@ class GameMc : public MovieClip {
   // The common head of room and close-up scripts: resume point, marker, back target.
   void roomScene(const std::string& label);
   void closeUpScene(const std::string& label, const std::string& back);
-  // Shows frame `frame` of `Mtxt` for `ms`.
-  void showMessage(int frame, double ms);
+  // Shows frame `frame` of `Mtxt` for `ms`, in the view on screen: entering another view hides
+  // it, and a message shown on entry while `when` holds goes as soon as `when` stops holding.
+  void showMessage(int frame, double ms, std::optional<Cond> when = std::nullopt);
+  // The message on screen: its frame, the view it was shown in and the condition it stands by
+  // (none for a notice of a tap); nullptr when `Mtxt` shows none.
+  struct ShownMessage {
+    int frame = 0;
+    std::string view;
+    std::optional<Cond> when;
+  };
+  const ShownMessage* messageShown() const;
+  // A saved field changed: a message whose condition no longer holds goes.
+  void stateChanged();
   // Hook: the notice `n` an object asks for (a lock whose clue is not seen yet); by default
   // frame n of `Mtxt` for 2 s.
   virtual void notice(int n) { showMessage(n, 2000); }
@@ -540,6 +551,8 @@ class GameMc : public MovieClip {
   void finishPlaces(const UseRule& rule);
   // The target of a rule that fits a drop of `item` in view `here`, tested on the game as it
   // stands now; nullptr when it does not fit.
+  // The item is dropped on the rule's target, in its view, before the rule can take it.
+  bool dropTooEarly(const UseRule& rule, const MovieClip& dragged, int item, const std::string& here);
   std::shared_ptr<MovieClip> fitsDrop(const UseRule& rule, const MovieClip& dragged, int item,
                                       const std::string& here);
   // What a fitting rule does to its target; the item leaves the strip only while `used` is
@@ -563,6 +576,7 @@ class GameMc : public MovieClip {
   std::map<std::string, std::function<void()>> scenes_;
   std::unique_ptr<SoundLibrary> sounds_;
   TaskId messageTask_ = 0;
+  ShownMessage shownMessage_{};
   bool hintRequest_ = false;
   bool progressUnrecorded_ = false;  // pcount holds a step its record key does not yet
   std::map<std::string, std::function<void()>> heldSteps_;  // holdStep's steps by name

@@ -769,6 +769,16 @@ std::shared_ptr<MovieClip> GameMc::fitsDrop(const UseRule& rule, const MovieClip
   return target;
 }
 
+bool GameMc::dropTooEarly(const UseRule& rule, const MovieClip& dragged, int item,
+                          const std::string& here) {
+  if (rule.notYet <= 0 || rule.item != item || rule.label != here) return false;
+  if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) return false;
+  auto target = clip(rule.target);
+  if (!target) return false;
+  auto area = rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
+  return area && dragged.hitTestObject(*area);
+}
+
 bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo) {
   // Every rule is tested against the game as it stood when the item was let go, and each one
   // that fitted then runs, in table order. A rule that only this drop made fit (by a flag an
@@ -777,6 +787,12 @@ bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, 
   std::vector<std::pair<const UseRule*, std::shared_ptr<MovieClip>>> fitting;
   for (const UseRule& rule : useRules)
     if (auto target = fitsDrop(rule, *dragged, item, here)) fitting.emplace_back(&rule, target);
+  if (fitting.empty())
+    for (const UseRule& rule : useRules)
+      if (dropTooEarly(rule, *dragged, item, here)) {
+        notice(rule.notYet);
+        break;
+      }
   // The dropped item leaves the strip (or counts one piece down) once, with the first rule
   // that uses it up: after that the dragged slot may already show the next item.
   bool used = false;

@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "platform/display/stage.h"
+#include "platform/trace/trace.h"
+
 namespace lf::engine {
 
 bool isRoomLabel(std::string_view l) {
@@ -57,6 +60,8 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool 
     if (isRoomLabel(backTargetOf(rows, r.label, byClose)))
       u.addPath(logicSymbol, "downbtn", r.label);
     if (!r.messages.empty()) u.addPath(logicSymbol, "Mtxt", r.label);
+    for (const auto& st : r.states)
+      u.addPath(logicSymbol, st.on.empty() ? st.clip : st.clip + "." + st.on, r.label);
     if (r.backHint) {
       u.addPath(logicSymbol, r.backHint->whenDone, r.label);
       u.addPath(logicSymbol, r.backHint->otherwise, r.label);
@@ -68,6 +73,34 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool 
     for (const auto& s : r.spots)
       if (!byClose && !sceneRow(rows, s.spot)) u.addPath(logicSymbol, "downbtn", s.spot);
   return u;
+}
+
+void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
+                    const std::vector<StateFrame>& frames) {
+  std::vector<std::pair<int, std::string>> at;
+  for (const auto& f : frames) {
+    const int n = !f.label.empty() ? clip->frameOf(f.label)
+                  : f.frame < 0      ? clip->totalFrames() + 1 + f.frame
+                                     : f.frame;
+    if (n < 1 || n > clip->totalFrames()) {
+      traceWarn("engine", "state words: " + clip->name() + " has no frame '" + f.label + "'");
+      continue;
+    }
+    at.emplace_back(n, f.words);
+  }
+  std::weak_ptr<MovieClip> weak = clip;
+  shows.setCaption([weak, at = std::move(at)](const MovieClip& c) -> std::string {
+    auto state = weak.lock();
+    if (!state || state->isPlaying()) return "";
+    for (const auto& [n, words] : at) {
+      if (n != state->currentFrame()) continue;
+      const Stage* st = c.stage();
+      auto inWords = [st](std::string_view w) { return st ? st->translate(w) : std::string(w); };
+      const std::string title = inWords(c.title());
+      return title.empty() ? inWords(words) : title + " (" + inWords(words) + ")";
+    }
+    return "";
+  });
 }
 
 }  // namespace lf::engine

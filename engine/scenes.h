@@ -15,12 +15,14 @@
 // level's hook `sceneEntered`.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/conditions.h"
+#include "platform/display/display.h"
 #include "platform/movie/movie.h"
 
 namespace lf::engine {
@@ -59,6 +61,24 @@ struct BackHint {
   std::string otherwise;
 };
 
+// A clip of a view whose frames are states a player set or a step needs (a lever up or down, a
+// bowl shut or cut open): on each frame `at` it rests on, its caption is its title with the
+// state's words ("lever slot (lever: down)"; the words alone for a clip with no title), both in
+// the player's language, so that two states drawn alike still read apart. On other frames (and
+// while it plays) it keeps its title. A frame is given by number or by label.
+struct StateFrame {
+  int frame = 0;          // counted from the end when below 0 (-1: the last frame)
+  std::string label{};    // in place of `frame`
+  std::string words;
+};
+struct StateWords {
+  std::string clip;  // its instance path below the logic clip
+  std::vector<StateFrame> frames{};
+  // The child of the clip that carries the words, where the clip's own box holds its controls
+  // (a lever drawn inside the slot that pulls it); empty: the clip itself.
+  std::string on{};
+};
+
 struct SceneRow {
   std::string label;
   // Where the back button ("downbtn") leads; empty: the room whose spots name this view.
@@ -72,7 +92,13 @@ struct SceneRow {
   std::vector<SceneSpot> spots{};        // a room's hot spots
   std::vector<HintMark> marks{};
   std::optional<BackHint> backHint{};
+  std::vector<StateWords> states{};  // clips captioned by their state (see StateWords)
 };
+
+// Captions `shows` (the state clip itself, or a child of it) by the frame `clip` rests on, as
+// `StateWords` says.
+void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
+                    const std::vector<StateFrame>& frames);
 
 using SceneRows = std::vector<SceneRow>;
 

@@ -24,6 +24,7 @@ FieldBase::FieldBase(LevelState& owner, std::string name, std::string key, Field
 void FieldBase::write() const {
   if (!persisted()) return;
   owner_.writeKey(key_, value());
+  if (GameMc* mc = owner_.stageIns()) mc->stateChanged();
 }
 
 Flag::Flag(LevelState& s, std::string name, bool start)

@@ -84,6 +84,10 @@ struct UseRule {
   ClipState state = ClipState::at(1);
   std::vector<std::string> need{};
   std::function<bool(GameMc&)> when{};
+  // The notice (a frame of `Mtxt`) shown when the item is dropped on the target while the rule
+  // cannot take it yet (a flag of `need` unset, `when` failing, the target not in `state`):
+  // the drop says why nothing happened. 0: none.
+  int notYet = 0;
   // What it does on a match.
   bool progress = true;                   // NProgresscheck
   std::string sound{};                    // playsound

@@ -28,6 +28,7 @@ engine::UseRule wheel(int item, int socket) {
           .target = "H",
           .resultFlag = "Bhit" + n,
           .state = ClipState::at(2),
+          .notYet = 5,  // dropped while the board's door is shut: the key is wanted first
           .progress = true,
           .sound = "ObjectFix",
           .playFrom = {},
@@ -43,10 +44,12 @@ const std::vector<engine::UseRule>& useRules() {
     std::vector<engine::UseRule> r = {
         reveal(4, "iner9", "i4_Hit", 1),
         reveal(9, "iner2", "i9_Hit", 1),
+        // The Hammer drives the chisel into the stone block.
         {.item = 11,
          .label = "iner2",
          .resultFlag = "i11_Hit",
          .state = ClipState::labelled("end"),
+         .notYet = 5,  // dropped before the chisel is in: an item is wanted first
          .playFrom = ClipState::labelled("ss")},
         // The key opens the door B1 of the wheel board while the board is still closed.
         {.item = 10,

@@ -81,6 +81,7 @@ engine::BoardRow swapPuzzleRow() {
           .marker = "m",
           .moveDelayMs = 200,
           .needs = engine::all(engine::T("M_Move")),
+          .notice = 5,  // the right layout before the mobile is on: an item is wanted
           .solvedFlag = "D1_Move",
           .solvedDelayMs = 500,
           .cues = {off(2), sound(14, "Slide"), on(22)},

@@ -72,7 +72,8 @@ engine::SceneRows sceneRows() {
       {.label = "zoom18", .seen = {"clock_Seen"}},
       {.label = "zoom19", .messages = {says(4, any(F("clock_Seen"), F("arrow_Seen")))}},
       // The fuse box's close-up (its puzzle's skip is a skip row).
-      {.label = "zoom20", .messages = {says(4, all(F("M_Move")))}},
+      // The fuse board draws its goal; what it waits for is the mobile, an item.
+      {.label = "zoom20", .messages = {says(5, all(F("M_Move")))}},
       {.label = "zoom21",
        .messages = {says(5, all(F("i18_Hit"))),
                     says(4, any(F("num_Seen1"), F("num_Seen2"), F("num_Seen3")))}},

@@ -45,8 +45,9 @@ engine::SceneRows sceneRows() {
                  spot("zoom38", "paper_taken4"), {.spot = "zoom39"}}},
       {.label = "zoom13", .messages = {says(5, all(F("i10_Hit")))}},
       {.label = "zoom14", .messages = {says(5, all(F("i11_Hit")))}},
+      // The code locks of rooms 2 and 3 say so while they are shut (message 8).
       {.label = "zoom16",
-       .messages = {says(5, all(F("num1_Corrected")))}},
+       .messages = {says(8, all(F("num1_Corrected")))}},
       // The reminder goes once the clue of zoom17 is seen: then only the taps are left to do.
       {.label = "zoom18",
        .messages = {says(4, all(F("Frame_Clicked"), F("Clue_saw8")))}},
@@ -54,12 +55,19 @@ engine::SceneRows sceneRows() {
       {.label = "zoom21", .messages = {says(5, all(F("i14_Hit")))}},
       {.label = "zoom24", .messages = {says(5, all(F("i16_Hit")))}},
       {.label = "zoom25",
-       .messages = {says(5, all(F("num2_Corrected")))}},
+       .messages = {says(8, all(F("num2_Corrected")))}},
       // The reminder goes once the candles show the code: then only the dials are left to do.
       {.label = "zoom31",
        .messages = {says(4, all(F("num3_Corrected"), F("Clue_saw7")))}},
       {.label = "zoom39",
        .messages = {says(5, all(F("i31_Hit"))), says(4, all(T("i31_Hit"), F("Frame_Clicked1")))}},
+      // The stove reads unlit, lit, or lit with the pan on it.
+      {.label = "zoom37",
+       .states = {{.clip = "FAnim",
+                   .frames = {{.frame = 1, .words = "not lit"},
+                              {.label = "a", .words = "lit"},
+                              {.label = "b", .words = "lit, pan on"}},
+                   .on = "f"}}},
       {.label = "zoom40", .room = "main4"},
       // The wood of main1: its close button returns to main1; not a resume point.
       {.label = "zoom60",

@@ -67,6 +67,13 @@ engine::SceneRows sceneRows() {
       {.label = "zoom31", .messages = {says(4, all(F("Clue4_Saw")))}},
       // The wall of zoom26 shows the basin's taps: seen on every entry.
       {.label = "zoom26", .seen = {"Clue6_Saw"}},
+      // The bowl of iner4 reads empty, with the food's packet shut, or with it cut open (the
+      // dog eats only from an opened packet).
+      {.label = "iner4",
+       .states = {{.clip = "bowl",
+                   .frames = {{.frame = 1, .words = "bowl: empty"},
+                              {.label = "s1", .words = "bowl: Pedigree, packet shut"},
+                              {.frame = -1, .words = "bowl: Pedigree, packet cut open"}}}}},
   };
 }
 

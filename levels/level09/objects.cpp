@@ -329,7 +329,8 @@ void Clock9::init() {
   addFrameScript(1, [this] {
     stop();
     inputOn();
-    if (!flag("i15_Hit")) return;
+    // Before the lighter has warmed the honey the hands take taps only to say that they are
+    // stuck (notice 8).
     for (const char* h : {"n1", "n2"})
       if (auto hand = getChildByName(h)) {
         tappable(hand);
@@ -341,6 +342,10 @@ void Clock9::init() {
 void Clock9::clickFun(Event& e) {
   auto hand = std::dynamic_pointer_cast<MovieClip>(e.currentTarget());
   if (!hand) return;
+  if (!flag("i15_Hit")) {
+    if (engine::GameMc* m = logic()) m->notice(8);
+    return;
+  }
   hand->gotoAndStop(engine::nextWheelFrame(hand->currentFrame(), hand->totalFrames()));
   auto n1 = childClip(*this, "n1"), n2 = childClip(*this, "n2");
   if (!n1 || !n2) return;

@@ -48,16 +48,16 @@ void usePieces(engine::ObjectClip& lock) {
 // that follows the same flags and opens with them (some with a code or clue of their own).
 std::vector<engine::CodeLockRow> lockRows() {
   return {
-      // The bottle lock: its clue is seen in zoom23.
+      // The bottle lock: its clue is seen in zoom23; until then it says so (notice 4).
       {.view = "zoom1", .solvedFlag = "num1_Corrected", .needs = all(T("Clue_saw1")),
-       .code = {3, 5, 2, 4}, .body = "lock1", .turnHidesHints = true, .openDelayMs = 500,
+       .clueFlag = "Clue_saw1", .notice = 4, .code = {3, 5, 2, 4}, .body = "lock1", .turnHidesHints = true, .openDelayMs = 500,
        .wraps = true, .cues = {on(9)}, .offer = item(kBottle, "bottle_taken1"),
        .passSound = "slide",
        .placements = {{.symbol = "hhg_254"},
                       // Its twin's wheels show their frame plus one (frame 2 shows 3), so its
                       // frames 2, 4, 1, 3 read 3 5 2 4 as the clue does.
                       {.symbol = "hhgcopy_190", .view = "main2", .code = {2, 4, 1, 3}, .body = "",
-                       .firstFace = 2}}},
+                       .firstFace = 2, .notice = 0}}},
       // The battery lock: its clue is the water of zoom2; the batteries lie behind it.
       {.view = "zoom3", .solvedFlag = "num2_Corrected", .needs = all(T("Clue_saw2")),
        .code = {2, 6, 5, 3, 4}, .body = "lock1", .openDelayMs = 500, .wraps = true,

@@ -65,9 +65,10 @@ engine::SceneRows sceneRows() {
       {.label = "zoom22", .room = "main4", .messages = {says(4, all(F("num2_corrected")))}},
       {.label = "zoom23", .room = "main3", .messages = {says(4, all(F("color_Clicked")))}},
       {.label = "zoom24", .room = "zoom25"},  // opened from the exit door's close-up
+      // The exit door waits for its three pieces, which are items: "You need an item here."
       {.label = "zoom25",
        .room = "main1",
-       .messages = {says(4, any(F("i9_Hit"), F("i17_Hit"), F("i21_Hit")))}},
+       .messages = {says(5, any(F("i9_Hit"), F("i17_Hit"), F("i21_Hit")))}},
   };
 }
 

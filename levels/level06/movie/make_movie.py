@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    INERT, INTERFACE_SOUNDS, LEVEL7_INTERFACE, back_button, caption, clip, close_button,
+    INERT, INTERFACE_SOUNDS, LEVEL7_INTERFACE, add_message, back_button, caption, clip, close_button,
     description, grid_spots, hint_marks, hot_spots, item_names, item_pictures, level7_play_frame,
     logic_clip, logic_rows, numbered, output_folder, picture, place, progress_bar, renames,
     slot_counts, sounds, spot_glows, take_over, text, write_movie)
@@ -326,4 +326,18 @@ logic_clip(S, 6, 80, LABELS, P, T)
 sounds(S, INTERFACE_SOUNDS + ["Slide", "Slide1", "dooropen", "waterfill", "fire", "stonedrag",
           "bulp", "KeyOpen", "knife", "axecut", "coin", "watermove", "wooddrop", "boilwat", "stone",
           "light", "wheel"])
+# Message 8: a code lock still shut (its clue may have been seen: only the code is left).
+add_message(S, 6, 8, [
+    "The lock opens with the right code.", "يُفتح القفل بالرمز الصحيح.",
+    "Låsen åbner med den rigtige kode.", "Le cadenas s'ouvre avec le bon code.",
+    "Das Schloss öffnet sich mit dem richtigen Code.", "Η κλειδαριά ανοίγει με τον σωστό κωδικό.",
+    "Il lucchetto si apre con il codice giusto.", "錠は正しい暗証番号で開きます。",
+    "자물쇠는 올바른 암호로 열립니다.", "Mangga dibuka dengan kod yang betul.",
+    "Zamek otwiera się właściwym kodem.", "O cadeado abre com o código certo.",
+    "Замок открывается правильным кодом.", "El candado se abre con el código correcto.",
+    "Låset öppnas med rätt kod.", "Kilit doğru şifreyle açılır.", "Ổ khóa mở bằng mã đúng.",
+    "输入正确的密码就能打开锁。", "輸入正確的密碼就能打開鎖。", "Het slot gaat open met de juiste code.",
+    "Zámek se otevře správným kódem.", "ताला सही कोड से खुलता है।", "กุญแจเปิดได้ด้วยรหัสที่ถูกต้อง",
+    "A zár a helyes kóddal nyílik.", "Gembok terbuka dengan kode yang benar."])
+
 write_movie(OUT, 6, S)

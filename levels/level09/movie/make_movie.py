@@ -34,6 +34,25 @@ for p in msg.get("placements", []):
     if p["symbol"] == "Msg9_7":
         p["frames"] = [7, 7]
 
+# Message 8: a clock's hand tapped before the hands can turn.
+HANDS_STUCK = [
+    "The hands will not turn yet.", "العقارب لا تدور بعد.", "Viserne kan ikke drejes endnu.",
+    "Les aiguilles ne tournent pas encore.", "Die Zeiger lassen sich noch nicht drehen.",
+    "Οι δείκτες δεν γυρίζουν ακόμα.", "Le lancette non girano ancora.", "針はまだ回りません。",
+    "바늘이 아직 돌아가지 않습니다.", "Jarum belum boleh dipusingkan.",
+    "Wskazówek nie da się jeszcze obrócić.", "Os ponteiros ainda não giram.",
+    "Стрелки пока не поворачиваются.", "Las agujas aún no giran.", "Visarna går inte att vrida än.",
+    "Akrep ve yelkovan henüz dönmüyor.", "Kim đồng hồ chưa xoay được.", "指针还转不动。",
+    "指針還轉不動。", "De wijzers draaien nog niet.", "Ručičkami zatím nejde otočit.",
+    "सुइयाँ अभी नहीं घूमतीं।", "เข็มยังหมุนไม่ได้", "A mutatók még nem fordulnak el.",
+    "Jarumnya belum bisa diputar."]
+stuck = copy.deepcopy(S["Msg9_7"])
+for tx in stuck["texts"]:
+    tx["text"] = HANDS_STUCK[tx["frames"][0] - 1]
+S["Msg9_8"] = stuck
+msg["frames"] = 8
+msg["placements"].append(place("txt", "Msg9_8", 0, 0, [8, 8]))
+
 # The two missions (the panel's third line is hidden by the game).
 TASKS = [
     ["Find the coffee powder.", "ابحث عن مسحوق القهوة.", "Find kaffepulveret.",

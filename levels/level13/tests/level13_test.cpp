@@ -159,7 +159,7 @@ TEST(level13_scenes, messages_and_hidden_hot_spots_follow_the_flags) {
       {"zoom6", {"way_corrected", "i7_Hit"}, 0},
       {"zoom18", {}, 0},
       {"zoom1", {}, 5},
-      {"zoom25", {"i9_Hit", "i17_Hit"}, 4},
+      {"zoom25", {"i9_Hit", "i17_Hit"}, 5},
       {"zoom25", {"i9_Hit", "i17_Hit", "i21_Hit"}, 0},
       {"zoom3", {}, 4},
   };
