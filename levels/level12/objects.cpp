@@ -168,6 +168,13 @@ void CounterPanel::init() {
   });
 }
 
+std::vector<engine::ObjectClip::Answer> CounterPanel::answers() const {
+  Answer a{.kind = "counter", .flag = "count_solvd"};
+  for (int k = 1; k <= 4; ++k)
+    for (int n = 0; n < kTargets[k - 1]; ++n) a.reads.push_back(std::to_string(k));
+  return {a};
+}
+
 void CounterPanel::tapFun(Event& e) {
   // Taps count only once both clues of the panel were seen.
   if (!flag("num_Saw") || !flag("row_Saw") || !showing("zoom14")) return;
