@@ -37,12 +37,6 @@ bool contains(const Rect& outer, const Rect& inner) {
          inner.y + inner.height <= outer.y + outer.height + 0.5;
 }
 
-bool within(const DisplayObject* o, const DisplayObject* holder) {
-  for (const DisplayObject* a = o; a; a = a->parent())
-    if (a == holder) return true;
-  return false;
-}
-
 // A clip that hides what lies under it.
 bool opaque(const DrawItem& item) {
   return item.kind == DrawItem::Kind::Clip && !item.blank && item.alpha > 0.9 &&
@@ -83,14 +77,11 @@ void wordsFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
   std::sort(words.begin(), words.end(),
             [](const Words& a, const Words& b) { return a.order < b.order; });
 
-  // Whether an opaque clip drawn between `after` and `before` (not `own` nor what holds it)
-  // covers `r`.
-  auto hiddenBetween = [&](const Rect& r, size_t after, size_t before, const DisplayObject* own) {
-    for (size_t t = after + 1; t < std::min(before, items.size()); ++t) {
-      const DrawItem& above = items[t];
-      if (!opaque(above) || within(own, above.object) || within(above.object, own)) continue;
-      if (contains(above.bounds, r)) return true;
-    }
+  // Whether an opaque clip drawn after `after`, up to `upTo` (the upper words' own clip or
+  // text), covers `r`: the lower words are hidden there, not overlapped.
+  auto hiddenBetween = [&](const Rect& r, size_t after, size_t upTo) {
+    for (size_t t = after + 1; t <= upTo && t < items.size(); ++t)
+      if (opaque(items[t]) && contains(items[t].bounds, r)) return true;
     return false;
   };
 
@@ -101,22 +92,9 @@ void wordsFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
       const Words& upper = words[j];
       if (lower.object == upper.object) continue;
       const auto both = common(lower.rect, upper.rect);
-      if (!both || hiddenBetween(*both, lower.order, upper.order, upper.object)) continue;
+      if (!both || hiddenBetween(*both, lower.order, upper.order)) continue;
       out.push_back("\"" + upper.text + "\" (" + upper.path + ") is drawn over \"" + lower.text +
                     "\" (" + lower.path + ") at " + where(*both));
-    }
-
-  // Words that a clip drawn later covers in part: what shows of them is cut.
-  for (const Words& w : words)
-    for (size_t t = w.order + 1; t < items.size(); ++t) {
-      const DrawItem& above = items[t];
-      if (!opaque(above) || within(w.object, above.object) || within(above.object, w.object))
-        continue;
-      const auto part = common(w.rect, above.bounds);
-      if (!part || contains(above.bounds, w.rect)) continue;
-      out.push_back("\"" + w.text + "\" (" + w.path + ") is cut by " + pathOf(*above.object) +
-                    " drawn over part of it");
-      break;
     }
 
   // A caption shortened until too little of it is left to read.

@@ -1,5 +1,5 @@
-// The audit's rules on where words are drawn: two captions or texts that overlap, words cut by
-// a clip drawn over part of them, and a caption shortened below a readable length.
+// The audit's rules on where words are drawn: two captions or texts that overlap, and a caption
+// shortened below a readable length.
 #pragma once
 
 #include <string>

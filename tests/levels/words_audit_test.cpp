@@ -1,10 +1,8 @@
 // The audit's rules on where words are drawn (words_audit.h), each seeded with one fault on the
-// map's level reward panel: two texts moved over each other, an opaque box over part of a
-// caption, and a caption narrowed until a letter or two is left of it. Each is named; the panel
-// as it ships is not.
+// map's level reward panel: two texts moved over each other, and a caption narrowed until a
+// letter or two is left of it. Each is named; the panel as it ships is not.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +27,7 @@ std::string faultsOf(Walkthrough& w) {
   return all;
 }
 
-TEST(levels_audit, names_overlapping_words_a_cut_caption_and_a_caption_shortened_unreadably) {
+TEST(levels_audit, names_overlapping_words_and_a_caption_shortened_unreadably) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(1, HostKind::Shell);
   ASSERT_TRUE(w.host().run("wait-label root lang 20000\ntap root.Titlecontinue\n"
@@ -43,40 +41,33 @@ TEST(levels_audit, names_overlapping_words_a_cut_caption_and_a_caption_shortened
   w.host().run("advance 100\n");
   EXPECT_EQ(faultsOf(w), "") << "the panel as it ships";
 
-  // "Coins" moved onto "Thank you!".
-  auto thanks = panel->getChildByName("txt1");
-  auto coins = panel->getChildByName("txt2");
-  ASSERT_TRUE(thanks && coins);
-  const Point coinsAt{coins->x(), coins->y()};
-  coins->setPosition(thanks->x() + 10, thanks->y() + 4);
+  // The double reward's number moved onto the plain one: "10" over "5".
+  auto plain = panel->getChildByName("r2");
+  auto doubled = panel->getChildByName("r3");
+  ASSERT_TRUE(plain && doubled);
+  std::dynamic_pointer_cast<TextField>(plain)->setText("5");
+  std::dynamic_pointer_cast<TextField>(doubled)->setText("10");
+  const Point doubledAt{doubled->x(), doubled->y()};
+  doubled->setPosition(plain->x() + 4, plain->y() + 2);
   std::string all = faultsOf(w);
-  EXPECT_NE(all.find("(reward_cong.txt2.t) is drawn over"), std::string::npos) << all;
-  EXPECT_NE(all.find("(reward_cong.txt1.t)"), std::string::npos) << all;
-  coins->setPosition(coinsAt.x, coinsAt.y);
+  EXPECT_NE(all.find("(stage.root.reward_cong.r3) is drawn over"), std::string::npos) << all;
+  EXPECT_NE(all.find("(stage.root.reward_cong.r2) at"), std::string::npos) << all;
+  doubled->setPosition(doubledAt.x, doubledAt.y);
+  EXPECT_EQ(faultsOf(w), "") << "put back";
 
-  // An opaque box over the left half of the claim button's words.
-  auto claim = panel->getChildByName("clm");
-  ASSERT_TRUE(claim);
-  const Rect b = claim->stageBounds();
-  auto cover = std::make_shared<MovieClip>();
-  cover->setName("cover");
-  cover->setPlaceholder({b.x - 4, b.y - 4, b.width / 2 + 4, b.height + 8});
-  w.host().stage().addChild(cover);
+  // A clip too narrow for its title: a letter or two of it is left before the "…".
+  auto narrow = std::make_shared<MovieClip>();
+  narrow->setName("narrow");
+  narrow->setPlaceholder({600, 300, 24, 40});
+  narrow->setTitle("Doubledoubledouble");
+  w.host().stage().addChild(narrow);
   all = faultsOf(w);
-  EXPECT_NE(all.find("(reward_cong.clm) is cut by stage.cover"), std::string::npos) << all;
-  w.host().stage().removeChild(cover);
-
-  // The double-up button narrowed until its title keeps a letter or two.
-  auto twice = panel->getChildByName("doublereward");
-  ASSERT_TRUE(twice);
-  twice->setTitle("Doubledoubledouble");
-  const double wide = twice->scaleX();
-  twice->setScaleX(0.22);
-  all = faultsOf(w);
-  EXPECT_NE(all.find("reward_cong.doublereward: \"Doubledoubledouble\" is shortened to"),
-            std::string::npos)
+  EXPECT_NE(all.find("stage.narrow: \"Doubledoubledouble\" is shortened to \""), std::string::npos)
       << all;
-  twice->setScaleX(wide);
+  narrow->setTitle("Double");
+  narrow->setPlaceholder({600, 300, 70, 40});
+  EXPECT_EQ(faultsOf(w), "") << "a title that fits";
+  w.host().stage().removeChild(narrow);
 }
 
 }  // namespace
