@@ -205,20 +205,6 @@ std::vector<std::string> fallbacks(const std::string& movie, const std::set<std:
   return out;
 }
 
-// The captions a level's use rules give the places they mark (`.mark = "keyhole"` in its
-// use_rules.cpp): texts the level shows as much as its movie's titles.
-std::set<std::string> dropMarks(int level) {
-  char folder[16];
-  std::snprintf(folder, sizeof folder, "level%02d", level);
-  const std::string source = readSource(std::string("levels/") + folder + "/use_rules.cpp");
-  std::set<std::string> out;
-  static const std::regex kMark(R"re(\.mark = "([^"]+)")re");
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), kMark); it != std::sregex_iterator();
-       ++it)
-    out.insert((*it)[1]);
-  return out;
-}
-
 // The words its scene rows give a clip's states (`.words = "lit"` in its scenes.cpp): shown as
 // the clip's caption while it rests on that state.
 std::set<std::string> stateWords(int level) {
@@ -265,8 +251,6 @@ TEST(levels_translations, no_text_of_a_shipped_movie_falls_back_to_english) {
     const ByEnglish own = movieWords(level.description(), movie);
     const ByEnglish items = itemWords(engine::readItemNames(level.items()));
     std::set<std::string> texts = englishTexts(json::parse(level.description()));
-    const std::set<std::string> marks = dropMarks(level.level);
-    texts.insert(marks.begin(), marks.end());
     const std::set<std::string> states = stateWords(level.level);
     texts.insert(states.begin(), states.end());
     for (const std::string& f : fallbacks(movie, texts, {&shell, &own, &common, &items}))
@@ -284,8 +268,6 @@ TEST(levels_translations, every_row_of_the_words_tables_is_a_text_shown) {
   std::vector<std::string> unused;
   for (const ShippedLevel& level : builtLevels()) {
     std::set<std::string> shown = englishTexts(json::parse(level.description()));
-    const std::set<std::string> marks = dropMarks(level.level);
-    shown.insert(marks.begin(), marks.end());
     const std::set<std::string> states = stateWords(level.level);
     shown.insert(states.begin(), states.end());
     anyLevel.insert(shown.begin(), shown.end());
