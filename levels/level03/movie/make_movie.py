@@ -359,11 +359,11 @@ P, T, at = logic_rows()
 
 
 # The rooms' hot spots, titled with what their close-ups show.
-SPOT_TITLES = {"iner2": "key", "iner6": "colour tiles", "iner7": "dial lock", "iner8": "dial lock",
+SPOT_TITLES = {"iner2": "stone block", "iner6": "colour tiles", "iner7": "dial lock", "iner8": "dial lock",
                "iner5": "socket board", "iner3": "wheel holder", "iner4": "lever", "iner9": "wall",
-               "iner12": "corner", "iner11": "chair", "iner13": "diamond", "iner15": "wheel",
-               "iner14": "spray", "iner19": "4-digit lock", "iner24": "book", "iner23": "corner",
-               "iner20": "wheel", "iner22": "tile puzzle", "iner26": "sack"}
+               "iner12": "corner", "iner11": "chair", "iner13": "cushion", "iner15": "crate",
+               "iner14": "dust", "iner19": "4-digit lock", "iner24": "book", "iner23": "corner",
+               "iner20": "glass case", "iner22": "tile puzzle", "iner26": "sack"}
 # The arrows between the rooms, titled with the room they lead to.
 ROOM_TITLES = {"main1": "first room", "main2": "second room", "main3": "third room",
                "main4": "fourth room"}

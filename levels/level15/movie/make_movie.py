@@ -148,11 +148,12 @@ S["ytj_132"] = clip(20, 300, 260, parts, None, {"end": 11, "end1": 20}, [1, 11, 
 S["TileMark15"] = clip(2, 40, 34, None, [text("sel", "[ ]", 0, 4, 40, 26, 16, [2, 2])], None, [1])
 # A tile shows its mark and, in its corner, its number (the hint names the places by them):
 # tile k of a board is the symbol Tile15_k.
-FACES = [text("face", m, 0, 4, 40, 26, 16, [f, f]) for f, m in
+# The face and the number keep to the tile's top, leaving its lower half to its caption.
+FACES = [text("face", m, 14, 0, 26, 14, 12, [f, f]) for f, m in
          ((1, "·"), (2, "▲"), (3, "■"), (4, "●"), (5, "◆"))]
 for n in range(1, 25):
     S["Tile15_%d" % n] = clip(5, 40, 34, [place("b1", "TileMark15", 0, 0, [1, 5], mouseEnabled=False)],
-                              FACES + [text("no", str(n), 1, 0, 16, 12, 9, [1, 5], align="left")],
+                              FACES + [text("no", str(n), 1, 0, 14, 12, 9, [1, 5], align="left")],
                               None, [1])
 tiles, k = [], 0
 for row, n in enumerate([1, 4, 5, 4, 5, 4, 1]):
@@ -166,8 +167,9 @@ S["uytj_178"] = clip(1, 300, 260, tiles)
 # and the inner ring `mc` on its last frame.
 S["Dial15"] = clip(6, 44, 60, None, [text("pos", str(f), 0, 16, 44, 30, 22, [f, f]) for f in range(1, 7)],
                    None, [1])
-S["DialLock15"] = clip(2, 60, 40, None, [text("pos", "shut", 0, 10, 60, 20, 14, [1, 1]),
-                                         text("pos", "open", 0, 10, 60, 20, 14, [2, 2])], None, [1])
+# (its state at the foot of the plate, its caption above)
+S["DialLock15"] = clip(2, 60, 56, None, [text("pos", "shut", 0, 38, 60, 16, 12, [1, 1]),
+                                         text("pos", "open", 0, 38, 60, 16, 12, [2, 2])], None, [1])
 S["GHFG_452"] = clip(10, 300, 260,
                      [place("n%d" % k, "Dial15", 20 + 52 * (k - 1), 40, [1, 10], role="button", title="dial")
                       for k in range(1, 5)] +
