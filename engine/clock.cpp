@@ -306,6 +306,28 @@ void GameMc::recordProgress() {
   state().pcount.write();
 }
 
+void GameMc::holdStep(const std::string& name, std::function<void()> finish) {
+  heldSteps_[name] = std::move(finish);
+}
+
+void GameMc::finishStep(const std::string& name) {
+  auto it = heldSteps_.find(name);
+  if (it == heldSteps_.end()) return;
+  std::function<void()> finish = std::move(it->second);
+  heldSteps_.erase(it);
+  if (finish) finish();
+}
+
+void GameMc::settleSteps() {
+  if (heldSteps_.empty()) return;
+  auto keep = self();  // a step's end may navigate
+  settling_ = true;
+  // A step finished may hold another (a landing that starts a run): those are finished too.
+  for (int round = 0; !heldSteps_.empty() && round < 16; ++round)
+    finishStep(heldSteps_.begin()->first);
+  settling_ = false;
+}
+
 void GameMc::NProgresscheck1() {
   auto bar = clip("prog.lbar");
   if (!bar) return;

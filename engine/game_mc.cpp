@@ -476,16 +476,23 @@ void GameMc::startgame() {
   go(d.currentlabel.text());
   if (start.clearsHints) GlowVisFalseFun();
   gameStarted();
-  // The task panel for the first visit and for every task done but not yet shown; a game whose
-  // tasks were all shown goes on to the level end.
-  bool open = !d.task_show && options_.tasks.opensAtFirstStart;
-  bool allShown = true;
-  for (int k : options_.tasks.list) {
-    if (d.task(k) && !d.taskShown(k)) open = true;
-    if (!d.taskShown(k)) allShown = false;
+  // The task panel for the first visit and for every task done but not yet shown. A game whose
+  // tasks are all done is won: left with the last task's panel still open or during the level's
+  // end, it goes on to the end with every task shown, and nothing is left to tap.
+  const std::vector<int>& tasks = options_.tasks.list;
+  const bool won = !tasks.empty() && std::all_of(tasks.begin(), tasks.end(),
+                                                 [&d](int k) { return bool(d.task(k)); });
+  if (won) {
+    d.task_show.save(true);
+    for (int k : tasks) d.taskShown(k).save(true);
+    go(options_.tasks.endLabel);
+    GroupObjShow();
+    return;
   }
+  bool open = !d.task_show && options_.tasks.opensAtFirstStart;
+  for (int k : tasks)
+    if (d.task(k) && !d.taskShown(k)) open = true;
   if (open) FinishAll();
-  if (options_.tasks.endCheckAtStart && allShown && !options_.tasks.list.empty()) go(options_.tasks.endLabel);
   GroupObjShow();
 }
 

@@ -322,6 +322,19 @@ class GameMc : public MovieClip {
   // continue.
   void progressStepPending();
   void recordProgress();
+  // A step that an animation sets at its end (an item's flight to the strip, a video, an opening
+  // run) is held while the animation runs: `holdStep` keeps how to finish it under a name of the
+  // caller's; the animation's end finishes it with `finishStep` (nothing when it was finished
+  // already). An ordinary quit (the app to the background, which every way of ending the game
+  // passes through) calls `settleSteps` before the record is written: each held step is
+  // finished at once, as if its animation had ended, and the animation's own end then does
+  // nothing.
+  void holdStep(const std::string& name, std::function<void()> finish);
+  bool stepHeld(const std::string& name) const { return heldSteps_.count(name) > 0; }
+  void finishStep(const std::string& name);
+  void settleSteps();
+  // True while `settleSteps` finishes the held steps (what they start must end at once).
+  bool settling() const { return settling_; }
   void FinishAll();
   // Draws the progress bar `bar` filled to `share` (0..1) of its width.
   void showProgressShare(MovieClip& bar, double share);
@@ -566,6 +579,8 @@ class GameMc : public MovieClip {
   ShownMessage shownMessage_{};
   bool hintRequest_ = false;
   bool progressUnrecorded_ = false;  // pcount holds a step its record key does not yet
+  std::map<std::string, std::function<void()>> heldSteps_;  // holdStep's steps by name
+  bool settling_ = false;
   int chargedSkip_ = 0;              // the skip whose charge the shell has open (its number)
   void carryOutSkip(const PuzzleSkip& row, bool charged);
 };

@@ -119,6 +119,9 @@ int GameMc::groupCount(int frame) {
 
 // ================================================================ pick-up
 
+// The held step of the item in flight to the strip (one at a time: input is off meanwhile).
+constexpr const char* kFlightStep = "the item in flight";
+
 // The flying item's picture says the item's name in the player's language (its frame's own
 // label is the item's code, which means nothing to a player).
 void GameMc::nameFlyingItem(MovieClip& fly) const {
@@ -167,6 +170,10 @@ void GameMc::clickFunction(int Num, const std::string& namestring, std::optional
   if (auto bar = std::dynamic_pointer_cast<ui::ScrollBar>(lookup("mcScrollbar")))
     bar->setScrollPosition(0);
   int target = checkEmpyplace();
+  // Until it lands, the item's taking is a held step: a quit in flight puts it in the strip.
+  holdStep(kFlightStep, [this, target, Num, fly, namestring] {
+    OncompleteFunction(target, Num, fly, namestring);
+  });
   tween::to(fly, {{Prop::X, p.x}, {Prop::Y, p.y}, {Prop::ScaleX, 4}, {Prop::ScaleY, 4}},
             tween::secs(0.8), tween::Ease::Default, guard([this, target, Num, fly, namestring] {
               OncompleteFunction3(target, Num, fly, namestring);
@@ -176,6 +183,9 @@ void GameMc::clickFunction(int Num, const std::string& namestring, std::optional
 void GameMc::OncompleteFunction3(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                  const std::string& namestring) {
   (void)num;
+  (void)slotNo;  // the landing held with the flight lands in its slot
+  (void)namestring;
+  if (!stepHeld(kFlightStep)) return;  // landed already, by a quit in flight
   if (auto box = fly->child("txtbox")) {
     if (auto t = std::dynamic_pointer_cast<TextField>(box->lookup("txtObject1")))
       t->setText(itemName(fly->currentFrame()));
@@ -183,14 +193,14 @@ void GameMc::OncompleteFunction3(int slotNo, int num, std::shared_ptr<MovieClip>
   }
   fly->setVisible(true);
   Loop::current().callLater(
-      1000, guard([this, slotNo, fly, namestring] {
+      1000, guard([this, fly] {
+        if (!stepHeld(kFlightStep)) return;
         if (auto box = fly->child("txtbox")) box->setVisible(false);
         auto end = lookup("pobjMc");
         Point p = end ? positionIn(*fly, *end) : Point{fly->x(), fly->y()};
         tween::to(fly, {{Prop::X, p.x}, {Prop::Y, p.y}, {Prop::ScaleX, 1}, {Prop::ScaleY, 1}},
-                  tween::secs(0.3), tween::Ease::Default, guard([this, slotNo, fly, namestring] {
-                    OncompleteFunction(slotNo, CCnum, fly, namestring);
-                  }));
+                  tween::secs(0.3), tween::Ease::Default,
+                  guard([this] { finishStep(kFlightStep); }));
       }));
 }
 
@@ -217,7 +227,7 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
     if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt")))
       t->setText(Value(counter->get()).toString());
   }
-  if (options_.strip.landingGrows) {
+  if (options_.strip.landingGrows && !settling_) {
     s->setScale(0);
     double to = options_.strip.landingScale;
     // It grows past its size and then stands at it, so that it never lies over the next slot
@@ -243,7 +253,7 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   SetFrame();
   // The items that moved one slot along for this one are recorded in their new slots.
   if (options_.strip.slotRecords) restore();
-  if (!options_.strip.landingGrows) OncompleteFunction1();
+  if (!options_.strip.landingGrows || settling_) OncompleteFunction1();
 }
 
 void GameMc::TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring) {
@@ -254,9 +264,10 @@ void GameMc::TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::stri
   auto target = mcObj;
   Point p = target ? positionIn(*fly, *target) : Point{fly->x(), fly->y()};
   fly->setVisible(true);
-  tween::to(
-      fly, {{Prop::X, p.x}, {Prop::Y, p.y}}, tween::secs(0.2), tween::Ease::Default,
-      guard([this, k, num, fly, namestring] { OncompleteFunction2(k, num, fly, namestring); }));
+  holdStep(kFlightStep,
+           [this, k, num, fly, namestring] { OncompleteFunction2(k, num, fly, namestring); });
+  tween::to(fly, {{Prop::X, p.x}, {Prop::Y, p.y}}, tween::secs(0.2), tween::Ease::Default,
+            guard([this] { finishStep(kFlightStep); }));
 }
 
 void GameMc::OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip> fly,

@@ -8,7 +8,6 @@ EngineOptions newerOptions() {
   EngineOptions o;
   o.tasks.list = {2};
   o.tasks.endLabel = "cong";
-  o.tasks.endCheckAtStart = false;
   o.hints.listSeenCloseUps = false;
   o.clock.writesSaved = false;
   o.sounds.levelsoundStopsAll = true;

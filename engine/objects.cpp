@@ -259,6 +259,13 @@ void Picture::init() {
   });
 }
 
+namespace {
+// The held step of a prop's run to its end (one a clip).
+std::string propStep(const PropRow& row, const DisplayObject& clip) {
+  return "the run of " + row.symbol + " " + clip.name();
+}
+}  // namespace
+
 void Prop::init() {
   FrameScripts scripts;
   for (size_t k = 0; k < row_.rests.size(); ++k)
@@ -266,6 +273,7 @@ void Prop::init() {
       scripts[f].push_back([this, k] { rest(k); });
   scripts[totalFrames()].push_back([this] {
     stop();
+    if (GameMc* m = logic()) m->finishStep(propStep(row_, *this));
     if (row_.inputOnAtEnd) inputOn();
     if (row_.hidesHintsAtEnd) hideHints();
     if (row_.usesUp > 0)
@@ -321,6 +329,12 @@ void Prop::movefun1(Event&) {
   save(r.until, row_.toggles ? !flag(r.until) : true);
   if (r.progress)
     if (GameMc* m = logic()) m->NProgresscheck();
+  // The last tap plays on to the end, which sets the prop's flag: a quit before it sets it.
+  if (GameMc* m = logic(); m && tapRest_ + 1 == row_.rests.size() && !row_.setsFlag.empty())
+    m->holdStep(propStep(row_, *this), [m, done = row_.setsFlag] {
+      m->state().enabletrue();
+      if (!m->state().flag(done)) m->state().save(done, Value(true));
+    });
   gotoAndPlay(r.at.resolve(*this) + 1);
   if (r.atTap) r.atTap(*this);
 }

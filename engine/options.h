@@ -360,7 +360,6 @@ struct TaskOptions {
   std::vector<int> list{1, 2, 3};           // the level's tasks
   std::string buttonName = "task_mc";       // the button that opens the task panel
   std::string endLabel = "finalAnimation";  // where closing the panel after the last task leads
-  bool endCheckAtStart = true;  // the game frame goes on to endLabel when all tasks were shown
   // A panel closed before shows its button on frame 2 (until the last task is done); false:
   // the button starts on frame 1 on every opening.
   bool buttonRemembersClose = true;

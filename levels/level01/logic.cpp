@@ -64,7 +64,6 @@ engine::EngineOptions engineOptions() {
               .startStopsSounds = false};
   o.progress = {.steps = {kProgressStep}, .frameOffset = 0, .fullFlag = "key_hit2"};
   o.tasks.buttonName = "task";
-  o.tasks.endCheckAtStart = false;
   o.hints = {.buttonSound = {.first = true},  // the click before the hint's own sounds
              .handPaths = {
                  {"zoom4", {3}, 9},    {"zoom4", {18}, 10},

@@ -146,9 +146,14 @@ const engine::ObjectRows& objectRows() {
 
 // ================================================================ the TV video and resting clips
 
+// The video's clue (clue 8) is the step the buttons lead to: held from the start of the video
+// (the TV's "s3") to its clue frame, so that a quit while it plays keeps it seen.
+constexpr const char* kTvVideoStep = "the TV video";
+
 void TvVideoClip::init() {
   for (int f : {kTvVideoClueFrame, totalFrames()}) {
     addFrameScript(f, [this] {
+      if (engine::GameMc* m = logic()) m->finishStep(kTvVideoStep);
       inputOn();
       if (!flag("Clue8_Saw")) save("Clue8_Saw", true);
     });
@@ -191,7 +196,14 @@ void TvClip::init() {
   });
   addFrameScript("s3", [this] {
     stop();
-    if (!flag("Clue8_Saw")) inputOff();  // the video gives input back
+    if (!flag("Clue8_Saw")) {
+      inputOff();  // the video gives input back
+      if (engine::GameMc* m = logic())
+        m->holdStep(kTvVideoStep, [m] {
+          m->state().enabletrue();
+          if (!m->state().flag("Clue8_Saw")) m->state().save("Clue8_Saw", Value(true));
+        });
+    }
     save("puzzlesolved2", true);
     hideLogicChild("puzz3_mc789");
   });

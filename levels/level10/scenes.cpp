@@ -63,7 +63,10 @@ engine::SceneRows sceneRows() {
       {.label = "zoom22", .messages = {says(4, all(F("Clue11_Saw")))}},
       {.label = "zoom23", .messages = {says(7, all(F("bulb_hit1")))}},
       {.label = "main10"},
+      // The final box is opened from room 10's own box, which no spot row names: its back
+      // arrow leads there, also in a game continued in it.
       {.label = "zoom25",
+       .room = "main10",
        .messages = {says(4, all(T("num10_Corrected"), F("num11_Corrected"))),
                     says(5, all(T("num11_Corrected"), F("key_hit2")))}},
       {.label = "iner1", .messages = {says(7, all(F("hairdryer_hit1")))}},

@@ -123,6 +123,8 @@ void TrophyShelf::init() {
   });
 }
 
+constexpr const char* kWatchStep = "the watch's turn";
+
 void Watch::init() {
   FrameScripts scripts;
   scripts[1].push_back([this] {
@@ -141,6 +143,7 @@ void Watch::init() {
   });
   scripts[totalFrames()].push_back([this] {
     stop();
+    if (engine::GameMc* m = logic()) m->finishStep(kWatchStep);
     inputOn();
     save("lever_click");
     gotoAndStop("end");
@@ -156,6 +159,12 @@ void Watch::wind(Event&) {
   if (!showing("zoom21")) return;
   hideHints();
   sound("ClickSnd1");
+  // The watch wound is the lever's step, set as it stops turning: a quit before sets it.
+  if (engine::GameMc* m = logic())
+    m->holdStep(kWatchStep, [m] {
+      m->state().enabletrue();
+      if (!m->state().flag("lever_click")) m->state().save("lever_click", Value(true));
+    });
   gotoAndPlay("ss");
 }
 

@@ -61,8 +61,6 @@ engine::EngineOptions engineOptions() {
   o.clock.writesSaved = false;
   o.clock.scoreLeastSeconds = 1;  // a game of 0 s scores as one of 1 s (101000)
   o.progress.steps = {.step = 2};
-  // Only closing the panel after the last task leads to the level's end, never the start.
-  o.tasks.endCheckAtStart = false;
   o.tasks.buttonRemembersClose = false;
   // The inventory hint's hand, from the item's slot to where it is used, by view; after it the
   // slot's own glow and sound follow as well, except in iner1. A view or item not listed: the
@@ -99,9 +97,18 @@ bool GameMc_16::navigationBlocked(const std::string& name) {
 }
 
 bool GameMc_16::zoomFunLevel(const std::string& name) {
+  navigatedFrom_ = currentLabel();
   if (name != "nonemc") return false;
   showMessage(6, 3500);
   return true;
+}
+
+void GameMc_16::navigated(const std::string& name) {
+  // zoom43's altar stands in zoom29 and, once the Crystal ball is set, in zoom45 too: entered
+  // from zoom45 its back arrow leads there, not to zoom29 (its row's room, where a game
+  // continued in it goes back to).
+  if (name == "zoom43" && navigatedFrom_ == "zoom45" && currentLabel() == "zoom43")
+    setBackTarget("zoom45");
 }
 
 }  // namespace lf::level16

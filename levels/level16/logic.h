@@ -20,6 +20,10 @@ class GameMc_16 : public engine::GameMcOf<Data_16> {
   void gameFrameLevel() override;
   bool navigationBlocked(const std::string& name) override;
   bool zoomFunLevel(const std::string& name) override;
+  void navigated(const std::string& name) override;
+
+ private:
+  std::string navigatedFrom_;  // the view a navigation started in
 };
 
 }  // namespace lf::level16

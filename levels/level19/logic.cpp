@@ -107,6 +107,8 @@ namespace lf::level19 {
 // A game left between the last decoration and the bell, or during the arrival, resumes where
 // nothing is left to tap: the view moves on as it would have.
 void GameMc_19::sceneEntered(const std::string& label) {
+  if ((label == "zoom45" || label == "zoom46" || label == "zoom48") && !data().task3)
+    holdStep(kEndingStep, [this] { finishEnding(); });
   std::string next;
   if (label == "zoom17" && data().hit_sol) next = "zoom45";
   if (label == "zoom46" && data().sat_came) next = "zoom48";
@@ -114,6 +116,21 @@ void GameMc_19::sceneEntered(const std::string& label) {
   Loop::current().callLater(kEndingStepMs, guard([this, label, next] {
     if (labelNow() == label) go(next);
   }));
+}
+
+void GameMc_19::navigated(const std::string& name) {
+  // The ending's views lead back to a room where the ending would never come: leaving them
+  // finishes it.
+  if (name == "downbtn" && stepHeld(kEndingStep)) finishStep(kEndingStep);
+}
+
+void GameMc_19::finishEnding() {
+  if (data().task3) return;
+  if (!data().sat_came) data().sat_came.save(true);
+  if (!finalStepTaken) progressStepPending();
+  finalStepTaken = true;
+  finishLevel();
+  recordProgress();
 }
 
 }  // namespace lf::level19

@@ -3,6 +3,7 @@
 #include "engine/game_mc.h"
 #include "engine/self_play.h"
 #include "levels/level19/items.h"
+#include "levels/level19/logic.h"
 #include "platform/movie/library.h"
 
 namespace lf::level19 {
@@ -385,15 +386,19 @@ void MatchHolder::takeFun(Event& e) {
 void FinalAnimation::init() {
   addFrameScript(kFinalStepFrame, [this] {
     // A game resumed here after the third task replays the animation without its step.
-    if (engine::GameMc* m = logic(); m && !flag("task3")) m->progressStepPending();
+    auto* m = dynamic_cast<GameMc_19*>(logic());
+    if (m && !flag("task3") && !m->finalStepTaken) {
+      m->progressStepPending();
+      m->finalStepTaken = true;
+    }
   });
   addFrameScript(totalFrames(), [this] {
     stop();
     inputOn();
-    engine::GameMc* m = logic();
+    auto* m = dynamic_cast<GameMc_19*>(logic());
     if (!m) return;
-    m->finishLevel();
-    m->recordProgress();
+    m->finishStep(kEndingStep);
+    m->finishEnding();
   });
 }
 

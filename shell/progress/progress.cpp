@@ -79,6 +79,15 @@ double pcountOf(const Value& record) {
   return p.isNumeric() ? p.toNumber() : 0;
 }
 
+// How many of a level record's task flags ("task1" ... "task9") are set: a task done is a step
+// of its own, written at once, so that a kill after a level's last task still finds it won.
+int tasksDoneOf(const Value& record) {
+  int done = 0;
+  for (int k = 1; k <= 9; ++k)
+    if (record.get("task" + std::to_string(k)).toBoolean()) ++done;
+  return done;
+}
+
 }  // namespace
 
 const std::array<LevelRange, kRangeCount> kLevelRanges = {{
@@ -606,15 +615,18 @@ void Progress::keepLevelStep(const ObjectPtr& record) {
     return;
   }
   const double count = pcountOf(Value(record));
+  const int tasks = tasksDoneOf(Value(record));
   if (record != stepRecord_ || ssst != stepLevel_) {
     // A level just handed over: what it holds now was read from, or filed to, its band.
     stepRecord_ = record;
     stepLevel_ = ssst;
     stepCount_ = count;
+    stepTasks_ = tasks;
     return;
   }
-  if (count == stepCount_) return;
+  if (count == stepCount_ && tasks == stepTasks_) return;
   stepCount_ = count;
+  stepTasks_ = tasks;
   const int range = rangeOf(ssst);
   if (range < 0) return;
   ++stepWrites_;

@@ -120,8 +120,9 @@ class Progress : public engine::Host {
   // Puts the current range object into the main record while ssst is open and unfinished.
   void WriteGameData();
   // Called at every display frame with the hosted level's record (null when none is hosted):
-  // when its progress count (`pcount`) moved since the last call, the level has made a
-  // progress step, and its band's range file is written at once (atomically, with its backup),
+  // when its progress count (`pcount`) or its number of tasks done (`task<K>`) moved since the
+  // last call, the level has made a progress step (a level's last task done is its win), and
+  // its band's range file is written at once (atomically, with its backup),
   // so that a kill or a power cut loses at most the step in flight. The main record's copy of
   // the band follows with the record's next write; the start takes the newer of the two.
   void keepLevelStep(const ObjectPtr& record);
@@ -236,6 +237,7 @@ class Progress : public engine::Host {
   ObjectPtr stepRecord_;  // keepLevelStep's record, level and count at its last call
   int32_t stepLevel_ = 0;
   double stepCount_ = 0;
+  int stepTasks_ = 0;  // its task flags set
   uint64_t stepWrites_ = 0;
   // A file that could not be read (not a damaged one: an I/O failure) is never written over in
   // this run, so whatever it holds is still there at the next start.

@@ -159,6 +159,7 @@ void ShellDouble::chargeHint(const Pending& p) {
 void ShellDouble::deActivate() {
   sounds_.mixer().stopAll();
   auto mc = logic();
+  if (mc) mc->settleSteps();
   if (mc && !notInPlay(mc->currentLabel())) {
     mc->pausevar = true;
     storeData1(mc->sharedobj.data);

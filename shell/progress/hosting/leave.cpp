@@ -244,6 +244,11 @@ void Hosting::setHostedPause(bool paused) {
 void Hosting::pauseHostedLevel() {
   engine::GameMc* d = driver();
   if (!d) return;
+  {
+    // A step an animation was about to set is set now: the record written below holds it.
+    engine::LevelOwner asLevel(*d);
+    d->settleSteps();
+  }
   const bool commonUi = familyOf(sh_.ssst) == Family::CommonUi;
   const std::string label = logicLabel();
   if (commonUi) {
