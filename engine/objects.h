@@ -133,6 +133,19 @@ class ObjectClip : public MovieClip {
   // Each object clip below the logic clip (this one included), in display order.
   void forEachOnStage(const std::function<void(ObjectClip&)>& fn) const;
 
+  // What solves a puzzle of the level's own kind (a swap puzzle, a toggle lock, a clock, a
+  // counter), as a player must read it on some screen: the kind's name, the flag set once it is
+  // solved, the numbers and marks of the answer in order, and the children of the clip that draw
+  // its clue (whatever else the clip draws is what the player sets). A clip that is no such
+  // puzzle gives none.
+  struct Answer {
+    std::string kind{};
+    std::string flag{};
+    std::vector<std::string> reads{};
+    std::vector<std::string> clues{"clue"};
+  };
+  virtual std::vector<Answer> answers() const { return {}; }
+
  private:
   // An item taken through another clip of the same object: its spot here goes at once.
   void withdraw(const std::string& flag);

@@ -14,6 +14,9 @@ using namespace engine::cue;
 
 engine::Offer item(int frame, const char* flag) { return {.item = frame, .flag = flag}; }
 
+// Lock 3's code, which its copy in main4 also shows once the lock is open.
+const std::vector<int> kLock3Code = {5, 7, 2};
+
 // The dial locks: dials N1.. of ten faces that wrap, tested after every tap; the logic clip's
 // cover over the lock goes as the opening starts, half a second after the code passes.
 std::vector<engine::CodeLockRow> lockRows() {
@@ -50,7 +53,7 @@ std::vector<engine::CodeLockRow> lockRows() {
   l2.placements = {{.symbol = "Symbol21copy4_393"}, roomCopy("Symbol21copy5_283", "main3")};
   r.push_back(l2);
   // Lock 3 (zoom31), on the candle holder's clue: the Frame behind it.
-  auto l3 = lock("Symbol27_412", "zoom31", "num3_Corrected", all(T("Clue_saw7")), {5, 7, 2},
+  auto l3 = lock("Symbol27_412", "zoom31", "num3_Corrected", all(T("Clue_saw7")), kLock3Code,
                  "lockMc2", "Slide");
   l3.offer = item(21, "halfcoin_taken1");
   r.push_back(l3);
@@ -380,7 +383,16 @@ const engine::ObjectRows& objectRows() {
                                               {.at = "b", .until = "i2_Hit"},
                                               {.at = "c", .until = "i8_Hit"}}));
     r.props.push_back(copy("Symbol28copy3_346", {{.until = "i23_Hit"}}));
-    r.props.push_back(copy("Symbol27copy2_307", {{.until = "num3_Corrected"}}));
+    // Lock 3's copy in main4: open, its wheels show the code, as the lock's own do.
+    {
+      engine::PropRow lock3 = copy("Symbol27copy2_307", {{.until = "num3_Corrected"}});
+      lock3.atEnd = [](engine::ObjectClip& o) {
+        for (size_t k = 1; k <= kLock3Code.size(); ++k)
+          if (auto w = std::dynamic_pointer_cast<MovieClip>(o.getChildByName("N" + std::to_string(k))))
+            w->gotoAndStop(kLock3Code[k - 1]);
+      };
+      r.props.push_back(std::move(lock3));
+    }
     // The holders' places: each shows its stone or candle once its flag is set.
     const char* stones[] = {"Symbol48_55", "Symbol50_57", "Symbol49_56"};
     for (int k = 1; k <= 3; ++k)

@@ -34,15 +34,16 @@ std::vector<engine::CodeLockRow> lockRows() {
   auto l1 = lock("zoom1", "num1_Corrected", all(T("Clue_saw1")), {1, 3, 2, 5, 4});
   l1.offer = item(kDiamond, "dia_taken1");
   // The close-up's copy clicks a second time and opens its handle as the code passes; the
-  // room's picture leaves its handle as drawn.
+  // room's picture leaves its handle as drawn. Both rest on the faces the close-up starts on.
   l1.placements = {{.symbol = "Symbol9copy_311", .start = 6, .passSound = "ClickSnd1"},
-                   {.symbol = "Symbol9_178", .view = "main1", .body = ""}};
+                   {.symbol = "Symbol9_178", .view = "main1", .body = "", .start = 6}};
   r.push_back(l1);
   // Lock 2: the Knife.
   auto l2 = lock("zoom6", "num2_Corrected", all(T("Clue_saw2")), {1, 3, 4, 2});
   l2.offer = item(kKnife, "knife_taken1");
+  // (the room's copy rests on the faces its close-up starts on)
   l2.placements = {{.symbol = "Symbol4_318", .start = 5},
-                   {.symbol = "Symbol4copy_276", .view = "main2", .test = Test::Body}};
+                   {.symbol = "Symbol4copy_276", .view = "main2", .test = Test::Body, .start = 5}};
   r.push_back(l2);
   // Lock 3, behind the fire of zoom8: the Bag; the Book leaves the strip as it opens.
   auto l3 = lock("zoom8", "num3_Corrected", all(T("Clue_saw3")), {3, 3, 4, 2});

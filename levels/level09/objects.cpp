@@ -325,6 +325,14 @@ void clocksSolved(engine::ObjectClip& o) {
   if (auto* m = dynamic_cast<GameMc_9*>(o.logic())) m->backToGlassPanel();
 }
 
+std::vector<engine::ObjectClip::Answer> Clock9::answers() const {
+  // (a hand's frame f shows the position f)
+  return {{.kind = "clock",
+           .flag = row_.flag,
+           .reads = {std::to_string(row_.hand1), std::to_string(row_.hand2)},
+           .clues = {"pair"}}};
+}
+
 void Clock9::init() {
   addFrameScript(1, [this] {
     stop();

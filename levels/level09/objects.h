@@ -34,6 +34,8 @@ class Clock9 : public engine::ObjectClipOf<GameMc_9> {
   explicit Clock9(ClockRow row) : row_(std::move(row)) {}
   void init() override;
   void clickFun(Event& e);
+  // Its own pair of hand positions, which it writes below itself ("pair").
+  std::vector<Answer> answers() const override;
 
  private:
   ClockRow row_;

@@ -12,7 +12,9 @@ engine::SceneRows sceneRows() {
        .room = "main2",
        .writesSaved = false,
        .spots = {spot("zoom5", "part_taken1"), spot("zoom4", "nail_taken4"),
-                 spot("zoom30", "cloth_taken1"), spot("zoom3", "nail_taken3"),
+                 // The corner keeps the dials' code (3 2 4 2 2 2 1 3 4 3) until they are open.
+                 spot("zoom30", all(T("cloth_taken1"), T("num8_Corrected"))),
+                 spot("zoom3", "nail_taken3"),
                  spot("zoom6", "handle_taken1"), spot("zoom2", "nail_taken2"),
                  spot("zoom1", "nail_taken1"), spot("zoom19", "stick_taken1"),
                  spot("zoom7", "part_taken2"), spot("zoom8", "box_taken1"),

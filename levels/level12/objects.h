@@ -35,6 +35,8 @@ class CounterPanel : public engine::ObjectClip {
   void init() override;
   void tapFun(Event& e);
   int count(int k) const { return counts_[k - 1]; }
+  // Each button's taps in turn: button 1 twice, button 2 six times, and so on.
+  std::vector<Answer> answers() const override;
 
  private:
   void listen(bool on);

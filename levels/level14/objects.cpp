@@ -153,6 +153,20 @@ bool TileSwap::solvedOrder() const {
   return true;
 }
 
+std::vector<int> TileSwap::order() {
+  std::vector<int> tiles;
+  for (int slot = 1; slot <= 5; ++slot)
+    for (int k = 1; k <= 5; ++k)
+      if (kTarget[static_cast<size_t>(k)] == slot && k != slot) tiles.push_back(k);
+  return tiles;
+}
+
+std::vector<engine::ObjectClip::Answer> TileSwap::answers() const {
+  Answer a{.kind = "swap puzzle", .flag = "Chit5"};
+  for (int k : order()) a.reads.push_back(std::to_string(k));
+  return {a};
+}
+
 void TileSwap::tap(int k) {
   if (!listening_ || currentFrame() != 1) return;
   for (int c : chosen_)
@@ -254,8 +268,19 @@ const engine::ObjectRows& objectRows() {
                                 {"Symbol39copy_28", "i19_Hit"},
                                 {"Symbol40_29", "i18_Hit"}})
       r.props.push_back(used(symbol, flag, {}));
-    // The lamps of zoom14's box stay lit once the orange key is in.
-    r.props.push_back(used("Symbol1copy27_241", "i16_Hit", {}));
+    // The lamps of zoom14's box stay lit once the orange key is in, lamp k then showing the
+    // tile that slot k of the picture holds.
+    {
+      engine::PropRow lamps = used("Symbol1copy27_241", "i16_Hit", {});
+      lamps.atEnd = [](engine::ObjectClip& lamp) {
+        const std::vector<int> tiles = TileSwap::order();
+        const int k = engine::trailingNumber(lamp.name());
+        auto field = std::dynamic_pointer_cast<TextField>(lamp.getChildByName("order"));
+        if (field && k >= 1 && k <= static_cast<int>(tiles.size()))
+          field->setText(std::to_string(tiles[static_cast<size_t>(k - 1)]));
+      };
+      r.props.push_back(std::move(lamps));
+    }
     // The key of zoom31: its use takes the player to main3, where the door opens.
     r.props.push_back(exitKeyRow());
     // The key boxes: shut until the bear order is solved (the shelf's one plays open then), open

@@ -25,6 +25,10 @@ class TileSwap : public engine::ObjectClip {
   // A tap on tile k (1 to 5).
   void tap(int k);
   bool solvedOrder() const;
+  // The tiles that move, slot by slot (the fifth starts in its slot): the picture's order, which
+  // the lamps of zoom14's box show once the orange key is in.
+  static std::vector<int> order();
+  std::vector<Answer> answers() const override;
 
  private:
   std::array<int, 6> slot_{0, 1, 2, 3, 4, 5};  // the slot each tile stands in

@@ -1,5 +1,7 @@
 #include "levels/level19/objects.h"
 
+#include <string>
+
 #include "engine/game_mc.h"
 #include "engine/self_play.h"
 #include "levels/level19/items.h"
@@ -228,6 +230,12 @@ void GrandfatherClock::mc_fun(Event& e) {
   if (next == kNeedleClueFrame) save("Clue_saw3");
 }
 
+std::vector<engine::ObjectClip::Answer> GrandfatherClock::answers() const {
+  // (the needle's frame f shows the hour f)
+  return {{.kind = "clock", .flag = "Clue_saw3", .reads = {std::to_string(kNeedleClueFrame)},
+           .clues = {"clue", "hour"}}};
+}
+
 const std::vector<int>& SequencePuzzle::pieceNumbers() {
   static const std::vector<int> kNumbers{1, 2, 3, 4,  5, 6, 7, 5, 5, 8,  9,  8,
                                          10, 11, 7, 6, 4, 6, 3, 3, 6, 10, 11, 2};
@@ -238,6 +246,16 @@ const std::vector<std::vector<int>>& SequencePuzzle::strips() {
   static const std::vector<std::vector<int>> kStrips{
       {1, 10, 3, 2, 3, 7, 6}, {9, 5, 6}, {2, 6, 8, 4, 11}, {6, 10, 5, 8, 7}};
   return kStrips;
+}
+
+std::vector<engine::ObjectClip::Answer> SequencePuzzle::answers() const {
+  std::vector<Answer> out;
+  for (const std::vector<int>& strip : strips()) {
+    Answer a{.kind = "sequence", .flag = "puzzlesolved47", .clues = {"g1", "g2", "g3", "g4", "dr"}};
+    for (int n : strip) a.reads.push_back(std::to_string(n));
+    out.push_back(std::move(a));
+  }
+  return out;
 }
 
 void SequencePuzzle::init() {

@@ -20,6 +20,9 @@ class GrandfatherClock : public engine::ObjectClip {
  public:
   void init() override;
   void mc_fun(Event& e);
+  // The hour that shows the clue; the clock's case marks it ("hour"), the needle's clue is its
+  // own ("clue").
+  std::vector<Answer> answers() const override;
 };
 
 // The sequence puzzle of zoom4: 24 pieces `s1`..`s24`, each showing a number, tapped in the
@@ -35,6 +38,8 @@ class SequencePuzzle : public engine::ObjectClip {
 
   void init() override;
   void ccfun(Event& e);
+  // Each strip's order, which the strip itself writes; the drawer shows the clue it opens on.
+  std::vector<Answer> answers() const override;
 
  private:
   void arm(bool on);

@@ -218,6 +218,10 @@ class Television : public ObjectClip {
   }
 };
 
+// The frame each of the lock's buttons a1..a9 shows when it is set: 1, 3, 5 and 7 down (2), the
+// others up (1).
+constexpr std::array<int, 9> kDown = {2, 1, 2, 1, 2, 1, 2, 1, 1};
+
 // The nine-button lock: the Button fitted (frames 2 to 21), it rests on "end"; while the
 // television is on and it is not solved, a tap flips a button up or down and the lock tests
 // the buttons' state after every tap. Solved: one progress step and 300 ms later the room.
@@ -231,6 +235,14 @@ class NineButtonLock : public ObjectClip {
     });
     addFrameScript(2, [this] { inputOff(); });
     addFrameScript(frameOf("end"), [this] { arm(); });
+  }
+
+  // The buttons the set pattern holds down, as the television shows once it is on.
+  std::vector<Answer> answers() const override {
+    Answer a{.kind = "toggle lock", .flag = "num_corrected1", .clues = {}};
+    for (size_t k = 0; k < kDown.size(); ++k)
+      if (kDown[k] == 2) a.reads.push_back(std::to_string(k + 1));
+    return {a};
   }
 
   void clickFun(Event& e) {
@@ -318,7 +330,6 @@ class RoomDoor : public ObjectClip {
 }  // namespace
 
 bool lockSet(const int (&frames)[9]) {
-  static constexpr std::array<int, 9> kDown = {2, 1, 2, 1, 2, 1, 2, 1, 1};  // 1, 3, 5, 7 down
   for (size_t k = 0; k < kDown.size(); ++k)
     if (frames[k] != kDown[k]) return false;
   return true;

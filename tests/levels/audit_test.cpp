@@ -37,6 +37,7 @@
 #include "shell/frame/screens/texts.h"
 #include "shell/frame/shell.h"
 #include "shell/frame/tables.h"
+#include "tests/levels/answers_audit.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::leveltest {
@@ -805,6 +806,7 @@ bool paidCard(const DisplayObject& o) {
 // Whether `o` lies inside a lock, a sequence or a board (but their own clue, the child "clue" or
 // the lock's clue child): what they draw is what the player sets, never the clue.
 bool insidePuzzle(const DisplayObject& o) {
+  if (insideOwnPuzzle(o)) return true;
   for (const DisplayObject* a = &o; a && a->parent(); a = a->parent()) {
     const DisplayObjectContainer* p = a->parent();
     const bool puzzle = dynamic_cast<const engine::CodeLock*>(p) ||
@@ -935,10 +937,14 @@ struct Answered {
   std::set<int> seenIn{};  // the languages (1..25) it was drawn in
   std::map<int, std::vector<bool>> placesIn{};  // by language, its places drawn in parts
   bool done = false;     // solved
+  // A puzzle of a level's own kind whose answer is one number (a clock's hour) is read only from
+  // what writes no other number, as "★ 9" does: a lone number turns up everywhere.
+  bool alone = false;
 
   // Notes what `tokens`, drawn in language n, shows of the answer, whole or in parts.
   void read(int n, const std::vector<std::string>& tokens) {
     if (seenIn.count(n)) return;
+    if (alone && numbersIn(tokens) != 1) return;
     std::vector<bool>& places = placesIn[n];
     coverPlaces(tokens, answer, places);
     if (shows(tokens, answer) ||
@@ -1046,6 +1052,11 @@ void puzzlesOn(const DisplayObject& o, std::map<std::string, Answered>& out) {
       out.emplace(row.solvedFlag + "=" + spaced(faces), std::move(a));
     }
   }
+  for (OwnPuzzle& p : ownPuzzlesOf(o)) {
+    Answered a{.what = p.what, .view = p.view, .flag = p.flag, .answer = p.answer,
+               .alone = p.answer.size() == 1};
+    out.emplace(p.flag + "=" + spaced(p.answer), std::move(a));
+  }
   if (auto box = o.asContainer())
     for (const auto& c : box->children()) puzzlesOn(*c, out);
 }
@@ -1149,13 +1160,13 @@ std::string inLanguages(const std::string& finding, const std::set<int>& languag
   return finding + " (in " + list + ")";
 }
 
-// Plays the level's walkthrough and lists, in each of the 25 languages, its puzzles whose answer
-// no view drew, and its blank paid cards. A view counts when the walkthrough shows the answer
-// there before the puzzle is solved, or at any time in a view other than the puzzle's own: the
-// walkthrough's order is one player's, and a view it reaches later could have been reached
-// first. `seed` runs after each command (a test's fault).
+}  // namespace
+
+// A view counts when the walkthrough shows the answer there before the puzzle is solved, or at
+// any time in a view other than the puzzle's own: the walkthrough's order is one player's, and a
+// view it reaches later could have been reached first.
 std::vector<std::string> unansweredOf(Walkthrough& w,
-                                      const std::function<void(LevelHost&)>& seed = nullptr) {
+                                      const std::function<void(LevelHost&)>& seed) {
   using Drawn = std::set<std::vector<std::string>>;
   shell::Shell& sh = w.host().asShell()->sh();
   std::map<std::string, Answered> puzzles;
@@ -1217,6 +1228,8 @@ std::vector<std::string> unansweredOf(Walkthrough& w,
   }
   return out;
 }
+
+namespace {
 
 class AnsweredPuzzles : public ::testing::TestWithParam<int> {};
 

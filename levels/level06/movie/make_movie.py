@@ -178,7 +178,9 @@ cplaces = [place("i%d" % k, sym, 10 + 72 * (k - 1), 80, [1, 21], role="drop", ti
 S["Symbol17copy10_407"] = clip(21, 300, 260, cplaces, [caption("candle holder", [1, 21]), clue("5 7 2", [21, 21])])
 # The coin machine: the coin slot, the twelve buttons on "a", the switch on "b".
 cm = [drop([1, 1], "coin machine")]
-cm += [place("S%d" % k, "Button6_2", 6 + 60 * ((k - 1) % 6), 40 + 56 * ((k - 1) // 6), [20, 20], role="button", title="button")
+# Each button is titled by the number it shows.
+cm += [place("S%d" % k, "Button6_2", 6 + 60 * ((k - 1) % 6), 40 + 56 * ((k - 1) // 6), [20, 20], role="button",
+             title="button %d" % k)
        for k in range(1, 13)]
 cm.append(place("sw", "Switch6", 120, 120, [21, 21], role="button", title="switch"))
 cmnum = [text("num", str(k), 6 + 60 * ((k - 1) % 6), 4 + 40 + 56 * ((k - 1) // 6), 56, 20, 12, [20, 20]) for k in range(1, 13)]
@@ -204,7 +206,8 @@ S["Symbol21copy4_393"] = clip(14, 300, 260, wheels(5, [1, 14]) +
 S["Symbol27_412"] = clip(14, 300, 260, wheels(3, [1, 14]) + [offer(21, [14, 14])], [caption("code lock", [1, 14])])
 # The first tap sequence: eight buttons; solved, a digit of lock 2.
 def seqbuttons():
-    return [place("S%d" % k, "Button6_2", 6 + 72 * ((k - 1) % 4), 40 + 60 * ((k - 1) // 4), [1, 1], role="button", title="button")
+    return [place("S%d" % k, "Button6_2", 6 + 72 * ((k - 1) % 4), 40 + 60 * ((k - 1) // 4), [1, 1], role="button",
+                  title="button %d" % k)
             for k in range(1, 9)]
 
 

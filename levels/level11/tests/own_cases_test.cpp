@@ -1,7 +1,7 @@
 // Level 11's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
 // points and resume points are played by the harness, tests/levels/README.md): a game left in an
-// inner view after a pick-up there, the stick view's link, the ball hint's first free place, and
-// the bell clappers each dropped on its own bell place.
+// inner view after a pick-up there, the stick view's link, the ball hint's first free place, the
+// bell clappers each dropped on its own bell place, and the corner that keeps the dials' code.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +36,30 @@ TEST(level11_walkthrough_double, resumes_from_an_inner_view_after_a_pick_up_ther
   std::vector<int> strip = r.h().strip();
   EXPECT_NE(std::find(strip.begin(), strip.end(), 27), strip.end());
   EXPECT_EQ(std::find(strip.begin(), strip.end(), 18), strip.end());
+}
+
+// The corner of main1 (zoom30) holds the code of the mechanism's ten dials: with its cloth
+// taken before the dials are open, the corner stays in the room and still shows the code; once
+// the dials are open too, it goes.
+TEST(level11_walkthrough_double, the_corner_keeps_the_dials_code_until_they_are_open) {
+  Level11Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("handle"));
+  ASSERT_TRUE(r.run("assert-label game main1\ntap game.zoom30\nadvance 100\ntap game.obj.mc\n"
+                    "advance 800\ntap game.obj.oc\nadvance 2500\nassert-saved cloth_taken1 true\n"
+                    "tap game.downbtn\nadvance 100\nassert-visible game.zoom30 true\n"
+                    "tap game.zoom30\nadvance 100\nassert-label game zoom30\n"
+                    "assert-text game.clue 3 2 4 2 2 2 1 3 4 3\ntap game.downbtn\nadvance 100\n"));
+  // The dials as the walkthrough opens them.
+  ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ndrag-item 6 game.HAnim.f\nadvance 300\n"
+                    "assert-saved i6_Hit true\n"));
+  const int code[] = {3, 2, 4, 2, 2, 2, 1, 3, 4, 3};
+  std::string turns;
+  for (int k = 1; k <= 10; ++k)
+    for (int t = 1; t < code[k - 1]; ++t)
+      turns += "tap game.HAnim.dials.N" + std::to_string(k) + "\n";
+  ASSERT_TRUE(r.run(turns + "advance 1000\nassert-saved num8_Corrected true\n"));
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main1\n"
+                    "assert-visible game.zoom30 false\n"));
 }
 
 // The iner2 link before any item opened an inner view: its close buttons lead back to the view

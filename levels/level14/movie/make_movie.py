@@ -277,9 +277,9 @@ at("zoom17", "glassDone", "Symbol6copy9_58", 600, 60, **INERT)
 S["Symbol27_298"] = clip(19, 100, 150, None, [caption("exit door", [1, 18], 100), caption("open", [19, 19], 100)],
                          None, [1])
 at("main3", "door", "Symbol27_298", 475, 205, **INERT)
-# The four buttons of the mobile's own view: off, lit.
+# The four buttons of the mobile's own view: off, lit; each titled by the number it shows.
 for k, sym in enumerate(["Symbol73copy2_368", "Symbol72copy3_366", "Symbol74_370", "Symbol75_372"], 1):
-    S[sym] = clip(2, 60, 60, [place("oc", "TapArea14", 0, 0, [1, 1], scale=0.6, role="button", title="button")],
+    S[sym] = clip(2, 60, 60, [place("oc", "TapArea14", 0, 0, [1, 1], scale=0.6, role="button", title="button %d" % k)],
                   [caption("%d" % k, [1, 1], 60), caption("●", [2, 2], 60)], None, [1])
     at("iner5", "l%d" % k, sym, 200 + 80 * (k - 1), 200)
 # The tile swap puzzle of zoom15: five tiles on frame 1, opening 2 to 14, the book on "end" (15).
@@ -294,8 +294,13 @@ S["Symbol30copy4_84"] = clip(15, 300, 260, tiles, [caption("picture", [1, 14]), 
                              [text("num", str(k), 20 + 56 * (k - 1), 70, 50, 24, 14, [1, 1]) for k in range(1, 6)],
                              {"end": 15}, [1])
 at("zoom15", "A", "Symbol30copy4_84", 190, 60)
-# The four lamps of zoom14's box: off, then lit for good once the orange key is in.
-S["Symbol1copy27_241"] = lamp()
+# The four lamps of zoom14's box: off, then lit for good once the orange key is in, each lamp
+# then showing the tile that its slot of the picture (zoom15) holds, under the word "picture":
+# the picture's order. (The level writes each lamp's number on frame 2.)
+S["Symbol1copy27_241"] = clip(2, 30, 30, None, [text("pos", "·", 0, 4, 30, 22, 16, [1, 1]),
+                                                 text("order", "·", 0, 4, 30, 22, 16, [2, 2])],
+                              None, [1])
+T.append(text("orderWord", "picture", 506, 56, 150, 22, 14, "zoom14"))
 for k in range(1, 5):
     at("zoom14", "l%d" % k, "Symbol1copy27_241", 520 + 36 * (k - 1), 80, **INERT)
 # The level's own pause clip: frame 1 hidden, frame 2 the pause screen.

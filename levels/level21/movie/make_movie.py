@@ -158,6 +158,16 @@ tiles.append(place("i25", "Tile21", 133, 113, [1, 18], role="button"))
 tiles.append(place("skipBtn", "Button21", -96, 10, [1, 1], role="button", title="free skip"))
 tiles.append(pick(6, 120, 100, [19, 19]))
 OBJECTS.append(("zoom9", "mc", "Symbol55copy3_99", clip(19, 300, 260, tiles, stops=[1])))
+# Beside it, where the marked piece must end: slot 3 of the outer ring (its top right corner),
+# the board's other places small dots.
+GOAL4 = []
+for ring, r in enumerate((3, 2, 1)):
+    for i, (dx, dy) in enumerate(RING):
+        GOAL4.append((r * dx, r * dy, "\u2605" if ring == 0 and i == 2 else "\u00b7"))
+GOAL4.append((0, 0, "\u00b7"))
+S["Clue21_4"] = clip(1, 120, 130, texts=[
+    text("s%d" % (k + 1), t, 43 + 13 * dx, 55 + 12 * dy, 34, 22, 16)
+    for k, (dx, dy, t) in enumerate(GOAL4)])
 
 # The diamond door of zoom2: four sockets i1..i4 (frame 1), the opening 2 to 14; open, it holds
 # the ways to main2 and main6 and the lamp's close-up zoom10.
@@ -391,6 +401,7 @@ at("main2", "door", "Symbol53_349", 420, 236)
 at("main2", "hand", "Symbol131_434", 150, 90)
 at("main8", "door1", "Symbol53copy_554", 400, 200)
 at("zoom16", "goal6", "Clue21_6", 520, 100, mouseEnabled=False)
+at("zoom9", "goal4", "Clue21_4", 520, 300, mouseEnabled=False)
 # `i1` to `i6`, set going by the door halfway through its opening: `i3` holds the close-up
 # zoom37, the others light up round it; entered with the door open, each shows its end.
 at("main8", "i3", "Symbol1copy24_573", 8, 8)
