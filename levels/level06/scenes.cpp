@@ -61,6 +61,13 @@ engine::SceneRows sceneRows() {
        .messages = {says(4, all(F("num3_Corrected"), F("Clue_saw7")))}},
       {.label = "zoom39",
        .messages = {says(5, all(F("i31_Hit"))), says(4, all(T("i31_Hit"), F("Frame_Clicked1")))}},
+      // The stove reads unlit, lit, or lit with the pan on it.
+      {.label = "zoom37",
+       .states = {{.clip = "FAnim",
+                   .frames = {{.frame = 1, .words = "not lit"},
+                              {.label = "a", .words = "lit"},
+                              {.label = "b", .words = "lit, pan on"}},
+                   .on = "f"}}},
       {.label = "zoom40", .room = "main4"},
       // The wood of main1: its close button returns to main1; not a resume point.
       {.label = "zoom60",

@@ -44,7 +44,12 @@ engine::SceneRows sceneRows() {
       {.label = "zoom15", .messages = {says(5, all(F("hammer_hit2")))}},
       {.label = "zoom19", .messages = {says(5, all(F("opener_hit")))}},
       {.label = "zoom21", .messages = {says(5, all(F("shovel_hit")))}},
-      {.label = "zoom26", .messages = {says(5, all(F("screwdriver_hit")))}},
+      // The exit panel's slot reads screwed shut until the screw driver takes its screws out.
+      {.label = "zoom26",
+       .messages = {says(5, all(F("screwdriver_hit")))},
+       .states = {{.clip = "sanim.s1",
+                   .frames = {{.frame = 1, .words = "screwed shut"}, {.label = "end", .words = "screws out"}},
+                   .on = "f"}}},
       // The exit view and the three plain close-ups no spot leads to.
       {.label = "zoom27", .room = "main2"},
       {.label = "zoom9", .room = "zoom1"},
