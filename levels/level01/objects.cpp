@@ -20,14 +20,13 @@ engine::Offer pt1(int item, const char* flag, bool clearsHints = false) {
   return {.item = item, .flag = flag, .child = "pt1", .clearsHints = clearsHints};
 }
 
-// The exit door's last frame: the third task, then the last progress step.
+// The exit door's last frame: the third task, then the last progress step, once (the door
+// shown open again by a continued game counts nothing).
 void exitDoorOpened(engine::ObjectClip& o) {
   auto* m = engine::logicAs<GameMc_1>(&o);
-  if (!m) return;
-  if (!m->data().task3 && m->data().key_hit2) {
-    m->data().task3.save(true);
-    m->FinishAll();
-  }
+  if (!m || m->data().task3 || !m->data().key_hit2) return;
+  m->data().task3.save(true);
+  m->FinishAll();
   m->NProgresscheck();
 }
 

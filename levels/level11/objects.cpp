@@ -115,9 +115,14 @@ const std::vector<SelfPlayRow>& selfPlayRows() {
       // third task (the call belongs to the level and ends with it).
       {.symbol = "Symbol69_468", .cues = {off(2), sound(2, "flarks"), sound(3, "flarks"), on(5)},
        .atEnd = [](engine::ObjectClip& o) {
-         engine::GameMc* m = o.logic();
-         if (!m) return;
-         Loop::current().callLater(2000, [m] {
+         engine::GameMc* logic = o.logic();
+         if (!logic) return;
+         // Nothing once the level is gone (unloaded within the two seconds).
+         std::weak_ptr<DisplayObject> held = logic->self();
+         Loop::current().callLater(2000, [held] {
+           auto alive = held.lock();
+           auto* m = dynamic_cast<engine::GameMc*>(alive.get());
+           if (!m) return;
            if (m->state().flag("task3") || !m->state().flag("i24_Hit")) return;
            m->state().save("task3", Value(true));
            m->FinishAll();

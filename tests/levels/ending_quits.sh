@@ -6,7 +6,8 @@
 # its script, which writes the game as every ordinary quit does). The next start opens the level
 # from the map and taps Continue when the level offers it, and nothing else: the level reaches
 # its completion by itself. The completion is stored, the level's record holds no saved game,
-# and the coins are those of the run that was never quit (the first completion's reward once).
+# and the coins, once the first completion's reward is claimed, are those of the same game never
+# quit (the reward once).
 #   ending_quits.sh LANTERNFOLD WALKTHROUGH MAP-BUTTON LEVEL WORK [MS...]
 set -u
 exe=$1 walkthrough=$2 button=$3 level=$4 work=$5
@@ -51,6 +52,11 @@ awk -v dir="$work" '
 grep -q '^assert-label game finalAnimation' "$work/ending.script" ||
   fail "its last step before cong does not start the level-end animation"
 
+# The first completion's reward, claimed as a player claims it.
+claim="advance 500
+assert-visible root.reward_cong true
+tap root.reward_cong.clm
+advance 3000"
 open_level="wait-label root gameselection 20000
 tap root.chapterpop.playbtn
 tap $button
@@ -69,25 +75,31 @@ for ms in "${moments[@]}"; do
     grep -v '^\[double\]' "$work/ending.script"; echo "advance $ms"; } > "$dir.quit.script"
   run "$dir.quit.script" "$dir" "$dir.quit.log" ||
     fail "the run quit $ms ms into the animation failed: $(tail -3 "$dir.quit.log")"
+  completed_before=false
   if [ "$(stored "$dir/Orvandel51Games.conf" "completed.Game$level")" = true ]; then
     # Completed before the quit: the level offers no saved game and the map shows it done.
+    completed_before=true
     { echo "$open_level"; echo "assert-visible game.continuebtn false"; } > "$dir.next.script"
   else
     { echo "$open_level"; echo "assert-visible game.continuebtn true"; echo "tap game.continuebtn"
-      echo "wait-label game cong 20000"; echo "advance 500"; } > "$dir.next.script"
+      echo "wait-label game cong 20000"; echo "$claim"; } > "$dir.next.script"
   fi
   echo "assert-stored Orvandel51Games.conf completed.Game$level true" >> "$dir.next.script"
   run "$dir.next.script" "$dir" "$dir.next.log" ||
     fail "quit $ms ms into the level-end animation, the next start did not complete the level: $(tail -3 "$dir.next.log")"
   [ "$(stored "$dir/$band" "Game$level.saved")" = null ] ||
     fail "quit $ms ms into the animation, the completed level still holds a saved game"
+  if $completed_before; then
+    echo "level $level: quit ${ms} ms into the level-end animation: completed before the quit"
+    continue
+  fi
   coins=$(stored "$dir/Orvandel51Games.conf" tcoin)
-  # The last moment's run is the reference: its animation ran to its end before the quit.
+  # The reference: the same game never quit, its reward claimed.
   [ -n "$reference" ] || reference=$(
     d="$work/reference"; cp -a "$work/approach" "$d"
     { echo "$open_level"; echo "tap game.continuebtn"; echo "advance 10"
       grep -v '^\[double\]' "$work/ending.script"; echo "wait-label game cong 20000"
-      echo "advance 500"; } > "$d.script"
+      echo "$claim"; } > "$d.script"
     run "$d.script" "$d" "$d.log" && stored "$d/Orvandel51Games.conf" tcoin)
   [ -n "$reference" ] || fail "the run that was never quit failed: $(tail -3 "$work/reference.log")"
   [ "$coins" = "$reference" ] ||

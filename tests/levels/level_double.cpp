@@ -61,6 +61,13 @@ bool LevelDouble::startSaved(const std::string& label, const std::vector<std::st
   ObjectPtr rec = writeSavedRecord(label, frames);
   for (const auto& f : flags) rec->set(f, Value(true));
   load();
+  // A level that tells a game under way by a marker of its own offers it with that marker.
+  if (const auto& check = logic().options().save.check) {
+    rec = writeSavedRecord(label, frames);
+    for (const auto& f : flags) rec->set(f, Value(true));
+    rec->set(check->key, Value(check->value));
+    load();
+  }
   return run("tap game.continuebtn\nadvance 10\n");
 }
 

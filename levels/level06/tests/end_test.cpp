@@ -21,7 +21,7 @@ TEST(level06_end, a_game_ended_at_0_seconds_scores_infinity) {
 }
 
 // The coin machine's run done (task 3) with the first room's door still shut: a tap on the exit
-// door does nothing, and the level goes on. With the door opened (task 1) the same tap ends it.
+// door does nothing, and the level goes on. With the door opened too (task 1) the game is won.
 TEST(level06_end, the_exit_door_of_zoom40_waits_for_the_first_rooms_door) {
   const std::vector<std::string> machine = {"task2", "task3", "sw_on1", "Frame_Clicked1",
                                             "i31_Hit", "coin_taken1"};
@@ -38,9 +38,9 @@ TEST(level06_end, the_exit_door_of_zoom40_waits_for_the_first_rooms_door) {
     leveltest::LevelDouble h(6);
     std::vector<std::string> done = machine;
     done.push_back("task1");
+    // Every task done, the game is won: its start goes on to the end with nothing to tap.
     ASSERT_TRUE(h.startSaved("zoom40", done)) << h.error();
-    ASSERT_TRUE(h.run("tap game.fin.mc\nassert-saved puzzlesolved5 true\nadvance 3500\n"
-                      "assert-label game cong\n"))
+    ASSERT_TRUE(h.run("assert-label game finalAnimation\nadvance 3500\nassert-label game cong\n"))
         << h.error();
     EXPECT_EQ(h.shell().completed, std::vector<int32_t>{6});
   }

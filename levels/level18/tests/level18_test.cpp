@@ -746,7 +746,7 @@ struct EndCase {
   const char* score;
 };
 
-// The three tasks done and not yet shown: the panel opens, its close leads to the level end and
+// The three tasks done and not yet shown: the game is won, its start leads to the level end and
 // "cong", which shows the score, empties the record and reports the completion.
 TEST(level18_frames, all_tasks_done_closes_into_the_level_end) {
   for (const EndCase& c : std::vector<EndCase>{{500, "1200"}, {0, "101000"}}) {
@@ -757,10 +757,7 @@ TEST(level18_frames, all_tasks_done_closes_into_the_level_end) {
                           .seconds = c.seconds,
                           .tasksShown = false}));
     h.mc().pausevar = true;  // the clock held so that the score is the saved time's
-    ASSERT_TRUE(h.shown("taskcompl"));
-    h.sound().clearEvents();
-    ASSERT_TRUE(h.play("tap game.taskcompl.btclose\nadvance 100"));
-    EXPECT_FALSE(h.played("arrowsnd"));
+    // Won: the start goes on to the level-end animation, the panel not shown again.
     EXPECT_EQ(h.label(), "finalAnimation");
     ASSERT_TRUE(h.play("advance 3000"));
     ASSERT_EQ(h.label(), "cong");

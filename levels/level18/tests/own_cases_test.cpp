@@ -22,8 +22,7 @@ TEST(level18_walkthrough_shell, all_tasks_done_ends_the_level_completed_on_the_m
   ASSERT_TRUE(r.playTo("new-game"));
   for (int k = 1; k <= 3; ++k) r.data().task(k).save(true);
   ASSERT_TRUE(r.h().quitAndContinue());
-  ASSERT_TRUE(r.mc().clip("taskcompl")->visible());
-  ASSERT_TRUE(r.run("tap game.taskcompl.btclose\nadvance 100"));
+  // Won: the start goes on to the level-end animation with nothing to tap.
   EXPECT_EQ(r.h().label(), "finalAnimation");
   ASSERT_TRUE(r.run("advance 3000"));
   ASSERT_EQ(r.h().label(), "cong");

@@ -265,8 +265,8 @@ TEST_F(level254_objects, the_room_door_opens_once_both_locks_are_done_and_ends_t
 
 // One play clock per level: "cong" stops it, and play again arms one, not a second.
 TEST_F(level254_objects, play_again_counts_time_once) {
+  // A game won (its task done) goes from its start to "cong".
   ASSERT_TRUE(h.startSaved("main1", {"tutovar", "obj_hit4", "click_7", "task2"}, {})) << h.error();
-  ASSERT_TRUE(tap("taskcompl.btclose")) << h.error();
   ASSERT_EQ(h.label(), "cong");
   h.advance(3000);
   EXPECT_EQ(h.data().timeCount.get(), 0);  // reset, and no clock on "cong"

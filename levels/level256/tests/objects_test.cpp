@@ -232,20 +232,24 @@ TEST_F(level256_objects, the_door_opens_on_every_entry_until_the_task_is_done) {
   ASSERT_TRUE(tap("taskcompl.btclose")) << h.error();
   EXPECT_EQ(h.label(), "cong");
   EXPECT_EQ(h.shell().completed, std::vector<int32_t>{256});
-  // Entered after the task: open at once, no panel again.
+  // Continued after the task: the game is won, and its start goes to the end, the door's
+  // opening not played again.
   h.unload();
   h.sound().clearEvents();
   ASSERT_TRUE(h.startSaved("main1", with(kAllFound, {"obj_hit7", "num_corrected1", "task2",
                                                      "task2_show"}),
                            {}))
       << h.error();
-  EXPECT_EQ(h.frame("roomdoor"), 142);
+  EXPECT_EQ(h.label(), "cong");
   EXPECT_EQ(h.plays("Mescape"), 0);
-  EXPECT_TRUE(h.logic().mouseEnabled());
 }
 
 TEST_F(level256_objects, the_end_screen_scores_and_leaves_once) {
-  ASSERT_TRUE(h.startSaved("main1", {"num_corrected1", "task2"}, {})) << h.error();
+  // The task done in play (a game saved with it done is won and goes straight to "cong").
+  ASSERT_TRUE(h.startSaved("main1", with(kAllFound, {"obj_hit7", "num_corrected1"}), {}))
+      << h.error();
+  h.advance(5000);  // the door opens: the task
+  ASSERT_TRUE(h.shown("taskcompl"));
   h.data().timeCount = 300;
   ASSERT_TRUE(tap("taskcompl.btclose")) << h.error();
   ASSERT_EQ(h.label(), "cong");
@@ -256,8 +260,8 @@ TEST_F(level256_objects, the_end_screen_scores_and_leaves_once) {
 
 // One play clock per level: "cong" stops it, and play again arms one, not a second.
 TEST_F(level256_objects, play_again_counts_time_once) {
+  // A game won (its task done) goes from its start to "cong".
   ASSERT_TRUE(h.startSaved("main1", {"num_corrected1", "task2"}, {})) << h.error();
-  ASSERT_TRUE(tap("taskcompl.btclose")) << h.error();
   ASSERT_EQ(h.label(), "cong");
   ASSERT_TRUE(tap("playagnbtn")) << h.error();
   ASSERT_EQ(h.label(), "start");

@@ -825,6 +825,33 @@ TEST(shellprogress_ranges, filing_writes_the_band_file_and_shares_the_record) {
   EXPECT_EQ(bytesOf(dir.path / "File21to40.conf"), bandBytes);
 }
 
+// The hosted level's record reaches its band at each progress step and at each task done (a
+// level's last task done is its win, which a kill must not take back); other keys wait.
+TEST(shellprogress_ranges, a_progress_step_or_a_task_done_writes_the_band_at_once) {
+  Folder dir;
+  Storage storage(dir.path);
+  StandIn p(storage);
+  p.startUp();
+  p.ssst = 3;
+  ObjectPtr rec = Object::make({{"saved", true}, {"pcount", 10}});
+  p.keepLevelStep(rec);  // handed over: nothing to write
+  auto band = [&] { return decoded(dir.path / "File1to20.conf").get("Game3"); };
+  EXPECT_EQ(p.stepWrites(), 0u);
+  rec->set("Clue1_Saw", Value(true));
+  p.keepLevelStep(rec);
+  EXPECT_EQ(p.stepWrites(), 0u) << "a flag alone is no step";
+  rec->set("task3", Value(true));
+  p.keepLevelStep(rec);
+  EXPECT_EQ(p.stepWrites(), 1u);
+  EXPECT_TRUE(band().get("task3").toBoolean());
+  p.keepLevelStep(rec);
+  EXPECT_EQ(p.stepWrites(), 1u) << "the same record again is written once";
+  rec->set("pcount", Value(12));
+  p.keepLevelStep(rec);
+  EXPECT_EQ(p.stepWrites(), 2u);
+  EXPECT_EQ(band().get("pcount").toInt(), 12);
+}
+
 TEST(shellprogress_ranges, an_open_unfinished_level_rides_in_the_main_record) {
   struct Case {
     int frame;
