@@ -61,6 +61,7 @@ void CodeLock::quietParts() {
   if (auto body = bodyClip()) {
     body->setRole(Role::None);
     body->setTitle("open");
+    body->setButtonMode(false);  // a state, not a control
   }
 }
 
