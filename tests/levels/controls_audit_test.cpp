@@ -91,6 +91,47 @@ bool anythingTakesAPress(const DisplayObject& o) {
 // The clip a text field belongs to (the nearest clip that holds it).
 const DisplayObject* holderOf(const DisplayObject& text) { return text.parent(); }
 
+// Whether the words hold a letter or a digit, not only marks and arrows ("▲", "✕"): past
+// ASCII, a letter of another script unless the text is only arrows, shapes and symbols (U+2000
+// to U+2BFF).
+bool hasWords(const std::string& text) {
+  for (unsigned char ch : text)
+    if (std::isalnum(ch)) return true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80 || (b & 0xC0) == 0x80) continue;
+    if (b == 0xE2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0xAF)
+      continue;
+    return true;
+  }
+  return false;
+}
+
+bool isNumber(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char ch) {
+    return ch == ' ' || std::isdigit(static_cast<unsigned char>(ch));
+  });
+}
+
+bool onABoard(const DisplayObject& o) {
+  for (const DisplayObject* p = o.parent(); p; p = p->parent())
+    if (dynamic_cast<const engine::Board*>(p)) return true;
+  return false;
+}
+
+// Whether a control with a role lies inside `o`: `o` is what holds them (a keypad, a box of
+// parts), titled by what it is, and its own listener serves its parts.
+bool holdsControls(const DisplayObject& o) {
+  auto box = o.asContainer();
+  if (!box) return false;
+  for (const auto& c : box->children()) {
+    if (!c->visible()) continue;
+    if (c->role() != Role::None && c->role() != Role::Backdrop) return true;
+    if (holdsControls(*c)) return true;
+  }
+  return false;
+}
+
 bool isInside(const DisplayObject* o, const DisplayObject* holder) {
   for (; o; o = o->parent())
     if (o == holder) return true;
@@ -115,7 +156,10 @@ bool showsAState(const DisplayObject& field) {
 std::string stateTextOver(const std::vector<DrawItem>& items, const ScreenCaption& c) {
   for (const DrawItem& t : items)
     if (t.kind == DrawItem::Kind::Text && !t.text.empty() && t.alpha > 0.05 &&
-        isInside(t.object, c.object) && showsAState(*t.object))
+        isInside(t.object, c.object) && showsAState(*t.object) &&
+        // (a mark or a number, a chosen language's "✓" or a key's count, reads as the control's
+        // own, as a wheel's face does; on a board's tile it is the face the tile shows)
+        ((hasWords(t.text) && !isNumber(t.text)) || onABoard(*c.object)))
       return t.text;
   return "";
 }
@@ -142,7 +186,7 @@ std::vector<std::string> controlFaults(const Stage& stage, const std::vector<Scr
                       ") takes presses, and shows only the text over it, \"" + over + "\"");
     // Words with no role on what listens for presses itself: drawn as a label, not as a
     // control.
-    if (!c.text.empty() && c.role.empty() && c.tappable)
+    if (!c.text.empty() && c.role.empty() && c.tappable && !holdsControls(*c.object))
       out.push_back(c.path + ": \"" + c.text + "\" takes presses, and is captioned as text");
   }
   // A close-up's magnifier leads to a close-up, not to a room.
