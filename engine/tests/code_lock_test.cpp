@@ -351,14 +351,18 @@ TEST(code_lock_twins, a_room_twin_has_its_own_clue_no_notice_and_an_unsaved_rest
     LockHarness h({roomTwinLockRow("")});
     ASSERT_TRUE(h.start("zoom1", {"paper_taken"})) << h.error();
     ASSERT_EQ(message(h), 0);
-    ASSERT_NE(h.place("WayLockTwin", "twin"), nullptr);
+    auto twin = h.place("WayLockTwin", "twin");
+    ASSERT_NE(twin, nullptr);
     EXPECT_EQ(message(h), 0);
+    // (each alone: on one screen, the twin's wheels would show the lock's turns)
+    twin->parent()->removeChild(twin);
     auto lock = h.place("WayLock", "lock");
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(message(h), 3);
     ASSERT_TRUE(turn(h, "lock")) << h.error();
     EXPECT_FALSE(h.logic().state().flag("finaldoor"));
-    lock->parent()->removeChild(lock);  // it stands over the twin
+    lock->parent()->removeChild(lock);
+    ASSERT_NE(h.place("WayLockTwin", "twin"), nullptr);
     ASSERT_TRUE(turn(h, "twin")) << h.error();
     EXPECT_TRUE(h.logic().state().flag("finaldoor"));
   }

@@ -8,6 +8,8 @@
 //    press.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -89,6 +91,79 @@ bool anythingTakesAPress(const DisplayObject& o) {
 // The clip a text field belongs to (the nearest clip that holds it).
 const DisplayObject* holderOf(const DisplayObject& text) { return text.parent(); }
 
+// Whether the words hold a letter or a digit, not only marks and arrows ("▲", "✕"): past
+// ASCII, a letter of another script unless the text is only arrows, shapes and symbols (U+2000
+// to U+2BFF).
+bool hasWords(const std::string& text) {
+  for (unsigned char ch : text)
+    if (std::isalnum(ch)) return true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80 || (b & 0xC0) == 0x80) continue;
+    if (b == 0xE2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0xAF)
+      continue;
+    return true;
+  }
+  return false;
+}
+
+bool isNumber(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char ch) {
+    return ch == ' ' || std::isdigit(static_cast<unsigned char>(ch));
+  });
+}
+
+bool onABoard(const DisplayObject& o) {
+  for (const DisplayObject* p = o.parent(); p; p = p->parent())
+    if (dynamic_cast<const engine::Board*>(p)) return true;
+  return false;
+}
+
+// Whether a control with a role lies inside `o`: `o` is what holds them (a keypad, a box of
+// parts), titled by what it is, and its own listener serves its parts.
+bool holdsControls(const DisplayObject& o) {
+  auto box = o.asContainer();
+  if (!box) return false;
+  for (const auto& c : box->children()) {
+    if (!c->visible()) continue;
+    if (c->role() != Role::None && c->role() != Role::Backdrop) return true;
+    if (holdsControls(*c)) return true;
+  }
+  return false;
+}
+
+bool isInside(const DisplayObject* o, const DisplayObject* holder) {
+  for (; o; o = o->parent())
+    if (o == holder) return true;
+  return false;
+}
+
+// Whether the text field shows a state of the clip that holds it: it stands on some of that
+// clip's frames, not all ("shut" on the shut frame, a tile's face on its frame).
+bool showsAState(const DisplayObject& field) {
+  auto holder = dynamic_cast<const MovieClip*>(field.parent());
+  if (!holder || !holder->symbol() || holder->symbol()->frames <= 1) return false;
+  const SymbolInfo& info = *holder->symbol();
+  for (const Placement& p : info.placements)
+    if (p.isText() && p.name == field.name() && (p.first > 1 || p.last < info.frames)) return true;
+  return false;
+}
+
+// The words of a text of the clip's own drawn over it that show a state of it, not what it is
+// ("" when none): a player reads "shut" or a tile's "▲" and sees no control. A text that
+// stands on every frame is the control's own label ("Share" on the share button, a key's
+// number).
+std::string stateTextOver(const std::vector<DrawItem>& items, const ScreenCaption& c) {
+  for (const DrawItem& t : items)
+    if (t.kind == DrawItem::Kind::Text && !t.text.empty() && t.alpha > 0.05 &&
+        isInside(t.object, c.object) && showsAState(*t.object) &&
+        // (a mark or a number, a chosen language's "✓" or a key's count, reads as the control's
+        // own, as a wheel's face does; on a board's tile it is the face the tile shows)
+        ((hasWords(t.text) && !isNumber(t.text)) || onABoard(*c.object)))
+      return t.text;
+  return "";
+}
+
 // Everything the view draws as what it is not, one line each. `view` is the level's current
 // label ("" when no level is shown).
 std::vector<std::string> controlFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
@@ -96,17 +171,22 @@ std::vector<std::string> controlFaults(const Stage& stage, const std::vector<Scr
   std::vector<std::string> out;
   // The game-start frame, passed on the way into play, hooks the level's controls as it runs.
   if (view == "game") return out;
+  const std::vector<DrawItem> items = buildDrawList(stage);
   for (const auto& c : clips) {
     if (!c.object || c.covered || c.hidden || c.game || c.left == "off the stage") continue;
-    const bool presses = c.tappable || takesAPress(*c.object);
-    if (!presses || c.role == "backdrop") continue;
-    // Its title gave way to a text field over it: a player reads the text (a state, a face)
-    // and sees no control.
-    if (c.text.empty() && c.left == "under a text" && !c.title.empty())
-      out.push_back(c.path + ": \"" + c.title + "\" (" + (c.role.empty() ? "no role" : c.role) +
-                    ") takes presses, and shows only the text over it");
-    // Words with no role: drawn as a label, not as a control.
-    if (!c.text.empty() && c.role.empty())
+    if (c.role == "backdrop") continue;
+    // Its title gave way to a text field of its own over it, which says something else (a
+    // state, a face): a player reads that text and sees no control. (A wheel is read by the
+    // face it shows.)
+    if (c.text.empty() && c.left == "under a text" && !c.title.empty() &&
+        (c.tappable || takesAPress(*c.object)) && !c.object->readsByFrame())
+      if (const std::string over = stateTextOver(items, c); !over.empty())
+        out.push_back(c.path + ": \"" + c.title + "\" (" +
+                      (c.role.empty() ? "no role" : c.role) +
+                      ") takes presses, and shows only the text over it, \"" + over + "\"");
+    // Words with no role on what listens for presses itself: drawn as a label, not as a
+    // control.
+    if (!c.text.empty() && c.role.empty() && c.tappable && !holdsControls(*c.object))
       out.push_back(c.path + ": \"" + c.text + "\" takes presses, and is captioned as text");
   }
   // A close-up's magnifier leads to a close-up, not to a room.
@@ -174,32 +254,60 @@ void openLockCloseUp(Walkthrough& w) {
   EXPECT_TRUE(clean.empty()) << joined(clean);
 }
 
-// A wheel of the lock whose title gives way to a text over it, and a wheel with its role taken
-// away, are each named as controls captioned as text.
+// Level 15's dial lock, whose plate shows "shut" below its caption: as it stands nothing is
+// named; with that state word laid across the whole plate, the lock is named as a control
+// that shows only the text over it; with a label of its own there instead (on every frame of
+// the plate), it is not. A wheel of level 6's lock with its role taken away
+// is named as captioned as text. (Each case on a fresh screen: the captions' places are kept
+// while their clips stand.)
 TEST(levels_audit, names_a_control_shown_only_by_the_text_over_it_and_one_without_a_role) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  enum class Over { AsItStands, StateWord, OwnLabel };
+  for (Over over : {Over::AsItStands, Over::StateWord, Over::OwnLabel}) {
+    SCOPED_TRACE(static_cast<int>(over));
+    Walkthrough w(15, HostKind::Shell);
+    w.playTo("tile-board");
+    ASSERT_TRUE(w.host().run("tap game.zoom1\nadvance 100\n")) << w.host().error();
+    ASSERT_EQ(w.host().label(), "zoom1");
+    auto plate = std::dynamic_pointer_cast<MovieClip>(w.host().logic().lookup("L.lock1"));
+    ASSERT_TRUE(plate);
+    std::shared_ptr<TextField> state;
+    for (const auto& c : plate->children())
+      if (auto t = std::dynamic_pointer_cast<TextField>(c); t && t->visible()) state = t;
+    ASSERT_TRUE(state);
+    ASSERT_EQ(state->text(), "shut");
+    if (over != Over::AsItStands) {
+      // A word laid across the whole plate: its state word (named as the plate's "shut" is,
+      // which stands on its shut frame only), or a label of its own (on every frame).
+      state->setVisible(false);
+      auto word = std::make_shared<TextField>();
+      word->setName(over == Over::StateWord ? state->name() : "label");
+      word->setText(over == Over::StateWord ? "shut" : "dial lock");
+      word->setBox(plate->placeholder());
+      plate->addChild(word);
+    }
+    const auto faults = faultsNow(w.host());
+    if (over == Over::StateWord) {
+      EXPECT_TRUE(names(faults, "gameMc.L.lock1: \"dial lock\" (button) takes presses, and "
+                                "shows only the text over it, \"shut\""))
+          << joined(faults);
+      EXPECT_EQ(faults.size(), 1u) << joined(faults);
+    } else {
+      EXPECT_TRUE(faults.empty()) << joined(faults);
+    }
+  }
   Walkthrough w(6, HostKind::Shell);
   openLockCloseUp(w);
   if (HasFatalFailure()) return;
   auto lock = std::dynamic_pointer_cast<MovieClip>(w.host().logic().getChildByName("lock"));
   ASSERT_TRUE(lock);
-  auto wheel = std::dynamic_pointer_cast<MovieClip>(lock->getChildByName("N1"));
-  auto other = lock->getChildByName("N2");
-  ASSERT_TRUE(wheel && other);
-  // A text as wide and as tall as the wheel, over it.
-  auto face = std::make_shared<TextField>();
-  face->setName("face");
-  face->setText("shut");
-  face->setBox(wheel->placeholder());
-  wheel->addChild(face);
-  other->setRole(Role::None);
-  auto faults = faultsNow(w.host());
-  EXPECT_TRUE(names(faults, "gameMc.lock.N1: \"") && names(faults, "shows only the text over it"))
-      << joined(faults);
+  auto wheel = lock->getChildByName("N2");
+  ASSERT_TRUE(wheel);
+  wheel->setRole(Role::None);
+  const auto faults = faultsNow(w.host());
   EXPECT_TRUE(names(faults, "gameMc.lock.N2: \"") && names(faults, "is captioned as text"))
       << joined(faults);
-  // The one wheel named each way, nothing else.
-  EXPECT_EQ(faults.size(), 2u) << joined(faults);
+  EXPECT_EQ(faults.size(), 1u) << joined(faults);
 }
 
 // Level 6's room: its way to another room given a close-up's magnifier, and a lock's
@@ -244,8 +352,8 @@ TEST(levels_audit, names_a_magnifier_on_a_way_to_a_room_and_a_shut_on_what_is_no
   auto faults = faultsNow(w.host());
   EXPECT_TRUE(names(faults, pathOf(*way) + ": a close-up's magnifier on the way to the room"))
       << joined(faults);
-  EXPECT_TRUE(names(faults, "gameMc.lockPicture: a lock's \"shut\" on gameMc.lockPicture, "
-                            "which takes no press"))
+  EXPECT_TRUE(names(faults, "gameMc.lockPicture: a lock's \"shut\" on ") &&
+              names(faults, "gameMc.lockPicture, which takes no press"))
       << joined(faults);
   EXPECT_EQ(faults.size(), 2u) << joined(faults);
 }
