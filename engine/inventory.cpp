@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -802,6 +803,21 @@ void GameMc::markDropPlaces() {
       p.target->setTitle("");
       p.target->setRole(Role::None);
     }
+    // Parts of the area marked in the movie, where the rule takes the drop on the whole area:
+    // the mark and its words move up to the area.
+    std::function<void(DisplayObject&)> liftMarks = [&](DisplayObject& o) {
+      auto box = o.asContainer();
+      if (!box) return;
+      for (const auto& c : box->children()) {
+        if (c->role() == Role::Drop && !isArea(c.get())) {
+          if (p.area->title().empty()) p.area->setTitle(c->title());
+          c->setTitle("");
+          c->setRole(Role::None);
+        }
+        liftMarks(*c);
+      }
+    };
+    liftMarks(*p.area);
     if (!p.open) {
       if (p.area->role() == Role::Drop) p.area->setRole(Role::None);
       continue;
