@@ -145,9 +145,14 @@ def offering(sym, frames, it, labels=None, more=None):
     S[sym] = clip(frames, 300, 260, pl + (more or []), None, labels, None)
 
 
-offering("Symbol6copy30_274", 29, 4)    # trophy place 1 (t1): the tab
-offering("Symbol6copy21_312", 23, 10)   # trophy place 2 (t2): the glass
-offering("Symbol6copy23_380", 24, 18)   # trophy place 3 (t3): the cutter
+# A trophy place shows the trophy put on it from the drop on (its frame 2).
+def trophy_on(frames):
+    return [place("trophy", item(1), 30, 40, [2, frames], title="trophy")]
+
+
+offering("Symbol6copy30_274", 29, 4, more=trophy_on(29))    # trophy place 1 (t1): the tab
+offering("Symbol6copy21_312", 23, 10, more=trophy_on(23))   # trophy place 2 (t2): the glass
+offering("Symbol6copy23_380", 24, 18, more=trophy_on(24))   # trophy place 3 (t3): the cutter
 offering("Symbol15copy7_306", 28, 9)    # the piece drawer (k_anim): piece 1
 offering("jjjjjjjjjjjjjjjjjjjjjjjj_70", 48, 19)  # the umbrella case (cut_anim): the umbrella
 for sym, it in [("Symbol312_341", 11), ("Symbol4copy45_324", 15), ("Symbol305copy2_457", 13),
