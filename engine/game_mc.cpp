@@ -223,6 +223,10 @@ void GameMc::go(const std::string& label) {
     traceWarn(kTag, describe() + ": no label '" + label + "'");
     return;
   }
+  // A message speaks of the view it was shown in (also when the next is no scene of the rows,
+  // the level's end).
+  if (const ShownMessage* shown = messageShown(); shown && shown->view != label)
+    if (auto m = clip("Mtxt")) m->setVisible(false);
   gotoAndStop(label);
   // An item the state says is used up leaves the strip whatever view its step played in (or
   // was left before it played), unless this is the inner view it is used in.

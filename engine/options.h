@@ -259,8 +259,9 @@ struct NavOptions {
   // entries name them; the room scan tests their visibility).
   std::string hotSpotPrefix = "zoom";
   // A tapped name containing this opens the close-up of that name ("iner" where every view is
-  // labelled so); the close-up hides `Mtxt` first unless told not to, and plays `kNavSound`
-  // through `playsound1` with `closeUpSoundOwnChannel`.
+  // labelled so); the close-up hides `Mtxt` first unless told not to (a message of another
+  // view goes on the close-up's entry all the same), and plays `kNavSound` through
+  // `playsound1` with `closeUpSoundOwnChannel`.
   std::string closeUpMarker = "zoom";
   bool closeUpHidesMessage = true;
   bool closeUpSoundOwnChannel = false;

@@ -100,11 +100,9 @@ const std::vector<engine::UseRule>& useRules() {
        .sound = "rubber"},
       // 20: the pedigree into the bowl.
       {.item = 18, .label = "iner4", .target = "bowl", .mark = "bowl", .resultFlag = "pedigree_hit2"},
-      // The food still in its packet, or the bowl, offered to the hungry dog: it takes nothing
-      // and says why (message 6).
+      // The food still in its packet offered to the hungry dog: it takes nothing and says why
+      // (message 6).
       {.item = 18, .label = "zoom33", .target = "dog", .resultFlag = "pedigree_hit1",
-       .state = {}, .when = [](GameMc&) { return false; }, .notYet = 6},
-      {.item = kBowl, .label = "zoom33", .target = "dog", .resultFlag = "pedigree_hit1",
        .state = {}, .when = [](GameMc&) { return false; }, .notYet = 6},
   };
   return kRules;

@@ -43,12 +43,7 @@ engine::SceneRows sceneRows() {
        .messages = {says(4, all(F("puzzlesolved20"), F("puzzlesolved21"), F("puzzlesolved22"),
                                 F("puzzlesolved31")))}},
       {.label = "zoom7", .messages = {says(5, all(F("puzzlesolved1")))}},
-      // The lever set in its slot reads up or down: the exit stays open only while it is down.
-      {.label = "zoom8",
-       .messages = {says(5, all(F("lever_hit")))},
-       .states = {{.clip = "lanim",
-                   .frames = {{.label = "end", .words = "lever: up"}, {.label = "end1", .words = "lever: down"}},
-                   .on = "lever"}}},
+      {.label = "zoom8", .messages = {says(5, all(F("lever_hit")))}},
       {.label = "zoom13", .messages = {says(5, all(F("puzzlesolved2")))}},
       {.label = "zoom17",
        .messages = {says(5, any(F("smallstone_hit1"), F("smallstone_hit2"), F("smallstone_hit3")))}},

@@ -56,7 +56,8 @@ TEST(engine_option, close_ups_open_by_their_marker_and_hide_the_message_unless_t
   };
   const Case cases[] = {
       {kDefaults, "zoom1", false},
-      {[](auto& o) { o.nav.closeUpHidesMessage = false; }, "zoom1", true},
+      // Kept by the tap, the message of main1 still goes as zoom1 is entered: it speaks of main1.
+      {[](auto& o) { o.nav.closeUpHidesMessage = false; }, "zoom1", false},
       {[](auto& o) { o.nav.closeUpMarker = "iner"; }, "main1", true},  // "zoom1" is no close-up now
   };
   for (const Case& c : cases) {

@@ -56,6 +56,7 @@ TEST_P(TrueNotices, every_message_of_the_walkthrough_stands_only_while_it_is_tru
   Walkthrough w(GetParam(), HostKind::Double);
   std::map<std::string, std::string> faults;
   w.afterEachCommand([&](const std::string& where) {
+    if (!w.host().hosted()) return;  // the map, before the level and after it
     engine::GameMc& mc = w.host().logic();
     for (auto& f : noticeFaults(mc)) faults.emplace(f, where);
   });

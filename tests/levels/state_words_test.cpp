@@ -1,5 +1,6 @@
 // What a step did can be read on the screen: a clip whose frames are states a player set is
-// captioned with the state's words on the frame it rests on (level 15's lever, level 8's bowl),
+// captioned with the state's words on the frame it rests on (level 8's bowl; level 15's lever
+// by the control drawn for each state),
 // and a control that takes no tap yet says why when tapped (level 9's clock hands). Each case
 // is reached by its walkthrough and played through taps and drops.
 #include <gtest/gtest.h>
@@ -19,16 +20,22 @@ std::string captionOf(engine::GameMc& mc, const std::string& path) {
   return c ? c->caption() : "<no " + path + ">";
 }
 
+// The lever is drawn by the control that moves it, titled by its state.
 TEST(levels_states, level15_lever_reads_up_and_then_down_once_pulled) {
   Walkthrough w(15, HostKind::Double);
   w.playTo("second-red-lever");
   engine::GameMc& mc = w.host().logic();
+  auto leverTitle = [&mc] {
+    std::string t;
+    for (const char* c : {"lanim.mc", "lanim.mc1"})
+      if (auto o = mc.lookup(c); o && o->visibleOnStage()) t += o->title();
+    return t;
+  };
   ASSERT_TRUE(w.host().run("tap game.zoom8\nadvance 100\nassert-label game zoom8"));
-  EXPECT_EQ(captionOf(mc, "lanim.lever"), "lever: up");
-  ASSERT_TRUE(w.host().run("tap game.lanim.mc\nadvance 200"));
-  EXPECT_EQ(captionOf(mc, "lanim.lever"), "") << "no state words while it moves";
-  ASSERT_TRUE(w.host().run("advance 2600\ntap game.zoom8\nadvance 100\nassert-label game zoom8"));
-  EXPECT_EQ(captionOf(mc, "lanim.lever"), "lever: down");
+  EXPECT_EQ(leverTitle(), "lever: up");
+  ASSERT_TRUE(w.host().run("tap game.lanim.mc\nadvance 2800\nassert-saved puzzlesolved19 true\n"
+                           "tap game.zoom8\nadvance 100\nassert-label game zoom8"));
+  EXPECT_EQ(leverTitle(), "lever: down");
 }
 
 TEST(levels_states, level08_bowl_reads_empty_then_the_packet_shut_then_cut_open) {
@@ -43,16 +50,16 @@ TEST(levels_states, level08_bowl_reads_empty_then_the_packet_shut_then_cut_open)
   EXPECT_EQ(captionOf(mc, "bowl"), "bowl: Pedigree, packet cut open");
 }
 
-// The packet, or the bowl, offered to the hungry dog is refused with a word.
+// The food still in its packet, offered to the hungry dog, is refused with a word.
 TEST(levels_states, level08_dog_offered_the_packet_says_why_it_takes_nothing) {
   Walkthrough w(8, HostKind::Double);
   w.playTo("second-buttons");
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.main2\nadvance 100\n"
-                           "tap game.zoom33\nadvance 100\n"
-                           "assert-label game zoom33\nassert-visible game.Mtxt false\n"
-                           "drag-item 26 game.dog\nadvance 100\n"
-                           "assert-visible game.Mtxt true\nassert-frame game.Mtxt 6\n"
-                           "assert-saved pedigree_hit1 false"));
+  for (const char* line :
+       {"tap game.downbtn", "advance 100", "tap game.main2", "advance 100", "tap game.zoom33",
+        "advance 100", "assert-label game zoom33", "assert-visible game.Mtxt false",
+        "drag-item 18 game.dog", "advance 100", "assert-visible game.Mtxt true",
+        "assert-frame game.Mtxt 6", "assert-saved pedigree_hit1 false"})
+    ASSERT_TRUE(w.host().run(line)) << line;
 }
 
 TEST(levels_states, level09_clock_hands_say_they_are_stuck_until_the_honey_is_warmed) {

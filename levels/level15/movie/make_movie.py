@@ -239,8 +239,10 @@ for sym, view, _last in COVERED:
 S["yukmhj_465"] = clip(24, 300, 260,
                        [place("hit", "TapArea15", 100, 80, [1, 1], role="drop", title="lever slot"),
                         place("lever", item(3), 120, 100, [2, 24], mouseEnabled=False),
-                        place("mc", "TapArea15", 100, 40, [8, 8], role="button", title="lever"),
-                        place("mc1", "TapArea15", 100, 140, [16, 16], role="button", title="lever")],
+                        # The lever set says whether it stands up or is pulled down.
+                        place("mc", "TapArea15", 100, 40, [8, 8], role="button", title="lever: up"),
+                        place("mc1", "TapArea15", 100, 140, [16, 16], role="button",
+                              title="lever: down")],
                        None,
                        {"end": 8, "end1": 16, "end2": 24}, [1, 8, 16, 24])
 # The gate of main1: shut (1), half open from "end" (52), fully open on "end1" (85), closing back
