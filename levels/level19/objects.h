@@ -60,6 +60,10 @@ class Painting : public engine::ObjectClip {
  public:
   static constexpr int kSpots = 15;
   void init() override;
+  // Nothing to read: its counter is what the player has found so far.
+  std::vector<Answer> answers() const override {
+    return {{.kind = "spot puzzle", .flag = "diff_find", .reads = {}, .clues = {}}};
+  }
   void clk_fun(Event& e);
 
  private:

@@ -1055,7 +1055,8 @@ void puzzlesOn(const DisplayObject& o, std::map<std::string, Answered>& out) {
   for (OwnPuzzle& p : ownPuzzlesOf(o)) {
     Answered a{.what = p.what, .view = p.view, .flag = p.flag, .answer = p.answer,
                .alone = p.answer.size() == 1};
-    out.emplace(p.flag + "=" + spaced(p.answer), std::move(a));
+    // (by what it is: a lock's twin of another kind sharing its flag is named apart)
+    out.emplace(p.what + "=" + spaced(p.answer), std::move(a));
   }
   if (auto box = o.asContainer())
     for (const auto& c : box->children()) puzzlesOn(*c, out);

@@ -69,20 +69,21 @@ std::string unansweredWith(int level, const std::function<bool(LevelHost&)>& see
   return seeded ? all : "(the fault was never seeded)\n" + all;
 }
 
-// Sets the text of the field `name` inside `o` (or `o` itself) to `text`; whether one was found.
-bool setTexts(DisplayObject& o, const std::string& name, const std::string& text) {
+// Hides the text fields named `name` inside `o` (or `o` itself), leaving their words to what
+// the walkthrough asserts; whether one was found.
+bool hideTexts(DisplayObject& o, const std::string& name) {
   bool found = false;
-  if (auto field = dynamic_cast<TextField*>(&o); field && o.name() == name) {
-    field->setText(text);
+  if (dynamic_cast<TextField*>(&o) && o.name() == name) {
+    o.setVisible(false);
     found = true;
   }
   if (auto box = o.asContainer())
-    for (const auto& c : box->children()) found = setTexts(*c, name, text) || found;
+    for (const auto& c : box->children()) found = hideTexts(*c, name) || found;
   return found;
 }
 
 // Level 14's picture: the lamps of zoom14's box drawn without their numbers once the orange key
-// is in ("2 1 4 3" put back to dots) leave the picture's order on no screen.
+// is in leave the picture's order on no screen.
 TEST(levels_audit, names_a_swap_puzzle_whose_order_is_drawn_nowhere) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   EXPECT_EQ(unansweredWith(14,
@@ -91,14 +92,14 @@ TEST(levels_audit, names_a_swap_puzzle_whose_order_is_drawn_nowhere) {
                              bool any = false;
                              for (int k = 1; k <= 4; ++k)
                                if (auto lamp = host.logic().getChildByName("l" + std::to_string(k)))
-                                 any = setTexts(*lamp, "order", "·") || any;
+                                 any = hideTexts(*lamp, "order") || any;
                              return any;
                            }),
             "swap puzzle Symbol30copy4_84 in zoom15 (2 1 4 3): its answer is drawn in no view\n");
 }
 
 // Level 255's nine-button lock: the television's screen (in zoom7 and its copy in the room)
-// emptied of the buttons to press leaves the lock's pattern on no screen.
+// drawn without the buttons to press leaves the lock's pattern on no screen.
 TEST(levels_audit, names_a_toggle_lock_whose_pattern_is_drawn_nowhere) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   EXPECT_EQ(unansweredWith(255,
@@ -106,7 +107,7 @@ TEST(levels_audit, names_a_toggle_lock_whose_pattern_is_drawn_nowhere) {
                              bool any = false;
                              for (const char* tv : {"tv", "tvMirror"})
                                if (auto clip = host.logic().getChildByName(tv))
-                                 any = setTexts(*clip, "clue", "") || any;
+                                 any = hideTexts(*clip, "clue") || any;
                              return any;
                            }),
             "toggle lock lock_255 in zoom8 (1 3 5 7): its answer is drawn in no view\n");
@@ -119,12 +120,13 @@ TEST(levels_audit, names_a_clock_whose_hour_is_drawn_nowhere) {
   EXPECT_EQ(unansweredWith(19,
                            [](LevelHost& host) {
                              // (the clock's case is the one field so named)
-                             return host.label() == "zoom6" && setTexts(host.logic(), "hour", "");
+                             return host.label() == "zoom6" && hideTexts(host.logic(), "hour");
                            }),
             "clock Grand_Father_Clock_390 in zoom6 (9): its answer is drawn in no view\n");
 }
 
-// Level 12's counter panel: the wall of zoom12 hidden leaves its counts on no screen.
+// Level 12's counter panel: the wall of zoom12 hidden leaves its counts on no screen (nor those
+// of the panel's twin in main1, a sequence).
 TEST(levels_audit, names_a_counter_whose_counts_are_drawn_nowhere) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   EXPECT_EQ(unansweredWith(12,
@@ -135,6 +137,8 @@ TEST(levels_audit, names_a_counter_whose_counts_are_drawn_nowhere) {
                              clue->setVisible(false);
                              return true;
                            }),
+            "sequence hgh_293 in main1 (1 1 2 2 2 2 2 2 3 3 3 3 3 3 4 4 4 4): its answer is "
+            "drawn in no view\n"
             "counter hghcopy_24 in zoom14 (1 1 2 2 2 2 2 2 3 3 3 3 3 3 4 4 4 4): its answer is "
             "drawn in no view\n");
 }

@@ -80,9 +80,17 @@ S["Wheel12_10"] = dial(10)
 S["Wheel12_5"] = dial(5)
 
 
-# A twin's wheels are drawn as its lock's: both read the same faces at rest and once open.
-S["Wheel12T_6"] = dial(6)
-S["Wheel12T_5"] = dial(5)
+def twin_dial(faces):
+    """A twin's wheel: frame f shows the face f + 1, so the twin, whose code is its lock's frames
+    less one, opens on the faces its lock and the clue show."""
+    d = dial(faces)
+    for t in d["texts"]:
+        t["text"] = str(int(t["text"]) + 1)
+    return d
+
+
+S["Wheel12T_6"] = twin_dial(6)
+S["Wheel12T_5"] = twin_dial(5)
 S["Switch12"] = clip(2, 44, 60, None, [text("pos", "0", 0, 16, 44, 30, 16, [1, 1]),
                                       text("pos", "1", 0, 16, 44, 30, 16, [2, 2])], None, [1])
 

@@ -55,28 +55,6 @@ TEST(level12_twins, a_twin_set_by_its_badges_to_the_clue_opens_as_its_lock) {
   }
 }
 
-// At rest, a twin in its room reads what its lock reads in the close-up: every wheel on 1.
-TEST(level12_twins, a_twin_at_rest_reads_what_its_lock_reads) {
-  const struct {
-    const char* step;  // ends in the twin's room
-    const char* twin;
-    int wheels;
-    const char* closeUp;
-  } cases[] = {{"bottle-clue", "bottleTwin", 4, "zoom1"}, {"water", "batteryTwin", 5, "zoom3"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.twin);
-    TwinRun r;
-    ASSERT_TRUE(r.playTo(c.step));
-    std::vector<std::string> inRoom, inCloseUp;
-    for (int k = 1; k <= c.wheels; ++k)
-      inRoom.push_back(badgeOf(r, std::string(c.twin) + ".N" + std::to_string(k)));
-    ASSERT_TRUE(r.run("tap game." + std::string(c.closeUp) + "\nadvance 100\n"));
-    for (int k = 1; k <= c.wheels; ++k) inCloseUp.push_back(badgeOf(r, "lock.N" + std::to_string(k)));
-    EXPECT_EQ(inRoom, inCloseUp);
-    EXPECT_EQ(inRoom, std::vector<std::string>(static_cast<size_t>(c.wheels), "1"));
-  }
-}
-
 // The counter panel's twin in main1: 18 taps in order (1 twice, 2 six times, 3 six times, 4 four
 // times) once the first clue was seen; a wrong tap starts over. Every tap plays its button's
 // press and its click, before the clue is seen too, where it counts nothing.
