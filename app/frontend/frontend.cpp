@@ -526,6 +526,10 @@ std::vector<ShownCaption> OffscreenView::captions(const Stage& stage) {
   return renderer_.captionList(buildDrawList(stage), stage.stageWidth(), stage.stageHeight());
 }
 
+std::vector<ShownText> OffscreenView::texts(const Stage& stage) {
+  return renderer_.textList(buildDrawList(stage), stage.stageWidth(), stage.stageHeight());
+}
+
 std::string OffscreenView::wordLines(const Stage& stage) {
   const std::vector<DrawItem> items = buildDrawList(stage);
   return captionLines(renderer_.captionList(items, stage.stageWidth(), stage.stageHeight()),

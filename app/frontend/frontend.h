@@ -85,6 +85,8 @@ class OffscreenView {
   // The captions of the stage as it is now, drawn or left out (captionLines() gives the lines
   // of those drawn).
   std::vector<ShownCaption> captions(const Stage& stage);
+  // The text fields whose words can be seen now, with where they are inked.
+  std::vector<ShownText> texts(const Stage& stage);
   // Every word a player sees on the stage now: the captions and the text fields, one line each.
   std::string wordLines(const Stage& stage);
   void setDebugCaptions(bool on) { renderer_.setDebugCaptions(on); }

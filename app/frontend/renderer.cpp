@@ -401,7 +401,16 @@ std::vector<ShownText> Renderer::textList(const std::vector<DrawItem>& items, do
                 straightQuad(quads[t]) && inside(shown, boxOf(quads[t]));
     }
     if (covered) continue;
-    out.push_back({item.object, pathOf(*item.object), item.text, n});
+    // Where its words are inked: the same drawing, measured instead of drawn.
+    inked_.reset();
+    measuring_ = true;
+    drawText(item.text, item.textSize, item.textColor, item.alpha, item.align, quads[n], true,
+             kTextGutter);
+    measuring_ = false;
+    Rect rect;
+    if (inked_)
+      rect = {(inked_->x - ox_) / sx_, (inked_->y - oy_) / sy_, inked_->w / sx_, inked_->h / sy_};
+    out.push_back({item.object, pathOf(*item.object), item.text, n, rect});
   }
   return out;
 }

@@ -66,6 +66,7 @@ struct ShownText {
   std::string path;
   std::string text;
   size_t order = 0;  // its place in the drawing order
+  Rect rect;         // where its words are inked, in stage coordinates (empty: nowhere)
 };
 // The captions drawn, one line each: path, role ("look", ..., "tap" for a tappable clip
 // without one, "label" for a game's caption on a clip that takes no taps) and words,

@@ -551,9 +551,18 @@ void CloudSaves::abort() {
 
 // ---- notices and the save badge ----
 
+// The notice shows the words of what happened: a sign-in, a sign-out or a restore.
+void CloudSaves::showNoticeWords(std::string_view shown) {
+  auto pop = sh_.clip("RS_POP");
+  if (!pop) return;
+  for (const char* words : {"txt1", "txtSignedIn", "txtSignedOut"})
+    if (auto c = pop->child(words)) c->setVisible(shown == words);
+}
+
 void CloudSaves::ShowNotiPop() {
   auto pop = sh_.clip("RS_POP");
   if (!pop) return;
+  showNoticeWords(signedIn() ? "txtSignedIn" : "txtSignedOut");
   pop->setVisible(true);
   pop->setY(-80);
   std::weak_ptr<Online> w = o_.weak_from_this();
@@ -568,6 +577,7 @@ void CloudSaves::RestoreSuccess() {
   CheckTimeToSaveEnd();
   auto pop = sh_.clip("RS_POP");
   if (!pop) return;
+  showNoticeWords("txt1");
   pop->setVisible(true);
   pop->setY(-80);
   std::weak_ptr<Online> w = o_.weak_from_this();

@@ -79,6 +79,7 @@ class CloudSaves {
 
   // ---- notices and the save badge ----
   void ShowNotiPop();
+  void showNoticeWords(std::string_view shown);
   void RestoreSuccess();
   void CheckTimeToSave();
   void CheckTimeToSaveEnd();

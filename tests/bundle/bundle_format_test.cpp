@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "platform/movie/loader/bundle.h"
 #include "tests/bundle/test_util.h"
@@ -14,11 +15,25 @@ namespace {
 
 using namespace lf::movie::testing;
 
+// A stand-in for a module's bytes: an ELF magic, some bytes, the stamp LF_MOVIE_MODULE writes
+// (interface `n`, or none), more bytes.
+std::vector<uint8_t> stampedCode(std::optional<uint32_t> n, size_t stampAt = 6) {
+  std::vector<uint8_t> code = {0x7f, 'E', 'L', 'F'};
+  code.resize(stampAt, 1);
+  if (n) {
+    const std::string stamp = kInterfaceStampPrefix + std::to_string(*n) + "u";
+    code.insert(code.end(), stamp.begin(), stamp.end());
+    code.push_back(0);
+  }
+  for (int i = 0; i < 8; ++i) code.push_back(static_cast<uint8_t>(i));
+  return code;
+}
+
 BundleContents small() {
   BundleContents c;
   c.level = 7;
   c.description = R"({"movie": "Game7", "symbols": {}})";
-  c.code = {0x7f, 'E', 'L', 'F', 1, 2, 3, 4, 5, 6};
+  c.code = stampedCode(engineInterfaceVersion());
   return c;
 }
 
@@ -41,7 +56,7 @@ TEST(movieloader_bundle, packs_and_opens) {
   OpenedBundle b = openBundle(file, testKey().publicKey());
   ASSERT_TRUE(b) << b.error;
   EXPECT_EQ(b.contents.level, 7u);
-  EXPECT_EQ(b.contents.interfaceVersion, kEngineInterfaceVersion);
+  EXPECT_EQ(b.contents.interfaceVersion, engineInterfaceVersion());
   EXPECT_EQ(b.formatVersion, kBundleFormatVersion);
   EXPECT_EQ(b.contents.description, c.description);
   EXPECT_EQ(b.contents.code, c.code);
@@ -81,7 +96,7 @@ struct Case {
   const char* name;
   std::function<std::vector<uint8_t>()> make;
   BundleError status;
-  const char* says;  // part of the message
+  std::string says;  // part of the message
   uint32_t expectedLevel = 0;
 };
 
@@ -124,10 +139,34 @@ TEST(movieloader_bundle, refusals_say_why) {
       {"built for another engine interface",
        [] {
          BundleContents c = small();
-         c.interfaceVersion = kEngineInterfaceVersion + 1;
+         c.interfaceVersion = engineInterfaceVersion() + 1;
          return packBundle(c, testKey());
        },
        BundleError::InterfaceVersion, "built for engine interface"},
+      {"its code stamped with another interface than its header says",
+       [] {
+         BundleContents c = small();
+         c.code = stampedCode(engineInterfaceVersion() + 1);
+         return packBundle(c, testKey());
+       },
+       BundleError::InterfaceVersion,
+       "its code was built for engine interface " + std::to_string(engineInterfaceVersion() + 1) +
+           ", though its header says " + std::to_string(engineInterfaceVersion())},
+      {"its code stamped with another interface across a 64 KiB block of the file",
+       [] {
+         BundleContents c = small();
+         // The stamp starts 10 bytes before the end of the code's first 64 KiB.
+         c.code = stampedCode(engineInterfaceVersion() + 1, (1 << 16) - 10);
+         return packBundle(c, testKey());
+       },
+       BundleError::InterfaceVersion, "its code was built for engine interface"},
+      {"its code states no interface",
+       [] {
+         BundleContents c = small();
+         c.code = stampedCode(std::nullopt);
+         return packBundle(c, testKey());
+       },
+       BundleError::InterfaceVersion, "its code states no engine interface"},
       {"another bundle format",
        [] {
          auto b = good();

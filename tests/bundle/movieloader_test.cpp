@@ -15,10 +15,12 @@
 
 #include "platform/display/draw.h"
 #include "platform/display/stage.h"
+#include "platform/movie/loader/code_module.h"
 #include "platform/movie/loader/loader.h"
 #include "platform/sound/null_backend.h"
 #include "platform/sound/sound.h"
 #include "platform/storage/storage.h"
+#include "platform/trace/trace.h"
 #include "tests/bundle/test_level_host.h"
 #include "tests/bundle/test_util.h"
 
@@ -254,7 +256,7 @@ const std::vector<BadFile>& badFiles() {
       {"built for another engine interface",
        [] {
          BundleContents c = testLevelContents();
-         c.interfaceVersion = kEngineInterfaceVersion + 1;
+         c.interfaceVersion = engineInterfaceVersion() + 1;
          return packBundle(c, testKey());
        },
        "built for engine interface"},
@@ -604,6 +606,54 @@ TEST_F(movieloader_load, common_ui_classes_are_found_from_later_movies) {
   EXPECT_EQ(movies->classSpace(), commonUi->library());
 }
 
+// ---- a level file of an earlier engine release ----
+
+// Its module was built against interface 1 and calls an engine function this release lacks:
+// opened, it fails in the dynamic loader. The file is refused by its interface before its code
+// is written or opened, is not stored when downloaded, is deleted when found stored, and the
+// trace says why.
+TEST_F(movieloader_load, a_level_file_of_an_earlier_engine_is_refused_before_its_code_opens) {
+  const std::vector<uint8_t> earlier = readBytes(LF_EARLIER_BUNDLE);
+  const std::string why = "built for engine interface 1, this app offers " +
+                          std::to_string(engineInterfaceVersion());
+  ASSERT_NE(engineInterfaceVersion(), 1u);
+
+  // What the fixture would do if its code were opened.
+  {
+    TempDir cache;
+    OpenedModule m = openCodeModule(cache.path(), readBytes(LF_EARLIER_LEVEL_CODE));
+    EXPECT_FALSE(m);
+    EXPECT_NE(m.error.find("undefined symbol"), std::string::npos) << m.error;
+  }
+
+  std::vector<std::string> traced;
+  TraceSink before = setTraceSink([&](TraceLevel, std::string_view, std::string_view msg) {
+    traced.emplace_back(msg);
+  });
+
+  StorageResult stored = storeLevelFile(*movies, "Game240", earlier, 240);
+  EXPECT_FALSE(stored);
+  EXPECT_NE(stored.error.find(why), std::string::npos) << stored.error;
+  EXPECT_TRUE(listDir(storage.dir()).empty());
+
+  ASSERT_TRUE(storage.writeBytes("Game240", earlier));  // kept by a release before this check
+  auto loader = newLoader();
+  loader->load(Source::stored("Game240", 240));
+  settle();
+  setTraceSink(before);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_NE(events[0].find(why), std::string::npos) << events[0];
+  EXPECT_EQ(events[0].find("undefined symbol"), std::string::npos) << events[0];
+  EXPECT_FALSE(loader->content());
+  EXPECT_FALSE(storage.exists("Game240"));
+  EXPECT_TRUE(listDir(storage.dir()).empty()) << "its code was written to the cache folder";
+  int tracedWhy = 0;
+  for (const std::string& line : traced)
+    if (line.find("'Game240'") != std::string::npos && line.find(why) != std::string::npos)
+      ++tracedWhy;
+  EXPECT_EQ(tracedWhy, 2) << "one trace line for the refused download, one for the stored file";
+}
+
 // ---- the module's entry point ----
 
 TEST(movieloader_module, entry_point_checks_the_interface_version) {
@@ -618,12 +668,12 @@ TEST(movieloader_module, entry_point_checks_the_interface_version) {
   RegisterContext ctx;
   ctx.library = lib.get();
   ctx.error = &error;
-  ctx.interfaceVersion = kEngineInterfaceVersion + 1;
+  ctx.interfaceVersion = engineInterfaceVersion() + 1;
   EXPECT_EQ(entry(&ctx), kRegisterWrongInterface);
   EXPECT_FALSE(lib->has("TestLevel240"));
   EXPECT_EQ(host().linked, 0);
 
-  ctx.interfaceVersion = kEngineInterfaceVersion;
+  ctx.interfaceVersion = engineInterfaceVersion();
   ctx.library = nullptr;
   EXPECT_EQ(entry(&ctx), kRegisterFailed);
   EXPECT_FALSE(error.empty());
@@ -676,9 +726,20 @@ TEST(movieloader_tool, keygen_pack_verify) {
   ASSERT_TRUE(b) << b.error;
   EXPECT_EQ(b.contents.code, testLevelContents().code);
 
+  EXPECT_EQ(b.contents.interfaceVersion, engineInterfaceVersion());
+  EXPECT_NE(pk.output.find("engine interface " + std::to_string(engineInterfaceVersion())),
+            std::string::npos)
+      << pk.output;
+
   ToolRun good = runTool("verify --pubkey " + pub + " " + out);
   EXPECT_EQ(good.status, 0) << good.output;
   EXPECT_NE(good.output.find("good: level 240"), std::string::npos) << good.output;
+
+  // The header states the interface the module was built against, not the tool's.
+  OpenedBundle earlier = openBundle(readBytes(LF_EARLIER_BUNDLE), testKey().publicKey());
+  EXPECT_EQ(earlier.status, BundleError::InterfaceVersion) << earlier.error;
+  EXPECT_NE(earlier.error.find("built for engine interface 1,"), std::string::npos)
+      << earlier.error;
   ToolRun other = runTool("verify --pubkey " + testKey().publicKey().hex() + " " + out);
   EXPECT_EQ(other.status, 1);
   EXPECT_NE(other.output.find("does not match the publisher key"), std::string::npos)
@@ -696,6 +757,12 @@ TEST(movieloader_tool, keygen_pack_verify) {
   EXPECT_EQ(
       runTool("pack --key " + key + parts + " --code " + LF_TEST_LEVEL_JSON + " -o " + bad).status,
       1);
+  // A shared object that is no level's code module states no interface.
+  writeBytes(dir.path() / "plain.so", {0x7f, 'E', 'L', 'F', 2, 1, 1, 0});
+  ToolRun plain = runTool("pack --key " + key + parts + " --code " +
+                          (dir.path() / "plain.so").string() + " -o " + bad);
+  EXPECT_EQ(plain.status, 1);
+  EXPECT_NE(plain.output.find("states no engine interface"), std::string::npos) << plain.output;
   EXPECT_FALSE(std::filesystem::exists(bad));
 }
 

@@ -39,6 +39,7 @@
 #include "shell/frame/tables.h"
 #include "tests/levels/answers_audit.h"
 #include "tests/levels/walkthrough.h"
+#include "tests/levels/words_audit.h"
 
 namespace lf::leveltest {
 namespace {
@@ -239,8 +240,10 @@ void numberingOfHidden(const std::vector<ScreenCaption>& clips, std::vector<std:
 // Everything wrong with the view as it is drawn now, one line each. `view` is the level's
 // current label ("" when no level is shown).
 std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCaption>& clips,
-                                 const std::string& view = "") {
+                                 const std::string& view = "",
+                                 const std::vector<ScreenText>& texts = {}) {
   std::vector<std::string> out;
+  wordsFaults(stage, clips, texts, out);
   emptyTexts(stage, true, out);
   const Rect stageBox{0, 0, kStageW, kStageH};
   for (const auto& c : clips) {
@@ -390,9 +393,10 @@ void auditEveryLanguage(LevelHost& host, shell::Shell& sh, const std::string& wh
   for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
     speak(sh, n);
     std::vector<ScreenCaption> clips;
-    error = host.snapshots().captions(host.stage(), clips);
+    std::vector<ScreenText> texts;
+    error = host.snapshots().captions(host.stage(), clips, nullptr, &texts);
     if (!error.empty()) return;
-    for (auto& f : auditOf(host.stage(), clips, view))
+    for (auto& f : auditOf(host.stage(), clips, view, texts))
       faults.emplace(std::string(shell::tables::kLanguages[static_cast<size_t>(n - 1)]) + ": " + f,
                      where);
   }

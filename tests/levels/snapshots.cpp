@@ -78,7 +78,7 @@ std::string StageSnapshots::take(Stage& stage, const std::filesystem::path& file
 }
 
 std::string StageSnapshots::captions(Stage& stage, std::vector<ScreenCaption>& out,
-                                     std::string* lines) {
+                                     std::string* lines, std::vector<ScreenText>* texts) {
 #ifdef LF_LEVELTEST_SNAPSHOTS
   if (std::string err = ensureView(); !err.empty()) return err;
   const std::vector<frontend::ShownCaption> shown = view_->view->captions(stage);
@@ -88,13 +88,20 @@ std::string StageSnapshots::captions(Stage& stage, std::vector<ScreenCaption>& o
                    .tappable = c.tappable, .bounds = c.bounds, .text = c.text, .rect = c.rect,
                    .left = c.left, .textOver = c.textOver, .covered = c.covered,
                    .game = c.game, .hidden = c.hidden, .title = c.title, .number = c.number,
-                   .uncovered = c.uncovered, .object = c.object});
+                   .uncovered = c.uncovered, .object = c.object, .order = c.order});
   if (lines) *lines = view_->view->wordLines(stage);
+  if (texts) {
+    texts->clear();
+    for (const auto& t : view_->view->texts(stage))
+      texts->push_back({.path = t.path, .text = t.text, .rect = t.rect, .order = t.order,
+                        .object = t.object});
+  }
   return {};
 #else
   (void)stage;
   (void)out;
   (void)lines;
+  (void)texts;
   return view_->error;
 #endif
 }

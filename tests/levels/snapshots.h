@@ -31,6 +31,15 @@ struct ScreenCaption {
   int number = 0;       // the number shown after its title among same-titled things (0: none)
   Rect uncovered;       // covered: the largest part of the clip beside what covers its words
   const DisplayObject* object = nullptr;  // the clip itself, valid until the stage changes
+  size_t order = 0;     // its place in the drawing order (shared with the texts')
+};
+
+// A text field's words as the front-end draws them (see frontend::ShownText).
+struct ScreenText {
+  std::string path, text;
+  Rect rect;  // where its words are inked (empty: nowhere)
+  size_t order = 0;
+  const DisplayObject* object = nullptr;
 };
 
 class StageSnapshots {
@@ -50,8 +59,9 @@ class StageSnapshots {
   std::string take(Stage& stage, const std::filesystem::path& file);
   // Every drawn clip of the stage as it is now, with its caption; "" or why they cannot be
   // placed. `lines` gets every word drawn (captions and text fields) as the captions command
-  // writes them.
-  std::string captions(Stage& stage, std::vector<ScreenCaption>& out, std::string* lines = nullptr);
+  // writes them; `texts` the text fields whose words can be seen, with where they are inked.
+  std::string captions(Stage& stage, std::vector<ScreenCaption>& out, std::string* lines = nullptr,
+                       std::vector<ScreenText>* texts = nullptr);
   // "" when `file` in the folder is a picture that is not blank, else what is wrong with it.
   std::string verify(const std::filesystem::path& file) const;
   const std::filesystem::path& dir() const { return dir_; }

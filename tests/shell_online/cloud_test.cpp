@@ -165,6 +165,33 @@ TEST_F(shellonline_cloud, the_sync_popup_choices_do_what_they_say) {
   EXPECT_EQ(sh().totalCoins, 900);
 }
 
+// The notice that slides in says what happened: "Signed in" at a brand-new folder's first
+// sign-in, "Progress restored" only once a cloud record was taken, "Signed out" after a
+// sign-out.
+TEST_F(shellonline_cloud, the_notice_says_what_happened_signed_in_restored_or_signed_out) {
+  start();
+  ASSERT_TRUE(run->until([&] { return run->online().shown("RS_POP"); }, 20000));
+  const auto words = [&] {
+    std::string out;
+    for (const char* t : {"txt1", "txtSignedIn", "txtSignedOut"})
+      if (run->online().shown(std::string("RS_POP.") + t))
+        out += (out.empty() ? "" : "|") + sh().clip<TextField>(std::string("RS_POP.") + t + ".t")->text();
+    return out;
+  };
+  EXPECT_EQ(words(), "Signed in");
+  signedInAndSettled();
+
+  seedCloud(R"({"tcoin": 900, "levels_completed_totally": "9", "languge": "english"})");
+  sh().CheckSnapShots();
+  ASSERT_TRUE(run->until([&] { return run->online().shown("SYNC_POP"); }, 3000));
+  ASSERT_TRUE(run->tap("SYNC_POP.LoadcloudSave"));
+  ASSERT_TRUE(run->tap("SYNC_POP.alert.yes"));
+  EXPECT_EQ(words(), "Progress restored");
+
+  run->online().cloud.signout();
+  ASSERT_TRUE(run->until([&] { return words() == "Signed out"; }, 3000)) << words();
+}
+
 // Signed in, the map's leaderboard button shows the leaderboard over the whole stage with the
 // player's completed levels; its close button puts it away.
 TEST_F(shellonline_cloud, the_leaderboard_button_shows_the_board_when_signed_in) {

@@ -101,6 +101,15 @@ int pack(const std::string& keyFile, uint32_t level, const std::string& descript
     std::cerr << "bundle: " << codeFile << ": not a shared object\n";
     return 1;
   }
+  // The header states the interface the module itself was built against, whatever this tool
+  // was built with: the app refuses a file of another interface before it opens the code.
+  const std::optional<uint32_t> stamped = codeInterfaceVersion(c.code);
+  if (!stamped) {
+    std::cerr << "bundle: " << codeFile
+              << ": states no engine interface (not built with LF_MOVIE_MODULE)\n";
+    return 1;
+  }
+  c.interfaceVersion = *stamped;
   if (!writeFile(out, packBundle(c, *key))) return 1;
   std::cout << out << ": " << what(level) << ", engine interface " << c.interfaceVersion
             << ", signed by " << key->publicKey().hex() << "\n";

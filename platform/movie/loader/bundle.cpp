@@ -83,7 +83,31 @@ OpenedBundle refuse(BundleError status, std::string why) {
   return r;
 }
 
+// The stamp's number at `p` (just after the prefix), when digits follow there.
+std::optional<uint32_t> stampNumber(const uint8_t* p, const uint8_t* end) {
+  uint64_t v = 0;
+  int digits = 0;
+  for (; p < end && *p >= '0' && *p <= '9' && digits < 11; ++p, ++digits) v = v * 10 + (*p - '0');
+  if (digits == 0 || digits > 10 || v > UINT32_MAX) return std::nullopt;
+  return static_cast<uint32_t>(v);
+}
+
 }  // namespace
+
+uint32_t engineInterfaceVersion() { return LF_ENGINE_INTERFACE_VERSION; }
+
+std::optional<uint32_t> codeInterfaceVersion(std::span<const uint8_t> code) {
+  const std::string_view prefix = kInterfaceStampPrefix;
+  const auto* begin = code.data();
+  const auto* end = code.data() + code.size();
+  for (const uint8_t* at = begin;;) {
+    at = std::search(at, end, prefix.begin(), prefix.end(),
+                     [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
+    if (at == end) return std::nullopt;
+    if (auto n = stampNumber(at + prefix.size(), end)) return n;
+    ++at;
+  }
+}
 
 // ---- keys ----
 
@@ -395,6 +419,7 @@ OpenedBundle openFrom(const Source& src, const PublicKey& publisher, const OpenO
   if (!src.read(kHeaderBytes, table.size(), table.data())) return unreadable();
   uint64_t at = kHeaderBytes + uint64_t{count} * kEntryBytes;
   bool haveDescription = false, haveCode = false;
+  std::optional<uint32_t> stamped;  // the code's own interface number
   for (uint32_t i = 0; i < count; ++i) {
     const size_t e = size_t{i} * kEntryBytes;
     const uint32_t kind = get32(table, e);
@@ -411,6 +436,20 @@ OpenedBundle openFrom(const Source& src, const PublicKey& publisher, const OpenO
       if (withCode) {
         r.contents.code.resize(static_cast<size_t>(len));
         if (!src.read(at, r.contents.code.size(), r.contents.code.data())) return unreadable();
+        stamped = codeInterfaceVersion(r.contents.code);
+      } else {
+        // Read in blocks that overlap by a stamp's length, so that one across a block's end is
+        // found whole.
+        constexpr size_t kBlock = 1 << 16, kOverlap = 40;
+        std::vector<uint8_t> block;
+        for (uint64_t from = 0; from < len && !stamped;) {
+          const size_t got = static_cast<size_t>(std::min<uint64_t>(kBlock, len - from));
+          block.resize(got);
+          if (!src.read(at + from, got, block.data())) return unreadable();
+          stamped = codeInterfaceVersion(block);
+          if (from + got >= len) break;
+          from += got - kOverlap;
+        }
       }
       haveCode = true;
     } else {
@@ -424,6 +463,15 @@ OpenedBundle openFrom(const Source& src, const PublicKey& publisher, const OpenO
   if (!haveDescription || !haveCode)
     return refuse(BundleError::Malformed,
                   haveDescription ? "it holds no code" : "it holds no movie description");
+  // The header's number is the packer's word for the code's; the code's own stamp decides.
+  if (!stamped)
+    return refuse(BundleError::InterfaceVersion,
+                  "its code states no engine interface (not built as a level's code module)");
+  if (*stamped != r.contents.interfaceVersion)
+    return refuse(BundleError::InterfaceVersion,
+                  "its code was built for engine interface " + std::to_string(*stamped) +
+                      ", though its header says " +
+                      std::to_string(r.contents.interfaceVersion));
   return r;
 }
 

@@ -19,7 +19,8 @@
 // public key before it acts on any field (the unsigned length only picks the message for a
 // file that is cut short or unsigned), and refuses anything else (unsigned,
 // altered, signed with another key, cut short, trailing bytes, another format or interface
-// version, entries that do not add up). Only then are the description and the code handed out.
+// version, code whose stamp states another interface than the header, entries that do not add
+// up). Only then are the description and the code handed out.
 #pragma once
 
 #include <array>
@@ -85,7 +86,7 @@ std::string toHex(std::span<const uint8_t> bytes);
 
 struct BundleContents {
   uint32_t level = 0;
-  uint32_t interfaceVersion = kEngineInterfaceVersion;
+  uint32_t interfaceVersion = engineInterfaceVersion();
   std::string description;    // JSON text
   std::vector<uint8_t> code;  // the module's bytes
 };
@@ -118,7 +119,7 @@ struct OpenedBundle {
 };
 
 struct OpenOptions {
-  uint32_t interfaceVersion = kEngineInterfaceVersion;  // the version this app offers
+  uint32_t interfaceVersion = engineInterfaceVersion();  // the version this app offers
   uint32_t expectedLevel = 0;                           // 0: any level
 };
 
@@ -130,5 +131,10 @@ OpenedBundle openBundle(std::span<const uint8_t> bytes, const PublicKey& publish
 // stays in the file).
 OpenedBundle checkBundleFile(const std::filesystem::path& file, const PublicKey& publisher,
                              const OpenOptions& options = {});
+
+// The engine interface number a code module was built against, read from the stamp
+// LF_MOVIE_MODULE writes into it (abi.h); nullopt when it carries none. `bundle pack` writes it
+// into the header, and openBundle and checkBundleFile refuse code whose stamp differs from it.
+std::optional<uint32_t> codeInterfaceVersion(std::span<const uint8_t> code);
 
 }  // namespace lf::movie

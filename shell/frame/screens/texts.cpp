@@ -220,6 +220,8 @@ constexpr Role kRoles[] = {
     {"Symbol11copy4_269.latr_btn", "{notnow}"},
     // the restore notice, the contact page and its store tiles
     {"RestoreNotice.txt1", "{restored}"},
+    {"RestoreNotice.txtSignedIn", "{signedin}"},
+    {"RestoreNotice.txtSignedOut", "{signedout}"},
     {"Tween1copy2_275.txt", "{contact}"},
     {"Tween1copy2_275.tile1.txt", "{ourgame} 1"},
     {"Tween1copy2_275.tile2.txt", "{ourgame} 2"},

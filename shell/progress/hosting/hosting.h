@@ -128,6 +128,7 @@ class Hosting : public std::enable_shared_from_this<Hosting> {
 
   // ================================================================ rating prompt
   void RateStrategy(int32_t level);
+  void showRateAfterReward();
   void askRate();
   void UserStars(Event& e);
   void below3();

@@ -9,12 +9,27 @@ namespace lf::shell::hosting {
 
 namespace {
 constexpr double kOutcomeDelayMs = 140;
+constexpr double kRewardPollMs = 100;
 }
 
 void Hosting::RateStrategy(int32_t level) {
   if (level % 5 != 0 || sh_.stararete) return;
   askRate();
-  show("RatePanel", true);
+  showRateAfterReward();
+}
+
+// The completion screen shows one panel at a time: while the level's coin reward is up, the
+// rate prompt waits until it has been claimed or closed.
+void Hosting::showRateAfterReward() {
+  const auto reward = sh_.clip("reward_cong");
+  if (!reward || !reward->visible()) {
+    show("RatePanel", true);
+    return;
+  }
+  std::weak_ptr<Hosting> w = weak_from_this();
+  later(kRewardPollMs, [w] {
+    if (auto h = w.lock()) h->showRateAfterReward();
+  });
 }
 
 void Hosting::askRate() {

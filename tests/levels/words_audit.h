@@ -1,0 +1,23 @@
+// The audit's rules on where words are drawn: two captions or texts that overlap, and a caption
+// shortened below a readable length.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/levels/snapshots.h"
+
+namespace lf {
+class Stage;
+}
+
+namespace lf::leveltest {
+
+// The least a shortened caption keeps of its words, in letters (before its "…").
+inline constexpr int kReadableLetters = 4;
+
+// One line for each fault of the view as it is drawn now (see the header's first line).
+void wordsFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
+                 const std::vector<ScreenText>& texts, std::vector<std::string>& out);
+
+}  // namespace lf::leveltest
