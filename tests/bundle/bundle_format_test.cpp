@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -18,8 +19,11 @@ using namespace lf::movie::testing;
 // A stand-in for a module's bytes: an ELF magic, some bytes, the stamp LF_MOVIE_MODULE writes
 // (interface `n`, or none), more bytes.
 std::vector<uint8_t> stampedCode(std::optional<uint32_t> n, size_t stampAt = 6) {
-  std::vector<uint8_t> code = {0x7f, 'E', 'L', 'F'};
-  code.resize(stampAt, 1);
+  std::vector<uint8_t> code(std::max<size_t>(stampAt, 4), 1);
+  code[0] = 0x7f;
+  code[1] = 'E';
+  code[2] = 'L';
+  code[3] = 'F';
   if (n) {
     const std::string stamp = kInterfaceStampPrefix + std::to_string(*n) + "u";
     code.insert(code.end(), stamp.begin(), stamp.end());

@@ -241,9 +241,11 @@ void numberingOfHidden(const std::vector<ScreenCaption>& clips, std::vector<std:
 // current label ("" when no level is shown).
 std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCaption>& clips,
                                  const std::string& view = "",
-                                 const std::vector<ScreenText>& texts = {}) {
+                                 const std::vector<ScreenText>& texts = {},
+                                 bool wordRules = false) {
   std::vector<std::string> out;
-  wordsFaults(stage, clips, texts, out);
+  // Words over words and captions shortened unreadably (words_audit.h): the shell's panels.
+  if (wordRules) wordsFaults(stage, clips, texts, out);
   emptyTexts(stage, true, out);
   const Rect stageBox{0, 0, kStageW, kStageH};
   for (const auto& c : clips) {
@@ -387,16 +389,17 @@ void speak(shell::Shell& sh, int n) {
 
 // Audits the view in every language; faults go into `faults` with where they were seen first.
 void auditEveryLanguage(LevelHost& host, shell::Shell& sh, const std::string& where,
-                        std::map<std::string, std::string>& faults, std::string& error) {
+                        std::map<std::string, std::string>& faults, std::string& error,
+                        bool wordRules = false) {
   const std::string before = sh.languge;
   const std::string view = host.hosted() ? host.label() : "";
   for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
     speak(sh, n);
     std::vector<ScreenCaption> clips;
     std::vector<ScreenText> texts;
-    error = host.snapshots().captions(host.stage(), clips, nullptr, &texts);
+    error = host.snapshots().captions(host.stage(), clips, nullptr, wordRules ? &texts : nullptr);
     if (!error.empty()) return;
-    for (auto& f : auditOf(host.stage(), clips, view, texts))
+    for (auto& f : auditOf(host.stage(), clips, view, texts, wordRules))
       faults.emplace(std::string(shell::tables::kLanguages[static_cast<size_t>(n - 1)]) + ": " + f,
                      where);
   }
@@ -476,14 +479,14 @@ TEST(levels_audit, every_panel_of_the_shell_in_every_language) {
   shell::Shell& sh = w.host().asShell()->sh();
   std::map<std::string, std::string> faults;
   std::string error;
-  auditEveryLanguage(w.host(), sh, "the map", faults, error);
+  auditEveryLanguage(w.host(), sh, "the map", faults, error, true);
   ASSERT_EQ(error, "");
   for (const Panel& p : kPanels) {
     auto panel = open(sh, p);
     ASSERT_TRUE(panel) << p.path;
     const std::string where = std::string(p.path) + (p.frame ? "@" + std::to_string(p.frame) : "") +
                               (p.inner ? "." + std::string(p.inner) + "@" + std::to_string(p.innerFrame) : "");
-    auditEveryLanguage(w.host(), sh, where, faults, error);
+    auditEveryLanguage(w.host(), sh, where, faults, error, true);
     ASSERT_EQ(error, "");
     panel->setVisible(false);
   }

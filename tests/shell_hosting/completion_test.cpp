@@ -141,6 +141,11 @@ TEST_F(shellhosting_completion, the_rating_prompt_comes_every_fifth_level_until_
   run.openLevel(5);
   ASSERT_TRUE(run.waitHosted(5));
   complete(run);
+  // One panel at a time: the reward first, the rate prompt once it is put away.
+  EXPECT_TRUE(visible(run, "reward_cong"));
+  EXPECT_FALSE(visible(run, "RatePanel"));
+  closeReward(run);
+  run.loop.advance(150);
   ASSERT_TRUE(visible(run, "RatePanel"));
   EXPECT_TRUE(visible(run, "RatePanel.initRate"));
   EXPECT_FALSE(visible(run, "RatePanel.playRate"));
@@ -181,6 +186,8 @@ TEST_F(shellhosting_completion, few_stars_lead_to_the_feedback_panel) {
   run.openLevel(5);
   ASSERT_TRUE(run.waitHosted(5));
   complete(run);
+  closeReward(run);
+  run.loop.advance(150);
   ASSERT_TRUE(run.tap("RatePanel.initRate.stars.s2"));
   EXPECT_EQ(run.sh().starRating, 3);
   EXPECT_FALSE(run.sh().Rate_Now);

@@ -387,7 +387,8 @@ for view, spots in SPOTS.items():
         at(view, n, "Hotspot21", 8 + 98 * (i % 7), 8 + 90 * (i // 7), role="look", title=title)
 for view, arrows in ARROWS.items():
     for i, n in enumerate(arrows):
-        at(view, n, "Arrow21", 200 + 80 * i, 300, role="go", title="room %s" % n[4:])
+        # A room apart from the next, so that each arrow and its room read alone.
+        at(view, n, "Arrow21", 200 + 120 * i, 300, role="go", title="room %s" % n[4:])
 for label, f in LABELS.items():
     if label.startswith("zoom"):
         at(label, "downbtn", "Arrow21", 8, 346, role="back", title="Back")
