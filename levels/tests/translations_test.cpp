@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -204,6 +205,20 @@ std::vector<std::string> fallbacks(const std::string& movie, const std::set<std:
   return out;
 }
 
+// The captions a level's use rules give the places they mark (`.mark = "keyhole"` in its
+// use_rules.cpp): texts the level shows as much as its movie's titles.
+std::set<std::string> dropMarks(int level) {
+  char folder[16];
+  std::snprintf(folder, sizeof folder, "level%02d", level);
+  const std::string source = readSource(std::string("levels/") + folder + "/use_rules.cpp");
+  std::set<std::string> out;
+  static const std::regex kMark(R"re(\.mark = "([^"]+)")re");
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), kMark); it != std::sregex_iterator();
+       ++it)
+    out.insert((*it)[1]);
+  return out;
+}
+
 // The shell's words, keyed by their English word.
 ByEnglish shellWords() {
   std::string error;
@@ -235,8 +250,10 @@ TEST(levels_translations, no_text_of_a_shipped_movie_falls_back_to_english) {
     const std::string movie = "level " + std::to_string(level.level);
     const ByEnglish own = movieWords(level.description(), movie);
     const ByEnglish items = itemWords(engine::readItemNames(level.items()));
-    for (const std::string& f : fallbacks(movie, englishTexts(json::parse(level.description())),
-                                          {&shell, &own, &common, &items}))
+    std::set<std::string> texts = englishTexts(json::parse(level.description()));
+    const std::set<std::string> marks = dropMarks(level.level);
+    texts.insert(marks.begin(), marks.end());
+    for (const std::string& f : fallbacks(movie, texts, {&shell, &own, &common, &items}))
       out.push_back(f);
   }
   EXPECT_TRUE(out.empty()) << out.size() << " texts fall back to English:\n"
@@ -250,7 +267,9 @@ TEST(levels_translations, every_row_of_the_words_tables_is_a_text_shown) {
   std::set<std::string> anyLevel;
   std::vector<std::string> unused;
   for (const ShippedLevel& level : builtLevels()) {
-    const std::set<std::string> shown = englishTexts(json::parse(level.description()));
+    std::set<std::string> shown = englishTexts(json::parse(level.description()));
+    const std::set<std::string> marks = dropMarks(level.level);
+    shown.insert(marks.begin(), marks.end());
     anyLevel.insert(shown.begin(), shown.end());
     const ByEnglish own = movieWords(level.description(), "level");
     for (const auto& [english, cells] : own)

@@ -42,6 +42,21 @@ std::string ruleName(const engine::UseRule& rule) {
          (rule.hitArea.empty() ? "" : "." + rule.hitArea);
 }
 
+// The places of a level's own drop rules, outside the use-rule table: the instance name of the
+// clip whose marked parts take the items.
+constexpr const char* kOwnDropGroups[] = {
+    "pinkAnim", "pinkAnim1", "pinkAnim3", "pinkAnim4",  // level 11: the slot groups
+};
+bool inOwnDropGroup(const DisplayObject& o) {
+  for (const DisplayObject* p = o.parent(); p; p = p->parent())
+    for (const char* g : kOwnDropGroups)
+      if (p->name() == g && dynamic_cast<const engine::GameMc*>(p->parent())) {
+        const auto* logic = dynamic_cast<const engine::GameMc*>(p->parent());
+        return logic->symbolName() == "GameMc_11";
+      }
+  return false;
+}
+
 // Everything wrong with the drop marks of the view drawn now, one line each.
 std::vector<std::string> dropMarkFaults(engine::GameMc& mc, const std::vector<ScreenCaption>& clips) {
   std::vector<std::string> out;
@@ -65,7 +80,7 @@ std::vector<std::string> dropMarkFaults(engine::GameMc& mc, const std::vector<Sc
     if (c.role != "drop" || !c.object || c.hidden) continue;
     bool inLevel = false;
     for (const DisplayObject* p = c.object; p && !inLevel; p = p->parent()) inLevel = p == &mc;
-    if (!inLevel) continue;
+    if (!inLevel || inOwnDropGroup(*c.object)) continue;
     const Rect& b = c.bounds;
     const double ix = std::min(4.0, b.width / 4), iy = std::min(4.0, b.height / 4);
     const Point probes[] = {b.center(),
