@@ -172,8 +172,14 @@ std::vector<std::string> controlFaults(const Stage& stage, const std::vector<Scr
   // The game-start frame, passed on the way into play, hooks the level's controls as it runs.
   if (view == "game") return out;
   const std::vector<DrawItem> items = buildDrawList(stage);
+  // The level's views of play: its start and end screens and the shell's panels draw the
+  // shell's own buttons, whose words are their labels.
+  const bool inPlay = !view.empty() && view != "start" && view != "inst" && view != "cong" &&
+                      view != "finalAnimation";
   for (const auto& c : clips) {
-    if (!c.object || c.covered || c.hidden || c.game || c.left == "off the stage") continue;
+    if (!inPlay) break;
+    if (!c.object || !logicAround(*c.object)) continue;
+    if (c.covered || c.hidden || c.game || c.left == "off the stage") continue;
     if (c.role == "backdrop") continue;
     // Its title gave way to a text field of its own over it, which says something else (a
     // state, a face): a player reads that text and sees no control. (A wheel is read by the

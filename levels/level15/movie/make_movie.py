@@ -146,22 +146,22 @@ S["ytj_132"] = clip(20, 300, 260, parts, None, {"end": 11, "end1": 20}, [1, 11, 
 # The 24-tile board of zoom60: tiles i1-i24 (frame 1 plain, 2-5 the marks), each with its
 # highlight b1; rows of 1, 4, 5, 4, 5, 4 and 1 tiles.
 # (the mark round the face, clear of the tile's caption below)
-S["TileMark15"] = clip(2, 54, 34, None, [text("sel", "[   ]", 14, 0, 40, 14, 12, [2, 2])], None, [1])
+S["TileMark15"] = clip(2, 54, 34, None, [text("sel", "[   ]", 0, 0, 54, 13, 11, [2, 2])], None, [1])
 # A tile shows its mark and, in its corner, its number (the hint names the places by them):
 # tile k of a board is the symbol Tile15_k.
-# The face and the number keep to the tile's top, leaving its lower half to its caption.
-FACES = [text("face", m, 14, 0, 40, 14, 12, [f, f]) for f, m in
+# The face keeps to the tile's top, leaving its lower part to its caption, the tile's number.
+FACES = [text("face", m, 0, 0, 54, 13, 11, [f, f]) for f, m in
          ((1, "·"), (2, "▲"), (3, "■"), (4, "●"), (5, "◆"))]
 for n in range(1, 25):
     S["Tile15_%d" % n] = clip(5, 54, 34, [place("b1", "TileMark15", 0, 0, [1, 5], mouseEnabled=False)],
-                              FACES + [text("no", str(n), 1, 0, 14, 12, 9, [1, 5], align="left")],
+                              FACES,
                               None, [1])
 tiles, k = [], 0
 for row, n in enumerate([1, 4, 5, 4, 5, 4, 1]):
     for j in range(n):
         k += 1
         tiles.append(place("i%d" % k, "Tile15_%d" % k, 150 - 28 * n + 56 * j, 6 + 36 * row, [1, 1],
-                           role="button", title="tile"))
+                           role="button", title=str(k)))
 S["uytj_178"] = clip(1, 300, 260, tiles)
 
 # The dial lock of zoom1: dials n1-n4 (six faces, one a frame), the lock `lock1` (1 shut, 2 open)
@@ -303,7 +303,7 @@ for row, cols in enumerate([range(5), range(1, 4), range(1, 4), range(1, 4), ran
     for j in cols:
         k += 1
         panel.append(place("i%d" % k, "Tile15_%d" % k, 12 + 56 * j, 6 + 38 * row, [2, 2], role="button",
-                           title="tile"))
+                           title=str(k)))
 panel.append(place("mc", item(18), 120, 100, [14, 14], role="object", title="Machine"))
 S["uykb_407"] = clip(14, 300, 260, panel, None, None, [1, 2, 14])
 # The machine of iner1: stone sockets, compartments btn1-btn3 and small stones mc, mc1, mc2
