@@ -124,7 +124,8 @@ const std::vector<engine::UseRule>& useRules() {
 }
 
 // The code locks, one row per close-up. Each opens with its code once its clue was seen (notice
-// 1 until then; zoom9's and zoom5's padlock clip show it as long as the lock is shut); 400 ms
+// 1 until then; zoom9 and zoom5's padlock clip, with no clue flag of their own, show it while
+// what the lock needs does not hold); 400 ms
 // after the code passes the opening plays, input coming back on its last frames. Most are drawn
 // twice in their close-up: the second clip tests on a tap on its padlock.
 const std::vector<engine::CodeLockRow>& lockRows() {

@@ -114,8 +114,9 @@ TEST_F(level01_clips, a_padlock_form_waits_for_its_padlock) {
 }
 
 // The notice to find the clue first shows while the clue is unseen, and no longer once it is.
-// Notice 1 on entering a lock's close-up: most locks show it until their clue is seen; zoom9's
-// two forms, and the padlock form of zoom5, as long as the lock is shut.
+// Notice 1 on entering a lock's close-up: every lock shows it until its clue is seen, also
+// zoom9, whose row has no clue flag of its own, and the padlock form of zoom5 (they ask for the
+// clue their lock needs); an open lock shows none.
 TEST_F(level01_clips, the_clue_notice_of_a_lock_shows_until_its_clue_or_while_it_is_shut) {
   struct Case {
     const char* room;
@@ -125,10 +126,10 @@ TEST_F(level01_clips, the_clue_notice_of_a_lock_shows_until_its_clue_or_while_it
   };
   const std::vector<Case> cases = {
       {"main4", "zoom9", {}, true},
-      {"main4", "zoom9", {"Clue3_Saw"}, true},
+      {"main4", "zoom9", {"Clue3_Saw"}, false},
       {"main4", "zoom9", {"Clue3_Saw", "num6_Corrected"}, false},
       {"main2", "zoom5", {"cooker_taken1"}, true},
-      {"main2", "zoom5", {"cooker_taken1", "Clue1_Saw"}, true},
+      {"main2", "zoom5", {"cooker_taken1", "Clue1_Saw"}, false},
       {"main2", "zoom5", {"cooker_taken1", "Clue1_Saw", "num4_Corrected"}, false},
       {"main3", "zoom16", {}, true},
       {"main3", "zoom16", {"Clue4_Saw"}, false},
