@@ -230,7 +230,7 @@ TEST(level04_scenes, entry_messages) {
   for (const Case& c :
        {Case{"zoom2", "i2_Hit", 4}, Case{"zoom2", "i1_Hit", 0}, Case{"zoom3", "", 5},
         Case{"zoom19", "arrow_Seen", 4}, Case{"zoom19", "clock_Seen", 0},
-        Case{"zoom20", "mobile_phone", 4}, Case{"zoom20", "M_Move", 0},
+        Case{"zoom20", "mobile_phone", 5}, Case{"zoom20", "M_Move", 0},
         Case{"zoom21", "fuse_taken", 5}, Case{"zoom21", "i18_Hit", 0},
         Case{"zoom21", "num_Seen2", 5}, Case{"zoom25", "key_taken2", 5}, Case{"main2", "", 0},
         Case{"zoom1", "", 0}}) {
