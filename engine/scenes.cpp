@@ -96,7 +96,10 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
       if (n != state->currentFrame()) continue;
       const Stage* st = c.stage();
       auto inWords = [st](std::string_view w) { return st ? st->translate(w) : std::string(w); };
-      const std::string title = inWords(c.title());
+      // Words that name the clip already ("bowl: empty" on the bowl) stand alone; other words
+      // follow its title ("stove (lit)").
+      const bool named = !c.title().empty() && words.starts_with(c.title() + ":");
+      const std::string title = named ? std::string() : inWords(c.title());
       return title.empty() ? inWords(words) : title + " (" + inWords(words) + ")";
     }
     return "";

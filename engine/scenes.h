@@ -63,7 +63,8 @@ struct BackHint {
 
 // A clip of a view whose frames are states a player set or a step needs (a lever up or down, a
 // bowl shut or cut open): on each frame `at` it rests on, its caption is its title with the
-// state's words ("lever slot (lever: down)"; the words alone for a clip with no title), both in
+// state's words ("lever slot (lever: down)"; the words alone for a clip with no title, or where
+// they begin with its title and a colon: "bowl: empty" on the bowl), both in
 // the player's language, so that two states drawn alike still read apart. On other frames (and
 // while it plays) it keeps its title. A frame is given by number or by label.
 struct StateFrame {
