@@ -213,9 +213,11 @@ TEST(engine_save, quitting_on_the_last_task_panel_keeps_the_level) {
   h.restartApp();
   h.load();
   ASSERT_TRUE(h.run("tap " + mc("continuebtn") + "\nadvance 10"));
-  EXPECT_TRUE(h.mc().child("taskcompl")->visible());  // task 3 done but not yet shown
-  ASSERT_TRUE(h.run("tap " + mc("taskcompl.btclose")));
+  // Its tasks all done, the game is won: the start goes on to the level's end with every task
+  // shown, and no panel is left to close.
   EXPECT_EQ(h.label(), "finalAnimation");
+  EXPECT_FALSE(h.mc().child("taskcompl")->visible());
+  EXPECT_TRUE(h.data().task_show);
   // Quitting during the level-end animation still keeps the record.
   h.shell().MainMenu();
   EXPECT_EQ(h.shell().gameRecord(levelfx::kLevel)->get("saved").toString(), "saved");
