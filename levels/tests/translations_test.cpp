@@ -219,6 +219,20 @@ std::set<std::string> dropMarks(int level) {
   return out;
 }
 
+// The words its scene rows give a clip's states (`.words = "lit"` in its scenes.cpp): shown as
+// the clip's caption while it rests on that state.
+std::set<std::string> stateWords(int level) {
+  char folder[16];
+  std::snprintf(folder, sizeof folder, "level%02d", level);
+  const std::string source = readSource(std::string("levels/") + folder + "/scenes.cpp");
+  std::set<std::string> out;
+  static const std::regex kWords(R"re(\.words = "([^"]+)")re");
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), kWords);
+       it != std::sregex_iterator(); ++it)
+    out.insert((*it)[1]);
+  return out;
+}
+
 // The shell's words, keyed by their English word.
 ByEnglish shellWords() {
   std::string error;
@@ -253,6 +267,8 @@ TEST(levels_translations, no_text_of_a_shipped_movie_falls_back_to_english) {
     std::set<std::string> texts = englishTexts(json::parse(level.description()));
     const std::set<std::string> marks = dropMarks(level.level);
     texts.insert(marks.begin(), marks.end());
+    const std::set<std::string> states = stateWords(level.level);
+    texts.insert(states.begin(), states.end());
     for (const std::string& f : fallbacks(movie, texts, {&shell, &own, &common, &items}))
       out.push_back(f);
   }
@@ -270,6 +286,8 @@ TEST(levels_translations, every_row_of_the_words_tables_is_a_text_shown) {
     std::set<std::string> shown = englishTexts(json::parse(level.description()));
     const std::set<std::string> marks = dropMarks(level.level);
     shown.insert(marks.begin(), marks.end());
+    const std::set<std::string> states = stateWords(level.level);
+    shown.insert(states.begin(), states.end());
     anyLevel.insert(shown.begin(), shown.end());
     const ByEnglish own = movieWords(level.description(), "level");
     for (const auto& [english, cells] : own)
