@@ -198,23 +198,31 @@ TEST(engine_option, the_task_button_can_start_on_frame_1_at_every_opening) {
   EXPECT_EQ(h.mc().find("taskcompl.mpan.Tbtn")->currentFrame(), 1);
 }
 
-// A task done from the start hides its mission row; the button stays off its done frame.
+// A task done from the start hides its mission row; the button stays off its done frame. (A game
+// saved with every task done is won and starts at the level's end, so the last task is done here
+// in play: the battery on the door.)
 TEST(engine_option, the_task_panel_can_hide_a_mission_and_keep_its_button_off_done) {
   for (bool hides : {false, true}) {
     SCOPED_TRACE(hides ? "hidden" : "shown");
     LevelHarness h;
     auto extra = Object::make();
-    for (const char* k : {"task1", "task2", "task3", "task_show"}) extra->set(k, Value(true));
+    for (const char* k : {"key_taken", "coin_taken1", "coin_taken2", "battery_taken", "box_hit",
+                          "paper_taken", "paper_Seen", "task1", "task2", "task1_show",
+                          "task2_show", "task_show"})
+      extra->set(k, Value(true));
     ASSERT_TRUE(startTuned(
         h,
         [&](auto& o) {
-          if (hides) o.tasks.hiddenMissions = {3};
+          if (hides) o.tasks.hiddenMissions = {1};
           o.tasks.buttonShowsDone = !hides;
         },
-        {}, "main1", extra));
-    ASSERT_TRUE(h.run("tap " + mc("task_mc")));
-    EXPECT_EQ(h.mc().find("taskcompl.Mission3")->visible(), !hides);
-    EXPECT_EQ(h.mc().find("taskcompl.Mission1.a1")->currentFrame(), 2);
+        {Battery}, "zoom3", extra));
+    ASSERT_TRUE(h.run("drag " + mc("mcContent.mcContainer.i1") + " " + mc("door")));
+    ASSERT_TRUE(h.run("wait-frame " + mc("door") + " 20 2000"));
+    ASSERT_TRUE(h.data().task3);
+    ASSERT_TRUE(h.mc().child("taskcompl")->visible());
+    EXPECT_EQ(h.mc().find("taskcompl.Mission1")->visible(), !hides);
+    EXPECT_EQ(h.mc().find("taskcompl.Mission3.a1")->currentFrame(), 2);
     EXPECT_EQ(h.mc().find("taskcompl.mpan.Tbtn")->currentFrame(), hides ? 2 : 3);
   }
 }
