@@ -219,17 +219,28 @@ std::set<std::string> dropMarks(int level) {
   return out;
 }
 
-// The words its scene rows give a clip's states (`.words = "lit"` in its scenes.cpp): shown as
-// the clip's caption while it rests on that state.
+// The words its scene rows give a clip's states (`.words = "lit"` in its scenes.cpp), shown as
+// the clip's caption while it rests on that state, and the titles its logic gives a clip
+// (`setTitle(opens ? "screen" : "screen (second room)")` in its logic.cpp).
 std::set<std::string> stateWords(int level) {
   char folder[16];
   std::snprintf(folder, sizeof folder, "level%02d", level);
-  const std::string source = readSource(std::string("levels/") + folder + "/scenes.cpp");
   std::set<std::string> out;
+  const std::string scenes = readSource(std::string("levels/") + folder + "/scenes.cpp");
   static const std::regex kWords(R"re(\.words = "([^"]+)")re");
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), kWords);
+  for (auto it = std::sregex_iterator(scenes.begin(), scenes.end(), kWords);
        it != std::sregex_iterator(); ++it)
     out.insert((*it)[1]);
+  const std::string logic = readSource(std::string("levels/") + folder + "/logic.cpp");
+  static const std::regex kTitled(R"re(setTitle\(([^;]*)\);)re");
+  static const std::regex kLiteral(R"re("([^"]+)")re");
+  for (auto it = std::sregex_iterator(logic.begin(), logic.end(), kTitled);
+       it != std::sregex_iterator(); ++it) {
+    const std::string call = (*it)[1];
+    for (auto l = std::sregex_iterator(call.begin(), call.end(), kLiteral);
+         l != std::sregex_iterator(); ++l)
+      out.insert((*l)[1]);
+  }
   return out;
 }
 
