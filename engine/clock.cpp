@@ -232,6 +232,7 @@ void GameMc::removel() {
   stopAllSounds();
   if (id != 0) Loop::current().cancel(id);
   id = 0;
+  removeEventListener(ev::EnterFrame, this, &GameMc::markDropPlaces);
   for (int k = 1; k <= inventaryitemcount; ++k) {
     auto s = slot(k);
     if (!s) continue;
@@ -253,6 +254,7 @@ void GameMc::removel() {
 void GameMc::attachInputHandlers() {
   LevelOwner asLevel(*this);
   addEventListener(ev::Click, this, &GameMc::zoomFun);
+  addEventListener(ev::EnterFrame, this, &GameMc::markDropPlaces);
   for (int k = 1; k <= inventaryitemcount; ++k) {
     auto s = slot(k);
     if (!s) continue;

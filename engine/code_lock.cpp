@@ -61,6 +61,7 @@ void CodeLock::quietParts() {
   if (auto body = bodyClip()) {
     body->setRole(Role::None);
     body->setTitle("open");
+    body->setButtonMode(false);  // a state, not a control
   }
 }
 
@@ -292,7 +293,24 @@ void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {
     return;
   }
   w->gotoAndStop(nextWheelFrame(w->currentFrame(), w->totalFrames(), row_.wraps));
+  showOnTwins(w);
   if (row_.test != CodeLockRow::Test::Body) clickFun();
+}
+
+// A twin of the same view with the same code, on the screen with this one, is the one lock
+// drawn again: its wheel of the same number shows the same face, so that the two never show
+// two settings of one lock. (A twin drawn in a room stands apart.)
+void CodeLock::showOnTwins(const std::shared_ptr<MovieClip>& w) {
+  int k = 1;
+  while (k <= row_.wheels() && wheelAt(k) != w) ++k;
+  if (k > row_.wheels()) return;
+  const int face = w->currentFrame();
+  eachTwin([this, k, face](CodeLock& twin) {
+    if (twin.row_.view != row_.view || twin.row_.code != row_.code ||
+        twin.row_.wheels() != row_.wheels() || twin.passed_)
+      return;
+    if (auto tw = twin.wheelAt(k)) tw->gotoAndStop(face);
+  });
 }
 
 void CodeLock::clickFun2(Event& e) { turnWheel(e.currentTargetAs<MovieClip>()); }

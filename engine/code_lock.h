@@ -223,6 +223,7 @@ class CodeLock : public ObjectClip {
   void opened();
   // The other clips of this lock on the screen (its twins in the same view), unsolved.
   void eachTwin(const std::function<void(CodeLock&)>& fn) const;
+  void showOnTwins(const std::shared_ptr<MovieClip>& w);
   void turnWheel(const std::shared_ptr<MovieClip>& w);
   void restOnStops(const std::shared_ptr<MovieClip>& w);
   void listenTurns(bool on);

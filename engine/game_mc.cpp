@@ -113,6 +113,7 @@ void GameMc::sceneStep(const std::string& label) {
       }
   }
   sceneEntered(label);
+  markDropPlaces();
 }
 
 void GameMc::refreshSpots(const std::string& label) {
@@ -393,6 +394,9 @@ void GameMc::gameFrame() {
     showProgressShare(*bar, progressShare(*bar));
   }
   stop();
+  // What the rules of the view on screen take is marked as the game changes under them (a
+  // holder that plays to where it waits, a flag another step sets).
+  addEventListener(ev::EnterFrame, this, &GameMc::markDropPlaces);
   // 3. strip and hint button: the strip shows its top
   nums = 0;
   if (auto container = lookup("mcContent.mcContainer")) container->setY(0);

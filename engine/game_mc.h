@@ -243,6 +243,15 @@ class GameMc : public MovieClip {
   virtual void dropEnded(bool matched);
   // The first free place of first..last of a rule's place set (0: none).
   int freePlace(const PlaceSet& set) const;
+  // The area a drop of the rule's item on view `here` must touch for the rule to take it, while
+  // the rule takes its item there as the game stands now; nullptr when it does not. (`when`,
+  // which may read the item being dragged, is tested by the drop alone.)
+  DisplayObjectPtr openDropArea(const UseRule& rule, const std::string& here);
+  // Marks every place a use rule of the view on screen targets: its area carries the drop role
+  // and its caption (its own title, the rule's `mark`, or the title of a target marked in the
+  // movie as a whole) while the rule takes an item there; a spent place loses the role. Run on
+  // every frame, on entering a view and after every drop.
+  void markDropPlaces();
 
   // ================================================================ navigation
   std::string backFrame, prevsFrame;

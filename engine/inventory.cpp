@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -745,6 +746,7 @@ void GameMc::upFun(Event&) {
   int slotNo = slotNumber(*s);
   s->stopDrag();
   bool matched = applyUseRules(s, item, slotNo);
+  markDropPlaces();
   if (slotNo > 0 && static_cast<size_t>(slotNo) < posXarray.size())
     s->setPosition(posXarray[static_cast<size_t>(slotNo)], posYarray[static_cast<size_t>(slotNo)]);
   dropEnded(matched);
@@ -752,9 +754,8 @@ void GameMc::upFun(Event&) {
 
 void GameMc::dropEnded(bool) { GroupObjShow(); }
 
-std::shared_ptr<MovieClip> GameMc::fitsDrop(const UseRule& rule, const MovieClip& dragged,
-                                            int item, const std::string& here) {
-  if (rule.item != item || rule.label != here) return nullptr;
+DisplayObjectPtr GameMc::openDropArea(const UseRule& rule, const std::string& here) {
+  if (rule.label != here) return nullptr;
   if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) return nullptr;
   for (const auto& f : rule.need)
     if (!state().flag(f)) return nullptr;
@@ -763,10 +764,81 @@ std::shared_ptr<MovieClip> GameMc::fitsDrop(const UseRule& rule, const MovieClip
   if (rule.state.frame > 0 && target->currentFrame() != rule.state.frame) return nullptr;
   if (!rule.state.label.empty() && target->currentLabel() != rule.state.label) return nullptr;
   auto area = rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
+  if (!area) return nullptr;
+  if (rule.places.any() && freePlace(rule.places) == 0) return nullptr;
+  return area;
+}
+
+std::shared_ptr<MovieClip> GameMc::fitsDrop(const UseRule& rule, const MovieClip& dragged,
+                                            int item, const std::string& here) {
+  if (rule.item != item) return nullptr;
+  auto area = openDropArea(rule, here);
   if (!area || !dragged.hitTestObject(*area)) return nullptr;
   if (rule.when && !rule.when(*this)) return nullptr;
-  if (rule.places.any() && freePlace(rule.places) == 0) return nullptr;
-  return target;
+  return clip(rule.target);
+}
+
+void GameMc::markDropPlaces() {
+  const std::string here = currentLabel();
+  struct Place {
+    DisplayObjectPtr area;
+    std::shared_ptr<MovieClip> target;
+    std::vector<std::string> marks;  // every rule's on the area
+    std::string mark;                // the words of the first rule that takes an item now
+    bool open = false;
+  };
+  std::vector<Place> places;
+  for (const UseRule& rule : useRules) {
+    if (rule.label != here) continue;
+    auto target = clip(rule.target);
+    if (!target) continue;
+    auto area = rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
+    if (!area) continue;
+    const bool open = openDropArea(rule, here) != nullptr;
+    auto same = std::find_if(places.begin(), places.end(),
+                             [&](const Place& p) { return p.area == area; });
+    if (same == places.end()) same = places.insert(places.end(), Place{area, target, {}, {}, false});
+    if (!rule.mark.empty()) same->marks.push_back(rule.mark);
+    if (open && !same->open) same->mark = rule.mark;
+    same->open = same->open || open;
+  }
+  auto isArea = [&](const DisplayObject* o) {
+    return std::any_of(places.begin(), places.end(),
+                       [o](const Place& p) { return p.area.get() == o; });
+  };
+  for (Place& p : places) {
+    // A holder marked in the movie as a whole, whose drop only a part of it takes: the mark and
+    // its words move to that part.
+    if (p.area != p.target && p.target->role() == Role::Drop && !isArea(p.target.get())) {
+      if (p.area->title().empty()) p.area->setTitle(p.target->title());
+      p.target->setTitle("");
+      p.target->setRole(Role::None);
+    }
+    // Parts of the area marked in the movie, where the rule takes the drop on the whole area:
+    // the mark and its words move up to the area.
+    std::function<void(DisplayObject&)> liftMarks = [&](DisplayObject& o) {
+      auto box = o.asContainer();
+      if (!box) return;
+      for (const auto& c : box->children()) {
+        if (c->role() == Role::Drop && !isArea(c.get())) {
+          if (p.area->title().empty()) p.area->setTitle(c->title());
+          c->setTitle("");
+          c->setRole(Role::None);
+        }
+        liftMarks(*c);
+      }
+    };
+    liftMarks(*p.area);
+    if (!p.open) {
+      if (p.area->role() == Role::Drop) p.area->setRole(Role::None);
+      continue;
+    }
+    if (p.area->role() != Role::Drop) p.area->setRole(Role::Drop);
+    // The words of the rule that takes an item now, over the area's own or another rule's.
+    const std::string title = p.area->title();
+    const bool ours = title.empty() || std::find(p.marks.begin(), p.marks.end(), title) != p.marks.end();
+    if (ours && !p.mark.empty() && title != p.mark) p.area->setTitle(p.mark);
+  }
 }
 
 bool GameMc::dropTooEarly(const UseRule& rule, const MovieClip& dragged, int item,

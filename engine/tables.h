@@ -80,6 +80,9 @@ struct UseRule {
   std::string label{};
   std::string target = "B";
   std::string hitArea{};
+  // The caption of the place while it takes an item, where its area has no title of its own
+  // (what the place is: "frame hook", not what goes there).
+  std::string mark{};
   std::string resultFlag{};
   ClipState state = ClipState::at(1);
   std::vector<std::string> need{};

@@ -291,8 +291,15 @@ TEST(code_lock_twins, twins_in_one_view_open_together_and_give_their_item_once) 
   lock->setPosition(60, 100);
   twin->setPosition(420, 100);
   h.sound().clearEvents();
-  for (const char* w : {"twin.n1", "twin.n2", "twin.n2", "lock.n1"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  // The one lock drawn twice: a turn of either shows on the other's wheel of the same number
+  // (the lock tests only its own turns: here 2 2, which is wrong).
+  ASSERT_TRUE(h.tap("twin.n1")) << h.error();
   EXPECT_EQ(frameOf(lock, "n1"), 2);
+  ASSERT_TRUE(h.tap("lock.n2")) << h.error();
+  EXPECT_EQ(frameOf(twin, "n2"), 2);
+  ASSERT_TRUE(h.tap("twin.n2")) << h.error();
+  EXPECT_EQ(frameOf(lock, "n1"), 2);
+  EXPECT_EQ(frameOf(lock, "n2"), 3);
   EXPECT_FALSE(h.logic().state().flag("finaldoor"));
   ASSERT_TRUE(h.tap("twin.lockMc")) << h.error();
   EXPECT_TRUE(h.logic().state().flag("finaldoor"));
@@ -344,14 +351,18 @@ TEST(code_lock_twins, a_room_twin_has_its_own_clue_no_notice_and_an_unsaved_rest
     LockHarness h({roomTwinLockRow("")});
     ASSERT_TRUE(h.start("zoom1", {"paper_taken"})) << h.error();
     ASSERT_EQ(message(h), 0);
-    ASSERT_NE(h.place("WayLockTwin", "twin"), nullptr);
+    auto twin = h.place("WayLockTwin", "twin");
+    ASSERT_NE(twin, nullptr);
     EXPECT_EQ(message(h), 0);
+    // (each alone: on one screen, the twin's wheels would show the lock's turns)
+    twin->parent()->removeChild(twin);
     auto lock = h.place("WayLock", "lock");
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(message(h), 3);
     ASSERT_TRUE(turn(h, "lock")) << h.error();
     EXPECT_FALSE(h.logic().state().flag("finaldoor"));
-    lock->parent()->removeChild(lock);  // it stands over the twin
+    lock->parent()->removeChild(lock);
+    ASSERT_NE(h.place("WayLockTwin", "twin"), nullptr);
     ASSERT_TRUE(turn(h, "twin")) << h.error();
     EXPECT_TRUE(h.logic().state().flag("finaldoor"));
   }

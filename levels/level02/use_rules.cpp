@@ -43,7 +43,7 @@ const std::vector<UseRule>& useRules() {
        .sound = "screwdri"},
       {.item = 7, .label = "zoom19", .target = "canim", .hitArea = "hit",
        .resultFlag = "cutter_hit2", .consume = false},
-      {.item = 18, .label = "zoom21", .target = "banim", .hitArea = "hit",
+      {.item = 18, .label = "zoom21", .target = "banim", .hitArea = "hit", .mark = "keyhole",
        .resultFlag = "brass_hit", .sound = "KeyOpen"},
       {.item = 28, .label = "zoom21", .target = "banim", .resultFlag = "fusewithwire_hit",
        .state = ClipState::labelled("end0"), .sound = "fuseopen",

@@ -15,8 +15,8 @@ using engine::GameMc;
 // A second progress step for the uses that count twice.
 void secondStep(GameMc& mc) { mc.NProgresscheck(); }
 
-engine::UseRule reveal(int item, const char* view, const char* flag, int steps) {
-  engine::UseRule r{.item = item, .label = view, .resultFlag = flag};
+engine::UseRule reveal(int item, const char* view, const char* mark, const char* flag, int steps) {
+  engine::UseRule r{.item = item, .label = view, .mark = mark, .resultFlag = flag};
   if (steps == 2) r.then = secondStep;
   return r;
 }
@@ -42,11 +42,12 @@ engine::UseRule wheel(int item, int socket) {
 const std::vector<engine::UseRule>& useRules() {
   static const std::vector<engine::UseRule> kRules = [] {
     std::vector<engine::UseRule> r = {
-        reveal(4, "iner9", "i4_Hit", 1),
-        reveal(9, "iner2", "i9_Hit", 1),
+        reveal(4, "iner9", "dust", "i4_Hit", 1),
+        reveal(9, "iner2", "stone", "i9_Hit", 1),
         // The Hammer drives the chisel into the stone block.
         {.item = 11,
          .label = "iner2",
+         .mark = "chisel in stone",
          .resultFlag = "i11_Hit",
          .state = ClipState::labelled("end"),
          .notYet = 5,  // dropped before the chisel is in: an item is wanted first
@@ -55,15 +56,16 @@ const std::vector<engine::UseRule>& useRules() {
         {.item = 10,
          .label = "iner3",
          .target = "H.B1",
+         .mark = "keyhole",
          .resultFlag = "i10_Hit",
          .when = [](GameMc& mc) {
            auto board = std::dynamic_pointer_cast<MovieClip>(mc.lookup("H"));
            return board && board->currentFrame() == 1;
          },
          .then = secondStep},
-        reveal(13, "iner11", "i13_Hit", 2),
-        reveal(14, "iner13", "i14_Hit", 2),
-        reveal(15, "iner15", "i15_Hit", 2),
+        reveal(13, "iner11", "chair", "i13_Hit", 2),
+        reveal(14, "iner13", "sack", "i14_Hit", 2),
+        reveal(15, "iner15", "crate", "i15_Hit", 2),
         // The Knife cuts the sack's cord in iner26 and stays for the cushion of iner13.
         {.item = 14,
          .label = "iner26",
@@ -71,7 +73,7 @@ const std::vector<engine::UseRule>& useRules() {
          .resultFlag = "i14_Hit1",
          .consume = false,
          .then = secondStep},
-        reveal(16, "iner20", "i16_Hit", 2),
+        reveal(16, "iner20", "glass case", "i16_Hit", 2),
         // A diamond fills the next empty socket `Ahit<k>` of the board `A` (its `H<k>` shown),
         // with a progress step; the slot stays while diamonds are left. The last one solves the
         // board, input off: `Asolved` is saved at once, so a game left during the wait does not

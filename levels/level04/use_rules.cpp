@@ -16,10 +16,10 @@ engine::UseRule labelled(engine::UseRule rule, const char* waits, const char* pl
 
 const std::vector<engine::UseRule>& useRules() {
   static const std::vector<engine::UseRule> kRules = {
-      labelled({.item = 2, .label = "zoom1", .resultFlag = "i2_Hit", .progress = false,
+      labelled({.item = 2, .label = "zoom1", .mark = "clock", .resultFlag = "i2_Hit", .progress = false,
                 .sound = "ObjectFix"},
                "end", "ss"),
-      labelled({.item = 1, .label = "zoom1", .resultFlag = "i1_Hit", .sound = "ObjectFix"}, "end1",
+      labelled({.item = 1, .label = "zoom1", .mark = "clock", .resultFlag = "i1_Hit", .sound = "ObjectFix"}, "end1",
                "ss1"),
       {.item = 3, .label = "zoom3", .resultFlag = "i3_Hit", .progress = false, .sound = "KeyOpen"},
       {.item = 4, .label = "zoom4", .resultFlag = "i4_Hit", .progress = true, .sound = "moving"},
@@ -52,7 +52,7 @@ const std::vector<engine::UseRule>& useRules() {
        .resultFlag = "i19_Hit",
        .progress = true,
        .sound = "KeyOpen"},
-      labelled({.item = 6, .label = "iner1", .resultFlag = "i6_Hit", .sound = "battery"}, "end",
+      labelled({.item = 6, .label = "iner1", .mark = "phone", .resultFlag = "i6_Hit", .sound = "battery"}, "end",
                "ss"),
       labelled({.item = 14, .label = "iner4", .resultFlag = "i14_Hit"}, "end", "ss"),
   };

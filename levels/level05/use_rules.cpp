@@ -8,22 +8,22 @@ namespace lf::level05 {
 const std::vector<engine::UseRule>& useRules() {
   using engine::ClipState;
   static const std::vector<engine::UseRule> kRules = {
-      {.item = 5, .label = "zoom3", .hitArea = "f", .resultFlag = "i5_Hit",
+      {.item = 5, .label = "zoom3", .hitArea = "f", .mark = "book slot", .resultFlag = "i5_Hit",
        .state = ClipState::labelled("end"), .playFrom = ClipState::labelled("ss")},
-      {.item = 9, .label = "zoom9", .hitArea = "f", .resultFlag = "i9_Hit",
+      {.item = 9, .label = "zoom9", .hitArea = "f", .mark = "lens holder", .resultFlag = "i9_Hit",
        .state = ClipState::at(2), .playFrom = ClipState::at(3)},
-      {.item = 6, .label = "zoom9", .hitArea = "f1", .resultFlag = "i6_Hit",
+      {.item = 6, .label = "zoom9", .hitArea = "f1", .mark = "match holder", .resultFlag = "i6_Hit",
        .state = ClipState::labelled("end"), .playFrom = ClipState::labelled("ss")},
       // The holder waits on frame 2; playing from the frame it stands on plays it on.
-      {.item = 12, .label = "zoom10", .resultFlag = "i12_Hit", .state = ClipState::at(2),
+      {.item = 12, .label = "zoom10", .mark = "candle holder", .resultFlag = "i12_Hit", .state = ClipState::at(2),
        .playFrom = ClipState::at(2)},
-      {.item = 14, .label = "zoom14", .resultFlag = "i14_Hit"},
-      {.item = 11, .label = "iner3", .resultFlag = "i11_Hit"},
-      {.item = 20, .label = "zoom19", .resultFlag = "i20_Hit"},
-      {.item = 18, .label = "zoom18", .resultFlag = "i18_Hit"},
-      {.item = 19, .label = "zoom18", .resultFlag = "i19_Hit",
+      {.item = 14, .label = "zoom14", .mark = "keyhole", .resultFlag = "i14_Hit"},
+      {.item = 11, .label = "iner3", .mark = "wick", .resultFlag = "i11_Hit"},
+      {.item = 20, .label = "zoom19", .mark = "keyhole", .resultFlag = "i20_Hit"},
+      {.item = 18, .label = "zoom18", .mark = "keyhole", .resultFlag = "i18_Hit"},
+      {.item = 19, .label = "zoom18", .mark = "opening", .resultFlag = "i19_Hit",
        .state = ClipState::labelled("end"), .playFrom = ClipState::labelled("ss")},
-      {.item = 16, .label = "zoom16", .resultFlag = "i16_Hit",
+      {.item = 16, .label = "zoom16", .mark = "deer", .resultFlag = "i16_Hit",
        .state = ClipState::labelled("end"), .playFrom = ClipState::labelled("ss")},
       // One doll per drop on the open stand, the places filled in order 1 to 4.
       {.item = kDollItem,

@@ -30,43 +30,43 @@ void secondBatteryIn(engine::GameMc& mc) {
 const std::vector<engine::UseRule>& useRules() {
   static const std::vector<engine::UseRule> kRules = {
       // The fire extinguisher puts out the fire of the opened oven.
-      {.item = kExtinguisher, .label = "zoom2", .target = "A.A1", .resultFlag = "i1_Hit",
+      {.item = kExtinguisher, .label = "zoom2", .target = "A.A1", .mark = "oven", .resultFlag = "i1_Hit",
        .state = ClipState::labelled("end"), .progress = false, .playFrom = ClipState::at(17)},
       // A glove lifts the pizza out once the fire is out.
-      {.item = kGlove1, .label = "zoom2", .target = "A.A1", .resultFlag = "i13_Hit",
+      {.item = kGlove1, .label = "zoom2", .target = "A.A1", .mark = "oven", .resultFlag = "i13_Hit",
        .state = ClipState::labelled("end1"), .progress = false,
        .playFrom = ClipState::at(130)},
       // The fan with batteries on its stand: its wind blows the clue paper to zoom6.
-      {.item = kFanWithBatteries, .label = "zoom5", .target = "A", .hitArea = "A1",
+      {.item = kFanWithBatteries, .label = "zoom5", .target = "A", .hitArea = "A1", .mark = "fan stand",
        .resultFlag = "i4_Hit"},
       // The coffee powder after the machine's first tap, the water after its second.
-      {.item = kCoffeePowder, .label = "zoom11", .target = "A", .resultFlag = "i9_Hit",
+      {.item = kCoffeePowder, .label = "zoom11", .target = "A", .mark = "coffee machine", .resultFlag = "i9_Hit",
        .state = ClipState::labelled("end"), .progress = false, .playFrom = ClipState::at(23)},
-      {.item = kWaterBottle, .label = "zoom11", .target = "A", .resultFlag = "i10_Hit",
+      {.item = kWaterBottle, .label = "zoom11", .target = "A", .mark = "coffee machine", .resultFlag = "i10_Hit",
        .state = ClipState::labelled("end2"), .progress = false,
        .playFrom = ClipState::at(127)},
       // The towel wipes the glass panel and uncovers the way to the clocks.
-      {.item = kTowel, .label = "zoom18", .target = "A", .hitArea = "A1", .resultFlag = "i16_Hit",
+      {.item = kTowel, .label = "zoom18", .target = "A", .hitArea = "A1", .mark = "glass panel", .resultFlag = "i16_Hit",
        .progress = false},
       // The brush on the plate shows lock 3's clue.
-      {.item = kBrush, .label = "iner4", .target = "A", .resultFlag = "i8_Hit",
+      {.item = kBrush, .label = "iner4", .target = "A", .mark = "plate", .resultFlag = "i8_Hit",
        .progress = false},
       // The lighter warms the honey bottle: the clocks can be set.
-      {.item = kLighter, .label = "iner6", .target = "A", .resultFlag = "i15_Hit"},
+      {.item = kLighter, .label = "iner6", .target = "A", .mark = "honey bottle", .resultFlag = "i15_Hit"},
       // The two batteries into the open cover of the fan, one place each; the cover shuts 300 ms
       // after the second. The second's row comes first, so that the drop that puts in the
       // first does not also match the second.
-      {.item = kBattery, .label = "iner3", .target = "A", .resultFlag = "i6_Hit",
+      {.item = kBattery, .label = "iner3", .target = "A", .mark = "battery slots", .resultFlag = "i6_Hit",
        .need = {"i5_Hit"},
        .when = [](engine::GameMc& mc) { return GameMc_9::reachedLabel(mc, "A.A1", "end"); },
        .progress = false, .sound = "rem_bat", .playClip = "A.A1.b2", .consume = false,
        .then = secondBatteryIn},
-      {.item = kBattery, .label = "iner3", .target = "A", .resultFlag = "i5_Hit",
+      {.item = kBattery, .label = "iner3", .target = "A", .mark = "battery slots", .resultFlag = "i5_Hit",
        .when = [](engine::GameMc& mc) { return GameMc_9::reachedLabel(mc, "A.A1", "end"); },
        .progress = false, .sound = "rem_bat", .playClip = "A.A1.b1", .consume = false,
        .then = batteryUsed},
       // The knife cuts the cheese open: lock 7's clue.
-      {.item = kKnife, .label = "iner7", .target = "A", .resultFlag = "i12_Hit",
+      {.item = kKnife, .label = "iner7", .target = "A", .mark = "cheese", .resultFlag = "i12_Hit",
        .progress = false},
   };
   return kRules;

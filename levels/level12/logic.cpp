@@ -130,6 +130,14 @@ void GameMc_12::sceneEntered(const std::string& label) {
   // main1's way to main3 goes once nothing is left to do there.
   if (label == "main1")
     if (auto way = clip("zoom24")) way->setVisible(!(d.num_Corrected[5] && d.num21_Corrected));
+  // The screen's spot opens its close-up only once the disc is in and the tube has run; until
+  // then it leads to main2 (zoomFunLevel), and it is drawn and titled as that way.
+  if (label == "main1")
+    if (auto screen = clip("zoom17")) {
+      const bool opens = d.i7_Hit && d.Box_hit;
+      screen->setRole(opens ? Role::Look : Role::Go);
+      screen->setTitle(opens ? "screen" : "screen (second room)");
+    }
   // Rooms and close-ups record the room they belong to as the back target.
   if (label == "main2" || label == "main3") setBackTarget(label);
 }

@@ -57,7 +57,7 @@ std::vector<engine::CodeLockRow> lockRows() {
                       // Its twin's wheels show their frame plus one (frame 2 shows 3), so its
                       // frames 2, 4, 1, 3 read 3 5 2 4 as the clue does.
                       {.symbol = "hhgcopy_190", .view = "main2", .code = {2, 4, 1, 3}, .body = "",
-                       .firstFace = 2, .notice = 0}}},
+                       .firstFace = 2}}},
       // The battery lock: its clue is the water of zoom2; the batteries lie behind it.
       {.view = "zoom3", .solvedFlag = "num2_Corrected", .needs = all(T("Clue_saw2")),
        .code = {2, 6, 5, 3, 4}, .body = "lock1", .openDelayMs = 500, .wraps = true,

@@ -21,7 +21,7 @@ const std::vector<engine::UseRule>& useRules() {
                                       .play = ClipState::at(2),
                                       .delayMs = 300};
     const auto ring = [&bothRings](int item, const char* flag, const char* place) {
-      return engine::UseRule{.item = item, .label = "zoom7", .target = "ranim", .resultFlag = flag,
+      return engine::UseRule{.item = item, .label = "zoom7", .target = "ranim", .mark = "ring holder", .resultFlag = flag,
                              .sound = "ObjectFix", .playFrom = {}, .done = bothRings,
                              .then = [place](engine::GameMc& mc) {
                                if (auto p = mc.find<DisplayObject>(std::string("ranim.r1.") + place))
@@ -32,21 +32,21 @@ const std::vector<engine::UseRule>& useRules() {
     r.push_back(ring(kOuterRing, "ring_hit2", "i2"));
     // A red lever (either one) into the slot of main1: the door opens 1000 ms later.
     for (int lever : {kRedLever1, kRedLever2}) {
-      r.push_back({.item = lever, .label = "main1", .target = "lanim", .resultFlag = "redlever_hit1",
+      r.push_back({.item = lever, .label = "main1", .target = "lanim", .mark = "red lever slot", .resultFlag = "redlever_hit1",
                    .then = [](engine::GameMc& mc) {
                      std::weak_ptr<MovieClip> door = mc.find<MovieClip>("door");
                      Loop::current().callLater(1000, [door] {
                        if (auto d = door.lock(); d && !d->discarded()) d->gotoAndPlay(2);
                      });
                    }});
-      r.push_back({.item = lever, .label = "zoom24", .target = "lanim", .resultFlag = "redlever_hit2"});
+      r.push_back({.item = lever, .label = "zoom24", .target = "lanim", .mark = "red lever slot", .resultFlag = "redlever_hit2"});
     }
     // The lever into its slot of zoom8.
     r.push_back({.item = kLever, .label = "zoom8", .target = "lanim", .hitArea = "hit",
                  .resultFlag = "lever_hit", .sound = "ObjectFix"});
     // A symbol on the panel of zoom13 fills the first free place; the fourth takes the step and,
     // 300 ms later, brings up the board.
-    r.push_back({.item = kSymbol, .label = "zoom13", .target = "sanim",
+    r.push_back({.item = kSymbol, .label = "zoom13", .target = "sanim", .mark = "symbol panel",
                  .when = [](engine::GameMc& mc) { return !mc.state().flag("puzzlesolved2"); },
                  .progress = false, .playFrom = {}, .consume = false,
                  .then = [](engine::GameMc& mc) {
@@ -80,8 +80,8 @@ const std::vector<engine::UseRule>& useRules() {
     r.push_back(piece(kSmallStone, "zoom17", "hit", "smallstone_hit2", ClipState::labelled("end"), 36, false));
     r.push_back(piece(kSmallStone, "zoom17", "hit", "smallstone_hit3", ClipState::labelled("end1"), 69, true));
     // The sun, then the moon, into the niche of zoom20; the pungi at the snake of zoom21.
-    r.push_back({.item = kSun, .label = "zoom20", .target = "sanim", .resultFlag = "sun_hit"});
-    r.push_back({.item = kMoon, .label = "zoom20", .target = "sanim", .resultFlag = "moon_hit",
+    r.push_back({.item = kSun, .label = "zoom20", .target = "sanim", .mark = "sun and moon niche", .resultFlag = "sun_hit"});
+    r.push_back({.item = kMoon, .label = "zoom20", .target = "sanim", .mark = "sun and moon niche", .resultFlag = "moon_hit",
                  .state = ClipState::labelled("end"), .playFrom = ClipState::at(14)});
     r.push_back({.item = kPungi, .label = "zoom21", .target = "manim", .hitArea = "hit",
                  .resultFlag = "magudi_hit"});

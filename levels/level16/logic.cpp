@@ -96,6 +96,28 @@ bool GameMc_16::navigationBlocked(const std::string& name) {
   return false;
 }
 
+// Until the Circle is placed, zoom29's gated entrances open nothing: they are drawn as pictures
+// of what they show, not as close-ups' spots, and take no taps (nor does the spot around one,
+// whose name is its close-up's).
+void GameMc_16::sceneEntered(const std::string& label) {
+  if (label != "zoom29") return;
+  const bool open = data().i17_Hit;
+  for (const char* gated : kCircleGated) {
+    const std::string name(gated);
+    const std::string spot = name.substr(1);  // "bzoom32" in "zoom32"
+    auto holder = clip(spot);
+    DisplayObjectPtr entrance = clip(name);
+    if (!entrance && holder) entrance = holder->getChildByName(name);
+    if (!entrance) continue;
+    entrance->setRole(open ? Role::Look : Role::None);
+    entrance->setMouseEnabled(open);
+    if (holder && entrance->parent() == holder.get()) {
+      holder->setMouseEnabled(open);
+      holder->setMouseChildren(open);
+    }
+  }
+}
+
 bool GameMc_16::zoomFunLevel(const std::string& name) {
   navigatedFrom_ = currentLabel();
   if (name != "nonemc") return false;

@@ -20,7 +20,7 @@ const engine::PartsDone kBoxDone{.prefix = "pinkhit", .count = 6, .solvedFlag = 
 // box it is dropped; only the pieces 12 and 11 take a progress step.
 engine::UseRule piece(int item, int slot, bool progress) {
   std::string k = std::to_string(slot);
-  return {.item = item, .label = "zoom14", .target = "pinkAnim", .resultFlag = "pinkhit" + k,
+  return {.item = item, .label = "zoom14", .target = "pinkAnim", .mark = "six-slot box", .resultFlag = "pinkhit" + k,
           .progress = progress, .playClip = "pinkAnim.i" + k, .done = kBoxDone};
 }
 
@@ -50,13 +50,13 @@ engine::UseRule singlePiece(int item, int k) {
 const std::vector<engine::UseRule>& useRules() {
   static const std::vector<engine::UseRule> kRules{
       // The first matchstick struck on the matchbox's surface in iner1.
-      {.item = 40, .label = "iner1", .target = "MAnim.M", .hitArea = "f", .resultFlag = "i40_Hit"},
+      {.item = 40, .label = "iner1", .target = "MAnim.M", .hitArea = "f", .mark = "striking face", .resultFlag = "i40_Hit"},
       // The lit matchstick on the fire of zoom37.
-      {.item = 41, .label = "zoom37", .target = "FAnim", .hitArea = "f", .resultFlag = "i41_Hit"},
+      {.item = 41, .label = "zoom37", .target = "FAnim", .hitArea = "f", .mark = "fireplace", .resultFlag = "i41_Hit"},
       // Item 33 on the box of zoom38.
-      {.item = 33, .label = "zoom38", .target = "BAnim", .hitArea = "f", .resultFlag = "i33_Hit"},
+      {.item = 33, .label = "zoom38", .target = "BAnim", .hitArea = "f", .mark = "small box", .resultFlag = "i33_Hit"},
       // The remote on the television of zoom42.
-      {.item = kRemote, .label = "zoom42", .target = "TAnim", .hitArea = "f",
+      {.item = kRemote, .label = "zoom42", .target = "TAnim", .hitArea = "f", .mark = "screen",
        .resultFlag = "i37_Hit"},
       // The six pieces into the box of zoom14, in any order.
       piece(13, 1, false),

@@ -205,17 +205,42 @@ std::vector<std::string> fallbacks(const std::string& movie, const std::set<std:
   return out;
 }
 
-// The words its scene rows give a clip's states (`.words = "lit"` in its scenes.cpp): shown as
-// the clip's caption while it rests on that state.
+// The captions a level's use rules give the places they mark (`.mark = "keyhole"` in its
+// use_rules.cpp): texts the level shows as much as its movie's titles.
+std::set<std::string> dropMarks(int level) {
+  char folder[16];
+  std::snprintf(folder, sizeof folder, "level%02d", level);
+  const std::string source = readSource(std::string("levels/") + folder + "/use_rules.cpp");
+  std::set<std::string> out;
+  static const std::regex kMark(R"re(\.mark = "([^"]+)")re");
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), kMark); it != std::sregex_iterator();
+       ++it)
+    out.insert((*it)[1]);
+  return out;
+}
+
+// The words its scene rows give a clip's states (`.words = "lit"` in its scenes.cpp), shown as
+// the clip's caption while it rests on that state, and the titles its logic gives a clip
+// (`setTitle(opens ? "screen" : "screen (second room)")` in its logic.cpp).
 std::set<std::string> stateWords(int level) {
   char folder[16];
   std::snprintf(folder, sizeof folder, "level%02d", level);
-  const std::string source = readSource(std::string("levels/") + folder + "/scenes.cpp");
   std::set<std::string> out;
+  const std::string scenes = readSource(std::string("levels/") + folder + "/scenes.cpp");
   static const std::regex kWords(R"re(\.words = "([^"]+)")re");
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), kWords);
+  for (auto it = std::sregex_iterator(scenes.begin(), scenes.end(), kWords);
        it != std::sregex_iterator(); ++it)
     out.insert((*it)[1]);
+  const std::string logic = readSource(std::string("levels/") + folder + "/logic.cpp");
+  static const std::regex kTitled(R"re(setTitle\(([^;]*)\);)re");
+  static const std::regex kLiteral(R"re("([^"]+)")re");
+  for (auto it = std::sregex_iterator(logic.begin(), logic.end(), kTitled);
+       it != std::sregex_iterator(); ++it) {
+    const std::string call = (*it)[1];
+    for (auto l = std::sregex_iterator(call.begin(), call.end(), kLiteral);
+         l != std::sregex_iterator(); ++l)
+      out.insert((*l)[1]);
+  }
   return out;
 }
 
@@ -251,6 +276,8 @@ TEST(levels_translations, no_text_of_a_shipped_movie_falls_back_to_english) {
     const ByEnglish own = movieWords(level.description(), movie);
     const ByEnglish items = itemWords(engine::readItemNames(level.items()));
     std::set<std::string> texts = englishTexts(json::parse(level.description()));
+    const std::set<std::string> marks = dropMarks(level.level);
+    texts.insert(marks.begin(), marks.end());
     const std::set<std::string> states = stateWords(level.level);
     texts.insert(states.begin(), states.end());
     for (const std::string& f : fallbacks(movie, texts, {&shell, &own, &common, &items}))
@@ -268,6 +295,8 @@ TEST(levels_translations, every_row_of_the_words_tables_is_a_text_shown) {
   std::vector<std::string> unused;
   for (const ShippedLevel& level : builtLevels()) {
     std::set<std::string> shown = englishTexts(json::parse(level.description()));
+    const std::set<std::string> marks = dropMarks(level.level);
+    shown.insert(marks.begin(), marks.end());
     const std::set<std::string> states = stateWords(level.level);
     shown.insert(states.begin(), states.end());
     anyLevel.insert(shown.begin(), shown.end());

@@ -266,11 +266,11 @@ S["Symbol12copy10_65"] = clip(3, 300, 260,
 
 # Item-use reveals and their copies.
 S["Symbol14copy19_371"] = clip(91, 300, 260, None, [caption("a dusty wall", [1, 1]), caption("spraying", [2, 90]),
-                                                    text("clue", "7 5 8 11", 0, 120, 300, 40, 28, [91, 91])])
-S["Symbol14copy14_229"] = clip(91, 140, 100, None, [caption("wall", [1, 90], 140), text("clue", "7 5 8 11", 0, 40, 140, 30, 20, [91, 91])])
+                                                    text("clue", "four dials: 7 5 8 11", 0, 120, 300, 40, 22, [91, 91])])
+S["Symbol14copy14_229"] = clip(91, 140, 100, None, [caption("wall", [1, 90], 140), text("clue", "four dials: 7 5 8 11", 0, 40, 140, 30, 11, [91, 91])])
 S["Symbol36copy7_380"] = clip(91, 300, 260, None, [caption("a dirty chair", [1, 1]), caption("brushing", [2, 90]),
-                                                   text("clue", "9 5", 0, 120, 300, 40, 28, [91, 91])])
-S["Symbol36copy6_237"] = clip(91, 140, 100, None, [caption("chair", [1, 90], 140), text("clue", "9 5", 0, 40, 140, 30, 20, [91, 91])])
+                                                   text("clue", "cutting the glass: 9 5", 0, 120, 300, 40, 22, [91, 91])])
+S["Symbol36copy6_237"] = clip(91, 140, 100, None, [caption("chair", [1, 90], 140), text("clue", "cutting the glass: 9 5", 0, 40, 140, 30, 11, [91, 91])])
 S["Symbol62copy4_388"] = clip(79, 300, 260, [offer("oc", 5, 120, 120, [79, 79])],
                               [caption("a stuffed cushion", [1, 1]), caption("cutting", [2, 78])], {"end": 79})
 # The sack of iner26: the Knife cuts its cord; nothing lies in it.
@@ -290,7 +290,7 @@ S["Symbol29copy4_58"] = clip(113, 140, 100, [offer("oc", 10, 40, 30, [113, 113])
 # Movers and the dust's copy.
 S["Symbol11copy14_432"] = clip(93, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press"))],
                                [caption("the book: tap to read", [1, 1]), caption("turning pages", [2, 92]),
-                                text("clue", "6  9  7  .  .  .", 0, 120, 300, 40, 28, [93, 93])])
+                                text("clue", "six dials: 6  9  7  .  .  .", 0, 120, 300, 40, 22, [93, 93])])
 S["Symbol126copy3_393"] = clip(29, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press")), offer("oc", 4, 120, 120, [29, 29])],
                                [caption("dust: tap to wipe", [1, 1]), caption("wiping", [2, 28])])
 S["Symbol126copy2_265"] = clip(29, 140, 100, [offer("oc", 4, 40, 30, [29, 29])], [caption("dust", [1, 28], 140)])
@@ -359,11 +359,11 @@ P, T, at = logic_rows()
 
 
 # The rooms' hot spots, titled with what their close-ups show.
-SPOT_TITLES = {"iner2": "key", "iner6": "colour tiles", "iner7": "dial lock", "iner8": "dial lock",
+SPOT_TITLES = {"iner2": "stone block", "iner6": "colour tiles", "iner7": "dial lock", "iner8": "dial lock",
                "iner5": "socket board", "iner3": "wheel holder", "iner4": "lever", "iner9": "wall",
-               "iner12": "corner", "iner11": "chair", "iner13": "diamond", "iner15": "wheel",
-               "iner14": "spray", "iner19": "4-digit lock", "iner24": "book", "iner23": "corner",
-               "iner20": "wheel", "iner22": "tile puzzle", "iner26": "sack"}
+               "iner12": "corner", "iner11": "chair", "iner13": "cushion", "iner15": "crate",
+               "iner14": "dust", "iner19": "4-digit lock", "iner24": "book", "iner23": "corner",
+               "iner20": "glass case", "iner22": "tile puzzle", "iner26": "sack"}
 # The arrows between the rooms, titled with the room they lead to.
 ROOM_TITLES = {"main1": "first room", "main2": "second room", "main3": "third room",
                "main4": "fourth room"}
@@ -447,7 +447,7 @@ at("iner22", "mcVideo_01", "VideoBtn3", 570, 240, role="button", title="Video")
 at("iner22", "skip135", "PriceTag3", 570, 200)
 at("iner6", "goal", "GoalPlate3_20", 6, 70, mouseEnabled=False)
 at("iner22", "goal", "GoalPlate3_24", 6, 70, mouseEnabled=False)
-T.append(text("escape", "escape plan: . . . 3 8 6", 190, 140, 300, 40, 24, "iner12"))
+T.append(text("escape", "six dials, escape plan: . . . 3 8 6", 190, 140, 300, 40, 18, "iner12"))
 T.append(text("pyramid", "pyramid: 5 3 4 6", 190, 140, 300, 40, 24, "iner23"))
 T.append(text("clue", "a faded note", 190, 140, 300, 40, 24, "iner1"))
 # The views items open from the strip.

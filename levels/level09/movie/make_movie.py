@@ -216,20 +216,20 @@ def clue(code, frame, w=300):
 
 
 S["uykvb_647"] = target(111)
-S["uykvb_647"]["texts"] = [clue("1 4 2 3", 111)]
+S["uykvb_647"]["texts"] = [clue("honey lock \u00b7 coffee lock: 1 4 2 3", 111)]
 S["Symbol1copy20_650"] = target(103)
 S["iuio_659"] = target(131)
-S["iuio_659"]["texts"] = [clue("4 1 2 3", 131)]
+S["iuio_659"]["texts"] = [clue("recorder lock: 4 1 2 3", 131)]
 # Tap reveals of the inner views: the clue paper (iner2), the glove (iner5).
 S["ZXZXAXX_646"] = target(10, {"end": 10},
                           [place("oc", "Hit9", 90, 50, [1, 1], role="button", title="clue paper")])
-S["ZXZXAXX_646"]["texts"] = [clue("4 5 1 2 3", 10)]
+S["ZXZXAXX_646"]["texts"] = [clue("brush lock: 4 5 1 2 3", 10)]
 S["gf_649"] = target(10, {"end": 10},
                      [place("oc", "Hit9", 90, 50, [1, 1], role="button", title="Glove")])
-S["gf_649"]["texts"] = [clue("1 4 2 3", 10)]
+S["gf_649"]["texts"] = [clue("lighter lock: 1 4 2 3", 10)]
 # The tape recorder (iner8): its play button `A1` plays the display `A2`, which rests on "aaa".
 S["gyhjkcopy2_679"] = target(20, {"aaa": 20}, w=120, h=40)
-S["gyhjkcopy2_679"]["texts"] = [text("clue", "4 1 2 3", 0, 6, 120, 28, 22, [20, 20])]
+S["gyhjkcopy2_679"]["texts"] = [text("clue", "egg lock: 4 1 2 3", 0, 6, 120, 28, 14, [20, 20])]
 S["yuklcopy3_678"] = target(2, placements=[
     place("A1", "Hit9", 20, 120, [1, 2], role="button", title="Tape recorder"),
     place("A2", "gyhjkcopy2_679", 150, 40, [1, 2])])
@@ -241,7 +241,7 @@ for sym in EGG:
                     [place("oc", "Hit9", 0, 0, [1, 1], role="button", title="Egg")], w=40, h=40)
 S["iuykcopy_681"] = target(2, placements=[
     place("s%d" % (k + 1), sym, 10 + 48 * k, 60, [1, 2]) for k, sym in enumerate(EGG)], w=300)
-S["iuykcopy_681"]["texts"] = [text("clue", "2 3 4 1 5", 0, 130, 300, 40, 28, [2, 2])]
+S["iuykcopy_681"]["texts"] = [text("clue", "exit door lock: 2 3 4 1 5", 0, 130, 300, 40, 22, [2, 2])]
 at("iner2", "A", "ZXZXAXX_646", 190, 100)
 at("iner5", "A", "gf_649", 190, 100)
 at("iner8", "A", "yuklcopy3_678", 190, 100)
@@ -287,6 +287,11 @@ S["Container9"] = target(12, None,
                          [place("door", "Hit9", 90, 50, [1, 1], role="button", title="container"),
                           place("lid", "htyucopy_124", 30, 20, [12, 12])])
 at("zoom4", "box", "Container9", 190, 80)
+# Each lock by its name, in its close-up, in the room's hot spot to it and in the clue that gives
+# its code.
+LOCK_NAME = {"zoom3": "fan lock", "zoom7": "brush lock", "zoom9": "coffee lock", "zoom12": "honey lock",
+             "zoom15": "lighter lock", "zoom20": "recorder lock", "zoom21": "egg lock",
+             "zoom22": "exit door lock"}
 # The piece locks: pieces n1..nK (six pictures each), the padlock `lock1`, the reward `mc` on
 # the open frame, labelled "end".
 S["Piece9"] = {"frames": 6, "bounds": [0, 0, 40, 50], "stops": [1],
@@ -308,7 +313,7 @@ for sym, view, n, padlock, reward, opened in LOCKS:
               "stops": [1]}
     S[sym]["placements"] = pl
     if view:
-        at(view, "lock", sym, 190, 60)
+        at(view, "lock", sym, 190, 60, title=LOCK_NAME[view])
 # The plain forms of the coffee, honey and tape recorder locks, in the rooms below the hot
 # spots of their close-ups: no padlock.
 for sym, room, name, title, reward, x, y in [("trhb_26", "main1", "lock3copy", "coffee lock", 9, 8, 116),
@@ -342,7 +347,7 @@ S["uygcopy4_368"] = {"frames": 1, "bounds": [0, 0, 60, 60],
                      "texts": [text("caption", ITEMS[2], 0, 4, 60, 24, 14, [1, 1])]}
 at("main2", "pizza", "uygcopy4_368", 400, 250, mouseEnabled=False)
 S["KnifePanelHolder9"] = {"frames": 1, "bounds": [0, 0, 300, 220],
-                          "placements": [place("aniv", "utyjcopy_482", 0, 0)]}
+                          "placements": [place("aniv", "utyjcopy_482", 0, 0, title="knife panel")]}
 # The inner views opened from the strip.
 INNER = {1: "Pizza", 2: "Clue paper", 3: "Fan", 4: "Plate", 5: "Glove", 6: "Honey bottle",
          7: "Cheese", 8: "Tape recorder", 9: "Egg"}
@@ -351,9 +356,9 @@ for k, title in INNER.items():
     T.append(text("caption", title, 190, 20, 300, 24, 16, view))
     close_button(at, 9, view)
 # The pizza's topping draws the fan lock's code.
-T.append(text("clue", "2 4 6", 190, 180, 300, 40, 28, "iner1"))
+T.append(text("clue", "fan lock: 2 4 6", 190, 180, 300, 40, 28, "iner1"))
 # The knife panel's picture above it: the twelve pieces as they must stand, row by row.
-T.append(text("clue", "4 3 2 3 3 2 \u00b7 1 4 3 1 1 4", 190, 38, 300, 20, 16, "zoom13"))
+T.append(text("clue", "knife panel: 4 3 2 3 3 2 \u00b7 1 4 3 1 1 4", 190, 38, 300, 20, 14, "zoom13"))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout), with level 9's task
 # button.

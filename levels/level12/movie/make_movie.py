@@ -173,7 +173,7 @@ S["hgh_293"] = clip(2, 300, 260, [place("S%d" % k, "PressButton12", 10 + 70 * (k
 # Scene clips.
 S["cdsevcgg_55"] = clip(30, 300, 260, [place("f", "TapArea12", 100, 80, [1, 1], role="drop", title="water tank")],
                         [caption("water tank", [1, 29]),
-                         text("clue", "2 6 5 3 4", 0, 120, 300, 40, 28, [30, 30])])
+                         text("clue", "battery lock: 2 6 5 3 4", 0, 120, 300, 40, 20, [30, 30])])
 pieces = [place("p%d" % k, sym, 10 + 56 * (k - 1), 150, [40, 40]) for k, sym in
           enumerate(["Symbol10_34", "Symbol14copy3_43", "Symbol24_37", "Symbol13_41", "Symbol12copy3_39"], 1)]
 S["vcxg_31"] = clip(40, 300, 260, [place("f", "TapArea12", 100, 40, [1, 1], role="drop", title="glass case")] + pieces,
@@ -187,7 +187,7 @@ S["xcdxd_299"] = clip(2, 120, 60, None, [caption("exit door", [1, 2], 120)], Non
 S["cvxgfg_194"] = clip(10, 300, 260, None, [caption("picture tube", [1, 9]),
                                             text("clue", "2 6 6 4", 0, 120, 300, 40, 28, [10, 10])])
 S["vxgdfg_296"] = clip(10, 300, 260, None, [caption("screen", [1, 9]),
-                                            text("clue", "4 6 5 9 10", 0, 120, 300, 40, 28, [10, 10])])
+                                            text("clue", "card lock: 4 6 5 9 10", 0, 120, 300, 40, 20, [10, 10])])
 S["fdfdcopy_288"] = clip(10, 140, 100, None, [caption("cup", [1, 9], 140), caption("open", [10, 10], 140)])
 S["fdfdcopy2_197"] = clip(10, 140, 100, None, [caption("cup", [1, 10], 140)])
 S["cvgfgcopy3_291"] = clip(2, 140, 100, [place("mc", "TapArea12", 20, 0, [1, 1], role="button", title="switch")],
@@ -211,7 +211,7 @@ for k, sym in enumerate(["zsds_323", "xdsd_326", "sa_329", "xcdf_332", "cxg_335"
     S[psym] = clip(2, 56, 56, [place("piece", sym, 3, 3, [2, 2])])
     places.append(place("i%d" % k, psym, 10 + 58 * (k - 1), 60, [1, 2]))
 S["Symbol2copy2_321"] = clip(2, 300, 260, places, [caption("paper board", [1, 1]),
-                                                   text("clue", "2 3 5 4 2", 0, 150, 300, 40, 28, [2, 2])])
+                                                   text("clue", "panel lock: 2 3 5 4 2", 0, 150, 300, 40, 20, [2, 2])])
 S["gff_337"] = clip(2, 300, 260, [place("mc", "TapArea12", 100, 60, [1, 1], role="button", title="open"),
                                   place("oc", item(7), 120, 120, [2, 2], role="object", title="Compact Disc")],
                     [caption("CD pouch", [1, 1]), caption("open", [2, 2])])
@@ -287,9 +287,10 @@ for view, objs in VIEWS.items():
         else:
             at(view, name, sym, 190, 60)
     back_button(at, 12, view)
-CLUES = {"zoom23": "3 5 2 4", "zoom8": "0 1 0 1 1"}
+# Each clue names the lock it opens.
+CLUES = {"zoom23": "bottle lock: 3 5 2 4", "zoom8": "switch lock: 0 1 0 1 1"}
 for view, clue in CLUES.items():
-    T.append(text("clue", clue, 190, 140, 300, 40, 24, view))
+    T.append(text("clue", clue, 190, 140, 300, 40, 20, view))
 # The wall of zoom12 gives the counter panel's counts, each beside the number of its button, the
 # buttons in the order the panel's twin in main1 takes them (button 1 twice, then button 2 six
 # times, ...).
@@ -300,7 +301,7 @@ S["CounterClue12"] = clip(1, 300, 180, None,
                            for k, bc in enumerate(COUNTS, 1)])
 at("zoom12", "clue", "CounterClue12", 190, 90, **INERT)
 # The third room holds the code of the sequence panel's twin in main2, beside its switch lock.
-T.append(text("clue", "4 3 2 1", 420, 205, 300, 40, 24, "main3"))
+T.append(text("clue", "sequence panel: 4 3 2 1", 420, 205, 300, 40, 18, "main3"))
 # The inner views opened from the strip.
 at("iner1", "board", "Symbol2copy2_321", 190, 60)
 close_button(at, 12, "iner1")

@@ -74,16 +74,22 @@ S["ProgressBar13"] = progress_bar()
 # ---------------------------------------------------------------- the rooms
 
 # Hot spots of each room (name, title), laid out on a grid; scene hints glow on them.
+# Each lock, the colour buttons and the path board by name, told apart by what they are: the
+# close-up's lock, the room's hot spot to it, its twin at the foot of the room and the clue that
+# gives its code all say it.
+LOCK_NAME = {"zoom3": "bird lock", "zoom5": "shape lock", "zoom10": "big letter lock",
+             "zoom13": "design lock", "zoom15": "small letter lock", "zoom17": "big number lock",
+             "zoom20": "colour lock", "zoom22": "small number lock"}
 ROOMS = {
     "main1": [("zoom6", "path board"), ("zoom11", "door"), ("zoom19", "cabinet"),
               ("zoom25", "exit door")],
-    "main2": [("zoom1", "shelf"), ("zoom3", "code lock"), ("zoom5", "code lock"),
-              ("zoom12", "Bag"), ("zoom13", "code lock")],
+    "main2": [("zoom1", "shelf"), ("zoom3", LOCK_NAME["zoom3"]), ("zoom5", LOCK_NAME["zoom5"]),
+              ("zoom12", "Bag"), ("zoom13", LOCK_NAME["zoom13"])],
     "main3": [("zoom2", "Memorycard"), ("zoom4", "screen"), ("zoom7", "drawer"), ("zoom8", "shelf"),
-              ("zoom9", "Paper"), ("zoom10", "code lock"), ("zoom14", "Magnifier"),
-              ("zoom15", "code lock"), ("zoom23", "box")],
-    "main4": [("zoom16", "television"), ("zoom17", "code lock"), ("zoom18", "shelf"),
-              ("zoom20", "code lock"), ("zoom21", "watch"), ("zoom22", "code lock")],
+              ("zoom9", "Paper"), ("zoom10", LOCK_NAME["zoom10"]), ("zoom14", "Magnifier"),
+              ("zoom15", LOCK_NAME["zoom15"]), ("zoom23", "box")],
+    "main4": [("zoom16", "television"), ("zoom17", LOCK_NAME["zoom17"]), ("zoom18", "shelf"),
+              ("zoom20", LOCK_NAME["zoom20"]), ("zoom21", "watch"), ("zoom22", LOCK_NAME["zoom22"])],
 }
 ROOM_OF = {n: room for room, spots in ROOMS.items() for n, _t in spots}
 SPOTS = grid_spots(ROOMS)
@@ -139,9 +145,14 @@ def offering(sym, frames, it, labels=None, more=None):
     S[sym] = clip(frames, 300, 260, pl + (more or []), None, labels, None)
 
 
-offering("Symbol6copy30_274", 29, 4)    # trophy place 1 (t1): the tab
-offering("Symbol6copy21_312", 23, 10)   # trophy place 2 (t2): the glass
-offering("Symbol6copy23_380", 24, 18)   # trophy place 3 (t3): the cutter
+# A trophy place shows the trophy put on it from the drop on (its frame 2).
+def trophy_on(frames):
+    return [place("trophy", item(1), 30, 40, [2, frames], title="trophy")]
+
+
+offering("Symbol6copy30_274", 29, 4, more=trophy_on(29))    # trophy place 1 (t1): the tab
+offering("Symbol6copy21_312", 23, 10, more=trophy_on(23))   # trophy place 2 (t2): the glass
+offering("Symbol6copy23_380", 24, 18, more=trophy_on(24))   # trophy place 3 (t3): the cutter
 offering("Symbol15copy7_306", 28, 9)    # the piece drawer (k_anim): piece 1
 offering("jjjjjjjjjjjjjjjjjjjjjjjj_70", 48, 19)  # the umbrella case (cut_anim): the umbrella
 for sym, it in [("Symbol312_341", 11), ("Symbol4copy45_324", 15), ("Symbol305copy2_457", 13),
@@ -229,7 +240,7 @@ for auto, pad, view, n, faces, last, reward in LOCKS:
             pl.append(place("oc", item(reward), 230, 120, [last, last], role="object", title=ITEMS[reward]))
         S[sym] = clip(last, 300, 260, pl)
     LOCK_AT[view] = pad if view in PADLOCK_IN else auto
-    ROOM_TWINS.setdefault(ROOM_OF[view], []).append(auto if view in PADLOCK_IN else pad)
+    ROOM_TWINS.setdefault(ROOM_OF[view], []).append((auto if view in PADLOCK_IN else pad, view))
 # The colour buttons S1..S4 (frame 1 dark, 2 lit) and the piece behind them.
 S["ColourButton13"] = clip(2, 56, 44, None, None, None, [1])
 S["Symbol6copy28_462"] = clip(16, 300, 260,
@@ -264,23 +275,28 @@ OBJECTS = {
 
 # The clue clips: each ends on the code of the lock it is the clue of, in its dials' faces; the
 # second number lock, opened, shows the order of the colour buttons.
+# Each says whose code it shows ("bird lock: 4 3 4 2").
 CLUE_CLIPS = {
-    "Symbol41copy3_464": "4 3 4 2",     # the tab video (iner1): the bird lock
-    "Symbol1copy60_344": "2 1 3 4",     # the shapes screen (zoom4): the shape lock
-    "Symbol15copy9_467": "4 5 1 3 2",   # the glass (iner2): the letter lock of zoom10
-    "Symbol14copy19_470": "4 10 3 5",   # the bag (iner3): the design lock
-    "Symbol70copy9_475": "1 3 2 4",     # the bobbin under the magnifier (iner4): zoom15's lock
-    "Videoplayer_372": "3 10 1 3 6",    # the video (zoom16): the number lock of zoom17
-    "Symbol36copy7_478": "2 1 3",       # the umbrella (iner5): the colour lock
-    "Symbol7copy15_461": "2 1 3 4",     # the second number lock open: the colour buttons
-    "_121_389": "2 1 3 4",
+    "Symbol41copy3_464": ("zoom3", "4 3 4 2"),     # the tab video (iner1)
+    "Symbol1copy60_344": ("zoom5", "2 1 3 4"),     # the shapes screen (zoom4)
+    "Symbol15copy9_467": ("zoom10", "4 5 1 3 2"),  # the glass (iner2)
+    "Symbol14copy19_470": ("zoom13", "4 10 3 5"),  # the bag (iner3)
+    "Symbol70copy9_475": ("zoom15", "1 3 2 4"),    # the bobbin under the magnifier (iner4)
+    "Videoplayer_372": ("zoom17", "3 10 1 3 6"),   # the video (zoom16)
+    "Symbol36copy7_478": ("zoom20", "2 1 3"),      # the umbrella (iner5)
+    "Symbol7copy15_461": ("zoom23", "2 1 3 4"),    # the second number lock open
+    "_121_389": ("zoom23", "2 1 3 4"),
 }
-for sym, code in CLUE_CLIPS.items():
+LOCK_NAME["zoom23"] = "colour buttons"
+LOCK_NAME["zoom6"] = "path board"
+for sym, (view, code) in CLUE_CLIPS.items():
     last = S[sym]["frames"]
-    S[sym].setdefault("texts", []).append(text("clue", code, 0, 150, S[sym]["bounds"][2], 40, 24, [last, last]))
-# The watch (zoom21) rests on "end" with its lever in, wound or not: its face shows the number
-# lock of zoom22's code from there on.
-S["Symbol29copy13_412"].setdefault("texts", []).append(text("clue", "2 3 1 4", 0, 150, 300, 40, 24, [11, 77]))
+    S[sym].setdefault("texts", []).append(text("clue", "%s: %s" % (LOCK_NAME[view], code), 0, 150,
+                                               S[sym]["bounds"][2], 40, 20, [last, last]))
+# The watch (zoom21) rests on "end" with its lever in, wound or not: its face shows the code of
+# the small number lock (zoom22) from there on.
+S["Symbol29copy13_412"].setdefault("texts", []).append(
+    text("clue", "%s: 2 3 1 4" % LOCK_NAME["zoom22"], 0, 150, 300, 40, 20, [11, 77]))
 
 # ---------------------------------------------------------------- the logic clip
 
@@ -314,7 +330,7 @@ TARGETS = {"t1": "trophy place", "t2": "trophy place", "t3": "trophy place",
 for view, objs in OBJECTS.items():
     for name, sym in objs:
         # A close-up's lock says what it is, over its wheels' own faces.
-        titled = {"title": "code lock"} if name == "lock" else {}
+        titled = {"title": LOCK_NAME[view]} if name in ("lock", "buttons", "ball_anim") else {}
         if name in TARGETS:
             titled = {"role": "drop", "title": TARGETS[name]}
         at(view, name, sym, 500 if name == "cat" else 190, 280 if view == "main1" else 60, **titled)
@@ -324,14 +340,15 @@ for view, objs in OBJECTS.items():
 TWIN_ROW = {"main2": (8, 110), "main3": (100, 200), "main4": (8, 110)}
 for room, twins in ROOM_TWINS.items():
     x, y = TWIN_ROW[room]
-    for i, sym in enumerate(twins):
-        at(room, "twin%d" % (i + 1), sym, x + 188 * i, y, scale=0.6)
+    for i, (sym, view) in enumerate(twins):
+        at(room, "twin%d" % (i + 1), sym, x + 188 * i, y, scale=0.6,
+           title="%s (dials)" % LOCK_NAME[view])
 at("main2", "bag2", "Symbol349_47", 200, 290)
 at("main3", "mcard2", "Symbol3copy24_302", 480, 220)
 at("zoom6", "goal", "GoalPlate13", 510, 80, mouseEnabled=False)
 # zoom24, the picture beside the exit door: the two puzzles' picture twins side by side.
-at("zoom24", "board", "Symbol17copy16_81", 40, 60)
-at("zoom24", "box", "Symbol6copy2_330", 420, 60)
+at("zoom24", "board", "Symbol17copy16_81", 40, 60, title=LOCK_NAME["zoom6"])
+at("zoom24", "box", "Symbol6copy2_330", 420, 60, title=LOCK_NAME["zoom23"])
 # The inner views opened from the strip.
 for k in range(1, 6):
     close_button(at, 13, "iner%d" % k)

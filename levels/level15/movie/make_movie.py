@@ -145,33 +145,36 @@ S["ytj_132"] = clip(20, 300, 260, parts, None, {"end": 11, "end1": 20}, [1, 11, 
 
 # The 24-tile board of zoom60: tiles i1-i24 (frame 1 plain, 2-5 the marks), each with its
 # highlight b1; rows of 1, 4, 5, 4, 5, 4 and 1 tiles.
-S["TileMark15"] = clip(2, 40, 34, None, [text("sel", "[ ]", 0, 4, 40, 26, 16, [2, 2])], None, [1])
+# (the mark round the face, clear of the tile's caption below)
+S["TileMark15"] = clip(2, 54, 34, None, [text("sel", "[   ]", 0, 0, 54, 13, 11, [2, 2])], None, [1])
 # A tile shows its mark and, in its corner, its number (the hint names the places by them):
 # tile k of a board is the symbol Tile15_k.
-FACES = [text("face", m, 0, 4, 40, 26, 16, [f, f]) for f, m in
+# The face keeps to the tile's top, leaving its lower part to its caption, the tile's number.
+FACES = [text("face", m, 0, 0, 54, 13, 11, [f, f]) for f, m in
          ((1, "·"), (2, "▲"), (3, "■"), (4, "●"), (5, "◆"))]
 for n in range(1, 25):
-    S["Tile15_%d" % n] = clip(5, 40, 34, [place("b1", "TileMark15", 0, 0, [1, 5], mouseEnabled=False)],
-                              FACES + [text("no", str(n), 1, 0, 16, 12, 9, [1, 5], align="left")],
+    S["Tile15_%d" % n] = clip(5, 54, 34, [place("b1", "TileMark15", 0, 0, [1, 5], mouseEnabled=False)],
+                              FACES,
                               None, [1])
 tiles, k = [], 0
 for row, n in enumerate([1, 4, 5, 4, 5, 4, 1]):
     for j in range(n):
         k += 1
-        tiles.append(place("i%d" % k, "Tile15_%d" % k, 150 - 21 * n + 42 * j, 6 + 36 * row, [1, 1],
-                           role="button", title="tile"))
+        tiles.append(place("i%d" % k, "Tile15_%d" % k, 150 - 28 * n + 56 * j, 6 + 36 * row, [1, 1],
+                           role="button", title=str(k)))
 S["uytj_178"] = clip(1, 300, 260, tiles)
 
 # The dial lock of zoom1: dials n1-n4 (six faces, one a frame), the lock `lock1` (1 shut, 2 open)
 # and the inner ring `mc` on its last frame.
 S["Dial15"] = clip(6, 44, 60, None, [text("pos", str(f), 0, 16, 44, 30, 22, [f, f]) for f in range(1, 7)],
                    None, [1])
-S["DialLock15"] = clip(2, 60, 40, None, [text("pos", "shut", 0, 10, 60, 20, 14, [1, 1]),
-                                         text("pos", "open", 0, 10, 60, 20, 14, [2, 2])], None, [1])
+# (its state at the foot of the plate, its caption above)
+S["DialLock15"] = clip(2, 72, 64, None, [text("pos", "shut", 0, 46, 72, 16, 12, [1, 1]),
+                                         text("pos", "open", 0, 46, 72, 16, 12, [2, 2])], None, [1])
 S["GHFG_452"] = clip(10, 300, 260,
                      [place("n%d" % k, "Dial15", 20 + 52 * (k - 1), 40, [1, 10], role="button", title="dial")
                       for k in range(1, 5)] +
-                     [place("lock1", "DialLock15", 230, 50, [1, 10], role="button", title="dial lock"),
+                     [place("lock1", "DialLock15", 226, 40, [1, 10], role="button", title="dial lock"),
                       place("mc", item(1), 120, 150, [10, 10], role="object", title="Ring")],
                      None, {"end": 10}, [1, 10])
 
@@ -246,13 +249,13 @@ S["yukmhj_465"] = clip(24, 300, 260,
 # to half open on 86-124. Its `main3` leads to the third room from half open on.
 S["uyhk_25"] = clip(124, 200, 140,
                     [place("main3", "Arrow15", 60, 50, [52, 124], role="go", title="gate")],
-                    [text("pos", "shut", 0, 4, 200, 20, 14, [1, 51]),
-                     text("pos", "open", 0, 4, 200, 20, 14, [52, 124])],
+                    [text("pos", "gate: shut", 0, 4, 200, 20, 14, [1, 51]),
+                     text("pos", "gate: open", 0, 4, 200, 20, 14, [52, 124])],
                     {"end": 52, "end1": 85}, [1, 52, 85, 124])
 # The gate's second picture (zoom62): half open from 47, fully open on 93, back by 140.
 S["Symbol13copy_20"] = clip(140, 200, 140, None,
-                            [text("pos", "shut", 0, 4, 200, 20, 14, [1, 46]),
-                             text("pos", "open", 0, 4, 200, 20, 14, [47, 140])],
+                            [text("pos", "gate: shut", 0, 4, 200, 20, 14, [1, 46]),
+                             text("pos", "gate: open", 0, 4, 200, 20, 14, [47, 140])],
                             {"end": 47, "end1": 93}, [1, 47, 93, 140])
 # The indicators of zoom61: the lever set ("end" 8) or pulled ("end1" 16); the pulled lever (42).
 S["Symbol92_216"] = clip(16, 120, 60, None, None, {"end": 8, "end1": 16}, [1, 8, 16])
@@ -275,7 +278,7 @@ for sym, last in (("_87_34", 25), ("_87copy_357", 26)):
                   None, {"end": last}, [1, last])
 # The door of main1 (open on 2, its `main2` leading to the second room).
 S["gfh_168"] = clip(2, 120, 160, [place("main2", "Arrow15", 20, 60, [2, 2], role="go", title="door")],
-                    [text("pos", "shut", 0, 4, 120, 20, 14, [1, 1])], {"end": 2}, [1, 2])
+                    [text("pos", "door: shut", 0, 4, 120, 20, 14, [1, 1])], {"end": 2}, [1, 2])
 # The passages the second red lever opens: dfg_372 (main3, to main2), gjh_498 and gjhcopy_349
 # (main2, the latter to main3).
 S["dfg_372"] = clip(2, 120, 120, [place("main2", "Arrow15", 20, 40, [2, 2], role="go", title="door")],
@@ -299,8 +302,8 @@ k = 0
 for row, cols in enumerate([range(5), range(1, 4), range(1, 4), range(1, 4), range(5)]):
     for j in cols:
         k += 1
-        panel.append(place("i%d" % k, "Tile15_%d" % k, 40 + 44 * j, 6 + 38 * row, [2, 2], role="button",
-                           title="tile"))
+        panel.append(place("i%d" % k, "Tile15_%d" % k, 12 + 56 * j, 6 + 38 * row, [2, 2], role="button",
+                           title=str(k)))
 panel.append(place("mc", item(18), 120, 100, [14, 14], role="object", title="Machine"))
 S["uykb_407"] = clip(14, 300, 260, panel, None, None, [1, 2, 14])
 # The machine of iner1: stone sockets, compartments btn1-btn3 and small stones mc, mc1, mc2

@@ -120,7 +120,7 @@ TEST(level16_start, an_effect_cuts_the_one_before) {
 
 // ---- navigation ----
 
-// The "bzoom" buttons of zoom29's close-ups do nothing until the Circle is placed; "zoom61" opens
+// The "bzoom" buttons of zoom29's close-ups take no tap until the Circle is placed; "zoom61" opens
 // zoom15; "bzoom58" is never held back; zoom1's door, once the lever has run, leads to the third
 // and the fourth rooms.
 TEST(level16_views, entrances_by_their_names_the_circle_and_the_door) {
@@ -130,10 +130,11 @@ TEST(level16_views, entrances_by_their_names_the_circle_and_the_door) {
     const char* tapped;  // its path in the logic clip
     std::vector<std::string> flags;
     const char* lands;
+    bool takesTap = true;  // false: the tap finds nothing to press, the view stays
   } cases[] = {
-      {"zoom29", "bzoom30", {}, "zoom29"},
+      {"zoom29", "bzoom30", {}, "zoom29", false},
       {"zoom29", "bzoom30", {"i17_Hit"}, "zoom30"},
-      {"zoom29", "zoom43.bzoom43", {}, "zoom29"},
+      {"zoom29", "zoom43.bzoom43", {}, "zoom29", false},
       {"zoom29", "zoom43.bzoom43", {"i17_Hit"}, "zoom43"},
       {"zoom29", "zoom32.bzoom32", {"i17_Hit"}, "zoom32"},
       {"zoom29", "zoom40", {}, "zoom40"},
@@ -153,7 +154,8 @@ TEST(level16_views, entrances_by_their_names_the_circle_and_the_door) {
     // bzoom58 is placed for the case; every other entrance stands in the movie.
     if (std::string(c.tapped) == "bzoom58") h.place("Hotspot16", c.tapped, 400, 200);
     ASSERT_TRUE(h.mc().lookup(c.tapped));
-    ASSERT_TRUE(h.play(std::string("tap game.") + c.tapped + "\nadvance 100"));
+    EXPECT_EQ(h.play(std::string("tap game.") + c.tapped + "\nadvance 100"), c.takesTap);
+    ASSERT_TRUE(h.play("advance 100"));
     EXPECT_EQ(h.label(), c.lands);
   }
   // Before the lever has run the door is shut: no way on from zoom1.

@@ -1,0 +1,204 @@
+// The marks of the places to put an item, on every screen the walkthroughs reach, in each of
+// the 25 languages. A view fails on
+//  - an area that a use rule of the view takes a drop on now, drawn without the dashed frame
+//    of a place for an item, or with it and no caption;
+//  - a dashed frame on a part of the screen where no use rule of the view takes a drop now
+//    (tested at its middle and near each corner, as a dragged item touches it).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/game_mc.h"
+#include "platform/display/draw.h"
+#include "platform/display/stage.h"
+#include "shell/frame/screens/screens.h"
+#include "shell/frame/screens/texts.h"
+#include "shell/frame/shell.h"
+#include "shell/frame/tables.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::leveltest {
+namespace {
+
+// The use rules of the view on screen that take a drop now, each with the area it must touch.
+struct OpenArea {
+  const engine::UseRule* rule;
+  DisplayObjectPtr area;
+};
+std::vector<OpenArea> openAreas(engine::GameMc& mc) {
+  std::vector<OpenArea> out;
+  const std::string here = mc.currentLabel();
+  for (const engine::UseRule& rule : mc.useRules)
+    if (auto area = mc.openDropArea(rule, here)) out.push_back({&rule, area});
+  return out;
+}
+
+std::string ruleName(const engine::UseRule& rule) {
+  return "the use rule of item " + std::to_string(rule.item) + " on " + rule.target +
+         (rule.hitArea.empty() ? "" : "." + rule.hitArea);
+}
+
+// The places of a level's own drop rules, outside the use-rule table: the instance name of the
+// clip whose marked parts take the items.
+constexpr const char* kOwnDropGroups[] = {
+    "pinkAnim", "pinkAnim1", "pinkAnim3", "pinkAnim4",  // level 11: the slot groups
+};
+bool inOwnDropGroup(const DisplayObject& o) {
+  for (const DisplayObject* p = o.parent(); p; p = p->parent())
+    for (const char* g : kOwnDropGroups)
+      if (p->name() == g && dynamic_cast<const engine::GameMc*>(p->parent())) {
+        const auto* logic = dynamic_cast<const engine::GameMc*>(p->parent());
+        return logic->symbolName() == "GameMc_11";
+      }
+  return false;
+}
+
+// Everything wrong with the drop marks of the view drawn now, one line each.
+std::vector<std::string> dropMarkFaults(engine::GameMc& mc, const std::vector<ScreenCaption>& clips) {
+  std::vector<std::string> out;
+  const std::vector<OpenArea> open = openAreas(mc);
+  // A place that takes an item now, drawn (some of it shows, and it has a size), is marked and
+  // says what it is.
+  for (const OpenArea& a : open) {
+    const ScreenCaption* drawn = nullptr;
+    for (const auto& c : clips)
+      if (c.object == a.area.get()) drawn = &c;
+    if (!drawn || drawn->hidden || drawn->bounds.width < 1 || drawn->bounds.height < 1) continue;
+    if (drawn->role != "drop")
+      out.push_back(drawn->path + ": " + ruleName(*a.rule) + " takes a drop here, and it is " +
+                    "drawn without the mark of a place for an item");
+    else if (drawn->text.empty() && !drawn->textOver && !drawn->covered)
+      out.push_back(drawn->path + ": marked for an item, with no caption (" + drawn->left + ")");
+  }
+  // A mark stands only where a dragged item would be taken: its middle and a point near each of
+  // its corners lie on an area of a rule that takes a drop now.
+  for (const auto& c : clips) {
+    if (c.role != "drop" || !c.object || c.hidden) continue;
+    bool inLevel = false;
+    for (const DisplayObject* p = c.object; p && !inLevel; p = p->parent()) inLevel = p == &mc;
+    if (!inLevel || inOwnDropGroup(*c.object)) continue;
+    const Rect& b = c.bounds;
+    const double ix = std::min(4.0, b.width / 4), iy = std::min(4.0, b.height / 4);
+    const Point probes[] = {b.center(),
+                            {b.x + ix, b.y + iy},
+                            {b.x + b.width - ix, b.y + iy},
+                            {b.x + ix, b.y + b.height - iy},
+                            {b.x + b.width - ix, b.y + b.height - iy}};
+    for (const Point& p : probes) {
+      bool takes = false;
+      for (const OpenArea& a : open) takes = takes || a.area->stageBounds().contains(p.x, p.y);
+      if (takes) continue;
+      out.push_back(c.path + ": marked for an item, and no use rule of the view takes a drop at " +
+                    std::to_string(static_cast<int>(p.x)) + "," +
+                    std::to_string(static_cast<int>(p.y)));
+      break;
+    }
+  }
+  return out;
+}
+
+// The shell's language as language `n` (1..25), with every language clip on its frame.
+void speak(shell::Shell& sh, int n) {
+  sh.languge = shell::tables::kLanguages[static_cast<size_t>(n - 1)];
+  sh.dummyLang = shell::tables::dummyLangOf(sh.languge);
+  shell::screens::relabelAll(sh);
+  shell::screens::relabelItemNames(sh);
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const auto& l : lines) all += l + "\n";
+  return all;
+}
+
+class DropMarks : public ::testing::TestWithParam<int> {};
+
+TEST_P(DropMarks, every_place_for_an_item_is_marked_where_it_takes_one_in_every_language) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(GetParam(), HostKind::Shell);
+  shell::Shell& sh = w.host().asShell()->sh();
+  std::map<std::string, std::string> faults;
+  std::set<std::string> seen;
+  std::string error;
+  w.afterEachCommand([&](const std::string& where) {
+    // A tap or a drop leaves the stage between two frames; a player sees it once the next frame
+    // has run (its enter-frame handlers, the marks among them), as the next "advance" shows it.
+    const bool stepped = where.find(" advance") != std::string::npos ||
+                         where.find(" wait") != std::string::npos;
+    if (!error.empty() || !stepped || !w.host().hosted()) return;
+    std::vector<ScreenCaption> clips;
+    error = w.host().snapshots().captions(w.host().stage(), clips);
+    if (!error.empty()) return;
+    std::string key;
+    for (const auto& c : clips) key += c.path + "\t" + c.role + "\t" + c.text + "\n";
+    if (!seen.insert(key).second) return;
+    const std::string before = sh.languge;
+    for (int n = 1; n <= shell::texts::kLanguageCount && error.empty(); ++n) {
+      speak(sh, n);
+      error = w.host().snapshots().captions(w.host().stage(), clips);
+      for (auto& f : dropMarkFaults(w.host().logic(), clips))
+        faults.emplace(std::string(shell::tables::kLanguages[static_cast<size_t>(n - 1)]) +
+                           ": " + w.host().label() + ": " + f,
+                       where);
+    }
+    sh.languge = before;
+    sh.dummyLang = shell::tables::dummyLangOf(before);
+    shell::screens::relabelAll(sh);
+  });
+  w.playRest();
+  ASSERT_EQ(error, "");
+  std::string list;
+  for (const auto& [f, where] : faults) list += "  " + where + ": " + f + "\n";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults on " << seen.size() << " screens:\n"
+                              << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(levels_audit, DropMarks, ::testing::ValuesIn(Walkthrough::walkedLevels()),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "level" + std::to_string(p.param);
+                         });
+
+// Level 2's ladder lock, where only the lock's inner part takes the key. Seeded with the mark
+// taken off that part, then with the mark put back on the whole lock, each rule names its fault;
+// as the game draws it, neither names anything.
+TEST(levels_audit, names_a_place_drawn_unmarked_and_a_mark_where_nothing_is_taken) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(2, HostKind::Shell);
+  w.playTo("star-key");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(w.host().run("tap game.zoom4\nadvance 100\n")) << w.host().error();
+  ASSERT_EQ(w.host().label(), "zoom4");
+  engine::GameMc& mc = w.host().logic();
+  auto lock = mc.lookup("kanim");
+  auto hit = mc.lookup("kanim.hit");
+  ASSERT_TRUE(lock && hit);
+  std::vector<ScreenCaption> clips;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  EXPECT_EQ(joined(dropMarkFaults(mc, clips)), "");
+
+  hit->setRole(Role::None);
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  const std::string unmarked = joined(dropMarkFaults(mc, clips));
+  EXPECT_NE(unmarked.find(".kanim.hit: the use rule of item 1 on kanim.hit takes a drop here, "
+                          "and it is drawn without the mark of a place for an item\n"),
+            std::string::npos)
+      << unmarked;
+  EXPECT_EQ(std::count(unmarked.begin(), unmarked.end(), '\n'), 1) << unmarked;
+
+  hit->setRole(Role::Drop);
+  lock->setRole(Role::Drop);
+  lock->setTitle("keyhole");
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  const std::string all = joined(dropMarkFaults(mc, clips));
+  EXPECT_NE(all.find(".kanim: marked for an item, and no use rule of the view takes a drop at"),
+            std::string::npos)
+      << all;
+  EXPECT_EQ(all.find("kanim.hit:"), std::string::npos) << all;
+}
+
+}  // namespace
+}  // namespace lf::leveltest

@@ -1,0 +1,525 @@
+// Which lock a clue is for, in each of the 25 languages, over every screen a level's walkthrough
+// reaches. A level fails on
+//  - a puzzle that no copy of it names: its own title, or a text "caption" it writes on itself,
+//  - two different puzzles (locks, the front parts of locks, sequences, boards: told apart by the
+//    flag their solving sets) with the same caption; a puzzle's copies in other views set the
+//    same flag and may share it,
+//  - a puzzle whose answer a text draws, and that no such text names by its caption,
+//  - a text that draws the answer of puzzles, whole or a part of it, and names none of them.
+// A text draws an answer as the answers audit reads it: its numbers and marks in a run, a code of
+// digits as one number, or a part of it with "." in the places it leaves open. A puzzle is read
+// while it is still to be solved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/boards.h"
+#include "engine/code_lock.h"
+#include "engine/game_mc.h"
+#include "engine/scenes.h"
+#include "engine/sequences.h"
+#include "platform/display/draw.h"
+#include "platform/display/stage.h"
+#include "shell/frame/screens/screens.h"
+#include "shell/frame/screens/texts.h"
+#include "shell/frame/shell.h"
+#include "shell/frame/tables.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::leveltest {
+namespace {
+
+// ---- reading answers out of words
+
+// What `text` writes that an answer is made of, in order: its numbers and marks (shapes and
+// symbols); words in any script, dots and arrows separate them. A dot that stands alone
+// (after a space, a colon or the start, before a space or the end) is kept as ".", an open
+// place of a part of a code.
+std::vector<std::string> tokensOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::string run;
+  auto flush = [&] {
+    if (!run.empty()) out.push_back(run);
+    run.clear();
+  };
+  auto endsWith = [&](size_t end, const std::string& s) {
+    return end >= s.size() && text.compare(end - s.size(), s.size(), s) == 0;
+  };
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= '0' && c <= '9') {
+      run += text[i++];
+      continue;
+    }
+    flush();
+    if (c == '.') {
+      const bool before = i == 0 || endsWith(i, " ") || endsWith(i, ":") || endsWith(i, "：");
+      const bool after = i + 1 == text.size() || text[i + 1] == ' ';
+      if (before && after) out.push_back(".");
+    }
+    const size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+    for (size_t k = 1; k < n && i + k < text.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    if ((cp >= 0x2200 && cp <= 0x2BFF) || cp >= 0x1F300) out.push_back(text.substr(i, n));
+    i += n;
+  }
+  flush();
+  return out;
+}
+
+bool isNumber(const std::string& t) {
+  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `tokens` draws `answer`, or a part of it: the answer as a run, a code of digits as one
+// number, or a run of numbers and "."s as long as the answer with every number where the answer
+// has it and at least one of each.
+bool draws(const std::vector<std::string>& tokens, const std::vector<std::string>& answer) {
+  std::vector<std::string> plain = tokens;
+  plain.erase(std::remove(plain.begin(), plain.end(), "."), plain.end());
+  if (std::search(plain.begin(), plain.end(), answer.begin(), answer.end()) != plain.end())
+    return true;
+  std::string joined;
+  bool digits = true;
+  for (const auto& a : answer) {
+    digits = digits && a.size() == 1 && isNumber(a);
+    joined += a;
+  }
+  if (digits && std::find(plain.begin(), plain.end(), joined) != plain.end()) return true;
+  for (size_t from = 0; from < tokens.size();) {
+    size_t to = from;
+    while (to < tokens.size() && (tokens[to] == "." || isNumber(tokens[to]))) ++to;
+    if (to - from == answer.size()) {
+      const auto first = tokens.begin() + static_cast<std::ptrdiff_t>(from);
+      const auto last = tokens.begin() + static_cast<std::ptrdiff_t>(to);
+      const bool open = std::find(first, last, ".") != last;
+      const bool agrees = std::equal(first, last, answer.begin(), [](const auto& t, const auto& a) {
+        return t == "." || t == a;
+      });
+      if (open && agrees && std::find_if(first, last, isNumber) != last) return true;
+    }
+    from = std::max(to, from + 1);
+  }
+  return false;
+}
+
+// Whether `text` holds `caption`, letters of the Latin alphabet in either case.
+bool names(const std::string& text, const std::string& caption) {
+  if (caption.empty()) return false;
+  auto lower = [](std::string s) {
+    for (char& c : s)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+  };
+  return lower(text).find(lower(caption)) != std::string::npos;
+}
+
+std::string spaced(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& x : v) s += (s.empty() ? "" : " ") + x;
+  return s;
+}
+
+// ---- the puzzles on the stage
+
+struct Puzzle {
+  std::string what;  // "lock k_625 in zoom20"
+  std::string flag;  // set once it is solved: what tells two puzzles apart
+  std::vector<std::string> answer;
+  std::string caption;  // in the language it was read in ("" when it has none)
+};
+
+// The answer as its wheels' badges number it (a dial by its stop, other wheels by their frame
+// from their first face).
+std::vector<std::string> badges(const std::vector<int>& frames, const std::vector<int>& stops = {},
+                                int firstFace = 1) {
+  std::vector<std::string> out;
+  for (int f : frames) {
+    auto at = std::find(stops.begin(), stops.end(), f);
+    const int face = stops.empty() ? f - 1 + firstFace
+                     : at != stops.end() ? static_cast<int>(at - stops.begin()) + firstFace
+                                         : f;
+    out.push_back(std::to_string(face));
+  }
+  return out;
+}
+
+// What a board's cell shows on `face`: the words its symbol writes there, else `number`.
+std::string faceOf(const DisplayObjectContainer& board, const std::string& cell, int face,
+                   int number) {
+  std::string words;
+  if (auto mc = std::dynamic_pointer_cast<MovieClip>(board.getChildByName(cell)))
+    if (const auto& info = mc->symbol())
+      for (const Placement& p : info->placements)
+        if (p.isText() && p.spans(face)) words += p.text->text;
+  const std::vector<std::string> tokens = tokensOf(words);
+  return tokens.empty() ? std::to_string(number) : spaced(tokens);
+}
+
+// A puzzle's caption: its own title, else the words of its own text "caption" (a copy that writes
+// its name on itself). (Its body's title says what a tap on it does, "try the code", not what it
+// is.)
+std::string captionOf(const Stage& stage, const DisplayObjectContainer& puzzle) {
+  if (std::string title = puzzle.title(); !title.empty()) return stage.translate(title);
+  if (auto field = std::dynamic_pointer_cast<TextField>(puzzle.getChildByName("caption")))
+    return stage.translate(field->text());
+  return "";
+}
+
+void puzzlesOn(const Stage& stage, const DisplayObject& o, std::vector<Puzzle>& out) {
+  auto add = [&](std::string what, const std::string& flag, std::vector<std::string> answer,
+                 std::string caption) {
+    if (flag.empty() || answer.empty()) return;
+    out.push_back({std::move(what), flag, std::move(answer), std::move(caption)});
+  };
+  if (auto lock = dynamic_cast<const engine::CodeLock*>(&o)) {
+    const engine::CodeLockRow& row = lock->row();
+    const std::string caption = captionOf(stage, *lock);
+    add("lock " + row.symbol + " in " + row.view, row.solvedFlag,
+        badges(row.code, row.stops, row.firstFace), caption);
+    if (row.front)
+      add("the front part of lock " + row.symbol + " in " + row.view, row.front->solvedFlag,
+          badges(row.front->code), caption);
+  } else if (auto seq = dynamic_cast<const engine::SequenceLock*>(&o)) {
+    const engine::SequenceRow& row = seq->row();
+    add("sequence " + row.symbol + " in " + row.view, row.solvedFlag, badges(row.code),
+        captionOf(stage, *seq));
+  } else if (auto board = dynamic_cast<const engine::Board*>(&o)) {
+    // (its goal cell by cell, as the answers audit reads it; a board on a frame before its cells
+    // shows no answer yet)
+    const engine::BoardRow& row = board->row();
+    const engine::Layout goal = engine::goalLayout(row);
+    const bool tiles = row.shows == engine::BoardRow::Shows::Tiles;
+    std::vector<std::string> faces;
+    bool drawn = true;
+    for (size_t k = 0; k < goal.size(); ++k)
+      if (goal[k] != 0) {
+        const int at = tiles ? goal[k] : static_cast<int>(k) + 1;
+        const std::string cell = row.cell + std::to_string(at);
+        const auto clip = std::dynamic_pointer_cast<MovieClip>(board->getChildByName(cell));
+        drawn = drawn && clip;
+        const int face = tiles && clip ? clip->currentFrame() : goal[k];
+        const std::vector<std::string> t = tokensOf(faceOf(*board, cell, face, goal[k]));
+        faces.insert(faces.end(), t.begin(), t.end());
+      }
+    if (drawn) add("board " + row.symbol + " in " + row.view, row.solvedFlag, faces,
+                   captionOf(stage, *board));
+  }
+  if (auto box = o.asContainer())
+    for (const auto& c : box->children()) puzzlesOn(stage, *c, out);
+}
+
+// ---- the words drawn outside the puzzles
+
+bool paidCard(const DisplayObject& o) {
+  static const std::set<std::string> kPaid = {"mcHintContainer", "mcHintPuzzleContainer",
+                                              "mcHint11PuzzleContainer", "mcWalkthrough",
+                                              "skipvideocontainer", "mcSkipPuzzleContainer"};
+  for (const DisplayObject* a = &o; a; a = a->parent())
+    if (kPaid.count(a->name())) return true;
+  return false;
+}
+
+// Whether `o` lies inside a puzzle, outside its clue: what a puzzle draws is what the player
+// sets.
+bool insidePuzzle(const DisplayObject& o) {
+  for (const DisplayObject* a = &o; a && a->parent(); a = a->parent()) {
+    const DisplayObjectContainer* p = a->parent();
+    const bool puzzle = dynamic_cast<const engine::CodeLock*>(p) ||
+                        dynamic_cast<const engine::SequenceLock*>(p) ||
+                        dynamic_cast<const engine::Board*>(p);
+    if (!puzzle) continue;
+    if (a->name() == "clue") return false;
+    if (auto lock = dynamic_cast<const engine::CodeLock*>(p))
+      return lock->row().clue.empty() || a->name() != lock->row().clue;
+    return true;
+  }
+  return false;
+}
+
+// Every text drawn now that writes a number or a mark, outside the puzzles and the paid cards:
+// text fields and captions.
+std::vector<std::string> wordsDrawn(const Stage& stage) {
+  std::vector<std::string> out;
+  for (const DrawItem& item : buildDrawList(stage)) {
+    if (item.alpha < 0.05 || paidCard(*item.object) || insidePuzzle(*item.object)) continue;
+    const std::string words = item.kind == DrawItem::Kind::Text ? item.text : item.caption;
+    if (!tokensOf(words).empty()) out.push_back(words);
+  }
+  return out;
+}
+
+// ---- the audit
+
+// One language's reading of a level.
+struct Reading {
+  std::map<std::string, Puzzle> puzzles;  // by flag and caption ("flag|caption")
+  std::map<std::string, std::string> texts;  // each text drawn, and the view it was first seen in
+};
+
+// The faults of one language's reading (see the top of the file), each with `language` before.
+void faultsOf(const Reading& r, const std::string& language, std::vector<std::string>& out) {
+  // Different puzzles under one caption, and a puzzle that no copy of it names.
+  std::map<std::string, std::map<std::string, std::string>> byCaption;  // caption -> flag -> what
+  std::map<std::string, std::string> untitled;                            // flag -> what
+  for (const auto& [key, p] : r.puzzles)
+    if (!p.caption.empty()) byCaption[p.caption].emplace(p.flag, p.what);
+    else untitled.emplace(p.flag, p.what);
+  for (const auto& [key, p] : r.puzzles)
+    if (!p.caption.empty()) untitled.erase(p.flag);
+  for (const auto& [flag, what] : untitled) out.push_back(language + ": " + what + " has no caption");
+  for (const auto& [caption, flags] : byCaption)
+    if (flags.size() > 1) {
+      std::string list;
+      for (const auto& [flag, what] : flags) list += std::string(list.empty() ? "" : ", ") + what;
+      out.push_back(language + ": \"" + caption + "\" on different puzzles: " + list);
+    }
+  // The puzzles each text draws the answer of, by flag (one-place answers match anything).
+  std::map<std::string, std::vector<const Puzzle*>> byFlag;
+  for (const auto& [key, p] : r.puzzles)
+    if (p.answer.size() > 1) byFlag[p.flag].push_back(&p);
+  std::set<std::string> namedFlags, drawnFlags;
+  for (const auto& [text, view] : r.texts) {
+    const std::vector<std::string> tokens = tokensOf(text);
+    std::set<std::string> drawnHere;
+    bool named = false;
+    for (const auto& [flag, copies] : byFlag) {
+      if (!draws(tokens, copies.front()->answer)) continue;
+      drawnHere.insert(flag);
+      for (const Puzzle* p : copies)
+        if (names(text, p->caption)) {
+          named = true;
+          namedFlags.insert(flag);
+        }
+    }
+    drawnFlags.insert(drawnHere.begin(), drawnHere.end());
+    if (drawnHere.empty() || named) continue;
+    std::string list;
+    for (const auto& flag : drawnHere) {
+      const Puzzle& p = *byFlag[flag].front();
+      list += std::string(list.empty() ? "" : ", ") + p.what + " (\"" + p.caption + "\")";
+    }
+    out.push_back(language + ": \"" + text + "\" in " + view + " draws the answer of " + list +
+                  " and names none");
+  }
+  for (const auto& flag : drawnFlags)
+    if (!namedFlags.count(flag)) {
+      const Puzzle& p = *byFlag[flag].front();
+      out.push_back(language + ": " + p.what + " (\"" + p.caption + "\", " + spaced(p.answer) +
+                    "): no text that draws its answer names it");
+    }
+}
+
+void speak(shell::Shell& sh, int n) {
+  sh.languge = shell::tables::kLanguages[static_cast<size_t>(n - 1)];
+  sh.dummyLang = shell::tables::dummyLangOf(sh.languge);
+  shell::screens::relabelAll(sh);
+  shell::screens::relabelItemNames(sh);
+}
+
+// Plays the level's walkthrough in the whole shell and lists the faults of what it drew, in each
+// of the 25 languages. `seed` runs on every screen in each language before it is read (a test's
+// fault).
+std::vector<std::string> lockNameFaults(
+    Walkthrough& w, const std::function<void(LevelHost&, int language)>& seed = nullptr) {
+  shell::Shell& sh = w.host().asShell()->sh();
+  std::map<int, Reading> readings;
+  std::set<std::string> screens;
+  auto look = [&] {
+    LevelHost& host = w.host();
+    if (!host.hosted()) return;
+    // (a screen read once: its label and every word drawn on it in the player's language)
+    std::string screen = host.label();
+    for (const auto& t : wordsDrawn(host.stage())) screen += "\n" + t;
+    std::vector<Puzzle> here;
+    puzzlesOn(host.stage(), host.stage(), here);
+    for (const auto& p : here) screen += "\n" + p.flag + "|" + p.caption;
+    if (!screens.insert(screen).second) return;
+    const std::string before = sh.languge;
+    for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
+      speak(sh, n);
+      if (seed) seed(host, n);
+      Reading& r = readings[n];
+      // (a puzzle read while it is to be solved: once solved, what it writes on itself says so,
+      // "open", and names nothing)
+      std::vector<Puzzle> puzzles;
+      puzzlesOn(host.stage(), host.stage(), puzzles);
+      for (auto& p : puzzles)
+        if (!host.logic().state().flag(p.flag))
+          r.puzzles.emplace(p.flag + "|" + p.caption, std::move(p));
+      for (auto& t : wordsDrawn(host.stage())) r.texts.emplace(std::move(t), host.label());
+    }
+    sh.languge = before;
+    sh.dummyLang = shell::tables::dummyLangOf(before);
+    shell::screens::relabelAll(sh);
+    shell::screens::relabelItemNames(sh);
+  };
+  w.afterEachCommand([&](const std::string&) { look(); });
+  w.playRest();
+  std::vector<std::string> out;
+  for (const auto& [n, r] : readings)
+    faultsOf(r, shell::tables::kLanguages[static_cast<size_t>(n - 1)], out);
+  return out;
+}
+
+std::string lines(const std::vector<std::string>& v) {
+  std::string all;
+  for (const auto& f : v) all += f + "\n";
+  return all;
+}
+
+// The rules on a small reading of their own: each fault named once, and nothing else.
+TEST(levels_audit, lock_names_rules_name_a_shared_caption_a_missing_one_and_an_unnamed_clue) {
+  auto lock = [](std::string what, std::string flag, std::vector<std::string> answer,
+                 std::string caption) {
+    return Puzzle{std::move(what), std::move(flag), std::move(answer), std::move(caption)};
+  };
+  Reading r;
+  for (Puzzle p : {lock("lock a in zoom1", "a", {"1", "4", "2", "3"}, "coffee lock"),
+                   lock("lock a2 in main1", "a", {"1", "4", "2", "3"}, "coffee lock"),
+                   lock("lock b in zoom2", "b", {"1", "4", "2", "3"}, "honey lock"),
+                   lock("lock c in zoom3", "c", {"2", "6", "4", "9"}, "cupboard lock"),
+                   lock("lock d in zoom4", "d", {"5", "5", "1"}, "cupboard lock"),
+                   lock("lock e in zoom5", "e", {"7", "3"}, "TV lock"),
+                   lock("board f in zoom6", "f", {"8", "8"}, "")})
+    r.puzzles.emplace(p.flag + "|" + p.what, p);
+  r.texts = {{"Coffee lock: 1 4 2 3", "zoom6"},  // names one of the two it draws
+             {"cupboard lock: 2 6 . .", "zoom7"},  // a part, named
+             {". . 4 9", "zoom8"},               // a part, unnamed
+             {"TV: 7 3", "zoom9"},               // names another thing
+             {"button 1", "zoom9"}};             // draws no answer
+  std::vector<std::string> out;
+  faultsOf(r, "english", out);
+  EXPECT_EQ(lines(out),
+            "english: board f in zoom6 has no caption\n"
+            "english: \"cupboard lock\" on different puzzles: lock c in zoom3, lock d in zoom4\n"
+            "english: \". . 4 9\" in zoom8 draws the answer of lock c in zoom3 (\"cupboard lock\") "
+            "and names none\n"
+            "english: \"TV: 7 3\" in zoom9 draws the answer of lock e in zoom5 (\"TV lock\") and "
+            "names none\n"
+            "english: lock b in zoom2 (\"honey lock\", 1 4 2 3): no text that draws its answer "
+            "names it\n"
+            "english: lock e in zoom5 (\"TV lock\", 7 3): no text that draws its answer names it\n");
+}
+
+// Level 9 in play: the plate's clue stripped of its locks' names, and the honey lock given the
+// coffee lock's caption, are named, and nothing else.
+TEST(levels_audit, lock_names_name_a_seeded_unnamed_clue_and_a_shared_caption_in_level09) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "the audit plays in the whole shell";
+  Walkthrough w(9, HostKind::Shell);
+  bool stripped = false, renamed = false;
+  const std::vector<std::string> found = lockNameFaults(w, [&](LevelHost& host, int) {
+    std::function<void(DisplayObject&)> walk = [&](DisplayObject& o) {
+      if (auto field = dynamic_cast<TextField*>(&o);
+          field && host.label() == "iner4" && field->name() == "clue" &&
+          field->text() != "1 4 2 3" && field->text().find("1 4 2 3") != std::string::npos) {
+        field->setText("1 4 2 3");
+        stripped = true;
+      }
+      if (auto lock = dynamic_cast<engine::CodeLock*>(&o);
+          lock && lock->title() == "honey lock") {
+        lock->setTitle("coffee lock");
+        renamed = true;
+      }
+      if (auto box = o.asContainer())
+        for (const auto& c : box->children()) walk(*c);
+    };
+    walk(host.stage());
+  });
+  ASSERT_TRUE(stripped) << "the walkthrough never showed the plate's clue";
+  ASSERT_TRUE(renamed) << "the walkthrough never showed the honey lock";
+  const std::string all = lines(found);
+  EXPECT_NE(all.find("english: \"1 4 2 3\" in iner4 draws the answer of "), std::string::npos)
+      << all;
+  EXPECT_NE(all.find("english: \"coffee lock\" on different puzzles: "), std::string::npos)
+      << all;
+  // (with the plate's names gone, no text names the coffee and honey locks, in the close-ups
+  // and the rooms: the glove names the lighter lock alone)
+  auto seeded = [](const std::string& f) {
+    if (f.find("\"1 4 2 3\" in iner4") != std::string::npos ||
+        f.find("on different puzzles") != std::string::npos)
+      return true;
+    if (f.find("no text that draws its answer names it") == std::string::npos) return false;
+    for (const char* lock : {"trhb_580 ", "trhb_26 ", "utyg_587 ", "tyui_390 "})
+      if (f.find(lock) != std::string::npos) return true;
+    return false;
+  };
+  for (const auto& f : found) EXPECT_TRUE(seeded(f)) << "named besides the seeded faults: " << f;
+}
+
+// Pictures of the named locks and clues: level 9's plate once the brush has cleaned it and the
+// coffee lock beside it; level 13's three rooms of locks, with their hot spots and twins. Each
+// picture is written, is not blank, and its captions name the locks.
+TEST(levels_audit, lock_names_snapshots_of_level09s_plate_and_level13s_rooms) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "snapshots need the SDL front-end";
+  auto shoot = [](LevelHost& host, const std::string& file, const std::vector<std::string>& words) {
+    host.snapshots().setDir(StageSnapshots::folder("lock_names"));
+    ASSERT_EQ(host.snapshots().take(host.stage(), file), "");
+    EXPECT_EQ(host.snapshots().verify(file), "");
+    std::vector<ScreenCaption> clips;
+    std::string drawn;
+    ASSERT_EQ(host.snapshots().captions(host.stage(), clips, &drawn), "");
+    for (const auto& w : words) EXPECT_NE(drawn.find(w), std::string::npos) << file << ": " << w;
+  };
+  {
+    Walkthrough w(9, HostKind::Shell);
+    w.playTo("brush-lock");
+    LevelHost& host = w.host();
+    ASSERT_TRUE(host.run("tap game.main1\nadvance 50\ntap game.zoom9\nadvance 50\ntap-item 20\n"
+                         "advance 50\nassert-label game iner4\ndrag-item 8 game.A\nadvance 4000\n"))
+        << host.error();
+    shoot(host, "level09_plate.png", {"honey lock \u00b7 coffee lock: 1 4 2 3"});
+    ASSERT_TRUE(host.run("tap game.closeBtn\nadvance 50\nassert-label game zoom9\n")) << host.error();
+    shoot(host, "level09_coffee_lock.png", {"coffee lock"});
+  }
+  {
+    Walkthrough w(13, HostKind::Shell);
+    w.playTo("main2-door");
+    shoot(w.host(), "level13_main2.png",
+          {"bird lock", "shape lock", "design lock", "bird lock (dials)", "shape lock (dials)",
+           "design lock (dials)"});
+    ASSERT_TRUE(w.host().run("tap game.zoom3\nadvance 100\n")) << w.host().error();
+    shoot(w.host(), "level13_zoom3.png", {"bird lock"});
+    ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-label game main2\n"))
+        << w.host().error();
+    w.playTo("umbrella");
+    ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\nassert-label game main3\n"))
+        << w.host().error();
+    shoot(w.host(), "level13_main3.png",
+          {"big letter lock", "small letter lock", "big letter lock (dials)",
+           "small letter lock (dials)"});
+    ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.main4\nadvance 100\n"
+                             "assert-label game main4\n"))
+        << w.host().error();
+    shoot(w.host(), "level13_main4.png",
+          {"big number lock", "colour lock", "small number lock", "big number lock (dials)",
+           "colour lock (dials)", "small number lock (dials)"});
+  }
+}
+
+// The levels whose locks and clues are not named yet: their run is skipped, and says so.
+const std::set<int> kNotNamedYet = {1, 2, 4, 5, 6, 7, 8, 10, 11, 14, 15, 16, 19, 20, 21, 253, 254, 256};
+
+class LockNames : public ::testing::TestWithParam<int> {};
+
+TEST_P(LockNames, every_clue_names_its_lock_and_no_two_locks_share_a_caption) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "the audit plays in the whole shell";
+  if (kNotNamedYet.count(GetParam()))
+    GTEST_SKIP() << "level " << GetParam() << ": its locks and clues are not named yet";
+  Walkthrough w(GetParam(), HostKind::Shell);
+  EXPECT_EQ(lines(lockNameFaults(w)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(levels_audit, LockNames, ::testing::ValuesIn(Walkthrough::walkedLevels()),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "level" + std::to_string(p.param);
+                         });
+
+}  // namespace
+}  // namespace lf::leveltest
