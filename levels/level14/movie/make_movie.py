@@ -238,7 +238,9 @@ for view, sym, _frames, title, _kids in TARGETS:
 # The bear-order puzzle of zoom24: frame 1 the shelf where the bears are put, frame 2 the puzzle
 # (slots n1..n5: frame 1 empty, drawn as a ring, 2 to 5 the pieces 1 to 4; lamps l1..l5), frame 3 solved with the key box
 # box1 open. The bears' places b1..b5 stand on every frame.
-S["Slot14"] = clip(5, 50, 50, None, [caption(c, [f, f], 50) for f, c in enumerate(["○", "1", "2", "3", "4"], 1)],
+# (the face stands small at the slot's top, leaving the slot's caption room below it)
+S["Slot14"] = clip(5, 50, 50, None, [text("caption", c, 0, 1, 50, 14, 11, [f, f])
+                                     for f, c in enumerate(["○", "1", "2", "3", "4"], 1)],
                    None, [1])
 S["Lamp14"] = lamp()
 bears = [place("b%d" % k, sym, 10 + 56 * (k - 1), 200, [1, 3], **INERT)
