@@ -297,6 +297,28 @@ bool overlaps(const SDL_FRect& a, const SDL_FRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+// Whether the words are marks only: ASCII punctuation ("*") and the symbols, arrows and shapes
+// of U+2000 to U+2BFF ("○", "★"), with no letter or digit of any script.
+bool marksOnly(const std::string& text) {
+  bool any = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b == ' ') continue;
+    if (b < 0x80) {
+      if (std::isalnum(b)) return false;
+      any = true;
+      continue;
+    }
+    if ((b & 0xC0) == 0x80) continue;
+    if (b == 0xE2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0xAF) {
+      any = true;
+      continue;
+    }
+    return false;
+  }
+  return any;
+}
+
 bool inside(const SDL_FRect& in, const SDL_FRect& out) {
   constexpr float e = 0.5f;
   return in.x >= out.x - e && in.y >= out.y - e && in.x + in.w <= out.x + out.w + e &&
@@ -632,9 +654,11 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       // The top edge, then the bottom one; where the words are too tall for the band that a
       // number (a price, a count) leaves there (a script drawn taller, words wrapped), they are
       // tried smaller, down to the least size: the number alone would not say what the clip is.
+      // (a mark drawn of symbols only, a tile's "○" or a selection's "*", says no more than a
+      // number does)
       const bool number = std::all_of(over->text.begin(), over->text.end(), [](char ch) {
         return ch == ' ' || std::isdigit(static_cast<unsigned char>(ch));
-      });
+      }) || marksOnly(over->text);
       const int minPx = static_cast<int>(std::lround(kMinCaptionSize * sy_));
       const int firstPx = c.px;
       bool moved = false;

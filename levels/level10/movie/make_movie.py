@@ -297,8 +297,9 @@ for sym, total, it, title in [("jbuyj_44", 33, 5, "lid"), ("Symbol21copy4_428", 
 S["Flap10"] = clip(3, 60, 60, None, [caption("flap", [1, 3], 60)], None, [1])
 CLUE_FLAPS = {"hjtyhjt_378": "5", "sadsed_380": "4", "dcdef_387": "3", "defrewf_383": "2"}
 for sym, digit in CLUE_FLAPS.items():
-    S[sym] = clip(3, 60, 60, None, [caption("flap", [1, 1], 60), text("clue", digit, 0, 20, 60, 30, 22, [2, 2]),
-                                    caption("flap", [3, 3], 60)], None, [1])
+    # (its title stands on every frame, the digit below it while the flap is up)
+    S[sym] = clip(3, 60, 60, None, [caption("flap", [1, 3], 60), text("clue", digit, 0, 28, 60, 28, 20, [2, 2])],
+                  None, [1])
 flaps = []
 FLAP_SYMS = {2: "hjtyhjt_378", 4: "sadsed_380", 6: "dcdef_387", 8: "defrewf_383"}
 for k in range(1, 10):

@@ -189,7 +189,8 @@ S["Videoplayer_372"] = clip(56, 300, 200, [place("bt", "TapArea13", 20, 20, [1, 
 S["Symbol64copy10_391"] = clip(26, 120, 100)
 # The path board of zoom6 (ball_anim): tiles N1..N18 of four faces on frame 1; frame 2 is the
 # board solved, where the ball is dropped on its part `hit`; the ball's run ends on the key.
-S["Tile13"] = clip(4, 40, 40, None, [text("pos", str(k), 0, 8, 40, 24, 18, [k, k]) for k in range(1, 5)], None, [1])
+# A tile's face stands small at its top, leaving its caption room below it.
+S["Tile13"] = clip(4, 40, 40, None, [text("pos", str(k), 0, 1, 40, 13, 11, [k, k]) for k in range(1, 5)], None, [1])
 S["Symbol17copy13_427"] = clip(82, 300, 260,
                                [place("N%d" % k, "Tile13", 10 + 46 * ((k - 1) % 6), 20 + 46 * ((k - 1) // 6), [1, 1],
                                       role="button", title="turn") for k in range(1, 19)] +

@@ -280,10 +280,11 @@ S["Symbol113_582"] = clip(24, 200, 160, [
 # Puzzle 6 of zoom16 (main3): six slots round a centre (i1..i6 clockwise from the top, i7 the
 # centre), tiles 2..7; opening 2 to 13, a ball on the last frame.
 # A tile's face 1 is the empty slot, drawn as a ring so that a layout reads the same on the
-# board and in its clue.
+# board and in its clue. The face stands small at the tile's top, leaving its caption room
+# below it.
 HOLE = "\u25cb"
-S["Tile21_6"] = {"frames": 7, "bounds": [0, 0, 34, 30], "stops": [1],
-                 "texts": [text("face", HOLE if f == 1 else str(f - 1), 0, 4, 34, 22, 16, [f, f])
+S["Tile21_6"] = {"frames": 7, "bounds": [0, 0, 34, 34], "stops": [1],
+                 "texts": [text("face", HOLE if f == 1 else str(f - 1), 0, 1, 34, 12, 11, [f, f])
                            for f in range(1, 8)]}
 HEX = [(0, -2), (2, -1), (2, 1), (0, 2), (-2, 1), (-2, -1), (0, 0)]
 b6 = [place("i%d" % (k + 1), "Tile21_6", 133 + 30 * dx, 113 + 36 * dy, [1, 12], role="button",
