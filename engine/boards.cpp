@@ -249,6 +249,7 @@ void Board::tapCell(Event& e) {
       mark(k, true);
       if (!swapAllowed(row_, selected_[0], k)) {
         clearSelection();
+        notice(row_.refusedNotice);
         return;
       }
       if (row_.moveDelayMs > 0) {

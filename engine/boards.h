@@ -65,6 +65,7 @@ struct BoardRow {
   // pair and the move rule decides (a cell is never its own neighbour).
   bool againIgnored = false;
   double moveDelayMs = 0;  // between the second tap and the exchange; other taps wait
+  int refusedNotice = 0;   // the notice on a pair the move rule refuses (0: none)
 
   std::string tapSound = "ClickSnd1";  // every tap on a cell or button ("": none)
   std::string lamp{};  // children <lamp>k on frame 2 while cell k shows its goal ("": none)

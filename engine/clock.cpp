@@ -410,7 +410,9 @@ void GameMc::showTaskState(MovieClip& button) {
   const bool allDone = !options_.tasks.list.empty() &&
                        std::all_of(options_.tasks.list.begin(), options_.tasks.list.end(),
                                    [&d](int k) { return bool(d.task(k)); });
-  const int frame = allDone ? 3 : std::clamp(button.currentFrame(), 1, 3);
+  // Its done frame (shown once the last task of the list is done) reads "in progress" while an
+  // earlier task is still open.
+  const int frame = allDone ? 3 : std::clamp(button.currentFrame(), 1, 2);
   if (auto words = std::dynamic_pointer_cast<MovieClip>(button.lookup("txt")))
     for (const auto& c : words->children())
       if (TextField* field = c->asText()) field->setText(kStates[frame - 1]);

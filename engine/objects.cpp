@@ -322,8 +322,10 @@ void Prop::movefun1(Event&) {
   const Rest& r = row_.rests[tapRest_];
   // Tested at the tap: what it waits for may come to hold while the clip stands shown.
   if (!std::all_of(r.tapNeeds.begin(), r.tapNeeds.end(),
-                   [this](const std::string& f) { return flag(f); }))
+                   [this](const std::string& f) { return flag(f); })) {
+    notice(r.tapNeedsNotice);
     return;
+  }
   sound(r.tapSound);
   if (r.tapHidesHints) hideHints();
   save(r.until, row_.toggles ? !flag(r.until) : true);

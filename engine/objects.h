@@ -186,6 +186,7 @@ struct Rest {
   // A tap on the tap child counts only while every one of these flags is set (the way out that
   // waits for the tasks); before that it does nothing.
   std::vector<std::string> tapNeeds{};
+  int tapNeedsNotice = 0;  // the level's notice on a tap while one of `tapNeeds` is unset
   std::string tapSound{};
   bool tapHidesHints = true;  // the tap takes the hint marks off
   // Children i1..i<partCount> shown while flag <parts><k> is set (parts put in one by one).

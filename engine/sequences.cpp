@@ -106,6 +106,14 @@ void ButtonSequence::resetFeedback() {
   }
 }
 
+void ButtonSequence::hold(ObjectClip& clip, int notice) {
+  disarm();
+  clip_ = &clip;
+  if (notice == 0) return;
+  heldNotice_ = notice;
+  listen(true);
+}
+
 void ButtonSequence::arm(ObjectClip& clip) {
   disarm();
   clip_ = &clip;
@@ -125,6 +133,7 @@ void ButtonSequence::arm(ObjectClip& clip) {
 
 void ButtonSequence::disarm() {
   if (clip_) listen(false);
+  heldNotice_ = -1;
 }
 
 void ButtonSequence::showSolved(ObjectClip& clip) {
@@ -145,12 +154,19 @@ void ButtonSequence::ccfun(Event& e) {
   if (!row_.view.empty() && !clip_->showing(row_.view)) return;
   int n = buttonNumber(row_.button, b->name());
   if (n == 0) return;
+  if (heldNotice_ >= 0) {  // waiting for an item: the tap says so and counts nothing
+    clip_->notice(heldNotice_);
+    return;
+  }
   if (row_.pressHidesHints) clip_->hideHints();
   for (const std::string& s : row_.pressSounds) clip_->sound(s);
   if (row_.pressPlaysButton)
     if (auto button = std::dynamic_pointer_cast<MovieClip>(b)) button->gotoAndPlay(2);
   bool gate = m->holds(row_.gate);
-  if (!gate && row_.gateAt == SequenceRow::GateAt::EachPress) return;  // the press only sounds
+  if (!gate && row_.gateAt == SequenceRow::GateAt::EachPress) {  // the press only sounds
+    if (row_.gateNotice != 0) clip_->notice(row_.gateNotice);
+    return;
+  }
   switch (entry_.press(n)) {
     case SequenceEntry::Step::Wrong: {
       int indicatorFrame = 0;
@@ -279,7 +295,11 @@ void SequenceLock::rest(size_t k) {
   GameMc* m = logic();
   while (k < waits.size() && m && m->holds(waits[k].until)) ++k;
   int f = k < waits.size() ? waits[k].at.resolve(*this) : row().at.resolve(*this);
-  if (go(f) || k < waits.size()) return;
+  if (go(f)) return;
+  if (k < waits.size()) {
+    sequence_.hold(*this, waits[k].notice);
+    return;
+  }
   if (row().inputOnAtRest) inputOn();
   sequence_.arm(*this);
 }

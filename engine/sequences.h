@@ -52,6 +52,7 @@ struct Indicator {
 struct Wait {
   At at = 1;
   Cond until{};
+  int notice = 0;  // the level's notice on a tap of a button while the clip waits here (0: none)
 };
 
 struct SequenceRow {
@@ -73,6 +74,7 @@ struct SequenceRow {
   Cond arms{};               // tested on arming: else the buttons take nothing
   int notice = 0;            // the level's notice on arming while `arms` fails
   Cond gate{};               // what must hold for the presses to count
+  int gateNotice = 0;        // the level's notice on a press the failing gate does not count
   GateAt gateAt = GateAt::EachPress;
   std::vector<std::string> gateShows{};  // children shown on arming exactly while `gate` holds
   std::vector<std::string> pressSounds = {"ClickSnd1"};  // each press, right or wrong
@@ -147,6 +149,9 @@ class ButtonSequence {
   // On the resting frame of `clip`: the entry emptied, the feedback back on its start, the gate's
   // children shown or hidden, and the buttons taking presses while `arms` holds (else the notice).
   void arm(ObjectClip& clip);
+  // While `clip` waits in front of its rest: a tap of a button only shows the level's notice
+  // `notice` (nothing with 0).
+  void hold(ObjectClip& clip, int notice);
   // Takes the buttons' presses off.
   void disarm();
   // Shows the solved state: the indicator done, the buttons off.
@@ -169,6 +174,7 @@ class ButtonSequence {
   ObjectClip* clip_ = nullptr;  // the clip that owns this sequence
   int armFrame_ = 1;
   bool solved_ = false;
+  int heldNotice_ = -1;  // >= 0 while held (see hold)
 };
 
 class SequenceLock : public ObjectClip {

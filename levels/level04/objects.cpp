@@ -80,6 +80,7 @@ engine::BoardRow swapPuzzleRow() {
                          {12}, {8}, {9}},
           .marker = "m",
           .moveDelayMs = 200,
+          .refusedNotice = 6,  // a pair the table does not list says so
           .needs = engine::all(engine::T("M_Move")),
           .notice = 5,  // the right layout before the mobile is on: an item is wanted
           .solvedFlag = "D1_Move",

@@ -349,11 +349,13 @@ const engine::ObjectRows& objectRows() {
         }(),
         // The final one-tap clip: once the three tasks are done its tap saves `puzzlesolved5`
         // and plays it on; at its end the record is emptied and the level stopped, and 2 s later
-        // "cong". Before that a tap does nothing, so the first room cannot be skipped through it.
+        // "cong". Before that a tap only says that the tasks come first, so the first room cannot
+        // be skipped through it.
         {.symbol = "Symbol71_445",
          .rests = {{.until = "puzzlesolved5",
                     .tap = "mc",
-                    .tapNeeds = {"task1", "task2", "task3"}}},
+                    .tapNeeds = {"task1", "task2", "task3"},
+                    .tapNeedsNotice = 9}},
          .cues = {off(2), on(25)},
          .atEnd =
              [](engine::ObjectClip& o) {

@@ -145,17 +145,19 @@ std::vector<engine::SequenceRow> sequenceRows() {
        .cues = {off(2), on(11)},
        .offer = pt(18, "pedigree_taken1")},
       // zoom27: the wash basin, once the pot is under it: its taps n1 n1 n2 n1 n2 n1 once the
-      // wall of zoom26 was seen; the water.
+      // wall of zoom26 was seen; the water. A tap before the pot asks for an item, one before
+      // the wall was seen for the clue.
       {.symbol = "_7_430",
        .view = "zoom27",
        .code = {1, 1, 2, 1, 2, 1},
        .solvedFlag = "puzzlesolved3",
        .gate = all(T("Clue6_Saw")),
+       .gateNotice = 4,
        .pressSounds = {"tapping"},
        .shows = ButtonShows::NextFrame,
        .indicator = {.child = "loadMc", .done = 7},
        .solveSound = "water",
-       .waits = {{.at = 1, .until = all(T("pot_hit1"))}},
+       .waits = {{.at = 1, .until = all(T("pot_hit1")), .notice = 5}},
        .at = "s1",
        .cues = {off(2), on(5), off(7), on(35)},
        .offer = pt(22, "water_taken1")},

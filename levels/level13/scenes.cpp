@@ -4,6 +4,15 @@ namespace lf::level13 {
 
 using namespace engine::scene_words;
 
+namespace {
+
+// A piece slot of the exit door: empty on its first frame, holding its piece on its last.
+engine::StateWords slotState(const char* path) {
+  return {.clip = path, .frames = {{.frame = 1, .words = "empty"}, {.frame = -1, .words = "a Piece in it"}}};
+}
+
+}  // namespace
+
 engine::SceneRows sceneRows() {
   // Message 4: a puzzle here is still unsolved; message 5: an item is still to be used here.
   return {
@@ -66,9 +75,11 @@ engine::SceneRows sceneRows() {
       {.label = "zoom23", .room = "main3", .messages = {says(4, all(F("color_Clicked")))}},
       {.label = "zoom24", .room = "zoom25"},  // opened from the exit door's close-up
       // The exit door waits for its three pieces, which are items: "You need an item here."
+      // Each of its slots reads empty until its piece went in, then holds it.
       {.label = "zoom25",
        .room = "main1",
-       .messages = {says(5, any(F("i9_Hit"), F("i17_Hit"), F("i21_Hit")))}},
+       .messages = {says(5, any(F("i9_Hit"), F("i17_Hit"), F("i21_Hit")))},
+       .states = {slotState("hit.leaf1"), slotState("hit.leaf2"), slotState("hit.leaf3")}},
   };
 }
 

@@ -78,6 +78,7 @@ engine::UseRule box(int socket, int after, bool step) {
   return {.item = kBox,
           .label = "zoom33",
           .target = "HAnim",
+          .mark = "sockets",
           .resultFlag = "binkhit" + n,
           .state = ClipState::labelled("a"),
           .need = std::move(before),

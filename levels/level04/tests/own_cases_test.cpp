@@ -104,6 +104,21 @@ TEST(level04_walkthrough_double, the_swap_puzzle_skipped_for_coins) {
   EXPECT_EQ(r.h().asDouble()->shell().completed, std::vector<int32_t>{4});
 }
 
+// A pair the swap table refuses says so on the board; an allowed pair swaps with no notice.
+TEST(level04_walkthrough_double, a_refused_swap_says_so) {
+  Level4Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("mobile"));
+  auto notice = [&r] { return r.shown("Mtxt") ? r.frame("Mtxt") : 0; };
+  ASSERT_TRUE(r.run("tap game.zoom20\nadvance 4000\n"));
+  ASSERT_EQ(notice(), 0);
+  ASSERT_TRUE(r.run("tap game.puzz11.M4\ntap game.puzz11.M1\n"));  // 4 then 1: not listed
+  EXPECT_EQ(notice(), 6);
+  EXPECT_EQ(r.frame("puzz11.M1"), 3);  // nothing moved
+  ASSERT_TRUE(r.run("advance 4000\ntap game.puzz11.M1\ntap game.puzz11.M4\nadvance 300\n"));
+  EXPECT_EQ(notice(), 0);
+  EXPECT_EQ(r.frame("puzz11.M4"), 3);  // 1 then 4: swapped
+}
+
 // A game left inside an inner view resumes in the view it was opened from, with the item that
 // opened it back in the strip.
 TEST(level04_walkthrough_double, resume_from_an_inner_view) {

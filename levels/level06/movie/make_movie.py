@@ -342,5 +342,22 @@ add_message(S, 6, 8, [
     "输入正确的密码就能打开锁。", "輸入正確的密碼就能打開鎖。", "Het slot gaat open met de juiste code.",
     "Zámek se otevře správným kódem.", "ताला सही कोड से खुलता है।", "กุญแจเปิดได้ด้วยรหัสที่ถูกต้อง",
     "A zár a helyes kóddal nyílik.", "Gembok terbuka dengan kode yang benar."])
+# The exit door's tap while a task is still open.
+add_message(S, 6, 9, [
+    "The door opens once every task is done.", "يُفتح الباب بعد إنجاز كل المهام.",
+    "Døren åbner, når alle opgaver er løst.", "La porte s'ouvre une fois toutes les tâches accomplies.",
+    "Die Tür öffnet sich, wenn alle Aufgaben erledigt sind.",
+    "Η πόρτα ανοίγει μόλις ολοκληρωθούν όλες οι αποστολές.",
+    "La porta si apre quando tutti i compiti sono fatti.", "すべてのタスクを終えるとドアが開きます。",
+    "모든 과제를 마치면 문이 열립니다.", "Pintu terbuka setelah semua tugas selesai.",
+    "Drzwi otworzą się, gdy wszystkie zadania będą wykonane.",
+    "A porta abre quando todas as tarefas estiverem feitas.",
+    "Дверь откроется, когда все задания будут выполнены.",
+    "La puerta se abre cuando todas las tareas están hechas.",
+    "Dörren öppnas när alla uppgifter är klara.", "Kapı tüm görevler bitince açılır.",
+    "Cửa sẽ mở khi mọi nhiệm vụ đã xong.", "完成所有任务后门才会打开。", "完成所有任務後門才會打開。",
+    "De deur gaat open zodra alle taken klaar zijn.", "Dveře se otevřou, až budou splněny všechny úkoly.",
+    "सभी काम पूरे होने पर दरवाज़ा खुलता है।", "ประตูจะเปิดเมื่อทำภารกิจครบทุกข้อ",
+    "Az ajtó akkor nyílik, ha minden feladat kész.", "Pintu terbuka setelah semua tugas selesai."])
 
 write_movie(OUT, 6, S)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "levels/level08/logic.h"
+#include "tests/levels/level_double.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::level08test {
@@ -58,6 +59,34 @@ TEST(level08_locks, both_forms_of_a_dial_lock_open_together) {
                     "advance 2500\nassert-saved mirror_taken3 true\n"));
   const std::vector<int> strip = r.h().strip();
   EXPECT_EQ(std::count(strip.begin(), strip.end(), 8), 1);  // given once
+}
+
+// The wash basin of zoom27 takes its taps once the pot is under it and the wall of zoom26 was
+// seen; a tap before then says what is missing and counts nothing.
+TEST(level08_locks, a_basin_tap_before_the_pot_or_the_wall_says_why) {
+  struct Level8Double : leveltest::LevelDouble {
+    Level8Double() : LevelDouble(8) {}
+  } h;
+  auto notice = [&h] {
+    auto m = std::dynamic_pointer_cast<MovieClip>(h.logic().lookup("Mtxt"));
+    return m && m->visible() ? m->currentFrame() : 0;
+  };
+  ASSERT_TRUE(h.startSaved("zoom27", {}, {21})) << h.error();
+  ASSERT_EQ(notice(), 0);
+  ASSERT_TRUE(h.run("tap game.washpasin.n1\n")) << h.error();
+  EXPECT_EQ(notice(), 5);  // the pot is missing
+  ASSERT_TRUE(h.run("advance 4000\ndrag-item 21 game.washpasin\nadvance 3000\n"
+                    "assert-saved pot_hit1 true\n")) << h.error();
+  ASSERT_EQ(notice(), 0);
+  ASSERT_TRUE(h.run("tap game.washpasin.n1\n")) << h.error();
+  EXPECT_EQ(notice(), 4);  // the wall of zoom26 is still to see
+  // The pot in and the wall seen, the same taps count and are not refused.
+  ASSERT_TRUE(h.startSaved("zoom27", {"pot_hit1", "Clue6_Saw"})) << h.error();
+  ASSERT_TRUE(h.run("advance 3000\ntap game.washpasin.n1\ntap game.washpasin.n1\n"
+                    "tap game.washpasin.n2\ntap game.washpasin.n1\ntap game.washpasin.n2\n"
+                    "tap game.washpasin.n1\n")) << h.error();
+  EXPECT_EQ(notice(), 0);
+  EXPECT_TRUE(h.run("advance 3000\nassert-saved puzzlesolved3 true\n")) << h.error();
 }
 
 }  // namespace
