@@ -654,11 +654,11 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       // The top edge, then the bottom one; where the words are too tall for the band that a
       // number (a price, a count) leaves there (a script drawn taller, words wrapped), they are
       // tried smaller, down to the least size: the number alone would not say what the clip is.
-      // (a mark drawn of symbols only, a tile's "○" or a selection's "*", says no more than a
-      // number does)
+      // (a mark of the clip's own drawn of symbols only, a tile's "○" or a selection's "*",
+      // says no more than a number does; a panel's "✓" drawn over the room is no part of it)
       const bool number = std::all_of(over->text.begin(), over->text.end(), [](char ch) {
         return ch == ' ' || std::isdigit(static_cast<unsigned char>(ch));
-      }) || marksOnly(over->text);
+      }) || (marksOnly(over->text) && isInside(over->object, item.object));
       const int minPx = static_cast<int>(std::lround(kMinCaptionSize * sy_));
       const int firstPx = c.px;
       bool moved = false;

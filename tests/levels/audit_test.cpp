@@ -983,15 +983,24 @@ std::vector<std::string> asBadges(const std::vector<int>& frames, const std::vec
 }
 
 // What a board's cell shows on `face`: the words its symbol writes there, else `number`.
+// `place`: the cell is one of a few that matter on a board of many, so its answer says which
+// cell it is, by the number the cell is captioned with ("▲ 1" for the triangle on tile 1).
 std::string faceOf(const DisplayObjectContainer& board, const std::string& cell, int face,
-                   int number) {
+                   int number, bool place = false) {
   std::string words;
-  if (auto mc = std::dynamic_pointer_cast<MovieClip>(board.getChildByName(cell)))
+  std::string at;
+  if (auto mc = std::dynamic_pointer_cast<MovieClip>(board.getChildByName(cell))) {
     if (const auto& info = mc->symbol())
       for (const Placement& p : info->placements)
         if (p.isText() && p.spans(face)) words += p.text->text;
+    const std::string& title = mc->title();
+    if (place && !title.empty() &&
+        std::all_of(title.begin(), title.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      at = title;
+  }
   const std::vector<std::string> tokens = tokensIn(words);
-  return tokens.empty() ? std::to_string(number) : spaced(tokens);
+  if (tokens.empty()) return std::to_string(number);
+  return spaced(tokens) + (at.empty() ? "" : " " + at);
 }
 
 // Whether the cell's symbol writes a number, a mark or a word on `face`.
@@ -1034,6 +1043,7 @@ void puzzlesOn(const DisplayObject& o, std::map<std::string, Answered>& out) {
     const engine::Layout goal = engine::goalLayout(row);
     const bool tiles = row.shows == engine::BoardRow::Shows::Tiles;
     std::vector<std::string> faces;
+    const bool sparse = std::count(goal.begin(), goal.end(), 0) * 2 > static_cast<long>(goal.size());
     bool drawn = true;  // (a board on a frame before its cells shows no answer yet)
     for (size_t k = 0; k < goal.size(); ++k)
       if (goal[k] != 0) {
@@ -1046,7 +1056,7 @@ void puzzlesOn(const DisplayObject& o, std::map<std::string, Answered>& out) {
         // (a sliding board's empty cell that its symbol leaves without words shows nothing, not
         // its frame number: it stands in the answer as "(blank)", which no text gives, so a
         // clue can show that goal only once the level draws the empty cell)
-        std::vector<std::string> t = tokensIn(faceOf(*board, cell, face, goal[k]));
+        std::vector<std::string> t = tokensIn(faceOf(*board, cell, face, goal[k], sparse && !tiles));
         if (row.move == engine::BoardRow::Move::Slide &&
             row.shows == engine::BoardRow::Shows::Faces && goal[k] == row.empty &&
             !writesOn(*board, cell, face))

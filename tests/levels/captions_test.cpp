@@ -36,15 +36,23 @@ bool within(const std::string& inner, const std::string& outer) {
   return inner == outer || inner.rfind(outer + ".", 0) == 0;
 }
 
-// What is wrong with the captions of one screen, one line per fault.
-std::vector<std::string> faultsOf(const std::vector<ScreenCaption>& clips) {
+// A clip whose words are its instance or symbol name.
+bool saysItsName(const ScreenCaption& c) {
+  const std::string text = lower(c.text);
+  return !c.text.empty() && (text == lower(c.name) || text == lower(c.symbol));
+}
+
+// What is wrong with the captions of one screen, one line per fault. `translated` holds the
+// clips whose words are a title of the player's language that happens to match the clip's name
+// (the dog captioned "dog"): they read the title in another language, so they are no name.
+std::vector<std::string> faultsOf(const std::vector<ScreenCaption>& clips,
+                                  const std::set<std::string>& translated = {}) {
   std::vector<std::string> out;
   std::vector<const ScreenCaption*> drawn, closes;
   for (const auto& c : clips) {
     if (!c.text.empty()) drawn.push_back(&c);
     if (c.role == "close" && c.tappable) closes.push_back(&c);
-    const std::string text = lower(c.text);
-    if (!c.text.empty() && (text == lower(c.name) || text == lower(c.symbol)))
+    if (saysItsName(c) && !translated.count(c.path))
       out.push_back(c.path + ": captioned with its name \"" + c.text + "\"");
     const bool sized = c.bounds.width >= 1 && c.bounds.height >= 1;
     if (c.tappable && sized && c.text.empty() && c.role != "backdrop" && !c.textOver &&
@@ -157,7 +165,25 @@ TEST_P(WalkedScreens, every_caption_says_what_a_player_needs) {
     for (const auto& c : clips) key += c.path + "\t" + c.text + "\t" + c.left + "\n";
     if (!seen.insert(key).second) return;
     ++screens;
-    for (auto& f : faultsOf(clips)) faults.emplace(std::move(f), where);
+    // A caption that reads like its clip's name is a title only if another language reads it
+    // otherwise; the walkthrough plays in English, so German tells.
+    std::set<std::string> translated;
+    std::map<std::string, std::string> named;
+    for (const auto& c : clips)
+      if (saysItsName(c)) named.emplace(c.path, c.text);
+    if (!named.empty() && w.host().asShell()) {
+      shell::Shell& sh = w.host().asShell()->sh();
+      const std::string before = sh.languge;
+      speakLanguage(sh, "german");
+      std::vector<ScreenCaption> other;
+      error = w.host().snapshots().captions(w.host().stage(), other);
+      for (const auto& c : other)
+        if (named.count(c.path) && !c.text.empty() && c.text != named[c.path])
+          translated.insert(c.path);
+      speakLanguage(sh, before);
+      if (!error.empty()) return;
+    }
+    for (auto& f : faultsOf(clips, translated)) faults.emplace(std::move(f), where);
   });
   w.playRest();
   ASSERT_EQ(error, "");

@@ -12,6 +12,8 @@
 #include "platform/display/stage.h"
 #include "shell/economy/economy.h"
 #include "shell/frame/screens/screens.h"
+#include "shell/frame/shell.h"
+#include "shell/frame/tables.h"
 #include "shell/progress/progress.h"
 
 namespace lf::leveltest {
@@ -810,6 +812,17 @@ void Walkthrough::playQuitting(int shard, int shards) {
     segment(i);
     ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "in step " << names_[i];
   }
+}
+
+void speakLanguage(shell::Shell& sh, const std::string& language) {
+  sh.languge = language;
+  sh.dummyLang = shell::tables::dummyLangOf(language);
+  shell::screens::relabelAll(sh);
+  shell::screens::relabelItemNames(sh);
+}
+
+void speakLanguage(shell::Shell& sh, int n) {
+  speakLanguage(sh, shell::tables::kLanguages[static_cast<size_t>(n - 1)]);
 }
 
 }  // namespace lf::leveltest

@@ -381,4 +381,9 @@ class LevelRunOf : public LevelRun<Logic> {
   explicit LevelRunOf(HostKind kind = HostKind::Double) : LevelRun<Logic>(Level, kind) {}
 };
 
+// Switches the shell to language `n` (1..25, in the shell's own order) and relabels every screen
+// and item name, as a player's choice in the settings does.
+void speakLanguage(shell::Shell& sh, int n);
+void speakLanguage(shell::Shell& sh, const std::string& language);
+
 }  // namespace lf::leveltest

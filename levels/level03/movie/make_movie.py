@@ -269,8 +269,8 @@ S["Symbol14copy19_371"] = clip(91, 300, 260, None, [caption("a dusty wall", [1, 
                                                     text("clue", "four dials: 7 5 8 11", 0, 120, 300, 40, 22, [91, 91])])
 S["Symbol14copy14_229"] = clip(91, 140, 100, None, [caption("wall", [1, 90], 140), text("clue", "four dials: 7 5 8 11", 0, 40, 140, 30, 11, [91, 91])])
 S["Symbol36copy7_380"] = clip(91, 300, 260, None, [caption("a dirty chair", [1, 1]), caption("brushing", [2, 90]),
-                                                   text("clue", "cutting the glass: 9 5", 0, 120, 300, 40, 22, [91, 91])])
-S["Symbol36copy6_237"] = clip(91, 140, 100, None, [caption("chair", [1, 90], 140), text("clue", "cutting the glass: 9 5", 0, 40, 140, 30, 11, [91, 91])])
+                                                   text("clue", "glass case: 9 5", 0, 120, 300, 40, 22, [91, 91])])
+S["Symbol36copy6_237"] = clip(91, 140, 100, None, [caption("chair", [1, 90], 140), text("clue", "glass case: 9 5", 0, 40, 140, 30, 11, [91, 91])])
 S["Symbol62copy4_388"] = clip(79, 300, 260, [offer("oc", 5, 120, 120, [79, 79])],
                               [caption("a stuffed cushion", [1, 1]), caption("cutting", [2, 78])], {"end": 79})
 # The sack of iner26: the Knife cuts its cord; nothing lies in it.
