@@ -150,6 +150,14 @@ def take_over(symbols, base, names, table):
     renamed = renamer(table)
     for n in names:
         symbols[table[n]] = renamed(copy.deepcopy(base[n]))
+    # Level 4's message clip holds level 4's own later messages too; a level taking it over
+    # keeps the messages the table renames (those it writes itself among them) and adds its own
+    # after them (add_message).
+    if "Message4" in names:
+        messages = symbols[table["Message4"]]
+        kept = set(table.values())
+        messages["placements"] = [p for p in messages["placements"] if p["symbol"] in kept]
+        messages["frames"] = max([p["frames"][1] for p in messages["placements"]] + [1])
     return renamed
 
 
