@@ -365,8 +365,10 @@ void GameMc::FinishAll() {
   panel->setVisible(true);
   for (int k = 1; k <= 3; ++k) {
     if (auto tick = panel->find("Mission" + std::to_string(k) + ".a1")) tick->gotoAndStop(1);
+    // A level with fewer tasks hides the spare row: its tick box and its line of words.
     if (options_.tasks.hiddenMissions.count(k) > 0)
-      if (auto row = panel->lookup("Mission" + std::to_string(k))) row->setVisible(false);
+      for (const std::string& part : {"Mission" + std::to_string(k), "txt.task" + std::to_string(k)})
+        if (auto row = panel->lookup(part)) row->setVisible(false);
   }
   auto button = std::dynamic_pointer_cast<MovieClip>(panel->lookup("mpan.Tbtn"));
   bool last = !options_.tasks.list.empty() && d.task(options_.tasks.list.back());

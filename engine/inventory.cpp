@@ -549,6 +549,8 @@ void GameMc::arrowStep(const std::string& name) {
   const double step = pitch > 0 ? std::max(1.0, std::round(o.arrowStep / pitch)) * pitch
                                 : o.arrowStep;
   if (name == "mcDownRight" && nums > kArrowFloor) {
+    // At the last item the window stays (a slotted strip rests on whole slots only).
+    if (pitch > 0 && restingY(nums - step) == nums) return;
     update1(nums - step);
   } else if (name == "mcUpLeft" && nums < 0) {
     update1(std::min(nums + step, 0.0));
@@ -604,7 +606,12 @@ int GameMc::viewPlace(int k) const {
 double GameMc::restingY(double y) const {
   const double pitch = slotPitch();
   if (pitch <= 0) return y;
-  const int last = std::max(0, inventaryitemcount - kViewSlots);
+  // The window goes no further than where it shows the last slot holding an item: below it
+  // are only empty slots.
+  int filled = 0;
+  for (int k = 1; k <= inventaryitemcount && static_cast<size_t>(k) < placed.size(); ++k)
+    if (placed[static_cast<size_t>(k)]) filled = k;
+  const int last = std::max(0, filled - kViewSlots);
   return -pitch * std::clamp(static_cast<int>(std::lround(-y / pitch)), 0, last);
 }
 

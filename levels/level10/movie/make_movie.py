@@ -413,11 +413,22 @@ CLUES = {"main1": "0 0 0 1 0 0 0 0 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
          "main3": "0 0 0 1 0 0 0 0 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
          "zoom1": "4 5 2 6 5 7 4 2", "main4": "3 2 2 3 3 2", "zoom8": "8 10",
          "zoom16": "4 5 3 2"}
+
+
+def clue_at(view, clue, x, y, w, h, size):
+    """The clue `clue` written in `view`, in a clip of its own placed with the view's things, so
+    that a panel opened over the view covers it."""
+    sym = "ClueText10_%s" % view
+    S[sym] = {"frames": 1, "bounds": [0, 0, w, h],
+              "texts": [text("txt", clue, 0, 0, w, h, size, [1, 1])]}
+    at(view, "cluetext", sym, x, y)
+
+
 for view, clue in CLUES.items():
     if view.startswith("main"):
-        T.append(text("clue", clue, 10, 250, 560, 30, 14, view))
+        clue_at(view, clue, 10, 250, 560, 30, 14)
     else:
-        T.append(text("clue", clue, 190, 140, 300, 40, 24, view))
+        clue_at(view, clue, 190, 140, 300, 40, 24)
 
 # The inner views opened from the strip: their object and the close button.
 INNER = {"iner1": ("cloth", "Symbol47copy_524"), "iner2": ("duster", "Symbol53_530"),
@@ -429,8 +440,8 @@ for view, obj in INNER.items():
     if obj:
         at(view, obj[0], obj[1], 190, 40)
     close_button(at, 10, view)
-T.append(text("clue", "3 4 2 1 4 3", 190, 140, 300, 40, 24, "iner8"))
-T.append(text("clue", "2 4 2 3 3 9", 190, 140, 300, 40, 24, "iner9"))
+clue_at("iner8", "3 4 2 1 4 3", 190, 140, 300, 40, 24)
+clue_at("iner9", "2 4 2 3 3 9", 190, 140, 300, 40, 24)
 
 # ---------------------------------------------------------------- hint art
 # Room paths: frame H (1-16) ends on the hot spot of hint-order entry H in its room; frames 17 to
