@@ -609,7 +609,8 @@ TEST_F(level01_clips, scrolling_the_strip_plays_nothing_and_keeps_the_hints) {
   h_.advance(600);
   EXPECT_TRUE(h_.sound().played().empty());
   EXPECT_TRUE(shown("FreeZoomHintpath_mc"));
-  EXPECT_LT(h_.mc().find<DisplayObject>("mcContent.mcContainer")->y(), 0);
+  // An empty strip stays where it is: below the last item are only empty slots.
+  EXPECT_EQ(h_.mc().find<DisplayObject>("mcContent.mcContainer")->y(), 0);
 }
 
 TEST_F(level01_clips, walkthrough_buttons_write_their_own_links) {

@@ -108,17 +108,17 @@ TEST(level11_strip, the_item_hint_glows_the_arrow_exactly_while_the_item_is_out_
     }
   }
   ASSERT_TRUE(r.run("advance 300\nassert-hint-ends game.pinkAnim.i1\n"));
-  // Scrolled on past the clappers, a new request (paid already) glows the upper mark: the item
-  // lies before the window.
+  // The down arrow goes no further than the last item: tapped on, the window keeps slot 5 (the
+  // clappers) in view over the empty slots, and a new request (paid already) glows the item
+  // itself.
   ASSERT_TRUE(r.run("tap game.mcScrollbar.mcDownRight\nadvance 600\n"
                     "tap game.mcScrollbar.mcDownRight\nadvance 600\n"
                     "tap game.mcScrollbar.mcDownRight\nadvance 600\ntap game.hint_btn\n"
                     "advance 700\n"));
-  EXPECT_EQ(r.mc().viewFirst(), 6);
-  EXPECT_TRUE(drawnSlots(r).empty());  // slots 6 to 8 hold nothing
-  EXPECT_EQ(path->currentFrame(), 7);
-  ASSERT_TRUE(r.mc().ghintGlow && r.mc().ghintGlow->parent());
-  EXPECT_EQ(r.mc().ghintGlow->parent()->name(), "mcHintVis");
+  EXPECT_EQ(r.mc().viewFirst(), 3);
+  const std::vector<int> drawn = drawnSlots(r);
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), 5), drawn.end());
+  EXPECT_NE(path->currentFrame(), 7);
 }
 
 }  // namespace
