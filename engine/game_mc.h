@@ -252,6 +252,8 @@ class GameMc : public MovieClip {
   // movie as a whole) while the rule takes an item there; a spent place loses the role. Run on
   // every frame, on entering a view and after every drop.
   void markDropPlaces();
+  // Gives the strip's slots whose item opens a view of its own on a press the look role.
+  void markStripViews();
 
   // ================================================================ navigation
   std::string backFrame, prevsFrame;

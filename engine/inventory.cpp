@@ -846,6 +846,20 @@ void GameMc::markDropPlaces() {
     const bool ours = title.empty() || std::find(p.marks.begin(), p.marks.end(), title) != p.marks.end();
     if (ours && !p.mark.empty() && title != p.mark) p.area->setTitle(p.mark);
   }
+  markStripViews();
+}
+
+void GameMc::markStripViews() {
+  // A press on an item that has a view of its own opens that view rather than dragging the
+  // item: its slot carries the close-up's role, so that it shows the close-up's magnifier.
+  if (options_.strip.innerViews.empty()) return;
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    auto s = slot(k);
+    if (!s) continue;
+    const bool opens = options_.strip.innerViews.count(s->currentFrame()) > 0;
+    const Role want = opens ? Role::Look : Role::None;
+    if (s->role() != want && (s->role() == Role::None || s->role() == Role::Look)) s->setRole(want);
+  }
 }
 
 bool GameMc::dropTooEarly(const UseRule& rule, const MovieClip& dragged, int item,

@@ -149,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {Battery, Paper},
                  "zoom2",
                  [](LevelHarness& h) {
+                   // Its slot shows a close-up's magnifier, the plain item's none.
+                   ASSERT_TRUE(h.run("advance 50"));
+                   EXPECT_EQ(h.slot(2)->role(), lf::Role::Look);
+                   EXPECT_EQ(h.slot(1)->role(), lf::Role::None);
                    ASSERT_TRUE(h.run("press " + slotPath(2)));
                    EXPECT_EQ(h.label(), "iner1");
                    EXPECT_FALSE(h.slot(2)->visible());

@@ -135,8 +135,16 @@ TEST_F(engine_pickup, a_second_coin_joins_the_coin_slot_in_0_4_s_and_counts_two)
   EXPECT_EQ(h.mc().find("taskcompl.mpan.Tbtn")->currentFrame(), 2);
 }
 
+// Twenty items in the strip: a saved game's, all but the key and the coins of zoom1.
+std::vector<int> twentyItems() {
+  std::vector<int> out;
+  for (int f = 1; static_cast<int>(out.size()) < 20; ++f)
+    if (f != Key && f != Coin) out.push_back(f);
+  return out;
+}
+
 TEST_F(engine_pickup, the_strip_scrolls_with_its_scroll_bar) {
-  ASSERT_TRUE(go("zoom1"));
+  ASSERT_TRUE(h.startSaved(twentyItems(), "zoom1")) << h.error();
   ASSERT_TRUE(take("keyObj"));
   auto container = h.mc().find("mcContent.mcContainer");
   ASSERT_TRUE(container);
@@ -172,15 +180,21 @@ TEST_F(engine_pickup, the_strip_scrolls_with_its_scroll_bar) {
 }
 
 // A strip scrolled by arrow steps: each step moves it by the whole slots nearest to 200 (two
-// slots of 90) on from where it rests, down only while the last step left it above the floor, up
-// never past its top; its scroll bar only sounds. Without steps (the default) the arrows move
-// nothing.
+// slots of 90) on from where it rests, down only while the last step left it above the floor and
+// the window does not yet show the last item, up never past its top; its scroll bar only
+// sounds. Without steps (the default) the arrows move nothing.
 TEST(engine_strip_arrows, the_arrows_step_the_strip_and_the_bar_moves_nothing) {
   LevelHarness h;
-  h.load();
-  h.mc().options().strip.arrowStep = 200;
-  h.mc().options().strip.barScrolls = false;
-  ASSERT_TRUE(h.startFresh()) << h.error();
+  std::vector<int> items;  // 29 items and the key picked up: the whole strip of 30 is filled
+  for (int f = 1; static_cast<int>(items.size()) < 29; ++f)
+    if (f != Key) items.push_back(f);
+  ASSERT_TRUE(h.startSaved(
+      [](engine::EngineOptions& o) {
+        o.strip.arrowStep = 200;
+        o.strip.barScrolls = false;
+      },
+      items, "main1"))
+      << h.error();
   ASSERT_TRUE(h.run("tap " + mc("zoom1") + "\ntap " + mc("keyObj.oc"))) << h.error();
   h.advance(2400);
   auto container = h.mc().find("mcContent.mcContainer");
