@@ -128,16 +128,18 @@ OBJECTS.append(("zoom4", "rock", "Symbol119_331",
 
 
 # A dial lock: dials N1.., the lock picture `lockMc`, the items `pt1` (and `pt2`) on its last
-# frame; its name written above its dials.
-def dial_lock(frames, faces, items, name):
+# frame; its name written above its dials (on a twin drawn at half size, larger, below its
+# picture until it opens on its items).
+def dial_lock(frames, faces, items, name, twin=False):
     last = frames
     parts = [place("N%d" % (i + 1), dial(f), 6 + 58 * i, 20, [1, last], role="button",
                    title="dial") for i, f in enumerate(faces)]
     parts.append(place("lockMc", "LockBody21", 20, 110, [1, last], role="button", title="open"))
     for i, k in enumerate(items):
         parts.append(pick(k, 100 + 70 * i, 170, [last, last], "pt%d" % (i + 1)))
-    return clip(frames, 380, 260, parts,
-                texts=[text("caption", name, 0, 0, 380, 20, 14, [1, last])], stops=[1])
+    caption = (text("caption", name, 0, 196, 380, 34, 24, [1, last - 1]) if twin else
+               text("caption", name, 0, 0, 380, 20, 14, [1, last]))
+    return clip(frames, 380, 260, parts, texts=[caption], stops=[1])
 
 
 OBJECTS.append(("zoom5", "lock", "Symbol55copy4_56",
@@ -468,9 +470,9 @@ at("main4", "hand", "Symbol145_469", 300, 150)
 # 5's in main3, the snake's order in main1 (frame 1 the snake, "s1" the order, 18 solved); puzzle
 # 2's in the opened acid drum of main2, beside the close-up zoom13, its keys larger than those of
 # zoom13 so that their marks can be read at its size.
-S["Symbol51copy3_483"] = dial_lock(13, [6] * 5, [12], "lock in room four")
+S["Symbol51copy3_483"] = dial_lock(13, [6] * 5, [12], "lock in room four", twin=True)
 at("main4", "lock3", "Symbol51copy3_483", 510, 140, scale=0.5)
-S["Symbol51copy9_364"] = dial_lock(13, [8] * 4, [11], "lock in room three")
+S["Symbol51copy9_364"] = dial_lock(13, [8] * 4, [11], "lock in room three", twin=True)
 at("main3", "lock5", "Symbol51copy9_364", 210, 130, scale=0.5)
 S["Symbol16copy6_73"] = clip(18, 300, 260, [
     place("n%d" % k, "Button21_2", 10 + 70 * (k - 1), 100, [2, 17], role="button",
