@@ -24,6 +24,18 @@ def name_of(k):
     return words.KINDS[words.ITEM_KIND[k]][0]
 
 
+# The clues' words in the 25 languages, each naming what it opens (`words.clue`), for words.tsv.
+CLUES = []
+
+
+def clue(name, code):
+    """The English words of the clue `code` of `name`; its row is kept for words.tsv."""
+    row = words.clue(name, code)
+    if row not in CLUES:
+        CLUES.append(row)
+    return row[0]
+
+
 # The items: frames 1 to 28, 30 the empty slot.
 EMPTY = 30
 item_pictures(S, 21, 28)
@@ -61,13 +73,13 @@ PLAY = [20, 72]
 # Each view's close-up hotspots (name, title).
 SPOTS = {
     "main1": [("zoom2", "diamond door"), ("zoom3", "cover"), ("zoom4", "rock"),
-              ("zoom5", "dial lock"), ("zoom6", "stone"), ("zoom7", "snake"),
-              ("zoom8", "stone slabs"), ("zoom9", "sliding board")],
+              ("zoom5", "lock in room one"), ("zoom6", "stone"), ("zoom7", "snake"),
+              ("zoom8", "stone slabs"), ("zoom9", "star board")],
     "main2": [("zoom14", "insect"), ("zoom19", "scroll"), ("zoom43", "insect")],
-    "main3": [("zoom15", "insect"), ("zoom16", "sliding board"), ("zoom17", "insect"),
-              ("zoom18", "dial lock")],
-    "main4": [("zoom20", "insect"), ("zoom21", "insect"), ("zoom22", "dial lock")],
-    "main5": [("zoom24", "tap board"), ("zoom25", "dial lock")],
+    "main3": [("zoom15", "insect"), ("zoom16", "ring board"), ("zoom17", "insect"),
+              ("zoom18", "lock in room three")],
+    "main4": [("zoom20", "insect"), ("zoom21", "insect"), ("zoom22", "lock in room four")],
+    "main5": [("zoom24", "tap board"), ("zoom25", "lock in room five")],
     "main7": [("zoom33", "door"), ("zoom34", "door"), ("zoom35", "key door")],
     "main9": [("zoom40", "ball sockets"), ("zoom41", "door")],
 }
@@ -111,22 +123,27 @@ OBJECTS.append(("zoom6", "P", "Symbol42_49", clip(1, 120, 100, [pick(27, 20, 20,
 OBJECTS.append(("zoom4", "rock", "Symbol119_331",
                 clip(95, 300, 260, [place("f", "TapArea21", 100, 80, [1, 95], role="drop",
                                           title="rock")],
-                     texts=[text("code", "4 3 2", 0, 200, 300, 40, 22, [95, 95])], stops=[1])))
+                     texts=[text("code", clue("lock in room one", "4 3 2"), 0, 200, 300, 40, 16,
+                                 [95, 95])], stops=[1])))
 
 
 # A dial lock: dials N1.., the lock picture `lockMc`, the items `pt1` (and `pt2`) on its last
-# frame.
-def dial_lock(frames, faces, items):
+# frame; its name written above its dials (on a twin drawn at half size, larger, below its
+# picture until it opens on its items).
+def dial_lock(frames, faces, items, name, twin=False):
     last = frames
     parts = [place("N%d" % (i + 1), dial(f), 6 + 58 * i, 20, [1, last], role="button",
                    title="dial") for i, f in enumerate(faces)]
     parts.append(place("lockMc", "LockBody21", 20, 110, [1, last], role="button", title="open"))
     for i, k in enumerate(items):
         parts.append(pick(k, 100 + 70 * i, 170, [last, last], "pt%d" % (i + 1)))
-    return clip(frames, 380, 260, parts, stops=[1])
+    caption = (text("caption", name, 0, 196, 380, 34, 24, [1, last - 1]) if twin else
+               text("caption", name, 0, 0, 380, 20, 14, [1, last]))
+    return clip(frames, 380, 260, parts, texts=[caption], stops=[1])
 
 
-OBJECTS.append(("zoom5", "lock", "Symbol55copy4_56", dial_lock(16, [6, 6, 6], [2, 3])))
+OBJECTS.append(("zoom5", "lock", "Symbol55copy4_56",
+                dial_lock(16, [6, 6, 6], [2, 3], "lock in room one")))
 # The cover of zoom3: one tap anywhere on it opens it (frames 2 to 14), the diamond behind.
 OBJECTS.append(("zoom3", "mc", "Symbol10copy3_114",
                 clip(14, 300, 260, [place("hit", "TapArea21", 100, 80, [1, 1], role="button",
@@ -157,7 +174,10 @@ tiles.append(place("i25", "Tile21", 133, 113, [1, 18], role="button"))
 # The board's own skip button, free of charge, left of the board.
 tiles.append(place("skipBtn", "Button21", -96, 10, [1, 1], role="button", title="free skip"))
 tiles.append(pick(6, 120, 100, [19, 19]))
-OBJECTS.append(("zoom9", "mc", "Symbol55copy3_99", clip(19, 300, 260, tiles, stops=[1])))
+# Its name below its tiles, which fill it to the top.
+OBJECTS.append(("zoom9", "mc", "Symbol55copy3_99",
+                clip(19, 300, 260, tiles, texts=[text("caption", "star board", 0, 262, 300, 20, 14,
+                                                      [1, 19])], stops=[1])))
 # Beside it, where the marked piece must end: slot 3 of the outer ring (its top right corner),
 # the board's other places small dots.
 GOAL4 = []
@@ -179,7 +199,11 @@ door += [place("main2", "Arrow21", 40, 180, [14, 14], role="go", title="room 2")
          place("zoom10", "Hotspot21", 100, 40, [14, 14], role="look", title="lamp")]
 OBJECTS.append(("zoom2", "hand", "Symbol3copy2_126",
                 clip(14, 300, 260, door,
-                     texts=[text("code", "2 4 2 5 \u00b7 1 2 4 3", 0, 110, 300, 40, 22, [14, 14])],
+                     # (a part for each of the two puzzles it opens, on a line of its own)
+                     texts=[text("code", clue("lock in room five", "2 4 2 5"), 0, 122, 300, 22, 14,
+                                 [14, 14]),
+                            text("code2", clue("snake scales", "1 2 4 3"), 0, 146, 300, 22, 14,
+                                 [14, 14])],
                      stops=[1])))
 
 # The snake of zoom7: frame 1 the snake with its eye sockets i1, i2 (each a 37-frame placing);
@@ -211,7 +235,7 @@ OBJECTS.append(("zoom28", "P", "Symbol19_518", clip(1, 120, 100, [pick(16, 20, 2
 
 # The dark corner of main6: the lamp dropped on `m` lights it (frames 2 to 56); lit, it holds the
 # close-ups zoom12, zoom27 to zoom31.
-LIT = [("zoom12", "dial lock"), ("zoom27", "sliding board"), ("zoom28", "sand timer"),
+LIT = [("zoom12", "lock in room six"), ("zoom27", "corner board"), ("zoom28", "sand timer"),
        ("zoom29", "insect"), ("zoom30", "insect"), ("zoom31", "door")]
 lit = [place("m", "TapArea21", 0, 0, [1, 1], role="drop", title="corner")]
 lit += [place(n, "Hotspot21", 8 + 98 * i, 0, [56, 56], role="look", title=t)
@@ -232,24 +256,28 @@ OBJECTS.append(("iner2", "mc", "Symbol6copy3_601",
 OBJECTS.append(("iner4", "mc", "Symbol67_605",
                 clip(66, 300, 260, [place("mc", "TapArea21", 100, 60, [1, 1], role="button",
                                           title="clue")],
-                     texts=[text("code", "5 4 7 3 6 2", 0, 120, 300, 40, 22, [66, 66])],
+                     texts=[text("code", clue("lock in room six", "5 4 7 3 6 2"), 0, 120, 300, 40,
+                                 16, [66, 66])],
                      stops=[1])))
 
 # Lock 2 of zoom12: six dials of eight faces; the acid bottle behind it.
-OBJECTS.append(("zoom12", "lock", "Symbol51copy16_517", dial_lock(15, [8] * 6, [8])))
+OBJECTS.append(("zoom12", "lock", "Symbol51copy16_517",
+                dial_lock(15, [8] * 6, [8], "lock in room six")))
 
 # The acid drum of main2: the acid bottle poured in (2 to 66) opens it on the close-up zoom13.
 S["Symbol131_434"] = clip(66, 200, 120, [
     place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="acid drum"),
     place("zoom13", "Hotspot21", 50, 20, [66, 66], role="look", title="acid drum"),
-    place("buttons2", "Symbol51copy6_449", 215, -22, [66, 66], scale=0.6)], stops=[1])
+    place("buttons2", "Symbol51copy6_449", 215, -22, [66, 66], scale=0.6, title="drum buttons")],
+    stops=[1])
 
 # Puzzle 2 of zoom13: seven buttons n1..n7 numbered 1 to 7, standing out of order (button k
 # in place SLOT[k - 1]), tapped by their numbers, as the clue above them says (the bar
 # loadBarMc counts the right taps); opening 2 to 20, the paper on the last frame.
 S["Key21"] = {"frames": 2, "bounds": [0, 0, 36, 36], "stops": [1]}
 SLOT = [3, 6, 1, 5, 0, 4, 2]
-ORDER2 = text("clue", " \u2192 ".join(str(k) for k in range(1, 8)), 0, 50, 300, 30, 18, [1, 19])
+ORDER2 = text("clue", clue("drum buttons", " \u2192 ".join(str(k) for k in range(1, 8))), 0, 50,
+              300, 44, 14, [1, 19])
 keys = [place("n%d" % (k + 1), "Key21", 10 + 40 * slot, 100, [1, 19], role="button",
               title="button %d" % (k + 1)) for k, slot in enumerate(SLOT)]
 keys += [place("loadBarMc", "Bar21", 40, 200, [1, 19]), pick(9, 120, 100, [20, 20])]
@@ -264,8 +292,10 @@ for view, sym, n in (("zoom33", "Symbol10copy11_552", 12), ("zoom34", "Symbol10c
 
 # Lock 4 of zoom25 (main5): four dials of six faces, a ring behind; lock 5 of zoom18 (main3):
 # four dials of eight faces, each put on face 5, a ring behind.
-OBJECTS.append(("zoom25", "lock", "Symbol51_516", dial_lock(14, [6] * 4, [14])))
-OBJECTS.append(("zoom18", "lock", "Symbol51copy13_454", dial_lock(13, [8] * 4, [11])))
+OBJECTS.append(("zoom25", "lock", "Symbol51_516",
+                dial_lock(14, [6] * 4, [14], "lock in room five")))
+OBJECTS.append(("zoom18", "lock", "Symbol51copy13_454",
+                dial_lock(13, [8] * 4, [11], "lock in room three")))
 
 # The door of main8: a tap opens it (2 to 17) on the way to main9, another shuts it.
 S["Symbol53copy_554"] = clip(17, 200, 120, [
@@ -275,7 +305,8 @@ S["Symbol53copy_554"] = clip(17, 200, 120, [
 # The pot of main10: the paper put in (2 to 24) shows the code of lock 5.
 S["Symbol113_582"] = clip(24, 200, 160, [
     place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="pot")],
-    texts=[text("code", "1 4 3 2", 0, 60, 200, 40, 22, [24, 24])], stops=[1])
+    texts=[text("code", clue("lock in room three", "1 4 3 2"), 0, 60, 200, 44, 14, [24, 24])],
+    stops=[1])
 
 # Puzzle 6 of zoom16 (main3): six slots round a centre (i1..i6 clockwise from the top, i7 the
 # centre), tiles 2..7; opening 2 to 13, a ball on the last frame.
@@ -290,7 +321,9 @@ HEX = [(0, -2), (2, -1), (2, 1), (0, 2), (-2, 1), (-2, -1), (0, 0)]
 b6 = [place("i%d" % (k + 1), "Tile21_6", 133 + 30 * dx, 113 + 36 * dy, [1, 12], role="button",
             title="tile") for k, (dx, dy) in enumerate(HEX)]
 b6.append(pick(10, 120, 100, [13, 13]))
-OBJECTS.append(("zoom16", "mc", "Symbol10copy9_390", clip(13, 300, 260, b6, stops=[1])))
+OBJECTS.append(("zoom16", "mc", "Symbol10copy9_390",
+                clip(13, 300, 260, b6, texts=[text("caption", "ring board", 0, 0, 300, 20, 14,
+                                                   [1, 13])], stops=[1])))
 # Beside it, the layout it is solved in: the pieces turned three places round, the centre empty.
 GOAL6 = ["4", "5", "6", "1", "2", "3", HOLE]
 S["Clue21_6"] = clip(1, 120, 130, texts=[
@@ -301,7 +334,9 @@ S["Clue21_6"] = clip(1, 120, 130, texts=[
 b5 = [place("i%d" % (k + 1), "Tile21_6", 83 + 50 * (k % 3), 80 + 50 * (k // 3), [1, 12],
             role="button", title="tile") for k in range(6)]
 b5.append(pick(10, 120, 100, [13, 13]))
-OBJECTS.append(("zoom27", "mc", "Symbol51copy4_521", clip(13, 300, 260, b5, stops=[1])))
+OBJECTS.append(("zoom27", "mc", "Symbol51copy4_521",
+                clip(13, 300, 260, b5, texts=[text("caption", "corner board", 0, 0, 300, 20, 14,
+                                                   [1, 13])], stops=[1])))
 
 # The door of zoom31 (the scroll of puzzle 3) and that of zoom41 (the clue of puzzle 5).
 for view, sym, n, k in (("zoom31", "Symbol10copy10_536", 13, 17),
@@ -313,11 +348,12 @@ for view, sym, n, k in (("zoom31", "Symbol10copy10_536", 13, 17),
 # The scroll's inner view (iner1) shows the order of puzzle 3; the clue's (iner3) the layout
 # of puzzle 5.
 OBJECTS.append(("iner1", "clue", "Symbol27copy_599",
-                clip(1, 300, 200, texts=[text("order", "1 6 3 8 12 7 10 5", 0, 80, 300, 40, 22,
-                                              [1, 1])])))
+                clip(1, 300, 200, texts=[text("order", clue("tap board", "1 6 3 8 12 7 10 5"),
+                                              0, 80, 300, 40, 16, [1, 1])])))
 OBJECTS.append(("iner3", "clue", "Symbol27copy3_600",
-                clip(1, 300, 200, texts=[text("order", "4 5 " + HOLE + " / 1 2 3", 0, 80, 300, 40, 22,
-                                              [1, 1])])))
+                clip(1, 300, 200, texts=[text("order",
+                                              clue("corner board", "4 5 " + HOLE + " / 1 2 3"),
+                                              0, 80, 300, 40, 16, [1, 1])])))
 
 # Puzzle 3 of zoom24 (main5): twelve buttons n1..n12 (each plays on from frame 2 when right);
 # opening 2 to 12, a ball on the last frame.
@@ -332,11 +368,13 @@ bd = [place("f", "TapArea21", 100, 80, [1, 1], role="drop", title="ball sockets"
 bd += [place("i%d" % (k + 1), item(10), 20 + 55 * k, 20, [1, 1], mouseEnabled=False)
        for k in range(5)]
 OBJECTS.append(("zoom40", "door", "Symbol51copy2_557",
-                clip(33, 300, 260, bd, texts=[text("code", "5 6 4 2 3", 0, 120, 300, 40, 22,
-                                                   [33, 33])], stops=[1])))
+                clip(33, 300, 260, bd,
+                     texts=[text("code", clue("lock in room four", "5 6 4 2 3"), 0, 120, 300, 40,
+                                 16, [33, 33])], stops=[1])))
 
 # Lock 3 of zoom22 (main4): five dials of six faces, a ring behind.
-OBJECTS.append(("zoom22", "lock", "Symbol51copy14_460", dial_lock(13, [6] * 5, [12])))
+OBJECTS.append(("zoom22", "lock", "Symbol51copy14_460",
+                dial_lock(13, [6] * 5, [12], "lock in room four")))
 
 # The key door of zoom35 (main7): the key opens it (2 to 28) on the conical flask, whose taking
 # (29 to 59) shows the insect bag.
@@ -395,8 +433,14 @@ for label, f in LABELS.items():
         at(label, "downbtn", "Arrow21", 8, 346, role="back", title="Back")
 for k in range(1, 5):
     at("iner%d" % k, "closeBtn", "Arrow21", 8, 346, role="close", title="Close")
+# The sequences are titled with their names (the locks and boards write theirs on themselves).
+SEQUENCE_NAMES = {"Symbol16copy2_332": "snake scales", "Symbol51copy12_417": "drum buttons",
+                  "Symbol10copy2_487": "tap board"}
 for view, name, sym, _c in OBJECTS:
-    at(view, name, sym, 190, 60)
+    if sym in SEQUENCE_NAMES:
+        at(view, name, sym, 190, 60, title=SEQUENCE_NAMES[sym])
+    else:
+        at(view, name, sym, 190, 60)
 at("main1", "wall", "Symbol132_310", 200, 300)
 at("main6", "handMc", "Symbol85copy_540", 8, 8)
 at("main2", "door", "Symbol53_349", 420, 236)
@@ -418,8 +462,8 @@ S["Symbol10copy14_581"] = clip(14, 120, 100, [
     pick(10, 30, 20, [14, 14])], stops=[1])
 at("main10", "box", "Symbol10copy14_581", 60, 180)
 # main1's own view of the rock of zoom4: it shows the water and its code once the stone is on it.
-S["Symbol119copy_51"] = clip(95, 300, 260, texts=[text("code", "4 3 2", 0, 200, 300, 40, 22,
-                                                       [95, 95])], stops=[1])
+S["Symbol119copy_51"] = clip(95, 300, 260, texts=[text("code", clue("lock in room one", "4 3 2"),
+                                                       0, 200, 300, 40, 16, [95, 95])], stops=[1])
 at("main1", "rock", "Symbol119copy_51", 560, 110, scale=0.3, mouseEnabled=False)
 at("main4", "hand", "Symbol145_469", 300, 150)
 # The twins of locks 3 and 5 and of puzzles 1 and 2, small in the rooms of their close-ups: the
@@ -427,9 +471,9 @@ at("main4", "hand", "Symbol145_469", 300, 150)
 # 5's in main3, the snake's order in main1 (frame 1 the snake, "s1" the order, 18 solved); puzzle
 # 2's in the opened acid drum of main2, beside the close-up zoom13, its keys larger than those of
 # zoom13 so that their marks can be read at its size.
-S["Symbol51copy3_483"] = dial_lock(13, [6] * 5, [12])
+S["Symbol51copy3_483"] = dial_lock(13, [6] * 5, [12], "lock in room four", twin=True)
 at("main4", "lock3", "Symbol51copy3_483", 510, 140, scale=0.5)
-S["Symbol51copy9_364"] = dial_lock(13, [8] * 4, [11])
+S["Symbol51copy9_364"] = dial_lock(13, [8] * 4, [11], "lock in room three", twin=True)
 at("main3", "lock5", "Symbol51copy9_364", 210, 130, scale=0.5)
 S["Symbol16copy6_73"] = clip(18, 300, 260, [
     place("n%d" % k, "Button21_2", 10 + 70 * (k - 1), 100, [2, 17], role="button",
@@ -440,7 +484,7 @@ S["Key21b"] = {"frames": 2, "bounds": [0, 0, 64, 64], "stops": [1]}
 keys2 = [place("n%d" % (k + 1), "Key21b", 10 + 72 * (slot % 4), 20 + 80 * (slot // 4), [1, 19],
                role="button", title="button %d" % (k + 1)) for k, slot in enumerate(SLOT)]
 keys2 += [place("loadBarMc", "Bar21", 40, 200, [1, 19]), pick(9, 120, 100, [20, 20])]
-S["Symbol51copy6_449"] = clip(20, 300, 260, keys2, texts=[dict(ORDER2, y=224)], stops=[1])
+S["Symbol51copy6_449"] = clip(20, 300, 260, keys2, texts=[dict(ORDER2, y=214)], stops=[1])
 # A short animation of main10 that rests on its first frame until something plays it on.
 S["mjcvvf_499"] = clip(6, 60, 60, stops=[1, 6])
 at("main10", "anim", "mjcvvf_499", 620, 220, mouseEnabled=False)
@@ -560,4 +604,4 @@ shown = {p.get("title") for p in P}
 shown |= {q.get("title") for c in S.values() for q in c.get("placements", [])}
 write_texts(OUT, [(k, words.KINDS[words.ITEM_KIND[k]]) for k in range(1, 29)],
             [row for n, row in list(words.TITLES.items()) + list(words.ROOMS.items()) if n in shown]
-            + list(words.CARDS.values()))
+            + list(words.CARDS.values()) + CLUES)

@@ -188,6 +188,93 @@ BUTTON_WORD = ("button %s", "زر %s", "knap %s", "bouton %s", "Knopf %s", "κο
 for _k in range(1, 8):
     TITLES["button %d" % _k] = [w % _k for w in BUTTON_WORD]
 
+# The names of the level's locks, boards and sequences: a lock by the room it stands in (its
+# clue is read in another room), a board or a sequence by what it shows or where it stands. They
+# stand on the puzzles' close-ups, on the hot spots to them and before the clues that open them;
+# the room numbers are words, so that no digit of a name is read as part of a code.
+NAMES = {
+    "lock in room one": [
+        "lock in room one", "قفل الغرفة الأولى", "lås i rum et", "serrure de la salle un",
+        "Schloss in Raum eins", "κλειδαριά του πρώτου δωματίου", "lucchetto della stanza uno",
+        "第一の部屋の錠", "첫 번째 방 자물쇠", "kunci bilik satu", "zamek w pierwszym pokoju",
+        "fechadura da sala um", "замок первой комнаты", "cerradura de la sala uno",
+        "låset i rum ett", "birinci odanın kilidi", "khóa phòng một", "一号房间的锁", "一號房間的鎖",
+        "slot van kamer een", "zámek v místnosti jedna", "कमरा एक का ताला", "กุญแจห้องหนึ่ง",
+        "az első terem zárja", "kunci ruang satu"],
+    "lock in room three": [
+        "lock in room three", "قفل الغرفة الثالثة", "lås i rum tre", "serrure de la salle trois",
+        "Schloss in Raum drei", "κλειδαριά του τρίτου δωματίου", "lucchetto della stanza tre",
+        "第三の部屋の錠", "세 번째 방 자물쇠", "kunci bilik tiga", "zamek w trzecim pokoju",
+        "fechadura da sala três", "замок третьей комнаты", "cerradura de la sala tres",
+        "låset i rum tre", "üçüncü odanın kilidi", "khóa phòng ba", "三号房间的锁", "三號房間的鎖",
+        "slot van kamer drie", "zámek v místnosti tři", "कमरा तीन का ताला", "กุญแจห้องสาม",
+        "a harmadik terem zárja", "kunci ruang tiga"],
+    "lock in room four": [
+        "lock in room four", "قفل الغرفة الرابعة", "lås i rum fire", "serrure de la salle quatre",
+        "Schloss in Raum vier", "κλειδαριά του τέταρτου δωματίου", "lucchetto della stanza quattro",
+        "第四の部屋の錠", "네 번째 방 자물쇠", "kunci bilik empat", "zamek w czwartym pokoju",
+        "fechadura da sala quatro", "замок четвёртой комнаты", "cerradura de la sala cuatro",
+        "låset i rum fyra", "dördüncü odanın kilidi", "khóa phòng bốn", "四号房间的锁", "四號房間的鎖",
+        "slot van kamer vier", "zámek v místnosti čtyři", "कमरा चार का ताला", "กุญแจห้องสี่",
+        "a negyedik terem zárja", "kunci ruang empat"],
+    "lock in room five": [
+        "lock in room five", "قفل الغرفة الخامسة", "lås i rum fem", "serrure de la salle cinq",
+        "Schloss in Raum fünf", "κλειδαριά του πέμπτου δωματίου", "lucchetto della stanza cinque",
+        "第五の部屋の錠", "다섯 번째 방 자물쇠", "kunci bilik lima", "zamek w piątym pokoju",
+        "fechadura da sala cinco", "замок пятой комнаты", "cerradura de la sala cinco",
+        "låset i rum fem", "beşinci odanın kilidi", "khóa phòng năm", "五号房间的锁", "五號房間的鎖",
+        "slot van kamer vijf", "zámek v místnosti pět", "कमरा पाँच का ताला", "กุญแจห้องห้า",
+        "az ötödik terem zárja", "kunci ruang lima"],
+    "lock in room six": [
+        "lock in room six", "قفل الغرفة السادسة", "lås i rum seks", "serrure de la salle six",
+        "Schloss in Raum sechs", "κλειδαριά του έκτου δωματίου", "lucchetto della stanza sei",
+        "第六の部屋の錠", "여섯 번째 방 자물쇠", "kunci bilik enam", "zamek w szóstym pokoju",
+        "fechadura da sala seis", "замок шестой комнаты", "cerradura de la sala seis",
+        "låset i rum sex", "altıncı odanın kilidi", "khóa phòng sáu", "六号房间的锁", "六號房間的鎖",
+        "slot van kamer zes", "zámek v místnosti šest", "कमरा छह का ताला", "กุญแจห้องหก",
+        "a hatodik terem zárja", "kunci ruang enam"],
+    "star board": [
+        "star board", "لوحة النجمة", "stjernebræt", "plateau de l'étoile", "Sternbrett",
+        "πίνακας του αστεριού", "tavola della stella", "星の盤", "별 판", "papan bintang",
+        "plansza z gwiazdą", "tabuleiro da estrela", "доска со звездой", "tablero de la estrella",
+        "stjärnbrädet", "yıldız tahtası", "bảng ngôi sao", "星星板", "星星板", "sterrenbord",
+        "deska s hvězdou", "तारे वाला बोर्ड", "กระดานดาว", "csillagos tábla", "papan bintang"],
+    "ring board": [
+        "ring board", "لوحة الحلقة", "ringbræt", "plateau en anneau", "Ringbrett",
+        "κυκλικός πίνακας", "tavola ad anello", "輪の盤", "고리 판", "papan bulatan",
+        "plansza pierścieniowa", "tabuleiro em anel", "кольцевая доска", "tablero en anillo",
+        "ringbrädet", "halka tahtası", "bảng vòng tròn", "圆环板", "圓環板", "ringbord",
+        "kruhová deska", "गोल बोर्ड", "กระดานวงแหวน", "gyűrűs tábla", "papan lingkaran"],
+    "corner board": [
+        "corner board", "لوحة الزاوية", "hjørnebræt", "plateau du coin", "Eckbrett",
+        "πίνακας της γωνίας", "tavola dell'angolo", "隅の盤", "구석 판", "papan sudut",
+        "plansza w kącie", "tabuleiro do canto", "доска в углу", "tablero del rincón",
+        "hörnbrädet", "köşe tahtası", "bảng ở góc", "角落板", "角落板", "hoekbord", "deska v rohu",
+        "कोने वाला बोर्ड", "กระดานมุมห้อง", "sarokbeli tábla", "papan pojok"],
+    "snake scales": [
+        "snake scales", "حراشف الثعبان", "slangeskæl", "écailles du serpent", "Schlangenschuppen",
+        "λέπια του φιδιού", "scaglie del serpente", "ヘビのうろこ", "뱀 비늘", "sisik ular",
+        "łuski węża", "escamas da serpente", "чешуйки змеи", "escamas de la serpiente", "ormfjäll",
+        "yılan pulları", "vảy rắn", "蛇的鳞片", "蛇的鱗片", "slangenschubben", "hadí šupiny",
+        "साँप के शल्क", "เกล็ดงู", "kígyópikkelyek", "sisik ular"],
+    "drum buttons": [
+        "drum buttons", "أزرار البرميل", "tøndeknapper", "boutons du fût", "Fassknöpfe",
+        "κουμπιά του βαρελιού", "pulsanti del fusto", "ドラム缶のボタン", "드럼통 버튼", "butang tong",
+        "przyciski beczki", "botões do barril", "кнопки бочки", "botones del bidón",
+        "fatets knappar", "varil düğmeleri", "nút trên thùng", "桶上的按钮", "桶上的按鈕",
+        "vatknoppen", "tlačítka sudu", "ड्रम के बटन", "ปุ่มบนถัง", "a hordó gombjai",
+        "tombol drum"],
+}
+assert all(len(v) == len(LANGS) and v[0] == k for k, v in NAMES.items())
+TITLES.update(NAMES)
+
+
+def clue(name, code):
+    """A clue's words in each language: the name of what it opens and its code ("lock in room
+    one: 4 3 2"), the code's spaces unbreakable, so that a line never breaks inside a code."""
+    return ["%s: %s" % (TITLES[name][k], code.replace(" ", "\u00a0")) for k in range(len(LANGS))]
+
+
 # The room arrows: "room N" in each language.
 ROOM_WORD = ("room %d", "الغرفة %d", "rum %d", "salle %d", "Raum %d", "δωμάτιο %d", "stanza %d",
               "部屋%d", "방 %d", "bilik %d", "pokój %d", "sala %d", "комната %d", "sala %d",
