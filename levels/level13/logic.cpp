@@ -123,9 +123,8 @@ int GameMc_13::freePieceSlot() {
   return 0;
 }
 
-void GameMc_13::placePiece() {
-  const int k = freePieceSlot();
-  if (k == 0) return;
+void GameMc_13::placePiece(int k) {
+  if (k < 1 || k > 3) return;
   state().save(kLeafFlags[k - 1], Value(true));
   if (auto leaf = clip(std::string("hit.") + kLeaves[k - 1])) leaf->gotoAndPlay(2);
   playsound1("ObjectFix");

@@ -23,7 +23,7 @@ class GameMc_13 : public engine::GameMcOf<Data_13> {
   // The exit door's piece slots: the number (1 to 3) of the first free slot that the dragged
   // piece overlaps (0: none), and the drop into it.
   int freePieceSlot();
-  void placePiece();
+  void placePiece(int slot);
 
   using GameMc::clip;
 };

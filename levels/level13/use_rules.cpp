@@ -48,21 +48,26 @@ const std::vector<engine::UseRule>& useRules() {
     r.push_back(trophy("zoom1", "t1", "i1_Hit", false));
     r.push_back(trophy("zoom8", "t2", "i2_Hit", false));
     r.push_back(trophy("zoom18", "t3", "i3_Hit", true));
-    // A piece into the first free slot of the exit door `hit` that it overlaps (one rule, so
-    // that one piece never fills two slots).
-    r.push_back({.item = kPiece,
-                 .label = "zoom25",
-                 .target = "hit",
-                 .when = [](engine::GameMc& mc) {
-                   auto* l = dynamic_cast<GameMc_13*>(&mc);
-                   return l && l->freePieceSlot() > 0;
-                 },
-                 .progress = false,
-                 .playFrom = {},
-                 .consume = false,
-                 .then = [](engine::GameMc& mc) {
-                   if (auto* l = dynamic_cast<GameMc_13*>(&mc)) l->placePiece();
-                 }});
+    // A piece into a free slot of the exit door `hit`: one rule for each slot, marked on the
+    // slot itself while it is free; a piece overlapping two free slots fills the first only.
+    static constexpr const char* kSlots[] = {"leaf1", "leaf2", "leaf3"};
+    static constexpr const char* kSlotFlags[] = {"i9_Hit", "i17_Hit", "i21_Hit"};
+    for (int k = 1; k <= 3; ++k)
+      r.push_back({.item = kPiece,
+                   .label = "zoom25",
+                   .target = "hit",
+                   .hitArea = kSlots[k - 1],
+                   .resultFlag = kSlotFlags[k - 1],
+                   .when = [k](engine::GameMc& mc) {
+                     auto* l = dynamic_cast<GameMc_13*>(&mc);
+                     return l && l->freePieceSlot() == k;
+                   },
+                   .progress = false,
+                   .playFrom = {},
+                   .consume = false,
+                   .then = [k](engine::GameMc& mc) {
+                     if (auto* l = dynamic_cast<GameMc_13*>(&mc)) l->placePiece(k);
+                   }});
     return r;
   }();
   return kRules;

@@ -110,10 +110,17 @@ TEST(level13_exit, three_pieces_in_any_order_open_the_door_and_end_the_level) {
   ASSERT_TRUE(h.resume("zoom25", {"piece1_taken", "piece2_taken", "piece3_taken", "task1", "task2",
                                   "task1_show", "task2_show"},
                        {9}, 3, 3));
+  // Each free slot is marked for a piece, the door around them not.
+  auto role = [&](const char* path) { return h.mc().lookup(path)->role(); };
+  ASSERT_TRUE(h.play("advance 50"));
+  for (const char* slot : {"hit.leaf1", "hit.leaf2", "hit.leaf3"}) EXPECT_EQ(role(slot), Role::Drop) << slot;
+  EXPECT_NE(role("hit"), Role::Drop);
   ASSERT_TRUE(h.play("drag-item 9 game.hit.leaf3\nadvance 800"));
   EXPECT_TRUE(h.data().iHit[21]);
   EXPECT_FALSE(h.data().iHit[9]);
   EXPECT_EQ(h.countOn(9), "2");
+  EXPECT_NE(role("hit.leaf3"), Role::Drop);  // a filled slot takes nothing more
+  EXPECT_EQ(role("hit.leaf1"), Role::Drop);
   ASSERT_TRUE(h.play("drag-item 9 game.hit.leaf1\nadvance 800\ndrag-item 9 game.hit.leaf2\nadvance 800"));
   EXPECT_TRUE(h.data().iHit[9] && h.data().iHit[17]);
   EXPECT_EQ(h.slotOf(9), 0);
