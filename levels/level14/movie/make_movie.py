@@ -189,7 +189,8 @@ S["Symbol2copy11_262"] = clip(22, 300, 260, [place("lid", "TapArea14", 60, 40, [
 TWIN_AT = {"Symbol15copy5_269": 95, "Symbol15copy_321": 280, "asaaDcopy_249": 95, "Symbol25copy_64": 95}
 for sym, view, *_, of in LOCKS:
     if view.startswith("main"):
-        at(view, "twin_" + sym, sym, TWIN_AT[sym], 205, scale=0.6, title=LOCK_NAME[of])
+        # (told apart from the room's hot spot to the same lock by what it shows)
+        at(view, "twin_" + sym, sym, TWIN_AT[sym], 205, scale=0.6, title="%s (dials)" % LOCK_NAME[of])
     else:
         at(view, "lock", sym, 190, 60, title=LOCK_NAME[of])
 for sym, view, *_ in PICKUPS:
