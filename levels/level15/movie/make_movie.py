@@ -132,17 +132,19 @@ RINGS = ["Symbol2copy21_155", "Symbol2copy31_149", "Symbol1copy19_138", "Symbol1
 # Each ring by name (its number in words: a digit in a name would read as a step of its order);
 # its order's view says it.
 RING_NAME = ["first ring", "second ring", "third ring", "fourth ring"]
+# (the name below the buttons)
 for ring, sym in enumerate(RINGS, 1):
-    S[sym] = clip(10, 140, 50,
+    S[sym] = clip(10, 140, 66,
                   [place("n%d" % k, "RingButton15_%d" % k, 4 + 44 * (k - 1), 4, [1, 1],
                          role="button", title="ring") for k in (1, 2, 3)],
-                  [text("ring", "%d" % ring, 130, 16, 12, 20, 14, [1, 10])], {"end": 10}, [1, 10])
-parts = [place("ring%d" % k, sym, 10 + 145 * ((k - 1) % 2), 10 + 60 * ((k - 1) // 2), [1, 10],
-               title=RING_NAME[k - 1])
+                  [text("ring", "%d" % ring, 130, 16, 12, 20, 14, [1, 10]),
+                   text("caption", RING_NAME[ring - 1], 0, 46, 140, 18, 12, [1, 10])],
+                  {"end": 10}, [1, 10])
+parts = [place("ring%d" % k, sym, 10 + 145 * ((k - 1) % 2), 10 + 76 * ((k - 1) // 2), [1, 10])
          for k, sym in enumerate(RINGS, 1)]
 # The assembly's clue, shown once every order was seen: the dial lock's code, after its name.
 S["Clue15_1"] = clip(1, 200, 50, None, [text("clue", "dial lock: 5 3 2 4", 0, 10, 200, 30, 20, [1, 1])])
-parts += [place("clue", "Clue15_1", 50, 140, [1, 1], mouseEnabled=False, mouseChildren=False),
+parts += [place("clue", "Clue15_1", 50, 170, [1, 1], mouseEnabled=False, mouseChildren=False),
           place("ll", "TapArea15", 100, 130, [11, 11], role="button", title="ring assembly"),
           place("mc", item(2), 120, 130, [20, 20], role="object", title="Ring")]
 S["ytj_132"] = clip(20, 300, 260, parts, None, {"end": 11, "end1": 20}, [1, 11, 20])
