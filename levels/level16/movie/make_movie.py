@@ -319,12 +319,12 @@ for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
 # The clue clips draw what they tell on their last frame: the two-button frame's order on the
 # first Clue Paper (iner2), the double lock's two codes on the Dollar once the Pearl is used
 # (iner4), the three lights' order on the second Clue Paper (iner5).
-# Each names the lock it opens.
+# Each names the lock it opens, on a line wider than the clip so that the words fit.
 for sym, code in (("Symbol152_435", words.CLUES["button frame"]),
                   ("Symbol26_462", words.CLUES["double lock"]),
                   ("Symbol80_466", words.CLUES["panel lights"])):
     n = S[sym]["frames"]
-    S[sym]["texts"] = [text("clue", code[0], 0, 190, 300, 40, 20, [n, n])]
+    S[sym]["texts"] = [text("clue", code[0], -70, 190, 440, 40, 18, [n, n])]
 
 # zoom11's six-piece lock: pieces N1..N6 whose frames show symbols 1 to 6, the Symbol behind it
 # on its open (last) frame.

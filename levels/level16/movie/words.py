@@ -261,7 +261,7 @@ TITLES.update({
 # The clues, each with the name of the lock it opens (in that language) and its code in the
 # numbers the pieces, buttons and lights carry; the double lock's says which part takes which.
 _PARTS = {
-    "double lock": [("first", "second"), ("الأول", "الثاني"), ("første", "anden"),
+    "double lock": [("first part", "second part"), ("الأول", "الثاني"), ("første", "anden"),
                     ("première", "seconde"), ("erstes", "zweites"), ("πρώτο", "δεύτερο"),
                     ("prima", "seconda"), ("一つ目", "二つ目"), ("첫째", "둘째"),
                     ("pertama", "kedua"), ("pierwsza", "druga"), ("primeira", "segunda"),
