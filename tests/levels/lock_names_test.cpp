@@ -3,7 +3,7 @@
 //  - a puzzle that no copy of it names: its own title, or a text "caption" it writes on itself,
 //  - two different puzzles (locks, the front parts of locks, sequences, boards: told apart by the
 //    flag their solving sets) with the same caption; a puzzle's copies in other views set the
-//    same flag and may share it,
+//    same flag and may share it, and a lock's front part is named by its lock,
 //  - a puzzle whose answer a text draws, and that no such text names by its caption,
 //  - a text that draws the answer of puzzles, whole or a part of it, and names none of them.
 // A text draws an answer as the answers audit reads it: its numbers and marks in a run, a code of
@@ -133,6 +133,7 @@ struct Puzzle {
   std::string flag;  // set once it is solved: what tells two puzzles apart
   std::vector<std::string> answer;
   std::string caption;  // in the language it was read in ("" when it has none)
+  std::string lock;     // the flag of the lock it is part of: a lock's front part shares its name
 };
 
 // The answer as its wheels' badges number it (a dial by its stop, other wheels by their frame
@@ -174,9 +175,10 @@ std::string captionOf(const Stage& stage, const DisplayObjectContainer& puzzle) 
 
 void puzzlesOn(const Stage& stage, const DisplayObject& o, std::vector<Puzzle>& out) {
   auto add = [&](std::string what, const std::string& flag, std::vector<std::string> answer,
-                 std::string caption) {
+                 std::string caption, const std::string& lock = "") {
     if (flag.empty() || answer.empty()) return;
-    out.push_back({std::move(what), flag, std::move(answer), std::move(caption)});
+    out.push_back({std::move(what), flag, std::move(answer), std::move(caption),
+                   lock.empty() ? flag : lock});
   };
   if (auto lock = dynamic_cast<const engine::CodeLock*>(&o)) {
     const engine::CodeLockRow& row = lock->row();
@@ -185,7 +187,7 @@ void puzzlesOn(const Stage& stage, const DisplayObject& o, std::vector<Puzzle>& 
         badges(row.code, row.stops, row.firstFace), caption);
     if (row.front)
       add("the front part of lock " + row.symbol + " in " + row.view, row.front->solvedFlag,
-          badges(row.front->code), caption);
+          badges(row.front->code), caption, row.solvedFlag);
   } else if (auto seq = dynamic_cast<const engine::SequenceLock*>(&o)) {
     const engine::SequenceRow& row = seq->row();
     add("sequence " + row.symbol + " in " + row.view, row.solvedFlag, badges(row.code),
@@ -269,8 +271,8 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
   std::map<std::string, std::map<std::string, std::string>> byCaption;  // caption -> flag -> what
   std::map<std::string, std::string> untitled;                            // flag -> what
   for (const auto& [key, p] : r.puzzles)
-    if (!p.caption.empty()) byCaption[p.caption].emplace(p.flag, p.what);
-    else untitled.emplace(p.flag, p.what);
+    if (p.caption.empty()) untitled.emplace(p.flag, p.what);
+    else if (p.lock == p.flag) byCaption[p.caption].emplace(p.flag, p.what);  // (not a front part)
   for (const auto& [key, p] : r.puzzles)
     if (!p.caption.empty()) untitled.erase(p.flag);
   for (const auto& [flag, what] : untitled) out.push_back(language + ": " + what + " has no caption");
@@ -377,8 +379,10 @@ std::string lines(const std::vector<std::string>& v) {
 // The rules on a small reading of their own: each fault named once, and nothing else.
 TEST(levels_audit, lock_names_rules_name_a_shared_caption_a_missing_one_and_an_unnamed_clue) {
   auto lock = [](std::string what, std::string flag, std::vector<std::string> answer,
-                 std::string caption) {
-    return Puzzle{std::move(what), std::move(flag), std::move(answer), std::move(caption)};
+                 std::string caption, std::string of = "") {
+    std::string part = of.empty() ? flag : std::move(of);
+    return Puzzle{std::move(what), std::move(flag), std::move(answer), std::move(caption),
+                  std::move(part)};
   };
   Reading r;
   for (Puzzle p : {lock("lock a in zoom1", "a", {"1", "4", "2", "3"}, "coffee lock"),
@@ -387,13 +391,17 @@ TEST(levels_audit, lock_names_rules_name_a_shared_caption_a_missing_one_and_an_u
                    lock("lock c in zoom3", "c", {"2", "6", "4", "9"}, "cupboard lock"),
                    lock("lock d in zoom4", "d", {"5", "5", "1"}, "cupboard lock"),
                    lock("lock e in zoom5", "e", {"7", "3"}, "TV lock"),
-                   lock("board f in zoom6", "f", {"8", "8"}, "")})
+                   lock("board f in zoom6", "f", {"8", "8"}, ""),
+                   lock("lock g in zoom7", "g", {"4", "6", "2"}, "double lock"),
+                   lock("the front part of lock g in zoom7", "g0", {"1", "6", "3"}, "double lock",
+                        "g")})
     r.puzzles.emplace(p.flag + "|" + p.what, p);
   r.texts = {{"Coffee lock: 1 4 2 3", "zoom6"},  // names one of the two it draws
              {"cupboard lock: 2 6 . .", "zoom7"},  // a part, named
              {". . 4 9", "zoom8"},               // a part, unnamed
              {"TV: 7 3", "zoom9"},               // names another thing
-             {"button 1", "zoom9"}};             // draws no answer
+             {"button 1", "zoom9"},              // draws no answer
+             {"double lock, first: 1 6 3 · second: 4 6 2", "zoom9"}};  // one lock's two parts
   std::vector<std::string> out;
   faultsOf(r, "english", out);
   EXPECT_EQ(lines(out),
@@ -504,7 +512,7 @@ TEST(levels_audit, lock_names_snapshots_of_level09s_plate_and_level13s_rooms) {
 }
 
 // The levels whose locks and clues are not named yet: their run is skipped, and says so.
-const std::set<int> kNotNamedYet = {1, 2, 4, 5, 6, 7, 8, 10, 11, 14, 15, 16};
+const std::set<int> kNotNamedYet = {1, 2, 4, 5, 6, 7};
 
 class LockNames : public ::testing::TestWithParam<int> {};
 

@@ -167,7 +167,7 @@ S["jb8u_299"] = lock_clip(3, N(1, 2, 3, 4, 7, 8, 9, 10), "Dial10_9", "detergent 
                           (12, "Detergent powder"))
 S["ghtght_366"] = lock_clip(16, N(1, 2), "Dial10_10", "lever lock", (15, "Lever"))
 # Open, the lever lock shows the code of the lever box the lever goes into.
-S["ghtght_366"]["texts"].append(text("clue", "3 4 6", 0, 150, 300, 40, 24, [16, 16]))
+S["ghtght_366"]["texts"].append(text("clue", "lever box: 3 4 6", 0, 150, 300, 40, 22, [16, 16]))
 S["Symbol1copy2_398"] = lock_clip(13, N(*range(1, 29)), "Toggle10", "toggle panel", (19, "Fuse"),
                                   body=False)
 S["Symbol22copy_467"] = lock_clip(14, N(*range(1, 7)), "Dial10_9", "ball lock", (24, "Ball"))
@@ -180,7 +180,7 @@ six = grid_of(["S%d" % k for k in range(1, 7)], "Dial10_6", [1, 2], inert=True)
 six += grid_of(N(*range(1, 7)), "Button10b", [1, 1], y0=80, title="press")
 six += [place("lock1", "LockBody10", 20, 200, [1, 2]),
         place("pt1", item(34), 230, 190, [2, 2], role="object", title="Fuse")]
-S["jvtyujcopy_540"] = clip(2, 300, 260, six, [caption("dial lock", [1, 1]), caption("open", [2, 2])])
+S["jvtyujcopy_540"] = clip(2, 300, 260, six, [caption("six-dial lock", [1, 1]), caption("open", [2, 2])])
 S["knli_272"] = lock_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"))
 S["knlicopy_57"] = twin_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"),
                              cover_taps=True)
@@ -190,32 +190,32 @@ lever_pl = grid_of(N(1, 2, 3), "Dial10_6", [26, 49])
 lever_pl += [place("lock1", "LockBody10", 20, 200, [26, 49]),
              place("f", "TapArea10", 100, 60, [1, 1], role="drop", title="lever box")]
 S["ngfhcopy_464"] = clip(49, 300, 260, lever_pl,
-                         [caption("lever box", [1, 25]), caption("code lock", [26, 26]),
+                         [caption("lever box", [1, 26]),
                           caption("opening", [27, 48]), caption("open", [49, 49]),
-                          text("clue", "1 2 1 2 1 2 1 2", 0, 120, 300, 40, 20, [49, 49])],
+                          text("clue", "button panel: 1 2 1 2 1 2 1 2", 0, 120, 300, 40, 20, [49, 49])],
                          {"end": 26, "ss": 27})
 # Its silent twin in main9: the same dials, no cover and no place for the lever.
 S["ngfh_452"] = clip(49, 190, 130, grid_of(N(1, 2, 3), "Dial10_6", [26, 49], y0=28),
-                     [caption("lever box", [1, 25], 190), caption("code lock", [26, 26], 190),
+                     [caption("lever box", [1, 26], 190),
                       caption("opening", [27, 48], 190), caption("open", [49, 49], 190),
-                      text("clue", "1 2 1 2 1 2 1 2", 0, 80, 190, 40, 20, [49, 49])],
+                      text("clue", "button panel: 1 2 1 2 1 2 1 2", 0, 80, 190, 40, 16, [49, 49])],
                      {"end": 26, "ss": 27})
 # The six-toggle lock of zoom25 (one frame; its cover hides once solved) and its silent twin.
 S["ujn8ucopy_511"] = clip(2, 300, 120, grid_of(N(*range(1, 7)), "Toggle10_3", [1, 2]) +
                           [place("lock1", "LockBody10", 20, 80, [1, 2])],
-                          [caption("toggle lock", [1, 2])])
+                          [caption("tenth room toggles", [1, 2])])
 S["ujn8u_476"] = clip(2, 260, 70, grid_of(N(*range(1, 7)), "Toggle10T", [1, 2], y0=28),
-                      [caption("toggle lock", [1, 2], 260)])
+                      [caption("tenth room toggles", [1, 2], 260)])
 # The nine toggles of the final box: their own lock clip, on the box's frame "s1", in two rows
 # above a smaller body so that all of it stays in its box (and the box in the final box's).
 S["Toggles10_9"] = clip(2, 300, 130, grid_of(N(*range(1, 10)), "Toggle10", [1, 2], per_row=5,
                                              y0=30) +
                         [place("lock2", "LockBody10", 20, 104, [1, 2], scale=0.6)],
-                        [caption("toggle lock", [1, 2])])
+                        [caption("box toggles", [1, 2])])
 # The fuse box's four dials: their own lock clip, on the box's frame 1.
 S["Dials10_4"] = clip(2, 300, 120, grid_of(N(1, 2, 3, 4), "Dial10_6", [1, 2]) +
                       [place("lock1", "LockBody10", 20, 80, [1, 2])],
-                      [caption("dial lock", [1, 2])])
+                      [caption("fuse box lock", [1, 2])])
 S["TapArea10"] = renamed(copy.deepcopy(base["TapArea4"]))
 
 
@@ -264,14 +264,16 @@ S["ghtyhcopy_538"] = prop(32, "Ball", reward=(33, "Rope with ball"))
 S["un7ti_536"] = prop(75, "Stick", {"s1": 37, "s2": 38, "s3": 45, "s4": 46}, reward=(32, "Hook"))
 S["gas_336"] = prop(227, "stove", {"s1": 36, "s2": 37},
                     extra=[place("zoom8", "Hotspot10", 200, 150, [1, 227], role="look", title="stove")])
-S["kbuik_360"] = prop(256, "board", clue="9 3 7 5")
-S["FGREFGE_459"] = prop(57, "lamp", clue="0 1 0 1 0 1 0 1 0")
-S["Symbol47copy_524"] = prop(72, "Cloth", clue="5 2 4 3")
-# The small box shows the box's 28 toggles as they stand open: seven to a row, as the lock lays
-# them out, 1 for a toggle turned.
-TOGGLES28 = "1 1 1 1 1 1 1\n0 0 0 0 0 0 1\n0 0 0 0 0 0 1\n1 1 1 1 1 1 1"
+S["kbuik_360"] = prop(256, "board", clue="butterfly lock: 9 3 7 5")
+S["FGREFGE_459"] = prop(57, "lamp", clue="box toggles: 0 1 0 1 0 1 0 1 0")
+S["Symbol47copy_524"] = prop(72, "Cloth", clue="dial lock: 5 2 4 3")
+# The small box shows the box's 28 toggles as they stand open, after the lock's name: seven to a
+# row, as the lock lays them out, the rows apart by "·", 1 for a toggle turned. (One line, so that
+# its words are put into the player's language; it runs wider than the box.)
+TOGGLES28 = "toggle lock: " + " \u00b7 ".join(
+    ["1 1 1 1 1 1 1", "0 0 0 0 0 0 1", "0 0 0 0 0 0 1", "1 1 1 1 1 1 1"])
 S["bj7yicopy_545"] = prop(39, "Box")
-S["bj7yicopy_545"]["texts"].append(text("clue", TOGGLES28, 0, 146, 300, 110, 18, [39, 39]))
+S["bj7yicopy_545"]["texts"].append(text("clue", TOGGLES28, -170, 170, 640, 40, 16, [39, 39]))
 # The fuse box of zoom17: its dials on frame 1, the lock's opening 2-10, "s1" waiting for the
 # fuse, the fuse 12-31, the clue paper on 32. Its second clip follows it in main8.
 S["bghjuy_444"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, reward=(22, "Clue"), drop_frames=[11, 11],
@@ -409,10 +411,12 @@ for view, objs in ZOOM_OBJECTS.items():
         else:
             at(view, name, sym, 520, 60)
     back_button(at, 10, view)
-CLUES = {"main1": "0 0 0 1 0 0 0 0 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
-         "main3": "0 0 0 1 0 0 0 0 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
-         "zoom1": "4 5 2 6 5 7 4 2", "main4": "3 2 2 3 3 2", "zoom8": "8 10",
-         "zoom16": "4 5 3 2"}
+# Each clue says the name of the lock it opens; the six toggles' clue in main4 names them by the
+# room they stand in.
+CLUES = {"main1": "toggle panel: 0 0 0 1 0 0 0 0 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
+         "main3": "toggle panel: 0 0 0 1 0 0 0 0 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
+         "zoom1": "detergent lock: 4 5 2 6 5 7 4 2", "main4": "tenth room toggles: 3 2 2 3 3 2",
+         "zoom8": "lever lock: 8 10", "zoom16": "plier lock: 4 5 3 2"}
 
 
 def clue_at(view, clue, x, y, w, h, size):
@@ -428,7 +432,7 @@ for view, clue in CLUES.items():
     if view.startswith("main"):
         clue_at(view, clue, 10, 250, 560, 30, 14)
     else:
-        clue_at(view, clue, 190, 140, 300, 40, 24)
+        clue_at(view, clue, 150, 140, 380, 40, 22)
 
 # The inner views opened from the strip: their object and the close button.
 INNER = {"iner1": ("cloth", "Symbol47copy_524"), "iner2": ("duster", "Symbol53_530"),
@@ -440,8 +444,8 @@ for view, obj in INNER.items():
     if obj:
         at(view, obj[0], obj[1], 190, 40)
     close_button(at, 10, view)
-clue_at("iner8", "3 4 2 1 4 3", 190, 140, 300, 40, 24)
-clue_at("iner9", "2 4 2 3 3 9", 190, 140, 300, 40, 24)
+clue_at("iner8", "six-dial lock: 3 4 2 1 4 3", 190, 140, 300, 40, 22)
+clue_at("iner9", "ball lock: 2 4 2 3 3 9", 190, 140, 300, 40, 22)
 
 # ---------------------------------------------------------------- hint art
 # Room paths: frame H (1-16) ends on the hot spot of hint-order entry H in its room; frames 17 to

@@ -59,17 +59,21 @@ S["ProgressBar11"] = progress_bar()
 
 # ---------------------------------------------------------------- the rooms
 
+# Each lock by name, told apart by what it stands by or opens: its close-up's caption, the room's
+# hot spot to it and the clue that gives its code all say it.
+LOCK_NAME = {"zoom5": "bell lock", "zoom7": "lever lock", "zoom17": "stone step lock",
+             "zoom27": "spider lock", "zoom33": "drawer lock", "zoom34": "lantern lock"}
 ROOMS = {
     "main1": [("zoom4", "wall"), ("zoom30", "corner"), ("zoom3", "shelf"), ("zoom6", "drawer"),
               ("zoom2", "picture"), ("zoom1", "box"), ("zoom19", "corner"), ("zoom5", "bells"),
               ("zoom7", "lever"), ("zoom8", "shelf"), ("zoom9", "snake")],
     "main2": [("zoom15", "wall"), ("zoom14", "window"), ("zoom13", "box"), ("zoom12", "corner"),
               ("zoom10", "drawer"), ("zoom11", "shelf"), ("zoom16", "ball sockets"),
-              ("zoom17", "code lock"), ("zoom21", "picture"), ("zoom29", "wall"), ("zoom18", "stone step")],
+              ("zoom17", LOCK_NAME["zoom17"]), ("zoom21", "picture"), ("zoom29", "wall"), ("zoom18", "stone step")],
     "main3": [("zoom20", "wall"), ("zoom24", "shelf"), ("zoom28", "box"), ("zoom31", "target"),
               ("zoom22", "window"), ("zoom25", "corner"), ("zoom23", "dog"), ("zoom26", "spider"),
-              ("zoom27", "code lock"), ("zoom32", "wheel")],
-    "main4": [("zoom33", "code lock"), ("zoom34", "code lock"), ("zoom35", "stand")],
+              ("zoom27", LOCK_NAME["zoom27"]), ("zoom32", "wheel")],
+    "main4": [("zoom33", LOCK_NAME["zoom33"]), ("zoom34", LOCK_NAME["zoom34"]), ("zoom35", "stand")],
 }
 SPOTS = grid_spots(ROOMS)
 
@@ -114,23 +118,28 @@ def oc(k, frames, x=230, y=150):
     return place("oc", item(k), x, y, frames, role="object", title=ITEMS[k])
 
 
-def four_dial(symbol, faces, frames, k):
+def clue(view, code):
+    """A clue's words: the name of the lock it opens, then its code."""
+    return "%s: %s" % (LOCK_NAME[view], code)
+
+
+def four_dial(symbol, faces, frames, k, view):
     S[symbol] = clip(frames, 300, 260,
                      dials(faces, 4, [1, frames]) + [place("lock1", "LockBody11", 20, 200, [1, frames])] +
                      ([oc(k, [frames, frames])] if k else []),
-                     [caption("4-digit lock", [1, 1]), caption("opening", [2, frames - 1]) if frames > 2 else
+                     [caption(LOCK_NAME[view], [1, 1]), caption("opening", [2, frames - 1]) if frames > 2 else
                       caption("open", [2, 2]), caption("open", [frames, frames])])
 
 
-four_dial("Symbol51lock_11", "Dial11_5", 10, 5)
-four_dial("Symbol52_434", "Dial11_5", 2, 0)
-four_dial("Symbol53_455", "Dial11_9", 10, 23)
-four_dial("cvxgg_448", "Dial11_5", 10, 21)
-four_dial("vcxvgf_458", "Dial11_5", 13, 24)
+four_dial("Symbol51lock_11", "Dial11_5", 10, 5, "zoom5")
+four_dial("Symbol52_434", "Dial11_5", 2, 0, "zoom17")
+four_dial("Symbol53_455", "Dial11_9", 10, 23, "zoom33")
+four_dial("cvxgg_448", "Dial11_5", 10, 21, "zoom27")
+four_dial("vcxvgf_458", "Dial11_5", 13, 24, "zoom34")
 # The ten dials in two rows of five.
 S["Dials11_34"] = clip(2, 300, 200, [place("N%d" % k, "Dial11_4", 8 + 56 * ((k - 1) % 5), 50 + 70 * ((k - 1) // 5),
                                            [1, 2], role="button", title="wheel") for k in range(1, 11)],
-                       [caption("code lock", [1, 2])])
+                       [caption(LOCK_NAME["zoom7"], [1, 2])])
 
 PICK = {"Symbol3_410": 2, "sddsdsds_70": 5, "Symbol9_117": 8, "Symbol18_437": 15, "Symbol12_432": 9,
         "vcxhgh_328": 33, "Symbol20_439": 16}
@@ -153,7 +162,7 @@ for i, (sym, last) in enumerate(SPIDERS.items()):
 S["cvxgfgf_517"] = clip(4, 300, 260, [place("mc", "TapArea11", 100, 60, [1, 1], role="button", title="open"),
                                       place("f", "TapArea11", 100, 60, [2, 2], role="drop", title="Lantern")],
                         [caption("shut", [1, 1]), caption("open", [2, 3]),
-                         text("clue", "4 3 2 5", 0, 120, 300, 40, 28, [4, 4])], {"a": 2, "b": 3})
+                         text("clue", clue("zoom34", "4 3 2 5"), 0, 120, 300, 40, 22, [4, 4])], {"a": 2, "b": 3})
 
 
 def use_anim(sym, last, extra=None, labels=None, cap=None):
@@ -179,13 +188,13 @@ S["xzdds_34"] = clip(130, 300, 260, [place("f", "TapArea11", 100, 60, [1, 1], ro
                                      place("dials", "Dials11_34", 0, 40, [2, 2]),
                                      place("han", "TapArea11", 100, 120, [3, 3], role="button", title="lever"),
                                      place("part", "sddsdsds_70", 200, 150, [130, 130])],
-                     [caption("lever", [1, 1]), caption("code lock", [2, 2]), caption("lever", [3, 129]),
+                     [caption("lever", [1, 1]), caption(LOCK_NAME["zoom7"], [2, 2]), caption("lever", [3, 129]),
                       caption("open", [130, 130])], {"a": 2, "b": 3, "c": 130})
 S["dcxf_522"] = clip(3, 300, 260, [place("mc", "TapArea11", 100, 60, [1, 1], role="button", title="open"),
                                    place("oc1", item(35), 120, 100, [2, 2], role="object", title="Fire Stick"),
                                    place("M", "xgdf_524", 0, 0, [3, 3])],
                      [caption("shut", [1, 1]), caption("open", [2, 3])], {"a": 2, "b": 3})
-S["xzdcdf_23"] = clip(10, 300, 100, None, [caption("clue", [1, 9]), text("clue", "3 2 5 4", 0, 40, 300, 40, 28, [10, 10])])
+S["xzdcdf_23"] = clip(10, 300, 100, None, [caption("clue", [1, 9]), text("clue", clue("zoom17", "3 2 5 4"), 0, 40, 300, 40, 22, [10, 10])])
 S["xzsds_304"] = clip(20, 300, 260, [place("main3", "Arrow11", 200, 200, [20, 20], role="go", title="door")],
                       [caption("stone step", [1, 20])])
 S["Symbol69_468"] = clip(5, 60, 60)
@@ -274,9 +283,9 @@ for i, sym in enumerate(SPIDERS):
 at("zoom19", "iner2", "Hotspot11", 600, 60, role="look", title="corner")
 at("zoom36", "stars", "Symbol69_468", 300, 100, **INERT)
 at("zoom36", "sparkle", "bnj_475", 400, 100, **INERT)
-T.append(text("clue", "5 4 3 2", 190, 300, 300, 40, 24, "zoom8"))
-T.append(text("clue", "2 9 4 5", 190, 300, 300, 40, 24, "zoom20"))
-T.append(text("clue", "3 2 4 2 2 2 1 3 4 3", 150, 300, 500, 40, 24, "zoom30"))
+T.append(text("clue", clue("zoom5", "5 4 3 2"), 190, 300, 300, 40, 22, "zoom8"))
+T.append(text("clue", clue("zoom33", "2 9 4 5"), 190, 300, 300, 40, 22, "zoom20"))
+T.append(text("clue", clue("zoom7", "3 2 4 2 2 2 1 3 4 3"), 150, 300, 500, 40, 22, "zoom30"))
 INNER = {"iner1": ("pinkAnim4", "bvgcg_493"), "iner2": ("SAnim", "cvxgfv_503"), "iner3": ("obj", "cxgf_505"),
          "iner4": ("AAnim", "vchhg_508"), "iner5": ("FAnim", "vcxgfgf_511"), "iner6": ("LAnim", "cvxgfgf_517"),
          "iner7": ("MAnim", "dcxf_522"), "iner8": ("FAnim1", "dcxgfg_526")}

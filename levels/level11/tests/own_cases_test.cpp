@@ -48,7 +48,7 @@ TEST(level11_walkthrough_double, the_corner_keeps_the_dials_code_until_they_are_
                     "advance 800\ntap game.obj.oc\nadvance 2500\nassert-saved cloth_taken1 true\n"
                     "tap game.downbtn\nadvance 100\nassert-visible game.zoom30 true\n"
                     "tap game.zoom30\nadvance 100\nassert-label game zoom30\n"
-                    "assert-text game.clue 3 2 4 2 2 2 1 3 4 3\ntap game.downbtn\nadvance 100\n"));
+                    "assert-text game.clue lever lock: 3 2 4 2 2 2 1 3 4 3\ntap game.downbtn\nadvance 100\n"));
   // The dials as the walkthrough opens them.
   ASSERT_TRUE(r.run("tap game.zoom7\nadvance 100\ndrag-item 6 game.HAnim.f\nadvance 300\n"
                     "assert-saved i6_Hit true\n"));

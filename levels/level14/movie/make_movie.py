@@ -48,16 +48,23 @@ S["ProgressBar14"] = progress_bar()
 
 # ---------------------------------------------------------------- the rooms
 
+# Each lock by name, told apart by where it stands or by its wheels (twelve faces as a clock's,
+# six as a die's): its close-up's lock, its twin in the room, the room's hot spot to it and the
+# clue that gives its code all say it. A lock whose clue lies in another room is named by its
+# room.
+LOCK_NAME = {"zoom6": "clock lock", "zoom9": "dice lock", "zoom16": "glass case lock",
+             "zoom18": "second room lock", "zoom28": "first room lock"}
+
 # Close-up buttons of each room (name, title) in the room hint order, laid out on a grid; room
 # pointers and scene hints glow on them.
 ROOMS = {
     "main1": [("zoom19", "teddy bear"), ("zoom20", "teddy bear"), ("zoom11", "cabinet"),
-              ("zoom12", "note"), ("zoom26", "basket"), ("zoom2", "cover"), ("zoom28", "code lock"),
+              ("zoom12", "note"), ("zoom26", "basket"), ("zoom2", "cover"), ("zoom28", LOCK_NAME["zoom28"]),
               ("zoom15", "picture"), ("zoom24", "shelf"), ("zoom25", "box"), ("zoom17", "screen")],
-    "main2": [("zoom21", "teddy bear"), ("zoom16", "glass case"), ("zoom18", "code lock"),
+    "main2": [("zoom21", "teddy bear"), ("zoom16", "glass case"), ("zoom18", LOCK_NAME["zoom18"]),
               ("zoom4", "battery slot"), ("zoom13", "wall"), ("zoom14", "box")],
     "main3": [("zoom22", "teddy bear"), ("zoom23", "teddy bear"), ("zoom10", "table"),
-              ("zoom3", "box"), ("zoom8", "shelf"), ("zoom9", "code lock"), ("zoom6", "code lock"),
+              ("zoom3", "box"), ("zoom8", "shelf"), ("zoom9", LOCK_NAME["zoom9"]), ("zoom6", LOCK_NAME["zoom6"]),
               ("zoom7", "rope"), ("zoom27", "cushion"), ("zoom29", "keyhole"), ("zoom30", "drawer"),
               ("zoom31", "exit door"), ("zoom1", "window")],
 }
@@ -141,20 +148,21 @@ def lockclip(wheels, faces, end, it, title, shut_title, twin=False, body_tests=F
                                     caption("open", [end, end])], {"end": end}, [1])
 
 
-# The locks and their twins: (symbol, view, wheels, faces, reward frame, item, name).
-LOCKS = [("Symbol15copy2_320", "zoom6", 4, 12, 15, 5, "Knife"),
-         ("Symbol15copy5_269", "main3", 4, 12, 15, 5, "Knife"),
-         ("Symbol15copy3_272", "zoom9", 4, 6, 20, 6, "Bottle"),
-         ("Symbol15copy_321", "main3", 4, 6, 20, 6, "Bottle"),
-         ("Symbol21copy2_246", "zoom16", 8, 7, 20, 12, "Glass"),
-         ("asaaDcopy2_328", "zoom18", 4, 8, 19, 13, "Key"),
-         ("asaaDcopy_249", "main2", 4, 8, 19, 13, "Key"),
-         ("Symbol25copy3_336", "zoom28", 4, 6, 20, 26, "Key"),
-         ("Symbol25copy_64", "main1", 4, 6, 20, 26, "Key")]
+# The locks and their twins: (symbol, view, wheels, faces, reward frame, item, name, the close-up
+# of the lock).
+LOCKS = [("Symbol15copy2_320", "zoom6", 4, 12, 15, 5, "Knife", "zoom6"),
+         ("Symbol15copy5_269", "main3", 4, 12, 15, 5, "Knife", "zoom6"),
+         ("Symbol15copy3_272", "zoom9", 4, 6, 20, 6, "Bottle", "zoom9"),
+         ("Symbol15copy_321", "main3", 4, 6, 20, 6, "Bottle", "zoom9"),
+         ("Symbol21copy2_246", "zoom16", 8, 7, 20, 12, "Glass", "zoom16"),
+         ("asaaDcopy2_328", "zoom18", 4, 8, 19, 13, "Key", "zoom18"),
+         ("asaaDcopy_249", "main2", 4, 8, 19, 13, "Key", "zoom18"),
+         ("Symbol25copy3_336", "zoom28", 4, 6, 20, 26, "Key", "zoom28"),
+         ("Symbol25copy_64", "main1", 4, 6, 20, 26, "Key", "zoom28")]
 # The clips that test the code when their hasp is tapped (the others test it at every turn).
 BODY_TESTS = {"Symbol15copy5_269", "Symbol15copy3_272", "asaaDcopy_249", "Symbol25copy_64"}
-for sym, view, wheels, faces, end, it, title in LOCKS:
-    S[sym] = lockclip(wheels, faces, end, it, title, "code lock", twin=view.startswith("main"),
+for sym, view, wheels, faces, end, it, title, of in LOCKS:
+    S[sym] = lockclip(wheels, faces, end, it, title, LOCK_NAME[of], twin=view.startswith("main"),
                       body_tests=sym in BODY_TESTS)
 
 # The pick-ups: (symbol, view, item, name).
@@ -179,11 +187,12 @@ S["Symbol2copy11_262"] = clip(22, 300, 260, [place("lid", "TapArea14", 60, 40, [
 
 # The objects in their views; a lock's twin stands small in its room.
 TWIN_AT = {"Symbol15copy5_269": 95, "Symbol15copy_321": 280, "asaaDcopy_249": 95, "Symbol25copy_64": 95}
-for sym, view, *_ in LOCKS:
+for sym, view, *_, of in LOCKS:
     if view.startswith("main"):
-        at(view, "twin_" + sym, sym, TWIN_AT[sym], 205, scale=0.6)
+        # (told apart from the room's hot spot to the same lock by what it shows)
+        at(view, "twin_" + sym, sym, TWIN_AT[sym], 205, scale=0.6, title="%s (dials)" % LOCK_NAME[of])
     else:
-        at(view, "lock", sym, 190, 60)
+        at(view, "lock", sym, 190, 60, title=LOCK_NAME[of])
 for sym, view, *_ in PICKUPS:
     at(view, "pick", sym, 370, 180)
 # The use targets `A` of the views: (view, symbol, frames, title, children (name, symbol, frames)).
@@ -220,18 +229,24 @@ for view, sym, frames, title, kids in TARGETS:
     S[sym] = clip(frames, 300, 260, pl, [caption(title, [1, frames])], labels, [1])
 
 # The rope cut (zoom7), and the shelf it lets down in zoom8, and the glass on the picture
-# (zoom17) show the codes of the locks they open the way to: zoom9's and zoom18's.
-for sym, code in (("Symbol13copy2_267", "3 4 1 2"), ("Symbol6copy21_327", "4 8 6 3")):
+# (zoom17) show the codes of the locks they open the way to: zoom9's and zoom18's, each after the
+# lock's name.
+def clue(view, code):
+    return "%s: %s" % (LOCK_NAME[view], code)
+
+
+for sym, code in (("Symbol13copy2_267", clue("zoom9", "3 4 1 2")),
+                  ("Symbol6copy21_327", clue("zoom18", "4 8 6 3"))):
     last = S[sym]["frames"]
-    S[sym]["texts"].append(text("clue", code, 0, 200, 300, 40, 24, [last, last]))
+    S[sym]["texts"].append(text("clue", code, 0, 200, 300, 40, 20, [last, last]))
 at("zoom2", "A", "Symbol14copy3_59", 190, 60)
 at("zoom3", "A", "Symbol2copy11_262", 190, 60)
 # The clue views: zoom3 writes zoom6's code, the opened Book (iner4) zoom16's, the Mobile
 # (iner5) zoom28's, and the shut key box of zoom25 the order of the shelf's pieces that opens
 # it, slot by slot as the pieces are numbered, the empty slot as its ring.
-T.append(text("clue", "6 7 5 12", 190, 330, 300, 36, 24, "zoom3"))
-T.append(text("clue", "2 5 3 6 7 1 2 4", 190, 140, 300, 40, 24, "iner4"))
-T.append(text("clue", "1 4 2 3", 200, 140, 320, 40, 24, "iner5"))
+T.append(text("clue", clue("zoom6", "6 7 5 12"), 190, 330, 300, 36, 20, "zoom3"))
+T.append(text("clue", clue("zoom16", "2 5 3 6 7 1 2 4"), 150, 140, 380, 40, 20, "iner4"))
+T.append(text("clue", clue("zoom28", "1 4 2 3"), 200, 140, 320, 40, 20, "iner5"))
 T.append(text("clue", "shelf: 3 2 4 1 ○", 190, 200, 300, 40, 24, "zoom25"))
 for view, sym, _frames, title, _kids in TARGETS:
     at(view, "A", sym, 190, 60, role="drop", title=title)
@@ -266,7 +281,7 @@ for sym, more in (("asaaDcopy5_54", [place("zoom25", "TapArea14", 200, 0, [20, 2
 at("zoom25", "A", "asaaDcopy2_20", 190, 60)
 # What the cut rope let down in zoom8: at rest on frame 1, falling 2 to 29, down on 30.
 S["Symbol11_264"] = clip(30, 300, 260, None, [caption("shelf", [1, 29]), caption("open", [30, 30]),
-                                              text("clue", "3 4 1 2", 0, 150, 300, 40, 24, [30, 30])], None, [1])
+                                              text("clue", clue("zoom9", "3 4 1 2"), 0, 150, 300, 40, 20, [30, 30])], None, [1])
 at("zoom8", "A", "Symbol11_264", 190, 60, **INERT)
 # The paper of iner1: rolled on frame 1 (a tap unrolls it), unrolled on "end" (18).
 S["Symbol27copy_351"] = clip(18, 300, 260, [place("roll", "TapArea14", 100, 80, [1, 1], role="button", title="note")],

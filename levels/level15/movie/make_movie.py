@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    INTERFACE_SOUNDS, back_button, clip, close_button, grid_spots, hint_cards, hint_marks,
+    INTERFACE_SOUNDS, back_button, caption, clip, close_button, grid_spots, hint_cards, hint_marks,
     hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start,
     logic_rows, numbered, picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows,
     text, write_movie)
@@ -129,16 +129,22 @@ for sym, _view, last in COVERED:
 for k in (1, 2, 3):
     S["RingButton15_%d" % k] = clip(1, 40, 40, None, [text("no", str(k), 0, 8, 40, 24, 18, [1, 1])])
 RINGS = ["Symbol2copy21_155", "Symbol2copy31_149", "Symbol1copy19_138", "Symbol1copy32_148"]
+# Each ring by name (its number in words: a digit in a name would read as a step of its order);
+# its order's view says it.
+RING_NAME = ["first ring", "second ring", "third ring", "fourth ring"]
+# (the name below the buttons)
 for ring, sym in enumerate(RINGS, 1):
-    S[sym] = clip(10, 140, 50,
+    S[sym] = clip(10, 140, 66,
                   [place("n%d" % k, "RingButton15_%d" % k, 4 + 44 * (k - 1), 4, [1, 1],
                          role="button", title="ring") for k in (1, 2, 3)],
-                  [text("ring", "%d" % ring, 130, 16, 12, 20, 14, [1, 10])], {"end": 10}, [1, 10])
-parts = [place("ring%d" % k, sym, 10 + 145 * ((k - 1) % 2), 10 + 60 * ((k - 1) // 2), [1, 10])
+                  [text("ring", "%d" % ring, 130, 16, 12, 20, 14, [1, 10]),
+                   text("caption", RING_NAME[ring - 1], 0, 46, 140, 18, 12, [1, 10])],
+                  {"end": 10}, [1, 10])
+parts = [place("ring%d" % k, sym, 10 + 145 * ((k - 1) % 2), 10 + 76 * ((k - 1) // 2), [1, 10])
          for k, sym in enumerate(RINGS, 1)]
-# The assembly's clue, shown once every order was seen: the dial lock's code.
-S["Clue15_1"] = clip(1, 100, 50, None, [text("clue", "5 3 2 4", 0, 10, 100, 30, 22, [1, 1])])
-parts += [place("clue", "Clue15_1", 100, 140, [1, 1], mouseEnabled=False, mouseChildren=False),
+# The assembly's clue, shown once every order was seen: the dial lock's code, after its name.
+S["Clue15_1"] = clip(1, 200, 50, None, [text("clue", "dial lock: 5 3 2 4", 0, 10, 200, 30, 20, [1, 1])])
+parts += [place("clue", "Clue15_1", 50, 170, [1, 1], mouseEnabled=False, mouseChildren=False),
           place("ll", "TapArea15", 100, 130, [11, 11], role="button", title="ring assembly"),
           place("mc", item(2), 120, 130, [20, 20], role="object", title="Ring")]
 S["ytj_132"] = clip(20, 300, 260, parts, None, {"end": 11, "end1": 20}, [1, 11, 20])
@@ -162,7 +168,8 @@ for row, n in enumerate([1, 4, 5, 4, 5, 4, 1]):
         k += 1
         tiles.append(place("i%d" % k, "Tile15_%d" % k, 150 - 28 * n + 56 * j, 6 + 36 * row, [1, 1],
                            role="button", title=str(k)))
-S["uytj_178"] = clip(1, 300, 260, tiles)
+# (its name in its top corner, beside the single tile of the first row)
+S["uytj_178"] = clip(1, 300, 260, tiles, [text("caption", "tile board", 0, 6, 110, 22, 14, [1, 1])])
 
 # The dial lock of zoom1: dials n1-n4 (six faces, one a frame), the lock `lock1` (1 shut, 2 open)
 # and the inner ring `mc` on its last frame.
@@ -176,7 +183,7 @@ S["GHFG_452"] = clip(10, 300, 260,
                       for k in range(1, 5)] +
                      [place("lock1", "DialLock15", 226, 40, [1, 10], role="button", title="dial lock"),
                       place("mc", item(1), 120, 150, [10, 10], role="object", title="Ring")],
-                     None, {"end": 10}, [1, 10])
+                     [caption("dial lock", [1, 10])], {"end": 10}, [1, 10])
 
 # The ring holder of zoom7 (`ranim`): four dials that take no taps and the ring places `r1`
 # (the rings on i1 and i2, both in from frame 2, opening from 3, the lever `mc` on 12).
@@ -208,12 +215,12 @@ hot_spots(at, 15, ROOMS, SPOTS)
 for room in ("main2", "main3", "main4"):
     back_button(at, 15, room)
 
-# The four ring orders of zoom2-zoom5: the ring's number, then its buttons in their order.
+# The four ring orders of zoom2-zoom5: the ring's name, then its buttons in their order.
 for view, ring, order in (("zoom2", 1, "1 2 3"), ("zoom3", 2, "3 2 1"), ("zoom4", 3, "3 1 2"),
                           ("zoom5", 4, "2 3 1")):
     T.append(text("caption", "ring order", 190, 20, 300, 24, 16, view))
-    T.append(text("clue", "%d:  %s" % (ring, order.replace(" ", " \u2192 ")), 190, 120, 300, 50, 36,
-                  view))
+    T.append(text("clue", "%s: %s" % (RING_NAME[ring - 1], order.replace(" ", " \u2192 ")), 190, 120,
+                  300, 50, 30, view))
 
 # The two tile boards' plates: where each mark must stand, by the tiles' numbers.
 T.append(text("clue", "\u25b2 1 \u00b7 \u25c6 10 \u00b7 \u25a0 15 \u00b7 \u25cf 24", 190, 304, 300, 28, 18,
@@ -350,7 +357,8 @@ S["LoadBar15"] = clip(101, 200, 20, None, [text("pos", "%d" % (f - 1), 0, 0, 200
 for k in range(1, 11):
     S["PanelBtn15_%d" % k] = clip(1, 40, 40, None, [text("no", str(k), 0, 8, 40, 24, 18, [1, 1])])
 S["Clue15_2"] = clip(1, 290, 40, None,
-                     [text("clue", " \u2192 ".join(str(k) for k in range(1, 11)), 0, 8, 290, 24, 14, [1, 1])])
+                     [text("clue", "button panel: " + " \u2192 ".join(str(k) for k in range(1, 11)), 0, 8, 290,
+                           24, 14, [1, 1])])
 ten = [place("n%d" % k, "PanelBtn15_%d" % k, 10 + 56 * ((k - 1) % 5), 60 + 60 * ((k - 1) // 5),
              [1, 1], role="button", title="button") for k in range(1, 11)]
 ten += [place("clue", "Clue15_2", 5, 200, [1, 10], mouseEnabled=False, mouseChildren=False),
@@ -375,7 +383,7 @@ at("iner1", "sanim", "yuhu_511", 190, 60)
 at("zoom17", "sanim", "uyklm_471", 190, 60)
 at("zoom20", "sanim", "iyk_387", 190, 60)
 at("zoom21", "manim", "_7yiyt6_475", 190, 60)
-at("zoom22", "panel", "tyuuy_488", 190, 60)
+at("zoom22", "panel", "tyuuy_488", 190, 60, title="button panel")
 at("zoom24", "lanim", "_87copy_357", 250, 100)
 at("main2", "gjh_498", "gjh_498", 500, 250)
 at("main2", "gjhcopy_349", "gjhcopy_349", 640, 250)

@@ -46,16 +46,23 @@ LABELS.update(numbered("iner", 5, 81))
 LABELS.update({"iner6": 90, "finalAnimation": 91, "cong": 94})
 PLAY = [20, 90]
 
+# Each lock and sequence by name, told apart by what it is or where it stands: its close-up's clip,
+# the hot spots to it and the clue that gives its code all say it. The double lock's two clips
+# (zoom23 and zoom44) are one lock; its clue says which part each code is for.
+LOCK_NAME = {"zoom11": "symbol lock", "zoom28": "symbol lock", "zoom23": "double lock",
+             "zoom44": "double lock", "zoom19": "button frame", "zoom22": "button frame",
+             "zoom55": "panel lights", "zoom33": "statue lights"}
+
 # Each room's close-up buttons in hint order (name, title), then its other buttons.
 ROOMS = {
     "main1": [("zoom58", "corner"), ("zoom59", "shelf"), ("zoom5", "wall"), ("zoom4", "window"),
               ("zoom2", "basket"), ("zoom3", "pillar"), ("zoom60", "statue"), ("zoom1", "door")],
     "zoom7": [("zoom9", "pot"), ("zoom12", "shelf"), ("zoom13", "chest"), ("zoom8", "corner"),
-              ("zoom10", "picture"), ("zoom11", "code lock"), ("zoom14", "niche"),
+              ("zoom10", "picture"), ("zoom11", LOCK_NAME["zoom11"]), ("zoom14", "niche"),
               ("zoom16", "statue")],
     "zoom18": [("zoom25", "basket"), ("zoom26", "nest"), ("zoom27", "floor"),
                ("zoom19", "door frame"), ("zoom20", "wall"), ("zoom21", "altar"),
-               ("zoom23", "code lock")],
+               ("zoom23", LOCK_NAME["zoom23"])],
     "zoom29": [("zoom32", "shelf"), ("zoom37", "floor"), ("zoom40", "pot"), ("zoom35", "drawer"),
                ("zoom42", "corner"), ("zoom41", "cabinet"), ("zoom36", "box"),
                ("zoom34", "table"), ("zoom31", "panel"), ("zoom38", "lever"),
@@ -67,7 +74,7 @@ ROOMS = {
 }
 # Buttons that open a room or a view from another view: (view, name, title).
 ENTRANCES = [("main1", "zoom7", "passage"), ("main1", "zoom28", "floor"),
-             ("main1", "zoom44", "code lock"),
+             ("main1", "zoom44", LOCK_NAME["zoom44"]),
              ("zoom58", "zoom47", "window"), ("zoom59", "zoom6", "drawer"),
              ("zoom59", "zoom17", "box"), ("zoom18", "zoom22", "window"),
              ("zoom29", "bzoom30", "picture"),
@@ -312,10 +319,12 @@ for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
 # The clue clips draw what they tell on their last frame: the two-button frame's order on the
 # first Clue Paper (iner2), the double lock's two codes on the Dollar once the Pearl is used
 # (iner4), the three lights' order on the second Clue Paper (iner5).
-for sym, code in (("Symbol152_435", "1 2 1 2 1 1 1"), ("Symbol26_462", "1 6 3 \u00b7 4 6 2"),
-                  ("Symbol80_466", "1 2 3")):
+# Each names the lock it opens, on a line wider than the clip so that the words fit.
+for sym, code in (("Symbol152_435", words.CLUES["button frame"]),
+                  ("Symbol26_462", words.CLUES["double lock"]),
+                  ("Symbol80_466", words.CLUES["panel lights"])):
     n = S[sym]["frames"]
-    S[sym]["texts"] = [text("clue", code, 0, 190, 300, 40, 28, [n, n])]
+    S[sym]["texts"] = [text("clue", code[0], -70, 190, 440, 40, 18, [n, n])]
 
 # zoom11's six-piece lock: pieces N1..N6 whose frames show symbols 1 to 6, the Symbol behind it
 # on its open (last) frame.
@@ -403,9 +412,9 @@ for view, name, title in ENTRANCES:
        title=title)
 
 # zoom33's machine writes the order its seven lights are lit in above them.
-T.append(text("clue", " \u2192 ".join(str(k) for k in range(1, 8)), 190, 30, 440, 26, 18, "zoom33"))
+T.append(text("clue", words.CLUES["statue lights"][0], 190, 30, 440, 26, 18, "zoom33"))
 # zoom10's picture draws the six-piece lock's code, in the numbers its pieces show.
-T.append(text("clue", "2 1 3 3 3 4", 190, 120, 300, 50, 36, "zoom10"))
+T.append(text("clue", words.CLUES["symbol lock"][0], 190, 120, 300, 50, 28, "zoom10"))
 
 # Every view but main1 has its down button; the inner views their close button.
 for label, f in LABELS.items():
@@ -436,13 +445,13 @@ for i, (sym, view, _k) in enumerate(PICKUPS):
 for sym, view, _n, _t, _k in REVEALS:
     at(view, "R", sym, 480, 40)
 for sym, view, name, _n, _k, _l, _s, (x, y), _wh in ANIMS:
-    at(view, name, sym, x, y)
+    at(view, name, sym, x, y, **({"title": LOCK_NAME[view]} if sym == "Symbol61copy2_337" else {}))
 # zoom43's fallen Box lies over the altar, where zoom39's lay in its fall (the same hand of the
 # hints shows both).
 at("zoom43", "oc", "Symbol43box_16", 310, 160)
 for sym, view, *_rest in LOCKS + SEQUENCES:
-    at(view, "lock", sym, 190, 60)
-at("zoom44", "lock", "Symbol34copy2_263", 190, 60)
+    at(view, "lock", sym, 190, 60, title=LOCK_NAME[view])
+at("zoom44", "lock", "Symbol34copy2_263", 190, 60, title=LOCK_NAME["zoom44"])
 sounds(S, ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever", "moon",
           "bone", "fire", "chain", "light", "leaves", "dooropen_16", "Rezado"])
 
@@ -456,4 +465,4 @@ write_movie(OUT, 16, S)
 write_texts(OUT, [(k, words.NAMES[ITEMS[k]]) for k in range(1, len(ITEMS))],
             [words.TITLES.get(n) or words.NAMES[n]
              for n in [t for t in words.TITLES if t != "Nothing to find there."] + list(words.NAMES)]
-            + list(words.CARDS.values()))
+            + list(words.CARDS.values()) + list(words.CLUES.values()))

@@ -227,3 +227,59 @@ for n, t in TITLES.items():
     assert len(t) == 25, n
 for t in TASKS:
     assert len(t) == 25
+
+# The names of the locks and sequences (make_movie.py's LOCK_NAME).
+TITLES.update({
+    "symbol lock": ["symbol lock", "قفل الرموز", "symbollås", "serrure à symboles", "Symbolschloss",
+                    "κλειδαριά συμβόλων", "serratura a simboli", "シンボルの錠", "상징 자물쇠",
+                    "kunci simbol", "zamek z symbolami", "fechadura de símbolos",
+                    "замок с символами", "cerradura de símbolos", "symbollås", "sembol kilidi",
+                    "khóa biểu tượng", "符号锁", "符號鎖", "symboolslot", "symbolový zámek",
+                    "प्रतीक ताला", "กุญแจสัญลักษณ์", "szimbólumzár", "kunci simbol"],
+    "double lock": ["double lock", "القفل المزدوج", "dobbeltlås", "double serrure", "Doppelschloss",
+                    "διπλή κλειδαριά", "doppia serratura", "二重錠", "이중 자물쇠", "kunci berganda",
+                    "podwójny zamek", "fechadura dupla", "двойной замок", "cerradura doble",
+                    "dubbellås", "çift kilit", "khóa kép", "双重锁", "雙重鎖", "dubbel slot",
+                    "dvojitý zámek", "दोहरा ताला", "กุญแจคู่", "dupla zár", "kunci ganda"],
+    "button frame": ["button frame", "إطار الزرين", "knapramme", "cadre à boutons", "Knopfrahmen",
+                     "πλαίσιο με κουμπιά", "cornice a pulsanti", "ボタンの枠", "버튼 틀",
+                     "bingkai butang", "ramka z przyciskami", "moldura de botões",
+                     "рамка с кнопками", "marco de botones", "knappram", "düğmeli çerçeve",
+                     "khung nút", "按钮框", "按鈕框", "knoppenlijst", "rámeček s tlačítky",
+                     "बटन वाला फ़्रेम", "กรอบปุ่ม", "gombos keret", "bingkai tombol"],
+    "panel lights": ["panel lights", "أضواء اللوحة", "panellys", "lumières du panneau",
+                     "Tafellichter", "φώτα του πίνακα", "luci del pannello", "パネルのライト",
+                     "판의 불빛", "lampu panel", "światła panelu", "luzes do painel",
+                     "огоньки панели", "luces del panel", "panellampor", "pano ışıkları",
+                     "đèn tấm bảng", "面板灯", "面板燈", "paneellampjes", "světla panelu",
+                     "पट्ट की बत्तियाँ", "ไฟแผง", "táblalámpák", "lampu panel"],
+    "statue lights": ["statue lights", "أضواء التمثال", "statuens lys", "lumières de la statue",
+                      "Statuenlichter", "φώτα του αγάλματος", "luci della statua", "像のライト",
+                      "조각상의 불빛", "lampu patung", "światła posągu", "luzes da estátua",
+                      "огоньки статуи", "luces de la estatua", "statyns lampor",
+                      "heykel ışıkları", "đèn bức tượng", "雕像灯", "雕像燈", "standbeeldlampjes",
+                      "světla sochy", "मूर्ति की बत्तियाँ", "ไฟรูปปั้น", "szoborlámpák",
+                      "lampu patung"],
+})
+
+# The clues, each with the name of the lock it opens (in that language) and its code in the
+# numbers the pieces, buttons and lights carry; the double lock's says which part takes which.
+_PARTS = {
+    "double lock": [("first part", "second part"), ("الأول", "الثاني"), ("første", "anden"),
+                    ("première", "seconde"), ("erstes", "zweites"), ("πρώτο", "δεύτερο"),
+                    ("prima", "seconda"), ("一つ目", "二つ目"), ("첫째", "둘째"),
+                    ("pertama", "kedua"), ("pierwsza", "druga"), ("primeira", "segunda"),
+                    ("первая часть", "вторая"), ("primera", "segunda"), ("första", "andra"),
+                    ("birinci", "ikinci"), ("phần đầu", "phần sau"), ("第一部分", "第二部分"),
+                    ("第一部分", "第二部分"), ("eerste", "tweede"), ("první", "druhá"),
+                    ("पहला", "दूसरा"), ("ส่วนแรก", "ส่วนที่สอง"), ("első", "második"),
+                    ("pertama", "kedua")],
+}
+_CODES = {"symbol lock": "2 1 3 3 3 4", "button frame": "1 2 1 2 1 1 1", "panel lights": "1 2 3",
+          "statue lights": " \u2192 ".join(str(k) for k in range(1, 8))}
+CLUES = {name: ["%s: %s" % (TITLES[name][i], code) for i in range(25)]
+         for name, code in _CODES.items()}
+CLUES["double lock"] = ["%s, %s: 1 6 3 \u00b7 %s: 4 6 2" % (TITLES["double lock"][i], a, b)
+                        for i, (a, b) in enumerate(_PARTS["double lock"])]
+for t in CLUES.values():
+    assert len(t) == 25
