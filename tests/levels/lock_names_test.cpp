@@ -504,7 +504,7 @@ TEST(levels_audit, lock_names_snapshots_of_level09s_plate_and_level13s_rooms) {
 }
 
 // The levels whose locks and clues are not named yet: their run is skipped, and says so.
-const std::set<int> kNotNamedYet = {6, 8, 10, 11, 14, 15, 16, 19, 20, 21, 253, 254, 256};
+const std::set<int> kNotNamedYet = {8, 10, 11, 14, 15, 16, 19, 20, 21, 253, 254, 256};
 
 class LockNames : public ::testing::TestWithParam<int> {};
 
