@@ -29,7 +29,9 @@ void Keypad::init() {
       gotoAndStop("end");
       return;
     }
+    // (drawn as a button while its cover opens on a tap)
     setButtonMode(true);
+    setRole(Role::Button);
     addEventListener(ev::Click, this, &Keypad::ll);
   });
   addFrameScript(2, [this] { inputOff(); });
@@ -54,6 +56,7 @@ void Keypad::ll(Event&) {
   sound("Slide");
   removeEventListener(ev::Click, this, &Keypad::ll);
   setButtonMode(false);
+  setRole(Role::None);
   gotoAndPlay(2);
 }
 
@@ -167,7 +170,9 @@ void BatteryBox::init() {
       gotoAndStop("end");
       return;
     }
+    // (drawn as a button while its cover opens on a tap)
     setButtonMode(true);
+    setRole(Role::Button);
     addEventListener(ev::Click, this, &BatteryBox::ll);
   });
   addFrameScript(2, [this] { inputOff(); });
@@ -192,6 +197,7 @@ void BatteryBox::ll(Event&) {
   save("puzzlesolved2");
   removeEventListener(ev::Click, this, &BatteryBox::ll);
   setButtonMode(false);
+  setRole(Role::None);
   gotoAndPlay(2);
 }
 
