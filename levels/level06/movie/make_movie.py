@@ -71,8 +71,9 @@ for k, t in enumerate(TASKS, 1):
     S["Task6_%d" % k]["texts"] = [dict(proto, text=t[f - 1], frames=[f, f]) for f in range(1, 26)]
 # The bar shows pcount + 1 out of 100.
 S["ProgressBar6"] = progress_bar()
-# Hint cards: the locks' and sequences' codes.
-CARDS = {1: "4 10 3 6", 2: "1 3 7 9 8", 3: "5 7 2", 4: "2 5 8 11 9 7", 5: "1 7 3 5"}
+# Hint cards: the locks' and sequences' codes, each after the name of what it opens.
+CARDS = {1: "wardrobe lock: 4 10 3 6", 2: "hatch lock: 1 3 7 9 8", 3: "chest lock: 5 7 2",
+         4: "coin machine: 2 5 8 11 9 7", 5: "button panel: 1 7 3 5"}
 cards = S["HintCards6"]
 cards["texts"] = [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in CARDS.items()]
 
@@ -135,7 +136,7 @@ S["Symbol13copy11_376"] = clip(25, 300, 260, [place("mc", "TapArea6", 100, 60, [
 S["Symbol7copy4_260"] = clip(10, 300, 260, [place("mc", "TapArea6", 100, 60, [1, 1], role="button", title="picture")],
                              [caption("picture", [1, 10]), clue("button panel: 1 7 3 5", [10, 10])])
 S["Symbol60copy_449"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue("hatch lock: .  .  .  9  .", [10, 10])])
-S["Symbol66_454"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue("2 5 8 11 9 7", [10, 10])])
+S["Symbol66_454"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue("coin machine: 2 5 8 11 9 7", [10, 10])])
 # The lamp: the bulb fitted (1-14), its switch (14), lit (34) with a digit of lock 2.
 S["Timeline_274"] = clip(34, 300, 260, [drop([1, 1], "lamp"), place("sw", "TapArea6", 200, 150, [14, 14], scale=0.5, role="button", title="switch")],
                          [caption("lamp", [1, 34]), clue("hatch lock: .  3  .  .  .", [34, 34])], {"a": 14, "a1": 15})
