@@ -511,15 +511,10 @@ TEST(levels_audit, lock_names_snapshots_of_level09s_plate_and_level13s_rooms) {
   }
 }
 
-// The levels whose locks and clues are not named yet: their run is skipped, and says so.
-const std::set<int> kNotNamedYet = {1, 2, 4, 5, 6, 7};
-
 class LockNames : public ::testing::TestWithParam<int> {};
 
 TEST_P(LockNames, every_clue_names_its_lock_and_no_two_locks_share_a_caption) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "the audit plays in the whole shell";
-  if (kNotNamedYet.count(GetParam()))
-    GTEST_SKIP() << "level " << GetParam() << ": its locks and clues are not named yet";
   Walkthrough w(GetParam(), HostKind::Shell);
   EXPECT_EQ(lines(lockNameFaults(w)), "");
 }

@@ -33,9 +33,10 @@ item = functools.partial(picture, 6)
 
 
 # A clue's words across the foot of its close-up. The five views that each show a digit of
-# lock 2 write it in its place and a dot in each other place (".  3  .  .  ."), spaced wide.
+# the hatch lock write it in its place and a dot in each other place ("hatch lock: .  3  .  .  ."),
+# spaced wide. Each clue names the lock it opens.
 def clue(t, frames):
-    return text("clue", t, 10, 200, 280, 40, 22, frames)
+    return text("clue", t, 10, 200, 280, 40, 18, frames)
 
 # The slot clip: 31 items and the empty frame 32; the stones' and candles' count.
 slot_counts(S["containermc_6"], 6, (4, 17), 32, [29, 32], glow=False)
@@ -70,8 +71,9 @@ for k, t in enumerate(TASKS, 1):
     S["Task6_%d" % k]["texts"] = [dict(proto, text=t[f - 1], frames=[f, f]) for f in range(1, 26)]
 # The bar shows pcount + 1 out of 100.
 S["ProgressBar6"] = progress_bar()
-# Hint cards: the locks' and sequences' codes.
-CARDS = {1: "4 10 3 6", 2: "1 3 7 9 8", 3: "5 7 2", 4: "2 5 8 11 9 7", 5: "1 7 3 5"}
+# Hint cards: the locks' and sequences' codes, each after the name of what it opens.
+CARDS = {1: "wardrobe lock: 4 10 3 6", 2: "hatch lock: 1 3 7 9 8", 3: "chest lock: 5 7 2",
+         4: "coin machine: 2 5 8 11 9 7", 5: "button panel: 1 7 3 5"}
 cards = S["HintCards6"]
 cards["texts"] = [text("card", c, 10, 60, 380, 120, 18, [k, k]) for k, c in CARDS.items()]
 
@@ -83,11 +85,11 @@ ROOMS = {
               ("zoom10", "fire"), ("zoom60", "wood"), ("zoom11", "stone holder"), ("zoom13", "rock"),
               ("zoom14", "door")],
     "main2": [("zoom22", "Key"), ("zoom19", "Gloves"), ("zoom20", "lamp"), ("zoom15", "picture"),
-              ("zoom16", "code lock"), ("zoom24", "clue")],
-    "main3": [("zoom23", "box"), ("zoom17", "picture"), ("zoom18", "button"), ("zoom21", "lamp"),
-              ("zoom25", "code lock")],
+              ("zoom16", "wardrobe lock"), ("zoom24", "clue")],
+    "main3": [("zoom23", "box"), ("zoom17", "picture"), ("zoom18", "button panel"), ("zoom21", "lamp"),
+              ("zoom25", "hatch lock")],
     "main4": [("zoom26", "Candle"), ("zoom27", "Candle"), ("zoom28", "Candle"), ("zoom29", "Candle"),
-              ("zoom30", "candle holder"), ("zoom31", "code lock"), ("zoom32", "Clay"), ("zoom33", "Key"),
+              ("zoom30", "candle holder"), ("zoom31", "chest lock"), ("zoom32", "Clay"), ("zoom33", "Key"),
               ("zoom34", "box"), ("zoom35", "Pan"), ("zoom36", "Lighter"), ("zoom37", "stove"),
               ("zoom38", "Clue paper"), ("zoom39", "coin machine")],
 }
@@ -130,23 +132,23 @@ for sym, k in PICTURES.items():
 
 # Reveals.
 S["Symbol13copy11_376"] = clip(25, 300, 260, [place("mc", "TapArea6", 100, 60, [1, 1], role="button", title="picture")],
-                               [caption("picture", [1, 25]), clue("4 10 3 6", [25, 25])])
+                               [caption("picture", [1, 25]), clue("wardrobe lock: 4 10 3 6", [25, 25])])
 S["Symbol7copy4_260"] = clip(10, 300, 260, [place("mc", "TapArea6", 100, 60, [1, 1], role="button", title="picture")],
-                             [caption("picture", [1, 10]), clue("1 7 3 5", [10, 10])])
-S["Symbol60copy_449"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue(".  .  .  9  .", [10, 10])])
-S["Symbol66_454"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue("2 5 8 11 9 7", [10, 10])])
+                             [caption("picture", [1, 10]), clue("button panel: 1 7 3 5", [10, 10])])
+S["Symbol60copy_449"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue("hatch lock: .  .  .  9  .", [10, 10])])
+S["Symbol66_454"] = clip(10, 300, 260, None, [caption("clue paper", [1, 10]), clue("coin machine: 2 5 8 11 9 7", [10, 10])])
 # The lamp: the bulb fitted (1-14), its switch (14), lit (34) with a digit of lock 2.
 S["Timeline_274"] = clip(34, 300, 260, [drop([1, 1], "lamp"), place("sw", "TapArea6", 200, 150, [14, 14], scale=0.5, role="button", title="switch")],
-                         [caption("lamp", [1, 34]), clue(".  3  .  .  .", [34, 34])], {"a": 14, "a1": 15})
+                         [caption("lamp", [1, 34]), clue("hatch lock: .  3  .  .  .", [34, 34])], {"a": 14, "a1": 15})
 # Single uses.
 S["Symbol44copy_360"] = clip(31, 300, 260, [drop([1, 1], "water"), offer(2, [31, 31])], [caption("water", [1, 31])])
 S["Symbol5_33"] = clip(24, 300, 260, [drop([1, 1], "fire"), offer(8, [24, 24])], [caption("fire", [1, 24])])
 S["Symbol11_51"] = clip(40, 300, 260, [drop([1, 1], "rock"), offer(11, [40, 40])], [caption("rock", [1, 40])])
 S["Symbol15copy3_383"] = clip(46, 300, 260, [drop([1, 1], "lamp"), offer(14, [46, 46])], [caption("lamp", [1, 46])])
 S["Symbol1copy28_281"] = clip(21, 300, 260, [drop([1, 1], "keyhole"), offer(16, [21, 21])],
-                              [caption("box", [1, 21]), clue(".  .  .  .  8", [21, 21])])
+                              [caption("box", [1, 21]), clue("hatch lock: .  .  .  .  8", [21, 21])])
 S["Symbol20_247"] = clip(57, 300, 260, [drop([1, 1], "clue")],
-                         [caption("clue", [1, 57]), clue(".  .  7  .  .", [57, 57])])
+                         [caption("clue", [1, 57]), clue("hatch lock: .  .  7  .  .", [57, 57])])
 S["Symbol28copy_419"] = clip(15, 300, 260, [drop([1, 1], "keyhole"), place("bar", "Symbol65copy3_354", 110, 100, [15, 15])],
                              [caption("box", [1, 15])])
 S["Symbol7_27"] = clip(68, 300, 260, [drop([1, 1], "wood"), offer(30, [68, 68])], [caption("wood", [1, 68])])
@@ -175,7 +177,7 @@ for sym, frames in [("Symbol11copy13_408", 15), ("Symbol11copy14_409", 20), ("Sy
 cplaces = [place("i%d" % k, sym, 10 + 72 * (k - 1), 80, [1, 21], role="drop", title="candle holder")
            for k, sym in enumerate(["Symbol11copy13_408", "Symbol11copy14_409", "Symbol11copy21_410",
                                     "Symbol11copy15_411"], 1)]
-S["Symbol17copy10_407"] = clip(21, 300, 260, cplaces, [caption("candle holder", [1, 21]), clue("5 7 2", [21, 21])])
+S["Symbol17copy10_407"] = clip(21, 300, 260, cplaces, [caption("candle holder", [1, 21]), clue("chest lock: 5 7 2", [21, 21])])
 # The coin machine: the coin slot, the twelve buttons on "a", the switch on "b".
 cm = [drop([1, 1], "coin machine")]
 # Each button is titled by the number it shows.
@@ -199,11 +201,11 @@ def wheels(n, frames):
     return [place("N%d" % k, "Wheel6", 6 + 56 * (k - 1), 20, frames, role="button", title="wheel") for k in range(1, n + 1)]
 
 
-S["Symbol16copy_377"] = clip(10, 300, 260, wheels(4, [1, 10]) + [offer(12, [10, 10])], [caption("code lock", [1, 10])])
+S["Symbol16copy_377"] = clip(10, 300, 260, wheels(4, [1, 10]) + [offer(12, [10, 10])], [caption("wardrobe lock", [1, 10])])
 S["Symbol21copy4_393"] = clip(14, 300, 260, wheels(5, [1, 14]) +
                               [place("bmain4", "Arrow6", 110, 150, [14, 14], role="go", title="fourth room")],
-                              [caption("code lock", [1, 14])])
-S["Symbol27_412"] = clip(14, 300, 260, wheels(3, [1, 14]) + [offer(21, [14, 14])], [caption("code lock", [1, 14])])
+                              [caption("hatch lock", [1, 14])])
+S["Symbol27_412"] = clip(14, 300, 260, wheels(3, [1, 14]) + [offer(21, [14, 14])], [caption("chest lock", [1, 14])])
 # The first tap sequence: eight buttons; solved, a digit of lock 2.
 def seqbuttons():
     return [place("S%d" % k, "Button6_2", 6 + 72 * ((k - 1) % 4), 40 + 60 * ((k - 1) // 4), [1, 1], role="button",
@@ -217,7 +219,7 @@ def seqnumbers():
 
 
 S["Symbol12copy2_381"] = clip(20, 300, 260, seqbuttons(),
-                              [caption("button", [1, 20]), clue("1  .  .  .  .", [20, 20])] + seqnumbers(), {"ends": 20})
+                              [caption("button panel", [1, 20]), clue("hatch lock: 1  .  .  .  .", [20, 20])] + seqnumbers(), {"ends": 20})
 S["LoadBar6"] = clip(40, 200, 20, None, [text("pos", "", 0, 0, 200, 20, 12, [1, 40])], None, [1])
 
 # The second copies, seen in the rooms: they show only the rest frames their flags select.
@@ -229,11 +231,11 @@ S["Symbol9copy_54"] = clip(170, 300, 260,
                            [caption("stone holder", [1, 170])], {"a": 2, "a1": 3, "b": 11, "b1": 12, "c": 22, "c1": 23})
 S["Symbol28copy3_346"] = clip(15, 300, 260, None, [caption("box", [1, 15])])
 S["Symbol16copy6_230"] = clip(10, 300, 260, wheels(4, [1, 10]) + [dict(offer(12, [10, 10]), **INERT)],
-                              [caption("code lock", [1, 10])])
-S["Symbol21copy5_283"] = clip(14, 300, 260, wheels(5, [1, 14]), [caption("code lock", [1, 14])])
-S["Symbol27copy2_307"] = clip(14, 300, 260, wheels(3, [1, 14]), [caption("code lock", [1, 14])])
+                              [caption("wardrobe lock", [1, 10])])
+S["Symbol21copy5_283"] = clip(14, 300, 260, wheels(5, [1, 14]), [caption("hatch lock", [1, 14])])
+S["Symbol27copy2_307"] = clip(14, 300, 260, wheels(3, [1, 14]), [caption("chest lock", [1, 14])])
 S["Symbol12copy3_262"] = clip(20, 300, 260, seqbuttons(),
-                              [caption("button", [1, 20]), clue("1  .  .  .  .", [20, 20])] + seqnumbers(), {"ends": 20})
+                              [caption("button panel", [1, 20]), clue("hatch lock: 1  .  .  .  .", [20, 20])] + seqnumbers(), {"ends": 20})
 for w in ("Symbol27copy2_307",):
     for q in S[w]["placements"]:
         q.pop("role", None)
