@@ -1342,7 +1342,7 @@ TEST(levels_audit, names_a_lock_one_part_of_whose_code_is_emptied) {
   const std::vector<std::string> found = unansweredOf(w, [&](LevelHost& host) {
     if (host.label() != "zoom16") return;
     if (auto clue = std::dynamic_pointer_cast<TextField>(host.logic().getChildByName("clue"))) {
-      if (clue->text() != ".  .  4  9") return;
+      if (clue->text() != "wardrobe lock: .  .  4  9") return;
       clue->setText("");
       emptied = true;
     }
