@@ -174,7 +174,6 @@ TEST(level06_screen, every_text_draws_in_the_fonts_in_every_language) {
   for (const auto& [name, symbol] : movie.at("symbols").items())
     if (symbol.contains("texts"))
       for (const auto& t : symbol.at("texts")) texts.insert(t.value("text", ""));
-  ASSERT_TRUE(texts.count("Candle")) << "the candle places' word";
   texts.insert(items.begin(), items.end());
   ASSERT_EQ(TTF_Init(), 0);
   {
@@ -198,6 +197,7 @@ TEST(level06_screen, every_text_draws_in_the_fonts_in_every_language) {
     }
   }
   TTF_Quit();
+  EXPECT_TRUE(texts.count("Candle")) << "the candle places' word";
 }
 #endif
 
