@@ -85,6 +85,13 @@ engine::SceneRows sceneRows() {
                               {.label = "b", .words = "lit, pan on"}},
                    .on = "f"}}},
       {.label = "zoom40", .room = "main4"},
+      // The Clay of iner5 reads smooth until the Frame is pressed into it, then the mould waits
+      // for the melted gold.
+      {.label = "iner5",
+       .states = {{.clip = "BAnim",
+                   .frames = {{.frame = 1, .words = "smooth"},
+                              {.label = "a", .words = "the Frame's print in it"}},
+                   .on = "f"}}},
       // The wood of main1: its close button returns to main1; not a resume point.
       {.label = "zoom60",
        .room = "main1",

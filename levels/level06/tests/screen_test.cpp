@@ -105,6 +105,16 @@ TEST(level06_screen, the_door_reads_frozen_then_locked_and_task_1_names_the_thaw
                     "tap game.DAnim.bmain2\nadvance 100\nassert-label game main2\n"));
 }
 
+// The Clay's inner view reads smooth, then the Frame's print once the Frame is pressed in.
+TEST(level06_screen, the_clay_reads_the_frames_print_once_the_frame_is_in) {
+  Level6Run r;
+  ASSERT_TRUE(r.playTo("stove-gold"));
+  ASSERT_TRUE(r.run("tap-item 22\nadvance 100\nassert-label game iner5\n"));
+  EXPECT_EQ(captionOf(r.mc(), "BAnim.f"), "Clay (smooth)");
+  ASSERT_TRUE(r.run("drag-item 21 game.BAnim.f\nadvance 2000\nassert-saved i21_Hit true\n"));
+  EXPECT_EQ(captionOf(r.mc(), "BAnim.f"), "Clay (the Frame's print in it)");
+}
+
 // With the coin in, the machine says "Find the clue first." while its clue paper is unread and
 // says nothing once it has been read.
 TEST(level06_screen, the_coin_machine_asks_for_its_clue_only_until_it_is_read) {
