@@ -178,16 +178,23 @@ void CoinMachine::sw_fun(Event& e) {
 }
 
 void CoinMachineRun::init() {
-  addCues({engine::cue::off("b1"), engine::cue::on(77)}, {{1, {[this] {
+  // The thrown switch reads on through the run and after it.
+  auto switchOn = [this] {
+    if (!flag("sw_on1")) return;
+    if (auto sw = std::dynamic_pointer_cast<MovieClip>(getChildByName("sw"))) sw->gotoAndStop(2);
+  };
+  addCues({engine::cue::off("b1"), engine::cue::on(77)}, {{1, {[this, switchOn] {
                                   stop();
                                   // The run plays once; after it the machine stands finished.
                                   if (flag("task3"))
                                     gotoAndStop(totalFrames());
                                   else if (flag("sw_on1"))
                                     gotoAndPlay("b1");
+                                  switchOn();
                                 }}},
-                                {totalFrames(), {[this] {
+                                {totalFrames(), {[this, switchOn] {
                                   stop();
+                                  switchOn();
                                   inputOn();
                                   completeTask(3);
                                 }}}});

@@ -131,7 +131,7 @@ TEST(level06_screen, the_coin_machine_asks_for_its_clue_only_until_it_is_read) {
 
 // A game saved with the coin machine's run done and the first room's door left for last: the
 // room's machine shows its switch on; the switch of zoom39 reads on and leads to the run in zoom40
-// again, where the exit door says what it waits for; the task panel reads "in progress" with task
+// again (its switch on there too), where the exit door says what it waits for; the task panel reads "in progress" with task
 // 1 unticked.
 TEST(level06_screen, the_thrown_switch_leads_back_to_the_exit_door) {
   leveltest::LevelDouble h(6);
@@ -141,7 +141,8 @@ TEST(level06_screen, the_thrown_switch_leads_back_to_the_exit_door) {
   ASSERT_TRUE(h.run("assert-label game main4\nassert-frame game.machine.sw 2\n"
                     "tap game.zoom39\nadvance 100\nassert-frame game.CAnim.sw 2\n"
                     "tap game.CAnim.sw\nadvance 700\nassert-label game zoom40\n"
-                    "advance 2500\nassert-visible game.fin true\n"
+                    "assert-frame game.CAnim.sw 2\n"
+                    "advance 2500\nassert-visible game.fin true\nassert-frame game.CAnim.sw 2\n"
                     "tap game.fin.mc\nadvance 100\nassert-visible game.Mtxt true\n"
                     "assert-frame game.Mtxt 9\nassert-label game zoom40\n"
                     "tap game.task_mc\nadvance 100\nassert-visible game.taskcompl true\n"
