@@ -152,10 +152,9 @@ void CoinMachine::init() {
 void CoinMachine::armSwitch() {
   auto sw = std::dynamic_pointer_cast<MovieClip>(getChildByName("sw"));
   if (!sw) return;
-  // Thrown and its run seen: the switch stays on. Thrown but the game left before zoom40: a
-  // tap leads there again.
+  // Thrown, the switch stays on, and a tap on it leads to the machine's run in zoom40 again
+  // (where the exit door stands), whether or not the run was seen to its end.
   sw->gotoAndStop(flag("sw_on1") ? 2 : 1);
-  if (flag("task3")) return;
   tappable(sw);
   sw->addEventListener(ev::Click, this, &CoinMachine::sw_fun);
 }
@@ -179,16 +178,23 @@ void CoinMachine::sw_fun(Event& e) {
 }
 
 void CoinMachineRun::init() {
-  addCues({engine::cue::off("b1"), engine::cue::on(77)}, {{1, {[this] {
+  // The thrown switch reads on through the run and after it.
+  auto switchOn = [this] {
+    if (!flag("sw_on1")) return;
+    if (auto sw = std::dynamic_pointer_cast<MovieClip>(getChildByName("sw"))) sw->gotoAndStop(2);
+  };
+  addCues({engine::cue::off("b1"), engine::cue::on(77)}, {{1, {[this, switchOn] {
                                   stop();
                                   // The run plays once; after it the machine stands finished.
                                   if (flag("task3"))
                                     gotoAndStop(totalFrames());
                                   else if (flag("sw_on1"))
                                     gotoAndPlay("b1");
+                                  switchOn();
                                 }}},
-                                {totalFrames(), {[this] {
+                                {totalFrames(), {[this, switchOn] {
                                   stop();
+                                  switchOn();
                                   inputOn();
                                   completeTask(3);
                                 }}}});
@@ -227,6 +233,8 @@ void CoinMachineCopy::sw_fun(Event& e) {
 // The run's end, or the machine shown there on entry: task 3 once, with a step of its own.
 void CoinMachineCopy::atEnd() {
   stop();
+  // Its run done, the machine's switch reads on.
+  if (auto sw = std::dynamic_pointer_cast<MovieClip>(getChildByName("sw"))) sw->gotoAndStop(2);
   if (flag("task3")) return;
   GameMc_6* m = mc();
   if (!m) return;

@@ -44,7 +44,21 @@ engine::SceneRows sceneRows() {
                  spot("zoom36", "lighter_taken1"), spot("zoom37", "pan_taken2"),
                  spot("zoom38", "paper_taken4"), {.spot = "zoom39"}}},
       {.label = "zoom13", .messages = {says(5, all(F("i10_Hit")))}},
-      {.label = "zoom14", .messages = {says(5, all(F("i11_Hit")))}},
+      // The stone holder reads what is on its stones, so that each of its steps shows once taken
+      // (the Sticks, the Bucket with Water and the Stick with fire leave the strip there).
+      {.label = "zoom11",
+       .states = {{.clip = "pinkAnim",
+                   .frames = {{.label = "a", .words = "stones in place"},
+                              {.label = "b", .words = "wood on the stones"},
+                              {.label = "c", .words = "water on, fire not lit"}},
+                   .on = "f"}}},
+      // The door reads frozen until the hot water thaws it (task 1), then locked until the key.
+      {.label = "zoom14",
+       .messages = {says(5, all(F("i11_Hit")))},
+       .states = {{.clip = "DAnim",
+                   .frames = {{.frame = 1, .words = "frozen shut"},
+                              {.label = "a", .words = "thawed, locked"}},
+                   .on = "f"}}},
       // The code locks of rooms 2 and 3 say so while they are shut (message 8).
       {.label = "zoom16",
        .messages = {says(8, all(F("num1_Corrected")))}},
@@ -59,8 +73,10 @@ engine::SceneRows sceneRows() {
       // The reminder goes once the candles show the code: then only the dials are left to do.
       {.label = "zoom31",
        .messages = {says(4, all(F("num3_Corrected"), F("Clue_saw7")))}},
+      // The coin machine asks for its clue only until the clue paper has been read.
       {.label = "zoom39",
-       .messages = {says(5, all(F("i31_Hit"))), says(4, all(T("i31_Hit"), F("Frame_Clicked1")))}},
+       .messages = {says(5, all(F("i31_Hit"))),
+                    says(4, all(T("i31_Hit"), F("Frame_Clicked1"), F("Clue_saw9")))}},
       // The stove reads unlit, lit, or lit with the pan on it.
       {.label = "zoom37",
        .states = {{.clip = "FAnim",
@@ -69,6 +85,13 @@ engine::SceneRows sceneRows() {
                               {.label = "b", .words = "lit, pan on"}},
                    .on = "f"}}},
       {.label = "zoom40", .room = "main4"},
+      // The Clay of iner5 reads smooth until the Frame is pressed into it, then the mould waits
+      // for the melted gold.
+      {.label = "iner5",
+       .states = {{.clip = "BAnim",
+                   .frames = {{.frame = 1, .words = "smooth"},
+                              {.label = "a", .words = "the Frame's print in it"}},
+                   .on = "f"}}},
       // The wood of main1: its close button returns to main1; not a resume point.
       {.label = "zoom60",
        .room = "main1",

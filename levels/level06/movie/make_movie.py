@@ -43,15 +43,19 @@ slot_counts(S["containermc_6"], 6, (4, 17), 32, [29, 32], glow=False)
 item_names(S["Fly6"], ITEMS, 32)
 
 TASKS = [
-    ["Open the door of the first room.", "افتح باب الغرفة الأولى.", "Åbn døren i det første rum.",
-     "Ouvrez la porte de la première pièce.", "Öffne die Tür des ersten Raums.",
-     "Άνοιξε την πόρτα του πρώτου δωματίου.", "Apri la porta della prima stanza.", "最初の部屋のドアを開けよう。",
-     "첫 번째 방의 문을 여세요.", "Buka pintu bilik pertama.", "Otwórz drzwi pierwszego pokoju.",
-     "Abra a porta da primeira sala.", "Откройте дверь первой комнаты.", "Abre la puerta de la primera sala.",
-     "Öppna dörren i det första rummet.", "İlk odanın kapısını aç.", "Mở cửa phòng thứ nhất.",
-     "打开第一个房间的门。", "打開第一個房間的門。", "Open de deur van de eerste kamer.",
-     "Otevřete dveře první místnosti.", "पहले कमरे का दरवाज़ा खोलें।", "เปิดประตูห้องแรก",
-     "Nyisd ki az első szoba ajtaját.", "Buka pintu ruangan pertama."],
+    # Task 1 is done once the hot water has thawed the door (the key opens it after), so it
+    # names the thaw.
+    ["Thaw the door of the first room.", "أذِب الجليد عن باب الغرفة الأولى.", "Tø døren i det første rum op.",
+     "Dégelez la porte de la première pièce.", "Taue die Tür des ersten Raums auf.",
+     "Ξεπάγωσε την πόρτα του πρώτου δωματίου.", "Sgela la porta della prima stanza.",
+     "最初の部屋のドアの氷をとかそう。", "첫 번째 방의 문을 녹이세요.", "Cairkan ais pada pintu bilik pertama.",
+     "Odmroź drzwi pierwszego pokoju.", "Descongele a porta da primeira sala.",
+     "Отогрейте дверь первой комнаты.", "Descongela la puerta de la primera sala.",
+     "Tina upp dörren i det första rummet.", "İlk odanın kapısındaki buzu erit.",
+     "Làm tan băng cửa phòng thứ nhất.", "让第一个房间的门解冻。", "讓第一個房間的門解凍。",
+     "Ontdooi de deur van de eerste kamer.", "Rozmrazte dveře první místnosti.",
+     "पहले कमरे के दरवाज़े की बर्फ़ पिघलाएँ।", "ละลายน้ำแข็งที่ประตูห้องแรก",
+     "Olvaszd ki az első szoba ajtaját.", "Cairkan es di pintu ruangan pertama."],
     ["Make the coin.", "اصنع العملة.", "Lav mønten.", "Fabriquez la pièce.", "Stelle die Münze her.",
      "Φτιάξε το νόμισμα.", "Crea la moneta.", "コインを作ろう。", "동전을 만드세요.", "Buat syiling itu.",
      "Wykonaj monetę.", "Faça a moeda.", "Сделайте монету.", "Fabrica la moneda.", "Gör myntet.",
@@ -169,11 +173,12 @@ holder += [place("i%d" % k, sym, 20 + 70 * (k - 1), 180, [1, 170], **INERT)
 holder.append(offer(9, [170, 170], 220, 100))
 S["Symbol9_375"] = clip(170, 300, 260, holder, [caption("stone holder", [1, 170])],
                         {"a": 2, "a1": 3, "b": 11, "b1": 12, "c": 22, "c1": 23})
-# The candle holder: four places, each takes the candle dropped on it.
+# The candle holder: four places, each takes the candle dropped on it and then reads "Candle"
+# (in words: the fonts have no candle glyph).
 for sym, frames in [("Symbol11copy13_408", 15), ("Symbol11copy14_409", 20), ("Symbol11copy21_410", 20),
                     ("Symbol11copy15_411", 20)]:
     S[sym] = clip(frames, 60, 80, None, [text("pos", "", 0, 0, 60, 80, 12, [1, 1]),
-                                         text("pos", "🕯", 0, 20, 60, 40, 20, [frames, frames])])
+                                         text("pos", "Candle", 0, 20, 60, 40, 14, [frames, frames])])
 cplaces = [place("i%d" % k, sym, 10 + 72 * (k - 1), 80, [1, 21], role="drop", title="candle holder")
            for k, sym in enumerate(["Symbol11copy13_408", "Symbol11copy14_409", "Symbol11copy21_410",
                                     "Symbol11copy15_411"], 1)]
