@@ -49,7 +49,8 @@ engine::SceneRows sceneRows() {
       {.label = "main9", .room = "main1"},
       {.label = "main10", .room = "main1"},
       // The close-ups no room's spots name, with the room their close button leads to.
-      {.label = "iner1", .close = "main1", .seen = {"clue_Seen"}},
+      // The note hangs in main2: its close-up closes back there.
+      {.label = "iner1", .close = "main2", .seen = {"clue_Seen"}},
       {.label = "iner2", .messages = {says(5, any(F("i9_Hit"), F("i11_Hit")))}},
       {.label = "iner3", .close = "main1", .messages = {says(5, any(F("i10_Hit"), F("Bsolved")))}},
       {.label = "iner4", .close = "main1"},

@@ -69,14 +69,14 @@ const std::vector<engine::UseRule>& useRules() {
       {.item = 24, .label = "zoom30", .target = "table", .mark = "table", .resultFlag = "stick_hit1",
        .sound = "metal"},
       // 13: the pedigree for the hungry dog, any frame of its hungry loop.
-      {.item = 28, .label = "zoom33", .target = "dog", .mark = "dog", .resultFlag = "pedigree_hit1",
+      {.item = 28, .label = "zoom33", .target = "dog", .mark = "dog (hungry)", .resultFlag = "pedigree_hit1",
        .state = {}, .when = [](GameMc& mc) {
          auto dog = std::dynamic_pointer_cast<MovieClip>(mc.getChildByName("dog"));
          return dog && dog->currentFrame() <= 56;
        },
        .sound = "bone", .playFrom = ClipState::at(58)},
       // 14: the water bottle for the fed dog.
-      {.item = 14, .label = "zoom33", .target = "dog", .mark = "dog", .resultFlag = "key_hit1",
+      {.item = 14, .label = "zoom33", .target = "dog", .mark = "dog (fed, thirsty)", .resultFlag = "key_hit1",
        .state = ClipState::at(91), .sound = "KeyOpen", .playFrom = ClipState::at(92)},
       // 15-17: the three image pieces, each in its own place of the picture door; the door
       // opens after the third.
