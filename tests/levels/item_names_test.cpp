@@ -45,6 +45,15 @@ std::vector<std::string> sharedNameFaults(const std::vector<std::vector<std::str
     for (const Place& p : ps) s += (s.empty() ? "" : ", ") + p.first + ":" + p.second;
     return s;
   };
+  // Names a player cannot tell apart count as one: a space at either end or a Latin letter's case
+  // ("Fire stick", "Fire Stick ").
+  auto seen = [](std::string n) {
+    while (!n.empty() && n.back() == ' ') n.pop_back();
+    while (!n.empty() && n.front() == ' ') n.erase(n.begin());
+    for (char& c : n)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return n;
+  };
   std::vector<std::string> out;
   for (auto a = places.begin(); a != places.end(); ++a)
     for (auto b = std::next(a); b != places.end(); ++b) {
@@ -52,8 +61,8 @@ std::vector<std::string> sharedNameFaults(const std::vector<std::vector<std::str
       const size_t ia = static_cast<size_t>(a->first), ib = static_cast<size_t>(b->first);
       for (size_t t = 0; t < names.size(); ++t) {
         const auto& table = names[t];
-        if (ia >= table.size() || ib >= table.size() || table[ia].empty() ||
-            table[ia] != table[ib])
+        if (ia >= table.size() || ib >= table.size() || seen(table[ia]).empty() ||
+            seen(table[ia]) != seen(table[ib]))
           continue;
         out.push_back("table " + std::to_string(t) + ": items " + std::to_string(a->first) +
                       " and " + std::to_string(b->first) + " are both \"" + table[ia] +
@@ -83,6 +92,9 @@ TEST(levels_audit, names_two_items_that_share_a_name_and_go_to_different_places)
   rules[1] = {.item = 2, .label = "zoom5", .target = "lock"};
   names[0][2] = "Glove (digits)";
   EXPECT_EQ(sharedNameFaults(names, rules), std::vector<std::string>{});
+  // Names that differ only in a letter's case or a trailing space read alike.
+  names[0][2] = "glove ";
+  EXPECT_EQ(sharedNameFaults(names, rules).size(), 1u);
   // Two diamonds, each taken by its own place of one board, are one kind of thing.
   names = {{"", "Diamond", "Diamond"}};
   rules = {{.item = 1, .label = "zoom3", .target = "board", .hitArea = "slot1"},
@@ -97,7 +109,7 @@ TEST(levels_audit, names_two_items_that_share_a_name_and_go_to_different_places)
 }
 
 // The levels whose items are still to be named apart.
-const std::set<int> kNamesNotMended = {4, 11, 12, 13, 14, 16};
+const std::set<int> kNamesNotMended = {4, 14, 16};
 
 class ItemNamesOfALevel : public ::testing::TestWithParam<int> {};
 
