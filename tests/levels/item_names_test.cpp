@@ -109,7 +109,7 @@ TEST(levels_audit, names_two_items_that_share_a_name_and_go_to_different_places)
 }
 
 // The levels whose items are still to be named apart.
-const std::set<int> kNamesNotMended = {4, 14, 16};
+const std::set<int> kNamesNotMended = {4};
 
 class ItemNamesOfALevel : public ::testing::TestWithParam<int> {};
 
