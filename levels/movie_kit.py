@@ -317,6 +317,18 @@ def slot_counts(slot, level, counts, frames=31, blank=None, glow=True):
         slot["blank"] = blank
 
 
+def english_items(level):
+    """The English item names of level `level` from its items.tsv, indexed by item (0 empty)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "level%02d" % level, "items.tsv")
+    names = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f.read().split("\n")[1:]:
+            cells = line.split("\t")
+            if len(cells) > 1:
+                names[int(cells[0])] = cells[1]
+    return [names.get(k, "") for k in range(max(names) + 1)]
+
+
 def item_names(fly, names, frames=None):
     """The fly-in clip `fly` showing each item's name under it on the item's frame: `names` a
     list indexed by item (0 unused) or a {frame: name} table. Returns `fly`."""

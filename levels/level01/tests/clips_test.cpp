@@ -505,7 +505,7 @@ TEST_F(level01_clips, the_task_button_is_task_and_the_hover_label_sits_in_txtobj
   ASSERT_TRUE(label);
   Rect b = h_.mc().slot(2)->stageBounds();
   run("move " + std::to_string(b.x + b.width / 2) + " " + std::to_string(b.y + b.height / 2));
-  EXPECT_EQ(label->text(), "Key");
+  EXPECT_EQ(label->text(), "Key (door)");
   run("move 300 300");
   EXPECT_EQ(label->text(), "");
 }

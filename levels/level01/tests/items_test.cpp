@@ -30,14 +30,18 @@ TEST(level01_items, items_tsv_names_every_item_in_every_language) {
   }
 }
 
+// The two keys read as the key row gives them, each with what it opens after it.
 TEST(level01_items, the_key_row_reads_as_given_in_every_language) {
   const char* keys[] = {
       "Key",   "مفتاح",   "nøgle", "clé",  "Schlüssel", "κλειδί",  "chiave",  "キー",      "키",
       "kunci", "klawisz", "chave", "ключ", "llave",     "nyckel-", "anahtar", "Chìa khóa", "键",
       "鍵",    "sleutel", "Klíč",  "चाभी", "สำคัญ",      "Kulcs",   "Kunci"};
   for (int t = 1; t <= engine::kLanguageCount; ++t) {
-    EXPECT_EQ(names().name(6, t), keys[t - 1]) << "table " << t;
-    EXPECT_EQ(names().name(17, t), keys[t - 1]) << "table " << t;
+    for (int key : {6, 17}) {
+      const std::string& name = names().name(key, t);
+      EXPECT_TRUE(name.rfind(keys[t - 1], 0) == 0 && name.size() > std::string(keys[t - 1]).size())
+          << "table " << t << ": " << name;
+    }
   }
 }
 
@@ -49,7 +53,9 @@ TEST(level01_items, names_by_item_and_language) {
   } cases[] = {
       {0, 1, "Scissor"},
       {1, 1, "Scissor"},
-      {4, 6, "clé"},
+      {4, 6, "clé (porte)"},
+      {1, 17, "Key (exit door)"},
+      {13, 18, "кукуруза (нарезанная)"},
       {5, 11, "Minutenzeiger"},
       {25, 16, "remot TV"},
       {16, 1, "makasla kesmek"},
@@ -61,11 +67,13 @@ TEST(level01_items, names_by_item_and_language) {
     EXPECT_EQ(names().name(c.id, c.language), c.name) << c.language << "/" << c.id;
 }
 
+// The balls are one kind of thing; the two keys (two doors) and the whole and the cut maize
+// are different things, named apart.
 TEST(level01_items, items_of_one_kind_share_their_name_in_every_language) {
   for (int lang = 0; lang <= engine::kLanguageCount; ++lang) {
     for (int ball : {8, 14, 15}) EXPECT_EQ(names().name(5, lang), names().name(ball, lang));
-    EXPECT_EQ(names().name(6, lang), names().name(17, lang));
-    EXPECT_EQ(names().name(2, lang), names().name(18, lang));
+    EXPECT_NE(names().name(6, lang), names().name(17, lang));
+    EXPECT_NE(names().name(2, lang), names().name(18, lang));
   }
 }
 

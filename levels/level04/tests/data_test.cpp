@@ -131,8 +131,8 @@ TEST(level04_data, item_names_by_language) {
     int item;
     const char* name;
   };
-  for (const Case& c : {Case{0, 1, "Big needle"}, Case{1, 19, "Key"}, Case{4, 1, "grosse aiguille"},
-                        Case{13, 17, "мобильный"}, Case{18, 19, "鍵"}, Case{25, 15, "namun,"}})
+  for (const Case& c : {Case{0, 1, "Big needle"}, Case{1, 19, "Key (keyhole)"}, Case{4, 1, "grosse aiguille"},
+                        Case{13, 17, "мобильный"}, Case{18, 19, "鍵（钥匙孔）"}, Case{25, 15, "namun,"}})
     EXPECT_EQ(names.name(c.item, c.language), c.name) << c.language;
 }
 

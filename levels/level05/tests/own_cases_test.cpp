@@ -113,7 +113,7 @@ TEST(level05_items, items_are_named_in_the_players_language) {
     int item;
     const char* name;
   } cases[] = {
-      {"", 2, "Doll"},         {"1", 15, "CluePaper"}, {"4", 19, "Aimant"},
+      {"", 2, "Doll"},         {"1", 15, "Clue paper (shelf)"}, {"4", 19, "Aimant"},
       {"13", 17, "Ноутбук"},   {"2", 2, "دمية"},       {"18", 19, "磁铁"},
       {"26", 2, "Doll"},  // not a language: the base table
   };

@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
+    english_items,
     INERT, INTERFACE_SOUNDS, LEVEL7_INTERFACE, add_message, back_button, caption, clip, close_button,
     description, grid_spots, hint_marks, hot_spots, item_names, item_pictures, level7_play_frame,
     logic_clip, logic_rows, numbered, output_folder, picture, place, progress_bar, renames,
@@ -24,10 +25,7 @@ RENAME = renames(base, 7, 6, LEVEL7_INTERFACE, Symbol124copy3_9="Symbol124copy3_
 renamed = take_over(S, base, LEVEL7_INTERFACE, RENAME)
 item_pictures(S, 6, 31)
 
-ITEMS = ["", "Bucket", "Bucket with Water", "Axe", "Stone", "Stone", "Stone", "Stick", "Stick with fire",
-         "Bucket with Hot Water", "Crowbar", "Key", "Clue Paper", "Gloves", "Bulb", "Key", "Knife", "Candle",
-         "Candle", "Candle", "Candle", "Frame", "Clay", "Key", "Golden Bar", "Pan", "Lighter", "Pan",
-         "Clue paper", "grill", "Sticks", "Coin"]
+ITEMS = english_items(6)
 
 item = functools.partial(picture, 6)
 
@@ -88,14 +86,14 @@ ROOMS = {
               ("zoom3", "Bucket"), ("zoom7", "Stone"), ("zoom8", "Stone"), ("zoom4", "water"),
               ("zoom10", "fire"), ("zoom60", "wood"), ("zoom11", "stone holder"), ("zoom13", "rock"),
               ("zoom14", "door")],
-    "main2": [("zoom22", "Key"), ("zoom19", "Gloves"), ("zoom20", "lamp"), ("zoom15", "picture"),
+    "main2": [("zoom22", ITEMS[15]), ("zoom19", "Gloves"), ("zoom20", "lamp"), ("zoom15", "picture"),
               ("zoom16", "wardrobe lock"), ("zoom24", "clue")],
     "main3": [("zoom23", "box"), ("zoom17", "picture"), ("zoom18", "button panel"), ("zoom21", "lamp"),
               ("zoom25", "hatch lock")],
     "main4": [("zoom26", "Candle"), ("zoom27", "Candle"), ("zoom28", "Candle"), ("zoom29", "Candle"),
-              ("zoom30", "candle holder"), ("zoom31", "chest lock"), ("zoom32", "Clay"), ("zoom33", "Key"),
-              ("zoom34", "box"), ("zoom35", "Pan"), ("zoom36", "Lighter"), ("zoom37", "stove"),
-              ("zoom38", "Clue paper"), ("zoom39", "coin machine")],
+              ("zoom30", "candle holder"), ("zoom31", "chest lock"), ("zoom32", "Clay"), ("zoom33", ITEMS[23]),
+              ("zoom34", "box"), ("zoom35", ITEMS[25]), ("zoom36", "Lighter"), ("zoom37", "stove"),
+              ("zoom38", ITEMS[28]), ("zoom39", "coin machine")],
 }
 SPOTS = grid_spots(ROOMS)
 

@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
+    english_items,
     ESCAPE_TASK, INTERFACE_SOUNDS, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, back_button, close_button,
     grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
     level4_logic_clip, level4_start, logic_rows, numbered, place, progress_bar, set_tasks,
@@ -18,9 +19,7 @@ OUT, base, S, renamed = level4_start(9, "Symbol124copy_8", "Symbol1copy15_210", 
                                      LEVEL4_INTERFACE + LEVEL4_SKIP_BUTTONS, Msg4_5="Msg9_7")
 item_pictures(S, 9, 20)
 
-ITEMS = ["", "Fire extinguisher", "Pizza", "Fan", "Fan", "Battery", "Battery", "Clue paper",
-         "Brush", "Coffee powder", "Water bottle", "Honey bottle", "Knife", "Glove", "Glove",
-         "Lighter", "Towel", "Cheese", "Tape recorder", "Egg", "Plate"]
+ITEMS = english_items(9)
 
 
 # The slot clip: its count text shows on the battery's frame (6).
@@ -206,7 +205,7 @@ S["uyicopy_93"] = target(30, {"end": 13},
                           place("b1", "Symbol44copy_99", 60, 150), place("b2", "Symbol43_96", 140, 150)])
 S["uylcopy_92"] = target(2, placements=[place("A1", "uyicopy_93", 20, 20),
                                         place("fanMc", "Item9_04", 230, 150, [2, 2], role="object",
-                                              title="Fan")])
+                                              title=ITEMS[4])])
 # The plate (iner4), the honey bottle (iner6) and the cheese (iner7): each plays from frame 2
 # when its item is used on it and rests on its last frame.
 # The plate and the cheese show the code they hide (of the coffee and honey locks, of the tape
@@ -225,7 +224,7 @@ S["ZXZXAXX_646"] = target(10, {"end": 10},
                           [place("oc", "Hit9", 90, 50, [1, 1], role="button", title="clue paper")])
 S["ZXZXAXX_646"]["texts"] = [clue("brush lock: 4 5 1 2 3", 10)]
 S["gf_649"] = target(10, {"end": 10},
-                     [place("oc", "Hit9", 90, 50, [1, 1], role="button", title="Glove")])
+                     [place("oc", "Hit9", 90, 50, [1, 1], role="button", title=ITEMS[14])])
 S["gf_649"]["texts"] = [clue("lighter lock: 1 4 2 3", 10)]
 # The tape recorder (iner8): its play button `A1` plays the display `A2`, which rests on "aaa".
 S["gyhjkcopy2_679"] = target(20, {"aaa": 20}, w=120, h=40)
@@ -349,7 +348,7 @@ at("main2", "pizza", "uygcopy4_368", 400, 250, mouseEnabled=False)
 S["KnifePanelHolder9"] = {"frames": 1, "bounds": [0, 0, 300, 220],
                           "placements": [place("aniv", "utyjcopy_482", 0, 0, title="knife panel")]}
 # The inner views opened from the strip.
-INNER = {1: "Pizza", 2: "Clue paper", 3: "Fan", 4: "Plate", 5: "Glove", 6: "Honey bottle",
+INNER = {1: "Pizza", 2: "Clue paper", 3: ITEMS[3], 4: "Plate", 5: ITEMS[14], 6: "Honey bottle",
          7: "Cheese", 8: "Tape recorder", 9: "Egg"}
 for k, title in INNER.items():
     view = "iner%d" % k

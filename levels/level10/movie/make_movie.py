@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
+    english_items,
     INERT, add_message, back_button, caption, clip, close_button, hint_cards, hint_marks,
     item_names, item_pictures, level4_logic_clip, level4_start, logic_rows, numbered, picture,
     place, progress_bar, set_tasks, slot_counts, sounds, text, write_movie)
@@ -16,11 +17,7 @@ OUT, base, S, renamed = level4_start(10, "Symbol124copy2_9", "Symbol1copy19_182"
                                      "Symbol1copy74_512")
 item_pictures(S, 10, 35)
 
-ITEMS = ["", "Butterfly", "Cloth", "Toy engine", "Cloth", "Pot", "Lighter", "Plier", "Milk",
-         "Hairdryer", "Rope", "Duster", "Detergent powder", "Bulb", "Clue", "Lever", "Stick",
-         "Shoelace", "Shoelace", "Fuse", "Key", "Butterfly", "Clue", "Box", "Ball",
-         "Ball with magnet", "Key", "Box", "Duster", "Steel", "Hook", "Milk", "Hook",
-         "Rope with ball", "Fuse", "Key"]
+ITEMS = english_items(10)
 EMPTY = 36
 item = functools.partial(picture, 10)
 
@@ -168,18 +165,18 @@ S["jb8u_299"] = lock_clip(3, N(1, 2, 3, 4, 7, 8, 9, 10), "Dial10_9", "detergent 
 S["ghtght_366"] = lock_clip(16, N(1, 2), "Dial10_10", "lever lock", (15, "Lever"))
 # Open, the lever lock shows the code of the lever box the lever goes into.
 S["ghtght_366"]["texts"].append(text("clue", "lever box: 3 4 6", 0, 150, 300, 40, 22, [16, 16]))
-S["Symbol1copy2_398"] = lock_clip(13, N(*range(1, 29)), "Toggle10", "toggle panel", (19, "Fuse"),
+S["Symbol1copy2_398"] = lock_clip(13, N(*range(1, 29)), "Toggle10", "toggle panel", (19, ITEMS[19]),
                                   body=False)
 S["Symbol22copy_467"] = lock_clip(14, N(*range(1, 7)), "Dial10_9", "ball lock", (24, "Ball"))
 S["Symbol22copy4_461"] = twin_clip(14, N(*range(1, 7)), "Dial10_9", "ball lock", (24, "Ball"),
                                    body=False)
-S["jnuykcopy_551"] = lock_clip(21, N(*range(1, 29)), "Toggle10", "toggle lock", (35, "Key"),
+S["jnuykcopy_551"] = lock_clip(21, N(*range(1, 29)), "Toggle10", "toggle lock", (35, ITEMS[35]),
                                body=False)
 # The six-dial lock: buttons N1..N6 turn the dials S1..S6.
 six = grid_of(["S%d" % k for k in range(1, 7)], "Dial10_6", [1, 2], inert=True)
 six += grid_of(N(*range(1, 7)), "Button10b", [1, 1], y0=80, title="press")
 six += [place("lock1", "LockBody10", 20, 200, [1, 2]),
-        place("pt1", item(34), 230, 190, [2, 2], role="object", title="Fuse")]
+        place("pt1", item(34), 230, 190, [2, 2], role="object", title=ITEMS[34])]
 S["jvtyujcopy_540"] = clip(2, 300, 260, six, [caption("six-dial lock", [1, 1]), caption("open", [2, 2])])
 S["knli_272"] = lock_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"))
 S["knlicopy_57"] = twin_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"),
@@ -249,36 +246,36 @@ S["Symbol30_403"] = clip(1, 200, 80, [place("lace1", "Symbol30_403_1", 10, 10),
                                       place("lace2", "Symbol30_403_2", 120, 10)])
 
 # Objects an item use starts (labels as the steps name them).
-S["vhjy_277"] = prop(152, "washing machine", {"s1": 15, "s2": 16}, reward=(4, "Cloth"))
+S["vhjy_277"] = prop(152, "washing machine", {"s1": 15, "s2": 16}, reward=(4, ITEMS[4]))
 S["dfewf_320"] = prop(33, "door", reward=(13, "Bulb"))
-S["fgtrg_391"] = prop(130, "toy train", drop=False, reward=(20, "Key"),
+S["fgtrg_391"] = prop(130, "toy train", drop=False, reward=(20, ITEMS[20]),
                       extra=[place("m", "TapArea10", 100, 40, [1, 1], role="drop", title="toy train")])
 S["jkyulokcopy_402"] = prop(42, "hole", reward=(25, "Ball with magnet"))
-S["jkyulok_470"] = prop(62, "hole", reward=(26, "Key"))
-S["dfgtyte_436"] = prop(2, "box", reward=(23, "Box"),
+S["jkyulok_470"] = prop(62, "hole", reward=(26, ITEMS[26]))
+S["dfgtyte_436"] = prop(2, "box", reward=(23, ITEMS[23]),
                         extra=[place("i1", item(1), 40, 150, [1, 1]), place("i2", item(21), 120, 150, [1, 1])])
-S["uj7tyi_450"] = prop(54, "box", reward=(27, "Box"))
-S["Symbol36_533"] = prop(39, "Steel", reward=(30, "Hook"))
-S["Symbol53_530"] = prop(56, "Duster", reward=(28, "Duster"))
+S["uj7tyi_450"] = prop(54, "box", reward=(27, ITEMS[27]))
+S["Symbol36_533"] = prop(39, "Steel", reward=(30, ITEMS[30]))
+S["Symbol53_530"] = prop(56, "Duster", reward=(28, ITEMS[28]))
 S["ghtyhcopy_538"] = prop(32, "Ball", reward=(33, "Rope with ball"))
-S["un7ti_536"] = prop(75, "Stick", {"s1": 37, "s2": 38, "s3": 45, "s4": 46}, reward=(32, "Hook"))
+S["un7ti_536"] = prop(75, "Stick", {"s1": 37, "s2": 38, "s3": 45, "s4": 46}, reward=(32, ITEMS[32]))
 S["gas_336"] = prop(227, "stove", {"s1": 36, "s2": 37},
                     extra=[place("zoom8", "Hotspot10", 200, 150, [1, 227], role="look", title="stove")])
 S["kbuik_360"] = prop(256, "board", clue="butterfly lock: 9 3 7 5")
 S["FGREFGE_459"] = prop(57, "lamp", clue="box toggles: 0 1 0 1 0 1 0 1 0")
-S["Symbol47copy_524"] = prop(72, "Cloth", clue="dial lock: 5 2 4 3")
+S["Symbol47copy_524"] = prop(72, ITEMS[4], clue="dial lock: 5 2 4 3")
 # The small box shows the box's 28 toggles as they stand open, after the lock's name: seven to a
 # row, as the lock lays them out, the rows apart by "·", 1 for a toggle turned. (One line, so that
 # its words are put into the player's language; it runs wider than the box.)
 TOGGLES28 = "toggle lock: " + " \u00b7 ".join(
     ["1 1 1 1 1 1 1", "0 0 0 0 0 0 1", "0 0 0 0 0 0 1", "1 1 1 1 1 1 1"])
-S["bj7yicopy_545"] = prop(39, "Box")
+S["bj7yicopy_545"] = prop(39, ITEMS[27])
 S["bj7yicopy_545"]["texts"].append(text("clue", TOGGLES28, -170, 170, 640, 40, 16, [39, 39]))
 # The fuse box of zoom17: its dials on frame 1, the lock's opening 2-10, "s1" waiting for the
 # fuse, the fuse 12-31, the clue paper on 32. Its second clip follows it in main8.
-S["bghjuy_444"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, reward=(22, "Clue"), drop_frames=[11, 11],
+S["bghjuy_444"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, reward=(22, ITEMS[22]), drop_frames=[11, 11],
                        extra=[place("dials", "Dials10_4", 0, 130, [1, 1])])
-S["bghjuycopy2_412"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, drop=False, reward=(22, "Clue"))
+S["bghjuycopy2_412"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, drop=False, reward=(22, ITEMS[22]))
 # The final box of zoom25: 1 shut, 2-10 the first door, "s1" its nine toggles, 12-20 the second
 # door, "s3" waiting for the key, 22-50 the last door. Its twin shows its state in main10.
 S["dfrftt_491"] = prop(50, "box", {"s1": 11, "s2": 12, "s3": 21, "s4": 22}, drop_frames=[21, 21],
@@ -317,7 +314,7 @@ for k in (1, 2):
 S["sdfc_345"] = clip(17, 200, 160, [place("n1", "Seq10_btn1", 10, 30, [1, 1], role="button", title="button"),
                                     place("n2", "Seq10_btn2", 100, 30, [1, 1], role="button", title="button"),
                                     place("loadMc", "Meter10", 40, 90, [1, 1]),
-                                    place("pt1", item(14), 70, 90, [17, 17], role="object", title="Clue")],
+                                    place("pt1", item(14), 70, 90, [17, 17], role="object", title=ITEMS[14])],
                      [caption("button panel", [1, 1], 200), caption("opening", [2, 16], 200),
                       caption("open", [17, 17], 200)])
 S["Hotspot10"] = renamed(copy.deepcopy(base["Hotspot4"]))

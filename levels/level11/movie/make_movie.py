@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
+    english_items,
     INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial, grid_spots, hint_cards,
     hint_marks, hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip,
     level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks, slot_counts,
@@ -17,9 +18,7 @@ OUT, base, S, renamed = level4_start(11, "Symbol124copy2_8", "Symbol1copy21_211"
                                      "Symbol1copy74_481")
 item_pictures(S, 11, 35)
 
-ITEMS = [""] + ["Bell Clapper"] * 4 + ["Butterfly Part", "Handle", "Butterfly Part", "Box"] + ["Ball"] * 6 + [
-    "Stick", "Rope", "Knife", "Bag", "Matchbox", "Candle", "Wheel", "Wheel", "Lantern", "Crown", "Flower",
-    "Stick with Knife", "Bone", "Arrow", "Arrow", "Fire stick", "Candle", "Bow", "Arrow", "Cloth", "Fire Stick"]
+ITEMS = english_items(11)
 
 item = functools.partial(picture, 11)
 
@@ -191,7 +190,7 @@ S["xzdds_34"] = clip(130, 300, 260, [place("f", "TapArea11", 100, 60, [1, 1], ro
                      [caption("lever", [1, 1]), caption(LOCK_NAME["zoom7"], [2, 2]), caption("lever", [3, 129]),
                       caption("open", [130, 130])], {"a": 2, "b": 3, "c": 130})
 S["dcxf_522"] = clip(3, 300, 260, [place("mc", "TapArea11", 100, 60, [1, 1], role="button", title="open"),
-                                   place("oc1", item(35), 120, 100, [2, 2], role="object", title="Fire Stick"),
+                                   place("oc1", item(35), 120, 100, [2, 2], role="object", title=ITEMS[35]),
                                    place("M", "xgdf_524", 0, 0, [3, 3])],
                      [caption("shut", [1, 1]), caption("open", [2, 3])], {"a": 2, "b": 3})
 S["xzdcdf_23"] = clip(10, 300, 100, None, [caption("clue", [1, 9]), text("clue", clue("zoom17", "3 2 5 4"), 0, 40, 300, 40, 22, [10, 10])])

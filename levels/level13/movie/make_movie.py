@@ -25,6 +25,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
+    english_items,
     ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, clip, close_button, description, dial,
     grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
     level4_logic_clip, level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks,
@@ -40,9 +41,8 @@ S["Msg13_5"] = copy.deepcopy(L12["Msg12_5"])
 item_pictures(S, 13, 20)
 
 # Item frame -> English name (items.tsv holds every language).
-ITEMS = {1: "Trophy", 4: "Tab", 5: "Memorycard", 6: "Switchbox", 7: "Ball", 8: "Key", 9: "Piece",
-         10: "Glass", 11: "Paper", 12: "Key ", 13: "Bag", 14: "Bobbin", 15: "Magnifier",
-         16: "Compact disc", 18: "Cutter", 19: "Umbrella", 20: "Watch lever"}
+NAMES = english_items(13)
+ITEMS = {k: NAMES[k] for k in (1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20)}
 
 item = functools.partial(picture, 13)
 
@@ -195,7 +195,7 @@ S["Symbol17copy13_427"] = clip(82, 300, 260,
                                [place("N%d" % k, "Tile13", 10 + 46 * ((k - 1) % 6), 20 + 46 * ((k - 1) // 6), [1, 1],
                                       role="button", title="turn") for k in range(1, 19)] +
                                [place("hit", "TapArea13", 100, 80, [2, 2], role="drop", title="path board"),
-                                place("oc", item(8), 120, 120, [82, 82], role="object", title="Key")])
+                                place("oc", item(8), 120, 120, [82, 82], role="object", title=ITEMS[8])])
 
 # Beside it in zoom6, its goal plate: the face each tile must show, in the tiles' rows.
 PATH = [1, 3, 2, 4, 2, 4, 2, 3, 2, 1, 1, 1, 1, 2, 4, 3, 4, 3]

@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
+    english_items,
     ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial,
     grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures, lamp,
     level4_logic_clip, level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks,
@@ -16,8 +17,7 @@ from movie_kit import (  # noqa: E402
 OUT, base, S, renamed = level4_start(14, "Symbol124copy_9", "Symbol1copy2_161", "Symbol1copy74_339")
 item_pictures(S, 14, 26)
 
-ITEMS = ["", "Gun", "Gun", "Battery", "Battery", "Knife", "Bottle", "Acidbottle", "Funel", "Liquid",
-         "Paper", "Book", "Glass"] + ["Key"] * 5 + ["Teddy Bear"] * 5 + ["Carrot", "Mobile", "Magnet", "Key"]
+ITEMS = english_items(14)
 
 item = functools.partial(picture, 14)
 
@@ -212,8 +212,8 @@ TARGETS = [
     ("iner3", "Symbol1copy4_361", 20, "Gun", []),
 ]
 # The item each use animation ends on.
-OFFERS = {"Symbol16_236": (16, "Key"), "Symbol1copy4_361": (2, "Gun"), "Symbol23copy2_276": (25, "Magnet"),
-          "Symbol24_292": (24, "Mobile"), "Symbol25_260": (17, "Key"), "Symbol45copy_359": (7, "Acidbottle")}
+OFFERS = {"Symbol16_236": (16, ITEMS[16]), "Symbol1copy4_361": (2, ITEMS[2]), "Symbol23copy2_276": (25, "Magnet"),
+          "Symbol24_292": (24, "Mobile"), "Symbol25_260": (17, ITEMS[17]), "Symbol45copy_359": (7, "Acidbottle")}
 for view, sym, frames, title, kids in TARGETS:
     pl = []
     for i, (name, ksym, kframes) in enumerate(kids):

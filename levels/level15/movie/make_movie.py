@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
+    english_items,
     INTERFACE_SOUNDS, back_button, caption, clip, close_button, grid_spots, hint_cards, hint_marks,
     hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start,
     logic_rows, numbered, picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows,
@@ -16,8 +17,7 @@ from movie_kit import (  # noqa: E402
 OUT, base, S, renamed = level4_start(15, "Symbol124copy2_8", "Symbol1copy17_131",
                                      "Symbol1copy74_531")
 
-ITEMS = ["", "Ring", "Ring", "Lever", "Symbol", "Symbol", "Symbol", "Symbol", "Stone", "Stone",
-         "Stone", "Stone", "Stone", "Stone", "Sun", "Moon", "Pungi", "Lever", "Machine", "Lever"]
+ITEMS = english_items(15)
 item_pictures(S, 15, len(ITEMS) - 1)
 item = functools.partial(picture, 15)
 
@@ -109,7 +109,7 @@ S["HintCards15"] = hint_cards(15, 6, CARDS)
 # The plain pick-ups: symbol, view, item frame, title.
 PICKUPS = [("UHcopy5_165", "zoom9", 5, "Symbol"), ("UHcopy6_167", "zoom10", 5, "Symbol"),
            ("UHcopy_403", "zoom11", 5, "Symbol"), ("UHcopy7_405", "zoom12", 5, "Symbol"),
-           ("rtghfgcopy3_159", "zoom14", 9, "Stone"), ("yukcopy4_358", "zoom18", 14, "Sun"),
+           ("rtghfgcopy3_159", "zoom14", 9, ITEMS[9]), ("yukcopy4_358", "zoom18", 14, "Sun"),
            ("uytrcopy2_359", "zoom19", 15, "Moon")]
 for sym, _view, k, title in PICKUPS:
     S[sym] = clip(1, 300, 260, [place("mc", item(k), 120, 100, [1, 1], role="object", title=title)])
@@ -119,7 +119,7 @@ COVERED = [("tyjhg_161", "zoom15", 10), ("tyjnhg_444", "zoom16", 9)]
 for sym, _view, last in COVERED:
     S[sym] = clip(last, 300, 260,
                   [place("ll", "TapArea15", 100, 80, [1, 1], role="button", title="stone cover"),
-                   place("mc", item(9), 120, 100, [last, last], role="object", title="Stone")],
+                   place("mc", item(9), 120, 100, [last, last], role="object", title=ITEMS[9])],
                   None, None, [1, last])
 
 # The ring assembly of zoom6: four ring clips (buttons n1-n3, solved and resting on 10), the
@@ -146,7 +146,7 @@ parts = [place("ring%d" % k, sym, 10 + 145 * ((k - 1) % 2), 10 + 76 * ((k - 1) /
 S["Clue15_1"] = clip(1, 200, 50, None, [text("clue", "dial lock: 5 3 2 4", 0, 10, 200, 30, 20, [1, 1])])
 parts += [place("clue", "Clue15_1", 50, 170, [1, 1], mouseEnabled=False, mouseChildren=False),
           place("ll", "TapArea15", 100, 130, [11, 11], role="button", title="ring assembly"),
-          place("mc", item(2), 120, 130, [20, 20], role="object", title="Ring")]
+          place("mc", item(2), 120, 130, [20, 20], role="object", title=ITEMS[2])]
 S["ytj_132"] = clip(20, 300, 260, parts, None, {"end": 11, "end1": 20}, [1, 11, 20])
 
 # The 24-tile board of zoom60: tiles i1-i24 (frame 1 plain, 2-5 the marks), each with its
@@ -182,7 +182,7 @@ S["GHFG_452"] = clip(10, 300, 260,
                      [place("n%d" % k, "Dial15", 20 + 52 * (k - 1), 40, [1, 10], role="button", title="dial")
                       for k in range(1, 5)] +
                      [place("lock1", "DialLock15", 226, 40, [1, 10], role="button", title="dial lock"),
-                      place("mc", item(1), 120, 150, [10, 10], role="object", title="Ring")],
+                      place("mc", item(1), 120, 150, [10, 10], role="object", title=ITEMS[1])],
                      [caption("dial lock", [1, 10])], {"end": 10}, [1, 10])
 
 # The ring holder of zoom7 (`ranim`): four dials that take no taps and the ring places `r1`
@@ -190,7 +190,7 @@ S["GHFG_452"] = clip(10, 300, 260,
 S["ytjy_56"] = clip(12, 300, 160,
                     [place("i1", item(1), 60, 40, [1, 2], mouseEnabled=False),
                      place("i2", item(2), 180, 40, [1, 2], mouseEnabled=False),
-                     place("mc", item(3), 120, 60, [12, 12], role="object", title="Lever")],
+                     place("mc", item(3), 120, 60, [12, 12], role="object", title=ITEMS[3])],
                     None, {"end": 12}, [1, 2, 12])
 # Frame 2, once both rings are in, opens the plate.
 S["tyjh_42"] = clip(2, 300, 260,
@@ -321,7 +321,7 @@ for n, (b, e) in enumerate(((14, 114), (128, 228), (242, 342)), 1):
     mach.append(place("btn%d" % n, "TapArea15", 20, 120, [b, b], scale=0.6, role="button",
                       title="button"))
     mach.append(place(("mc", "mc1", "mc2")[n - 1], item(12), 30, 180, [e, e], role="object",
-                      title="Stone"))
+                      title=ITEMS[12]))
 S["yuhu_511"] = clip(342, 300, 260, mach,
                      [text("pos", str(n), 0, 230, 300, 24, 16, [a, b])
                       for n, (a, b) in ((1, (14, 115)), (2, (128, 229)), (3, (242, 342)))],
@@ -330,13 +330,13 @@ S["yuhu_511"] = clip(342, 300, 260, mach,
 # pictures of its stones and the second place offering its red lever (zoom64).
 S["uyklm_471"] = clip(121, 300, 260,
                       [place("hit", "TapArea15", 100, 60, [1, 121], role="drop", title="niche"),
-                       place("mc", item(17), 120, 180, [121, 121], role="object", title="Lever")],
+                       place("mc", item(17), 120, 180, [121, 121], role="object", title=ITEMS[17])],
                       [text("pos", "%d" % n, 0, 230, 300, 24, 16, [f, f]) for n, f in ((1, 35), (2, 68), (3, 121))],
                       {"end": 35, "end1": 68, "end2": 121}, [1, 35, 68, 121])
 for sym in ("trhg_385", "trhgcopy_384", "trhgcopy2_382"):
     S[sym] = clip(24, 50, 50, [place("st", item(12), 0, 0, [24, 24], mouseEnabled=False)], None,
                   {"end": 24}, [1, 24])
-S["tyuhg_376"] = clip(13, 80, 80, [place("mc", item(17), 10, 10, [13, 13], role="object", title="Lever")],
+S["tyuhg_376"] = clip(13, 80, 80, [place("mc", item(17), 10, 10, [13, 13], role="object", title=ITEMS[17])],
                       None, {"end": 13}, [1, 13])
 
 # ---- the sun and the moon, the snakes and the ten-button panel
@@ -363,7 +363,7 @@ ten = [place("n%d" % k, "PanelBtn15_%d" % k, 10 + 56 * ((k - 1) % 5), 60 + 60 * 
              [1, 1], role="button", title="button") for k in range(1, 11)]
 ten += [place("clue", "Clue15_2", 5, 200, [1, 10], mouseEnabled=False, mouseChildren=False),
         place("loadMc", "LoadBar15", 10, 10, [1, 10]),
-        place("mc", item(19), 120, 100, [10, 10], role="object", title="Lever")]
+        place("mc", item(19), 120, 100, [10, 10], role="object", title=ITEMS[19])]
 S["tyuuy_488"] = clip(10, 300, 260, ten, None, {"end": 10}, [1, 10])
 
 at("main1", "lanim", "_87_34", 600, 200)

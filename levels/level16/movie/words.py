@@ -3,9 +3,6 @@ make_movie.py to write items.tsv and words.tsv."""
 
 # The item names.
 NAMES = {
-    "Pearl": ["Pearl", "لؤلؤة", "Perle", "Perle", "Perle", "Μαργαριτάρι", "Perla", "真珠", "진주",
-              "Mutiara", "Perła", "Pérola", "Жемчужина", "Perla", "Pärla", "İnci", "Ngọc trai",
-              "珍珠", "珍珠", "Parel", "Perla", "मोती", "ไข่มุก", "Gyöngy", "Mutiara"],
     "Clue Paper": ["Clue Paper", "ورقة الدليل", "Ledetrådspapir", "Papier indice",
                    "Hinweiszettel", "Χαρτί με στοιχείο", "Foglio indizio", "ヒントの紙", "단서 종이",
                    "Kertas petunjuk", "Kartka ze wskazówką", "Papel da pista", "Записка с подсказкой",
@@ -74,7 +71,7 @@ NAMES = {
                "화환", "Kalungan", "Wieniec", "Grinalda", "Венок", "Guirnalda", "Krans", "Çelenk",
                "Vòng hoa", "花环", "花環", "Krans", "Věnec", "माला", "พวงมาลัย", "Koszorú",
                "Karangan bunga"],
-    "Feathers": ["Feathers", "ريش", "Fjer", "Plumes", "Federn", "Φτερά", "Piume", "羽根の束",
+    "Feathers": ["Feathers", "ريش", "Bundt fjer", "Plumes", "Federn", "Φτερά", "Piume", "羽根の束",
                  "깃털 묶음", "Seikat bulu", "Pióra", "Penas", "Перья", "Plumas", "Fjädrar",
                  "Tüyler", "Bó lông vũ", "一束羽毛", "一束羽毛", "Veren", "Peří", "पंखों का गुच्छा",
                  "ช่อขนนก", "Tollak", "Seikat bulu"],
@@ -88,13 +85,50 @@ NAMES = {
     "Stick": ["Stick", "عصا", "Pind", "Bâton", "Stock", "Ραβδί", "Bastone", "棒", "막대기",
               "Kayu", "Kij", "Vara", "Палка", "Palo", "Pinne", "Sopa", "Cây gậy", "木棍", "木棍",
               "Stok", "Hůl", "छड़ी", "ไม้", "Bot", "Tongkat"],
+    # Items of one kind that are different things, named by where they come from or what
+    # they are.
+    "Pearl (statue)": ['Pearl (statue)', 'لؤلؤة (تمثال)', 'Perle (statue)', 'Perle (statue)',
+                       'Perle (Statue)', 'Μαργαριτάρι (άγαλμα)', 'Perla (statua)', '真珠（像）',
+                       '진주 (조각상)', 'Mutiara (patung)', 'Perła (posąg)', 'Pérola (estátua)',
+                       'Жемчужина (статуя)', 'Perla (estatua)', 'Pärla (staty)', 'İnci (heykel)',
+                       'Ngọc trai (bức tượng)', '珍珠（雕像）', '珍珠（雕像）', 'Parel (standbeeld)',
+                       'Perla (socha)', 'मोती (मूर्ति)', 'ไข่มุก (รูปปั้น)', 'Gyöngy (szobor)',
+                       'Mutiara (patung)'],
+    "Pearl (stone)": ['Pearl (stone)', 'لؤلؤة (حجر)', 'Perle (sten)', 'Perle (pierre)',
+                      'Perle (Stein)', 'Μαργαριτάρι (πέτρα)', 'Perla (pietra)', '真珠（石）', '진주 (돌)',
+                      'Mutiara (batu)', 'Perła (kamień)', 'Pérola (pedra)', 'Жемчужина (камень)',
+                      'Perla (piedra)', 'Pärla (sten)', 'İnci (taş)', 'Ngọc trai (hòn đá)',
+                      '珍珠（石头）', '珍珠（石頭）', 'Parel (steen)', 'Perla (kámen)', 'मोती (पत्थर)',
+                      'ไข่มุก (หิน)', 'Gyöngy (kő)', 'Mutiara (batu)'],
+    "Clue Paper (table)": ['Clue Paper (table)', 'ورقة الدليل (طاولة)', 'Ledetrådspapir (bord)',
+                           'Papier indice (table)', 'Hinweiszettel (Tisch)',
+                           'Χαρτί με στοιχείο (τραπέζι)', 'Foglio indizio (tavolo)', 'ヒントの紙（テーブル）',
+                           '단서 종이 (탁자)', 'Kertas petunjuk (meja)', 'Kartka ze wskazówką (stół)',
+                           'Papel da pista (mesa)', 'Записка с подсказкой (стол)',
+                           'Papel de pista (mesa)', 'Ledtrådslapp (bord)', 'İpucu kâğıdı (masa)',
+                           'Giấy gợi ý (cái bàn)', '线索纸条（桌子）', '線索紙條（桌子）',
+                           'Aanwijzingsbriefje (tafel)', 'Papír s nápovědou (stůl)',
+                           'सुराग का कागज़ (मेज़)', 'กระดาษคำใบ้ (โต๊ะ)', 'Nyompapír (asztal)',
+                           'Kertas petunjuk (meja)'],
+    "Rope (coil)": ['Rope (coil)', 'حبل (لفّة)', 'Reb (rulle)', 'Corde (rouleau)', 'Seil (Rolle)',
+                    'Σχοινί (κουλούρα)', 'Corda (rotolo)', 'ロープ（巻いた）', '밧줄 (감은)',
+                    'Tali (gulungan)', 'Lina (zwój)', 'Corda (rolo)', 'Верёвка (моток)',
+                    'Cuerda (rollo)', 'Rep (rulle)', 'İp (kangal)', 'Sợi dây (cuộn)', '绳子（一卷）',
+                    '繩子（一捲）', 'Touw (rol)', 'Lano (smotek)', 'रस्सी (लच्छा)', 'เชือก (ขด)',
+                    'Kötél (tekercs)', 'Tali (gulungan)'],
+    "Symbol (moon)": ['Symbol (moon)', 'رمز (قمر)', 'Symbol (måne)', 'Symbole (lune)',
+                      'Symbol (Mond)', 'Σύμβολο (φεγγάρι)', 'Simbolo (luna)', 'シンボル（月）', '상징 (달)',
+                      'Simbol (bulan)', 'Symbol (księżyc)', 'Símbolo (lua)', 'Символ (луна)',
+                      'Símbolo (luna)', 'Symbol (måne)', 'Sembol (ay)', 'Biểu tượng (mặt trăng)',
+                      '符号（月亮）', '符號（月亮）', 'Symbool (maan)', 'Symbol (měsíc)', 'प्रतीक (चाँद)',
+                      'สัญลักษณ์ (ดวงจันทร์)', 'Szimbólum (hold)', 'Simbol (bulan)'],
 }
 
 # Item frames 1..49 (the slot clip's frames; 51 the empty slot).
-ITEMS = ([None, "Pearl", "Clue Paper", "Rope"] + ["Symbol"] * 6 + ["Eye Piece"] * 4 +
-         ["Rope", "Weapon", "Pearl", "Circle", "Symbol", "Stone Reaper", "Dollar", "Eye", "Fruit",
+ITEMS = ([None, "Pearl (statue)", "Clue Paper", "Rope"] + ["Symbol"] * 6 + ["Eye Piece"] * 4 +
+         ["Rope (coil)", "Weapon", "Pearl (stone)", "Circle", "Symbol (moon)", "Stone Reaper", "Dollar", "Eye", "Fruit",
           "Mouse trap", "Rat", "Head Piece", "Crystal ball"] + ["Box"] * 7 + ["Feather"] * 10 +
-         ["Clue Paper", "Wreath", "Feathers", "Handle", "Star", "Stick"])
+         ["Clue Paper (table)", "Wreath", "Feathers", "Handle", "Star", "Stick"])
 assert len(ITEMS) == 50, len(ITEMS)
 for n, t in NAMES.items():
     assert len(t) == 25, n

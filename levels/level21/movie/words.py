@@ -3,7 +3,7 @@ make_movie.py to write items.tsv and words.tsv."""
 
 from movie_kit import LANGUAGES as LANGS
 
-# The item names of the fourteen kinds, in the 25 languages (english first).
+# The item names of the seventeen kinds, in the 25 languages (english first).
 KINDS = [
     ['Diamond', 'الماس', 'diamant', 'diamant', 'Diamant', 'διαμάντι', 'diamante', 'ダイヤモンド',
      '다이아몬드', 'berlian', 'diament', 'diamante', 'бриллиант', 'diamante', 'diamant', 'elmas',
@@ -41,12 +41,12 @@ KINDS = [
     ['Chip', 'رقاقة', 'chip', 'puce', 'Chip', 'τσιπ', 'chip', 'チップ', '칩', 'cip', 'chip', 'lasca',
      'чип', 'chip', 'chip', 'yonga', 'Chip', '芯片', '芯片', 'spaander', 'čip', 'टुकड़ा', 'ชิป',
      'csip', 'keping'],
-    ['Clue', 'دليل', 'fingerpeg', 'indice', 'Hinweis', 'ένδειξη', 'indizio', '手がかり', '단서',
-     'petunjuk', 'wskazówka', 'pista', 'ключ', 'pista', 'ledtråd', 'ipucu', 'đầu mối', '线索', '線索',
-     'aanwijzing', 'označení', 'पद', 'การแต่งตั้ง', 'kijelölés', 'penunjukan'],
+    ['Clue', 'دليل', 'ledetråd', 'indice', 'Hinweis', 'ένδειξη', 'indizio', '手がかり', '단서',
+     'petunjuk', 'wskazówka', 'pista', 'подсказка', 'pista', 'ledtråd', 'ipucu', 'đầu mối', '线索',
+     '線索', 'aanwijzing', 'vodítko', 'सुराग', 'เบาะแส', 'nyom', 'petunjuk'],
     ['Key', 'مفتاح', 'nøgle', 'clé', 'Schlüssel', 'κλειδί', 'chiave', '鍵', '열쇠', 'kunci', 'klucz',
-     'chave', 'ключ', 'clave', 'nyckel', 'anahtar', 'chìa khóa', '关键', '關鍵', 'sleutel', 'klíč',
-     'कुंजी', 'สำคัญ', 'kulcs', 'kunci'],
+     'chave', 'ключ', 'llave', 'nyckel', 'anahtar', 'chìa khóa', '钥匙', '鑰匙', 'sleutel', 'klíč',
+     'चाबी', 'กุญแจ', 'kulcs', 'kunci'],
     ['Insect bottle', 'زجاجة الحشرات', 'insektflaske', "bouteille d'insecte", 'Insektenflasche',
      'φιάλη εντόμων', 'bottiglia di insetto', '昆虫瓶', '곤충병', 'botol serangga', 'butelka owadów',
      'garrafa de insetos', 'бутылка от насекомых', 'botella de insecto', 'insektflaska',
@@ -55,12 +55,32 @@ KINDS = [
     ['Stone', 'حجر', 'sten', 'pierre', 'Stein', 'πέτρα', 'pietra', '石', '돌', 'batu', 'kamień',
      'pedra', 'камень', 'piedra', 'sten', 'taş', 'đá', '石', '石', 'steen', 'kámen', 'पत्थर', 'หิน',
      'kő', 'batu'],
+    # The snake's eyes: two diamonds that go to the snake, not to the hand.
+    ['Diamond (snake)', 'الماس (ثعبان)', 'diamant (slange)', 'diamant (serpent)',
+     'Diamant (Schlange)', 'διαμάντι (φίδι)', 'diamante (serpente)', 'ダイヤモンド（ヘビ）', '다이아몬드 (뱀)',
+     'berlian (ular)', 'diament (wąż)', 'diamante (serpente)', 'бриллиант (змея)',
+     'diamante (serpiente)', 'diamant (orm)', 'elmas (yılan)', 'kim cương (con rắn)', '钻石（蛇）',
+     '鑽石（蛇）', 'diamant (slang)', 'diamant (had)', 'हीरा (साँप)', 'เพชร (งู)', 'gyémánt (kígyó)',
+     'intan (ular)'],
+    # Two clues told apart by where they lie: the door of main9 and the scroll of main2.
+    ['Clue (door)', 'دليل (باب)', 'ledetråd (dør)', 'indice (porte)', 'Hinweis (Tür)',
+     'ένδειξη (πόρτα)', 'indizio (porta)', '手がかり（ドア）', '단서 (문)', 'petunjuk (pintu)',
+     'wskazówka (drzwi)', 'pista (porta)', 'подсказка (дверь)', 'pista (puerta)', 'ledtråd (dörr)',
+     'ipucu (kapı)', 'đầu mối (cửa)', '线索（门）', '線索（門）', 'aanwijzing (deur)', 'vodítko (dveře)',
+     'सुराग (दरवाज़ा)', 'เบาะแส (ประตู)', 'nyom (ajtó)', 'petunjuk (pintu)'],
+    ['Clue (scroll)', 'دليل (لفافة)', 'ledetråd (skriftrulle)', 'indice (parchemin)',
+     'Hinweis (Schriftrolle)', 'ένδειξη (πάπυρος)', 'indizio (pergamena)', '手がかり（巻物）', '단서 (두루마리)',
+     'petunjuk (gulungan)', 'wskazówka (zwój)', 'pista (pergaminho)', 'подсказка (свиток)',
+     'pista (pergamino)', 'ledtråd (skriftrulle)', 'ipucu (parşömen)', 'đầu mối (cuộn giấy)',
+     '线索（卷轴）', '線索（卷軸）', 'aanwijzing (perkamentrol)', 'vodítko (svitek)', 'सुराग (चर्मपत्र)',
+     'เบาะแส (ม้วนกระดาษ)', 'nyom (tekercs)', 'petunjuk (gulungan)'],
 ]
 
 # Item frame k (1 to 28) is of kind ITEM_KIND[k] (an index into KINDS).
-D, LIGHT, ACID, PAPER, BALL, RING, TIMER, SCROLL, FLASK, CHIP, CLUE, KEY, BOTTLE, STONE = range(14)
-ITEM_KIND = [None, D, D, D, D, D, D, LIGHT, ACID, PAPER, BALL, RING, RING, BALL, RING, BALL,
-             TIMER, SCROLL, BALL, BALL, FLASK, CHIP, BALL, CLUE, CLUE, KEY, BOTTLE, STONE, CLUE]
+(D, LIGHT, ACID, PAPER, BALL, RING, TIMER, SCROLL, FLASK, CHIP, CLUE, KEY, BOTTLE, STONE, SNAKE_D,
+ CLUE_DOOR, CLUE_SCROLL) = range(17)
+ITEM_KIND = [None, D, D, SNAKE_D, D, SNAKE_D, D, LIGHT, ACID, PAPER, BALL, RING, RING, BALL, RING, BALL,
+             TIMER, SCROLL, BALL, BALL, FLASK, CHIP, BALL, CLUE_DOOR, CLUE, KEY, BOTTLE, STONE, CLUE_SCROLL]
 assert len(ITEM_KIND) == 29
 
 # The titles of the level's hot spots.
