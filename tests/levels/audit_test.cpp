@@ -379,14 +379,6 @@ std::vector<std::string> panelsOpenedUnder(const Stage& stage, const shell::Shel
   return out;
 }
 
-// The shell's language as language `n` (1..25), with every language clip on its frame.
-void speak(shell::Shell& sh, int n) {
-  sh.languge = shell::tables::kLanguages[static_cast<size_t>(n - 1)];
-  sh.dummyLang = shell::tables::dummyLangOf(sh.languge);
-  shell::screens::relabelAll(sh);
-  shell::screens::relabelItemNames(sh);
-}
-
 // Audits the view in every language; faults go into `faults` with where they were seen first.
 void auditEveryLanguage(LevelHost& host, shell::Shell& sh, const std::string& where,
                         std::map<std::string, std::string>& faults, std::string& error,
@@ -394,7 +386,7 @@ void auditEveryLanguage(LevelHost& host, shell::Shell& sh, const std::string& wh
   const std::string before = sh.languge;
   const std::string view = host.hosted() ? host.label() : "";
   for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
-    speak(sh, n);
+    speakLanguage(sh, n);
     std::vector<ScreenCaption> clips;
     std::vector<ScreenText> texts;
     error = host.snapshots().captions(host.stage(), clips, nullptr, wordRules ? &texts : nullptr);
@@ -403,9 +395,7 @@ void auditEveryLanguage(LevelHost& host, shell::Shell& sh, const std::string& wh
       faults.emplace(std::string(shell::tables::kLanguages[static_cast<size_t>(n - 1)]) + ": " + f,
                      where);
   }
-  sh.languge = before;
-  sh.dummyLang = shell::tables::dummyLangOf(before);
-  shell::screens::relabelAll(sh);
+  speakLanguage(sh, before);
 }
 
 std::string listed(const std::map<std::string, std::string>& faults) {
@@ -502,7 +492,7 @@ TEST(levels_audit, names_a_seeded_empty_panel_text_and_an_over_long_caption) {
   shell::Shell& sh = w.host().asShell()->sh();
   auto panel = open(sh, Panel{"mcEarnCoins"});
   ASSERT_TRUE(panel);
-  speak(sh, 8);
+  speakLanguage(sh, 8);
   auto field = std::dynamic_pointer_cast<TextField>(panel->lookup("txt2.t"));
   ASSERT_TRUE(field);
   field->setText("");
@@ -1164,12 +1154,10 @@ std::vector<std::string> blankPaidCards(
 void inEachLanguage(shell::Shell& sh, const std::function<void(int)>& f) {
   const std::string before = sh.languge;
   for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
-    speak(sh, n);
+    speakLanguage(sh, n);
     f(n);
   }
-  sh.languge = before;
-  sh.dummyLang = shell::tables::dummyLangOf(before);
-  shell::screens::relabelAll(sh);
+  speakLanguage(sh, before);
   shell::screens::relabelItemNames(sh);
 }
 

@@ -225,14 +225,6 @@ std::vector<std::string> controlFaults(const Stage& stage, const std::vector<Scr
   return out;
 }
 
-// The shell's language as language `n` (1..25), with every language clip on its frame.
-void speak(shell::Shell& sh, int n) {
-  sh.languge = shell::tables::kLanguages[static_cast<size_t>(n - 1)];
-  sh.dummyLang = shell::tables::dummyLangOf(sh.languge);
-  shell::screens::relabelAll(sh);
-  shell::screens::relabelItemNames(sh);
-}
-
 std::string joined(const std::vector<std::string>& v) {
   std::string all;
   for (const auto& f : v) all += f + "\n";
@@ -384,16 +376,14 @@ TEST_P(ControlsOfTheScreens, every_control_is_drawn_as_one_and_every_picture_as_
     const std::string view = w.host().hosted() ? w.host().label() : "";
     const std::string before = sh.languge;
     for (int n = 1; n <= shell::texts::kLanguageCount && error.empty(); ++n) {
-      speak(sh, n);
+      speakLanguage(sh, n);
       std::vector<ScreenCaption> now;
       error = w.host().snapshots().captions(w.host().stage(), now);
       for (auto& f : controlFaults(w.host().stage(), now, view))
         faults.emplace(std::string(shell::tables::kLanguages[static_cast<size_t>(n - 1)]) + ": " + f,
                        where);
     }
-    sh.languge = before;
-    sh.dummyLang = shell::tables::dummyLangOf(before);
-    shell::screens::relabelAll(sh);
+    speakLanguage(sh, before);
     shell::screens::relabelItemNames(sh);
   });
   w.playRest();

@@ -101,14 +101,6 @@ std::vector<std::string> dropMarkFaults(engine::GameMc& mc, const std::vector<Sc
   return out;
 }
 
-// The shell's language as language `n` (1..25), with every language clip on its frame.
-void speak(shell::Shell& sh, int n) {
-  sh.languge = shell::tables::kLanguages[static_cast<size_t>(n - 1)];
-  sh.dummyLang = shell::tables::dummyLangOf(sh.languge);
-  shell::screens::relabelAll(sh);
-  shell::screens::relabelItemNames(sh);
-}
-
 std::string joined(const std::vector<std::string>& lines) {
   std::string all;
   for (const auto& l : lines) all += l + "\n";
@@ -138,16 +130,14 @@ TEST_P(DropMarks, every_place_for_an_item_is_marked_where_it_takes_one_in_every_
     if (!seen.insert(key).second) return;
     const std::string before = sh.languge;
     for (int n = 1; n <= shell::texts::kLanguageCount && error.empty(); ++n) {
-      speak(sh, n);
+      speakLanguage(sh, n);
       error = w.host().snapshots().captions(w.host().stage(), clips);
       for (auto& f : dropMarkFaults(w.host().logic(), clips))
         faults.emplace(std::string(shell::tables::kLanguages[static_cast<size_t>(n - 1)]) +
                            ": " + w.host().label() + ": " + f,
                        where);
     }
-    sh.languge = before;
-    sh.dummyLang = shell::tables::dummyLangOf(before);
-    shell::screens::relabelAll(sh);
+    speakLanguage(sh, before);
   });
   w.playRest();
   ASSERT_EQ(error, "");

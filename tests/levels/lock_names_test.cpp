@@ -318,13 +318,6 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
     }
 }
 
-void speak(shell::Shell& sh, int n) {
-  sh.languge = shell::tables::kLanguages[static_cast<size_t>(n - 1)];
-  sh.dummyLang = shell::tables::dummyLangOf(sh.languge);
-  shell::screens::relabelAll(sh);
-  shell::screens::relabelItemNames(sh);
-}
-
 // Plays the level's walkthrough in the whole shell and lists the faults of what it drew, in each
 // of the 25 languages. `seed` runs on every screen in each language before it is read (a test's
 // fault).
@@ -345,7 +338,7 @@ std::vector<std::string> lockNameFaults(
     if (!screens.insert(screen).second) return;
     const std::string before = sh.languge;
     for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
-      speak(sh, n);
+      speakLanguage(sh, n);
       if (seed) seed(host, n);
       Reading& r = readings[n];
       // (a puzzle read while it is to be solved: once solved, what it writes on itself says so,
@@ -357,9 +350,7 @@ std::vector<std::string> lockNameFaults(
           r.puzzles.emplace(p.flag + "|" + p.caption, std::move(p));
       for (auto& t : wordsDrawn(host.stage())) r.texts.emplace(std::move(t), host.label());
     }
-    sh.languge = before;
-    sh.dummyLang = shell::tables::dummyLangOf(before);
-    shell::screens::relabelAll(sh);
+    speakLanguage(sh, before);
     shell::screens::relabelItemNames(sh);
   };
   w.afterEachCommand([&](const std::string&) { look(); });
