@@ -69,6 +69,9 @@ engine::SceneRows sceneRows() {
       {.label = "zoom22", .messages = {says(kFindClue, all(F("Ahit8")))}},
       // The pizza shows lock 1's clue: seen on every entry.
       {.label = "iner1", .seen = {"Ahit7"}},
+      // The honey bottle, warmed by the Lighter, reads so: the clocks' hands turn from then on.
+      {.label = "iner6",
+       .states = {{.clip = "A", .frames = {{.frame = -1, .words = "honey bottle: warmed"}}}}},
   };
 }
 

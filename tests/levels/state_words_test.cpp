@@ -51,6 +51,23 @@ TEST(levels_states, level08_bowl_reads_empty_then_the_packet_shut_then_cut_open)
 }
 
 // The food still in its packet, offered to the hungry dog, is refused with a word.
+// The honey bottle's view: marked for the Lighter, then reading that it was warmed.
+TEST(levels_states, level09_honey_bottle_reads_warmed_once_the_lighter_is_in) {
+  Walkthrough w(9, HostKind::Double);
+  w.playTo("lighter-lock");
+  engine::GameMc& mc = w.host().logic();
+  ASSERT_TRUE(w.host().run("tap game.zoom18\nadvance 50\ndrag-item 16 game.A.A1\nadvance 2600\n"
+                           "tap-item 11\nadvance 50\nassert-label game iner6"))
+      << w.host().error();
+  auto bottle = mc.lookup("A");
+  ASSERT_TRUE(bottle);
+  EXPECT_EQ(bottle->role(), Role::Drop);
+  EXPECT_EQ(bottle->title(), "honey bottle");
+  ASSERT_TRUE(w.host().run("drag-item 15 game.A\nadvance 3600\nassert-saved i15_Hit true"));
+  EXPECT_NE(bottle->role(), Role::Drop);
+  EXPECT_EQ(captionOf(mc, "A"), "honey bottle: warmed");
+}
+
 TEST(levels_states, level08_dog_offered_the_packet_says_why_it_takes_nothing) {
   Walkthrough w(8, HostKind::Double);
   w.playTo("second-buttons");
