@@ -104,20 +104,12 @@ void GameMc_13::sceneEntered(const std::string& label) {
       board->gotoAndStop(board->totalFrames());
 }
 
-namespace {
-
-// The exit door's slots and the flags that say each holds its piece.
-constexpr const char* kLeaves[] = {"leaf1", "leaf2", "leaf3"};
-constexpr const char* kLeafFlags[] = {"i9_Hit", "i17_Hit", "i21_Hit"};
-
-}  // namespace
-
 int GameMc_13::freePieceSlot() {
   auto door = clip("hit");
   if (!door || door->currentFrame() != 1 || !globalMc) return 0;
   for (int k = 0; k < 3; ++k) {
-    if (state().flag(kLeafFlags[k])) continue;
-    auto leaf = door->getChildByName(kLeaves[k]);
+    if (state().flag(kPieceSlotFlags[k])) continue;
+    auto leaf = door->getChildByName(kPieceSlots[k]);
     if (leaf && globalMc->hitTestObject(*leaf)) return k + 1;
   }
   return 0;
@@ -125,8 +117,8 @@ int GameMc_13::freePieceSlot() {
 
 void GameMc_13::placePiece(int k) {
   if (k < 1 || k > 3) return;
-  state().save(kLeafFlags[k - 1], Value(true));
-  if (auto leaf = clip(std::string("hit.") + kLeaves[k - 1])) leaf->gotoAndPlay(2);
+  state().save(kPieceSlotFlags[k - 1], Value(true));
+  if (auto leaf = clip(std::string("hit.") + kPieceSlots[k - 1])) leaf->gotoAndPlay(2);
   playsound1("ObjectFix");
   Hitfun(kPiece);
   NProgresscheck();

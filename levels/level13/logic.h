@@ -11,6 +11,11 @@
 
 namespace lf::level13 {
 
+// The exit door's piece slots (children of its `hit`) and the flags that say each holds its
+// piece.
+inline constexpr const char* kPieceSlots[] = {"leaf1", "leaf2", "leaf3"};
+inline constexpr const char* kPieceSlotFlags[] = {"i9_Hit", "i17_Hit", "i21_Hit"};
+
 class GameMc_13 : public engine::GameMcOf<Data_13> {
  public:
   GameMc_13();

@@ -50,14 +50,12 @@ const std::vector<engine::UseRule>& useRules() {
     r.push_back(trophy("zoom18", "t3", "i3_Hit", true));
     // A piece into a free slot of the exit door `hit`: one rule for each slot, marked on the
     // slot itself while it is free; a piece overlapping two free slots fills the first only.
-    static constexpr const char* kSlots[] = {"leaf1", "leaf2", "leaf3"};
-    static constexpr const char* kSlotFlags[] = {"i9_Hit", "i17_Hit", "i21_Hit"};
     for (int k = 1; k <= 3; ++k)
       r.push_back({.item = kPiece,
                    .label = "zoom25",
                    .target = "hit",
-                   .hitArea = kSlots[k - 1],
-                   .resultFlag = kSlotFlags[k - 1],
+                   .hitArea = kPieceSlots[k - 1],
+                   .resultFlag = kPieceSlotFlags[k - 1],
                    .when = [k](engine::GameMc& mc) {
                      auto* l = dynamic_cast<GameMc_13*>(&mc);
                      return l && l->freePieceSlot() == k;
