@@ -54,7 +54,9 @@ const std::vector<engine::UseRule>& useRules() {
        .sound = "KeyOpen"},
       labelled({.item = 6, .label = "iner1", .mark = "phone", .resultFlag = "i6_Hit", .sound = "battery"}, "end",
                "ss"),
-      labelled({.item = 14, .label = "iner4", .resultFlag = "i14_Hit"}, "end", "ss"),
+      // The dog's battery place is named by the dog, as the phone's by the phone: its clip has no
+      // title of its own.
+      labelled({.item = 14, .label = "iner4", .mark = "dog", .resultFlag = "i14_Hit"}, "end", "ss"),
   };
   return kRules;
 }

@@ -108,9 +108,8 @@ TEST(levels_audit, names_two_items_that_share_a_name_and_go_to_different_places)
                 "(iner1: / iner6:)"}));
 }
 
-// The levels whose items are still to be named apart: level 4's two batteries (the phone's and
-// the dog's), whose new names leave the dog's battery place without its caption.
-const std::set<int> kNamesNotMended = {4};
+// The levels whose items are still to be named apart.
+const std::set<int> kNamesNotMended = {};
 
 class ItemNamesOfALevel : public ::testing::TestWithParam<int> {};
 
