@@ -57,6 +57,15 @@ engine::SceneRows sceneRows() {
       {.label = "zoom52",
        .spots = {entry("zoom34"), entry("zoom36"), entry("zoom37"), entry("zoom41"),
                  entry("zoom42"), entry("zoom55")}},
+      // Second views of the wire, the glasses stand and the sockets: the same things as in
+      // their close-ups, read by the step done there.
+      {.label = "zoom31", .states = {{.clip = "cutterTarget", .frames = {{.frame = -1, .words = "cut"}}}}},
+      {.label = "zoom39",
+       .states = {{.clip = "specsTarget", .frames = {{.frame = -1, .words = "specs on it"}}}}},
+      {.label = "zoom40",
+       .states = {{.clip = "cableTarget", .frames = {{.frame = -1, .words = "cable in"}}}}},
+      {.label = "zoom43",
+       .states = {{.clip = "cableTarget2", .frames = {{.frame = -1, .words = "cable in"}}}}},
       // The last two further views are no resume points.
       {.label = "zoom54", .storesLabel = false},
       {.label = "zoom55", .storesLabel = false},
