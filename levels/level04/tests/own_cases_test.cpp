@@ -179,6 +179,107 @@ TEST(level04_walkthrough_double, each_second_lock_opens_in_its_further_view) {
   }
 }
 
+// The further views that hold nothing show what their spot named and say that nothing is
+// there; the second views of the wire, the glasses stand and the sockets read as those things,
+// with the step done on them in their close-ups and the clue that step shows.
+TEST(level04_walkthrough_double, further_views_say_what_they_show) {
+  // The ways from main1 into a room whose spots enter the view, and back to main1.
+  const std::string main2 = "tap game.main2\nadvance 100\n";
+  const std::string fromMain2 = "tap game.main1\nadvance 100\n";
+  const std::string cupboard = "tap game.zoom52\nadvance 100\n";
+  const std::string fromCupboard = "tap game.downbtn\nadvance 100\n";
+  struct Empty {
+    const std::string* go;    // from main1 to the room of the view's spot (null: main1)
+    const std::string* back;  // from there to main1
+    const char* view;
+  };
+  const Empty empties[] = {
+      {nullptr, nullptr, "zoom45"},        {nullptr, nullptr, "zoom47"},
+      {nullptr, nullptr, "zoom48"},        {&main2, &fromMain2, "zoom32"},
+      {&main2, &fromMain2, "zoom33"},      {&main2, &fromMain2, "zoom44"},
+      {&main2, &fromMain2, "zoom46"},      {&main2, &fromMain2, "zoom49"},
+      {&main2, &fromMain2, "zoom50"},      {&main2, &fromMain2, "zoom54"},
+      {&cupboard, &fromCupboard, "zoom36"}, {&cupboard, &fromCupboard, "zoom37"},
+      {&cupboard, &fromCupboard, "zoom41"}, {&cupboard, &fromCupboard, "zoom42"},
+      {&cupboard, &fromCupboard, "zoom55"},
+  };
+  {
+    Level4Run r(HostKind::Double);
+    ASSERT_TRUE(r.playTo("new-game"));
+    for (const Empty& e : empties) {
+      SCOPED_TRACE(e.view);
+      if (e.go) {
+        ASSERT_TRUE(r.run(*e.go));
+      }
+      auto spot = r.mc().lookup(e.view);
+      ASSERT_TRUE(spot && spot->visible());
+      const std::string named = spot->title();
+      ASSERT_TRUE(r.run(std::string("tap game.") + e.view + "\nadvance 100\nassert-label game " +
+                        e.view + "\n"));
+      auto sight = r.mc().lookup("sight");
+      ASSERT_TRUE(sight && sight->visible());
+      EXPECT_FALSE(named.empty());
+      EXPECT_EQ(sight->title(), named);
+      auto none = r.mc().find<TextField>("sight.none");
+      ASSERT_TRUE(none);
+      EXPECT_EQ(none->text(), "nothing to find here");
+      ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\n"));
+      if (e.back) {
+        ASSERT_TRUE(r.run(*e.back));
+      }
+    }
+  }
+  struct Second {
+    const char* step;  // the walkthrough step played before the view is looked at
+    bool done;         // whether that step did what the thing shows
+    const char* go;    // from where the step ends into the view
+    const char* back;  // from the view to where the step ended
+    const char* clip;
+    const char* title;
+    const char* state;  // its caption once the step is done
+    const char* clue;   // the clue it then shows ("" for none)
+  };
+  const Second seconds[] = {
+      {"cutter", false, "tap game.main2\nadvance 100\ntap game.zoom31\nadvance 100\n",
+       "tap game.downbtn\nadvance 100\ntap game.main1\nadvance 100\n", "cutterTarget", "wire",
+       "wire (cut)", ""},
+      {"button", true, "tap game.zoom31\nadvance 100\n", "tap game.downbtn\nadvance 100\n",
+       "cutterTarget", "wire", "wire (cut)", ""},
+      {"specs", false, "tap game.zoom39\nadvance 100\n", "tap game.downbtn\nadvance 100\n",
+       "specsTarget", "glasses stand", "glasses stand (specs on it)", "lock (cable): 3 6 7 8"},
+      {"zoom9", true, "tap game.zoom39\nadvance 100\n", "tap game.downbtn\nadvance 100\n",
+       "specsTarget", "glasses stand", "glasses stand (specs on it)", "lock (cable): 3 6 7 8"},
+      // (the cable step ends in main3)
+      {"cable", false, "tap game.main1\nadvance 100\ntap game.zoom40\nadvance 100\n",
+       "tap game.downbtn\nadvance 100\ntap game.main3\nadvance 100\n", "cableTarget", "socket",
+       "socket (cable in)", "lock (lever): 3 6 9 5"},
+      {"zoom13", true,
+       "tap game.main1\nadvance 100\ntap game.zoom40\nadvance 100\ntap game.downbtn\nadvance 100\n"
+       "tap game.zoom43\nadvance 100\n",
+       "tap game.downbtn\nadvance 100\ntap game.main3\nadvance 100\n", "cableTarget2", "socket",
+       "socket (cable in)", "lock (lever): 3 6 9 5"},
+  };
+  Level4Run r(HostKind::Double);
+  for (const Second& c : seconds) {
+    SCOPED_TRACE(std::string(c.step) + " " + c.clip);
+    ASSERT_TRUE(r.playTo(c.step));
+    ASSERT_TRUE(r.run(c.go));
+    auto thing = std::dynamic_pointer_cast<MovieClip>(r.mc().lookup(c.clip));
+    ASSERT_TRUE(thing && thing->visible());
+    EXPECT_EQ(thing->title(), c.title);
+    EXPECT_EQ(thing->caption(), c.done ? c.state : "");
+    if (*c.clue) {
+      // (the clue stands on the frame of the step done alone)
+      auto clue = c.done ? r.mc().find<TextField>(std::string(c.clip) + ".clue") : nullptr;
+      EXPECT_EQ(clue && clue->visibleOnStage(), c.done);
+      if (clue) {
+        EXPECT_EQ(clue->text(), c.clue);
+      }
+    }
+    ASSERT_TRUE(r.run(c.back));
+  }
+}
+
 // ---- in the whole shell, from its level map ----
 
 TEST(level04_walkthrough_shell, from_the_map_to_the_exit_and_back_to_the_map) {
