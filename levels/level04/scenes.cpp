@@ -66,6 +66,10 @@ engine::SceneRows sceneRows() {
        .states = {{.clip = "cableTarget", .frames = {{.frame = -1, .words = "cable in"}}}}},
       {.label = "zoom43",
        .states = {{.clip = "cableTarget2", .frames = {{.frame = -1, .words = "cable in"}}}}},
+      // Second views of the fuse lock and the lever lock: until the item of their close-ups is
+      // in, they have no wheels to show.
+      {.label = "zoom38", .states = {{.clip = "lockB", .frames = {{.frame = 1, .words = "no fuse"}}}}},
+      {.label = "zoom51", .states = {{.clip = "lockB", .frames = {{.frame = 1, .words = "no lever"}}}}},
       // The last two further views are no resume points.
       {.label = "zoom54", .storesLabel = false},
       {.label = "zoom55", .storesLabel = false},

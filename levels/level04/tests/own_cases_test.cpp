@@ -229,35 +229,54 @@ TEST(level04_walkthrough_double, further_views_say_what_they_show) {
       }
     }
   }
+  // The small box's opening, reached through the cupboard and its small box, and left by the
+  // way to the first room.
+  {
+    Level4Run r(HostKind::Double);
+    ASSERT_TRUE(r.playTo("new-game"));
+    ASSERT_TRUE(r.run("tap game.zoom52\nadvance 100\ntap game.zoom34\nadvance 100\n"
+                      "tap game.iner8\nadvance 100\nassert-label game iner8\n"));
+    auto sight = r.mc().lookup("sight");
+    ASSERT_TRUE(sight && sight->visible());
+    EXPECT_EQ(sight->title(), "opening");
+    auto none = r.mc().find<TextField>("sight.none");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->text(), "nothing to find here");
+    ASSERT_TRUE(r.run("tap game.main1\nadvance 100\nassert-label game main1\n"));
+  }
   struct Second {
     const char* step;  // the walkthrough step played before the view is looked at
-    bool done;         // whether that step did what the thing shows
     const char* go;    // from where the step ends into the view
     const char* back;  // from the view to where the step ended
     const char* clip;
     const char* title;
-    const char* state;  // its caption once the step is done
-    const char* clue;   // the clue it then shows ("" for none)
+    const char* caption;  // its state's caption ("": its title alone)
+    const char* clue;     // the clue it shows ("" for none)
   };
+  const char* const main1View = "tap game.downbtn\nadvance 100\n";
+  const char* const toMain3 = "tap game.downbtn\nadvance 100\ntap game.main3\nadvance 100\n";
   const Second seconds[] = {
-      {"cutter", false, "tap game.main2\nadvance 100\ntap game.zoom31\nadvance 100\n",
-       "tap game.downbtn\nadvance 100\ntap game.main1\nadvance 100\n", "cutterTarget", "wire",
-       "wire (cut)", ""},
-      {"button", true, "tap game.zoom31\nadvance 100\n", "tap game.downbtn\nadvance 100\n",
+      {"needles", "tap game.zoom38\nadvance 100\n", main1View, "lockB", "fuse lock",
+       "fuse lock (no fuse)", ""},
+      {"cutter", "tap game.main2\nadvance 100\ntap game.zoom31\nadvance 100\n",
+       "tap game.downbtn\nadvance 100\ntap game.main1\nadvance 100\n", "cutterTarget", "wire", "",
+       ""},
+      {"button", "tap game.zoom31\nadvance 100\n", "tap game.downbtn\nadvance 100\n",
        "cutterTarget", "wire", "wire (cut)", ""},
-      {"specs", false, "tap game.zoom39\nadvance 100\n", "tap game.downbtn\nadvance 100\n",
-       "specsTarget", "glasses stand", "glasses stand (specs on it)", "lock (cable): 3 6 7 8"},
-      {"zoom9", true, "tap game.zoom39\nadvance 100\n", "tap game.downbtn\nadvance 100\n",
-       "specsTarget", "glasses stand", "glasses stand (specs on it)", "lock (cable): 3 6 7 8"},
+      {"specs", "tap game.zoom39\nadvance 100\n", main1View, "specsTarget", "glasses stand", "", ""},
+      {"zoom9", "tap game.zoom39\nadvance 100\n", main1View, "specsTarget", "glasses stand",
+       "glasses stand (specs on it)", "lock (cable): 3 6 7 8"},
       // (the cable step ends in main3)
-      {"cable", false, "tap game.main1\nadvance 100\ntap game.zoom40\nadvance 100\n",
-       "tap game.downbtn\nadvance 100\ntap game.main3\nadvance 100\n", "cableTarget", "socket",
-       "socket (cable in)", "lock (lever): 3 6 9 5"},
-      {"zoom13", true,
+      {"cable", "tap game.main1\nadvance 100\ntap game.zoom40\nadvance 100\n", toMain3,
+       "cableTarget", "socket", "", ""},
+      {"zoom13", "tap game.zoom51\nadvance 100\n", "tap game.downbtn\nadvance 100\n", "lockB",
+       "lever lock", "lever lock (no lever)", ""},
+      {"lever",
        "tap game.main1\nadvance 100\ntap game.zoom40\nadvance 100\ntap game.downbtn\nadvance 100\n"
        "tap game.zoom43\nadvance 100\n",
-       "tap game.downbtn\nadvance 100\ntap game.main3\nadvance 100\n", "cableTarget2", "socket",
-       "socket (cable in)", "lock (lever): 3 6 9 5"},
+       toMain3, "cableTarget2", "socket", "socket (cable in)", "lock (lever): 3 6 9 5"},
+      {"batteries", "tap game.zoom51\nadvance 100\n", "tap game.downbtn\nadvance 100\n", "lockB",
+       "lever lock", "", ""},
   };
   Level4Run r(HostKind::Double);
   for (const Second& c : seconds) {
@@ -267,14 +286,12 @@ TEST(level04_walkthrough_double, further_views_say_what_they_show) {
     auto thing = std::dynamic_pointer_cast<MovieClip>(r.mc().lookup(c.clip));
     ASSERT_TRUE(thing && thing->visible());
     EXPECT_EQ(thing->title(), c.title);
-    EXPECT_EQ(thing->caption(), c.done ? c.state : "");
-    if (*c.clue) {
-      // (the clue stands on the frame of the step done alone)
-      auto clue = c.done ? r.mc().find<TextField>(std::string(c.clip) + ".clue") : nullptr;
-      EXPECT_EQ(clue && clue->visibleOnStage(), c.done);
-      if (clue) {
-        EXPECT_EQ(clue->text(), c.clue);
-      }
+    EXPECT_EQ(thing->caption(), c.caption);
+    // (a clue stands only on the frame of the step that shows it)
+    auto clue = r.mc().find<TextField>(std::string(c.clip) + ".clue");
+    EXPECT_EQ(clue && clue->visibleOnStage(), *c.clue != 0);
+    if (*c.clue && clue) {
+      EXPECT_EQ(clue->text(), c.clue);
     }
     ASSERT_TRUE(r.run(c.back));
   }
