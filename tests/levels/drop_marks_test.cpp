@@ -125,8 +125,12 @@ TEST_P(DropMarks, every_place_for_an_item_is_marked_where_it_takes_one_in_every_
     std::vector<ScreenCaption> clips;
     error = w.host().snapshots().captions(w.host().stage(), clips);
     if (!error.empty()) return;
+    // A screen is looked at again when its words or the places that take an item now differ:
+    // a place that opens under unchanged words (a lid tapped open, its caption covered before)
+    // is a new screen.
     std::string key;
     for (const auto& c : clips) key += c.path + "\t" + c.role + "\t" + c.text + "\n";
+    for (const OpenArea& a : openAreas(w.host().logic())) key += "open\t" + ruleName(*a.rule) + "\n";
     if (!seen.insert(key).second) return;
     const std::string before = sh.languge;
     for (int n = 1; n <= shell::texts::kLanguageCount && error.empty(); ++n) {
