@@ -316,11 +316,13 @@ for sym, view, n, padlock, reward, opened in LOCKS:
     if view:
         at(view, "lock", sym, 190, 60, title=LOCK_NAME[view])
 # The plain forms of the coffee, honey and tape recorder locks, in the rooms below the hot
-# spots of their close-ups: no padlock.
+# spots of their close-ups: no padlock. Drawn at half size, their pieces are larger than the
+# close-ups' so that a piece's caption fits beside its number in every script.
 for sym, room, name, title, reward, x, y in [("trhb_26", "main1", "lock3copy", "coffee lock", 9, 8, 116),
                                              ("k_41", "main1", "lock7copy", "recorder lock", 18, 170, 116),
                                              ("tyui_390", "main2", "lock4copy", "honey lock", 11, 8, 216)]:
-    pl = [place("n%d" % k, "Piece9", 6 + 46 * (k - 1), 20, [1, 1], role="button", title="turn")
+    pl = [place("n%d" % k, "Piece9", 6 + 54 * (k - 1), 20, [1, 1], role="button", title="turn",
+                scale=1.25)
           for k in range(1, 5)]
     pl.append(place("mc", "Item9_%02d" % reward, 220, 140, [16, 16], role="object",
                     title=ITEMS[reward]))
