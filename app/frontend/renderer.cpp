@@ -31,7 +31,10 @@ bool isInside(const DisplayObject* o, const DisplayObject* outer) {
 
 constexpr double kCaptionSize = 11;     // stage pixels
 constexpr double kNameCaptionSize = 14; // the game's captions (item names), at most
-constexpr double kMinCaptionSize = 8;   // and at least: smaller, the caption is left out
+// And at least: smaller, letters run together ("rn" reads as "m"); words that do not fit at
+// this size are shortened or left out.
+constexpr double kMinCaptionSize = 9;
+constexpr double kMinMarkSize = 8;  // a caption of marks alone ("▲", "✕"): no letters to run together
 constexpr double kTextGutter = 2;       // stage pixels between a text box and its text
 constexpr uint64_t kCacheFrames = 120;  // a text texture unused this long is dropped
 constexpr size_t kCacheMax = 4000;
@@ -165,9 +168,11 @@ std::vector<ShownCaption> Renderer::captionList(const std::vector<DrawItem>& ite
     if (placed[n].uncovered.w > 0)
       c.uncovered = {(placed[n].uncovered.x - ox_) / sx_, (placed[n].uncovered.y - oy_) / sy_,
                      placed[n].uncovered.w / sx_, placed[n].uncovered.h / sy_};
-    if (!c.text.empty())
+    if (!c.text.empty()) {
       c.rect = {(placed[n].rect.x - ox_) / sx_, (placed[n].rect.y - oy_) / sy_,
                 placed[n].rect.w / sx_, placed[n].rect.h / sy_};
+      c.size = placed[n].px / sy_;
+    }
     out.push_back(std::move(c));
   }
   return out;
@@ -601,10 +606,13 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     if (!mark.empty() && !words.empty()) tries.push_back(mark + " " + words);
     if (!words.empty()) tries.push_back(words);
     if (!mark.empty()) tries.push_back(mark);
+    // The least size words are drawn at.
+    auto leastPx = [&](const std::string& t) {
+      return static_cast<int>(std::lround((marksOnly(t) ? kMinMarkSize : kMinCaptionSize) * sy_));
+    };
     for (const std::string& t : tries) {
       const FittedText& f = fitOf(t, static_cast<int>(std::lround(kNameCaptionSize * sy_)),
-                                  inner + 2 * gutter, clip.h, gutter, true,
-                                  static_cast<int>(std::lround(kMinCaptionSize * sy_)));
+                                  inner + 2 * gutter, clip.h, gutter, true, leastPx(t));
       if (!f.fits) continue;
       c.text = t;
       c.px = f.px;
@@ -614,7 +622,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     // Words too long even at the smallest size are shortened: a caption is never left out
     // for its length.
     for (size_t k = 0; c.text.empty() && k < tries.size(); ++k) {
-      const int minPx = static_cast<int>(std::lround(kMinCaptionSize * sy_));
+      const int minPx = leastPx(tries[k]);
       const std::string& t =
           shortenedOf(tries[k], minPx, inner + 2 * gutter, clip.h, gutter, true, minPx);
       if (t.empty()) continue;
@@ -659,7 +667,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       const bool number = std::all_of(over->text.begin(), over->text.end(), [](char ch) {
         return ch == ' ' || std::isdigit(static_cast<unsigned char>(ch));
       }) || (marksOnly(over->text) && isInside(over->object, item.object));
-      const int minPx = static_cast<int>(std::lround(kMinCaptionSize * sy_));
+      const int minPx = leastPx(c.text);
       const int firstPx = c.px;
       bool moved = false;
       for (int px = firstPx; !moved && px >= minPx && (px == firstPx || number); --px) {
@@ -729,8 +737,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
         if (hidden[n] || ownPart || moved || part.w <= 0 || part.h <= 0) continue;
         if (part.w * part.h > c.uncovered.w * c.uncovered.h) c.uncovered = part;
         const FittedText& f = fitOf(c.text, static_cast<int>(std::lround(kNameCaptionSize * sy_)),
-                                    part.w, part.h, gutter, true,
-                                    static_cast<int>(std::lround(kMinCaptionSize * sy_)));
+                                    part.w, part.h, gutter, true, leastPx(c.text));
         if (!f.fits) continue;
         Caption moved1 = c;
         moved1.px = f.px;

@@ -54,6 +54,7 @@ struct ShownCaption {
   bool covered = false;   // left out because a clip drawn later hides it
   bool game = false;      // the words are the game's own (an item's name), not a title
   Rect rect;              // where the words are drawn, in stage coordinates
+  double size = 0;        // the size they are drawn at, in stage pixels (0: none drawn)
   bool hidden = false;    // the whole clip lies under one opaque clip drawn later
   std::string title;      // its title as the screen's words have it, before any number
   int number = 0;         // the number its title is shown with among same-titled things (0: none)

@@ -551,7 +551,7 @@ TEST_F(app_render, captions_say_what_a_player_needs_and_debug_captions_say_every
                                          {"spot", "drawer"},
                                          {"pt1", ""},
                                          {"under", ""},
-                                         {"tiny", "a capt…"}})
+                                         {"tiny", "a cap…"}})
     EXPECT_EQ(captionOf(normal, w.clip), w.caption) << w.clip;
   // The caption list says why each clip with something to say shows nothing, and where the
   // moved words went: above the price.

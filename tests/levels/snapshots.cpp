@@ -86,7 +86,7 @@ std::string StageSnapshots::captions(Stage& stage, std::vector<ScreenCaption>& o
   for (const auto& c : shown)
     out.push_back({.path = c.path, .name = c.name, .symbol = c.symbol, .role = roleName(c.role),
                    .tappable = c.tappable, .bounds = c.bounds, .text = c.text, .rect = c.rect,
-                   .left = c.left, .textOver = c.textOver, .covered = c.covered,
+                   .size = c.size, .left = c.left, .textOver = c.textOver, .covered = c.covered,
                    .game = c.game, .hidden = c.hidden, .title = c.title, .number = c.number,
                    .uncovered = c.uncovered, .object = c.object, .order = c.order});
   if (lines) *lines = view_->view->wordLines(stage);

@@ -23,6 +23,7 @@ struct ScreenCaption {
   Rect bounds;       // the clip, stage coordinates
   std::string text;  // the words drawn ("" when none)
   Rect rect;         // where they are drawn
+  double size = 0;   // the size they are drawn at, in stage pixels
   std::string left;  // why nothing is drawn
   bool textOver = false, covered = false;
   bool game = false;  // the game's own words (an item's name, a card's mark)

@@ -105,6 +105,7 @@ void wordsFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
       out.push_back(c.path + ": \"" + c.title + "\" is shortened to \"" + c.text + "\" (" +
                     std::to_string(kept) + " letters kept)");
   }
+  smallWordsFaults(clips, out);
 }
 
 }  // namespace lf::leveltest

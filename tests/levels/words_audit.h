@@ -1,5 +1,5 @@
 // The audit's rules on where words are drawn: two captions or texts that overlap, and a caption
-// shortened below a readable length.
+// shortened below a readable length or drawn too small to read.
 #pragma once
 
 #include <string>
@@ -15,6 +15,12 @@ namespace lf::leveltest {
 
 // The least a shortened caption keeps of its words, in letters (before its "…").
 inline constexpr int kReadableLetters = 4;
+
+// The least size a caption is drawn at, in stage pixels: smaller, its letters run together.
+inline constexpr double kReadableCaptionSize = 9;
+
+// One line for each caption drawn smaller than kReadableCaptionSize (small_words_audit.cpp).
+void smallWordsFaults(const std::vector<ScreenCaption>& clips, std::vector<std::string>& out);
 
 // One line for each fault of the view as it is drawn now (see the header's first line).
 void wordsFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,

@@ -104,8 +104,9 @@ S["BGHintpath6"] = hint_marks(6, 38, spot_glows(SPOTS, ORDER), stops_first=True)
 
 # ---------------------------------------------------------------- the objects
 
+# A pressed button's mark sits in its lower half, under the number drawn across its top.
 S["Button6_2"] = clip(2, 56, 44, None, [text("pos", "", 0, 0, 56, 44, 12, [1, 1]),
-                                        text("pos", "●", 0, 10, 56, 30, 16, [2, 2])], None, [1])
+                                        text("pos", "●", 0, 24, 56, 20, 16, [2, 2])], None, [1])
 S["Switch6"] = clip(2, 44, 60, None, [text("pos", "0", 0, 16, 44, 30, 16, [1, 1]),
                                      text("pos", "1", 0, 16, 44, 30, 16, [2, 2])], None, [1])
 

@@ -121,12 +121,14 @@ at("main1", "main2", "Arrow9", 8 + 98 * 6, 206, role="go", title="second room")
 at("main2", "main1", "Arrow9", 8 + 98 * 6, 206, role="go", title="first room")
 
 # The close-ups: a caption naming the place and the back button. "zoom16" (the clocks) is
-# entered from the glass panel; "zoom19" has no way in.
+# entered from the glass panel; "zoom19" has no way in. A view's caption stands under the
+# band of the messages (Mtxt), so that a message shown in the view leaves it readable.
+VIEW_CAPTION_Y = 42
 CAPTIONS = dict(n_t for spots in ROOMS.values() for n_t in spots)
 CAPTIONS.update({"zoom16": "clocks", "zoom19": "glass panel"})
 for k in range(1, 23):
     view = "zoom%d" % k
-    T.append(text("caption", CAPTIONS[view], 190, 20, 300, 24, 16, view))
+    T.append(text("caption", CAPTIONS[view], 190, VIEW_CAPTION_Y, 300, 18, 14, view))
     back_button(at, 9, view)
 # The paid skips and puzzle videos of the knife panel (zoom13) and the clocks (zoom16); the
 # knife panel's badge sits on the logic clip, the panel itself inside its holder `aniv`.
@@ -314,11 +316,13 @@ for sym, view, n, padlock, reward, opened in LOCKS:
     if view:
         at(view, "lock", sym, 190, 60, title=LOCK_NAME[view])
 # The plain forms of the coffee, honey and tape recorder locks, in the rooms below the hot
-# spots of their close-ups: no padlock.
+# spots of their close-ups: no padlock. Drawn at half size, their pieces are larger than the
+# close-ups' so that a piece's caption fits beside its number in every script.
 for sym, room, name, title, reward, x, y in [("trhb_26", "main1", "lock3copy", "coffee lock", 9, 8, 116),
                                              ("k_41", "main1", "lock7copy", "recorder lock", 18, 170, 116),
                                              ("tyui_390", "main2", "lock4copy", "honey lock", 11, 8, 216)]:
-    pl = [place("n%d" % k, "Piece9", 6 + 46 * (k - 1), 20, [1, 1], role="button", title="turn")
+    pl = [place("n%d" % k, "Piece9", 6 + 54 * (k - 1), 20, [1, 1], role="button", title="turn",
+                scale=1.25)
           for k in range(1, 5)]
     pl.append(place("mc", "Item9_%02d" % reward, 220, 140, [16, 16], role="object",
                     title=ITEMS[reward]))
@@ -352,12 +356,12 @@ INNER = {1: "Pizza", 2: "Clue paper", 3: ITEMS[3], 4: "Plate", 5: ITEMS[14], 6: 
          7: "Cheese", 8: "Tape recorder", 9: "Egg"}
 for k, title in INNER.items():
     view = "iner%d" % k
-    T.append(text("caption", title, 190, 20, 300, 24, 16, view))
+    T.append(text("caption", title, 190, VIEW_CAPTION_Y, 300, 18, 14, view))
     close_button(at, 9, view)
 # The pizza's topping draws the fan lock's code.
 T.append(text("clue", "fan lock: 2 4 6", 190, 180, 300, 40, 28, "iner1"))
-# The knife panel's picture above it: the twelve pieces as they must stand, row by row.
-T.append(text("clue", "knife panel: 4 3 2 3 3 2 \u00b7 1 4 3 1 1 4", 190, 38, 300, 20, 14, "zoom13"))
+# The knife panel's picture below it: the twelve pieces as they must stand, row by row.
+T.append(text("clue", "knife panel: 4 3 2 3 3 2 \u00b7 1 4 3 1 1 4", 190, 283, 300, 20, 14, "zoom13"))
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout), with level 9's task
 # button.

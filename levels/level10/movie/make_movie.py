@@ -217,9 +217,10 @@ S["TapArea10"] = renamed(copy.deepcopy(base["TapArea4"]))
 
 
 def prop(total, title, labels=None, drop=True, reward=None, reward_at=None, clue=None, extra=None,
-         w=300, h=260, drop_frames=None, rest_captions=None):
+         w=300, h=260, drop_frames=None, rest_captions=None, shown_at=1.0):
     """An object that plays when an item is used on it: its drop area `f` (its hit area), the
-    item it offers at its last frame and the clue it shows there."""
+    item it offers at its last frame and the clue it shows there. A twin drawn smaller in a room
+    (`shown_at`, its scale there) has its caption as large on the screen as a close-up's."""
     pl = []
     if drop:
         pl.append(place("f", "TapArea10", w // 2 - 50, 40, drop_frames or [1, total], role="drop",
@@ -229,7 +230,10 @@ def prop(total, title, labels=None, drop=True, reward=None, reward_at=None, clue
         at = reward_at or total
         pl.append(place("pt1", item(it), w - 70, h - 70, [at, at], role="object", title=name))
     pl += extra or []
-    texts = [caption(title, [1, total], w)]
+    if shown_at == 1.0:
+        texts = [caption(title, [1, total], w)]
+    else:
+        texts = [text("caption", title, 0, 4, w, round(24 / shown_at), round(14 / shown_at), [1, total])]
     if clue:
         texts.append(text("clue", clue, 0, h // 2, w, 40, 22, [total, total]))
     return clip(total, w, h, pl, texts, labels)
@@ -275,12 +279,13 @@ S["bj7yicopy_545"]["texts"].append(text("clue", TOGGLES28, -170, 170, 640, 40, 1
 # fuse, the fuse 12-31, the clue paper on 32. Its second clip follows it in main8.
 S["bghjuy_444"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, reward=(22, ITEMS[22]), drop_frames=[11, 11],
                        extra=[place("dials", "Dials10_4", 0, 130, [1, 1])])
-S["bghjuycopy2_412"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, drop=False, reward=(22, ITEMS[22]))
+S["bghjuycopy2_412"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, drop=False, reward=(22, ITEMS[22]),
+                           shown_at=0.4)
 # The final box of zoom25: 1 shut, 2-10 the first door, "s1" its nine toggles, 12-20 the second
 # door, "s3" waiting for the key, 22-50 the last door. Its twin shows its state in main10.
 S["dfrftt_491"] = prop(50, "box", {"s1": 11, "s2": 12, "s3": 21, "s4": 22}, drop_frames=[21, 21],
                        extra=[place("toggles", "Toggles10_9", 0, 130, [11, 11])])
-S["dfrfttcopy_478"] = prop(50, "box", {"s1": 11, "s2": 12, "s3": 21, "s4": 22}, drop=False)
+S["dfrfttcopy_478"] = prop(50, "box", {"s1": 11, "s2": 12, "s3": 21, "s4": 22}, drop=False, shown_at=0.3)
 # The escape of main10.
 S["N8UYI_475"] = clip(45, 300, 200, None, [caption("exit door", [1, 1]), caption("opening", [2, 44]),
                                              caption("open", [45, 45])])

@@ -192,7 +192,8 @@ S["xzdds_34"] = clip(130, 300, 260, [place("f", "TapArea11", 100, 60, [1, 1], ro
 S["dcxf_522"] = clip(3, 300, 260, [place("mc", "TapArea11", 100, 60, [1, 1], role="button", title="open"),
                                    place("oc1", item(35), 120, 100, [2, 2], role="object", title=ITEMS[35]),
                                    place("M", "xgdf_524", 0, 0, [3, 3])],
-                     [caption("shut", [1, 1]), caption("open", [2, 3])], {"a": 2, "b": 3})
+                     # (on "b" the box's own caption, drawn by M, names it)
+                     [caption("shut", [1, 1]), caption("open", [2, 2])], {"a": 2, "b": 3})
 S["xzdcdf_23"] = clip(10, 300, 100, None, [caption("clue", [1, 9]), text("clue", clue("zoom17", "3 2 5 4"), 0, 40, 300, 40, 22, [10, 10])])
 S["xzsds_304"] = clip(20, 300, 260, [place("main3", "Arrow11", 200, 200, [20, 20], role="go", title="door")],
                       [caption("stone step", [1, 20])])

@@ -165,7 +165,9 @@ S["Symbol20copy_202"] = clip(4, 300, 260, [place("B1", "vxghfhgcopy5_209", 200, 
 cnt = [place("N%d" % k, "PressButton12", 10 + 70 * (k - 1), 40, [1, 1], role="button", title="button") for k in range(1, 5)]
 cnt += [place("loadMc", "Meter12", 10, 120, [1, 2]), place("oc", item(5), 120, 150, [2, 2], role="object", title="Cd Pouch")]
 S["hghcopy_24"] = clip(2, 300, 260, cnt, [caption("counter panel", [1, 1]), caption("open", [2, 2])])
-S["hgh_293"] = clip(2, 300, 260, [place("S%d" % k, "PressButton12", 10 + 70 * (k - 1), 40, [1, 1], role="button", title="button")
+# (its buttons larger than the close-up's: the twin is drawn at 0.6, and their titles must fit)
+S["hgh_293"] = clip(2, 300, 260, [place("S%d" % k, "PressButton12", 8 + 72 * (k - 1), 36, [1, 1], role="button", title="button",
+                                        scale=1.25)
                                   for k in range(1, 5)] +
                     [place("loadMc", "Meter12", 10, 120, [1, 2]),
                      place("oc", item(5), 120, 150, [2, 2], role="object", title="Cd Pouch")],
@@ -310,6 +312,11 @@ close_button(at, 12, "iner2")
 
 # The frame of play: strip, buttons, hint art, panels (level 4's layout).
 level4_logic_clip(S, base, 12, renamed, LABELS, (P, T), PLAY, 19, [49, 53])
+# Level 12's buttons are narrower than level 4's: the four small ones at the foot are drawn a
+# little larger, so that their titles fit in every language.
+for p in S["GameMc_12"]["placements"]:
+    if p["name"] in ("earnbtn1", "btnMute", "btnSound", "pausebut"):
+        p["scale"] = 0.7
 sounds(S, INTERFACE_SOUNDS + ["CloseBtn", "slide", "light2", "water", "stone", "glassbreak", "door",
           "Rezado", "pictube", "batteryinsert", "cd1", "cdcover", "wrongcode"])
 write_movie(OUT, 12, S)

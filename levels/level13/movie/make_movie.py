@@ -236,7 +236,10 @@ for auto, pad, view, n, faces, last, reward in LOCKS:
     for sym, padlock in ((auto, False), (pad, True)):
         pl = [place("N%d" % k, "Wheel13_%d" % faces, 8 + 52 * (k - 1), 50, [1, 1], role="button", title="turn")
               for k in range(1, n + 1)]
-        pl.append(place("lockMc", "Padlock13", 20, 200, [1, last], **({"role": "button", "title": "open"} if padlock else {})))
+        # (the padlock is drawn larger than its symbol: the twins stand at 0.6 in the rooms, and
+        # the padlock's words must fit there)
+        pl.append(place("lockMc", "Padlock13", 20, 200, [1, last], scale=1.25,
+                        **({"role": "button", "title": "open"} if padlock else {})))
         if reward:
             pl.append(place("oc", item(reward), 230, 120, [last, last], role="object", title=ITEMS[reward]))
         S[sym] = clip(last, 300, 260, pl)
