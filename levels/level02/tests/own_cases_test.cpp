@@ -11,6 +11,7 @@
 #include "engine/document.h"
 #include "levels/level02/catch_game.h"
 #include "levels/level02/logic.h"
+#include "platform/display/draw.h"
 #include "shell/economy/economy.h"
 #include "tests/levels/walkthrough.h"
 #include "tests/shell_hosting/suite.h"
@@ -135,6 +136,42 @@ TEST(level02_walkthrough_shell, the_catch_game_skipped_for_ten_coins_through_the
   EXPECT_EQ(r.skipCharge, 10);
   ASSERT_TRUE(r.playTo("cong"));
   r.w.playRest();
+}
+
+}  // namespace
+}  // namespace lf::level02test
+
+namespace lf::level02test {
+namespace {
+
+// The width the progress bar's fill is drawn with, in stage pixels (-1: not drawn).
+double drawnBarWidth(Level2Run& r) {
+  const DisplayObject* bar = r.mc().lookup("prog.lbar").get();
+  for (const DrawItem& item : buildDrawList(r.h().stage()))
+    if (item.object == bar) return item.bounds.width;
+  return -1;
+}
+
+// The bar grows by two of its hundred steps with each item taken and each item used, as the
+// player reads it on the screen: from the new game's empty bar, wider after the first rooms, and
+// full at the exit.
+TEST(level02_walkthrough_double, the_progress_bar_fills_as_the_game_goes_on) {
+  Level2Run r;
+  r.w.playTo("new-game");
+  const double empty = drawnBarWidth(r);
+  ASSERT_GE(empty, 0) << "the bar is not drawn";
+  const int start = r.data().pcount.get();
+  r.w.playTo("ladder-up");
+  const int mid = r.data().pcount.get();
+  ASSERT_GT(mid, start);
+  const double part = drawnBarWidth(r);
+  EXPECT_GT(part, empty + 1) << "pcount " << start << " → " << mid;
+  r.w.playTo("exit");
+  const double full = drawnBarWidth(r);
+  EXPECT_GT(full, part + 1);
+  EXPECT_EQ(r.data().pcount.get(), 100);
+  EXPECT_NEAR(full / 140.0, 1.0, 0.05) << "the fill of a finished game spans the bar";
+  EXPECT_NEAR(part / full, mid / 100.0, 0.05);
 }
 
 }  // namespace
