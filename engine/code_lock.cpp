@@ -1,5 +1,7 @@
 #include "engine/code_lock.h"
 
+#include <algorithm>
+
 #include "engine/game_mc.h"
 #include "platform/movie/library.h"
 
@@ -42,7 +44,7 @@ int CodeLock::ringFrame(int f, int n) {
 // The frame a wheel rests on: the lock's start, or on a wheel drawn turned, the frame that shows
 // the face the lock's own wheels show on their start.
 int CodeLock::restFrameOf(const MovieClip& w) const {
-  if (row_.faceShift == 0 || !row_.stops.empty()) return row_.start;
+  if (row_.faceShift == 0 || !row_.stops.empty() || !row_.wraps) return row_.start;
   return ringFrame(row_.start - row_.faceShift, w.totalFrames());
 }
 
@@ -51,7 +53,13 @@ std::vector<std::string> CodeLock::codeFaces() const {
   for (int k = 1; k <= row_.wheels(); ++k) {
     const int f = row_.code[static_cast<size_t>(k - 1)];
     std::optional<int> face;
-    if (auto w = wheelAt(k)) face = w->faceAt(f);
+    if (auto w = wheelAt(k)) {
+      face = w->faceAt(f);
+    } else if (row_.stops.empty()) {
+      face = f - 1 + row_.firstFace;  // (its wheels not drawn yet: a frame before its rest)
+    } else if (auto at = std::find(row_.stops.begin(), row_.stops.end(), f); at != row_.stops.end()) {
+      face = static_cast<int>(at - row_.stops.begin()) + row_.firstFace;
+    }
     out.push_back(std::to_string(face.value_or(f)));
   }
   return out;

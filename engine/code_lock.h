@@ -63,8 +63,8 @@ struct CodeLockRow {
     std::optional<int> firstFace{};  // its wheels' art numbers its faces from this
     // Its wheels are the lock's rings turned by this many faces: its frame f shows the face the
     // lock's wheels show on frame f + faceShift, around the ring (a copy with a code of its own
-    // that opens on the faces its lock opens on). At rest it stands on the faces the lock's
-    // wheels rest on, so that both read alike.
+    // that opens on the faces its lock opens on). At rest its wheels, when they wrap, stand on
+    // the faces the lock's wheels rest on, so that both read alike.
     std::optional<int> faceShift{};
     // Cues of its opening of its own (input on a frame later than its twin's, say).
     std::optional<std::vector<Cue>> cues{};

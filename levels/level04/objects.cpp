@@ -160,11 +160,10 @@ std::vector<engine::CodeLockRow> lockRows() {
        .clueShown = all(T("num_Seen1"), T("num_Seen2"), T("num_Seen3")), .use = "i18_Hit",
        .offer = takes(19, "key_taken2"),
        .placements = {{.symbol = "Symbol68copy2_280", .clue = "clue_mc"},
-                       // Its wheels are the lock's turned by five faces (frame 1 shows 6), so
-                       // its frames 2 5 2 1 read 7 10 7 6.
+                       // Its wheels' faces start at 6, so its frames 2 5 2 1 read 7 10 7 6.
                        {.symbol = "Symbol68copy_50", .view = "zoom38", .code = {2, 5, 2, 1},
                         .body = "", .turnSound = "", .openSound = "", .hidesHints = false,
-                        .inputOffOnPass = false, .faceShift = 5}}},
+                        .inputOffOnPass = false, .firstFace = 6}}},
   };
 }
 

@@ -130,11 +130,11 @@ std::vector<engine::CodeLockRow> lockRows() {
        .code = {3, 2, 2, 3, 3, 2}, .body = "lock1", .wrongSound = "", .openDelayMs = 400,
        .openSound = "Slide1", .atOpened = opensBox(false, 1, 2),
        .placements = {{.symbol = "ujn8ucopy_511"},
-                      // Its toggles are the lock's turned by one (frame 1 shows 2), so its own
-                      // code reads 3 2 2 3 3 2 as main4 writes it.
+                      // Its toggles read 2 and 3 (frame 1 shows 2), so its own code reads
+                      // 3 2 2 3 3 2 as main4 writes it.
                       {.symbol = "ujn8u_476", .view = "main10", .code = {2, 1, 1, 2, 2, 1},
                        .body = "", .turnSound = "", .openSound = "", .inputOffOnPass = false,
-                       .faceShift = 1}}},
+                       .firstFace = 2}}},
       // The final box's nine toggles (on its "s1"): their code is the lamp of zoom23; open, the
       // box plays its second door.
       {.symbol = "Toggles10_9", .view = "zoom25", .solvedFlag = "num11_Corrected",

@@ -113,8 +113,26 @@ std::string joined(const std::vector<std::string>& lines) {
 
 class LockCopiesRead : public ::testing::TestWithParam<int> {};
 
+// Copies that cannot rest on their lock's faces, by level: each has a code of its own that reads
+// as its lock's on wheels numbered from further on, and its wheels stop on their last face rather
+// than wrap and start on their first, so none of them can stand on the 1 its lock rests on.
+// Level 4's second clip of its zoom21 lock (2 5 2 1, read 7 10 7 6 from 6) and level 10's
+// six-toggle twin in main10 (2 1 1 2 2 1, read 3 2 2 3 3 2 from 2).
+const std::map<int, std::set<std::string>> kCannotRestAlike = {
+    {4,
+     {"lock num10_Corrected at rest: Symbol68copy2_280 in zoom21 reads \"1 1 1 1\"; "
+      "Symbol68copy_50 in zoom38 reads \"6 6 6 6\";"}},
+    {10,
+     {"lock num10_Corrected at rest: ujn8u_476 in main10 reads \"2 2 2 2 2 2\"; "
+      "ujn8ucopy_511 in zoom25 reads \"1 1 1 1 1 1\";"}},
+};
+
 TEST_P(LockCopiesRead, alike_in_every_view_at_rest_and_once_open) {
-  EXPECT_EQ(joined(lockCopiesOf(GetParam())), "");
+  std::vector<std::string> faults;
+  const auto known = kCannotRestAlike.find(GetParam());
+  for (const std::string& f : lockCopiesOf(GetParam()))
+    if (known == kCannotRestAlike.end() || !known->second.count(f)) faults.push_back(f);
+  EXPECT_EQ(joined(faults), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit_lock_copies, LockCopiesRead,

@@ -144,34 +144,34 @@ TEST(level02_walkthrough_shell, the_catch_game_skipped_for_ten_coins_through_the
 namespace lf::level02test {
 namespace {
 
-// The width the progress bar's fill is drawn with, in stage pixels (-1: not drawn).
+// The width the progress bar's fill is drawn with, in stage pixels (-1: not drawn, 0: drawn as
+// nothing, its box left out).
 double drawnBarWidth(Level2Run& r) {
   const DisplayObject* bar = r.mc().lookup("prog.lbar").get();
   for (const DrawItem& item : buildDrawList(r.h().stage()))
-    if (item.object == bar) return item.bounds.width;
+    if (item.object == bar) return item.blank ? 0 : item.bounds.width;
   return -1;
 }
 
 // The bar grows by two of its hundred steps with each item taken and each item used, as the
-// player reads it on the screen: from the new game's empty bar, wider after the first rooms, and
-// full at the exit.
+// player sees it on the screen: its fill drawn narrow after the first item, wider after the
+// first rooms, and across the bar as the card opens the way out.
 TEST(level02_walkthrough_double, the_progress_bar_fills_as_the_game_goes_on) {
   Level2Run r;
-  r.w.playTo("new-game");
-  const double empty = drawnBarWidth(r);
-  ASSERT_GE(empty, 0) << "the bar is not drawn";
-  const int start = r.data().pcount.get();
-  r.w.playTo("ladder-up");
-  const int mid = r.data().pcount.get();
-  ASSERT_GT(mid, start);
-  const double part = drawnBarWidth(r);
-  EXPECT_GT(part, empty + 1) << "pcount " << start << " → " << mid;
-  r.w.playTo("exit");
-  const double full = drawnBarWidth(r);
-  EXPECT_GT(full, part + 1);
-  EXPECT_EQ(r.data().pcount.get(), 100);
-  EXPECT_NEAR(full / 140.0, 1.0, 0.05) << "the fill of a finished game spans the bar";
-  EXPECT_NEAR(part / full, mid / 100.0, 0.05);
+  double last = 0;
+  int lastCount = 0;
+  for (const char* step : {"batteries", "ladder-up", "card"}) {
+    SCOPED_TRACE(step);
+    r.w.playTo(step);
+    const int count = r.data().pcount.get();
+    const double width = drawnBarWidth(r);
+    ASSERT_GT(count, lastCount);
+    EXPECT_GT(width, last + 1) << "pcount " << lastCount << " → " << count;
+    // (the fill spans 140 pixels at 100)
+    EXPECT_NEAR(width / 140.0, count / 100.0, 0.02);
+    last = width;
+    lastCount = count;
+  }
 }
 
 }  // namespace

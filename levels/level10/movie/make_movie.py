@@ -88,10 +88,10 @@ S["Dial10_10"] = piece_clip(10)
 S["Toggle10"] = clip(2, 34, 34, None, [text("pos", "0", 0, 6, 34, 24, 16, [1, 1]),
                                       text("pos", "1", 0, 6, 34, 24, 16, [2, 2])], None, [1])
 S["Toggle10_3"] = piece_clip(3)
-# The six-toggle lock's twin: the lock's own three faces turned by one (frames 1, 2, 3 read 2,
-# 3, 1), so that its code of its own reads as main4 writes it and it rests on the lock's 1.
-S["Toggle10T"] = clip(3, 34, 34, None, [text("pos", str(f % 3 + 1), 0, 6, 34, 24, 16, [f, f])
-                                       for f in range(1, 4)], None, [1])
+# The six-toggle lock's twin: two faces that read 2 and 3, the second and third faces of the
+# lock's own three, so that both read the code as main4 writes it.
+S["Toggle10T"] = clip(2, 34, 34, None, [text("pos", "2", 0, 6, 34, 24, 16, [1, 1]),
+                                       text("pos", "3", 0, 6, 34, 24, 16, [2, 2])], None, [1])
 S["LockBody10"] = renamed(copy.deepcopy(base["LockBody4"]))
 S["Button10b"] = clip(1, 40, 34)
 S["Meter10"] = clip(9, 120, 20, None, [text("pos", "%d / 8" % (f - 1), 0, 0, 120, 20, 12, [f, f])
