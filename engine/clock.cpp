@@ -348,9 +348,13 @@ double GameMc::progressShare(const MovieClip& bar) {
 }
 
 void GameMc::showProgressShare(MovieClip& bar, double share) {
-  // The bar is drawn as a bar filled to the level's share done, not as a count of frames.
+  // The bar is drawn as a bar filled to the level's share done, not as a count of frames: the
+  // frame's step text goes, so that the bar draws its fill (a clip whose only parts show
+  // nothing draws no box of its own).
+  std::vector<DisplayObjectPtr> texts;
   for (const auto& c : bar.children())
-    if (c->asText()) c->setVisible(false);
+    if (c->asText()) texts.push_back(c);
+  for (const auto& t : texts) bar.removeChild(t);
   // An empty bar keeps a sliver of width: a clip scaled to nothing has no inverse to test
   // presses with. It takes no presses either way.
   bar.setMouseEnabled(false);

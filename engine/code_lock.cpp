@@ -1,5 +1,7 @@
 #include "engine/code_lock.h"
 
+#include <algorithm>
+
 #include "engine/game_mc.h"
 #include "platform/movie/library.h"
 
@@ -20,9 +22,47 @@ std::shared_ptr<MovieClip> CodeLock::wheelAt(int k) const {
   auto w = std::dynamic_pointer_cast<MovieClip>(getChildByName(row_.wheelName(k)));
   if (w) {
     w->setReadsByFrame(true);
-    w->setFaces(row_.stops, row_.firstFace);
+    if (row_.faceShift != 0 && row_.stops.empty()) {
+      // The frames in the order of the faces they show: face j stands on frame j - shift.
+      const int n = w->totalFrames();
+      std::vector<int> frames;
+      for (int j = 1; j <= n; ++j) frames.push_back(ringFrame(j - row_.faceShift, n));
+      w->setFaces(std::move(frames), row_.firstFace);
+    } else {
+      w->setFaces(row_.stops, row_.firstFace);
+    }
   }
   return w;
+}
+
+// Frame f of a ring of n frames, counted around it (0 is the last frame, n + 1 the first).
+int CodeLock::ringFrame(int f, int n) {
+  if (n < 1) return 1;
+  return ((f - 1) % n + n) % n + 1;
+}
+
+// The frame a wheel rests on: the lock's start, or on a wheel drawn turned, the frame that shows
+// the face the lock's own wheels show on their start.
+int CodeLock::restFrameOf(const MovieClip& w) const {
+  if (row_.faceShift == 0 || !row_.stops.empty() || !row_.wraps) return row_.start;
+  return ringFrame(row_.start - row_.faceShift, w.totalFrames());
+}
+
+std::vector<std::string> CodeLock::codeFaces() const {
+  std::vector<std::string> out;
+  for (int k = 1; k <= row_.wheels(); ++k) {
+    const int f = row_.code[static_cast<size_t>(k - 1)];
+    std::optional<int> face;
+    if (auto w = wheelAt(k)) {
+      face = w->faceAt(f);
+    } else if (row_.stops.empty()) {
+      face = f - 1 + row_.firstFace;  // (its wheels not drawn yet: a frame before its rest)
+    } else if (auto at = std::find(row_.stops.begin(), row_.stops.end(), f); at != row_.stops.end()) {
+      face = static_cast<int>(at - row_.stops.begin()) + row_.firstFace;
+    }
+    out.push_back(std::to_string(face.value_or(f)));
+  }
+  return out;
 }
 
 std::shared_ptr<MovieClip> CodeLock::frontWheelAt(size_t k) const {
@@ -244,7 +284,7 @@ void CodeLock::enterLock() {
   }
   for (int k = 1; k <= row_.wheels(); ++k)
     if (auto w = wheelAt(k)) {
-      w->gotoAndStop(row_.start);
+      w->gotoAndStop(restFrameOf(*w));
       restOnStops(w);
     }
   armed_ = !logic() || logic()->holds(row_.armsWhen);
@@ -444,6 +484,7 @@ std::vector<CodeLockRow> lockClips(const CodeLockRow& lock) {
     r.clue = p.clue.value_or(r.clue);
     r.start = p.start.value_or(r.start);
     r.firstFace = p.firstFace.value_or(r.firstFace);
+    r.faceShift = p.faceShift.value_or(r.faceShift);
     if (p.cues) r.cues = *p.cues;
     if (p.needs) r.needs = *p.needs;
     r.notice = p.notice.value_or(r.notice);

@@ -61,6 +61,11 @@ struct CodeLockRow {
     std::optional<std::string> clue{};
     std::optional<int> start{};
     std::optional<int> firstFace{};  // its wheels' art numbers its faces from this
+    // Its wheels are the lock's rings turned by this many faces: its frame f shows the face the
+    // lock's wheels show on frame f + faceShift, around the ring (a copy with a code of its own
+    // that opens on the faces its lock opens on). At rest its wheels, when they wrap, stand on
+    // the faces the lock's wheels rest on, so that both read alike.
+    std::optional<int> faceShift{};
     // Cues of its opening of its own (input on a frame later than its twin's, say).
     std::optional<std::vector<Cue>> cues{};
     // What must hold besides the code for this clip (a clue of its own).
@@ -139,6 +144,8 @@ struct CodeLockRow {
   // The face a wheel's first frame (or a dial's first stop) shows, which its badge reads: 0 for
   // wheels numbered from 0. A dial's badge shows the number of its stop, never the frame.
   int firstFace = 1;
+  // Wheels drawn as the lock's rings turned by this many faces (see Placement::faceShift).
+  int faceShift = 0;
   bool turnsWithInputOff = false;  // a dial's turn switches input off until it comes to rest
   int usesUpAtRest = 0;          // this item leaves the strip each time the lock comes to rest
   // At its opened frame, also when entered solved, the logic clip goes to this scene.
@@ -201,6 +208,9 @@ class CodeLock : public ObjectClip {
  public:
   explicit CodeLock(CodeLockRow row) : row_(std::move(row)) {}
   const CodeLockRow& row() const { return row_; }
+  // The faces its wheels show when they stand on its code, as their badges number them (a
+  // dial by its stop, a wheel drawn turned by the face it shows).
+  std::vector<std::string> codeFaces() const;
   void init() override;
   void clickFun2(Event& e);   // a wheel
   void clickFun3(Event& e);   // a turn button
@@ -211,6 +221,8 @@ class CodeLock : public ObjectClip {
 
  private:
   int restFrame() const;
+  static int ringFrame(int f, int n);
+  int restFrameOf(const MovieClip& w) const;
   int openingFrame() const;
   void enterFront();
   void listenFront(bool on);

@@ -54,17 +54,17 @@ std::vector<engine::CodeLockRow> lockRows() {
        .wraps = true, .cues = {on(9)}, .offer = item(kBottle, "bottle_taken1"),
        .passSound = "slide",
        .placements = {{.symbol = "hhg_254"},
-                      // Its twin's wheels show their frame plus one (frame 2 shows 3), so its
+                      // Its twin's wheels are the lock's turned by one (frame 2 shows 3), so its
                       // frames 2, 4, 1, 3 read 3 5 2 4 as the clue does.
                       {.symbol = "hhgcopy_190", .view = "main2", .code = {2, 4, 1, 3}, .body = "",
-                       .firstFace = 2}}},
+                       .faceShift = 1}}},
       // The battery lock: its clue is the water of zoom2; the batteries lie behind it.
       {.view = "zoom3", .solvedFlag = "num2_Corrected", .needs = all(T("Clue_saw2")),
        .code = {2, 6, 5, 3, 4}, .body = "lock1", .openDelayMs = 500, .wraps = true,
        .passSound = "slide",
        .placements = {{.symbol = "cggf_255"},
                       {.symbol = "cggfcopy_16", .view = "main1", .code = {1, 5, 4, 2, 3},
-                       .body = "", .firstFace = 2}}},
+                       .body = "", .faceShift = 1}}},
       // The card lock: its clue plays in zoom17.
       {.view = "zoom19", .solvedFlag = "num3_Corrected", .needs = all(T("Clue_saw3")),
        .code = {4, 6, 5, 9, 10}, .body = "lock1", .openDelayMs = 500,
@@ -79,7 +79,7 @@ std::vector<engine::CodeLockRow> lockRows() {
        .placements = {{.symbol = "Symbol18copy6_285"},
                       // Its twin answers without the battery and opens where it stands.
                       {.symbol = "Symbol18copy5_195", .view = "main2", .code = {1, 2, 4, 3, 1},
-                       .body = "", .inputOffOnPass = false, .firstFace = 2,
+                       .body = "", .inputOffOnPass = false, .faceShift = 1,
                        .armsWhen = engine::Cond{},
                        .goesTo = ""}}},
       // The switch lock: frame 1 holds its battery slot; once powered it rests on frame 2 with

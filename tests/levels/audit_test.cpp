@@ -1022,8 +1022,11 @@ void puzzlesOn(const DisplayObject& o, std::map<std::string, Answered>& out) {
   };
   if (auto lock = dynamic_cast<const engine::CodeLock*>(&o)) {
     const engine::CodeLockRow& row = lock->row();
-    add("lock " + row.symbol + " in " + row.view, row.view, row.solvedFlag, row.code, row.stops,
-        row.firstFace);
+    if (!row.solvedFlag.empty() && !row.code.empty()) {
+      Answered a{.what = "lock " + row.symbol + " in " + row.view, .view = row.view,
+                 .flag = row.solvedFlag, .answer = lock->codeFaces()};
+      out.emplace(row.solvedFlag + "=" + spaced(a.answer), std::move(a));
+    }
     if (row.front)
       add("the front part of lock " + row.symbol + " in " + row.view, row.view,
           row.front->solvedFlag, row.front->code);

@@ -183,8 +183,7 @@ void puzzlesOn(const Stage& stage, const DisplayObject& o, std::vector<Puzzle>& 
   if (auto lock = dynamic_cast<const engine::CodeLock*>(&o)) {
     const engine::CodeLockRow& row = lock->row();
     const std::string caption = captionOf(stage, *lock);
-    add("lock " + row.symbol + " in " + row.view, row.solvedFlag,
-        badges(row.code, row.stops, row.firstFace), caption);
+    add("lock " + row.symbol + " in " + row.view, row.solvedFlag, lock->codeFaces(), caption);
     if (row.front)
       add("the front part of lock " + row.symbol + " in " + row.view, row.front->solvedFlag,
           badges(row.front->code), caption, row.solvedFlag);

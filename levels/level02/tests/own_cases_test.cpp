@@ -11,6 +11,7 @@
 #include "engine/document.h"
 #include "levels/level02/catch_game.h"
 #include "levels/level02/logic.h"
+#include "platform/display/draw.h"
 #include "shell/economy/economy.h"
 #include "tests/levels/walkthrough.h"
 #include "tests/shell_hosting/suite.h"
@@ -135,6 +136,42 @@ TEST(level02_walkthrough_shell, the_catch_game_skipped_for_ten_coins_through_the
   EXPECT_EQ(r.skipCharge, 10);
   ASSERT_TRUE(r.playTo("cong"));
   r.w.playRest();
+}
+
+}  // namespace
+}  // namespace lf::level02test
+
+namespace lf::level02test {
+namespace {
+
+// The width the progress bar's fill is drawn with, in stage pixels (-1: not drawn, 0: drawn as
+// nothing, its box left out).
+double drawnBarWidth(Level2Run& r) {
+  const DisplayObject* bar = r.mc().lookup("prog.lbar").get();
+  for (const DrawItem& item : buildDrawList(r.h().stage()))
+    if (item.object == bar) return item.blank ? 0 : item.bounds.width;
+  return -1;
+}
+
+// The bar grows by two of its hundred steps with each item taken and each item used, as the
+// player sees it on the screen: its fill drawn narrow after the first item, wider after the
+// first rooms, and across the bar as the card opens the way out.
+TEST(level02_walkthrough_double, the_progress_bar_fills_as_the_game_goes_on) {
+  Level2Run r;
+  double last = 0;
+  int lastCount = 0;
+  for (const char* step : {"batteries", "ladder-up", "card"}) {
+    SCOPED_TRACE(step);
+    r.w.playTo(step);
+    const int count = r.data().pcount.get();
+    const double width = drawnBarWidth(r);
+    ASSERT_GT(count, lastCount);
+    EXPECT_GT(width, last + 1) << "pcount " << lastCount << " → " << count;
+    // (the fill spans 140 pixels at 100)
+    EXPECT_NEAR(width / 140.0, count / 100.0, 0.02);
+    last = width;
+    lastCount = count;
+  }
 }
 
 }  // namespace

@@ -81,11 +81,12 @@ S["Wheel12_5"] = dial(5)
 
 
 def twin_dial(faces):
-    """A twin's wheel: frame f shows the face f + 1, so the twin, whose code is its lock's frames
-    less one, opens on the faces its lock and the clue show."""
+    """A twin's wheel: its lock's ring turned by one, frame f showing the face f + 1 and the last
+    frame the face 1, so the twin, whose code is its lock's frames less one, opens on the faces
+    its lock and the clue show and rests on the lock's 1."""
     d = dial(faces)
     for t in d["texts"]:
-        t["text"] = str(int(t["text"]) + 1)
+        t["text"] = str(int(t["text"]) % faces + 1)
     return d
 
 

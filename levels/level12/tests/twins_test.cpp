@@ -110,19 +110,18 @@ TEST(level12_twins, counter_panel_buttons_play_their_press) {
   EXPECT_EQ(r.frame("panel.N3"), 1);  // back at rest
 }
 
-// The bottle lock's twin in main2 opens on 2 4 1 3 once the picture was seen and offers the
-// bottle there; the battery lock's twin in main1 on 1 5 4 2 3 once the water was seen, and the
-// batteries lie open in zoom3.
+// The bottle lock's twin in main2 opens on its frames 2 4 1 3 once the picture was seen and
+// offers the bottle there; the battery lock's twin in main1 on 1 5 4 2 3 once the water was seen,
+// and the batteries lie open in zoom3. Both rest reading 1 on every wheel, as their locks do, so
+// the clue's digits turned from there (one tap a face) are their codes.
 TEST(level12_twins, bottle_and_battery_twins_open_with_codes_of_their_own) {
   TwinRun r;
   ASSERT_TRUE(r.playTo("bottle-clue"));
   ASSERT_TRUE(r.run("assert-label game main2\n"
                     "dial game.bottleTwin N 3 5 2 4\n"
-                    "advance 1000\n"
-                    "assert-saved num1_Corrected false\n"
-                    "tap game.main1\nadvance 100\ntap game.main2\nadvance 100\n"
-                    "dial game.bottleTwin N 2 4 1 3\n"
                     "assert-saved num1_Corrected true\n"
+                    "assert-frame game.bottleTwin.N1 2\nassert-frame game.bottleTwin.N2 4\n"
+                    "assert-frame game.bottleTwin.N3 1\nassert-frame game.bottleTwin.N4 3\n"
                     "advance 1000\n"
                     "assert-frame game.bottleTwin 10\n"
                     "tap game.bottleTwin.oc\n"
@@ -135,7 +134,7 @@ TEST(level12_twins, bottle_and_battery_twins_open_with_codes_of_their_own) {
                     "assert-saved Clue_saw2 true\n"
                     "tap game.downbtn\nadvance 100\n"
                     "assert-label game main1\n"
-                    "dial game.batteryTwin N 1 5 4 2 3\n"
+                    "dial game.batteryTwin N 2 6 5 3 4\n"
                     "assert-saved num2_Corrected true\n"
                     "advance 1000\n"
                     "assert-frame game.batteryTwin 2\n"
@@ -146,13 +145,14 @@ TEST(level12_twins, bottle_and_battery_twins_open_with_codes_of_their_own) {
                     "assert-saved Gobj1 2\n"));
 }
 
-// The panel lock's twin in main2 opens on 1 2 4 3 1 and stays there; the pieces leave the strip
-// all the same, and zoom7 shows the panel lock open.
+// The panel lock's twin in main2 opens on its frames 1 2 4 3 1 (the paper board's 2 3 5 4 2
+// turned from the 1s it rests on) and stays there; the pieces leave the strip all the same, and
+// zoom7 shows the panel lock open.
 TEST(level12_twins, panel_twin_opens_in_its_room) {
   TwinRun r;
   ASSERT_TRUE(r.playTo("board"));
   ASSERT_TRUE(r.run("assert-label game main2\n"
-                    "dial game.panelTwin N 1 2 4 3 1\n"
+                    "dial game.panelTwin N 2 3 5 4 2\n"
                     "assert-saved num4_Corrected true\n"
                     "advance 600\n"
                     "assert-label game main2\n"

@@ -4,7 +4,13 @@
 // writes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+
 #include "levels/level16/logic.h"
+#include "platform/display/draw.h"
 #include "tests/levels/walkthrough.h"
 #include "tests/shell_hosting/suite.h"
 
@@ -16,6 +22,49 @@ using leveltest::HostKind;
 constexpr int kLevel = 16;
 
 class level16_walk : public ::testing::TestWithParam<HostKind> {};
+
+// What the strip shows that a player cannot read as one item a slot: two slots drawn in one
+// place, a count on a slot of an item that is not counted, or a count other than the item's.
+std::string stripFaults(engine::GameMc& mc, const Stage& stage) {
+  std::map<const DisplayObject*, Rect> drawn;
+  for (const DrawItem& item : buildDrawList(stage))
+    if (item.object) drawn[item.object] = item.bounds;
+  std::string faults;
+  std::map<std::pair<long, long>, int> at;  // slot k by where it is drawn
+  for (int k = 1; k <= mc.inventaryitemcount; ++k) {
+    auto s = mc.slot(k);
+    if (!s || !drawn.count(s.get())) continue;
+    const Rect b = drawn[s.get()];
+    const std::pair<long, long> place{std::lround(b.x), std::lround(b.y)};
+    if (auto other = at.find(place); other != at.end())
+      faults += "slots " + std::to_string(other->second) + " and " + std::to_string(k) +
+                " drawn in one place; ";
+    at[place] = k;
+    auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt"));
+    const bool countShown = t && drawn.count(t.get()) && !t->text().empty();
+    auto* counter = mc.groupCounter(s->currentFrame());
+    if (!counter && countShown)
+      faults += "slot " + std::to_string(k) + " (item " + std::to_string(s->currentFrame()) +
+                ") shows the count \"" + t->text() + "\"; ";
+    if (counter && countShown && t->text() != std::to_string(counter->get()))
+      faults += "slot " + std::to_string(k) + " shows \"" + t->text() + "\" for " +
+                std::to_string(counter->get()) + " held; ";
+  }
+  return faults;
+}
+
+// The strip read after every command of the walkthrough, quit and continued before every step:
+// each slot drawn in a place of its own, and a count only on a counted item, as many as held.
+TEST(level16_walkthrough_double, the_strip_shows_each_item_once_and_its_count) {
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, HostKind::Double);
+  std::string first;
+  r.w.afterEachCommand([&](const std::string& where) {
+    if (!first.empty() || !r.h().hosted()) return;
+    if (std::string f = stripFaults(r.mc(), r.h().stage()); !f.empty()) first = where + ": " + f;
+  });
+  r.w.playQuitting(0, 1);
+  EXPECT_EQ(first, "");
+}
 
 TEST_P(level16_walk, from_the_map_to_the_exit) {
   leveltest::LevelRun<level16::GameMc_16> r(kLevel, GetParam());
