@@ -753,7 +753,7 @@ class AuditedScreens : public ::testing::TestWithParam<int> {};
 
 // Levels whose screens still draw words over words or shorten a caption unreadably; the word
 // rules (words_audit.h) hold every other level's screens.
-const std::set<int> kWordsNotMended = {3, 5, 6, 9, 11, 21};
+const std::set<int> kWordsNotMended = {3, 5, 6, 9, 11};
 
 TEST_P(AuditedScreens, every_screen_of_the_walkthrough_in_every_language) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
