@@ -48,9 +48,9 @@ def clip(frames, w=300, h=260, placements=None, texts=None, labels=None, stops=N
     return d
 
 
-def caption(t, frames=None, w=300):
-    """A close-up's title across its top."""
-    return text("caption", t, 0, 4, w, 24, 14, frames)
+def caption(t, frames=None, w=300, y=4):
+    """A close-up's title across its top (or at `y`: a clip whose own caption takes its top)."""
+    return text("caption", t, 0, y, w, 24, 14, frames)
 
 
 def renamer(table):

@@ -751,10 +751,6 @@ TEST(levels_audit, names_a_number_that_counts_a_hidden_clip) {
 
 class AuditedScreens : public ::testing::TestWithParam<int> {};
 
-// Levels whose screens still draw words over words or shorten a caption unreadably; the word
-// rules (words_audit.h) hold every other level's screens.
-const std::set<int> kWordsNotMended = {14, 16, 21, 253, 254, 255, 256};
-
 TEST_P(AuditedScreens, every_screen_of_the_walkthrough_in_every_language) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(GetParam(), HostKind::Shell);
@@ -773,8 +769,7 @@ TEST_P(AuditedScreens, every_screen_of_the_walkthrough_in_every_language) {
     std::string key;
     for (const auto& c : clips) key += c.path + "\t" + c.text + "\n";
     if (!seen.insert(key).second) return;
-    auditEveryLanguage(w.host(), sh, where, faults, error,
-                       kWordsNotMended.count(GetParam()) == 0);
+    auditEveryLanguage(w.host(), sh, where, faults, error, /*wordRules=*/true);
   });
   w.playRest();
   ASSERT_EQ(error, "");

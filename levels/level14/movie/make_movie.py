@@ -133,6 +133,10 @@ for faces in (6, 8, 12):
     S["Wheel14W_%d" % faces] = dial(faces, 60)
 
 
+# Where a close-up's title line stands when the clip's own caption takes its top.
+FOOT = 232
+
+
 def lockclip(wheels, faces, end, it, title, shut_title, twin=False, body_tests=False):
     pitch, symbol = (66, "Wheel14W_%d" % faces) if twin else (36, "Wheel14_%d" % faces)
     # Four wheels to a row, so that the eight of zoom16 stay in the lock's box.
@@ -142,10 +146,12 @@ def lockclip(wheels, faces, end, it, title, shut_title, twin=False, body_tests=F
     # The hasp is a button only on a clip that tests the code when it is tapped; a clip that
     # tests every turn draws it as a plain part of the lock.
     hasp = {"role": "button", "title": "code lock"} if body_tests else {"mouseEnabled": False}
-    pl.append(place("lock1", "LockBody14", 20, 200, [1, end], **hasp))
+    pl.append(place("lock1", "LockBody14", 20, 188, [1, end], **hasp))
     pl.append(place("mc", item(it), 230, 120, [end, end], role="object", title=title))
-    return clip(end, 300, 260, pl, [caption(shut_title, [1, 1]), caption("opening", [2, end - 1]),
-                                    caption("open", [end, end])], {"end": end}, [1])
+    # The lock's state line stands at its foot: its top is where the lock's own caption goes
+    # when the wheels fill its middle.
+    return clip(end, 300, 260, pl, [caption(shut_title, [1, 1], y=FOOT), caption("opening", [2, end - 1], y=FOOT),
+                                    caption("open", [end, end], y=FOOT)], {"end": end}, [1])
 
 
 # The locks and their twins: (symbol, view, wheels, faces, reward frame, item, name, the close-up
@@ -226,7 +232,9 @@ for view, sym, frames, title, kids in TARGETS:
     if sym in OFFERS:
         it, name = OFFERS[sym]
         pl.append(place("mc", item(it), 120, 120, [frames, frames], role="object", title=name))
-    S[sym] = clip(frames, 300, 260, pl, [caption(title, [1, frames])], labels, [1])
+    # (the title line at the foot: the item an animation ends on fills the middle, and the
+    # clip's caption moves to its top)
+    S[sym] = clip(frames, 300, 260, pl, [caption(title, [1, frames], y=FOOT)], labels, [1])
 
 # The rope cut (zoom7), and the shelf it lets down in zoom8, and the glass on the picture
 # (zoom17) show the codes of the locks they open the way to: zoom9's and zoom18's, each after the
@@ -238,7 +246,7 @@ def clue(view, code):
 for sym, code in (("Symbol13copy2_267", clue("zoom9", "3 4 1 2")),
                   ("Symbol6copy21_327", clue("zoom18", "4 8 6 3"))):
     last = S[sym]["frames"]
-    S[sym]["texts"].append(text("clue", code, 0, 200, 300, 40, 20, [last, last]))
+    S[sym]["texts"].append(text("clue", code, 0, 188, 300, 40, 20, [last, last]))
 at("zoom2", "A", "Symbol14copy3_59", 190, 60)
 at("zoom3", "A", "Symbol2copy11_262", 190, 60)
 # The clue views: zoom3 writes zoom6's code, the opened Book (iner4) zoom16's, the Mobile
@@ -265,7 +273,7 @@ for _k, sym in enumerate(["Symbol36copy_23", "Symbol37copy2_25", "Symbol38copy_2
     S[sym] = clip(15, 50, 50, None, [caption("?", [1, 1], 50), caption("✓", [15, 15], 50)], None, [1])
 slots = [place("n%d" % k, "Slot14", 10 + 56 * (k - 1), 60, [2, 2], role="button", title="shelf")
          for k in range(1, 6)]
-lamps = [place("l%d" % k, "Lamp14", 20 + 56 * (k - 1), 20, [2, 3], **INERT) for k in range(1, 6)]
+lamps = [place("l%d" % k, "Lamp14", 20 + 56 * (k - 1), 28, [2, 3], **INERT) for k in range(1, 6)]
 S["Symbol23_19"] = clip(3, 300, 260, bears + slots + lamps + [place("box1", "asaaDcopy5_54", 120, 100, [3, 3])],
                         [caption("shelf", [1, 3])], None, [1, 2, 3])
 at("zoom24", "A", "Symbol23_19", 190, 60, role="drop", title="shelf")

@@ -411,8 +411,9 @@ for view, name, title in ENTRANCES:
     at(view, name, "Hotspot16" if role == "look" else "Arrow16", 620 - 98 * i, 250, role=role,
        title=title)
 
-# zoom33's machine writes the order its seven lights are lit in above them.
-T.append(text("clue", words.CLUES["statue lights"][0], 190, 30, 440, 26, 18, "zoom33"))
+# zoom33's machine writes the order its seven lights are lit in under it (the level's messages
+# take the view's top).
+T.append(text("clue", words.CLUES["statue lights"][0], 190, 344, 440, 26, 18, "zoom33"))
 # zoom10's picture draws the six-piece lock's code, in the numbers its pieces show.
 T.append(text("clue", words.CLUES["symbol lock"][0], 190, 120, 300, 50, 28, "zoom10"))
 
@@ -430,7 +431,8 @@ shown = {}
 for sym, view, _k in PICTURES:
     i = shown.get(view, 0)
     shown[view] = i + 1
-    at(view, "pic%d" % (i + 1), sym, 600 if view == "zoom33" else 20 + 70 * i,
+    # (zoom33's stands beside its machine, whose box would hide all but a strip of it)
+    at(view, "pic%d" % (i + 1), sym, 640 if view == "zoom33" else 20 + 70 * i,
        60 if view == "zoom33" else 175)
 for sym, view in [(c[0], c[1]) for c in COPIES + TAP_COPIES] + [CIRCLE_COPY]:
     i = shown.get(view, 0)

@@ -185,8 +185,9 @@ for ring, r in enumerate((3, 2, 1)):
     for i, (dx, dy) in enumerate(RING):
         GOAL4.append((r * dx, r * dy, "\u2605" if ring == 0 and i == 2 else "\u00b7"))
 GOAL4.append((0, 0, "\u00b7"))
+# (a place apart from the next, so that no two of its marks are drawn over each other)
 S["Clue21_4"] = clip(1, 120, 130, texts=[
-    text("s%d" % (k + 1), t, 43 + 13 * dx, 55 + 12 * dy, 34, 22, 16)
+    text("s%d" % (k + 1), t, 43 + 16 * dx, 54 + 18 * dy, 34, 22, 14)
     for k, (dx, dy, t) in enumerate(GOAL4)])
 
 # The diamond door of zoom2: four sockets i1..i4 (frame 1), the opening 2 to 14; open, it holds
@@ -481,10 +482,13 @@ S["Symbol16copy6_73"] = clip(18, 300, 260, [
     labels={"s1": 2}, stops=[1])
 at("main1", "snake2", "Symbol16copy6_73", 300, 110, scale=0.6, title="snake")
 S["Key21b"] = {"frames": 2, "bounds": [0, 0, 64, 64], "stops": [1]}
-keys2 = [place("n%d" % (k + 1), "Key21b", 10 + 72 * (slot % 4), 20 + 80 * (slot // 4), [1, 19],
+# (drawn small in main2: its own caption takes its top, above the buttons, and the clue stands
+# under the bar, in letters large enough to read at that size)
+keys2 = [place("n%d" % (k + 1), "Key21b", 10 + 72 * (slot % 4), 52 + 72 * (slot // 4), [1, 19],
                role="button", title="button %d" % (k + 1)) for k, slot in enumerate(SLOT)]
-keys2 += [place("loadBarMc", "Bar21", 40, 200, [1, 19]), pick(9, 120, 100, [20, 20])]
-S["Symbol51copy6_449"] = clip(20, 300, 260, keys2, texts=[dict(ORDER2, y=214)], stops=[1])
+keys2 += [place("loadBarMc", "Bar21", 40, 194, [1, 19]), pick(9, 120, 100, [20, 20])]
+S["Symbol51copy6_449"] = clip(20, 300, 260, keys2, texts=[dict(ORDER2, y=208, h=52, size=18)],
+                              stops=[1])
 # A short animation of main10 that rests on its first frame until something plays it on.
 S["mjcvvf_499"] = clip(6, 60, 60, stops=[1, 6])
 at("main10", "anim", "mjcvvf_499", 620, 220, mouseEnabled=False)
