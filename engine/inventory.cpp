@@ -853,8 +853,32 @@ void GameMc::markDropPlaces() {
 
 void GameMc::showPlacedItems() {
   const std::string here = currentLabel();
+  std::weak_ptr<GameMc> weakSelf = std::static_pointer_cast<GameMc>(self());
   for (const UseRule& rule : useRules) {
-    if (!rule.showsItem || rule.label != here || rule.resultFlag.empty()) continue;
+    if (!rule.showsItem || rule.label != here) continue;
+    // A place of a set whose part only plays its own frames when filled reads the item's name
+    // once filled.
+    if (rule.places.any() && rule.places.shows == PlaceSet::Shows::Plays &&
+        !rule.places.part.empty()) {
+      for (int k = rule.places.first; k <= rule.places.last; ++k) {
+        if (!state().flag(rule.places.prefix + std::to_string(k))) continue;
+        std::string path = rule.places.part;
+        if (size_t at = path.find('%'); at != std::string::npos)
+          path.replace(at, 1, std::to_string(k));
+        auto part = clip(path);
+        if (!part || part->hasCaption()) continue;
+        part->setCaption([logic = weakSelf, item = rule.item](const MovieClip& c) -> std::string {
+          auto mc = logic.lock();
+          const std::string name = mc ? mc->itemName(item) : std::string();
+          const Stage* st = c.stage();
+          const std::string title = st ? st->translate(c.title()) : c.title();
+          if (name.empty()) return title;
+          return title.empty() ? name : title + " (" + name + ")";
+        });
+      }
+      continue;
+    }
+    if (rule.resultFlag.empty()) continue;
     if (!state().flag(rule.resultFlag)) continue;
     auto target = clip(rule.target);
     auto area = target && !rule.hitArea.empty()
@@ -863,8 +887,7 @@ void GameMc::showPlacedItems() {
     if (!area || area->hasCaption()) continue;
     // The caption names every item the place's rules have taken so far, in the order of the
     // rules ("stove (Lighter, Milk)"; an item taken twice, twice), in the language drawn.
-    std::weak_ptr<GameMc> logic = std::static_pointer_cast<GameMc>(self());
-    area->setCaption([logic, label = rule.label, path = rule.target,
+    area->setCaption([logic = weakSelf, label = rule.label, path = rule.target,
                       part = rule.hitArea](const MovieClip& c) -> std::string {
       auto mc = logic.lock();
       if (!mc) return "";
