@@ -252,6 +252,9 @@ class GameMc : public MovieClip {
   // movie as a whole) while the rule takes an item there; a spent place loses the role. Run on
   // every frame, on entering a view and after every drop.
   void markDropPlaces();
+  // The places whose rules have taken an item that shows in the caption (`UseRule::showsItem`)
+  // read the item's name.
+  void showPlacedItems();
   // Gives the strip's slots whose item opens a view of its own on a press the look role.
   void markStripViews();
 

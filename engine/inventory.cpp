@@ -10,6 +10,7 @@
 #include "engine/game_mc.h"
 #include "engine/item_names.h"
 #include "engine/languages.h"
+#include "platform/display/stage.h"
 #include "platform/movie/words.h"
 #include "platform/trace/trace.h"
 #include "platform/tween/tween.h"
@@ -846,7 +847,63 @@ void GameMc::markDropPlaces() {
     const bool ours = title.empty() || std::find(p.marks.begin(), p.marks.end(), title) != p.marks.end();
     if (ours && !p.mark.empty() && title != p.mark) p.area->setTitle(p.mark);
   }
+  showPlacedItems();
   markStripViews();
+}
+
+void GameMc::showPlacedItems() {
+  const std::string here = currentLabel();
+  std::weak_ptr<GameMc> weakSelf = std::static_pointer_cast<GameMc>(self());
+  for (const UseRule& rule : useRules) {
+    if (!rule.showsItem || rule.label != here) continue;
+    // A place of a set whose part only plays its own frames when filled reads the item's name
+    // once filled.
+    if (rule.places.any() && rule.places.shows == PlaceSet::Shows::Plays &&
+        !rule.places.part.empty()) {
+      for (int k = rule.places.first; k <= rule.places.last; ++k) {
+        if (!state().flag(rule.places.prefix + std::to_string(k))) continue;
+        std::string path = rule.places.part;
+        if (size_t at = path.find('%'); at != std::string::npos)
+          path.replace(at, 1, std::to_string(k));
+        auto part = clip(path);
+        if (!part || part->hasCaption()) continue;
+        part->setCaption([logic = weakSelf, item = rule.item](const MovieClip& c) -> std::string {
+          auto mc = logic.lock();
+          const std::string name = mc ? mc->itemName(item) : std::string();
+          const Stage* st = c.stage();
+          const std::string title = st ? st->translate(c.title()) : c.title();
+          if (name.empty()) return title;
+          return title.empty() ? name : title + " (" + name + ")";
+        });
+      }
+      continue;
+    }
+    if (rule.resultFlag.empty()) continue;
+    if (!state().flag(rule.resultFlag)) continue;
+    auto target = clip(rule.target);
+    auto area = target && !rule.hitArea.empty()
+                    ? std::dynamic_pointer_cast<MovieClip>(target->lookup(rule.hitArea))
+                    : target;
+    if (!area || area->hasCaption()) continue;
+    // The caption names every item the place's rules have taken so far, in the order of the
+    // rules ("stove (Lighter, Milk)"; an item taken twice, twice), in the language drawn.
+    area->setCaption([logic = weakSelf, label = rule.label, path = rule.target,
+                      part = rule.hitArea](const MovieClip& c) -> std::string {
+      auto mc = logic.lock();
+      if (!mc) return "";
+      std::string names;
+      for (const UseRule& r : mc->useRules) {
+        if (!r.showsItem || r.label != label || r.target != path || r.hitArea != part) continue;
+        if (r.resultFlag.empty() || !mc->state().flag(r.resultFlag)) continue;
+        const std::string name = mc->itemName(r.item);
+        if (!name.empty()) names += (names.empty() ? "" : ", ") + name;
+      }
+      const Stage* st = c.stage();
+      const std::string title = st ? st->translate(c.title()) : c.title();
+      if (names.empty()) return title;
+      return title.empty() ? names : title + " (" + names + ")";
+    });
+  }
 }
 
 void GameMc::markStripViews() {

@@ -83,6 +83,11 @@ struct UseRule {
   // The caption of the place while it takes an item, where its area has no title of its own
   // (what the place is: "frame hook", not what goes there).
   std::string mark{};
+  // Once the rule has taken its item (its result flag set), the place, while it is still
+  // drawn with no caption of its own, reads the item's name in the player's language after its
+  // title ("hook (Wreath)"; the name alone on a place with no title): a placeholder does not
+  // draw the item going in. False: the place shows it its own way.
+  bool showsItem = true;
   std::string resultFlag{};
   ClipState state = ClipState::at(1);
   std::vector<std::string> need{};

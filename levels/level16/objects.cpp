@@ -220,7 +220,8 @@ const engine::ObjectRows& objectRows() {
         used("Symbol50copy2_225", "i21_Hit", {off(2), on(108)},
              {.item = kCircle, .flag = "wheel_taken1", .step = false}),
         // zoom31's panel (CAnim): the Circle set in it opens the entrances of zoom29. Its
-        // seven pieces S1..S7 answer taps until then; with the Circle in they stand still.
+        // seven pieces S1..S7 answer taps until then; with the Circle in they stand still, shown as
+        // the symbols they are.
         {.symbol = "Symbol55_288",
          .rests = {{.until = "i17_Hit"}},
          .cues = {off(2)},
@@ -230,8 +231,11 @@ const engine::ObjectRows& objectRows() {
                for (int k = 1; k <= 7; ++k)
                  if (auto piece = c.getChildByName("S" + std::to_string(k))) {
                    piece->setMouseEnabled(false);
-                   if (auto p = std::dynamic_pointer_cast<MovieClip>(piece))
+                   if (auto p = std::dynamic_pointer_cast<MovieClip>(piece)) {
                      p->setMouseChildren(false);
+                     // Standing still, a piece reads as the symbol it shows, not as a button.
+                     if (auto face = p->getChildByName("mc")) face->setRole(Role::None);
+                   }
                  }
              }},
         // A piece of zoom31's panel: a tap on it plays its turn once, and it stands again.

@@ -16,7 +16,9 @@ engine::SceneRows sceneRows() {
                  {.spot = "zoom8"}},
        .marks = {{.index = 9, .when = all(T("click_4"))}}},
       {.label = "zoom2", .room = "main1"},  // through the broken lamp's link
-      {.label = "zoom4", .messages = {says(5, all(F("obj_hit1"), T("click_move1")))}},
+      {.label = "zoom4",
+       .messages = {says(5, all(F("obj_hit1"), T("click_move1")))},
+       .states = {{.clip = "mc4", .frames = {{.label = "a2", .words = "broken"}}}}},
       {.label = "zoom5", .messages = {says(5, all(F("obj_hit2")))}},
       {.label = "zoom6", .messages = {says(5, all(F("obj_hit3")))}},
       // Left here, the game resumes in the room it was entered from.

@@ -209,8 +209,8 @@ for sym in ["xzds_74", "xzdscopy_413", "xzdscopy2_415", "xzdscopy3_414"]:
 BALLS = ["xzdsds_21", "xzdsdscopy2_20", "xzdsdscopy3_22", "xzdsdscopy4_18", "xzdsdscopy5_16", "xzdsdscopy6_19"]
 for sym in BALLS:
     S[sym] = clip(12, 40, 40, None, [caption("slot", [1, 1], 40), caption("✓", [2, 12], 40)])
-S["xzxcxd_332"] = clip(15, 56, 56, None, [caption("wheel", [1, 1], 56), caption("wheel", [2, 15], 56)])
-S["xzxcxdcopy_450"] = clip(16, 56, 56, None, [caption("wheel", [1, 1], 56), caption("wheel", [2, 16], 56)])
+S["xzxcxd_332"] = clip(15, 56, 56, None, [caption("wheel", [1, 1], 56), caption("✓", [2, 15], 56)])
+S["xzxcxdcopy_450"] = clip(16, 56, 56, None, [caption("wheel", [1, 1], 56), caption("✓", [2, 16], 56)])
 S["bvgcxgg_496"] = clip(8, 56, 56, None, [caption("box", [1, 1], 56), caption("✓", [2, 8], 56)])
 S["bvgcvxgf_494"] = clip(8, 56, 56, None, [caption("box", [1, 1], 56), caption("✓", [2, 8], 56)])
 

@@ -115,5 +115,26 @@ INSTANTIATE_TEST_SUITE_P(level16_walkthrough, level16_walk,
                          ::testing::Values(HostKind::Double, HostKind::Shell),
                          [](const auto& p) { return leveltest::hostName(p.param); });
 
+// zoom31's panel: its seven pieces turn at a tap while the Circle is out; with the Circle in
+// they stand still and read as the symbols they are, not as buttons, and a tap turns none.
+TEST(level16_panel, pieces_are_buttons_until_the_circle_is_in_and_symbols_after) {
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, HostKind::Double);
+  ASSERT_TRUE(r.playTo("eye-and-circle"));
+  ASSERT_TRUE(r.run("tap game.zoom1\nadvance 100\ntap game.MAnim.zoom29\nadvance 100\n"
+                    "tap game.zoom31\nadvance 100\nassert-label game zoom31"));
+  auto face = [&r](int k) { return r.mc().lookup("CAnim.S" + std::to_string(k) + ".mc"); };
+  for (int k = 1; k <= 7; ++k) {
+    ASSERT_TRUE(face(k)) << k;
+    EXPECT_EQ(face(k)->role(), Role::Button) << k;
+  }
+  ASSERT_TRUE(r.run("drag-item 17 game.CAnim.f\nadvance 1700\nassert-saved i17_Hit true"));
+  for (int k = 1; k <= 7; ++k) {
+    EXPECT_EQ(face(k)->role(), Role::None) << k;
+    EXPECT_EQ(face(k)->title(), "symbol") << k;
+  }
+  EXPECT_FALSE(r.run("tap game.CAnim.S3.mc"));  // it takes no press
+  EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(r.mc().lookup("CAnim.S3"))->currentFrame(), 1);
+}
+
 }  // namespace
 }  // namespace lf::level16test

@@ -30,5 +30,21 @@ TEST(level255_walkthrough_shell, the_end_clip_leads_on_to_level_256) {
   EXPECT_EQ(app.sh().ssst, 256);
 }
 
+// The cloth box reads as one thing: its title while it is whole, with "broken" once the Hammer
+// broke it, in the player's language; no second text stands over it.
+TEST(level255_cloth_box, reads_its_title_and_then_broken) {
+  Level255Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("cup"));
+  ASSERT_TRUE(r.run("tap game.zoom4\nadvance 100\nassert-label game zoom4"));
+  auto box = std::dynamic_pointer_cast<MovieClip>(r.mc().lookup("mc4"));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->title(), "cloth box");
+  EXPECT_EQ(box->caption(), "");
+  EXPECT_FALSE(box->getChildByName("state"));
+  ASSERT_TRUE(r.run("drag-item 4 game.mc4\nadvance 2000\nassert-label game.mc4 a2"));
+  EXPECT_EQ(box->caption(), "cloth box (broken)");
+  EXPECT_FALSE(box->getChildByName("state"));
+}
+
 }  // namespace
 }  // namespace lf::level255test
