@@ -233,14 +233,15 @@ std::shared_ptr<MovieClip> ExitPanel::dial(int k) const {
 }
 
 // A dial takes taps on every position but its target. A tap on any dial also turns each dial
-// not yet turned onto its target by a tap of its own: those are captioned as linked.
+// not yet turned onto its target by a tap of its own: those are captioned "linked", as the
+// panel's words explain.
 void ExitPanel::armDial(int k) {
   if (auto d = dial(k)) {
     bool on = d->currentFrame() != kTargets[static_cast<size_t>(k - 1)];
     d->setMouseEnabled(on);
     if (on) tappable(d);
     const bool linked = !flag("n" + std::to_string(k) + "_sol2");
-    d->setTitle(linked ? "turn (linked)" : "turn");
+    d->setTitle(linked ? "linked" : "turn");
   }
 }
 
