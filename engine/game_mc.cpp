@@ -170,16 +170,17 @@ void GameMc::showMessage(int frame, double ms, std::optional<Cond> when) {
   // translate as it is drawn.
   if (auto txt = std::dynamic_pointer_cast<MovieClip>(m->getChildByName("txt")))
     txt->gotoAndStop(language());
-  hideMessageLater(m, ms);
+  hideMessageLater(m, ms, false);
 }
 
-void GameMc::hideMessageLater(const std::shared_ptr<MovieClip>& m, double ms) {
-  const int shown = ++*messageCount_;
+void GameMc::hideMessageLater(const std::shared_ptr<MovieClip>& m, double ms, bool words) {
+  const int shown = ++messageCount_->shown;
+  messageCount_->wordsAt = words ? shown : 0;
   std::weak_ptr<MovieClip> weak = m;
-  std::weak_ptr<int> count = messageCount_;
+  std::weak_ptr<MessageCount> count = messageCount_;
   Loop::current().callLater(ms, [weak, count, shown] {
     auto c = count.lock();
-    if (!c || *c != shown) return;  // a later message stands, for its own time
+    if (!c || (c->wordsAt != 0 && shown < c->wordsAt)) return;  // the words keep their time
     if (auto mm = weak.lock()) mm->setVisible(false);
   });
 }
@@ -203,7 +204,7 @@ void GameMc::showWords(const std::string& english, double ms) {
   showFrameWords(*m, false);
   shownMessage_ = {.frame = m->currentFrame(), .view = currentLabel(), .words = english};
   m->setVisible(true);
-  hideMessageLater(m, ms);
+  hideMessageLater(m, ms, true);
 }
 
 void GameMc::refuse(int n) {

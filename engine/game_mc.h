@@ -602,10 +602,16 @@ class GameMc : public MovieClip {
   std::unique_ptr<SoundLibrary> sounds_;
   TaskId messageTask_ = 0;
   ShownMessage shownMessage_{};
-  // Counts the messages shown: a message's timer hides the clip only while no later message
-  // (which has its own time) stands in it.
-  std::shared_ptr<int> messageCount_ = std::make_shared<int>(0);
-  void hideMessageLater(const std::shared_ptr<MovieClip>& m, double ms);
+  // The messages shown, counted, and the count at which the engine's own words were shown (0:
+  // a frame's message stands). A message's timer hides the clip when its time is up, also over
+  // a later message of a frame, but never over the engine's words shown after it, which keep
+  // their own time.
+  struct MessageCount {
+    int shown = 0;
+    int wordsAt = 0;
+  };
+  std::shared_ptr<MessageCount> messageCount_ = std::make_shared<MessageCount>();
+  void hideMessageLater(const std::shared_ptr<MovieClip>& m, double ms, bool words);
   bool hintRequest_ = false;
   bool progressUnrecorded_ = false;  // pcount holds a step its record key does not yet
   std::map<std::string, std::function<void()>> heldSteps_;  // holdStep's steps by name

@@ -871,6 +871,21 @@ TEST(code_lock_refusals, the_right_code_before_its_condition_says_why) {
   }
 }
 
+// The words keep their own time: a message of a frame shown just before (the view's entry
+// message, whose time is nearly up) does not take them away with it.
+TEST(code_lock_refusals, the_words_outlast_an_earlier_message) {
+  LockHarness h({wayLockRow()});
+  ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+  ASSERT_NE(h.place("WayLock", "lock"), nullptr);
+  h.logic().showMessage(2, 500);
+  h.advance(400);
+  for (const char* w : {"lock.n1", "lock.n2", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  h.advance(1500);
+  EXPECT_EQ(saidNow(h), engine::kNotYetWords);
+  h.advance(600);
+  EXPECT_EQ(saidNow(h), "");
+}
+
 // A cue that sends the logic clip to a view acts as the timeline plays through its frame, and
 // not when an entry shows the object's later rest at once (its flag already set).
 TEST(engine_cues, a_go_cue_acts_only_when_the_timeline_plays_through) {
