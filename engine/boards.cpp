@@ -297,8 +297,8 @@ void Board::moved() {
   if (solved_ || !m || !atGoal(row_, layout_)) return;
   if (m->holds(row_.needs))
     solve(row_.inputOffOnSolve);
-  else if (row_.notice > 0)
-    notice(row_.notice);
+  else
+    refuse(row_.notice);  // the goal reached early says why nothing happens
 }
 
 void Board::solve(bool inputOffNow) {

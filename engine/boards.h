@@ -73,7 +73,7 @@ struct BoardRow {
   // Solving.
   Cond needs{};  // what must hold besides the layout
   // The notice (a frame of `Mtxt`) shown when the layout reaches the goal while `needs` does
-  // not hold: the board says why it does not open. 0: none.
+  // not hold: the board says why it does not open. 0: the engine's words (kNotYetWords).
   int notice = 0;
   std::string solvedFlag{};
   bool inputOffOnSolve = true;

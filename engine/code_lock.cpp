@@ -226,7 +226,11 @@ void CodeLock::testFront() {
     frames.push_back(w ? w->currentFrame() : 0);
   }
   GameMc* m = logic();
-  if (!m || frames != row_.front->code || !m->holds(row_.needs)) return;
+  if (!m || frames != row_.front->code) return;
+  if (!m->holds(row_.needs)) {
+    refuseCode();
+    return;
+  }
   frontPassed_ = true;
   if (row_.passHidesHints) hideHints();
   save(row_.front->solvedFlag);
@@ -260,6 +264,11 @@ void CodeLock::listenTurns(bool on) {
     }
   }
 }
+
+// The right code while what the lock waits for is not done: it says why it stays shut, with the
+// level's clue notice while its clue is still to be found, else with the engine's words (the
+// clue seen, some other step still to do).
+void CodeLock::refuseCode() const { refuse(row_.notice > 0 && clueMissing() ? row_.notice : 0); }
 
 bool CodeLock::clueMissing() const {
   if (!row_.clueFlag.empty()) return !flag(row_.clueFlag);
@@ -321,7 +330,12 @@ void CodeLock::restOnStops(const std::shared_ptr<MovieClip>& w) {
 }
 
 void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {
-  if (!w || passed_ || !armed_ || !showing(row_.view)) return;
+  if (!w || passed_ || !showing(row_.view)) return;
+  if (!armed_) {
+    // Wheels that wait for a device: a tap says so while it still waits.
+    if (GameMc* m = logic(); m && !m->holds(row_.armsWhen)) refuse(0);
+    return;
+  }
   if (row_.turnHidesHints) hideHints();
   sound(row_.turnSound);
   if (!row_.stops.empty()) {
@@ -378,8 +392,7 @@ void CodeLock::clickFun() {
   GameMc* m = logic();
   if (!m || !codeMatches(row_, frames)) return;
   if (!m->holds(row_.needs)) {
-    // The right code on a lock whose clue is still to be found: it says why it stays shut.
-    if (row_.notice > 0 && clueMissing()) notice(row_.notice);
+    refuseCode();
     return;
   }
   passed_ = true;

@@ -92,7 +92,9 @@ struct CodeLockRow {
   std::string view{};  // the close-up the lock stands in (taps count only there)
   std::string solvedFlag{};
   Cond needs{};            // what must hold besides the code
-  // The notice `notice` shows while neither this nor solvedFlag is set ("": see clueMissing).
+  // The notice `notice` shows while neither this nor solvedFlag is set ("": see clueMissing),
+  // on entry and on the right code while `needs` fails; the right code while `needs` fails and
+  // the clue is not missing (or with no notice) shows the engine's words (kNotYetWords).
   std::string clueFlag{};
   int notice = 0;
   std::vector<int> code{};  // the wheel frames that open it
@@ -232,6 +234,7 @@ class CodeLock : public ObjectClip {
   // none, what it needs besides the code does not hold yet ("Find the clue first." is not said
   // of a lock whose clue was seen).
   bool clueMissing() const;
+  void refuseCode() const;
   void opened();
   // The other clips of this lock on the screen (its twins in the same view), unsolved.
   void eachTwin(const std::function<void(CodeLock&)>& fn) const;

@@ -141,26 +141,87 @@ void GameMc::closeUpScene(const std::string& label, const std::string& back) {
   backFrame = back;
 }
 
+namespace {
+// The text field the engine's own words are shown in, made in the message clip on first use.
+constexpr const char* kWordsField = "engineWords";
+
+// The children of the message clip's frame (its own words) shown or hidden, and the engine's
+// field the other way round.
+void showFrameWords(MovieClip& m, bool frameWords) {
+  if (!m.getChildByName(kWordsField)) return;  // never shown in this clip: nothing to change
+  for (const auto& c : m.children()) {
+    if (!c) continue;
+    if (c->name() == kWordsField)
+      c->setVisible(!frameWords);
+    else
+      c->setVisible(frameWords && (!c->placement() || c->placement()->visible));
+  }
+}
+}  // namespace
+
 void GameMc::showMessage(int frame, double ms, std::optional<Cond> when) {
   auto m = clip("Mtxt");
   if (!m) return;
   shownMessage_ = {.frame = frame, .view = currentLabel(), .when = std::move(when)};
   m->setVisible(true);
   m->gotoAndStop(frame);
+  showFrameWords(*m, true);
   // The message's words are a clip of language frames, or (level 19) a text field the words
   // translate as it is drawn.
   if (auto txt = std::dynamic_pointer_cast<MovieClip>(m->getChildByName("txt")))
     txt->gotoAndStop(language());
+  hideMessageLater(m, ms, false);
+}
+
+void GameMc::hideMessageLater(const std::shared_ptr<MovieClip>& m, double ms, bool words) {
+  const int shown = ++messageCount_->shown;
+  messageCount_->wordsAt = words ? shown : 0;
   std::weak_ptr<MovieClip> weak = m;
-  Loop::current().callLater(ms, [weak] {
+  std::weak_ptr<MessageCount> count = messageCount_;
+  Loop::current().callLater(ms, [weak, count, shown] {
+    auto c = count.lock();
+    if (!c || (c->wordsAt != 0 && shown < c->wordsAt)) return;  // the words keep their time
     if (auto mm = weak.lock()) mm->setVisible(false);
   });
+}
+
+void GameMc::showWords(const std::string& english, double ms) {
+  auto m = clip("Mtxt");
+  if (!m || english.empty()) return;
+  auto field = std::dynamic_pointer_cast<TextField>(m->getChildByName(kWordsField));
+  if (!field) {
+    // As the levels' messages write theirs: one centred line across the clip.
+    const Rect& art = m->placeholder();
+    field = std::make_shared<TextField>();
+    field->setName(kWordsField);
+    field->setBox({art.x, art.y + 8, art.width > 0 ? art.width : 400, 24});
+    field->setStyle({.text = "", .size = 16, .color = 0x000000, .align = TextAlign::Center});
+    field->setSelectable(false);
+    field->setMouseEnabled(false);
+    m->addChild(field);
+  }
+  field->setText(english);
+  showFrameWords(*m, false);
+  shownMessage_ = {.frame = m->currentFrame(), .view = currentLabel(), .words = english};
+  m->setVisible(true);
+  hideMessageLater(m, ms, true);
+}
+
+void GameMc::refuse(int n) {
+  if (n > 0)
+    notice(n);
+  else
+    showWords(kNotYetWords);
 }
 
 const GameMc::ShownMessage* GameMc::messageShown() const {
   auto m = clip("Mtxt");
   if (!m || !m->visible() || shownMessage_.frame == 0 || m->currentFrame() != shownMessage_.frame)
     return nullptr;
+  if (!shownMessage_.words.empty()) {
+    auto field = m->getChildByName(kWordsField);
+    if (!field || !field->visible()) return nullptr;
+  }
   return &shownMessage_;
 }
 

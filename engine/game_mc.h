@@ -41,6 +41,11 @@ namespace lf::engine {
 
 class LevelDocument;
 
+// What a control says, where its level has no notice of its own, when it refuses a tap or its
+// right answer because a step it waits for (a clue seen, an item used, another lock opened) is
+// not done: true of every such step.
+inline constexpr const char* kNotYetWords = "Something else must be done first.";
+
 // Makes the loop owner of a level object current for a scope: the operations the shell calls on
 // a level (from its own handlers) arm their timers, listeners and tweens for the level.
 class LevelOwner {
@@ -123,8 +128,9 @@ class GameMc : public MovieClip {
   // (none for a notice of a tap); nullptr when `Mtxt` shows none.
   struct ShownMessage {
     int frame = 0;
-    std::string view;
-    std::optional<Cond> when;
+    std::string view{};
+    std::optional<Cond> when{};
+    std::string words{};  // the engine's own words shown in place of a frame's (showWords)
   };
   const ShownMessage* messageShown() const;
   // A saved field changed: a message whose condition no longer holds goes.
@@ -132,6 +138,14 @@ class GameMc : public MovieClip {
   // Hook: the notice `n` an object asks for (a lock whose clue is not seen yet); by default
   // frame n of `Mtxt` for 2 s.
   virtual void notice(int n) { showMessage(n, 2000); }
+  // Shows `english`, a text every level shares (engine/words.tsv, drawn in the player's
+  // language), in the message clip for `ms` as the notice of a tap, in place of the words of the
+  // frame it stands on; it goes with its view as any message does.
+  void showWords(const std::string& english, double ms = 2000);
+  // The notice `n` of the level (GameMc::notice), or with 0 the engine's `kNotYetWords`: what a
+  // control says when it takes a tap, or holds its right answer, while what it waits for does
+  // not hold.
+  void refuse(int n);
   // A table condition on this level: its flags and counters, and frames of its clips.
   bool holds(const Cond& c) const;
   // What conditions read of this level: its flags, counters and clips' frames.
@@ -591,6 +605,16 @@ class GameMc : public MovieClip {
   std::unique_ptr<SoundLibrary> sounds_;
   TaskId messageTask_ = 0;
   ShownMessage shownMessage_{};
+  // The messages shown, counted, and the count at which the engine's own words were shown (0:
+  // a frame's message stands). A message's timer hides the clip when its time is up, also over
+  // a later message of a frame, but never over the engine's words shown after it, which keep
+  // their own time.
+  struct MessageCount {
+    int shown = 0;
+    int wordsAt = 0;
+  };
+  std::shared_ptr<MessageCount> messageCount_ = std::make_shared<MessageCount>();
+  void hideMessageLater(const std::shared_ptr<MovieClip>& m, double ms, bool words);
   bool hintRequest_ = false;
   bool progressUnrecorded_ = false;  // pcount holds a step its record key does not yet
   std::map<std::string, std::function<void()>> heldSteps_;  // holdStep's steps by name

@@ -82,6 +82,10 @@ void ObjectClip::notice(int n) const {
   if (GameMc* m = logic(); m && n > 0) m->notice(n);
 }
 
+void ObjectClip::refuse(int n) const {
+  if (GameMc* m = logic()) m->refuse(n);
+}
+
 void ObjectClip::tappable(const DisplayObjectPtr& o) {
   if (auto s = std::dynamic_pointer_cast<Sprite>(o)) s->setButtonMode(true);
 }
@@ -323,7 +327,7 @@ void Prop::movefun1(Event&) {
   // Tested at the tap: what it waits for may come to hold while the clip stands shown.
   if (!std::all_of(r.tapNeeds.begin(), r.tapNeeds.end(),
                    [this](const std::string& f) { return flag(f); })) {
-    notice(r.tapNeedsNotice);
+    refuse(r.tapNeedsNotice);
     return;
   }
   sound(r.tapSound);

@@ -115,6 +115,9 @@ class ObjectClip : public MovieClip {
   bool showing(std::string_view label) const;  // the logic clip's current label
   void hideLogicChild(std::string_view name) const;
   void notice(int n) const;  // the level's notice `n` (GameMc::notice)
+  // A tap refused, or a right answer held, while what it waits for does not hold: the level's
+  // notice `n`, or the engine's words with 0 (GameMc::refuse).
+  void refuse(int n) const;
   // Task k done, once: its flag saved (with the step the object took) and the task panel opened;
   // nothing while the flag is set.
   void completeTask(int k) const;
@@ -186,7 +189,8 @@ struct Rest {
   // A tap on the tap child counts only while every one of these flags is set (the way out that
   // waits for the tasks); before that it does nothing.
   std::vector<std::string> tapNeeds{};
-  int tapNeedsNotice = 0;  // the level's notice on a tap while one of `tapNeeds` is unset
+  int tapNeedsNotice = 0;  // the level's notice on a tap while one of `tapNeeds` is unset (0: the
+                           // engine's words)
   std::string tapSound{};
   bool tapHidesHints = true;  // the tap takes the hint marks off
   // Children i1..i<partCount> shown while flag <parts><k> is set (parts put in one by one).

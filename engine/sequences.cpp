@@ -109,7 +109,6 @@ void ButtonSequence::resetFeedback() {
 void ButtonSequence::hold(ObjectClip& clip, int notice) {
   disarm();
   clip_ = &clip;
-  if (notice == 0) return;
   heldNotice_ = notice;
   listen(true);
 }
@@ -125,10 +124,14 @@ void ButtonSequence::arm(ObjectClip& clip) {
   bool gate = m && m->holds(row_.gate);
   for (const std::string& name : row_.gateShows)
     if (auto c = clip.getChildByName(name)) c->setVisible(gate);
-  if (m && m->holds(row_.arms))
+  if (m && m->holds(row_.arms)) {
     listen(true);
-  else
-    clip.notice(row_.notice);
+    return;
+  }
+  clip.notice(row_.notice);
+  // Until the view is entered again its buttons take nothing; a tap says why.
+  heldNotice_ = row_.notice;
+  listen(true);
 }
 
 void ButtonSequence::disarm() {
@@ -154,8 +157,8 @@ void ButtonSequence::ccfun(Event& e) {
   if (!row_.view.empty() && !clip_->showing(row_.view)) return;
   int n = buttonNumber(row_.button, b->name());
   if (n == 0) return;
-  if (heldNotice_ >= 0) {  // waiting for an item: the tap says so and counts nothing
-    clip_->notice(heldNotice_);
+  if (heldNotice_ >= 0) {  // waiting (for an item, say): the tap says so and counts nothing
+    clip_->refuse(heldNotice_);
     return;
   }
   if (row_.pressHidesHints) clip_->hideHints();
@@ -164,7 +167,7 @@ void ButtonSequence::ccfun(Event& e) {
     if (auto button = std::dynamic_pointer_cast<MovieClip>(b)) button->gotoAndPlay(2);
   bool gate = m->holds(row_.gate);
   if (!gate && row_.gateAt == SequenceRow::GateAt::EachPress) {  // the press only sounds
-    if (row_.gateNotice != 0) clip_->notice(row_.gateNotice);
+    clip_->refuse(row_.gateNotice);
     return;
   }
   switch (entry_.press(n)) {
@@ -181,7 +184,10 @@ void ButtonSequence::ccfun(Event& e) {
       break;
     case SequenceEntry::Step::Done:
       right(n, b, gate);
-      if (gate) solve();
+      if (gate)
+        solve();
+      else
+        clip_->refuse(row_.gateNotice);  // the whole code in before what it waits for
       break;
   }
 }

@@ -52,7 +52,7 @@ struct Indicator {
 struct Wait {
   At at = 1;
   Cond until{};
-  int notice = 0;  // the level's notice on a tap of a button while the clip waits here (0: none)
+  int notice = 0;  // the level's notice on a tap of a button while the clip waits here (0: the engine's)
 };
 
 struct SequenceRow {
@@ -74,7 +74,8 @@ struct SequenceRow {
   Cond arms{};               // tested on arming: else the buttons take nothing
   int notice = 0;            // the level's notice on arming while `arms` fails
   Cond gate{};               // what must hold for the presses to count
-  int gateNotice = 0;        // the level's notice on a press the failing gate does not count
+  int gateNotice = 0;        // the level's notice on a press the failing gate does not count, or
+                             // on the whole code in before it holds (0: the engine's words)
   GateAt gateAt = GateAt::EachPress;
   std::vector<std::string> gateShows{};  // children shown on arming exactly while `gate` holds
   std::vector<std::string> pressSounds = {"ClickSnd1"};  // each press, right or wrong
@@ -147,10 +148,11 @@ class ButtonSequence {
   const SequenceRow& row() const { return row_; }
 
   // On the resting frame of `clip`: the entry emptied, the feedback back on its start, the gate's
-  // children shown or hidden, and the buttons taking presses while `arms` holds (else the notice).
+  // children shown or hidden, and the buttons taking presses while `arms` holds (else the notice,
+  // and a press only says why, as in `hold`).
   void arm(ObjectClip& clip);
   // While `clip` waits in front of its rest: a tap of a button only shows the level's notice
-  // `notice` (nothing with 0).
+  // `notice` (the engine's kNotYetWords with 0).
   void hold(ObjectClip& clip, int notice);
   // Takes the buttons' presses off.
   void disarm();

@@ -813,6 +813,79 @@ TEST(code_lock_two_parts, entered_between_the_parts_it_rests_at_the_second) {
 namespace lf::enginetest {
 namespace {
 
+// What the message clip says now: the engine's words, "frame N" for a frame of the level's own,
+// "" for nothing.
+std::string saidNow(LockHarness& h) {
+  const engine::GameMc::ShownMessage* s = h.logic().messageShown();
+  if (!s) return "";
+  return s->words.empty() ? "frame " + std::to_string(s->frame) : s->words;
+}
+
+// A lock given its right answer before what it waits for says why it stays shut: the level's
+// clue notice while the clue is missing, else the engine's words; a wrong code and a lock whose
+// condition holds say nothing. Wheels waiting for a device say so on a tap.
+TEST(code_lock_refusals, the_right_code_before_its_condition_says_why) {
+  engine::CodeLockRow clueLock = wayLockRow();
+  clueLock.goesTo = {};
+  clueLock.clueFlag = "paper_taken";
+  clueLock.notice = 3;
+  clueLock.needs = all(T("paper_taken"), T("key_taken"));
+  struct Case {
+    const char* what;
+    engine::CodeLockRow row;
+    std::vector<std::string> flags;
+    std::vector<const char*> taps;
+    std::string said;  // after the taps
+    bool solved;
+  };
+  const std::string why = engine::kNotYetWords;
+  const std::vector<Case> cases = {
+      {"the key not taken", wayLockRow(), {}, {"n1", "n2", "n2"}, why, false},
+      {"a wrong code", wayLockRow(), {}, {"n1", "n2"}, "", false},
+      {"the key taken", wayLockRow(), {"key_taken"}, {"n1", "n2", "n2"}, "", true},
+      {"its clue missing", clueLock, {}, {"n1", "n2", "n2"}, "frame 3", false},
+      {"its clue seen, the key not taken", clueLock, {"paper_taken"}, {"n1", "n2", "n2"}, why, false},
+      {"the front part before the key", twoPartLockRow(), {}, {"n1", "n1", "n2"}, why, false},
+      {"wheels before their device", ringLockRow(), {"key_taken"}, {"n1"}, why, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LockHarness h({c.row});
+    ASSERT_TRUE(h.start("zoom1", c.flags)) << h.error();
+    auto lock = h.place(c.row.symbol, "lock");
+    ASSERT_NE(lock, nullptr);
+    auto message = h.logic().find<MovieClip>("Mtxt");
+    ASSERT_NE(message, nullptr);
+    message->setVisible(false);  // what its entry showed
+    for (const char* w : c.taps) ASSERT_TRUE(h.tap(std::string("lock.") + w)) << h.error();
+    EXPECT_EQ(saidNow(h), c.said);
+    EXPECT_EQ(h.logic().state().flag(c.row.solvedFlag), c.solved);
+    if (c.said == why) {
+      // The words stand alone in the clip: the frame's own text makes way for them.
+      auto own = message->getChildByName("txt");
+      ASSERT_NE(own, nullptr);
+      EXPECT_FALSE(own->visible());
+      h.advance(2100);
+      EXPECT_EQ(saidNow(h), "");
+    }
+  }
+}
+
+// The words keep their own time: a message of a frame shown just before (the view's entry
+// message, whose time is nearly up) does not take them away with it.
+TEST(code_lock_refusals, the_words_outlast_an_earlier_message) {
+  LockHarness h({wayLockRow()});
+  ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+  ASSERT_NE(h.place("WayLock", "lock"), nullptr);
+  h.logic().showMessage(2, 500);
+  h.advance(400);
+  for (const char* w : {"lock.n1", "lock.n2", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
+  h.advance(1500);
+  EXPECT_EQ(saidNow(h), engine::kNotYetWords);
+  h.advance(600);
+  EXPECT_EQ(saidNow(h), "");
+}
+
 // A cue that sends the logic clip to a view acts as the timeline plays through its frame, and
 // not when an entry shows the object's later rest at once (its flag already set).
 TEST(engine_cues, a_go_cue_acts_only_when_the_timeline_plays_through) {

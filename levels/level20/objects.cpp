@@ -232,12 +232,16 @@ std::shared_ptr<MovieClip> ExitPanel::dial(int k) const {
   return d;
 }
 
-// A dial takes taps on every position but its target.
+// A dial takes taps on every position but its target. A tap on any dial also turns each dial
+// not yet turned onto its target by a tap of its own: those are captioned "linked", as the
+// panel's words explain.
 void ExitPanel::armDial(int k) {
   if (auto d = dial(k)) {
     bool on = d->currentFrame() != kTargets[static_cast<size_t>(k - 1)];
     d->setMouseEnabled(on);
     if (on) tappable(d);
+    const bool linked = !flag("n" + std::to_string(k) + "_sol2");
+    d->setTitle(linked ? "linked" : "turn");
   }
 }
 
@@ -263,7 +267,10 @@ void ExitPanel::clickFun(Event& e) {
   }
   step(k);
   const std::string setFlag = "n" + std::to_string(k) + "_sol2";
-  if (d->currentFrame() == target && !flag(setFlag)) save(setFlag);
+  if (d->currentFrame() == target && !flag(setFlag)) {
+    save(setFlag);
+    armDial(k);  // linked no more
+  }
   clickFun1();
   if (solving_) return;
   for (int o = 1; o <= 3; ++o)

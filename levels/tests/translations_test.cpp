@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/common_ui.h"
+#include "engine/game_mc.h"
 #include "engine/item_names.h"
 #include "engine/languages.h"
 #include "levels/shipped.h"
@@ -220,8 +221,8 @@ std::set<std::string> dropMarks(int level) {
 }
 
 // The words its scene rows give a clip's states (`.words = "lit"` in its scenes.cpp), shown as
-// the clip's caption while it rests on that state, and the titles its logic gives a clip
-// (`setTitle(opens ? "screen" : "screen (second room)")` in its logic.cpp).
+// the clip's caption while it rests on that state, and the titles its logic and its object clips
+// give a clip (`setTitle(opens ? "screen" : "screen (second room)")` in logic.cpp or objects.cpp).
 std::set<std::string> stateWords(int level) {
   char folder[16];
   std::snprintf(folder, sizeof folder, "level%02d", level);
@@ -231,15 +232,17 @@ std::set<std::string> stateWords(int level) {
   for (auto it = std::sregex_iterator(scenes.begin(), scenes.end(), kWords);
        it != std::sregex_iterator(); ++it)
     out.insert((*it)[1]);
-  const std::string logic = readSource(std::string("levels/") + folder + "/logic.cpp");
   static const std::regex kTitled(R"re(setTitle\(([^;]*)\);)re");
   static const std::regex kLiteral(R"re("([^"]+)")re");
-  for (auto it = std::sregex_iterator(logic.begin(), logic.end(), kTitled);
-       it != std::sregex_iterator(); ++it) {
-    const std::string call = (*it)[1];
-    for (auto l = std::sregex_iterator(call.begin(), call.end(), kLiteral);
-         l != std::sregex_iterator(); ++l)
-      out.insert((*l)[1]);
+  for (const char* file : {"/logic.cpp", "/objects.cpp"}) {
+    const std::string code = readSource(std::string("levels/") + folder + file);
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), kTitled);
+         it != std::sregex_iterator(); ++it) {
+      const std::string call = (*it)[1];
+      for (auto l = std::sregex_iterator(call.begin(), call.end(), kLiteral);
+           l != std::sregex_iterator(); ++l)
+        out.insert((*l)[1]);
+    }
   }
   return out;
 }
@@ -280,6 +283,7 @@ TEST(levels_translations, no_text_of_a_shipped_movie_falls_back_to_english) {
     texts.insert(marks.begin(), marks.end());
     const std::set<std::string> states = stateWords(level.level);
     texts.insert(states.begin(), states.end());
+    texts.insert(engine::kNotYetWords);  // the engine's words in its message clip
     for (const std::string& f : fallbacks(movie, texts, {&shell, &own, &common, &items}))
       out.push_back(f);
   }
@@ -304,6 +308,8 @@ TEST(levels_translations, every_row_of_the_words_tables_is_a_text_shown) {
     for (const auto& [english, cells] : own)
       if (!shown.count(english)) unused.push_back("level " + std::to_string(level.level) + ": " + english);
   }
+  // What the engine itself writes into a level's message clip.
+  anyLevel.insert(engine::kNotYetWords);
   for (const auto& [english, cells] : movieWords(engine::commonUiDescription(), "common"))
     if (!anyLevel.count(english)) unused.push_back("engine: " + english);
   EXPECT_TRUE(unused.empty()) << ::testing::PrintToString(unused);

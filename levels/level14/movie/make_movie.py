@@ -287,8 +287,11 @@ for sym, more in (("asaaDcopy5_54", [place("zoom25", "TapArea14", 200, 0, [20, 2
     S[sym] = clip(20, 120, 100, [place("mc", item(14), 30, 20, [20, 20], role="object", title="Key")] + more,
                   [caption("box", [1, 19], 120), caption("open", [20, 20], 120)], None, [1])
 at("zoom25", "A", "asaaDcopy2_20", 190, 60)
-# What the cut rope let down in zoom8: at rest on frame 1, falling 2 to 29, down on 30.
-S["Symbol11_264"] = clip(30, 300, 260, None, [caption("shelf", [1, 29]), caption("open", [30, 30]),
+# What the cut rope let down in zoom8: at rest on frame 1, held up out of reach by the rope of
+# zoom7 (the room's hint points here before the cut), falling 2 to 29, down on 30.
+S["Symbol11_264"] = clip(30, 300, 260, None, [caption("shelf (held up by the rope)", [1, 1]),
+                                              caption("shelf", [2, 29]),
+                                              caption("shelf (let down)", [30, 30]),
                                               text("clue", clue("zoom9", "3 4 1 2"), 0, 150, 300, 40, 20, [30, 30])], None, [1])
 at("zoom8", "A", "Symbol11_264", 190, 60, **INERT)
 # The paper of iner1: rolled on frame 1 (a tap unrolls it), unrolled on "end" (18).

@@ -125,12 +125,33 @@ TEST(level14_walkthrough_double, the_knife_lock_opens_by_its_wheels_once_its_con
   r.data().save("Bhit6", Value(true));
   ASSERT_TRUE(r.run("tap game.zoom6\nadvance 100\n" + code + "advance 1000\n"));
   EXPECT_FALSE(r.data().puzzlesolved[1]) << "opened without the batteries in their holder";
+  // Its right code said why it stays shut (the view's own message gave way to the words).
+  const engine::GameMc::ShownMessage* said = r.h().logic().messageShown();
+  ASSERT_NE(said, nullptr);
+  EXPECT_EQ(said->words, engine::kNotYetWords);
   r.data().save("batteryhit", Value(true));
   ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.zoom6\nadvance 100\n" + code +
                     "advance 1000\nassert-saved puzzlesolved1 true\n"
                     "assert-frame game.lock 15\ntap game.lock.mc\nadvance 2500\n"));
   EXPECT_TRUE(r.data().knief_taken);
   EXPECT_EQ(r.h().strip().front(), 5);
+}
+
+// The shelf of zoom8 (the room hint of main3 points at it once the box is empty) says that the
+// rope holds it up until the cut lets it down with the bottle lock's code.
+TEST(level14_walkthrough_double, the_shelf_reads_held_up_by_the_rope_until_the_cut) {
+  Level14Run r(HostKind::Double);
+  auto shelf = [&r] {
+    auto words = std::dynamic_pointer_cast<TextField>(r.h().logic().lookup("A.caption"));
+    return words ? words->text() : std::string("<no caption>");
+  };
+  ASSERT_TRUE(r.playTo("knife"));
+  ASSERT_TRUE(r.run("tap game.zoom8\nadvance 100\nassert-label game zoom8\nassert-frame game.A 1"));
+  EXPECT_EQ(shelf(), "shelf (held up by the rope)");
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100"));
+  ASSERT_TRUE(r.playTo("cut"));
+  ASSERT_TRUE(r.run("tap game.zoom8\nadvance 100\nassert-label game zoom8\nassert-frame game.A 30"));
+  EXPECT_EQ(shelf(), "shelf (let down)");
 }
 
 // The glass lock and the lock of zoom28 take the Book and the Mobile out of the strip as their

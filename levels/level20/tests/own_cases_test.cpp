@@ -1,6 +1,7 @@
 // Level 20's own cases, which the walkthrough harness's tables cannot say (its walkthrough, hint
 // points and resume points are played by the harness, tests/levels/README.md): the bucket used up
-// in its inner view while the strip moves, a declined way-back hint, and the level's pause clip.
+// in its inner view while the strip moves, a declined way-back hint, the level's pause clip, and
+// the exit panel's linked dials.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,34 @@ using leveltest::HostKind;
 constexpr int kLevel = 20;
 
 using Level20Run = leveltest::LevelRunOf<level20::GameMc_20, kLevel>;
+
+// The exit panel's dials turn together until each is turned onto its number by its own tap: the
+// panel says so, and each dial's caption says whether it is still linked.
+TEST(level20_walkthrough_double, the_exit_dials_say_which_turn_together) {
+  Level20Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("screws"));
+  engine::GameMc& mc = r.h().logic();
+  auto titles = [&mc] {
+    std::string t;
+    for (const char* d : {"sanim.s1.n1", "sanim.s1.n2", "sanim.s1.n3"}) {
+      auto c = mc.lookup(d);
+      t += (c ? c->title() : "<none>") + std::string("|");
+    }
+    return t;
+  };
+  auto link = std::dynamic_pointer_cast<TextField>(mc.lookup("sanim.s1.link"));
+  ASSERT_NE(link, nullptr);
+  EXPECT_TRUE(link->visibleOnStage());
+  EXPECT_EQ(link->text(), "Linked dials turn together; a dial you turn onto its number is linked no more.");
+  EXPECT_EQ(titles(), "linked|linked|linked|");
+  // Dial 1 turns all three to 2; dial 2 then reaches its 3 and is linked no more, while the
+  // others turn on with it.
+  ASSERT_TRUE(r.run("tap game.sanim.s1.n1\nassert-frame game.sanim.s1.n2 2\nassert-frame game.sanim.s1.n3 2\n"
+                    "tap game.sanim.s1.n2\nassert-frame game.sanim.s1.n1 3\nassert-frame game.sanim.s1.n3 3"));
+  EXPECT_EQ(titles(), "linked|turn|linked|");
+  ASSERT_TRUE(r.run("tap game.sanim.s1.n3\nassert-frame game.sanim.s1.n2 3\nassert-frame game.sanim.s1.n1 4"));
+  EXPECT_EQ(titles(), "linked|turn|turn|");
+}
 
 // The bucket used up in its inner view while the strip moves under it: the ball taken before the
 // key puts the bucket in slot 4; the key used closes the strip up, the remote comes in at the
