@@ -152,8 +152,10 @@ bool showsAState(const DisplayObject& field) {
 // The words of a text of the clip's own drawn over it that show a state of it, not what it is
 // ("" when none): a player reads "shut" or a tile's "▲" and sees no control. A text that
 // stands on every frame is the control's own label ("Share" on the share button) where it
-// holds words; a bare number or mark standing alone in the control's place (a tile's "7") says
-// nothing of a control, and a player reads it as text.
+// holds words; a bare number or mark drawn on the control itself in its place (a piece's "7")
+// says nothing of a control, and a player reads it as text. (A price in a clip of its own on a
+// button is the button's price; the engine's lock, sequence and board parts are read by the
+// faces they show.)
 std::string stateTextOver(const std::vector<DrawItem>& items, const ScreenCaption& c) {
   for (const DrawItem& t : items) {
     if (t.kind != DrawItem::Kind::Text || t.text.empty() || t.alpha <= 0.05 ||
@@ -165,7 +167,9 @@ std::string stateTextOver(const std::vector<DrawItem>& items, const ScreenCaptio
         // own, as a wheel's face does; on a board's tile it is the face the tile shows)
         (words || onABoard(*c.object)))
       return t.text;
-    if (!showsAState(*t.object) && !words) return t.text;
+    if (!showsAState(*t.object) && !words && holderOf(*t.object) == c.object &&
+        !inALock(*c.object) && !onABoard(*c.object))
+      return t.text;
   }
   return "";
 }

@@ -12,7 +12,7 @@
 // A text draws an answer as the answers audit reads it: its numbers and marks in a run, a code of
 // digits as one number, or a part of it with "." in the places it leaves open. A puzzle is read
 // while it is still to be solved; the puzzles of a level's own kinds (their answers, the answers
-// audit's) are read where they carry a caption.
+// audit's) are read where they carry a caption, for the last rule alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,6 +139,7 @@ struct Puzzle {
   std::vector<std::string> answer;
   std::string caption;  // in the language it was read in ("" when it has none)
   std::string lock;     // the flag of the lock it is part of: a lock's front part shares its name
+  bool own = false;     // a puzzle of the level's own kind: read only for the lock a clue gives
 };
 
 // The answer as its wheels' badges number it (a dial by its stop, other wheels by their frame
@@ -180,10 +181,10 @@ std::string captionOf(const Stage& stage, const DisplayObjectContainer& puzzle) 
 
 void puzzlesOn(const Stage& stage, const DisplayObject& o, std::vector<Puzzle>& out) {
   auto add = [&](std::string what, const std::string& flag, std::vector<std::string> answer,
-                 std::string caption, const std::string& lock = "") {
+                 std::string caption, const std::string& lock = "", bool own = false) {
     if (flag.empty() || answer.empty()) return;
     out.push_back({std::move(what), flag, std::move(answer), std::move(caption),
-                   lock.empty() ? flag : lock});
+                   lock.empty() ? flag : lock, own});
   };
   if (auto lock = dynamic_cast<const engine::CodeLock*>(&o)) {
     const engine::CodeLockRow& row = lock->row();
@@ -221,7 +222,7 @@ void puzzlesOn(const Stage& stage, const DisplayObject& o, std::vector<Puzzle>& 
     // (a puzzle of the level's own kind, named by its caption)
     const std::string caption = captionOf(stage, *box);
     if (!caption.empty())
-      for (OwnPuzzle& p : ownPuzzlesOf(o)) add(p.what, p.flag, p.answer, caption);
+      for (OwnPuzzle& p : ownPuzzlesOf(o)) add(p.what, p.flag, p.answer, caption, "", true);
   }
   if (auto box = o.asContainer())
     for (const auto& c : box->children()) puzzlesOn(stage, *c, out);
@@ -288,7 +289,8 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
   std::map<std::string, std::map<std::string, std::string>> byCaption;  // caption -> flag -> what
   std::map<std::string, std::string> untitled;                            // flag -> what
   for (const auto& [key, p] : r.puzzles)
-    if (p.caption.empty()) untitled.emplace(p.flag, p.what);
+    if (p.own) continue;
+    else if (p.caption.empty()) untitled.emplace(p.flag, p.what);
     else if (p.lock == p.flag) byCaption[p.caption].emplace(p.flag, p.what);  // (not a front part)
   for (const auto& [key, p] : r.puzzles)
     if (!p.caption.empty()) untitled.erase(p.flag);
@@ -300,9 +302,12 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
       out.push_back(language + ": \"" + caption + "\" on different puzzles: " + list);
     }
   // The puzzles each text draws the answer of, by flag (one-place answers match anything).
-  std::map<std::string, std::vector<const Puzzle*>> byFlag;
+  std::map<std::string, std::vector<const Puzzle*>> byFlag, withOwn;
   for (const auto& [key, p] : r.puzzles)
-    if (p.answer.size() > 1) byFlag[p.flag].push_back(&p);
+    if (p.answer.size() > 1) {
+      if (!p.own) byFlag[p.flag].push_back(&p);
+      withOwn[p.flag].push_back(&p);
+    }
   std::set<std::string> namedFlags, drawnFlags;
   for (const auto& [text, view] : r.texts) {
     const std::vector<std::string> tokens = tokensOf(text);
@@ -317,6 +322,10 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
           namedFlags.insert(flag);
         }
     }
+    // (a clue that names a puzzle of the level's own kind whose answer it draws names its lock)
+    for (const auto& [flag, copies] : withOwn)
+      for (const Puzzle* p : copies)
+        if (p->own && draws(tokens, p->answer) && names(text, p->caption)) named = true;
     drawnFlags.insert(drawnHere.begin(), drawnHere.end());
     if (drawnHere.empty() || named) continue;
     std::string list;
@@ -332,7 +341,7 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
     const std::vector<std::string> tokens = tokensOf(seen.text);
     std::vector<const Puzzle*> namedOpen, shut;
     bool namesAShutOne = false;
-    for (const auto& [flag, copies] : byFlag) {
+    for (const auto& [flag, copies] : withOwn) {
       if (!draws(tokens, copies.front()->answer)) continue;
       const bool open = seen.set.count(flag) > 0;
       const bool named = std::any_of(copies.begin(), copies.end(),
@@ -533,11 +542,8 @@ TEST(levels_audit, lock_names_name_a_seeded_clue_naming_an_open_lock_in_level20)
                      "answer of dials Symbol5_38 in zoom26 (\"exit door slot\")"),
             std::string::npos)
       << all;
-  // (with its only clue gone, no text names the exit door slot)
   for (const auto& f : found)
-    EXPECT_TRUE(f.find("\" in iner5 names lock Symbol14copy5_321") != std::string::npos ||
-                f.find("dials Symbol5_38 in zoom26 (\"exit door slot\", 5 3 4): no text") !=
-                    std::string::npos)
+    EXPECT_NE(f.find("\" in iner5 names lock Symbol14copy5_321"), std::string::npos)
         << "named besides the seeded fault: " << f;
 }
 
