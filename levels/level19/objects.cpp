@@ -6,6 +6,7 @@
 #include "engine/self_play.h"
 #include "levels/level19/items.h"
 #include "levels/level19/logic.h"
+#include "platform/display/stage.h"
 #include "platform/movie/library.h"
 
 namespace lf::level19 {
@@ -279,6 +280,15 @@ void SequencePuzzle::arm(bool on) {
   for (size_t k = 1; k <= pieceNumbers().size(); ++k) {
     auto piece = getChildByName("s" + std::to_string(k));
     if (!piece) continue;
+    // A piece is a control that shows its number: its caption says both ("piece 7"), in place
+    // of the bare number drawn on it, which a player would read as text.
+    if (auto clip = std::dynamic_pointer_cast<MovieClip>(piece); clip && on) {
+      if (auto number = clip->getChildByName("pos")) number->setVisible(false);
+      clip->setCaption([n = pieceNumbers()[k - 1]](const MovieClip& c) {
+        const Stage* st = c.stage();
+        return (st ? st->translate("piece") : std::string("piece")) + " " + std::to_string(n);
+      });
+    }
     if (on) {
       tappable(piece);
       piece->addEventListener(ev::Click, this, &SequencePuzzle::ccfun);

@@ -2,6 +2,7 @@
 
 #include "levels/level20/items.h"
 #include "levels/level20/logic.h"
+#include "platform/display/stage.h"
 #include "platform/movie/library.h"
 
 namespace lf::level20 {
@@ -163,7 +164,18 @@ void LampSwitch::lightLamp() {
 
 // ================================================================ the exit panel of zoom26
 
+// The panel is captioned as the lock it is, the slot where the symbols go and then their three
+// dials: its drop area reads "exit door slot (screwed shut)", and the clue of its dials names it.
+constexpr const char* kPanelCaption = "exit door slot";
+
+std::vector<engine::ObjectClip::Answer> ExitPanel::answers() const {
+  Answer a{.kind = "dials", .flag = "puzzlesolved15", .clues = {}};
+  for (int t : kTargets) a.reads.push_back(std::to_string(t));
+  return {a};
+}
+
 void ExitPanel::init() {
+  setTitle(kPanelCaption);
   addFrameScript(1, [this] {
     stop();
     inputOn();
@@ -182,9 +194,18 @@ void ExitPanel::init() {
       gotoAndStop("end1");
       return;
     }
+    // A symbol in its place shows (the use rule makes it opaque as it goes in), and says what
+    // it is.
     for (int k = 1; k <= 3; ++k)
-      if (auto s = getChildByName("i" + std::to_string(k)))
+      if (auto s = getChildByName("i" + std::to_string(k))) {
         s->setAlpha(flag("birdsymbol_hit" + std::to_string(k)) ? 1.0 : 0.0);
+        // (a caption, not a title: the three are one kind of thing, not numbered apart)
+        if (auto clip = std::dynamic_pointer_cast<MovieClip>(s))
+          clip->setCaption([](const MovieClip& c) {
+            const Stage* st = c.stage();
+            return st ? st->translate("placed symbol") : std::string("placed symbol");
+          });
+      }
   });
   addFrameScript("end1", [this] {
     stop();

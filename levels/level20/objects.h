@@ -44,6 +44,8 @@ class ExitPanel : public engine::ObjectClipOf<GameMc_20> {
   void init() override;
   void clickFun(Event& e);  // a tap on a dial
   void clickFun1();         // the solve test
+  // The dials' answer, read off the clue paper of the bird.
+  std::vector<Answer> answers() const override;
 
  private:
   std::shared_ptr<MovieClip> dial(int k) const;

@@ -42,14 +42,16 @@ engine::SceneRows sceneRows() {
       // The code lock of the third room waits for its clue (the scroll), not for an item.
       {.label = "zoom14", .messages = {says(4, all(F("puzzlesolved5")))}},
       {.label = "zoom15", .messages = {says(5, all(F("hammer_hit2")))}},
-      {.label = "zoom19", .messages = {says(5, all(F("opener_hit")))}},
+      // The bookcase lock waits for its clue (the Bread opened), not for an item here.
+      {.label = "zoom19", .messages = {says(4, all(F("opener_hit")))}},
       {.label = "zoom21", .messages = {says(5, all(F("shovel_hit")))}},
-      // The exit panel's slot reads screwed shut until the screw driver takes its screws out.
+      // The exit panel's slot reads screwed shut until the screw driver takes its screws out;
+      // the words stand with its name on the place that takes the drops ("exit door slot
+      // (screwed shut)").
       {.label = "zoom26",
        .messages = {says(5, all(F("screwdriver_hit")))},
        .states = {{.clip = "sanim.s1",
-                   .frames = {{.frame = 1, .words = "screwed shut"}, {.label = "end", .words = "screws out"}},
-                   .on = "f"}}},
+                   .frames = {{.frame = 1, .words = "screwed shut"}, {.label = "end", .words = "screws out"}}}}},
       // The exit view and the three plain close-ups no spot leads to.
       {.label = "zoom27", .room = "main2"},
       {.label = "zoom9", .room = "zoom1"},

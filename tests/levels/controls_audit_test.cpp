@@ -151,16 +151,26 @@ bool showsAState(const DisplayObject& field) {
 
 // The words of a text of the clip's own drawn over it that show a state of it, not what it is
 // ("" when none): a player reads "shut" or a tile's "▲" and sees no control. A text that
-// stands on every frame is the control's own label ("Share" on the share button, a key's
-// number).
+// stands on every frame is the control's own label ("Share" on the share button) where it
+// holds words; a bare number or mark drawn on the control itself in its place (a piece's "7")
+// says nothing of a control, and a player reads it as text. (A price in a clip of its own on a
+// button is the button's price; the engine's lock, sequence and board parts are read by the
+// faces they show.)
 std::string stateTextOver(const std::vector<DrawItem>& items, const ScreenCaption& c) {
-  for (const DrawItem& t : items)
-    if (t.kind == DrawItem::Kind::Text && !t.text.empty() && t.alpha > 0.05 &&
-        isInside(t.object, c.object) && showsAState(*t.object) &&
+  for (const DrawItem& t : items) {
+    if (t.kind != DrawItem::Kind::Text || t.text.empty() || t.alpha <= 0.05 ||
+        !isInside(t.object, c.object))
+      continue;
+    const bool words = hasWords(t.text) && !isNumber(t.text);
+    if (showsAState(*t.object) &&
         // (a mark or a number, a chosen language's "✓" or a key's count, reads as the control's
         // own, as a wheel's face does; on a board's tile it is the face the tile shows)
-        ((hasWords(t.text) && !isNumber(t.text)) || onABoard(*c.object)))
+        (words || onABoard(*c.object)))
       return t.text;
+    if (!showsAState(*t.object) && !words && holderOf(*t.object) == c.object &&
+        !inALock(*c.object) && !onABoard(*c.object))
+      return t.text;
+  }
   return "";
 }
 
@@ -304,6 +314,31 @@ TEST(levels_audit, names_a_control_shown_only_by_the_text_over_it_and_one_withou
   wheel->setRole(Role::None);
   const auto faults = faultsNow(w.host());
   EXPECT_TRUE(names(faults, "gameMc.lock.N2: \"") && names(faults, "is captioned as text"))
+      << joined(faults);
+  EXPECT_EQ(faults.size(), 1u) << joined(faults);
+}
+
+// Level 19's sequence of 24 pieces: as it stands, each piece says it is one ("piece 7") and
+// nothing is named; a piece drawn with only its bare number over it, its caption gone, is named
+// as a control that shows only that number.
+TEST(levels_audit, names_a_control_shown_only_by_the_number_over_it) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(19, HostKind::Shell);
+  w.playTo("zoom7-lock");
+  ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\ntap game.zoom4\nadvance 100\n"
+                           "assert-label game zoom4\n"))
+      << w.host().error();
+  const auto clean = faultsNow(w.host());
+  EXPECT_TRUE(clean.empty()) << joined(clean);
+  auto piece = std::dynamic_pointer_cast<MovieClip>(w.host().logic().lookup("seq.s1"));
+  ASSERT_TRUE(piece);
+  auto number = piece->getChildByName("pos");
+  ASSERT_TRUE(number);
+  number->setVisible(true);
+  piece->setCaption(nullptr);
+  const auto faults = faultsNow(w.host());
+  EXPECT_TRUE(names(faults, "gameMc.seq.s1: \"piece\" (button) takes presses, and shows only the "
+                            "text over it, \"1\""))
       << joined(faults);
   EXPECT_EQ(faults.size(), 1u) << joined(faults);
 }

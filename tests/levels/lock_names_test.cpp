@@ -5,10 +5,14 @@
 //    flag their solving sets) with the same caption; a puzzle's copies in other views set the
 //    same flag and may share it, and a lock's front part is named by its lock,
 //  - a puzzle whose answer a text draws, and that no such text names by its caption,
-//  - a text that draws the answer of puzzles, whole or a part of it, and names none of them.
+//  - a text that draws the answer of puzzles, whole or a part of it, and names none of them,
+//  - a text that names the caption of a lock other than the one whose answer it gives: when it
+//    shows, every puzzle it names whose answer it draws is open already, and the answer is of one
+//    still shut (two locks with one code, the clue of the second naming the first).
 // A text draws an answer as the answers audit reads it: its numbers and marks in a run, a code of
 // digits as one number, or a part of it with "." in the places it leaves open. A puzzle is read
-// while it is still to be solved.
+// while it is still to be solved; the puzzles of a level's own kinds (their answers, the answers
+// audit's) are read where they carry a caption, for the last rule alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +33,7 @@
 #include "shell/frame/screens/texts.h"
 #include "shell/frame/shell.h"
 #include "shell/frame/tables.h"
+#include "tests/levels/answers_audit.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::leveltest {
@@ -134,6 +139,7 @@ struct Puzzle {
   std::vector<std::string> answer;
   std::string caption;  // in the language it was read in ("" when it has none)
   std::string lock;     // the flag of the lock it is part of: a lock's front part shares its name
+  bool own = false;     // a puzzle of the level's own kind: read only for the lock a clue gives
 };
 
 // The answer as its wheels' badges number it (a dial by its stop, other wheels by their frame
@@ -175,10 +181,10 @@ std::string captionOf(const Stage& stage, const DisplayObjectContainer& puzzle) 
 
 void puzzlesOn(const Stage& stage, const DisplayObject& o, std::vector<Puzzle>& out) {
   auto add = [&](std::string what, const std::string& flag, std::vector<std::string> answer,
-                 std::string caption, const std::string& lock = "") {
+                 std::string caption, const std::string& lock = "", bool own = false) {
     if (flag.empty() || answer.empty()) return;
     out.push_back({std::move(what), flag, std::move(answer), std::move(caption),
-                   lock.empty() ? flag : lock});
+                   lock.empty() ? flag : lock, own});
   };
   if (auto lock = dynamic_cast<const engine::CodeLock*>(&o)) {
     const engine::CodeLockRow& row = lock->row();
@@ -211,6 +217,11 @@ void puzzlesOn(const Stage& stage, const DisplayObject& o, std::vector<Puzzle>& 
       }
     if (drawn) add("board " + row.symbol + " in " + row.view, row.solvedFlag, faces,
                    captionOf(stage, *board));
+  } else if (auto box = o.asContainer()) {
+    // (a puzzle of the level's own kind, named by its caption)
+    const std::string caption = captionOf(stage, *box);
+    if (!caption.empty())
+      for (OwnPuzzle& p : ownPuzzlesOf(o)) add(p.what, p.flag, p.answer, caption, "", true);
   }
   if (auto box = o.asContainer())
     for (const auto& c : box->children()) puzzlesOn(stage, *c, out);
@@ -241,7 +252,7 @@ bool insidePuzzle(const DisplayObject& o) {
       return lock->row().clue.empty() || a->name() != lock->row().clue;
     return true;
   }
-  return false;
+  return insideOwnPuzzle(o);
 }
 
 // Every text drawn now that writes a number or a mark, outside the puzzles and the paid cards:
@@ -262,6 +273,13 @@ std::vector<std::string> wordsDrawn(const Stage& stage) {
 struct Reading {
   std::map<std::string, Puzzle> puzzles;  // by flag and caption ("flag|caption")
   std::map<std::string, std::string> texts;  // each text drawn, and the view it was first seen in
+  // Each text in each view it is drawn in, with the flags that were set when it was first seen
+  // there (by "text|view").
+  struct Sighting {
+    std::string text, view;
+    std::set<std::string> set;
+  };
+  std::map<std::string, Sighting> sightings;
 };
 
 // The faults of one language's reading (see the top of the file), each with `language` before.
@@ -270,7 +288,8 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
   std::map<std::string, std::map<std::string, std::string>> byCaption;  // caption -> flag -> what
   std::map<std::string, std::string> untitled;                            // flag -> what
   for (const auto& [key, p] : r.puzzles)
-    if (p.caption.empty()) untitled.emplace(p.flag, p.what);
+    if (p.own) continue;
+    else if (p.caption.empty()) untitled.emplace(p.flag, p.what);
     else if (p.lock == p.flag) byCaption[p.caption].emplace(p.flag, p.what);  // (not a front part)
   for (const auto& [key, p] : r.puzzles)
     if (!p.caption.empty()) untitled.erase(p.flag);
@@ -282,9 +301,12 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
       out.push_back(language + ": \"" + caption + "\" on different puzzles: " + list);
     }
   // The puzzles each text draws the answer of, by flag (one-place answers match anything).
-  std::map<std::string, std::vector<const Puzzle*>> byFlag;
+  std::map<std::string, std::vector<const Puzzle*>> byFlag, withOwn;
   for (const auto& [key, p] : r.puzzles)
-    if (p.answer.size() > 1) byFlag[p.flag].push_back(&p);
+    if (p.answer.size() > 1) {
+      if (!p.own) byFlag[p.flag].push_back(&p);
+      withOwn[p.flag].push_back(&p);
+    }
   std::set<std::string> namedFlags, drawnFlags;
   for (const auto& [text, view] : r.texts) {
     const std::vector<std::string> tokens = tokensOf(text);
@@ -299,6 +321,10 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
           namedFlags.insert(flag);
         }
     }
+    // (a clue that names a puzzle of the level's own kind whose answer it draws names its lock)
+    for (const auto& [flag, copies] : withOwn)
+      for (const Puzzle* p : copies)
+        if (p->own && draws(tokens, p->answer) && names(text, p->caption)) named = true;
     drawnFlags.insert(drawnHere.begin(), drawnHere.end());
     if (drawnHere.empty() || named) continue;
     std::string list;
@@ -308,6 +334,30 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
     }
     out.push_back(language + ": \"" + text + "\" in " + view + " draws the answer of " + list +
                   " and names none");
+  }
+  // A text that names a lock open already when it shows, and draws the answer of one still shut.
+  for (const auto& [key, seen] : r.sightings) {
+    const std::vector<std::string> tokens = tokensOf(seen.text);
+    std::vector<const Puzzle*> namedOpen, shut;
+    bool namesAShutOne = false;
+    for (const auto& [flag, copies] : withOwn) {
+      if (!draws(tokens, copies.front()->answer)) continue;
+      const bool open = seen.set.count(flag) > 0;
+      const bool named = std::any_of(copies.begin(), copies.end(),
+                                     [&](const Puzzle* p) { return names(seen.text, p->caption); });
+      if (named && open) namedOpen.push_back(copies.front());
+      if (named && !open) namesAShutOne = true;
+      if (!named && !open) shut.push_back(copies.front());
+    }
+    if (namedOpen.empty() || shut.empty() || namesAShutOne) continue;
+    auto whats = [](const std::vector<const Puzzle*>& v) {
+      std::string list;
+      for (const Puzzle* p : v)
+        list += std::string(list.empty() ? "" : ", ") + p->what + " (\"" + p->caption + "\")";
+      return list;
+    };
+    out.push_back(language + ": \"" + seen.text + "\" in " + seen.view + " names " +
+                  whats(namedOpen) + ", open already, and gives the answer of " + whats(shut));
   }
   for (const auto& flag : drawnFlags)
     if (!namedFlags.count(flag)) {
@@ -347,7 +397,13 @@ std::vector<std::string> lockNameFaults(
       for (auto& p : puzzles)
         if (!host.logic().state().flag(p.flag))
           r.puzzles.emplace(p.flag + "|" + p.caption, std::move(p));
-      for (auto& t : wordsDrawn(host.stage())) r.texts.emplace(std::move(t), host.label());
+      std::set<std::string> set;
+      for (const engine::FieldBase* f : host.logic().state().fields())
+        if (host.logic().state().flag(f->name())) set.insert(f->name());
+      for (auto& t : wordsDrawn(host.stage())) {
+        r.sightings.emplace(t + "|" + host.label(), Reading::Sighting{t, host.label(), set});
+        r.texts.emplace(std::move(t), host.label());
+      }
     }
     speakLanguage(sh, before);
     shell::screens::relabelItemNames(sh);
@@ -392,15 +448,28 @@ TEST(levels_audit, lock_names_rules_name_a_shared_caption_a_missing_one_and_an_u
              {"TV: 7 3", "zoom9"},               // names another thing
              {"button 1", "zoom9"},              // draws no answer
              {"double lock, first: 1 6 3 · second: 4 6 2", "zoom9"}};  // one lock's two parts
+  // The lock c2 has the cupboard lock's code; its clue names it, or (the seeded fault, shown
+  // once the cupboard lock is open) names the cupboard lock. A clue that names c2 as well, or c2
+  // alone, is sound.
+  r.puzzles.emplace("c2|exit", lock("lock c2 in zoom10", "c2", {"2", "6", "4", "9"}, "exit lock"));
+  r.texts.emplace("exit lock: 2 6 4 9", "zoom11");
+  r.texts.emplace("cupboard lock: 2 6 4 9", "zoom13");
+  r.texts.emplace("cupboard lock · exit lock: 2 6 4 9", "zoom14");
+  for (const auto& [text, view] : r.texts) r.sightings[text + "|" + view] = {text, view, {}};
+  for (const char* key : {"cupboard lock: 2 6 4 9|zoom13", "exit lock: 2 6 4 9|zoom11",
+                          "cupboard lock · exit lock: 2 6 4 9|zoom14"})
+    r.sightings[key].set = {"c"};
   std::vector<std::string> out;
   faultsOf(r, "english", out);
   EXPECT_EQ(lines(out),
             "english: board f in zoom6 has no caption\n"
             "english: \"cupboard lock\" on different puzzles: lock c in zoom3, lock d in zoom4\n"
-            "english: \". . 4 9\" in zoom8 draws the answer of lock c in zoom3 (\"cupboard lock\") "
-            "and names none\n"
+            "english: \". . 4 9\" in zoom8 draws the answer of lock c in zoom3 (\"cupboard lock\"), "
+            "lock c2 in zoom10 (\"exit lock\") and names none\n"
             "english: \"TV: 7 3\" in zoom9 draws the answer of lock e in zoom5 (\"TV lock\") and "
             "names none\n"
+            "english: \"cupboard lock: 2 6 4 9\" in zoom13 names lock c in zoom3 (\"cupboard "
+            "lock\"), open already, and gives the answer of lock c2 in zoom10 (\"exit lock\")\n"
             "english: lock b in zoom2 (\"honey lock\", 1 4 2 3): no text that draws its answer "
             "names it\n"
             "english: lock e in zoom5 (\"TV lock\", 7 3): no text that draws its answer names it\n");
@@ -449,6 +518,32 @@ TEST(levels_audit, lock_names_name_a_seeded_unnamed_clue_and_a_shared_caption_in
     return false;
   };
   for (const auto& f : found) EXPECT_TRUE(seeded(f)) << "named besides the seeded faults: " << f;
+}
+
+// Level 20 in play: the bird's clue paper, which gives the exit door slot's dials, turned back to
+// naming the desk lock (that lock's code too, and open by then) is named, and nothing else.
+TEST(levels_audit, lock_names_name_a_seeded_clue_naming_an_open_lock_in_level20) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "the audit plays in the whole shell";
+  Walkthrough w(20, HostKind::Shell);
+  bool seeded = false;
+  const std::vector<std::string> found = lockNameFaults(w, [&](LevelHost& host, int) {
+    if (host.label() != "iner5") return;
+    if (auto field = std::dynamic_pointer_cast<TextField>(host.logic().lookup("P.clue"));
+        field && field->visible() && field->text().find("5\u00a03\u00a04") != std::string::npos) {
+      field->setText(host.stage().translate("desk lock: 5\u00a03\u00a04"));
+      seeded = true;
+    }
+  });
+  ASSERT_TRUE(seeded) << "the walkthrough never showed the bird's clue paper";
+  const std::string all = lines(found);
+  EXPECT_NE(all.find("english: \"desk lock: 5\u00a03\u00a04\" in iner5 names lock "
+                     "Symbol14copy5_321 in zoom14 (\"desk lock\"), open already, and gives the "
+                     "answer of dials Symbol5_38 in zoom26 (\"exit door slot\")"),
+            std::string::npos)
+      << all;
+  for (const auto& f : found)
+    EXPECT_NE(f.find("\" in iner5 names lock Symbol14copy5_321"), std::string::npos)
+        << "named besides the seeded fault: " << f;
 }
 
 // Pictures of the named locks and clues: level 9's plate once the brush has cleaned it and the

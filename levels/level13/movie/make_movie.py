@@ -37,6 +37,24 @@ L12 = description(12)
 # The two messages (4: a puzzle here is unsolved, 5: an item is to be used here) are level 12's
 # texts, in the 25 languages.
 S["Msg13_4"] = copy.deepcopy(L12["Msg12_4"])
+# Message 4 stands while a lock is shut, after its clue was found too: it says where the code is,
+# not that the clue is still to be found.
+CODE_ON_A_CLUE = [
+    "The code that opens this is on a clue.", "الرمز الذي يفتح هذا موجود على دليل.",
+    "Koden, der åbner dette, står på en ledetråd.", "Le code qui ouvre ceci est sur un indice.",
+    "Der Code, der dies öffnet, steht auf einem Hinweis.",
+    "Ο κωδικός που το ανοίγει είναι σε ένα στοιχείο.", "Il codice che apre questo è su un indizio.",
+    "これを開ける番号は手がかりに書かれています。", "이것을 여는 번호는 단서에 있습니다.",
+    "Kod yang membuka ini ada pada petunjuk.", "Kod, który to otwiera, jest na wskazówce.",
+    "O código que abre isto está em uma pista.", "Код, который это открывает, есть на подсказке.",
+    "El código que abre esto está en una pista.", "Koden som öppnar detta står på en ledtråd.",
+    "Bunu açan kod bir ipucunda yazılı.", "Mã mở cái này nằm trên một manh mối.",
+    "打开这里的密码在一条线索上。", "打開這裡的密碼在一條線索上。",
+    "De code die dit opent staat op een aanwijzing.", "Kód, který to otevře, je na jedné nápovědě.",
+    "इसे खोलने वाला कोड एक सुराग पर है।", "รหัสที่เปิดสิ่งนี้อยู่บนเบาะแส",
+    "A kód, ami ezt kinyitja, egy nyomon áll.", "Kode yang membuka ini ada pada petunjuk."]
+for tx in S["Msg13_4"]["texts"]:
+    tx["text"] = CODE_ON_A_CLUE[tx["frames"][0] - 1]
 S["Msg13_5"] = copy.deepcopy(L12["Msg12_5"])
 item_pictures(S, 13, 20)
 
@@ -293,10 +311,14 @@ CLUE_CLIPS = {
 }
 LOCK_NAME["zoom23"] = "colour buttons"
 LOCK_NAME["zoom6"] = "path board"
+# The bag shows its clue as soon as it is open (from the frame its opening starts on), not only
+# once the opening has played.
+CLUE_FROM = {"Symbol14copy19_470": 2}
 for sym, (view, code) in CLUE_CLIPS.items():
     last = S[sym]["frames"]
     S[sym].setdefault("texts", []).append(text("clue", "%s: %s" % (LOCK_NAME[view], code), 0, 150,
-                                               S[sym]["bounds"][2], 40, 20, [last, last]))
+                                               S[sym]["bounds"][2], 40, 20,
+                                               [CLUE_FROM.get(sym, last), last]))
 # The watch (zoom21) rests on "end" with its lever in, wound or not: its face shows the code of
 # the small number lock (zoom22) from there on.
 S["Symbol29copy13_412"].setdefault("texts", []).append(
