@@ -29,6 +29,21 @@ bool isInside(const DisplayObject* o, const DisplayObject* outer) {
   return false;
 }
 
+// Where a thing's number among same-titled things is counted: the clip of the shown movie's
+// root that holds it (the level, a panel of the shell). nullptr for the root's own clips.
+const DisplayObject* numberingScopeOf(const DisplayObject* o) {
+  std::vector<const DisplayObject*> chain;  // o, its parent, ..., the stage
+  for (const DisplayObject* a = o; a; a = a->parent()) chain.push_back(a);
+  if (chain.size() < 4) return nullptr;
+  return chain[chain.size() - 3];
+}
+
+// A clip of a scope that could be numbered: what it is titled, as the screen's words have it.
+struct Titled {
+  const DisplayObject* object;
+  std::string title;
+};
+
 constexpr double kCaptionSize = 11;     // stage pixels
 constexpr double kNameCaptionSize = 14; // the game's captions (item names), at most
 constexpr double kMinCaptionSize = 8;   // and at least: smaller, the caption is left out
@@ -489,8 +504,64 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     byTitle[item.title].push_back(n);
   }
   std::vector<std::string> numbered(items.size());
+  // Every clip of a scope that a title could number, in the scope's order (shown or not: a
+  // thing taken, hidden or not yet come keeps its place among the others).
+  std::map<const DisplayObject*, std::vector<Titled>> titledIn;
+  auto titledOf = [&](const DisplayObject* scope) -> const std::vector<Titled>& {
+    auto [it, fresh] = titledIn.try_emplace(scope);
+    if (!fresh) return it->second;
+    const Stage* stage = scope->stage();
+    std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& o) {
+      auto mc = dynamic_cast<const MovieClip*>(&o);
+      if (mc && o.role() != Role::Backdrop && mc->caption().empty() && !o.title().empty()) {
+        std::string t = stage ? stage->translate(o.title()) : o.title();
+        if (hasWords(t)) it->second.push_back({&o, std::move(t)});
+      }
+      if (auto box = o.asContainer())
+        for (const auto& c : box->children()) walk(*c);
+    };
+    walk(*scope);
+    return it->second;
+  };
   for (auto& [title, group] : byTitle) {
-    // The numbers counted before stand while every thing of the title on the screen was
+    // Within one scope a thing's number is its place among the clips of its title there, in
+    // the scope's order, whether they show or not: the same on every start and in every state
+    // of the others. A part that names its state ("shut", "open") ranks among the like parts
+    // of like things (the same symbol and name) whatever state each is in, so that its number
+    // stays as its state changes. A thing drawn as clips one inside another is one.
+    const DisplayObject* scope = numberingScopeOf(items[group.front()].object);
+    bool oneScope = scope != nullptr;
+    for (size_t n : group) oneScope = oneScope && numberingScopeOf(items[n].object) == scope;
+    if (oneScope) {
+      std::set<std::pair<std::string, std::string>> parts;  // (symbol, name) of the members
+      for (size_t n : group)
+        if (!items[n].symbol.empty()) parts.insert({items[n].symbol, items[n].name});
+      std::vector<const DisplayObject*> ranked;
+      for (const Titled& t : titledOf(scope))
+        if (t.title == title || parts.count({t.object->symbolName(), t.object->name()}))
+          ranked.push_back(t.object);
+      // The outermost of clips one inside another stands for them.
+      auto outerOf = [&](const DisplayObject* o) {
+        const DisplayObject* outer = o;
+        for (const DisplayObject* r : ranked)
+          if (r != o && isInside(o, r) && isInside(outer, r)) outer = r;
+        return outer;
+      };
+      std::vector<const DisplayObject*> things;
+      for (const DisplayObject* r : ranked)
+        if (outerOf(r) == r) things.push_back(r);
+      if (things.size() < 2) continue;
+      for (size_t n : group) {
+        const auto at = std::find(things.begin(), things.end(), outerOf(items[n].object));
+        if (at == things.end()) continue;
+        const int number = static_cast<int>(at - things.begin()) + 1;
+        out[n].number = number;
+        numbered[n] = title + " " + std::to_string(number);
+      }
+      continue;
+    }
+    // Across scopes (the root's own clips among them), things are numbered among those drawn:
+    // the numbers counted before stand while every thing of the title on the screen was
     // counted in one count, and none of that count lies hidden under something now (one that
     // went from the screen, a hotspot hidden, keeps the others' numbers).
     uint64_t cohort = 0;

@@ -1,0 +1,139 @@
+// The numbers on captions, read along every level's walkthrough in the whole shell, quit and
+// continued before each step that can be continued (each continue a new start of the app, its
+// pictures drawn by a new view that remembers nothing of the last start's numbers). A level
+// fails on
+//  - one thing shown under its title with two numbers ("press 1", then "press 3"), or with a
+//    number once and without one another time,
+//  - one title and number ("press 2") shown on two different things of one view (the wheels of
+//    two locks in two close-ups are each their own lock's "turn 1").
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/levels/snapshots.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::leveltest {
+namespace {
+
+// Whether the words hold a letter or a digit (a title of marks alone, "▲", is never numbered).
+bool hasWords(const std::string& text) {
+  for (unsigned char ch : text)
+    if (std::isalnum(ch) || ch >= 0x80) return true;
+  return false;
+}
+
+// What a player takes for one thing: the clip at its place in the display list, of its symbol.
+// A view entered again makes its clips anew at the same places.
+std::string thingOf(const ScreenCaption& c) { return c.path + " <" + c.symbol + ">"; }
+
+std::string shownAs(const std::string& title, int number) {
+  return "\"" + title + (number > 0 ? " " + std::to_string(number) : "") + "\"";
+}
+
+// The numbers captions were shown with, screen after screen, and what is wrong with them.
+class NumberLog {
+ public:
+  // The captions of one screen of `view` (the level's label, "" off the level), seen at `where`.
+  void add(const std::vector<ScreenCaption>& clips, const std::string& view,
+           const std::string& where) {
+    for (const auto& c : clips) {
+      // Only words drawn count, and a title's: the game's own words (an item's name) are never
+      // numbered.
+      if (c.text.empty() || c.game || c.hidden || c.title.empty() || !hasWords(c.title)) continue;
+      const std::string thing = thingOf(c);
+      byThing_[thing][c.title].emplace(c.number, where);
+      if (c.number > 0) byNumber_[{view, c.title, c.number}].emplace(thing, where);
+    }
+  }
+
+  std::vector<std::string> faults() const {
+    std::vector<std::string> out;
+    for (const auto& [thing, titles] : byThing_)
+      for (const auto& [title, numbers] : titles) {
+        if (numbers.size() < 2) continue;
+        std::string line = thing + ": shown as";
+        const char* sep = " ";
+        for (const auto& [number, where] : numbers) {
+          line += sep + shownAs(title, number) + " (" + where + ")";
+          sep = " and ";
+        }
+        out.push_back(line);
+      }
+    for (const auto& [shown, things] : byNumber_) {
+      if (things.size() < 2) continue;
+      const auto& [view, title, number] = shown;
+      std::string line = shownAs(title, number) + " on";
+      const char* sep = " ";
+      for (const auto& [thing, where] : things) {
+        line += sep + thing + " (" + where + ")";
+        sep = " and ";
+      }
+      out.push_back(line + (view.empty() ? "" : ", in " + view));
+    }
+    return out;
+  }
+
+ private:
+  // thing -> title -> number -> where it was first seen so
+  std::map<std::string, std::map<std::string, std::map<int, std::string>>> byThing_;
+  // (view, title, number) -> thing -> where it was first seen so
+  std::map<std::tuple<std::string, std::string, int>, std::map<std::string, std::string>>
+      byNumber_;
+};
+
+std::string listed(const std::vector<std::string>& faults) {
+  std::string all;
+  for (const auto& f : faults) all += "  " + f + "\n";
+  return all;
+}
+
+class CaptionNumbers : public ::testing::TestWithParam<int> {};
+
+TEST_P(CaptionNumbers, every_number_stays_with_its_thing_across_views_and_starts) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(GetParam(), HostKind::Shell);
+  StageSnapshots& snaps = w.host().snapshots();
+  NumberLog log;
+  std::string error;
+  int start = 1;
+  auto look = [&](const std::string& where) {
+    if (!error.empty()) return;
+    std::vector<ScreenCaption> clips;
+    error = snaps.captions(w.host().stage(), clips);
+ if (error.empty())
+      log.add(clips, w.host().hosted() ? w.host().label() : "",
+              "start " + std::to_string(start) + ", " + where);
+  };
+  w.afterEachCommand(look);
+  const std::vector<std::string> steps = w.steps();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (i > 0 && w.resumableBefore(steps[i])) {
+      ASSERT_TRUE(w.host().quitAndContinue()) << "before step " << steps[i];
+      snaps.newStart();
+      ++start;
+      look("continued before " + steps[i]);
+    }
+    w.playTo(steps[i]);
+    ASSERT_FALSE(HasFatalFailure()) << "in step " << steps[i];
+  }
+  ASSERT_EQ(error, "");
+  EXPECT_GT(start, 1) << "the walkthrough was never continued";
+  const std::vector<std::string> faults = log.faults();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << start << " starts:\n"
+                              << listed(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(levels_audit, CaptionNumbers,
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "level" + std::to_string(p.param);
+                         });
+
+}  // namespace
+}  // namespace lf::leveltest
