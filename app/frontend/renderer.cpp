@@ -38,11 +38,40 @@ const DisplayObject* numberingScopeOf(const DisplayObject* o) {
   return chain[chain.size() - 3];
 }
 
-// A clip of a scope that could be numbered: what it is titled, as the screen's words have it.
+// A thing of a scope that could be numbered: a clip there, or a titled child its parent's
+// timeline places that is not there now (taken, or gone as its holder played on); what it is
+// titled, as the screen's words have it.
 struct Titled {
-  const DisplayObject* object;
+  const DisplayObject* object;  // nullptr: a placement with no clip now
   std::string title;
+  std::string placedTitle;  // the title its timeline placed it with ("": none)
 };
+
+// The placements of a clip's timeline that make one view with its current frame: on a timeline
+// of views (three labels or more, a level's rooms and close-ups) those of the current label's
+// frames; on any other (a thing's states) every one of them, so that what its later frames no
+// longer hold keeps its place.
+std::vector<const Placement*> viewPlacements(const MovieClip& mc) {
+  std::vector<const Placement*> out;
+  const auto& info = mc.symbol();
+  if (!info) return out;
+  int from = 1, to = info->frames;
+  if (info->labels.size() >= 3) {
+    const int frame = mc.currentFrame();
+    from = 1;
+    to = info->frames;
+    for (const FrameLabel& l : info->labels) {
+      if (l.frame <= frame) from = l.frame;
+      else {
+        to = l.frame - 1;
+        break;
+      }
+    }
+  }
+  for (const Placement& p : info->placements)
+    if (!p.isText() && p.first <= to && p.last >= from) out.push_back(&p);
+  return out;
+}
 
 constexpr double kCaptionSize = 11;     // stage pixels
 constexpr double kNameCaptionSize = 14; // the game's captions (item names), at most
@@ -511,45 +540,80 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     auto [it, fresh] = titledIn.try_emplace(scope);
     if (!fresh) return it->second;
     const Stage* stage = scope->stage();
-    std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& o) {
+    auto words = [&](std::string_view title) {
+      return stage ? stage->translate(title) : std::string(title);
+    };
+    std::function<void(const DisplayObject&, const Placement*)> walk =
+        [&](const DisplayObject& o, const Placement* placed) {
       auto mc = dynamic_cast<const MovieClip*>(&o);
       if (mc && o.role() != Role::Backdrop && mc->caption().empty() && !o.title().empty()) {
-        std::string t = stage ? stage->translate(o.title()) : o.title();
-        if (hasWords(t)) it->second.push_back({&o, std::move(t)});
+        std::string t = words(o.title());
+        if (hasWords(t))
+          it->second.push_back(
+              {&o, std::move(t), placed && !placed->title.empty() ? words(placed->title.str()) : ""});
       }
-      if (auto box = o.asContainer())
-        for (const auto& c : box->children()) walk(*c);
+      // A panel not shown (a hint's card, the task's panel) is no part of the view.
+      auto box = o.asContainer();
+      if (!box || (!o.visible() && &o != scope)) return;
+      // The children in the order the timeline places them, a placement with no child in its
+      // place where it stands; then those the timeline does not place.
+      std::vector<const DisplayObject*> rest;
+      for (const auto& c : box->children()) rest.push_back(c.get());
+      std::set<std::string_view> named;  // a name the timeline places again is one thing
+      if (mc)
+        for (const Placement* p : viewPlacements(*mc)) {
+          if (p->name.empty() || !named.insert(p->name.str()).second) continue;
+          auto at = std::find_if(rest.begin(), rest.end(), [&](const DisplayObject* c) {
+            return c && c->name() == p->name.str();
+          });
+          if (at != rest.end()) {
+            walk(**at, p);
+            *at = nullptr;
+          } else if (!p->title.empty() && p->role != Role::Backdrop) {
+            // (a place for an item whose holder took its title is the holder)
+            std::string t = words(p->title.str());
+            if (hasWords(t) && t != words(o.title())) it->second.push_back({nullptr, t, t});
+          }
+        }
+      for (const DisplayObject* c : rest)
+        if (c) walk(*c, nullptr);
     };
-    walk(*scope);
+    walk(*scope, nullptr);
     return it->second;
   };
   for (auto& [title, group] : byTitle) {
     // Within one scope a thing's number is its place among the clips of its title there, in
     // the scope's order, whether they show or not: the same on every start and in every state
-    // of the others. A part that names its state ("shut", "open") ranks among the like parts
-    // of like things (the same symbol and name) whatever state each is in, so that its number
-    // stays as its state changes. A thing drawn as clips one inside another is one.
+    // of the others. A part titled by its state ("shut", "open") ranks among all that were
+    // placed with the title it was placed with, whatever state each is in now, so that its
+    // number stays as its state changes. A thing drawn as clips one inside another is one.
     const DisplayObject* scope = numberingScopeOf(items[group.front()].object);
     bool oneScope = scope != nullptr;
     for (size_t n : group) oneScope = oneScope && numberingScopeOf(items[n].object) == scope;
     if (oneScope) {
-      std::set<std::pair<std::string, std::string>> parts;  // (symbol, name) of the members
-      for (size_t n : group)
-        if (!items[n].symbol.empty()) parts.insert({items[n].symbol, items[n].name});
-      std::vector<const DisplayObject*> ranked;
+      std::set<std::string> placedAs;  // the titles the members were placed with
       for (const Titled& t : titledOf(scope))
-        if (t.title == title || parts.count({t.object->symbolName(), t.object->name()}))
-          ranked.push_back(t.object);
+        for (size_t n : group)
+          if (t.object == items[n].object && !t.placedTitle.empty()) placedAs.insert(t.placedTitle);
+      std::vector<const Titled*> ranked;
+      for (const Titled& t : titledOf(scope))
+        if (t.title == title || placedAs.count(t.placedTitle)) ranked.push_back(&t);
       // The outermost of clips one inside another stands for them.
       auto outerOf = [&](const DisplayObject* o) {
         const DisplayObject* outer = o;
-        for (const DisplayObject* r : ranked)
-          if (r != o && isInside(o, r) && isInside(outer, r)) outer = r;
+        for (const Titled* r : ranked)
+          if (r->object && r->object != o && isInside(o, r->object) && isInside(outer, r->object))
+            outer = r->object;
         return outer;
       };
-      std::vector<const DisplayObject*> things;
-      for (const DisplayObject* r : ranked)
-        if (outerOf(r) == r) things.push_back(r);
+      std::vector<const DisplayObject*> things;  // (nullptr: a thing not there now)
+      for (const Titled* r : ranked)
+        if (!r->object || outerOf(r->object) == r->object) things.push_back(r->object);
+      if (getenv("LF_NUMBERS_TRACE")) {
+        fprintf(stderr, "NUMBERS %s:", title.c_str());
+        for (const DisplayObject* t : things) fprintf(stderr, " %s", t ? pathOf(*t).c_str() : "(gone)");
+        fprintf(stderr, "\n");
+      }
       if (things.size() < 2) continue;
       for (size_t n : group) {
         const auto at = std::find(things.begin(), things.end(), outerOf(items[n].object));

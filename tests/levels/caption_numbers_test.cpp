@@ -8,6 +8,7 @@
 //    two locks in two close-ups are each their own lock's "turn 1").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -28,9 +29,12 @@ bool hasWords(const std::string& text) {
   return false;
 }
 
-// What a player takes for one thing: the clip at its place in the display list, of its symbol.
-// A view entered again makes its clips anew at the same places.
-std::string thingOf(const ScreenCaption& c) { return c.path + " <" + c.symbol + ">"; }
+// What a player takes for one thing: the clip at its place in the display list, of its symbol,
+// in its view (each close-up places its own way back at the same place). A view entered again
+// makes its clips anew at the same places.
+std::string thingOf(const ScreenCaption& c, const std::string& view) {
+  return c.path + " <" + c.symbol + ">" + (view.empty() ? "" : " in " + view);
+}
 
 std::string shownAs(const std::string& title, int number) {
   return "\"" + title + (number > 0 ? " " + std::to_string(number) : "") + "\"";
@@ -46,9 +50,9 @@ class NumberLog {
       // Only words drawn count, and a title's: the game's own words (an item's name) are never
       // numbered.
       if (c.text.empty() || c.game || c.hidden || c.title.empty() || !hasWords(c.title)) continue;
-      const std::string thing = thingOf(c);
+      const std::string thing = thingOf(c, view);
       byThing_[thing][c.title].emplace(c.number, where);
-      if (c.number > 0) byNumber_[{view, c.title, c.number}].emplace(thing, where);
+      if (c.number > 0) byNumber_[{view, c.title, c.number}][c.path].emplace(thing, where);
     }
   }
 
@@ -65,7 +69,15 @@ class NumberLog {
         }
         out.push_back(line);
       }
-    for (const auto& [shown, things] : byNumber_) {
+    for (const auto& [shown, byPath] : byNumber_) {
+      // A thing drawn as clips one inside another is one.
+      std::map<std::string, std::string> things;
+      for (const auto& [path, seen] : byPath) {
+        bool inner = false;
+        for (const auto& [outer, _] : byPath)
+          inner = inner || (outer != path && path.rfind(outer + ".", 0) == 0);
+        if (!inner) things.insert(seen.begin(), seen.end());
+      }
       if (things.size() < 2) continue;
       const auto& [view, title, number] = shown;
       std::string line = shownAs(title, number) + " on";
@@ -82,8 +94,9 @@ class NumberLog {
  private:
   // thing -> title -> number -> where it was first seen so
   std::map<std::string, std::map<std::string, std::map<int, std::string>>> byThing_;
-  // (view, title, number) -> thing -> where it was first seen so
-  std::map<std::tuple<std::string, std::string, int>, std::map<std::string, std::string>>
+  // (view, title, number) -> path -> thing -> where it was first seen so
+  std::map<std::tuple<std::string, std::string, int>,
+           std::map<std::string, std::map<std::string, std::string>>>
       byNumber_;
 };
 
@@ -91,6 +104,44 @@ std::string listed(const std::vector<std::string>& faults) {
   std::string all;
   for (const auto& f : faults) all += "  " + f + "\n";
   return all;
+}
+
+// Level 6's first room draws its three stones as "Stone 1" to "Stone 3", clean. Seeded with the
+// first two stones' numbers swapped on a later look, as a count of what stands would swap them,
+// the audit names each stone under its two numbers and each number on its two stones.
+TEST(levels_audit, names_a_thing_under_two_numbers_and_a_number_on_two_things) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(6, HostKind::Shell);
+  w.playTo("new-game");
+  ASSERT_EQ(w.host().label(), "main1");
+  std::vector<ScreenCaption> clips;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  std::map<int, ScreenCaption*> stones;
+  for (auto& c : clips)
+    if (c.title == "Stone" && !c.text.empty()) stones[c.number] = &c;
+  ASSERT_EQ(stones.size(), 3u);
+  ASSERT_TRUE(stones.count(1) && stones.count(2) && stones.count(3));
+  EXPECT_EQ(stones[1]->text, "Stone 1");
+  NumberLog log;
+  log.add(clips, "main1", "first look");
+  log.add(clips, "main1", "second look");
+  EXPECT_EQ(log.faults(), std::vector<std::string>{});
+
+  const std::string first = thingOf(*stones[1], "main1"), second = thingOf(*stones[2], "main1");
+  std::swap(stones[1]->number, stones[2]->number);
+  std::swap(stones[1]->text, stones[2]->text);
+  log.add(clips, "main1", "seeded");
+  const std::vector<std::string> faults = log.faults();
+  const std::vector<std::string> expected = {
+      first + ": shown as \"Stone 1\" (first look) and \"Stone 2\" (seeded)",
+      second + ": shown as \"Stone 1\" (seeded) and \"Stone 2\" (first look)",
+      "\"Stone 1\" on " + first + " (first look) and " + second + " (seeded), in main1",
+      "\"Stone 2\" on " + first + " (seeded) and " + second + " (first look), in main1",
+  };
+  std::vector<std::string> sorted = faults, want = expected;
+  std::sort(sorted.begin(), sorted.end());
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(sorted, want) << listed(faults);
 }
 
 class CaptionNumbers : public ::testing::TestWithParam<int> {};
