@@ -60,6 +60,7 @@ void CodeLock::quietParts() {
   // An open body shows that it is open.
   if (auto body = bodyClip()) {
     body->setRole(Role::None);
+    body->setStateTitle("open");
     body->setTitle("open");
     body->setButtonMode(false);  // a state, not a control
   }
@@ -238,6 +239,8 @@ void CodeLock::enterLock() {
     if (GameMc* m = logic())
       if (FieldBase* f = m->state().field(row_.restFlag)) f->assign(Value(true));
   if (!solved && clueMissing()) notice(row_.notice);
+  // What quietParts titles the body once open: shut, it already counts among the open ones.
+  if (auto body = bodyClip()) body->setStateTitle("open");
   if (solved) {
     gotoAndStop(totalFrames());
     return;

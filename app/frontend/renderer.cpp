@@ -45,6 +45,7 @@ struct Titled {
   const DisplayObject* object;  // nullptr: a placement with no clip now
   std::string title;
   std::string placedTitle;  // the title its timeline placed it with ("": none)
+  std::string stateTitle;   // the title a state of its thing gives it ("": none)
 };
 
 // The placements of a clip's timeline that make one view with its current frame: on a timeline
@@ -546,11 +547,13 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     std::function<void(const DisplayObject&, const Placement*)> walk =
         [&](const DisplayObject& o, const Placement* placed) {
       auto mc = dynamic_cast<const MovieClip*>(&o);
-      if (mc && o.role() != Role::Backdrop && mc->caption().empty() && !o.title().empty()) {
+      if (mc && o.role() != Role::Backdrop && mc->caption().empty() &&
+          (!o.title().empty() || !o.stateTitle().empty())) {
         std::string t = words(o.title());
-        if (hasWords(t))
+        if (hasWords(t) || !o.stateTitle().empty())
           it->second.push_back(
-              {&o, std::move(t), placed && !placed->title.empty() ? words(placed->title.str()) : ""});
+              {&o, std::move(t), placed && !placed->title.empty() ? words(placed->title.str()) : "",
+               o.stateTitle().empty() ? "" : words(o.stateTitle())});
       }
       // A panel not shown (a hint's card, the task's panel) is no part of the view.
       auto box = o.asContainer();
@@ -572,7 +575,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
           } else if (!p->title.empty() && p->role != Role::Backdrop) {
             // (a place for an item whose holder took its title is the holder)
             std::string t = words(p->title.str());
-            if (hasWords(t) && t != words(o.title())) it->second.push_back({nullptr, t, t});
+            if (hasWords(t) && t != words(o.title())) it->second.push_back({nullptr, t, t, ""});
           }
         }
       for (const DisplayObject* c : rest)
@@ -585,19 +588,31 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     // Within one scope a thing's number is its place among the clips of its title there, in
     // the scope's order, whether they show or not: the same on every start and in every state
     // of the others. A part titled by its state ("shut", "open") ranks among all that were
-    // placed with the title it was placed with, whatever state each is in now, so that its
-    // number stays as its state changes. A thing drawn as clips one inside another is one.
+    // placed with the title it was placed with, and among all that may take the title its
+    // state gave it (a lock's body, open), whatever state each is in now, so that its number
+    // stays as its state and the others' change. A thing drawn as clips one inside another is
+    // one.
     const DisplayObject* scope = numberingScopeOf(items[group.front()].object);
     bool oneScope = scope != nullptr;
     for (size_t n : group) oneScope = oneScope && numberingScopeOf(items[n].object) == scope;
     if (oneScope) {
+      // A close, confirm or back button is told apart by its mark and the panel it closes.
+      const Role role = items[group.front()].role;
+      if (role == Role::Close || role == Role::Confirm || role == Role::Back) continue;
       std::set<std::string> placedAs;  // the titles the members were placed with
       for (const Titled& t : titledOf(scope))
         for (size_t n : group)
           if (t.object == items[n].object && !t.placedTitle.empty()) placedAs.insert(t.placedTitle);
+      // (a thing titled by its state ranks among all that may take that title)
+      bool byState = false;
+      for (const Titled& t : titledOf(scope))
+        for (size_t n : group)
+          if (t.object == items[n].object && t.stateTitle == title) byState = true;
       std::vector<const Titled*> ranked;
       for (const Titled& t : titledOf(scope))
-        if (t.title == title || placedAs.count(t.placedTitle)) ranked.push_back(&t);
+        if ((t.title == title && !t.title.empty()) || placedAs.count(t.placedTitle) ||
+            (byState && t.stateTitle == title))
+          ranked.push_back(&t);
       // The outermost of clips one inside another stands for them.
       auto outerOf = [&](const DisplayObject* o) {
         const DisplayObject* outer = o;
@@ -611,7 +626,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
         if (!r->object || outerOf(r->object) == r->object) things.push_back(r->object);
       if (getenv("LF_NUMBERS_TRACE")) {
         fprintf(stderr, "NUMBERS %s:", title.c_str());
-        for (const DisplayObject* t : things) fprintf(stderr, " %s", t ? pathOf(*t).c_str() : "(gone)");
+        for (const Titled* t : ranked) fprintf(stderr, " %s[%s|%s]", t->object ? pathOf(*t->object).c_str() : "(gone)", t->title.c_str(), t->placedTitle.c_str());
         fprintf(stderr, "\n");
       }
       if (things.size() < 2) continue;

@@ -284,6 +284,11 @@ std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCap
     if (fresh) continue;
     const ScreenCaption& first = *it->second;
     if (within(c.path, first.path) || within(first.path, c.path)) continue;
+    // (two panels' close buttons are told apart by the panels they close)
+    auto closes = [](const ScreenCaption& k) {
+      return k.role == "close" || k.role == "confirm" || k.role == "back";
+    };
+    if (closes(c) && closes(first)) continue;
     out.push_back("\"" + c.text + "\" on both " + first.path + " and " + c.path);
   }
   // A place for an item says what it is ("fireplace"), not what it is for.
