@@ -1,6 +1,7 @@
 #include "engine/code_lock.h"
 
 #include "engine/game_mc.h"
+#include "platform/display/state_title.h"
 #include "platform/movie/library.h"
 
 namespace lf::engine {
@@ -60,7 +61,7 @@ void CodeLock::quietParts() {
   // An open body shows that it is open.
   if (auto body = bodyClip()) {
     body->setRole(Role::None);
-    body->setStateTitle("open");
+    body->setProp(kStateTitleProp, Value(std::string("open")));
     body->setTitle("open");
     body->setButtonMode(false);  // a state, not a control
   }
@@ -240,7 +241,7 @@ void CodeLock::enterLock() {
       if (FieldBase* f = m->state().field(row_.restFlag)) f->assign(Value(true));
   if (!solved && clueMissing()) notice(row_.notice);
   // What quietParts titles the body once open: shut, it already counts among the open ones.
-  if (auto body = bodyClip()) body->setStateTitle("open");
+  if (auto body = bodyClip()) body->setProp(kStateTitleProp, Value(std::string("open")));
   if (solved) {
     gotoAndStop(totalFrames());
     return;

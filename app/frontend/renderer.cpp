@@ -17,6 +17,7 @@
 
 #include "app/frontend/png_deflate.h"
 #include "platform/display/stage.h"
+#include "platform/display/state_title.h"
 
 namespace lf::frontend {
 
@@ -59,8 +60,6 @@ std::vector<const Placement*> viewPlacements(const MovieClip& mc) {
   int from = 1, to = info->frames;
   if (info->labels.size() >= 3) {
     const int frame = mc.currentFrame();
-    from = 1;
-    to = info->frames;
     for (const FrameLabel& l : info->labels) {
       if (l.frame <= frame) from = l.frame;
       else {
@@ -547,17 +546,17 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     std::function<void(const DisplayObject&, const Placement*)> walk =
         [&](const DisplayObject& o, const Placement* placed) {
       auto mc = dynamic_cast<const MovieClip*>(&o);
+      const std::string state = o.prop(kStateTitleProp).asString();
       if (mc && o.role() != Role::Backdrop && mc->caption().empty() &&
-          (!o.title().empty() || !o.stateTitle().empty())) {
+          (!o.title().empty() || !state.empty())) {
         std::string t = words(o.title());
-        if (hasWords(t) || !o.stateTitle().empty())
+        if (hasWords(t) || !state.empty())
           it->second.push_back(
               {&o, std::move(t), placed && !placed->title.empty() ? words(placed->title.str()) : "",
-               o.stateTitle().empty() ? "" : words(o.stateTitle())});
+               state.empty() ? "" : words(state)});
       }
-      // A panel not shown (a hint's card, the task's panel) is no part of the view.
       auto box = o.asContainer();
-      if (!box || (!o.visible() && &o != scope)) return;
+      if (!box) return;
       // The children in the order the timeline places them, a placement with no child in its
       // place where it stands; then those the timeline does not place.
       std::vector<const DisplayObject*> rest;
@@ -575,7 +574,10 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
           } else if (!p->title.empty() && p->role != Role::Backdrop) {
             // (a place for an item whose holder took its title is the holder)
             std::string t = words(p->title.str());
-            if (hasWords(t) && t != words(o.title())) it->second.push_back({nullptr, t, t, ""});
+            bool held = false;
+            for (const DisplayObject* a = &o; a && !held; a = a == scope ? nullptr : a->parent())
+              held = t == words(a->title());
+            if (hasWords(t) && !held) it->second.push_back({nullptr, t, t, ""});
           }
         }
       for (const DisplayObject* c : rest)
@@ -624,11 +626,6 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       std::vector<const DisplayObject*> things;  // (nullptr: a thing not there now)
       for (const Titled* r : ranked)
         if (!r->object || outerOf(r->object) == r->object) things.push_back(r->object);
-      if (getenv("LF_NUMBERS_TRACE")) {
-        fprintf(stderr, "NUMBERS %s:", title.c_str());
-        for (const Titled* t : ranked) fprintf(stderr, " %s[%s|%s]", t->object ? pathOf(*t->object).c_str() : "(gone)", t->title.c_str(), t->placedTitle.c_str());
-        fprintf(stderr, "\n");
-      }
       if (things.size() < 2) continue;
       for (size_t n : group) {
         const auto at = std::find(things.begin(), things.end(), outerOf(items[n].object));

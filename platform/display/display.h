@@ -81,12 +81,6 @@ class DisplayObject : public EventDispatcher {
   void setTitle(std::string t) { assignDrawn(title_, std::optional<std::string>(std::move(t))); }
   Role role() const;
   void setRole(Role r) { assignDrawn(role_, std::optional<Role>(r)); }
-  // A title the object takes from a state of the thing it is part of (a lock's body, "open"):
-  // while it is so titled it is numbered among every object of its level that may take the
-  // same title, whatever each is titled now, so that its number does not change as others
-  // take the title ("" none).
-  const std::string& stateTitle() const { return stateTitle_; }
-  void setStateTitle(std::string t) { assignDrawn(stateTitle_, std::move(t)); }
   // A clip whose frame is something a player reads (a wheel's digit, a dial, a counter, a
   // meter): its frame number is shown on it.
   bool readsByFrame() const { return readsByFrame_; }
@@ -274,7 +268,6 @@ class DisplayObject : public EventDispatcher {
   std::string symbolName_;
   std::optional<std::string> title_;
   std::optional<Role> role_;
-  std::string stateTitle_;
   bool readsByFrame_ = false;
   std::vector<int> faceFrames_;
   int firstFace_ = 1;
