@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
+#include "platform/display/state_title.h"
 #include "platform/movie/library.h"
 
 namespace lf::engine {
@@ -100,6 +101,7 @@ void CodeLock::quietParts() {
   // An open body shows that it is open.
   if (auto body = bodyClip()) {
     body->setRole(Role::None);
+    body->setProp(kStateTitleProp, Value(std::string("open")));
     body->setTitle("open");
     body->setButtonMode(false);  // a state, not a control
   }
@@ -287,6 +289,8 @@ void CodeLock::enterLock() {
     if (GameMc* m = logic())
       if (FieldBase* f = m->state().field(row_.restFlag)) f->assign(Value(true));
   if (!solved && clueMissing()) notice(row_.notice);
+  // What quietParts titles the body once open: shut, it already counts among the open ones.
+  if (auto body = bodyClip()) body->setProp(kStateTitleProp, Value(std::string("open")));
   if (solved) {
     gotoAndStop(totalFrames());
     return;

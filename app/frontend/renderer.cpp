@@ -17,6 +17,7 @@
 
 #include "app/frontend/png_deflate.h"
 #include "platform/display/stage.h"
+#include "platform/display/state_title.h"
 
 namespace lf::frontend {
 
@@ -27,6 +28,49 @@ bool isInside(const DisplayObject* o, const DisplayObject* outer) {
   for (; o; o = o->parent())
     if (o == outer) return true;
   return false;
+}
+
+// Where a thing's number among same-titled things is counted: the clip of the shown movie's
+// root that holds it (the level, a panel of the shell). nullptr for the root's own clips.
+const DisplayObject* numberingScopeOf(const DisplayObject* o) {
+  std::vector<const DisplayObject*> chain;  // o, its parent, ..., the stage
+  for (const DisplayObject* a = o; a; a = a->parent()) chain.push_back(a);
+  if (chain.size() < 4) return nullptr;
+  return chain[chain.size() - 3];
+}
+
+// A thing of a scope that could be numbered: a clip there, or a titled child its parent's
+// timeline places that is not there now (taken, or gone as its holder played on); what it is
+// titled, as the screen's words have it.
+struct Titled {
+  const DisplayObject* object;  // nullptr: a placement with no clip now
+  std::string title;
+  std::string placedTitle;  // the title its timeline placed it with ("": none)
+  std::string stateTitle;   // the title a state of its thing gives it ("": none)
+};
+
+// The placements of a clip's timeline that make one view with its current frame: on a timeline
+// of views (three labels or more, a level's rooms and close-ups) those of the current label's
+// frames; on any other (a thing's states) every one of them, so that what its later frames no
+// longer hold keeps its place.
+std::vector<const Placement*> viewPlacements(const MovieClip& mc) {
+  std::vector<const Placement*> out;
+  const auto& info = mc.symbol();
+  if (!info) return out;
+  int from = 1, to = info->frames;
+  if (info->labels.size() >= 3) {
+    const int frame = mc.currentFrame();
+    for (const FrameLabel& l : info->labels) {
+      if (l.frame <= frame) from = l.frame;
+      else {
+        to = l.frame - 1;
+        break;
+      }
+    }
+  }
+  for (const Placement& p : info->placements)
+    if (!p.isText() && p.first <= to && p.last >= from) out.push_back(&p);
+  return out;
 }
 
 constexpr double kCaptionSize = 11;     // stage pixels
@@ -494,8 +538,111 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     byTitle[item.title].push_back(n);
   }
   std::vector<std::string> numbered(items.size());
+  // Every clip of a scope that a title could number, in the scope's order (shown or not: a
+  // thing taken, hidden or not yet come keeps its place among the others).
+  std::map<const DisplayObject*, std::vector<Titled>> titledIn;
+  auto titledOf = [&](const DisplayObject* scope) -> const std::vector<Titled>& {
+    auto [it, fresh] = titledIn.try_emplace(scope);
+    if (!fresh) return it->second;
+    const Stage* stage = scope->stage();
+    auto words = [&](std::string_view title) {
+      return stage ? stage->translate(title) : std::string(title);
+    };
+    std::function<void(const DisplayObject&, const Placement*)> walk =
+        [&](const DisplayObject& o, const Placement* placed) {
+      auto mc = dynamic_cast<const MovieClip*>(&o);
+      const std::string state = o.prop(kStateTitleProp).asString();
+      if (mc && o.role() != Role::Backdrop && mc->caption().empty() &&
+          (!o.title().empty() || !state.empty())) {
+        std::string t = words(o.title());
+        if (hasWords(t) || !state.empty())
+          it->second.push_back(
+              {&o, std::move(t), placed && !placed->title.empty() ? words(placed->title.str()) : "",
+               state.empty() ? "" : words(state)});
+      }
+      auto box = o.asContainer();
+      if (!box) return;
+      // The children in the order the timeline places them, a placement with no child in its
+      // place where it stands; then those the timeline does not place.
+      std::vector<const DisplayObject*> rest;
+      for (const auto& c : box->children()) rest.push_back(c.get());
+      std::set<std::string_view> named;  // a name the timeline places again is one thing
+      if (mc)
+        for (const Placement* p : viewPlacements(*mc)) {
+          if (p->name.empty() || !named.insert(p->name.str()).second) continue;
+          auto at = std::find_if(rest.begin(), rest.end(), [&](const DisplayObject* c) {
+            return c && c->name() == p->name.str();
+          });
+          if (at != rest.end()) {
+            walk(**at, p);
+            *at = nullptr;
+          } else if (!p->title.empty() && p->role != Role::Backdrop) {
+            // (a place for an item whose holder took its title is the holder)
+            std::string t = words(p->title.str());
+            bool held = false;
+            for (const DisplayObject* a = &o; a && !held; a = a == scope ? nullptr : a->parent())
+              held = t == words(a->title());
+            if (hasWords(t) && !held) it->second.push_back({nullptr, t, t, ""});
+          }
+        }
+      for (const DisplayObject* c : rest)
+        if (c) walk(*c, nullptr);
+    };
+    walk(*scope, nullptr);
+    return it->second;
+  };
   for (auto& [title, group] : byTitle) {
-    // The numbers counted before stand while every thing of the title on the screen was
+    // Within one scope a thing's number is its place among the clips of its title there, in
+    // the scope's order, whether they show or not: the same on every start and in every state
+    // of the others. A part titled by its state ("shut", "open") ranks among all that were
+    // placed with the title it was placed with, and among all that may take the title its
+    // state gave it (a lock's body, open), whatever state each is in now, so that its number
+    // stays as its state and the others' change. A thing drawn as clips one inside another is
+    // one.
+    const DisplayObject* scope = numberingScopeOf(items[group.front()].object);
+    bool oneScope = scope != nullptr;
+    for (size_t n : group) oneScope = oneScope && numberingScopeOf(items[n].object) == scope;
+    if (oneScope) {
+      // A close, confirm or back button is told apart by its mark and the panel it closes.
+      const Role role = items[group.front()].role;
+      if (role == Role::Close || role == Role::Confirm || role == Role::Back) continue;
+      std::set<std::string> placedAs;  // the titles the members were placed with
+      for (const Titled& t : titledOf(scope))
+        for (size_t n : group)
+          if (t.object == items[n].object && !t.placedTitle.empty()) placedAs.insert(t.placedTitle);
+      // (a thing titled by its state ranks among all that may take that title)
+      bool byState = false;
+      for (const Titled& t : titledOf(scope))
+        for (size_t n : group)
+          if (t.object == items[n].object && t.stateTitle == title) byState = true;
+      std::vector<const Titled*> ranked;
+      for (const Titled& t : titledOf(scope))
+        if ((t.title == title && !t.title.empty()) || placedAs.count(t.placedTitle) ||
+            (byState && t.stateTitle == title))
+          ranked.push_back(&t);
+      // The outermost of clips one inside another stands for them.
+      auto outerOf = [&](const DisplayObject* o) {
+        const DisplayObject* outer = o;
+        for (const Titled* r : ranked)
+          if (r->object && r->object != o && isInside(o, r->object) && isInside(outer, r->object))
+            outer = r->object;
+        return outer;
+      };
+      std::vector<const DisplayObject*> things;  // (nullptr: a thing not there now)
+      for (const Titled* r : ranked)
+        if (!r->object || outerOf(r->object) == r->object) things.push_back(r->object);
+      if (things.size() < 2) continue;
+      for (size_t n : group) {
+        const auto at = std::find(things.begin(), things.end(), outerOf(items[n].object));
+        if (at == things.end()) continue;
+        const int number = static_cast<int>(at - things.begin()) + 1;
+        out[n].number = number;
+        numbered[n] = title + " " + std::to_string(number);
+      }
+      continue;
+    }
+    // Across scopes (the root's own clips among them), things are numbered among those drawn:
+    // the numbers counted before stand while every thing of the title on the screen was
     // counted in one count, and none of that count lies hidden under something now (one that
     // went from the screen, a hotspot hidden, keeps the others' numbers).
     uint64_t cohort = 0;

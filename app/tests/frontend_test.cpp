@@ -27,6 +27,7 @@
 #include "platform/display/display.h"
 #include "platform/display/draw.h"
 #include "platform/display/stage.h"
+#include "platform/display/state_title.h"
 #include "platform/time/loop.h"
 
 namespace {
@@ -626,6 +627,58 @@ TEST_F(app_render, same_titled_things_are_numbered_once_among_those_drawn) {
   spot("t4", 700, "table");
   EXPECT_EQ(words()["t3"], "table 3");
   EXPECT_EQ(words()["t4"], "table 4");
+}
+
+// Within a level (a clip inside the root), a thing's number is its place among the things of its
+// title, shown or not: one that hides keeps the others' numbers, also on a new start (a new
+// renderer that remembers nothing); a lock's body titled by its state ranks among every body
+// that may take that title, so that each keeps its number as the others open.
+TEST_F(app_render, numbers_within_a_level_stay_with_their_things_as_others_go_and_open) {
+  auto root = clip(0, 0, 800, 480);
+  root->setName("root");
+  auto level = lf::make<lf::MovieClip>();
+  level->setName("level");
+  root->addChild(level);
+  auto thing = [&](const char* name, double x, const char* title) {
+    auto c = lf::make<lf::MovieClip>();
+    c->setPlaceholder({0, 0, 90, 60});
+    c->setPosition(x, 20);
+    c->setName(name);
+    c->setTitle(title);
+    c->on(lf::ev::Click, [](lf::Event&) {});
+    level->addChild(c);
+    return c;
+  };
+  auto t1 = thing("t1", 0, "table");
+  thing("t2", 100, "table");
+  thing("t3", 200, "table");
+  auto b1 = thing("b1", 300, "try the code");
+  auto b2 = thing("b2", 400, "shut");
+  for (const auto& b : {b1, b2}) b->setProp(lf::kStateTitleProp, lf::Value(std::string("open")));
+  std::string err;
+  auto canvas = lf::frontend::OffscreenCanvas::create(800, 480, &err);
+  ASSERT_TRUE(canvas) << err;
+  using Words = std::map<std::string, std::string>;
+  // The words of a new start's first picture, or of the next picture of `r`.
+  auto words = [&](lf::frontend::Renderer* r = nullptr) {
+    lf::frontend::Renderer fresh(canvas->renderer(), fonts_.lib());
+    Words out;
+    for (const auto& c : (r ? *r : fresh).captionList(lf::buildDrawList(*stage_), 800, 480))
+      if (c.name != "root" && c.name != "level") out[c.name] = c.text;
+    return out;
+  };
+  lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
+  EXPECT_EQ(words(&r), (Words{{"t1", "table 1"}, {"t2", "table 2"}, {"t3", "table 3"},
+                              {"b1", "try the code"}, {"b2", "shut"}}));
+  t1->setVisible(false);
+  b1->setTitle("open");
+  const Words one = {{"t2", "table 2"}, {"t3", "table 3"}, {"b1", "open 1"}, {"b2", "shut"}};
+  EXPECT_EQ(words(&r), one);
+  EXPECT_EQ(words(), one);  // a new start
+  b2->setTitle("open");
+  const Words both = {{"t2", "table 2"}, {"t3", "table 3"}, {"b1", "open 1"}, {"b2", "open 2"}};
+  EXPECT_EQ(words(&r), both);
+  EXPECT_EQ(words(), both);
 }
 
 // The words a player sees, as the captions command writes them: the captions and the text

@@ -12,7 +12,8 @@
 //  - a panel of the shell that the last step opened lying under another shown clip of the
 //    shell (a control of it covered),
 //  - a control that shows, with its caption left out because something opaque covers it,
-//  - a title numbered as if a same-titled clip hidden under something opaque were drawn.
+//  - a title numbered as if a same-titled clip hidden under something opaque, of another clip
+//    of the root (the shell's under the level), were drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -217,9 +218,18 @@ void coveredCaptions(const std::vector<ScreenCaption>& clips, std::vector<std::s
   }
 }
 
-// Same-titled things are numbered among what is drawn: a clip of the title that lies wholly
-// under something opaque (the shell's button under a level) counts for nothing. A number shown
-// on the one drawn thing of its title, or above the count of those drawn, counted it.
+// The clip of the root that holds a clip ("stage.root.MC1", the level; a panel of the shell):
+// within one, a thing's number is its place among the things of its title there, drawn or not.
+std::string scopeOf(const std::string& path) {
+  size_t at = 0;
+  for (int dots = 0; dots < 3 && at != std::string::npos; ++dots) at = path.find('.', at + 1);
+  return path.substr(0, at);
+}
+
+// Same-titled things of different clips of the root are numbered among what is drawn: a clip
+// of the title that lies wholly under something opaque and in another of them (the shell's
+// button under a level) counts for nothing. A number shown on the one drawn thing of its title,
+// or above the count of those drawn, counted it.
 void numberingOfHidden(const std::vector<ScreenCaption>& clips, std::vector<std::string>& out) {
   std::map<std::string, std::vector<const ScreenCaption*>> drawn, hidden;
   for (const auto& c : clips) {
@@ -229,11 +239,15 @@ void numberingOfHidden(const std::vector<ScreenCaption>& clips, std::vector<std:
   for (const auto& [title, under] : hidden) {
     auto it = drawn.find(title);
     if (it == drawn.end()) continue;
-    for (const ScreenCaption* c : it->second)
-      if (c->number > 0 &&
+    for (const ScreenCaption* c : it->second) {
+      const ScreenCaption* other = nullptr;
+      for (const ScreenCaption* u : under)
+        if (scopeOf(u->path) != scopeOf(c->path)) other = u;
+      if (other && c->number > 0 &&
           (it->second.size() == 1 || static_cast<size_t>(c->number) > it->second.size()))
         out.push_back(c->path + ": \"" + title + " " + std::to_string(c->number) +
-                      "\" is numbered counting " + under.front()->path + ", which is not drawn");
+                      "\" is numbered counting " + other->path + ", which is not drawn");
+    }
   }
 }
 
@@ -284,6 +298,11 @@ std::vector<std::string> auditOf(const Stage& stage, const std::vector<ScreenCap
     if (fresh) continue;
     const ScreenCaption& first = *it->second;
     if (within(c.path, first.path) || within(first.path, c.path)) continue;
+    // (two panels' close buttons are told apart by the panels they close)
+    auto closes = [](const ScreenCaption& k) {
+      return k.role == "close" || k.role == "confirm" || k.role == "back";
+    };
+    if (closes(c) && closes(first)) continue;
     out.push_back("\"" + c.text + "\" on both " + first.path + " and " + c.path);
   }
   // A place for an item says what it is ("fireplace"), not what it is for.

@@ -50,9 +50,9 @@ std::string StageSnapshots::ensureView() {
 #ifdef LF_LEVELTEST_SNAPSHOTS
   View& s = *view_;
   if (!s.view && s.error.empty()) {
-    s.sdl = frontend::SdlSession::start(false, &s.error);
+    if (!s.sdl) s.sdl = frontend::SdlSession::start(false, &s.error);
     if (s.sdl) {
-      s.fonts = std::make_unique<frontend::FontLibrary>();
+      if (!s.fonts) s.fonts = std::make_unique<frontend::FontLibrary>();
       s.view = frontend::OffscreenView::create(800, 480, *s.fonts, &s.error);
     }
   }
@@ -60,6 +60,12 @@ std::string StageSnapshots::ensureView() {
   return {};
 #else
   return view_->error;
+#endif
+}
+
+void StageSnapshots::newStart() {
+#ifdef LF_LEVELTEST_SNAPSHOTS
+  view_->view.reset();
 #endif
 }
 

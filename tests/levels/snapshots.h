@@ -63,6 +63,9 @@ class StageSnapshots {
   // writes them; `texts` the text fields whose words can be seen, with where they are inked.
   std::string captions(Stage& stage, std::vector<ScreenCaption>& out, std::string* lines = nullptr,
                        std::vector<ScreenText>* texts = nullptr);
+  // The next picture or caption list is drawn as a new start of the app draws it: by a view
+  // that remembers nothing of the pictures before (the numbers it gave same-titled things).
+  void newStart();
   // "" when `file` in the folder is a picture that is not blank, else what is wrong with it.
   std::string verify(const std::filesystem::path& file) const;
   const std::filesystem::path& dir() const { return dir_; }
