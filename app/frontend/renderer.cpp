@@ -552,8 +552,9 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
         [&](const DisplayObject& o, const Placement* placed) {
       auto mc = dynamic_cast<const MovieClip*>(&o);
       const std::string state = o.prop(kStateTitleProp).asString();
-      if (mc && o.role() != Role::Backdrop && mc->caption().empty() &&
-          (!o.title().empty() || !state.empty())) {
+      // (a clip whose caption the game writes, a place naming the items it took, keeps its
+      // place among the things of its title)
+      if (mc && o.role() != Role::Backdrop && (!o.title().empty() || !state.empty())) {
         std::string t = words(o.title());
         if (hasWords(t) || !state.empty())
           it->second.push_back(

@@ -261,8 +261,11 @@ void ExitPanel::armDial(int k) {
     bool on = d->currentFrame() != kTargets[static_cast<size_t>(k - 1)];
     d->setMouseEnabled(on);
     if (on) tappable(d);
+    // A dial that takes no tap (on its number) is no button: it reads "set" once a tap of its
+    // own set it.
     const bool linked = !flag("n" + std::to_string(k) + "_sol2");
-    d->setTitle(linked ? "linked" : "turn");
+    d->setTitle(linked ? "linked" : on ? "turn" : "set");
+    d->setRole(on ? Role::Button : Role::None);
   }
 }
 

@@ -222,7 +222,8 @@ std::set<std::string> dropMarks(int level) {
 
 // The words its scene rows give a clip's states (`.words = "lit"` in its scenes.cpp), shown as
 // the clip's caption while it rests on that state, and the titles its logic and its object clips
-// give a clip (`setTitle(opens ? "screen" : "screen (second room)")` in logic.cpp or objects.cpp).
+// give a clip (`setTitle(opens ? "screen" : "screen (second room)")` in logic.cpp or objects.cpp),
+// and the words their captions translate.
 std::set<std::string> stateWords(int level) {
   char folder[16];
   std::snprintf(folder, sizeof folder, "level%02d", level);
@@ -243,6 +244,11 @@ std::set<std::string> stateWords(int level) {
            l != std::sregex_iterator(); ++l)
         out.insert((*l)[1]);
     }
+    // (and the words a clip's caption puts into the player's language: `translate("...")`)
+    static const std::regex kTranslated(R"re(translate\("([^"]+)"\))re");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), kTranslated);
+         it != std::sregex_iterator(); ++it)
+      out.insert((*it)[1]);
   }
   return out;
 }

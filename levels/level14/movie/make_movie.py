@@ -271,7 +271,7 @@ bears = [place("b%d" % k, sym, 10 + 56 * (k - 1), 200, [1, 3], **INERT)
                                   "Symbol39copy_28", "Symbol40_29"], 1)]
 for _k, sym in enumerate(["Symbol36copy_23", "Symbol37copy2_25", "Symbol38copy_27", "Symbol39copy_28", "Symbol40_29"]):
     S[sym] = clip(15, 50, 50, None, [caption("?", [1, 1], 50), caption("✓", [15, 15], 50)], None, [1])
-slots = [place("n%d" % k, "Slot14", 10 + 56 * (k - 1), 60, [2, 2], role="button", title="shelf")
+slots = [place("n%d" % k, "Slot14", 10 + 56 * (k - 1), 60, [2, 2], role="button", title="shelf place")
          for k in range(1, 6)]
 lamps = [place("l%d" % k, "Lamp14", 20 + 56 * (k - 1), 28, [2, 3], **INERT) for k in range(1, 6)]
 S["Symbol23_19"] = clip(3, 300, 260, bears + slots + lamps + [place("box1", "asaaDcopy5_54", 120, 100, [3, 3])],

@@ -223,8 +223,10 @@ EXTRA_PARTS = {"Symbol19_44": [place("mc", "TapArea16", 190, 40, [71, 71], role=
                                                      (6, "Symbol108copy4_314"))]
                + [place("S%d" % i, "Light16_%d" % i, 10 + 62 * (i - 1), 200, [52, 52], role="button",
                         title="light") for i in range(1, 8)],
-               "Symbol55_288": [place("S%d" % i, "Symbol2copy7_17", 10 + 40 * (i - 1), 200,
-                                      [1, 46]) for i in range(1, 8)],
+               # (two rows, wide enough for "symbol N" in every language)
+               "Symbol55_288": [place("S%d" % i, "Symbol2copy7_17",
+                                      30 + 66 * (i - 1) if i <= 4 else 63 + 66 * (i - 5),
+                                      150 if i <= 4 else 205, [1, 46]) for i in range(1, 8)],
                "Symbol69_362": [place("zoom45", "Arrow16", 200, 10, [70, 70], role="go",
                                       title="passage")],
                "Symbol78copy3_401": [place("mc", "TapArea16", 100, 80, [1, 1], role="button",
@@ -242,10 +244,10 @@ for k in range(1, 8):
     S["Light16_%d" % k] = clip(2, 50, 50, [place("lit", "HintVis16", 25, 25, [2, 2])],
                                [text("no", str(k), 0, 14, 50, 22, 16, [1, 2])], None, [1, 2])
 # A piece of zoom31's panel: a tap turns it once (frames 2 to 10) and it stands again.
-S["Piece31_16"] = {"frames": 1, "bounds": [0, 0, 36, 36]}
-S["Symbol2copy7_17"] = clip(11, 36, 36, [place("mc", "Piece31_16", 0, 0, [1, 1], role="button",
+S["Piece31_16"] = {"frames": 1, "bounds": [0, 0, 48, 44]}
+S["Symbol2copy7_17"] = clip(11, 48, 44, [place("mc", "Piece31_16", 0, 0, [1, 1], role="button",
                                                title="symbol"),
-                                         place("turn", "HintVis16", 18, 18, [2, 10])],
+                                         place("turn", "HintVis16", 24, 22, [2, 10])],
                             None, None, [1, 11])
 # zoom7's moving picture: frames 1 to 210 run round, its face `zoom61` the way to zoom15; the
 # still frame 211 holds its own way to zoom15 and the picture of the Pearl that lies there.

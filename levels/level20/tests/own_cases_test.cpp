@@ -40,12 +40,12 @@ TEST(level20_walkthrough_double, the_exit_dials_say_which_turn_together) {
   EXPECT_EQ(link->text(), "Linked dials turn together; a dial you turn onto its number is linked no more.");
   EXPECT_EQ(titles(), "linked|linked|linked|");
   // Dial 1 turns all three to 2; dial 2 then reaches its 3 and is linked no more, while the
-  // others turn on with it.
+  // others turn on with it: set on its number, it takes no tap and reads "set".
   ASSERT_TRUE(r.run("tap game.sanim.s1.n1\nassert-frame game.sanim.s1.n2 2\nassert-frame game.sanim.s1.n3 2\n"
                     "tap game.sanim.s1.n2\nassert-frame game.sanim.s1.n1 3\nassert-frame game.sanim.s1.n3 3"));
-  EXPECT_EQ(titles(), "linked|turn|linked|");
+  EXPECT_EQ(titles(), "linked|set|linked|");
   ASSERT_TRUE(r.run("tap game.sanim.s1.n3\nassert-frame game.sanim.s1.n2 3\nassert-frame game.sanim.s1.n1 4"));
-  EXPECT_EQ(titles(), "linked|turn|turn|");
+  EXPECT_EQ(titles(), "linked|set|set|");
 }
 
 // The bucket used up in its inner view while the strip moves under it: the ball taken before the

@@ -315,11 +315,11 @@ S["Symbol113_582"] = clip(24, 200, 160, [
 # board and in its clue. The face stands small at the tile's top, leaving its caption room
 # below it.
 HOLE = "\u25cb"
-S["Tile21_6"] = {"frames": 7, "bounds": [0, 0, 34, 34], "stops": [1],
-                 "texts": [text("face", HOLE if f == 1 else str(f - 1), 0, 1, 34, 12, 11, [f, f])
+S["Tile21_6"] = {"frames": 7, "bounds": [0, 0, 44, 44], "stops": [1],
+                 "texts": [text("face", HOLE if f == 1 else str(f - 1), 0, 1, 44, 12, 11, [f, f])
                            for f in range(1, 8)]}
 HEX = [(0, -2), (2, -1), (2, 1), (0, 2), (-2, 1), (-2, -1), (0, 0)]
-b6 = [place("i%d" % (k + 1), "Tile21_6", 133 + 30 * dx, 113 + 36 * dy, [1, 12], role="button",
+b6 = [place("i%d" % (k + 1), "Tile21_6", 128 + 30 * dx, 108 + 36 * dy, [1, 12], role="button",
             title="tile") for k, (dx, dy) in enumerate(HEX)]
 b6.append(pick(10, 120, 100, [13, 13]))
 OBJECTS.append(("zoom16", "mc", "Symbol10copy9_390",
@@ -332,7 +332,7 @@ S["Clue21_6"] = clip(1, 120, 130, texts=[
     for k, ((dx, dy), t) in enumerate(zip(HEX, GOAL6))])
 
 # Puzzle 5 of zoom27 (main6's lit corner): two rows of three slots; opening 2 to 13, a ball.
-b5 = [place("i%d" % (k + 1), "Tile21_6", 83 + 50 * (k % 3), 80 + 50 * (k // 3), [1, 12],
+b5 = [place("i%d" % (k + 1), "Tile21_6", 78 + 50 * (k % 3), 75 + 50 * (k // 3), [1, 12],
             role="button", title="tile") for k in range(6)]
 b5.append(pick(10, 120, 100, [13, 13]))
 OBJECTS.append(("zoom27", "mc", "Symbol51copy4_521",
