@@ -825,4 +825,11 @@ void speakLanguage(shell::Shell& sh, int n) {
   speakLanguage(sh, shell::tables::kLanguages[static_cast<size_t>(n - 1)]);
 }
 
+std::string wordsOnScreen(Walkthrough& w) {
+  std::vector<ScreenCaption> clips;
+  std::string lines;
+  EXPECT_EQ(w.host().snapshots().captions(w.host().stage(), clips, &lines), "");
+  return lines;
+}
+
 }  // namespace lf::leveltest

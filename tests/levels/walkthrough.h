@@ -236,6 +236,10 @@ class Walkthrough {
   std::function<void(const std::string& where)> afterCommand_;
 };
 
+// Every word drawn on the screen now, one line a caption or text, as the captions command
+// writes them (a failure is recorded where the screen cannot be read).
+std::string wordsOnScreen(Walkthrough& w);
+
 // The whole shell's panels a paid skip and a paid video go through: the question asked before
 // a skip is charged, the skip's charge panel and the video's charge panel.
 inline constexpr const char* kSkipQuestion = "mcSkipyes";

@@ -15,14 +15,7 @@ namespace {
 using leveltest::HostKind;
 using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
-
-// Every word drawn on the screen now, as the captions command writes them.
-std::string wordsNow(Walkthrough& w) {
-  std::vector<leveltest::ScreenCaption> clips;
-  std::string lines;
-  EXPECT_EQ(w.host().snapshots().captions(w.host().stage(), clips, &lines), "");
-  return lines;
-}
+using leveltest::wordsOnScreen;
 
 bool has(const std::string& words, const std::string& what) {
   return words.find(what) != std::string::npos;
@@ -48,7 +41,7 @@ TEST(level13_screens, a_shut_lock_whose_clue_is_found_does_not_ask_for_the_clue)
     w.playTo(c.after);
     ASSERT_TRUE(w.host().run(c.go)) << w.host().error();
     ASSERT_EQ(w.host().label(), c.view);
-    const std::string words = wordsNow(w);
+    const std::string words = wordsOnScreen(w);
     EXPECT_TRUE(has(words, "The code that opens this is on a clue.")) << words;
     EXPECT_FALSE(has(words, "Find the clue first.")) << words;
   }
@@ -63,7 +56,7 @@ TEST(level13_screens, the_small_number_lock_reads_open_in_its_close_up) {
   ASSERT_TRUE(w.host().run("tap game.zoom22\nadvance 100\ndial game.lock N 3 4 2 5\nadvance 1000\n"
                            "assert-label game zoom22\n"))
       << w.host().error();
-  const std::string words = wordsNow(w);
+  const std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "gameMc.lock.lockMc\tlabel\topen")) << words;
   EXPECT_TRUE(has(words, "colour buttons: 2 1 3 4")) << words;
   EXPECT_FALSE(has(words, "gameMc.lock.N1")) << words;
@@ -76,13 +69,13 @@ TEST(level13_screens, the_bag_shows_its_clue_once_it_is_open) {
   Walkthrough w(13, HostKind::Shell);
   w.playTo("piece-drawer");
   ASSERT_TRUE(w.host().run("tap-item 13\nadvance 100\nassert-label game iner3\n")) << w.host().error();
-  EXPECT_FALSE(has(wordsNow(w), "design lock: 4 10 3 5"));
+  EXPECT_FALSE(has(wordsOnScreen(w), "design lock: 4 10 3 5"));
   ASSERT_TRUE(w.host().run("tap game.bagClip.top\nadvance 200\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsNow(w), "design lock: 4 10 3 5")) << wordsNow(w);
+  EXPECT_TRUE(has(wordsOnScreen(w), "design lock: 4 10 3 5")) << wordsOnScreen(w);
   ASSERT_TRUE(w.host().run("advance 4000\ntap game.closeBtn\nadvance 100\ntap-item 13\nadvance 100\n"
                            "assert-label game iner3\n"))
       << w.host().error();
-  EXPECT_TRUE(has(wordsNow(w), "design lock: 4 10 3 5")) << wordsNow(w);
+  EXPECT_TRUE(has(wordsOnScreen(w), "design lock: 4 10 3 5")) << wordsOnScreen(w);
 }
 
 }  // namespace

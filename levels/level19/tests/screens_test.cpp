@@ -14,13 +14,7 @@ namespace {
 using leveltest::HostKind;
 using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
-
-std::string wordsNow(Walkthrough& w) {
-  std::vector<leveltest::ScreenCaption> clips;
-  std::string lines;
-  EXPECT_EQ(w.host().snapshots().captions(w.host().stage(), clips, &lines), "");
-  return lines;
-}
+using leveltest::wordsOnScreen;
 
 TEST(level19_screens, the_sequence_pieces_are_buttons_that_say_their_numbers) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
@@ -32,7 +26,7 @@ TEST(level19_screens, the_sequence_pieces_are_buttons_that_say_their_numbers) {
   // The numbers the pieces s1..s24 show.
   const std::vector<int> shown{1, 2, 3, 4,  5, 6, 7, 5, 5, 8,  9,  8,
                                10, 11, 7, 6, 4, 6, 3, 3, 6, 10, 11, 2};
-  std::string words = wordsNow(w);
+  std::string words = wordsOnScreen(w);
   for (size_t k = 0; k < shown.size(); ++k) {
     const std::string line = "gameMc.seq.s" + std::to_string(k + 1) + "\tbutton\tpiece " +
                              std::to_string(shown[k]) + "\n";
@@ -44,7 +38,7 @@ TEST(level19_screens, the_sequence_pieces_are_buttons_that_say_their_numbers) {
   EXPECT_EQ(w.host().snapshots().verify("sequence_pieces.png"), "");
   // The first piece of the first strip, tapped, goes.
   ASSERT_TRUE(w.host().run("tap game.seq.s1\nadvance 100\n")) << w.host().error();
-  words = wordsNow(w);
+  words = wordsOnScreen(w);
   EXPECT_EQ(words.find("gameMc.seq.s1\t"), std::string::npos) << words;
   EXPECT_NE(words.find("gameMc.seq.s2\tbutton\tpiece 2\n"), std::string::npos) << words;
 }

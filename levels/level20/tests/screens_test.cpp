@@ -15,14 +15,7 @@ namespace {
 using leveltest::HostKind;
 using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
-
-// Every word drawn on the screen now, as the captions command writes them.
-std::string wordsNow(Walkthrough& w) {
-  std::vector<leveltest::ScreenCaption> clips;
-  std::string lines;
-  EXPECT_EQ(w.host().snapshots().captions(w.host().stage(), clips, &lines), "");
-  return lines;
-}
+using leveltest::wordsOnScreen;
 
 bool has(const std::string& words, const std::string& what) {
   return words.find(what) != std::string::npos;
@@ -44,21 +37,21 @@ TEST(level20_screens, the_bird_clue_names_the_exit_slot_and_the_slot_shows_what_
   ASSERT_TRUE(w.host().run("assert-saved puzzlesolved13 true\ntap-item 21\nadvance 100\n"
                            "tap game.P.hit\nadvance 1000\n"))
       << w.host().error();
-  std::string words = wordsNow(w);
+  std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "exit door slot: 5\u00a03\u00a04")) << words;
   EXPECT_FALSE(has(words, "desk lock")) << words;
   shoot(w, "bird_clue.png");
   ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.downbtn\nadvance 100\n"
                            "tap game.zoom26\nadvance 100\n"))
       << w.host().error();
-  words = wordsNow(w);
+  words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "exit door slot (screwed shut)")) << words;
   ASSERT_TRUE(w.host().run("drag-item 12 game.sanim.s1\nadvance 2500\n")) << w.host().error();
-  words = wordsNow(w);
+  words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "exit door slot (screws out)")) << words;
   EXPECT_FALSE(has(words, "placed symbol")) << words;
   ASSERT_TRUE(w.host().run("drag-item 9 game.sanim.s1\nadvance 200\n")) << w.host().error();
-  words = wordsNow(w);
+  words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "placed symbol")) << words;
   shoot(w, "exit_slot_one_symbol.png");
 }
@@ -89,7 +82,7 @@ TEST(level20_screens, the_bookcase_lock_asks_for_its_clue_before_the_bread_is_op
   ASSERT_TRUE(w.host().run("assert-saved opener_hit false\ntap game.zoom19\nadvance 100\n"
                            "assert-label game zoom19\n"))
       << w.host().error();
-  const std::string words = wordsNow(w);
+  const std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "Find the clue that opens this lock first.")) << words;
   EXPECT_FALSE(has(words, "inventory")) << words;
 }
