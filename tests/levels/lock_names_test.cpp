@@ -336,7 +336,8 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
                   " and names none");
   }
   // A text that names a lock open already when it shows, and draws the answer of one still shut.
-  for (const auto& [key, seen] : r.sightings) {
+  for (const auto& sighting : r.sightings) {
+    const auto& seen = sighting.second;  // (a lambda below takes it: no structured binding)
     const std::vector<std::string> tokens = tokensOf(seen.text);
     std::vector<const Puzzle*> namedOpen, shut;
     bool namesAShutOne = false;
