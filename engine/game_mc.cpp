@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/document.h"
+#include "platform/display/numbering.h"
 #include "platform/display/stage.h"
 #include "platform/movie/library.h"
 #include "platform/trace/trace.h"
@@ -419,6 +420,9 @@ void GameMc::startFrame() {
     cont->setButtonMode(true);
     cont->setVisible(false);
   }
+  // The question over the start screen is a panel of its own: its Continue is not a second
+  // Continue of the start screen.
+  if (auto popup = clip("sharedPopup")) popup->setProp(kOwnNumberingProp, Value(true));
   hookClick("continuebtn", &GameMc::continuefun);
   if (auto play = clip("playbtn")) play->setButtonMode(true);
   hookClick("playbtn", &GameMc::playfn);

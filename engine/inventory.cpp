@@ -886,18 +886,27 @@ void GameMc::showPlacedItems() {
                     : target;
     if (!area || area->hasCaption()) continue;
     // The caption names every item the place's rules have taken so far, in the order of the
-    // rules ("stove (Lighter, Milk)"; an item taken twice, twice), in the language drawn.
+    // rules, in the language drawn: "stove (Lighter, Milk)"; an item taken more than once,
+    // once with its count ("shelf (Teddy Bear ×5)").
     area->setCaption([logic = weakSelf, label = rule.label, path = rule.target,
                       part = rule.hitArea](const MovieClip& c) -> std::string {
       auto mc = logic.lock();
       if (!mc) return "";
-      std::string names;
+      std::vector<std::pair<std::string, int>> taken;
       for (const UseRule& r : mc->useRules) {
         if (!r.showsItem || r.label != label || r.target != path || r.hitArea != part) continue;
         if (r.resultFlag.empty() || !mc->state().flag(r.resultFlag)) continue;
         const std::string name = mc->itemName(r.item);
-        if (!name.empty()) names += (names.empty() ? "" : ", ") + name;
+        if (name.empty()) continue;
+        auto same = std::find_if(taken.begin(), taken.end(),
+                                 [&](const auto& t) { return t.first == name; });
+        if (same == taken.end()) taken.emplace_back(name, 1);
+        else ++same->second;
       }
+      std::string names;
+      for (const auto& [name, count] : taken)
+        names += (names.empty() ? "" : ", ") + name +
+                 (count > 1 ? " \u00D7" + std::to_string(count) : std::string());
       const Stage* st = c.stage();
       const std::string title = st ? st->translate(c.title()) : c.title();
       if (names.empty()) return title;

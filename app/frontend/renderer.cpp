@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/frontend/png_deflate.h"
+#include "platform/display/numbering.h"
 #include "platform/display/stage.h"
 #include "platform/display/state_title.h"
 
@@ -33,6 +34,9 @@ bool isInside(const DisplayObject* o, const DisplayObject* outer) {
 // Where a thing's number among same-titled things is counted: the clip of the shown movie's
 // root that holds it (the level, a panel of the shell). nullptr for the root's own clips.
 const DisplayObject* numberingScopeOf(const DisplayObject* o) {
+  // (a panel that numbers its own things inside the movie: the innermost around o)
+  for (const DisplayObject* a = o ? o->parent() : nullptr; a; a = a->parent())
+    if (a->prop(kOwnNumberingProp).asBool()) return a;
   std::vector<const DisplayObject*> chain;  // o, its parent, ..., the stage
   for (const DisplayObject* a = o; a; a = a->parent()) chain.push_back(a);
   if (chain.size() < 4) return nullptr;
@@ -516,6 +520,17 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   // a level) is not. A mark with no word in it ("▲", "✕") is never numbered: "▲ 2" beside a
   // code's wheels reads like one of its digits, and where it stands says which it is. What the
   // game says of a clip (an item's name) is left as it is: two of a kind are named alike.
+  // A caption that reads the clip's own title followed by more words in brackets (a place
+  // naming the items it took, "floor (Rat)"; a thing with its state) is the title with words
+  // added: the title is numbered as the others of its title are ("floor 2 (Rat)"), so that the
+  // place stays the one it was.
+  auto extendsTitle = [](const DrawItem& item) {
+    const std::string& c = item.caption;
+    const std::string& t = item.title;
+    if (t.empty() || c.size() <= t.size() || c.compare(0, t.size(), t) != 0) return false;
+    const std::string_view rest = std::string_view(c).substr(t.size());
+    return rest.starts_with(" (") || rest.starts_with("\xEF\xBC\x88");  // " (" or "（"
+  };
   const std::vector<bool> hidden = hiddenItems(items, quads);
   std::map<std::string, std::vector<size_t>> byTitle;
   std::map<std::string, std::vector<std::string>> hiddenByTitle;
@@ -525,7 +540,8 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     const auto& item = items[n];
     out[n].hidden = hidden[n];
     if (item.kind != DrawItem::Kind::Clip || item.blank || item.alpha <= 0.05 ||
-        item.role == Role::Backdrop || !item.caption.empty() || item.title.empty() ||
+        item.role == Role::Backdrop || (!item.caption.empty() && !extendsTitle(item)) ||
+        item.title.empty() ||
         !hasWords(item.title))
       continue;
     if (hidden[n]) {
@@ -550,6 +566,8 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     };
     std::function<void(const DisplayObject&, const Placement*)> walk =
         [&](const DisplayObject& o, const Placement* placed) {
+      // A panel numbering its own things is a scope of its own, not a part of this one.
+      if (&o != scope && o.prop(kOwnNumberingProp).asBool()) return;
       auto mc = dynamic_cast<const MovieClip*>(&o);
       const std::string state = o.prop(kStateTitleProp).asString();
       // (a clip whose caption the game writes, a place naming the items it took, keeps its
@@ -694,9 +712,12 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     if (item.role == Role::Backdrop) continue;
     Caption& c = out[n];
     const std::string mark = roleMark(item.role);
-    std::string words = !item.caption.empty() ? item.caption
-                        : !numbered[n].empty()  ? numbered[n]
-                                                : item.title;
+    std::string words = !item.caption.empty()
+                            ? (!numbered[n].empty() && extendsTitle(item)
+                                   ? numbered[n] + item.caption.substr(item.title.size())
+                                   : item.caption)
+                        : !numbered[n].empty() ? numbered[n]
+                                               : item.title;
     if (words.empty() && mark.empty()) {
       // A button whose own text field says what it is (a level's number on its tile) needs
       // no title.

@@ -27,6 +27,7 @@
 #include "platform/display/display.h"
 #include "platform/display/draw.h"
 #include "platform/display/stage.h"
+#include "platform/display/numbering.h"
 #include "platform/display/state_title.h"
 #include "platform/time/loop.h"
 
@@ -679,6 +680,61 @@ TEST_F(app_render, numbers_within_a_level_stay_with_their_things_as_others_go_an
   const Words both = {{"t2", "table 2"}, {"t3", "table 3"}, {"b1", "open 1"}, {"b2", "open 2"}};
   EXPECT_EQ(words(&r), both);
   EXPECT_EQ(words(), both);
+}
+
+// A place that names the item it took ("table (Rat)") keeps its title's number before the
+// item's name; a panel of its own inside the level (a question over the start screen) numbers
+// its things among themselves: its hidden "Continue" is not a second Continue of the screen.
+TEST_F(app_render, a_place_naming_its_item_and_a_panel_of_its_own_keep_the_numbers_plain) {
+  auto root = clip(0, 0, 800, 480);
+  root->setName("root");
+  auto level = lf::make<lf::MovieClip>();
+  level->setName("level");
+  root->addChild(level);
+  auto thing = [&](lf::DisplayObjectContainer& in, const char* name, double x, const char* title) {
+    auto c = lf::make<lf::MovieClip>();
+    c->setPlaceholder({0, 0, 90, 60});
+    c->setPosition(x, 20);
+    c->setName(name);
+    c->setTitle(title);
+    c->on(lf::ev::Click, [](lf::Event&) {});
+    in.addChild(c);
+    return c;
+  };
+  thing(*level, "t1", 0, "table");
+  auto t2 = thing(*level, "t2", 100, "table");
+  thing(*level, "go", 300, "Continue");
+  auto popup = lf::make<lf::MovieClip>();
+  popup->setName("popup");
+  popup->setPlaceholder({0, 0, 400, 150});  // over the screen's Continue when shown
+  popup->setPosition(250, 0);
+  level->addChild(popup);
+  thing(*popup, "yes", 150, "Continue");
+  thing(*popup, "no", 250, "New game");
+  popup->setVisible(false);
+  std::string err;
+  auto canvas = lf::frontend::OffscreenCanvas::create(800, 480, &err);
+  ASSERT_TRUE(canvas) << err;
+  auto words = [&] {
+    lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
+    std::map<std::string, std::string> out;
+    for (const auto& c : r.captionList(lf::buildDrawList(*stage_), 800, 480))
+      if (c.name != "root" && c.name != "level" && c.name != "popup") out[c.name] = c.text;
+    return out;
+  };
+  using Words = std::map<std::string, std::string>;
+  // Without its own numbering the hidden panel's Continue takes a place beside the screen's.
+  EXPECT_EQ(words()["go"], "Continue 1");
+  popup->setProp(lf::kOwnNumberingProp, lf::Value(true));
+  EXPECT_EQ(words(), (Words{{"t1", "table 1"}, {"t2", "table 2"}, {"go", "Continue"}}));
+  t2->setCaption([](const lf::MovieClip&) { return std::string("table (Rat)"); });
+  EXPECT_EQ(words()["t2"], "table 2 (Rat)");
+  t2->setCaption([](const lf::MovieClip&) { return std::string("tablecloth"); });
+  EXPECT_EQ(words()["t2"], "tablecloth");  // the game's own words, not the title's
+  popup->setVisible(true);
+  const Words shown = words();
+  EXPECT_EQ(shown.at("yes"), "Continue");
+  EXPECT_EQ(shown.at("no"), "New game");
 }
 
 // The words a player sees, as the captions command writes them: the captions and the text

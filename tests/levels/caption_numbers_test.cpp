@@ -6,6 +6,7 @@
 //    number once and without one another time,
 //  - one title and number ("press 2") shown on two different things of one view (the wheels of
 //    two locks in two close-ups are each their own lock's "turn 1").
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,6 +198,34 @@ INSTANTIATE_TEST_SUITE_P(levels_audit, CaptionNumbers,
                          [](const ::testing::TestParamInfo<int>& p) {
                            return "level" + std::to_string(p.param);
                          });
+
+}  // namespace
+}  // namespace lf::leveltest
+
+namespace lf::leveltest {
+namespace {
+
+// A saved game's start screen, reached as a player does (the level played a while, left to the
+// map, opened again): its one Continue reads without a number, though the question the level
+// asks over it holds a Continue of its own; and the question, once asked, reads its own words.
+TEST(levels_audit, a_saved_games_start_screen_shows_one_plain_continue) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(1, HostKind::Shell);
+  const std::vector<std::string> steps = w.steps();
+  ASSERT_GE(steps.size(), 2u);
+  w.playTo(steps[1]);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(w.host().leaveHome());
+  ASSERT_TRUE(w.host().openLevel());
+  const std::string start = wordsOnScreen(w);
+  EXPECT_THAT(start, ::testing::HasSubstr("continuebtn\tbutton\tContinue\n")) << start;
+  EXPECT_THAT(start, ::testing::Not(::testing::HasSubstr("Continue 1"))) << start;
+  ASSERT_TRUE(w.host().run("tap game.playbtn\nadvance 100\n")) << w.host().error();
+  const std::string asked = wordsOnScreen(w);
+  EXPECT_THAT(asked, ::testing::HasSubstr("Continue your saved game, or start again?")) << asked;
+  EXPECT_THAT(asked, ::testing::Not(::testing::HasSubstr("Continue 1"))) << asked;
+  EXPECT_THAT(asked, ::testing::Not(::testing::HasSubstr("Continue 2"))) << asked;
+}
 
 }  // namespace
 }  // namespace lf::leveltest

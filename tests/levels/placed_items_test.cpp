@@ -241,3 +241,22 @@ TEST(levels_audit, names_a_place_that_reads_the_same_after_its_drop) {
 
 }  // namespace
 }  // namespace lf::leveltest
+
+namespace lf::leveltest {
+namespace {
+
+// A place that took one item several times names it once with its count: level 14's shelf
+// after its five bears, on the screen a player sees.
+TEST(levels_audit, a_place_names_an_item_it_took_many_times_once_with_its_count) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(14, HostKind::Shell);
+  w.playTo("bears-on-shelf");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(w.host().run("tap game.zoom24\nadvance 100\n")) << w.host().error();
+  const std::string english = wordsOnScreen(w);
+  EXPECT_NE(english.find("Teddy Bear \u00D75"), std::string::npos) << english;
+  EXPECT_EQ(english.find("Teddy Bear, Teddy Bear"), std::string::npos) << english;
+}
+
+}  // namespace
+}  // namespace lf::leveltest
