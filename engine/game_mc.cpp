@@ -114,7 +114,16 @@ void GameMc::sceneStep(const std::string& label) {
       }
   }
   sceneEntered(label);
+  markOwnPanels();
   markDropPlaces();
+}
+
+void GameMc::markOwnPanels() {
+  // The questions a level asks over its views are panels of their own: the start screen's
+  // question holds a Continue that is not a second Continue of the start screen, and the
+  // tutorial's two questions each hold their own Yes and No.
+  for (const char* name : {"sharedPopup", "tutorial", "tutorialskip_mc"})
+    if (auto panel = clip(name)) panel->setProp(kOwnNumberingProp, Value(true));
 }
 
 void GameMc::refreshSpots(const std::string& label) {
@@ -420,9 +429,7 @@ void GameMc::startFrame() {
     cont->setButtonMode(true);
     cont->setVisible(false);
   }
-  // The question over the start screen is a panel of its own: its Continue is not a second
-  // Continue of the start screen.
-  if (auto popup = clip("sharedPopup")) popup->setProp(kOwnNumberingProp, Value(true));
+  markOwnPanels();
   hookClick("continuebtn", &GameMc::continuefun);
   if (auto play = clip("playbtn")) play->setButtonMode(true);
   hookClick("playbtn", &GameMc::playfn);

@@ -266,6 +266,8 @@ class GameMc : public MovieClip {
   // movie as a whole) while the rule takes an item there; a spent place loses the role. Run on
   // every frame, on entering a view and after every drop.
   void markDropPlaces();
+  // Marks the level's question panels as numbering their own buttons.
+  void markOwnPanels();
   // The places whose rules have taken an item that shows in the caption (`UseRule::showsItem`)
   // read the item's name.
   void showPlacedItems();

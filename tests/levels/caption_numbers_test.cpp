@@ -227,5 +227,20 @@ TEST(levels_audit, a_saved_games_start_screen_shows_one_plain_continue) {
   EXPECT_THAT(asked, ::testing::Not(::testing::HasSubstr("Continue 2"))) << asked;
 }
 
+// The tutorial's offer over level 253's first room: its Yes and No read plain, though the
+// tutorial's other question (hidden) holds a Yes and a No of its own.
+TEST(levels_audit, the_tutorials_offer_reads_one_plain_yes_and_no) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(253, HostKind::Shell);
+  w.playApproach();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(w.host().run("tap game.playbtn\nadvance 100\ntap game.backbtn\nadvance 50\n"
+                           "assert-visible game.tutorial true\n"))
+      << w.host().error();
+  const std::string offer = wordsOnScreen(w);
+  EXPECT_THAT(offer, ::testing::HasSubstr("tutorial.yesbtn\tbutton\tYes\n")) << offer;
+  EXPECT_THAT(offer, ::testing::HasSubstr("tutorial.nobtn\tbutton\tNo\n")) << offer;
+}
+
 }  // namespace
 }  // namespace lf::leveltest
