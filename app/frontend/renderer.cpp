@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -238,26 +239,40 @@ std::string captionLine(const ShownCaption& c) {
   return c.path + "\t" + (*role ? role : c.tappable ? "tap" : "label") + "\t" + c.text + "\n";
 }
 
-// A text field's words on one line (its line breaks and tabs as blanks).
-std::string textLine(const ShownText& x) {
+// A text field's words on one line (its line breaks and tabs as blanks), of role "text"; the
+// words of a control that says nothing of its own (a button whose label is its text field: a
+// language, a level's number on the map, a panel's ✕) take the control's role, as the words
+// a player taps.
+std::string textLine(const ShownText& x,
+                     const std::map<const DisplayObject*, const ShownCaption*>& quiet) {
   std::string words = x.text;
   for (char& ch : words)
     if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
-  return x.path + "\ttext\t" + words + "\n";
+  std::string role = "text";
+  for (const DisplayObject* a = x.object ? x.object->parent() : nullptr; a; a = a->parent())
+    if (auto at = quiet.find(a); at != quiet.end()) {
+      const char* name = roleName(at->second->role);
+      role = *name ? name : "tap";
+      break;
+    }
+  return x.path + "\t" + role + "\t" + words + "\n";
 }
 
 }  // namespace
 
 std::string captionLines(const std::vector<ShownCaption>& captions,
                          const std::vector<ShownText>& texts) {
+  std::map<const DisplayObject*, const ShownCaption*> quiet;  // controls without words drawn
+  for (const ShownCaption& c : captions)
+    if (c.tappable && c.text.empty() && c.object) quiet.emplace(c.object, &c);
   // Both lists are in drawing order: the lines are merged by it.
   std::string out;
   size_t t = 0;
   for (const ShownCaption& c : captions) {
-    for (; t < texts.size() && texts[t].order < c.order; ++t) out += textLine(texts[t]);
+    for (; t < texts.size() && texts[t].order < c.order; ++t) out += textLine(texts[t], quiet);
     out += captionLine(c);
   }
-  for (; t < texts.size(); ++t) out += textLine(texts[t]);
+  for (; t < texts.size(); ++t) out += textLine(texts[t], quiet);
   return out;
 }
 

@@ -776,6 +776,16 @@ TEST_F(app_render, the_words_seen_are_the_captions_and_the_texts_not_covered) {
   stage_->addChild(hiddenText);
   auto panel = clip(400, 0, 200, 200);
   panel->setName("panel");
+  // A button with no title whose label is its own text field: its words are what a player taps.
+  auto english = clip(20, 300, 120, 40);
+  english->setName("l1");
+  english->setRole(lf::Role::Button);
+  english->on(lf::ev::Click, [](lf::Event&) {});
+  auto label = std::make_shared<lf::TextField>();
+  label->setName("t");
+  label->setBox({10, 5, 100, 30});
+  label->setText("English");
+  english->addChild(label);
   std::string err;
   auto canvas = lf::frontend::OffscreenCanvas::create(800, 480, &err);
   ASSERT_TRUE(canvas) << err;
@@ -783,7 +793,8 @@ TEST_F(app_render, the_words_seen_are_the_captions_and_the_texts_not_covered) {
   const auto list = lf::buildDrawList(*stage_);
   EXPECT_EQ(lf::frontend::captionLines(r.captionList(list, 800, 480), r.textList(list, 800, 480)),
             "stage.ok\tbutton\tOK\n"
-            "stage.message\ttext\tNot enough coins. Earn some first.\n");
+            "stage.message\ttext\tNot enough coins. Earn some first.\n"
+            "stage.l1.t\tbutton\tEnglish\n");
 }
 
 // A button's words lie over its own plain content (a coin and a play mark at its two ends), but
