@@ -35,13 +35,9 @@ bool isInside(const DisplayObject* o, const DisplayObject* outer) {
 // Where a thing's number among same-titled things is counted: the clip of the shown movie's
 // root that holds it (the level, a panel of the shell). nullptr for the root's own clips.
 const DisplayObject* numberingScopeOf(const DisplayObject* o) {
-  // (a panel that numbers its own things inside the movie: the innermost around o; nullptr for
-  // one whose things are numbered among those drawn)
-  for (const DisplayObject* a = o ? o->parent() : nullptr; a; a = a->parent()) {
-    const Value own = a->prop(kOwnNumberingProp);
-    if (own.isString() && own.asString() == kNumberedAsDrawn) return nullptr;
-    if (own.asBool()) return a;
-  }
+  // (a panel that numbers its own things inside the movie: the innermost around o)
+  for (const DisplayObject* a = o ? o->parent() : nullptr; a; a = a->parent())
+    if (a->prop(kOwnNumberingProp).asBool()) return a;
   std::vector<const DisplayObject*> chain;  // o, its parent, ..., the stage
   for (const DisplayObject* a = o; a; a = a->parent()) chain.push_back(a);
   if (chain.size() < 4) return nullptr;
@@ -586,7 +582,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     std::function<void(const DisplayObject&, const Placement*)> walk =
         [&](const DisplayObject& o, const Placement* placed) {
       // A panel numbering its own things is a scope of its own, not a part of this one.
-      if (&o != scope && !o.prop(kOwnNumberingProp).isUndefined()) return;
+      if (&o != scope && o.prop(kOwnNumberingProp).asBool()) return;
       auto mc = dynamic_cast<const MovieClip*>(&o);
       const std::string state = o.prop(kStateTitleProp).asString();
       // (a clip whose caption the game writes, a place naming the items it took, keeps its

@@ -719,8 +719,7 @@ TEST_F(app_render, a_place_naming_its_item_and_a_panel_of_its_own_keep_the_numbe
     lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
     std::map<std::string, std::string> out;
     for (const auto& c : r.captionList(lf::buildDrawList(*stage_), 800, 480))
-      if (c.name != "root" && c.name != "level" && c.name != "popup" && c.name != "end")
-        out[c.name] = c.text;
+      if (c.name != "root" && c.name != "level" && c.name != "popup") out[c.name] = c.text;
     return out;
   };
   using Words = std::map<std::string, std::string>;
@@ -736,24 +735,6 @@ TEST_F(app_render, a_place_naming_its_item_and_a_panel_of_its_own_keep_the_numbe
   const Words shown = words();
   EXPECT_EQ(shown.at("yes"), "Continue");
   EXPECT_EQ(shown.at("no"), "New game");
-  // A panel numbered among what it shows: one tile of three shown reads plain, two are numbered.
-  popup->setVisible(false);
-  auto end = lf::make<lf::MovieClip>();
-  end->setName("end");
-  end->setPosition(0, 300);
-  level->addChild(end);
-  auto m1 = thing(*end, "m1", 0, "More games");
-  auto m2 = thing(*end, "m2", 100, "More games");
-  auto m3 = thing(*end, "m3", 200, "More games");
-  m2->setVisible(false);
-  m3->setVisible(false);
-  end->setProp(lf::kOwnNumberingProp, lf::Value(std::string(lf::kNumberedAsDrawn)));
-  EXPECT_EQ(words()["m1"], "More games");
-  m3->setVisible(true);
-  const Words two = words();
-  EXPECT_EQ(two.at("m1"), "More games 1");
-  EXPECT_EQ(two.at("m3"), "More games 2");
-  EXPECT_EQ(two.at("go"), "Continue");  // the level's own things, without the panel's
 }
 
 // The words a player sees, as the captions command writes them: the captions and the text

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/game_mc.h"
-#include "platform/display/numbering.h"
 #include "platform/movie/loader/loader.h"
 #include "platform/trace/trace.h"
 #include "shell/frame/shell.h"
@@ -42,9 +41,6 @@ void Hosting::More_object() {
   }
   More = made;
   More->setName("More");
-  // The end screen over the level numbers its own buttons, among those it shows: its one promo
-  // tile shown is "More games", not the first of three.
-  More->setProp(kOwnNumberingProp, Value(std::string(kNumberedAsDrawn)));
   More->gotoAndStop(1);
   sh_.startlevel = false;
   sh_.previewcheck = false;
