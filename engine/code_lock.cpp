@@ -268,9 +268,11 @@ void CodeLock::listenTurns(bool on) {
 }
 
 // The right code while what the lock waits for is not done: it says why it stays shut, with the
-// level's clue notice while its clue is still to be found, else with the engine's words (the
-// clue seen, some other step still to do).
-void CodeLock::refuseCode() const { refuse(row_.notice > 0 && clueMissing() ? row_.notice : 0); }
+// level's clue notice while its clue is still to be found, else with the level's words for the
+// step still to do, or the engine's (the clue seen, some other step still to do).
+void CodeLock::refuseCode() const {
+  refuse(row_.notice > 0 && clueMissing() ? row_.notice : row_.notYetNotice);
+}
 
 bool CodeLock::clueMissing() const {
   if (!row_.clueFlag.empty()) return !flag(row_.clueFlag);

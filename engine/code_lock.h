@@ -94,9 +94,13 @@ struct CodeLockRow {
   Cond needs{};            // what must hold besides the code
   // The notice `notice` shows while neither this nor solvedFlag is set ("": see clueMissing),
   // on entry and on the right code while `needs` fails; the right code while `needs` fails and
-  // the clue is not missing (or with no notice) shows the engine's words (kNotYetWords).
+  // the clue is not missing (or with no notice) shows `notYetNotice`, else the engine's words
+  // (kNotYetWords).
   std::string clueFlag{};
   int notice = 0;
+  // The notice the right code shows while `needs` fails and the clue is not missing (0: the
+  // engine's words): the level's own words for the step still to do ("the battery slot first").
+  int notYetNotice = 0;
   std::vector<int> code{};  // the wheel frames that open it
   std::string wheel = "N";  // wheels <wheel>1..<wheel><code.size()>
   // The numbers the wheels' names end in, in the code's order (empty: 1, 2, ...), for a lock

@@ -822,7 +822,8 @@ std::string saidNow(LockHarness& h) {
 }
 
 // A lock given its right answer before what it waits for says why it stays shut: the level's
-// clue notice while the clue is missing, else the engine's words; a wrong code and a lock whose
+// clue notice while the clue is missing, else the level's words for the step left where the row
+// gives them, else the engine's words; a wrong code and a lock whose
 // condition holds say nothing. Wheels waiting for a device say so on a tap.
 TEST(code_lock_refusals, the_right_code_before_its_condition_says_why) {
   engine::CodeLockRow clueLock = wayLockRow();
@@ -830,6 +831,9 @@ TEST(code_lock_refusals, the_right_code_before_its_condition_says_why) {
   clueLock.clueFlag = "paper_taken";
   clueLock.notice = 3;
   clueLock.needs = all(T("paper_taken"), T("key_taken"));
+  // The same lock with the level's words for the step left once the clue is seen.
+  engine::CodeLockRow withOwnWords = clueLock;
+  withOwnWords.notYetNotice = 2;
   struct Case {
     const char* what;
     engine::CodeLockRow row;
@@ -845,6 +849,9 @@ TEST(code_lock_refusals, the_right_code_before_its_condition_says_why) {
       {"the key taken", wayLockRow(), {"key_taken"}, {"n1", "n2", "n2"}, "", true},
       {"its clue missing", clueLock, {}, {"n1", "n2", "n2"}, "frame 3", false},
       {"its clue seen, the key not taken", clueLock, {"paper_taken"}, {"n1", "n2", "n2"}, why, false},
+      {"its clue seen, the key not taken, with words of its own", withOwnWords, {"paper_taken"},
+       {"n1", "n2", "n2"}, "frame 2", false},
+      {"its clue missing, with words of its own", withOwnWords, {}, {"n1", "n2", "n2"}, "frame 3", false},
       {"the front part before the key", twoPartLockRow(), {}, {"n1", "n1", "n2"}, why, false},
       {"wheels before their device", ringLockRow(), {"key_taken"}, {"n1"}, why, false},
   };

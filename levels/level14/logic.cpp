@@ -5,6 +5,7 @@
 #include "levels/level14/hints.h"
 #include "levels/level14/items.h"
 #include "levels/level14/music.h"
+#include "levels/level14/objects.h"
 #include "levels/level14/scenes.h"
 #include "levels/level14/use_rules.h"
 #include "platform/time/loop.h"
@@ -115,6 +116,8 @@ void GameMc_14::sceneEntered(const std::string& label) {
       d.enablefalse();
       a->gotoAndPlay(2);
     }
+  // The mobile's clue shows only once its four buttons have been pressed.
+  if (label == "iner5") level14::showMobileClue(*this);
   // Once the last key is in, the exit door opens at every arrival in main3; the first opening
   // completes task 3.
   if (label == "main3" && d.iHit[17])

@@ -1,5 +1,6 @@
 #include "levels/level14/objects.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "engine/game_mc.h"
 #include "levels/level14/items.h"
+#include "levels/level14/scenes.h"
 #include "platform/movie/library.h"
 
 namespace lf::level14 {
@@ -39,8 +41,9 @@ std::vector<engine::CodeLockRow> lockRows() {
   };
   return {
       // The knife lock of zoom6: the battery box seen and both batteries in the holder.
+      // The right code before the batteries says so (message 6), in both clips.
       lock({.view = "zoom6", .solvedFlag = "puzzlesolved1",
-            .needs = all(T("Bhit6"), T("batteryhit")), .code = {6, 7, 5, 12},
+            .needs = all(T("Bhit6"), T("batteryhit")), .notYetNotice = kBatteriesMessage, .code = {6, 7, 5, 12},
             .offer = item(kKnife, "knief_taken", true),
             .placements = {{.symbol = "Symbol15copy2_320"},
                            {.symbol = "Symbol15copy5_269", .view = "main3", .test = Test::Body}}}),
@@ -62,8 +65,10 @@ std::vector<engine::CodeLockRow> lockRows() {
                            {.symbol = "asaaDcopy_249", .view = "main2", .test = Test::Body}}}),
       // The lock of zoom28: the four mobile buttons pressed; its wheels start on frame 5 and
       // the mobile goes as the code passes (and when it is shown opened, as the glass lock).
+      // The mobile shows its code only once its buttons are pressed: before that, the right
+      // code says the clue is still to be found (message 4), in both clips.
       lock({.view = "zoom28", .solvedFlag = "puzzlesolved5",
-            .needs = all(T("Ahit10"), T("Ahit11"), T("Ahit12"), T("Ahit13")),
+            .needs = all(T("Ahit10"), T("Ahit11"), T("Ahit12"), T("Ahit13")), .notYetNotice = kWaitMessage,
             .code = {1, 4, 2, 3}, .start = 5, .offer = item(26, "key3_taken"),
             .usesUp = kMobile, .usesUpOnPass = kMobile,
             .placements = {{.symbol = "Symbol25copy3_336"},
@@ -94,9 +99,23 @@ class ExitKey : public engine::Prop {
 
 // ================================================================ the mobile's buttons
 
+namespace {
+// The flags of the mobile's four buttons.
+constexpr std::array<const char*, 4> kMobileFlags{"Ahit10", "Ahit11", "Ahit12", "Ahit13"};
+}  // namespace
+
+void showMobileClue(engine::GameMc& mc) {
+  auto clue = mc.getChildByName("clue");
+  if (!clue || mc.currentLabel() != "iner5") return;
+  bool all = true;
+  for (const char* f : kMobileFlags) all = all && mc.state().flag(f);
+  clue->setVisible(all);
+}
+
 void MobileButton::init() {
   addFrameScript(1, [this] {
     stop();
+    if (auto done = getChildByName("done")) done->setVisible(flag(flag_));
     if (auto oc = getChildByName("oc")) {
       tappable(oc);
       oc->addEventListener(ev::Click, this, &MobileButton::press);
@@ -105,6 +124,7 @@ void MobileButton::init() {
   addFrameScript(2, [this] {
     stop();
     save(flag_);
+    if (engine::GameMc* m = logic()) showMobileClue(*m);
   });
 }
 

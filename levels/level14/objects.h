@@ -37,7 +37,9 @@ class TileSwap : public engine::ObjectClip {
 };
 
 // A button of the mobile (iner5): a tap lights it and puts the other three out; its flag, once
-// set, stays set. The view always opens with all four out.
+// set, stays set, and an unlit button whose flag is set carries a tick. The view always opens
+// with all four out. The mobile's clue (the first room lock's code) shows once all four flags
+// are set.
 class MobileButton : public engine::ObjectClip {
  public:
   explicit MobileButton(std::string flag) : flag_(std::move(flag)) {}
@@ -47,6 +49,10 @@ class MobileButton : public engine::ObjectClip {
  private:
   std::string flag_;
 };
+
+// Shows the mobile's clue on the logic clip's view while all four of its buttons have been
+// pressed, hides it otherwise.
+void showMobileClue(engine::GameMc& mc);
 
 const engine::ObjectRows& objectRows();
 void linkObjects(Library& lib);

@@ -53,8 +53,10 @@ engine::SceneRows sceneRows() {
       {.label = "zoom3", .room = "main3", .seen = {"Bhit6"}},
       {.label = "zoom4", .room = "main2"},
       {.label = "zoom5", .room = "main3"},
+      // The clue of zoom3 still to see: "Find the clue first."; seen, with the battery slot
+      // still empty: message 6, which says so.
       {.label = "zoom6", .room = "main3",
-       .messages = {says(wait, any(F("Bhit6"), F("batteryhit")))}},
+       .messages = {says(wait, all(F("Bhit6"))), says(kBatteriesMessage, all(F("batteryhit")))}},
       {.label = "zoom7", .room = "main3", .messages = {says(use, all(F("i5_Hit")))}},
       {.label = "zoom8", .room = "main3"},
       {.label = "zoom9", .room = "main3", .messages = {says(wait, all(F("i5_Hit")))}},

@@ -25,9 +25,11 @@ constexpr std::string_view roomOfIndex(int index) {
   return "main3";
 }
 
-// The message frames of `Mtxt`: a step made elsewhere first; an item is still to be used here.
+// The message frames of `Mtxt`: a step made elsewhere first; an item is still to be used here;
+// the clock lock's battery slot still to fill.
 inline constexpr int kWaitMessage = 4;
 inline constexpr int kUseMessage = 5;
+inline constexpr int kBatteriesMessage = 6;
 
 // The views of the logic clip that do more than the engine's scene step.
 engine::SceneRows sceneRows();

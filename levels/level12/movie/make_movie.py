@@ -75,6 +75,8 @@ S["BGHintpath12"] = hint_marks(12, 20, spot_glows(SPOTS, PATH_TO))
 
 # ---------------------------------------------------------------- the objects
 
+SCREEN_DARK = "screen: dark until the disc is in and the picture tube is on"
+
 S["Wheel12_6"] = dial(6)
 S["Wheel12_10"] = dial(10)
 S["Wheel12_5"] = dial(5)
@@ -189,14 +191,20 @@ S["Symbol21copy2_298"] = clip(2, 300, 260, [place("C1", "vb_303", 170, 90, [1, 1
 S["xcdxd_299"] = clip(2, 120, 60, None, [caption("exit door", [1, 2], 120)], None, [1])
 S["cvxgfg_194"] = clip(10, 300, 260, None, [caption("picture tube", [1, 9]),
                                             text("clue", "2 6 6 4", 0, 120, 300, 40, 28, [10, 10])])
+# The screen rests dark on frame 1 until both the disc and the picture tube have played (the
+# CD player's end shows it so), and says what it waits for.
 S["vxgdfg_296"] = clip(10, 300, 260, None, [caption("screen", [1, 9]),
+                                            text("dark", SCREEN_DARK, 10, 110, 280, 40, 14, [1, 1]),
                                             text("clue", "card lock: 4 6 5 9 10", 0, 120, 300, 40, 20, [10, 10])])
 S["fdfdcopy_288"] = clip(10, 140, 100, None, [caption("cup", [1, 9], 140), caption("open", [10, 10], 140)])
 S["fdfdcopy2_197"] = clip(10, 140, 100, None, [caption("cup", [1, 10], 140)])
-S["cvgfgcopy3_291"] = clip(2, 140, 100, [place("mc", "TapArea12", 20, 0, [1, 1], role="button", title="switch")],
+# The box switch turns the picture tube on: its button says so, as the screen it feeds does.
+S["cvgfgcopy3_291"] = clip(2, 140, 100, [place("mc", "TapArea12", 20, 0, [1, 1], role="button", title="picture tube switch")],
                            [caption("box switch", [1, 2], 140)])
-S["cvgfgcopy_200"] = clip(2, 140, 100, [place("mc", "TapArea12", 20, 0, [1, 1], role="button", title="switch")],
-                         [caption("box switch", [1, 2], 140)])
+# Its twin stands small in main2: a wide button there, so that its words still show.
+S["WideTap12"] = {"frames": 1, "bounds": [0, 0, 200, 70]}
+S["cvgfgcopy_200"] = clip(2, 200, 100, [place("mc", "WideTap12", 0, 28, [1, 1], role="button", title="picture tube switch")],
+                         [caption("box switch", [1, 2], 200)])
 S["vbbhcopy2_295"] = clip(40, 300, 260, [place("mc", "TapArea12", 100, 60, [1, 1], role="button", title="open"),
                                          place("f", "TapArea12", 100, 60, [24, 24], role="drop", title="disc tray")],
                           [caption("CD player", [1, 23]), caption("open", [24, 40])], {"a": 24, "a1": 25})

@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
     english_items,
-    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial,
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, add_message, back_button, caption, clip, close_button, dial,
     grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures, lamp,
     level4_logic_clip, level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks,
     slot_counts, sounds, spot_glows, text, write_movie)
@@ -114,6 +114,11 @@ at("main1", "main2", "Arrow14", 400, 300, role="go", title="second room")
 at("main3", "main2", "Arrow14", 470, 360, role="go", title="second room")
 at("main1", "main3", "Arrow14", 300, 300, role="go", title="third room")
 at("main2", "main3", "Arrow14", 300, 300, role="go", title="third room")
+# Each room writes its own name, as its arrows elsewhere call it, so a player knows where the
+# arrows lead; the start view (zoom1, the third room's window) writes it too.
+ROOM_NAME = {"main1": "first room", "main2": "second room", "main3": "third room", "zoom1": "third room"}
+for view, name in ROOM_NAME.items():
+    T.append(text("roomName", name, 560, 372, 140, 24, 14, view))
 
 # The close-ups (their objects come with the object rows) and their back buttons.
 for k in range(1, 34):
@@ -254,6 +259,7 @@ at("zoom3", "A", "Symbol2copy11_262", 190, 60)
 # it, slot by slot as the pieces are numbered, the empty slot as its ring.
 T.append(text("clue", clue("zoom6", "6 7 5 12"), 190, 330, 300, 36, 20, "zoom3"))
 T.append(text("clue", clue("zoom16", "2 5 3 6 7 1 2 4"), 150, 140, 380, 40, 20, "iner4"))
+# (the Mobile's clue shows once its four buttons have all been pressed: the level shows it)
 T.append(text("clue", clue("zoom28", "1 4 2 3"), 200, 140, 320, 40, 20, "iner5"))
 T.append(text("clue", "shelf: 3 2 4 1 ○", 190, 200, 300, 40, 24, "zoom25"))
 for view, sym, _frames, title, _kids in TARGETS:
@@ -305,11 +311,36 @@ at("zoom17", "glassDone", "Symbol6copy9_58", 600, 60, **INERT)
 S["Symbol27_298"] = clip(19, 100, 150, None, [caption("exit door", [1, 18], 100), caption("open", [19, 19], 100)],
                          None, [1])
 at("main3", "door", "Symbol27_298", 475, 205, **INERT)
-# The four buttons of the mobile's own view: off, lit; each titled by the number it shows.
+# The four buttons of the mobile's own view: off, lit; each titled by the number it shows. A
+# button pressed before and gone out again carries a tick (`done`, shown by the level).
 for k, sym in enumerate(["Symbol73copy2_368", "Symbol72copy3_366", "Symbol74_370", "Symbol75_372"], 1):
     S[sym] = clip(2, 60, 60, [place("oc", "TapArea14", 0, 0, [1, 1], scale=0.6, role="button", title="button %d" % k)],
-                  [caption("%d" % k, [1, 1], 60), caption("●", [2, 2], 60)], None, [1])
+                  [caption("%d" % k, [1, 1], 60), caption("●", [2, 2], 60),
+                   text("done", "✓", 2, 24, 16, 14, 12, [1, 1])], None, [1])
     at("iner5", "l%d" % k, sym, 200 + 80 * (k - 1), 200)
+# The start view: the third room's window, nothing to take or turn.
+S["Window14"] = clip(1, 300, 260, None, [caption("window", [1, 1])], None, [1])
+at("zoom1", "A", "Window14", 190, 60, **INERT)
+# Message 6: the clock lock's clue is seen, its batteries are not in yet.
+add_message(S, 14, 6, [
+    "This lock opens once the battery slot is filled.", "يُفتح هذا القفل بعد ملء مكان البطارية.",
+    "Denne lås åbner, når batterirummet er fyldt.",
+    "Cette serrure s'ouvre une fois l'emplacement de pile rempli.",
+    "Dieses Schloss öffnet sich, sobald das Batteriefach gefüllt ist.",
+    "Αυτή η κλειδαριά ανοίγει μόλις γεμίσει η θέση μπαταρίας.",
+    "Questa serratura si apre quando il vano batteria è pieno.",
+    "この錠は電池の差し込み口が埋まると開きます。", "배터리 칸이 채워지면 이 자물쇠가 열립니다.",
+    "Kunci ini terbuka setelah slot bateri diisi.",
+    "Ten zamek otworzy się, gdy gniazdo baterii zostanie zapełnione.",
+    "Esta fechadura abre quando o encaixe da bateria estiver cheio.",
+    "Этот замок откроется, когда отсек для батарейки будет заполнен.",
+    "Esta cerradura se abre cuando el hueco de la pila esté lleno.",
+    "Det här låset öppnas när batterifacket är fyllt.", "Bu kilit pil yuvası dolunca açılır.",
+    "Ổ khóa này mở khi ngăn pin đã được lắp đầy.", "电池槽装满后，这把锁才会打开。",
+    "電池槽裝滿後，這把鎖才會打開。", "Dit slot gaat open zodra het batterijvak gevuld is.",
+    "Tento zámek se otevře, až bude přihrádka na baterii plná.",
+    "बैटरी का खाना भरने पर यह ताला खुलता है।", "กุญแจนี้จะเปิดเมื่อใส่ช่องใส่แบตเตอรี่ครบแล้ว",
+    "Ez a zár akkor nyílik, ha az elemtartó megtelt.", "Kunci ini terbuka setelah slot baterai terisi."])
 # The tile swap puzzle of zoom15: five tiles on frame 1, opening 2 to 14, the book on "end" (15).
 # Each tile carries its own number, which moves with it; the numbers above are the slots'.
 for k in range(1, 6):

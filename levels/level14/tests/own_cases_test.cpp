@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/level14/logic.h"
+#include "levels/level14/scenes.h"
 #include "tests/levels/level_double.h"
 #include "tests/levels/walkthrough.h"
 
@@ -125,10 +126,11 @@ TEST(level14_walkthrough_double, the_knife_lock_opens_by_its_wheels_once_its_con
   r.data().save("Bhit6", Value(true));
   ASSERT_TRUE(r.run("tap game.zoom6\nadvance 100\n" + code + "advance 1000\n"));
   EXPECT_FALSE(r.data().puzzlesolved[1]) << "opened without the batteries in their holder";
-  // Its right code said why it stays shut (the view's own message gave way to the words).
+  // Its right code said why it stays shut: the level's message that the battery slot is left.
   const engine::GameMc::ShownMessage* said = r.h().logic().messageShown();
   ASSERT_NE(said, nullptr);
-  EXPECT_EQ(said->words, engine::kNotYetWords);
+  EXPECT_EQ(said->frame, level14::kBatteriesMessage);
+  EXPECT_EQ(said->words, "");
   r.data().save("batteryhit", Value(true));
   ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.zoom6\nadvance 100\n" + code +
                     "advance 1000\nassert-saved puzzlesolved1 true\n"

@@ -1,0 +1,150 @@
+// Level 14's screens as a player reads them, in the whole shell: where the player stands from the
+// first screen on, the mobile's clue once its buttons are pressed, and what the clock lock and
+// the first room lock say when their right code meets a step still to do.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/levels/snapshots.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level14test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::StageSnapshots;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
+
+bool has(const std::string& words, const std::string& what) {
+  return words.find(what) != std::string::npos;
+}
+
+constexpr const char* kFindClue = "Find the clue first.";
+constexpr const char* kBatteries = "This lock opens once the battery slot is filled.";
+constexpr const char* kMobileClue = "first room lock: 1 4 2 3";
+
+// The first screen of a new game is the third room's window, and says so; each room writes the
+// name its arrows elsewhere give it.
+TEST(level14_screens, every_room_and_the_first_screen_say_where_the_player_is) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(14, HostKind::Shell);
+  w.playTo("new-game");
+  ASSERT_EQ(w.host().label(), "zoom1");
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.A.caption\ttext\twindow")) << words;
+  EXPECT_TRUE(has(words, "gameMc.roomName\ttext\tthird room")) << words;
+  struct Case {
+    const char* go;
+    const char* view;
+    const char* name;
+    const char* arrowElsewhere;  // an arrow of another room that leads here
+  };
+  for (const Case& c : {Case{"tap game.downbtn\n", "main3", "third room", "main3"},
+                        Case{"tap game.main1B\n", "main1", "first room", "main1B"},
+                        Case{"tap game.main2\n", "main2", "second room", "main2"}}) {
+    SCOPED_TRACE(c.view);
+    ASSERT_TRUE(w.host().run(std::string(c.go) + "advance 100\n")) << w.host().error();
+    ASSERT_EQ(w.host().label(), c.view);
+    words = wordsOnScreen(w);
+    EXPECT_TRUE(has(words, std::string("gameMc.roomName\ttext\t") + c.name)) << words;
+  }
+  // The arrows that lead to those rooms read the same names.
+  words = wordsOnScreen(w);  // main2
+  EXPECT_TRUE(has(words, "gameMc.main1A\tgo\tfirst room")) << words;
+  EXPECT_TRUE(has(words, "gameMc.main3\tgo\tthird room")) << words;
+}
+
+// The mobile shows the first room lock's code only once all four of its buttons have been
+// pressed; a button pressed and gone out carries a tick. Until then the lock's "Find the clue
+// first." is true, and its right code says the same in the close-up and in the room.
+TEST(level14_screens, the_mobiles_clue_comes_with_its_four_buttons) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(14, HostKind::Shell);
+  w.playTo("mobile");
+  ASSERT_TRUE(w.host().run("tap-item 24\nadvance 100\nassert-label game iner5\n")) << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), kMobileClue));
+  ASSERT_TRUE(w.host().run("tap game.l1.oc\nadvance 200\ntap game.l2.oc\nadvance 200\n"
+                           "tap game.l3.oc\nadvance 200\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_FALSE(has(words, kMobileClue)) << words;
+  EXPECT_TRUE(has(words, "gameMc.l1.done\ttext\t✓")) << words;
+  EXPECT_FALSE(has(words, "gameMc.l4.done")) << words;
+
+  // Three buttons pressed: the lock still wants its clue, whichever clip takes the code.
+  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.main1B\nadvance 100\n"
+                           "tap game.zoom28\nadvance 100\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kFindClue));
+  // From 5, wrapping after 6: 1 4 2 3.
+  ASSERT_TRUE(w.host().run("advance 4000\n"
+                           "tap game.lock.n1\ntap game.lock.n1\n"
+                           "tap game.lock.n2\ntap game.lock.n2\ntap game.lock.n2\ntap game.lock.n2\n"
+                           "tap game.lock.n2\n"
+                           "tap game.lock.n3\ntap game.lock.n3\ntap game.lock.n3\n"
+                           "tap game.lock.n4\ntap game.lock.n4\ntap game.lock.n4\ntap game.lock.n4\n"
+                           "advance 100\nassert-saved puzzlesolved5 false\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kFindClue)) << wordsOnScreen(w);
+  const std::string twin = "game.twin_Symbol25copy_64";
+  ASSERT_TRUE(w.host().run("advance 4000\ntap game.downbtn\nadvance 100\nadvance 4000\n"
+                           "tap " + twin + ".n1\ntap " + twin + ".n1\n"
+                           "tap " + twin + ".n2\ntap " + twin + ".n2\ntap " + twin + ".n2\n"
+                           "tap " + twin + ".n2\ntap " + twin + ".n2\n"
+                           "tap " + twin + ".n3\ntap " + twin + ".n3\ntap " + twin + ".n3\n"
+                           "tap " + twin + ".n4\ntap " + twin + ".n4\ntap " + twin + ".n4\n"
+                           "tap " + twin + ".n4\ntap " + twin + ".lock1\nadvance 100\n"
+                           "assert-saved puzzlesolved5 false\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kFindClue)) << wordsOnScreen(w);
+
+  // The fourth button: the clue shows, and the lock asks for it no more.
+  ASSERT_TRUE(w.host().run("tap-item 24\nadvance 100\ntap game.l4.oc\nadvance 200\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kMobileClue)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.zoom28\nadvance 100\n"))
+      << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), kFindClue)) << wordsOnScreen(w);
+}
+
+// The clock lock with its clue seen and the battery slot still empty: its close-up says the
+// slot is what is left, on entry and on the right code, and so does its copy in the room. Once
+// the batteries are in, the code set in the close-up opens it there, and the room shows it open.
+TEST(level14_screens, the_clock_lock_says_it_waits_for_the_batteries_then_opens_where_it_is_set) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(14, HostKind::Shell);
+  w.playTo("batteries");
+  ASSERT_TRUE(w.host().run("assert-saved Bhit6 true\nassert-saved batteryhit false\n"
+                           "tap game.zoom6\nadvance 100\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, kBatteries)) << words;
+  EXPECT_FALSE(has(words, kFindClue)) << words;
+  ASSERT_TRUE(w.host().run("advance 4000\ndial game.lock n 6 7 5 12\nadvance 100\n"
+                           "assert-saved puzzlesolved1 false\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("advance 4000\ntap game.downbtn\nadvance 100\n"
+                           "dial game.twin_Symbol15copy5_269 n 6 7 5 12\n"
+                           "tap game.twin_Symbol15copy5_269.lock1\nadvance 100\n"
+                           "assert-saved puzzlesolved1 false\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
+
+  // The batteries in: the code set in the close-up opens it there, and the room shows it open.
+  w.playTo("battery-holder");
+  ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\ntap game.zoom6\nadvance 100\n"))
+      << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("dial game.lock n 6 7 5 12\nadvance 1500\nassert-saved puzzlesolved1 true\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.lock.caption\ttext\topen")) << words;
+  EXPECT_TRUE(has(words, "gameMc.lock.mc\tobject\tKnife")) << words;
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy5_269.caption\ttext\topen")) << words;
+}
+
+}  // namespace
+}  // namespace lf::level14test
