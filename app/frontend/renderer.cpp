@@ -258,9 +258,15 @@ std::string textLine(const ShownText& x,
 
 std::string captionLines(const std::vector<ShownCaption>& captions,
                          const std::vector<ShownText>& texts) {
-  std::map<const DisplayObject*, const ShownCaption*> quiet;  // controls without words drawn
+  // Controls without words drawn whose text says what they are; not a holder of a control
+  // that has words of its own (its texts are that control's marks and states).
+  std::map<const DisplayObject*, const ShownCaption*> quiet;
   for (const ShownCaption& c : captions)
-    if (c.tappable && c.text.empty() && c.object) quiet.emplace(c.object, &c);
+    if (c.tappable && c.text.empty() && c.object && c.left == "its text says it")
+      quiet.emplace(c.object, &c);
+  for (const ShownCaption& c : captions)
+    if (c.tappable && !c.text.empty() && c.object)
+      for (const DisplayObject* a = c.object->parent(); a; a = a->parent()) quiet.erase(a);
   // Both lists are in drawing order: the lines are merged by it.
   std::string out;
   size_t t = 0;
