@@ -262,7 +262,8 @@ std::string captionLines(const std::vector<ShownCaption>& captions,
   // that has words of its own (its texts are that control's marks and states).
   std::map<const DisplayObject*, const ShownCaption*> quiet;
   for (const ShownCaption& c : captions)
-    if (c.tappable && c.text.empty() && c.object && c.left == "its text says it")
+    if (c.tappable && c.text.empty() && c.object &&
+        (c.left == "its text says it" || c.left == "no title"))
       quiet.emplace(c.object, &c);
   for (const ShownCaption& c : captions)
     if (c.tappable && !c.text.empty() && c.object)
