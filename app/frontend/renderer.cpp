@@ -258,12 +258,11 @@ std::string textLine(const ShownText& x,
 
 std::string captionLines(const std::vector<ShownCaption>& captions,
                          const std::vector<ShownText>& texts) {
-  // Controls without words drawn whose text says what they are; not a holder of a control
+  // Controls without words drawn (their texts say what they are); not a holder of a control
   // that has words of its own (its texts are that control's marks and states).
   std::map<const DisplayObject*, const ShownCaption*> quiet;
   for (const ShownCaption& c : captions)
-    if (c.tappable && c.text.empty() && c.object &&
-        (c.left == "its text says it" || c.left == "no title"))
+    if (c.tappable && c.text.empty() && c.object)
       quiet.emplace(c.object, &c);
   for (const ShownCaption& c : captions)
     if (c.tappable && !c.text.empty() && c.object)
