@@ -178,15 +178,18 @@ class GameMc : public MovieClip {
   void captionSlots();
 
   // `step`: whether this pick-up takes a progress step (unset: `pickUp.advancesProgress`).
-  void clickFunction(int Num, const std::string& namestring, std::optional<bool> step = {});
+  // `pieces`: how many pieces of a group item it takes at once (a bunch), added to the count.
+  void clickFunction(int Num, const std::string& namestring, std::optional<bool> step = {},
+                     int pieces = 1);
   void OncompleteFunction3(int slotNo, int num, std::shared_ptr<MovieClip> fly,
                                    const std::string& namestring);
   void OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
-                                  const std::string& namestring);
-  void TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring);
+                          const std::string& namestring, int pieces = 1);
+  void TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring,
+                  int pieces = 1);
   void nameFlyingItem(MovieClip& fly) const;
   void OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip> fly,
-                                   const std::string& namestring);
+                           const std::string& namestring, int pieces = 1);
   // The end of every pick-up: the task rules (`taskRules`), then input back on (input first
   // with `pickUp.inputOnBeforeTaskRules`), the group counters, the used-up rows `atPickUp`, then the
   // hook `pickUpEnded`.
@@ -233,7 +236,6 @@ class GameMc : public MovieClip {
   void Hitfun(int frame);
   bool isGroupItem(int frame) const { return options_.strip.groupItems.count(frame) > 0; }
   Int* groupCounter(int frame);
-  int groupCount(int frame);  // how much one piece of `frame` taken here adds to its count
   // Hook: after a restore, removes the items used up inside inner views; by default the
   // `EngineOptions::usedUp` rows.
   virtual void innerWindowFunc();

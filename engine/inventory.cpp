@@ -114,11 +114,6 @@ Int* GameMc::groupCounter(int frame) {
   return &state().Gobj[it->second];
 }
 
-int GameMc::groupCount(int frame) {
-  for (const auto& row : options_.strip.groupCounts)
-    if (row.item == frame && row.view == currentLabel()) return row.count;
-  return 1;
-}
 
 // ================================================================ pick-up
 
@@ -132,7 +127,8 @@ void GameMc::nameFlyingItem(MovieClip& fly) const {
     t->setText(itemName(fly.currentFrame()));
 }
 
-void GameMc::clickFunction(int Num, const std::string& namestring, std::optional<bool> step) {
+void GameMc::clickFunction(int Num, const std::string& namestring, std::optional<bool> step,
+                           int pieces) {
   // The step shows at once; it is recorded with the item's flag as the item lands.
   if (step.value_or(options_.pickUp.advancesProgress &&
                     !options_.pickUp.steplessItems.contains(Num)))
@@ -160,7 +156,7 @@ void GameMc::clickFunction(int Num, const std::string& namestring, std::optional
   if (auto box = fly->child("txtbox")) box->setVisible(false);
   EnterTween = false;
   if (auto* counter = groupCounter(Num); counter && counter->get() >= 1) {
-    TweenAgain(Num, fly, namestring);
+    TweenAgain(Num, fly, namestring, pieces);
     return;
   }
   // A full strip has no slot to shift into: the item is then taken without a slot.
@@ -174,8 +170,8 @@ void GameMc::clickFunction(int Num, const std::string& namestring, std::optional
     bar->setScrollPosition(0);
   int target = checkEmpyplace();
   // Until it lands, the item's taking is a held step: a quit in flight puts it in the strip.
-  holdStep(kFlightStep, [this, target, Num, fly, namestring] {
-    OncompleteFunction(target, Num, fly, namestring);
+  holdStep(kFlightStep, [this, target, Num, fly, namestring, pieces] {
+    OncompleteFunction(target, Num, fly, namestring, pieces);
   });
   tween::to(fly, {{Prop::X, p.x}, {Prop::Y, p.y}, {Prop::ScaleX, 4}, {Prop::ScaleY, 4}},
             tween::secs(0.8), tween::Ease::Default, guard([this, target, Num, fly, namestring] {
@@ -208,7 +204,7 @@ void GameMc::OncompleteFunction3(int slotNo, int num, std::shared_ptr<MovieClip>
 }
 
 void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> fly,
-                                const std::string& namestring) {
+                                const std::string& namestring, int pieces) {
   auto s = slotNo > 0 ? slot(slotNo) : nullptr;
   if (!s) {
     if (options_.pickUp.completionBeforeRecord) OncompleteFunction1();
@@ -226,7 +222,7 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   s->gotoAndStop(num);
   if (options_.pickUp.completionBeforeRecord) OncompleteFunction1();
   if (auto* counter = groupCounter(num)) {
-    counter->save(counter->get() + groupCount(num));
+    counter->save(counter->get() + pieces);
     if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt")))
       t->setText(Value(counter->get()).toString());
   }
@@ -259,7 +255,8 @@ void GameMc::OncompleteFunction(int slotNo, int num, std::shared_ptr<MovieClip> 
   if (!options_.strip.landingGrows || settling_) OncompleteFunction1();
 }
 
-void GameMc::TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring) {
+void GameMc::TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::string& namestring,
+                        int pieces) {
   EnterTween = true;
   int k = checkGroupplace(num);
   fly->gotoAndStop(num);
@@ -268,13 +265,15 @@ void GameMc::TweenAgain(int num, std::shared_ptr<MovieClip> fly, const std::stri
   Point p = target ? positionIn(*fly, *target) : Point{fly->x(), fly->y()};
   fly->setVisible(true);
   holdStep(kFlightStep,
-           [this, k, num, fly, namestring] { OncompleteFunction2(k, num, fly, namestring); });
+           [this, k, num, fly, namestring, pieces] {
+             OncompleteFunction2(k, num, fly, namestring, pieces);
+           });
   tween::to(fly, {{Prop::X, p.x}, {Prop::Y, p.y}}, tween::secs(0.2), tween::Ease::Default,
             guard([this] { finishStep(kFlightStep); }));
 }
 
 void GameMc::OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip> fly,
-                                 const std::string& namestring) {
+                                 const std::string& namestring, int pieces) {
   auto s = slotNo > 0 ? slot(slotNo) : nullptr;
   if (s) {
     placed[static_cast<size_t>(slotNo)] = true;
@@ -282,7 +281,7 @@ void GameMc::OncompleteFunction2(int slotNo, int num, std::shared_ptr<MovieClip>
     s->gotoAndStop(num);
   }
   if (auto* counter = groupCounter(num)) {
-    counter->save(counter->get() + groupCount(num));
+    counter->save(counter->get() + pieces);
     if (s)
       if (auto t = std::dynamic_pointer_cast<TextField>(s->getChildByName("txt")))
         t->setText(Value(counter->get()).toString());

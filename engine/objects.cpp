@@ -195,8 +195,13 @@ void ObjectClip::takeFun1(Event& e) {
   if (taken.clearsHints) hideHints();
   sound("itemcollect");
   if (taken.ownStep) m->progressStepPending();
-  for (const std::string& f : taken.alsoSets) save(f);
-  m->clickFunction(taken.item, taken.flag, taken.step);
+  // A bunch counts each of its pieces not taken before (one taken on its own counts once).
+  int pieces = 1;
+  for (const std::string& f : taken.alsoSets) {
+    if (!flag(f)) ++pieces;
+    save(f);
+  }
+  m->clickFunction(taken.item, taken.flag, taken.step, pieces);
   if (auto spot = getChildByName(taken.child)) {
     spot->setVisible(false);
     spot->removeEventListener(ev::Click, this, &ObjectClip::takeFun1);

@@ -93,7 +93,8 @@ struct Offer {
   bool ownStep = false;
   // Whether the tap takes a progress step; unset: the level's `pickUp.advancesProgress`.
   std::optional<bool> step{};
-  // Flags the tap saves at once besides the item's own (a bunch that holds several pieces).
+  // Flags the tap saves at once besides the item's own (a bunch that holds several pieces: a
+  // group item's count rises by one for the item and one for each of these not yet set).
   std::vector<std::string> alsoSets{};
   bool cutsSound = false;  // the tap stops the running effect first
   // The whole clip takes the tap, without the hand cursor (a picture of the item drawn over a

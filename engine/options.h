@@ -205,14 +205,6 @@ struct StripOptions {
   double arrowStep = 0;
   // The scroll bar moves the strip; false: moving it only clears the hint marks and sounds.
   bool barScrolls = true;
-  // A group item taken in `view` raises its count by `count` instead of 1 (a bunch of pieces).
-  struct GroupCount {
-    int item = 0;
-    std::string view{};
-    int count = 1;
-    bool operator==(const GroupCount&) const = default;
-  };
-  std::vector<GroupCount> groupCounts{};
 };
 
 // The end of a pick-up (`clickFunction`, `OncompleteFunction1`).

@@ -171,14 +171,9 @@ void ButtonSequence::ccfun(Event& e) {
     return;
   }
   switch (entry_.press(n)) {
-    case SequenceEntry::Step::Wrong: {
-      int indicatorFrame = 0;
-      auto ind = indicator();
-      if (ind && row_.indicator.keptOnMistake) indicatorFrame = ind->currentFrame();
+    case SequenceEntry::Step::Wrong:
       resetFeedback();
-      if (indicatorFrame > 0) ind->gotoAndStop(indicatorFrame);
       break;
-    }
     case SequenceEntry::Step::Right:
       right(n, b, gate);
       break;

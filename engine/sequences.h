@@ -39,7 +39,6 @@ struct Indicator {
   // right presses show base + step × (right presses); unset: counted from `first`
   std::optional<int> base{};
   At done{};
-  bool keptOnMistake = false;  // a wrong press leaves it where it stands
   // A gate tested at completion: the right presses move it while the gate fails too (else it
   // counts only the presses the gate lets through).
   bool countsWithoutGate = false;

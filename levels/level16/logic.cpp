@@ -32,12 +32,15 @@ engine::EngineOptions engineOptions() {
                         {kCluePaper2, "iner5"}};
   for (int k = kFeather; k <= 43; ++k) o.strip.innerViews[k] = "iner3";
   o.strip.groupItems = {{kSymbol, 1}, {kBox, 2}, {kFeather, 3}};  // Gobj1..Gobj3
-  // A Feather taken in zoom53, where the fallen bunch lies, counts 5.
-  o.strip.groupCounts = {{.item = kFeather, .view = "zoom53", .count = 5}};
-  // The Rope coil goes once the Wreath came out of it, the feathers once the bundle was made:
-  // at the start and on closing their inner views.
+  // The Rope coil goes once the Wreath came out of it, at the start and on closing iner1; the
+  // feathers once the bundle was made of them, at the start and as the bundle lands in the strip
+  // (iner3 still open: they never stand beside it).
   o.strip.usedUp = {{.item = kRopeCoil, .flag = "maalai_taken1", .closing = "iner1"},
-                    {.item = kFeather, .flag = "maalai_taken2", .closing = "iner3"}};
+                    {.item = kFeather, .flag = "maalai_taken2", .closing = "iner3",
+                     .atPickUp = true}};
+  // An item taken in an inner view leaves the slot of the item that opened it hidden until
+  // the view closes.
+  o.strip.shiftKeepsHidden = true;
   o.nav = {.innerCloseName = "closeBtn",
            .subCloseName = "clstn",
            .backSound = "CloseBtn",

@@ -524,13 +524,12 @@ const engine::ObjectRows& objectRows() {
          .front = engine::CodeLockRow::FrontPart{.code = {1, 6, 3}, .solvedFlag = "num2_Corrected"}},
     };
     // The second clip of zoom19's frame, in the close-up zoom22: the same order opens it and
-    // the first with it. A wrong tap leaves its indicator standing and its completion shows it
-    // on 7; the Symbol behind it is taken only in zoom19.
+    // the first with it; the Symbol behind it is taken only in zoom19. Its indicator counts as
+    // the first's does: emptied by a wrong tap, full once the frame is open (opened in either
+    // view, it reads "7 / 7", never a count that cannot go on).
     engine::SequenceRow frameF = r.sequences.front();
     frameF.symbol = "Symbol21copy4_242";
     frameF.view = "";
-    frameF.indicator.keptOnMistake = true;
-    frameF.indicator.done = 7;
     r.sequences.push_back(std::move(frameF));
     return r;
   }();

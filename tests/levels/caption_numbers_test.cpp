@@ -148,10 +148,8 @@ TEST(levels_audit, names_a_thing_under_two_numbers_and_a_number_on_two_things) {
 // Levels whose walkthroughs still show a thing under two numbers. Level 10: in zoom25 the box's
 // toggle lock comes into the view only as the box opens, after the lock beside it was opened;
 // its body is not there to be counted before, so that lock's body goes from "open" to
-// "open 2". Level 16: zoom33's machine gives its Crystal ball (an object its logic titles)
-// beside the picture of one, which reads "Crystal ball" until the ball comes and "Crystal ball 1"
-// after.
-const std::set<int> kNumbersNotMended = {10, 16};
+// "open 2".
+const std::set<int> kNumbersNotMended = {10};
 
 class CaptionNumbers : public ::testing::TestWithParam<int> {};
 

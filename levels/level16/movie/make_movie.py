@@ -267,8 +267,11 @@ PICTURES = [("Symbol216_58", "main1", 14), ("Symbol217_218", "zoom7", 10),
             ("Symbol220_321", "zoom29", 27), ("Symbol221_326", "zoom29", 49),
             ("Symbol185copy2_298", "zoom29", 26), ("Tween174copy2_297", "zoom33", 26),
             ("Symbol226_397", "zoom48", 34), ("Symbol227_398", "zoom48", 44)]
+# zoom33's picture hangs beside the machine that gives the ball itself: it says it is a picture.
+PICTURE_TITLES = {"Tween174copy2_297": "picture (Crystal ball)"}
 for sym, _view, k in PICTURES:
-    S[sym] = clip(1, 60, 60, [place("oc", item(k), 0, 0, [1, 1], title=ITEMS[k])])
+    S[sym] = clip(1, 60, 60, [place("oc", item(k), 0, 0, [1, 1],
+                                    title=PICTURE_TITLES.get(sym, ITEMS[k]))])
 # The copies seen from the rooms (symbol, view, frames, labels): zoom27's snake, zoom33's
 # machine, zoom43's altar, zoom33's wall (open on its last frame).
 COPIES = [("Symbol38copy5_270", "zoom18", 160, {"a": 54, "a1": 55}),
@@ -305,11 +308,16 @@ DROP_TITLES = {"Symbol5copy7_32": "pillar", "Symbol8copy4_23": "statue", "Symbol
                "Symbol50_240": "statue", "Symbol55_288": "panel", "Symbol66copy3_352": "opening",
                "Symbol61copy2_337": "statue", "Symbol69_362": "altar", "Symbol90copy2_365": "altar",
                "Symbol85copy_407": "exit door"}
+# Where a place for an item stands inside its clip when not in the middle: zoom33's machine
+# takes the Boxes on the whole of it and says so in its middle, so the Head Piece's place stands
+# to the left, where it hides none of those words.
+DROP_AT = {"Symbol61copy2_337": (20, 90)}
 for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
     fx, fy = (w - 100) // 2, (h - 100) // 2
     # The place for the item goes with the frame that offers what it gave: the offer lies on it.
     last = n - 1 if k and n > 1 else n
-    parts = [] if sym in NO_DROP else [place("f", "TapArea16", fx, fy, [1, last], role="drop",
+    dx, dy = DROP_AT.get(sym, (fx, fy))
+    parts = [] if sym in NO_DROP else [place("f", "TapArea16", dx, dy, [1, last], role="drop",
                                              title=DROP_TITLES[sym])]
     for i, s in enumerate(sockets, 1):
         parts.append(place("i%d" % i, item(s), 10 + 70 * (i - 1), 10, [1, n]))
@@ -318,15 +326,16 @@ for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
                            title=ITEMS[k]))
     parts += EXTRA_PARTS.get(sym, [])
     S[sym] = clip(n, w, h, parts, None, labels or None, [n] if sym in PLAYS_ON else [1, n])
-# The clue clips draw what they tell on their last frame: the two-button frame's order on the
-# first Clue Paper (iner2), the double lock's two codes on the Dollar once the Pearl is used
-# (iner4), the three lights' order on the second Clue Paper (iner5).
+# The clue clips draw what they tell: the two-button frame's order on the first Clue Paper
+# (iner2) and the double lock's two codes on the Dollar once the Pearl is used (iner4) on their
+# last frame; the three lights' order on the second Clue Paper (iner5) from the tap that unfolds
+# it on (its writing is there as it opens: the paper never stands blank).
 # Each names the lock it opens, on a line wider than the clip so that the words fit.
-for sym, code in (("Symbol152_435", words.CLUES["button frame"]),
-                  ("Symbol26_462", words.CLUES["double lock"]),
-                  ("Symbol80_466", words.CLUES["panel lights"])):
+for sym, code, first in (("Symbol152_435", words.CLUES["button frame"], 0),
+                         ("Symbol26_462", words.CLUES["double lock"], 0),
+                         ("Symbol80_466", words.CLUES["panel lights"], 2)):
     n = S[sym]["frames"]
-    S[sym]["texts"] = [text("clue", code[0], -70, 190, 440, 40, 18, [n, n])]
+    S[sym]["texts"] = [text("clue", code[0], -70, 190, 440, 40, 18, [first or n, n])]
 
 # zoom11's six-piece lock: pieces N1..N6 whose frames show symbols 1 to 6, the Symbol behind it
 # on its open (last) frame.

@@ -296,6 +296,16 @@ TITLES.update({
                       "lampu patung"],
 })
 
+# zoom33's picture of the Crystal ball on the wall beside the machine that gives the ball: titled
+# as a picture, so that it is never taken for a second ball.
+_PICTURE = ["picture", "صورة", "billede", "tableau", "Bild", "πίνακας", "quadro", "絵", "그림",
+            "gambar", "obraz", "quadro", "картина", "cuadro", "tavla", "resim", "bức tranh", "画",
+            "畫", "schilderij", "obraz", "तस्वीर", "ภาพ", "kép", "lukisan"]
+_WIDE_BRACKETS = {7, 17, 18}  # Japanese and Chinese write them full width
+TITLES["picture (Crystal ball)"] = [
+    ("%s（%s）" if i in _WIDE_BRACKETS else "%s (%s)") % (_PICTURE[i], NAMES["Crystal ball"][i])
+    for i in range(25)]
+
 # The clues, each with the name of the lock it opens (in that language) and its code in the
 # numbers the pieces, buttons and lights carry; the double lock's says which part takes which.
 _PARTS = {

@@ -237,20 +237,20 @@ TEST(level16_objects, zoom7_gives_zoom16s_circle_once_the_eye_is_used) {
                      "assert-visible game.EAnim.oc false"));
 }
 
-// zoom22 holds the second clip of zoom19's two-button frame: a wrong tap leaves its indicator
-// standing, the right order opens it (the Clue Paper goes) and zoom19's with it, but the Symbol
+// zoom22 holds the second clip of zoom19's two-button frame: a wrong tap empties its indicator,
+// the right order fills it and opens it (the Clue Paper goes) and zoom19's with it, but the Symbol
 // behind it is taken only in zoom19.
 TEST(level16_objects, the_second_two_button_frame_opens_the_first) {
   Objects h;
   ASSERT_TRUE(h.at("zoom22", {"axe_saw1"}, {2}));
   ASSERT_TRUE(
       h.play("tap game.lock.S1\ntap game.lock.S2\nassert-frame game.lock.lockMc 5\n"
-             "tap game.lock.S2\nassert-frame game.lock.lockMc 5"));
+             "tap game.lock.S2\nassert-frame game.lock.lockMc 1"));
   ASSERT_TRUE(
       h.play("tap game.lock.S1\ntap game.lock.S2\ntap game.lock.S1\ntap game.lock.S2\n"
              "tap game.lock.S1\ntap game.lock.S1\nassert-saved Frame_Clicked false\n"
              "tap game.lock.S1\nassert-saved Frame_Clicked true\n"
-             "assert-frame game.lock.lockMc 7\nadvance 2500"));
+             "assert-frame game.lock.lockMc 15\nadvance 2500"));
   EXPECT_EQ(h.slotOf(2), 0);  // the Clue Paper went with the completing tap
   ASSERT_TRUE(
       h.play("tap game.lock.oc\nadvance 2500\nassert-saved moon_taken1 false\n"

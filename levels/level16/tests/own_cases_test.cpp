@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "levels/level16/items.h"
 #include "levels/level16/logic.h"
 #include "platform/display/draw.h"
 #include "tests/levels/walkthrough.h"
@@ -24,13 +25,21 @@ constexpr int kLevel = 16;
 class level16_walk : public ::testing::TestWithParam<HostKind> {};
 
 // What the strip shows that a player cannot read as one item a slot: two slots drawn in one
-// place, a count on a slot of an item that is not counted, or a count other than the item's.
+// place, a count on a slot of an item that is not counted, a count other than the item's, a
+// Feather count other than the Feathers held (a flag `mleaf_taken<k>` each), or a single Feather
+// drawn beside the bundle made of all ten.
 std::string stripFaults(engine::GameMc& mc, const Stage& stage) {
   std::map<const DisplayObject*, Rect> drawn;
   for (const DrawItem& item : buildDrawList(stage))
     if (item.object) drawn[item.object] = item.bounds;
   std::string faults;
   std::map<std::pair<long, long>, int> at;  // slot k by where it is drawn
+  // (an item on its way to the strip has not landed: its count and flag change as it lands)
+  auto fly = mc.lookup("_tween12");
+  const bool flying = fly && fly->visible();
+  int feathers = 0;
+  for (int k = 1; k <= 10; ++k) feathers += mc.state().flag("mleaf_taken" + std::to_string(k));
+  const bool bundled = mc.state().flag("maalai_taken2");
   for (int k = 1; k <= mc.inventaryitemcount; ++k) {
     auto s = mc.slot(k);
     if (!s || !drawn.count(s.get())) continue;
@@ -49,20 +58,59 @@ std::string stripFaults(engine::GameMc& mc, const Stage& stage) {
     if (counter && countShown && t->text() != std::to_string(counter->get()))
       faults += "slot " + std::to_string(k) + " shows \"" + t->text() + "\" for " +
                 std::to_string(counter->get()) + " held; ";
+    if (s->currentFrame() != level16::kFeather) continue;
+    if (bundled)
+      faults += "slot " + std::to_string(k) + " shows a Feather beside the bundle made of them; ";
+    else if (countShown && !flying && t->text() != std::to_string(feathers))
+      faults += "slot " + std::to_string(k) + " shows \"" + t->text() + "\" for " +
+                std::to_string(feathers) + " Feathers taken; ";
   }
   return faults;
 }
 
-// The strip read after every command of the walkthrough, quit and continued before every step:
-// each slot drawn in a place of its own, and a count only on a counted item, as many as held.
+// The strip read after every command: along the walkthrough, quit and continued before every
+// step; then along the way a player takes past it, the six fallen feathers of zoom53 taken one
+// by one (in place of their bunch), the bundle made of the ten in iner3 and that view left open
+// a while. Each slot is drawn in a place of its own, a count only on a counted item, as many as
+// held.
 TEST(level16_walkthrough_double, the_strip_shows_each_item_once_and_its_count) {
-  leveltest::LevelRun<level16::GameMc_16> r(kLevel, HostKind::Double);
   std::string first;
-  r.w.afterEachCommand([&](const std::string& where) {
-    if (!first.empty() || !r.h().hosted()) return;
-    if (std::string f = stripFaults(r.mc(), r.h().stage()); !f.empty()) first = where + ": " + f;
-  });
-  r.w.playQuitting(0, 1);
+  auto checking = [&first](leveltest::LevelRun<level16::GameMc_16>& r) {
+    return [&first, &r](const std::string& where) {
+      if (!first.empty() || !r.h().hosted()) return;
+      if (std::string f = stripFaults(r.mc(), r.h().stage()); !f.empty()) first = where + ": " + f;
+    };
+  };
+  {
+    leveltest::LevelRun<level16::GameMc_16> r(kLevel, HostKind::Double);
+    r.w.afterEachCommand(checking(r));
+    r.w.playQuitting(0, 1);
+    EXPECT_EQ(first, "");
+  }
+  leveltest::LevelRun<level16::GameMc_16> r(kLevel, HostKind::Double);
+  auto check = checking(r);
+  r.w.afterEachCommand(check);
+  ASSERT_TRUE(r.playTo("sixth-room"));
+  const char* lines[] = {
+      "tap game.zoom52", "advance 100", "tap game.chest.mc", "advance 2700", "advance 2200",
+      "assert-label game zoom53", "tap game.P.oc", "advance 2500", "tap game.P2.oc", "advance 2500",
+      "tap game.P3.oc", "advance 2500", "tap game.P4.oc", "advance 2500", "tap game.P5.oc",
+      "advance 2500", "tap game.P6.oc", "advance 2500", "assert-saved Gobj3 9",
+      "tap game.downbtn", "advance 100", "assert-label game zoom48"};
+  for (const char* line : lines) {
+    ASSERT_TRUE(r.run(line));
+    check(std::string("zoom53's single feathers: ") + line);
+  }
+  r.w.skipStep("feather-fall");
+  ASSERT_TRUE(r.playTo("three-lights"));
+  const char* bundle[] = {"tap-item 34", "advance 100", "assert-label game iner3",
+                          "tap game.bundle.oc", "advance 2500", "assert-saved maalai_taken2 true",
+                          "advance 3000", "assert-label game iner3", "tap game.closeBtn",
+                          "advance 100", "assert-label game zoom48"};
+  for (const char* line : bundle) {
+    ASSERT_TRUE(r.run(line));
+    check(std::string("the bundle made in iner3: ") + line);
+  }
   EXPECT_EQ(first, "");
 }
 

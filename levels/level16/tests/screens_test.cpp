@@ -1,0 +1,109 @@
+// Level 16's screens as a player reads them, in the whole shell: zoom33's machine marked as the
+// place for the Boxes while it takes them, the second Clue Paper's writing as it unfolds, and
+// zoom22's button frame counting only what can go on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/levels/snapshots.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level16test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::StageSnapshots;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
+
+constexpr int kLevel = 16;
+
+bool has(const std::string& words, const std::string& what) {
+  return words.find(what) != std::string::npos;
+}
+
+// zoom33's machine with the Head Piece in: it takes the four Boxes anywhere on it, so it is
+// marked and says so from the Head Piece on, not only once a first Box is in; with the fourth
+// it takes no more and its mark goes.
+TEST(level16_screens, the_machine_is_marked_for_the_boxes_from_the_head_piece_on) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(kLevel, HostKind::Shell);
+  w.playTo("stick-and-box");
+  ASSERT_TRUE(w.host().run("tap game.zoom33.bzoom33\nadvance 100\nassert-label game zoom33\n"
+                           "drag-item 25 game.HAnim.f\nadvance 1500\nassert-saved i25_Hit true\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.HAnim\tdrop\tstatue lights\n")) << words;
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.zoom33.bzoom33\nadvance 100\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.HAnim\tdrop\tstatue lights\n")) << words;
+  for (const char* boxes : {"Box", "Box, Box", "Box, Box, Box"}) {
+    ASSERT_TRUE(w.host().run("drag-item 27 game.HAnim.f\nadvance 100\n")) << w.host().error();
+    words = wordsOnScreen(w);
+    EXPECT_TRUE(has(words, std::string("gameMc.HAnim\tdrop\tstatue lights (") + boxes + ")\n"))
+        << words;
+  }
+  ASSERT_TRUE(w.host().run("drag-item 27 game.HAnim.f\nadvance 1000\nassert-saved binksolved1 true\n"))
+      << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), "gameMc.HAnim\tdrop")) << wordsOnScreen(w);
+}
+
+// The second Clue Paper in iner5: folded, it is the paper to tap; from the tap that unfolds it
+// its writing stands, while it opens and after, and on every later opening.
+TEST(level16_screens, the_second_clue_paper_shows_its_writing_as_it_unfolds) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(kLevel, HostKind::Shell);
+  w.playTo("feather-fall");
+  ASSERT_TRUE(w.host().run("tap-item 44\nadvance 100\nassert-label game iner5\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.paper.mc\tbutton\tclue paper\n")) << words;
+  EXPECT_FALSE(has(words, "panel lights: 1 2 3")) << words;
+  for (int ms : {100, 1000, 2000}) {
+    ASSERT_TRUE(w.host().run(ms == 100 ? "tap game.paper.mc\nadvance 100\n" : "advance 900\n"))
+        << w.host().error();
+    words = wordsOnScreen(w);
+    EXPECT_TRUE(has(words, "gameMc.paper.clue\ttext\tpanel lights: 1 2 3\n"))
+        << ms << " ms after the tap:\n" << words;
+  }
+  ASSERT_TRUE(w.host().run("advance 1500\nassert-saved flut_saw1 true\ntap game.closeBtn\n"
+                           "advance 100\ntap-item 44\nadvance 100\nassert-label game iner5\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "panel lights: 1 2 3")) << wordsOnScreen(w);
+}
+
+// zoom22's button frame, the second clip of zoom19's: its count goes back to none at a wrong
+// tap (the order starts again), and once the frame is open, in zoom22 or in zoom19, it reads
+// full, with no button left to press.
+TEST(level16_screens, the_second_button_frame_counts_only_what_can_go_on) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  {
+    Walkthrough w(kLevel, HostKind::Shell);
+    w.playTo("clue-paper");
+    ASSERT_TRUE(w.host().run("tap game.zoom1\nadvance 100\ntap game.MAnim.zoom18\nadvance 100\n"
+                             "tap game.zoom22\nadvance 100\nassert-label game zoom22\n"
+                             "tap game.lock.S1\ntap game.lock.S2\n"))
+        << w.host().error();
+    EXPECT_TRUE(has(wordsOnScreen(w), "lockMc.pos\ttext\t2 / 7\n")) << wordsOnScreen(w);
+    ASSERT_TRUE(w.host().run("tap game.lock.S2\n")) << w.host().error();
+    EXPECT_TRUE(has(wordsOnScreen(w), "lockMc.pos\ttext\t0 / 7\n")) << wordsOnScreen(w);
+    ASSERT_TRUE(w.host().run("tap game.lock.S1\ntap game.lock.S2\ntap game.lock.S1\n"
+                             "tap game.lock.S2\ntap game.lock.S1\ntap game.lock.S1\n"
+                             "tap game.lock.S1\nassert-saved Frame_Clicked true\nadvance 2500\n"))
+        << w.host().error();
+    const std::string words = wordsOnScreen(w);
+    EXPECT_TRUE(has(words, "lockMc.pos\ttext\t7 / 7\n")) << words;
+    EXPECT_FALSE(has(words, "gameMc.lock.S1")) << words;
+  }
+  Walkthrough w(kLevel, HostKind::Shell);
+  w.playTo("two-button-frame");  // opened in zoom19
+  ASSERT_TRUE(w.host().run("tap game.zoom22\nadvance 100\nassert-label game zoom22\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "lockMc.pos\ttext\t7 / 7\n")) << words;
+  EXPECT_FALSE(has(words, "gameMc.lock.S1")) << words;
+}
+
+}  // namespace
+}  // namespace lf::level16test
