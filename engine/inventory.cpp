@@ -886,19 +886,19 @@ void GameMc::showPlacedItems() {
                     : target;
     if (!area || area->hasCaption()) continue;
     // The caption names every item the place's rules have taken so far, in the order of the
-    // rules, in the language drawn: "stove (Lighter, Milk)". An item that several rules of the
-    // place take (one drop running them all) is named once; several items of one name, once
-    // with their count ("shelf (Teddy Bear ×5)").
+    // rules, in the language drawn: "stove (Lighter, Milk)". Rules that set one flag (either of
+    // two levers in one slot) took one item; several items of one name are named once with
+    // their count ("shelf (Teddy Bear ×5)").
     area->setCaption([logic = weakSelf, label = rule.label, path = rule.target,
                       part = rule.hitArea](const MovieClip& c) -> std::string {
       auto mc = logic.lock();
       if (!mc) return "";
       std::vector<std::pair<std::string, int>> taken;
-      std::set<int> items;
+      std::set<std::string> flags;
       for (const UseRule& r : mc->useRules) {
         if (!r.showsItem || r.label != label || r.target != path || r.hitArea != part) continue;
         if (r.resultFlag.empty() || !mc->state().flag(r.resultFlag)) continue;
-        if (!items.insert(r.item).second) continue;
+        if (!flags.insert(r.resultFlag).second) continue;
         const std::string name = mc->itemName(r.item);
         if (name.empty()) continue;
         auto same = std::find_if(taken.begin(), taken.end(),
