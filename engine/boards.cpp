@@ -180,7 +180,7 @@ void Board::enter() {
 }
 
 void Board::captionPartners() {
-  if (row_.move != BoardRow::Move::Swap || row_.neighbours.empty() ||
+  if (!row_.marksPartners || row_.move != BoardRow::Move::Swap || row_.neighbours.empty() ||
       row_.shows != BoardRow::Shows::Faces)
     return;
   std::weak_ptr<DisplayObject> weak = self();

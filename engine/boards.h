@@ -61,6 +61,9 @@ struct BoardRow {
 
   // Swap selection.
   std::string marker{};  // the cell's child lit (frame 2) while it is selected ("": none)
+  // With a `neighbours` table: while a first cell is selected, the cells that may follow it
+  // read "can swap".
+  bool marksPartners = false;
   // A tap on the selected cell again only plays the sound; otherwise it is the second of the
   // pair and the move rule decides (a cell is never its own neighbour).
   bool againIgnored = false;
@@ -147,8 +150,9 @@ class Board : public ObjectClip {
   int cellOf(const DisplayObject& tapped) const;  // the cell (slot) a tapped child stands in
   void show();
   void mark(int k, bool lit);
-  // Swap with a table of pairs: while a first cell is selected, each cell that may follow it
-  // reads "can swap", so that the pairs the table allows are seen, not found by trying.
+  // Swap with a table of pairs marking partners: while a first cell is selected, each cell that
+  // may follow it reads "can swap", so that the pairs the table allows are seen, not found by
+  // trying.
   void captionPartners();
   void clearSelection();
   void exchange();

@@ -1,6 +1,7 @@
-// The audit's rule on captions that a clip drawn later cuts: words drawn whole, of which an
-// opaque clip drawn after them (and no part of the captioned clip) hides a piece, read as what
-// is left of them ("E" of "Egg 1" where the next egg lies over the first).
+// The audit's rule on captions that a thing drawn later cuts: words drawn whole, of which an
+// opaque clip drawn after them that takes taps or has words of its own (and is no part of the
+// captioned clip) hides a piece, read as what is left of them ("E" of "Egg 1" where the next egg
+// lies over the first).
 #include <algorithm>
 
 #include "platform/display/draw.h"
@@ -31,11 +32,15 @@ void cutWordsFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
       const DrawItem& over = items[t];
       const bool opaque = over.kind == DrawItem::Kind::Clip && !over.blank && over.alpha > 0.9 &&
                           over.arrow == DrawItem::Arrow::None && !over.pointer;
-      if (!opaque || partOf(over.object, c.object)) continue;
+      // (another thing of the screen, with taps or words of its own: a panel or a banner over
+      // the whole view hides the view, and its edge is not a thing that lies over a caption)
+      const bool thing = over.tappable || !over.title.empty() || !over.caption.empty();
+      if (!opaque || !thing || partOf(over.object, c.object)) continue;
       const Rect& b = over.bounds;
       const double w = std::min(c.rect.x + c.rect.width, b.x + b.width) - std::max(c.rect.x, b.x);
       const double h = std::min(c.rect.y + c.rect.height, b.y + b.height) - std::max(c.rect.y, b.y);
-      if (w < kEdge || h < kEdge) continue;
+      // (a sliver off the words' end leaves them to read: a quarter of them is a letter gone)
+      if (w < std::max(kEdge, c.rect.width / 4) || h < std::max(kEdge, c.rect.height / 2)) continue;
       out.push_back(c.path + ": \"" + c.text + "\" is cut by " + pathOf(*over.object) +
                     ", drawn over " + std::to_string(static_cast<int>(w)) + "x" +
                     std::to_string(static_cast<int>(h)) + " of its words");
