@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
+#include "platform/display/stage.h"
 #include "platform/movie/library.h"
 
 namespace lf::engine {
@@ -173,8 +174,25 @@ void Board::enter() {
       layout_.push_back(row_.shows == BoardRow::Shows::Tiles ? k : c ? c->currentFrame() : 0);
     }
   show();
+  captionPartners();
   listen(true);
   moved();
+}
+
+void Board::captionPartners() {
+  if (!row_.marksPartners || row_.move != BoardRow::Move::Swap || row_.neighbours.empty() ||
+      row_.shows != BoardRow::Shows::Faces)
+    return;
+  std::weak_ptr<DisplayObject> weak = self();
+  for (int k = 1; k <= row_.cells(); ++k)
+    if (auto c = cellAt(k))
+      c->setCaption([this, weak, k](const MovieClip& cell) -> std::string {
+        if (!weak.lock() || solved_ || waiting_ || selected_.size() != 1 || selected_[0] == k ||
+            !swapAllowed(row_, selected_[0], k))
+          return "";
+        const Stage* st = cell.stage();
+        return st ? st->translate(kCanSwapWords) : std::string(kCanSwapWords);
+      });
 }
 
 void Board::listen(bool on) {

@@ -61,6 +61,9 @@ struct BoardRow {
 
   // Swap selection.
   std::string marker{};  // the cell's child lit (frame 2) while it is selected ("": none)
+  // With a `neighbours` table: while a first cell is selected, the cells that may follow it
+  // read "can swap".
+  bool marksPartners = false;
   // A tap on the selected cell again only plays the sound; otherwise it is the second of the
   // pair and the move rule decides (a cell is never its own neighbour).
   bool againIgnored = false;
@@ -115,6 +118,9 @@ bool atGoal(const BoardRow& row, const Layout& layout);
 bool cellAtGoal(const BoardRow& row, const Layout& layout, int k);
 
 // Swap: whether `second` may follow `first`; the exchange itself (false when not allowed).
+// The words on a cell that may swap with the one selected (the level's word book translates them).
+inline constexpr const char* kCanSwapWords = "can swap";
+
 bool swapAllowed(const BoardRow& row, int first, int second);
 bool swapCells(const BoardRow& row, Layout& layout, int first, int second);
 // Slide: the cell the piece of cell k moves into (0: none); the move (false when none).
@@ -144,6 +150,10 @@ class Board : public ObjectClip {
   int cellOf(const DisplayObject& tapped) const;  // the cell (slot) a tapped child stands in
   void show();
   void mark(int k, bool lit);
+  // Swap with a table of pairs marking partners: while a first cell is selected, each cell that
+  // may follow it reads "can swap", so that the pairs the table allows are seen, not found by
+  // trying.
+  void captionPartners();
   void clearSelection();
   void exchange();
   void moved();

@@ -933,7 +933,8 @@ void GameMc::markStripViews() {
 
 bool GameMc::dropTooEarly(const UseRule& rule, const MovieClip& dragged, int item,
                           const std::string& here) {
-  if (rule.notYet <= 0 || rule.item != item || rule.label != here) return false;
+  if ((rule.notYet <= 0 && rule.notYetWords.empty()) || rule.item != item || rule.label != here)
+    return false;
   if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) return false;
   auto target = clip(rule.target);
   if (!target) return false;
@@ -952,7 +953,10 @@ bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, 
   if (fitting.empty())
     for (const UseRule& rule : useRules)
       if (dropTooEarly(rule, *dragged, item, here)) {
-        notice(rule.notYet);
+        if (rule.notYet > 0)
+          notice(rule.notYet);
+        else
+          showWords(rule.notYetWords);
         break;
       }
   // The dropped item leaves the strip (or counts one piece down) once, with the first rule

@@ -96,6 +96,9 @@ struct UseRule {
   // cannot take it yet (a flag of `need` unset, `when` failing, the target not in `state`):
   // the drop says why nothing happened. 0: none.
   int notYet = 0;
+  // Or these words (in English: the level's word book puts them into the player's language),
+  // where the level has no notice that says why.
+  std::string notYetWords{};
   // What it does on a match.
   bool progress = true;                   // NProgresscheck
   std::string sound{};                    // playsound

@@ -79,6 +79,7 @@ engine::BoardRow swapPuzzleRow() {
           .neighbours = {{4}, {5}, {1}, {2, 6, 7}, {7}, {3, 9, 4}, {9, 10, 4}, {6}, {6, 11, 7},
                          {12}, {8}, {9}},
           .marker = "m",
+          .marksPartners = true,  // the cells the selected one may swap with read so
           .moveDelayMs = 200,
           .refusedNotice = 6,  // a pair the table does not list says so
           .needs = engine::all(engine::T("M_Move")),

@@ -19,7 +19,10 @@ const std::vector<engine::UseRule>& useRules() {
       labelled({.item = 2, .label = "zoom1", .mark = "clock", .resultFlag = "i2_Hit", .progress = false,
                 .sound = "ObjectFix"},
                "end", "ss"),
-      labelled({.item = 1, .label = "zoom1", .mark = "clock", .resultFlag = "i1_Hit", .sound = "ObjectFix"}, "end1",
+      // The big needle goes in after the small one: dropped before it, it says so.
+      labelled({.item = 1, .label = "zoom1", .mark = "clock", .resultFlag = "i1_Hit",
+                .notYetWords = "The small needle goes in first.", .sound = "ObjectFix"},
+               "end1",
                "ss1"),
       {.item = 3, .label = "zoom3", .resultFlag = "i3_Hit", .progress = false, .sound = "KeyOpen"},
       {.item = 4, .label = "zoom4", .resultFlag = "i4_Hit", .progress = true, .sound = "moving"},

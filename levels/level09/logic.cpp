@@ -82,6 +82,7 @@ GameMc_9::GameMc_9() : GameMcOf(engineOptions()) {
 // The clue paper lies in main2 too, below the hot spot of its place, once the fan has blown it
 // there.
 void GameMc_9::sceneEntered(const std::string& label) {
+  if (label == "iner3") showFanTitle();
   if (label != "main2") return;
   if (auto paper = getChildByName("paper"))
     paper->setVisible(state().flag("i4_Hit") && !state().flag("cluepaper_taken"));
@@ -93,6 +94,15 @@ void GameMc_9::gameFrameLevel() {
   // Task 1: the coffee powder taken. Task 2 is set by the exit door as it opens.
   useRules = level09::useRules();
   taskRules[1] = [](engine::GameMc& mc) { return mc.state().flag("coffe_taken"); };
+}
+
+void GameMc_9::showFanTitle() {
+  if (currentLabel() != "iner3") return;
+  auto title = textAt("caption");
+  const int item = state().flag("i6_Hit") ? kFanWithBatteries : kFan;
+  // (the English name: the drawing puts it into the player's language)
+  if (title && !strInventoryObject.empty() && static_cast<size_t>(item) < strInventoryObject[0].size())
+    title->setText(strInventoryObject[0][static_cast<size_t>(item)]);
 }
 
 void GameMc_9::backToGlassPanel() {

@@ -29,6 +29,10 @@ class GameMc_9 : public engine::GameMcOf<Data_9> {
   // Whether the clip at `path` (below the logic clip) has reached the frame labelled `label`.
   static bool reachedLabel(engine::GameMc& mc, std::string_view path, std::string_view label);
 
+  // The fan's view is titled by the fan it shows: the plain fan, or the fan with batteries from
+  // the moment its second battery is in.
+  void showFanTitle();
+
   // The clocks solved: 500 ms later the glass panel of zoom18, whatever view is shown by then.
   void backToGlassPanel();
 

@@ -21,6 +21,7 @@ void secondBatteryIn(engine::GameMc& mc) {
   batteryUsed(mc);
   auto* self = dynamic_cast<GameMc_9*>(&mc);
   if (!self) return;
+  self->showFanTitle();
   if (auto cover = std::dynamic_pointer_cast<engine::ObjectClip>(self->clip("A.A1")))
     cover->later(300, [](engine::ObjectClip& o) { o.gotoAndPlay(14); });
 }

@@ -136,9 +136,10 @@ std::vector<engine::CodeLockRow> lockRows() {
                        .body = "", .turnSound = "", .openSound = "", .inputOffOnPass = false,
                        .firstFace = 2}}},
       // The final box's nine toggles (on its "s1"): their code is the lamp of zoom23; open, the
-      // box plays its second door.
+      // box plays its second door. Set before the lamp was lit, they say that its clue is to be
+      // found (notice 4).
       {.symbol = "Toggles10_9", .view = "zoom25", .solvedFlag = "num11_Corrected",
-       .needs = all(T("Clue12_Saw")), .code = {1, 2, 1, 2, 1, 2, 1, 2, 1}, .body = "lock2",
+       .needs = all(T("Clue12_Saw")), .notice = 4, .code = {1, 2, 1, 2, 1, 2, 1, 2, 1}, .body = "lock2",
        .wrongSound = "", .openDelayMs = 400, .openSound = "Slide1",
        .atOpened = opensBox(true, "s1", "s2"), .firstFace = 0},  // read 0 and 1, as the lamp
       // The fuse box's four dials (on its frame 1): the four clue flaps of zoom11 give the code;

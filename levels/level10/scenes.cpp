@@ -1,8 +1,30 @@
 #include "levels/level10/scenes.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace lf::level10 {
 
 using namespace engine::scene_words;
+
+namespace {
+
+// Flap k of the flap board: 2, 4, 6 and 8 are the clue flaps (shut, open on their clue), the
+// others turn on through three frames.
+engine::StateWords flapWords(int k) {
+  const bool clue = k % 2 == 0 && k < 9;
+  std::vector<engine::StateFrame> frames = {{.frame = 1, .words = "shut"}};
+  if (clue) {
+    frames.push_back({.frame = 2, .words = "open"});
+  } else {
+    frames.push_back({.frame = 2, .words = "half open"});
+    frames.push_back({.frame = 3, .words = "open"});
+  }
+  return {.clip = "flaps.N" + std::to_string(k), .frames = std::move(frames)};
+}
+
+}  // namespace
 
 engine::SceneRows sceneRows() {
   // Message 4: a clue is still to be found; 5: an item is used here; 7: an item of the strip
@@ -35,7 +57,11 @@ engine::SceneRows sceneRows() {
        .spots = {spot("zoom11", "num7_Corrected")},
        .marks = {{.index = 6,
                   .when = all(T("Clue7_Saw"), T("Clue8_Saw"), T("Clue9_Saw"), T("Clue10_Saw"))}}},
-      {.label = "zoom11"},
+      // The flaps read their state at every tap: the clue flaps open at the first tap and shut
+      // at the second, the others open halfway and then wide, where they stay.
+      {.label = "zoom11",
+       .states = {flapWords(1), flapWords(2), flapWords(3), flapWords(4), flapWords(5),
+                  flapWords(6), flapWords(7), flapWords(8), flapWords(9)}},
       {.label = "main7",
        .spots = {spot("zoom13", all(T("shoelace_taken1"), T("shoelace_taken2"))),
                  spot("zoom16", "num3_Corrected"),
@@ -67,7 +93,7 @@ engine::SceneRows sceneRows() {
       // arrow leads there, also in a game continued in it.
       {.label = "zoom25",
        .room = "main10",
-       .messages = {says(4, all(T("num10_Corrected"), F("num11_Corrected"))),
+       .messages = {says(4, all(T("num10_Corrected"), F("num11_Corrected"), F("Clue12_Saw"))),
                     says(5, all(T("num11_Corrected"), F("key_hit2")))}},
       {.label = "iner1", .messages = {says(7, all(F("hairdryer_hit1")))}},
       {.label = "iner2", .messages = {says(7, all(F("water_hit1")))}},

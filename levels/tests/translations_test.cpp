@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/boards.h"
 #include "engine/common_ui.h"
 #include "engine/game_mc.h"
 #include "engine/item_names.h"
@@ -207,13 +208,14 @@ std::vector<std::string> fallbacks(const std::string& movie, const std::set<std:
 }
 
 // The captions a level's use rules give the places they mark (`.mark = "keyhole"` in its
-// use_rules.cpp): texts the level shows as much as its movie's titles.
+// use_rules.cpp) and the words they say to a drop they cannot take yet (`.notYetWords = ...`):
+// texts the level shows as much as its movie's titles.
 std::set<std::string> dropMarks(int level) {
   char folder[16];
   std::snprintf(folder, sizeof folder, "level%02d", level);
   const std::string source = readSource(std::string("levels/") + folder + "/use_rules.cpp");
   std::set<std::string> out;
-  static const std::regex kMark(R"re(\.mark = "([^"]+)")re");
+  static const std::regex kMark(R"re(\.(?:mark|notYetWords) = "([^"]+)")re");
   for (auto it = std::sregex_iterator(source.begin(), source.end(), kMark); it != std::sregex_iterator();
        ++it)
     out.insert((*it)[1]);
@@ -290,6 +292,7 @@ TEST(levels_translations, no_text_of_a_shipped_movie_falls_back_to_english) {
     const std::set<std::string> states = stateWords(level.level);
     texts.insert(states.begin(), states.end());
     texts.insert(engine::kNotYetWords);  // the engine's words in its message clip
+    texts.insert(engine::kCanSwapWords);  // and on a swap board's cells
     for (const std::string& f : fallbacks(movie, texts, {&shell, &own, &common, &items}))
       out.push_back(f);
   }
@@ -314,8 +317,9 @@ TEST(levels_translations, every_row_of_the_words_tables_is_a_text_shown) {
     for (const auto& [english, cells] : own)
       if (!shown.count(english)) unused.push_back("level " + std::to_string(level.level) + ": " + english);
   }
-  // What the engine itself writes into a level's message clip.
+  // What the engine itself writes into a level's message clip and on a swap board's cells.
   anyLevel.insert(engine::kNotYetWords);
+  anyLevel.insert(engine::kCanSwapWords);
   for (const auto& [english, cells] : movieWords(engine::commonUiDescription(), "common"))
     if (!anyLevel.count(english)) unused.push_back("engine: " + english);
   EXPECT_TRUE(unused.empty()) << ::testing::PrintToString(unused);

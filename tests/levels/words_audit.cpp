@@ -106,6 +106,7 @@ void wordsFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
                     std::to_string(kept) + " letters kept)");
   }
   smallWordsFaults(clips, out);
+  cutWordsFaults(stage, clips, out);
 }
 
 }  // namespace lf::leveltest

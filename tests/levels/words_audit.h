@@ -22,6 +22,11 @@ inline constexpr double kReadableCaptionSize = 9;
 // One line for each caption drawn smaller than kReadableCaptionSize (small_words_audit.cpp).
 void smallWordsFaults(const std::vector<ScreenCaption>& clips, std::vector<std::string>& out);
 
+// One line for each caption whose words a clip drawn later, no part of its own, partly hides
+// (cut_words_audit.cpp).
+void cutWordsFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
+                    std::vector<std::string>& out);
+
 // One line for each fault of the view as it is drawn now (see the header's first line).
 void wordsFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
                  const std::vector<ScreenText>& texts, std::vector<std::string>& out);

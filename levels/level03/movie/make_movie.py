@@ -307,7 +307,8 @@ S["Symbol6_301"] = clip(1, 60, 60, [shown("oc", 1, 0, 0)])
 
 # Small clips.
 S["Symbol117copy2_54"] = clip(25, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1], title="note"),
-                               place("iner1", "Hotspot3", 25, 10, [1, 25], role="look", title="close look")],
+                               # (below the note's own caption, which moves to its top edge)
+                               place("iner1", "Hotspot3", 25, 20, [1, 25], role="look", title="close look")],
                               # (its title above it: the close look's caption has the clip's top)
                               [text("caption", "a note on the wall", 0, -26, 140, 24, 14, [1, 25])])
 S["Symbol44copy_89"] = clip(10, 60, 60, None, [text("spin", "~", 0, 16, 60, 28, 22)])

@@ -33,21 +33,38 @@ for p in msg.get("placements", []):
     if p["symbol"] == "Msg9_7":
         p["frames"] = [7, 7]
 
-# Message 8: a clock's hand tapped before the hands can turn.
+# Message 8: a clock's hand tapped before the hands can turn, with the step that must come first
+# (the honey bottle warmed with the lighter, in its view).
 HANDS_STUCK = [
-    "The hands will not turn yet.", "العقارب لا تدور بعد.", "Viserne kan ikke drejes endnu.",
-    "Les aiguilles ne tournent pas encore.", "Die Zeiger lassen sich noch nicht drehen.",
-    "Οι δείκτες δεν γυρίζουν ακόμα.", "Le lancette non girano ancora.", "針はまだ回りません。",
-    "바늘이 아직 돌아가지 않습니다.", "Jarum belum boleh dipusingkan.",
-    "Wskazówek nie da się jeszcze obrócić.", "Os ponteiros ainda não giram.",
-    "Стрелки пока не поворачиваются.", "Las agujas aún no giran.", "Visarna går inte att vrida än.",
-    "Akrep ve yelkovan henüz dönmüyor.", "Kim đồng hồ chưa xoay được.", "指针还转不动。",
-    "指針還轉不動。", "De wijzers draaien nog niet.", "Ručičkami zatím nejde otočit.",
-    "सुइयाँ अभी नहीं घूमतीं।", "เข็มยังหมุนไม่ได้", "A mutatók még nem fordulnak el.",
-    "Jarumnya belum bisa diputar."]
+    "The hands will not turn yet: first warm the honey bottle with the lighter.",
+    "العقارب لا تدور بعد: سخّن زجاجة العسل بالولاعة أولاً.",
+    "Viserne kan ikke drejes endnu: varm først honningflasken med lighteren.",
+    "Les aiguilles ne tournent pas encore : réchauffez d'abord la bouteille de miel avec le briquet.",
+    "Die Zeiger lassen sich noch nicht drehen: erst die Honigflasche mit dem Feuerzeug erwärmen.",
+    "Οι δείκτες δεν γυρίζουν ακόμα: ζέστανε πρώτα το μπουκάλι μέλι με τον αναπτήρα.",
+    "Le lancette non girano ancora: prima scalda la bottiglia di miele con l'accendino.",
+    "針はまだ回りません。先にライターではちみつの瓶を温めよう。",
+    "바늘이 아직 돌아가지 않습니다. 먼저 라이터로 꿀병을 데우세요.",
+    "Jarum belum boleh dipusingkan: panaskan botol madu dengan pemetik api dahulu.",
+    "Wskazówek nie da się jeszcze obrócić: najpierw podgrzej butelkę miodu zapalniczką.",
+    "Os ponteiros ainda não giram: primeiro aqueça o frasco de mel com o isqueiro.",
+    "Стрелки пока не поворачиваются: сначала согрейте бутылку мёда зажигалкой.",
+    "Las agujas aún no giran: primero calienta la botella de miel con el encendedor.",
+    "Visarna går inte att vrida än: värm först honungsflaskan med tändaren.",
+    "Akrep ve yelkovan henüz dönmüyor: önce bal şişesini çakmakla ısıt.",
+    "Kim đồng hồ chưa xoay được: hãy hâm nóng chai mật ong bằng bật lửa trước.",
+    "指针还转不动：先用打火机加热蜂蜜瓶。",
+    "指針還轉不動：先用打火機加熱蜂蜜瓶。",
+    "De wijzers draaien nog niet: verwarm eerst de honingfles met de aansteker.",
+    "Ručičkami zatím nejde otočit: nejdřív ohřejte láhev medu zapalovačem.",
+    "सुइयाँ अभी नहीं घूमतीं: पहले लाइटर से शहद की बोतल गरम करें।",
+    "เข็มยังหมุนไม่ได้ อุ่นขวดน้ำผึ้งด้วยไฟแช็กก่อน",
+    "A mutatók még nem fordulnak el: előbb melegítsd meg a mézes üveget az öngyújtóval.",
+    "Jarumnya belum bisa diputar: hangatkan dulu botol madu dengan korek api."]
 stuck = copy.deepcopy(S["Msg9_7"])
 for tx in stuck["texts"]:
     tx["text"] = HANDS_STUCK[tx["frames"][0] - 1]
+    tx["size"] = 14  # two lines in its box
 S["Msg9_8"] = stuck
 msg["frames"] = 8
 msg["placements"].append(place("txt", "Msg9_8", 0, 0, [8, 8]))
@@ -237,9 +254,12 @@ S["yuklcopy3_678"] = target(2, placements=[
 # The egg (iner9): six marks to tap, the picture complete on frame 2.
 EGG = ["Symbol29_688", "Symbol29copy_687", "Symbol29copy2_684", "Symbol29copy3_682",
        "Symbol29copy4_685", "Symbol29copy5_686"]
+# Each mark is tapped on its own spot, side by side: spots that overlapped would cut each other's
+# caption.
+S["EggHit9"] = {"frames": 1, "bounds": [0, 0, 44, 60]}
 for sym in EGG:
     S[sym] = target(17, {"end": 17},
-                    [place("oc", "Hit9", 0, 0, [1, 1], role="button", title="Egg")], w=40, h=40)
+                    [place("oc", "EggHit9", 0, 0, [1, 1], role="button", title="Egg")], w=44, h=60)
 S["iuykcopy_681"] = target(2, placements=[
     place("s%d" % (k + 1), sym, 10 + 48 * k, 60, [1, 2]) for k, sym in enumerate(EGG)], w=300)
 S["iuykcopy_681"]["texts"] = [text("clue", "exit door lock: 2 3 4 1 5", 0, 130, 300, 40, 22, [2, 2])]

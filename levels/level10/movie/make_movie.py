@@ -298,12 +298,12 @@ for sym, total, it, title in [("jbuyj_44", 33, 5, "lid"), ("Symbol21copy4_428", 
                   [caption(title, [1, 1], 200), caption("opening", [2, total - 1], 200), caption("open", [total, total], 200)])
 
 # The flap board of zoom11: nine flaps; N2, N4, N6 and N8 show a digit of the fuse box's code.
-S["Flap10"] = clip(3, 60, 60, None, [caption("flap", [1, 3], 60)], None, [1])
+# A flap's caption is its title with its state ("flap 1 (half open)", the level's scene rows),
+# drawn above the digit of a clue flap while it is up.
+S["Flap10"] = clip(3, 60, 60, None, None, None, [1])
 CLUE_FLAPS = {"hjtyhjt_378": "5", "sadsed_380": "4", "dcdef_387": "3", "defrewf_383": "2"}
 for sym, digit in CLUE_FLAPS.items():
-    # (its title stands on every frame, the digit below it while the flap is up)
-    S[sym] = clip(3, 60, 60, None, [caption("flap", [1, 3], 60), text("clue", digit, 0, 28, 60, 28, 20, [2, 2])],
-                  None, [1])
+    S[sym] = clip(3, 60, 60, None, [text("clue", digit, 0, 36, 60, 24, 18, [2, 2])], None, [1])
 flaps = []
 FLAP_SYMS = {2: "hjtyhjt_378", 4: "sadsed_380", 6: "dcdef_387", 8: "defrewf_383"}
 for k in range(1, 10):

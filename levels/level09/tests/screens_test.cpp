@@ -1,0 +1,86 @@
+// Level 9's screens as a player reads them, in the whole shell: the clocks say what must come
+// before their hands turn, and the fan's view is titled by the fan it shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/levels/snapshots.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level09test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::StageSnapshots;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
+
+constexpr const char* kStuck =
+    "The hands will not turn yet: first warm the honey bottle with the lighter.";
+constexpr const char* kTitle = "stage.root.MC1.MainRefMc.gameMc.caption\ttext\t";
+
+bool has(const std::string& words, const std::string& what) {
+  return words.find(what) != std::string::npos;
+}
+
+void shoot(Walkthrough& w, const std::string& file) {
+  w.host().snapshots().setDir(StageSnapshots::folder("level09_screens"));
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), file), "");
+  EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
+}
+
+// A hand tapped before the honey is warmed says which step comes first; once the lighter has
+// warmed it, a tap turns the hand and says nothing of the kind.
+TEST(level09_screens, the_clocks_say_that_the_honey_must_be_warmed_first) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(9, HostKind::Shell);
+  w.playTo("lighter-lock");
+  ASSERT_TRUE(w.host().run("tap game.zoom18\nadvance 50\ndrag-item 16 game.A.A1\nadvance 2600\n"
+                           "tap game.A.zoom16\nadvance 50\nassert-label game zoom16\n"
+                           "tap game.clocks.C1.n1\nadvance 100\nassert-frame game.clocks.C1.n1 1\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, kStuck)) << words;
+  shoot(w, "clocks_before_the_lighter.png");
+  ASSERT_TRUE(w.host().run("advance 4000\ntap-item 11\nadvance 50\ndrag-item 15 game.A\n"
+                           "advance 3600\ntap game.closeBtn\nadvance 50\nassert-label game zoom16\n"
+                           "tap game.clocks.C1.n1\nadvance 100\nassert-frame game.clocks.C1.n1 2\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_FALSE(has(words, kStuck)) << words;
+  shoot(w, "clocks_after_the_lighter.png");
+}
+
+// The fan's view reads "Fan (no batteries)" until its second battery is in, and "Fan (with
+// batteries)" from that drop on, before the fan is taken and after; the next view shows its own
+// title.
+TEST(level09_screens, the_fan_view_is_titled_by_the_fan_it_shows) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(9, HostKind::Shell);
+  w.playTo("fan-lock");
+  ASSERT_TRUE(w.host().run("tap game.zoom9\nadvance 50\ntap-item 3\nadvance 50\n"
+                           "assert-label game iner3\ntap game.A.A1.cover\nadvance 1000\n"
+                           "drag-item 6 game.A\nadvance 100\nassert-saved i5_Hit true\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, std::string(kTitle) + "Fan (no batteries)\n")) << words;
+  ASSERT_TRUE(w.host().run("drag-item 6 game.A\nadvance 100\nassert-saved i6_Hit true\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, std::string(kTitle) + "Fan (with batteries)\n")) << words;
+  EXPECT_FALSE(has(words, "Fan (no batteries)")) << words;
+  ASSERT_TRUE(w.host().run("advance 1500\ntap game.A.fanMc\nadvance 2500\n"
+                           "assert-saved fanbattaty_taken true\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, std::string(kTitle) + "Fan (with batteries)\n")) << words;
+  shoot(w, "fan_with_batteries.png");
+  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 50\ntap-item 20\nadvance 50\n"
+                           "assert-label game iner4\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, std::string(kTitle) + "Plate\n")) << words;
+}
+
+}  // namespace
+}  // namespace lf::level09test

@@ -1,0 +1,96 @@
+// Level 10's screens as a player reads them, in the whole shell: each flap of the flap board
+// reads its state from the first tap on, and the final box's toggles set to their code before
+// the lamp has given it say that the clue is still to be found.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/levels/snapshots.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level10test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::StageSnapshots;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
+
+// The words of the clip at `path` below the logic clip ("" when it shows none).
+std::string captionOf(const std::string& words, const std::string& path) {
+  const std::string head = "stage.root.MC1.MainRefMc.gameMc." + path + "\t";
+  const size_t at = words.find(head);
+  if (at == std::string::npos) return "";
+  const size_t role = words.find('\t', at + head.size());
+  const size_t end = words.find('\n', role);
+  return words.substr(role + 1, end - role - 1);
+}
+
+bool has(const std::string& words, const std::string& what) {
+  return words.find(what) != std::string::npos;
+}
+
+void shoot(Walkthrough& w, const std::string& file) {
+  w.host().snapshots().setDir(StageSnapshots::folder("level10_screens"));
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), file), "");
+  EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
+}
+
+// A plain flap reads shut, half open after its first tap and open after its second, where it
+// stays; a clue flap opens on its digit at the first tap and shuts at the second.
+TEST(level10_screens, every_flap_reads_its_state_from_the_first_tap) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(10, HostKind::Shell);
+  w.playTo("six-dials");
+  ASSERT_TRUE(w.host().run("tap game.main5\nadvance 100\ntap game.main6\nadvance 100\n"
+                           "tap game.zoom11\nadvance 100\nassert-label game zoom11\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(captionOf(words, "flaps.N1"), "(shut)")) << words;
+  EXPECT_TRUE(has(captionOf(words, "flaps.N2"), "(shut)")) << words;
+  struct Tap {
+    const char* flap;
+    const char* reads;
+  };
+  const Tap taps[] = {{"N1", "(half open)"}, {"N1", "(open)"}, {"N1", "(open)"},
+                      {"N2", "(open)"},      {"N2", "(shut)"}};
+  for (const Tap& t : taps) {
+    ASSERT_TRUE(w.host().run(std::string("tap game.flaps.") + t.flap + "\nadvance 100\n"))
+        << w.host().error();
+    words = wordsOnScreen(w);
+    EXPECT_TRUE(has(captionOf(words, std::string("flaps.") + t.flap), t.reads))
+        << t.flap << " after a tap\n" << words;
+    if (std::string(t.flap) == "N1" && std::string(t.reads) == "(half open)")
+      shoot(w, "flap_half_open.png");
+  }
+  ASSERT_TRUE(w.host().run("tap game.flaps.N4\nadvance 100\n")) << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(captionOf(words, "flaps.N4"), "(open)")) << words;
+  EXPECT_TRUE(has(words, "flaps.N4.clue\ttext\t4")) << words;
+  shoot(w, "flap_board.png");
+}
+
+// The nine toggles on the lamp's code before the lamp was lit: the box stays shut and says that
+// the clue is to be found; lit, the same code opens it.
+TEST(level10_screens, the_box_toggles_before_their_clue_say_it_is_missing) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(10, HostKind::Shell);
+  w.playTo("bulb");
+  ASSERT_TRUE(w.host().run("assert-saved Clue12_Saw false\n"
+                           "tap game.main4\nadvance 100\ntap game.main5\nadvance 100\n"
+                           "tap game.main6\nadvance 100\ntap game.main7\nadvance 100\n"
+                           "tap game.main8\nadvance 100\ntap game.main9\nadvance 100\n"
+                           "tap game.main10\nadvance 100\ntap game.zoom25\nadvance 100\n"
+                           "dial game.lock N 3 2 2 3 3 2\nadvance 4000\n"
+                           "assert-saved num10_Corrected true\n"
+                           "dial game.box.toggles N 1 2 1 2 1 2 1 2 1\nadvance 1000\n"
+                           "assert-saved num11_Corrected false\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "Find the clue first.")) << words;
+  EXPECT_FALSE(has(words, "Something else must be done first.")) << words;
+  shoot(w, "box_toggles_before_the_lamp.png");
+}
+
+}  // namespace
+}  // namespace lf::level10test
