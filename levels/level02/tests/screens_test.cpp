@@ -39,5 +39,39 @@ TEST(level02_screens, the_catch_game_says_how_to_play_it_and_what_wins) {
   ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "catch_game.png"), "");
 }
 
+// The line the screen's words give the thing at `path` ("" when none).
+std::string lineOf(const std::string& words, const std::string& path) {
+  const std::string key = "gameMc." + path + "\t";
+  for (size_t at = words.find(key); at != std::string::npos; at = words.find(key, at + 1))
+    if (at >= 1 && words[at - 1] == '.') return words.substr(at, words.find('\n', at) - at);
+  return "";
+}
+
+// Each box's close-up calls the box by the name its room's spot gives it.
+TEST(level02_screens, a_box_is_called_inside_its_close_up_as_its_room_calls_it) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* step;  // the walkthrough's step after which the room holds the spot
+    const char* spot;
+    const char* title;
+    const char* open;  // what opens the box, where its cover hides its name
+  };
+  const Case cases[] = {{"new-game", "zoom8", "battery box", ""},
+                        {"new-game", "zoom14", "red box", "tap game.box.lid\nadvance 1500\n"},
+                        {"lock26", "zoom27", "spray box", "tap game.box.lid\nadvance 1500\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spot);
+    Walkthrough w(2, HostKind::Shell);
+    w.playTo(c.step);
+    const std::string room = wordsOnScreen(w);
+    EXPECT_NE(lineOf(room, c.spot).find(std::string("\t") + c.title), std::string::npos) << room;
+    ASSERT_TRUE(w.host().run(std::string("tap game.") + c.spot + "\nadvance 100\n" + c.open))
+        << w.host().error();
+    const std::string view = wordsOnScreen(w);
+    const std::string box = lineOf(view, "box");
+    EXPECT_EQ(box.substr(box.rfind('\t') + 1), c.title) << view;
+  }
+}
+
 }  // namespace
 }  // namespace lf::level02test
