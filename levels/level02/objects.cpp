@@ -201,6 +201,9 @@ void BatteryBox::init() {
           b->setVisible(false);
         } else {
           tappable(b);
+          // (named as the strip names it, in the player's language)
+          if (auto* m = mc(); m && std::dynamic_pointer_cast<MovieClip>(b))
+            std::static_pointer_cast<MovieClip>(b)->setCaption(m->itemCaption(5));
           b->addEventListener(ev::Click, this, &BatteryBox::takeBattery);
         }
       }

@@ -73,5 +73,36 @@ TEST(level02_screens, a_box_is_called_inside_its_close_up_as_its_room_calls_it) 
   }
 }
 
+// An item offered in a view is marked as a thing to take and called by its name, wherever it
+// lies: in a box, behind the keypad, in a lock of either form.
+TEST(level02_screens, an_offered_item_is_marked_as_a_thing_to_take_with_its_name) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* step;   // the walkthrough's step before
+    const char* lines;  // to the moment the item is offered
+    const char* path;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"new-game", "tap game.zoom8\nadvance 100\ntap game.box\nadvance 1500\n", "box.mc1",
+       "Battery"},
+      {"keypad-cover",
+       "tap game.zoom60\nadvance 100\ntap game.keypad.Le8\ntap game.keypad.Le6\n"
+       "tap game.keypad.Le7\ntap game.keypad.Le5\ntap game.keypad.ok\nadvance 1000\n",
+       "keypad.mc", "Bowl With Grains"},
+      {"paper", "tap game.zoom3\nadvance 100\ndial game.lock n 6 7 2\nadvance 1000\n",
+       "lock.mc", "Key (star)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Walkthrough w(2, HostKind::Shell);
+    w.playTo(c.step);
+    ASSERT_TRUE(w.host().run(c.lines)) << w.host().error();
+    const std::string words = wordsOnScreen(w);
+    EXPECT_EQ(lineOf(words, c.path), std::string("gameMc.") + c.path + "\tobject\t" + c.name)
+        << words;
+  }
+}
+
 }  // namespace
 }  // namespace lf::level02test
