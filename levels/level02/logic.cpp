@@ -20,7 +20,10 @@ engine::EngineOptions engineOptions() {
   o.strip = {.LastFNo = kEmptyFrame,
              .scrollSound = engine::ScrollSound::Own,
              .hoverLabelPath = "txtobjMc.txtObject",
-             .pressWhileHeldIgnored = true};
+             .pressWhileHeldIgnored = true,
+             // (the item of an open inner view, used up there, stays out of sight beside what
+             // the view gave: the wire beside the copper wire, the fuse beside the fuse with wire)
+             .shiftKeepsHidden = true};
   // Items whose press opens their inner view.
   o.strip.innerViews = {{8, "iner1"},  {3, "iner2"},  {24, "iner3"}, {23, "iner4"},
                         {26, "iner5"}, {9, "iner6"},  {13, "iner7"}, {15, "iner8"},

@@ -119,30 +119,46 @@ void Keypad::checkfun(Event&) {
 // ================================================================ the mover
 
 void Mover::init() {
+  // The ball is placed anew along its slide (its place on the track shows how far it went), so
+  // each resting frame wires the ball it holds. The second ball is a button only while a tap on
+  // it sends the first one back.
   addFrameScript(1, [this] {
     stop();
-    if (auto b1 = getChildByName("ball1")) b1->removeEventListener(ev::Click, this, &Mover::llkq1);
-    if (auto b = getChildByName("ball")) {
-      tappable(b);
-      b->addEventListener(ev::Click, this, &Mover::ll);
+    if (auto b1 = getChildByName("ball1")) {
+      b1->removeEventListener(ev::Click, this, &Mover::llkq1);
+      b1->setRole(Role::None);
+      if (auto s = std::dynamic_pointer_cast<Sprite>(b1)) s->setButtonMode(false);
     }
+    wireBall();
   });
   addFrameScript(2, [this] { inputOff(); });
   addFrameScript(6, [this] {
     inputOn();
     stop();
+    wireBall();
   });
   addFrameScript(7, [this] { inputOff(); });
   addFrameScript(19, [this] { save("puzzlesolved22"); });
   addFrameScript(20, [this] {
     stop();
     inputOn();
-    if (auto b = getChildByName("ball")) b->removeEventListener(ev::Click, this, &Mover::ll);
+    if (auto b = getChildByName("ball")) {
+      b->removeEventListener(ev::Click, this, &Mover::ll);
+      if (auto s = std::dynamic_pointer_cast<Sprite>(b)) s->setButtonMode(false);
+    }
     if (auto b1 = getChildByName("ball1")) {
       tappable(b1);
+      b1->setRole(Role::Button);
       b1->addEventListener(ev::Click, this, &Mover::llkq1);
     }
   });
+}
+
+void Mover::wireBall() {
+  if (auto b = getChildByName("ball")) {
+    tappable(b);
+    b->addEventListener(ev::Click, this, &Mover::ll);
+  }
 }
 
 void Mover::ll(Event&) {
@@ -185,6 +201,9 @@ void BatteryBox::init() {
           b->setVisible(false);
         } else {
           tappable(b);
+          // (named as the strip names it, in the player's language)
+          if (auto* m = mc(); m && std::dynamic_pointer_cast<MovieClip>(b))
+            std::static_pointer_cast<MovieClip>(b)->setCaption(m->itemCaption(5));
           b->addEventListener(ev::Click, this, &BatteryBox::takeBattery);
         }
       }

@@ -48,6 +48,9 @@ class Mover : public LevelObject {
   void init() override;
   void ll(Event& e);
   void llkq1(Event& e);
+
+ private:
+  void wireBall();
 };
 
 // The battery box of zoom8: opened by a tap, it offers two batteries.

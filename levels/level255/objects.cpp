@@ -183,6 +183,9 @@ class Holder : public ObjectClip {
   int k_;
 };
 
+// The notice a press on the plug gives while the switch box is not finished.
+constexpr int kBoxNotReady = 6;
+
 // The television: its plug works, on a press, only once the four screws are driven; plugged
 // in, it comes on and rests on its last frame.
 class Television : public ObjectClip {
@@ -207,8 +210,9 @@ class Television : public ObjectClip {
   }
 
   void plugFun(Event&) {
+    // The box not finished: the plug stays live and the player is told why it does nothing.
     for (const char* f : {"obj_hit8", "obj_hit9", "obj_hit10", "obj_hit11"})
-      if (!flag(f)) return;  // the box is not finished: nothing happens, the plug stays live
+      if (!flag(f)) return notice(kBoxNotReady);
     sound("ClickSnd1");
     hideHints();
     save("click_4");

@@ -271,6 +271,37 @@ TEST_F(level02_objects, six_buttons_open_only_in_order_and_after_the_spray) {
   EXPECT_EQ(h.mc().clip("buttons")->currentLabel(), "end");
 }
 
+// Each tap carries the ball on along the track, where the screen shows it; only the ball that a
+// tap moves is drawn as a button, and a tap on the second ball sends the first one back.
+TEST_F(level02_objects, the_ball_slides_on_each_tap_and_only_a_ball_that_moves_is_a_button) {
+  ASSERT_TRUE(h.startWith("zoom2", {})) << h.error();
+  auto mover = h.mc().clip("mover");
+  auto at = [&] { return mover->getChildByName("ball")->x(); };
+  auto role = [&](const char* n) { return mover->getChildByName(n)->role(); };
+  const double rest = at();
+  EXPECT_EQ(role("ball"), Role::Button);
+  EXPECT_EQ(role("ball1"), Role::None);
+  ASSERT_TRUE(tap("mover.ball1", 700)) << h.error();  // the second ball does nothing yet
+  EXPECT_EQ(mover->currentFrame(), 1);
+  ASSERT_TRUE(tap("mover.ball", 400)) << h.error();
+  EXPECT_EQ(mover->currentFrame(), 6);
+  const double halfway = at();
+  EXPECT_GT(halfway, rest);
+  EXPECT_EQ(role("ball"), Role::Button);
+  ASSERT_TRUE(tap("mover.ball", 700)) << h.error();
+  EXPECT_EQ(mover->currentFrame(), 20);
+  EXPECT_GT(at(), halfway);
+  EXPECT_TRUE(h.data().puzzlesolved[22].get());
+  EXPECT_EQ(role("ball"), Role::None);
+  EXPECT_EQ(role("ball1"), Role::Button);
+  ASSERT_TRUE(tap("mover.ball1", 700)) << h.error();
+  EXPECT_EQ(mover->currentFrame(), 1);
+  EXPECT_EQ(at(), rest);
+  EXPECT_EQ(role("ball1"), Role::None);
+  ASSERT_TRUE(tap("mover.ball", 400)) << h.error();  // and it slides again
+  EXPECT_EQ(mover->currentFrame(), 6);
+}
+
 TEST_F(level02_objects, the_mover_rests_again_on_every_visit) {
   ASSERT_TRUE(h.startWith("zoom2", {"puzzlesolved22"})) << h.error();
   EXPECT_EQ(h.mc().clip("mover")->currentFrame(), 1);

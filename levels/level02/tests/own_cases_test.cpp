@@ -174,5 +174,48 @@ TEST(level02_walkthrough_double, the_progress_bar_fills_as_the_game_goes_on) {
   }
 }
 
+// An item made in an inner view from the item that opened it: while the view stays open the strip
+// shows what the view gave and not what went into it (the opening item's slot stays out of
+// sight as the new item shifts it on), and the view's close takes that item out.
+TEST(level02_walkthrough_double, an_item_used_up_in_its_view_shows_nowhere_beside_what_it_gave) {
+  struct Case {
+    const char* after;  // the walkthrough's step before the view
+    const char* lines;  // into the view and to the moment its new item is taken
+    int usedUp, given;
+  };
+  const Case cases[] = {
+      {"film-roll",
+       "tap-item 24\nadvance 100\ntap game.banim.lid\nadvance 500\ndrag-item 5 game.banim\n"
+       "advance 600\ndrag-item 5 game.banim\nadvance 1000\ntap game.banim.mc\nadvance 2500\n",
+       24, 25},
+      {"wings",
+       "tap game.zoom19\nadvance 100\ndrag-item 7 game.canim.hit\nadvance 1000\n"
+       "tap game.canim.mc\nadvance 2500\ntap game.downbtn\nadvance 100\ntap-item 17\n"
+       "advance 100\ndrag-item 7 game.canim\nadvance 800\ntap game.canim.mc\nadvance 2500\n",
+       17, 27},
+      {"hairpin",
+       "tap game.zoom18\nadvance 100\ndial game.lock n 2 6 9\nadvance 1000\n"
+       "tap game.lock.mc\nadvance 2500\ntap game.downbtn\nadvance 100\ntap-item 16\n"
+       "advance 100\ndrag-item 27 game.wanim\nadvance 800\ntap game.wanim.mc\nadvance 2500\n",
+       16, 28},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    Level2Run r(HostKind::Double);
+    ASSERT_TRUE(r.playTo(c.after));
+    ASSERT_TRUE(r.run(c.lines)) << r.h().error();
+    auto shown = [&](int item) {
+      const int k = script::slotOf(r.mc(), item);
+      auto s = k ? r.mc().clip("mcContent.mcContainer.i" + std::to_string(k)) : nullptr;
+      return s && s->visible();
+    };
+    EXPECT_TRUE(shown(c.given));
+    EXPECT_FALSE(shown(c.usedUp));
+    ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\n")) << r.h().error();
+    EXPECT_EQ(script::slotOf(r.mc(), c.usedUp), 0);
+    EXPECT_TRUE(shown(c.given));
+  }
+}
+
 }  // namespace
 }  // namespace lf::level02test

@@ -199,7 +199,17 @@ TEST_F(level255_objects, the_switch_box_takes_the_board_then_four_screws_then_th
 
 TEST_F(level255_objects, the_plug_works_only_once_the_four_screws_are_driven) {
   ASSERT_TRUE(h.start("zoom7", with(kFound, {"obj_hit3", "obj_hit4", "obj_hit5"}), {})) << h.error();
-  ASSERT_TRUE(tap("tv.mc", 2500)) << h.error();
+  // Before: the press says why nothing happens, and the plug stays live.
+  ASSERT_TRUE(tap("tv.mc", 100)) << h.error();
+  EXPECT_TRUE(h.message(6));
+  auto words = h.logic().find<TextField>("Mtxt.txt.txt");
+  ASSERT_TRUE(words);
+  EXPECT_EQ(words->text(), "The switch box is not ready yet.");
+  h.advance(2500);
+  EXPECT_FALSE(h.at("Mtxt")->visible());
+  ASSERT_TRUE(tap("tv.mc", 100)) << h.error();
+  EXPECT_TRUE(h.message(6));
+  h.advance(2400);
   EXPECT_FALSE(h.data().click[4]);
   EXPECT_EQ(h.frame("tv"), 1);
   h.unload();

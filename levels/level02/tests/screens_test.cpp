@@ -1,0 +1,108 @@
+// Level 2's screens as a player reads them, on the whole shell through the real input path: what
+// each view says a player can do there.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/levels/snapshots.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level02test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::StageSnapshots;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
+
+bool has(const std::string& words, const std::string& line) {
+  return words.find(line) != std::string::npos;
+}
+
+// The catch game says how it is played and what wins it, beside its score.
+TEST(level02_screens, the_catch_game_says_how_to_play_it_and_what_wins) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(2, HostKind::Shell);
+  w.playTo("player");
+  ASSERT_TRUE(w.host().run("tap game.canim.zoom33\nadvance 100\nassert-label game zoom33\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "tv.game.rules\ttext\tCatch the falling boxes: the catcher follows the "
+                         "pointer.\n"))
+      << words;
+  EXPECT_TRUE(has(words, "tv.game.goal\ttext\t110 points win\n")) << words;
+  EXPECT_TRUE(has(words, "tv.game.txtScore\ttext\t0\n")) << words;
+  // The catcher, steered out from under the words into the play area, is named.
+  ASSERT_TRUE(w.host().run("move 400 250\nadvance 1500\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "\tlabel\tcatcher\n")) << wordsOnScreen(w);
+  w.host().snapshots().setDir(StageSnapshots::folder("level02_screens"));
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "catch_game.png"), "");
+}
+
+// The line the screen's words give the thing at `path` ("" when none).
+std::string lineOf(const std::string& words, const std::string& path) {
+  const std::string key = "gameMc." + path + "\t";
+  for (size_t at = words.find(key); at != std::string::npos; at = words.find(key, at + 1))
+    if (at >= 1 && words[at - 1] == '.') return words.substr(at, words.find('\n', at) - at);
+  return "";
+}
+
+// Each box's close-up calls the box by the name its room's spot gives it.
+TEST(level02_screens, a_box_is_called_inside_its_close_up_as_its_room_calls_it) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* step;  // the walkthrough's step after which the room holds the spot
+    const char* spot;
+    const char* title;
+    const char* open;  // what opens the box, where its cover hides its name
+  };
+  const Case cases[] = {{"new-game", "zoom8", "battery box", ""},
+                        {"new-game", "zoom14", "red box", "tap game.box.lid\nadvance 1500\n"},
+                        {"lock26", "zoom27", "spray box", "tap game.box.lid\nadvance 1500\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spot);
+    Walkthrough w(2, HostKind::Shell);
+    w.playTo(c.step);
+    const std::string room = wordsOnScreen(w);
+    EXPECT_NE(lineOf(room, c.spot).find(std::string("\t") + c.title), std::string::npos) << room;
+    ASSERT_TRUE(w.host().run(std::string("tap game.") + c.spot + "\nadvance 100\n" + c.open))
+        << w.host().error();
+    const std::string view = wordsOnScreen(w);
+    const std::string box = lineOf(view, "box");
+    EXPECT_EQ(box.substr(box.rfind('\t') + 1), c.title) << view;
+  }
+}
+
+// An item offered in a view is marked as a thing to take and called by its name, wherever it
+// lies: in a box, behind the keypad, in a lock of either form.
+TEST(level02_screens, an_offered_item_is_marked_as_a_thing_to_take_with_its_name) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* step;   // the walkthrough's step before
+    const char* lines;  // to the moment the item is offered
+    const char* path;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"new-game", "tap game.zoom8\nadvance 100\ntap game.box\nadvance 1500\n", "box.mc1",
+       "Battery"},
+      {"keypad-cover",
+       "tap game.zoom60\nadvance 100\ntap game.keypad.Le8\ntap game.keypad.Le6\n"
+       "tap game.keypad.Le7\ntap game.keypad.Le5\ntap game.keypad.ok\nadvance 1000\n",
+       "keypad.mc", "Bowl With Grains"},
+      {"paper", "tap game.zoom3\nadvance 100\ndial game.lock n 6 7 2\nadvance 1000\n",
+       "lock.mc", "Key (star)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Walkthrough w(2, HostKind::Shell);
+    w.playTo(c.step);
+    ASSERT_TRUE(w.host().run(c.lines)) << w.host().error();
+    const std::string words = wordsOnScreen(w);
+    EXPECT_EQ(lineOf(words, c.path), std::string("gameMc.") + c.path + "\tobject\t" + c.name)
+        << words;
+  }
+}
+
+}  // namespace
+}  // namespace lf::level02test

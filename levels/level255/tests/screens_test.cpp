@@ -1,0 +1,35 @@
+// Level 255's room as a player reads it, on the whole shell through the real input path.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "tests/levels/snapshots.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level255test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::StageSnapshots;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
+
+// Each spot of the room says what its close-up shows, apart from the room's own copies of the
+// screw and the mat: no two things there share a name (which would number them).
+TEST(level255_screens, the_room_names_its_screw_and_mat_spots_apart_from_their_copies) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(255, HostKind::Shell);
+  w.playTo("new-game");
+  const std::string words = wordsOnScreen(w);
+  for (const char* line : {"gameMc.zoom10\tlook\tloose screw\n",
+                           "gameMc.zoom11\tlook\tscrew under the mat\n",
+                           "gameMc.screwMirror.mc\tlabel\tScrew\n",
+                           "gameMc.matMirror.hit\tobject\tmat\n"})
+    EXPECT_NE(words.find(line), std::string::npos) << line << words;
+  EXPECT_FALSE(std::regex_search(words, std::regex("\t(Screw|mat|loose screw) [0-9]+\n")))
+      << words;
+}
+
+}  // namespace
+}  // namespace lf::level255test
