@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    english_items,
+    add_message, english_items,
     INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial, grid_spots, hint_cards,
     hint_marks, hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip,
     level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks, slot_counts,
@@ -52,6 +52,20 @@ TASKS = [
      "วางมงกุฎไว้ที่ของมัน", "Tedd a koronát a helyére.", "Letakkan mahkota di tempatnya."],
 ]
 set_tasks(S, 11, TASKS)
+# Message 6: the spider and the spider lock of main3 tapped before the dog has had its bone.
+add_message(S, 11, 6, [
+    "The dog won't let you near yet.", "الكلب لا يدعك تقترب بعد.",
+    "Hunden lader dig ikke komme nær endnu.", "Le chien ne vous laisse pas encore approcher.",
+    "Der Hund lässt dich noch nicht heran.", "Ο σκύλος δεν σε αφήνει ακόμα να πλησιάσεις.",
+    "Il cane non ti lascia ancora avvicinare.", "犬がまだ近づかせてくれない。",
+    "개가 아직 다가가지 못하게 합니다.", "Anjing itu belum membenarkan anda mendekat.",
+    "Pies jeszcze nie pozwala ci podejść.", "O cão ainda não deixa você se aproximar.",
+    "Собака пока не подпускает вас.", "El perro todavía no te deja acercarte.",
+    "Hunden låter dig inte komma nära än.", "Köpek henüz yaklaşmana izin vermiyor.",
+    "Con chó chưa cho bạn lại gần.", "狗还不让你靠近。", "狗還不讓你靠近。",
+    "De hond laat je nog niet in de buurt komen.", "Pes vás ještě nepustí blíž.",
+    "कुत्ता अभी आपको पास नहीं आने देता।", "สุนัขยังไม่ยอมให้เข้าใกล้", "A kutya még nem enged közel.",
+    "Anjing itu belum membiarkan Anda mendekat."])
 
 # Progress bar: frame pcount + 1, 50 steps of 2.
 S["ProgressBar11"] = progress_bar()
