@@ -119,7 +119,8 @@ S["HintCards11"] = hint_cards(11, 6, cards, close="back")
 
 S["Dial11_5"] = dial(5)
 S["Dial11_9"] = dial(9)
-S["Dial11_4"] = dial(4)
+# The lever lock's ten dials, wide enough for "wheel 10" to be written on the tenth.
+S["Dial11_4"] = dial(4, 54)
 
 
 def dials(symbol, n, frames, step=52, w=44):
@@ -150,7 +151,7 @@ four_dial("Symbol53_455", "Dial11_9", 10, 23, "zoom33")
 four_dial("cvxgg_448", "Dial11_5", 10, 21, "zoom27")
 four_dial("vcxvgf_458", "Dial11_5", 13, 24, "zoom34")
 # The ten dials in two rows of five.
-S["Dials11_34"] = clip(2, 300, 200, [place("N%d" % k, "Dial11_4", 8 + 56 * ((k - 1) % 5), 50 + 70 * ((k - 1) // 5),
+S["Dials11_34"] = clip(2, 300, 200, [place("N%d" % k, "Dial11_4", 6 + 58 * ((k - 1) % 5), 50 + 70 * ((k - 1) // 5),
                                            [1, 2], role="button", title="wheel") for k in range(1, 11)],
                        [caption(LOCK_NAME["zoom7"], [1, 2])])
 
@@ -195,8 +196,9 @@ use_anim("vchhg_508", 15, [oc(28, [15, 15])], cap="Arrow")
 use_anim("vcxgfgf_511", 20, [oc(29, [20, 20])], cap="Arrow")
 use_anim("dcxgfg_526", 17, [oc(31, [17, 17])], cap="Candle")
 use_anim("xgdf_524", 14, [oc(30, [14, 14])], cap="box")
-S["cvxgfv_503"] = clip(4, 300, 260, [place("f", "TapArea11", 100, 60, [1, 2], role="drop", title="corner"),
-                                     oc(26, [4, 4])], [caption("corner", [1, 4])], {"a": 2, "b": 3})
+# The Stick's own view: the knife, then the rope, go onto the stick.
+S["cvxgfv_503"] = clip(4, 300, 260, [place("f", "TapArea11", 100, 60, [1, 2], role="drop", title="stick"),
+                                     oc(26, [4, 4])], [caption("stick", [1, 4])], {"a": 2, "b": 3})
 S["xzdds_34"] = clip(130, 300, 260, [place("f", "TapArea11", 100, 60, [1, 1], role="drop", title="lever"),
                                      place("dials", "Dials11_34", 0, 40, [2, 2]),
                                      place("han", "TapArea11", 100, 120, [3, 3], role="button", title="lever"),

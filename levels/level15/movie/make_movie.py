@@ -84,8 +84,10 @@ S["ProgressBar15"] = progress_bar()
 # them.
 ROOMS = {
     "main1": [("zoom10", "symbol"), ("zoom14", "stone"), ("zoom9", "symbol"), ("zoom15", "stone cover"),
-              ("zoom2", "ring order"), ("zoom4", "ring order"), ("zoom5", "ring order"),
-              ("zoom3", "ring order"), ("zoom6", "ring assembly"), ("zoom60", "tile board"),
+              # Each ring order is titled by the ring it shows (the hint order puts them out of
+              # the rings' order).
+              ("zoom2", "ring order: first ring"), ("zoom4", "ring order: third ring"),
+              ("zoom5", "ring order: fourth ring"), ("zoom3", "ring order: second ring"), ("zoom6", "ring assembly"), ("zoom60", "tile board"),
               ("zoom1", "dial lock"), ("zoom7", "ring holder"), ("zoom8", "lever slot"),
               ("zoom61", "lever"), ("zoom62", "gate")],
     "main2": [("zoom18", "sun"), ("zoom19", "moon"), ("zoom21", "snake"), ("zoom24", "red lever slot")],
@@ -240,7 +242,7 @@ for room in ("main2", "main3", "main4"):
 # The four ring orders of zoom2-zoom5: the ring's name, then its buttons in their order.
 for view, ring, order in (("zoom2", 1, "1 2 3"), ("zoom3", 2, "3 2 1"), ("zoom4", 3, "3 1 2"),
                           ("zoom5", 4, "2 3 1")):
-    T.append(text("caption", "ring order", 190, 20, 300, 24, 16, view))
+    T.append(text("caption", "ring order: " + RING_NAME[ring - 1], 190, 20, 300, 24, 16, view))
     T.append(text("clue", "%s: %s" % (RING_NAME[ring - 1], order.replace(" ", " \u2192 ")), 190, 120,
                   300, 50, 30, view))
 

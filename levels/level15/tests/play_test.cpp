@@ -262,6 +262,27 @@ TEST(level15_play_double, the_shut_exit_door_says_the_lever_is_up) {
   ASSERT_TRUE(r.playTo("cong"));
 }
 
+// Each ring order's hot spot in main1 names the ring whose order its close-up shows: the hot
+// spots stand in the hint order (zoom2, zoom4, zoom5, zoom3), not in the rings' order, so a
+// number by place would name another ring.
+TEST(level15_play_double, each_ring_order_is_titled_by_the_ring_it_shows) {
+  Level15Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("new-game"));
+  for (const char* view : {"zoom2", "zoom3", "zoom4", "zoom5"}) {
+    SCOPED_TRACE(view);
+    const std::string room = leveltest::wordsOnScreen(r.w);
+    const std::string key = std::string("gameMc.") + view + "\tlook\tring order: ";
+    const size_t at = room.find(key);
+    ASSERT_NE(at, std::string::npos) << room;
+    const size_t from = at + key.size();
+    const std::string ring = room.substr(from, room.find('\n', from) - from);
+    ASSERT_TRUE(r.run(std::string("tap game.") + view + "\nadvance 100\n"));
+    const std::string shown = leveltest::wordsOnScreen(r.w);
+    EXPECT_NE(shown.find("\t" + ring + ": "), std::string::npos) << ring << "\n" << shown;
+    ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main1\n"));
+  }
+}
+
 // A ring dropped anywhere on the ring holder of zoom7 (over its dials, away from the ring plate)
 // goes onto its place; the second plays the holder on, which opens its plate and the lever.
 TEST(level15_play_double, rings_dropped_over_the_whole_holder_are_set) {
