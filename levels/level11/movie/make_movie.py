@@ -267,7 +267,11 @@ PLAY = [20, 77]
 P, T, at = logic_rows()
 hot_spots(at, 11, ROOMS, SPOTS)
 for room in ROOMS:
-    back_button(at, 11, room)
+    if room == "main1":
+        # main1's down button leads on to main2 once the snake has moved: it is a way, not a back.
+        at(room, "downbtn", "Arrow11", 10, 346, role="go", title="second room")
+    else:
+        back_button(at, 11, room)
 at("main2", "bmain3", "Arrow11", 600, 300, role="go", title="door")
 # Pictures in the rooms of what lies in their close-ups.
 for room, sym in [("main1", "Symbol62_119"), ("main1", "Symbol64_110"), ("main2", "Symbol65_315"),

@@ -94,6 +94,17 @@ TEST(level11_walkthrough_double, the_stick_view_and_the_lever_locks_wheels_say_w
   EXPECT_EQ(stick.find("\tcorner"), std::string::npos) << stick;
 }
 
+// Once the snake has moved, main1's down button is the way on to main2, and it says so: a room
+// whose close-ups are all done is not left with a lone "back".
+TEST(level11_walkthrough_double, main1s_way_to_main2_is_named_by_the_room_it_leads_to) {
+  Level11Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("snake"));
+  ASSERT_TRUE(r.run("assert-label game main2\ntap game.downbtn\nadvance 100\nassert-label game main1\n"));
+  const std::string room = leveltest::wordsOnScreen(r.w);
+  EXPECT_NE(room.find("gameMc.downbtn\tgo\tsecond room\n"), std::string::npos) << room;
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main2\n"));
+}
+
 // The hand of a ball's item hint goes to the first free place in the order 4, 5, 6, 1, 2, 3:
 // with place 4 filled, to place 5 (frame 14).
 TEST(level11_walkthrough_double, the_ball_hint_points_at_the_first_free_place) {
