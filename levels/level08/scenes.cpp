@@ -52,7 +52,7 @@ engine::SceneRows sceneRows() {
                  spot("zoom31", "cluepiece_taken3")},
        .marks = {{.index = 25, .when = all(T("Clue6_Saw"))}}},
       // Close-ups whose job is not done yet say so for 2.5 s: 4 "find the clue first", 5 "an
-      // item is needed here".
+      // item is needed here". The phone of zoom24 waits for its receiver, an item, so it says 5.
       {.label = "zoom4", .messages = {says(5, all(F("scissor_hit1")))}},
       {.label = "zoom7", .messages = {says(5, all(F("doorlever_hit1")))}},
       {.label = "zoom10", .messages = {says(4, all(F("Clue1_Saw")))}},
@@ -62,7 +62,7 @@ engine::SceneRows sceneRows() {
       {.label = "zoom19", .messages = {says(5, all(F("screwdriver_hit1")))}},
       {.label = "zoom20", .messages = {says(5, all(F("axe_hit1")))}},
       {.label = "zoom22", .messages = {says(4, all(F("numberseen")))}},
-      {.label = "zoom24", .messages = {says(4, all(F("receiver_hit1")))}},
+      {.label = "zoom24", .messages = {says(5, all(F("receiver_hit1")))}},
       {.label = "zoom30", .messages = {says(5, all(F("stick_hit1")))}},
       {.label = "zoom31", .messages = {says(4, all(F("Clue4_Saw")))}},
       // The wall of zoom26 shows the basin's taps: seen on every entry.

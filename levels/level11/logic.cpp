@@ -115,7 +115,11 @@ bool GameMc_11::navigationBlocked(const std::string& name) {
   Data_11& d = data();
   // The snake's way to main2 opens with the flower; the dog's close-ups with the bone.
   if (name == "main2") return !d.i25_Hit;
-  if (name == "zoom26" || name == "zoom27" || name == "bzoom32") return !d.i27_Hit;
+  if (name == "zoom26" || name == "zoom27" || name == "bzoom32") {
+    // A hot spot that takes no tap yet says why (message 6: the dog is still in the way).
+    if (!d.i27_Hit) notice(6);
+    return !d.i27_Hit;
+  }
   return false;
 }
 

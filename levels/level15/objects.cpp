@@ -551,12 +551,14 @@ const engine::ObjectRows& objectRows() {
         ring("Symbol1copy32_148", {2, 3, 1}, "puzzlesolved22", "puzzlesolved9"),   // zoom5
     });
     // The dial lock of zoom1: four dials (one frame on per tap, staying on the last); a tap on
-    // `lock1` opens it on 5 3 2 4 once the 24-tile board is solved, and offers the inner ring.
+    // `lock1` opens it on 5 3 2 4 once the 24-tile board is solved, and offers the inner ring;
+    // a tap before then says the board is first (message 6).
     r.locks = {{
         .symbol = "GHFG_452",
         .view = "zoom1",
         .solvedFlag = "puzzlesolved6",
         .needs = engine::all(engine::T("puzzlesolved14")),
+        .notice = 6,
         .code = {5, 3, 2, 4},
         .wheel = "n",
         .test = engine::CodeLockRow::Test::Body,

@@ -34,7 +34,8 @@ engine::SceneRows sceneRows() {
                  {.spot = "zoom64"}}},
       {.label = "main4", .room = "main1"},
       // Close-ups with an entry message or a seen flag (the ring orders of zoom2 to zoom5).
-      {.label = "zoom1", .messages = {says(4, all(F("puzzlesolved14")))}},
+      // The dial lock waits for the tile board of zoom60: its message says so (6).
+      {.label = "zoom1", .messages = {says(6, all(F("puzzlesolved14")))}},
       {.label = "zoom2", .seen = {"puzzlesolved31"}},
       {.label = "zoom3", .seen = {"puzzlesolved20"}},
       {.label = "zoom4", .seen = {"puzzlesolved21"}},

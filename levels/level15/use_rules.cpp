@@ -81,8 +81,9 @@ const std::vector<engine::UseRule>& useRules() {
     r.push_back(piece(kSmallStone, "zoom17", "hit", "smallstone_hit3", ClipState::labelled("end1"), 69, true));
     // The sun, then the moon, into the niche of zoom20; the pungi at the snake of zoom21.
     r.push_back({.item = kSun, .label = "zoom20", .target = "sanim", .mark = "sun and moon niche", .resultFlag = "sun_hit"});
+    // The moon dropped before the sun says that the sun goes in first (message 7).
     r.push_back({.item = kMoon, .label = "zoom20", .target = "sanim", .mark = "sun and moon niche", .resultFlag = "moon_hit",
-                 .state = ClipState::labelled("end"), .playFrom = ClipState::at(14)});
+                 .state = ClipState::labelled("end"), .notYet = 7, .playFrom = ClipState::at(14)});
     r.push_back({.item = kPungi, .label = "zoom21", .target = "manim", .hitArea = "hit",
                  .resultFlag = "magudi_hit"});
     return r;

@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    english_items,
+    add_message, english_items,
     INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial, grid_spots, hint_cards,
     hint_marks, hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip,
     level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks, slot_counts,
@@ -52,6 +52,20 @@ TASKS = [
      "วางมงกุฎไว้ที่ของมัน", "Tedd a koronát a helyére.", "Letakkan mahkota di tempatnya."],
 ]
 set_tasks(S, 11, TASKS)
+# Message 6: the spider and the spider lock of main3 tapped before the dog has had its bone.
+add_message(S, 11, 6, [
+    "The dog won't let you near yet.", "الكلب لا يدعك تقترب بعد.",
+    "Hunden lader dig ikke komme nær endnu.", "Le chien ne vous laisse pas encore approcher.",
+    "Der Hund lässt dich noch nicht heran.", "Ο σκύλος δεν σε αφήνει ακόμα να πλησιάσεις.",
+    "Il cane non ti lascia ancora avvicinare.", "犬がまだ近づかせてくれない。",
+    "개가 아직 다가가지 못하게 합니다.", "Anjing itu belum membenarkan anda mendekat.",
+    "Pies jeszcze nie pozwala ci podejść.", "O cão ainda não deixa você se aproximar.",
+    "Собака пока не подпускает вас.", "El perro todavía no te deja acercarte.",
+    "Hunden låter dig inte komma nära än.", "Köpek henüz yaklaşmana izin vermiyor.",
+    "Con chó chưa cho bạn lại gần.", "狗还不让你靠近。", "狗還不讓你靠近。",
+    "De hond laat je nog niet in de buurt komen.", "Pes vás ještě nepustí blíž.",
+    "कुत्ता अभी आपको पास नहीं आने देता।", "สุนัขยังไม่ยอมให้เข้าใกล้", "A kutya még nem enged közel.",
+    "Anjing itu belum membiarkan Anda mendekat."])
 
 # Progress bar: frame pcount + 1, 50 steps of 2.
 S["ProgressBar11"] = progress_bar()
@@ -105,7 +119,8 @@ S["HintCards11"] = hint_cards(11, 6, cards, close="back")
 
 S["Dial11_5"] = dial(5)
 S["Dial11_9"] = dial(9)
-S["Dial11_4"] = dial(4)
+# The lever lock's ten dials, wide enough for "wheel 10" to be written on the tenth.
+S["Dial11_4"] = dial(4, 54)
 
 
 def dials(symbol, n, frames, step=52, w=44):
@@ -136,7 +151,7 @@ four_dial("Symbol53_455", "Dial11_9", 10, 23, "zoom33")
 four_dial("cvxgg_448", "Dial11_5", 10, 21, "zoom27")
 four_dial("vcxvgf_458", "Dial11_5", 13, 24, "zoom34")
 # The ten dials in two rows of five.
-S["Dials11_34"] = clip(2, 300, 200, [place("N%d" % k, "Dial11_4", 8 + 56 * ((k - 1) % 5), 50 + 70 * ((k - 1) // 5),
+S["Dials11_34"] = clip(2, 300, 200, [place("N%d" % k, "Dial11_4", 6 + 58 * ((k - 1) % 5), 50 + 70 * ((k - 1) // 5),
                                            [1, 2], role="button", title="wheel") for k in range(1, 11)],
                        [caption(LOCK_NAME["zoom7"], [1, 2])])
 
@@ -181,8 +196,9 @@ use_anim("vchhg_508", 15, [oc(28, [15, 15])], cap="Arrow")
 use_anim("vcxgfgf_511", 20, [oc(29, [20, 20])], cap="Arrow")
 use_anim("dcxgfg_526", 17, [oc(31, [17, 17])], cap="Candle")
 use_anim("xgdf_524", 14, [oc(30, [14, 14])], cap="box")
-S["cvxgfv_503"] = clip(4, 300, 260, [place("f", "TapArea11", 100, 60, [1, 2], role="drop", title="corner"),
-                                     oc(26, [4, 4])], [caption("corner", [1, 4])], {"a": 2, "b": 3})
+# The Stick's own view: the knife, then the rope, go onto the stick.
+S["cvxgfv_503"] = clip(4, 300, 260, [place("f", "TapArea11", 100, 60, [1, 2], role="drop", title="stick"),
+                                     oc(26, [4, 4])], [caption("stick", [1, 4])], {"a": 2, "b": 3})
 S["xzdds_34"] = clip(130, 300, 260, [place("f", "TapArea11", 100, 60, [1, 1], role="drop", title="lever"),
                                      place("dials", "Dials11_34", 0, 40, [2, 2]),
                                      place("han", "TapArea11", 100, 120, [3, 3], role="button", title="lever"),
@@ -251,7 +267,11 @@ PLAY = [20, 77]
 P, T, at = logic_rows()
 hot_spots(at, 11, ROOMS, SPOTS)
 for room in ROOMS:
-    back_button(at, 11, room)
+    if room == "main1":
+        # main1's down button leads on to main2 once the snake has moved: it is a way, not a back.
+        at(room, "downbtn", "Arrow11", 10, 346, role="go", title="second room")
+    else:
+        back_button(at, 11, room)
 at("main2", "bmain3", "Arrow11", 600, 300, role="go", title="door")
 # Pictures in the rooms of what lies in their close-ups.
 for room, sym in [("main1", "Symbol62_119"), ("main1", "Symbol64_110"), ("main2", "Symbol65_315"),

@@ -75,6 +75,36 @@ TEST(level11_walkthrough_double, the_stick_view_by_its_link_closes_back_to_where
   }
 }
 
+// What a player reads in two views: the Stick's own view is titled by the stick the knife and
+// the rope go on; the lever lock writes the name of each of its ten wheels, the tenth too.
+TEST(level11_walkthrough_double, the_stick_view_and_the_lever_locks_wheels_say_what_they_are) {
+  Level11Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("handle"));
+  ASSERT_TRUE(r.run("assert-label game main1\ntap game.zoom7\nadvance 100\n"
+                    "drag-item 6 game.HAnim.f\nadvance 300\nassert-saved i6_Hit true\n"));
+  const std::string lock = leveltest::wordsOnScreen(r.w);
+  for (int k = 1; k <= 10; ++k)
+    EXPECT_NE(lock.find("dials.N" + std::to_string(k) + "\tbutton\twheel " + std::to_string(k) + "\n"),
+              std::string::npos)
+        << k << "\n" << lock;
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.zoom19\nadvance 100\ntap game.iner2\n"
+                    "advance 100\nassert-label game iner2\n"));
+  const std::string stick = leveltest::wordsOnScreen(r.w);
+  EXPECT_NE(stick.find("SAnim.caption\ttext\tstick\n"), std::string::npos) << stick;
+  EXPECT_EQ(stick.find("\tcorner"), std::string::npos) << stick;
+}
+
+// Once the snake has moved, main1's down button is the way on to main2, and it says so: a room
+// whose close-ups are all done is not left with a lone "back".
+TEST(level11_walkthrough_double, main1s_way_to_main2_is_named_by_the_room_it_leads_to) {
+  Level11Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("snake"));
+  ASSERT_TRUE(r.run("assert-label game main2\ntap game.downbtn\nadvance 100\nassert-label game main1\n"));
+  const std::string room = leveltest::wordsOnScreen(r.w);
+  EXPECT_NE(room.find("gameMc.downbtn\tgo\tsecond room\n"), std::string::npos) << room;
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main2\n"));
+}
+
 // The hand of a ball's item hint goes to the first free place in the order 4, 5, 6, 1, 2, 3:
 // with place 4 filled, to place 5 (frame 14).
 TEST(level11_walkthrough_double, the_ball_hint_points_at_the_first_free_place) {

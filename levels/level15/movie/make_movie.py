@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    english_items,
+    add_message, english_items,
     INTERFACE_SOUNDS, back_button, caption, clip, close_button, grid_spots, hint_cards, hint_marks,
     hot_spots, inventory_hint, item_names, item_pictures, level4_logic_clip, level4_start,
     logic_rows, numbered, picture, place, progress_bar, set_tasks, slot_counts, sounds, spot_glows,
@@ -52,6 +52,28 @@ TASKS = [
      "Buka pintu keluar dan kabur."],
 ]
 set_tasks(S, 15, TASKS)
+# Message 6: the dial lock of zoom1 waits for the tile board of zoom60, not for a clue.
+add_message(S, 15, 6, [
+    "Solve the tile board first.", "حُلّ لوح البلاطات أولاً.", "Løs flisebrættet først.",
+    "Résolvez d'abord le plateau de tuiles.", "Löse zuerst das Plättchenbrett.",
+    "Λύσε πρώτα τον πίνακα πλακιδίων.", "Risolvi prima la tavola delle tessere.",
+    "先にタイルの盤を解こう。", "먼저 타일 판을 푸세요.", "Selesaikan papan jubin dahulu.",
+    "Najpierw ułóż planszę z kafelkami.", "Resolva primeiro o tabuleiro de peças.",
+    "Сначала сложите доску с плитками.", "Resuelve primero el tablero de fichas.",
+    "Lös brickbrädet först.", "Önce karo tahtasını çöz.", "Hãy giải bảng ô trước.",
+    "先解开拼块板。", "先解開拼塊板。", "Los eerst het tegelbord op.",
+    "Nejdřív vyřešte desku s dílky.", "पहले टाइल बोर्ड हल करें।", "แก้กระดานแผ่นภาพก่อน",
+    "Előbb rakd ki a kirakótáblát.", "Selesaikan papan ubin dulu."])
+# Message 7: the Moon dropped on the niche of zoom20 before the Sun.
+add_message(S, 15, 7, [
+    "The Sun goes in first.", "الشمس توضع أولاً.", "Solen skal sættes i først.",
+    "Le Soleil se place en premier.", "Zuerst kommt die Sonne hinein.", "Πρώτα μπαίνει ο Ήλιος.",
+    "Prima va messo il Sole.", "先に太陽をはめよう。", "태양을 먼저 넣으세요.",
+    "Matahari dimasukkan dahulu.", "Najpierw włóż Słońce.", "O Sol entra primeiro.",
+    "Сначала вставьте Солнце.", "Primero va el Sol.", "Solen ska sättas i först.",
+    "Önce Güneş yerleştirilir.", "Hãy đặt Mặt trời vào trước.", "先放入太阳。", "先放入太陽。",
+    "Eerst gaat de Zon erin.", "Nejdřív vložte Slunce.", "पहले सूरज लगाएँ।", "ใส่ดวงอาทิตย์ก่อน",
+    "Előbb a Napot tedd be.", "Masukkan Matahari dulu."])
 
 # Progress bar: frame pcount + 1; a count past 100 stops on the last frame.
 S["ProgressBar15"] = progress_bar()
@@ -62,8 +84,10 @@ S["ProgressBar15"] = progress_bar()
 # them.
 ROOMS = {
     "main1": [("zoom10", "symbol"), ("zoom14", "stone"), ("zoom9", "symbol"), ("zoom15", "stone cover"),
-              ("zoom2", "ring order"), ("zoom4", "ring order"), ("zoom5", "ring order"),
-              ("zoom3", "ring order"), ("zoom6", "ring assembly"), ("zoom60", "tile board"),
+              # Each ring order is titled by the ring it shows (the hint order puts them out of
+              # the rings' order).
+              ("zoom2", "ring order: first ring"), ("zoom4", "ring order: third ring"),
+              ("zoom5", "ring order: fourth ring"), ("zoom3", "ring order: second ring"), ("zoom6", "ring assembly"), ("zoom60", "tile board"),
               ("zoom1", "dial lock"), ("zoom7", "ring holder"), ("zoom8", "lever slot"),
               ("zoom61", "lever"), ("zoom62", "gate")],
     "main2": [("zoom18", "sun"), ("zoom19", "moon"), ("zoom21", "snake"), ("zoom24", "red lever slot")],
@@ -218,7 +242,7 @@ for room in ("main2", "main3", "main4"):
 # The four ring orders of zoom2-zoom5: the ring's name, then its buttons in their order.
 for view, ring, order in (("zoom2", 1, "1 2 3"), ("zoom3", 2, "3 2 1"), ("zoom4", 3, "3 1 2"),
                           ("zoom5", 4, "2 3 1")):
-    T.append(text("caption", "ring order", 190, 20, 300, 24, 16, view))
+    T.append(text("caption", "ring order: " + RING_NAME[ring - 1], 190, 20, 300, 24, 16, view))
     T.append(text("clue", "%s: %s" % (RING_NAME[ring - 1], order.replace(" ", " \u2192 ")), 190, 120,
                   300, 50, 30, view))
 
@@ -268,10 +292,12 @@ S["Symbol13copy_20"] = clip(140, 200, 140, None,
 S["Symbol92_216"] = clip(16, 120, 60, None, None, {"end": 8, "end1": 16}, [1, 8, 16])
 S["tyjcopy4_501"] = clip(42, 120, 60, None, None,
                          {"end": 42}, [1, 42])
-# The final mechanism of zoom63: ready on "end" (42), its `hit` opens it to "end1" (48).
+# The final mechanism of zoom63: shut while the lever of zoom8 stands up (1), ready on "end" (42),
+# its `hit` opens it to "end1" (48). Shut, it says what it waits for.
 S["Symbol93copy_441"] = clip(48, 300, 260,
                              [place("hit", "TapArea15", 100, 80, [42, 42], role="button", title="exit door")],
-                             [text("pos", "open", 0, 230, 300, 24, 16, [48, 48])],
+                             [text("pos", "exit door: shut (lever: up)", 0, 118, 300, 24, 16, [1, 41]),
+                              text("pos", "open", 0, 230, 300, 24, 16, [48, 48])],
                              {"end": 42, "end1": 48}, [1, 42, 48])
 # The cover that keeps taps off main1 while the gate moves.
 S["DontTouch15"] = {"frames": 1, "bounds": [0, 0, 800, 400]}

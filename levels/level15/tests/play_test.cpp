@@ -218,6 +218,71 @@ TEST(level15_play_double, the_ten_buttons_take_n1_to_n10_once_the_pungi_played) 
   }
 }
 
+// The dial lock waits for the 24-tile board: its code set before the board is solved leaves it
+// shut, and both the entry and the tap on its body say that the tile board comes first (not
+// that a clue is missing: the clue of its code is on the ring assembly from the start). Once
+// the board is solved the same code opens it.
+TEST(level15_play_double, the_dial_lock_says_the_tile_board_is_first) {
+  Level15Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("ring-orders"));
+  const auto notice = [&r] {
+    auto m = r.mc().find<MovieClip>("Mtxt");
+    return m && m->visible() ? m->currentFrame() : 0;
+  };
+  const char* code =
+      "tap game.L.n1\ntap game.L.n1\ntap game.L.n1\ntap game.L.n1\ntap game.L.n2\n"
+      "tap game.L.n2\ntap game.L.n3\ntap game.L.n4\ntap game.L.n4\ntap game.L.n4\n";
+  ASSERT_TRUE(r.run("tap game.zoom1\nadvance 100\nassert-label game zoom1\n"));
+  EXPECT_EQ(notice(), 6);
+  ASSERT_TRUE(r.run(std::string("advance 3000\n") + code + "tap game.L.lock1\nadvance 100\n"));
+  EXPECT_EQ(notice(), 6);
+  ASSERT_TRUE(r.run("advance 1000\nassert-saved puzzlesolved6 false\nassert-frame game.L.lock1 1\n"
+                    "tap game.downbtn\nadvance 100\nassert-label game main1\n"));
+  ASSERT_TRUE(r.playTo("dial-lock"));
+  ASSERT_TRUE(r.playTo("cong"));
+}
+
+// The exit door of zoom63 stays shut while the lever of zoom8 stands up, and says so: it is
+// not an empty box. Pulled, the lever readies it (its button shows) and the words go.
+TEST(level15_play_double, the_shut_exit_door_says_the_lever_is_up) {
+  Level15Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("second-red-lever"));
+  ASSERT_TRUE(r.run("tap game.gate.main3\nadvance 100\ntap game.zoom63\nadvance 100\n"
+                    "assert-frame game.F 1\n"));
+  EXPECT_NE(leveltest::wordsOnScreen(r.w).find("exit door: shut (lever: up)"), std::string::npos)
+      << leveltest::wordsOnScreen(r.w);
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.downbtn\nadvance 100\n"
+                    "assert-label game main1\n"));
+  ASSERT_TRUE(r.playTo("lever-pull"));
+  ASSERT_TRUE(r.run("tap game.gate.main3\nadvance 100\ntap game.zoom63\nadvance 100\n"
+                    "assert-frame game.F 42\n"));
+  EXPECT_EQ(leveltest::wordsOnScreen(r.w).find("exit door: shut"), std::string::npos);
+  ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\ntap game.downbtn\nadvance 100\n"
+                    "assert-label game main1\n"));
+  ASSERT_TRUE(r.playTo("cong"));
+}
+
+// Each ring order's hot spot in main1 names the ring whose order its close-up shows: the hot
+// spots stand in the hint order (zoom2, zoom4, zoom5, zoom3), not in the rings' order, so a
+// number by place would name another ring.
+TEST(level15_play_double, each_ring_order_is_titled_by_the_ring_it_shows) {
+  Level15Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("new-game"));
+  for (const char* view : {"zoom2", "zoom3", "zoom4", "zoom5"}) {
+    SCOPED_TRACE(view);
+    const std::string room = leveltest::wordsOnScreen(r.w);
+    const std::string key = std::string("gameMc.") + view + "\tlook\tring order: ";
+    const size_t at = room.find(key);
+    ASSERT_NE(at, std::string::npos) << room;
+    const size_t from = at + key.size();
+    const std::string ring = room.substr(from, room.find('\n', from) - from);
+    ASSERT_TRUE(r.run(std::string("tap game.") + view + "\nadvance 100\n"));
+    const std::string shown = leveltest::wordsOnScreen(r.w);
+    EXPECT_NE(shown.find("\t" + ring + ": "), std::string::npos) << ring << "\n" << shown;
+    ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main1\n"));
+  }
+}
+
 // A ring dropped anywhere on the ring holder of zoom7 (over its dials, away from the ring plate)
 // goes onto its place; the second plays the holder on, which opens its plate and the lever.
 TEST(level15_play_double, rings_dropped_over_the_whole_holder_are_set) {
