@@ -38,7 +38,7 @@ TEST(level16_screens, the_machine_is_marked_for_the_boxes_from_the_head_piece_on
       << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "gameMc.HAnim\tdrop\tstatue lights\n")) << words;
-  for (const char* boxes : {"Box", "Box, Box", "Box, Box, Box"}) {
+  for (const char* boxes : {"Box", "Box \u00D72", "Box \u00D73"}) {
     ASSERT_TRUE(w.host().run("drag-item 27 game.HAnim.f\nadvance 100\n")) << w.host().error();
     words = wordsOnScreen(w);
     EXPECT_TRUE(has(words, std::string("gameMc.HAnim\tdrop\tstatue lights (") + boxes + ")\n"))
