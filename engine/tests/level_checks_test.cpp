@@ -132,6 +132,19 @@ TEST(engine_level_checks, scene_rows_and_hint_lists_that_agree_have_no_fault) {
             (std::vector<std::string>{"key_taken", "drawer_open"}));
 }
 
+// A close-up wants its room's back button, unless its row gives it a close target of its own:
+// then its close button is its way out.
+TEST(engine_level_checks, a_close_up_left_by_its_close_button_needs_no_back_button) {
+  const std::string noBack = replaced(
+      kMovie, R"({"name": "downbtn", "symbol": "Item", "frames": [3, 3]})",
+      R"({"name": "clstn", "symbol": "Item", "frames": [3, 3]})");
+  EXPECT_TRUE(anyHas(faults(noBack, drawerRows(), {}, sceneRowsOk(), &hintsOk()),
+                     "missing 'downbtn'"));
+  SceneRows byClose = sceneRowsOk();
+  byClose[1].close = "main1";
+  EXPECT_EQ(faults(noBack, drawerRows(), {}, byClose, &hintsOk()), std::vector<std::string>{});
+}
+
 TEST(engine_level_checks, a_broken_scene_row_or_hint_list_is_named) {
   struct Case {
     const char* what;
