@@ -58,7 +58,7 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool 
       u.addPath(logicSymbol, s.path(), r.label);
     }
     // A view with a close target of its own is left by its close button alone.
-    if (r.close.empty() && isRoomLabel(backTargetOf(rows, r.label, byClose)))
+    if (r.backButton && r.close.empty() && isRoomLabel(backTargetOf(rows, r.label, byClose)))
       u.addPath(logicSymbol, "downbtn", r.label);
     if (!r.messages.empty()) u.addPath(logicSymbol, "Mtxt", r.label);
     for (const auto& st : r.states)
