@@ -793,6 +793,7 @@ void GameMc::markDropPlaces() {
     std::shared_ptr<MovieClip> target;
     std::vector<std::string> marks;  // every rule's on the area
     std::string mark;                // the words of the first rule that takes an item now
+    std::string takenMark;           // the words of the last rule that has taken its item
     bool open = false;
   };
   std::vector<Place> places;
@@ -805,8 +806,10 @@ void GameMc::markDropPlaces() {
     const bool open = openDropArea(rule, here) != nullptr;
     auto same = std::find_if(places.begin(), places.end(),
                              [&](const Place& p) { return p.area == area; });
-    if (same == places.end()) same = places.insert(places.end(), Place{area, target, {}, {}, false});
+    if (same == places.end()) same = places.insert(places.end(), Place{area, target, {}, {}, {}, false});
     if (!rule.mark.empty()) same->marks.push_back(rule.mark);
+    if (!rule.mark.empty() && !rule.resultFlag.empty() && state().flag(rule.resultFlag))
+      same->takenMark = rule.mark;
     if (open && !same->open) same->mark = rule.mark;
     same->open = same->open || open;
   }
@@ -839,6 +842,9 @@ void GameMc::markDropPlaces() {
     liftMarks(*p.area);
     if (!p.open) {
       if (p.area->role() == Role::Drop) p.area->setRole(Role::None);
+      // A place that has taken its item keeps its name on every later entry, with the item's
+      // after it (showPlacedItems), as it read when the item went in.
+      if (!p.takenMark.empty() && p.area->title().empty()) p.area->setTitle(p.takenMark);
       continue;
     }
     if (p.area->role() != Role::Drop) p.area->setRole(Role::Drop);
@@ -933,7 +939,7 @@ void GameMc::markStripViews() {
 
 bool GameMc::dropTooEarly(const UseRule& rule, const MovieClip& dragged, int item,
                           const std::string& here) {
-  if ((rule.notYet <= 0 && rule.notYetWords.empty()) || rule.item != item || rule.label != here)
+  if ((rule.notYet == 0 && rule.notYetWords.empty()) || rule.item != item || rule.label != here)
     return false;
   if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) return false;
   auto target = clip(rule.target);
@@ -953,10 +959,11 @@ bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, 
   if (fitting.empty())
     for (const UseRule& rule : useRules)
       if (dropTooEarly(rule, *dragged, item, here)) {
-        if (rule.notYet > 0)
-          notice(rule.notYet);
-        else
+        // The level's notice, else the rule's own words, else the engine's.
+        if (rule.notYet <= 0 && !rule.notYetWords.empty())
           showWords(rule.notYetWords);
+        else
+          refuse(rule.notYet > 0 ? rule.notYet : 0);
         break;
       }
   // The dropped item leaves the strip (or counts one piece down) once, with the first rule

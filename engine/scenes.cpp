@@ -57,7 +57,8 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool 
       label(s.spot);
       u.addPath(logicSymbol, s.path(), r.label);
     }
-    if (isRoomLabel(backTargetOf(rows, r.label, byClose)))
+    // A view with a close target of its own is left by its close button alone.
+    if (r.backButton && r.close.empty() && isRoomLabel(backTargetOf(rows, r.label, byClose)))
       u.addPath(logicSymbol, "downbtn", r.label);
     if (!r.messages.empty()) u.addPath(logicSymbol, "Mtxt", r.label);
     for (const auto& st : r.states)

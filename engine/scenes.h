@@ -84,6 +84,9 @@ struct SceneRow {
   std::string label;
   // Where the back button ("downbtn") leads; empty: the room whose spots name this view.
   std::string room{};
+  // False: the view draws no back button, another of its arrows leading where it would (one
+  // way to each place); `room` still sets the back target the hints go by.
+  bool backButton = true;
   std::string close{};  // where the close button leads from this view (empty: unchanged)
   // Stores the label as the resume point; empty: rooms and close-ups do, inner views do not.
   std::optional<bool> storesLabel{};

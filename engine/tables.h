@@ -71,6 +71,9 @@ struct PlaceSet {
   bool any() const { return !prefix.empty(); }
 };
 
+// A use rule's `notYet` that shows the engine's own not-yet words rather than a level notice.
+inline constexpr int kEngineNotYet = -1;
+
 // One item-use rule: item `item` dropped in view `label` so that it overlaps `target` (an
 // instance path below the logic clip), or its child `hitArea` when given, while `resultFlag` is
 // still false, the target stands in `state` and every flag of `need` is true (and `when`, if
@@ -94,7 +97,8 @@ struct UseRule {
   std::function<bool(GameMc&)> when{};
   // The notice (a frame of `Mtxt`) shown when the item is dropped on the target while the rule
   // cannot take it yet (a flag of `need` unset, `when` failing, the target not in `state`):
-  // the drop says why nothing happened. 0: none.
+  // the drop says why nothing happened. kEngineNotYet: the engine's words (kNotYetWords), for a
+  // level with no notice of its own that fits. 0: none.
   int notYet = 0;
   // Or these words (in English: the level's word book puts them into the player's language),
   // where the level has no notice that says why.

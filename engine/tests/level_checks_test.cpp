@@ -132,6 +132,23 @@ TEST(engine_level_checks, scene_rows_and_hint_lists_that_agree_have_no_fault) {
             (std::vector<std::string>{"key_taken", "drawer_open"}));
 }
 
+// A close-up wants its room's back button, unless its row gives it a close target of its own
+// (its close button is its way out) or says it draws none.
+TEST(engine_level_checks, a_view_left_another_way_needs_no_back_button) {
+  const std::string noBack = replaced(
+      kMovie, R"({"name": "downbtn", "symbol": "Item", "frames": [3, 3]})",
+      R"({"name": "clstn", "symbol": "Item", "frames": [3, 3]})");
+  EXPECT_TRUE(anyHas(faults(noBack, drawerRows(), {}, sceneRowsOk(), &hintsOk()),
+                     "missing 'downbtn'"));
+  SceneRows byClose = sceneRowsOk();
+  byClose[1].close = "main1";
+  EXPECT_EQ(faults(noBack, drawerRows(), {}, byClose, &hintsOk()), std::vector<std::string>{});
+  SceneRows noButton = sceneRowsOk();
+  noButton[1].room = "main1";
+  noButton[1].backButton = false;
+  EXPECT_EQ(faults(noBack, drawerRows(), {}, noButton, &hintsOk()), std::vector<std::string>{});
+}
+
 TEST(engine_level_checks, a_broken_scene_row_or_hint_list_is_named) {
   struct Case {
     const char* what;

@@ -21,8 +21,11 @@ engine::SceneRows sceneRows() {
        // Hint entries 5 (zoom10) and 3 (zoom3) are done once their items were used.
        .marks = {{.index = 5, .when = all(T("i12_Hit"))}, {.index = 3, .when = all(T("i5_Hit"))}}},
       // The way-back hint of main2 points at main1 once the exit key is found.
+      // Rooms 2 and 3 lead back to the first room by their "first room" arrow alone: no second
+      // back button beside it.
       {.label = "main2",
        .room = "main1",
+       .backButton = false,
        .spots = {{.spot = "zoom5", .hiddenWhen = always()},  // not reachable from the room
                  {.spot = "zoom7", .hiddenWhen = all(T("mag_taken"))},
                  {.spot = "zoom2", .hiddenWhen = all(T("C_taken2"), T("book_taken"))},
@@ -32,6 +35,7 @@ engine::SceneRows sceneRows() {
            .doneFlags = {"key_taken6"}, .whenDone = "main1", .otherwise = "main3"}},
       {.label = "main3",
        .room = "main1",
+       .backButton = false,
        .spots = {{.spot = "zoom1", .hiddenWhen = all(T("num2_Corrected"))},
                  {.spot = "zoom14", .hiddenWhen = all(T("dolla_taken"))},
                  {.spot = "zoom12", .hiddenWhen = all(T("num13_Corrected"))},

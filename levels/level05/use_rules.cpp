@@ -19,6 +19,10 @@ const std::vector<engine::UseRule>& useRules() {
        .playFrom = ClipState::at(2)},
       {.item = 14, .label = "zoom14", .mark = "keyhole", .resultFlag = "i14_Hit"},
       {.item = 11, .label = "iner3", .mark = "wick", .resultFlag = "i11_Hit"},
+      // The Match stick is lit in the match holder (zoom9) first: dropped on the wick unlit, it
+      // is refused with the engine's not-yet words.
+      {.item = 6, .label = "iner3", .showsItem = false, .resultFlag = "i11_Hit",
+       .when = [](engine::GameMc&) { return false; }, .notYet = engine::kEngineNotYet},
       {.item = 20, .label = "zoom19", .mark = "keyhole", .resultFlag = "i20_Hit"},
       {.item = 18, .label = "zoom18", .mark = "keyhole", .resultFlag = "i18_Hit"},
       {.item = 19, .label = "zoom18", .mark = "opening", .resultFlag = "i19_Hit",

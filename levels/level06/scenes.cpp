@@ -92,7 +92,8 @@ engine::SceneRows sceneRows() {
                    .frames = {{.frame = 1, .words = "smooth"},
                               {.label = "a", .words = "the Frame's print in it"}},
                    .on = "f"}}},
-      // The wood of main1: its close button returns to main1; not a resume point.
+      // The wood of main1: its close button, its only way out, returns to main1 (as do the
+      // room-path hints asked there); not a resume point.
       {.label = "zoom60",
        .room = "main1",
        .close = "main1",

@@ -14,11 +14,14 @@ const std::vector<engine::UseRule>& useRules() {
     return engine::UseRule{.item = item, .label = view, .target = target, .hitArea = "f",
                            .resultFlag = flag, .progress = false, .sound = sound};
   };
-  // A later step of a target that rests on `at` and plays on from `from`.
+  // A later step of a target that rests on `at` and plays on from `from`. Dropped before the
+  // target reaches `at`, its item is refused with the engine's not-yet words: the place takes
+  // it later.
   auto step = [&use](int item, const char* view, const char* target, const char* flag,
                      const char* sound, const char* at, const char* from) {
     engine::UseRule r = use(item, view, target, flag, sound);
     r.state = ClipState::labelled(at);
+    r.notYet = engine::kEngineNotYet;
     r.playFrom = ClipState::labelled(from);
     return r;
   };

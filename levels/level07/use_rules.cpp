@@ -38,6 +38,14 @@ const std::vector<engine::UseRule>& useRules() {
     r.push_back(use(15, "zoom8", "WAnim", "i15_Hit", "Mfire_ex"));
     r.push_back(use(2, "iner4", "PAnim", "i2_Hit", "Mcable_hit"));
     r.push_back(use(26, "iner5", "PAnim", "i26_Hit", "Mcable_hit"));
+    // The Phone takes the Pendrive with Card, made of the Pendrive and the Cable: the Cable
+    // dropped on it first is refused with the engine's not-yet words (a press on either
+    // Pendrive opens its own view, so they are never dropped).
+    engine::UseRule cableFirst = use(2, "iner5", "PAnim", "i26_Hit", "");
+    cableFirst.when = [](engine::GameMc&) { return false; };
+    cableFirst.notYet = engine::kEngineNotYet;
+    cableFirst.showsItem = false;
+    r.push_back(cableFirst);
     r.push_back(use(11, "iner8", "KAnim", "i11_Hit", ""));
     engine::UseRule rope = use(12, "iner8", "KAnim", "i12_Hit", "Mrope_knot");
     rope.state = ClipState::labelled("a");

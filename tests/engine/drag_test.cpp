@@ -106,6 +106,39 @@ TEST(engine_drag, a_rule_that_the_drop_itself_enabled_waits_for_the_next_drop) {
   EXPECT_EQ(h.strip(), (std::vector<int>{Battery}));
 }
 
+// A rule that cannot take its item yet says so with the engine's words when it asks for them,
+// and keeps the item; once what it waits for is done, the same drop is taken.
+TEST(engine_drag, a_drop_too_early_on_a_place_that_takes_it_later_says_so) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Key}, "zoom2")) << h.error();
+  ASSERT_TRUE(h.run("advance 3000")) << h.error();
+  for (const int notYet : {0, engine::kEngineNotYet}) {
+    SCOPED_TRACE(notYet);
+    h.mc().useRules = {{.item = Key,
+                        .label = "zoom2",
+                        .target = "B",
+                        .resultFlag = "box_hit",
+                        .need = {"glow_seen"},
+                        .notYet = notYet,
+                        .sound = "KeyOpen"}};
+    ASSERT_TRUE(h.run("drag " + slotPath(1) + " " + mc("B"))) << h.error();
+    EXPECT_FALSE(h.data().box_hit);
+    EXPECT_EQ(h.strip(), (std::vector<int>{Key}));
+    const auto* shown = h.mc().messageShown();
+    if (notYet == 0)
+      EXPECT_EQ(shown, nullptr);
+    else
+      EXPECT_TRUE(shown && shown->words == engine::kNotYetWords);
+  }
+  // Dropped elsewhere in the view, the item says nothing.
+  ASSERT_TRUE(h.run("advance 3000")) << h.error();
+  ASSERT_TRUE(h.run("press " + slotPath(1) + "\nmove 500 420\nmove 150 400\nrelease " + mc("mcContent")));
+  EXPECT_EQ(h.mc().messageShown(), nullptr);
+  h.data().glow_seen.save(true);
+  ASSERT_TRUE(h.run("drag " + slotPath(1) + " " + mc("B"))) << h.error();
+  EXPECT_TRUE(h.data().box_hit);
+}
+
 TEST(engine_drag, a_drop_elsewhere_returns_the_item_home_and_changes_nothing) {
   LevelHarness h;
   ASSERT_TRUE(h.startSaved({Key}, "zoom2")) << h.error();

@@ -208,6 +208,32 @@ TEST(level05_objects, drops_that_miss_change_nothing) {
                     "assert-saved Bhit1 false\nassert-saved Gobj1 3\n"));
 }
 
+// The candle's wick takes the Fire stick only: the Match stick dropped on it unlit is refused
+// with the engine's not-yet words and stays in the strip. Once lit, the wick reads "wick (Fire
+// stick)" in the same visit and on every later entry.
+TEST(level05_objects, the_wick_refuses_the_unlit_match_and_keeps_its_name_once_lit) {
+  {
+    Level5Run r(HostKind::Double);
+    ASSERT_TRUE(r.playTo("lens"));
+    ASSERT_TRUE(r.run("tap-item 10\nadvance 100\nassert-label game iner3\nadvance 3000\n"
+                      "drag-item 6 game.B\nadvance 500\nassert-saved i11_Hit false\n"));
+    const auto* shown = r.mc().messageShown();
+    EXPECT_TRUE(shown && shown->words == engine::kNotYetWords);
+    ASSERT_TRUE(r.run("tap game.closeBtn1\nadvance 100\nassert-strip 9 6 10 2\n"));
+  }
+  Level5Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("fire-stick"));
+  auto caption = [&r] {
+    auto c = std::dynamic_pointer_cast<MovieClip>(r.mc().lookup("B"));
+    return c ? c->caption() : std::string("<no B>");
+  };
+  ASSERT_TRUE(r.run("tap-item 10\nadvance 100\nassert-label game iner3\n"));
+  ASSERT_TRUE(r.run("drag-item 11 game.B\nadvance 1500\nassert-saved i11_Hit true\n"));
+  EXPECT_EQ(caption(), "wick (Fire stick)");
+  ASSERT_TRUE(r.run("tap game.closeBtn1\nadvance 100\ntap-item 10\nadvance 100\nassert-label game iner3\n"));
+  EXPECT_EQ(caption(), "wick (Fire stick)");
+}
+
 // The clue pieces of iner8, reached from the four-dial lock of zoom15 once the key drawer's
 // CluePaper is taken, and not before: each piece turned to its face sets its part of the lock's
 // clue, and a piece goes round its four faces. The rings' clue paper lies beside them once the

@@ -170,7 +170,9 @@ holder = [drop([1, 22], "stone holder", 40, 40)]
 holder += [place("i%d" % k, sym, 20 + 70 * (k - 1), 180, [1, 170], **INERT)
            for k, sym in enumerate(["Symbol48_55", "Symbol50_57", "Symbol49_56"], 1)]
 holder.append(offer(9, [170, 170], 220, 100))
-S["Symbol9_375"] = clip(170, 300, 260, holder, [caption("stone holder", [1, 170])],
+# While the fire heats the water (input is off for those five seconds) the holder says so.
+S["Symbol9_375"] = clip(170, 300, 260, holder, [caption("stone holder", [1, 170]),
+                                                text("heat", "fire lit, water heating", 10, 60, 280, 30, 16, [23, 169])],
                         {"a": 2, "a1": 3, "b": 11, "b1": 12, "c": 22, "c1": 23})
 # The candle holder: four places, each takes the candle dropped on it and then reads "Candle"
 # (in words: the fonts have no candle glyph).
@@ -305,10 +307,12 @@ VIEWS = {
 }
 for view, (name, sym) in VIEWS.items():
     at(view, name, sym, 190, 60)
+    # zoom60 is left by its close button alone, which leads to the first room; every other
+    # close-up's way back says "Back" in every level, whichever room it leads to.
     if view == "zoom60":
-        at(view, "clstn", "Arrow6", 110, 346, role="close", title="Close")
-    # A close-up's way back says "Back" in every level, whichever room it leads to.
-    back_button(at, 6, view)
+        at(view, "clstn", "Arrow6", 10, 346, role="close", title="Close")
+    else:
+        back_button(at, 6, view)
 for view in ["zoom1", "zoom2"]:
     back_button(at, 6, view)
 # The logic clip's covers over the locks and the first sequence's strip.

@@ -13,6 +13,7 @@
 #include "levels/level06/logic.h"
 #include "platform/display/display.h"
 #include "tests/levels/level_double.h"
+#include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
 
 #ifdef LF_LEVELTEST_FONTS
@@ -32,6 +33,7 @@ namespace lf::level06test {
 namespace {
 
 using Level6Run = leveltest::LevelRunOf<level06::GameMc_6, 6>;
+using leveltest::StageSnapshots;
 
 std::string captionOf(level06::GameMc_6& mc, const std::string& path) {
   auto c = std::dynamic_pointer_cast<MovieClip>(mc.lookup(path));
@@ -51,6 +53,12 @@ bool holds(level06::GameMc_6& mc, int item) {
   return std::find(s.begin(), s.end(), item) != s.end();
 }
 
+// Whether the message clip shows the engine's not-yet words now.
+bool saysNotYet(level06::GameMc_6& mc) {
+  const auto* shown = mc.messageShown();
+  return shown && shown->words == engine::kNotYetWords;
+}
+
 // The holder with its stones in takes the Sticks, then the Bucket with Water, then the Stick
 // with fire, and reads each step on its drop mark; an item dropped out of turn is refused and
 // stays in the strip, the holder's words unchanged.
@@ -59,29 +67,41 @@ TEST(level06_screen, the_stone_holder_reads_each_step_and_keeps_what_it_does_not
   ASSERT_TRUE(r.playTo("stones"));
   auto& mc = r.mc();
   ASSERT_EQ(captionOf(mc, "pinkAnim.f"), "stone holder (stones in place)");
+  // An item the holder takes at a later step says so when dropped early; one it never takes
+  // says nothing.
   struct Drop {
     int item;
     bool taken;
+    bool saysNotYet;
     const char* after;
   };
   const std::vector<Drop> drops = {
-      {8, false, "stone holder (stones in place)"},   // the fire before the wood
-      {2, false, "stone holder (stones in place)"},   // the water before the wood
-      {11, false, "stone holder (stones in place)"},  // the Key: no use here
-      {30, true, "stone holder (wood on the stones)"},
-      {8, false, "stone holder (wood on the stones)"},  // the fire before the water
-      {2, true, "stone holder (water on, fire not lit)"},
+      {8, false, true, "stone holder (stones in place)"},    // the fire before the wood
+      {2, false, true, "stone holder (stones in place)"},    // the water before the wood
+      {11, false, false, "stone holder (stones in place)"},  // the Key: no use here
+      {30, true, false, "stone holder (wood on the stones)"},
+      {8, false, true, "stone holder (wood on the stones)"},  // the fire before the water
+      {2, true, false, "stone holder (water on, fire not lit)"},
   };
   for (const Drop& d : drops) {
     const std::string item = std::to_string(d.item);
     ASSERT_TRUE(holds(mc, d.item)) << item;
-    ASSERT_TRUE(r.run("drag-item " + item + " game.pinkAnim.f\nadvance 1500\n")) << item;
+    ASSERT_TRUE(r.run("advance 2500\ndrag-item " + item + " game.pinkAnim.f\nadvance 1500\n")) << item;
     EXPECT_EQ(holds(mc, d.item), !d.taken) << item;
     EXPECT_EQ(captionOf(mc, "pinkAnim.f"), d.after) << item;
+    EXPECT_EQ(saysNotYet(mc), d.saysNotYet) << item;
   }
-  ASSERT_TRUE(r.run("drag-item 8 game.pinkAnim.f\nadvance 6000\nassert-frame game.pinkAnim 170\n"
-                    "assert-visible game.pinkAnim.oc true\n"));
+  // The fire heats the water for five seconds with input off: the holder says so from the drop on.
+  ASSERT_TRUE(r.run("drag-item 8 game.pinkAnim.f\nadvance 1500\n"));
   EXPECT_FALSE(holds(mc, 8));
+  if (StageSnapshots::supported()) {
+    const std::string words = leveltest::wordsOnScreen(r.w);
+    EXPECT_NE(words.find("gameMc.pinkAnim.heat\ttext\tfire lit, water heating"), std::string::npos) << words;
+  }
+  ASSERT_TRUE(r.run("advance 4500\nassert-frame game.pinkAnim 170\nassert-visible game.pinkAnim.oc true\n"));
+  if (StageSnapshots::supported()) {
+    EXPECT_EQ(leveltest::wordsOnScreen(r.w).find("fire lit, water heating"), std::string::npos);
+  }
 }
 
 // The first room's door reads frozen and refuses the Key; the hot water thaws it, which is task
@@ -93,9 +113,10 @@ TEST(level06_screen, the_door_reads_frozen_then_locked_and_task_1_names_the_thaw
   ASSERT_TRUE(r.run("tap game.zoom14\nadvance 100\nassert-visible game.Mtxt true\n"
                     "assert-frame game.Mtxt 5\n"));
   EXPECT_EQ(captionOf(mc, "DAnim.f"), "door (frozen shut)");
-  ASSERT_TRUE(r.run("drag-item 11 game.DAnim.f\nadvance 1500\nassert-saved i11_Hit false\n"
+  ASSERT_TRUE(r.run("advance 2500\ndrag-item 11 game.DAnim.f\nadvance 1500\nassert-saved i11_Hit false\n"
                     "assert-frame game.DAnim 1\n"));
   EXPECT_TRUE(holds(mc, 11));
+  EXPECT_TRUE(saysNotYet(mc));  // the Key opens it once thawed
   ASSERT_TRUE(r.run("drag-item 9 game.DAnim.f\nadvance 2000\nassert-saved task1 true\n"
                     "assert-visible game.taskcompl true\n"
                     "assert-text game.taskcompl.txt.task1.txt \"Thaw the door of the first room.\"\n"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "levels/level07/logic.h"
@@ -174,6 +175,23 @@ TEST(level07_end, a_game_ended_at_0_seconds_scores_infinity) {
       << h.error();
   h.logicAs<level07::GameMc_7>().data().timeCount = 0;
   ASSERT_TRUE(h.run("wait-label game cong 500\nassert-text game.score Infinity\n")) << h.error();
+}
+
+// The Phone takes the Pendrive with Card only: the Cable dropped on it first is refused with
+// the engine's not-yet words and stays in the strip; an item it never takes (the Hammer) says
+// nothing.
+TEST(level07_objects, the_phone_says_not_yet_to_the_cable_before_the_card) {
+  for (const auto& [item, saysNotYet] : {std::pair{2, true}, std::pair{3, false}}) {
+    SCOPED_TRACE(item);
+    Level7Run r;
+    ASSERT_TRUE(r.playTo("phone"));
+    ASSERT_TRUE(r.run("tap-item 14\nadvance 100\nassert-label game iner5\nadvance 3000\n"
+                      "drag-item " + std::to_string(item) + " game.PAnim.f\nadvance 500\n"
+                      "assert-saved i26_Hit false\n"));
+    const auto* shown = r.mc().messageShown();
+    EXPECT_EQ(shown && shown->words == engine::kNotYetWords, saysNotYet);
+    ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\nassert-strip 14 2 1 3\n"));
+  }
 }
 
 // An item hint asked in zoom1 (the pendrive, id 3) and then the phone's inner view opened and
