@@ -921,7 +921,7 @@ void GameMc::markStripViews() {
 
 bool GameMc::dropTooEarly(const UseRule& rule, const MovieClip& dragged, int item,
                           const std::string& here) {
-  if (rule.notYet <= 0 || rule.item != item || rule.label != here) return false;
+  if (rule.notYet == 0 || rule.item != item || rule.label != here) return false;
   if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) return false;
   auto target = clip(rule.target);
   if (!target) return false;
@@ -940,7 +940,10 @@ bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, 
   if (fitting.empty())
     for (const UseRule& rule : useRules)
       if (dropTooEarly(rule, *dragged, item, here)) {
-        notice(rule.notYet);
+        if (rule.notYet == UseRule::kEngineNotYet)
+          refuse(0);
+        else
+          notice(rule.notYet);
         break;
       }
   // The dropped item leaves the strip (or counts one piece down) once, with the first rule

@@ -94,8 +94,9 @@ struct UseRule {
   std::function<bool(GameMc&)> when{};
   // The notice (a frame of `Mtxt`) shown when the item is dropped on the target while the rule
   // cannot take it yet (a flag of `need` unset, `when` failing, the target not in `state`):
-  // the drop says why nothing happened. 0: none.
+  // the drop says why nothing happened. 0: none; kEngineNotYet: the engine's kNotYetWords.
   int notYet = 0;
+  static constexpr int kEngineNotYet = -1;
   // What it does on a match.
   bool progress = true;                   // NProgresscheck
   std::string sound{};                    // playsound
