@@ -10,6 +10,10 @@ namespace {
 
 using engine::ClipState;
 
+// A place that takes its item only after another step (the lighter before the maize, the lever
+// before the water, the clock or the car opened) says so when the item comes too early.
+constexpr int kNotYet = engine::kEngineNotYet;
+
 // The clock takes two parts, the glass four balls; each place filled shows its part.
 const engine::PartsDone kClockDone{.prefix = "clockpart_hit",
                                    .count = 2,
@@ -41,6 +45,7 @@ engine::UseRule fillsPlace(int item, const char* label, const char* target, Clip
 
 engine::UseRule clockPart(int item, int k) {
   engine::UseRule r = fillsPlace(item, "zoom13", "clock", ClipState::labelled("s1"), kClockDone, k);
+  r.notYet = kNotYet;  // the clock is still shut
   r.then = tutorialHintUntilClockSolved;
   return r;
 }
@@ -64,6 +69,7 @@ const std::vector<engine::UseRule>& useRules() {
        .hitArea = "m",
        .resultFlag = "maize_hit1",
        .state = ClipState::labelled("s1"),
+       .notYet = kNotYet,
        .progress = true,
        .playFrom = ClipState::labelled("s2")},
       {.item = 6,
@@ -82,6 +88,7 @@ const std::vector<engine::UseRule>& useRules() {
        .target = "lock",
        .resultFlag = "water_hit1",
        .state = ClipState::labelled("s1"),
+       .notYet = kNotYet,
        .progress = false,
        .playFrom = ClipState::labelled("s2")},
       {.item = 9,
@@ -96,6 +103,7 @@ const std::vector<engine::UseRule>& useRules() {
        .target = "car",
        .resultFlag = "carremote_hit1",
        .state = ClipState::labelled("s1"),
+       .notYet = kNotYet,
        .progress = true,
        .playFrom = ClipState::labelled("s2")},
       glassBall(5, 1),
@@ -124,10 +132,10 @@ const std::vector<engine::UseRule>& useRules() {
 }
 
 // The code locks, one row per close-up. Each opens with its code once its clue was seen (notice
-// 1 until then; zoom9 and zoom5's padlock clip, with no clue flag of their own, show it while
-// what the lock needs does not hold); 400 ms
-// after the code passes the opening plays, input coming back on its last frames. Most are drawn
-// twice in their close-up: the second clip tests on a tap on its padlock.
+// 1 until then; zoom9, with no clue flag of its own, shows it while what the lock needs does
+// not hold); 400 ms after the code passes the opening plays, input coming back on its last
+// frames. Each close-up draws one form of its lock, the one that fills it: a player sees one
+// lock, tested on the turn that completes the code, on its padlock ("try the code"), or both.
 const std::vector<engine::CodeLockRow>& lockRows() {
   using engine::CodeLockRow;
   using Test = CodeLockRow::Test;
@@ -146,8 +154,7 @@ const std::vector<engine::CodeLockRow>& lockRows() {
        .clueFlag = "Clue1_Saw", .notice = 1, .code = {2, 4, 4, 6}, .body = "lockMc",
        .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs, .openSound = "Slide",
        .marker = "puzz7_mc1", .cues = {off(15)}, .offer = item(5, "ball_taken1"), .usesUp = 4,
-       .placements = {{.symbol = "asbcopy2_364", .test = Test::Both},
-                      {.symbol = "asbcopy5_205", .test = Test::Body, .clueFlag = ""}}},
+       .placements = {{.symbol = "asbcopy2_364", .test = Test::Both}}},
       // zoom7: twelve toggles, no padlock; the Key.
       {.symbol = "hjjkcopy4_247", .view = "zoom7", .solvedFlag = "num5_Corrected",
        .needs = all(T("Clue2_Saw")), .clueFlag = "Clue2_Saw", .notice = 1,
@@ -159,34 +166,33 @@ const std::vector<engine::CodeLockRow>& lockRows() {
        .notice = 1, .code = {4, 3, 2, 1}, .body = "lockMc",
        .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs, .openSound = "Slide",
        .marker = "puzz2_mc", .cues = {off(15)}, .offer = item(7, "lever_taken1"),
-       .placements = {{.symbol = "dooercopy2_367"}, padlock("dooercopy5_314")}},
+       .placements = {padlock("dooercopy5_314")}},
       // zoom16: an alarm on each turn; the Car remote.
       {.view = "zoom16", .solvedFlag = "num7_Corrected", .needs = all(T("Clue4_Saw")),
        .clueFlag = "Clue4_Saw", .notice = 1, .code = {10, 3, 3, 10}, .body = "lockMc",
        .turnSound = "alarm", .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs,
        .openSound = "Slide", .marker = "puzz3_mc", .cues = {off(12)},
        .offer = item(13, "carremote_taken1"),
-       .placements = {{.symbol = "hjjkcopy5_369"}, padlock("hjjkcopy2_265")}},
+       .placements = {padlock("hjjkcopy2_265")}},
       // zoom19: three wheels; a Ball.
       {.view = "zoom19", .solvedFlag = "num8_Corrected", .needs = all(T("Clue5_Saw")),
        .clueFlag = "Clue5_Saw", .notice = 1, .code = {5, 2, 8}, .body = "lockMc",
        .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs, .openSound = "Slide",
        .marker = "puzz3_mc13232", .cues = {off(16)}, .offer = item(14, "ball_taken3"),
-       .placements = {{.symbol = "hjjkcopy6_372"}, padlock("hjjkcopy7_256")}},
+       .placements = {{.symbol = "hjjkcopy6_372"}}},
       // zoom21: a Ball.
       {.view = "zoom21", .solvedFlag = "num9_Corrected", .needs = all(T("Clue6_Saw")),
        .clueFlag = "Clue6_Saw", .notice = 1, .code = {6, 2, 3, 2}, .body = "lockMc",
        .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs, .openSound = "Slide",
        .marker = "puzz3_mc133", .cues = {off(12)}, .offer = item(15, "ball_taken4"),
-       .placements = {{.symbol = "dooercopy4_377"}, padlock("dooercopy3_307")}},
+       .placements = {padlock("dooercopy3_307")}},
       // zoom23: nothing behind it; its opened frame marks clue 10 seen. The padlock clip's
       // wheels are silent, its padlock clicks, and its input goes off only as the opening plays.
       {.view = "zoom23", .solvedFlag = "num10_Corrected", .needs = all(T("Clue7_Saw")),
        .clueFlag = "Clue7_Saw", .notice = 1, .code = {3, 5, 2, 4}, .body = "lockMc",
        .turnHidesHints = true, .openDelayMs = kLockOpenDelayMs, .openSound = "Slide1",
        .marker = "puzz4_mc441", .setsFlag = "Clue10_Saw",
-       .placements = {{.symbol = "asbcopy3_379"},
-                      {.symbol = "asbcopy6_172", .test = Test::Body, .turnSound = "",
+       .placements = {{.symbol = "asbcopy6_172", .test = Test::Body, .turnSound = "",
                        .bodySound = "ClickSnd1", .inputOffOnPass = false}}},
       // zoom25: five wheels whose turns leave the hint marks; the TV remote.
       {.symbol = "dooercopy6_319", .view = "zoom25", .solvedFlag = "num11_Corrected",
@@ -199,7 +205,7 @@ const std::vector<engine::CodeLockRow>& lockRows() {
        .clueFlag = "Clue8_Saw", .notice = 1, .code = {2, 5, 7, 9}, .body = "lockMc",
        .openDelayMs = kLockOpenDelayMs, .openSound = "Slide", .marker = "puzz6_mc99",
        .cues = {off(11)}, .offer = item(17, "key_taken2"),
-       .placements = {{.symbol = "asbcopy4_384"}, padlock("asbcopy7_182")}},
+       .placements = {padlock("asbcopy7_182")}},
   };
   return kLocks;
 }

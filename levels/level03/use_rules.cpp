@@ -73,7 +73,12 @@ const std::vector<engine::UseRule>& useRules() {
          .resultFlag = "i14_Hit1",
          .consume = false,
          .then = secondStep},
-        reveal(16, "iner20", "glass case", "i16_Hit", 2),
+        // The case, cut open, shows its dials: it reads its own words, not the cutter's name.
+        [] {
+          engine::UseRule cut = reveal(16, "iner20", "glass case", "i16_Hit", 2);
+          cut.showsItem = false;
+          return cut;
+        }(),
         // A diamond fills the next empty socket `Ahit<k>` of the board `A` (its `H<k>` shown),
         // with a progress step; the slot stays while diamonds are left. The last one solves the
         // board, input off: `Asolved` is saved at once, so a game left during the wait does not

@@ -187,96 +187,60 @@ TEST_F(level01_clips, every_lock_form_opens_with_its_code_and_yields_its_item) {
   }
 }
 
-// The seven locks drawn twice stand twice in their close-up: the form of the close-up and a
-// small one beside it. Either form opens with the code and yields the item; entered again, both
-// show the lock opened and the item gone.
-TEST_F(level01_clips, both_forms_of_a_lock_stand_in_its_close_up_and_either_opens_it) {
+// Each close-up draws one form of its lock: that form opens with the code (on its last turn,
+// or on its padlock) and yields the item; entered again, it shows the lock opened and the item
+// gone.
+TEST_F(level01_clips, each_close_up_draws_one_lock_that_opens_with_its_code) {
   struct Case {
     const char* view;
     const char* clue;
     const char* solved;
-    const char* played;  // the form solved here
-    const char* other;
+    const char* lock;
     std::vector<int> code;
-    bool padlock;      // the played form tests on its padlock
+    bool padlock;       // it tests on its padlock only
     const char* taken;  // the item's flag ("": no item, the clue of zoom23)
     std::vector<int> strip;
   };
   const std::vector<Case> cases = {
-      {"zoom5", "Clue1_Saw", "num4_Corrected", "codelock5b", "codelock5", {2, 4, 4, 6}, true,
-       "ball_taken1", {4}},
-      {"zoom9", "Clue3_Saw", "num6_Corrected", "mc9b", "mc9", {4, 3, 2, 1}, false,
-       "lever_taken1", {}},
-      {"zoom16", "Clue4_Saw", "num7_Corrected", "codelock16b", "codelock16", {10, 3, 3, 10},
-       false, "carremote_taken1", {}},
-      {"zoom19", "Clue5_Saw", "num8_Corrected", "codelock19b", "codelock19", {5, 2, 8}, true,
-       "ball_taken3", {}},
-      {"zoom21", "Clue6_Saw", "num9_Corrected", "codelock21b", "codelock21", {6, 2, 3, 2}, false,
-       "ball_taken4", {}},
-      {"zoom23", "Clue7_Saw", "num10_Corrected", "codelock23b", "codelock23", {3, 5, 2, 4},
-       false, "", {}},
-      {"zoom26", "Clue8_Saw", "num12_Corrected", "codelock26b", "codelock26", {2, 5, 7, 9},
-       false, "key_taken2", {}},
+      {"zoom5", "Clue1_Saw", "num4_Corrected", "codelock5", {2, 4, 4, 6}, false, "ball_taken1",
+       {4}},
+      {"zoom9", "Clue3_Saw", "num6_Corrected", "mc9", {4, 3, 2, 1}, true, "lever_taken1", {}},
+      {"zoom16", "Clue4_Saw", "num7_Corrected", "codelock16", {10, 3, 3, 10}, true,
+       "carremote_taken1", {}},
+      {"zoom19", "Clue5_Saw", "num8_Corrected", "codelock19", {5, 2, 8}, false, "ball_taken3", {}},
+      {"zoom21", "Clue6_Saw", "num9_Corrected", "codelock21", {6, 2, 3, 2}, true, "ball_taken4",
+       {}},
+      {"zoom23", "Clue7_Saw", "num10_Corrected", "codelock23", {3, 5, 2, 4}, true, "", {}},
+      {"zoom26", "Clue8_Saw", "num12_Corrected", "codelock26", {2, 5, 7, 9}, true, "key_taken2",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view);
     start(c.view, {c.clue}, c.strip);
-    ASSERT_NE(clip(c.played), nullptr);
-    ASSERT_NE(clip(c.other), nullptr);
-    dial(c.played, c.code);
+    ASSERT_NE(clip(c.lock), nullptr);
+    EXPECT_EQ(clip(std::string(c.lock) + "b"), nullptr) << "a second form of the lock";
+    dial(c.lock, c.code);
     if (c.padlock) {
       EXPECT_FALSE(h_.data().flag(c.solved));
-      tap(std::string(c.played) + ".lockMc");
+      tap(std::string(c.lock) + ".lockMc");
     }
     EXPECT_TRUE(h_.data().flag(c.solved));
     h_.advance(1500);
-    EXPECT_EQ(frame(c.played), clip(c.played)->totalFrames());
+    EXPECT_EQ(frame(c.lock), clip(c.lock)->totalFrames());
     if (*c.taken) {
-      tap(std::string(c.played) + ".pt1");
+      tap(std::string(c.lock) + ".pt1");
       h_.advance(2500);
       EXPECT_TRUE(h_.data().flag(c.taken));
     } else {
       EXPECT_TRUE(h_.data().Clue[10]);
     }
-    // The other form follows the saved flags on the next entry: opened, its item gone.
     std::vector<std::string> saved{c.clue, c.solved};
     if (*c.taken) saved.push_back(c.taken);
     start(c.view, saved);
-    for (const char* form : {c.played, c.other}) {
-      EXPECT_EQ(frame(form), clip(form)->totalFrames()) << form;
-      if (*c.taken) {
-        EXPECT_FALSE(shown(std::string(form) + ".pt1")) << form;
-      }
+    EXPECT_EQ(frame(c.lock), clip(c.lock)->totalFrames());
+    if (*c.taken) {
+      EXPECT_FALSE(shown(std::string(c.lock) + ".pt1"));
     }
-  }
-}
-
-// The two forms of a lock in one close-up follow each other at once: opened through one, the
-// other shows opened with it; the item taken from one is gone from both, and given once.
-TEST_F(level01_clips, the_two_forms_of_a_lock_follow_each_other_at_once) {
-  struct Case {
-    const char* used;   // the form opened and taken from
-    const char* other;  // the form not touched
-    bool padlock;       // the used form tests on its padlock
-  };
-  for (const Case& c : {Case{"mc9b", "mc9", false}, Case{"mc9", "mc9b", true}}) {
-    SCOPED_TRACE(c.used);
-    const std::string used = c.used, other = c.other;
-    start("zoom9", {"Clue3_Saw"});
-    dial(used, {4, 3, 2, 1});
-    if (c.padlock) tap(used + ".lockMc");
-    ASSERT_TRUE(h_.data().flag("num6_Corrected"));
-    h_.advance(1500);
-    EXPECT_EQ(frame(used), clip(used)->totalFrames());
-    EXPECT_EQ(frame(other), clip(other)->totalFrames()) << "the form not used stays shut";
-    EXPECT_EQ(frame(other + ".lockMc"), 2);
-    ASSERT_TRUE(shown(used + ".pt1"));
-    ASSERT_TRUE(shown(other + ".pt1"));
-    tap(used + ".pt1");
-    EXPECT_FALSE(shown(other + ".pt1")) << "the lever still shows in the other form";
-    h_.advance(2500);
-    EXPECT_TRUE(h_.data().lever_taken1);
-    EXPECT_EQ(h_.strip(), std::vector<int>{7});
   }
 }
 

@@ -43,10 +43,10 @@ TEST(level01_locks, the_right_code_passes_only_once_the_clue_is_seen) {
     std::vector<int> fresh(code.size(), 1);
     EXPECT_EQ(engine::codeMatches(l, fresh), code == fresh) << l.symbol;
     // The code opens it only with its clue seen; until then the clue's notice shows (zoom9's
-    // two forms and zoom5's padlock form show it as long as the lock is shut).
-    const bool whileShut = l.view == "zoom9" || l.symbol == "asbcopy5_205";
+    // lock shows it as long as it is shut).
+    const bool whileShut = l.view == "zoom9";
     EXPECT_EQ(l.clueFlag.empty(), whileShut) << l.symbol;
-    const std::string clue = whileShut ? (l.view == "zoom9" ? "Clue3_Saw" : "Clue1_Saw") : l.clueFlag;
+    const std::string clue = whileShut ? "Clue3_Saw" : l.clueFlag;
     EXPECT_FALSE(engine::holds(l.needs, [](std::string_view) { return false; })) << l.symbol;
     EXPECT_TRUE(engine::holds(l.needs, [&](std::string_view f) { return f == clue; })) << l.symbol;
     EXPECT_EQ(l.notice, 1) << l.symbol;
@@ -76,18 +76,17 @@ TEST(level01_locks, a_wheel_tapped_past_its_last_frame_stays_there) {
   EXPECT_EQ(nextWheelFrame(2, 2), 2);
 }
 
-TEST(level01_locks, sixteen_clips_draw_the_locks_of_nine_close_ups) {
+TEST(level01_locks, nine_clips_draw_the_locks_of_nine_close_ups) {
   std::set<std::string> closeups, symbols;
   for (const CodeLockRow& l : clips()) {
     closeups.insert(l.view);
     EXPECT_TRUE(symbols.insert(l.symbol).second) << l.symbol;
   }
-  EXPECT_EQ(symbols.size(), 16u);
+  EXPECT_EQ(symbols.size(), 9u);
   EXPECT_EQ(closeups.size(), 9u);
-  // Of a pair, the second clip tests on a tap on its padlock.
-  for (const char* padlockClip : {"asbcopy5_205", "dooercopy5_314", "hjjkcopy2_265",
-                                  "hjjkcopy7_256", "dooercopy3_307", "asbcopy6_172",
-                                  "asbcopy7_182"}) {
+  // The locks a player tries on their padlock.
+  for (const char* padlockClip : {"dooercopy5_314", "hjjkcopy2_265", "dooercopy3_307",
+                                  "asbcopy6_172", "asbcopy7_182"}) {
     ASSERT_TRUE(findClip(padlockClip)) << padlockClip;
     EXPECT_EQ(findClip(padlockClip)->test, LockTest::Body) << padlockClip;
     EXPECT_EQ(findClip(padlockClip)->body, "lockMc") << padlockClip;
@@ -97,18 +96,16 @@ TEST(level01_locks, sixteen_clips_draw_the_locks_of_nine_close_ups) {
 TEST(level01_locks, members_differ_where_the_table_says) {
   EXPECT_EQ(findClip("asbcopy2_364")->test, LockTest::Both);
   EXPECT_EQ(findClip("asbcopy2_364")->usesUp, 4);
-  EXPECT_EQ(findClip("hjjkcopy5_369")->turnSound, "alarm");
   EXPECT_EQ(findClip("hjjkcopy2_265")->turnSound, "alarm");
   EXPECT_EQ(findClip("asbcopy6_172")->turnSound, "");
   EXPECT_EQ(findClip("asbcopy6_172")->bodySound, "ClickSnd1");
   EXPECT_FALSE(findClip("asbcopy6_172")->inputOffOnPass);
-  EXPECT_TRUE(findClip("asbcopy3_379")->inputOffOnPass);
-  EXPECT_EQ(findClip("asbcopy3_379")->turnSound, "ClickSnd1");
-  EXPECT_EQ(findClip("asbcopy3_379")->offer.item, 0);
-  EXPECT_EQ(findClip("asbcopy3_379")->setsFlag, "Clue10_Saw");
-  EXPECT_TRUE(findClip("asbcopy3_379")->cues.empty());  // input comes back only at the end
+  EXPECT_EQ(findClip("asbcopy6_172")->offer.item, 0);
+  EXPECT_EQ(findClip("asbcopy6_172")->setsFlag, "Clue10_Saw");
+  EXPECT_TRUE(findClip("asbcopy6_172")->cues.empty());  // input comes back only at the end
   EXPECT_FALSE(findClip("dooercopy6_319")->turnHidesHints);
-  EXPECT_TRUE(findClip("dooercopy2_367")->turnHidesHints);
+  EXPECT_TRUE(findClip("dooercopy5_314")->turnHidesHints);
+  EXPECT_EQ(findClip("hjjkcopy6_372")->test, LockTest::EachTurn);
   EXPECT_EQ(findClip("dooercopy6_319")->wheels(), 5);
   EXPECT_EQ(findClip("hjjkcopy4_247")->body, "");
   EXPECT_FALSE(findClip("nosuchlock"));

@@ -185,7 +185,9 @@ TRY = {"title": "shut"}
 
 
 def dials(symbol, n, frames):
-    return [place("N%d" % k, symbol, 8 + 48 * (k - 1), 40, frames) for k in range(1, n + 1)]
+    """The dials of a lock: each a button that turns it on, read by the face it shows."""
+    return [place("N%d" % k, symbol, 8 + 48 * (k - 1), 40, frames, role="button", title="turn")
+            for k in range(1, n + 1)]
 
 
 S["Symbol59copy10_358"] = clip(2, 300, 260, dials("lkkkkk_359", 6, [1, 2]) + [place("lock1", "LockBody3", 20, 200, [1, 2], **TRY)],
@@ -225,7 +227,9 @@ def board(prefix, target, cols):
         tsym = "%s_%02d" % (prefix, k)
         S[tsym] = clip(1, 60, 60, None, [text("face", str(slot_), 0, 16, 60, 28, 22)])
         r, c = divmod(k - 1, cols)
-        pl.append(place("S%d" % k, tsym, 10 + 64 * c, 30 + 64 * r, [1, 1], mouseChildren=False))
+        # (a button read by its face: a tap picks it, a second tap swaps)
+        pl.append(place("S%d" % k, tsym, 10 + 64 * c, 30 + 64 * r, [1, 1], mouseChildren=False,
+                        role="button"))
     return pl
 
 
@@ -261,7 +265,10 @@ S["Symbol49copy3_47"] = clip(2, 140, 100, [shown("H%d" % k, 5, 4 + 34 * (k - 1),
 S["Symbol14copy17_66"] = clip(78, 300, 260, None, [caption("a locked door", [1, 1]), caption("the key turns", [2, 78])])
 S["Symbol12copy10_65"] = clip(3, 300, 260,
                               [place("B1", "Symbol14copy17_66", 0, 0, [1, 1])] +
-                              [shown("H%d" % k, 16 + k, 10 + 72 * (k - 1), 170, [2, 3]) for k in range(1, 5)],
+                              # (the wheels put on the axles are named by the board's caption,
+                              # "axle (Wheel, Wheel)": a number of their own here would be another
+                              # wheel's number in the drawers)
+                              [place("H%d" % k, item(16 + k), 10 + 72 * (k - 1), 170, [2, 3]) for k in range(1, 5)],
                               [caption("four wheel axles", [2, 2]), caption("the wheels turn", [3, 3])])
 
 # Item-use reveals and their copies.
@@ -344,7 +351,7 @@ glows.update({f: (x + 30, y + 30) for f, (x, y) in PICKUP_AT.items()})
 S["BGHintpath3"] = hint_marks(3, 22, glows)
 S["FreeZoomHint3"] = hint_marks(3, 9, dict.fromkeys(range(1, 10), (340, 180)), stops_first=True)
 cards = ["Swap the tiles until each shows its own place.", "The book and the escape plan give the six dials.",
-         "The sprayed wall shows the four dials.", "The pyramid shows the arrows.",
+         "The sprayed wall shows the four dials.", "The fourth room's corner shows the arrows.",
          "The brushed chair shows the two dials.", "Swap the pictures until each shows its own place."]
 S["HintCards3"] = hint_cards(3, 6, dict(enumerate(cards, 1)))
 
@@ -450,7 +457,7 @@ at("iner22", "skip135", "PriceTag3", 570, 200)
 at("iner6", "goal", "GoalPlate3_20", 6, 70, mouseEnabled=False)
 at("iner22", "goal", "GoalPlate3_24", 6, 70, mouseEnabled=False)
 T.append(text("escape", "six dials, escape plan: . . . 3 8 6", 190, 140, 300, 40, 18, "iner12"))
-T.append(text("pyramid", "pyramid: 5 3 4 6", 190, 140, 300, 40, 24, "iner23"))
+T.append(text("pyramid", "chest (arrows): 5 3 4 6", 190, 140, 300, 40, 24, "iner23"))
 T.append(text("clue", "a faded note", 190, 140, 300, 40, 24, "iner1"))
 # The views items open from the strip.
 for view, objs in {"iner10": [], "iner17": [], "iner18": [("scroll", "Symbol40copy21_409")],

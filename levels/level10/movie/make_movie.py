@@ -174,6 +174,8 @@ S["jnuykcopy_551"] = lock_clip(21, N(*range(1, 29)), "Toggle10", "toggle lock", 
                                body=False)
 # The six-dial lock: buttons N1..N6 turn the dials S1..S6.
 six = grid_of(["S%d" % k for k in range(1, 7)], "Dial10_6", [1, 2], inert=True)
+for dial in six:
+    dial["role"] = "button"  # (a tap on a dial turns it too: a button read by its face)
 six += grid_of(N(*range(1, 7)), "Button10b", [1, 1], y0=80, title="press")
 six += [place("lock1", "LockBody10", 20, 200, [1, 2]),
         place("pt1", item(34), 230, 190, [2, 2], role="object", title=ITEMS[34])]

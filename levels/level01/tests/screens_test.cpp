@@ -1,0 +1,142 @@
+// Level 1's screens as a player reads them, in the whole shell: each code lock drawn as one lock,
+// the television named as the place for the remote, and the places that take an item only after
+// another step saying so when the item comes too early, the clock saying it runs.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/levels/snapshots.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level01test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::StageSnapshots;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
+
+bool has(const std::string& words, const std::string& what) {
+  return words.find(what) != std::string::npos;
+}
+
+// The lines of `words` (path, role, words) whose role and words are `roleAndWords`.
+int linesEnding(const std::string& words, const std::string& roleAndWords) {
+  std::istringstream in(words);
+  int n = 0;
+  for (std::string line; std::getline(in, line);)
+    if (line.ends_with("\t" + roleAndWords)) ++n;
+  return n;
+}
+
+// Every lock built in two forms reads as one lock in its close-up: one set of wheels, and a try
+// button only on a lock that does not open by itself.
+TEST(level01_screens, each_code_lock_reads_as_one_lock_in_its_close_up) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* after;  // the step that found its clue
+    const char* go;     // from where that step ends, into the lock's close-up
+    const char* title;
+    int wheels;
+    bool tryButton;
+  };
+  const std::vector<Case> cases = {
+      {"clue-1", "tap game.main5\ntap game.main1\ntap game.main2\ntap game.zoom5\n", "chest lock",
+       4, true},
+      {"first-key", "tap game.main5\ntap game.main4\ntap game.zoom9\n", "window lock", 4, true},
+      {"clock", "tap game.main5\ntap game.main3\ntap game.zoom16\n", "alarm lock", 4, true},
+      {"car", "tap game.downbtn\ntap game.main1\ntap game.main5\ntap game.main3\ntap game.zoom19\n",
+       "box lock", 3, false},
+      {"board", "tap game.main1\ntap game.main5\ntap game.main4\ntap game.zoom21\n", "desk lock",
+       4, true},
+      {"balls-in-glass", "tap game.zoom23\n", "shelf lock", 4, true},
+      {"tv-video", "tap game.main5\ntap game.main1\ntap game.main2\ntap game.zoom26\n",
+       "wardrobe lock", 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    Walkthrough w(1, HostKind::Shell);
+    w.playTo(c.after);
+    ASSERT_TRUE(w.host().run(std::string(c.go) + "advance 100\n")) << w.host().error();
+    const std::string words = wordsOnScreen(w);
+    EXPECT_EQ(linesEnding(words, std::string("label\t") + c.title), 1) << words;
+    for (int k = 1; k <= c.wheels + 4; ++k)
+      EXPECT_EQ(linesEnding(words, "button\tturn " + std::to_string(k)), k <= c.wheels ? 1 : 0)
+          << k << "\n" << words;
+    EXPECT_EQ(linesEnding(words, "button\ttry the code"), c.tryButton ? 1 : 0) << words;
+  }
+}
+
+// The window lock, opened, shows its Lever once; taken, it is in the strip once.
+TEST(level01_screens, the_opened_window_lock_shows_one_lever) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(1, HostKind::Shell);
+  w.playTo("first-key");
+  ASSERT_TRUE(w.host().run("tap game.main5\ntap game.main4\ntap game.zoom9\n"
+                           "dial game.mc9 N 4 3 2 1\ntap game.mc9.lockMc\n"
+                           "wait-frame game.mc9 16 6000\n"))
+      << w.host().error();
+  EXPECT_EQ(linesEnding(wordsOnScreen(w), "tap\tLever"), 1) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.mc9.pt1\nadvance 2500\nassert-strip 7\n")) << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), "gameMc.mc9.pt1")) << wordsOnScreen(w);
+}
+
+// The television, where the remote goes, carries its caption as a drop place.
+TEST(level01_screens, the_television_is_named_where_the_remote_goes) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(1, HostKind::Shell);
+  w.playTo("tv-remote");
+  ASSERT_TRUE(w.host().run("tap game.zoom24\nadvance 100\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.tv\tdrop\ttelevision")) << wordsOnScreen(w);
+}
+
+// The water dropped on the padlock before the lever, the cut maize on the stove before the
+// lighter: the drop is refused with the words that something else comes first, and nothing is
+// taken.
+TEST(level01_screens, an_item_dropped_before_its_turn_says_something_comes_first) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* after;
+    const char* lines;  // into the view (its entry notice gone), the drop
+    const char* flag;   // still unset
+  };
+  for (const Case& c :
+       {Case{"water", "tap game.main5\ntap game.main4\ntap game.zoom10\nadvance 4000\n"
+                      "drag-item 10 game.lock\nadvance 100\n",
+             "water_hit1"},
+        Case{"cut-maize", "tap game.zoom4\nadvance 4000\ndrag-item 18 game.gasstove.m\nadvance 100\n",
+             "maize_hit1"}}) {
+    SCOPED_TRACE(c.after);
+    Walkthrough w(1, HostKind::Shell);
+    w.playTo(c.after);
+    ASSERT_TRUE(w.host().run(c.lines)) << w.host().error();
+    EXPECT_TRUE(has(wordsOnScreen(w), "Something else must be done first.")) << wordsOnScreen(w);
+    ASSERT_TRUE(w.host().run(std::string("assert-saved ") + c.flag + " false\n"))
+        << w.host().error();
+  }
+}
+
+// Both hands on the clock: from the moment the second goes in, the clock says it is running,
+// until it stops on the alarm lock's code.
+TEST(level01_screens, the_clock_says_it_runs_once_both_hands_are_on) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(1, HostKind::Shell);
+  w.playTo("first-ball");
+  ASSERT_TRUE(w.host().run("tap game.zoom14\ntap game.minuteHand.pt1\nadvance 2500\ntap game.downbtn\n"
+                           "tap game.main1\ntap game.main5\ntap game.main4\ntap game.zoom15\n"
+                           "tap game.hourHand.pt1\nadvance 2500\ntap game.downbtn\ntap game.zoom13\n"
+                           "tap game.clock.mc\nwait-frame game.clock 22 6000\n"
+                           "drag-item 12 game.clock\ndrag-item 11 game.clock\nadvance 1000\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.clock.running\ttext\tthe clock is running"))
+      << wordsOnScreen(w);
+  EXPECT_FALSE(has(wordsOnScreen(w), "alarm lock: 10 3 3 10"));
+  ASSERT_TRUE(w.host().run("wait-frame game.clock 118 6000\n")) << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), "the clock is running")) << wordsOnScreen(w);
+  EXPECT_TRUE(has(wordsOnScreen(w), "alarm lock: 10 3 3 10")) << wordsOnScreen(w);
+}
+
+}  // namespace
+}  // namespace lf::level01test
