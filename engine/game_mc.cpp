@@ -313,6 +313,22 @@ bool GameMc::inInnerView() const {
   return startsWith(currentLabel(), "iner");
 }
 
+bool GameMc::closeInnerViewOnBack() {
+  if (!inInnerView() || pausevar || options_.nav.innerCloseName.empty()) return false;
+  auto close = clip(options_.nav.innerCloseName);
+  if (!close || !close->onStage() || !close->visible() || !close->mouseEnabled()) return false;
+  for (auto* up = close->parent(); up; up = up->parent())
+    if (!up->visible() || !up->mouseChildren()) return false;
+  const Point at = close->localToGlobal({0, 0});
+  for (const char* type : {ev::MouseDown, ev::MouseUp, ev::Click}) {
+    Event e(type, true);
+    e.stageX = at.x;
+    e.stageY = at.y;
+    close->dispatchEvent(e);
+  }
+  return true;
+}
+
 GameMc* logicOf(const DisplayObject* o) {
   for (const DisplayObject* p = o; p; p = p->parent())
     if (auto* mc = dynamic_cast<const GameMc*>(p)) return const_cast<GameMc*>(mc);

@@ -306,6 +306,10 @@ class GameMc : public MovieClip {
   virtual void innerViewClosed(const std::string& view) { (void)view; }
   void go(const std::string& label);  // gotoAndStop, quiet for unknown labels
   bool inInnerView() const;
+  // The Back key while an item's view is open: the view's close button is pressed as a tap
+  // presses it (down, up, click). True when it was: the key is spent. False outside an item's
+  // view, while input is off or the close button is not shown.
+  bool closeInnerViewOnBack();
   // The first frame of the inner views (`nav.innerViewsFrom`); 0: they are told by label.
   int innerViewsFrom() const;
 

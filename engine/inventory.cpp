@@ -753,7 +753,12 @@ void GameMc::upFun(Event&) {
   int item = s->currentFrame();
   int slotNo = slotNumber(*s);
   s->stopDrag();
+  const int messagesBefore = messageCount_->shown;
   bool matched = applyUseRules(s, item, slotNo);
+  // A notice that stood before the drop (an item is needed here, a step comes first) is no
+  // longer true once a rule has taken the item: it goes. One the rule itself showed stays.
+  if (matched && messageCount_->shown == messagesBefore)
+    if (auto m = clip("Mtxt"); m && m->visible()) m->setVisible(false);
   markDropPlaces();
   if (slotNo > 0 && static_cast<size_t>(slotNo) < posXarray.size())
     s->setPosition(posXarray[static_cast<size_t>(slotNo)], posYarray[static_cast<size_t>(slotNo)]);

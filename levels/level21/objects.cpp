@@ -219,6 +219,9 @@ engine::SequenceRow keys3() {
           .usesUpAtEnd = {kScroll}};
 }
 
+// The message of a scale tapped before the diamond door has shown the order: where to read it.
+constexpr int kSnakeOrderFirst = 6;
+
 // The snake of zoom7: its two eyes in, it shows the tap order n1 n2 n4 n3 (presses, counted
 // once the diamond door has shown clue 2). Solved, it holds input and sends the game to main1,
 // where the snake passage opens.
@@ -230,6 +233,7 @@ engine::SequenceRow snakeOrder() {
           .onPress = true,
           .solvedFlag = "puzzlesolved1",
           .gate = all(T("Clue2_Saw")),
+          .gateNotice = kSnakeOrderFirst,
           .shows = engine::ButtonShows::Lit,
           .indicator = {.child = "loadBarMc", .first = 1, .step = 10},
           .solveDelayMs = 400,
@@ -256,6 +260,7 @@ engine::SequenceRow snakeOrderTwin() {
           .code = {1, 2, 4, 3},
           .solvedFlag = "puzzlesolved1",
           .gate = all(T("Clue2_Saw")),
+          .gateNotice = kSnakeOrderFirst,
           .pressSounds = {},
           .shows = engine::ButtonShows::Lit,
           .inputOffOnSolve = false,

@@ -96,10 +96,11 @@ const std::vector<engine::UseRule>& useRules() {
                  .hitArea = "m",
                  .resultFlag = "light_hit1",
                  .sound = "ObjectFix"});
-    // The acid bottle into the drum of main2.
+    // The acid bottle into the drum of main2; the drum shows it by opening on its close-up.
     r.push_back({.item = kAcidBottle,
                  .label = "main2",
                  .target = "hand",
+                 .showsItem = false,
                  .resultFlag = "conicalflask_hit1",
                  .progress = false,
                  .sound = "Mconicalhit"});
@@ -131,10 +132,11 @@ const std::vector<engine::UseRule>& useRules() {
                  .target = "door",
                  .resultFlag = "key_hit1",
                  .sound = "KeyOpen"});
-    // The insect bottle on the door of main8.
+    // The insect bottle on the sealed door of main8, which shows it by opening.
     r.push_back({.item = kInsectBottle,
                  .label = "main8",
                  .target = "door",
+                 .showsItem = false,
                  .resultFlag = "insectbottle_hit1",
                  .sound = "ObjectFix"});
     // The three rings, each into its socket of the door of zoom37; ring 14 takes a progress

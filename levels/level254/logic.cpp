@@ -20,6 +20,9 @@ engine::EngineOptions engineOptions() {
   o.sounds.music = &kMusic;
   o.strip.LastFNo = kEmptyFrame;
   o.strip.innerViews = {{Magnet, "iner1"}};
+  // The Magnet's slot, hidden while its view is open, stays hidden when the Magnet with rope
+  // taken there pushes the strip along; the view's close takes the Magnet out.
+  o.strip.shiftKeepsHidden = true;
   o.skips.walkthroughLink = kWalkthroughLink;
   return o;
 }

@@ -67,8 +67,16 @@ void Shell::startFFun() {
 }
 
 void Shell::buttonPressed(BackKeyEvent& e) {
-  ClickSound();
   auto panel = clip("exit_panel");
+  // In an item's view of the level, Back closes that view (its close button plays its own
+  // sound); the exit panel is for the rest of the game, and Back still closes it when it is up.
+  auto leaveAsk = clip<DisplayObject>("promoyes2");
+  if (levelHosted() && !(panel && panel->visible()) && !(leaveAsk && leaveAsk->visible()) &&
+      closeLevelViewOnBack()) {
+    e.preventDefault();
+    return;
+  }
+  ClickSound();
   if (panel) {
     sendToLanguage(panel->child("txt3"));
     sendToLanguage(panel->child("BK_NOW"));

@@ -169,6 +169,7 @@ class Shell final : public MovieClip, public Progress {
   void langScreen();           // frame 11 set-up
   void helpScreen();           // frame 12 set-up
   void pauseHostedLevel();     // the level's side of deActivate
+  bool closeLevelViewOnBack();  // the Back key closed an item's view of the hosted level
   void resumeHostedLevel();    // the level's side of continueFun
   void refreshCoinTexts();
 

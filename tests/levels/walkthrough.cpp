@@ -172,6 +172,11 @@ class ShellLevelHost : public LevelHost {
   void deactivate() override { run_->services.lifecycle().signalDeactivate(); }
   ::testing::AssertionResult leaveHome() override {
     run_->stage->backKey();
+    // In an item's view the first Back closes the view; the next brings up the exit panel.
+    if (auto panel = sh().clip<DisplayObject>("exit_panel"); panel && !panel->visible()) {
+      advance(10);
+      run_->stage->backKey();
+    }
     if (!run_->tap("exit_panel.exit_btn"))
       return ::testing::AssertionFailure() << "the exit panel's exit button takes no tap";
     advance(10);

@@ -48,6 +48,13 @@ for t in msg1["texts"]:
     t["text"] = words.NO_FLASK[t["frames"][0] - 1]
 S["Msg21_1"] = msg1
 S["Message21"]["placements"].insert(0, place("txt", "Msg21_1", 0, 0, [1, 1]))
+# Message 6: the snake's scales tapped before the diamond door has shown their order.
+msg6 = copy.deepcopy(S["Msg21_4"])
+for t in msg6["texts"]:
+    t["text"] = words.SNAKE_FIRST[t["frames"][0] - 1]
+S["Msg21_6"] = msg6
+S["Message21"]["placements"].append(place("txt", "Msg21_6", 0, 0, [6, 6]))
+S["Message21"]["frames"] = 6
 
 # Task texts, one per language frame (1 english ... 25 indonesia).
 set_tasks(S, 21, words.TASKS)
@@ -223,11 +230,12 @@ OBJECTS.append(("zoom7", "snake", "Symbol16copy2_332", clip(18, 300, 260, snake,
 
 # The snake passage of main1 (its wall): frames 2 to 49 open it; open, it holds the ways to main4
 # and main7 and the close-ups zoom1 and zoom11 of insects 1 and 2.
+# The two arrows stand apart, so that they read as two ways and not one shape.
 wall = [place("main4", "Arrow21", 0, 0, [49, 49], role="go", title="room 4"),
-        place("main7", "Arrow21", 80, 0, [49, 49], role="go", title="room 7"),
-        place("zoom1", "Hotspot21", 160, 0, [49, 49], role="look", title="insect"),
-        place("zoom11", "Hotspot21", 258, 0, [49, 49], role="look", title="insect")]
-S["Symbol132_310"] = clip(49, 360, 90, wall, stops=[1])
+        place("main7", "Arrow21", 100, 0, [49, 49], role="go", title="room 7"),
+        place("zoom1", "Hotspot21", 200, 0, [49, 49], role="look", title="insect"),
+        place("zoom11", "Hotspot21", 298, 0, [49, 49], role="look", title="insect")]
+S["Symbol132_310"] = clip(49, 390, 90, wall, stops=[1])
 
 # Plain pick-ups further on: the lamp of zoom10, the clue of zoom19, the sand timer of zoom28.
 OBJECTS.append(("zoom10", "P", "Symbol85_343", clip(1, 120, 100, [pick(7, 20, 20, [1, 1])])))
@@ -238,7 +246,7 @@ OBJECTS.append(("zoom28", "P", "Symbol19_518", clip(1, 120, 100, [pick(16, 20, 2
 # close-ups zoom12, zoom27 to zoom31.
 LIT = [("zoom12", "lock in room six"), ("zoom27", "corner board"), ("zoom28", "sand timer"),
        ("zoom29", "insect"), ("zoom30", "insect"), ("zoom31", "door")]
-lit = [place("m", "TapArea21", 0, 0, [1, 1], role="drop", title="corner")]
+lit = [place("m", "TapArea21", 0, 0, [1, 1], role="drop", title="dark corner")]
 lit += [place(n, "Hotspot21", 8 + 98 * i, 0, [56, 56], role="look", title=t)
         for i, (n, t) in enumerate(LIT)]
 S["Symbol85copy_540"] = clip(56, 600, 90, lit, stops=[1])
@@ -268,7 +276,7 @@ OBJECTS.append(("zoom12", "lock", "Symbol51copy16_517",
 # The acid drum of main2: the acid bottle poured in (2 to 66) opens it on the close-up zoom13.
 S["Symbol131_434"] = clip(66, 200, 120, [
     place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="acid drum"),
-    place("zoom13", "Hotspot21", 50, 20, [66, 66], role="look", title="acid drum"),
+    place("zoom13", "Hotspot21", 50, 20, [66, 66], role="look", title="inside the acid drum"),
     place("buttons2", "Symbol51copy6_449", 215, -22, [66, 66], scale=0.6, title="drum buttons")],
     stops=[1])
 
@@ -396,7 +404,7 @@ for view, sym in INSECTS:
 # The door of main8: the insect bottle poured on it (2 to 125) sets the room's `i3` going
 # (2 to 63), which then holds the close-up zoom37 of the ring door.
 S["Symbol137_576"] = clip(125, 200, 120, [
-    place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="door")], stops=[1])
+    place("f", "TapArea21", 0, 0, [1, 1], role="drop", title="sealed door")], stops=[1])
 S["Symbol1copy24_573"] = clip(63, 120, 80, [
     place("zoom37", "Hotspot21", 10, 10, [63, 63], role="look", title="ring sockets")], stops=[1])
 # The ring door of zoom37: three sockets i1..i3 (frame 1), the opening 2 to 13, the chip on 14.
@@ -509,7 +517,7 @@ S["sdfwsecopy4_339"] = clip(len(LANGUAGES), 90, 80,
 S["sdfwsecopy4_339"]["blank"] = list(range(1, len(LANGUAGES) + 1))
 at("zoom9", "langLabel", "sdfwsecopy4_339", 515, 60, mouseEnabled=False)
 # The insect bag stands on every game view, so that every catch is counted.
-P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY, title="insect bag"))
+P.append(place("bag1", "Symbol27copy4_312", 620, 330, PLAY, title="insect bag: insects caught"))
 
 # ---------------------------------------------------------------- the hint art
 

@@ -8,8 +8,8 @@ KINDS = [
     ['Diamond', 'الماس', 'diamant', 'diamant', 'Diamant', 'διαμάντι', 'diamante', 'ダイヤモンド',
      '다이아몬드', 'berlian', 'diament', 'diamante', 'бриллиант', 'diamante', 'diamant', 'elmas',
      'kim cương', '钻石', '鑽石', 'diamant', 'diamant', 'हीरा', 'เพชร', 'gyémánt', 'intan'],
-    ['Light', 'ضوء', 'lys', 'lumière', 'Licht', 'φως', 'luce', '軽い', '빛', 'cahaya', 'światło',
-     'luz', 'свет', 'luz', 'lätt', 'ışık', 'ánh sáng', '光', '光', 'licht', 'světlo', 'प्रकाश',
+    ['Light', 'ضوء', 'lys', 'lumière', 'Licht', 'φως', 'luce', 'ライト', '빛', 'cahaya', 'światło',
+     'luz', 'свет', 'luz', 'ljus', 'ışık', 'ánh sáng', '光', '光', 'licht', 'světlo', 'प्रकाश',
      'แสง', 'fény', 'cahaya'],
     ['Acid Bottle', 'زجاجة حمض', 'syreflaske', "bouteille d'acide", 'Säureflasche',
      'όξινο μπουκάλι', 'bottiglia acida', 'アシッドボトル', '산성 병', 'botol asid', 'butelka kwasu',
@@ -33,7 +33,7 @@ KINDS = [
     ['Scroll', 'التمرير', 'rulle', 'faire défiler', 'scrollen', 'μετακινηθείτε', 'pergamena',
      'スクロール', '두루마리', 'tatal', 'przewiń', 'rolagem', 'свиток', 'voluta', 'scroll', 'kaydırma',
      'cuộn giấy', '滚动', '滾動', 'rol', 'role', 'भूमिका', 'บทบาท', 'szerep', 'peran'],
-    ['Conicalflask', 'قارورة مخروطية', 'konisk kolbe', 'fiole conique', 'Erlenmeyerkolben',
+    ['Conical flask', 'قارورة مخروطية', 'konisk kolbe', 'fiole conique', 'Erlenmeyerkolben',
      'κωνική φιάλη', 'pallone conico', '三角フラスコ', '원뿔 플라스크', 'kelalang kon', 'kolba stożkowa',
      'frasco cônico', 'коническая колба', 'matraz cónico', 'konisk kolv', 'konik şişesi',
      'bình nón', '锥形瓶', '錐形瓶', 'erlenmeyer', 'kónická baňka', 'शंक्वाकार कुप्पी',
@@ -179,12 +179,44 @@ TITLES = {
 }
 
 # The sliding board's own skip button, which costs nothing.
-TITLES["insect bag"] = ["insect bag", "كيس الحشرات", "insektpose", "sac à insectes", "Insektenbeutel",
-                        "σακούλα εντόμων", "sacchetto degli insetti", "虫の袋", "곤충 주머니",
-                        "beg serangga", "worek na owady", "saco de insetos", "мешок для насекомых",
-                        "bolsa de insectos", "insektspåse", "böcek torbası", "túi côn trùng", "昆虫袋",
-                        "昆蟲袋", "insectenzak", "pytel na hmyz", "कीड़ों का थैला", "ถุงแมลง",
-                        "rovarzsák", "kantong serangga"]
+# The insect bag counts the insects caught with the flask; its words say what the number is.
+TITLES["insect bag: insects caught"] = ["insect bag: insects caught", "كيس الحشرات: الحشرات المصطادة",
+                        "insektpose: fangede insekter", "sac à insectes : insectes attrapés",
+                        "Insektenbeutel: gefangene Insekten", "σακούλα εντόμων: έντομα που πιάστηκαν",
+                        "sacchetto degli insetti: insetti catturati", "虫の袋：捕まえた虫",
+                        "곤충 주머니: 잡은 곤충", "beg serangga: serangga ditangkap",
+                        "worek na owady: złapane owady", "saco de insetos: insetos apanhados",
+                        "мешок для насекомых: поймано насекомых",
+                        "bolsa de insectos: insectos atrapados", "insektspåse: fångade insekter",
+                        "böcek torbası: yakalanan böcekler", "túi côn trùng: côn trùng đã bắt",
+                        "昆虫袋：捉到的昆虫", "昆蟲袋：捉到的昆蟲", "insectenzak: gevangen insecten",
+                        "pytel na hmyz: chycený hmyz", "कीड़ों का थैला: पकड़े गए कीड़े",
+                        "ถุงแมลง: แมลงที่จับได้", "rovarzsák: elkapott rovarok",
+                        "kantong serangga: serangga tertangkap"]
+# The opened acid drum of main2, whose hot spot leads to its close-up, and the door of main8
+# that takes the insect bottle (the other door of main8 leads to room 9).
+TITLES["inside the acid drum"] = [
+    "inside the acid drum", "داخل برميل الحمض", "inde i syretønden", "intérieur du fût d'acide",
+    "im Säurefass", "μέσα στο βαρέλι οξέος", "dentro il fusto di acido", "酸のドラム缶の中",
+    "산성 드럼통 안", "dalam tong asid", "wnętrze beczki kwasu", "dentro do barril de ácido",
+    "внутри бочки с кислотой", "dentro del bidón de ácido", "inuti syrafatet",
+    "asit varilinin içi", "bên trong thùng axit", "酸桶内部", "酸桶內部", "binnen in het zuurvat",
+    "uvnitř sudu s kyselinou", "एसिड के ड्रम के अंदर", "ข้างในถังกรด", "a savashordó belseje",
+    "bagian dalam drum asam"]
+TITLES["sealed door"] = [
+    "sealed door", "باب مختوم", "forseglet dør", "porte scellée", "versiegelte Tür",
+    "σφραγισμένη πόρτα", "porta sigillata", "封じられた扉", "봉인된 문", "pintu bermeterai",
+    "zapieczętowane drzwi", "porta selada", "запечатанная дверь", "puerta sellada",
+    "förseglad dörr", "mühürlü kapı", "cánh cửa bị niêm phong", "封住的门", "封住的門",
+    "verzegelde deur", "zapečetěné dveře", "सील किया हुआ दरवाज़ा", "ประตูที่ถูกผนึก",
+    "lepecsételt ajtó", "pintu tersegel"]
+# The corner of main6 that the lamp lights: dark until then.
+TITLES["dark corner"] = [
+    "dark corner", "زاوية مظلمة", "mørkt hjørne", "coin sombre", "dunkle Ecke", "σκοτεινή γωνία",
+    "angolo buio", "暗い隅", "어두운 구석", "sudut gelap", "ciemny kąt", "canto escuro",
+    "тёмный угол", "rincón oscuro", "mörkt hörn", "karanlık köşe", "góc tối", "黑暗的角落",
+    "黑暗的角落", "donkere hoek", "tmavý kout", "अँधेरा कोना", "มุมมืด", "sötét sarok",
+    "sudut gelap"]
 TITLES["free skip"] = ["free skip", "تخطٍّ مجاني", "gratis spring over", "passer gratuitement",
                        "kostenlos überspringen", "δωρεάν παράλειψη", "salta gratis",
                        "無料でスキップ", "무료 건너뛰기", "langkau percuma", "pomiń za darmo",
@@ -304,14 +336,26 @@ ROOMS = {"room %d" % n: [w % n for w in ROOM_WORD] for n in range(1, 11)}
 
 # The task panel's missions.
 TASKS = [
-    ["Find the five balls.", "ابحث عن الكرات الخمس.", "Find de fem kugler.",
-     "Trouvez les cinq balles.", "Finde die fünf Kugeln.", "Βρες τις πέντε μπάλες.",
-     "Trova le cinque palle.", "5つのボールを見つけよう。", "공 다섯 개를 찾으세요.",
-     "Cari lima bola.", "Znajdź pięć kul.", "Encontre as cinco bolas.", "Найдите пять шаров.",
-     "Encuentra las cinco bolas.", "Hitta de fem kulorna.", "Beş topu bul.",
-     "Tìm năm quả bóng.", "找到五个球。", "找到五個球。", "Vind de vijf ballen.",
-     "Najděte pět koulí.", "पाँच गेंदें खोजें।", "หาลูกบอลห้าลูก", "Keresd meg az öt golyót.",
-     "Temukan lima bola."],
+    # Balls 1 to 5 come from the boards and the doors; the box of room 10 holds a sixth, which
+    # the task does not count, so the words say where the five are.
+    ["Find the five balls behind the boards and doors.",
+     "ابحث عن الكرات الخمس خلف الألواح والأبواب.", "Find de fem kugler bag brætterne og dørene.",
+     "Trouvez les cinq balles derrière les plateaux et les portes.",
+     "Finde die fünf Kugeln hinter den Brettern und Türen.",
+     "Βρες τις πέντε μπάλες πίσω από τους πίνακες και τις πόρτες.",
+     "Trova le cinque palle dietro le tavole e le porte.", "盤と扉の奥にある5つのボールを見つけよう。",
+     "판과 문 뒤에 있는 공 다섯 개를 찾으세요.", "Cari lima bola di sebalik papan dan pintu.",
+     "Znajdź pięć kul za planszami i drzwiami.",
+     "Encontre as cinco bolas atrás dos tabuleiros e das portas.",
+     "Найдите пять шаров за досками и дверями.",
+     "Encuentra las cinco bolas tras los tableros y las puertas.",
+     "Hitta de fem kulorna bakom brädena och dörrarna.",
+     "Panoların ve kapıların ardındaki beş topu bul.",
+     "Tìm năm quả bóng sau các bảng và các cánh cửa.", "找到棋盘和门后面的五个球。",
+     "找到棋盤和門後面的五個球。", "Vind de vijf ballen achter de borden en deuren.",
+     "Najděte pět koulí za deskami a dveřmi.", "बोर्डों और दरवाज़ों के पीछे की पाँच गेंदें खोजें।",
+     "หาลูกบอลห้าลูกหลังกระดานและประตู", "Keresd meg az öt golyót a táblák és ajtók mögött.",
+     "Temukan lima bola di balik papan dan pintu."],
     ["Find the three rings.", "ابحث عن الحلقات الثلاث.", "Find de tre ringe.",
      "Trouvez les trois anneaux.", "Finde die drei Ringe.", "Βρες τα τρία δαχτυλίδια.",
      "Trova i tre anelli.", "3つの指輪を見つけよう。", "반지 세 개를 찾으세요.",
@@ -335,6 +379,35 @@ for n, t in list(TITLES.items()) + list(ROOMS.items()):
     assert len(t) == 25, n
 for t in TASKS + KINDS:
     assert len(t) == 25
+
+# Message 6 of the information text: a scale of the snake tapped before the diamond door has
+# shown the order.
+SNAKE_FIRST = ["Read the scales' order on the diamond door first.",
+               "اقرأ ترتيب الحراشف على الباب الماسي أولاً.",
+               "Læs først skællenes rækkefølge på diamantdøren.",
+               "Lisez d'abord l'ordre des écailles sur la porte aux diamants.",
+               "Lies zuerst die Reihenfolge der Schuppen an der Diamanttür.",
+               "Διάβασε πρώτα τη σειρά των λεπιών στην πόρτα με τα διαμάντια.",
+               "Leggi prima l'ordine delle squame sulla porta dei diamanti.",
+               "先にダイヤの扉でうろこの順番を読もう。",
+               "먼저 다이아몬드 문에서 비늘의 순서를 읽으세요.",
+               "Baca dahulu susunan sisik pada pintu berlian.",
+               "Najpierw odczytaj kolejność łusek na diamentowych drzwiach.",
+               "Leia primeiro a ordem das escamas na porta dos diamantes.",
+               "Сначала прочтите порядок чешуек на алмазной двери.",
+               "Primero lee el orden de las escamas en la puerta de diamantes.",
+               "Läs först fjällens ordning på diamantdörren.",
+               "Önce pulların sırasını elmas kapıda oku.",
+               "Trước hết hãy đọc thứ tự vảy trên cánh cửa kim cương.",
+               "先去钻石门上读出鳞片的顺序。",
+               "先去鑽石門上讀出鱗片的順序。",
+               "Lees eerst de volgorde van de schubben op de diamantdeur.",
+               "Nejdřív si přečti pořadí šupin na diamantových dveřích.",
+               "पहले हीरे वाले दरवाज़े पर शल्कों का क्रम पढ़ें।",
+               "อ่านลำดับเกล็ดที่ประตูเพชรก่อน",
+               "Előbb olvasd le a pikkelyek sorrendjét a gyémántajtón.",
+               "Baca dulu urutan sisik di pintu berlian."]
+assert len(SNAKE_FIRST) == 25
 
 # Message 1 of the information text: an insect close-up entered before the conical flask is
 # taken.

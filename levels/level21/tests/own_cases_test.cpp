@@ -48,6 +48,19 @@ TEST(level21_walkthrough_shell, resumes_from_the_background_with_the_insects_cou
   EXPECT_TRUE(r.app().storedRecord().get("completed").get("Game21").toBoolean());
 }
 
+// The whole shell: the Back key in the clue's item view closes the view, as its close button
+// does, and asks nothing; in the room, Back brings up the exit panel and takes it down again.
+TEST(level21_walkthrough_shell, back_closes_an_items_view_before_it_asks_to_leave) {
+  Level21Run r(HostKind::Shell);
+  ASSERT_TRUE(r.playTo("light_hit1"));
+  ASSERT_TRUE(
+      r.run("tap-item 28\nadvance 100\nassert-label game iner4\n"
+            "back\nadvance 100\nassert-label game main6\nassert-visible root.exit_panel false\n"
+            "back\nassert-visible root.exit_panel true\nassert-label game main6\n"
+            "back\nassert-visible root.exit_panel false\n"));
+  ASSERT_TRUE(r.playTo("cong"));
+}
+
 TEST_P(level21_walk, from_the_map_to_the_level_end) {
   Walkthrough w(kLevel, GetParam());
   w.playTo("slide_taken1");

@@ -344,7 +344,7 @@ TEST(level21_messages, close_ups_that_wait_say_so_on_entry) {
 }
 
 // The box of the sixth ball in main10: a tap opens it, the ball joins the stack (task 1 still
-// waits for balls 1 to 5), and continued after a restart the box stands open and empty.
+// waits for balls 1 to 5, and its words say which five), and continued after a restart the box stands open and empty.
 TEST(level21_balls, the_sixth_ball_s_box_gives_a_ball_no_task_counts) {
   Level21Run r;
   ASSERT_TRUE(r.playTo("Clue4_Saw"));
@@ -355,6 +355,12 @@ TEST(level21_balls, the_sixth_ball_s_box_gives_a_ball_no_task_counts) {
                     "assert-saved ball_taken6 true\n"));
   EXPECT_EQ(r.data().Gobj[1], balls + 1);
   EXPECT_FALSE(r.data().task1);
+  // The task panel, its first task still open, says which five balls it counts: the ones the
+  // boards and doors give, not the box's.
+  ASSERT_TRUE(r.run("tap game.task_mc\nadvance 300\nassert-visible game.taskcompl true\n"
+                    "assert-frame game.taskcompl.Mission1.a1 1\n"
+                    "assert-text game.taskcompl.txt.task1.txt \"Find the five balls behind the boards "
+                    "and doors.\"\ntap game.taskcompl.btclose\nadvance 100\n"));
   ASSERT_TRUE(r.leaveAndResume());
   ASSERT_TRUE(r.run("assert-label game main10\nassert-frame game.box 14\n"
                     "assert-visible game.box.pt1 false\n"));

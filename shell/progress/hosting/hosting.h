@@ -106,6 +106,8 @@ class Hosting : public std::enable_shared_from_this<Hosting> {
   void socialPop();
   void pauseHostedLevel();
   void resumeHostedLevel();
+  // The Back key given to the hosted level first: true when it closed an item's view there.
+  bool closeLevelViewOnBack();
   // The hosted level's record filed in its band as it stands (nothing without a level): what a
   // paid help just changed in it reaches the disk with the coins that paid for it.
   void fileLevelRecord();

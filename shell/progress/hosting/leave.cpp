@@ -241,6 +241,13 @@ void Hosting::setHostedPause(bool paused) {
   if (auto* d = driver()) d->pausevar = paused;
 }
 
+bool Hosting::closeLevelViewOnBack() {
+  engine::GameMc* d = driver();
+  if (!d || familyOf(sh_.ssst) == Family::CommonUi) return false;
+  engine::LevelOwner asLevel(*d);
+  return d->closeInnerViewOnBack();
+}
+
 void Hosting::pauseHostedLevel() {
   engine::GameMc* d = driver();
   if (!d) return;

@@ -28,6 +28,7 @@ void Shell::levelVersionCheckFun() { hosting().levelVersionCheckFun(); }
 void Shell::main_langfun() { hosting().main_langfun(); }
 void Shell::pauseHostedLevel() { hosting().pauseHostedLevel(); }
 void Shell::resumeHostedLevel() { hosting().resumeHostedLevel(); }
+bool Shell::closeLevelViewOnBack() { return hosting().closeLevelViewOnBack(); }
 void Shell::resetpause() { hosting().resetpause(); }
 void Shell::shared_object(int32_t level) { hosting().shared_object(level); }
 void Shell::MainMenu() { hosting().MainMenu(); }

@@ -1,0 +1,87 @@
+// Level 21's screens as a player reads them, in the whole shell: what a thing that waits for an
+// earlier step says or is called, and the names of the drum, the doors and the flask once they
+// have been used.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/levels/snapshots.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level21test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::StageSnapshots;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
+
+bool has(const std::string& words, const std::string& what) {
+  return words.find(what) != std::string::npos;
+}
+
+TEST(level21_screens, what_waits_says_what_comes_first_and_used_things_keep_their_names) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* name;
+    const char* after;  // the walkthrough's step played first
+    const char* go;     // from where that step ends
+    std::vector<std::string> shown;
+    std::vector<std::string> notShown;
+  };
+  const std::vector<Case> cases = {
+      // Both eyes in, the diamond door not yet open: a scale says where its order is read.
+      {"snake before its clue", "puzzlesolved4",
+       "tap game.zoom7\nadvance 100\ndrag-item 3 game.snake.i1\nadvance 1500\n"
+       "drag-item 5 game.snake.i2\nadvance 3000\ntap game.snake.n1\nadvance 100\n",
+       {"Read the scales' order on the diamond door first."},
+       {"Something else must be done first."}},
+      // Room 6 before the lamp: its corner is called dark.
+      {"room 6 before the lamp", "scroll_taken2",
+       "tap game.main1\nadvance 100\ntap game.zoom2\nadvance 100\ntap game.hand.main6\n"
+       "advance 100\nassert-label game main6\n",
+       {"gameMc.handMc.m\tdrop\tdark corner"},
+       {}},
+      // The acid in the drum: the drum opens on its close-up, one of its kind, and does not
+      // take the bottle's name.
+      {"the opened acid drum", "key_taken1",
+       "tap game.main1\nadvance 100\ntap game.zoom2\nadvance 100\ntap game.hand.main2\n"
+       "advance 100\ndrag-item 8 game.hand\nadvance 3000\nassert-saved conicalflask_hit1 true\n",
+       {"gameMc.hand.zoom13\tlook\tinside the acid drum\n"},
+       {"Acid Bottle", "acid drum 2"}},
+      // The key door of room 7 opened: the flask is named in two words.
+      {"the flask behind the key door", "ring_taken2",
+       "tap game.main1\nadvance 100\ntap game.wall.main7\nadvance 100\ntap game.zoom35\n"
+       "advance 100\ndrag-item 25 game.door\nadvance 1500\n",
+       {"gameMc.door.pt1\tobject\tConical flask\n"},
+       {"Conicalflask"}},
+      // The flask taken: the bag's number says what it counts.
+      {"the insect bag", "conicalflask_taken2", "",
+       {"gameMc.bag1\tlabel\tinsect bag: insects caught\n", "gameMc.bag1.insectCountTxt\ttext\t0\n"},
+       {}},
+      // Room 8: its way on is the one "door", the door that takes the insect bottle is the
+      // sealed door, before and after the bottle, never the bottle's name.
+      {"room 8's doors", "insectbottle_taken1",
+       "tap game.main1\nadvance 100\ntap game.wall.main7\nadvance 100\ntap game.main8\n"
+       "advance 100\nassert-label game main8\n",
+       {"gameMc.door1.mc\tbutton\tdoor\n", "gameMc.door\tdrop\tsealed door\n"},
+       {"door 2", "door 1"}},
+      {"room 8 after the bottle", "insectbottle_hit1", "",
+       {"gameMc.door1.mc\tbutton\tdoor\n", "gameMc.i3.zoom37\tlook\tring sockets\n"},
+       {"Insect bottle", "door 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Walkthrough w(21, HostKind::Shell);
+    w.playTo(c.after);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(w.host().run(c.go)) << w.host().error();
+    const std::string words = wordsOnScreen(w);
+    for (const std::string& s : c.shown) EXPECT_TRUE(has(words, s)) << s << "\n" << words;
+    for (const std::string& s : c.notShown) EXPECT_FALSE(has(words, s)) << s << "\n" << words;
+  }
+}
+
+}  // namespace
+}  // namespace lf::level21test
