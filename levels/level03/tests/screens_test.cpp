@@ -68,7 +68,7 @@ TEST(level03_screens, the_wheels_on_the_axles_are_named_by_the_board) {
                            "drag-item 18 game.H\nadvance 100\n"))
       << w.host().error();
   const std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.H\tdrop\taxle (Wheel, Wheel)")) << words;
+  EXPECT_TRUE(has(words, "gameMc.H\tdrop\taxle (Wheel \u00D72)")) << words;
   EXPECT_FALSE(has(words, "wheel 1")) << words;
   EXPECT_FALSE(has(words, "wheel 2")) << words;
 }
