@@ -553,8 +553,16 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     return rest.starts_with(" (") || rest.starts_with("\xEF\xBC\x88");  // " (" or "（"
   };
   const std::vector<bool> hidden = hiddenItems(items, quads);
-  std::map<std::string, std::vector<size_t>> byTitle;
-  std::map<std::string, std::vector<std::string>> hiddenByTitle;
+  // Things of one title are numbered together, but for those in a panel that numbers its own
+  // things: a question's Continue is never numbered against the screen's Continue beside it.
+  using TitleGroup = std::pair<std::string, const DisplayObject*>;  // title, own panel
+  auto ownPanelOf = [](const DisplayObject* o) -> const DisplayObject* {
+    for (const DisplayObject* a = o ? o->parent() : nullptr; a; a = a->parent())
+      if (!a->prop(kOwnNumberingProp).isUndefined()) return a;
+    return nullptr;
+  };
+  std::map<TitleGroup, std::vector<size_t>> byTitle;
+  std::map<TitleGroup, std::vector<std::string>> hiddenByTitle;
   // A thing is known by its place and title: a view entered again makes its clips anew.
   auto keyOf = [&](size_t n) { return pathOf(*items[n].object) + "\t" + items[n].title; };
   for (size_t n = 0; n < items.size(); ++n) {
@@ -566,13 +574,13 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
         !hasWords(item.title))
       continue;
     if (hidden[n]) {
-      hiddenByTitle[item.title].push_back(keyOf(n));
+      hiddenByTitle[{item.title, ownPanelOf(item.object)}].push_back(keyOf(n));
       continue;
     }
     const SDL_FRect b = boxOf(quads[n]);
     if (b.x >= stageW_ + ox_ || b.y >= stageH_ + oy_ || b.x + b.w <= ox_ || b.y + b.h <= oy_)
       continue;  // off the stage
-    byTitle[item.title].push_back(n);
+    byTitle[{item.title, ownPanelOf(item.object)}].push_back(n);
   }
   std::vector<std::string> numbered(items.size());
   // Every clip of a scope that a title could number, in the scope's order (shown or not: a
@@ -631,7 +639,8 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
     walk(*scope, nullptr);
     return it->second;
   };
-  for (auto& [title, group] : byTitle) {
+  for (auto& [grouped, group] : byTitle) {
+    const std::string& title = grouped.first;
     // Within one scope a thing's number is its place among the clips of its title there, in
     // the scope's order, whether they show or not: the same on every start and in every state
     // of the others. A part titled by its state ("shut", "open") ranks among all that were
@@ -697,7 +706,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       }
       cohort = known->second.cohort;
     }
-    for (const std::string& k : hiddenByTitle[title]) {
+    for (const std::string& k : hiddenByTitle[grouped]) {
       auto known = counted_.find(k);
       if (known != counted_.end() && known->second.cohort == cohort) kept = false;
     }

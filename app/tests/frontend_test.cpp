@@ -735,6 +735,12 @@ TEST_F(app_render, a_place_naming_its_item_and_a_panel_of_its_own_keep_the_numbe
   const Words shown = words();
   EXPECT_EQ(shown.at("yes"), "Continue");
   EXPECT_EQ(shown.at("no"), "New game");
+  // Shown beside the screen's Continue rather than over it, neither is numbered against the
+  // other.
+  popup->setPosition(250, 250);
+  const Words beside = words();
+  EXPECT_EQ(beside.at("yes"), "Continue");
+  EXPECT_EQ(beside.at("go"), "Continue");
 }
 
 // The words a player sees, as the captions command writes them: the captions and the text
