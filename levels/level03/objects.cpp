@@ -227,6 +227,7 @@ const std::vector<engine::BoardRow>& swapPuzzleRows() {
                               .shows = engine::BoardRow::Shows::Tiles,
                               .cell = "S",
                               .targets = std::move(targets),
+                              .marker = "m",  // "selected" on the tile a first tap picks
                               .againIgnored = true,
                               .solvedFlag = solved,
                               .inputOffOnSolve = false,

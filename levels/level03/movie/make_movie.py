@@ -221,11 +221,17 @@ TARGET20 = [18, 7, 9, 13, 15, 12, 3, 20, 4, 14, 8, 17, 10, 19, 16, 1, 5, 2, 11, 
 TARGET24 = [3, 8, 1, 2, 14, 5, 22, 16, 7, 21, 20, 11, 15, 24, 19, 10, 9, 23, 12, 4, 17, 13, 6, 18]
 
 
+# A tile's mark: "selected" once a first tap picks it, until the second tap swaps.
+S["TileMark3"] = clip(2, 60, 14, None, [text("mark", "selected", 0, 0, 60, 14, 10, [2, 2])],
+                      labels={"off": 1, "lit": 2}, stops=[1])
+
+
 def board(prefix, target, cols):
     pl = []
     for k, slot_ in enumerate(target, 1):
         tsym = "%s_%02d" % (prefix, k)
-        S[tsym] = clip(1, 60, 60, None, [text("face", str(slot_), 0, 16, 60, 28, 22)])
+        S[tsym] = clip(1, 60, 60, [place("m", "TileMark3", 0, 44)],
+                       [text("face", str(slot_), 0, 12, 60, 28, 22)])
         r, c = divmod(k - 1, cols)
         # (a button read by its face: a tap picks it, a second tap swaps)
         pl.append(place("S%d" % k, tsym, 10 + 64 * c, 30 + 64 * r, [1, 1], mouseChildren=False,

@@ -20,6 +20,25 @@ bool has(const std::string& words, const std::string& what) {
   return words.find(what) != std::string::npos;
 }
 
+// A first tap on a tile of the colour board marks it "selected"; the second tap swaps the two
+// tiles and the mark goes.
+TEST(level03_screens, a_tile_picked_by_a_first_tap_reads_selected_until_the_swap) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  w.playTo("six-dials");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(w.host().run("tap game.iner6\nadvance 100\nassert-label game iner6\n"))
+      << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), "selected")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.nik.S1\nadvance 100\n")) << w.host().error();
+  const std::string picked = wordsOnScreen(w);
+  EXPECT_TRUE(has(picked, "gameMc.nik.S1.m.mark\tbutton\tselected\n")) << picked;
+  w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "tile_selected.png"), "");
+  ASSERT_TRUE(w.host().run("tap game.nik.S18\nadvance 1000\n")) << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), "selected")) << wordsOnScreen(w);
+}
+
 // Each dial of the six-dial lock is a "turn" button that reads its face.
 TEST(level03_screens, the_dials_are_buttons_that_turn) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
