@@ -133,24 +133,13 @@ bool readByFrame(const DisplayObject& o) {
   return false;
 }
 
-bool listensForPresses(const DisplayObject& o) {
-  if (auto s = dynamic_cast<const Sprite*>(&o); s && s->buttonMode()) return true;
-  for (const char* t : {ev::MouseDown, ev::Click, ev::MouseUp})
-    if (o.hasEventListener(t)) return true;
-  return false;
-}
-
 // Whether a press on the clip reaches something that acts on it. Taps on a clip go to the
 // outermost clip around it that keeps taps from its children, else to the clip itself, and from
 // there to each clip it lies in that listens. The level's logic clip is where this stops (its
 // input goes off for a moment while something plays): its own listener takes a press only on a
 // clip named after one of its views (or another name of one), which it opens.
 bool takesAPress(const DisplayObject& o) {
-  const DisplayObject* target = &o;
-  for (const DisplayObjectContainer* p = o.parent(); p; p = p->parent()) {
-    if (dynamic_cast<const engine::GameMc*>(p)) break;
-    if (!p->mouseChildren()) target = p;
-  }
+  const DisplayObject* target = &pressTargetOf(o);
   if (!target->mouseEnabled()) return false;
   for (const DisplayObject* p = target; p; p = p->parent()) {
     if (auto logic = dynamic_cast<const engine::GameMc*>(p)) {

@@ -38,16 +38,8 @@ bool markedAsAControl(const DisplayObject& o) {
 // holder but takes nothing of its own (a dial that only shows what buttons beside it set) is
 // not a control.
 bool takesItsOwnPress(const DisplayObject& o) {
-  const DisplayObject* target = &o;
-  for (const DisplayObjectContainer* p = o.parent(); p; p = p->parent()) {
-    if (dynamic_cast<const engine::GameMc*>(p)) break;
-    if (!p->mouseChildren()) target = p;
-  }
-  if (!target->mouseEnabled()) return false;
-  if (auto s = dynamic_cast<const Sprite*>(target); s && s->buttonMode()) return true;
-  for (const char* t : {ev::MouseDown, ev::Click, ev::MouseUp})
-    if (target->hasEventListener(t)) return true;
-  return false;
+  const DisplayObject& target = pressTargetOf(o);
+  return target.mouseEnabled() && listensForPresses(target);
 }
 
 std::vector<std::string> textOnlyControls(const std::vector<ScreenCaption>& clips,

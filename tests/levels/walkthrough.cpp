@@ -830,6 +830,22 @@ void speakLanguage(shell::Shell& sh, int n) {
   speakLanguage(sh, shell::tables::kLanguages[static_cast<size_t>(n - 1)]);
 }
 
+const DisplayObject& pressTargetOf(const DisplayObject& o) {
+  const DisplayObject* target = &o;
+  for (const DisplayObjectContainer* p = o.parent(); p; p = p->parent()) {
+    if (dynamic_cast<const engine::GameMc*>(p)) break;
+    if (!p->mouseChildren()) target = p;
+  }
+  return *target;
+}
+
+bool listensForPresses(const DisplayObject& o) {
+  if (auto s = dynamic_cast<const Sprite*>(&o); s && s->buttonMode()) return true;
+  for (const char* t : {ev::MouseDown, ev::Click, ev::MouseUp})
+    if (o.hasEventListener(t)) return true;
+  return false;
+}
+
 std::string wordsOnScreen(Walkthrough& w) {
   std::vector<ScreenCaption> clips;
   std::string lines;

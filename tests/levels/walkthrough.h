@@ -240,6 +240,12 @@ class Walkthrough {
 // writes them (a failure is recorded where the screen cannot be read).
 std::string wordsOnScreen(Walkthrough& w);
 
+// The clip a press on `o` goes to: the outermost clip around it, up to the level's logic clip,
+// that keeps taps from its children; else `o` itself.
+const DisplayObject& pressTargetOf(const DisplayObject& o);
+// Whether the clip listens for presses itself: a button, or a press, click or release listener.
+bool listensForPresses(const DisplayObject& o);
+
 // The whole shell's panels a paid skip and a paid video go through: the question asked before
 // a skip is charged, the skip's charge panel and the video's charge panel.
 inline constexpr const char* kSkipQuestion = "mcSkipyes";
