@@ -135,27 +135,37 @@ S["vcxhgcopy_60"] = clip(2, 300, 260, lock(5, "Wheel12_10", 2, [place("oc", item
 S["Symbol18copy6_285"] = clip(2, 300, 260, lock(5, "Wheel12_5", 2), [caption("panel lock", [1, 1]), caption("open", [2, 2])])
 S["Symbol18copy5_195"] = clip(2, 300, 260, lock(5, "Wheel12T_5", 2, shackle=False), [caption("panel lock", [1, 2])])
 # The switch lock: frame 1 its battery slot, frame 2 the switches, frame 3 solved.
-S["cvxghg_239"] = clip(15, 80, 60, [place("f", "TapArea12", 0, 0, [1, 1], scale=0.6, role="drop", title="battery slot")],
-                       [caption("battery slot", [1, 15], 80)])
+# A battery slot: empty (frame 1) its drop area names it; from the battery's insert on, its words
+# say the battery is in.
+BATTERY_IN = "battery slot: battery in"
+S["cvxghg_239"] = clip(15, 80, 60, [place("f", "TapArea12", 10, 0, [1, 1], scale=0.6, role="drop", title="battery slot")],
+                       [caption(BATTERY_IN, [2, 15], 80)])
 sw = [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3], role="button", title="switch") for k in range(1, 6)]
-# Open (frame 3), the switch lock and its twin show the order of the sequence panel it frees.
+# Open (frame 3), the switch lock and its twin show the order of the sequence panel it frees,
+# named as the panel is.
+SEQUENCE_ORDER = "sequence panel: 1 3 4 2"
 S["Symbol19_287"] = clip(3, 300, 260, [place("B1", "cvxghg_239", 110, 150, [1, 3])] + sw,
                          [caption("switch lock", [1, 2]), caption("open", [3, 3]),
-                          text("clue", "1 3 4 2", 0, 112, 300, 34, 22, [3, 3])])
+                          text("clue", SEQUENCE_ORDER, 0, 112, 300, 34, 22, [3, 3])])
 S["Symbol19copy_228"] = clip(3, 300, 260, [place("N%d" % k, "Switch12", 8 + 52 * (k - 1), 50, [2, 3], role="button", title="switch")
                                             for k in range(1, 6)],
                              [caption("switch lock", [1, 3]),
-                              text("clue", "1 3 4 2", 0, 112, 300, 34, 22, [3, 3])])
+                              text("clue", SEQUENCE_ORDER, 0, 112, 300, 34, 22, [3, 3])])
+# The sequence panel's twin in main2 is a lock of four wheels, named apart from the panel.
+SEQUENCE_WHEELS = "sequence wheels"
 # The sequence panel: frame 1 its battery slot and drop area, 2 powered and locked, 3 the
 # buttons S1..S4 with lamps N1..N5 and the meter, 4 ("ends") solved.
-S["vxghfhg_264"] = clip(15, 80, 60, None, [caption("battery slot", [1, 15], 80)])
-S["vxghfhgcopy5_209"] = clip(15, 80, 60, None, [caption("battery slot", [1, 15], 80)])
+S["vxghfhg_264"] = clip(15, 80, 60, None, [caption(BATTERY_IN, [2, 15], 80)])
+# (the twin's slot takes nothing: a picture of the panel's, empty or with its battery)
+S["vxghfhgcopy5_209"] = clip(15, 80, 60, None, [caption("battery slot", [1, 1], 80),
+                                               caption(BATTERY_IN, [2, 15], 80)])
 S["Lamp12"] = lamp()
 S["Meter12"] = clip(20, 120, 20, None, [text("pos", "%d" % f, 0, 0, 120, 20, 12, [f, f]) for f in range(1, 21)], None, [1])
 S["Button12"] = clip(1, 56, 44)
 # A counter button: frames 2 to 4 its press, back to rest on frame 1.
 S["PressButton12"] = clip(4, 56, 44, None, [text("pos", "▼", 0, 10, 56, 24, 16, [2, 3])], None, [1])
-seq = [place("B1", "vxghfhg_264", 200, 190, [1, 4]), place("cell", "TapArea12", 20, 150, [1, 1], role="drop", title="battery slot")]
+# (its slot lies under the drop area, so that the battery goes where it is dropped)
+seq = [place("B1", "vxghfhg_264", 30, 170, [1, 4]), place("cell", "TapArea12", 20, 150, [1, 1], role="drop", title="battery slot")]
 seq += [place("S%d" % k, "Button12", 10 + 70 * (k - 1), 40, [3, 3], role="button", title="button") for k in range(1, 5)]
 seq += [place("N%d" % k, "Lamp12", 10 + 40 * (k - 1), 100, [3, 4]) for k in range(1, 6)]
 seq += [place("loadMc", "Meter12", 10, 140, [3, 4])]
@@ -163,7 +173,7 @@ S["Symbol20_256"] = clip(4, 300, 260, seq, [caption("sequence panel", [1, 3]), c
 S["Symbol20copy_202"] = clip(4, 300, 260, [place("B1", "vxghfhgcopy5_209", 200, 190, [1, 4])] +
                              [place("N%d" % k, "Wheel12_5", 10 + 52 * (k - 1), 40, [3, 4], role="button", title="turn")
                               for k in range(1, 5)],
-                             [caption("sequence panel", [1, 4])])
+                             [caption(SEQUENCE_WHEELS, [1, 4])])
 # The counter panel: four buttons with counters and a meter; the pouch on frame 2.
 cnt = [place("N%d" % k, "PressButton12", 10 + 70 * (k - 1), 40, [1, 1], role="button", title="button") for k in range(1, 5)]
 cnt += [place("loadMc", "Meter12", 10, 120, [1, 2]), place("oc", item(5), 120, 150, [2, 2], role="object", title="Cd Pouch")]
@@ -297,7 +307,9 @@ for view, objs in VIEWS.items():
             at(view, name, sym, 420, 120)
         else:
             at(view, name, sym, 190, 60)
-    back_button(at, 12, view)
+    # The screen is reached from the picture tube of the second room too; its way back leads
+    # to its own room, the first, and says so.
+    back_button(at, 12, view, **({"title": "first room"} if view == "zoom17" else {}))
 # Each clue names the lock it opens.
 CLUES = {"zoom23": "bottle lock: 3 5 2 4", "zoom8": "switch lock: 0 1 0 1 1"}
 for view, clue in CLUES.items():
@@ -312,7 +324,7 @@ S["CounterClue12"] = clip(1, 300, 180, None,
                            for k, bc in enumerate(COUNTS, 1)])
 at("zoom12", "clue", "CounterClue12", 190, 90, **INERT)
 # The third room holds the code of the sequence panel's twin in main2, beside its switch lock.
-T.append(text("clue", "sequence panel: 4 3 2 1", 420, 205, 300, 40, 18, "main3"))
+T.append(text("clue", SEQUENCE_WHEELS + ": 4 3 2 1", 420, 205, 300, 40, 18, "main3"))
 # The inner views opened from the strip.
 at("iner1", "board", "Symbol2copy2_321", 190, 60)
 close_button(at, 12, "iner1")

@@ -1,9 +1,10 @@
 // Level 12's screens as a player reads them, in the whole shell: the screen the CD player's disc
 // leads to before the picture tube has run, and the switch that runs the tube, each saying what
-// ties the card lock's clue to it.
+// ties the card lock's clue to it; the clues, the battery slots and the screen's way back.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
@@ -59,6 +60,63 @@ TEST(level12_screens, the_screen_says_what_it_waits_for_and_the_switch_what_it_t
   EXPECT_FALSE(has(words, kDark)) << words;
   ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
   w.playRest();
+}
+
+// Each clue names the thing it is entered in by the name that thing shows, each battery slot is
+// marked where it takes the battery and says once it holds one, and the screen that the picture
+// tube of the second room leads to names the room its way back leads to.
+TEST(level12_screens, clues_name_where_they_are_entered_and_slots_and_ways_back_say_what_they_are) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* name;
+    const char* after;  // the walkthrough's step played first
+    const char* go;     // from where that step ends
+    std::vector<std::string> shown;
+    std::vector<std::string> notShown;
+  };
+  const std::vector<Case> cases = {
+      // Both batteries held: the sequence panel's slot and the switch lock's are drop places.
+      {"the slots before their batteries", "batteries",
+       "tap game.main2\nadvance 100\ntap game.zoom4\nadvance 100\n",
+       {"gameMc.BAnim.cell\tdrop\tbattery slot\n"},
+       {"battery slot: battery in"}},
+      {"the switch lock's slot", "batteries",
+       "tap game.zoom24\nadvance 100\ntap game.zoom9\nadvance 100\n",
+       {"gameMc.BAnim.B1.f\tdrop\tbattery slot\n"},
+       {}},
+      // The switch lock open: the third room writes the twin's code by the twin's name and the
+      // panel's order by the panel's; the twin is called apart from the panel.
+      {"the third room's clues", "switch-lock", "assert-label game main3\n",
+       {"gameMc.clue\ttext\tsequence wheels: 4 3 2 1\n",
+        "gameMc.switchTwin.clue\ttext\tsequence panel: 1 3 4 2\n"},
+       {"sequence panel: 4 3 2 1"}},
+      {"the second room's twin", "switch-lock",
+       "tap game.main1\nadvance 100\ntap game.main2\nadvance 100\n",
+       {"gameMc.sequenceTwin.caption\ttext\tsequence wheels\n",
+        "gameMc.sequenceTwin.B1.caption\ttext\tbattery slot: battery in\n",
+        "gameMc.zoom4\tlook\tsequence panel\n"},
+       {"sequenceTwin.caption\ttext\tsequence panel"}},
+      {"the powered panel", "switch-lock",
+       "tap game.main1\nadvance 100\ntap game.main2\nadvance 100\ntap game.zoom4\nadvance 100\n",
+       {"gameMc.BAnim.B1.caption\ttext\tbattery slot: battery in\n", "\tbutton\tbutton 1\n"},
+       {"\tdrop\t"}},
+      // The picture tube of the second room moves on to the screen of the first: its way back
+      // says where it leads, and leads there.
+      {"the screen after the tube", "sequence",
+       "tap game.box.mc\nadvance 1300\nassert-label game zoom17\n",
+       {"gameMc.downbtn\tback\t\u2190 first room\n", kCardClue},
+       {"\u2190 Back"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Walkthrough w(12, HostKind::Shell);
+    w.playTo(c.after);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(w.host().run(c.go)) << w.host().error();
+    const std::string words = wordsOnScreen(w);
+    for (const std::string& s : c.shown) EXPECT_TRUE(has(words, s)) << s << "\n" << words;
+    for (const std::string& s : c.notShown) EXPECT_FALSE(has(words, s)) << s << "\n" << words;
+  }
 }
 
 }  // namespace
