@@ -800,6 +800,7 @@ void GameMc::markDropPlaces() {
     std::string mark;                // the words of the first rule that takes an item now
     std::string takenMark;           // the words of the last rule that has taken its item
     bool open = false;
+    bool taken = false;              // a rule on the area has taken its item
   };
   std::vector<Place> places;
   for (const UseRule& rule : useRules) {
@@ -815,6 +816,7 @@ void GameMc::markDropPlaces() {
     if (!rule.mark.empty()) same->marks.push_back(rule.mark);
     if (!rule.mark.empty() && !rule.resultFlag.empty() && state().flag(rule.resultFlag))
       same->takenMark = rule.mark;
+    if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) same->taken = true;
     if (open && !same->open) same->mark = rule.mark;
     same->open = same->open || open;
   }
@@ -850,6 +852,15 @@ void GameMc::markDropPlaces() {
       // A place that has taken its item keeps its name on every later entry, with the item's
       // after it (showPlacedItems), as it read when the item went in.
       if (!p.takenMark.empty() && p.area->title().empty()) p.area->setTitle(p.takenMark);
+      // Nor does a holder whose drop part its later frames no longer hold (a door opened on
+      // what its sockets took): the part's name stays the holder's, before the items' names.
+      if (p.taken && p.area->title().empty())
+        if (auto mc = std::dynamic_pointer_cast<MovieClip>(p.area); mc && mc->symbol())
+          for (const Placement& part : mc->symbol()->placements)
+            if (part.role == Role::Drop && !part.title.empty()) {
+              p.area->setTitle(part.title.str());
+              break;
+            }
       continue;
     }
     if (p.area->role() != Role::Drop) p.area->setRole(Role::Drop);

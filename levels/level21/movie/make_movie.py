@@ -257,7 +257,8 @@ S["Symbol53_349"] = clip(15, 200, 120, [
     place("main3", "Arrow21", 120, 30, [15, 15], role="go", title="room 3")], stops=[1])
 
 # The inner views. iner2: the sand timer, which a tap opens (2 to 54) on the key; iner4: the clue
-# paper of zoom19, which a tap unfolds (2 to 66) on the code of lock 2.
+# paper of zoom19, which a tap unfolds (2 to 66); its code of lock 2 shows from the first fold on,
+# so that the view is never an empty box while it unfolds.
 OBJECTS.append(("iner2", "mc", "Symbol6copy3_601",
                 clip(54, 300, 260, [place("mc", "TapArea21", 100, 60, [1, 1], role="button",
                                           title="sand timer"),
@@ -266,7 +267,7 @@ OBJECTS.append(("iner4", "mc", "Symbol67_605",
                 clip(66, 300, 260, [place("mc", "TapArea21", 100, 60, [1, 1], role="button",
                                           title="clue")],
                      texts=[text("code", clue("lock in room six", "5 4 7 3 6 2"), 0, 120, 300, 40,
-                                 16, [66, 66])],
+                                 16, [2, 66])],
                      stops=[1])))
 
 # Lock 2 of zoom12: six dials of eight faces; the acid bottle behind it.
@@ -474,21 +475,22 @@ at("main10", "box", "Symbol10copy14_581", 60, 180)
 S["Symbol119copy_51"] = clip(95, 300, 260, texts=[text("code", clue("lock in room one", "4 3 2"),
                                                        0, 200, 300, 40, 16, [95, 95])], stops=[1])
 at("main1", "rock", "Symbol119copy_51", 560, 110, scale=0.3, mouseEnabled=False)
-at("main4", "hand", "Symbol145_469", 300, 150)
-# The twins of locks 3 and 5 and of puzzles 1 and 2, small in the rooms of their close-ups: the
-# same locks and puzzles, played there as in the close-up. Lock 3's twin stands in main4, lock
+at("main4", "hand", "Symbol145_469", 40, 140)
+# The twins of locks 3 and 5 and of puzzles 1 and 2, smaller in the rooms of their close-ups: the
+# same locks and puzzles, played there as in the close-up (the locks' at three quarters, so that
+# their dials' faces read). Lock 3's twin stands in main4, lock
 # 5's in main3, the snake's order in main1 (frame 1 the snake, "s1" the order, 18 solved); puzzle
 # 2's in the opened acid drum of main2, beside the close-up zoom13, its keys larger than those of
 # zoom13 so that their marks can be read at its size.
 S["Symbol51copy3_483"] = dial_lock(13, [6] * 5, [12], "lock in room four", twin=True)
-at("main4", "lock3", "Symbol51copy3_483", 510, 140, scale=0.5)
+at("main4", "lock3", "Symbol51copy3_483", 300, 100, scale=0.75)
 S["Symbol51copy9_364"] = dial_lock(13, [8] * 4, [11], "lock in room three", twin=True)
-at("main3", "lock5", "Symbol51copy9_364", 210, 130, scale=0.5)
+at("main3", "lock5", "Symbol51copy9_364", 100, 100, scale=0.75)
 S["Symbol16copy6_73"] = clip(18, 300, 260, [
     place("n%d" % k, "Button21_2", 10 + 70 * (k - 1), 100, [2, 17], role="button",
           title="scale") for k in range(1, 5)],
     labels={"s1": 2}, stops=[1])
-at("main1", "snake2", "Symbol16copy6_73", 300, 110, scale=0.6, title="snake")
+at("main1", "snake2", "Symbol16copy6_73", 300, 110, scale=0.6, title="snake scales")
 S["Key21b"] = {"frames": 2, "bounds": [0, 0, 64, 64], "stops": [1]}
 # (drawn small in main2: its own caption takes its top, above the buttons, and the clue stands
 # under the bar, in letters large enough to read at that size)

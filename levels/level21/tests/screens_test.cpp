@@ -1,6 +1,6 @@
 // Level 21's screens as a player reads them, in the whole shell: what a thing that waits for an
-// earlier step says or is called, and the names of the drum, the doors and the flask once they
-// have been used.
+// earlier step says or is called, the names of the drum, the doors and the flask once they have
+// been used, the ring door's name once open, room 1's two snakes and the clue paper unfolding.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +70,33 @@ TEST(level21_screens, what_waits_says_what_comes_first_and_used_things_keep_thei
       {"room 8 after the bottle", "insectbottle_hit1", "",
        {"gameMc.door1.mc\tbutton\tdoor\n", "gameMc.i3.zoom37\tlook\tring sockets\n"},
        {"Insect bottle", "door 2"}},
+      // The ring door entered again once open: the place keeps its name before the rings', with
+      // the chip in it and once the chip is taken.
+      {"the opened ring door entered again", "insectbottle_hit1",
+       "tap game.i3.zoom37\nadvance 100\ndrag-item 11 game.door\nadvance 500\n"
+       "drag-item 12 game.door\nadvance 500\ndrag-item 14 game.door\nadvance 2000\n"
+       "tap game.downbtn\nadvance 100\ntap game.i3.zoom37\nadvance 100\n"
+       "assert-label game zoom37\n",
+       {"gameMc.door\tlabel\tring sockets (Ring \u00D73)\n", "gameMc.door.pt1\tobject\tChip\n"},
+       {"\tRing \u00D73\n"}},
+      {"the ring door after the chip", "insectbottle_hit1",
+       "tap game.i3.zoom37\nadvance 100\ndrag-item 11 game.door\nadvance 500\n"
+       "drag-item 12 game.door\nadvance 500\ndrag-item 14 game.door\nadvance 2000\n"
+       "tap game.downbtn\nadvance 100\ntap game.i3.zoom37\nadvance 100\n"
+       "tap game.door.pt1\nadvance 2500\nassert-saved slide_taken1 true\n",
+       {"gameMc.door\tlabel\tring sockets (Ring \u00D73)\n"},
+       {"\tRing \u00D73\n"}},
+      // Room 1: the snake's close-up and the snake's scales beside it are two things, named
+      // apart by what they are, not numbered.
+      {"room 1's snakes", "new-game", "",
+       {"gameMc.zoom7\tlook\tsnake\n", "gameMc.snake2\tlabel\tsnake scales\n"},
+       {"snake 1", "snake 2"}},
+      // The clue paper unfolding: its code shows from the first tap on, never an empty box.
+      {"the clue paper as it unfolds", "light_hit1",
+       "tap-item 28\nadvance 100\nassert-label game iner4\ntap game.mc.mc\nadvance 200\n"
+       "assert-saved Clue3_Saw false\n",
+       {"gameMc.mc.code\ttext\tlock in room six: 5\u00A04\u00A07\u00A03\u00A06\u00A02\n"},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
