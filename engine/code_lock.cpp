@@ -338,8 +338,9 @@ void CodeLock::restOnStops(const std::shared_ptr<MovieClip>& w) {
 void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {
   if (!w || passed_ || !showing(row_.view)) return;
   if (!armed_) {
-    // Wheels that wait for a device: a tap says so while it still waits.
-    if (GameMc* m = logic(); m && !m->holds(row_.armsWhen)) refuse(0);
+    // Wheels that wait for a device: a tap says so while it still waits, in the level's words
+    // for the device where it has them.
+    if (GameMc* m = logic(); m && !m->holds(row_.armsWhen)) refuse(row_.armsNotice);
     return;
   }
   if (row_.turnHidesHints) hideHints();

@@ -157,8 +157,10 @@ struct CodeLockRow {
   // At its opened frame, also when entered solved, the logic clip goes to this scene.
   std::string opensTo{};
   // The wheels take taps only when this holds as the lock comes to rest (a device that must be
-  // powered first); entered without it, they ignore taps until the view is entered again.
+  // powered first); entered without it, they ignore taps until the view is entered again. A tap
+  // while it still fails shows the notice `armsNotice` (0: the engine's words, kNotYetWords).
   Cond armsWhen{};
+  int armsNotice = 0;
   // With `use`: the frame the lock rests armed on once the use flag is set (0: the label "end"
   // after the use animation). Frame 1 stops while the flag is unset; the use's own clip moves
   // the lock on to this frame.

@@ -824,7 +824,8 @@ std::string saidNow(LockHarness& h) {
 // A lock given its right answer before what it waits for says why it stays shut: the level's
 // clue notice while the clue is missing, else the level's words for the step left where the row
 // gives them, else the engine's words; a wrong code and a lock whose
-// condition holds say nothing. Wheels waiting for a device say so on a tap.
+// condition holds say nothing. Wheels waiting for a device say so on a tap, in the level's words
+// for the device where the row gives them.
 TEST(code_lock_refusals, the_right_code_before_its_condition_says_why) {
   engine::CodeLockRow clueLock = wayLockRow();
   clueLock.goesTo = {};
@@ -834,6 +835,9 @@ TEST(code_lock_refusals, the_right_code_before_its_condition_says_why) {
   // The same lock with the level's words for the step left once the clue is seen.
   engine::CodeLockRow withOwnWords = clueLock;
   withOwnWords.notYetNotice = 2;
+  // Wheels waiting for a device, with the level's words for it.
+  engine::CodeLockRow ringWithOwnWords = ringLockRow();
+  ringWithOwnWords.armsNotice = 2;
   struct Case {
     const char* what;
     engine::CodeLockRow row;
@@ -854,6 +858,8 @@ TEST(code_lock_refusals, the_right_code_before_its_condition_says_why) {
       {"its clue missing, with words of its own", withOwnWords, {}, {"n1", "n2", "n2"}, "frame 3", false},
       {"the front part before the key", twoPartLockRow(), {}, {"n1", "n1", "n2"}, why, false},
       {"wheels before their device", ringLockRow(), {"key_taken"}, {"n1"}, why, false},
+      {"wheels before their device, with words of their own", ringWithOwnWords, {"key_taken"},
+       {"n1"}, "frame 2", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -46,6 +46,9 @@ void usePieces(engine::ObjectClip& lock) {
 
 // The five wheel locks. Every wheel is a ring that wraps; each lock has a twin standing in a room
 // that follows the same flags and opens with them (some with a code or clue of their own).
+// Message 6: the panel lock's wheels tapped before the sequence panel has its battery.
+constexpr int kPanelLockWaits = 6;
+
 std::vector<engine::CodeLockRow> lockRows() {
   return {
       // The bottle lock: its clue is seen in zoom23; until then it says so (notice 4).
@@ -71,11 +74,13 @@ std::vector<engine::CodeLockRow> lockRows() {
        .wraps = true, .offer = item(kCard, "card_taken1"), .passSound = "slide",
        .placements = {{.symbol = "vcxhg_297"},
                       {.symbol = "vcxhgcopy_60", .view = "main1", .body = ""}}},
-      // The panel lock: its wheels answer only once the device of zoom4 has its battery; the
-      // paper board is its clue. Solved, the pieces leave the strip and the view moves to zoom4.
+      // The panel lock: its wheels answer only once the device of zoom4 has its battery (a tap
+      // before says so: message 6); the paper board is its clue. Solved, the pieces leave the
+      // strip and the view moves to zoom4.
       {.view = "zoom7", .solvedFlag = "num4_Corrected", .needs = all(T("Clue_saw4")),
        .code = {2, 3, 5, 4, 2}, .body = "lock1", .turnSound = "", .openDelayMs = 500,
        .wraps = true, .atOpened = usePieces, .goesTo = "zoom4", .armsWhen = all(T("i2_Hit")),
+       .armsNotice = kPanelLockWaits,
        .placements = {{.symbol = "Symbol18copy6_285"},
                       // Its twin answers without the battery and opens where it stands.
                       {.symbol = "Symbol18copy5_195", .view = "main2", .code = {1, 2, 4, 3, 1},

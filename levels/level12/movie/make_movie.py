@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 from movie_kit import (  # noqa: E402
-    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, caption, clip, close_button, dial, grid,
+    ESCAPE_TASK, INERT, INTERFACE_SOUNDS, add_message, back_button, caption, clip, close_button, dial, grid,
     grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures, lamp,
     level4_logic_clip, level4_start, logic_rows, picture, place, progress_bar, set_tasks,
     slot_counts, sounds, spot_glows, text, write_movie)
@@ -43,6 +43,34 @@ TASKS = [
     ESCAPE_TASK,
 ]
 set_tasks(S, 12, TASKS)
+# Message 6: the panel lock's wheels tapped before the sequence panel has its battery.
+add_message(S, 12, 6, [
+    "This lock turns once the sequence panel has its battery.",
+    "يدور هذا القفل بعد وضع البطارية في لوحة التسلسل.",
+    "Denne lås kan drejes, når sekvenspanelet har sit batteri.",
+    "Ce cadenas tourne une fois la pile mise dans le panneau de séquence.",
+    "Dieses Schloss dreht sich erst, wenn die Reihenfolgetafel ihre Batterie hat.",
+    "Αυτή η κλειδαριά γυρίζει όταν ο πίνακας ακολουθίας έχει τη μπαταρία του.",
+    "Questo lucchetto gira quando il pannello della sequenza ha la sua batteria.",
+    "順番のパネルに電池を入れると、この錠が回ります。",
+    "순서 패널에 배터리를 넣으면 이 자물쇠가 돌아갑니다.",
+    "Kunci ini berpusing setelah panel urutan mendapat baterinya.",
+    "Ta kłódka obraca się, gdy panel sekwencji ma baterię.",
+    "Este cadeado gira quando o painel de sequência tiver a sua bateria.",
+    "Этот замок поворачивается, когда в панели последовательности есть батарейка.",
+    "Este candado gira cuando el panel de secuencia tiene su pila.",
+    "Det här låset går att vrida när sekvenspanelen har sitt batteri.",
+    "Bu kilit, sıra paneline pil takılınca döner.",
+    "Khóa này xoay được khi bảng trình tự đã có pin.",
+    "顺序面板装上电池后，这把锁才能转动。",
+    "順序面板裝上電池後，這把鎖才能轉動。",
+    "Dit slot draait zodra het volgordepaneel zijn batterij heeft.",
+    "Tento zámek se otáčí, až bude mít panel pořadí baterii.",
+    "क्रम पैनल में बैटरी लगने पर यह ताला घूमेगा।",
+    "กุญแจนี้จะหมุนได้เมื่อแผงลำดับมีแบตเตอรี่แล้ว",
+    "Ez a zár akkor forog, ha a sorrendpanelben van elem.",
+    "Gembok ini bisa diputar setelah panel urutan mendapat baterainya.",
+])
 
 # Progress bar: frame pcount + 1, 20 steps of 5.
 S["ProgressBar12"] = progress_bar()
@@ -213,6 +241,7 @@ S["cvgfgcopy3_291"] = clip(2, 140, 100, [place("mc", "TapArea12", 20, 0, [1, 1],
                            [caption("box switch", [1, 2], 140)])
 # Its twin stands small in main2: a wide button there, so that its words still show.
 S["WideTap12"] = {"frames": 1, "bounds": [0, 0, 200, 70]}
+S["WideBack12"] = dict(S["Arrow12"], bounds=[0, 0, 160, 44])
 S["cvgfgcopy_200"] = clip(2, 200, 100, [place("mc", "WideTap12", 0, 28, [1, 1], role="button", title="picture tube switch")],
                          [caption("box switch", [1, 2], 200)])
 S["vbbhcopy2_295"] = clip(40, 300, 260, [place("mc", "TapArea12", 100, 60, [1, 1], role="button", title="open"),
@@ -308,8 +337,11 @@ for view, objs in VIEWS.items():
         else:
             at(view, name, sym, 190, 60)
     # The screen is reached from the picture tube of the second room too; its way back leads
-    # to its own room, the first, and says so.
-    back_button(at, 12, view, **({"title": "first room"} if view == "zoom17" else {}))
+    # to its own room, the first, and says so (on a wider button, where those words fit).
+    if view == "zoom17":
+        at(view, "downbtn", "WideBack12", 10, 346, role="back", title="Back (first room)")
+    else:
+        back_button(at, 12, view)
 # Each clue names the lock it opens.
 CLUES = {"zoom23": "bottle lock: 3 5 2 4", "zoom8": "switch lock: 0 1 0 1 1"}
 for view, clue in CLUES.items():

@@ -84,6 +84,17 @@ TEST(level12_screens, clues_name_where_they_are_entered_and_slots_and_ways_back_
        "tap game.zoom24\nadvance 100\ntap game.zoom9\nadvance 100\n",
        {"gameMc.BAnim.B1.f\tdrop\tbattery slot\n"},
        {}},
+      // The paper board read before the sequence panel has its battery: the panel lock's
+      // wheels say what they wait for.
+      {"the panel lock before the battery", "batteries",
+       "tap-item 8\nadvance 100\ntap game.board.i1.piece.mc\nadvance 100\n"
+       "tap game.board.i2.piece.mc\nadvance 100\ntap game.board.i3.piece.mc\nadvance 100\n"
+       "tap game.board.i4.piece.mc\nadvance 100\ntap game.board.i5.piece.mc\nadvance 100\n"
+       "tap game.closeBtn\nadvance 100\ntap game.main2\nadvance 100\ntap game.zoom7\n"
+       "advance 100\nassert-saved Clue_saw4 true\ntap game.lock.N1\nadvance 100\n"
+       "assert-frame game.lock.N1 1\n",
+       {"\ttext\tThis lock turns once the sequence panel has its battery.\n"},
+       {"Something else must be done first."}},
       // The switch lock open: the third room writes the twin's code by the twin's name and the
       // panel's order by the panel's; the twin is called apart from the panel.
       {"the third room's clues", "switch-lock", "assert-label game main3\n",
@@ -104,8 +115,8 @@ TEST(level12_screens, clues_name_where_they_are_entered_and_slots_and_ways_back_
       // says where it leads, and leads there.
       {"the screen after the tube", "sequence",
        "tap game.box.mc\nadvance 1300\nassert-label game zoom17\n",
-       {"gameMc.downbtn\tback\t\u2190 first room\n", kCardClue},
-       {"\u2190 Back"}},
+       {"gameMc.downbtn\tback\t\u2190 Back (first room)\n", kCardClue},
+       {"\u2190 Back\n"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
