@@ -13,9 +13,15 @@ namespace lf::level21test {
 namespace {
 
 using leveltest::HostKind;
+using leveltest::ScreenCaption;
+using leveltest::ScreenText;
 using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
+
+// The least height, in stage pixels, of the line a dial's face is drawn on for it to be read
+// at a glance.
+constexpr double kLeastFaceHeight = 16;
 
 bool has(const std::string& words, const std::string& what) {
   return words.find(what) != std::string::npos;
@@ -107,6 +113,39 @@ TEST(level21_screens, what_waits_says_what_comes_first_and_used_things_keep_thei
     const std::string words = wordsOnScreen(w);
     for (const std::string& s : c.shown) EXPECT_TRUE(has(words, s)) << s << "\n" << words;
     for (const std::string& s : c.notShown) EXPECT_FALSE(has(words, s)) << s << "\n" << words;
+  }
+}
+
+// The room copies of the locks in rooms three and four are drawn large enough that their dials'
+// faces can be read.
+TEST(level21_screens, the_locks_drawn_in_their_rooms_read_their_faces) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(21, HostKind::Shell);
+  w.playTo("scroll_taken2");
+  ASSERT_FALSE(HasFatalFailure());
+  struct Room {
+    const char* go;
+    const char* lock;
+    int dials;
+  };
+  for (const Room& r : {Room{"tap game.door.main3\nadvance 100\nassert-label game main3\n", "lock5", 4},
+                        Room{"tap game.main2\nadvance 100\ntap game.main1\nadvance 100\n"
+                             "tap game.wall.main4\nadvance 100\nassert-label game main4\n",
+                             "lock3", 5}}) {
+    SCOPED_TRACE(r.lock);
+    ASSERT_TRUE(w.host().run(r.go)) << w.host().error();
+    std::vector<ScreenCaption> clips;
+    std::vector<ScreenText> texts;
+    ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips, nullptr, &texts), "");
+    int faces = 0;
+    for (const ScreenText& t : texts) {
+      if (t.path.find(std::string("gameMc.") + r.lock + ".N") == std::string::npos ||
+          !t.path.ends_with(".face"))
+        continue;
+      ++faces;
+      EXPECT_GE(t.rect.height, kLeastFaceHeight) << t.path << " \"" << t.text << "\"";
+    }
+    EXPECT_EQ(faces, r.dials);
   }
 }
 
