@@ -63,6 +63,12 @@ engine::SceneRows sceneRows() {
        .messages = {says(4, any(F("puzzlesolved23"), F("puzzlesolved24"), F("puzzlesolved25")))}},
       {.label = "zoom9", .messages = {says(4, all(F("torch_hit")))}},
       // The machine says what the oil left to do, and that it runs once the wire is cut.
+      // The ball track says where its balls stand: the second ball's tap sends the first back.
+      {.label = "zoom2",
+       .states = {{.clip = "mover",
+                   .frames = {{.frame = 1, .words = "balls apart"},
+                              {.frame = 6, .words = "balls halfway together"},
+                              {.frame = 20, .words = "balls together"}}}}},
       {.label = "zoom12",
        .messages = {says(5, any(F("cutter_hit1"), F("oil_hit")))},
        .states = {{.clip = "oanim",

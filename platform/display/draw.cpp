@@ -189,7 +189,11 @@ void inkTextsLegibly(std::vector<DrawItem>& items) {
     const Point mid = t.bounds.center();
     for (size_t k = n; k-- > 0;) {
       const DrawItem& under = items[k];
-      if (under.kind != DrawItem::Kind::Clip || under.blank || under.alpha < 0.5) continue;
+      // (what is drawn without its box: a blank frame, an arrow, a hint's pointer, a dot)
+      if (under.kind != DrawItem::Kind::Clip || under.blank || under.alpha < 0.5 ||
+          under.arrow != DrawItem::Arrow::None || under.pointer ||
+          (!under.tappable && !under.glow && under.bounds.width < 2 && under.bounds.height < 2))
+        continue;
       const Rect& b = under.bounds;
       if (mid.x < b.x || mid.y < b.y || mid.x > b.x + b.width || mid.y > b.y + b.height) continue;
       if (contrastRatio(t.textColor, under.fill) < kLegibleContrast)

@@ -148,5 +148,36 @@ TEST(level02_screens, a_place_for_an_item_says_what_it_shows_as_it_waits_for_one
   }
 }
 
+// The ball track says where its balls stand after each tap: the first ball pushed twice lies
+// against the second, whose tap sends it back to the start.
+TEST(level02_screens, the_ball_track_says_where_its_balls_stand) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(2, HostKind::Shell);
+  w.playTo("tin");
+  ASSERT_TRUE(w.host().run("tap game.zoom2\nadvance 100\n")) << w.host().error();
+  w.host().snapshots().setDir(StageSnapshots::folder("level02_screens"));
+  struct Case {
+    const char* tap;  // the ball tapped before ("" none)
+    const char* words;
+    const char* picture;
+  };
+  const Case cases[] = {{"", "balls apart", "balls_apart.png"},
+                        {"ball", "balls halfway together", "balls_halfway.png"},
+                        {"ball", "balls together", "balls_together.png"},
+                        {"ball1", "balls apart", "balls_sent_back.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    if (*c.tap) {
+      ASSERT_TRUE(w.host().run(std::string("tap game.mover.") + c.tap + "\nadvance 700\n"))
+          << w.host().error();
+    }
+    const std::string words = wordsOnScreen(w);
+    EXPECT_EQ(lineOf(words, "mover"), std::string("gameMc.mover\tlabel\tball track (") + c.words + ")")
+        << words;
+    EXPECT_EQ(w.host().snapshots().take(w.host().stage(), c.picture), "");
+  }
+  ASSERT_TRUE(w.host().run("assert-saved puzzlesolved22 true\n")) << w.host().error();
+}
+
 }  // namespace
 }  // namespace lf::level02test
