@@ -914,8 +914,10 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       return std::nullopt;
     };
     if (auto cover = coverOf(c.rect)) {
-      // (a part of the clip itself over its words, a lock on its door, speaks for it)
-      const bool ownPart = isInside(items[*cover].object, item.object);
+      // (a part of the clip itself over its words, a lock on its door, speaks for it; not on a
+      // place marked for an item, whose frame says it takes one: its words go beside the part)
+      const bool ownPart =
+          isInside(items[*cover].object, item.object) && item.role != Role::Drop;
       bool moved = false;
       if (!hidden[n] && !ownPart)
         for (float y : {clip.y + gutter, clip.y + clip.h - gutter - size.y}) {

@@ -62,7 +62,19 @@ engine::SceneRows sceneRows() {
       {.label = "zoom6",
        .messages = {says(4, any(F("puzzlesolved23"), F("puzzlesolved24"), F("puzzlesolved25")))}},
       {.label = "zoom9", .messages = {says(4, all(F("torch_hit")))}},
-      {.label = "zoom12", .messages = {says(5, any(F("cutter_hit1"), F("oil_hit")))}},
+      // The machine says what the oil left to do, and that it runs once the wire is cut.
+      // The ball track says where its balls stand: the second ball's tap sends the first back.
+      {.label = "zoom2",
+       .states = {{.clip = "mover",
+                   .frames = {{.frame = 1, .words = "balls apart"},
+                              {.frame = 6, .words = "balls halfway together"},
+                              {.frame = 20, .words = "balls together"}}}}},
+      {.label = "zoom12",
+       .messages = {says(5, any(F("cutter_hit1"), F("oil_hit")))},
+       .states = {{.clip = "oanim",
+                   .frames = {{.label = "end0", .words = "oiled, jammed by a wire"},
+                              {.label = "end", .words = "running"},
+                              {.label = "end1", .words = "running"}}}}},
       {.label = "zoom16", .messages = {says(5, all(F("redtin_hit")))}},
       {.label = "zoom17", .messages = {says(5, all(F("screwdriver_hit")))}},
       {.label = "zoom18", .messages = {says(4, all(F("puzzlesolved28")))}},
@@ -85,7 +97,11 @@ engine::SceneRows sceneRows() {
       {.label = "iner4", .messages = {says(5, all(F("scissor_hit")))}},
       {.label = "iner5", .messages = {says(5, all(F("torch_hit")))}},
       {.label = "iner6", .seen = {"puzzlesolved27"}},
-      {.label = "iner7", .messages = {says(5, all(F("redtin_hit")))}},
+      // The glass is empty until the tin is poured into it.
+      {.label = "iner7",
+       .messages = {says(5, all(F("redtin_hit")))},
+       .states = {{.clip = "tanim",
+                   .frames = {{.frame = 1, .words = "empty"}, {.label = "end", .words = "full"}}}}},
       {.label = "iner9", .messages = {says(5, all(F("cutter_hit3")))}},
       {.label = "iner10", .messages = {says(5, all(F("wire_hit")))}},
   };

@@ -176,7 +176,48 @@ void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, dou
     for (const auto& ch : c->children()) walk(stage, *ch, m, alpha, out);
 }
 
+// Words inked in about the shade of the clip they lie on cannot be read (a level's black words
+// field on its message bar drawn black, white words on a pale state shade): they are drawn in
+// black or white instead, whichever stands out more. The clip under a text is the last one drawn
+// before it that covers its middle.
+constexpr double kLegibleContrast = 3.0;
+
+void inkTextsLegibly(std::vector<DrawItem>& items) {
+  for (size_t n = 0; n < items.size(); ++n) {
+    DrawItem& t = items[n];
+    if (t.kind != DrawItem::Kind::Text || t.text.empty()) continue;
+    const Point mid = t.bounds.center();
+    for (size_t k = n; k-- > 0;) {
+      const DrawItem& under = items[k];
+      // (what is drawn without its box: a blank frame, an arrow, a hint's pointer, a dot)
+      if (under.kind != DrawItem::Kind::Clip || under.blank || under.alpha < 0.5 ||
+          under.arrow != DrawItem::Arrow::None || under.pointer ||
+          (!under.tappable && !under.glow && under.bounds.width < 2 && under.bounds.height < 2))
+        continue;
+      const Rect& b = under.bounds;
+      if (mid.x < b.x || mid.y < b.y || mid.x > b.x + b.width || mid.y > b.y + b.height) continue;
+      if (contrastRatio(t.textColor, under.fill) < kLegibleContrast)
+        t.textColor = contrastRatio(0x000000, under.fill) >= contrastRatio(0xFFFFFF, under.fill)
+                          ? 0x000000
+                          : 0xFFFFFF;
+      break;
+    }
+  }
+}
+
 }  // namespace
+
+double contrastRatio(uint32_t a, uint32_t b) {
+  auto luminance = [](uint32_t rgb) {
+    auto channel = [](uint32_t c) {
+      const double v = static_cast<double>(c & 0xff) / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 uint32_t placeholderColor(std::string_view symbolName) {
   uint32_t h = 2166136261u;  // FNV-1a
@@ -208,6 +249,7 @@ uint32_t stateShade(uint32_t fill, int frame) {
 std::vector<DrawItem> buildDrawList(const Stage& stage) {
   std::vector<DrawItem> out;
   walk(stage, stage, Matrix{}, 1.0, out);
+  inkTextsLegibly(out);
   return out;
 }
 

@@ -69,6 +69,10 @@ std::vector<DrawItem> buildDrawList(const Stage& stage);
 // step shows as its symbol in angle brackets).
 std::string pathOf(const DisplayObject& o);
 
+// The contrast ratio of two colours (0xRRGGBB), from 1 (alike) to 21 (black and white). A text
+// field's words are drawn in black or white where their own colour stands out from the clip
+// under them by less than 3.
+double contrastRatio(uint32_t a, uint32_t b);
 // Placeholder fill for a symbol: a stable, pleasant colour derived from its name.
 uint32_t placeholderColor(std::string_view symbolName);
 // A darker shade of a colour for outlines.

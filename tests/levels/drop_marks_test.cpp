@@ -1,7 +1,8 @@
 // The marks of the places to put an item, on every screen the walkthroughs reach, in each of
 // the 25 languages. A view fails on
 //  - an area that a use rule of the view takes a drop on now, drawn without the dashed frame
-//    of a place for an item, or with it and no caption;
+//    of a place for an item, or with it and no caption (a part of the place drawn over its
+//    words leaves it none: only something laid over the place, a panel, may cover them);
 //  - a dashed frame on a part of the screen where no use rule of the view takes a drop now
 //    (tested at its middle and near each corner, as a dragged item touches it).
 #include <gtest/gtest.h>
@@ -71,7 +72,8 @@ std::vector<std::string> dropMarkFaults(engine::GameMc& mc, const std::vector<Sc
     if (drawn->role != "drop")
       out.push_back(drawn->path + ": " + ruleName(*a.rule) + " takes a drop here, and it is " +
                     "drawn without the mark of a place for an item");
-    else if (drawn->text.empty() && !drawn->textOver && !drawn->covered)
+    else if (drawn->text.empty() && !drawn->textOver &&
+             (!drawn->covered || drawn->left.starts_with("covered by " + drawn->path + ".")))
       out.push_back(drawn->path + ": marked for an item, with no caption (" + drawn->left + ")");
   }
   // A mark stands only where a dragged item would be taken: its middle and a point near each of
@@ -192,6 +194,38 @@ TEST(levels_audit, names_a_place_drawn_unmarked_and_a_mark_where_nothing_is_take
             std::string::npos)
       << all;
   EXPECT_EQ(all.find("kanim.hit:"), std::string::npos) << all;
+}
+
+// Level 2's open fuse box, its keyhole drawn over its middle: the box's words stand beside the
+// keyhole. Seeded with the words left out under the keyhole, the rule names the box; words
+// covered by something laid over the place (a panel) are no fault of the place.
+TEST(levels_audit, names_a_place_whose_own_part_covers_its_words) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(2, HostKind::Shell);
+  w.playTo("fuse");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(w.host().run("tap game.zoom21\nadvance 100\ndrag-item 18 game.banim.hit\n"
+                           "advance 1000\n"))
+      << w.host().error();
+  engine::GameMc& mc = w.host().logic();
+  std::vector<ScreenCaption> clips;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  EXPECT_EQ(joined(dropMarkFaults(mc, clips)), "");
+  auto box = std::find_if(clips.begin(), clips.end(),
+                          [&](const ScreenCaption& c) { return c.object == mc.lookup("banim").get(); });
+  ASSERT_NE(box, clips.end());
+  ASSERT_EQ(box->text, "fuse box");
+
+  box->text.clear();
+  box->covered = true;
+  box->left = "covered by " + box->path + ".hit";
+  const std::string faults = joined(dropMarkFaults(mc, clips));
+  EXPECT_NE(faults.find(".banim: marked for an item, with no caption (covered by "), std::string::npos)
+      << faults;
+  EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 1) << faults;
+
+  box->left = "covered by stage.root.MC1.MainRefMc.gameMc.taskcompl";
+  EXPECT_EQ(joined(dropMarkFaults(mc, clips)), "");
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST_F(shellhosting_completion, few_stars_lead_to_the_feedback_panel) {
 }
 
 // The completion screen's level number and coin balance are words a player reads: large,
-// light on its dark face, each with the label that says what it counts.
+// light on its dark face, each with the label that says what it counts, readable on its box.
 TEST_F(shellhosting_completion, the_level_number_and_the_balance_read_on_the_overlay) {
   TempFolder dir;
   HostingRun run(dir.path());
@@ -210,23 +210,31 @@ TEST_F(shellhosting_completion, the_level_number_and_the_balance_read_on_the_ove
   ASSERT_TRUE(more);
   EXPECT_EQ(overlayText(run, "leveltxt"), "1");
   EXPECT_EQ(overlayText(run, "txtCoins"), std::to_string(run.sh().totalCoins));
-  uint32_t face = 0;
+  // Each text is read on what is drawn under it: the numbers on the overlay's face, each label
+  // on its own box.
+  std::map<const DisplayObject*, uint32_t> fills;
   std::map<std::string, const DrawItem*> texts;
+  std::map<std::string, uint32_t> under;
   const std::vector<DrawItem> items = buildDrawList(*run.stage);
   for (const DrawItem& item : items) {
-    if (item.object == more.get()) face = item.fill;
+    if (item.kind == DrawItem::Kind::Clip) fills[item.object] = item.fill;
     if (item.kind == DrawItem::Kind::Text) {
       const DisplayObject* holder = item.object->parent();
       const std::string key = holder == more.get() ? item.object->name() : holder->name();
       texts[key] = &item;
+      under[key] = fills.count(holder) ? fills[holder] : fills[more.get()];
     }
   }
+  ASSERT_TRUE(fills.count(more.get()));
   for (const char* name : {"leveltxt", "txtCoins", "levelLbl", "coinsLbl"}) {
     ASSERT_TRUE(texts.count(name)) << name;
     const DrawItem& t = *texts[name];
     EXPECT_FALSE(t.text.empty()) << name;
-    EXPECT_GE(lf::shell::testing::contrastRatio(t.textColor, face), 4.5) << name;
+    EXPECT_GE(lf::shell::testing::contrastRatio(t.textColor, under[name]), 4.5) << name;
   }
+  // The numbers are light on the dark face.
+  for (const char* name : {"leveltxt", "txtCoins"})
+    EXPECT_EQ(under[name], fills[more.get()]) << name;
   EXPECT_GE(texts["leveltxt"]->textSize, 18) << "the level number";
   EXPECT_GE(texts["txtCoins"]->textSize, 18) << "the balance";
   EXPECT_EQ(texts["levelLbl"]->text, "Level");

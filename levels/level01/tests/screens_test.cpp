@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/draw.h"
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
 
@@ -116,6 +117,40 @@ TEST(level01_screens, an_item_dropped_before_its_turn_says_something_comes_first
     ASSERT_TRUE(w.host().run(std::string("assert-saved ") + c.flag + " false\n"))
         << w.host().error();
   }
+}
+
+// The TV's buttons pressed before the shelf lock's clue, in a game continued in the TV's view:
+// the engine's words stand on the message bar as its first frame draws it (black), in an ink
+// that reads there.
+TEST(level01_screens, the_words_for_a_button_pressed_too_early_read_on_the_message_bar) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(1, HostKind::Shell);
+  w.playTo("balls-in-glass");
+  // The TV's clue and the remote as the walkthrough takes them, without clue 10 first.
+  ASSERT_TRUE(w.host().run("tap game.main1\ntap game.main5\ntap game.main4\ntap game.zoom24\n"
+                           "tap game.tv.mc1\ntap game.tv.mc\ntap game.downbtn\n"
+                           "tap game.zoom25\ndial game.codelock25 N 5 6 5 8 5\n"
+                           "wait-frame game.codelock25 12 6000\ntap game.codelock25.pt1\n"
+                           "advance 2500\ntap game.taskcompl.btclose\ntap game.downbtn\n"
+                           "tap game.zoom24\ndrag-item 16 game.tv\nassert-frame game.tv 2\n"
+                           "advance 6000\n"))
+      << w.host().error();
+  ASSERT_TRUE(w.host().quitAndContinue());
+  ASSERT_TRUE(w.host().run("assert-frame game.tv 2\ntap game.tv.n1\nadvance 100\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "Mtxt.engineWords\ttext\tSomething else must be done first."))
+      << wordsOnScreen(w);
+  const DrawItem* bar = nullptr;
+  const DrawItem* words = nullptr;
+  const std::vector<DrawItem> items = buildDrawList(w.host().stage());
+  for (const DrawItem& it : items) {
+    if (it.name == "Mtxt") bar = &it;
+    if (it.name == "engineWords") words = &it;
+  }
+  ASSERT_TRUE(bar && words);
+  EXPECT_GE(contrastRatio(words->textColor, bar->fill), 3.0)
+      << std::hex << words->textColor << " on " << bar->fill;
+  EXPECT_EQ(w.host().snapshots().take(w.host().stage(), "tv_too_early.png"), "");
 }
 
 // Both hands on the clock: from the moment the second goes in, the clock says it is running,

@@ -104,5 +104,80 @@ TEST(level02_screens, an_offered_item_is_marked_as_a_thing_to_take_with_its_name
   }
 }
 
+// The places that take an item once another step is done say what they show then: the machine
+// after the oil, the empty glass, the fuse box's keyhole and then the open fuse box; the box's
+// name stays in the words beside the keyhole drawn over it.
+TEST(level02_screens, a_place_for_an_item_says_what_it_shows_as_it_waits_for_one) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* step;   // the walkthrough's step before
+    const char* lines;  // into the view, to the moment the place waits
+    const char* path;
+    const char* line;   // its role and words
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"oil", "tap game.zoom12\nadvance 100\n", "oanim", "drop\tmachine", "machine.png"},
+      {"oil", "tap game.zoom12\nadvance 100\ndrag-item 10 game.oanim\nadvance 2000\n", "oanim",
+       "drop\tmachine (oiled, jammed by a wire)", "machine_oiled.png"},
+      {"oil",
+       "tap game.zoom12\nadvance 100\ndrag-item 10 game.oanim\nadvance 2000\n"
+       "drag-item 7 game.oanim\nadvance 1500\n",
+       "oanim", "label\tmachine (running)", "machine_running.png"},
+      {"door",
+       "tap game.zoom15\nadvance 100\ntap game.glass.mc\nadvance 2500\ntap game.downbtn\n"
+       "advance 100\ntap-item 13\nadvance 100\n",
+       "tanim", "drop\tdrinking glass (empty)", "glass_empty.png"},
+      {"door",
+       "tap game.zoom15\nadvance 100\ntap game.glass.mc\nadvance 2500\ntap game.downbtn\n"
+       "advance 100\ntap-item 13\nadvance 100\ndrag-item 12 game.tanim\nadvance 1500\n",
+       "tanim", "label\tdrinking glass (full)", "glass_full.png"},
+      {"fuse", "tap game.zoom21\nadvance 100\n", "banim.hit", "drop\tkeyhole", "fuse_box.png"},
+      {"fuse", "tap game.zoom21\nadvance 100\ndrag-item 18 game.banim.hit\nadvance 1000\n",
+       "banim", "drop\tfuse box", "fuse_box_open.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    Walkthrough w(2, HostKind::Shell);
+    w.playTo(c.step);
+    ASSERT_TRUE(w.host().run(c.lines)) << w.host().error();
+    const std::string words = wordsOnScreen(w);
+    EXPECT_EQ(lineOf(words, c.path), std::string("gameMc.") + c.path + "\t" + c.line) << words;
+    w.host().snapshots().setDir(StageSnapshots::folder("level02_screens"));
+    EXPECT_EQ(w.host().snapshots().take(w.host().stage(), c.picture), "");
+  }
+}
+
+// The ball track says where its balls stand after each tap: the first ball pushed twice lies
+// against the second, whose tap sends it back to the start.
+TEST(level02_screens, the_ball_track_says_where_its_balls_stand) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(2, HostKind::Shell);
+  w.playTo("tin");
+  ASSERT_TRUE(w.host().run("tap game.zoom2\nadvance 100\n")) << w.host().error();
+  w.host().snapshots().setDir(StageSnapshots::folder("level02_screens"));
+  struct Case {
+    const char* tap;  // the ball tapped before ("" none)
+    const char* words;
+    const char* picture;
+  };
+  const Case cases[] = {{"", "balls apart", "balls_apart.png"},
+                        {"ball", "balls halfway together", "balls_halfway.png"},
+                        {"ball", "balls together", "balls_together.png"},
+                        {"ball1", "balls apart", "balls_sent_back.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    if (*c.tap) {
+      ASSERT_TRUE(w.host().run(std::string("tap game.mover.") + c.tap + "\nadvance 700\n"))
+          << w.host().error();
+    }
+    const std::string words = wordsOnScreen(w);
+    EXPECT_EQ(lineOf(words, "mover"), std::string("gameMc.mover\tlabel\tball track (") + c.words + ")")
+        << words;
+    EXPECT_EQ(w.host().snapshots().take(w.host().stage(), c.picture), "");
+  }
+  ASSERT_TRUE(w.host().run("assert-saved puzzlesolved22 true\n")) << w.host().error();
+}
+
 }  // namespace
 }  // namespace lf::level02test

@@ -1,6 +1,9 @@
 // Coordinates, bounds, hit tests, the draw list and tap points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/display/draw.h"
 #include "platform/display/tests/test_util.h"
 
@@ -225,6 +228,55 @@ TEST_F(display_geometry, placeholder_colours_are_stable_and_differ_by_name) {
     EXPECT_GT(r + g + b, 250) << n;  // light enough for dark captions
     EXPECT_LT(outlineColor(c), c);
   }
+}
+
+// Words on a clip of about their own shade are drawn in black or white, whichever reads on the
+// clip under their middle; words that read already keep their colour, and so do words over no
+// clip or over a clip drawn only by its glow.
+TEST_F(display_geometry, words_are_drawn_in_an_ink_that_reads_on_the_clip_under_them) {
+  struct Case {
+    const char* what;
+    std::optional<uint32_t> bar;  // the clip under the words; none: the words lie on the stage
+    bool blankBar;
+    uint32_t ink, drawn;
+  };
+  const Case cases[] = {
+      {"black on a black bar", 0x000000, false, 0x000000, 0xFFFFFF},
+      {"white on a white bar", 0xFFFFFF, false, 0xFFFFFF, 0x000000},
+      {"dark grey on a black bar", 0x000000, false, 0x202020, 0xFFFFFF},
+      {"white on a black bar", 0x000000, false, 0xFFFFFF, 0xFFFFFF},
+      {"red on a white bar", 0xFFFFFF, false, 0xCC0000, 0xCC0000},
+      {"black on a blank frame", 0x000000, true, 0x000000, 0x000000},
+      {"black on the stage", std::nullopt, false, 0x000000, 0x000000},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage->removeChildren();
+    auto field = std::make_shared<TextField>();
+    field->setBox({10, 10, 380, 20});
+    field->setStyle({.text = "words", .size = 14, .color = c.ink});
+    if (c.bar) {
+      const std::string name = "Bar" + std::to_string(++n);
+      auto& sym = lib->add(name, 1);
+      sym.bounds = {0, 0, 400, 40};
+      sym.color = *c.bar;
+      if (c.blankBar) sym.blank = {1};
+      auto bar = lib->create(name);
+      bar->addChild(field);
+      stage->addChild(bar);
+    } else {
+      stage->addChild(field);
+    }
+    const auto items = buildDrawList(*stage);
+    const auto text = std::find_if(items.begin(), items.end(), [](const DrawItem& i) {
+      return i.kind == DrawItem::Kind::Text;
+    });
+    ASSERT_NE(text, items.end());
+    EXPECT_EQ(text->textColor, c.drawn);
+  }
+  EXPECT_NEAR(contrastRatio(0x000000, 0xFFFFFF), 21, 1e-9);
+  EXPECT_NEAR(contrastRatio(0x777777, 0x777777), 1, 1e-9);
 }
 
 TEST_F(display_geometry, tap_point_finds_an_uncovered_spot_that_reaches_the_object) {
