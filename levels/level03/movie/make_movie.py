@@ -278,40 +278,43 @@ S["Symbol12copy10_65"] = clip(3, 300, 260,
                               [caption("four wheel axles", [2, 2]), caption("the wheels turn", [3, 3])])
 
 # Item-use reveals and their copies.
-S["Symbol14copy19_371"] = clip(91, 300, 260, None, [caption("a dusty wall", [1, 1]), caption("spraying", [2, 90]),
+S["Symbol14copy19_371"] = clip(91, 300, 260, None, [caption("wall", [1, 1]), caption("wall (spraying)", [2, 90]),
                                                     text("clue", "four dials: 7 5 8 11", 0, 120, 300, 40, 22, [91, 91])])
 S["Symbol14copy14_229"] = clip(91, 140, 100, None, [caption("wall", [1, 90], 140), text("clue", "four dials: 7 5 8 11", 0, 40, 140, 30, 11, [91, 91])])
-S["Symbol36copy7_380"] = clip(91, 300, 260, None, [caption("a dirty chair", [1, 1]), caption("brushing", [2, 90]),
+S["Symbol36copy7_380"] = clip(91, 300, 260, None, [caption("chair", [1, 1]), caption("chair (brushing)", [2, 90]),
                                                    text("clue", "glass case: 9 5", 0, 120, 300, 40, 22, [91, 91])])
 S["Symbol36copy6_237"] = clip(91, 140, 100, None, [caption("chair", [1, 90], 140), text("clue", "glass case: 9 5", 0, 40, 140, 30, 11, [91, 91])])
 S["Symbol62copy4_388"] = clip(79, 300, 260, [offer("oc", 5, 120, 120, [79, 79])],
-                              [caption("a stuffed cushion", [1, 1]), caption("cutting", [2, 78])], {"end": 79})
+                              [caption("cushion", [1, 1]), caption("cushion (cutting)", [2, 78])], {"end": 79})
 # The sack of iner26: the Knife cuts its cord; nothing lies in it.
-S["Sack3"] = clip(30, 300, 260, None, [caption("a sack tied with a cord", [1, 1]), caption("cutting the cord", [2, 29]),
-                                       caption("an empty sack, its cord cut", [30, 30])], {"end": 30})
+S["Sack3"] = clip(30, 300, 260, None, [caption("sack", [1, 1]), caption("sack (cutting the cord)", [2, 29]),
+                                       caption("sack (empty)", [30, 30])], {"end": 30})
 S["Symbol62_262"] = clip(79, 140, 100, [offer("oc", 5, 40, 30, [79, 79])], [caption("cushion", [1, 79], 140)], {"end": 79})
 S["Symbol66copy16_396"] = clip(103, 300, 260, [offer("oc", 17, 120, 120, [103, 103])],
-                               [caption("a wooden crate", [1, 1]), caption("chopping", [2, 102])], {"end": 103})
+                               [caption("crate", [1, 1]), caption("crate (chopping)", [2, 102])], {"end": 103})
 S["Symbol66copy13_256"] = clip(103, 140, 100, [offer("oc", 17, 40, 30, [103, 103])], [caption("crate", [1, 103], 140)], {"end": 103})
 S["Symbol29copy6_314"] = clip(109, 300, 260, [offer("oc", 10, 120, 120, [109, 109])],
-                              [caption("a stone block", [1, 1]), caption("chiselling", [2, 32]),
-                               caption("a chisel in the stone", [33, 33]), caption("hammering", [34, 108])],
+                              [caption("stone block", [1, 1]), caption("stone block (chiselling)", [2, 32]),
+                               caption("stone block (chisel in stone)", [33, 33]), caption("stone block (hammering)", [34, 108])],
                               {"end": 33, "ss": 34})
 S["Symbol29copy4_58"] = clip(113, 140, 100, [offer("oc", 10, 40, 30, [113, 113])],
-                             [caption("stone", [1, 32], 140), caption("chisel in stone", [33, 112], 140)], {"end": 33})
+                             [caption("stone block", [1, 32], 140), caption("stone block (chisel in stone)", [33, 112], 140)], {"end": 33})
 
 # Movers and the dust's copy.
 S["Symbol11copy14_432"] = clip(93, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press"))],
                                [caption("the book: tap to read", [1, 1]), caption("turning pages", [2, 92]),
                                 text("clue", "six dials: 6  9  7  .  .  .", 0, 120, 300, 40, 22, [93, 93])])
 S["Symbol126copy3_393"] = clip(29, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press")), offer("oc", 4, 120, 120, [29, 29])],
-                               [caption("dust: tap to wipe", [1, 1]), caption("wiping", [2, 28])])
+                               [caption("dust: tap to wipe", [1, 1]), caption("dust (wiping)", [2, 28])])
 S["Symbol126copy2_265"] = clip(29, 140, 100, [offer("oc", 4, 40, 30, [29, 29])], [caption("dust", [1, 28], 140)])
 S["Symbol115copy5_404"] = clip(31, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1], **obj("pot")), offer("oc", 3, 40, 30, [31, 31])],
                                [caption("a pot", [1, 1], 140), caption("moving the pot", [2, 30], 140)])
 S["Symbol40copy21_409"] = clip(30, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press"))],
                                [caption("the scroll: tap to unroll", [1, 1]), caption("unrolling", [2, 29]),
-                                caption("an old map of the house", [30, 30])])
+                                caption("an old map of the house", [30, 30]),
+                                # (what the unrolled map shows: no lock reads it)
+                                text("map", "the rooms of the house, with nothing marked on them", 20, 110, 260, 40, 16,
+                                     [30, 30])])
 
 # Pick-ups.
 for sym, it in [("Symbol210_474", 1), ("Symbol2_243", 14), ("Symbol220_272", 11), ("Symbol221_273", 15), ("Symbol223_284", 16)]:
@@ -388,6 +391,12 @@ def arrow(room, name, target, x):
     at(room, name, "Arrow3", x, 346, role="go", title=ROOM_TITLES[target])
 
 
+def back(room, x):
+    """The way back (the scene's back target): named as what it is, apart from the arrow that
+    leads to the same room by name."""
+    at(room, "downbtn", "Arrow3", x, 346, role="back", title="Back")
+
+
 for room, spots in ROOMS.items():
     for n in spots:
         x, y = SPOTS[n]
@@ -411,7 +420,7 @@ at("main2", "chairCopy", "Symbol36copy6_237", 170, 230, mouseEnabled=False, mous
 at("main2", "note", "Symbol117copy2_54", 320, 230)
 arrow("main2", "main1", "main1", 10)
 arrow("main2", "main3", "main3", 100)
-arrow("main2", "downbtn", "main1", 190)
+back("main2", 190)
 # main3
 at("main3", "hammer", "Symbol220_272", 460, 130)
 at("main3", "axe", "Symbol221_273", 570, 30)
@@ -423,16 +432,16 @@ at("main3", "dustCopy", "Symbol126copy2_265", 620, 230, mouseEnabled=False, mous
 at("main3", "chestHand", "Symbol73copy2_305", 90, 240, mouseEnabled=False)
 arrow("main3", "main2", "main2", 10)
 arrow("main3", "main4", "main4", 100)
-arrow("main3", "downbtn", "main1", 190)
+back("main3", 190)
 # main4
 at("main4", "cutter", "Symbol223_284", 460, 30)
 at("main4", "drawer", "Symbol83copy3_280", 20, 230)
 at("main4", "caseCopy", "Symbol77copy_287", 170, 230, mouseEnabled=False, mouseChildren=False)
 at("main4", "bookCopy", "Symbol6_301", 320, 240, mouseEnabled=False, mouseChildren=False)
 arrow("main4", "main1", "main1", 10)
-arrow("main4", "downbtn", "main1", 100)
+back("main4", 100)
 for k in range(5, 11):
-    arrow("main%d" % k, "downbtn", "main1", 10)
+    back("main%d" % k, 10)
 
 # The close-ups.
 CLOSE = "closeBtn"
