@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspa
 from movie_kit import (  # noqa: E402
     ESCAPE_TASK, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, caption, clip, description, dial, grid,
     hint_cards, hint_marks, inventory_hint, item_names, item_pictures, level4_logic_clip,
-    level4_renames, logic_rows, numbered, output_folder, picture, place, progress_bar, set_tasks,
+    add_message, level4_renames, logic_rows, numbered, output_folder, picture, place, progress_bar, set_tasks,
     sounds, spot_glows, take_over, text, write_movie)
 
 OUT = output_folder(3)
@@ -33,6 +33,92 @@ for n in FIRST:
     if n not in moved:
         SHARED += [n] + AFTER.get(n, [])
 renamed = take_over(S, base, SHARED, RENAME)
+
+# The six dials' notices, one for each clue still missing (messages 6 to 8).
+MSG6 = [
+    "These dials need two clues: the book's and the escape plan's.",
+    'هذه الأقراص تحتاج إلى دليلين: دليل الكتاب ودليل خطة الهروب.',
+    'Disse skiver kræver to ledetråde: bogens og flugtplanens.',
+    'Ces cadrans demandent deux indices : celui du livre et celui du plan d’évasion.',
+    'Diese Räder brauchen zwei Hinweise: den des Buchs und den des Fluchtplans.',
+    'Αυτοί οι δίσκοι θέλουν δύο στοιχεία: του βιβλίου και του σχεδίου απόδρασης.',
+    'Queste rotelle richiedono due indizi: quello del libro e quello del piano di fuga.',
+    'このダイヤルには手がかりが二つ必要: 本のものと脱出計画のもの。',
+    '이 다이얼에는 단서가 두 개 필요합니다: 책의 단서와 탈출 계획의 단서.',
+    'Dail ini memerlukan dua petunjuk: petunjuk buku dan petunjuk pelan melarikan diri.',
+    'Te tarcze wymagają dwóch wskazówek: z książki i z planu ucieczki.',
+    'Estes discos precisam de duas pistas: a do livro e a do plano de fuga.',
+    'Для этих дисков нужны две подсказки: из книги и из плана побега.',
+    'Estos diales necesitan dos pistas: la del libro y la del plan de huida.',
+    'De här skivorna behöver två ledtrådar: bokens och flyktplanens.',
+    'Bu kadranlar iki ipucu ister: kitabınki ve kaçış planınınki.',
+    'Các vòng số này cần hai manh mối: của cuốn sách và của kế hoạch trốn thoát.',
+    '这些转盘需要两条线索：书里的和逃跑计划里的。',
+    '這些轉盤需要兩條線索：書裡的和逃跑計畫裡的。',
+    'Deze schijven hebben twee aanwijzingen nodig: die van het boek en die van het ontsnappingsplan.',
+    'Tyto kotouče potřebují dvě nápovědy: z knihy a z plánu útěku.',
+    'इन डायलों के लिए दो सुराग चाहिए: किताब का और भागने की योजना का।',
+    'แป้นหมุนเหล่านี้ต้องใช้สองเบาะแส: จากหนังสือและจากแผนหลบหนี',
+    'Ezekhez a tárcsákhoz két nyom kell: a könyvé és a szökési tervé.',
+    'Dial ini memerlukan dua petunjuk: petunjuk buku dan petunjuk rencana pelarian.',
+]
+MSG7 = [
+    "These dials still need the book's clue: open the Book from your items.",
+    'هذه الأقراص ما زالت تحتاج إلى دليل الكتاب: افتح الكتاب من أغراضك.',
+    'Disse skiver mangler stadig bogens ledetråd: åbn bogen fra dine ting.',
+    'Il manque encore à ces cadrans l’indice du livre : ouvrez le livre depuis vos objets.',
+    'Diesen Rädern fehlt noch der Hinweis des Buchs: Öffne das Buch aus deinen Gegenständen.',
+    'Σε αυτούς τους δίσκους λείπει ακόμη το στοιχείο του βιβλίου: άνοιξε το βιβλίο από τα αντικείμενά σου.',
+    'A queste rotelle manca ancora l’indizio del libro: apri il libro dai tuoi oggetti.',
+    'このダイヤルにはまだ本の手がかりが必要: 持ち物から本を開いてください。',
+    '이 다이얼에는 아직 책의 단서가 필요합니다: 소지품에서 책을 펼치세요.',
+    'Dail ini masih memerlukan petunjuk buku: buka Buku daripada barang anda.',
+    'Tym tarczom wciąż brakuje wskazówki z książki: otwórz książkę ze swoich przedmiotów.',
+    'Estes discos ainda precisam da pista do livro: abra o Livro nos seus itens.',
+    'Этим дискам ещё нужна подсказка из книги: откройте книгу в своих вещах.',
+    'A estos diales aún les falta la pista del libro: abre el Libro desde tus objetos.',
+    'De här skivorna saknar fortfarande bokens ledtråd: öppna boken bland dina saker.',
+    'Bu kadranlar hâlâ kitabın ipucunu istiyor: eşyalarından Kitabı aç.',
+    'Các vòng số này vẫn cần manh mối của cuốn sách: hãy mở Cuốn sách trong đồ của bạn.',
+    '这些转盘还缺书里的线索：从你的物品中打开书。',
+    '這些轉盤還缺書裡的線索：從你的物品中打開書。',
+    'Deze schijven missen nog de aanwijzing van het boek: open het Boek uit je spullen.',
+    'Těmto kotoučům ještě chybí nápověda z knihy: otevřete knihu ve svých věcech.',
+    'इन डायलों को अभी किताब का सुराग चाहिए: अपनी चीज़ों में से किताब खोलें।',
+    'แป้นหมุนเหล่านี้ยังขาดเบาะแสจากหนังสือ: เปิดหนังสือจากไอเทมของคุณ',
+    'Ezekhez a tárcsákhoz még a könyv nyoma kell: nyisd ki a Könyvet a tárgyaid közül.',
+    'Dial ini masih memerlukan petunjuk buku: buka Buku dari barang-barangmu.',
+]
+MSG8 = [
+    "These dials still need the escape plan's clue.",
+    'هذه الأقراص ما زالت تحتاج إلى دليل خطة الهروب.',
+    'Disse skiver mangler stadig flugtplanens ledetråd.',
+    'Il manque encore à ces cadrans l’indice du plan d’évasion.',
+    'Diesen Rädern fehlt noch der Hinweis des Fluchtplans.',
+    'Σε αυτούς τους δίσκους λείπει ακόμη το στοιχείο του σχεδίου απόδρασης.',
+    'A queste rotelle manca ancora l’indizio del piano di fuga.',
+    'このダイヤルにはまだ脱出計画の手がかりが必要です。',
+    '이 다이얼에는 아직 탈출 계획의 단서가 필요합니다.',
+    'Dail ini masih memerlukan petunjuk pelan melarikan diri.',
+    'Tym tarczom wciąż brakuje wskazówki z planu ucieczki.',
+    'Estes discos ainda precisam da pista do plano de fuga.',
+    'Этим дискам ещё нужна подсказка из плана побега.',
+    'A estos diales aún les falta la pista del plan de huida.',
+    'De här skivorna saknar fortfarande flyktplanens ledtråd.',
+    'Bu kadranlar hâlâ kaçış planının ipucunu istiyor.',
+    'Các vòng số này vẫn cần manh mối của kế hoạch trốn thoát.',
+    '这些转盘还缺逃跑计划里的线索。',
+    '這些轉盤還缺逃跑計畫裡的線索。',
+    'Deze schijven missen nog de aanwijzing van het ontsnappingsplan.',
+    'Těmto kotoučům ještě chybí nápověda z plánu útěku.',
+    'इन डायलों को अभी भागने की योजना का सुराग चाहिए।',
+    'แป้นหมุนเหล่านี้ยังขาดเบาะแสจากแผนหลบหนี',
+    'Ezekhez a tárcsákhoz még a szökési terv nyoma kell.',
+    'Dial ini masih memerlukan petunjuk rencana pelarian.',
+]
+add_message(S, 3, 6, MSG6)
+add_message(S, 3, 7, MSG7)
+add_message(S, 3, 8, MSG8)
 item_pictures(S, 3, 20)
 
 ITEMS = ["", "Book", "Pot", "Scroll", "Spray", "Diamond", "Diamond", "Diamond", "Diamond", "Chisel",
@@ -201,8 +287,8 @@ S["Symbol77copy4_417"] = clip(219, 300, 260,
                               [caption("glass case", [1, 1]), caption("cutting the glass", [2, 203]),
                                caption("two dials", [204, 208]), caption("opening", [209, 219])], cutter)
 S["Symbol77copy_287"] = clip(219, 140, 100, [offer("oc", 18, 40, 30, [219, 219])],
-                             [caption("glass case", [1, 203], 140), caption("glass cut", [204, 218], 140),
-                              caption("case open", [219, 219], 140)], {"end": 204})
+                             [caption("glass case", [1, 203], 140), caption("glass case (cut)", [204, 218], 140),
+                              caption("glass case (open)", [219, 219], 140)], {"end": 204})
 
 # The arrow lock: four wheels of six faces, forward and back arrows.
 S["ArrowWheel3"] = clip(6, 44, 60, None, [text("pos", str(f), 0, 16, 44, 30, 22, [f, f]) for f in range(1, 7)], None, [1])
@@ -319,7 +405,9 @@ S["Symbol40copy21_409"] = clip(30, 300, 260, [place("mc", "TapArea3", 100, 80, [
 # Pick-ups.
 for sym, it in [("Symbol210_474", 1), ("Symbol2_243", 14), ("Symbol220_272", 11), ("Symbol221_273", 15), ("Symbol223_284", 16)]:
     S[sym] = clip(1, 60, 60, [offer("oc", it, 0, 0)])
-S["Symbol6_301"] = clip(1, 60, 60, [shown("oc", 1, 0, 0)])
+# The room's picture of the book its close-up holds, until it is taken (a second plain "book"
+# beside the spot's would be told apart by a number alone).
+S["Symbol6_301"] = clip(1, 60, 60, [place("oc", item(1), 0, 0, title="book (not yet taken)")])
 
 # Small clips.
 S["Symbol117copy2_54"] = clip(25, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1], title="note"),

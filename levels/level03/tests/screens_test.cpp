@@ -141,6 +141,29 @@ TEST(level03_screens, the_sack_and_the_cushion_keep_their_names_through_the_cut)
       << wordsOnScreen(w);
 }
 
+// The six dials wait for the book's clue and the escape plan's: entered before, they say which
+// is still missing, first both, then the book's alone once the escape plan was seen.
+TEST(level03_screens, the_six_dials_say_which_clue_is_still_missing) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  w.playTo("new-game");
+  ASSERT_TRUE(w.host().run("tap game.iner7\nadvance 100\nassert-label game iner7\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "These dials need two clues: the book's and the escape plan's."))
+      << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.main2\nadvance 100\n"
+                           "tap game.iner12\nadvance 100\nassert-saved escape_Seen true\n"
+                           "tap game.closeBtn\nadvance 100\ntap game.main1\nadvance 100\n"
+                           "tap game.iner7\nadvance 100\nassert-label game iner7\n"))
+      << w.host().error();
+  const std::string book = wordsOnScreen(w);
+  EXPECT_TRUE(has(book, "These dials still need the book's clue: open the Book from your items."))
+      << book;
+  EXPECT_FALSE(has(book, "escape plan's clue")) << book;
+  w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "six_dials_need_the_book.png"), "");
+}
+
 // The Scroll, taken from under the pot and unrolled in its own view, shows what the map holds.
 TEST(level03_screens, the_unrolled_scroll_shows_what_the_map_holds) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
