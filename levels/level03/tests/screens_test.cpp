@@ -157,9 +157,9 @@ TEST(level03_screens, the_six_dials_say_which_clue_is_still_missing) {
                            "tap game.iner7\nadvance 100\nassert-label game iner7\n"))
       << w.host().error();
   const std::string book = wordsOnScreen(w);
-  EXPECT_TRUE(has(book, "These dials still need the book's clue: open the Book from your items."))
+  EXPECT_TRUE(has(book, "These dials still need the clue in the book."))
       << book;
-  EXPECT_FALSE(has(book, "escape plan's clue")) << book;
+  EXPECT_FALSE(has(book, "escape plan")) << book;
   w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
   ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "six_dials_need_the_book.png"), "");
 }
