@@ -371,17 +371,20 @@ S["Symbol36copy7_380"] = clip(91, 300, 260, None, [caption("chair", [1, 1]), cap
                                                    text("clue", "glass case: 9 5", 0, 120, 300, 40, 22, [91, 91])])
 S["Symbol36copy6_237"] = clip(91, 140, 100, None, [caption("chair", [1, 90], 140), text("clue", "glass case: 9 5", 0, 40, 140, 30, 11, [91, 91])])
 S["Symbol62copy4_388"] = clip(79, 300, 260, [offer("oc", 5, 120, 120, [79, 79])],
-                              [caption("cushion", [1, 1]), caption("cushion (cutting)", [2, 78])], {"end": 79})
+                              [caption("cushion", [1, 1]), caption("cushion (cutting)", [2, 78]),
+                               caption("cushion (open)", [79, 79])], {"end": 79})
 # The sack of iner26: the Knife cuts its cord; nothing lies in it.
 S["Sack3"] = clip(30, 300, 260, None, [caption("sack", [1, 1]), caption("sack (cutting the cord)", [2, 29]),
                                        caption("sack (empty)", [30, 30])], {"end": 30})
 S["Symbol62_262"] = clip(79, 140, 100, [offer("oc", 5, 40, 30, [79, 79])], [caption("cushion", [1, 79], 140)], {"end": 79})
 S["Symbol66copy16_396"] = clip(103, 300, 260, [offer("oc", 17, 120, 120, [103, 103])],
-                               [caption("crate", [1, 1]), caption("crate (chopping)", [2, 102])], {"end": 103})
+                               [caption("crate", [1, 1]), caption("crate (chopping)", [2, 102]),
+                                caption("crate (open)", [103, 103])], {"end": 103})
 S["Symbol66copy13_256"] = clip(103, 140, 100, [offer("oc", 17, 40, 30, [103, 103])], [caption("crate", [1, 103], 140)], {"end": 103})
 S["Symbol29copy6_314"] = clip(109, 300, 260, [offer("oc", 10, 120, 120, [109, 109])],
                               [caption("stone block", [1, 1]), caption("stone block (chiselling)", [2, 32]),
-                               caption("stone block (chisel in stone)", [33, 33]), caption("stone block (hammering)", [34, 108])],
+                               caption("stone block (chisel in stone)", [33, 33]), caption("stone block (hammering)", [34, 108]),
+                               caption("stone block (broken)", [109, 109])],
                               {"end": 33, "ss": 34})
 S["Symbol29copy4_58"] = clip(113, 140, 100, [offer("oc", 10, 40, 30, [113, 113])],
                              [caption("stone block", [1, 32], 140), caption("stone block (chisel in stone)", [33, 112], 140)], {"end": 33})

@@ -139,6 +139,8 @@ TEST(level03_screens, the_sack_and_the_cushion_keep_their_names_through_the_cut)
   ASSERT_TRUE(w.host().run("drag-item 14 game.B\nadvance 300\n")) << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.B.caption\ttext\tcushion (cutting)\n"))
       << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("advance 3000\nassert-saved i14_Hit true\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.B.caption\ttext\tcushion (open)\n")) << wordsOnScreen(w);
 }
 
 // The six dials wait for the book's clue and the escape plan's: entered before, they say which
