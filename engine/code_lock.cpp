@@ -101,8 +101,8 @@ void CodeLock::quietParts() {
   // An open body shows that it is open.
   if (auto body = bodyClip()) {
     body->setRole(Role::None);
-    body->setProp(kStateTitleProp, Value(std::string("open")));
-    body->setTitle("open");
+    body->setProp(kStateTitleProp, Value(row_.openTitle));
+    body->setTitle(row_.openTitle);
     body->setButtonMode(false);  // a state, not a control
   }
 }
@@ -292,7 +292,7 @@ void CodeLock::enterLock() {
       if (FieldBase* f = m->state().field(row_.restFlag)) f->assign(Value(true));
   if (!solved && clueMissing()) notice(row_.notice);
   // What quietParts titles the body once open: shut, it already counts among the open ones.
-  if (auto body = bodyClip()) body->setProp(kStateTitleProp, Value(std::string("open")));
+  if (auto body = bodyClip()) body->setProp(kStateTitleProp, Value(row_.openTitle));
   if (solved) {
     gotoAndStop(totalFrames());
     return;

@@ -109,6 +109,9 @@ struct CodeLockRow {
   std::string turn{};       // buttons <turn>k that turn wheel k (empty: a tap on the wheel)
   Test test = Test::EachTurn;
   std::string body{};                   // the padlock or body child: frame 1 shut, frame 2 open
+  // What the body reads once open: another name where a second lock of the view opens beside it
+  // (two bodies both reading "open" would be told apart only by a number).
+  std::string openTitle = "open";
   std::string turnSound = "ClickSnd1";  // a turn ("" none)
   std::string bodySound{};              // a tap on the body
   std::string wrongSound = "wrongcode";  // a tap on the body that finds the code wrong ("" none)

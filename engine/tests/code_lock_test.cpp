@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/display/draw.h"
+#include "platform/display/state_title.h"
 #include "tests/engine/double_host.h"
 #include "tests/engine/fixture_level.h"
 
@@ -207,6 +208,30 @@ TEST(code_lock_way_on, once_solved_it_shows_open_with_its_clue) {
   EXPECT_TRUE(lock->find<DisplayObject>("clue1")->visible());
   ASSERT_TRUE(h.tap("lock.n1")) << h.error();
   EXPECT_EQ(frameOf(lock, "n1"), 2);  // the wheels take no more turns
+}
+
+// A body opened reads "open", or the words its row gives where another lock's open body stands
+// beside it; either way it ranks among the open ones while still shut.
+TEST(code_lock_way_on, the_open_body_reads_the_title_its_row_gives) {
+  for (const std::string title : {"", "box lock: open"}) {
+    engine::CodeLockRow row = wayLockRow();
+    if (!title.empty()) row.openTitle = title;
+    const std::string want = title.empty() ? "open" : title;
+    LockHarness h({row});
+    ASSERT_TRUE(h.start("zoom1", {"key_taken"})) << h.error();
+    auto lock = h.place("WayLock", "lock");
+    ASSERT_NE(lock, nullptr);
+    auto body = lock->find<DisplayObject>("lockMc");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->prop(kStateTitleProp).asString(), want);
+    ASSERT_TRUE(h.tap("lock.n1")) << h.error();
+    ASSERT_TRUE(h.tap("lock.n2")) << h.error();
+    ASSERT_TRUE(h.tap("lock.n2")) << h.error();
+    ASSERT_TRUE(h.run("advance 100")) << h.error();
+    ASSERT_TRUE(h.logic().state().flag("finaldoor"));
+    EXPECT_EQ(body->title(), want);
+    EXPECT_EQ(body->prop(kStateTitleProp).asString(), want);
+  }
 }
 
 TEST(code_lock_way_on, a_pick_up_plays_its_own_tap_sound_first) {

@@ -58,7 +58,9 @@ engine::SceneRows sceneRows() {
       {.label = "iner6", .close = "main1"},  // the colour tiles (and their skip row)
       {.label = "iner7",
        .close = "main1",
-       .messages = {says(4, any(F("book_Seen"), F("escape_Seen")))}},
+       // What the dials still wait for, by the clue still missing.
+       .messages = {says(6, all(F("book_Seen"), F("escape_Seen"))), says(7, all(F("book_Seen"))),
+                    says(8, all(F("escape_Seen")))}},
       {.label = "iner8", .close = "main1", .messages = {says(4, all(F("help_Seen")))}},
       // The safe's close-up is no resume point.
       {.label = "iner9", .storesLabel = false, .messages = {says(5, all(F("i4_Hit")))}},

@@ -125,9 +125,10 @@ std::vector<engine::CodeLockRow> lockRows() {
                       {.symbol = "ngfh_452", .view = "main9", .body = "", .turnSound = "",
                        .openSound = "", .inputOffOnPass = false}}},
       // The six-toggle lock of zoom25: its code is written in main4; open, the final box plays
-      // its first door. Its silent twin in main10 stands on a code of its own.
+      // its first door (whose toggles' body comes beside this one: each reads its own "open"). Its silent twin in main10 stands on a code of its own.
       {.view = "zoom25", .solvedFlag = "num10_Corrected", .needs = all(T("Clue15_Saw")),
-       .code = {3, 2, 2, 3, 3, 2}, .body = "lock1", .wrongSound = "", .openDelayMs = 400,
+       .code = {3, 2, 2, 3, 3, 2}, .body = "lock1", .openTitle = "tenth room toggles: open", .wrongSound = "",
+       .openDelayMs = 400,
        .openSound = "Slide1", .atOpened = opensBox(false, 1, 2),
        .placements = {{.symbol = "ujn8ucopy_511"},
                       // Its toggles read 2 and 3 (frame 1 shows 2), so its own code reads
@@ -140,7 +141,7 @@ std::vector<engine::CodeLockRow> lockRows() {
       // found (notice 4).
       {.symbol = "Toggles10_9", .view = "zoom25", .solvedFlag = "num11_Corrected",
        .needs = all(T("Clue12_Saw")), .notice = 4, .code = {1, 2, 1, 2, 1, 2, 1, 2, 1}, .body = "lock2",
-       .wrongSound = "", .openDelayMs = 400, .openSound = "Slide1",
+       .openTitle = "box toggles: open", .wrongSound = "", .openDelayMs = 400, .openSound = "Slide1",
        .atOpened = opensBox(true, "s1", "s2"), .firstFace = 0},  // read 0 and 1, as the lamp
       // The fuse box's four dials (on its frame 1): the four clue flaps of zoom11 give the code;
       // open, the box plays its lock's opening.

@@ -145,11 +145,8 @@ TEST(levels_audit, names_a_thing_under_two_numbers_and_a_number_on_two_things) {
   EXPECT_EQ(sorted, want) << listed(faults);
 }
 
-// Levels whose walkthroughs still show a thing under two numbers. Level 10: in zoom25 the box's
-// toggle lock comes into the view only as the box opens, after the lock beside it was opened;
-// its body is not there to be counted before, so that lock's body goes from "open" to
-// "open 2".
-const std::set<int> kNumbersNotMended = {10};
+// Levels whose walkthroughs still show a thing under two numbers (none now).
+const std::set<int> kNumbersNotMended = {};
 
 class CaptionNumbers : public ::testing::TestWithParam<int> {};
 

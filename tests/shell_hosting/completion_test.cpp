@@ -246,6 +246,9 @@ TEST_F(shellhosting_completion, overlay_buttons_rate_retry_and_tiles) {
   HostingRun run(dir.path());
   ASSERT_TRUE(run.toMap());
   Shell& sh = run.sh();
+  // One promoted app (the first tile's) has a store link and a short name.
+  sh.moreArr = Array::make({Value(""), Value("https://apps.example.com/one")});
+  sh.GmoregamesArr = Array::make({Value(""), Value("One")});
   run.openLevel(1);
   ASSERT_TRUE(run.waitHosted(1));
   complete(run);
@@ -258,14 +261,13 @@ TEST_F(shellhosting_completion, overlay_buttons_rate_retry_and_tiles) {
   ASSERT_EQ(links.calls().size(), 1u);
   EXPECT_NE(links.calls()[0].url.find(sh.services().config.packageId), std::string::npos);
 
-  // A tile whose app has no link opens nothing and logs nothing.
+  // The tile of an app with a link is shown under the app's short name and opens the link;
+  // a tile whose app has none is not shown.
+  EXPECT_TRUE(overlayClip(run, "m1")->visible());
+  EXPECT_EQ(overlayClip(run, "m1")->caption(), "One");
+  EXPECT_FALSE(overlayClip(run, "m2")->visible());
+  EXPECT_FALSE(overlayClip(run, "m3")->visible());
   links.clearCalls();
-  ASSERT_TRUE(pressOverlay(run, "m1"));
-  EXPECT_TRUE(links.calls().empty());
-  EXPECT_EQ(eventsNamed(dir.path(), "MOREGAME_CONG"), 0);
-  // With a link configured for the tile's app, the tile opens it.
-  sh.moreArr = Array::make({Value(""), Value("https://apps.example.com/one")});
-  sh.GmoregamesArr = Array::make({Value(""), Value("One")});
   ASSERT_TRUE(pressOverlay(run, "m1"));
   ASSERT_EQ(links.calls().size(), 1u);
   EXPECT_EQ(links.calls()[0].url, "https://apps.example.com/one");

@@ -10,8 +10,8 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspa
 from movie_kit import (  # noqa: E402
     ESCAPE_TASK, LEVEL4_INTERFACE, LEVEL4_SKIP_BUTTONS, caption, clip, description, dial, grid,
     hint_cards, hint_marks, inventory_hint, item_names, item_pictures, level4_logic_clip,
-    level4_renames, logic_rows, numbered, output_folder, picture, place, progress_bar, set_tasks,
-    sounds, spot_glows, take_over, text, write_movie)
+    add_message, level4_renames, logic_rows, numbered, output_folder, picture, place, progress_bar,
+    set_tasks, sounds, spot_glows, take_over, text, write_movie)
 
 OUT = output_folder(3)
 base = description(4)
@@ -33,6 +33,92 @@ for n in FIRST:
     if n not in moved:
         SHARED += [n] + AFTER.get(n, [])
 renamed = take_over(S, base, SHARED, RENAME)
+
+# The six dials' notices, one for each clue still missing (messages 6 to 8).
+MSG6 = [
+    "These dials need two clues: the book's and the escape plan's.",
+    'هذه الأقراص تحتاج إلى دليلين: دليل الكتاب ودليل خطة الهروب.',
+    'Disse skiver kræver to ledetråde: bogens og flugtplanens.',
+    'Ces cadrans demandent deux indices : celui du livre et celui du plan d’évasion.',
+    'Diese Räder brauchen zwei Hinweise: den des Buchs und den des Fluchtplans.',
+    'Αυτοί οι δίσκοι θέλουν δύο στοιχεία: του βιβλίου και του σχεδίου απόδρασης.',
+    'Queste rotelle richiedono due indizi: quello del libro e quello del piano di fuga.',
+    'このダイヤルには手がかりが二つ必要: 本のものと脱出計画のもの。',
+    '이 다이얼에는 단서가 두 개 필요합니다: 책의 단서와 탈출 계획의 단서.',
+    'Dail ini memerlukan dua petunjuk: petunjuk buku dan petunjuk pelan melarikan diri.',
+    'Te tarcze wymagają dwóch wskazówek: z książki i z planu ucieczki.',
+    'Estes discos precisam de duas pistas: a do livro e a do plano de fuga.',
+    'Для этих дисков нужны две подсказки: из книги и из плана побега.',
+    'Estos diales necesitan dos pistas: la del libro y la del plan de huida.',
+    'De här skivorna behöver två ledtrådar: bokens och flyktplanens.',
+    'Bu kadranlar iki ipucu ister: kitabınki ve kaçış planınınki.',
+    'Các vòng số này cần hai manh mối: của cuốn sách và của kế hoạch trốn thoát.',
+    '这些转盘需要两条线索：书里的和逃跑计划里的。',
+    '這些轉盤需要兩條線索：書裡的和逃跑計畫裡的。',
+    'Deze schijven hebben twee aanwijzingen nodig: die van het boek en die van het ontsnappingsplan.',
+    'Tyto kotouče potřebují dvě nápovědy: z knihy a z plánu útěku.',
+    'इन डायलों के लिए दो सुराग चाहिए: किताब का और भागने की योजना का।',
+    'แป้นหมุนเหล่านี้ต้องใช้สองเบาะแส: จากหนังสือและจากแผนหลบหนี',
+    'Ezekhez a tárcsákhoz két nyom kell: a könyvé és a szökési tervé.',
+    'Dial ini memerlukan dua petunjuk: petunjuk buku dan petunjuk rencana pelarian.',
+]
+MSG7 = [
+    'These dials still need the clue in the book.',
+    'هذه الأقراص ما زالت تحتاج إلى الدليل الذي في الكتاب.',
+    'Disse skiver mangler stadig ledetråden i bogen.',
+    'Il manque encore à ces cadrans l’indice du livre.',
+    'Diesen Rädern fehlt noch der Hinweis im Buch.',
+    'Σε αυτούς τους δίσκους λείπει ακόμη το στοιχείο του βιβλίου.',
+    'A queste rotelle manca ancora l’indizio del libro.',
+    'このダイヤルにはまだ本の中の手がかりが必要です。',
+    '이 다이얼에는 아직 책 속의 단서가 필요합니다.',
+    'Dail ini masih memerlukan petunjuk dalam buku.',
+    'Tym tarczom wciąż brakuje wskazówki z książki.',
+    'Estes discos ainda precisam da pista do livro.',
+    'Этим дискам ещё нужна подсказка из книги.',
+    'A estos diales aún les falta la pista del libro.',
+    'De här skivorna saknar fortfarande ledtråden i boken.',
+    'Bu kadranlar hâlâ kitaptaki ipucunu istiyor.',
+    'Các vòng số này vẫn cần manh mối trong cuốn sách.',
+    '这些转盘还缺书里的线索。',
+    '這些轉盤還缺書裡的線索。',
+    'Deze schijven missen nog de aanwijzing in het boek.',
+    'Těmto kotoučům ještě chybí nápověda z knihy.',
+    'इन डायलों को अभी किताब में छिपा सुराग चाहिए।',
+    'แป้นหมุนเหล่านี้ยังขาดเบาะแสในหนังสือ',
+    'Ezekhez a tárcsákhoz még a könyvben lévő nyom kell.',
+    'Dial ini masih memerlukan petunjuk di dalam buku.',
+]
+MSG8 = [
+    "These dials still need the escape plan's clue.",
+    'هذه الأقراص ما زالت تحتاج إلى دليل خطة الهروب.',
+    'Disse skiver mangler stadig flugtplanens ledetråd.',
+    'Il manque encore à ces cadrans l’indice du plan d’évasion.',
+    'Diesen Rädern fehlt noch der Hinweis des Fluchtplans.',
+    'Σε αυτούς τους δίσκους λείπει ακόμη το στοιχείο του σχεδίου απόδρασης.',
+    'A queste rotelle manca ancora l’indizio del piano di fuga.',
+    'このダイヤルにはまだ脱出計画の手がかりが必要です。',
+    '이 다이얼에는 아직 탈출 계획의 단서가 필요합니다.',
+    'Dail ini masih memerlukan petunjuk pelan melarikan diri.',
+    'Tym tarczom wciąż brakuje wskazówki z planu ucieczki.',
+    'Estes discos ainda precisam da pista do plano de fuga.',
+    'Этим дискам ещё нужна подсказка из плана побега.',
+    'A estos diales aún les falta la pista del plan de huida.',
+    'De här skivorna saknar fortfarande flyktplanens ledtråd.',
+    'Bu kadranlar hâlâ kaçış planının ipucunu istiyor.',
+    'Các vòng số này vẫn cần manh mối của kế hoạch trốn thoát.',
+    '这些转盘还缺逃跑计划里的线索。',
+    '這些轉盤還缺逃跑計畫裡的線索。',
+    'Deze schijven missen nog de aanwijzing van het ontsnappingsplan.',
+    'Těmto kotoučům ještě chybí nápověda z plánu útěku.',
+    'इन डायलों को अभी भागने की योजना का सुराग चाहिए।',
+    'แป้นหมุนเหล่านี้ยังขาดเบาะแสจากแผนหลบหนี',
+    'Ezekhez a tárcsákhoz még a szökési terv nyoma kell.',
+    'Dial ini masih memerlukan petunjuk rencana pelarian.',
+]
+add_message(S, 3, 6, MSG6)
+add_message(S, 3, 7, MSG7)
+add_message(S, 3, 8, MSG8)
 item_pictures(S, 3, 20)
 
 ITEMS = ["", "Book", "Pot", "Scroll", "Spray", "Diamond", "Diamond", "Diamond", "Diamond", "Chisel",
@@ -201,8 +287,8 @@ S["Symbol77copy4_417"] = clip(219, 300, 260,
                               [caption("glass case", [1, 1]), caption("cutting the glass", [2, 203]),
                                caption("two dials", [204, 208]), caption("opening", [209, 219])], cutter)
 S["Symbol77copy_287"] = clip(219, 140, 100, [offer("oc", 18, 40, 30, [219, 219])],
-                             [caption("glass case", [1, 203], 140), caption("glass cut", [204, 218], 140),
-                              caption("case open", [219, 219], 140)], {"end": 204})
+                             [caption("glass case", [1, 203], 140), caption("glass case (cut)", [204, 218], 140),
+                              caption("glass case (open)", [219, 219], 140)], {"end": 204})
 
 # The arrow lock: four wheels of six faces, forward and back arrows.
 S["ArrowWheel3"] = clip(6, 44, 60, None, [text("pos", str(f), 0, 16, 44, 30, 22, [f, f]) for f in range(1, 7)], None, [1])
@@ -278,45 +364,53 @@ S["Symbol12copy10_65"] = clip(3, 300, 260,
                               [caption("four wheel axles", [2, 2]), caption("the wheels turn", [3, 3])])
 
 # Item-use reveals and their copies.
-S["Symbol14copy19_371"] = clip(91, 300, 260, None, [caption("a dusty wall", [1, 1]), caption("spraying", [2, 90]),
+S["Symbol14copy19_371"] = clip(91, 300, 260, None, [caption("wall", [1, 1]), caption("wall (spraying)", [2, 90]),
                                                     text("clue", "four dials: 7 5 8 11", 0, 120, 300, 40, 22, [91, 91])])
 S["Symbol14copy14_229"] = clip(91, 140, 100, None, [caption("wall", [1, 90], 140), text("clue", "four dials: 7 5 8 11", 0, 40, 140, 30, 11, [91, 91])])
-S["Symbol36copy7_380"] = clip(91, 300, 260, None, [caption("a dirty chair", [1, 1]), caption("brushing", [2, 90]),
+S["Symbol36copy7_380"] = clip(91, 300, 260, None, [caption("chair", [1, 1]), caption("chair (brushing)", [2, 90]),
                                                    text("clue", "glass case: 9 5", 0, 120, 300, 40, 22, [91, 91])])
 S["Symbol36copy6_237"] = clip(91, 140, 100, None, [caption("chair", [1, 90], 140), text("clue", "glass case: 9 5", 0, 40, 140, 30, 11, [91, 91])])
 S["Symbol62copy4_388"] = clip(79, 300, 260, [offer("oc", 5, 120, 120, [79, 79])],
-                              [caption("a stuffed cushion", [1, 1]), caption("cutting", [2, 78])], {"end": 79})
+                              [caption("cushion", [1, 1]), caption("cushion (cutting)", [2, 78]),
+                               caption("cushion (open)", [79, 79])], {"end": 79})
 # The sack of iner26: the Knife cuts its cord; nothing lies in it.
-S["Sack3"] = clip(30, 300, 260, None, [caption("a sack tied with a cord", [1, 1]), caption("cutting the cord", [2, 29]),
-                                       caption("an empty sack, its cord cut", [30, 30])], {"end": 30})
+S["Sack3"] = clip(30, 300, 260, None, [caption("sack", [1, 1]), caption("sack (cutting the cord)", [2, 29]),
+                                       caption("sack (empty)", [30, 30])], {"end": 30})
 S["Symbol62_262"] = clip(79, 140, 100, [offer("oc", 5, 40, 30, [79, 79])], [caption("cushion", [1, 79], 140)], {"end": 79})
 S["Symbol66copy16_396"] = clip(103, 300, 260, [offer("oc", 17, 120, 120, [103, 103])],
-                               [caption("a wooden crate", [1, 1]), caption("chopping", [2, 102])], {"end": 103})
+                               [caption("crate", [1, 1]), caption("crate (chopping)", [2, 102]),
+                                caption("crate (open)", [103, 103])], {"end": 103})
 S["Symbol66copy13_256"] = clip(103, 140, 100, [offer("oc", 17, 40, 30, [103, 103])], [caption("crate", [1, 103], 140)], {"end": 103})
 S["Symbol29copy6_314"] = clip(109, 300, 260, [offer("oc", 10, 120, 120, [109, 109])],
-                              [caption("a stone block", [1, 1]), caption("chiselling", [2, 32]),
-                               caption("a chisel in the stone", [33, 33]), caption("hammering", [34, 108])],
+                              [caption("stone block", [1, 1]), caption("stone block (chiselling)", [2, 32]),
+                               caption("stone block (chisel in stone)", [33, 33]), caption("stone block (hammering)", [34, 108]),
+                               caption("stone block (broken)", [109, 109])],
                               {"end": 33, "ss": 34})
 S["Symbol29copy4_58"] = clip(113, 140, 100, [offer("oc", 10, 40, 30, [113, 113])],
-                             [caption("stone", [1, 32], 140), caption("chisel in stone", [33, 112], 140)], {"end": 33})
+                             [caption("stone block", [1, 32], 140), caption("stone block (chisel in stone)", [33, 112], 140)], {"end": 33})
 
 # Movers and the dust's copy.
 S["Symbol11copy14_432"] = clip(93, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press"))],
                                [caption("the book: tap to read", [1, 1]), caption("turning pages", [2, 92]),
                                 text("clue", "six dials: 6  9  7  .  .  .", 0, 120, 300, 40, 22, [93, 93])])
 S["Symbol126copy3_393"] = clip(29, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press")), offer("oc", 4, 120, 120, [29, 29])],
-                               [caption("dust: tap to wipe", [1, 1]), caption("wiping", [2, 28])])
+                               [caption("dust: tap to wipe", [1, 1]), caption("dust (wiping)", [2, 28])])
 S["Symbol126copy2_265"] = clip(29, 140, 100, [offer("oc", 4, 40, 30, [29, 29])], [caption("dust", [1, 28], 140)])
 S["Symbol115copy5_404"] = clip(31, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1], **obj("pot")), offer("oc", 3, 40, 30, [31, 31])],
                                [caption("a pot", [1, 1], 140), caption("moving the pot", [2, 30], 140)])
 S["Symbol40copy21_409"] = clip(30, 300, 260, [place("mc", "TapArea3", 100, 80, [1, 1], **obj("press"))],
                                [caption("the scroll: tap to unroll", [1, 1]), caption("unrolling", [2, 29]),
-                                caption("an old map of the house", [30, 30])])
+                                caption("an old map of the house", [30, 30]),
+                                # (what the unrolled map shows: no lock reads it)
+                                text("map", "the rooms of the house, with nothing marked on them", 20, 110, 260, 40, 16,
+                                     [30, 30])])
 
 # Pick-ups.
 for sym, it in [("Symbol210_474", 1), ("Symbol2_243", 14), ("Symbol220_272", 11), ("Symbol221_273", 15), ("Symbol223_284", 16)]:
     S[sym] = clip(1, 60, 60, [offer("oc", it, 0, 0)])
-S["Symbol6_301"] = clip(1, 60, 60, [shown("oc", 1, 0, 0)])
+# The room's picture of the book its close-up holds, until it is taken (a second plain "book"
+# beside the spot's would be told apart by a number alone).
+S["Symbol6_301"] = clip(1, 60, 60, [place("oc", item(1), 0, 0, title="book (not yet taken)")])
 
 # Small clips.
 S["Symbol117copy2_54"] = clip(25, 140, 100, [place("mc", "TapArea3", 20, 0, [1, 1], title="note"),
@@ -388,6 +482,12 @@ def arrow(room, name, target, x):
     at(room, name, "Arrow3", x, 346, role="go", title=ROOM_TITLES[target])
 
 
+def back(room, x):
+    """The way back (the scene's back target): named as what it is, apart from the arrow that
+    leads to the same room by name."""
+    at(room, "downbtn", "Arrow3", x, 346, role="back", title="Back")
+
+
 for room, spots in ROOMS.items():
     for n in spots:
         x, y = SPOTS[n]
@@ -411,7 +511,7 @@ at("main2", "chairCopy", "Symbol36copy6_237", 170, 230, mouseEnabled=False, mous
 at("main2", "note", "Symbol117copy2_54", 320, 230)
 arrow("main2", "main1", "main1", 10)
 arrow("main2", "main3", "main3", 100)
-arrow("main2", "downbtn", "main1", 190)
+back("main2", 190)
 # main3
 at("main3", "hammer", "Symbol220_272", 460, 130)
 at("main3", "axe", "Symbol221_273", 570, 30)
@@ -423,16 +523,16 @@ at("main3", "dustCopy", "Symbol126copy2_265", 620, 230, mouseEnabled=False, mous
 at("main3", "chestHand", "Symbol73copy2_305", 90, 240, mouseEnabled=False)
 arrow("main3", "main2", "main2", 10)
 arrow("main3", "main4", "main4", 100)
-arrow("main3", "downbtn", "main1", 190)
+back("main3", 190)
 # main4
 at("main4", "cutter", "Symbol223_284", 460, 30)
 at("main4", "drawer", "Symbol83copy3_280", 20, 230)
 at("main4", "caseCopy", "Symbol77copy_287", 170, 230, mouseEnabled=False, mouseChildren=False)
 at("main4", "bookCopy", "Symbol6_301", 320, 240, mouseEnabled=False, mouseChildren=False)
 arrow("main4", "main1", "main1", 10)
-arrow("main4", "downbtn", "main1", 100)
+back("main4", 100)
 for k in range(5, 11):
-    arrow("main%d" % k, "downbtn", "main1", 10)
+    back("main%d" % k, 10)
 
 # The close-ups.
 CLOSE = "closeBtn"

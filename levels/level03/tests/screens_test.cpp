@@ -94,3 +94,96 @@ TEST(level03_screens, the_wheels_on_the_axles_are_named_by_the_board) {
 
 }  // namespace
 }  // namespace lf::level03test
+
+namespace lf::level03test {
+namespace {
+
+// main2's two ways to the first room are told apart by what they are: the arrow named by the
+// room, the way back as the way back; neither carries a number.
+TEST(level03_screens, the_two_ways_to_the_first_room_read_apart) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  w.playTo("new-game");
+  ASSERT_TRUE(w.host().run("tap game.main2\nadvance 100\nassert-label game main2\n"))
+      << w.host().error();
+  const std::string room = wordsOnScreen(w);
+  EXPECT_TRUE(has(room, "gameMc.main1\tgo\tfirst room\n")) << room;
+  EXPECT_TRUE(has(room, "gameMc.downbtn\tback\t← Back\n")) << room;
+  EXPECT_FALSE(has(room, "first room 1")) << room;
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-label game main1\n"))
+      << w.host().error();
+}
+
+// The sack keeps its name from the room through the cut, its state in brackets; so does the
+// cushion, which the knife cuts after.
+TEST(level03_screens, the_sack_and_the_cushion_keep_their_names_through_the_cut) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  w.playTo("brush");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(w.host().run("assert-label game main2\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.iner26\tlook\tsack\n")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.iner26\nadvance 100\nassert-label game iner26\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.A.caption\ttext\tsack\n")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("drag-item 14 game.A\nadvance 300\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.A.caption\ttext\tsack (cutting the cord)\n"))
+      << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("advance 2000\nassert-saved i14_Hit1 true\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.A.caption\ttext\tsack (empty)\n")) << wordsOnScreen(w);
+
+  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.main3\nadvance 100\n"
+                           "tap game.iner13\nadvance 100\nassert-label game iner13\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.B.caption\ttext\tcushion\n")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("drag-item 14 game.B\nadvance 300\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.B.caption\ttext\tcushion (cutting)\n"))
+      << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("advance 3000\nassert-saved i14_Hit true\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.B.caption\ttext\tcushion (open)\n")) << wordsOnScreen(w);
+}
+
+// The six dials wait for the book's clue and the escape plan's: entered before, they say which
+// is still missing, first both, then the book's alone once the escape plan was seen.
+TEST(level03_screens, the_six_dials_say_which_clue_is_still_missing) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  w.playTo("new-game");
+  ASSERT_TRUE(w.host().run("tap game.iner7\nadvance 100\nassert-label game iner7\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "These dials need two clues: the book's and the escape plan's."))
+      << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.main2\nadvance 100\n"
+                           "tap game.iner12\nadvance 100\nassert-saved escape_Seen true\n"
+                           "tap game.closeBtn\nadvance 100\ntap game.main1\nadvance 100\n"
+                           "tap game.iner7\nadvance 100\nassert-label game iner7\n"))
+      << w.host().error();
+  const std::string book = wordsOnScreen(w);
+  EXPECT_TRUE(has(book, "These dials still need the clue in the book."))
+      << book;
+  EXPECT_FALSE(has(book, "escape plan")) << book;
+  w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "six_dials_need_the_book.png"), "");
+}
+
+// The Scroll, taken from under the pot and unrolled in its own view, shows what the map holds.
+TEST(level03_screens, the_unrolled_scroll_shows_what_the_map_holds) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  w.playTo("main3-tools");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(w.host().run("assert-label game main3\ntap game.pot.mc\nadvance 1500\n"
+                           "tap game.pot.oc\nadvance 2500\nassert-saved scroll_taken true\n"
+                           "tap-item 3\nadvance 100\nassert-label game iner18\n"
+                           "tap game.scroll.mc\nadvance 1500\nassert-saved scroll_Seen true\n"))
+      << w.host().error();
+  const std::string view = wordsOnScreen(w);
+  EXPECT_TRUE(has(view, "gameMc.scroll.caption\ttext\tan old map of the house\n")) << view;
+  EXPECT_TRUE(has(view, "gameMc.scroll.map\ttext\tthe rooms of the house, with nothing marked on them\n"))
+      << view;
+  w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "scroll_unrolled.png"), "");
+}
+
+}  // namespace
+}  // namespace lf::level03test

@@ -203,7 +203,9 @@ S["xzdds_34"] = clip(130, 300, 260, [place("f", "TapArea11", 100, 60, [1, 1], ro
                                      place("dials", "Dials11_34", 0, 40, [2, 2]),
                                      place("han", "TapArea11", 100, 120, [3, 3], role="button", title="lever"),
                                      place("part", "sddsdsds_70", 200, 150, [130, 130])],
-                     [caption("lever", [1, 1]), caption(LOCK_NAME["zoom7"], [2, 2]), caption("lever", [3, 129]),
+                     [caption("lever", [1, 1]), caption(LOCK_NAME["zoom7"], [2, 2]), caption("lever", [3, 3]),
+                      # (the water runs from the pull to its end, where the butterfly part shows)
+                      caption("water running", [4, 129]),
                       caption("open", [130, 130])], {"a": 2, "b": 3, "c": 130})
 S["dcxf_522"] = clip(3, 300, 260, [place("mc", "TapArea11", 100, 60, [1, 1], role="button", title="open"),
                                    place("oc1", item(35), 120, 100, [2, 2], role="object", title=ITEMS[35]),

@@ -139,3 +139,30 @@ TEST(level11_walkthrough_double, a_clapper_fills_the_bell_place_it_is_dropped_on
 
 }  // namespace
 }  // namespace lf::level11test
+
+namespace lf::level11test {
+namespace {
+
+// Pulled, the lever of zoom7 lets the water run for some seconds before the butterfly part
+// shows: meanwhile the mechanism says the water runs (not a bare "lever", as if nothing
+// happened), and at its end the part is there to take in the same view.
+TEST(level11_walkthrough_double, the_pulled_lever_says_the_water_runs_until_the_part_shows) {
+  Level11Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("handle"));
+  ASSERT_TRUE(r.run("assert-label game main1\ntap game.zoom7\nadvance 100\n"
+                    "drag-item 6 game.HAnim.f\nadvance 300\n"
+                    "dial game.HAnim.dials N 3 2 4 2 2 2 1 3 4 3\nadvance 1000\n"
+                    "assert-saved num8_Corrected true\n"));
+  EXPECT_NE(leveltest::wordsOnScreen(r.w).find("HAnim.caption\ttext\tlever\n"), std::string::npos);
+  ASSERT_TRUE(r.run("tap game.HAnim.han\nadvance 1500\n"));
+  const std::string running = leveltest::wordsOnScreen(r.w);
+  EXPECT_NE(running.find("HAnim.caption\ttext\twater running\n"), std::string::npos) << running;
+  EXPECT_EQ(running.find("HAnim.part"), std::string::npos) << running;
+  ASSERT_TRUE(r.run("advance 4500\nassert-label game zoom7\n"));
+  const std::string done = leveltest::wordsOnScreen(r.w);
+  EXPECT_NE(done.find("HAnim.part.oc\tobject\tButterfly Part\n"), std::string::npos) << done;
+  EXPECT_EQ(done.find("water running"), std::string::npos) << done;
+}
+
+}  // namespace
+}  // namespace lf::level11test

@@ -125,6 +125,8 @@ class Hosting : public std::enable_shared_from_this<Hosting> {
   void onclickNextFun();
   void onEarnFun1();
   void morefun(Event& e);
+  // The store link of promoted app `app` (a tile frame, 1 to 12); "" when none is configured.
+  std::string tileLink(size_t app) const;
   void moregamePromo();
   const std::shared_ptr<MovieClip>& overlay() const { return More; }
 

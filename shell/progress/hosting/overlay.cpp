@@ -103,7 +103,18 @@ void Hosting::More_object() {
   for (int k = 0; k < 3; ++k) {
     auto tile = More->find<MovieClip>("m" + std::to_string(k + 1));
     arm(tile, ev::Click, w, [](Hosting& h, Event& e) { h.morefun(e); });
-    if (tile) tile->gotoAndStop(*frames[k]);
+    if (tile) {
+      tile->gotoAndStop(*frames[k]);
+      // A tile shows only while its app has a link (one without opens nothing), named by the
+      // app's short name where one is configured: three tiles under one title would be told
+      // apart by numbers alone.
+      const size_t app = static_cast<size_t>(*frames[k]);
+      tile->setVisible(!tileLink(app).empty());
+      const std::string name = sh_.GmoregamesArr && !sh_.GmoregamesArr->get(app).isUndefined()
+                                   ? sh_.GmoregamesArr->get(app).toString()
+                                   : std::string();
+      if (!name.empty()) tile->setCaption([name](const MovieClip&) { return name; });
+    }
     *frames[k] = *frames[k] + 1 > kTileFrames ? 1 : *frames[k] + 1;
     sh_.toRecord(*frames[k]);
   }
@@ -195,16 +206,21 @@ void Hosting::onEarnFun1() {
   sh_.earnCoins(0);
 }
 
+std::string Hosting::tileLink(size_t app) const {
+  if (sh_.moreArr == nullptr || sh_.moreArr->get(app).isUndefined()) return std::string();
+  return sh_.moreArr->get(app).toString();
+}
+
 void Hosting::morefun(Event& e) {
   sh_.ClickSound();
   auto tile = e.currentTargetAs<MovieClip>();
   if (!tile) return;
   const size_t k = static_cast<size_t>(tile->currentFrame());
-  const std::string link = sh_.moreArr ? sh_.moreArr->get(k).toString() : std::string();
   const std::string name =
       sh_.GmoregamesArr ? sh_.GmoregamesArr->get(k).toString() : std::string();
   // A tile whose app has no link opens nothing and counts nothing.
-  if (sh_.moreArr == nullptr || sh_.moreArr->get(k).isUndefined() || link.empty()) {
+  const std::string link = tileLink(k);
+  if (link.empty()) {
     traceInfo(kTag, "overlay tile " + std::to_string(k) + " has no link: nothing opened");
     return;
   }
