@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
+#include "platform/display/numbering.h"
 #include "platform/display/state_title.h"
 #include "platform/movie/library.h"
 
@@ -100,6 +101,7 @@ void CodeLock::quietParts() {
     for (size_t k = 1; k <= row_.front->code.size(); ++k) quiet(frontWheelAt(k));
   // An open body shows that it is open.
   if (auto body = bodyClip()) {
+    body->setVisible(true);
     body->setRole(Role::None);
     body->setProp(kStateTitleProp, Value(std::string("open")));
     body->setTitle("open");
@@ -123,6 +125,9 @@ int CodeLock::openingFrame() const {
 }
 
 void CodeLock::init() {
+  // Its parts are named within the lock ("open" on its body), not numbered against the parts
+  // of another lock in the same view.
+  setProp(kOwnNumberingProp, Value(true));
   FrameScripts scripts;
   std::vector<Cue> cues = row_.cues;
   int rest = restFrame();
@@ -310,7 +315,10 @@ void CodeLock::enterLock() {
       tappable(body);
       body->addEventListener(ev::Click, this, &CodeLock::clickFun21);
     } else {
-      body->setRole(Role::None);  // it only shows the lock shut or open
+      // It only shows the lock shut or open, and takes no tap: shut, it is not drawn (a bar
+      // with no words would read as a control); it shows as the lock opens.
+      body->setRole(Role::None);
+      body->setVisible(false);
     }
   }
   sound(row_.restSound);
