@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
-#include "platform/display/numbering.h"
 #include "platform/display/state_title.h"
 #include "platform/movie/library.h"
 
@@ -101,10 +100,10 @@ void CodeLock::quietParts() {
     for (size_t k = 1; k <= row_.front->code.size(); ++k) quiet(frontWheelAt(k));
   // An open body shows that it is open.
   if (auto body = bodyClip()) {
-    body->setVisible(true);
+    if (row_.bodyDrawnOpenOnly) body->setVisible(true);
     body->setRole(Role::None);
-    body->setProp(kStateTitleProp, Value(std::string("open")));
-    body->setTitle("open");
+    body->setProp(kStateTitleProp, Value(row_.openTitle));
+    body->setTitle(row_.openTitle);
     body->setButtonMode(false);  // a state, not a control
   }
 }
@@ -125,9 +124,6 @@ int CodeLock::openingFrame() const {
 }
 
 void CodeLock::init() {
-  // Its parts are named within the lock ("open" on its body), not numbered against the parts
-  // of another lock in the same view.
-  setProp(kOwnNumberingProp, Value(true));
   FrameScripts scripts;
   std::vector<Cue> cues = row_.cues;
   int rest = restFrame();
@@ -297,7 +293,7 @@ void CodeLock::enterLock() {
       if (FieldBase* f = m->state().field(row_.restFlag)) f->assign(Value(true));
   if (!solved && clueMissing()) notice(row_.notice);
   // What quietParts titles the body once open: shut, it already counts among the open ones.
-  if (auto body = bodyClip()) body->setProp(kStateTitleProp, Value(std::string("open")));
+  if (auto body = bodyClip()) body->setProp(kStateTitleProp, Value(row_.openTitle));
   if (solved) {
     gotoAndStop(totalFrames());
     return;
@@ -315,10 +311,8 @@ void CodeLock::enterLock() {
       tappable(body);
       body->addEventListener(ev::Click, this, &CodeLock::clickFun21);
     } else {
-      // It only shows the lock shut or open, and takes no tap: shut, it is not drawn (a bar
-      // with no words would read as a control); it shows as the lock opens.
-      body->setRole(Role::None);
-      body->setVisible(false);
+      body->setRole(Role::None);  // it only shows the lock shut or open
+      if (row_.bodyDrawnOpenOnly) body->setVisible(false);
     }
   }
   sound(row_.restSound);

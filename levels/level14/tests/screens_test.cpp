@@ -152,7 +152,7 @@ TEST(level14_screens, the_clock_lock_says_it_waits_for_the_batteries_then_opens_
       << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "gameMc.lock.caption\ttext\topen")) << words;
-  EXPECT_TRUE(has(words, "gameMc.lock.lock1\tlabel\topen")) << words;
+  EXPECT_TRUE(has(words, "gameMc.lock.lock1\tlabel\tclock lock: open")) << words;
   EXPECT_TRUE(has(words, "gameMc.lock.mc\tobject\tKnife")) << words;
   ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
   words = wordsOnScreen(w);
@@ -160,9 +160,9 @@ TEST(level14_screens, the_clock_lock_says_it_waits_for_the_batteries_then_opens_
 }
 
 // A lock reads as it is: the hasp of a lock that tests every turn is not drawn as a blank bar
-// while shut; every wheel's caption is drawn whole, none under its neighbour; two locks open in
-// one room each read "open" on their hasp, not "open 1". The acid bottle taken in the bottle's
-// view does not stand in the strip beside the Bottle it was made from.
+// while shut; every wheel's caption is drawn whole, none under its neighbour; the two locks open
+// in one room each name their open hasp ("clock lock: open"), not "open 1". The acid bottle taken
+// in the bottle's view does not stand in the strip beside the Bottle it was made from.
 TEST(level14_screens, locks_and_the_strip_read_what_they_are) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(14, HostKind::Shell);
@@ -197,11 +197,11 @@ TEST(level14_screens, locks_and_the_strip_read_what_they_are) {
       << w.host().error();
   w.playTo("knife");  // the clock lock opened: its hasp shows it
   std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy5_269.lock1\tlabel\topen\n")) << words;
+  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy5_269.lock1\tlabel\tclock lock: open\n")) << words;
   w.playTo("bottle");  // both locks of main3 open
   words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy5_269.lock1\tlabel\topen\n")) << words;
-  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy_321.lock1\tlabel\topen\n")) << words;
+  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy5_269.lock1\tlabel\tclock lock: open\n")) << words;
+  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy_321.lock1\tlabel\tdice lock: open\n")) << words;
   EXPECT_FALSE(has(words, "open 1")) << words;
 
   ASSERT_TRUE(w.host().run("tap-item 6\nadvance 100\ndrag-item 8 game.A\nadvance 1000\n"
