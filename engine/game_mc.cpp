@@ -199,16 +199,21 @@ void GameMc::hideMessageLater(const std::shared_ptr<MovieClip>& m, double ms, bo
   }
   // Kept until the next press: the stage hears every press (presses bubble up to it), and the
   // first one after this message hides it, unless a later message took its place meanwhile.
+  // The press that showed it (a control that answers the press itself) reaches the stage after
+  // it and does not count.
   Stage* st = stage();
   if (!st) return;
   const ListenerKey key{messageCount_.get(), "untilPress"};
   std::weak_ptr<DisplayObject> stageRef = st->self();
+  const uint64_t presses = st->pressCount();
   st->removeEventListener(ev::MouseDown, key);  // the watch of an earlier one
-  st->addEventListener(ev::MouseDown, key, [weak, count, shown, stageRef, key](Event&) {
+  st->addEventListener(ev::MouseDown, key, [weak, count, shown, stageRef, key, presses](Event&) {
+    auto s = std::dynamic_pointer_cast<Stage>(stageRef.lock());
+    if (!s || s->pressCount() == presses) return;
     auto c = count.lock();
     auto mm = weak.lock();
     if (c && mm && c->shown == shown) mm->setVisible(false);
-    if (auto s = stageRef.lock()) s->removeEventListener(ev::MouseDown, key);
+    s->removeEventListener(ev::MouseDown, key);
   });
 }
 
