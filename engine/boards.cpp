@@ -148,6 +148,7 @@ void Board::enter() {
   selected_.clear();
   waiting_ = false;
   solved_ = flag(row_.solvedFlag);
+  showSolved();
   int solvedFrame = row_.solvedAt.resolve(*this);
   if (solved_ && solvedFrame > std::max(1, row_.at.resolve(*this))) {
     gotoAndStop(solvedFrame);
@@ -319,11 +320,17 @@ void Board::moved() {
     refuse(row_.notice);  // the goal reached early says why nothing happens
 }
 
+void Board::showSolved() {
+  if (row_.solvedShows.empty()) return;
+  if (auto c = getChildByName(row_.solvedShows)) c->setVisible(solved_);
+}
+
 void Board::solve(bool inputOffNow) {
   solved_ = true;
   clearSelection();
   listen(false);
   save(row_.solvedFlag);
+  showSolved();
   if (row_.solveHidesHints) hideHints();
   if (inputOffNow) inputOff();
   if (int from = row_.solvedFrom.resolve(*this); from > 0)

@@ -87,6 +87,9 @@ struct BoardRow {
   // A solved board shows this frame when its view is entered; when that is the board's own
   // frame (`at`) it shows its goal there instead.
   At solvedAt = At::last();
+  // A child of the board (its words: "solved") shown only while the board is solved, for a
+  // board whose solved look is the goal alone ("": none).
+  std::string solvedShows{};
   std::vector<Cue> cues{};     // cues of the solved animation
   At refreshesSkip{};          // the logic clip's skip buttons are refreshed here (skipp)
   std::function<void(ObjectClip&)> refresh{};  // the level's own refresh instead of skipp
@@ -158,6 +161,7 @@ class Board : public ObjectClip {
   void exchange();
   void moved();
   void solve(bool inputOffNow);
+  void showSolved();  // the solved words shown while solved (solvedShows)
   void ended();
   BoardRow row_;
   Layout layout_{};

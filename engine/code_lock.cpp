@@ -100,6 +100,7 @@ void CodeLock::quietParts() {
     for (size_t k = 1; k <= row_.front->code.size(); ++k) quiet(frontWheelAt(k));
   // An open body shows that it is open.
   if (auto body = bodyClip()) {
+    if (row_.bodyDrawnOpenOnly) body->setVisible(true);
     body->setRole(Role::None);
     body->setProp(kStateTitleProp, Value(row_.openTitle));
     body->setTitle(row_.openTitle);
@@ -311,6 +312,7 @@ void CodeLock::enterLock() {
       body->addEventListener(ev::Click, this, &CodeLock::clickFun21);
     } else {
       body->setRole(Role::None);  // it only shows the lock shut or open
+      if (row_.bodyDrawnOpenOnly) body->setVisible(false);
     }
   }
   sound(row_.restSound);

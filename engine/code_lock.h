@@ -109,8 +109,11 @@ struct CodeLockRow {
   std::string turn{};       // buttons <turn>k that turn wheel k (empty: a tap on the wheel)
   Test test = Test::EachTurn;
   std::string body{};                   // the padlock or body child: frame 1 shut, frame 2 open
-  // What the body reads once open: another name where a second lock of the view opens beside it
-  // (two bodies both reading "open" would be told apart only by a number).
+  // A body that takes no tap (the code tested at every turn) is not drawn while the lock is shut
+  // (it would read as a control with no words), and shows as the lock opens.
+  bool bodyDrawnOpenOnly = false;
+  // The body's title once open: "open", or words that tell it from the open body of another
+  // lock in the same view ("clock lock: open").
   std::string openTitle = "open";
   std::string turnSound = "ClickSnd1";  // a turn ("" none)
   std::string bodySound{};              // a tap on the body

@@ -185,13 +185,35 @@ void GameMc::showMessage(int frame, double ms, std::optional<Cond> when) {
 
 void GameMc::hideMessageLater(const std::shared_ptr<MovieClip>& m, double ms, bool words) {
   const int shown = ++messageCount_->shown;
-  messageCount_->wordsAt = words ? shown : 0;
+  const bool untilPress = ms < 0;
+  messageCount_->wordsAt = words || untilPress ? shown : 0;
   std::weak_ptr<MovieClip> weak = m;
   std::weak_ptr<MessageCount> count = messageCount_;
-  Loop::current().callLater(ms, [weak, count, shown] {
+  if (!untilPress) {
+    Loop::current().callLater(ms, [weak, count, shown] {
+      auto c = count.lock();
+      if (!c || (c->wordsAt != 0 && shown < c->wordsAt)) return;  // the later one keeps its time
+      if (auto mm = weak.lock()) mm->setVisible(false);
+    });
+    return;
+  }
+  // Kept until the next press: the stage hears every press (presses bubble up to it), and the
+  // first one after this message hides it, unless a later message took its place meanwhile.
+  // The press that showed it (a control that answers the press itself) reaches the stage after
+  // it and does not count.
+  Stage* st = stage();
+  if (!st) return;
+  const ListenerKey key{messageCount_.get(), "untilPress"};
+  std::weak_ptr<DisplayObject> stageRef = st->self();
+  const uint64_t presses = st->pressCount();
+  st->removeEventListener(ev::MouseDown, key);  // the watch of an earlier one
+  st->addEventListener(ev::MouseDown, key, [weak, count, shown, stageRef, key, presses](Event&) {
+    auto s = std::dynamic_pointer_cast<Stage>(stageRef.lock());
+    if (!s || s->pressCount() == presses) return;
     auto c = count.lock();
-    if (!c || (c->wordsAt != 0 && shown < c->wordsAt)) return;  // the words keep their time
-    if (auto mm = weak.lock()) mm->setVisible(false);
+    auto mm = weak.lock();
+    if (c && mm && c->shown == shown) mm->setVisible(false);
+    s->removeEventListener(ev::MouseDown, key);
   });
 }
 

@@ -121,8 +121,10 @@ class GameMc : public MovieClip {
   // The common head of room and close-up scripts: resume point, marker, back target.
   void roomScene(const std::string& label);
   void closeUpScene(const std::string& label, const std::string& back);
-  // Shows frame `frame` of `Mtxt` for `ms`, in the view on screen: entering another view hides
-  // it, and a message shown on entry while `when` holds goes as soon as `when` stops holding.
+  // Shows frame `frame` of `Mtxt` for `ms` (kUntilPress: until the player's next press), in the
+  // view on screen: entering another view hides it, and a message shown on entry while `when`
+  // holds goes as soon as `when` stops holding.
+  static constexpr double kUntilPress = -1;
   void showMessage(int frame, double ms, std::optional<Cond> when = std::nullopt);
   // The message on screen: its frame, the view it was shown in and the condition it stands by
   // (none for a notice of a tap); nullptr when `Mtxt` shows none.
@@ -136,12 +138,14 @@ class GameMc : public MovieClip {
   // A saved field changed: a message whose condition no longer holds goes.
   void stateChanged();
   // Hook: the notice `n` an object asks for (a lock whose clue is not seen yet); by default
-  // frame n of `Mtxt` for 2 s.
-  virtual void notice(int n) { showMessage(n, 2000); }
+  // frame n of `Mtxt` until the player's next press, so that it is still there for a player who
+  // looks after the tap.
+  virtual void notice(int n) { showMessage(n, kUntilPress); }
   // Shows `english`, a text every level shares (engine/words.tsv, drawn in the player's
-  // language), in the message clip for `ms` as the notice of a tap, in place of the words of the
-  // frame it stands on; it goes with its view as any message does.
-  void showWords(const std::string& english, double ms = 2000);
+  // language), in the message clip for `ms` as the notice of a tap (by default until the next
+  // press), in place of the words of the frame it stands on; it goes with its view as any
+  // message does.
+  void showWords(const std::string& english, double ms = kUntilPress);
   // The notice `n` of the level (GameMc::notice), or with 0 the engine's `kNotYetWords`: what a
   // control says when it takes a tap, or holds its right answer, while what it waits for does
   // not hold.
@@ -613,10 +617,10 @@ class GameMc : public MovieClip {
   std::unique_ptr<SoundLibrary> sounds_;
   TaskId messageTask_ = 0;
   ShownMessage shownMessage_{};
-  // The messages shown, counted, and the count at which the engine's own words were shown (0:
-  // a frame's message stands). A message's timer hides the clip when its time is up, also over
-  // a later message of a frame, but never over the engine's words shown after it, which keep
-  // their own time.
+  // The messages shown, counted, and the count at which a message that keeps its own time was
+  // shown (the engine's words, or a notice kept until the next press; 0: none stands). A
+  // message's timer hides the clip when its time is up, also over a later message of a frame,
+  // but never over such a message shown after it.
   struct MessageCount {
     int shown = 0;
     int wordsAt = 0;

@@ -903,14 +903,21 @@ TEST(code_lock_refusals, the_right_code_before_its_condition_says_why) {
       auto own = message->getChildByName("txt");
       ASSERT_NE(own, nullptr);
       EXPECT_FALSE(own->visible());
-      h.advance(2100);
+    }
+    if (!c.said.empty()) {
+      // A notice of a tap is still there for a player who looks long after the tap, and goes
+      // with the next press (here one that turns nothing: released away from the wheel).
+      h.advance(10000);
+      EXPECT_EQ(saidNow(h), c.said);
+      ASSERT_TRUE(h.run("press root.gameMc.lock.n1\nrelease root.gameMc.Mtxt\nadvance 300")) << h.error();
       EXPECT_EQ(saidNow(h), "");
     }
   }
 }
 
 // The words keep their own time: a message of a frame shown just before (the view's entry
-// message, whose time is nearly up) does not take them away with it.
+// message, whose time is nearly up) does not take them away with it; they stand until the next
+// press. Words given a time of their own go when it is up.
 TEST(code_lock_refusals, the_words_outlast_an_earlier_message) {
   LockHarness h({wayLockRow()});
   ASSERT_TRUE(h.start("zoom1", {})) << h.error();
@@ -920,7 +927,15 @@ TEST(code_lock_refusals, the_words_outlast_an_earlier_message) {
   for (const char* w : {"lock.n1", "lock.n2", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
   h.advance(1500);
   EXPECT_EQ(saidNow(h), engine::kNotYetWords);
-  h.advance(600);
+  h.advance(6000);
+  EXPECT_EQ(saidNow(h), engine::kNotYetWords);
+  ASSERT_TRUE(h.run("press root.gameMc.lock.n1\nrelease root.gameMc.Mtxt\nadvance 300")) << h.error();
+  EXPECT_EQ(saidNow(h), "");
+
+  h.logic().showWords(engine::kNotYetWords, 1000);
+  h.advance(900);
+  EXPECT_EQ(saidNow(h), engine::kNotYetWords);
+  h.advance(200);
   EXPECT_EQ(saidNow(h), "");
 }
 

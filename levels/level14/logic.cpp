@@ -33,6 +33,10 @@ engine::EngineOptions engineOptions() {
   o.strip.usedUp = {{.item = kPaper, .flag = "asid_taken", .atStart = false},
                     {.item = kBottle, .flag = "asid_taken"},
                     {.item = kGun, .flag = "Asidgun_taken"}};
+  // The Bottle's and the Gun's slots stay hidden while their inner view is open, also when the
+  // item taken there (the acid bottle, the acid gun) pushes them along the strip: what the view
+  // turned into something else is not shown beside what it became, and goes as the view closes.
+  o.strip.shiftKeepsHidden = true;
   o.pickUp.inputOnBeforeTaskRules = true;
   // Two buttons lead to main1: main1A in main2, main1B in main3.
   o.nav = {.zoomOn = engine::NavEvent::Click,

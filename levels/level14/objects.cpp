@@ -29,11 +29,14 @@ engine::Offer item(int frame, const char* flag, bool clearsHints = false) {
 // its twin only when its hasp is tapped; both share the lock's flags and reward. A wrong code
 // does nothing at all.
 std::vector<engine::CodeLockRow> lockRows() {
-  const engine::CodeLockRow common{.wheel = "n", .body = "lock1", .wrongSound = "",
+  // The hasp of a clip that tests every turn only shows the lock open.
+  const engine::CodeLockRow common{.wheel = "n", .body = "lock1", .bodyDrawnOpenOnly = true,
+                                   .wrongSound = "",
                                    .openSound = "Slide", .wraps = true};
   auto lock = [&](engine::CodeLockRow r) {
     r.wheel = common.wheel;
     r.body = common.body;
+    r.bodyDrawnOpenOnly = common.bodyDrawnOpenOnly;
     r.wrongSound = common.wrongSound;
     r.openSound = common.openSound;
     r.wraps = common.wraps;
@@ -42,14 +45,16 @@ std::vector<engine::CodeLockRow> lockRows() {
   return {
       // The knife lock of zoom6: the battery box seen and both batteries in the holder.
       // The right code before the batteries says so (message 6), in both clips.
+      // The two locks of main3 each name their open hasp.
       lock({.view = "zoom6", .solvedFlag = "puzzlesolved1",
             .needs = all(T("Bhit6"), T("batteryhit")), .notYetNotice = kBatteriesMessage, .code = {6, 7, 5, 12},
+            .openTitle = "clock lock: open",
             .offer = item(kKnife, "knief_taken", true),
             .placements = {{.symbol = "Symbol15copy2_320"},
                            {.symbol = "Symbol15copy5_269", .view = "main3", .test = Test::Body}}}),
       // The bottle lock of zoom9: its clue lies behind the rope the knife cuts.
       lock({.view = "zoom9", .solvedFlag = "puzzlesolved2", .needs = all(T("i5_Hit")),
-            .code = {3, 4, 1, 2}, .offer = item(kBottle, "battle_taken", true),
+            .code = {3, 4, 1, 2}, .openTitle = "dice lock: open", .offer = item(kBottle, "battle_taken", true),
             .placements = {{.symbol = "Symbol15copy3_272", .test = Test::Body},
                            {.symbol = "Symbol15copy_321", .view = "main3",
                             .test = Test::EachTurn}}}),

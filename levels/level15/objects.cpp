@@ -4,6 +4,7 @@
 
 #include "engine/game_mc.h"
 #include "levels/level15/items.h"
+#include "platform/display/stage.h"
 #include "platform/movie/library.h"
 
 namespace lf::level15 {
@@ -113,9 +114,14 @@ void RingAssembly::tapFun(Event& e) {
 
 void LeverSlot::init() {
   FrameScripts scripts;
-  const auto toMain1 = [this] {
-    later(400, [](engine::ObjectClip& o) {
-      if (engine::GameMc* m = o.logic()) m->go("main1");
+  // Each move of the lever ends in main1, where the gate moves; what the move did is said there
+  // (messages 8 to 10: set, pulled, pushed back), until the player's next press.
+  const auto toMain1 = [this](int message) {
+    later(400, [message](engine::ObjectClip& o) {
+      if (engine::GameMc* m = o.logic()) {
+        m->go("main1");
+        m->showMessage(message, engine::GameMc::kUntilPress);
+      }
     });
   };
   scripts[1].push_back([this] {
@@ -123,7 +129,7 @@ void LeverSlot::init() {
     if (flag("lever_hit")) gotoAndStop("end");
   });
   scripts[2].push_back([this] { inputOff(); });
-  scripts[7].push_back(toMain1);
+  scripts[7].push_back([toMain1] { toMain1(8); });
   scripts[8].push_back([this] {
     stop();
     save("puzzlesolved29");
@@ -136,7 +142,7 @@ void LeverSlot::init() {
   scripts[9].push_back([this] { inputOff(); });
   scripts[15].push_back([this, toMain1] {
     inputOff();
-    toMain1();
+    toMain1(9);
   });
   scripts[16].push_back([this] {
     stop();
@@ -147,7 +153,7 @@ void LeverSlot::init() {
     if (flag("puzzlesolved18")) gotoAndStop("end2");
   });
   scripts[17].push_back([this] { inputOff(); });
-  scripts[23].push_back(toMain1);
+  scripts[23].push_back([toMain1] { toMain1(10); });
   scripts[24].push_back([this] {
     stop();
     save("puzzlesolved17", false);
@@ -285,6 +291,21 @@ const Compartment* compartmentOf(const std::string& child) {
 }  // namespace
 
 void Machine::init() {
+  // It reads the raw stone it holds from the stone's setting until its compartment stands open:
+  // the stone comes out polished there, and once that is taken the machine holds nothing until
+  // the next stone.
+  setCaption([](const MovieClip& c) -> std::string {
+    const Stage* st = c.stage();
+    const std::string title = st ? st->translate(c.title()) : c.title();
+    const int f = c.currentFrame();
+    bool holds = false;
+    for (const Compartment& k : kCompartments) holds = holds || (f > k.settled - 13 && f < k.offered);
+    auto* self = dynamic_cast<const Machine*>(&c);
+    engine::GameMc* m = self ? self->logic() : nullptr;
+    const std::string stone = holds && m ? m->itemName(kStone) : std::string();
+    if (stone.empty()) return title;
+    return title.empty() ? stone : title + " (" + stone + ")";
+  });
   FrameScripts scripts;
   scripts[1].push_back([this] {
     stop();
@@ -591,6 +612,7 @@ const engine::ObjectRows& objectRows() {
         .solvedDelayMs = 0,
         .solvedFrom = {},
         .solvedAt = 1,
+        .solvedShows = "state",
     }};
     // The 19-tile board of the symbol panel (zoom13, frame 2 once the four symbols are in): a
     // top row 1-5, three rows of three under tiles 2-4, a bottom row 15-19. Solved, the panel

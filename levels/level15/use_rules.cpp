@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/game_mc.h"
 #include "levels/level15/items.h"
@@ -68,8 +69,10 @@ const std::vector<engine::UseRule>& useRules() {
     // each once the clip waits for it; the third takes the step.
     const auto piece = [](int item, const char* label, const char* hit, const char* flag,
                           ClipState state, int from, bool last) {
+      // The machine names the stone it holds itself (a stone goes in raw and comes out
+      // polished); the niche keeps what it takes.
       return engine::UseRule{.item = item, .label = label, .target = "sanim", .hitArea = hit,
-                             .resultFlag = flag, .state = std::move(state), .progress = last,
+                             .showsItem = std::string_view(label) != "iner1", .resultFlag = flag, .state = std::move(state), .progress = last,
                              .playFrom = ClipState::at(from), .consume = false,
                              .then = [item](engine::GameMc& mc) { mc.Hitfun(item); }};
     };

@@ -143,8 +143,9 @@ FOOT = 232
 
 
 def lockclip(wheels, faces, end, it, title, shut_title, twin=False, body_tests=False):
-    pitch, symbol = (66, "Wheel14W_%d" % faces) if twin else (36, "Wheel14_%d" % faces)
-    # Four wheels to a row, so that the eight of zoom16 stay in the lock's box.
+    # The wheels stand apart, so that no wheel covers its neighbour's caption; four to a row,
+    # so that the eight of zoom16 stay in the lock's box, left of the reward.
+    pitch, symbol = (66, "Wheel14W_%d" % faces) if twin else (48, "Wheel14_%d" % faces)
     pl = [place("n%d" % k, symbol, 8 + pitch * ((k - 1) % 4), 50 + 64 * ((k - 1) // 4), [1, end],
                 role="button", title="wheel")
           for k in range(1, wheels + 1)]

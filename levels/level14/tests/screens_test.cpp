@@ -124,6 +124,18 @@ TEST(level14_screens, the_clock_lock_says_it_waits_for_the_batteries_then_opens_
                            "assert-saved puzzlesolved1 false\n"))
       << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
+  // The refusal is still there for a player who looks long after the tap, and goes with the
+  // next tap (a wheel turned off the code).
+  ASSERT_TRUE(w.host().run("advance 6000\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.lock.n1\nadvance 300\n")) << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.lock.n1\ntap game.lock.n1\ntap game.lock.n1\n"
+                           "tap game.lock.n1\ntap game.lock.n1\ntap game.lock.n1\n"
+                           "tap game.lock.n1\ntap game.lock.n1\ntap game.lock.n1\n"
+                           "tap game.lock.n1\ntap game.lock.n1\nadvance 100\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
   ASSERT_TRUE(w.host().run("advance 4000\ntap game.downbtn\nadvance 100\n"
                            "dial game.twin_Symbol15copy5_269 n 6 7 5 12\n"
                            "tap game.twin_Symbol15copy5_269.lock1\nadvance 100\n"
@@ -140,10 +152,64 @@ TEST(level14_screens, the_clock_lock_says_it_waits_for_the_batteries_then_opens_
       << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "gameMc.lock.caption\ttext\topen")) << words;
+  EXPECT_TRUE(has(words, "gameMc.lock.lock1\tlabel\tclock lock: open")) << words;
   EXPECT_TRUE(has(words, "gameMc.lock.mc\tobject\tKnife")) << words;
   ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy5_269.caption\ttext\topen")) << words;
+}
+
+// A lock reads as it is: the hasp of a lock that tests every turn is not drawn as a blank bar
+// while shut; every wheel's caption is drawn whole, none under its neighbour; the two locks open
+// in one room each name their open hasp ("clock lock: open"), not "open 1". The acid bottle taken
+// in the bottle's view does not stand in the strip beside the Bottle it was made from.
+TEST(level14_screens, locks_and_the_strip_read_what_they_are) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(14, HostKind::Shell);
+  auto wheelsReadWhole = [&](int wheels) {
+    std::vector<leveltest::ScreenCaption> clips;
+    ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+    std::vector<const leveltest::ScreenCaption*> wheel;
+    for (int k = 1; k <= wheels; ++k)
+      for (const auto& c : clips)
+        if (c.path == "stage.root.MC1.MainRefMc.gameMc.lock.n" + std::to_string(k)) wheel.push_back(&c);
+    ASSERT_EQ(wheel.size(), static_cast<size_t>(wheels));
+    for (size_t k = 0; k < wheel.size(); ++k) {
+      SCOPED_TRACE(wheel[k]->path);
+      EXPECT_EQ(wheel[k]->text, "wheel " + std::to_string(k + 1));
+      EXPECT_FALSE(wheel[k]->covered);
+      // No other wheel lies over its words.
+      const Rect& r = wheel[k]->rect;
+      for (size_t j = 0; j < wheel.size(); ++j) {
+        const Rect& b = wheel[j]->bounds;
+        if (j == k) continue;
+        EXPECT_FALSE(r.x < b.right() && b.x < r.right() && r.y < b.bottom() && b.y < r.bottom())
+            << "under " << wheel[j]->path;
+      }
+    }
+  };
+  w.playTo("battery-holder");
+  ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\ntap game.zoom6\nadvance 100\n"
+                           "assert-visible game.lock.lock1 false\n"))
+      << w.host().error();
+  wheelsReadWhole(4);
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.main2\nadvance 100\n"))
+      << w.host().error();
+  w.playTo("knife");  // the clock lock opened: its hasp shows it
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy5_269.lock1\tlabel\tclock lock: open\n")) << words;
+  w.playTo("bottle");  // both locks of main3 open
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy5_269.lock1\tlabel\tclock lock: open\n")) << words;
+  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy_321.lock1\tlabel\tdice lock: open\n")) << words;
+  EXPECT_FALSE(has(words, "open 1")) << words;
+
+  ASSERT_TRUE(w.host().run("tap-item 6\nadvance 100\ndrag-item 8 game.A\nadvance 1000\n"
+                           "drag-item 9 game.A\nadvance 1500\ntap game.A.mc\nadvance 2500\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "mcContainer.i1\ttap\tAcidbottle")) << words;
+  EXPECT_FALSE(has(words, "\tlook\tBottle")) << words;  // the Bottle's slot
 }
 
 }  // namespace

@@ -74,6 +74,50 @@ add_message(S, 15, 7, [
     "Önce Güneş yerleştirilir.", "Hãy đặt Mặt trời vào trước.", "先放入太阳。", "先放入太陽。",
     "Eerst gaat de Zon erin.", "Nejdřív vložte Slunce.", "पहले सूरज लगाएँ।", "ใส่ดวงอาทิตย์ก่อน",
     "Előbb a Napot tedd be.", "Masukkan Matahari dulu."])
+# Messages 8 to 10: what setting, pulling and pushing back the lever of zoom8 did, shown in
+# main1, where each move of the lever leads.
+add_message(S, 15, 8, [
+    "The lever is in: the gate opens halfway.", "الرافعة في مكانها: البوابة تنفتح إلى النصف.",
+    "Håndtaget er sat i: lågen åbner sig halvvejs.", "Le levier est en place : le portail s'ouvre à moitié.",
+    "Der Hebel steckt: Das Tor öffnet sich halb.", "Ο μοχλός μπήκε: η πύλη ανοίγει μισή.",
+    "La leva è al suo posto: il cancello si apre a metà.", "レバーをはめた：門が半分開く。",
+    "레버를 끼웠다: 대문이 반쯤 열린다.", "Tuil sudah dipasang: pintu pagar terbuka separuh.",
+    "Dźwignia jest na miejscu: brama otwiera się do połowy.",
+    "A alavanca está no lugar: o portão abre-se até metade.",
+    "Рычаг на месте: ворота открываются наполовину.", "La palanca está puesta: el portón se abre a medias.",
+    "Spaken sitter i: grinden öppnas till hälften.", "Kol yerinde: kapı yarıya kadar açılıyor.",
+    "Cần gạt đã lắp vào: cổng mở ra một nửa.", "拉杆已装好：大门打开了一半。", "拉桿已裝好：大門打開了一半。",
+    "De hendel zit erin: de poort gaat half open.", "Páka je na místě: brána se otevírá napůl.",
+    "लीवर लग गया: फाटक आधा खुलता है।", "ใส่คันโยกแล้ว: ประตูรั้วเปิดออกครึ่งหนึ่ง",
+    "A kar a helyén van: a kapu félig kinyílik.", "Tuas sudah terpasang: gerbang terbuka setengah."])
+add_message(S, 15, 9, [
+    "The lever is down: the gate opens all the way.", "الرافعة للأسفل: البوابة تنفتح بالكامل.",
+    "Håndtaget er nede: lågen åbner sig helt.", "Le levier est en bas : le portail s'ouvre en grand.",
+    "Der Hebel ist unten: Das Tor öffnet sich ganz.", "Ο μοχλός είναι κάτω: η πύλη ανοίγει εντελώς.",
+    "La leva è giù: il cancello si apre del tutto.", "レバーが下に：門がすっかり開く。",
+    "레버가 내려갔다: 대문이 활짝 열린다.", "Tuil di bawah: pintu pagar terbuka sepenuhnya.",
+    "Dźwignia jest w dole: brama otwiera się całkiem.",
+    "A alavanca está para baixo: o portão abre-se por completo.",
+    "Рычаг внизу: ворота открываются полностью.", "La palanca está abajo: el portón se abre del todo.",
+    "Spaken är nere: grinden öppnas helt.", "Kol aşağıda: kapı sonuna kadar açılıyor.",
+    "Cần gạt đã xuống: cổng mở ra hoàn toàn.", "拉杆向下：大门完全打开。", "拉桿向下：大門完全打開。",
+    "De hendel is omlaag: de poort gaat helemaal open.", "Páka je dole: brána se otevírá dokořán.",
+    "लीवर नीचे है: फाटक पूरा खुलता है।", "คันโยกลงแล้ว: ประตูรั้วเปิดออกจนสุด",
+    "A kar lent van: a kapu teljesen kinyílik.", "Tuas di bawah: gerbang terbuka sepenuhnya."])
+add_message(S, 15, 10, [
+    "The lever is up: the gate closes halfway.", "الرافعة للأعلى: البوابة تنغلق إلى النصف.",
+    "Håndtaget er oppe: lågen lukker sig halvvejs.", "Le levier est en haut : le portail se referme à moitié.",
+    "Der Hebel ist oben: Das Tor schließt sich halb.", "Ο μοχλός είναι πάνω: η πύλη κλείνει μέχρι τη μέση.",
+    "La leva è su: il cancello si richiude a metà.", "レバーが上に：門が半分まで閉まる。",
+    "레버가 올라갔다: 대문이 반쯤 닫힌다.", "Tuil di atas: pintu pagar tertutup separuh.",
+    "Dźwignia jest w górze: brama zamyka się do połowy.",
+    "A alavanca está para cima: o portão fecha-se até metade.",
+    "Рычаг вверху: ворота закрываются наполовину.", "La palanca está arriba: el portón se cierra a medias.",
+    "Spaken är uppe: grinden stängs till hälften.", "Kol yukarıda: kapı yarıya kadar kapanıyor.",
+    "Cần gạt đã lên: cổng khép lại một nửa.", "拉杆向上：大门关回一半。", "拉桿向上：大門關回一半。",
+    "De hendel is omhoog: de poort gaat half dicht.", "Páka je nahoře: brána se zavírá napůl.",
+    "लीवर ऊपर है: फाटक आधा बंद होता है।", "คันโยกขึ้นแล้ว: ประตูรั้วปิดลงครึ่งหนึ่ง",
+    "A kar fent van: a kapu félig bezárul.", "Tuas di atas: gerbang tertutup setengah."])
 
 # Progress bar: frame pcount + 1; a count past 100 stops on the last frame.
 S["ProgressBar15"] = progress_bar()
@@ -192,8 +236,10 @@ for row, n in enumerate([1, 4, 5, 4, 5, 4, 1]):
         k += 1
         tiles.append(place("i%d" % k, "Tile15_%d" % k, 150 - 28 * n + 56 * j, 6 + 36 * row, [1, 1],
                            role="button", title=str(k)))
-# (its name in its top corner, beside the single tile of the first row)
-S["uytj_178"] = clip(1, 300, 260, tiles, [text("caption", "tile board", 0, 6, 110, 22, 14, [1, 1])])
+# (its name in its top corner, beside the single tile of the first row, and under it "solved",
+# shown once it is)
+S["uytj_178"] = clip(1, 300, 260, tiles, [text("caption", "tile board", 0, 6, 110, 22, 14, [1, 1]),
+                                          text("state", "solved", 0, 24, 110, 18, 14, [1, 1])])
 
 # The dial lock of zoom1: dials n1-n4 (six faces, one a frame), the lock `lock1` (1 shut, 2 open)
 # and the inner ring `mc` on its last frame.
@@ -289,8 +335,15 @@ S["Symbol13copy_20"] = clip(140, 200, 140, None,
                              text("pos", "gate: open", 0, 4, 200, 20, 14, [47, 140])],
                             {"end": 47, "end1": 93}, [1, 47, 93, 140])
 # The indicators of zoom61: the lever set ("end" 8) or pulled ("end1" 16); the pulled lever (42).
-S["Symbol92_216"] = clip(16, 120, 60, None, None, {"end": 8, "end1": 16}, [1, 8, 16])
-S["tyjcopy4_501"] = clip(42, 120, 60, None, None,
+# Each says the state it shows.
+S["Symbol92_216"] = clip(16, 120, 60, None,
+                         [text("pos", "lever slot: empty", 0, 20, 120, 20, 12, [1, 7]),
+                          text("pos", "lever: up", 0, 20, 120, 20, 12, [8, 15]),
+                          text("pos", "lever: down", 0, 20, 120, 20, 12, [16, 16])],
+                         {"end": 8, "end1": 16}, [1, 8, 16])
+S["tyjcopy4_501"] = clip(42, 120, 60, None,
+                         [text("pos", "lever: not pulled", 0, 20, 120, 20, 12, [1, 41]),
+                          text("pos", "lever: pulled", 0, 20, 120, 20, 12, [42, 42])],
                          {"end": 42}, [1, 42])
 # The final mechanism of zoom63: shut while the lever of zoom8 stands up (1), ready on "end" (42),
 # its `hit` opens it to "end1" (48). Shut, it says what it waits for.
@@ -344,7 +397,8 @@ S["uykb_407"] = clip(14, 300, 260, panel, None, None, [1, 2, 14])
 MACHINE = {"b1": 14, "end": 114, "end1": 115, "b2": 128, "end2": 228, "end3": 229, "b3": 242, "end4": 342}
 mach = [place("f", "TapArea15", 10, 10, [1, 342], role="drop", title="machine")]
 for n, (b, e) in enumerate(((14, 114), (128, 228), (242, 342)), 1):
-    mach.append(place("btn%d" % n, "TapArea15", 20, 120, [b, b], scale=0.6, role="button",
+    # (top right, clear of the machine's name in its middle)
+    mach.append(place("btn%d" % n, "TapArea15", 220, 20, [b, b], scale=0.6, role="button",
                       title="button"))
     mach.append(place(("mc", "mc1", "mc2")[n - 1], item(12), 30, 180, [e, e], role="object",
                       title=ITEMS[12]))
@@ -371,10 +425,13 @@ S["iyk_387"] = clip(33, 300, 260,
                      place("mc", item(16), 120, 100, [33, 33], role="object", title="Pungi")],
                     None,
                     {"end": 13, "end1": 33}, [1, 13, 33])
+# The snakes: still until the pungi is played, then charmed, and saying so.
 S["_7yiyt6_475"] = clip(410, 300, 260, [place("hit", "TapArea15", 100, 60, [1, 1], role="drop", title="snake")],
-                        None,
+                        [text("pos", "charmed snake", 0, 120, 300, 24, 16, [2, 410])],
                         {"end": 410}, [1, 410])
-S["_76rtu_338"] = clip(80, 200, 120, None, None,
+S["_76rtu_338"] = clip(80, 200, 120, None,
+                       [text("pos", "snake", 0, 50, 200, 20, 14, [1, 1]),
+                        text("pos", "charmed snake", 0, 50, 200, 20, 14, [2, 80])],
                        {"end": 80}, [1, 80])
 S["LoadBar15"] = clip(101, 200, 20, None, [text("pos", "%d" % (f - 1), 0, 0, 200, 20, 14, [f, f])
                                             for f in range(1, 102)], None, [1])

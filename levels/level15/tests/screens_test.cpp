@@ -1,0 +1,100 @@
+// Level 15's screens as a player reads them, in the whole shell: the tile board says when it is
+// solved, the machine names only the stone it holds and draws its name clear of its button, the
+// snake says what the pungi did to it, each move of the lever says in main1 what it did, and the
+// lever's indicators say how it stands.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/display/display.h"
+
+#include "tests/levels/snapshots.h"
+#include "tests/levels/walkthrough.h"
+
+namespace lf::level15test {
+namespace {
+
+using leveltest::HostKind;
+using leveltest::ScreenCaption;
+using leveltest::StageSnapshots;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
+
+bool has(const std::string& words, const std::string& what) {
+  return words.find(what) != std::string::npos;
+}
+
+TEST(level15_screens, each_step_says_what_it_did) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(15, HostKind::Shell);
+  const std::string solved = "gameMc.B.state\ttext\tsolved";
+  w.playTo("ring-orders");
+  ASSERT_TRUE(w.host().run("tap game.zoom60\nadvance 100\n")) << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), solved)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+  w.playTo("tile-board");
+  ASSERT_TRUE(w.host().run("tap game.zoom60\nadvance 100\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), solved)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+
+  // The lever set: main1 says what it did, and still does for a player who looks late.
+  w.playTo("lever-set");
+  ASSERT_EQ(w.host().label(), "main1");
+  EXPECT_TRUE(has(wordsOnScreen(w), "The lever is in: the gate opens halfway.")) << wordsOnScreen(w);
+
+  // The machine: the raw stone set reads in its name until the compartment opens on the polished
+  // one; taken, the machine holds nothing. Its name is drawn clear of its button. (By the frame
+  // the machine rests on: 14 the first stone set, 114 its compartment open, 115 its small stone
+  // taken.)
+  std::map<int, std::string> machineSays;
+  bool nameClear = true, buttonSeen = false;
+  w.afterEachCommand([&](const std::string&) {
+    std::vector<ScreenCaption> clips;
+    if (!w.host().snapshots().captions(w.host().stage(), clips).empty()) return;
+    const ScreenCaption* machine = nullptr;
+    const ScreenCaption* button = nullptr;
+    for (const auto& c : clips) {
+      if (c.path == "stage.root.MC1.MainRefMc.gameMc.sanim") machine = &c;
+      if (c.path == "stage.root.MC1.MainRefMc.gameMc.sanim.btn1") button = &c;
+    }
+    auto clip = machine ? dynamic_cast<const MovieClip*>(machine->object) : nullptr;
+    if (!clip) return;
+    machineSays[clip->currentFrame()] = machine->role + "\t" + machine->text;
+    if (!button) return;
+    buttonSeen = true;
+    const Rect& r = machine->rect;
+    const Rect& b = button->bounds;
+    if (r.x < b.right() && b.x < r.right() && r.y < b.bottom() && b.y < r.bottom()) nameClear = false;
+  });
+  w.playTo("machine");
+  w.afterEachCommand(nullptr);
+  EXPECT_EQ(machineSays[14], "\tmachine (Stone (raw))");  // words on a clip that takes no tap
+  EXPECT_EQ(machineSays[114], "\tmachine");
+  EXPECT_EQ(machineSays[115], "drop\tmachine");
+  EXPECT_TRUE(buttonSeen);
+  EXPECT_TRUE(nameClear);
+
+  // The pungi played: the snake says it is charmed.
+  bool charmed = false;
+  w.afterEachCommand([&](const std::string&) {
+    charmed = charmed || has(wordsOnScreen(w), "gameMc.manim.pos\ttext\tcharmed snake");
+  });
+  w.playTo("snake");
+  w.afterEachCommand(nullptr);
+  EXPECT_TRUE(charmed);
+
+  // The lever pulled: main1 says the gate opens all the way; the indicators say how it stands.
+  w.playTo("lever-pull");
+  ASSERT_EQ(w.host().label(), "main1");
+  EXPECT_TRUE(has(wordsOnScreen(w), "The lever is down: the gate opens all the way.")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.zoom61\nadvance 100\n")) << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_FALSE(has(words, "The lever is down")) << words;  // gone with the tap
+  EXPECT_TRUE(has(words, "gameMc.I1.pos\ttext\tlever: down")) << words;
+  EXPECT_TRUE(has(words, "gameMc.I2.pos\ttext\tlever: pulled")) << words;
+}
+
+}  // namespace
+}  // namespace lf::level15test
