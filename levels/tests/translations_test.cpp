@@ -246,6 +246,11 @@ std::set<std::string> stateWords(int level) {
            l != std::sregex_iterator(); ++l)
         out.insert((*l)[1]);
     }
+    // (and what a code lock's body reads once open, where its row names it: `.openTitle = "..."`)
+    static const std::regex kOpenTitle(R"re(\.openTitle = "([^"]+)")re");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), kOpenTitle);
+         it != std::sregex_iterator(); ++it)
+      out.insert((*it)[1]);
     // (and the words a clip's caption puts into the player's language: `translate("...")`)
     static const std::regex kTranslated(R"re(translate\("([^"]+)"\))re");
     for (auto it = std::sregex_iterator(code.begin(), code.end(), kTranslated);
