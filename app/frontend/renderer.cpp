@@ -818,25 +818,6 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       c.wrapWidth = f.wrapWidth;
       break;
     }
-    // One word too wide for a small clip even at the least size is drawn whole, centred on
-    // the clip and reaching past its sides on the stage: cut ("Scr…"), it would not say what
-    // the clip is.
-    for (size_t k = 0; c.text.empty() && k < tries.size(); ++k) {
-      const std::string& t = tries[k];
-      if (t.find(' ') != std::string::npos) continue;
-      const int minPx = leastPx(t);
-      const FittedText& f =
-          fitOf(t, minPx, onStage.w / stretch, clip.h, gutter, false, minPx);
-      if (!f.fits) continue;
-      c.text = t;
-      c.px = f.px;
-      c.wrapWidth = f.wrapWidth;
-      if (const float w = measure(c).x + 2 * gutter; w > clip.w) {
-        const float mid = clip.x + clip.w / 2;
-        clip.x = std::clamp(mid - w / 2, onStage.x, onStage.x + onStage.w - w);
-        clip.w = w;
-      }
-    }
     // Words too long even at the smallest size are shortened: a caption is never left out
     // for its length.
     for (size_t k = 0; c.text.empty() && k < tries.size(); ++k) {

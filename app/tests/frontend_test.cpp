@@ -526,10 +526,6 @@ TEST_F(app_render, captions_say_what_a_player_needs_and_debug_captions_say_every
   named("tiny", 700, 300, 30, 30, false)->setCaption([](const lf::MovieClip&) {
     return "a caption far too long for so small a clip";
   });
-  // One word wider than its small clip reads whole past the clip's sides, never cut.
-  named("oneword", 700, 200, 30, 30, false)->setCaption([](const lf::MovieClip&) {
-    return "Screwdriver";
-  });
   std::string err;
   auto canvas = lf::frontend::OffscreenCanvas::create(800, 480, &err);
   ASSERT_TRUE(canvas) << err;
@@ -557,8 +553,7 @@ TEST_F(app_render, captions_say_what_a_player_needs_and_debug_captions_say_every
                                          {"spot", "drawer"},
                                          {"pt1", ""},
                                          {"under", ""},
-                                         {"tiny", "a cap…"},
-                                         {"oneword", "Screwdriver"}})
+                                         {"tiny", "a cap…"}})
     EXPECT_EQ(captionOf(normal, w.clip), w.caption) << w.clip;
   // The caption list says why each clip with something to say shows nothing, and where the
   // moved words went: above the price.
