@@ -252,6 +252,7 @@ void Board::clearSelection() {
 void Board::tapCell(Event& e) {
   if (solved_ || (!row_.view.empty() && !showing(row_.view))) return;
   sound(row_.tapSound);
+  saysNotReady();
   auto tapped = e.currentTarget();
   int k = tapped ? cellOf(*tapped) : 0;
   // A tap while an exchange is on its way changes nothing, not even a marker.
@@ -293,8 +294,14 @@ void Board::tapCell(Event& e) {
   moved();
 }
 
+void Board::saysNotReady() {
+  if (!row_.saysNotReady) return;
+  if (GameMc* m = logic(); m && !m->holds(row_.needs)) refuse(row_.notice);
+}
+
 void Board::tapButton(Event& e) {
   if (solved_ || (!row_.view.empty() && !showing(row_.view))) return;
+  saysNotReady();
   auto b = e.currentTarget();
   if (!b || !turnRing(row_, layout_, trailingNumber(b->name()))) return;
   show();

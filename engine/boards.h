@@ -78,6 +78,9 @@ struct BoardRow {
   // The notice (a frame of `Mtxt`) shown when the layout reaches the goal while `needs` does
   // not hold: the board says why it does not open. 0: the engine's words (kNotYetWords).
   int notice = 0;
+  // True: while `needs` does not hold, every tap on a cell or button shows that notice too (the
+  // board takes the tap, but says it is not active yet).
+  bool saysNotReady = false;
   std::string solvedFlag{};
   bool inputOffOnSolve = true;
   bool solveHidesHints = false;
@@ -160,6 +163,7 @@ class Board : public ObjectClip {
   void clearSelection();
   void exchange();
   void moved();
+  void saysNotReady();  // the notice of `needs` on a tap, for a row that asks for it
   void solve(bool inputOffNow);
   void showSolved();  // the solved words shown while solved (solvedShows)
   void ended();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/document.h"
+#include "engine/objects.h"
 #include "platform/display/numbering.h"
 #include "platform/display/stage.h"
 #include "platform/movie/library.h"
@@ -93,6 +94,11 @@ void GameMc::sceneStep(const std::string& label) {
   if (row) {
     // Seen flags first: a room may hide a spot on the very showing that marks it done.
     for (const auto& f : row->seen) state().save(f, Value(true));
+    // A picture of an item drawn before this showing marked the item taken goes now, not on
+    // the next showing.
+    if (!row->seen.empty())
+      for (const auto& c : children())
+        if (auto* p = dynamic_cast<Picture*>(c.get())) p->hideIfTaken();
     refreshSpots(label);
     if (row->backHint) {
       const BackHint& b = *row->backHint;
@@ -109,7 +115,11 @@ void GameMc::sceneStep(const std::string& label) {
       }
     for (const auto& m : row->messages)
       if (engine::holds(m.when, reader)) {
-        showMessage(m.frame, m.ms > 0 ? m.ms : options_.scenes.messageMs, m.when);
+        const double ms = m.ms > 0 ? m.ms : options_.scenes.messageMs;
+        if (!m.words.empty())
+          showWords(m.words, ms);
+        else
+          showMessage(m.frame, ms, m.when);
         break;
       }
   }

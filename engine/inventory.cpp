@@ -943,11 +943,13 @@ void GameMc::showPlacedItems() {
 void GameMc::markStripViews() {
   // A press on an item that has a view of its own opens that view rather than dragging the
   // item: its slot carries the close-up's role, so that it shows the close-up's magnifier.
+  // Inside an inner view a press opens no other view (downFun): there no slot shows it.
   if (options_.strip.innerViews.empty()) return;
+  const bool inner = inInnerView();
   for (int k = 1; k <= inventaryitemcount; ++k) {
     auto s = slot(k);
     if (!s) continue;
-    const bool opens = options_.strip.innerViews.count(s->currentFrame()) > 0;
+    const bool opens = !inner && options_.strip.innerViews.count(s->currentFrame()) > 0;
     const Role want = opens ? Role::Look : Role::None;
     if (s->role() != want && (s->role() == Role::None || s->role() == Role::Look)) s->setRole(want);
   }

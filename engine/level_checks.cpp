@@ -142,6 +142,7 @@ void messageFaults(const MovieDesc& movie, const SymbolInfo& logic, const SceneR
     const SymbolInfo* m = movie.symbol(p->symbol);
     if (!m) continue;
     for (const EntryMessage& e : r.messages) {
+      if (!e.words.empty()) continue;  // the engine's message field, no frame of the clip
       const std::string at = r.label + ": message frame " + std::to_string(e.frame);
       if (e.frame < 1 || e.frame > m->frames)
         out.push_back(at + " is not on " + m->name + "'s " + std::to_string(m->frames) +

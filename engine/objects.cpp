@@ -259,13 +259,17 @@ void PickUp::init() {
 void Picture::init() {
   addFrameScript(1, [this] {
     stop();
-    if (!flag(row_.flag)) return;
-    if (row_.whole) {
-      setVisible(false);
-    } else if (auto oc = getChildByName("oc")) {
-      oc->setVisible(false);
-    }
+    hideIfTaken();
   });
+}
+
+void Picture::hideIfTaken() {
+  if (!flag(row_.flag)) return;
+  if (row_.whole) {
+    setVisible(false);
+  } else if (auto oc = getChildByName("oc")) {
+    oc->setVisible(false);
+  }
 }
 
 namespace {

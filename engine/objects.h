@@ -253,6 +253,9 @@ class Picture : public ObjectClip {
  public:
   explicit Picture(PictureRow row) : row_(std::move(row)) {}
   void init() override;
+  // Hidden once its item is taken: on its first frame, and again when a view's entry marks
+  // the item taken after the picture was drawn (a view's seen flags).
+  void hideIfTaken();
 
  private:
   PictureRow row_;

@@ -40,11 +40,13 @@ struct SceneSpot {
 };
 
 // Frame `frame` of `Mtxt`, shown on entry for `ms` (0: the level's `scenes.messageMs`) while
-// `when` holds.
+// `when` holds; or, with `words` (English, put into the player's language as they are drawn),
+// those words in the message clip, where no frame of the level's says what the view waits for.
 struct EntryMessage {
   int frame = 0;
   double ms = 0;
   Cond when{};
+  std::string words{};
 };
 
 // Hint-order entry `index` is marked seen (the room scan skips it) while `when` holds.

@@ -82,8 +82,10 @@ engine::BoardRow swapPuzzleRow() {
           .marksPartners = true,  // the cells the selected one may swap with read so
           .moveDelayMs = 200,
           .refusedNotice = 6,  // a pair the table does not list says so
+          // Before the mobile is on, each tap and the right layout say something else must
+          // be done first (the engine's words): the board takes no item.
           .needs = engine::all(engine::T("M_Move")),
-          .notice = 5,  // the right layout before the mobile is on: an item is wanted
+          .saysNotReady = true,
           .solvedFlag = "D1_Move",
           .solvedDelayMs = 500,
           .cues = {off(2), sound(14, "Slide"), on(22)},

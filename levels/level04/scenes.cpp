@@ -1,5 +1,7 @@
 #include "levels/level04/scenes.h"
 
+#include "engine/game_mc.h"
+
 namespace lf::level04 {
 
 using namespace engine::scene_words;
@@ -76,6 +78,8 @@ engine::SceneRows sceneRows() {
       {.label = "zoom2", .messages = {says(4, all(F("i1_Hit")))}},
       {.label = "zoom3", .messages = {says(5, all(F("i3_Hit")))}},
       {.label = "zoom4", .messages = {says(5, all(F("i4_Hit")))}},
+      // The socket takes the Button: it says so like every other place that takes an item.
+      {.label = "zoom5", .messages = {says(5, all(F("i5_Hit")))}},
       {.label = "zoom6", .messages = {says(4, all(F("i5_Hit")))}},
       {.label = "zoom8", .messages = {says(4, all(F("i6_Hit")))}},
       {.label = "zoom10", .messages = {says(4, all(F("i8_Hit")))}},
@@ -84,9 +88,11 @@ engine::SceneRows sceneRows() {
       {.label = "zoom17", .messages = {says(4, all(F("i14_Hit")))}},
       {.label = "zoom18", .seen = {"clock_Seen"}},
       {.label = "zoom19", .messages = {says(4, any(F("clock_Seen"), F("arrow_Seen")))}},
-      // The fuse box's close-up (its puzzle's skip is a skip row).
-      // The fuse board draws its goal; what it waits for is the mobile, an item.
-      {.label = "zoom20", .messages = {says(5, all(F("M_Move")))}},
+      // The fuse box's close-up (its puzzle's skip is a skip row). The fuse board draws its goal
+      // and waits for the mobile to be switched on, a step elsewhere: until then it says that
+      // something else must be done first (no item goes there).
+      {.label = "zoom20",
+       .messages = {{.when = all(F("M_Move")), .words = engine::kNotYetWords}}},
       {.label = "zoom21",
        .messages = {says(5, all(F("i18_Hit"))),
                     says(4, any(F("num_Seen1"), F("num_Seen2"), F("num_Seen3")))}},

@@ -285,9 +285,17 @@ const engine::ObjectRows& objectRows() {
         .usesUp = 17,
         .usesUpAt = 2,
         .offer = item(19, "magnet_taken"),
-        // The rings' clue paper leaves the strip with the opened rings.
+        // The rings' clue paper leaves the strip with the opened rings, and the opening says
+        // what it took (the Laptop left at its start): said once, as the paper goes.
         .atEnd = [](engine::ObjectClip& o) {
-          if (engine::GameMc* m = o.logic()) m->visiblefalse(21);
+          engine::GameMc* m = o.logic();
+          if (!m) return;
+          bool paperHeld = false;
+          if (const ArrayPtr& strip = m->invFrameHint)
+            for (size_t k = 0; k < strip->length(); ++k)
+              paperHeld = paperHeld || strip->get(k).toNumber() == 21;
+          m->visiblefalse(21);
+          if (paperHeld) m->showWords(kRingsTookWords, 4000);
         },
     }};
     return r;

@@ -63,6 +63,9 @@ class FinalDoor : public engine::ObjectClip {
   void init() override;
 };
 
+// Shown as the rings of zoom17 open: they use up the Laptop and the rings' clue paper.
+inline constexpr const char* kRingsTookWords = "The Laptop and the rings' clue paper were used up.";
+
 const engine::ObjectRows& objectRows();
 void linkObjects(Library& lib);
 

@@ -37,7 +37,14 @@ engine::SceneRows sceneRows() {
       {.label = "zoom1", .messages = {says(4, all(F("Clue_saw1")))}},
       {.label = "zoom5", .messages = {says(5, all(F("i4_Hit")))}},
       {.label = "zoom6", .messages = {says(4, all(F("Clue_saw2")))}},
-      {.label = "zoom7", .messages = {says(5, any(F("i5_Hit"), F("i3_Hit")))}},
+      // The table reads what the knife and the hammer did to it, so that the cut shows what
+      // the hammer is for.
+      {.label = "zoom7",
+       .messages = {says(5, any(F("i5_Hit"), F("i3_Hit")))},
+       .states = {{.clip = "KAnim",
+                   .frames = {{.frame = 1, .words = "covered with a cloth"},
+                              {.label = "a", .words = "cloth cut, a box under it"}},
+                   .on = "f"}}},
       {.label = "zoom8",
        .messages = {says(5, all(F("i15_Hit"))), says(4, all(T("i15_Hit"), F("Clue_saw3")))}},
       {.label = "zoom9", .seen = {"Clue_saw4"}},

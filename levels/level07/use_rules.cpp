@@ -19,11 +19,17 @@ const std::vector<engine::UseRule>& useRules() {
     r.push_back(use(4, "zoom5", "RAnim", "i4_Hit", "Mdoor_open"));  // the stick opens the door
     // The first knife cuts in zoom7 and stays lying there; the clip then waits on "a".
     engine::UseRule knife = use(5, "zoom7", "KAnim", "i5_Hit", "Mbread");
+    // The table reads its state (scenes.cpp), not the items that went in: the knife lies on it
+    // again as an item of its own.
     knife.then = [](engine::GameMc& mc) { mc.state().save("knifehit", Value(true)); };
+    knife.showsItem = false;
     r.push_back(knife);
+    // The hammer before the knife's cut: refused with the engine's not-yet words.
     engine::UseRule hammer = use(3, "zoom7", "KAnim", "i3_Hit", "Mhammer");
     hammer.state = ClipState::labelled("a");
     hammer.playFrom = ClipState::labelled("a1");
+    hammer.notYet = engine::kEngineNotYet;
+    hammer.showsItem = false;
     r.push_back(hammer);
     // The knife cuts the bag open: used up once it has also been used in zoom7, else kept.
     engine::UseRule bagLast = use(5, "iner2", "MAnim", "i5_Hit2", "Mbread");
@@ -35,6 +41,13 @@ const std::vector<engine::UseRule>& useRules() {
     r.push_back(bagFirst);
     r.push_back(use(7, "zoom10", "RAnim", "i7_Hit", "Mtv_on"));
     r.push_back(use(25, "zoom25", "WAnim", "i25_Hit", "Mcat_meow"));
+    // The cat takes the Fish only in the Basket: the bare Fish dropped on it is refused with the
+    // engine's not-yet words.
+    engine::UseRule bareFish = use(11, "zoom25", "WAnim", "i25_Hit", "");
+    bareFish.when = [](engine::GameMc&) { return false; };
+    bareFish.notYet = engine::kEngineNotYet;
+    bareFish.showsItem = false;
+    r.push_back(bareFish);
     r.push_back(use(15, "zoom8", "WAnim", "i15_Hit", "Mfire_ex"));
     r.push_back(use(2, "iner4", "PAnim", "i2_Hit", "Mcable_hit"));
     r.push_back(use(26, "iner5", "PAnim", "i26_Hit", "Mcable_hit"));

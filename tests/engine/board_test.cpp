@@ -1,5 +1,5 @@
 // Boards in play on the fixture level's "zoom1", through the real input path: rings turned by
-// their buttons behind a gate, tiles that move between slots and lead back to the room, and a
+// their buttons behind a gate that says so when tapped, tiles that move between slots and lead back to the room, and a
 // slide board whose lamps follow its layout; each solved one saved and shown solved again.
 #include <gtest/gtest.h>
 
@@ -33,8 +33,14 @@ class engine_board_clips : public ::testing::Test {
 TEST_F(engine_board_clips, rings_turn_shared_cells_and_wait_for_their_gate) {
   ASSERT_TRUE(enter()) << h.error();
   EXPECT_EQ(faces("rings", "i", 5), (std::vector<int>{1, 2, 3, 1, 2}));
+  EXPECT_EQ(h.mc().messageShown(), nullptr);
+  // Before its gate a button still turns its ring, and the tap says the board is not ready.
   ASSERT_TRUE(tap("rings.n1"));
   EXPECT_EQ(faces("rings", "i", 5), (std::vector<int>{3, 1, 2, 1, 2}));
+  {
+    const auto* shown = h.mc().messageShown();
+    EXPECT_TRUE(shown && shown->words == engine::kNotYetWords);
+  }
   ASSERT_TRUE(tap("rings.n2"));  // cell 3 is in both rings
   EXPECT_EQ(faces("rings", "i", 5), (std::vector<int>{3, 1, 2, 2, 1}));
   // The goal without the key: nothing.
@@ -47,6 +53,7 @@ TEST_F(engine_board_clips, rings_turn_shared_cells_and_wait_for_their_gate) {
   ASSERT_TRUE(enter({"key_taken"})) << h.error();
   EXPECT_EQ(faces("rings", "i", 5), (std::vector<int>{1, 2, 3, 1, 2}));  // restarted
   ASSERT_TRUE(tap("rings.n1"));
+  EXPECT_EQ(h.mc().messageShown(), nullptr);  // the gate open: a tap says nothing
   ASSERT_TRUE(tap("rings.n2"));
   EXPECT_TRUE(h.data().ring_solved);
   EXPECT_TRUE(h.record()->get("ring_solved").toBoolean());

@@ -55,6 +55,7 @@ engine::ObjectRows boardRows() {
        .goal = {3, 1, 2, 2, 1},
        .rings = {{1, 2, 3}, {3, 4, 5}},
        .needs = engine::all(engine::T("key_taken")),
+       .saysNotReady = true,
        .solvedFlag = "ring_solved",
        .solvedDelayMs = 300,
        .cues = {on(5)},

@@ -1,6 +1,8 @@
 // Level 4's screens as a player reads them, in the whole shell: the opened clock reads as the
 // place for the needles beside its button, a needle dropped out of turn says why it goes back,
-// and the shape board shows which cells the selected one may swap with.
+// the shape board shows which cells the selected one may swap with, and says until the mobile is
+// on that something else must be done first; the Button's socket asks for an item like every
+// other place that takes one; the first room shows no picture of an item the game marks taken.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +91,48 @@ TEST(level04_screens, the_shape_board_shows_which_cells_can_swap) {
     for (int k = 1; k <= 12; ++k) EXPECT_FALSE(canSwap(words, k)) << k << "\n" << words;
     ASSERT_TRUE(w.host().run("advance 2500\n")) << w.host().error();
   }
+}
+
+// The first start draws no picture of the screwdriver, which the first room marks taken as it
+// shows; the Button's socket says that it wants an item until the Button is in.
+TEST(level04_screens, the_first_room_and_the_socket_read_true_from_the_first_start) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(4, HostKind::Shell);
+  w.playTo("new-game");
+  std::string words = wordsOnScreen(w);
+  EXPECT_FALSE(has(words, std::string(kGame) + "screw")) << words;
+  shoot(w, "first_start_main1.png");
+  w.playTo("button");
+  ASSERT_TRUE(w.host().run("tap game.zoom5\nadvance 100\n")) << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, std::string(kGame) + "B\tdrop\tsocket\n")) << words;
+  EXPECT_TRUE(has(words, "You need an item here.")) << words;
+  shoot(w, "socket_before_button.png");
+  ASSERT_TRUE(w.host().run("drag-item 5 game.B\nadvance 1500\nassert-saved i5_Hit true\n"
+                           "tap game.downbtn\nadvance 100\ntap game.zoom5\nadvance 100\n"))
+      << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), "You need an item here."));
+}
+
+// Before the mobile is on, the shape board says on entry and on every tap that something else
+// must be done first, never that an item goes there; its cells still swap.
+TEST(level04_screens, the_shape_board_says_it_waits_until_the_mobile_is_on) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(4, HostKind::Shell);
+  w.playTo("paper");
+  ASSERT_TRUE(w.host().run("tap game.bmain3\nadvance 100\ntap game.zoom20\nadvance 100\n"
+                           "assert-saved M_Move false\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "Something else must be done first.")) << words;
+  EXPECT_FALSE(has(words, "You need an item here.")) << words;
+  shoot(w, "shape_board_before_mobile.png");
+  ASSERT_TRUE(w.host().run("advance 3000\n")) << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), "Something else must be done first."));
+  ASSERT_TRUE(w.host().run("tap game.puzz11.M1\nadvance 100\n")) << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "Something else must be done first.")) << words;
+  EXPECT_TRUE(has(words, std::string(kGame) + "puzz11.M4\ttap\tcan swap")) << words;
 }
 
 }  // namespace

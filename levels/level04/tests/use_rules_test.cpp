@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/game_mc.h"
 #include "levels/level04/hints.h"
 #include "levels/level04/use_rules.h"
 #include "levels/level04/scenes.h"
@@ -212,12 +213,15 @@ TEST(level04_item_use, one_rule_per_item_and_nine_that_count) {
   EXPECT_EQ((16 + static_cast<int>(counting.size()) + 1) * 4, 104);
 }
 
-// The message a view shows on entry with the flags of `f` (0: none).
+// The message a view shows on entry with the flags of `f` (0: none; kNotYet: the engine's
+// not-yet words).
+constexpr int kNotYet = -1;
 int entryMessageFor(std::string_view view, const Flags& f) {
   const engine::SceneRows rows = sceneRows();
   if (const engine::SceneRow* row = engine::sceneRow(rows, view))
     for (const auto& m : row->messages)
-      if (holds(m.when, f.reader())) return m.frame;
+      if (holds(m.when, f.reader()))
+        return m.words.empty() ? m.frame : (m.words == engine::kNotYetWords ? kNotYet : -2);
   return 0;
 }
 
@@ -230,7 +234,8 @@ TEST(level04_scenes, entry_messages) {
   for (const Case& c :
        {Case{"zoom2", "i2_Hit", 4}, Case{"zoom2", "i1_Hit", 0}, Case{"zoom3", "", 5},
         Case{"zoom19", "arrow_Seen", 4}, Case{"zoom19", "clock_Seen", 0},
-        Case{"zoom20", "mobile_phone", 5}, Case{"zoom20", "M_Move", 0},
+        Case{"zoom5", "i4_Hit", 5}, Case{"zoom5", "i5_Hit", 0},
+        Case{"zoom20", "mobile_phone", kNotYet}, Case{"zoom20", "M_Move", 0},
         Case{"zoom21", "fuse_taken", 5}, Case{"zoom21", "i18_Hit", 0},
         Case{"zoom21", "num_Seen2", 5}, Case{"zoom25", "key_taken2", 5}, Case{"main2", "", 0},
         Case{"zoom1", "", 0}}) {

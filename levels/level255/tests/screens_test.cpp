@@ -31,5 +31,19 @@ TEST(level255_screens, the_room_names_its_screw_and_mat_spots_apart_from_their_c
       << words;
 }
 
+// The mat's copy in the room, lifted there by a tap, shows the screw under it: its small box
+// reads the screw's whole name, not a cut one.
+TEST(level255_screens, the_lifted_mat_in_the_room_reads_its_screw_whole) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(255, HostKind::Shell);
+  w.playTo("screw-spot");
+  ASSERT_TRUE(w.host().run("tap game.matMirror.hit\nadvance 3000\n")) << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_NE(words.find("gameMc.matMirror.mc\tobject\tScrew\n"), std::string::npos) << words;
+  EXPECT_EQ(words.find("Scr\u2026"), std::string::npos) << words;
+  w.host().snapshots().setDir(StageSnapshots::folder("level255_screens"));
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "mat_lifted_in_room.png"), "");
+}
+
 }  // namespace
 }  // namespace lf::level255test
