@@ -218,10 +218,14 @@ void GameMc::showWords(const std::string& english, double ms) {
 }
 
 void GameMc::refuse(int n) {
-  if (n > 0)
+  if (n > 0) {
     notice(n);
-  else
+    // The level's words for a refusal keep their time as the engine's do: the timer of a
+    // message shown before (a refusal of another lock a moment ago) does not take them away.
+    messageCount_->wordsAt = messageCount_->shown;
+  } else {
     showWords(kNotYetWords);
+  }
 }
 
 const GameMc::ShownMessage* GameMc::messageShown() const {
