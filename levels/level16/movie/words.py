@@ -306,6 +306,18 @@ TITLES["picture (Crystal ball)"] = [
     ("%s（%s）" if i in _WIDE_BRACKETS else "%s (%s)") % (_PICTURE[i], NAMES["Crystal ball"][i])
     for i in range(25)]
 
+# The two clips of the button frame, in the door frame (zoom19) and in the window (zoom22), are
+# told apart by their place; the floor's copy of the symbol lock, open, has nothing behind it.
+_PLACES = {"door frame": ['door frame', 'إطار الباب', 'dørkarm', 'cadre de porte', 'Türrahmen', 'κάσα πόρτας', 'stipite', 'ドア枠', '문틀', 'bingkai pintu', 'futryna', 'batente da porta', 'дверная рама', 'marco de la puerta', 'dörrkarm', 'kapı çerçevesi', 'khung cửa', '门框', '門框', 'deurpost', 'zárubeň', 'दरवाज़े की चौखट', 'วงกบประตู', 'ajtókeret', 'kusen pintu'],
+           "window": ['window', 'نافذة', 'vindue', 'fenêtre', 'Fenster', 'παράθυρο', 'finestra', '窓', '창문', 'tingkap', 'okno', 'janela', 'окно', 'ventana', 'fönster', 'pencere', 'cửa sổ', '窗户', '窗戶', 'raam', 'okno', 'खिड़की', 'หน้าต่าง', 'ablak', 'jendela']}
+for _place, _words in _PLACES.items():
+    TITLES["button frame (%s)" % _place] = [
+        ("%s（%s）" if i in _WIDE_BRACKETS else "%s (%s)") % (TITLES["button frame"][i], _words[i])
+        for i in range(25)]
+TITLES["empty"] = ['empty', 'فارغ', 'tom', 'vide', 'leer', 'άδειο', 'vuoto', '空', '비어 있음', 'kosong', 'pusty', 'vazio', 'пусто', 'vacío', 'tom', 'boş', 'trống', '空', '空', 'leeg', 'prázdný', 'खाली', 'ว่าง', 'üres', 'kosong']
+
+TITLES["lit"] = ['lit', 'مشتعل', 'tændt', 'allumé', 'an', 'αναμμένη', 'acceso', '火がついている', '켜져 있음', 'menyala', 'zapalona', 'aceso', 'горит', 'encendida', 'tänd', 'yanıyor', 'đã bật lửa', '已点燃', '已點燃', 'aan', 'zapálený', 'जल रहा है', 'ติดไฟแล้ว', 'ég', 'menyala']
+
 # The clues, each with the name of the lock it opens (in that language) and its code in the
 # numbers the pieces, buttons and lights carry; the double lock's says which part takes which.
 _PARTS = {
@@ -319,6 +331,9 @@ _PARTS = {
                     ("पहला", "दूसरा"), ("ส่วนแรก", "ส่วนที่สอง"), ("első", "második"),
                     ("pertama", "kedua")],
 }
+# The double lock's two parts are titled on their pieces by the clue's words.
+TITLES["first part"] = [a for a, _ in _PARTS["double lock"]]
+TITLES["second part"] = [b for _, b in _PARTS["double lock"]]
 _CODES = {"symbol lock": "2 1 3 3 3 4", "button frame": "1 2 1 2 1 1 1", "panel lights": "1 2 3",
           "statue lights": " \u2192 ".join(str(k) for k in range(1, 8))}
 CLUES = {name: ["%s: %s" % (TITLES[name][i], code) for i in range(25)]
