@@ -88,6 +88,8 @@ engine::SceneRows sceneRows() {
       {.label = "zoom31", .messages = {says(5, all(F("i17_Hit")))}},
       {.label = "zoom33", .messages = {says(5, all(F("binksolved1")))}},
       {.label = "zoom38", .messages = {says(5, all(T("puzzle_solvd5"), F("i49_Hit")))}},
+      // The lever's run ends here, on the floor where its Box falls: the view says so.
+      {.label = "zoom39", .messages = {says(kBoxFellMessage, all(T("i49_Hit"), F("square_taken4")))}},
       {.label = "zoom43", .room = "zoom29", .messages = {says(5, all(F("i26_Hit")))}},
 
       // The fifth room, opened from zoom43 once the Circle is placed; its clip zoom43 goes once

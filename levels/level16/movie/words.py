@@ -318,6 +318,22 @@ TITLES["empty"] = ['empty', 'فارغ', 'tom', 'vide', 'leer', 'άδειο', 'vu
 
 TITLES["lit"] = ['lit', 'مشتعل', 'tændt', 'allumé', 'an', 'αναμμένη', 'acceso', '火がついている', '켜져 있음', 'menyala', 'zapalona', 'aceso', 'горит', 'encendida', 'tänd', 'yanıyor', 'đã bật lửa', '已点燃', '已點燃', 'aan', 'zapálený', 'जल रहा है', 'ติดไฟแล้ว', 'ég', 'menyala']
 
+# Message 7: zoom39, entered from the lever of zoom38 as its Box falls there.
+TITLES["The lever let a Box fall here."] = [
+    "The lever let a Box fall here.", "جعل الذراع صندوقًا يسقط هنا.",
+    "Håndtaget fik en kasse til at falde ned her.", "Le levier a fait tomber une boîte ici.",
+    "Der Hebel hat hier eine Kiste fallen lassen.", "Ο μοχλός έριξε ένα κουτί εδώ.",
+    "La leva ha fatto cadere qui una scatola.", "レバーで箱がここに落ちました。",
+    "레버 때문에 상자가 여기로 떨어졌습니다.", "Tuil itu menjatuhkan sebuah kotak di sini.",
+    "Dźwignia zrzuciła tu pudełko.", "A alavanca fez uma caixa cair aqui.",
+    "Рычаг уронил сюда коробку.", "La palanca ha hecho caer aquí una caja.",
+    "Spaken fick en låda att falla ner här.", "Kol buraya bir kutu düşürdü.",
+    "Cần gạt đã làm một chiếc hộp rơi xuống đây.", "拉杆让一个盒子掉到了这里。",
+    "拉桿讓一個盒子掉到了這裡。", "De hendel liet hier een doos vallen.",
+    "Páka sem shodila krabici.", "लीवर से एक डिब्बा यहाँ गिर गया।",
+    "คันโยกทำให้กล่องใบหนึ่งตกลงมาที่นี่", "A kar ide ejtett egy dobozt.",
+    "Tuas itu menjatuhkan sebuah kotak di sini."]
+
 # The clues, each with the name of the lock it opens (in that language) and its code in the
 # numbers the pieces, buttons and lights carry; the double lock's says which part takes which.
 _PARTS = {

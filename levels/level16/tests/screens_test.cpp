@@ -157,4 +157,21 @@ TEST(level16_screens, an_entrance_waiting_for_the_circle_says_so_when_tapped) {
   }
 }
 
+// The lever of zoom38 leads on to the floor of zoom39, where its Box falls: the view says so
+// until the Box is taken.
+TEST(level16_screens, the_floor_says_the_lever_let_its_box_fall) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  const std::string kFell = "The lever let a Box fall here.";
+  Walkthrough w(kLevel, HostKind::Shell);
+  w.playTo("fourth-room");
+  ASSERT_TRUE(w.host().run("tap game.zoom1\nadvance 100\ntap game.MAnim.zoom29\nadvance 100\n"
+                           "tap game.zoom38.bzoom38\nadvance 100\ntap game.SAnim.mc\nadvance 200\n"
+                           "drag-item 49 game.SAnim.f\nadvance 1300\nassert-label game zoom39\nadvance 1300\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kFell)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.fall.oc\nadvance 2500\nassert-saved square_taken4 true\n"))
+      << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), kFell)) << wordsOnScreen(w);
+}
+
 }  // namespace lf::level16test
