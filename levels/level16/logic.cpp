@@ -116,7 +116,7 @@ void GameMc_16::sceneEntered(const std::string& label) {
     DisplayObjectPtr entrance = clip(name);
     if (!entrance && holder) entrance = holder->getChildByName(name);
     if (!entrance) continue;
-    entrance->setRole(open ? Role::Look : Role::None);
+    entrance->setRole(open ? Role::Look : Role::Button);
     entrance->setMouseEnabled(true);
     if (holder && entrance->parent() == holder.get()) {
       holder->setMouseEnabled(true);

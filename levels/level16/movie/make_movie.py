@@ -29,7 +29,7 @@ S["Fly16"] = item_names(renamed(copy.deepcopy(base["Fly4"])), ITEMS, EMPTY)
 
 # The message clip: frame 4 a clue still unseen, 5 an item or puzzle pending, 6 "nonemc".
 add_message(S, 16, 6, words.TITLES["Nothing to find there."])
-add_message(S, 16, 7, words.TITLES["The lever let a Box fall here."])
+add_message(S, 16, 7, words.BOX_FELL)
 set_tasks(S, 16, words.TASKS)
 
 # Progress bar: frame pcount + 1. The walkthrough's way ends on 108; the most a game can reach

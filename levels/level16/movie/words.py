@@ -319,7 +319,7 @@ TITLES["empty"] = ['empty', 'فارغ', 'tom', 'vide', 'leer', 'άδειο', 'vu
 TITLES["lit"] = ['lit', 'مشتعل', 'tændt', 'allumé', 'an', 'αναμμένη', 'acceso', '火がついている', '켜져 있음', 'menyala', 'zapalona', 'aceso', 'горит', 'encendida', 'tänd', 'yanıyor', 'đã bật lửa', '已点燃', '已點燃', 'aan', 'zapálený', 'जल रहा है', 'ติดไฟแล้ว', 'ég', 'menyala']
 
 # Message 7: zoom39, entered from the lever of zoom38 as its Box falls there.
-TITLES["The lever let a Box fall here."] = [
+BOX_FELL = [
     "The lever let a Box fall here.", "جعل الذراع صندوقًا يسقط هنا.",
     "Håndtaget fik en kasse til at falde ned her.", "Le levier a fait tomber une boîte ici.",
     "Der Hebel hat hier eine Kiste fallen lassen.", "Ο μοχλός έριξε ένα κουτί εδώ.",
@@ -358,3 +358,8 @@ CLUES["double lock"] = ["%s, %s: 1 6 3 \u00b7 %s: 4 6 2" % (TITLES["double lock"
                         for i, (a, b) in enumerate(_PARTS["double lock"])]
 for t in CLUES.values():
     assert len(t) == 25
+# The button frame's clue names it by its first clip's place, the door frame.
+CLUES["button frame"] = ["%s: %s" % (TITLES["button frame (door frame)"][i], _CODES["button frame"])
+                         for i in range(25)]
+# The button frame's name alone titles nothing: its two clips carry their places.
+del TITLES["button frame"]
