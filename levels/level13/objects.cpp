@@ -4,6 +4,7 @@
 
 #include "engine/game_mc.h"
 #include "levels/level13/items.h"
+#include "levels/level13/scenes.h"
 #include "platform/movie/library.h"
 
 namespace lf::level13 {
@@ -95,7 +96,10 @@ std::vector<engine::CodeLockRow> lockRows() {
                           .start = l.start, .wraps = true,
                           .cues = {off(2), sound(2, "Slide"), on(l.inputOnAt)},
                           .offer = l.reward, .usesUpOnPass = l.usesUp};
-    if (l.reward.item == 0) r.setsFlag = "colorclue_seen";  // the second number lock's clue
+    if (l.reward.item == 0) {
+      r.setsFlag = "colorclue_seen";  // the second number lock's clue
+      r.notYetNotice = kWatchFirstMessage;  // its right code before the watch is wound
+    }
     // The close-up holds the auto-check twin (zoom20 its padlock-check twin); the other stands
     // in the room.
     const bool padlockInCloseUp = std::string_view(l.view) == "zoom20";

@@ -55,7 +55,10 @@ engine::SceneRows sceneRows() {
       {.label = "zoom5", .room = "main2", .messages = {says(4, all(F("shapes_corrected")))}},
       {.label = "zoom6",
        .room = "main1",
-       .messages = {says(5, all(T("way_corrected"), F("i7_Hit")))}},
+       .messages = {says(5, all(T("way_corrected"), F("i7_Hit")))},
+       // Solved, the board waits for the ball on its part titled as the solved board, then
+       // shows its run's end, where the board itself reads solved.
+       .states = {{.clip = "ball_anim", .frames = {{.frame = -1, .words = "solved"}}}}},
       {.label = "zoom7", .room = "main3", .messages = {says(5, all(F("i8_Hit")))}},
       {.label = "zoom8", .room = "main3", .messages = {says(5, all(F("i2_Hit")))}},
       {.label = "zoom9", .room = "main3"},
@@ -65,13 +68,18 @@ engine::SceneRows sceneRows() {
       {.label = "zoom13", .room = "main2", .messages = {says(4, all(F("design3_corrected")))}},
       {.label = "zoom14", .room = "main3"},
       {.label = "zoom15", .room = "main3", .messages = {says(4, all(F("letters2_corrected")))}},
-      {.label = "zoom16", .room = "main4", .messages = {says(5, all(F("i16_Hit")))}},
+      // The video player takes the disc once it is switched on: until then it says so.
+      {.label = "zoom16", .room = "main4",
+       .messages = {says(kSwitchFirstMessage, all(F("switch_on"))), says(5, all(F("i16_Hit")))}},
       {.label = "zoom17", .room = "main4", .messages = {says(4, all(F("nums_corrected")))}},
       {.label = "zoom18", .room = "main4"},  // no message, also before its trophy is placed
       {.label = "zoom19", .room = "main1", .messages = {says(5, all(F("i18_Hit")))}},
       {.label = "zoom20", .room = "main4", .messages = {says(4, all(F("color_corrected")))}},
       {.label = "zoom21", .room = "main4", .messages = {says(5, all(F("i20_Hit")))}},
-      {.label = "zoom22", .room = "main4", .messages = {says(4, all(F("num2_corrected")))}},
+      // The small number lock opens only once the watch is wound: until then it says so.
+      {.label = "zoom22", .room = "main4",
+       .messages = {says(kWatchFirstMessage, all(F("num2_corrected"), F("lever_click"))),
+                    says(4, all(F("num2_corrected")))}},
       {.label = "zoom23", .room = "main3", .messages = {says(4, all(F("color_Clicked")))}},
       {.label = "zoom24", .room = "zoom25"},  // opened from the exit door's close-up
       // The exit door waits for its three pieces, which are items: "You need an item here."

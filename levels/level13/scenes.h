@@ -17,6 +17,11 @@ inline constexpr std::array<std::string_view, 28> kCloseUpOrder{
     "zoom3",  "zoom5",  "zoom9",  "zoom2",  "zoom14", "zoom4",  "zoom8",  "zoom10", "zoom23", "zoom7",
     "zoom15", "zoom20", "zoom22", "zoom17", "zoom18", "zoom16", "zoom21", "zoom1"};
 
+// Message 6: the small number lock's code is right, but the lock waits for the watch to be wound.
+inline constexpr int kWatchFirstMessage = 6;
+// Message 7: the video player takes the disc only once it is switched on.
+inline constexpr int kSwitchFirstMessage = 7;
+
 // The room of room path frame `index`: frames 1 to 3 mark the trophies of main1's shelf, 4 and
 // on the ways to the close-ups of the hint order ("" for any other).
 constexpr std::string_view roomOfIndex(int index) {

@@ -2,6 +2,7 @@
 
 #include "levels/level13/items.h"
 #include "levels/level13/logic.h"
+#include "levels/level13/scenes.h"
 
 namespace lf::level13 {
 
@@ -34,6 +35,7 @@ const std::vector<engine::UseRule>& useRules() {
     auto disc = use(kDisc, "zoom16", "cd_anim", "i16_Hit");
     disc.state = ClipState::at(11);
     disc.playFrom = ClipState::at(12);
+    disc.notYet = kSwitchFirstMessage;  // dropped on the player before it is switched on
     r.push_back(disc);
     auto card = use(kMemoryCard, "iner1", "m_anim", "i5_Hit");  // the tab plays its video
     card.hitArea = "hit";

@@ -92,16 +92,20 @@ void GameMc_16::gameFrameLevel() {
   installHints(*this);
 }
 
+// Until the Circle is placed, a tap on a gated entrance (or on the spot around it, whose name is
+// its close-up's) opens nothing and says that something else must be done first.
 bool GameMc_16::navigationBlocked(const std::string& name) {
   if (data().i17_Hit) return false;
   for (const char* gated : kCircleGated)
-    if (name == gated) return true;
+    if (name == gated || (currentLabel() == "zoom29" && name == std::string(gated).substr(1))) {
+      refuse(0);
+      return true;
+    }
   return false;
 }
 
 // Until the Circle is placed, zoom29's gated entrances open nothing: they are drawn as pictures
-// of what they show, not as close-ups' spots, and take no taps (nor does the spot around one,
-// whose name is its close-up's).
+// of what they show, not as close-ups' spots; a tap on one says why it opens nothing.
 void GameMc_16::sceneEntered(const std::string& label) {
   if (label != "zoom29") return;
   const bool open = data().i17_Hit;
@@ -112,11 +116,11 @@ void GameMc_16::sceneEntered(const std::string& label) {
     DisplayObjectPtr entrance = clip(name);
     if (!entrance && holder) entrance = holder->getChildByName(name);
     if (!entrance) continue;
-    entrance->setRole(open ? Role::Look : Role::None);
-    entrance->setMouseEnabled(open);
+    entrance->setRole(open ? Role::Look : Role::Button);
+    entrance->setMouseEnabled(true);
     if (holder && entrance->parent() == holder.get()) {
-      holder->setMouseEnabled(open);
-      holder->setMouseChildren(open);
+      holder->setMouseEnabled(true);
+      holder->setMouseChildren(true);
     }
   }
 }

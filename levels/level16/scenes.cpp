@@ -2,6 +2,16 @@
 
 namespace lf::level16 {
 
+namespace {
+// iner6's lights mark1..mark10, lit on their last frame.
+std::vector<engine::StateWords> iner6Lights() {
+  std::vector<engine::StateWords> out;
+  for (int k = 1; k <= 10; ++k)
+    out.push_back({.clip = "mark" + std::to_string(k), .frames = {{.frame = -1, .words = "lit"}}});
+  return out;
+}
+}  // namespace
+
 engine::SceneRows sceneRows() {
   using namespace engine::scene_words;
   return {
@@ -20,8 +30,14 @@ engine::SceneRows sceneRows() {
       {.label = "zoom3", .messages = {says(5, all(F("i3_Hit")))}},
       {.label = "zoom6", .room = "zoom59"},
       {.label = "zoom17", .room = "zoom59"},
-      {.label = "zoom28", .room = "main1"},
-      {.label = "zoom44", .room = "main1"},
+      // The floor's copy of the symbol lock has nothing behind it: open, its padlock says so
+      // (the Symbol lies behind the lock of zoom11).
+      {.label = "zoom28", .room = "main1",
+       .states = {{.clip = "lock", .frames = {{.frame = -1, .words = "empty"}}, .on = "lock1"}}},
+      // The double lock is one lock in both its views: its caption names the part whose pieces
+      // stand, as its clue calls them.
+      {.label = "zoom44", .room = "main1",
+       .states = {{.clip = "lock", .frames = {{.frame = 1, .words = "first part"}, {.label = "a", .words = "second part"}}}}},
       {.label = "zoom47", .room = "zoom58"},
 
       // The second room, behind main1's zoom7 button. zoom10 shows the six-piece lock's code.
@@ -50,7 +66,8 @@ engine::SceneRows sceneRows() {
       {.label = "zoom21", .messages = {says(5, all(F("i19_Hit")))}},
       {.label = "zoom22", .room = "zoom18"},
       // The double lock's first part stands open whenever it is shown.
-      {.label = "zoom23", .seen = {"num2_Corrected"}, .messages = {says(4, all(F("Clue_saw2")))}},
+      {.label = "zoom23", .seen = {"num2_Corrected"}, .messages = {says(4, all(F("Clue_saw2")))},
+       .states = {{.clip = "lock", .frames = {{.frame = 1, .words = "second part"}}}}},
       {.label = "zoom24", .room = "zoom18"},
       {.label = "zoom26", .messages = {says(5, all(F("i22_Hit")))}},
       {.label = "zoom27", .messages = {says(5, all(F("i23_Hit")))}},
@@ -71,6 +88,8 @@ engine::SceneRows sceneRows() {
       {.label = "zoom31", .messages = {says(5, all(F("i17_Hit")))}},
       {.label = "zoom33", .messages = {says(5, all(F("binksolved1")))}},
       {.label = "zoom38", .messages = {says(5, all(T("puzzle_solvd5"), F("i49_Hit")))}},
+      // The lever's run ends here, on the floor where its Box falls: the view says so.
+      {.label = "zoom39", .messages = {says(kBoxFellMessage, all(T("i49_Hit"), F("square_taken4")))}},
       {.label = "zoom43", .room = "zoom29", .messages = {says(5, all(F("i26_Hit")))}},
 
       // The fifth room, opened from zoom43 once the Circle is placed; its clip zoom43 goes once
@@ -104,7 +123,8 @@ engine::SceneRows sceneRows() {
       {.label = "iner3", .storesLabel = false},
       {.label = "iner4", .storesLabel = false},
       {.label = "iner5", .storesLabel = false},
-      {.label = "iner6", .room = "iner3", .storesLabel = false},
+      // Its ten lights read lit once they have lit up.
+      {.label = "iner6", .room = "iner3", .storesLabel = false, .states = iner6Lights()},
   };
 }
 

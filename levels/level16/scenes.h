@@ -22,6 +22,9 @@ inline constexpr std::array<std::string_view, 45> kCloseUpOrder{
 // How many hint-order entries the room scans can mark seen (setHintOrder's `seeCount`).
 inline constexpr int kSeeHintCount = 108;
 
+// Message 7: zoom39, where the lever of zoom38 lets its Box fall.
+inline constexpr int kBoxFellMessage = 7;
+
 engine::SceneRows sceneRows();
 
 }  // namespace lf::level16

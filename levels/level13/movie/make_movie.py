@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspa
 from movie_kit import (  # noqa: E402
     english_items,
     ESCAPE_TASK, INERT, INTERFACE_SOUNDS, back_button, clip, close_button, description, dial,
-    grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
+    add_message, grid_spots, hint_cards, hint_marks, hot_spots, inventory_hint, item_names, item_pictures,
     level4_logic_clip, level4_start, logic_rows, numbered, picture, place, progress_bar, set_tasks,
     slot_counts, sounds, spot_glows, text, write_movie)
 
@@ -56,6 +56,40 @@ CODE_ON_A_CLUE = [
 for tx in S["Msg13_4"]["texts"]:
     tx["text"] = CODE_ON_A_CLUE[tx["frames"][0] - 1]
 S["Msg13_5"] = copy.deepcopy(L12["Msg12_5"])
+# Message 6: the small number lock's code is right, but it opens only once the watch is wound.
+add_message(S, 13, 6, [
+    "This lock opens once the watch is wound.", "يُفتح هذا القفل بعد تعبئة الساعة.",
+    "Denne lås åbner, når uret er trukket op.", "Cette serrure s'ouvre une fois la montre remontée.",
+    "Dieses Schloss öffnet sich, sobald die Uhr aufgezogen ist.",
+    "Αυτή η κλειδαριά ανοίγει μόλις κουρδιστεί το ρολόι.",
+    "Questa serratura si apre quando l'orologio è caricato.",
+    "この錠は時計のねじを巻くと開きます。", "시계태엽을 감으면 이 자물쇠가 열립니다.",
+    "Kunci ini terbuka setelah jam tangan diputar.",
+    "Ten zamek otworzy się, gdy zegarek zostanie nakręcony.",
+    "Esta fechadura abre quando o relógio estiver com corda.",
+    "Этот замок откроется, когда часы будут заведены.",
+    "Esta cerradura se abre cuando se le da cuerda al reloj.",
+    "Det här låset öppnas när klockan är uppdragen.", "Bu kilit saat kurulunca açılır.",
+    "Ổ khóa này mở khi đồng hồ đã được lên dây cót.", "给手表上好发条后，这把锁才会打开。",
+    "給手錶上好發條後，這把鎖才會打開。", "Dit slot gaat open zodra het horloge is opgewonden.",
+    "Tento zámek se otevře, až budou hodinky natažené.",
+    "घड़ी में चाबी भरने पर यह ताला खुलता है।", "กุญแจนี้จะเปิดเมื่อไขลานนาฬิกาแล้ว",
+    "Ez a zár akkor nyílik, ha az óra fel van húzva.",
+    "Kunci ini terbuka setelah jam tangan diputar."])
+# Message 7: the video player takes the disc only once it is switched on.
+add_message(S, 13, 7, [
+    "Switch the video player on first.", "شغّل مشغّل الفيديو أولًا.",
+    "Tænd først for videoafspilleren.", "Allumez d'abord le lecteur vidéo.",
+    "Schalte zuerst den Videoplayer ein.", "Άναψε πρώτα τη συσκευή βίντεο.",
+    "Accendi prima il lettore video.", "先にビデオプレーヤーの電源を入れてください。",
+    "먼저 비디오 플레이어를 켜세요.", "Hidupkan pemain video dahulu.",
+    "Najpierw włącz odtwarzacz wideo.", "Ligue primeiro o leitor de vídeo.",
+    "Сначала включите видеоплеер.", "Enciende primero el reproductor de vídeo.",
+    "Slå på videospelaren först.", "Önce video oynatıcıyı açın.",
+    "Hãy bật đầu phát video trước.", "先打开视频播放器。", "先打開影片播放器。",
+    "Zet eerst de videospeler aan.", "Nejprve zapněte videopřehrávač.",
+    "पहले वीडियो प्लेयर चालू करें।", "เปิดเครื่องเล่นวิดีโอก่อน",
+    "Előbb kapcsold be a videolejátszót.", "Nyalakan pemutar video terlebih dahulu."])
 item_pictures(S, 13, 20)
 
 # Item frame -> English name (items.tsv holds every language).
@@ -206,13 +240,13 @@ S["Videoplayer_372"] = clip(56, 300, 200, [place("bt", "TapArea13", 20, 20, [1, 
                                                  title="switch")], None, {"end": 11})
 S["Symbol64copy10_391"] = clip(26, 120, 100)
 # The path board of zoom6 (ball_anim): tiles N1..N18 of four faces on frame 1; frame 2 is the
-# board solved, where the ball is dropped on its part `hit`; the ball's run ends on the key.
+# board solved, where the ball is dropped on its part `hit` (titled as the solved board); the ball's run ends on the key.
 # A tile's face stands small at its top, leaving its caption room below it.
 S["Tile13"] = clip(4, 40, 40, None, [text("pos", str(k), 0, 1, 40, 13, 11, [k, k]) for k in range(1, 5)], None, [1])
 S["Symbol17copy13_427"] = clip(82, 300, 260,
                                [place("N%d" % k, "Tile13", 10 + 46 * ((k - 1) % 6), 20 + 46 * ((k - 1) // 6), [1, 1],
                                       role="button", title="turn") for k in range(1, 19)] +
-                               [place("hit", "TapArea13", 100, 80, [2, 2], role="drop", title="path board"),
+                               [place("hit", "TapArea13", 100, 80, [2, 2], role="drop", title="path board (solved)"),
                                 place("oc", item(8), 120, 120, [82, 82], role="object", title=ITEMS[8])])
 
 # Beside it in zoom6, its goal plate: the face each tile must show, in the tiles' rows.

@@ -1,6 +1,7 @@
 // Level 13's screens as a player reads them, in the whole shell: what a shut lock's notice says
 // once its clue is found, the small number lock opened in its close-up, and the bag's clue as
-// soon as the bag is open.
+// soon as the bag is open, what the small number lock and the video player wait for, and the
+// solved path board.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,4 +80,72 @@ TEST(level13_screens, the_bag_shows_its_clue_once_it_is_open) {
 }
 
 }  // namespace
+// The small number lock before the watch is wound: its right code, in the close-up and on its
+// copy in the room, says what it waits for; the copy shows the wheels as the close-up left them.
+// Once the watch is wound the same code opens it.
+TEST(level13_screens, the_small_number_lock_says_it_waits_for_the_watch) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  const std::string kWatch = "This lock opens once the watch is wound.";
+  Walkthrough w(13, HostKind::Shell);
+  w.playTo("colour-lock");
+  ASSERT_TRUE(w.host().run("tap game.zoom22\nadvance 100\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kWatch)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("advance 3000\ndial game.lock N 3 4 2 5\nadvance 300\n")) << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, kWatch)) << words;
+  EXPECT_FALSE(has(words, "The code that opens this is on a clue.")) << words;
+  ASSERT_TRUE(w.host().run("assert-saved num2_corrected false\nadvance 3000\ntap game.downbtn\nadvance 100\n"
+                           "assert-label game main4\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  int k = 1;
+  for (const char* face : {"2", "3", "1", "4"}) {
+    EXPECT_TRUE(has(words, "gameMc.twin3.N" + std::to_string(k) + ".pos\tbutton\t" + face)) << words;
+    ++k;
+  }
+  ASSERT_TRUE(w.host().run("tap game.twin3.lockMc\nadvance 100\nassert-saved num2_corrected false\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kWatch)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("advance 3000\ntap game.zoom21\nadvance 100\ndrag-item 20 game.w_anim\nadvance 600\n"
+                           "tap game.w_anim.top\nadvance 2800\ntap game.downbtn\nadvance 100\n"
+                           "tap game.zoom22\nadvance 100\ndial game.lock N 3 4 2 5\nadvance 1000\n"
+                           "assert-saved num2_corrected true\n"))
+      << w.host().error();
+}
+
+// The video player before it is switched on says so, on entry and when the disc is dropped on
+// it; switched on, it takes the disc.
+TEST(level13_screens, the_video_player_asks_to_be_switched_on_first) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  const std::string kSwitch = "Switch the video player on first.";
+  Walkthrough w(13, HostKind::Shell);
+  w.playTo("second-letter-lock");
+  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n")) << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, kSwitch)) << words;
+  EXPECT_FALSE(has(words, "You need an item here.")) << words;
+  ASSERT_TRUE(w.host().run("advance 3000\ndrag-item 16 game.cd_anim\nadvance 100\nassert-saved i16_Hit false\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kSwitch)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("advance 3000\ntap game.cd_anim.bt\nadvance 500\n")) << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), kSwitch)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("drag-item 16 game.cd_anim\nadvance 3000\nassert-saved i16_Hit true\n"))
+      << w.host().error();
+}
+
+// The path board, solved, reads solved where the ball goes, and after the ball's run.
+TEST(level13_screens, the_solved_path_board_reads_solved) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(13, HostKind::Shell);
+  w.playTo("shape-lock");
+  ASSERT_TRUE(w.host().run("tap game.zoom6\nadvance 100\n")) << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), "solved")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("dial game.ball_anim N 1 3 2 4 2 4 2 3 2 1 1 1 1 2 4 3 4 3\nadvance 400\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.ball_anim.hit\tdrop\tpath board (solved)")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("drag-item 7 game.ball_anim.hit\nadvance 3000\ntap game.ball_anim.oc\nadvance 2600\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.ball_anim\tlabel\tpath board (solved)")) << wordsOnScreen(w);
+}
+
 }  // namespace lf::level13test

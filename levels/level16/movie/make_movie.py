@@ -29,6 +29,7 @@ S["Fly16"] = item_names(renamed(copy.deepcopy(base["Fly4"])), ITEMS, EMPTY)
 
 # The message clip: frame 4 a clue still unseen, 5 an item or puzzle pending, 6 "nonemc".
 add_message(S, 16, 6, words.TITLES["Nothing to find there."])
+add_message(S, 16, 7, words.BOX_FELL)
 set_tasks(S, 16, words.TASKS)
 
 # Progress bar: frame pcount + 1. The walkthrough's way ends on 108; the most a game can reach
@@ -50,7 +51,8 @@ PLAY = [20, 90]
 # the hot spots to it and the clue that gives its code all say it. The double lock's two clips
 # (zoom23 and zoom44) are one lock; its clue says which part each code is for.
 LOCK_NAME = {"zoom11": "symbol lock", "zoom28": "symbol lock", "zoom23": "double lock",
-             "zoom44": "double lock", "zoom19": "button frame", "zoom22": "button frame",
+             "zoom44": "double lock", "zoom19": "button frame (door frame)",
+             "zoom22": "button frame (window)",
              "zoom55": "panel lights", "zoom33": "statue lights"}
 
 # Each room's close-up buttons in hint order (name, title), then its other buttons.
@@ -303,7 +305,7 @@ for sym, _view in CRUMBLES:
 # What each place for an item is, in a player's words: mostly what its close-up's spot says.
 DROP_TITLES = {"Symbol5copy7_32": "pillar", "Symbol8copy4_23": "statue", "Symbol1copy20_16": "floor",
                "Symbol52copy_214": "niche", "Symbol42copy10_237": "opening", "Symbol35copy_268": "nest",
-               "Symbol38copy_282": "floor", "Symbol81_421": "Rope", "Symbol19_44": "door",
+               "Symbol38copy_282": "floor", "Symbol81_421": "sockets", "Symbol19_44": "door",
                "Symbol29copy3_257": "wall", "Symbol23_250": "altar", "Symbol26_462": "Dollar",
                "Symbol50_240": "statue", "Symbol55_288": "panel", "Symbol66copy3_352": "opening",
                "Symbol61copy2_337": "statue", "Symbol69_362": "altar", "Symbol90copy2_365": "altar",
@@ -345,8 +347,9 @@ S["Piece16"] = clip(6, 44, 60, None,
 # zoom23's double lock: its second part's pieces M1..M3 and padlock lock1 (frame 2 open).
 LOCKS = [("Symbol13_204", "zoom11", "N", 6, 23, 4), ("Symbol34copy3_278", "zoom23", "M", 3, 31, 0)]
 for sym, _view, piece, pieces, n, k in LOCKS:
+    # The double lock's pieces are its second part, as its clue calls them.
     parts = [place("%s%d" % (piece, i), "Piece16", 20 + 46 * (i - 1), 60, [1, n], role="button",
-                   title="symbol") for i in range(1, pieces + 1)]
+                   title="symbol" if k else "second part") for i in range(1, pieces + 1)]
     if k:
         parts.append(place("oc", item(k), 120, 160, [n, n], role="object", title=ITEMS[k]))
     else:
@@ -354,15 +357,16 @@ for sym, _view, piece, pieces, n, k in LOCKS:
                            title="code lock"))
     S[sym] = clip(n, 300, 260, parts, None, None, [1, n])
 
-# The double lock's second clip, in zoom44: the part in front N1..N3 on frame 1 (its opening
+# The double lock's second clip, in zoom44 (its pieces titled by the parts its clue names): the
+# part in front N1..N3 on frame 1 (its opening
 # frames 2-15), the second part M1..M3 beside where it stood from "a" (16), the last opening from
 # "a1" (17) to the Eye behind it on frame 46, only shown there (the Eye is taken in zoom24).
 S["Symbol34copy2_263"] = clip(
     46, 300, 260,
-    [place("N%d" % i, "Piece16", 20 + 46 * (i - 1), 60, [1, 15], role="button", title="symbol")
+    [place("N%d" % i, "Piece16", 20 + 46 * (i - 1), 60, [1, 15], role="button", title="first part")
      for i in range(1, 4)]
     + [place("M%d" % i, "Piece16", 150 + 46 * (i - 1), 60, [16, 46], role="button",
-             title="symbol") for i in range(1, 4)]
+             title="second part") for i in range(1, 4)]
     + [place("oc", item(21), 120, 160, [46, 46])],
     None, {"a": 16, "a1": 17}, [1, 16, 46])
 
@@ -450,7 +454,7 @@ for sym, view in [(c[0], c[1]) for c in COPIES + TAP_COPIES] + [CIRCLE_COPY]:
     shown[view] = i + 1
     at(view, "copy%d" % (i + 1), sym, 20 + 70 * i, 175)
 for i, sym in enumerate(MARKS):
-    at("iner6", "mark%d" % (i + 1), sym, 120 + 90 * (i % 5), 80 + 90 * (i // 5))
+    at("iner6", "mark%d" % (i + 1), sym, 120 + 90 * (i % 5), 80 + 90 * (i // 5), title="light")
 for i, (sym, view, _k) in enumerate(PICKUPS):
     n = sum(1 for s, v, _ in PICKUPS[:i] if v == view)
     at(view, "P%d" % (n + 1) if n else "P", sym, 190 + 90 * n, 60)

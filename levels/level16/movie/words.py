@@ -306,6 +306,34 @@ TITLES["picture (Crystal ball)"] = [
     ("%s（%s）" if i in _WIDE_BRACKETS else "%s (%s)") % (_PICTURE[i], NAMES["Crystal ball"][i])
     for i in range(25)]
 
+# The two clips of the button frame, in the door frame (zoom19) and in the window (zoom22), are
+# told apart by their place; the floor's copy of the symbol lock, open, has nothing behind it.
+_PLACES = {"door frame": ['door frame', 'إطار الباب', 'dørkarm', 'cadre de porte', 'Türrahmen', 'κάσα πόρτας', 'stipite', 'ドア枠', '문틀', 'bingkai pintu', 'futryna', 'batente da porta', 'дверная рама', 'marco de la puerta', 'dörrkarm', 'kapı çerçevesi', 'khung cửa', '门框', '門框', 'deurpost', 'zárubeň', 'दरवाज़े की चौखट', 'วงกบประตู', 'ajtókeret', 'kusen pintu'],
+           "window": ['window', 'نافذة', 'vindue', 'fenêtre', 'Fenster', 'παράθυρο', 'finestra', '窓', '창문', 'tingkap', 'okno', 'janela', 'окно', 'ventana', 'fönster', 'pencere', 'cửa sổ', '窗户', '窗戶', 'raam', 'okno', 'खिड़की', 'หน้าต่าง', 'ablak', 'jendela']}
+for _place, _words in _PLACES.items():
+    TITLES["button frame (%s)" % _place] = [
+        ("%s（%s）" if i in _WIDE_BRACKETS else "%s (%s)") % (TITLES["button frame"][i], _words[i])
+        for i in range(25)]
+TITLES["empty"] = ['empty', 'فارغ', 'tom', 'vide', 'leer', 'άδειο', 'vuoto', '空', '비어 있음', 'kosong', 'pusty', 'vazio', 'пусто', 'vacío', 'tom', 'boş', 'trống', '空', '空', 'leeg', 'prázdný', 'खाली', 'ว่าง', 'üres', 'kosong']
+
+TITLES["lit"] = ['lit', 'مشتعل', 'tændt', 'allumé', 'an', 'αναμμένη', 'acceso', '火がついている', '켜져 있음', 'menyala', 'zapalona', 'aceso', 'горит', 'encendida', 'tänd', 'yanıyor', 'đã bật lửa', '已点燃', '已點燃', 'aan', 'zapálený', 'जल रहा है', 'ติดไฟแล้ว', 'ég', 'menyala']
+
+# Message 7: zoom39, entered from the lever of zoom38 as its Box falls there.
+BOX_FELL = [
+    "The lever let a Box fall here.", "جعل الذراع صندوقًا يسقط هنا.",
+    "Håndtaget fik en kasse til at falde ned her.", "Le levier a fait tomber une boîte ici.",
+    "Der Hebel hat hier eine Kiste fallen lassen.", "Ο μοχλός έριξε ένα κουτί εδώ.",
+    "La leva ha fatto cadere qui una scatola.", "レバーで箱がここに落ちました。",
+    "레버 때문에 상자가 여기로 떨어졌습니다.", "Tuil itu menjatuhkan sebuah kotak di sini.",
+    "Dźwignia zrzuciła tu pudełko.", "A alavanca fez uma caixa cair aqui.",
+    "Рычаг уронил сюда коробку.", "La palanca ha hecho caer aquí una caja.",
+    "Spaken fick en låda att falla ner här.", "Kol buraya bir kutu düşürdü.",
+    "Cần gạt đã làm một chiếc hộp rơi xuống đây.", "拉杆让一个盒子掉到了这里。",
+    "拉桿讓一個盒子掉到了這裡。", "De hendel liet hier een doos vallen.",
+    "Páka sem shodila krabici.", "लीवर से एक डिब्बा यहाँ गिर गया।",
+    "คันโยกทำให้กล่องใบหนึ่งตกลงมาที่นี่", "A kar ide ejtett egy dobozt.",
+    "Tuas itu menjatuhkan sebuah kotak di sini."]
+
 # The clues, each with the name of the lock it opens (in that language) and its code in the
 # numbers the pieces, buttons and lights carry; the double lock's says which part takes which.
 _PARTS = {
@@ -319,6 +347,9 @@ _PARTS = {
                     ("पहला", "दूसरा"), ("ส่วนแรก", "ส่วนที่สอง"), ("első", "második"),
                     ("pertama", "kedua")],
 }
+# The double lock's two parts are titled on their pieces by the clue's words.
+TITLES["first part"] = [a for a, _ in _PARTS["double lock"]]
+TITLES["second part"] = [b for _, b in _PARTS["double lock"]]
 _CODES = {"symbol lock": "2 1 3 3 3 4", "button frame": "1 2 1 2 1 1 1", "panel lights": "1 2 3",
           "statue lights": " \u2192 ".join(str(k) for k in range(1, 8))}
 CLUES = {name: ["%s: %s" % (TITLES[name][i], code) for i in range(25)]
@@ -327,3 +358,8 @@ CLUES["double lock"] = ["%s, %s: 1 6 3 \u00b7 %s: 4 6 2" % (TITLES["double lock"
                         for i, (a, b) in enumerate(_PARTS["double lock"])]
 for t in CLUES.values():
     assert len(t) == 25
+# The button frame's clue names it by its first clip's place, the door frame.
+CLUES["button frame"] = ["%s: %s" % (TITLES["button frame (door frame)"][i], _CODES["button frame"])
+                         for i in range(25)]
+# The button frame's name alone titles nothing: its two clips carry their places.
+del TITLES["button frame"]

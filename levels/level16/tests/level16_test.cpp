@@ -120,7 +120,8 @@ TEST(level16_start, an_effect_cuts_the_one_before) {
 
 // ---- navigation ----
 
-// The "bzoom" buttons of zoom29's close-ups take no tap until the Circle is placed; "zoom61" opens
+// The "bzoom" buttons of zoom29's close-ups open nothing until the Circle is placed (a tap says
+// why, level16_screens); "zoom61" opens
 // zoom15; "bzoom58" is never held back; zoom1's door, once the lever has run, leads to the third
 // and the fourth rooms.
 TEST(level16_views, entrances_by_their_names_the_circle_and_the_door) {
@@ -132,9 +133,9 @@ TEST(level16_views, entrances_by_their_names_the_circle_and_the_door) {
     const char* lands;
     bool takesTap = true;  // false: the tap finds nothing to press, the view stays
   } cases[] = {
-      {"zoom29", "bzoom30", {}, "zoom29", false},
+      {"zoom29", "bzoom30", {}, "zoom29"},
       {"zoom29", "bzoom30", {"i17_Hit"}, "zoom30"},
-      {"zoom29", "zoom43.bzoom43", {}, "zoom29", false},
+      {"zoom29", "zoom43.bzoom43", {}, "zoom29"},
       {"zoom29", "zoom43.bzoom43", {"i17_Hit"}, "zoom43"},
       {"zoom29", "zoom32.bzoom32", {"i17_Hit"}, "zoom32"},
       {"zoom29", "zoom40", {}, "zoom40"},
@@ -209,7 +210,8 @@ TEST(level16_views, reminders_follow_their_conditions) {
       {"zoom1", {"i45_Hit", "i47_Hit"}, 0},
       {"zoom38", {}, 0},
       {"zoom38", {"puzzle_solvd5"}, 5},
-      {"zoom38", {"puzzle_solvd5", "i49_Hit"}, 0},
+      // (the lever's run leads on to zoom39, where its Box falls)
+      {"zoom38", {"puzzle_solvd5", "i49_Hit"}, level16::kBoxFellMessage},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.view) + " after " + std::to_string(c.flags.size()) + " flags");

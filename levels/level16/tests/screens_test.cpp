@@ -1,6 +1,7 @@
 // Level 16's screens as a player reads them, in the whole shell: zoom33's machine marked as the
 // place for the Boxes while it takes them, the second Clue Paper's writing as it unfolds, and
-// zoom22's button frame counting only what can go on.
+// zoom22's button frame counting only what can go on, the names of locks and places as they
+// stand, and the entrances that wait for the Circle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -106,4 +107,71 @@ TEST(level16_screens, the_second_button_frame_counts_only_what_can_go_on) {
 }
 
 }  // namespace
+// What the screen says of a lock or a place as it stands: the double lock names the part whose
+// pieces stand, as its clue does, in both its views; the floor's copy of the symbol lock, open,
+// is empty; the button frame is told apart by its place; the coil's sockets take the Symbols.
+TEST(level16_screens, locks_and_places_are_named_by_what_they_are) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* after;  // the step played first
+    const char* go;     // from where it ends
+    const char* reads;
+  };
+  for (const Case& c : {
+           Case{"new-game", "tap game.zoom44\nadvance 100\nassert-label game zoom44\n",
+                "gameMc.lock\tlabel\tdouble lock (first part)"},
+           Case{"pearl-on-the-dollar", "tap game.zoom23\nadvance 100\nassert-label game zoom23\n",
+                "gameMc.lock\tlabel\tdouble lock (second part)"},
+           Case{"six-piece-lock", "tap game.zoom28\nadvance 100\nassert-label game zoom28\n",
+                "gameMc.lock.lock1\tlabel\topen (empty)"},
+           Case{"six-piece-lock", "tap-item 14\nadvance 800\nassert-label game iner1\n",
+                "gameMc.pinkAnim.f\tdrop\tsockets"},
+           Case{"clue-paper",
+                "tap game.zoom1\nadvance 100\ntap game.MAnim.zoom18\nadvance 100\ntap game.zoom19\n"
+                "advance 100\nassert-label game zoom19\n",
+                "gameMc.lock\tlabel\tbutton frame (door frame)"}}) {
+    SCOPED_TRACE(c.reads);
+    Walkthrough w(kLevel, HostKind::Shell);
+    w.playTo(c.after);
+    ASSERT_TRUE(w.host().run(c.go)) << w.host().error();
+    EXPECT_TRUE(has(wordsOnScreen(w), c.reads)) << wordsOnScreen(w);
+  }
+}
+
+// Before the Circle is in the panel, a tap on one of zoom29's entrances that wait for it (or on
+// the spot around it) opens nothing and says that something else must be done first.
+TEST(level16_screens, an_entrance_waiting_for_the_circle_says_so_when_tapped) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(kLevel, HostKind::Shell);
+  w.playTo("eye-and-circle");
+  ASSERT_TRUE(w.host().run("tap game.zoom1\nadvance 100\ntap game.MAnim.zoom29\nadvance 3000\n"
+                           "assert-label game zoom29\n"))
+      << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), "Something else must be done first.")) << wordsOnScreen(w);
+  for (const char* path : {"game.zoom32.bzoom32", "game.zoom35"}) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(w.host().run(std::string("tap ") + path + "\nadvance 100\nassert-label game zoom29\n"))
+        << w.host().error();
+    EXPECT_TRUE(has(wordsOnScreen(w), "Something else must be done first.")) << wordsOnScreen(w);
+    ASSERT_TRUE(w.host().run("advance 2500\n")) << w.host().error();
+  }
+}
+
+// The lever of zoom38 leads on to the floor of zoom39, where its Box falls: the view says so
+// until the Box is taken.
+TEST(level16_screens, the_floor_says_the_lever_let_its_box_fall) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  const std::string kFell = "The lever let a Box fall here.";
+  Walkthrough w(kLevel, HostKind::Shell);
+  w.playTo("fourth-room");
+  ASSERT_TRUE(w.host().run("tap game.zoom1\nadvance 100\ntap game.MAnim.zoom29\nadvance 100\n"
+                           "tap game.zoom38.bzoom38\nadvance 100\ntap game.SAnim.mc\nadvance 200\n"
+                           "drag-item 49 game.SAnim.f\nadvance 1300\nassert-label game zoom39\nadvance 1300\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), kFell)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.fall.oc\nadvance 2500\nassert-saved square_taken4 true\n"))
+      << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), kFell)) << wordsOnScreen(w);
+}
+
 }  // namespace lf::level16test

@@ -1,6 +1,7 @@
 // Level 20's screens as a player reads them, in the whole shell: the bird's clue paper names the
 // exit door's slot, the slot says what it is and what it holds, a tap on an exit dial moves it
-// one face whenever it comes, and the bookcase lock asks for its clue, not for an item.
+// one face whenever it comes, the bookcase lock asks for its clue, not for an item, and the
+// bucket keeps its name once the Key is in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,4 +89,18 @@ TEST(level20_screens, the_bookcase_lock_asks_for_its_clue_before_the_bread_is_op
 }
 
 }  // namespace
+// The bucket's view keeps its own name first once the Key went in, and again after a restart.
+TEST(level20_screens, the_bucket_keeps_its_name_after_the_key) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(20, HostKind::Shell);
+  w.playTo("key");
+  ASSERT_TRUE(w.host().run("tap-item 4\nadvance 100\nassert-label game iner1\ndrag-item 3 game.kanim\n"
+                           "advance 1200\nassert-saved platinumkey_hit true\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.kanim\tlabel\tBucket (Key)")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().quitAndContinue());
+  ASSERT_TRUE(w.host().run("tap-item 4\nadvance 100\nassert-label game iner1\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.kanim\tlabel\tBucket (Key)")) << wordsOnScreen(w);
+}
+
 }  // namespace lf::level20test
