@@ -966,9 +966,7 @@ TEST(code_lock_refusals, the_words_outlast_an_earlier_message) {
     EXPECT_EQ(saidNow(h), said);
     h.advance(6000);
     EXPECT_EQ(saidNow(h), said);
-    ASSERT_TRUE(h.run("press root.gameMc.lock.n1
-release root.gameMc.Mtxt
-advance 300")) << h.error();
+    ASSERT_TRUE(h.run("press root.gameMc.lock.n1\nrelease root.gameMc.Mtxt\nadvance 300")) << h.error();
     EXPECT_EQ(saidNow(h), "");
   }
 
