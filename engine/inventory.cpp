@@ -802,9 +802,10 @@ std::shared_ptr<MovieClip> GameMc::fitsDrop(const UseRule& rule, const MovieClip
                                             int item, const std::string& here) {
   if (rule.item != item) return nullptr;
   auto area = openDropArea(rule, here);
-  if (!area || !dropReaches(dragged, *area)) return nullptr;
+  auto target = area ? clip(rule.target) : nullptr;
+  if (!target || !dropReaches(dragged, *area, *target)) return nullptr;
   if (rule.when && !rule.when(*this)) return nullptr;
-  return clip(rule.target);
+  return target;
 }
 
 void GameMc::markDropPlaces() {
@@ -966,16 +967,20 @@ bool GameMc::dropTooEarly(const UseRule& rule, const MovieClip& dragged, int ite
   auto target = clip(rule.target);
   if (!target) return false;
   auto area = rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
-  return area && dropReaches(dragged, *area);
+  return area && dropReaches(dragged, *area, *target);
 }
 
-bool GameMc::dropReaches(const MovieClip& dragged, const DisplayObject& area) const {
+bool GameMc::dropReaches(const MovieClip& dragged, const DisplayObject& area,
+                         const DisplayObject& target) const {
   if (!dragged.hitTestObject(area)) return false;
   const Stage* st = area.stage();
   if (!st) return true;
   const Point p = st->pointer();
   auto top = st->hitTarget(p.x, p.y, &dragged);
-  return !top || !drawnOver(*top, area);
+  // The target's own parts over its drop area (an item placed on it, its count) are the target.
+  const DisplayObjectContainer* box = target.asContainer();
+  if (!top || top.get() == &target || (box && box->contains(top.get()))) return true;
+  return !drawnOver(*top, area);
 }
 
 bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo) {
