@@ -5,12 +5,15 @@
 #include "platform/trace/trace.h"
 #include "shell/economy/economy.h"
 #include "shell/frame/shell.h"
+#include "shell/progress/hosting/levels.h"
 
 namespace lf::shell {
 
 namespace {
 constexpr const char* kTag = "economy";
 constexpr int kBonusBoxFrames = 19;
+// A level's completion reward, claimed without the double-up.
+constexpr int32_t kPlainLevelReward = 5;
 
 // The gift of the current stance (BonusRewards, index 1 to 7).
 int32_t giftCoins(const Shell& sh) {
@@ -80,6 +83,7 @@ void Economy::prepareRewardPanel() {
 // ================================================================ daily gift and bonus box
 
 void Economy::levelMapShown() {
+  creditUnclaimedRewards();
   CoinFun();
   InitDailyBonus();
   if (sh_.rewardcount >= 1 && sh_.rewardcount < 2) {
@@ -212,7 +216,7 @@ void Economy::reward_Fun() {
   prepareRewardPanel();
   panel->setVisible(true);
   panel->gotoAndStop(3);
-  sh_.REWARD_COINS = 5;
+  sh_.REWARD_COINS = kPlainLevelReward;
   setNumber("reward_cong.r2", sh_.REWARD_COINS);
   setNumber("reward_cong.r3", sh_.REWARD_COINS + 5);
   for (const char* name : {"clm", "txt1", "txt2", "extx3", "txt3"})
@@ -281,6 +285,47 @@ void Economy::rewardAfterClaim() {
     e.sh_.gamesoundcong();
   });
   sh_.CheckNetBeforeSave();
+}
+
+void Economy::settleRewardClaim() {
+  auto panel = clip("reward_cong");
+  if (!panel || !panel->visible()) return;
+  for (const char* name : {"coin", "coin1"})
+    if (auto coin = partOf<MovieClip>(panel, name); coin && coin->currentFrame() > 1) {
+      rewardAfterClaim();
+      return;
+    }
+}
+
+bool Economy::creditUnclaimedRewards() {
+  ObjectPtr done = sh_.completedTable();
+  if (!done) return false;
+  if (!sh_.rewcount) sh_.rewcount = Array::make();
+  bool credited = false;
+  for (const std::string& key : done->keys()) {
+    if (key.rfind("Game", 0) != 0 || !done->get(key).toBoolean()) continue;
+    const std::string digits = key.substr(4);
+    if (digits.empty() || digits.size() > 3 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    const int32_t n = std::stoi(digits);
+    // The levels whose completion offers a reward, as the completion tests them.
+    if (n < 1 || n >= hosting::kLastDownloadedLevel) continue;
+    const auto index = static_cast<size_t>(n);
+    if (sh_.rewcount->get(index).looseEquals(Value(n))) continue;
+    sh_.totalCoins += kPlainLevelReward;
+    done->set("Rew" + std::to_string(n), Value(true));
+    sh_.rewcount->set(index, Value(n));
+    traceInfo(kTag, "level " + std::to_string(n) + " was won and its reward left unclaimed: " +
+                        std::to_string(kPlainLevelReward) + " coins credited");
+    credited = true;
+  }
+  if (!credited) return false;
+  sh_.toRecordKey("completed");
+  sh_.toRecord(sh_.rewcount);
+  // The credits and their marks reach the file in one write.
+  sh_.updateCoins();
+  return true;
 }
 
 // The credit of the panel's third coin clip, which no button starts.

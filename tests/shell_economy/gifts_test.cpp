@@ -191,5 +191,62 @@ TEST(shelleconomy_e2e_reward, when_no_video_comes_the_plain_claim_still_pays) {
   EXPECT_EQ(r.sh().totalCoins, 55);
 }
 
+// The app leaves (a quit, the background) while the doubled reward's coins are still counting:
+// the 10 are credited with the level's mark before the record is written, and the coin clip's
+// end, and the next start, add nothing.
+TEST(shelleconomy_e2e_reward, a_claim_counting_when_the_app_leaves_is_credited_once) {
+  RewardRun r;
+  r.start(8);
+  ASSERT_TRUE(r.run->tap("reward_cong.doublereward"));
+  ASSERT_TRUE(watchRewarded(*r.run));
+  ASSERT_EQ(r.sh().totalCoins, 50);  // the coin clip counts still
+  r.run->services.lifecycle().signalDeactivate();
+  r.run->loop.advance(0);
+  EXPECT_EQ(storedCoins(*r.run), 60);
+  Value rec = r.run->storedRecord();
+  EXPECT_EQ(rec.get("rewcount").at(8).toInt(), 8);
+  EXPECT_TRUE(rec.get("completed").get("Rew8").toBoolean());
+  r.run->loop.advance(1500);
+  EXPECT_EQ(r.sh().totalCoins, 60);
+  r.level.reset();
+  r.run.reset();
+  ShellRun next(r.dir.path());
+  ASSERT_TRUE(runToMap(next));
+  EXPECT_EQ(next.shell->totalCoins, 60);
+}
+
+// A game left with its level won and the reward panel unclaimed: the next start credits the
+// plain reward of each such level once, in one write with its mark; a level whose reward was
+// credited, and the last levels, which offer none, get nothing.
+TEST(shelleconomy_e2e_reward, a_won_level_left_unclaimed_is_credited_once_at_the_next_start) {
+  TempFolder dir;
+  ArrayPtr rewcount = Array::make();
+  rewcount->set(3, Value(3));
+  writeRecord(dir.path(), 50,
+              {{"completed", Value(Object::make({{"Game3", Value(true)},
+                                                  {"Rew3", Value(true)},
+                                                  {"Game7", Value(true)},
+                                                  {"Game13", Value(true)},
+                                                  {"Game253", Value(true)}}))},
+               {"rewcount", Value(rewcount)}});
+  {
+    ShellRun run(dir.path());
+    ASSERT_TRUE(runToMap(run));
+    EXPECT_EQ(run.shell->totalCoins, 60);
+    EXPECT_EQ(storedCoins(run), 60);
+    Value rec = run.storedRecord();
+    for (int n : {3, 7, 13}) {
+      EXPECT_EQ(rec.get("rewcount").at(static_cast<size_t>(n)).toInt(), n) << n;
+      EXPECT_TRUE(rec.get("completed").get("Rew" + std::to_string(n)).toBoolean()) << n;
+    }
+    EXPECT_TRUE(rec.get("completed").get("Rew253").isUndefined());
+    EXPECT_EQ(text(run, "titlemove.coinTxt"), "60");
+  }
+  ShellRun again(dir.path());
+  ASSERT_TRUE(runToMap(again));
+  EXPECT_EQ(again.shell->totalCoins, 60);
+  EXPECT_EQ(storedCoins(again), 60);
+}
+
 }  // namespace
 }  // namespace lf::shell::econtest
