@@ -144,8 +144,8 @@ class Economy : public std::enable_shared_from_this<Economy> {
   // A claim under way (its coins in flight) is credited now, with the amount it was claimed
   // for: the app is leaving, and its animation may not end.
   void settleRewardClaim();
-  // Every won level whose reward was never credited (the game left before its claim) is
-  // credited the plain reward now, once; true when one was.
+  // Every level whose reward panel was opened and never claimed (the game left before the
+  // claim) is credited the plain reward now, once; true when one was.
   bool creditUnclaimedRewards();
 
   // ---- interstitial ads and the ad clock ----

@@ -5,7 +5,6 @@
 #include "platform/trace/trace.h"
 #include "shell/economy/economy.h"
 #include "shell/frame/shell.h"
-#include "shell/progress/hosting/levels.h"
 
 namespace lf::shell {
 
@@ -225,6 +224,17 @@ void Economy::reward_Fun() {
   bind(partOf<DisplayObject>(panel, "doublereward"), ev::MouseDown, &Economy::doublerewardFun);
   sh_.toRecord(sh_.rewarddisplay);
   setNumber("reward_cong.txtCoins", sh_.totalCoins);
+  // The reward is owed from here on: its entry reads minus the level's number until the claim
+  // credits it (the completion's record write takes the mark), so that a game left before the
+  // claim is credited once at the next start, and a record that lost its marks pays nothing.
+  const int32_t n = sh_.ssst;
+  if (n > 0) {
+    if (!sh_.rewcount) sh_.rewcount = Array::make();
+    if (!sh_.rewcount->get(static_cast<size_t>(n)).looseEquals(Value(n))) {
+      sh_.rewcount->set(static_cast<size_t>(n), Value(-n));
+      sh_.toRecord(sh_.rewcount);
+    }
+  }
 }
 
 void Economy::newclaimrewardfun() {
@@ -298,25 +308,24 @@ void Economy::settleRewardClaim() {
 }
 
 bool Economy::creditUnclaimedRewards() {
+  if (!sh_.rewcount) return false;
   ObjectPtr done = sh_.completedTable();
-  if (!done) return false;
-  if (!sh_.rewcount) sh_.rewcount = Array::make();
   bool credited = false;
-  for (const std::string& key : done->keys()) {
-    if (key.rfind("Game", 0) != 0 || !done->get(key).toBoolean()) continue;
-    const std::string digits = key.substr(4);
-    if (digits.empty() || digits.size() > 3 ||
-        digits.find_first_not_of("0123456789") != std::string::npos)
-      continue;
-    const int32_t n = std::stoi(digits);
-    // The levels whose completion offers a reward, as the completion tests them.
-    if (n < 1 || n >= hosting::kLastDownloadedLevel) continue;
-    const auto index = static_cast<size_t>(n);
-    if (sh_.rewcount->get(index).looseEquals(Value(n))) continue;
+  for (size_t index = 1; index < sh_.rewcount->length(); ++index) {
+    const auto n = static_cast<int32_t>(index);
+    if (!sh_.rewcount->get(index).looseEquals(Value(-n))) continue;
     sh_.totalCoins += kPlainLevelReward;
+    if (!done) {
+      if (!sh_.sharedobj) sh_.sharedobj = Object::make({{"data", Value(Object::make())}});
+      done = sh_.completedTable();
+      if (!done) {
+        done = Object::make();
+        sh_.sharedobj->set("data", Value(done));
+      }
+    }
     done->set("Rew" + std::to_string(n), Value(true));
     sh_.rewcount->set(index, Value(n));
-    traceInfo(kTag, "level " + std::to_string(n) + " was won and its reward left unclaimed: " +
+    traceInfo(kTag, "the reward of level " + std::to_string(n) + " was left unclaimed: " +
                         std::to_string(kPlainLevelReward) + " coins credited");
     credited = true;
   }

@@ -215,37 +215,36 @@ TEST(shelleconomy_e2e_reward, a_claim_counting_when_the_app_leaves_is_credited_o
   EXPECT_EQ(next.shell->totalCoins, 60);
 }
 
-// A game left with its level won and the reward panel unclaimed: the next start credits the
-// plain reward of each such level once, in one write with its mark; a level whose reward was
-// credited, and the last levels, which offer none, get nothing.
-TEST(shelleconomy_e2e_reward, a_won_level_left_unclaimed_is_credited_once_at_the_next_start) {
-  TempFolder dir;
-  ArrayPtr rewcount = Array::make();
-  rewcount->set(3, Value(3));
-  writeRecord(dir.path(), 50,
-              {{"completed", Value(Object::make({{"Game3", Value(true)},
-                                                  {"Rew3", Value(true)},
-                                                  {"Game7", Value(true)},
-                                                  {"Game13", Value(true)},
-                                                  {"Game253", Value(true)}}))},
-               {"rewcount", Value(rewcount)}});
-  {
-    ShellRun run(dir.path());
-    ASSERT_TRUE(runToMap(run));
-    EXPECT_EQ(run.shell->totalCoins, 60);
-    EXPECT_EQ(storedCoins(run), 60);
-    Value rec = run.storedRecord();
-    for (int n : {3, 7, 13}) {
-      EXPECT_EQ(rec.get("rewcount").at(static_cast<size_t>(n)).toInt(), n) << n;
-      EXPECT_TRUE(rec.get("completed").get("Rew" + std::to_string(n)).toBoolean()) << n;
-    }
-    EXPECT_TRUE(rec.get("completed").get("Rew253").isUndefined());
-    EXPECT_EQ(text(run, "titlemove.coinTxt"), "60");
+// A game left (the app to the background, then gone) with level 7's reward panel unclaimed:
+// the next start credits the plain reward once, in one write with its mark, and a further start
+// nothing. A completion whose record holds no owed reward (a main record rebuilt from the level
+// bands, whose marks are lost) pays nothing: a reward is never paid twice.
+TEST(shelleconomy_e2e_reward, a_reward_left_unclaimed_is_credited_once_at_the_next_start) {
+  RewardRun r;
+  r.start(7);
+  ASSERT_TRUE(r.sh().clip("reward_cong")->visible());
+  r.run->services.lifecycle().signalDeactivate();
+  r.run->loop.advance(0);
+  EXPECT_EQ(storedCoins(*r.run), 50);
+  EXPECT_EQ(r.run->storedRecord().get("rewcount").at(7).toInt(), -7);  // owed
+  r.level.reset();
+  r.run.reset();
+  for (int start = 1; start <= 2; ++start) {
+    ShellRun next(r.dir.path());
+    ASSERT_TRUE(runToMap(next));
+    EXPECT_EQ(next.shell->totalCoins, 55) << "start " << start;
+    EXPECT_EQ(storedCoins(next), 55) << "start " << start;
+    Value rec = next.storedRecord();
+    EXPECT_EQ(rec.get("rewcount").at(7).toInt(), 7);
+    EXPECT_TRUE(rec.get("completed").get("Rew7").toBoolean());
+    EXPECT_EQ(text(next, "titlemove.coinTxt"), "55");
   }
-  ShellRun again(dir.path());
-  ASSERT_TRUE(runToMap(again));
-  EXPECT_EQ(again.shell->totalCoins, 60);
-  EXPECT_EQ(storedCoins(again), 60);
+  TempFolder rebuilt;
+  writeRecord(rebuilt.path(), 50,
+              {{"completed", Value(Object::make({{"Game9", Value(true)}}))}});
+  ShellRun run(rebuilt.path());
+  ASSERT_TRUE(runToMap(run));
+  EXPECT_EQ(run.shell->totalCoins, 50);
 }
 
 }  // namespace
