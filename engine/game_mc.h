@@ -591,6 +591,12 @@ class GameMc : public MovieClip {
   void finishPlaces(const UseRule& rule);
   // The target of a rule that fits a drop of `item` in view `here`, tested on the game as it
   // stands now; nullptr when it does not fit.
+  // The dragged item, let go where the pointer is now, lands on `area` of `target`: it overlaps
+  // the area, and what takes a press at the pointer (the dragged item aside) is a part of the
+  // target or not drawn over the area (an open panel over the room takes the drop, as it takes
+  // a tap there).
+  bool dropReaches(const MovieClip& dragged, const DisplayObject& area,
+                   const DisplayObject& target) const;
   // The item is dropped on the rule's target, in its view, before the rule can take it.
   bool dropTooEarly(const UseRule& rule, const MovieClip& dragged, int item, const std::string& here);
   std::shared_ptr<MovieClip> fitsDrop(const UseRule& rule, const MovieClip& dragged, int item,

@@ -33,6 +33,22 @@ constexpr const char* kTag = "engine.strip";
 using tween::Prop;
 
 std::string itemText(int frame) { return "i" + std::to_string(frame); }
+
+// `a` is drawn after (over) `b`: at the first ancestors where their chains from the stage part,
+// `a`'s comes later among its parent's children. An object is not drawn over its own content.
+bool drawnOver(const DisplayObject& a, const DisplayObject& b) {
+  std::vector<const DisplayObject*> ca, cb;
+  for (const DisplayObject* d = &a; d; d = d->parent()) ca.push_back(d);
+  for (const DisplayObject* d = &b; d; d = d->parent()) cb.push_back(d);
+  std::reverse(ca.begin(), ca.end());
+  std::reverse(cb.begin(), cb.end());
+  size_t k = 0;
+  while (k < ca.size() && k < cb.size() && ca[k] == cb[k]) ++k;
+  if (k == 0 || k == ca.size() || k == cb.size()) return false;  // apart, or one holds the other
+  const DisplayObjectContainer* parent = ca[k - 1]->asContainer();
+  if (!parent) return false;
+  return parent->getChildIndex(ca[k]) > parent->getChildIndex(cb[k]);
+}
 }  // namespace
 
 std::shared_ptr<MovieClip> GameMc::slot(int k) const {
@@ -786,9 +802,10 @@ std::shared_ptr<MovieClip> GameMc::fitsDrop(const UseRule& rule, const MovieClip
                                             int item, const std::string& here) {
   if (rule.item != item) return nullptr;
   auto area = openDropArea(rule, here);
-  if (!area || !dragged.hitTestObject(*area)) return nullptr;
+  auto target = area ? clip(rule.target) : nullptr;
+  if (!target || !dropReaches(dragged, *area, *target)) return nullptr;
   if (rule.when && !rule.when(*this)) return nullptr;
-  return clip(rule.target);
+  return target;
 }
 
 void GameMc::markDropPlaces() {
@@ -963,7 +980,20 @@ bool GameMc::dropTooEarly(const UseRule& rule, const MovieClip& dragged, int ite
   auto target = clip(rule.target);
   if (!target) return false;
   auto area = rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
-  return area && dragged.hitTestObject(*area);
+  return area && dropReaches(dragged, *area, *target);
+}
+
+bool GameMc::dropReaches(const MovieClip& dragged, const DisplayObject& area,
+                         const DisplayObject& target) const {
+  if (!dragged.hitTestObject(area)) return false;
+  const Stage* st = area.stage();
+  if (!st) return true;
+  const Point p = st->pointer();
+  auto top = st->hitTarget(p.x, p.y, &dragged);
+  // The target's own parts over its drop area (an item placed on it, its count) are the target.
+  const DisplayObjectContainer* box = target.asContainer();
+  if (!top || top.get() == &target || (box && box->contains(top.get()))) return true;
+  return !drawnOver(*top, area);
 }
 
 bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo) {

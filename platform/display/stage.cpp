@@ -43,16 +43,17 @@ bool contentContains(const DisplayObject& o, const Matrix& m, Point p) {
 
 // The input target among c's children (topmost first); `hit` tells whether some visible content
 // lay under the point even though nothing there takes input.
-DisplayObjectPtr pick(const DisplayObjectContainer& c, const Matrix& m, Point p, bool& hit) {
+DisplayObjectPtr pick(const DisplayObjectContainer& c, const Matrix& m, Point p, bool& hit,
+                      const DisplayObject* exclude) {
   const auto& kids = c.children();
   for (size_t k = kids.size(); k-- > 0;) {
     const DisplayObjectPtr& child = kids[k];
-    if (!child->drawn()) continue;
+    if (child.get() == exclude || !child->drawn()) continue;
     Matrix cm = m * child->matrix();
     auto cc = child->asContainer();
     bool under = false;
     if (cc && cc->mouseChildren()) {
-      if (auto t = pick(*cc, cm, p, under)) return t;
+      if (auto t = pick(*cc, cm, p, under, exclude)) return t;
       under = under || ownContains(*child, cm, p);
     } else {
       under = contentContains(*child, cm, p);
@@ -130,11 +131,11 @@ Stage* Stage::current() {
 
 // ---------------------------------------------------------------- hit tests
 
-DisplayObjectPtr Stage::hitTarget(double x, double y) const {
+DisplayObjectPtr Stage::hitTarget(double x, double y, const DisplayObject* exclude) const {
   auto me = std::const_pointer_cast<DisplayObject>(self());
   if (!mouseChildren()) return me;
   bool hit = false;
-  auto t = pick(*this, Matrix{}, {x, y}, hit);
+  auto t = pick(*this, Matrix{}, {x, y}, hit, exclude);
   return t ? t : me;
 }
 

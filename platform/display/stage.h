@@ -70,8 +70,9 @@ class Stage : public DisplayObjectContainer {
   bool pointerPressed() const { return pressed_; }
   // How many presses the stage has had: a change says the player pressed meanwhile.
   uint64_t pressCount() const { return pressCount_; }
-  // What a press at the point would hit (the stage itself when nothing else).
-  DisplayObjectPtr hitTarget(double x, double y) const;
+  // What a press at the point would hit (the stage itself when nothing else); with `exclude`,
+  // as if that object and its content were not there (what lies under a dragged object).
+  DisplayObjectPtr hitTarget(double x, double y, const DisplayObject* exclude = nullptr) const;
   // The innermost visible object whose placeholder holds the point, whatever its input flags,
   // skipping `exclude` and its content; nullptr when none.
   DisplayObjectPtr objectUnder(double x, double y, const DisplayObject* exclude = nullptr) const;

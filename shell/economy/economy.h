@@ -141,6 +141,12 @@ class Economy : public std::enable_shared_from_this<Economy> {
   void newrewarDouble();
   void rewardAfterClaim();
   void clmFuna();
+  // A claim under way (its coins in flight) is credited now, with the amount it was claimed
+  // for: the app is leaving, and its animation may not end.
+  void settleRewardClaim();
+  // Every level whose reward panel was opened and never claimed (the game left before the
+  // claim) is credited the plain reward now, once; true when one was.
+  bool creditUnclaimedRewards();
 
   // ---- interstitial ads and the ad clock ----
   void ShowTimeBasedAds();

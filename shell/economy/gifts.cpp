@@ -11,6 +11,8 @@ namespace lf::shell {
 namespace {
 constexpr const char* kTag = "economy";
 constexpr int kBonusBoxFrames = 19;
+// A level's completion reward, claimed without the double-up.
+constexpr int32_t kPlainLevelReward = 5;
 
 // The gift of the current stance (BonusRewards, index 1 to 7).
 int32_t giftCoins(const Shell& sh) {
@@ -80,6 +82,7 @@ void Economy::prepareRewardPanel() {
 // ================================================================ daily gift and bonus box
 
 void Economy::levelMapShown() {
+  creditUnclaimedRewards();
   CoinFun();
   InitDailyBonus();
   if (sh_.rewardcount >= 1 && sh_.rewardcount < 2) {
@@ -212,7 +215,7 @@ void Economy::reward_Fun() {
   prepareRewardPanel();
   panel->setVisible(true);
   panel->gotoAndStop(3);
-  sh_.REWARD_COINS = 5;
+  sh_.REWARD_COINS = kPlainLevelReward;
   setNumber("reward_cong.r2", sh_.REWARD_COINS);
   setNumber("reward_cong.r3", sh_.REWARD_COINS + 5);
   for (const char* name : {"clm", "txt1", "txt2", "extx3", "txt3"})
@@ -221,6 +224,17 @@ void Economy::reward_Fun() {
   bind(partOf<DisplayObject>(panel, "doublereward"), ev::MouseDown, &Economy::doublerewardFun);
   sh_.toRecord(sh_.rewarddisplay);
   setNumber("reward_cong.txtCoins", sh_.totalCoins);
+  // The reward is owed from here on: its entry reads minus the level's number until the claim
+  // credits it (the completion's record write takes the mark), so that a game left before the
+  // claim is credited once at the next start, and a record that lost its marks pays nothing.
+  const int32_t n = sh_.ssst;
+  if (n > 0) {
+    if (!sh_.rewcount) sh_.rewcount = Array::make();
+    if (!sh_.rewcount->get(static_cast<size_t>(n)).looseEquals(Value(n))) {
+      sh_.rewcount->set(static_cast<size_t>(n), Value(-n));
+      sh_.toRecord(sh_.rewcount);
+    }
+  }
 }
 
 void Economy::newclaimrewardfun() {
@@ -281,6 +295,46 @@ void Economy::rewardAfterClaim() {
     e.sh_.gamesoundcong();
   });
   sh_.CheckNetBeforeSave();
+}
+
+void Economy::settleRewardClaim() {
+  auto panel = clip("reward_cong");
+  if (!panel || !panel->visible()) return;
+  for (const char* name : {"coin", "coin1"})
+    if (auto coin = partOf<MovieClip>(panel, name); coin && coin->currentFrame() > 1) {
+      rewardAfterClaim();
+      return;
+    }
+}
+
+bool Economy::creditUnclaimedRewards() {
+  if (!sh_.rewcount) return false;
+  ObjectPtr done = sh_.completedTable();
+  bool credited = false;
+  for (size_t index = 1; index < sh_.rewcount->length(); ++index) {
+    const auto n = static_cast<int32_t>(index);
+    if (!sh_.rewcount->get(index).looseEquals(Value(-n))) continue;
+    sh_.totalCoins += kPlainLevelReward;
+    if (!done) {
+      if (!sh_.sharedobj) sh_.sharedobj = Object::make({{"data", Value(Object::make())}});
+      done = sh_.completedTable();
+      if (!done) {
+        done = Object::make();
+        sh_.sharedobj->set("data", Value(done));
+      }
+    }
+    done->set("Rew" + std::to_string(n), Value(true));
+    sh_.rewcount->set(index, Value(n));
+    traceInfo(kTag, "the reward of level " + std::to_string(n) + " was left unclaimed: " +
+                        std::to_string(kPlainLevelReward) + " coins credited");
+    credited = true;
+  }
+  if (!credited) return false;
+  sh_.toRecordKey("completed");
+  sh_.toRecord(sh_.rewcount);
+  // The credits and their marks reach the file in one write.
+  sh_.updateCoins();
+  return true;
 }
 
 // The credit of the panel's third coin clip, which no button starts.

@@ -3,6 +3,7 @@
 // is safe to repeat.
 #include <cmath>
 
+#include "shell/economy/economy.h"
 #include "shell/frame/shell.h"
 
 namespace lf::shell {
@@ -24,6 +25,8 @@ void Shell::deActivate() {
     toRecord(bgsoundoff);
     MainStorage();
   }
+  // A level reward claimed and still counting is credited before the record is written.
+  if (frame >= 3) economy().settleRewardClaim();
   if (frame >= 8) {
     if (levelHosted()) pauseHostedLevel();
     stopAllSounds();

@@ -154,6 +154,26 @@ TEST(engine_drag, a_drop_elsewhere_returns_the_item_home_and_changes_nothing) {
   EXPECT_EQ(h.mc().child("B")->currentFrame(), 1);
 }
 
+// The task panel open over the box takes the drop there, as it takes a tap: the key let go on
+// the panel over the box stays in the strip and the box stays shut; closed, the same drop opens
+// the box.
+TEST(engine_drag, a_drop_on_an_open_panel_over_the_target_does_not_reach_the_target) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Key}, "zoom2")) << h.error();
+  ASSERT_TRUE(h.run("tap " + mc("task_mc"))) << h.error();
+  ASSERT_TRUE(h.mc().child("taskcompl")->visible());
+  EXPECT_FALSE(h.reachable(mc("B")));  // covered: a tap goes to the panel
+  ASSERT_TRUE(h.run("drag " + slotPath(1) + " " + mc("B"))) << h.error();
+  EXPECT_FALSE(h.data().box_hit);
+  EXPECT_EQ(h.strip(), (std::vector<int>{Key}));
+  EXPECT_EQ(h.mc().child("B")->currentFrame(), 1);
+  EXPECT_TRUE(h.mc().child("taskcompl")->visible());
+  ASSERT_TRUE(h.run("tap " + mc("taskcompl.btclose") + "\ndrag " + slotPath(1) + " " + mc("B")))
+      << h.error();
+  EXPECT_TRUE(h.data().box_hit);
+  EXPECT_TRUE(h.strip().empty());
+}
+
 // ---------------------------------------------------------------- edge cases
 
 struct DragCase {

@@ -6,8 +6,9 @@
 # its script, which writes the game as every ordinary quit does). The next start opens the level
 # from the map and taps Continue when the level offers it, and nothing else: the level reaches
 # its completion by itself. The completion is stored, the level's record holds no saved game,
-# and the coins, once the first completion's reward is claimed, are those of the same game never
-# quit (the reward once).
+# and the coins, once the first completion's reward is claimed (or, left unclaimed, credited at
+# the next start), are those of the same game never quit: the reward once, also after a further
+# start. Then the same for quits at the level reward panel: unclaimed, just claimed, claimed.
 #   ending_quits.sh LANTERNFOLD WALKTHROUGH MAP-BUTTON LEVEL WORK [MS...]
 set -u
 exe=$1 walkthrough=$2 button=$3 level=$4 work=$5
@@ -67,7 +68,29 @@ mkdir -p "$work/approach"
 run "$work/approach.script" "$work/approach" "$work/approach.log" ||
   fail "the approach failed: $(tail -3 "$work/approach.log")"
 
-reference=
+# The reference: the same game never quit, its reward claimed.
+d="$work/reference"; cp -a "$work/approach" "$d"
+{ echo "$open_level"; echo "tap game.continuebtn"; echo "advance 10"
+  grep -v '^\[double\]' "$work/ending.script"; echo "wait-label game cong 20000"
+  echo "$claim"; } > "$d.script"
+run "$d.script" "$d" "$d.log" || fail "the run that was never quit failed: $(tail -3 "$d.log")"
+reference=$(stored "$d/Orvandel51Games.conf" tcoin)
+
+# A start after the quit: the level is won, its reward credited once (the coins of the game
+# never quit), and a further start credits nothing more.
+check_coins() {  # DIR WHEN
+  local coins again
+  coins=$(stored "$1/Orvandel51Games.conf" tcoin)
+  [ "$coins" = "$reference" ] || fail "$2, the coins are $coins, not $reference (the reward once)"
+  [ "$(stored "$1/Orvandel51Games.conf" "completed.Rew$level")" = true ] ||
+    fail "$2, the reward is not marked credited"
+  echo "$open_level" > "$1.again.script"
+  run "$1.again.script" "$1" "$1.again.log" ||
+    fail "$2, a further start failed: $(tail -3 "$1.again.log")"
+  again=$(stored "$1/Orvandel51Games.conf" tcoin)
+  [ "$again" = "$reference" ] || fail "$2, a further start made the coins $again, not $reference"
+}
+
 for ms in "${moments[@]}"; do
   dir="$work/at$ms"
   cp -a "$work/approach" "$dir"
@@ -89,20 +112,35 @@ for ms in "${moments[@]}"; do
     fail "quit $ms ms into the level-end animation, the next start did not complete the level: $(tail -3 "$dir.next.log")"
   [ "$(stored "$dir/$band" "Game$level.saved")" = null ] ||
     fail "quit $ms ms into the animation, the completed level still holds a saved game"
+  check_coins "$dir" "quit $ms ms into the animation"
   if $completed_before; then
-    echo "level $level: quit ${ms} ms into the level-end animation: completed before the quit"
-    continue
+    echo "level $level: quit ${ms} ms into the level-end animation: completed before the quit, coins $reference"
+  else
+    echo "level $level: quit ${ms} ms into the level-end animation: completed, coins $reference"
   fi
-  coins=$(stored "$dir/Orvandel51Games.conf" tcoin)
-  # The reference: the same game never quit, its reward claimed.
-  [ -n "$reference" ] || reference=$(
-    d="$work/reference"; cp -a "$work/approach" "$d"
-    { echo "$open_level"; echo "tap game.continuebtn"; echo "advance 10"
-      grep -v '^\[double\]' "$work/ending.script"; echo "wait-label game cong 20000"
-      echo "$claim"; } > "$d.script"
-    run "$d.script" "$d" "$d.log" && stored "$d/Orvandel51Games.conf" tcoin)
-  [ -n "$reference" ] || fail "the run that was never quit failed: $(tail -3 "$work/reference.log")"
-  [ "$coins" = "$reference" ] ||
-    fail "quit $ms ms into the animation, the coins are $coins, not $reference (the reward once)"
-  echo "level $level: quit ${ms} ms into the level-end animation: completed, coins $coins"
+done
+
+# The level reward panel of the completion: quit with its reward unclaimed, with its coins in
+# flight just after the claim, and once the claim has ended.
+declare -A at_reward=(
+  [unclaimed]="advance 500
+assert-visible root.reward_cong true"
+  [claiming]="advance 500
+tap root.reward_cong.clm
+advance 100"
+  [claimed]="$claim")
+for moment in unclaimed claiming claimed; do
+  dir="$work/reward_$moment"
+  cp -a "$work/approach" "$dir"
+  { echo "$open_level"; echo "tap game.continuebtn"; echo "advance 10"
+    grep -v '^\[double\]' "$work/ending.script"; echo "wait-label game cong 20000"
+    echo "${at_reward[$moment]}"; } > "$dir.quit.script"
+  run "$dir.quit.script" "$dir" "$dir.quit.log" ||
+    fail "the run quit at the reward ($moment) failed: $(tail -3 "$dir.quit.log")"
+  { echo "$open_level"; echo "assert-visible game.continuebtn false"
+    echo "assert-stored Orvandel51Games.conf completed.Game$level true"; } > "$dir.next.script"
+  run "$dir.next.script" "$dir" "$dir.next.log" ||
+    fail "quit at the reward ($moment), the next start failed: $(tail -3 "$dir.next.log")"
+  check_coins "$dir" "quit at the reward ($moment)"
+  echo "level $level: quit at the level reward ($moment): coins $reference"
 done

@@ -191,5 +191,61 @@ TEST(shelleconomy_e2e_reward, when_no_video_comes_the_plain_claim_still_pays) {
   EXPECT_EQ(r.sh().totalCoins, 55);
 }
 
+// The app leaves (a quit, the background) while the doubled reward's coins are still counting:
+// the 10 are credited with the level's mark before the record is written, and the coin clip's
+// end, and the next start, add nothing.
+TEST(shelleconomy_e2e_reward, a_claim_counting_when_the_app_leaves_is_credited_once) {
+  RewardRun r;
+  r.start(8);
+  ASSERT_TRUE(r.run->tap("reward_cong.doublereward"));
+  ASSERT_TRUE(watchRewarded(*r.run));
+  ASSERT_EQ(r.sh().totalCoins, 50);  // the coin clip counts still
+  r.run->services.lifecycle().signalDeactivate();
+  r.run->loop.advance(0);
+  EXPECT_EQ(storedCoins(*r.run), 60);
+  Value rec = r.run->storedRecord();
+  EXPECT_EQ(rec.get("rewcount").at(8).toInt(), 8);
+  EXPECT_TRUE(rec.get("completed").get("Rew8").toBoolean());
+  r.run->loop.advance(1500);
+  EXPECT_EQ(r.sh().totalCoins, 60);
+  r.level.reset();
+  r.run.reset();
+  ShellRun next(r.dir.path());
+  ASSERT_TRUE(runToMap(next));
+  EXPECT_EQ(next.shell->totalCoins, 60);
+}
+
+// A game left (the app to the background, then gone) with level 7's reward panel unclaimed:
+// the next start credits the plain reward once, in one write with its mark, and a further start
+// nothing. A completion whose record holds no owed reward (a main record rebuilt from the level
+// bands, whose marks are lost) pays nothing: a reward is never paid twice.
+TEST(shelleconomy_e2e_reward, a_reward_left_unclaimed_is_credited_once_at_the_next_start) {
+  RewardRun r;
+  r.start(7);
+  ASSERT_TRUE(r.sh().clip("reward_cong")->visible());
+  r.run->services.lifecycle().signalDeactivate();
+  r.run->loop.advance(0);
+  EXPECT_EQ(storedCoins(*r.run), 50);
+  EXPECT_EQ(r.run->storedRecord().get("rewcount").at(7).toInt(), -7);  // owed
+  r.level.reset();
+  r.run.reset();
+  for (int start = 1; start <= 2; ++start) {
+    ShellRun next(r.dir.path());
+    ASSERT_TRUE(runToMap(next));
+    EXPECT_EQ(next.shell->totalCoins, 55) << "start " << start;
+    EXPECT_EQ(storedCoins(next), 55) << "start " << start;
+    Value rec = next.storedRecord();
+    EXPECT_EQ(rec.get("rewcount").at(7).toInt(), 7);
+    EXPECT_TRUE(rec.get("completed").get("Rew7").toBoolean());
+    EXPECT_EQ(text(next, "titlemove.coinTxt"), "55");
+  }
+  TempFolder rebuilt;
+  writeRecord(rebuilt.path(), 50,
+              {{"completed", Value(Object::make({{"Game9", Value(true)}}))}});
+  ShellRun run(rebuilt.path());
+  ASSERT_TRUE(runToMap(run));
+  EXPECT_EQ(run.shell->totalCoins, 50);
+}
+
 }  // namespace
 }  // namespace lf::shell::econtest
