@@ -119,6 +119,9 @@ void keepSetting(const CodeLock& lock) {
   const CodeLockRow& row = lock.row();
   GameMc* m = lock.logic();
   if (!m || row.solvedFlag.empty()) return;
+  // A copy that tests nothing (no test of its own, no body to tap) only follows the lock: the
+  // dials turned on it never move the wheels of the lock that opens.
+  if (row.test == CodeLockRow::Test::Body && row.body.empty()) return;
   std::string text = row.view + "|";
   for (int k = 1; k <= row.wheels(); ++k) {
     auto w = std::dynamic_pointer_cast<MovieClip>(lock.getChildByName(row.wheelName(k)));
