@@ -82,58 +82,6 @@ std::shared_ptr<MovieClip> CodeLock::bodyClip() const {
 }
 
 namespace {
-// The wheels' frames as the player last turned them on a clip of a lock are kept on the logic
-// clip for the level's run (not saved), by the lock's solved flag and code, with the view of
-// that clip: a clip of the same lock and code in another view (a close-up's lock and its copy in
-// the room) comes to rest on them, so that the lock reads alike wherever it is drawn.
-std::string settingKey(const CodeLockRow& row) {
-  std::string key = "lockSetting." + row.solvedFlag;
-  for (int f : row.code) key += "." + std::to_string(f);
-  return key;
-}
-
-// The frames left on a clip of this lock in another view; empty when there are none, so the
-// wheels rest on the lock's start.
-std::vector<int> settingFromElsewhere(const CodeLock& lock) {
-  const CodeLockRow& row = lock.row();
-  GameMc* m = lock.logic();
-  if (!m || row.solvedFlag.empty()) return {};
-  const Value kept = m->prop(settingKey(row));
-  if (!kept.isString()) return {};
-  const std::string text = kept.toString();  // "view|f1,f2,...,"
-  const size_t bar = text.find('|');
-  if (bar == std::string::npos || text.substr(0, bar) == row.view) return {};
-  std::vector<int> frames;
-  for (size_t at = bar + 1; at < text.size();) {
-    const size_t comma = text.find(',', at);
-    if (comma == std::string::npos) return {};
-    frames.push_back(std::stoi(text.substr(at, comma - at)));
-    at = comma + 1;
-  }
-  if (frames.size() != static_cast<size_t>(row.wheels())) return {};
-  return frames;
-}
-
-// Keeps the wheels' frames after a turn, for the lock's clips in other views.
-void keepSetting(const CodeLock& lock) {
-  const CodeLockRow& row = lock.row();
-  GameMc* m = lock.logic();
-  if (!m || row.solvedFlag.empty()) return;
-  // A copy that tests nothing (no test of its own, no body to tap) only follows the lock: the
-  // dials turned on it never move the wheels of the lock that opens.
-  if (row.test == CodeLockRow::Test::Body && row.body.empty()) return;
-  std::string text = row.view + "|";
-  for (int k = 1; k <= row.wheels(); ++k) {
-    auto w = std::dynamic_pointer_cast<MovieClip>(lock.getChildByName(row.wheelName(k)));
-    if (!w) return;
-    text += std::to_string(w->currentFrame()) + ",";
-  }
-  m->setProp(settingKey(row), Value(std::move(text)));
-}
-
-// A dial on its way to its next stop after a tap (its setting kept once it comes to rest).
-constexpr std::string_view kTurnedProp = "lockTurned";
-
 // A part of the lock that takes no more presses says nothing of what a press would do.
 void quiet(const DisplayObjectPtr& part) {
   if (!part) return;
@@ -350,10 +298,9 @@ void CodeLock::enterLock() {
     gotoAndStop(totalFrames());
     return;
   }
-  const std::vector<int> left = settingFromElsewhere(*this);
   for (int k = 1; k <= row_.wheels(); ++k)
     if (auto w = wheelAt(k)) {
-      w->gotoAndStop(left.empty() ? restFrameOf(*w) : left[static_cast<size_t>(k - 1)]);
+      w->gotoAndStop(restFrameOf(*w));
       restOnStops(w);
     }
   armed_ = !logic() || logic()->holds(row_.armsWhen);
@@ -385,10 +332,6 @@ void CodeLock::restOnStops(const std::shared_ptr<MovieClip>& w) {
         turning_ = false;
         inputOn();
       }
-      if (auto d = weak.lock(); d && d->prop(kTurnedProp).isBool()) {
-        d->setProp(kTurnedProp, Value());
-        keepSetting(*this);
-      }
       if (tests) clickFun();
     });
   }
@@ -409,19 +352,17 @@ void CodeLock::turnWheel(const std::shared_ptr<MovieClip>& w) {
       turning_ = true;
       inputOff();
     }
-    w->setProp(kTurnedProp, Value(true));
     w->play();  // on to the next stop frame, which tests
     return;
   }
   w->gotoAndStop(nextWheelFrame(w->currentFrame(), w->totalFrames(), row_.wraps));
   showOnTwins(w);
-  keepSetting(*this);
   if (row_.test != CodeLockRow::Test::Body) clickFun();
 }
 
 // A twin of the same view with the same code, on the screen with this one, is the one lock
 // drawn again: its wheel of the same number shows the same face, so that the two never show
-// two settings of one lock. (A twin drawn in a room comes to rest on the setting left here.)
+// two settings of one lock. (A twin drawn in a room stands apart.)
 void CodeLock::showOnTwins(const std::shared_ptr<MovieClip>& w) {
   int k = 1;
   while (k <= row_.wheels() && wheelAt(k) != w) ++k;

@@ -414,36 +414,6 @@ TEST(code_lock_twins, a_room_twin_has_its_own_clue_no_notice_and_an_unsaved_rest
   }
 }
 
-// The lock turned in its close-up and its copy in a room: the copy comes to rest on the wheels
-// as the player left them, so the two never read as two settings of one lock; a copy with a
-// code of its own, and the close-up entered again, rest on the start.
-TEST(code_lock_twins, a_twin_in_another_view_rests_on_the_wheels_left_in_the_close_up) {
-  engine::CodeLockRow r = wayLockRow();
-  r.goesTo = {};
-  r.placements = {{.symbol = "WayLock"},
-                  {.symbol = "WayLockTwin", .view = "main1", .test = engine::CodeLockRow::Test::Body}};
-  for (bool ownCode : {false, true}) {
-    SCOPED_TRACE(ownCode ? "a code of its own" : "the lock's code");
-    if (ownCode) r.placements[1].code = {3, 2};
-    LockHarness h({r});
-    ASSERT_TRUE(h.start("zoom1", {})) << h.error();
-    auto lock = h.place("WayLock", "lock");
-    ASSERT_NE(lock, nullptr);
-    for (const char* w : {"lock.n1", "lock.n2", "lock.n2"}) ASSERT_TRUE(h.tap(w)) << h.error();
-    ASSERT_EQ(frameOf(lock, "n1"), 2);
-    ASSERT_EQ(frameOf(lock, "n2"), 3);
-    lock->parent()->removeChild(lock);
-    auto twin = h.place("WayLockTwin", "twin");
-    ASSERT_NE(twin, nullptr);
-    EXPECT_EQ(frameOf(twin, "n1"), ownCode ? 1 : 2);
-    EXPECT_EQ(frameOf(twin, "n2"), ownCode ? 1 : 3);
-    twin->parent()->removeChild(twin);
-    lock = h.place("WayLock", "lock");
-    EXPECT_EQ(frameOf(lock, "n1"), 1);
-    EXPECT_EQ(frameOf(lock, "n2"), 1);
-  }
-}
-
 // A tap plays a dial on to its next stop frame; the code is tested only once it rests there.
 // After the last stop it runs on and wraps to the first.
 TEST(code_lock_dials, a_tap_plays_the_dial_to_its_next_stop_and_tests_there) {

@@ -81,8 +81,7 @@ TEST(level13_screens, the_bag_shows_its_clue_once_it_is_open) {
 
 }  // namespace
 // The small number lock before the watch is wound: its right code, in the close-up and on its
-// copy in the room, says what it waits for; the copy shows the wheels as the close-up left them.
-// Once the watch is wound the same code opens it.
+// copy in the room, says what it waits for. Once the watch is wound the same code opens it.
 TEST(level13_screens, the_small_number_lock_says_it_waits_for_the_watch) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   const std::string kWatch = "This lock opens once the watch is wound.";
@@ -97,12 +96,7 @@ TEST(level13_screens, the_small_number_lock_says_it_waits_for_the_watch) {
   ASSERT_TRUE(w.host().run("assert-saved num2_corrected false\nadvance 3000\ntap game.downbtn\nadvance 100\n"
                            "assert-label game main4\n"))
       << w.host().error();
-  words = wordsOnScreen(w);
-  int k = 1;
-  for (const char* face : {"2", "3", "1", "4"}) {
-    EXPECT_TRUE(has(words, "gameMc.twin3.N" + std::to_string(k) + ".pos\tbutton\t" + face)) << words;
-    ++k;
-  }
+  ASSERT_TRUE(w.host().run("dial game.twin3 N 3 4 2 5\nadvance 300\n")) << w.host().error();
   ASSERT_TRUE(w.host().run("tap game.twin3.lockMc\nadvance 100\nassert-saved num2_corrected false\n"))
       << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), kWatch)) << wordsOnScreen(w);
