@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -237,6 +238,16 @@ std::set<std::string> stateWords(int level) {
     out.insert((*it)[1]);
   static const std::regex kTitled(R"re(setTitle\(([^;]*)\);)re");
   static const std::regex kLiteral(R"re("([^"]+)")re");
+  // (and the words a level shows through the message clip, named as constants: `kFooWords = "..."`)
+  static const std::regex kNamedWords(R"re(constexpr const char\* k\w*Words = "([^"]+)")re");
+  for (const char* file : {"/logic.h", "/objects.h", "/logic.cpp", "/objects.cpp"}) {
+    const std::string path = std::string("levels/") + folder + file;
+    if (!std::filesystem::exists(std::string(LF_SOURCE_DIR) + "/" + path)) continue;
+    const std::string code = readSource(path);
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), kNamedWords);
+         it != std::sregex_iterator(); ++it)
+      out.insert((*it)[1]);
+  }
   for (const char* file : {"/logic.cpp", "/objects.cpp"}) {
     const std::string code = readSource(std::string("levels/") + folder + file);
     for (auto it = std::sregex_iterator(code.begin(), code.end(), kTitled);
