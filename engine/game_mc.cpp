@@ -186,11 +186,17 @@ void GameMc::showMessage(int frame, double ms, std::optional<Cond> when) {
 void GameMc::hideMessageLater(const std::shared_ptr<MovieClip>& m, double ms, bool words) {
   const int shown = ++messageCount_->shown;
   messageCount_->wordsAt = words ? shown : 0;
+  // The same message shown again (a control tapped again while it still refuses) starts its
+  // time anew: the earlier showing's timer leaves it standing.
+  const std::string key = std::to_string(shownMessage_.frame) + "\n" + shownMessage_.words;
+  if (messageCount_->key != key) messageCount_->sameFrom = shown;
+  messageCount_->key = key;
   std::weak_ptr<MovieClip> weak = m;
   std::weak_ptr<MessageCount> count = messageCount_;
   Loop::current().callLater(ms, [weak, count, shown] {
     auto c = count.lock();
     if (!c || (c->wordsAt != 0 && shown < c->wordsAt)) return;  // the words keep their time
+    if (shown < c->shown && shown >= c->sameFrom) return;        // shown again since
     if (auto mm = weak.lock()) mm->setVisible(false);
   });
 }

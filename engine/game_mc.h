@@ -616,10 +616,14 @@ class GameMc : public MovieClip {
   // The messages shown, counted, and the count at which the engine's own words were shown (0:
   // a frame's message stands). A message's timer hides the clip when its time is up, also over
   // a later message of a frame, but never over the engine's words shown after it, which keep
-  // their own time.
+  // their own time. A message shown again before its time is up keeps standing for the time
+  // of its latest showing (`key`: the message standing, `sameFrom`: the count at which it was
+  // first shown in a row).
   struct MessageCount {
     int shown = 0;
     int wordsAt = 0;
+    int sameFrom = 0;
+    std::string key{};
   };
   std::shared_ptr<MessageCount> messageCount_ = std::make_shared<MessageCount>();
   void hideMessageLater(const std::shared_ptr<MovieClip>& m, double ms, bool words);
