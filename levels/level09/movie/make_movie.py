@@ -394,18 +394,14 @@ for sym, room, name, title, reward, x, y in [("trhb_26", "main1", "lock3copy", "
               "placements": pl, "texts": [text("caption", title, 0, 180, 300, 36, 28, [1, 16])]}
     at(room, name, sym, x, y, scale=0.5)
 # The display copy of lock 1 in main1, the fan in it once the lock is open; its pieces take no
-# taps. Open, it shows the pieces on the code they opened at (2 4 6), as the lock does.
-for k, f in enumerate([2, 4, 6], 1):
-    S["Piece9Open%d" % k] = {"frames": 1, "bounds": [0, 0, 40, 50], "stops": [1],
-                             "texts": [text("pos", str(f), 0, 12, 40, 26, 20, [1, 1])]}
+# taps. Open, it reads so in place of its pieces.
 S["iuh_90"] = {"frames": 16, "bounds": [0, 0, 300, 220], "labels": {"end": 16}, "stops": [1],
                "placements": [place("n%d" % k, "Piece9", 6 + 46 * (k - 1), 20, [1, 15],
                                     mouseEnabled=False) for k in range(1, 4)] +
-                             [place("o%d" % k, "Piece9Open%d" % k, 6 + 46 * (k - 1), 20, [16, 16],
-                                    mouseEnabled=False) for k in range(1, 4)] +
                              [place("mc", "Item9_03", 220, 140, [16, 16], role="object",
                                     title=ITEMS[3])],
-               "texts": [text("caption", "fan lock", 0, 180, 300, 36, 28, [1, 16])]}
+               "texts": [text("caption", "fan lock", 0, 180, 300, 36, 28, [1, 15]),
+                         text("caption", "fan lock: open", 0, 180, 300, 36, 28, [16, 16])]}
 at("main1", "lock1copy", "iuh_90", 332, 116, scale=0.5)
 # The second fire extinguisher and water bottle (room 1), plate (room 2) and the pizza's
 # picture beside the oven's hot spot, gone once the pizza is taken.

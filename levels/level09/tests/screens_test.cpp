@@ -67,17 +67,15 @@ TEST(level09_screens, the_clocks_say_that_the_honey_must_be_warmed_first) {
 }
 
 // The honey lock's right code before the coffee machine has its powder and water stays shut
-// and says what it waits for; the display copy of the fan lock in room 1 shows the code the lock
-// opened at.
+// and says what it waits for; the display copy of the fan lock in room 1 reads open, as the lock
+// stands.
 TEST(level09_screens, the_honey_lock_says_it_waits_for_the_coffee_machine) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(9, HostKind::Shell);
   w.playTo("coffee-lock");
   std::string words = wordsOnScreen(w);
-  for (const char* piece : {".lock1copy.o1.pos\ttext\t2\n", ".lock1copy.o2.pos\ttext\t4\n",
-                            ".lock1copy.o3.pos\ttext\t6\n"})
-    EXPECT_TRUE(has(words, piece)) << piece << "\n" << words;
-  EXPECT_FALSE(has(words, ".lock1copy.n1")) << words;
+  EXPECT_TRUE(has(words, ".lock1copy.caption\ttext\tfan lock: open\n")) << words;
+  EXPECT_FALSE(has(words, ".lock1copy.n1")) << words;  // no pieces standing on 1 1 1
   shoot(w, "room1_fan_lock_open.png");
   ASSERT_TRUE(w.host().run("tap game.main2\nadvance 50\ntap game.zoom12\nadvance 50\n"
                            "dial game.lock n 1 4 2 3\nadvance 300\n"
