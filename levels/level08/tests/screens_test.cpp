@@ -78,5 +78,17 @@ TEST(level08_screens, the_dog_says_it_will_not_drink_the_plants_water) {
   shoot(w, "dog_refuses_the_water.png");
 }
 
+// Room 1's table close-up holds the display twin of the table of zoom9 (it shows that table's
+// clue once the magnifier has found it there): it says it is that table.
+TEST(level08_screens, room_ones_table_says_it_is_the_second_rooms) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(8, HostKind::Shell);
+  w.playTo("new-game");
+  ASSERT_TRUE(w.host().run("assert-label game main1\ntap game.zoom1\nadvance 100\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, ".table\tlabel\tthe same table as in the second room\n")) << words;
+}
+
 }  // namespace
 }  // namespace lf::level08test
