@@ -237,21 +237,23 @@ std::string captionLine(const ShownCaption& c) {
 
 // A text field's words on one line (its line breaks and tabs as blanks), of role "text"; the
 // words of a control that says nothing of its own (a button whose label is its text field: a
-// language, a level's number on the map, a panel's ✕) take the control's role, as the words
-// a player taps.
+// language, a level's number on the map, a panel's ✕) take the control's role and its path, as
+// the words a player taps on the thing that takes the tap.
 std::string textLine(const ShownText& x,
                      const std::map<const DisplayObject*, const ShownCaption*>& quiet) {
   std::string words = x.text;
   for (char& ch : words)
     if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
   std::string role = "text";
+  const std::string* path = &x.path;
   for (const DisplayObject* a = x.object ? x.object->parent() : nullptr; a; a = a->parent())
     if (auto at = quiet.find(a); at != quiet.end()) {
       const char* name = roleName(at->second->role);
       role = *name ? name : "tap";
+      path = &at->second->path;
       break;
     }
-  return x.path + "\t" + role + "\t" + words + "\n";
+  return *path + "\t" + role + "\t" + words + "\n";
 }
 
 }  // namespace

@@ -781,7 +781,7 @@ TEST_F(app_render, the_words_seen_are_the_captions_and_the_texts_not_covered) {
   EXPECT_EQ(lf::frontend::captionLines(r.captionList(list, 800, 480), r.textList(list, 800, 480)),
             "stage.ok\tbutton\tOK\n"
             "stage.message\ttext\tNot enough coins. Earn some first.\n"
-            "stage.l1.t\tbutton\tEnglish\n");
+            "stage.l1\tbutton\tEnglish\n");
 }
 
 // A button's words lie over its own plain content (a coin and a play mark at its two ends), but

@@ -949,6 +949,20 @@ TEST(code_lock_refusals, the_words_outlast_an_earlier_message) {
   EXPECT_EQ(saidNow(h), "");
 }
 
+// A message shown again before its time is up (a control tapped again while it still refuses)
+// stands for the time of its latest showing: the first showing's timer does not take it away.
+TEST(code_lock_refusals, a_message_shown_again_keeps_its_latest_time) {
+  LockHarness h({wayLockRow()});
+  ASSERT_TRUE(h.start("zoom1", {})) << h.error();
+  h.logic().showMessage(2, 500);
+  h.advance(400);
+  h.logic().showMessage(2, 500);
+  h.advance(300);
+  EXPECT_EQ(saidNow(h), "frame 2");
+  h.advance(300);
+  EXPECT_EQ(saidNow(h), "");
+}
+
 // A cue that sends the logic clip to a view acts as the timeline plays through its frame, and
 // not when an entry shows the object's later rest at once (its flag already set).
 TEST(engine_cues, a_go_cue_acts_only_when_the_timeline_plays_through) {

@@ -31,10 +31,10 @@ engine::EngineOptions engineOptions() {
   o.strip.innerViews = {{4, "iner1"},  {11, "iner2"}, {26, "iner4"}, {2, "iner3"},
                         {6, "iner3"},  {8, "iner3"},  {10, "iner3"}, {13, "iner3"},
                         {27, "iner3"}};
-  // Closing an inner view: the bread goes once the last mirror piece is out, the bowl (closing
-  // iner1) once its pedigree is taken; the bowl also goes at the end of that pick-up.
+  // The bread goes as its mirror piece is taken (and on closing any inner view after), the bowl
+  // (closing iner1) once its pedigree is taken; the bowl also goes at the end of that pick-up.
   o.strip.usedUp = {
-      {.item = kBread, .flag = "mirror_taken6", .atStart = false},
+      {.item = kBread, .flag = "mirror_taken6", .atStart = false, .atPickUp = true},
       {.item = kBowl, .flag = "pedigree_taken2", .closing = "iner1", .atStart = false,
        .atPickUp = true},
   };

@@ -104,6 +104,10 @@ const std::vector<engine::UseRule>& useRules() {
       // (message 6).
       {.item = 18, .label = "zoom33", .target = "dog", .resultFlag = "pedigree_hit1",
        .state = {}, .when = [](GameMc&) { return false; }, .notYet = 6},
+      // The plant's water offered to the dog: it never drinks it, and says so.
+      {.item = 22, .label = "zoom33", .target = "dog", .resultFlag = "key_hit1",
+       .state = {}, .when = [](GameMc&) { return false; },
+       .notYetWords = "The dog will not drink this water."},
   };
   return kRules;
 }

@@ -113,6 +113,8 @@ std::vector<engine::CodeLockRow> lockRows() {
       pieceLock("i_copy_504", "zoom21", 8, all(T("Ahit5")), {4, 1, 2, 3}, kTapeRecorder,
                 reward(kEgg, "egg_taken")),
   };
+  // The honey lock's right code while the coffee machine waits says what it waits for (notice 9).
+  locks[3].notYetNotice = 9;
   // 5: the knife panel of zoom13: twelve pieces, no precondition, no padlock; it opens at once
   // and switches input off from its second frame.
   locks.push_back({.symbol = "utyjcopy_482",

@@ -19,7 +19,7 @@ engine::StateWords flapWords(int k) {
     frames.push_back({.frame = 2, .words = "open"});
   } else {
     frames.push_back({.frame = 2, .words = "half open"});
-    frames.push_back({.frame = 3, .words = "open"});
+    frames.push_back({.frame = 3, .words = "open, empty"});  // nothing behind it
   }
   return {.clip = "flaps.N" + std::to_string(k), .frames = std::move(frames)};
 }

@@ -58,6 +58,7 @@ class LockCopies {
     eachLock(host.logic(), [&](engine::CodeLock& l) {
       engine::CodeLock* lock = &l;
       if (lock->row().solvedFlag.empty() || lock->row().view != label) return;
+      if (!lock->visible()) return;  // a form of the lock that is not drawn reads nothing
       const std::string clip = lock->row().symbol + " in " + lock->row().view;
       here.insert(clip);
       // Read as the view is entered: the wheels a player turns afterwards say nothing of it.

@@ -568,7 +568,7 @@ TEST(levels_audit, lock_names_snapshots_of_level09s_plate_and_level13s_rooms) {
     ASSERT_TRUE(host.run("tap game.main1\nadvance 50\ntap game.zoom9\nadvance 50\ntap-item 20\n"
                          "advance 50\nassert-label game iner4\ndrag-item 8 game.A\nadvance 4000\n"))
         << host.error();
-    shoot(host, "level09_plate.png", {"honey lock \u00b7 coffee lock: 1 4 2 3"});
+    shoot(host, "level09_plate.png", {"honey lock: 1 4 2 3 \u00b7 coffee lock: 1 4 2 3"});
     ASSERT_TRUE(host.run("tap game.closeBtn\nadvance 50\nassert-label game zoom9\n")) << host.error();
     shoot(host, "level09_coffee_lock.png", {"coffee lock"});
   }

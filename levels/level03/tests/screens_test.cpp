@@ -32,7 +32,7 @@ TEST(level03_screens, a_tile_picked_by_a_first_tap_reads_selected_until_the_swap
   EXPECT_FALSE(has(wordsOnScreen(w), "selected")) << wordsOnScreen(w);
   ASSERT_TRUE(w.host().run("tap game.nik.S1\nadvance 100\n")) << w.host().error();
   const std::string picked = wordsOnScreen(w);
-  EXPECT_TRUE(has(picked, "gameMc.nik.S1.m.mark\tbutton\tselected\n")) << picked;
+  EXPECT_TRUE(has(picked, "gameMc.nik.S1\tbutton\tselected\n")) << picked;  // (the tile the tap goes to)
   w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
   ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "tile_selected.png"), "");
   ASSERT_TRUE(w.host().run("tap game.nik.S18\nadvance 1000\n")) << w.host().error();

@@ -55,7 +55,7 @@ TEST(level08_locks, both_forms_of_a_dial_lock_open_together) {
                     "advance 1000\n"
                     "assert-frame game.lockA 2\nassert-frame game.lockB 2\n"
                     "assert-visible game.lockA.pt1 true\nassert-visible game.lockB.pt1 true\n"
-                    "tap game.lockA.pt1\nadvance 100\nassert-visible game.lockB.pt1 false\n"
+                    "tap game.lockB.pt1\nadvance 100\nassert-visible game.lockA.pt1 false\n"
                     "advance 2500\nassert-saved mirror_taken3 true\n"));
   const std::vector<int> strip = r.h().strip();
   EXPECT_EQ(std::count(strip.begin(), strip.end(), 8), 1);  // given once

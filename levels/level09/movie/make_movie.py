@@ -69,6 +69,42 @@ S["Msg9_8"] = stuck
 msg["frames"] = 8
 msg["placements"].append(place("txt", "Msg9_8", 0, 0, [8, 8]))
 
+# Message 9: the honey lock's right code while the coffee machine still waits for its powder and
+# water.
+HONEY_NOT_YET = [
+    "The code is right, but the honey lock opens only once the coffee machine has its powder and water.",
+    "الرمز صحيح، لكن قفل العسل لا يُفتح إلا بعد وضع المسحوق والماء في آلة القهوة.",
+    "Koden er rigtig, men honninglåsen åbner først, når kaffemaskinen har fået pulver og vand.",
+    "Le code est bon, mais la serrure du miel ne s'ouvre qu'une fois la poudre et l'eau dans la machine à café.",
+    "Der Code stimmt, aber das Honigschloss öffnet sich erst, wenn die Kaffeemaschine Pulver und Wasser hat.",
+    "Ο κωδικός είναι σωστός, αλλά η κλειδαριά μελιού ανοίγει μόνο όταν η καφετιέρα έχει σκόνη και νερό.",
+    "Il codice è giusto, ma il lucchetto del miele si apre solo quando la macchina del caffè ha polvere e acqua.",
+    "番号は合っていますが、はちみつの錠はコーヒーメーカーに粉と水を入れてから開きます。",
+    "코드는 맞지만, 꿀 자물쇠는 커피 머신에 가루와 물을 넣은 뒤에야 열립니다.",
+    "Kodnya betul, tetapi kunci madu hanya terbuka setelah mesin kopi ada serbuk dan air.",
+    "Kod jest dobry, ale zamek miodu otworzy się dopiero, gdy ekspres dostanie kawę i wodę.",
+    "O código está certo, mas o cadeado do mel só abre quando a máquina de café tiver o pó e a água.",
+    "Код верный, но замок мёда откроется, только когда в кофеварке будут порошок и вода.",
+    "El código es correcto, pero el candado de la miel solo se abre cuando la cafetera tenga el polvo y el agua.",
+    "Koden stämmer, men honungslåset öppnas först när kaffebryggaren har fått pulver och vatten.",
+    "Kod doğru, ama bal kilidi ancak kahve makinesinde toz ve su olunca açılır.",
+    "Mã đúng, nhưng khóa mật ong chỉ mở khi máy pha cà phê đã có bột và nước.",
+    "密码正确，但要等咖啡机里放了咖啡粉和水，蜂蜜锁才会打开。",
+    "密碼正確，但要等咖啡機裡放了咖啡粉和水，蜂蜜鎖才會打開。",
+    "De code klopt, maar het honingslot gaat pas open als de koffiemachine poeder en water heeft.",
+    "Kód je správný, ale zámek medu se otevře až poté, co kávovar dostane kávu a vodu.",
+    "कोड सही है, पर शहद का ताला तभी खुलेगा जब कॉफी मशीन में पाउडर और पानी हो।",
+    "รหัสถูกแล้ว แต่กุญแจน้ำผึ้งจะเปิดได้เมื่อเครื่องชงกาแฟมีผงกาแฟและน้ำแล้วเท่านั้น",
+    "A kód jó, de a mézes zár csak akkor nyílik, ha a kávéfőzőben már van por és víz.",
+    "Kodenya benar, tetapi kunci madu baru terbuka setelah mesin kopi diisi bubuk dan air."]
+honey = copy.deepcopy(S["Msg9_7"])
+for tx in honey["texts"]:
+    tx["text"] = HONEY_NOT_YET[tx["frames"][0] - 1]
+    tx["size"] = 14  # two lines in its box
+S["Msg9_9"] = honey
+msg["frames"] = 9
+msg["placements"].append(place("txt", "Msg9_9", 0, 0, [9, 9]))
+
 # The two missions (the panel's third line is hidden by the game).
 TASKS = [
     ["Find the coffee powder.", "ابحث عن مسحوق القهوة.", "Find kaffepulveret.",
@@ -233,8 +269,12 @@ def clue(code, frame, w=300):
     return text("clue", code, 0, 90, w, 40, 28, [frame, frame])
 
 
+# The plate's code opens two locks: each named with it.
+PLATE_CLUE = "honey lock: 1 4 2 3 \u00b7 coffee lock: 1 4 2 3"
+
+
 S["uykvb_647"] = target(111)
-S["uykvb_647"]["texts"] = [clue("honey lock \u00b7 coffee lock: 1 4 2 3", 111)]
+S["uykvb_647"]["texts"] = [clue(PLATE_CLUE, 111, 380)]
 S["Symbol1copy20_650"] = target(103)
 S["iuio_659"] = target(131)
 S["iuio_659"]["texts"] = [clue("recorder lock: 4 1 2 3", 131)]
@@ -277,16 +317,20 @@ at("main2", "paper", "Symbol205copy2_538", 300, 250)
 # The four clocks of zoom16, each two hands `n1`, `n2` (nine positions) and four lights.
 S["Hand9"] = {"frames": 9, "bounds": [0, 0, 30, 50], "stops": [1],
               "texts": [text("pos", str(f), 0, 12, 30, 26, 18, [f, f]) for f in range(1, 10)]}
-S["Light9"] = {"frames": 2, "bounds": [0, 0, 14, 14], "stops": [1, 2]}
+# A light reads "✓" while it is lit.
+S["Light9"] = {"frames": 2, "bounds": [0, 0, 16, 16], "stops": [1, 2],
+               "texts": [text("lit", "\u2713", 0, 0, 16, 16, 12, [2, 2])]}
 CLOCKS = ["uy_jcopy2_604", "uy_jcopy5_605", "uy_jcopy4_606", "uy_jcopy3_603"]
-# Each clock's own pair of hand positions stands below it.
+# Each clock's own pair of hand positions stands below it, its row of four lights (one for each
+# clock's pair) above that, named "lights".
 PAIRS = ["9 5", "5 1", "5 9", "1 5"]
 for sym, pair in zip(CLOCKS, PAIRS):
     S[sym] = {"frames": 1, "bounds": [0, 0, 90, 110], "stops": [1],
-              "texts": [text("pair", pair, 0, 94, 90, 16, 14, [1, 1])], "placements": [
+              "texts": [text("lights", "lights", 0, 60, 90, 16, 11, [1, 1]),
+                        text("pair", pair, 0, 94, 90, 16, 14, [1, 1])], "placements": [
         place("n1", "Hand9", 5, 5, role="button", title="clocks"),
         place("n2", "Hand9", 50, 5, role="button", title="clocks")] + [
-        place(l, "Light9", 5 + 22 * i, 80) for i, l in enumerate("BOPR")]}
+        place(l, "Light9", 5 + 22 * i, 78) for i, l in enumerate("BOPR")]}
 S["iunmhj_602"] = {"frames": 1, "bounds": [0, 0, 420, 120], "stops": [1], "placements": [
     place("C%d" % (k + 1), sym, 100 * k, 0) for k, sym in enumerate(CLOCKS)]}
 at("zoom16", "clocks", "iunmhj_602", 190, 80)
@@ -350,13 +394,14 @@ for sym, room, name, title, reward, x, y in [("trhb_26", "main1", "lock3copy", "
               "placements": pl, "texts": [text("caption", title, 0, 180, 300, 36, 28, [1, 16])]}
     at(room, name, sym, x, y, scale=0.5)
 # The display copy of lock 1 in main1, the fan in it once the lock is open; its pieces take no
-# taps.
+# taps. Open, it reads so in place of its pieces.
 S["iuh_90"] = {"frames": 16, "bounds": [0, 0, 300, 220], "labels": {"end": 16}, "stops": [1],
-               "placements": [place("n%d" % k, "Piece9", 6 + 46 * (k - 1), 20, [1, 16],
+               "placements": [place("n%d" % k, "Piece9", 6 + 46 * (k - 1), 20, [1, 15],
                                     mouseEnabled=False) for k in range(1, 4)] +
                              [place("mc", "Item9_03", 220, 140, [16, 16], role="object",
                                     title=ITEMS[3])],
-               "texts": [text("caption", "fan lock", 0, 180, 300, 36, 28, [1, 16])]}
+               "texts": [text("caption", "fan lock", 0, 180, 300, 36, 28, [1, 15]),
+                         text("caption", "fan lock: open", 0, 180, 300, 36, 28, [16, 16])]}
 at("main1", "lock1copy", "iuh_90", 332, 116, scale=0.5)
 # The second fire extinguisher and water bottle (room 1), plate (room 2) and the pizza's
 # picture beside the oven's hot spot, gone once the pizza is taken.

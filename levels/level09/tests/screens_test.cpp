@@ -29,8 +29,8 @@ void shoot(Walkthrough& w, const std::string& file) {
   EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
 }
 
-// A hand tapped before the honey is warmed says which step comes first; once the lighter has
-// warmed it, a tap turns the hand and says nothing of the kind.
+// A hand tapped before the honey is warmed says which step comes first, for as long as it is
+// tapped; once the lighter has warmed it, a tap turns the hand and says nothing of the kind.
 TEST(level09_screens, the_clocks_say_that_the_honey_must_be_warmed_first) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(9, HostKind::Shell);
@@ -42,13 +42,50 @@ TEST(level09_screens, the_clocks_say_that_the_honey_must_be_warmed_first) {
   std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, kStuck)) << words;
   shoot(w, "clocks_before_the_lighter.png");
+  // Tapped again and again, the hands keep saying so: each tap's notice stands for its own time,
+  // not cut short by the timer of the first.
+  std::string taps;
+  for (int i = 0; i < 12; ++i) taps += "tap game.clocks.C1.n1\nadvance 250\n";
+  ASSERT_TRUE(w.host().run(taps + "advance 850\n")) << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, kStuck)) << words;
   ASSERT_TRUE(w.host().run("advance 4000\ntap-item 11\nadvance 50\ndrag-item 15 game.A\n"
                            "advance 3600\ntap game.closeBtn\nadvance 50\nassert-label game zoom16\n"
                            "tap game.clocks.C1.n1\nadvance 100\nassert-frame game.clocks.C1.n1 2\n"))
       << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_FALSE(has(words, kStuck)) << words;
+  // Each clock's four small squares are its lights, named so; the one of the pair the hands
+  // show (1 5, the fourth clock's, on the second clock) reads "✓" while lit.
+  EXPECT_TRUE(has(words, ".clocks.C2.lights\ttext\tlights\n")) << words;
+  EXPECT_FALSE(has(words, "\t\u2713")) << words;
+  ASSERT_TRUE(w.host().run("dial game.clocks.C2 n 1 5\nadvance 400\n")) << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, ".clocks.C2.O.lit\ttext\t\u2713\n")) << words;
+  EXPECT_FALSE(has(words, ".clocks.C2.B.lit")) << words;
   shoot(w, "clocks_after_the_lighter.png");
+}
+
+// The honey lock's right code before the coffee machine has its powder and water stays shut
+// and says what it waits for; the display copy of the fan lock in room 1 reads open, as the lock
+// stands.
+TEST(level09_screens, the_honey_lock_says_it_waits_for_the_coffee_machine) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(9, HostKind::Shell);
+  w.playTo("coffee-lock");
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, ".lock1copy.caption\ttext\tfan lock: open\n")) << words;
+  EXPECT_FALSE(has(words, ".lock1copy.n1")) << words;  // no pieces standing on 1 1 1
+  shoot(w, "room1_fan_lock_open.png");
+  ASSERT_TRUE(w.host().run("tap game.main2\nadvance 50\ntap game.zoom12\nadvance 50\n"
+                           "dial game.lock n 1 4 2 3\nadvance 300\n"
+                           "assert-saved puzzlesolved4 false\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "the honey lock opens only once the coffee machine has its powder and "
+                         "water"))
+      << words;
+  shoot(w, "honey_lock_before_the_water.png");
 }
 
 // The fan's view reads "Fan (no batteries)" until its second battery is in, and "Fan (with

@@ -230,7 +230,12 @@ def prop(total, title, labels=None, drop=True, reward=None, reward_at=None, clue
     if reward:
         it, name = reward
         at = reward_at or total
-        pl.append(place("pt1", item(it), w - 70, h - 70, [at, at], role="object", title=name))
+        # (in a twin drawn smaller, the item as large on the screen as in a close-up, so that its
+        # name reads whole)
+        grow = 1.0 / shown_at
+        more = {} if shown_at == 1.0 else {"scale": round(grow, 3)}
+        x, y = (w - 70, h - 70) if shown_at == 1.0 else (w - round(60 * grow) - 5, h - round(60 * grow) - 5)
+        pl.append(place("pt1", item(it), x, y, [at, at], role="object", title=name, **more))
     pl += extra or []
     if shown_at == 1.0:
         texts = [caption(title, [1, total], w)]
@@ -256,8 +261,8 @@ S["vhjy_277"] = prop(152, "washing machine", {"s1": 15, "s2": 16}, reward=(4, IT
 S["dfewf_320"] = prop(33, "door", reward=(13, "Bulb"))
 S["fgtrg_391"] = prop(130, "toy train", drop=False, reward=(20, ITEMS[20]),
                       extra=[place("m", "TapArea10", 100, 40, [1, 1], role="drop", title="toy train")])
-S["jkyulokcopy_402"] = prop(42, "hole", reward=(25, "Ball with magnet"))
-S["jkyulok_470"] = prop(62, "hole", reward=(26, ITEMS[26]))
+S["jkyulokcopy_402"] = prop(42, "hole", reward=(25, "Ball with magnet"), shown_at=0.6)
+S["jkyulok_470"] = prop(62, "hole", reward=(26, ITEMS[26]), shown_at=0.8)
 S["dfgtyte_436"] = prop(2, "box", reward=(23, ITEMS[23]),
                         extra=[place("i1", item(1), 40, 150, [1, 1]), place("i2", item(21), 120, 150, [1, 1])])
 S["uj7tyi_450"] = prop(54, "box", reward=(27, ITEMS[27]))
@@ -271,12 +276,13 @@ S["kbuik_360"] = prop(256, "board", clue="butterfly lock: 9 3 7 5")
 S["FGREFGE_459"] = prop(57, "lamp", clue="box toggles: 0 1 0 1 0 1 0 1 0")
 S["Symbol47copy_524"] = prop(72, ITEMS[4], clue="dial lock: 5 2 4 3")
 # The small box shows the box's 28 toggles as they stand open, after the lock's name: seven to a
-# row, as the lock lays them out, the rows apart by "·", 1 for a toggle turned. (One line, so that
-# its words are put into the player's language; it runs wider than the box.)
+# row, as the lock lays them out, the rows apart by "·", 1 for a toggle turned. The digits of a
+# row are held together by no-break spaces, so that the words break into lines inside the box
+# only between rows.
 TOGGLES28 = "toggle lock: " + " \u00b7 ".join(
-    ["1 1 1 1 1 1 1", "0 0 0 0 0 0 1", "0 0 0 0 0 0 1", "1 1 1 1 1 1 1"])
+    g.replace(" ", "\u00a0") for g in ["1 1 1 1 1 1 1", "0 0 0 0 0 0 1", "0 0 0 0 0 0 1", "1 1 1 1 1 1 1"])
 S["bj7yicopy_545"] = prop(39, ITEMS[27])
-S["bj7yicopy_545"]["texts"].append(text("clue", TOGGLES28, -170, 170, 640, 40, 16, [39, 39]))
+S["bj7yicopy_545"]["texts"].append(text("clue", TOGGLES28, 10, 150, 280, 100, 16, [39, 39]))
 # The fuse box of zoom17: its dials on frame 1, the lock's opening 2-10, "s1" waiting for the
 # fuse, the fuse 12-31, the clue paper on 32. Its second clip follows it in main8.
 S["bghjuy_444"] = prop(32, "fuse box", {"s1": 11, "s2": 12}, reward=(22, ITEMS[22]), drop_frames=[11, 11],

@@ -36,8 +36,9 @@ void shoot(Walkthrough& w, const std::string& file) {
   EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
 }
 
-// A plain flap reads shut, half open after its first tap and open after its second, where it
-// stays; a clue flap opens on its digit at the first tap and shuts at the second.
+// A plain flap reads shut, half open after its first tap and open with nothing behind it after
+// its second, where it stays; a clue flap opens on its digit at the first tap and shuts at the
+// second.
 TEST(level10_screens, every_flap_reads_its_state_from_the_first_tap) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(10, HostKind::Shell);
@@ -52,7 +53,7 @@ TEST(level10_screens, every_flap_reads_its_state_from_the_first_tap) {
     const char* flap;
     const char* reads;
   };
-  const Tap taps[] = {{"N1", "(half open)"}, {"N1", "(open)"}, {"N1", "(open)"},
+  const Tap taps[] = {{"N1", "(half open)"}, {"N1", "(open, empty)"}, {"N1", "(open, empty)"},
                       {"N2", "(open)"},      {"N2", "(shut)"}};
   for (const Tap& t : taps) {
     ASSERT_TRUE(w.host().run(std::string("tap game.flaps.") + t.flap + "\nadvance 100\n"))
@@ -90,6 +91,45 @@ TEST(level10_screens, the_box_toggles_before_their_clue_say_it_is_missing) {
   EXPECT_TRUE(has(words, "Find the clue first.")) << words;
   EXPECT_FALSE(has(words, "Something else must be done first.")) << words;
   shoot(w, "box_toggles_before_the_lamp.png");
+}
+
+// The words a step puts in a small view read whole inside it: the small box's 28-toggle code
+// breaks into lines inside the box, and the ball with the magnet, drawn in the room's small hole,
+// is named in full.
+TEST(level10_screens, the_small_box_code_and_the_holes_item_read_whole_in_their_boxes) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(10, HostKind::Shell);
+  w.playTo("stick");
+  ASSERT_TRUE(w.host().run("tap game.main8\nadvance 100\ntap game.main9\nadvance 100\n"
+                           "drag-item 32 game.box.f\nadvance 1900\ntap game.box.pt1\n"
+                           "advance 2500\ntap-item 27\nadvance 100\nassert-label game iner10\n"
+                           "drag-item 20 game.box.f\nadvance 1500\nassert-saved Clue14_Saw true\n"))
+      << w.host().error();
+  std::vector<leveltest::ScreenCaption> clips;
+  std::vector<leveltest::ScreenText> texts;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips, nullptr, &texts), "");
+  Rect box{}, clue{};
+  for (const auto& c : clips)
+    if (c.path == "stage.root.MC1.MainRefMc.gameMc.box") box = c.bounds;
+  for (const auto& t : texts)
+    if (t.path == "stage.root.MC1.MainRefMc.gameMc.box.clue") clue = t.rect;
+  ASSERT_GT(box.width, 0);
+  ASSERT_GT(clue.width, 0) << "the code is not drawn";
+  EXPECT_GE(clue.x, box.x);
+  EXPECT_LE(clue.x + clue.width, box.x + box.width);
+  EXPECT_LE(clue.y + clue.height, box.y + box.height);
+  shoot(w, "small_box_code.png");
+  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\nassert-label game main9\n"))
+      << w.host().error();
+  w.skipStep("small-box");
+  w.playTo("rope");
+  ASSERT_TRUE(w.host().run("tap game.main8\nadvance 100\ntap game.main7\nadvance 100\n"
+                           "drag-item 33 game.hole.f\nadvance 1600\n"
+                           "assert-saved ironball_hit1 true\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_EQ(captionOf(words, "hole.pt1"), "Ball with magnet") << words;
+  shoot(w, "hole_ball_with_magnet.png");
 }
 
 }  // namespace
