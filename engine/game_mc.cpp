@@ -197,12 +197,18 @@ void GameMc::hideMessageLater(const std::shared_ptr<MovieClip>& m, double ms, bo
   const int shown = ++messageCount_->shown;
   const bool untilPress = ms < 0;
   messageCount_->wordsAt = words || untilPress ? shown : 0;
+  // The same message shown again (a control tapped again while it still refuses) starts its
+  // time anew: the earlier showing's timer leaves it standing.
+  const std::string standing = std::to_string(shownMessage_.frame) + "\n" + shownMessage_.words;
+  if (messageCount_->key != standing) messageCount_->sameFrom = shown;
+  messageCount_->key = standing;
   std::weak_ptr<MovieClip> weak = m;
   std::weak_ptr<MessageCount> count = messageCount_;
   if (!untilPress) {
     Loop::current().callLater(ms, [weak, count, shown] {
       auto c = count.lock();
       if (!c || (c->wordsAt != 0 && shown < c->wordsAt)) return;  // the later one keeps its time
+      if (shown < c->shown && shown >= c->sameFrom) return;        // shown again since
       if (auto mm = weak.lock()) mm->setVisible(false);
     });
     return;

@@ -630,6 +630,8 @@ class GameMc : public MovieClip {
   struct MessageCount {
     int shown = 0;
     int wordsAt = 0;
+    int sameFrom = 0;   // the count at which the message standing was first shown in a row
+    std::string key{};  // the message standing (its frame and words)
   };
   std::shared_ptr<MessageCount> messageCount_ = std::make_shared<MessageCount>();
   void hideMessageLater(const std::shared_ptr<MovieClip>& m, double ms, bool words);

@@ -27,7 +27,7 @@ TEST(shell_end_screen, shows_no_promotion_tile_without_a_link_and_numbers_nothin
                            "assert-visible root.reward_cong false\n"))
       << w.host().error();
   const std::string words = wordsOnScreen(w);
-  EXPECT_NE(words.find("More.CongHome.t\ttap\tHome\n"), std::string::npos) << words;
+  EXPECT_NE(words.find("More.CongHome\ttap\tHome\n"), std::string::npos) << words;
   EXPECT_EQ(words.find("More games"), std::string::npos) << words;
   w.host().snapshots().setDir(StageSnapshots::folder("shell_end_screen"));
   ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "level_complete.png"), "");
