@@ -240,6 +240,11 @@ class Walkthrough {
 // writes them (a failure is recorded where the screen cannot be read).
 std::string wordsOnScreen(Walkthrough& w);
 
+// Whether the words on the screen hold `what` (a caption line or a part of one).
+inline bool has(const std::string& words, const std::string& what) {
+  return words.find(what) != std::string::npos;
+}
+
 // The clip a press on `o` goes to: the outermost clip around it, up to the level's logic clip,
 // that keeps taps from its children; else `o` itself.
 const DisplayObject& pressTargetOf(const DisplayObject& o);

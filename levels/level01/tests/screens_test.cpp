@@ -19,9 +19,7 @@ using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
-bool has(const std::string& words, const std::string& what) {
-  return words.find(what) != std::string::npos;
-}
+using leveltest::has;
 
 // The lines of `words` (path, role, words) whose role and words are `roleAndWords`.
 int linesEnding(const std::string& words, const std::string& roleAndWords) {

@@ -16,9 +16,7 @@ using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
-bool has(const std::string& words, const std::string& what) {
-  return words.find(what) != std::string::npos;
-}
+using leveltest::has;
 
 // A first tap on a tile of the colour board marks it "selected"; the second tap swaps the two
 // tiles and the mark goes.

@@ -22,9 +22,7 @@ using leveltest::wordsOnScreen;
 
 constexpr const char* kGame = "stage.root.MC1.MainRefMc.gameMc.";
 
-bool has(const std::string& words, const std::string& what) {
-  return words.find(what) != std::string::npos;
-}
+using leveltest::has;
 
 void shoot(Walkthrough& w, const std::string& file) {
   w.host().snapshots().setDir(StageSnapshots::folder("level04_screens"));

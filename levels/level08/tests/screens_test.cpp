@@ -18,9 +18,7 @@ using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
-bool has(const std::string& words, const std::string& what) {
-  return words.find(what) != std::string::npos;
-}
+using leveltest::has;
 
 void shoot(Walkthrough& w, const std::string& file) {
   w.host().snapshots().setDir(StageSnapshots::folder("level08_screens"));

@@ -19,9 +19,7 @@ constexpr const char* kStuck =
     "The hands will not turn yet: first warm the honey bottle with the lighter.";
 constexpr const char* kTitle = "stage.root.MC1.MainRefMc.gameMc.caption\ttext\t";
 
-bool has(const std::string& words, const std::string& what) {
-  return words.find(what) != std::string::npos;
-}
+using leveltest::has;
 
 void shoot(Walkthrough& w, const std::string& file) {
   w.host().snapshots().setDir(StageSnapshots::folder("level09_screens"));

@@ -26,9 +26,7 @@ std::string captionOf(const std::string& words, const std::string& path) {
   return words.substr(role + 1, end - role - 1);
 }
 
-bool has(const std::string& words, const std::string& what) {
-  return words.find(what) != std::string::npos;
-}
+using leveltest::has;
 
 void shoot(Walkthrough& w, const std::string& file) {
   w.host().snapshots().setDir(StageSnapshots::folder("level10_screens"));

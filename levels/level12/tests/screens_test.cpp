@@ -17,9 +17,7 @@ using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
-bool has(const std::string& words, const std::string& what) {
-  return words.find(what) != std::string::npos;
-}
+using leveltest::has;
 
 constexpr const char* kDark = "screen: dark until the disc is in and the picture tube is on";
 constexpr const char* kCardClue = "card lock: 4 6 5 9 10";

@@ -18,9 +18,7 @@ using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
-bool has(const std::string& words, const std::string& what) {
-  return words.find(what) != std::string::npos;
-}
+using leveltest::has;
 
 // The big letter lock with its clue found (the Paper on the Glass) and the colour buttons with
 // theirs (the small number lock open), still shut: the notice in each says where the code is,

@@ -16,9 +16,7 @@ using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
-bool has(const std::string& words, const std::string& what) {
-  return words.find(what) != std::string::npos;
-}
+using leveltest::has;
 
 constexpr const char* kFindClue = "Find the clue first.";
 constexpr const char* kBatteries = "This lock opens once the battery slot is filled.";

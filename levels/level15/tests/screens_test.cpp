@@ -22,9 +22,7 @@ using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
-bool has(const std::string& words, const std::string& what) {
-  return words.find(what) != std::string::npos;
-}
+using leveltest::has;
 
 TEST(level15_screens, each_step_says_what_it_did) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";

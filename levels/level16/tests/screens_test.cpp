@@ -19,9 +19,7 @@ using leveltest::wordsOnScreen;
 
 constexpr int kLevel = 16;
 
-bool has(const std::string& words, const std::string& what) {
-  return words.find(what) != std::string::npos;
-}
+using leveltest::has;
 
 // zoom33's machine with the Head Piece in: it takes the four Boxes anywhere on it, so it is
 // marked and says so from the Head Piece on, not only once a first Box is in; with the fourth

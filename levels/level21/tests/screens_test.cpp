@@ -23,9 +23,7 @@ using leveltest::wordsOnScreen;
 // at a glance.
 constexpr double kLeastFaceHeight = 16;
 
-bool has(const std::string& words, const std::string& what) {
-  return words.find(what) != std::string::npos;
-}
+using leveltest::has;
 
 TEST(level21_screens, what_waits_says_what_comes_first_and_used_things_keep_their_names) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
