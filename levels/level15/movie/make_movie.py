@@ -325,7 +325,8 @@ S["yukmhj_465"] = clip(24, 300, 260,
 # The gate of main1: shut (1), half open from "end" (52), fully open on "end1" (85), closing back
 # to half open on 86-124. Its `main3` leads to the third room from half open on.
 S["uyhk_25"] = clip(124, 200, 140,
-                    [place("main3", "Arrow15", 60, 50, [52, 124], role="go", title="gate")],
+                    [place("main3", "Arrow15", 40, 40, [52, 124], scale=1.5, role="go",
+                           title="through the gate")],
                     [text("pos", "gate: shut", 0, 4, 200, 20, 14, [1, 51]),
                      text("pos", "gate: open", 0, 4, 200, 20, 14, [52, 124])],
                     {"end": 52, "end1": 85}, [1, 52, 85, 124])
@@ -395,7 +396,9 @@ S["uykb_407"] = clip(14, 300, 260, panel, None, None, [1, 2, 14])
 # The machine of iner1: stone sockets, compartments btn1-btn3 and small stones mc, mc1, mc2
 # (each compartment on its own frames, all in one place).
 MACHINE = {"b1": 14, "end": 114, "end1": 115, "b2": 128, "end2": 228, "end3": 229, "b3": 242, "end4": 342}
-mach = [place("f", "TapArea15", 10, 10, [1, 342], role="drop", title="machine")]
+# The machine takes a stone dropped anywhere on it (its name and drop mark are the machine's own);
+# `f` is the slot drawn where the stone goes in.
+mach = [place("f", "TapArea15", 10, 10, [1, 342], mouseEnabled=False, title="stone slot")]
 for n, (b, e) in enumerate(((14, 114), (128, 228), (242, 342)), 1):
     # (top right, clear of the machine's name in its middle)
     mach.append(place("btn%d" % n, "TapArea15", 220, 20, [b, b], scale=0.6, role="button",
@@ -462,7 +465,7 @@ for n, sym in enumerate(("trhg_385", "trhgcopy_384", "trhgcopy2_382")):
     at("zoom64", "T%d" % (n + 1), sym, 190 + 60 * n, 160)
 at("zoom64", "R", "tyuhg_376", 400, 160)
 at("zoom13", "sanim", "uykb_407", 190, 60)
-at("iner1", "sanim", "yuhu_511", 190, 60)
+at("iner1", "sanim", "yuhu_511", 190, 60, title="machine")
 at("zoom17", "sanim", "uyklm_471", 190, 60)
 at("zoom20", "sanim", "iyk_387", 190, 60)
 at("zoom21", "manim", "_7yiyt6_475", 190, 60)

@@ -1,5 +1,6 @@
 // Level 15's screens as a player reads them, in the whole shell: the tile board says when it is
-// solved, the machine names only the stone it holds and draws its name clear of its button, the
+// solved, the one gate reads as one, the machine names only the stone it holds, names its stone
+// slot and draws its name clear of its button, the
 // snake says what the pungi did to it, each move of the lever says in main1 what it did, and the
 // lever's indicators say how it stands.
 #include <gtest/gtest.h>
@@ -41,12 +42,19 @@ TEST(level15_screens, each_step_says_what_it_did) {
   w.playTo("lever-set");
   ASSERT_EQ(w.host().label(), "main1");
   EXPECT_TRUE(has(wordsOnScreen(w), "The lever is in: the gate opens halfway.")) << wordsOnScreen(w);
+  // One gate: its close-up and the way through it read as such, not as two numbered gates.
+  {
+    const std::string room = wordsOnScreen(w);
+    EXPECT_TRUE(has(room, "gameMc.zoom62\tlook\tgate\n")) << room;
+    EXPECT_TRUE(has(room, "gameMc.gate.main3\tgo\tthrough the gate\n")) << room;
+  }
 
   // The machine: the raw stone set reads in its name until the compartment opens on the polished
   // one; taken, the machine holds nothing. Its name is drawn clear of its button. (By the frame
   // the machine rests on: 14 the first stone set, 114 its compartment open, 115 its small stone
   // taken.)
   std::map<int, std::string> machineSays;
+  std::string slotSays;
   bool nameClear = true, buttonSeen = false;
   w.afterEachCommand([&](const std::string&) {
     std::vector<ScreenCaption> clips;
@@ -56,6 +64,7 @@ TEST(level15_screens, each_step_says_what_it_did) {
     for (const auto& c : clips) {
       if (c.path == "stage.root.MC1.MainRefMc.gameMc.sanim") machine = &c;
       if (c.path == "stage.root.MC1.MainRefMc.gameMc.sanim.btn1") button = &c;
+      if (c.path == "stage.root.MC1.MainRefMc.gameMc.sanim.f") slotSays = c.role + "\t" + c.text;
     }
     auto clip = machine ? dynamic_cast<const MovieClip*>(machine->object) : nullptr;
     if (!clip) return;
@@ -71,6 +80,8 @@ TEST(level15_screens, each_step_says_what_it_did) {
   EXPECT_EQ(machineSays[14], "\tmachine (Stone (raw))");  // words on a clip that takes no tap
   EXPECT_EQ(machineSays[114], "\tmachine");
   EXPECT_EQ(machineSays[115], "drop\tmachine");
+  // The slot drawn on the machine says what it is (the whole machine takes the stone).
+  EXPECT_EQ(slotSays, "\tstone slot");  // words on a clip that takes no tap
   EXPECT_TRUE(buttonSeen);
   EXPECT_TRUE(nameClear);
 
