@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "engine/document.h"
 #include "engine/game_mc.h"
@@ -406,6 +409,40 @@ void GameMc::FinishAll() {
     }
   }
   if (button) showTaskState(*button);
+  showTaskLines(*panel);
+  // A line drawn anew (its words on another language's frame) is written again.
+  panel->addEventListener(ev::Added, this, &GameMc::taskLineAdded);
+}
+
+void GameMc::taskLineAdded(Event& e) {
+  auto panel = clip("taskcompl");
+  const DisplayObjectPtr added = e.target();
+  if (panel && added && added->asText()) showTaskLines(*panel);
+}
+
+void GameMc::showTaskLines(MovieClip& panel) {
+  // The tick box alone is a shade: the line's own words say that the task is done, after the
+  // mark "✓" (the shell's words translate the words after it as the words alone).
+  const std::string done = "\u2713 ";
+  std::function<void(DisplayObject&, bool)> write = [&](DisplayObject& o, bool ticked) {
+    if (TextField* field = o.asText()) {
+      const std::string& words = field->text();
+      const bool marked = words.starts_with(done);
+      if (ticked && !marked && !words.empty()) field->setText(done + words);
+      if (!ticked && marked) field->setText(words.substr(done.size()));
+      return;
+    }
+    if (auto box = o.asContainer())
+      for (const auto& c : box->children()) write(*c, ticked);
+  };
+  for (int k = 1; k <= 3; ++k) {
+    const bool ticked = std::find(options_.tasks.list.begin(), options_.tasks.list.end(), k) !=
+                            options_.tasks.list.end() &&
+                        state().task(k);
+    // A task's words: a text field of the panel, or a clip of them per language in `txt`.
+    for (const std::string& path : {"txt.task" + std::to_string(k), "task" + std::to_string(k)})
+      if (auto line = panel.lookup(path)) write(*line, ticked);
+  }
 }
 
 void GameMc::showTaskState(MovieClip& button) {

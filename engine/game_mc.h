@@ -382,6 +382,9 @@ class GameMc : public MovieClip {
   double progressShare(const MovieClip& bar);
   // Writes the task panel button's state ("New tasks" ...) by its frame.
   void showTaskState(MovieClip& button);
+  // Writes each task line of the panel with its state: a done task's words begin with "✓ ".
+  void showTaskLines(MovieClip& panel);
+  void taskLineAdded(Event& e);
   void task_Fun(Event& e);
   void taskclose_Fun(Event& e);
   // Task rules after a pick-up: task K is set when its condition holds (level content).

@@ -107,6 +107,7 @@ void wordsFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
   }
   smallWordsFaults(clips, out);
   cutWordsFaults(stage, clips, out);
+  taskLineFaults(texts, out);
 }
 
 }  // namespace lf::leveltest

@@ -27,6 +27,10 @@ void smallWordsFaults(const std::vector<ScreenCaption>& clips, std::vector<std::
 void cutWordsFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
                     std::vector<std::string>& out);
 
+// One line for each line of the task panel whose words and tick disagree: a ticked task's words
+// begin with "✓ ", an unticked one's do not (task_lines_audit.cpp).
+void taskLineFaults(const std::vector<ScreenText>& texts, std::vector<std::string>& out);
+
 // One line for each fault of the view as it is drawn now (see the header's first line).
 void wordsFaults(const Stage& stage, const std::vector<ScreenCaption>& clips,
                  const std::vector<ScreenText>& texts, std::vector<std::string>& out);

@@ -354,7 +354,15 @@ std::string translated(std::string_view english, int language) {
   if (auto it = byEnglish.find(english); it != byEnglish.end())
     return std::string(wordTable()[it->second].text[static_cast<size_t>(language - 1)]);
   // Then the words of the movies loaded (the common user interface's, a level's own).
-  return bookWord(english, tables::kLanguages[static_cast<size_t>(language - 1)]);
+  if (std::string t = bookWord(english, tables::kLanguages[static_cast<size_t>(language - 1)]);
+      !t.empty())
+    return t;
+  // A done task's line is the mark "✓ " before the task's words: the words are translated.
+  static constexpr std::string_view kDone = "\u2713 ";
+  if (english.size() > kDone.size() && english.starts_with(kDone))
+    if (std::string t = translated(english.substr(kDone.size()), language); !t.empty())
+      return std::string(kDone) + t;
+  return "";
 }
 
 std::string languageName(int language) { return word("langname", language); }

@@ -33,8 +33,8 @@ int languageOfLabel(std::string_view label);
 // unknown id.
 std::string word(std::string_view id, int language);
 // `english` in language 1..25 (a language out of range reads as English): the shell's word
-// whose English text it is, else the words of the movies loaded (platform/movie/words.h); ""
-// when none has it.
+// whose English text it is, else the words of the movies loaded (platform/movie/words.h), else
+// for "✓ WORDS" (a done task's line) the mark and WORDS translated; "" when none has it.
 std::string translated(std::string_view english, int language);
 // A language's own name, in its own script ("Dansk", "日本語").
 std::string languageName(int language);
