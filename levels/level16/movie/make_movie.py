@@ -328,6 +328,12 @@ for sym, _view, name, n, k, labels, sockets, _at, (w, h) in ANIMS:
                            title=ITEMS[k]))
     parts += EXTRA_PARTS.get(sym, [])
     S[sym] = clip(n, w, h, parts, None, labels or None, [n] if sym in PLAYS_ON else [1, n])
+# zoom27's floor says what it plays, input off, as the snake comes out (2-53) and as the trap
+# catches it (55-159), and how it stands while it waits (54) and once caught (160).
+S["Symbol38copy_282"]["texts"] = [
+    text("caption", t, 0, 4, 300, 24, 14, [a, b]) for t, a, b in
+    (("a snake comes out", 2, 53), ("snake", 54, 54), ("the trap catches the snake", 55, 159),
+     ("snake caught", 160, 160))]
 # The clue clips draw what they tell: the two-button frame's order on the first Clue Paper
 # (iner2) and the double lock's two codes on the Dollar once the Pearl is used (iner4) on their
 # last frame; the three lights' order on the second Clue Paper (iner5) from the tap that unfolds

@@ -318,6 +318,35 @@ TITLES["empty"] = ['empty', 'فارغ', 'tom', 'vide', 'leer', 'άδειο', 'vu
 
 TITLES["lit"] = ['lit', 'مشتعل', 'tændt', 'allumé', 'an', 'αναμμένη', 'acceso', '火がついている', '켜져 있음', 'menyala', 'zapalona', 'aceso', 'горит', 'encendida', 'tänd', 'yanıyor', 'đã bật lửa', '已点燃', '已點燃', 'aan', 'zapálený', 'जल रहा है', 'ติดไฟแล้ว', 'ég', 'menyala']
 
+# What zoom27's floor shows as it plays: the snake coming out, waiting, and caught by the trap.
+TITLES["a snake comes out"] = [
+    "a snake comes out", "ثعبان يخرج", "en slange kommer frem", "un serpent sort",
+    "eine Schlange kommt heraus", "ένα φίδι βγαίνει", "esce un serpente", "ヘビが出てくる",
+    "뱀이 나온다", "seekor ular keluar", "wychodzi wąż", "uma cobra sai", "выползает змея",
+    "sale una serpiente", "en orm kommer fram", "bir yılan çıkıyor", "một con rắn bò ra",
+    "一条蛇爬出来", "一條蛇爬出來", "er komt een slang tevoorschijn", "vylézá had",
+    "एक साँप निकलता है", "งูตัวหนึ่งเลื้อยออกมา", "előjön egy kígyó", "seekor ular keluar"]
+TITLES["snake"] = [
+    "snake", "ثعبان", "slange", "serpent", "Schlange", "φίδι", "serpente", "ヘビ", "뱀", "ular",
+    "wąż", "cobra", "змея", "serpiente", "orm", "yılan", "con rắn", "蛇", "蛇", "slang", "had",
+    "साँप", "งู", "kígyó", "ular"]
+TITLES["the trap catches the snake"] = [
+    "the trap catches the snake", "المصيدة تمسك الثعبان", "fælden fanger slangen",
+    "le piège attrape le serpent", "die Falle fängt die Schlange", "η παγίδα πιάνει το φίδι",
+    "la trappola cattura il serpente", "わながヘビを捕まえる", "덫이 뱀을 잡는다",
+    "perangkap menangkap ular itu", "pułapka łapie węża", "a ratoeira apanha a cobra",
+    "мышеловка ловит змею", "la trampa atrapa a la serpiente", "fällan fångar ormen",
+    "kapan yılanı yakalıyor", "cái bẫy bắt con rắn", "捕鼠器正在捉住蛇", "捕鼠器正在捉住蛇",
+    "de val vangt de slang", "past chytá hada", "चूहेदानी साँप को पकड़ रही है",
+    "กับดักกำลังจับงู", "a csapda elkapja a kígyót", "perangkap menangkap ular itu"]
+TITLES["snake caught"] = [
+    "snake caught", "تم الإمساك بالثعبان", "slangen er fanget", "serpent attrapé",
+    "Schlange gefangen", "το φίδι πιάστηκε", "serpente catturato", "ヘビを捕まえた", "뱀을 잡았다",
+    "ular ditangkap", "wąż złapany", "cobra apanhada", "змея поймана", "serpiente atrapada",
+    "ormen är fångad", "yılan yakalandı", "rắn đã bị bắt", "蛇被捉住了", "蛇被捉住了",
+    "slang gevangen", "had chycen", "साँप पकड़ा गया", "จับงูได้แล้ว", "a kígyó elkapva",
+    "ular tertangkap"]
+
 # Message 7: zoom39, entered from the lever of zoom38 as its Box falls there.
 BOX_FELL = [
     "The lever let a Box fall here.", "جعل الذراع صندوقًا يسقط هنا.",

@@ -1,7 +1,8 @@
 // Level 16's screens as a player reads them, in the whole shell: zoom33's machine marked as the
 // place for the Boxes while it takes them, the second Clue Paper's writing as it unfolds, and
 // zoom22's button frame counting only what can go on, the names of locks and places as they
-// stand, and the entrances that wait for the Circle.
+// stand, the entrances that wait for the Circle, and zoom27's floor saying what it plays while
+// it holds input.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -170,6 +171,39 @@ TEST(level16_screens, the_floor_says_the_lever_let_its_box_fall) {
   ASSERT_TRUE(w.host().run("tap game.fall.oc\nadvance 2500\nassert-saved square_taken4 true\n"))
       << w.host().error();
   EXPECT_FALSE(has(wordsOnScreen(w), kFell)) << wordsOnScreen(w);
+}
+
+// zoom27's floor holds input while the snake comes out and while the Mouse trap catches it
+// (a press on Back then does nothing): the floor says what it plays all that time, and how it
+// stands while it waits and once the snake is caught.
+TEST(level16_screens, the_floor_of_zoom27_says_what_it_plays_while_it_holds_input) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(kLevel, HostKind::Shell);
+  w.playTo("lever-machine");
+  // The third room's first steps, to the Mouse trap.
+  ASSERT_TRUE(w.host().run("tap game.MAnim.zoom18\nadvance 100\ntap game.zoom25\nadvance 100\n"
+                           "tap game.P.oc\nadvance 2500\ntap game.downbtn\nadvance 100\n"
+                           "tap game.zoom26\nadvance 100\ndrag-item 22 game.FAnim.f\n"
+                           "advance 5500\ntap game.FAnim.oc\nadvance 2500\ntap game.downbtn\n"
+                           "advance 100\nassert-saved koondu_taken1 true\n"))
+      << w.host().error();
+  const std::string floor = "gameMc.BAnim.caption\ttext\t";
+  ASSERT_TRUE(w.host().run("tap game.zoom27\nadvance 1000\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), floor + "a snake comes out\n")) << wordsOnScreen(w);
+  EXPECT_FALSE(w.host().run("tap game.downbtn\n"));  // input held
+  ASSERT_TRUE(w.host().run("advance 1500\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), floor + "snake\n")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("drag-item 23 game.BAnim.f\nadvance 500\n")) << w.host().error();
+  for (int ms = 500; ms < 3500; ms += 1000) {
+    EXPECT_TRUE(has(wordsOnScreen(w), floor + "the trap catches the snake\n"))
+        << ms << " ms on:\n" << wordsOnScreen(w);
+    EXPECT_FALSE(w.host().run("tap game.downbtn\n")) << ms << " ms on";  // input held
+    ASSERT_TRUE(w.host().run("advance 1000\n")) << w.host().error();
+  }
+  ASSERT_TRUE(w.host().run("advance 1000\nassert-saved i23_Hit true\nassert-frame game.BAnim 160\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), floor + "snake caught\n")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
 }
 
 }  // namespace lf::level16test
