@@ -13,12 +13,6 @@
 namespace lf::leveltest {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const auto& l : lines) all += l + "\n";
-  return all;
-}
-
 TEST(levels_audit, names_a_caption_cut_by_a_clip_drawn_over_it) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(9, HostKind::Shell);

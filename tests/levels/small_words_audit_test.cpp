@@ -12,12 +12,6 @@
 namespace lf::leveltest {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const auto& l : lines) all += l + "\n";
-  return all;
-}
-
 TEST(levels_audit, names_a_caption_drawn_too_small_to_read) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(1, HostKind::Shell);

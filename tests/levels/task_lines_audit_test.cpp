@@ -15,12 +15,6 @@
 namespace lf::leveltest {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const auto& l : lines) all += l + "\n";
-  return all;
-}
-
 // The faults of the task lines as drawn now, with the words on the screen.
 std::vector<std::string> taskFaultsNow(Walkthrough& w, std::string* words = nullptr) {
   std::vector<ScreenCaption> clips;

@@ -853,4 +853,10 @@ std::string wordsOnScreen(Walkthrough& w) {
   return lines;
 }
 
+void shoot(Walkthrough& w, const std::string& folder, const std::string& file) {
+  w.host().snapshots().setDir(StageSnapshots::folder(folder));
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), file), "");
+  EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
+}
+
 }  // namespace lf::leveltest

@@ -245,6 +245,10 @@ inline bool has(const std::string& words, const std::string& what) {
   return words.find(what) != std::string::npos;
 }
 
+// Draws the stage into `file` of the test's snapshot folder `folder` (StageSnapshots::folder)
+// and checks that the picture is not blank (a failure is recorded where it is).
+void shoot(Walkthrough& w, const std::string& folder, const std::string& file);
+
 // The clip a press on `o` goes to: the outermost clip around it, up to the level's logic clip,
 // that keeps taps from its children; else `o` itself.
 const DisplayObject& pressTargetOf(const DisplayObject& o);

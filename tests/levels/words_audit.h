@@ -19,6 +19,13 @@ inline constexpr int kReadableLetters = 4;
 // The least size a caption is drawn at, in stage pixels: smaller, its letters run together.
 inline constexpr double kReadableCaptionSize = 9;
 
+// The audit's lines as one text, a line each (what a failed expectation prints).
+inline std::string joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const auto& l : lines) all += l + "\n";
+  return all;
+}
+
 // One line for each caption drawn smaller than kReadableCaptionSize (small_words_audit.cpp).
 void smallWordsFaults(const std::vector<ScreenCaption>& clips, std::vector<std::string>& out);
 

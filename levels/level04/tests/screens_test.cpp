@@ -23,12 +23,10 @@ using leveltest::wordsOnScreen;
 constexpr const char* kGame = "stage.root.MC1.MainRefMc.gameMc.";
 
 using leveltest::has;
+using leveltest::shoot;
 
-void shoot(Walkthrough& w, const std::string& file) {
-  w.host().snapshots().setDir(StageSnapshots::folder("level04_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), file), "");
-  EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
-}
+// The folder of this test's snapshots.
+constexpr const char* kShots = "level04_screens";
 
 // The clock opened: its drop place's title and its button's both read. The big needle dropped
 // before the small one goes back and says that the small one goes in first; the small one then
@@ -43,12 +41,12 @@ TEST(level04_screens, the_clock_reads_whole_and_says_which_needle_goes_first) {
   std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, std::string(kGame) + "B\tdrop\tclock\n")) << words;
   EXPECT_TRUE(has(words, std::string(kGame) + "B.mc\tobject\tpress\n")) << words;
-  shoot(w, "clock_open.png");
+  shoot(w, kShots, "clock_open.png");
   ASSERT_TRUE(w.host().run("drag-item 1 game.B\nadvance 100\nassert-saved i1_Hit false\n"))
       << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "The small needle goes in first.")) << words;
-  shoot(w, "clock_big_needle_first.png");
+  shoot(w, kShots, "clock_big_needle_first.png");
   ASSERT_TRUE(w.host().run("drag-item 2 game.B\nadvance 1000\nassert-saved i2_Hit true\n"
                            "drag-item 1 game.B\nadvance 2000\nassert-saved i1_Hit true\n"))
       << w.host().error();
@@ -79,7 +77,7 @@ TEST(level04_screens, the_shape_board_shows_which_cells_can_swap) {
       const bool partner = std::find(c.partners.begin(), c.partners.end(), k) != c.partners.end();
       EXPECT_EQ(canSwap(words, k), partner) << "cell " << k << " with " << c.first << "\n" << words;
     }
-    if (c.first == 4) shoot(w, "shape_board_4_selected.png");
+    if (c.first == 4) shoot(w, kShots, "shape_board_4_selected.png");
     // A second cell the table does not list for the first: refused, said, no cell marked.
     const int refused = c.first == 1 ? 2 : 1;
     ASSERT_TRUE(w.host().run("tap game.puzz11.M" + std::to_string(refused) + "\nadvance 300\n"))
@@ -99,13 +97,13 @@ TEST(level04_screens, the_first_room_and_the_socket_read_true_from_the_first_sta
   w.playTo("new-game");
   std::string words = wordsOnScreen(w);
   EXPECT_FALSE(has(words, std::string(kGame) + "screw")) << words;
-  shoot(w, "first_start_main1.png");
+  shoot(w, kShots, "first_start_main1.png");
   w.playTo("button");
   ASSERT_TRUE(w.host().run("tap game.zoom5\nadvance 100\n")) << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, std::string(kGame) + "B\tdrop\tsocket\n")) << words;
   EXPECT_TRUE(has(words, "You need an item here.")) << words;
-  shoot(w, "socket_before_button.png");
+  shoot(w, kShots, "socket_before_button.png");
   ASSERT_TRUE(w.host().run("drag-item 5 game.B\nadvance 1500\nassert-saved i5_Hit true\n"
                            "tap game.downbtn\nadvance 100\ntap game.zoom5\nadvance 100\n"))
       << w.host().error();
@@ -124,7 +122,7 @@ TEST(level04_screens, the_shape_board_says_it_waits_until_the_mobile_is_on) {
   std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "Something else must be done first.")) << words;
   EXPECT_FALSE(has(words, "You need an item here.")) << words;
-  shoot(w, "shape_board_before_mobile.png");
+  shoot(w, kShots, "shape_board_before_mobile.png");
   ASSERT_TRUE(w.host().run("advance 3000\n")) << w.host().error();
   EXPECT_FALSE(has(wordsOnScreen(w), "Something else must be done first."));
   ASSERT_TRUE(w.host().run("tap game.puzz11.M1\nadvance 100\n")) << w.host().error();

@@ -19,12 +19,10 @@ using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
 using leveltest::has;
+using leveltest::shoot;
 
-void shoot(Walkthrough& w, const std::string& file) {
-  w.host().snapshots().setDir(StageSnapshots::folder("level08_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), file), "");
-  EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
-}
+// The folder of this test's snapshots.
+constexpr const char* kShots = "level08_screens";
 
 // The two forms of a dial lock stand one over the other: the screen shows one lock, its four
 // dials and its "try the code", and none of the hidden form's dials.
@@ -42,7 +40,7 @@ TEST(level08_screens, a_dial_lock_is_drawn_as_one_lock) {
     EXPECT_FALSE(has(words, ".lockA.N" + std::to_string(k) + "\t")) << words;
   }
   EXPECT_FALSE(has(words, ".lockA.lock1\t")) << words;
-  shoot(w, "door_frame_lock.png");
+  shoot(w, kShots, "door_frame_lock.png");
 }
 
 // The bread leaves the strip as its mirror piece is taken, while its view still stands, as a
@@ -73,7 +71,7 @@ TEST(level08_screens, the_dog_says_it_will_not_drink_the_plants_water) {
       << w.host().error();
   const std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "The dog will not drink this water.")) << words;
-  shoot(w, "dog_refuses_the_water.png");
+  shoot(w, kShots, "dog_refuses_the_water.png");
 }
 
 // Room 1's table close-up holds the display twin of the table of zoom9 (it shows that table's

@@ -20,12 +20,10 @@ constexpr const char* kStuck =
 constexpr const char* kTitle = "stage.root.MC1.MainRefMc.gameMc.caption\ttext\t";
 
 using leveltest::has;
+using leveltest::shoot;
 
-void shoot(Walkthrough& w, const std::string& file) {
-  w.host().snapshots().setDir(StageSnapshots::folder("level09_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), file), "");
-  EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
-}
+// The folder of this test's snapshots.
+constexpr const char* kShots = "level09_screens";
 
 // A hand tapped before the honey is warmed says which step comes first, for as long as it is
 // tapped; once the lighter has warmed it, a tap turns the hand and says nothing of the kind.
@@ -39,7 +37,7 @@ TEST(level09_screens, the_clocks_say_that_the_honey_must_be_warmed_first) {
       << w.host().error();
   std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, kStuck)) << words;
-  shoot(w, "clocks_before_the_lighter.png");
+  shoot(w, kShots, "clocks_before_the_lighter.png");
   // Tapped again and again, the hands keep saying so: each tap's notice stands for its own time,
   // not cut short by the timer of the first.
   std::string taps;
@@ -61,7 +59,7 @@ TEST(level09_screens, the_clocks_say_that_the_honey_must_be_warmed_first) {
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, ".clocks.C2.O.lit\ttext\t\u2713\n")) << words;
   EXPECT_FALSE(has(words, ".clocks.C2.B.lit")) << words;
-  shoot(w, "clocks_after_the_lighter.png");
+  shoot(w, kShots, "clocks_after_the_lighter.png");
 }
 
 // The honey lock's right code before the coffee machine has its powder and water stays shut
@@ -74,7 +72,7 @@ TEST(level09_screens, the_honey_lock_says_it_waits_for_the_coffee_machine) {
   std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, ".lock1copy.caption\ttext\tfan lock: open\n")) << words;
   EXPECT_FALSE(has(words, ".lock1copy.n1")) << words;  // no pieces standing on 1 1 1
-  shoot(w, "room1_fan_lock_open.png");
+  shoot(w, kShots, "room1_fan_lock_open.png");
   ASSERT_TRUE(w.host().run("tap game.main2\nadvance 50\ntap game.zoom12\nadvance 50\n"
                            "dial game.lock n 1 4 2 3\nadvance 300\n"
                            "assert-saved puzzlesolved4 false\n"))
@@ -83,7 +81,7 @@ TEST(level09_screens, the_honey_lock_says_it_waits_for_the_coffee_machine) {
   EXPECT_TRUE(has(words, "the honey lock opens only once the coffee machine has its powder and "
                          "water"))
       << words;
-  shoot(w, "honey_lock_before_the_water.png");
+  shoot(w, kShots, "honey_lock_before_the_water.png");
 }
 
 // The fan's view reads "Fan (no batteries)" until its second battery is in, and "Fan (with
@@ -109,7 +107,7 @@ TEST(level09_screens, the_fan_view_is_titled_by_the_fan_it_shows) {
       << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, std::string(kTitle) + "Fan (with batteries)\n")) << words;
-  shoot(w, "fan_with_batteries.png");
+  shoot(w, kShots, "fan_with_batteries.png");
   ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 50\ntap-item 20\nadvance 50\n"
                            "assert-label game iner4\n"))
       << w.host().error();

@@ -27,12 +27,10 @@ std::string captionOf(const std::string& words, const std::string& path) {
 }
 
 using leveltest::has;
+using leveltest::shoot;
 
-void shoot(Walkthrough& w, const std::string& file) {
-  w.host().snapshots().setDir(StageSnapshots::folder("level10_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), file), "");
-  EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
-}
+// The folder of this test's snapshots.
+constexpr const char* kShots = "level10_screens";
 
 // A plain flap reads shut, half open after its first tap and open with nothing behind it after
 // its second, where it stays; a clue flap opens on its digit at the first tap and shuts at the
@@ -60,13 +58,13 @@ TEST(level10_screens, every_flap_reads_its_state_from_the_first_tap) {
     EXPECT_TRUE(has(captionOf(words, std::string("flaps.") + t.flap), t.reads))
         << t.flap << " after a tap\n" << words;
     if (std::string(t.flap) == "N1" && std::string(t.reads) == "(half open)")
-      shoot(w, "flap_half_open.png");
+      shoot(w, kShots, "flap_half_open.png");
   }
   ASSERT_TRUE(w.host().run("tap game.flaps.N4\nadvance 100\n")) << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(captionOf(words, "flaps.N4"), "(open)")) << words;
   EXPECT_TRUE(has(words, "flaps.N4.clue\ttext\t4")) << words;
-  shoot(w, "flap_board.png");
+  shoot(w, kShots, "flap_board.png");
 }
 
 // The nine toggles on the lamp's code before the lamp was lit: the box stays shut and says that
@@ -88,7 +86,7 @@ TEST(level10_screens, the_box_toggles_before_their_clue_say_it_is_missing) {
   std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "Find the clue first.")) << words;
   EXPECT_FALSE(has(words, "Something else must be done first.")) << words;
-  shoot(w, "box_toggles_before_the_lamp.png");
+  shoot(w, kShots, "box_toggles_before_the_lamp.png");
 }
 
 // The words a step puts in a small view read whole inside it: the small box's 28-toggle code
@@ -116,7 +114,7 @@ TEST(level10_screens, the_small_box_code_and_the_holes_item_read_whole_in_their_
   EXPECT_GE(clue.x, box.x);
   EXPECT_LE(clue.x + clue.width, box.x + box.width);
   EXPECT_LE(clue.y + clue.height, box.y + box.height);
-  shoot(w, "small_box_code.png");
+  shoot(w, kShots, "small_box_code.png");
   ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\nassert-label game main9\n"))
       << w.host().error();
   w.skipStep("small-box");
@@ -127,7 +125,7 @@ TEST(level10_screens, the_small_box_code_and_the_holes_item_read_whole_in_their_
       << w.host().error();
   const std::string words = wordsOnScreen(w);
   EXPECT_EQ(captionOf(words, "hole.pt1"), "Ball with magnet") << words;
-  shoot(w, "hole_ball_with_magnet.png");
+  shoot(w, kShots, "hole_ball_with_magnet.png");
 }
 
 }  // namespace

@@ -19,12 +19,10 @@ using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
 using leveltest::has;
+using leveltest::shoot;
 
-void shoot(Walkthrough& w, const std::string& file) {
-  w.host().snapshots().setDir(StageSnapshots::folder("level20_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), file), "");
-  EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
-}
+// The folder of this test's snapshots.
+constexpr const char* kShots = "level20_screens";
 
 // The bird's clue paper gives the exit slot's dials and names that slot; the desk lock it once
 // named is open by then. The slot reads as the slot it is, screwed shut and then with its screws
@@ -39,7 +37,7 @@ TEST(level20_screens, the_bird_clue_names_the_exit_slot_and_the_slot_shows_what_
   std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "exit door slot: 5\u00a03\u00a04")) << words;
   EXPECT_FALSE(has(words, "desk lock")) << words;
-  shoot(w, "bird_clue.png");
+  shoot(w, kShots, "bird_clue.png");
   ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.downbtn\nadvance 100\n"
                            "tap game.zoom26\nadvance 100\n"))
       << w.host().error();
@@ -52,7 +50,7 @@ TEST(level20_screens, the_bird_clue_names_the_exit_slot_and_the_slot_shows_what_
   ASSERT_TRUE(w.host().run("drag-item 9 game.sanim.s1\nadvance 200\n")) << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "placed symbol")) << words;
-  shoot(w, "exit_slot_one_symbol.png");
+  shoot(w, kShots, "exit_slot_one_symbol.png");
 }
 
 // Each tap on an exit dial moves it one face, however soon after the last one it comes, and the
