@@ -119,7 +119,7 @@ TEST(level06_screen, the_door_reads_frozen_then_locked_and_task_1_names_the_thaw
   EXPECT_TRUE(saysNotYet(mc));  // the Key opens it once thawed
   ASSERT_TRUE(r.run("drag-item 9 game.DAnim.f\nadvance 2000\nassert-saved task1 true\n"
                     "assert-visible game.taskcompl true\n"
-                    "assert-text game.taskcompl.txt.task1.txt \"Thaw the door of the first room.\"\n"
+                    "assert-text game.taskcompl.txt.task1.txt \"\u2713 Thaw the door of the first room.\"\n"
                     "tap game.taskcompl.btclose\nadvance 100\n"));
   EXPECT_EQ(captionOf(mc, "DAnim.f"), "door (thawed, locked)");
   ASSERT_TRUE(r.run("drag-item 11 game.DAnim.f\nadvance 1800\nassert-saved i11_Hit true\n"
