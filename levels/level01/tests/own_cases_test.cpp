@@ -178,11 +178,13 @@ TEST(level01_walkthrough_pictures, what_a_player_reads_in_english_and_in_chinese
     ASSERT_TRUE(mc.getChildByName("taskcompl")->visible());
     shot("task_panel.png");
     {
-      // The panel's three tasks, in the chosen language.
+      // The panel's three tasks, in the chosen language, the two done ones marked so.
       const std::set<std::string> words = drawnWords(snaps, *app->stage);
       const std::vector<std::string> tasks =
-          lang == "zh" ? std::vector<std::string>{"拿起电视遥控器。", "收集四个球。", "打开出口门。"}
-                       : std::vector<std::string>{"Take the TV remote.", "Collect the four balls.",
+          lang == "zh" ? std::vector<std::string>{"\u2713 拿起电视遥控器。", "\u2713 收集四个球。",
+                                                  "打开出口门。"}
+                       : std::vector<std::string>{"\u2713 Take the TV remote.",
+                                                  "\u2713 Collect the four balls.",
                                                   "Open the exit door."};
       for (const std::string& t : tasks) EXPECT_TRUE(words.count(t)) << t << " in " << ::testing::PrintToString(words);
     }
