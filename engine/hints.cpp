@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
+#include "engine/hint_words.h"
 #include "platform/display/draw.h"
 #include "platform/display/stage.h"
 #include "platform/trace/trace.h"
@@ -29,9 +30,6 @@ bool showing(const DisplayObjectPtr& o) {
     if (!up->visible()) return false;
   return true;
 }
-
-// What a hint says in a view with no way back when its glow would mark nothing there.
-constexpr const char* kAllLookedAtWords = "Every place here has been looked at.";
 
 // Whether the middle of a hint clip lies on a thing of the view `view` with a role (a control, a
 // thing to take, a place to drop on), not on the view's ground.
