@@ -1,7 +1,8 @@
 // A number after a title tells apart things of that title: read along every level's walkthrough
-// in the whole shell, a view fails where a thing shows its title with a number although no
-// screen of that view ever showed a second numbered thing of the title beside it (a close-up
-// "Bag 1" beside the Bag to take, whose item name is never numbered).
+// in the whole shell, a view fails where a thing shows its title with a number beside a thing
+// the game names by that title (an item to take, whose name is never numbered) and no screen of
+// that view ever showed a second numbered thing of the title (a close-up "Bag 1" beside the Bag
+// to take). A number alone because the others of its title are filled or taken stands.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,8 +23,12 @@ class LoneNumbers {
  public:
   void add(const std::vector<ScreenCaption>& clips, const std::string& view, const std::string& where) {
     std::map<std::string, std::set<std::string>> shown;  // title -> paths numbered on this screen
-    for (const auto& c : clips)
-      if (!c.text.empty() && !c.game && !c.hidden && c.number > 0) shown[c.title].insert(c.path);
+    std::set<std::string> named;  // what the game's own words on this screen read
+    for (const auto& c : clips) {
+      if (c.text.empty() || c.hidden) continue;
+      if (c.game) named.insert(c.text);
+      else if (c.number > 0) shown[c.title].insert(c.path);
+    }
     for (const auto& [title, paths] : shown) {
       // A thing drawn as clips one inside another is one.
       size_t things = 0;
@@ -34,14 +39,16 @@ class LoneNumbers {
       }
       Seen& s = seen_[{view, title}];
       if (things >= 2) s.together = true;
-      if (s.first.empty()) s.first = *paths.begin() + " (" + where + ")";
+      // (alone beside a thing the game names by that title: the number was counted for it)
+      if (things == 1 && named.count(title) && s.first.empty())
+        s.first = *paths.begin() + " (" + where + ")";
     }
   }
 
   std::vector<std::string> faults() const {
     std::vector<std::string> out;
     for (const auto& [key, s] : seen_)
-      if (!s.together)
+      if (!s.together && !s.first.empty())
         out.push_back("\"" + key.second + "\" numbered alone in " + key.first + ": " + s.first);
     return out;
   }
