@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "engine/game_mc.h"
+#include "engine/hint_words.h"
 #include "platform/display/draw.h"
+#include "platform/display/stage.h"
 #include "platform/trace/trace.h"
 #include "platform/tween/tween.h"
 
@@ -27,6 +29,18 @@ bool showing(const DisplayObjectPtr& o) {
   for (auto* up = o->parent(); up; up = up->parent())
     if (!up->visible()) return false;
   return true;
+}
+
+// Whether the middle of a hint clip lies on a thing of the view `view` with a role (a control, a
+// thing to take, a place to drop on), not on the view's ground.
+bool marksAThing(const MovieClip& path, const DisplayObject& view) {
+  const Stage* st = view.stage();
+  if (!st) return true;
+  const Point c = path.stageBounds().center();
+  const DisplayObjectPtr under = st->objectUnder(c.x, c.y, &path);
+  for (const DisplayObject* o = under.get(); o && o != &view; o = o->parent())
+    if (o->role() != Role::None && o->role() != Role::Backdrop) return true;
+  return false;
 }
 
 void deaf(const DisplayObjectPtr& o) {
@@ -425,7 +439,16 @@ void GameMc::glowOnBackButton(const std::shared_ptr<MovieClip>& path) {
   path->setPosition(downHome_->x, downHome_->y);
   auto back = clip("downbtn");
   if (!showing(back)) back = clip(options_.nav.innerCloseName);
-  if (!showing(back)) return;
+  if (!showing(back)) {
+    // Where the movie puts it the glow marks a thing to tap (a room's way out); a view with
+    // nothing there, a room whose close-ups have all been looked at, would show a glow on an
+    // empty place: the hint says instead what it found.
+    if (!marksAThing(*path, *this)) {
+      path->setVisible(false);
+      showWords(kAllLookedAtWords);
+    }
+    return;
+  }
   // What marks the button: the glow, wherever on the path it was put (the path's mark, when it
   // has one, or the path itself); else the mark, else the path.
   DisplayObjectPtr mark = path->getChildByName("mcHintVis");

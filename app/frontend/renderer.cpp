@@ -547,13 +547,12 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
   // naming the items it took, "floor (Rat)"; a thing with its state) is the title with words
   // added: the title is numbered as the others of its title are ("floor 2 (Rat)"), so that the
   // place stays the one it was.
-  auto extendsTitle = [](const DrawItem& item) {
-    const std::string& c = item.caption;
-    const std::string& t = item.title;
+  auto extends = [](const std::string& c, const std::string& t) {
     if (t.empty() || c.size() <= t.size() || c.compare(0, t.size(), t) != 0) return false;
     const std::string_view rest = std::string_view(c).substr(t.size());
     return rest.starts_with(" (") || rest.starts_with("\xEF\xBC\x88");  // " (" or "（"
   };
+  auto extendsTitle = [&](const DrawItem& item) { return extends(item.caption, item.title); };
   const std::vector<bool> hidden = hiddenItems(items, quads);
   // Things of one title are numbered together, but for those in a panel that numbers its own
   // things: a question's Continue is never numbered against the screen's Continue beside it.
@@ -601,11 +600,14 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       if (&o != scope && o.prop(kOwnNumberingProp).asBool()) return;
       auto mc = dynamic_cast<const MovieClip*>(&o);
       const std::string state = o.prop(kStateTitleProp).asString();
-      // (a clip whose caption the game writes, a place naming the items it took, keeps its
-      // place among the things of its title)
+      // (a place naming the items it took keeps its place among the things of its title; a
+      // clip the game names outright, an item to take, is never numbered and numbers nothing:
+      // a close-up titled "Bag" beside the Bag to take stays "Bag")
       if (mc && o.role() != Role::Backdrop && (!o.title().empty() || !state.empty())) {
         std::string t = words(o.title());
-        if (hasWords(t) || !state.empty())
+        const std::string said = mc->hasCaption() ? mc->caption() : std::string();
+        const bool named = !said.empty() && !extends(said, t);
+        if ((hasWords(t) || !state.empty()) && !named)
           it->second.push_back(
               {&o, std::move(t), placed && !placed->title.empty() ? words(placed->title.str()) : "",
                state.empty() ? "" : words(state)});

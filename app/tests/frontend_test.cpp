@@ -743,6 +743,43 @@ TEST_F(app_render, a_place_naming_its_item_and_a_panel_of_its_own_keep_the_numbe
   EXPECT_EQ(beside.at("go"), "Continue");
 }
 
+// A thing the game names (an item to take, captioned with the item's name) is never numbered, and
+// so numbers nothing either: a close-up titled "Bag" beside the Bag to take reads "Bag", not
+// "Bag 1"; a second close-up of that title numbers the two close-ups among themselves.
+TEST_F(app_render, a_thing_the_game_names_leaves_a_title_it_shares_unnumbered) {
+  auto root = clip(0, 0, 800, 480);
+  root->setName("root");
+  auto level = lf::make<lf::MovieClip>();
+  level->setName("level");
+  root->addChild(level);
+  auto thing = [&](const char* name, double x, const char* title) {
+    auto c = lf::make<lf::MovieClip>();
+    c->setPlaceholder({0, 0, 90, 60});
+    c->setPosition(x, 20);
+    c->setName(name);
+    c->setTitle(title);
+    c->on(lf::ev::Click, [](lf::Event&) {});
+    level->addChild(c);
+    return c;
+  };
+  thing("spot", 0, "Bag");
+  thing("bag", 200, "Bag")->setCaption([](const lf::MovieClip&) { return std::string("Bag"); });
+  std::string err;
+  auto canvas = lf::frontend::OffscreenCanvas::create(800, 480, &err);
+  ASSERT_TRUE(canvas) << err;
+  auto words = [&] {
+    lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
+    std::map<std::string, std::string> out;
+    for (const auto& c : r.captionList(lf::buildDrawList(*stage_), 800, 480))
+      if (c.name != "root" && c.name != "level") out[c.name] = c.text;
+    return out;
+  };
+  using Words = std::map<std::string, std::string>;
+  EXPECT_EQ(words(), (Words{{"spot", "Bag"}, {"bag", "Bag"}}));
+  thing("spot2", 400, "Bag");
+  EXPECT_EQ(words(), (Words{{"spot", "Bag 1"}, {"bag", "Bag"}, {"spot2", "Bag 2"}}));
+}
+
 // The words a player sees, as the captions command writes them: the captions and the text
 // fields, in drawing order; a text under an opaque clip drawn later is not seen.
 TEST_F(app_render, the_words_seen_are_the_captions_and_the_texts_not_covered) {

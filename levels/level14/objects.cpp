@@ -110,11 +110,12 @@ constexpr std::array<const char*, 4> kMobileFlags{"Ahit10", "Ahit11", "Ahit12", 
 }  // namespace
 
 void showMobileClue(engine::GameMc& mc) {
-  auto clue = mc.getChildByName("clue");
-  if (!clue || mc.currentLabel() != "iner5") return;
+  if (mc.currentLabel() != "iner5") return;
   bool all = true;
   for (const char* f : kMobileFlags) all = all && mc.state().flag(f);
-  clue->setVisible(all);
+  // Until every button has been lit the view says what they want; then the clue they give.
+  if (auto clue = mc.getChildByName("clue")) clue->setVisible(all);
+  if (auto rule = mc.getChildByName("rule")) rule->setVisible(!all);
 }
 
 void MobileButton::init() {

@@ -556,6 +556,7 @@ const engine::ObjectRows& objectRows() {
           .code = std::move(code),
           .solvedFlag = solved,
           .gate = engine::all(engine::T(seen)),
+          .gateNotice = 11,  // the ring's order not seen yet
           .gateAt = engine::SequenceRow::GateAt::Completion,
           .pressSounds = {"arrowsnd"},
           .solveDelayMs = 500,

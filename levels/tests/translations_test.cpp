@@ -21,6 +21,7 @@
 #include "engine/boards.h"
 #include "engine/common_ui.h"
 #include "engine/game_mc.h"
+#include "engine/hint_words.h"
 #include "engine/item_names.h"
 #include "engine/languages.h"
 #include "levels/shipped.h"
@@ -309,6 +310,7 @@ TEST(levels_translations, no_text_of_a_shipped_movie_falls_back_to_english) {
     texts.insert(states.begin(), states.end());
     texts.insert(engine::kNotYetWords);  // the engine's words in its message clip
     texts.insert(engine::kCanSwapWords);  // and on a swap board's cells
+    texts.insert(engine::kAllLookedAtWords);  // and a room's hint with nothing left to mark
     for (const std::string& f : fallbacks(movie, texts, {&shell, &own, &common, &items}))
       out.push_back(f);
   }
@@ -336,6 +338,7 @@ TEST(levels_translations, every_row_of_the_words_tables_is_a_text_shown) {
   // What the engine itself writes into a level's message clip and on a swap board's cells.
   anyLevel.insert(engine::kNotYetWords);
   anyLevel.insert(engine::kCanSwapWords);
+  anyLevel.insert(engine::kAllLookedAtWords);
   for (const auto& [english, cells] : movieWords(engine::commonUiDescription(), "common"))
     if (!anyLevel.count(english)) unused.push_back("engine: " + english);
   EXPECT_TRUE(unused.empty()) << ::testing::PrintToString(unused);

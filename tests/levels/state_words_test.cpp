@@ -32,10 +32,10 @@ TEST(levels_states, level15_lever_reads_up_and_then_down_once_pulled) {
     return t;
   };
   ASSERT_TRUE(w.host().run("tap game.zoom8\nadvance 100\nassert-label game zoom8"));
-  EXPECT_EQ(leverTitle(), "lever: up");
+  EXPECT_EQ(leverTitle(), "lever: up (pull down)");
   ASSERT_TRUE(w.host().run("tap game.lanim.mc\nadvance 2800\nassert-saved puzzlesolved19 true\n"
                            "tap game.zoom8\nadvance 100\nassert-label game zoom8"));
-  EXPECT_EQ(leverTitle(), "lever: down");
+  EXPECT_EQ(leverTitle(), "lever: down (push up)");
 }
 
 TEST(levels_states, level08_bowl_reads_empty_then_the_packet_shut_then_cut_open) {

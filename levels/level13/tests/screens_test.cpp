@@ -1,7 +1,7 @@
 // Level 13's screens as a player reads them, in the whole shell: what a shut lock's notice says
 // once its clue is found, the small number lock opened in its close-up, and the bag's clue as
-// soon as the bag is open, what the small number lock and the video player wait for, and the
-// solved path board.
+// soon as the bag is open, what the small number lock and the video player wait for, the
+// solved path board, and close-ups beside the items they hold read without numbers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -126,6 +126,26 @@ TEST(level13_screens, the_video_player_asks_to_be_switched_on_first) {
 }
 
 // The path board, solved, reads solved where the ball goes, and after the ball's run.
+// A close-up titled by the item it holds stands in its room beside that item to take: one thing
+// of the title each, neither is numbered ("Memorycard", not "Memorycard 1"; "Bag", not "Bag 1").
+TEST(level13_screens, a_close_up_beside_its_item_to_take_is_not_numbered) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(13, HostKind::Shell);
+  w.playTo("trophies");
+  ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\nassert-label game main3\n")) << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.zoom2\tlook\tMemorycard\n")) << words;
+  EXPECT_TRUE(has(words, "gameMc.mcard2.oc\tobject\tMemorycard\n")) << words;
+  EXPECT_FALSE(has(words, "Memorycard 1")) << words;
+  Walkthrough later(13, HostKind::Shell);
+  later.playTo("main2-door");
+  ASSERT_EQ(later.host().label(), "main2");
+  words = wordsOnScreen(later);
+  EXPECT_TRUE(has(words, "gameMc.zoom12\tlook\tBag\n")) << words;
+  EXPECT_TRUE(has(words, "gameMc.bag2.oc\tobject\tBag\n")) << words;
+  EXPECT_FALSE(has(words, "Bag 1")) << words;
+}
+
 TEST(level13_screens, the_solved_path_board_reads_solved) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(13, HostKind::Shell);

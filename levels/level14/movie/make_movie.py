@@ -89,9 +89,10 @@ S["FreeZoomHint14"] = hint_marks(14, 55, {f: HANDS.get(f, (400, 200)) for f in r
 inven = inventory_hint(14, 30, dict.fromkeys(list(range(11, 26)) + [28, 29], (340, 190)), listed=10)
 S["InvenHint14"] = {k: inven[k] for k in ("frames", "bounds", "stops", "placements")}  # its order
 # Hint cards: each lock's code in its wheels' faces, the tiles of zoom15 slot by slot, the shelf's
-# pieces slot by slot (the last slot empty), the mobile's buttons in the order they are tapped.
+# pieces slot by slot (the last slot empty), and the mobile's rule: its buttons take no order.
+MOBILE_RULE = "Light each of the four buttons once."
 CARDS = {1: "6 7 5 12", 2: "3 4 1 2", 3: "2 1 4 3 5", 4: "2 5 3 6\n7 1 2 4", 5: "4 8 6 3",
-         6: "3 2 4 1 ○", 7: "1 4 2 3", 8: "1 2 3 4"}
+         6: "3 2 4 1 ○", 7: "1 4 2 3", 8: MOBILE_RULE}
 S["HintCards14"] = hint_cards(14, 9, CARDS)
 
 # ---------------------------------------------------------------- the logic clip
@@ -115,8 +116,9 @@ at("main3", "main2", "Arrow14", 470, 360, role="go", title="second room")
 at("main1", "main3", "Arrow14", 300, 300, role="go", title="third room")
 at("main2", "main3", "Arrow14", 300, 300, role="go", title="third room")
 # Each room writes its own name, as its arrows elsewhere call it, so a player knows where the
-# arrows lead; the start view (zoom1, the third room's window) writes it too.
-ROOM_NAME = {"main1": "first room", "main2": "second room", "main3": "third room", "zoom1": "third room"}
+# arrows lead; the start view, a close-up of the third room's window, says it is that.
+ROOM_NAME = {"main1": "first room", "main2": "second room", "main3": "third room",
+             "zoom1": "third room: window"}
 for view, name in ROOM_NAME.items():
     T.append(text("roomName", name, 560, 372, 140, 24, 14, view))
 
@@ -180,7 +182,7 @@ for sym, view, wheels, faces, end, it, title, of in LOCKS:
 # The pick-ups: (symbol, view, item, name).
 PICKUPS = [("Symbol9copy5_82", "zoom19", 18, "Teddy Bear"), ("Symbol1copy4_83", "zoom20", 19, "Teddy Bear"),
            ("Symbol7copy6_252", "zoom21", 20, "Teddy Bear"), ("Symbol2copy2_291", "zoom22", 21, "Teddy Bear"),
-           ("Symbol10copy4_297", "zoom23", 22, "Teddy Bear"), ("Symbol18copy5_322", "zoom10", 8, "Funel"),
+           ("Symbol10copy4_297", "zoom23", 22, "Teddy Bear"), ("Symbol18copy5_322", "zoom10", 8, "Funnel"),
            ("Symbol14copy5_324", "zoom11", 9, "Liquid"), ("Symbol27copy3_79", "zoom12", 10, "Paper"),
            ("Symbol4_81", "zoom26", 23, "Carrot")]
 for sym, _v, it, title in PICKUPS:
@@ -260,8 +262,10 @@ at("zoom3", "A", "Symbol2copy11_262", 190, 60)
 # it, slot by slot as the pieces are numbered, the empty slot as its ring.
 T.append(text("clue", clue("zoom6", "6 7 5 12"), 190, 330, 300, 36, 20, "zoom3"))
 T.append(text("clue", clue("zoom16", "2 5 3 6 7 1 2 4"), 150, 140, 380, 40, 20, "iner4"))
-# (the Mobile's clue shows once its four buttons have all been pressed: the level shows it)
+# (the Mobile's clue shows once its four buttons have all been pressed, in place of the line that
+# says what the buttons want: the level shows one or the other)
 T.append(text("clue", clue("zoom28", "1 4 2 3"), 200, 140, 320, 40, 20, "iner5"))
+T.append(text("rule", MOBILE_RULE, 160, 140, 400, 40, 18, "iner5"))
 T.append(text("clue", "shelf: 3 2 4 1 ○", 190, 200, 300, 40, 24, "zoom25"))
 for view, sym, _frames, title, _kids in TARGETS:
     at(view, "A", sym, 190, 60, role="drop", title=title)
@@ -281,8 +285,11 @@ for _k, sym in enumerate(["Symbol36copy_23", "Symbol37copy2_25", "Symbol38copy_2
 slots = [place("n%d" % k, "Slot14", 10 + 56 * (k - 1), 60, [2, 2], role="button", title="shelf place")
          for k in range(1, 6)]
 lamps = [place("l%d" % k, "Lamp14", 20 + 56 * (k - 1), 28, [2, 3], **INERT) for k in range(1, 6)]
+# The puzzle says its rule: a tapped bear moves into the empty place (the ring), nothing is selected.
 S["Symbol23_19"] = clip(3, 300, 260, bears + slots + lamps + [place("box1", "asaaDcopy5_54", 120, 100, [3, 3])],
-                        [caption("shelf", [1, 3])], None, [1, 2, 3])
+                        [caption("shelf", [1, 3]),
+                         text("rule", "A tapped bear moves into the empty place ○.", 0, 114, 300, 24, 14, [2, 2])],
+                        None, [1, 2, 3])
 at("zoom24", "A", "Symbol23_19", 190, 60, role="drop", title="shelf")
 # The clip that shows the solved shelf in zoom24: frame 2 once solved.
 S["Symbol1copy42_22"] = lamp(40, lit="✓")
@@ -316,7 +323,8 @@ at("main3", "door", "Symbol27_298", 475, 205, **INERT)
 # button pressed before and gone out again carries a tick (`done`, shown by the level).
 for k, sym in enumerate(["Symbol73copy2_368", "Symbol72copy3_366", "Symbol74_370", "Symbol75_372"], 1):
     S[sym] = clip(2, 60, 60, [place("oc", "TapArea14", 0, 0, [1, 1], scale=0.6, role="button", title="button %d" % k)],
-                  [caption("%d" % k, [1, 1], 60), caption("●", [2, 2], 60),
+                  [caption("%d" % k, [1, 1], 60), caption("%d" % k, [2, 2], 60),
+                   text("state", "lit", 0, 36, 60, 20, 12, [2, 2]),
                    text("done", "✓", 2, 24, 16, 14, 12, [1, 1])], None, [1])
     at("iner5", "l%d" % k, sym, 200 + 80 * (k - 1), 200)
 # The start view: the third room's window, nothing to take or turn.

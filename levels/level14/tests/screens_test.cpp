@@ -1,10 +1,12 @@
 // Level 14's screens as a player reads them, in the whole shell: where the player stands from the
-// first screen on, the mobile's clue once its buttons are pressed, and what the clock lock and
+// first screen on, what the mobile's buttons want and the clue once they are pressed, the
+// shelf's rule, a room's hint once all its close-ups were looked at, and what the clock lock and
 // the first room lock say when their right code meets a step still to do.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/game_mc.h"
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
 
@@ -21,9 +23,10 @@ using leveltest::has;
 constexpr const char* kFindClue = "Find the clue first.";
 constexpr const char* kBatteries = "This lock opens once the battery slot is filled.";
 constexpr const char* kMobileClue = "first room lock: 1 4 2 3";
+constexpr const char* kMobileRule = "gameMc.rule\ttext\tLight each of the four buttons once.";
 
-// The first screen of a new game is the third room's window, and says so; each room writes the
-// name its arrows elsewhere give it.
+// The first screen of a new game is a close-up of the third room's window, and says so; each
+// room writes the name its arrows elsewhere give it.
 TEST(level14_screens, every_room_and_the_first_screen_say_where_the_player_is) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(14, HostKind::Shell);
@@ -31,7 +34,7 @@ TEST(level14_screens, every_room_and_the_first_screen_say_where_the_player_is) {
   ASSERT_EQ(w.host().label(), "zoom1");
   std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "gameMc.A.caption\ttext\twindow")) << words;
-  EXPECT_TRUE(has(words, "gameMc.roomName\ttext\tthird room")) << words;
+  EXPECT_TRUE(has(words, "gameMc.roomName\ttext\tthird room: window")) << words;
   struct Case {
     const char* go;
     const char* view;
@@ -53,20 +56,27 @@ TEST(level14_screens, every_room_and_the_first_screen_say_where_the_player_is) {
   EXPECT_TRUE(has(words, "gameMc.main3\tgo\tthird room")) << words;
 }
 
-// The mobile shows the first room lock's code only once all four of its buttons have been
-// pressed; a button pressed and gone out carries a tick. Until then the lock's "Find the clue
-// first." is true, and its right code says the same in the close-up and in the room.
+// The mobile says what its buttons want (each lit once, in no order) and shows the first room
+// lock's code in place of those words once all four have been pressed; the lit button still
+// reads its number and says it is lit, one pressed and gone out carries a tick. Until then the
+// lock's "Find the clue first." is true, and its right code says the same in the close-up and in
+// the room.
 TEST(level14_screens, the_mobiles_clue_comes_with_its_four_buttons) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(14, HostKind::Shell);
   w.playTo("mobile");
   ASSERT_TRUE(w.host().run("tap-item 24\nadvance 100\nassert-label game iner5\n")) << w.host().error();
   EXPECT_FALSE(has(wordsOnScreen(w), kMobileClue));
-  ASSERT_TRUE(w.host().run("tap game.l1.oc\nadvance 200\ntap game.l2.oc\nadvance 200\n"
-                           "tap game.l3.oc\nadvance 200\n"))
+  EXPECT_TRUE(has(wordsOnScreen(w), kMobileRule)) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.l3.oc\nadvance 200\ntap game.l1.oc\nadvance 200\n"
+                           "tap game.l2.oc\nadvance 200\n"))
       << w.host().error();
   std::string words = wordsOnScreen(w);
   EXPECT_FALSE(has(words, kMobileClue)) << words;
+  EXPECT_TRUE(has(words, kMobileRule)) << words;
+  EXPECT_TRUE(has(words, "gameMc.l2.caption\ttext\t2\n")) << words;  // lit, it keeps its number
+  EXPECT_TRUE(has(words, "gameMc.l2.state\ttext\tlit")) << words;
+  EXPECT_FALSE(has(words, "gameMc.l1.state")) << words;
   EXPECT_TRUE(has(words, "gameMc.l1.done\ttext\t✓")) << words;
   EXPECT_FALSE(has(words, "gameMc.l4.done")) << words;
 
@@ -100,9 +110,49 @@ TEST(level14_screens, the_mobiles_clue_comes_with_its_four_buttons) {
   // The fourth button: the clue shows, and the lock asks for it no more.
   ASSERT_TRUE(w.host().run("tap-item 24\nadvance 100\ntap game.l4.oc\nadvance 200\n")) << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), kMobileClue)) << wordsOnScreen(w);
+  EXPECT_FALSE(has(wordsOnScreen(w), kMobileRule)) << wordsOnScreen(w);
   ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.zoom28\nadvance 100\n"))
       << w.host().error();
   EXPECT_FALSE(has(wordsOnScreen(w), kFindClue)) << wordsOnScreen(w);
+}
+
+// The shelf says how its bears move: a tapped bear goes into the empty place, the ring; the funnel
+// to take is named as it is spelt.
+TEST(level14_screens, the_shelf_says_its_rule_and_the_funnel_reads_funnel) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(14, HostKind::Shell);
+  w.playTo("bears-of-main3");
+  ASSERT_TRUE(w.host().run("tap game.zoom10\nadvance 100\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "\tobject\tFunnel\n")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+  const char* rule = "gameMc.A.rule\ttext\tA tapped bear moves into the empty place \u25cb.";
+  w.playTo("bears-on-shelf");
+  ASSERT_TRUE(w.host().run("tap game.zoom24\nadvance 100\nassert-frame game.A 2\n")) << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, rule)) << words;
+  EXPECT_TRUE(has(words, "gameMc.A.n1.caption\ttext\t\u25cb")) << words;
+  ASSERT_TRUE(w.host().run("tap game.A.n4\nadvance 100\n")) << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.A.n1.caption\ttext\t3")) << words;  // the bear of n4 moved
+  EXPECT_TRUE(has(words, "gameMc.A.n4.caption\ttext\t\u25cb")) << words;
+}
+
+// A room with no close-up left to look at has nothing for its hint to mark: the hint says so,
+// free, rather than a glow on the empty place where a close-up's back button would stand.
+TEST(level14_screens, a_room_looked_through_says_so_at_the_hint) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(14, HostKind::Shell);
+  w.playTo("toy-key-1");  // ends in the second room, its last close-up done
+  ASSERT_EQ(w.host().label(), "main2");
+  for (const char* spot : {"zoom21", "zoom16", "zoom18", "zoom4", "zoom13", "zoom14"}) {
+    auto o = w.host().logic().lookup(spot);
+    EXPECT_TRUE(!o || !o->visibleOnStage()) << spot;
+  }
+  ASSERT_TRUE(w.host().run("tap game.hint_btn\nadvance 500\n")) << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.Mtxt.engineWords\ttext\tEvery place here has been looked at.")) << words;
+  EXPECT_TRUE(w.host().run("assert-visible game.DownHintpath_mc false\n")) << w.host().error();
+  EXPECT_FALSE(has(words, "mcHint11Puzzle")) << words;  // nothing charged
 }
 
 // The clock lock with its clue seen and the battery slot still empty: its close-up says the

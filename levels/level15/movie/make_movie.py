@@ -119,6 +119,23 @@ add_message(S, 15, 10, [
     "लीवर ऊपर है: फाटक आधा बंद होता है।", "คันโยกขึ้นแล้ว: ประตูรั้วปิดลงครึ่งหนึ่ง",
     "A kar fent van: a kapu félig bezárul.", "Tuas di atas: gerbang tertutup setengah."])
 
+# Message 11: a ring of zoom6 whose whole order is pressed before the close-up showing that order
+# was seen (the order counts only then).
+add_message(S, 15, 11, [
+    "This ring's order has not been seen yet.", "لم يُرَ ترتيب هذه الحلقة بعد.",
+    "Denne rings rækkefølge er ikke set endnu.", "L'ordre de cet anneau n'a pas encore été vu.",
+    "Die Reihenfolge dieses Rings wurde noch nicht gesehen.",
+    "Η σειρά αυτού του κρίκου δεν έχει φανεί ακόμα.", "L'ordine di questo anello non è ancora stato visto.",
+    "このリングの順番はまだ見ていない。", "이 고리의 순서를 아직 보지 못했습니다.",
+    "Susunan cincin ini belum dilihat lagi.", "Kolejności tego pierścienia jeszcze nie widziano.",
+    "A ordem deste anel ainda não foi vista.", "Порядок этого кольца вы ещё не видели.",
+    "Aún no se ha visto el orden de este anillo.", "Den här ringens ordning har inte setts än.",
+    "Bu halkanın sırası henüz görülmedi.", "Chưa thấy thứ tự của vòng này.",
+    "还没有看到这个圆环的顺序。", "還沒有看到這個圓環的順序。",
+    "De volgorde van deze ring is nog niet gezien.", "Pořadí tohoto prstence jste ještě neviděli.",
+    "इस छल्ले का क्रम अभी तक देखा नहीं गया है।", "ยังไม่ได้เห็นลำดับของวงแหวนนี้",
+    "Ennek a gyűrűnek a sorrendjét még nem láttad.", "Urutan cincin ini belum terlihat."])
+
 # Progress bar: frame pcount + 1; a count past 100 stops on the last frame.
 S["ProgressBar15"] = progress_bar()
 
@@ -133,7 +150,7 @@ ROOMS = {
               ("zoom2", "ring order: first ring"), ("zoom4", "ring order: third ring"),
               ("zoom5", "ring order: fourth ring"), ("zoom3", "ring order: second ring"), ("zoom6", "ring assembly"), ("zoom60", "tile board"),
               ("zoom1", "dial lock"), ("zoom7", "ring holder"), ("zoom8", "lever slot"),
-              ("zoom61", "lever"), ("zoom62", "gate")],
+              ("zoom61", "lever indicators"), ("zoom62", "gate")],
     "main2": [("zoom18", "sun"), ("zoom19", "moon"), ("zoom21", "snake"), ("zoom24", "red lever slot")],
     "main3": [("zoom16", "stone cover"), ("zoom12", "symbol"), ("zoom11", "symbol"),
               ("zoom13", "symbol panel"), ("zoom17", "niche"), ("zoom63", "exit door"),
@@ -316,10 +333,12 @@ for sym, view, _last in COVERED:
 S["yukmhj_465"] = clip(24, 300, 260,
                        [place("hit", "TapArea15", 100, 80, [1, 1], role="drop", title="lever slot"),
                         place("lever", item(3), 120, 100, [2, 24], mouseEnabled=False),
-                        # The lever set says whether it stands up or is pulled down.
-                        place("mc", "TapArea15", 100, 40, [8, 8], role="button", title="lever: up"),
+                        # The lever set says whether it stands up or is pulled down, and what a
+                        # tap on it does.
+                        place("mc", "TapArea15", 100, 40, [8, 8], role="button",
+                              title="lever: up (pull down)"),
                         place("mc1", "TapArea15", 100, 140, [16, 16], role="button",
-                              title="lever: down")],
+                              title="lever: down (push up)")],
                        None,
                        {"end": 8, "end1": 16, "end2": 24}, [1, 8, 16, 24])
 # The gate of main1: shut (1), half open from "end" (52), fully open on "end1" (85), closing back
@@ -457,6 +476,8 @@ at("main1", "door", "gfh_168", 440, 190)
 at("main1", "gate", "uyhk_25", 200, 200)
 at("zoom8", "lanim", "yukmhj_465", 190, 60)
 at("zoom61", "I1", "Symbol92_216", 190, 60)
+# (the indicators only show the lever's state: the view says where the lever itself is)
+T.append(text("where", "The lever to pull is in the lever slot.", 190, 140, 300, 30, 16, "zoom61"))
 at("zoom61", "I2", "tyjcopy4_501", 340, 60)
 at("zoom62", "G", "Symbol13copy_20", 190, 60)
 at("zoom63", "F", "Symbol93copy_441", 190, 60)

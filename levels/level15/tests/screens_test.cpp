@@ -1,8 +1,8 @@
 // Level 15's screens as a player reads them, in the whole shell: the tile board says when it is
 // solved, the one gate reads as one, the machine names only the stone it holds, names its stone
-// slot and draws its name clear of its button, the
-// snake says what the pungi did to it, each move of the lever says in main1 what it did, and the
-// lever's indicators say how it stands.
+// slot and draws its name clear of its button, the snake says what the pungi did to it, each move
+// of the lever says in main1 what it did, the lever's indicators say how it stands and where the
+// lever is, and a ring pressed before its order was seen says so.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -103,6 +103,35 @@ TEST(level15_screens, each_step_says_what_it_did) {
   EXPECT_FALSE(has(words, "The lever is down")) << words;  // gone with the tap
   EXPECT_TRUE(has(words, "gameMc.I1.pos\ttext\tlever: down")) << words;
   EXPECT_TRUE(has(words, "gameMc.I2.pos\ttext\tlever: pulled")) << words;
+  // The indicators' view says where the lever to pull is, and the room's spot calls it what it is.
+  EXPECT_TRUE(has(words, "gameMc.where\ttext\tThe lever to pull is in the lever slot.")) << words;
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.zoom61\tlook\tlever indicators")) << wordsOnScreen(w);
+}
+
+// A ring's whole order pressed before the close-up showing that order was opened counts for
+// nothing, and the ring says why, without the order; once that order was seen, the same presses
+// solve it.
+TEST(level15_screens, a_ring_pressed_before_its_order_was_seen_says_so) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(15, HostKind::Shell);
+  const char* unseen = "This ring's order has not been seen yet.";
+  w.playTo("new-game");
+  ASSERT_TRUE(w.host().run("tap game.zoom6\nadvance 100\ntap game.A.ring1.n1\nadvance 100\n"
+                           "tap game.A.ring1.n2\nadvance 100\n"))
+      << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), unseen)) << wordsOnScreen(w);  // not before the whole order
+  ASSERT_TRUE(w.host().run("tap game.A.ring1.n3\nadvance 100\nassert-saved puzzlesolved8 false\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, unseen)) << words;
+  EXPECT_FALSE(has(words, "Something else must be done first.")) << words;
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.zoom2\nadvance 100\n"
+                           "tap game.downbtn\nadvance 100\ntap game.zoom6\nadvance 100\n"
+                           "tap game.A.ring1.n1\nadvance 100\ntap game.A.ring1.n2\nadvance 100\n"
+                           "tap game.A.ring1.n3\nadvance 1500\nassert-saved puzzlesolved8 true\n"))
+      << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), unseen)) << wordsOnScreen(w);
 }
 
 }  // namespace
