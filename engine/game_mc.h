@@ -250,6 +250,12 @@ class GameMc : public MovieClip {
   // ================================================================ drag and use
   bool clicked = false;
   std::shared_ptr<MovieClip> globalMc;
+  // A press on an item that has a view of its own: a release that leaves the finger within
+  // `kViewTapReach` stage pixels of the press opens the view (a tap); one that moved further
+  // was a drag and drops the item as any other.
+  static constexpr double kViewTapReach = 8;
+  bool pressOpensView = false;
+  Point viewPressAt{};
   std::string lastobj1, lastobj, lastFrame;
   // Tested in order by `upFun` on the game as the drop found it; each one that fits runs.
   std::vector<UseRule> useRules;
@@ -257,6 +263,8 @@ class GameMc : public MovieClip {
   void downFun(Event& e);
   void upFun1(Event& e);
   void upFun(Event& e);
+  // Opens the view of the item the slot shows (a tap on it in the strip), hiding the slot.
+  void openItemView(const std::shared_ptr<MovieClip>& s, const std::string& view);
   // The rules part of `upFun` for one drop; true when a rule matched.
   virtual bool applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo);
   // Hook: a drop has ended (`matched`: a use rule took it); by default the group counters.

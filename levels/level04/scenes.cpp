@@ -102,6 +102,11 @@ engine::SceneRows sceneRows() {
       {.label = "zoom25", .messages = {says(5, all(F("i19_Hit")))}},
       {.label = "iner3", .seen = {"paper_Seen"}},
       {.label = "iner5", .seen = {"arrow_Seen"}},
+      // The Mobile's view: its press switches it on (the fuse board waits for that), which its
+      // drawing alone does not show.
+      {.label = "iner6",
+       .states = {{.clip = "mobile",
+                   .frames = {{.frame = 1, .words = "mobile: off"}, {.frame = -1, .words = "mobile: on"}}}}},
   };
 }
 
