@@ -45,6 +45,8 @@ class LevelDocument;
 // right answer because a step it waits for (a clue seen, an item used, another lock opened) is
 // not done: true of every such step.
 inline constexpr const char* kNotYetWords = "Something else must be done first.";
+// How long the words of an item a step used up stand (GameMc::useUp).
+inline constexpr double kUsedUpWordsMs = 4000;
 
 // Makes the loop owner of a level object current for a scope: the operations the shell calls on
 // a level (from its own handlers) arm their timers, listeners and tweens for the level.
@@ -233,6 +235,10 @@ class GameMc : public MovieClip {
   virtual void mouseOver(Event& e);
   void mouseOut(Event& e);
   void visiblefalse(int frame);
+  // A step uses the item up: it leaves the strip (visiblefalse) and, when it was there, the
+  // words say so (empty: nothing is said). A step shown again (a view entered once solved)
+  // finds it gone and says nothing.
+  void useUp(int frame, const std::string& words);
   void visiblefalse1(int frame);
   void visibletrue(int frame);
   // Group items: the counters into the slots' `txt`; one piece used (the slot leaves at 0).

@@ -665,6 +665,15 @@ void GameMc::visiblefalse(int frame) {
   }
 }
 
+void GameMc::useUp(int frame, const std::string& words) {
+  bool held = false;
+  for (int k = 1; k <= inventaryitemcount && !held; ++k)
+    if (auto s = slot(k); s && placed[static_cast<size_t>(k)] && s->currentFrame() == frame)
+      held = true;
+  visiblefalse(frame);
+  if (held && !words.empty()) showWords(words, kUsedUpWordsMs);
+}
+
 void GameMc::visiblefalse1(int frame) {
   for (int k = 1; k <= inventaryitemcount; ++k) {
     auto s = slot(k);

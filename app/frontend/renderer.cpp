@@ -958,6 +958,29 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
         c.left = "covered by " + pathOf(*items[*cover].object);
         c.covered = true;
       }
+    } else {
+      // Words partly under a control drawn later (a lock's buttons over the lock's name) are
+      // half read: they move to the clip's top or bottom edge where nothing drawn later lies
+      // over them, and stay where they are when neither edge is free.
+      auto partCover = [&](const SDL_FRect& r) -> bool {
+        for (size_t t = c.drawnAfter + 1; t < items.size(); ++t) {
+          const DrawItem& above = items[t];
+          if (above.kind == DrawItem::Kind::Clip && above.tappable && !above.blank &&
+              above.alpha > 0.9 && above.arrow == DrawItem::Arrow::None && !above.pointer &&
+              overlaps(r, boxOf(quads[t])))
+            return true;
+        }
+        return false;
+      };
+      const SDL_FPoint sz = measure(c);
+      if (!hidden[n] && partCover(c.rect))
+        for (float y : {clip.y + gutter, clip.y + clip.h - gutter - sz.y}) {
+          const SDL_FRect r{c.rect.x, y, sz.x, sz.y};
+          if (inside(r, clip) && !underText(r) && !partCover(r)) {
+            c.rect = r;
+            break;
+          }
+        }
     }
     if (!c.text.empty()) order.push_back(n);
   }
