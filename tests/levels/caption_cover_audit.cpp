@@ -1,5 +1,7 @@
 #include "tests/levels/caption_cover_audit.h"
 
+#include <vector>
+
 #include "platform/display/display.h"
 
 namespace lf::leveltest {
@@ -17,6 +19,14 @@ bool inside(const DisplayObject* o, const DisplayObject* holder) {
   return false;
 }
 
+// The clip of the root that holds `o` (the level, one panel of the shell): two levels below the
+// top of its tree, or `o` itself where it stands higher.
+const DisplayObject* holderOf(const DisplayObject* o) {
+  std::vector<const DisplayObject*> chain;
+  for (; o; o = o->parent()) chain.push_back(o);
+  return chain.size() >= 3 ? chain[chain.size() - 3] : (chain.empty() ? nullptr : chain.front());
+}
+
 }  // namespace
 
 std::vector<std::string> coveredWordsFaults(const std::vector<ScreenCaption>& clips,
@@ -26,11 +36,13 @@ std::vector<std::string> coveredWordsFaults(const std::vector<ScreenCaption>& cl
     if (c.text.empty() || !c.object || c.rect.width <= 0 || c.rect.height <= 0) continue;
     for (size_t t = c.order + 1; t < drawn.size(); ++t) {
       const DrawItem& above = drawn[t];
-      // A control drawn as a box over the words; the clips that hold the captioned one are
-      // drawn before it and are no cover.
+      // A control drawn as a box over the words, of the same level or panel (a panel of the
+      // shell opened over the level is read on its own); the clips that hold the captioned one
+      // are drawn before it and are no cover.
       if (above.kind != DrawItem::Kind::Clip || !above.tappable || above.blank ||
           above.alpha <= 0.9 || above.arrow != DrawItem::Arrow::None || above.pointer ||
-          inside(c.object, above.object) || !overlap(c.rect, above.bounds))
+          !above.object || inside(c.object, above.object) ||
+          holderOf(above.object) != holderOf(c.object) || !overlap(c.rect, above.bounds))
         continue;
       out.push_back(c.path + ": \"" + c.text + "\" lies partly under " +
                     (above.object ? pathOf(*above.object) : std::string("a control")));

@@ -12,8 +12,18 @@ namespace lf::leveltest {
 namespace {
 
 TEST(levels_audit, names_a_caption_partly_under_a_control_drawn_after_it) {
+  // stage > root > the level (room) and a panel of the shell beside it.
+  auto top = std::make_shared<MovieClip>();
+  top->setName("stage");
+  auto root = std::make_shared<MovieClip>();
+  root->setName("root");
+  top->addChild(root);
   auto room = std::make_shared<MovieClip>();
   room->setName("room");
+  root->addChild(room);
+  auto panel = std::make_shared<MovieClip>();
+  panel->setName("panel");
+  root->addChild(panel);
   auto lock = std::make_shared<MovieClip>();
   lock->setName("lock");
   room->addChild(lock);
@@ -34,7 +44,8 @@ TEST(levels_audit, names_a_caption_partly_under_a_control_drawn_after_it) {
   const std::vector<DrawItem> drawn = {item(room.get(), {0, 0, 800, 480}, false),
                                        item(lock.get(), {190, 60, 300, 260}, false),
                                        item(button.get(), {276, 160, 56, 40}, true),
-                                       item(picture.get(), {300, 180, 40, 40}, false)};
+                                       item(picture.get(), {300, 180, 40, 40}, false),
+                                       item(panel.get(), {340, 150, 300, 200}, true)};
   auto caption = [](const char* path, const char* text, Rect at, const DisplayObject* o,
                     size_t order) {
     ScreenCaption c;
@@ -47,9 +58,10 @@ TEST(levels_audit, names_a_caption_partly_under_a_control_drawn_after_it) {
   };
   ScreenCaption name = caption("room.lock", "lock (key)", {300, 182, 80, 18}, lock.get(), 1);
   EXPECT_EQ(coveredWordsFaults({name}, drawn),
-            std::vector<std::string>{"room.lock: \"lock (key)\" lies partly under stage.lock.C2"});
+            std::vector<std::string>{"room.lock: \"lock (key)\" lies partly under stage.root.room.lock.C2"});
   // At the lock's top edge the words are clear of the button; the picture over the middle
-  // takes no taps, and the room that holds the lock is drawn before it.
+  // takes no taps, the room that holds the lock is drawn before it, and the shell's panel
+  // opened over a part of the level is read on its own.
   name.rect = {300, 62, 80, 18};
   EXPECT_EQ(coveredWordsFaults({name}, drawn), std::vector<std::string>{});
   name.rect = {305, 205, 30, 10};
