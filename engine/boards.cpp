@@ -137,7 +137,7 @@ void Board::init() {
     });
   if (int f = row_.usesUpAt.resolve(*this); f > 0 && row_.usesUp > 0)
     scripts[f].push_back([this] {
-      if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
+      if (GameMc* m = logic()) m->useUp(row_.usesUp, row_.usedUpWords);
     });
   scripts[totalFrames()].push_back([this] { ended(); });
   addCues(row_.cues, std::move(scripts));

@@ -98,6 +98,7 @@ struct BoardRow {
   std::function<void(ObjectClip&)> refresh{};  // the level's own refresh instead of skipp
   int usesUp = 0;              // this item leaves the strip
   At usesUpAt = At::last();
+  std::string usedUpWords{};   // shown as it leaves (see CodeLockRow)
   // At the last frame: it stops, then
   Offer offer{};                             // item 0: none
   std::string setsFlag{};                    // a clue seen

@@ -170,7 +170,7 @@ void CodeLock::init() {
   // for a lock shown solved before the opening reached that frame.
   if (int f = row_.usesUpAt.resolve(*this); row_.usesUp > 0 && f > 0 && f < totalFrames())
     scripts[f].push_back([this] {
-      if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
+      if (GameMc* m = logic()) m->useUp(row_.usesUp, row_.usedUpWords);
     });
   scripts[totalFrames()].push_back([this] { opened(); });
   addCues(cues, std::move(scripts));
@@ -461,7 +461,7 @@ void CodeLock::opened() {
   if (!row_.clue.empty())
     if (auto c = getChildByName(row_.clue)) c->setVisible(row_.clueOnceOpen);
   if (row_.usesUp > 0)
-    if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
+    if (GameMc* m = logic()) m->useUp(row_.usesUp, row_.usedUpWords);
   if (!row_.setsFlag.empty()) save(row_.setsFlag);
   if (row_.atOpened) row_.atOpened(*this);
   offer(row_.offer);

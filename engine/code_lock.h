@@ -139,6 +139,9 @@ struct CodeLockRow {
   Offer offer{};            // the item behind it (0: none)
   Offer offer2{.child = "oc1"};  // a second item behind it, on its own child (0: none)
   int usesUp = 0;           // this item leaves the strip at the opened frame
+  // Words shown as `usesUp` leaves the strip where the player did not put it in ("The Phone was
+  // used up."), in English: the level's word book translates them. Empty: none.
+  std::string usedUpWords{};
   At usesUpAt = At::last();  // or earlier in the opening, at this frame (and again when opened)
   int usesUpOnPass = 0;     // this item leaves the strip as the code passes
   std::string setsFlag{};   // saved at the opened frame

@@ -45,6 +45,8 @@ class LevelDocument;
 // right answer because a step it waits for (a clue seen, an item used, another lock opened) is
 // not done: true of every such step.
 inline constexpr const char* kNotYetWords = "Something else must be done first.";
+// How long the words of an item a step used up stand (GameMc::useUp).
+inline constexpr double kUsedUpWordsMs = 4000;
 
 // Makes the loop owner of a level object current for a scope: the operations the shell calls on
 // a level (from its own handlers) arm their timers, listeners and tweens for the level.
@@ -233,6 +235,10 @@ class GameMc : public MovieClip {
   virtual void mouseOver(Event& e);
   void mouseOut(Event& e);
   void visiblefalse(int frame);
+  // A step uses the item up: it leaves the strip (visiblefalse) and, when it was there, the
+  // words say so (empty: nothing is said). A step shown again (a view entered once solved)
+  // finds it gone and says nothing.
+  void useUp(int frame, const std::string& words);
   void visiblefalse1(int frame);
   void visibletrue(int frame);
   // Group items: the counters into the slots' `txt`; one piece used (the slot leaves at 0).
@@ -250,6 +256,12 @@ class GameMc : public MovieClip {
   // ================================================================ drag and use
   bool clicked = false;
   std::shared_ptr<MovieClip> globalMc;
+  // A press on an item that has a view of its own: a release that leaves the finger within
+  // `kViewTapReach` stage pixels of the press opens the view (a tap); one that moved further
+  // was a drag and drops the item as any other.
+  static constexpr double kViewTapReach = 8;
+  bool pressOpensView = false;
+  Point viewPressAt{};
   std::string lastobj1, lastobj, lastFrame;
   // Tested in order by `upFun` on the game as the drop found it; each one that fits runs.
   std::vector<UseRule> useRules;
@@ -257,6 +269,8 @@ class GameMc : public MovieClip {
   void downFun(Event& e);
   void upFun1(Event& e);
   void upFun(Event& e);
+  // Opens the view of the item the slot shows (a tap on it in the strip), hiding the slot.
+  void openItemView(const std::shared_ptr<MovieClip>& s, const std::string& view);
   // The rules part of `upFun` for one drop; true when a rule matched.
   virtual bool applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo);
   // Hook: a drop has ended (`matched`: a use rule took it); by default the group counters.

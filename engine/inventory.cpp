@@ -665,6 +665,15 @@ void GameMc::visiblefalse(int frame) {
   }
 }
 
+void GameMc::useUp(int frame, const std::string& words) {
+  bool held = false;
+  for (int k = 1; k <= inventaryitemcount && !held; ++k)
+    if (auto s = slot(k); s && placed[static_cast<size_t>(k)] && s->currentFrame() == frame)
+      held = true;
+  visiblefalse(frame);
+  if (held && !words.empty()) showWords(words, kUsedUpWordsMs);
+}
+
 void GameMc::visiblefalse1(int frame) {
   for (int k = 1; k <= inventaryitemcount; ++k) {
     auto s = slot(k);
@@ -732,17 +741,14 @@ void GameMc::downFun(Event& e) {
   if (auto* container = s->parent())
     container->setChildIndex(s.get(), container->numChildren() - 1);
   lastobj1 = std::to_string(slotNumber(*s));
-  auto view = options_.strip.innerViews.find(s->currentFrame());
-  if (view != options_.strip.innerViews.end()) {
-    if (!inInnerView()) {
-      lastFrame = currentLabel();
-      s->setVisible(false);
-      lastobj = s->name();
-      reomvFin = false;
-      go(view->second);
-      innerViewOpened(view->second);
-    }
-    return;
+  // An item with a view of its own is dragged like any other; whether the press was a tap that
+  // opens the view is told at its release (upFun). Inside an inner view it neither drags nor
+  // opens anything.
+  pressOpensView = false;
+  if (options_.strip.innerViews.count(s->currentFrame()) > 0) {
+    if (inInnerView()) return;
+    pressOpensView = true;
+    if (const Stage* st = s->stage()) viewPressAt = st->pointer();
   }
   s->startDrag();
   if (options_.strip.pressClearsScrollWait) reomvFin = false;
@@ -759,6 +765,16 @@ void GameMc::upFun1(Event&) {
   if (!clicked) return;
   if (globalMc) globalMc->stopDrag();
   clicked = false;
+  pressOpensView = false;
+}
+
+void GameMc::openItemView(const std::shared_ptr<MovieClip>& s, const std::string& view) {
+  lastFrame = currentLabel();
+  s->setVisible(false);
+  lastobj = s->name();
+  reomvFin = false;
+  go(view);
+  innerViewOpened(view);
 }
 
 void GameMc::upFun(Event&) {
@@ -769,6 +785,20 @@ void GameMc::upFun(Event&) {
   int item = s->currentFrame();
   int slotNo = slotNumber(*s);
   s->stopDrag();
+  if (std::exchange(pressOpensView, false)) {
+    const Stage* st = s->stage();
+    const Point at = st ? st->pointer() : viewPressAt;
+    const double dx = at.x - viewPressAt.x, dy = at.y - viewPressAt.y;
+    auto view = options_.strip.innerViews.find(item);
+    if (dx * dx + dy * dy <= kViewTapReach * kViewTapReach &&
+        view != options_.strip.innerViews.end() && !inInnerView()) {
+      if (slotNo > 0 && static_cast<size_t>(slotNo) < posXarray.size())
+        s->setPosition(posXarray[static_cast<size_t>(slotNo)],
+                       posYarray[static_cast<size_t>(slotNo)]);
+      openItemView(s, view->second);
+      return;
+    }
+  }
   const int messagesBefore = messageCount_->shown;
   bool matched = applyUseRules(s, item, slotNo);
   // A notice that stood before the drop (an item is needed here, a step comes first) is no
@@ -958,8 +988,8 @@ void GameMc::showPlacedItems() {
 }
 
 void GameMc::markStripViews() {
-  // A press on an item that has a view of its own opens that view rather than dragging the
-  // item: its slot carries the close-up's role, so that it shows the close-up's magnifier.
+  // A tap on an item that has a view of its own opens that view (a drag still drags it): its
+  // slot carries the close-up's role, so that it shows the close-up's magnifier.
   // Inside an inner view a press opens no other view (downFun): there no slot shows it.
   if (options_.strip.innerViews.empty()) return;
   const bool inner = inInnerView();

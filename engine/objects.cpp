@@ -290,7 +290,7 @@ void Prop::init() {
     if (row_.inputOnAtEnd) inputOn();
     if (row_.hidesHintsAtEnd) hideHints();
     if (row_.usesUp > 0)
-      if (GameMc* m = logic()) m->visiblefalse(row_.usesUp);
+      if (GameMc* m = logic()) m->useUp(row_.usesUp, row_.usedUpWords);
     if (!row_.setsFlag.empty()) save(row_.setsFlag);
     offer(row_.offer);
     if (row_.finishesLevel)

@@ -218,6 +218,7 @@ struct PropRow {
   bool hidesHintsAtEnd = false;
   Offer offer{};                             // item 0: none
   int usesUp = 0;                            // this item leaves the strip
+  std::string usedUpWords{};                 // shown as it leaves (see CodeLockRow)
   std::string setsFlag{};                    // a clue seen
   bool finishesLevel = false;                // the exit: `GameMc::finishLevel`
   std::function<void(ObjectClip&)> atEnd{};  // anything further (a one-off of the level)

@@ -960,6 +960,48 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
         c.left = "covered by " + pathOf(*items[*cover].object);
         c.covered = true;
       }
+    } else {
+      // Words partly under a control drawn later (a lock's buttons over the lock's name) are
+      // half read: they move to the clip's top or bottom edge where nothing drawn later lies
+      // over them, else to the free place of the clip nearest its middle, and stay where they
+      // are when the clip has none.
+      auto partCover = [&](const SDL_FRect& r) -> bool {
+        for (size_t t = c.drawnAfter + 1; t < items.size(); ++t) {
+          const DrawItem& above = items[t];
+          if (above.kind == DrawItem::Kind::Clip && above.tappable && !above.blank &&
+              above.alpha > 0.9 && above.arrow == DrawItem::Arrow::None && !above.pointer &&
+              overlaps(r, boxOf(quads[t])))
+            return true;
+        }
+        return false;
+      };
+      const SDL_FPoint sz = measure(c);
+      if (!hidden[n] && partCover(c.rect)) {
+        auto freeAt = [&](float x, float y) {
+          const SDL_FRect r{x, y, sz.x, sz.y};
+          return inside(r, clip) && !underText(r) && !partCover(r);
+        };
+        const float top = clip.y + gutter, bottom = clip.y + clip.h - gutter - sz.y;
+        const float left = clip.x + gutter, right = clip.x + clip.w - gutter - sz.x;
+        std::optional<SDL_FPoint> at;
+        for (float y : {top, bottom})
+          if (!at && freeAt(c.rect.x, y)) at = SDL_FPoint{c.rect.x, y};
+        // The free places on a grid of a few pixels, the nearest to where the words stood.
+        const float step = static_cast<float>(std::max(2.0, 4 * sy_));
+        float best = 0;
+        for (float y = top; !at && y <= bottom; y += step)
+          for (float x = left; x <= right; x += step) {
+            const float dx = x - c.rect.x, dy = y - c.rect.y, d = dx * dx + dy * dy;
+            if ((!at || d < best) && freeAt(x, y)) {
+              at = SDL_FPoint{x, y};
+              best = d;
+            }
+          }
+        if (at) {
+          c.rect.x = at->x;
+          c.rect.y = at->y;
+        }
+      }
     }
     if (!c.text.empty()) order.push_back(n);
   }

@@ -58,13 +58,18 @@ using namespace engine::cue;
 
 // A target of a drop rule: rests on frame 1 until its item is used, then plays; on its last
 // frame it may offer a further item or use item 12 up.
+// The cable's socket takes the cup's paper along with the cable: said, since the player put in
+// only the cable.
+constexpr const char* kCupPaperUsedUp = "The cup's paper was used up.";
+
 engine::PropRow target(const char* symbol, const char* useFlag, std::vector<engine::Cue> cues,
-                       engine::Offer offer = {}, int usesUp = 0) {
+                       engine::Offer offer = {}, int usesUp = 0, const char* usedUpWords = "") {
   return {.symbol = symbol,
           .rests = {{.until = useFlag}},
           .cues = std::move(cues),
           .offer = std::move(offer),
-          .usesUp = usesUp};
+          .usesUp = usesUp,
+          .usedUpWords = usedUpWords};
 }
 
 // The swap puzzle: twelve cells of three kinds (frames); a second cell swaps with the first only
@@ -91,6 +96,7 @@ engine::BoardRow swapPuzzleRow() {
           .cues = {off(2), sound(14, "Slide"), on(22)},
           .refreshesSkip = 2,
           .usesUp = 17,
+          .usedUpWords = "The Mobile was used up.",
           .offer = {.item = 18, .flag = "fuse_taken"}};
 }
 
@@ -121,6 +127,7 @@ std::vector<engine::CodeLockRow> lockRows() {
       {.view = "zoom8", .solvedFlag = "num4_Corrected", .needs = all(T("i6_Hit")),
        .code = {7, 3, 5, 2}, .body = "lock1", .openSound = "Slide",
        .offer = takes(8, "spacs_taken"), .usesUp = 7,
+       .usedUpWords = "The Phone was used up.",
        .placements = {{.symbol = "Symbol19_262"},
                       {.symbol = "Symbol19copy_18", .view = "zoom28", .test = Test::Body}}},
       // zoom10: the Cable behind it.
@@ -146,12 +153,14 @@ std::vector<engine::CodeLockRow> lockRows() {
       {.view = "zoom17", .solvedFlag = "num7_Corrected", .needs = all(T("i14_Hit")),
        .code = {4, 6, 5, 3}, .body = "lock1", .openSound = "Slide",
        .offer = takes(16, "piece_taken"), .usesUp = 15,
+       .usedUpWords = "The Dog was used up.",
        .placements = {{.symbol = "Symbol54_271", .view = "zoom29"},
                       {.symbol = "Symbol54copy_194", .test = Test::Body}}},
       // zoom19: once the clock and the arrow were seen; uses the piece up; the Mobile behind it.
       {.view = "zoom19", .solvedFlag = "num9_Corrected",
        .needs = all(T("clock_Seen"), T("arrow_Seen")), .code = {7, 5, 9, 3}, .body = "lock1",
        .openSound = "Slide", .offer = takes(17, "mobile_phone"), .usesUp = 16,
+       .usedUpWords = "The Paper was used up.",
        .placements = {{.symbol = "Symbol66copy_272"},
                       {.symbol = "Symbol66copy3_208", .view = "zoom53", .test = Test::Body}}},
       // zoom21: behind the Key's use, once the three numbers were seen (the first clip then
@@ -219,9 +228,9 @@ const engine::ObjectRows& objectRows() {
         target("Symbol31_186", "i5_Hit", {off(2), on(25)}),
         target("Symbol96_263", "i8_Hit", {off(2), on(16)}),
         target("Symbol41_47", "i8_Hit", {}),
-        target("Symbol71_240", "i9_Hit", {off(2), on(48)}, {}, 12),
-        target("Symbol72_241", "i9_Hit", {off(2), on(27)}, {}, 12),
-        target("dfdffd_267", "i9_Hit", {off(2), sound(11, "ObjectFix"), on(27)}, {}, 12),
+        target("Symbol71_240", "i9_Hit", {off(2), on(48)}, {}, 12, kCupPaperUsedUp),
+        target("Symbol72_241", "i9_Hit", {off(2), on(27)}, {}, 12, kCupPaperUsedUp),
+        target("dfdffd_267", "i9_Hit", {off(2), sound(11, "ObjectFix"), on(27)}, {}, 12, kCupPaperUsedUp),
         target("Symbol73_312", "i10_Hit",
                {off(2), sound(47, "screwdriver"), sound(81, "screwdriver"),
                 sound(114, "screwdriver"), on(159)},

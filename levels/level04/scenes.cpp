@@ -86,6 +86,15 @@ engine::SceneRows sceneRows() {
       {.label = "zoom14", .messages = {says(4, all(F("i9_Hit")))}},
       {.label = "zoom15", .messages = {says(5, all(F("i13_Hit")))}},
       {.label = "zoom17", .messages = {says(4, all(F("i14_Hit")))}},
+      // A lock's second view reads as its close-up does: while the clue it waits for is still
+      // to be found, it says so on entry as well.
+      {.label = "zoom26", .messages = {says(4, all(F("i1_Hit")))}},
+      {.label = "zoom27", .messages = {says(4, all(F("i5_Hit")))}},
+      {.label = "zoom28", .messages = {says(4, all(F("i6_Hit")))}},
+      {.label = "zoom35", .messages = {says(4, all(F("i8_Hit")))}},
+      {.label = "zoom30", .messages = {says(4, all(F("i9_Hit")))}},
+      {.label = "zoom29", .messages = {says(4, all(F("i14_Hit")))}},
+      {.label = "zoom53", .messages = {says(4, any(F("clock_Seen"), F("arrow_Seen")))}},
       {.label = "zoom18", .seen = {"clock_Seen"}},
       {.label = "zoom19", .messages = {says(4, any(F("clock_Seen"), F("arrow_Seen")))}},
       // The fuse box's close-up (its puzzle's skip is a skip row). The fuse board draws its goal
@@ -102,6 +111,12 @@ engine::SceneRows sceneRows() {
       {.label = "zoom25", .messages = {says(5, all(F("i19_Hit")))}},
       {.label = "iner3", .seen = {"paper_Seen"}},
       {.label = "iner5", .seen = {"arrow_Seen"}},
+      // The Mobile's view: its press switches it on (the fuse board waits for that), which its
+      // drawing alone does not show. The words go on the press, which covers the mobile's middle.
+      {.label = "iner6",
+       .states = {{.clip = "mobile",
+                   .frames = {{.frame = 1, .words = "mobile: off"}, {.frame = -1, .words = "mobile: on"}},
+                   .on = "mc"}}},
   };
 }
 

@@ -154,6 +154,58 @@ TEST(engine_drag, a_drop_elsewhere_returns_the_item_home_and_changes_nothing) {
   EXPECT_EQ(h.mc().child("B")->currentFrame(), 1);
 }
 
+// An item with a view of its own: a tap on it (a release within a few pixels of the press, as
+// a finger's tap wobbles) opens the view; a press that moves on drags it as any other item, to a
+// place that takes it or back home, and opens nothing.
+TEST(engine_drag, an_item_with_its_own_view_opens_it_on_a_tap_and_is_dragged_by_a_drag) {
+  const std::string home = slotPath(1);
+  {
+    LevelHarness h;
+    ASSERT_TRUE(h.startSaved({Paper}, "zoom2")) << h.error();
+    h.mc().useRules = {{.item = Paper, .label = "zoom2", .target = "B", .resultFlag = "box_hit"}};
+    auto s = h.slot(1);
+    const double x = s->x(), y = s->y();
+    // Pressed, moved in steps onto the box and let go there: the box takes it.
+    const Rect box = h.mc().child("B")->stageBounds();
+    const Rect from = s->stageBounds();
+    std::string steps = "press " + home;
+    for (int k = 1; k <= 5; ++k) {
+      const double t = k / 5.0;
+      steps += "\nmove " +
+               std::to_string((from.x + from.width / 2) * (1 - t) + (box.x + box.width / 2) * t) +
+               " " +
+               std::to_string((from.y + from.height / 2) * (1 - t) + (box.y + box.height / 2) * t);
+    }
+    ASSERT_TRUE(h.run(steps + "\nrelease " + mc("B"))) << h.error();
+    EXPECT_EQ(h.label(), "zoom2");
+    EXPECT_TRUE(h.data().box_hit);
+    EXPECT_DOUBLE_EQ(s->x(), x);
+    EXPECT_DOUBLE_EQ(s->y(), y);
+  }
+  {
+    LevelHarness h;
+    ASSERT_TRUE(h.startSaved({Paper}, "zoom2")) << h.error();
+    auto s = h.slot(1);
+    const double x = s->x(), y = s->y();
+    // Dragged onto nothing that takes it: home again, no view.
+    ASSERT_TRUE(h.run("press " + home + "\nmove 500 300\nmove 300 250\nrelease " + mc("mcContent")));
+    EXPECT_EQ(h.label(), "zoom2");
+    EXPECT_TRUE(s->visible());
+    EXPECT_DOUBLE_EQ(s->x(), x);
+    EXPECT_DOUBLE_EQ(s->y(), y);
+    // A press and a release a few pixels on is a tap: the view opens, its slot hidden.
+    ASSERT_TRUE(h.run("press " + home));
+    const Point at = h.stage().pointer();
+    h.stage().pointerMove(at.x + 3, at.y + 4);
+    h.stage().pointerUp(at.x + 3, at.y + 4);
+    ASSERT_TRUE(h.run("advance 50"));
+    EXPECT_EQ(h.label(), "iner1");
+    EXPECT_FALSE(s->visible());
+    EXPECT_DOUBLE_EQ(s->x(), x);
+    EXPECT_DOUBLE_EQ(s->y(), y);
+  }
+}
+
 // The task panel open over the box takes the drop there, as it takes a tap: the key let go on
 // the panel over the box stays in the strip and the box stays shut; closed, the same drop opens
 // the box.
@@ -206,12 +258,15 @@ INSTANTIATE_TEST_SUITE_P(
                    ASSERT_TRUE(h.run("advance 50"));
                    EXPECT_EQ(h.slot(2)->role(), lf::Role::Look);
                    EXPECT_EQ(h.slot(1)->role(), lf::Role::None);
+                   // A press alone opens nothing yet: a tap may still become a drag.
                    ASSERT_TRUE(h.run("press " + slotPath(2)));
+                   EXPECT_EQ(h.label(), "zoom2");
+                   ASSERT_TRUE(h.run("release " + slotPath(2)));
                    EXPECT_EQ(h.label(), "iner1");
                    EXPECT_FALSE(h.slot(2)->visible());
                    EXPECT_EQ(h.mc().lastFrame, "zoom2");
                    EXPECT_EQ(h.mc().lastobj, "i2");
-                   ASSERT_TRUE(h.run("release " + mc("paperView") + "\ntap " + mc("closeBtn1")));
+                   ASSERT_TRUE(h.run("tap " + mc("closeBtn1")));
                    EXPECT_EQ(h.label(), "zoom2");
                    EXPECT_TRUE(h.slot(2)->visible());
                    EXPECT_EQ(h.strip(), (std::vector<int>{Battery, Paper}));
@@ -222,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Paper, Battery},
                  "zoom1",
                  [](LevelHarness& h) {
-                   ASSERT_TRUE(h.run("press " + slotPath(1) + "\nrelease " + mc("paperView")));
+                   ASSERT_TRUE(h.run("tap " + slotPath(1)));
                    ASSERT_TRUE(h.run("tap " + mc("paperView")));
                    EXPECT_TRUE(h.data().paper_Seen);
                    ASSERT_TRUE(h.run("tap " + mc("closeBtn1")));
@@ -244,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Paper, 5},
                  "zoom1",
                  [](LevelHarness& h) {
-                   ASSERT_TRUE(h.run("press " + slotPath(1) + "\nrelease " + mc("paperView")));
+                   ASSERT_TRUE(h.run("tap " + slotPath(1)));
                    ASSERT_EQ(h.label(), "iner1");
                    auto s = h.slot(2);
                    double y = s->y();

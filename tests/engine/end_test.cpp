@@ -26,8 +26,8 @@ TEST(engine_end, a_playthrough_ends_through_final_animation_on_cong_and_reports_
       << h.error();
   // The key opens the box, which holds the paper; the paper's own view uses it up.
   ASSERT_TRUE(h.run("drag " + slotPath(2) + " " + mc("B") + "\nwait-frame " + mc("B") +
-                    " 10 1000\ntap " + mc("B.PaperPickup.oc") + take + "press " + slotPath(1) +
-                    "\nrelease " + mc("paperView") + "\ntap " + mc("paperView") + "\ntap " +
+                    " 10 1000\ntap " + mc("B.PaperPickup.oc") + take + "tap " + slotPath(1) +
+                    "\ntap " + mc("paperView") + "\ntap " +
                     mc("closeBtn1")))
       << h.error();
   EXPECT_EQ(h.strip(), (std::vector<int>{Coin}));

@@ -323,7 +323,7 @@ TEST(engine_hints, an_item_out_of_the_window_gets_an_arrow_until_the_strip_scrol
 TEST(engine_hints, a_text_card_stays_until_its_own_close_button) {
   LevelHarness h;
   ASSERT_TRUE(h.startSaved({Paper}, "zoom1"));
-  ASSERT_TRUE(h.run("press " + mc("mcContent.mcContainer.i1") + "\nrelease " + mc("paperView")));
+  ASSERT_TRUE(h.run("tap " + mc("mcContent.mcContainer.i1")));
   ASSERT_EQ(h.label(), "iner1");
   ASSERT_TRUE(hint(h));
   ASSERT_EQ(h.shell().hintRequests.size(), 1u);
@@ -345,7 +345,7 @@ TEST(engine_hints, a_text_card_stays_until_its_own_close_button) {
 TEST(engine_hints, a_card_that_would_draw_only_its_close_button_is_neither_charged_nor_shown) {
   LevelHarness h;
   ASSERT_TRUE(h.startSaved({Paper}, "zoom1"));
-  ASSERT_TRUE(h.run("press " + mc("mcContent.mcContainer.i1") + "\nrelease " + mc("paperView")));
+  ASSERT_TRUE(h.run("tap " + mc("mcContent.mcContainer.i1")));
   ASSERT_EQ(h.label(), "iner1");
   auto card = h.mc().child("mcHintContainer");
   card->gotoAndStop(2);

@@ -59,7 +59,7 @@ TEST(engine_newer, while_the_tutorial_runs_only_item_hints_show_and_a_way_back_i
   // A text card is not shown before the tutorial is over.
   LevelHarness p;
   ASSERT_TRUE(p.startSaved({levelfx::Paper}, "zoom1", nullptr, true));
-  ASSERT_TRUE(p.run("press " + mc("mcContent.mcContainer.i1") + "\nrelease " + mc("paperView") +
+  ASSERT_TRUE(p.run("tap " + mc("mcContent.mcContainer.i1") +
                     "\ntap " + mc("hint_btn")));
   EXPECT_FALSE(p.mc().child("mcHintContainer")->visible());
   p.data().tutovar = true;

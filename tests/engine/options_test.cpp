@@ -86,13 +86,14 @@ TEST(engine_option, a_press_while_a_slot_is_held_is_ignored_only_when_told) {
     LevelHarness h;
     ASSERT_TRUE(
         startTuned(h, [&](auto& o) { o.strip.pressWhileHeldIgnored = ignored; }, {Paper, Key}, "zoom1"));
-    // The paper's press opens its view and still holds its slot until a release.
-    ASSERT_TRUE(h.run("press " + mc("mcContent.mcContainer.i1")));
-    ASSERT_EQ(h.label(), "iner1");
-    ASSERT_TRUE(h.mc().clicked);
-    h.mc().reomvFin = true;
+    // The key's press holds its slot until a release; the held slot follows the pointer, so it
+    // is put below the others for the next press to reach the paper (a second finger).
     ASSERT_TRUE(h.run("press " + mc("mcContent.mcContainer.i2")));
-    EXPECT_EQ(h.mc().globalMc, ignored ? h.slot(1) : h.slot(2)) << ignored;
+    ASSERT_TRUE(h.mc().clicked);
+    h.slot(2)->parent()->setChildIndex(h.slot(2).get(), 0);
+    h.mc().reomvFin = true;
+    ASSERT_TRUE(h.run("press " + mc("mcContent.mcContainer.i1")));
+    EXPECT_EQ(h.mc().globalMc, ignored ? h.slot(2) : h.slot(1)) << ignored;
     EXPECT_FALSE(h.mc().reomvFin);  // the hint marks and the scroll wait go in either case
   }
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "levels/shipped.h"
+#include "platform/display/draw.h"
+#include "tests/levels/caption_cover_audit.h"
 #include "shell/frame/shell.h"
 #include "tests/levels/walkthrough.h"
 
@@ -184,6 +186,10 @@ TEST_P(WalkedScreens, every_caption_says_what_a_player_needs) {
       if (!error.empty()) return;
     }
     for (auto& f : faultsOf(clips, translated)) faults.emplace(std::move(f), where);
+    for (auto& f : coveredWordsFaults(clips, buildDrawList(w.host().stage()))) {
+      const std::string path = f.substr(0, f.find(':'));
+      if (!kCoveredWordsNotMended.count({level, path})) faults.emplace(std::move(f), where);
+    }
   });
   w.playRest();
   ASSERT_EQ(error, "");

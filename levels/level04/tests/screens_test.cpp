@@ -131,5 +131,73 @@ TEST(level04_screens, the_shape_board_says_it_waits_until_the_mobile_is_on) {
   EXPECT_TRUE(has(words, std::string(kGame) + "puzz11.M4\ttap\tcan swap")) << words;
 }
 
+// The key lock reads as one lock in its two views: its name is drawn clear of its own ▲
+// buttons, and its second view (zoom26) says, as its close-up does, that its clue is still to
+// be found while the clock lacks its needle.
+TEST(level04_screens, the_key_lock_reads_whole_and_alike_in_its_two_views) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(4, HostKind::Shell);
+  w.playTo("needles");
+  // The key lock's name is not drawn under its own ▲ buttons.
+  ASSERT_TRUE(w.host().run("tap game.zoom2\nadvance 100\n")) << w.host().error();
+  std::vector<leveltest::ScreenCaption> clips;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  const auto lock = std::find_if(clips.begin(), clips.end(), [](const auto& c) {
+    return c.path == std::string(kGame) + "lock";
+  });
+  ASSERT_NE(lock, clips.end());
+  ASSERT_FALSE(lock->text.empty()) << lock->left;
+  for (const auto& c : clips) {
+    if (c.path.rfind(std::string(kGame) + "lock.", 0) != 0 || !c.tappable) continue;
+    const Rect& a = lock->rect;
+    const Rect& b = c.bounds;
+    EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                 b.y < a.y + a.height)
+        << "\"" << lock->text << "\" lies under " << c.path;
+  }
+  shoot(w, "key_lock.png");
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.zoom26\nadvance 100\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "Find the clue first.")) << words;
+  shoot(w, "key_lock_second_view.png");
+}
+
+// Steps that take an item out of the strip where the player did not put it in say so: the locks
+// of zoom8 and zoom19 opening on their codes use up the Phone and the Paper. The Mobile's view
+// says whether its press has switched it on.
+TEST(level04_screens, used_up_items_and_the_mobile_say_what_happened) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  {
+    Walkthrough w(4, HostKind::Shell);
+    w.playTo("phone-battery");
+    ASSERT_TRUE(w.host().run("tap game.zoom8\nadvance 100\ndial game.lock N 7 3 5 2\nadvance 1500\n"
+                             "assert-strip\n"))
+        << w.host().error();
+    const std::string words = wordsOnScreen(w);
+    EXPECT_TRUE(has(words, "The Phone was used up.")) << words;
+    shoot(w, "phone_used_up.png");
+  }
+  Walkthrough w(4, HostKind::Shell);
+  w.playTo("paper");
+  ASSERT_TRUE(w.host().run("tap game.bmain3\nadvance 100\ntap game.zoom18\nadvance 100\n"
+                           "tap game.downbtn\nadvance 100\ntap game.zoom19\nadvance 100\n"
+                           "dial game.lock N 7 5 9 3\nadvance 1500\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "The Paper was used up.")) << words;
+  ASSERT_TRUE(w.host().run("tap game.lock.oc\nadvance 2500\ntap game.taskcompl.btclose\n"
+                           "advance 100\ntap game.downbtn\nadvance 100\ntap-item 17\nadvance 100\n"
+                           "assert-label game iner6\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "mobile: off")) << words;
+  ASSERT_TRUE(w.host().run("tap game.mobile.mc\nadvance 1000\nassert-saved M_Move true\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "mobile: on")) << words;
+  shoot(w, "mobile_on.png");
+}
+
 }  // namespace
 }  // namespace lf::level04test

@@ -80,5 +80,29 @@ TEST(level05_screen, strip_items_show_no_magnifier_where_a_press_opens_nothing) 
   EXPECT_EQ(slotRole(mc, 21), Role::Look);
 }
 
+// The Candle opens its own view on a tap; pressed and moved onto the candle holder it is
+// dragged there as any item is (the holder takes only the lit candle, so it comes home), and no
+// view opens on the way.
+TEST(level05_screen, the_candle_pressed_and_moved_is_dragged_not_opened) {
+  Level5Run r;
+  ASSERT_TRUE(r.playTo("fire-stick"));
+  auto& mc = r.mc();
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\ntap game.zoom10\nadvance 100\n"
+                    "tap game.B.mc\nadvance 100\nassert-frame game.B 2\nassert-strip 11 10 2\n"));
+  const Rect from = mc.lookup("mcContent.mcContainer.i2")->stageBounds();
+  const Rect to = mc.lookup("B")->stageBounds();
+  std::string steps = "press game.mcContent.mcContainer.i2\n";
+  for (int k = 1; k <= 6; ++k) {
+    const double t = k / 6.0;
+    steps += "move " + std::to_string((from.x + from.width / 2) * (1 - t) + (to.x + to.width / 2) * t) +
+             " " + std::to_string((from.y + from.height / 2) * (1 - t) + (to.y + to.height / 2) * t) +
+             "\nadvance 16\nassert-label game zoom10\n";
+  }
+  ASSERT_TRUE(r.run(steps + "release game.B\nadvance 500\nassert-label game zoom10\n"
+                    "assert-strip 11 10 2\nassert-saved i12_Hit false\n"
+                    "tap-item 10\nadvance 100\nassert-label game iner3\n"));
+  EXPECT_TRUE(holds(mc, 10));
+}
+
 }  // namespace
 }  // namespace lf::level05test

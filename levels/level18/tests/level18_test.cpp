@@ -640,9 +640,9 @@ TEST(level18_strip, the_card_box_opens_its_inner_view_and_goes_once_its_dollar_i
   {
   Level18 h;
   ASSERT_TRUE(h.resume({.label = "main3", .flags = {"cardbox"}, .strip = {3}}));
-  ASSERT_TRUE(h.play("press game.mcContent.mcContainer.i1\nadvance 100"));
+  ASSERT_TRUE(h.play("tap game.mcContent.mcContainer.i1\nadvance 100"));
   EXPECT_EQ(h.label(), "iner1");
-  ASSERT_TRUE(h.play("release game.mcContent.mcContainer.i1\ntap game.closeBtn1\nadvance 100"));
+  ASSERT_TRUE(h.play("tap game.closeBtn1\nadvance 100"));
   EXPECT_EQ(h.label(), "main3");
   EXPECT_EQ(h.strip(), std::vector<int>{3});
   }
