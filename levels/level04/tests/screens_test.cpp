@@ -155,12 +155,12 @@ TEST(level04_screens, the_key_lock_reads_whole_and_alike_in_its_two_views) {
                  b.y < a.y + a.height)
         << "\"" << lock->text << "\" lies under " << c.path;
   }
-  shoot(w, "key_lock.png");
+  shoot(w, kShots, "key_lock.png");
   ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.zoom26\nadvance 100\n"))
       << w.host().error();
   const std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "Find the clue first.")) << words;
-  shoot(w, "key_lock_second_view.png");
+  shoot(w, kShots, "key_lock_second_view.png");
 }
 
 // Steps that take an item out of the strip where the player did not put it in say so: the locks
@@ -176,7 +176,7 @@ TEST(level04_screens, used_up_items_and_the_mobile_say_what_happened) {
         << w.host().error();
     const std::string words = wordsOnScreen(w);
     EXPECT_TRUE(has(words, "The Phone was used up.")) << words;
-    shoot(w, "phone_used_up.png");
+    shoot(w, kShots, "phone_used_up.png");
   }
   Walkthrough w(4, HostKind::Shell);
   w.playTo("paper");
@@ -196,7 +196,7 @@ TEST(level04_screens, used_up_items_and_the_mobile_say_what_happened) {
       << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "mobile: on")) << words;
-  shoot(w, "mobile_on.png");
+  shoot(w, kShots, "mobile_on.png");
 }
 
 }  // namespace
