@@ -174,6 +174,8 @@ class GameMc : public MovieClip {
 
   std::shared_ptr<MovieClip> slot(int k) const;     // mcContent.mcContainer.i<k>
   int slotNumber(const DisplayObject& slot) const;  // its name without the "i", 0 if none
+  // The slot of the item whose inner view is open (hidden while the view shows the item).
+  bool isHiddenOpener(const DisplayObject& slot) const;
   // The slot the open inner view was opened from (`lastobj`), shown again unless it holds no
   // item any more (its item used up in the view and the strip closed up over it).
   std::shared_ptr<MovieClip> showOpenerSlot();

@@ -64,6 +64,10 @@ std::shared_ptr<MovieClip> GameMc::showOpenerSlot() {
   return s;
 }
 
+bool GameMc::isHiddenOpener(const DisplayObject& s) const {
+  return !lastobj.empty() && s.name() == lastobj && !s.visible() && inInnerView();
+}
+
 int GameMc::slotNumber(const DisplayObject& s) const {
   const std::string& n = s.name();
   if (n.size() < 2 || n[0] != 'i') return 0;
@@ -394,7 +398,8 @@ void GameMc::Goreverse() {
     if (to && from) {
       // A slot hidden while its item's inner view is open stays hidden in its new place, and
       // the view's close shows it there.
-      bool keepsHidden = options_.strip.shiftKeepsHidden && !from->visible();
+      bool keepsHidden =
+          !from->visible() && (options_.strip.shiftKeepsHidden || isHiddenOpener(*from));
       to->setVisible(!keepsHidden);
       to->gotoAndStop(from->currentFrame());
       if (keepsHidden && lastobj == from->name()) lastobj = to->name();
@@ -405,6 +410,8 @@ void GameMc::Goreverse() {
       if (options_.strip.shiftKeepsHidden) from->setVisible(false);
     }
   }
+  // A slot's count belongs to the item it shows: it moves with the item.
+  GroupObjShow();
 }
 
 void GameMc::SetFrame() {
@@ -426,9 +433,13 @@ void GameMc::rearrange() {
     auto next = slot(k + 1);
     if (!here || !next) break;
     int frame = next->currentFrame();
+    // The item whose inner view is open is in that view, not in the strip: its slot moves on
+    // hidden, and the view's close shows it in its new place.
+    const bool opener = isHiddenOpener(*next);
     here->gotoAndStop(frame);
     if (options_.strip.slotRecords) here->setProp("strName", next->prop("strName"));
-    if (frame != options_.strip.LastFNo) here->setVisible(true);
+    if (frame != options_.strip.LastFNo) here->setVisible(!opener);
+    if (opener) lastobj = here->name();
     if (options_.strip.slotRecords)
       next->setVisible(false);  // hidden, on its old frame
     else
@@ -436,6 +447,8 @@ void GameMc::rearrange() {
     placed[static_cast<size_t>(k) + 1] = false;
     placed[static_cast<size_t>(k)] = true;
   }
+  // A count moves with its item as the strip closes up: the slot it left shows no count of it.
+  GroupObjShow();
   // The slot under the pointer may have gone or now hold another item, and a hidden slot gets
   // no pointer-out: the label waits for the next pointer-over instead of naming what left.
   if (auto t = textAt(options_.strip.hoverLabelPath)) t->setText("");

@@ -75,7 +75,9 @@ engine::SceneRows sceneRows() {
                    .frames = {{.label = "end0", .words = "oiled, jammed by a wire"},
                               {.label = "end", .words = "running"},
                               {.label = "end1", .words = "running"}}}}},
-      {.label = "zoom16", .messages = {says(5, all(F("redtin_hit")))}},
+      // The screwdriver lock takes its code, whose clue the glass shows once the tin is in it:
+      // it waits for a clue found elsewhere, not for an item dropped on it.
+      {.label = "zoom16", .messages = {says(4, all(F("redtin_hit")))}},
       {.label = "zoom17", .messages = {says(5, all(F("screwdriver_hit")))}},
       {.label = "zoom18", .messages = {says(4, all(F("puzzlesolved28")))}},
       {.label = "zoom19", .messages = {says(5, all(F("cutter_hit2")))}},

@@ -355,9 +355,16 @@ void Lever::init() {
             }}}});
 }
 
+// The lever holds until the wheel board is done: a tap before says why it does not move.
+constexpr const char* kLeverHeldWords = "The lever will not move until the four wheels are in place.";
+
 void Lever::movefun1(Event&) {
   hideHints();
-  if (!flag("Bsolved") || flag("lever_Move")) return;
+  if (flag("lever_Move")) return;
+  if (!flag("Bsolved")) {
+    if (GameMc_3* mc = logic3()) mc->showWords(kLeverHeldWords);
+    return;
+  }
   save("lever_Move");
   gotoAndPlay(2);
   if (GameMc_3* mc = logic3()) {

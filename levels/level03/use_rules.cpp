@@ -64,7 +64,7 @@ const std::vector<engine::UseRule>& useRules() {
          },
          .then = secondStep},
         reveal(13, "iner11", "chair", "i13_Hit", 2),
-        reveal(14, "iner13", "sack", "i14_Hit", 2),
+        reveal(14, "iner13", "cushion", "i14_Hit", 2),
         reveal(15, "iner15", "crate", "i15_Hit", 2),
         // The Knife cuts the sack's cord in iner26 and stays for the cushion of iner13.
         {.item = 14,

@@ -8,7 +8,9 @@
 # its completion by itself. The completion is stored, the level's record holds no saved game,
 # and the coins, once the first completion's reward is claimed (or, left unclaimed, credited at
 # the next start), are those of the same game never quit: the reward once, also after a further
-# start. Then the same for quits at the level reward panel: unclaimed, just claimed, claimed.
+# start. Then the same for a quit with the last task's panel still up (Continue alone goes on to
+# the completion screen) and for quits at the level reward panel: unclaimed, just claimed,
+# claimed.
 #   ending_quits.sh LANTERNFOLD WALKTHROUGH MAP-BUTTON LEVEL WORK [MS...]
 set -u
 exe=$1 walkthrough=$2 button=$3 level=$4 work=$5
@@ -118,6 +120,30 @@ for ms in "${moments[@]}"; do
   else
     echo "level $level: quit ${ms} ms into the level-end animation: completed, coins $reference"
   fi
+done
+
+# A quit with the last task's panel still up ("All tasks done", its close not yet tapped), as
+# it came up and a while after: the next start offers Continue, and Continue alone plays the
+# level's end to its completion screen, the reward as in the game never quit.
+for wait in 0 3000; do
+  dir="$work/panel$wait"
+  cp -a "$work/approach" "$dir"
+  { echo "$open_level"; echo "tap game.continuebtn"; echo "advance 10"
+    grep -v '^\[double\]' "$work/ending.script" | sed '/^tap game\.taskcompl\.btclose/,$d'
+    echo "assert-visible game.taskcompl true"; echo "advance $wait"; } > "$dir.quit.script"
+  run "$dir.quit.script" "$dir" "$dir.quit.log" ||
+    fail "the run quit with the last task's panel up failed: $(tail -3 "$dir.quit.log")"
+  [ "$(stored "$dir/Orvandel51Games.conf" "completed.Game$level")" != true ] ||
+    fail "quit with the last task's panel up, the level was completed before its end was shown"
+  { echo "$open_level"; echo "assert-visible game.continuebtn true"; echo "tap game.continuebtn"
+    echo "wait-label game cong 20000"; echo "$claim"
+    echo "assert-stored Orvandel51Games.conf completed.Game$level true"; } > "$dir.next.script"
+  run "$dir.next.script" "$dir" "$dir.next.log" ||
+    fail "quit with the last task's panel up ($wait ms), Continue did not reach the completion: $(tail -3 "$dir.next.log")"
+  [ "$(stored "$dir/$band" "Game$level.saved")" = null ] ||
+    fail "quit with the last task's panel up, the completed level still holds a saved game"
+  check_coins "$dir" "quit with the last task's panel up ($wait ms)"
+  echo "level $level: quit with the last task's panel up ($wait ms): Continue completed it, coins $reference"
 done
 
 # The level reward panel of the completion: quit with its reward unclaimed, with its coins in

@@ -374,12 +374,16 @@ TEST_F(level02_objects, batteries_count_on_one_slot_and_leave_it_with_the_last) 
   ASSERT_TRUE(drag(5, "banim", 1000)) << h.error();
   EXPECT_EQ(h.data().Gobj[1].get(), 0);
   EXPECT_EQ(h.slotOf(5), 0);  // the battery slot is gone
-  // The strip closes up: the torch moves into the battery's slot and shows there, while its
-  // view is still open.
+  // The strip closes up: the torch moves into the battery's slot, hidden there while its view
+  // is still open (the torch is in the view, not also in the strip); the close shows it.
   EXPECT_EQ(h.label(), "iner3");
+  EXPECT_EQ(h.strip(), std::vector<int>{});
+  EXPECT_EQ(h.mc().slot(1)->currentFrame(), 24);
+  EXPECT_FALSE(h.mc().slot(1)->visible());
+  EXPECT_EQ(h.mc().clip("banim")->currentLabel(), "end2");
+  ASSERT_TRUE(h.run("tap game.closeBtn\nadvance 100")) << h.error();
   EXPECT_EQ(h.strip(), std::vector<int>{24});
   EXPECT_EQ(h.slotOf(24), 1);
-  EXPECT_EQ(h.mc().clip("banim")->currentLabel(), "end2");
 }
 
 // The machine's other clip, put in zoom12 in place of the one the movie shows there: the oil,

@@ -179,5 +179,33 @@ TEST(level02_screens, the_ball_track_says_where_its_balls_stand) {
   ASSERT_TRUE(w.host().run("assert-saved puzzlesolved22 true\n")) << w.host().error();
 }
 
+
+// The screwdriver lock is a code lock whose code the glass shows once the tin is poured into it:
+// entered before that, it says the clue is elsewhere, never that an item is needed there, also
+// when the player comes from the wire reel, which does wait for an item. Once the tin is in the
+// glass the lock says nothing.
+TEST(level02_screens, the_screwdriver_lock_says_its_clue_is_elsewhere_until_the_glass_shows_it) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(2, HostKind::Shell);
+  w.playTo("door");
+  ASSERT_TRUE(w.host().run("tap game.zoom19\nadvance 100\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "\ttext\tYou need an item here.\n")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.zoom16\nadvance 100\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "Mtxt.txt.txt\ttext\tThe clue for this is somewhere else.\n")) << words;
+  EXPECT_FALSE(has(words, "You need an item here.")) << words;
+  w.host().snapshots().setDir(StageSnapshots::folder("level02_screens"));
+  EXPECT_EQ(w.host().snapshots().take(w.host().stage(), "screwdriver_lock_before_the_tin.png"), "");
+  // The tin poured into the glass: the lock's clue is shown, the lock says nothing.
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+  w.playTo("glass");
+  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_FALSE(has(words, "Mtxt")) << words;
+}
+
 }  // namespace
 }  // namespace lf::level02test

@@ -557,9 +557,11 @@ for view, objs in VIEWS.items():
     at(view, CLOSE, "Arrow3", 10, 346, **CLOSES)
 at("iner6", "skip", "SkipBtn3", 560, 300, role="button", title="Skip")
 at("iner6", "mcVideo_01", "VideoBtn3", 560, 240, role="button", title="Video")
+# The view's own badge of the skip's price, shown and hidden with the skip button, lies under
+# the button's own badge: the button shows its price once, and no number stands alone.
+at("iner22", "skip135", "PriceTag3", 615, 322)
 at("iner22", "skip", "SkipBtn3", 570, 300, role="button", title="Skip")
 at("iner22", "mcVideo_01", "VideoBtn3", 570, 240, role="button", title="Video")
-at("iner22", "skip135", "PriceTag3", 570, 200)
 at("iner6", "goal", "GoalPlate3_20", 6, 70, mouseEnabled=False)
 at("iner22", "goal", "GoalPlate3_24", 6, 70, mouseEnabled=False)
 T.append(text("escape", "six dials, escape plan: . . . 3 8 6", 190, 140, 300, 40, 18, "iner12"))

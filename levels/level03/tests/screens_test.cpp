@@ -134,6 +134,9 @@ TEST(level03_screens, the_sack_and_the_cushion_keep_their_names_through_the_cut)
                            "tap game.iner13\nadvance 100\nassert-label game iner13\n"))
       << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.B.caption\ttext\tcushion\n")) << wordsOnScreen(w);
+  // The place the knife goes is the cushion, not the sack of the other room.
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.B\tdrop\tcushion\n")) << wordsOnScreen(w);
+  EXPECT_FALSE(has(wordsOnScreen(w), "sack")) << wordsOnScreen(w);
   ASSERT_TRUE(w.host().run("drag-item 14 game.B\nadvance 300\n")) << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.B.caption\ttext\tcushion (cutting)\n"))
       << wordsOnScreen(w);
@@ -181,6 +184,41 @@ TEST(level03_screens, the_unrolled_scroll_shows_what_the_map_holds) {
       << view;
   w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
   ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "scroll_unrolled.png"), "");
+}
+
+// The lever of iner4, tapped before the four wheels are on the board, stays up and says why.
+TEST(level03_screens, the_lever_tapped_before_the_wheels_says_what_it_waits_for) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  w.playTo("new-game");
+  ASSERT_TRUE(w.host().run("tap game.iner4\nadvance 100\nassert-label game iner4\n"
+                           "tap game.lever.mc\nadvance 1000\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "\ttext\tThe lever will not move until the four wheels are in place.\n"))
+      << words;
+  EXPECT_TRUE(has(words, "gameMc.lever.caption\ttext\tlever: up\n")) << words;
+  ASSERT_TRUE(w.host().run("assert-saved lever_Move false\nassert-label game iner4\n"))
+      << w.host().error();
+  w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "lever_before_the_wheels.png"), "");
+}
+
+// The picture puzzle's skip and video buttons each read their price; no price stands alone
+// beside them.
+TEST(level03_screens, the_picture_puzzle_shows_each_price_on_its_button_alone) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  w.playTo("glass-case");
+  ASSERT_TRUE(w.host().run("tap game.iner22\nadvance 100\n"
+                           "assert-label game iner22\nassert-visible game.skip135 true\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.skip\tbutton\t10\n")) << words;
+  EXPECT_TRUE(has(words, "gameMc.mcVideo_01\tbutton\t10\n")) << words;
+  EXPECT_FALSE(has(words, "gameMc.skip135")) << words;
+  w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "picture_puzzle_prices.png"), "");
 }
 
 }  // namespace
