@@ -96,7 +96,7 @@ TEST(level12_screens, clues_name_where_they_are_entered_and_slots_and_ways_back_
       // The switch lock open: the third room writes the twin's code by the twin's name and the
       // panel's order by the panel's; the twin is called apart from the panel.
       {"the third room's clues", "switch-lock", "assert-label game main3\n",
-       {"gameMc.clue\ttext\tsequence wheels: 4 3 2 1\n",
+       {"gameMc.clue\ttext\tsequence wheels: 4 3 2 1 (they open the sequence panel)\n",
         "gameMc.switchTwin.clue\ttext\tsequence panel: 1 3 4 2\n"},
        {"sequence panel: 4 3 2 1"}},
       {"the second room's twin", "switch-lock",
