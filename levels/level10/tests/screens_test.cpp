@@ -152,5 +152,15 @@ TEST(level10_screens, the_second_shoelace_before_the_hook_says_something_comes_f
       << w.host().error();
 }
 
+// The pot that wets the duster holds water, and its name in the strip says so.
+TEST(level10_screens, the_pot_in_the_strip_reads_as_a_pot_of_water) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(10, HostKind::Shell);
+  w.playTo("pot");
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "mcContent.mcContainer.i1\ttap\tPot of water\n")) << words;
+  shoot(w, "pot_of_water.png");
+}
+
 }  // namespace
 }  // namespace lf::level10test
