@@ -62,12 +62,16 @@ TEST(level11_walkthrough_double, the_corner_keeps_the_dials_code_until_they_are_
                     "assert-visible game.zoom30 false\n"));
 }
 
-// The iner2 link before any item opened an inner view: its one close button leads back to the
-// view the link was tapped from, and no slot of the strip is hidden or shown.
+// The iner2 link before any item opened an inner view: it reads as the Stick's own view (what a
+// press on the Stick opens later), and its one close button leads back to the view the link was
+// tapped from, and no slot of the strip is hidden or shown.
 TEST(level11_walkthrough_double, the_stick_view_by_its_link_closes_back_to_where_it_was_opened) {
   Level11Run r(HostKind::Double);
   ASSERT_TRUE(r.playTo("new-game"));
-  ASSERT_TRUE(r.run("tap game.zoom19\nadvance 100\ntap game.iner2\nadvance 100\n"
+  ASSERT_TRUE(r.run("tap game.zoom19\nadvance 100\n"));
+  const std::string corner = leveltest::wordsOnScreen(r.w);
+  EXPECT_TRUE(leveltest::has(corner, "gameMc.iner2\tlook\tstick\n")) << corner;
+  ASSERT_TRUE(r.run("tap game.iner2\nadvance 100\n"
                     "assert-label game iner2\nassert-visible game.closeBtn false\n"
                     "tap game.clstn\nadvance 100\nassert-label game zoom19\n"));
 }
