@@ -1017,13 +1017,27 @@ void GameMc::markStripViews() {
 
 bool GameMc::dropTooEarly(const UseRule& rule, const MovieClip& dragged, int item,
                           const std::string& here) {
-  if ((rule.notYet == 0 && rule.notYetWords.empty()) || rule.item != item || rule.label != here)
-    return false;
+  // A place that will take this item once its rule's condition holds: the drop says so. A rule
+  // that has taken its item, or a set of places already full, waits for nothing more.
+  if (rule.item != item || rule.label != here) return false;
   if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) return false;
+  if (rule.places.any() &&
+      ((!rule.places.solvedFlag.empty() && state().flag(rule.places.solvedFlag)) ||
+       freePlace(rule.places) == 0))
+    return false;
   auto target = clip(rule.target);
   if (!target) return false;
+  // The target waits for its state when it stands before it (a machine still to be loaded); one
+  // that has moved past it (a door already open) waits for nothing.
+  const bool inState =
+      (rule.state.frame <= 0 || target->currentFrame() == rule.state.frame) &&
+      (rule.state.label.empty() || target->currentLabel() == rule.state.label);
+  const int stateAt = rule.state.frame > 0          ? rule.state.frame
+                      : !rule.state.label.empty() ? target->frameOf(rule.state.label)
+                                                  : 0;
+  if (!inState && !(stateAt > 0 && target->currentFrame() < stateAt)) return false;
   auto area = rule.hitArea.empty() ? DisplayObjectPtr(target) : target->lookup(rule.hitArea);
-  return area && dropReaches(dragged, *area, *target);
+  return area && area->visibleOnStage() && dropReaches(dragged, *area, *target);
 }
 
 bool GameMc::dropReaches(const MovieClip& dragged, const DisplayObject& area,

@@ -96,9 +96,10 @@ struct UseRule {
   std::vector<std::string> need{};
   std::function<bool(GameMc&)> when{};
   // The notice (a frame of `Mtxt`) shown when the item is dropped on the target while the rule
-  // cannot take it yet (a flag of `need` unset, `when` failing, the target not in `state`):
-  // the drop says why nothing happened. kEngineNotYet: the engine's words (kNotYetWords), for a
-  // level with no notice of its own that fits. 0: none.
+  // cannot take it yet (a flag of `need` unset, `when` failing, the target still before
+  // `state`): the drop says why nothing happened. 0 (or kEngineNotYet): the engine's words
+  // (kNotYetWords), where the level has no notice of its own that fits. A target moved past
+  // `state`, a rule that has taken its item or a full set of places says nothing.
   int notYet = 0;
   // Or these words (in English: the level's word book puts them into the player's language),
   // where the level has no notice that says why.

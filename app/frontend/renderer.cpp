@@ -260,11 +260,13 @@ std::string textLine(const ShownText& x,
 
 std::string captionLines(const std::vector<ShownCaption>& captions,
                          const std::vector<ShownText>& texts) {
-  // Controls without words drawn (their texts say what they are); not a holder of a control
-  // that has words of its own (its texts are that control's marks and states).
+  // Controls without words drawn (their texts say what they are), and places marked for an
+  // item whose own words give way to a text inside them (a socket that reads "slot"): their
+  // texts are read as the place, with its role; not a holder of a control that has words of
+  // its own (its texts are that control's marks and states).
   std::map<const DisplayObject*, const ShownCaption*> quiet;
   for (const ShownCaption& c : captions)
-    if (c.tappable && c.text.empty() && c.object)
+    if ((c.tappable || c.role == Role::Drop) && c.text.empty() && c.object)
       quiet.emplace(c.object, &c);
   for (const ShownCaption& c : captions)
     if (c.tappable && !c.text.empty() && c.object)

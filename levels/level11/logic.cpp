@@ -142,6 +142,7 @@ bool GameMc_11::zoomFunLevel(const std::string& name) {
     // and no slot is hidden or shown again.
     GlowVisFalseFun();
     if (lastFrame.empty()) lastFrame = labelNow();
+    stickViewByLink_ = true;
     go("iner2");
     return true;
   }
@@ -171,6 +172,17 @@ void GameMc_11::sceneEntered(const std::string& label) {
   if (label == "main1") show("downbtn", d.i25_Hit);
   if (label == "main2") show("bmain3", d.step_Corrected);
   if (label == "main3") show("bmain4", d.cinksolved1);
+  // One close button to a view. The Stick's view opened by the Stick's press closes with the
+  // inner view's own button (its slot shown again, its close rules applied); opened by the
+  // corner's link, with clstn, which shows no slot. The Bag's view, opened only by the Bag,
+  // closes with its own button: closeBtn1 would leave the Bag's slot hidden.
+  if (label.rfind("iner", 0) == 0) {
+    const bool byLink = label == "iner2" && stickViewByLink_;
+    show("closeBtn", !byLink);
+    if (label == "iner2") show("clstn", byLink);
+    if (label == "iner3") show("closeBtn1", false);
+  }
+  stickViewByLink_ = false;
   if (!engine::isRoomLabel(label) || !jkkkk) return;
   // The matchbox hint left pending by iner5, once, in the next room.
   endHint(engine::HintEnd::inventory(kMatchbox, kMatchboxHintKey));

@@ -33,6 +33,13 @@ class GameMc_11 : public engine::GameMcOf<Data_11> {
   // matchbox: the next room entered shows that hint again.
   bool jkkkk = false;
 
+ private:
+  // Set by the link into the Stick's view (iner2) until that view is entered: the view then
+  // shows the close button that hides and shows no slot (clstn) in place of the inner view's own.
+  bool stickViewByLink_ = false;
+
+ public:
+
   using GameMc::clip;
   using GameMc::labelNow;
 };

@@ -12,6 +12,10 @@ engine::SceneRows sceneRows() {
       {.label = "main1",
        .writesSaved = false,
        .seen = {"vilambaram", "row_Saw"},
+       // The way to main3 (zoom24) goes once the switch lock and the sequence panel are solved:
+       // the room says why it is gone.
+       .messages = {{.when = all(T("num5_Corrected"), T("num21_Corrected")),
+                     .words = "Nothing is left to do in the third room."}},
        .spots = {spot("zoom5", "ball_taken1"),
                  spot("zoom6", all(T("paper_taken1"), T("paper_taken2"), T("paper_taken3"),
                                    T("paper_taken4"), T("paper_taken5"))),

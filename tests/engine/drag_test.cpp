@@ -106,8 +106,9 @@ TEST(engine_drag, a_rule_that_the_drop_itself_enabled_waits_for_the_next_drop) {
   EXPECT_EQ(h.strip(), (std::vector<int>{Battery}));
 }
 
-// A rule that cannot take its item yet says so with the engine's words when it asks for them,
-// and keeps the item; once what it waits for is done, the same drop is taken.
+// A rule that cannot take its item yet says so, with the engine's words where the rule names no
+// notice of its own (a rule that sets nothing says the same), and keeps the item; once what it
+// waits for is done, the same drop is taken.
 TEST(engine_drag, a_drop_too_early_on_a_place_that_takes_it_later_says_so) {
   LevelHarness h;
   ASSERT_TRUE(h.startSaved({Key}, "zoom2")) << h.error();
@@ -125,11 +126,34 @@ TEST(engine_drag, a_drop_too_early_on_a_place_that_takes_it_later_says_so) {
     EXPECT_FALSE(h.data().box_hit);
     EXPECT_EQ(h.strip(), (std::vector<int>{Key}));
     const auto* shown = h.mc().messageShown();
-    if (notYet == 0)
-      EXPECT_EQ(shown, nullptr);
-    else
-      EXPECT_TRUE(shown && shown->words == engine::kNotYetWords);
+    EXPECT_TRUE(shown && shown->words == engine::kNotYetWords);
+    ASSERT_TRUE(h.run("advance 3000\ntap " + mc("mcContent"))) << h.error();
   }
+  // The target standing before the state its rule waits for (a lid to open first) says the
+  // same; moved past that state, or its rule done, it says nothing.
+  struct Quiet {
+    const char* name;
+    std::function<void()> set;
+    bool says;
+  };
+  engine::UseRule later{.item = Key, .label = "zoom2", .target = "B", .resultFlag = "box_hit",
+                        .state = engine::ClipState::at(5), .sound = "KeyOpen"};
+  for (const Quiet& q : {Quiet{"before its state", [] {}, true},
+                         Quiet{"past its state", [&] { h.mc().child("B")->gotoAndStop(8); }, false},
+                         Quiet{"done", [&] { h.mc().useRules[0].resultFlag = "ring_seen";
+                                             h.data().ring_seen.save(true); }, false}}) {
+    SCOPED_TRACE(q.name);
+    h.mc().useRules = {later};
+    q.set();
+    ASSERT_TRUE(h.run("drag " + slotPath(1) + " " + mc("B"))) << h.error();
+    EXPECT_EQ(h.strip(), (std::vector<int>{Key}));
+    const auto* shown = h.mc().messageShown();
+    EXPECT_EQ(shown != nullptr, q.says);
+    h.mc().child("B")->gotoAndStop(1);
+    ASSERT_TRUE(h.run("advance 3000\ntap " + mc("mcContent"))) << h.error();
+  }
+  h.mc().useRules = {{.item = Key, .label = "zoom2", .target = "B", .resultFlag = "box_hit",
+                      .need = {"glow_seen"}, .sound = "KeyOpen"}};
   // Dropped elsewhere in the view, the item says nothing.
   ASSERT_TRUE(h.run("advance 3000")) << h.error();
   ASSERT_TRUE(h.run("press " + slotPath(1) + "\nmove 500 420\nmove 150 400\nrelease " + mc("mcContent")));

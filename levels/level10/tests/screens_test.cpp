@@ -1,6 +1,7 @@
 // Level 10's screens as a player reads them, in the whole shell: each flap of the flap board
 // reads its state from the first tap on, and the final box's toggles set to their code before
-// the lamp has given it say that the clue is still to be found.
+// the lamp has given it say that the clue is still to be found; an item dropped on its place
+// before its time says so.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -126,6 +127,37 @@ TEST(level10_screens, the_small_box_code_and_the_holes_item_read_whole_in_their_
   const std::string words = wordsOnScreen(w);
   EXPECT_EQ(captionOf(words, "hole.pt1"), "Ball with magnet") << words;
   shoot(w, kShots, "hole_ball_with_magnet.png");
+}
+
+// The second shoelace dropped on the stick before the hook is on it: the stick keeps it and says
+// that something else comes first; after the hook it takes it.
+TEST(level10_screens, the_second_shoelace_before_the_hook_says_something_comes_first) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(10, HostKind::Shell);
+  w.playTo("shoelaces");
+  ASSERT_TRUE(w.host().run("tap-item 16\nadvance 100\nassert-label game iner5\n"
+                           "drag-item 17 game.stick.f\nadvance 1300\n"
+                           "assert-saved shoelace_hit1 true\n"
+                           "drag-item 17 game.stick.f\nadvance 400\n"
+                           "assert-saved shoelace_hit2 false\nassert-saved Gobj1 1\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "Something else must be done first.")) << words;
+  shoot(w, "stick_second_shoelace_too_early.png");
+  ASSERT_TRUE(w.host().run("drag-item 30 game.stick.f\nadvance 400\n"
+                           "drag-item 17 game.stick.f\nadvance 1100\n"
+                           "assert-saved shoelace_hit2 true\nassert-saved Gobj1 0\n"))
+      << w.host().error();
+}
+
+// The pot that wets the duster holds water, and its name in the strip says so.
+TEST(level10_screens, the_pot_in_the_strip_reads_as_a_pot_of_water) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(10, HostKind::Shell);
+  w.playTo("pot");
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "mcContent.mcContainer.i1\ttap\tPot of water\n")) << words;
+  shoot(w, "pot_of_water.png");
 }
 
 }  // namespace

@@ -268,10 +268,13 @@ PLAY = [20, 77]
 
 P, T, at = logic_rows()
 hot_spots(at, 11, ROOMS, SPOTS)
+# Each room's down button leads to another room (main1's to main2 once the snake has moved,
+# each later room's to the one before): it is a way, named by the room it leads to.
+DOWN_TO = {"main1": "second room", "main2": "first room", "main3": "second room",
+           "main4": "third room"}
 for room in ROOMS:
-    if room == "main1":
-        # main1's down button leads on to main2 once the snake has moved: it is a way, not a back.
-        at(room, "downbtn", "Arrow11", 10, 346, role="go", title="second room")
+    if room in DOWN_TO:
+        at(room, "downbtn", "Arrow11", 10, 346, role="go", title=DOWN_TO[room])
     else:
         back_button(at, 11, room)
 at("main2", "bmain3", "Arrow11", 600, 300, role="go", title="door")
@@ -302,7 +305,8 @@ for view, obj in VIEWS.items():
     back_button(at, 11, view)
 for i, sym in enumerate(SPIDERS):
     at("zoom26", "spider%d" % (i + 1), sym, 20 + 150 * i, 100)
-at("zoom19", "iner2", "Hotspot11", 600, 60, role="look", title="corner")
+# The corner's link opens the Stick's own view (what a press on the Stick opens too).
+at("zoom19", "iner2", "Hotspot11", 600, 60, role="look", title="stick")
 at("zoom36", "stars", "Symbol69_468", 300, 100, **INERT)
 at("zoom36", "sparkle", "bnj_475", 400, 100, **INERT)
 T.append(text("clue", clue("zoom5", "5 4 3 2"), 190, 300, 300, 40, 22, "zoom8"))

@@ -62,17 +62,44 @@ TEST(level11_walkthrough_double, the_corner_keeps_the_dials_code_until_they_are_
                     "assert-visible game.zoom30 false\n"));
 }
 
-// The iner2 link before any item opened an inner view: its close buttons lead back to the view
-// the link was tapped from, and no slot of the strip is hidden or shown.
+// The iner2 link before any item opened an inner view: it reads as the Stick's own view (what a
+// press on the Stick opens later), and its one close button leads back to the view the link was
+// tapped from, and no slot of the strip is hidden or shown.
 TEST(level11_walkthrough_double, the_stick_view_by_its_link_closes_back_to_where_it_was_opened) {
-  for (const char* close : {"closeBtn", "clstn"}) {
-    SCOPED_TRACE(close);
-    Level11Run r(HostKind::Double);
-    ASSERT_TRUE(r.playTo("new-game"));
-    ASSERT_TRUE(r.run("tap game.zoom19\nadvance 100\ntap game.iner2\nadvance 100\n"
-                      "assert-label game iner2\n"));
-    ASSERT_TRUE(r.run(std::string("tap game.") + close + "\nadvance 100\nassert-label game zoom19\n"));
-  }
+  Level11Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("new-game"));
+  ASSERT_TRUE(r.run("tap game.zoom19\nadvance 100\n"));
+  const std::string corner = leveltest::wordsOnScreen(r.w);
+  EXPECT_TRUE(leveltest::has(corner, "gameMc.iner2\tlook\tstick\n")) << corner;
+  ASSERT_TRUE(r.run("tap game.iner2\nadvance 100\n"
+                    "assert-label game iner2\nassert-visible game.closeBtn false\n"
+                    "tap game.clstn\nadvance 100\nassert-label game zoom19\n"));
+}
+
+// Each inner view shows one close button, however it was opened: the Stick's view by the
+// Stick's press and by the corner's link, the Bag's view by the Bag's press.
+TEST(level11_walkthrough_double, each_inner_view_shows_one_close_button) {
+  auto closes = [](const std::string& words) {
+    size_t n = 0;
+    for (size_t at = words.find("\tclose\t"); at != std::string::npos;
+         at = words.find("\tclose\t", at + 1))
+      ++n;
+    return n;
+  };
+  Level11Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("main3-items"));
+  ASSERT_TRUE(r.run("tap-item 15\nadvance 100\nassert-label game iner2\n"));
+  std::string words = leveltest::wordsOnScreen(r.w);
+  EXPECT_EQ(closes(words), 1u) << words;
+  EXPECT_TRUE(leveltest::has(words, "gameMc.closeBtn\tclose\t")) << words;
+  ASSERT_TRUE(r.run("tap game.closeBtn\nadvance 100\n"));
+  ASSERT_TRUE(r.playTo("stick"));
+  ASSERT_TRUE(r.run("tap game.zoom22\nadvance 100\ndrag-item 26 game.BAnim.f\nadvance 1000\n"
+                    "tap game.BAnim.oc\nadvance 2500\ntap-item 18\nadvance 100\n"
+                    "assert-label game iner3\n"));
+  words = leveltest::wordsOnScreen(r.w);
+  EXPECT_EQ(closes(words), 1u) << words;
+  EXPECT_TRUE(leveltest::has(words, "gameMc.closeBtn\tclose\t")) << words;
 }
 
 // What a player reads in two views: the Stick's own view is titled by the stick the knife and
@@ -103,6 +130,26 @@ TEST(level11_walkthrough_double, main1s_way_to_main2_is_named_by_the_room_it_lea
   const std::string room = leveltest::wordsOnScreen(r.w);
   EXPECT_NE(room.find("gameMc.downbtn\tgo\tsecond room\n"), std::string::npos) << room;
   ASSERT_TRUE(r.run("tap game.downbtn\nadvance 100\nassert-label game main2\n"));
+}
+
+// Each later room's down button is the way to the room before it, named by that room: in main3
+// it leads to the second room, in main2 to the first, never a lone "back" that reads as
+// leaving a close-up.
+TEST(level11_walkthrough_double, each_rooms_down_button_names_the_room_it_leads_to) {
+  Level11Run r(HostKind::Double);
+  ASSERT_TRUE(r.playTo("main3"));
+  struct Way {
+    const char* room;
+    const char* reads;
+    const char* to;
+  };
+  for (const Way& w : {Way{"main3", "second room", "main2"}, Way{"main2", "first room", "main1"}}) {
+    SCOPED_TRACE(w.room);
+    ASSERT_TRUE(r.run(std::string("assert-label game ") + w.room + "\n"));
+    const std::string room = leveltest::wordsOnScreen(r.w);
+    EXPECT_TRUE(leveltest::has(room, std::string("gameMc.downbtn\tgo\t") + w.reads + "\n")) << room;
+    ASSERT_TRUE(r.run(std::string("tap game.downbtn\nadvance 100\nassert-label game ") + w.to + "\n"));
+  }
 }
 
 // The hand of a ball's item hint goes to the first free place in the order 4, 5, 6, 1, 2, 3:

@@ -260,11 +260,11 @@ for k, sym in enumerate(["zsds_323", "xdsd_326", "sa_329", "xcdf_332", "cxg_335"
     psym = "Place12_%d" % k
     S[psym] = clip(2, 56, 56, [place("piece", sym, 3, 3, [2, 2])])
     places.append(place("i%d" % k, psym, 10 + 58 * (k - 1), 60, [1, 2]))
-S["Symbol2copy2_321"] = clip(2, 300, 260, places, [caption("paper board", [1, 1]),
+S["Symbol2copy2_321"] = clip(2, 300, 260, places, [caption("Glass Piece board", [1, 1]),
                                                    text("clue", "panel lock: 2 3 5 4 2", 0, 150, 300, 40, 20, [2, 2])])
 S["gff_337"] = clip(2, 300, 260, [place("mc", "TapArea12", 100, 60, [1, 1], role="button", title="open"),
                                   place("oc", item(7), 120, 120, [2, 2], role="object", title="Compact Disc")],
-                    [caption("CD pouch", [1, 1]), caption("open", [2, 2])])
+                    [caption("Cd Pouch", [1, 1]), caption("open", [2, 2])])
 
 # Hand hints: frame n marks the spot of hand hint n in its view.
 HAND_AT = {1: (220, 80), 2: (230, 240), 3: (286, 240), 4: (342, 240), 5: (398, 240), 6: (454, 240),
@@ -356,7 +356,9 @@ S["CounterClue12"] = clip(1, 300, 180, None,
                            for k, bc in enumerate(COUNTS, 1)])
 at("zoom12", "clue", "CounterClue12", 190, 90, **INERT)
 # The third room holds the code of the sequence panel's twin in main2, beside its switch lock.
-T.append(text("clue", SEQUENCE_WHEELS + ": 4 3 2 1", 420, 205, 300, 40, 18, "main3"))
+# The wheels' clue says that they open the sequence panel: set, they solve it, and its close-up
+# goes from the second room.
+T.append(text("clue", SEQUENCE_WHEELS + ": 4 3 2 1 (they open the sequence panel)", 420, 205, 300, 40, 18, "main3"))
 # The inner views opened from the strip.
 at("iner1", "board", "Symbol2copy2_321", 190, 60)
 close_button(at, 12, "iner1")

@@ -73,6 +73,22 @@ TEST(level12_screens, clues_name_where_they_are_entered_and_slots_and_ways_back_
     std::vector<std::string> notShown;
   };
   const std::vector<Case> cases = {
+      // The pouch's view and the pieces' board are named by the items they hold.
+      {"the pouch's view", "counter-panel", "tap-item 5\nadvance 100\nassert-label game iner2\n",
+       {"\ttext\tCd Pouch\n"},
+       {"CD pouch"}},
+      {"the pieces' board", "glass", "tap-item 8\nadvance 100\nassert-label game iner1\n",
+       {"\ttext\tGlass Piece board\n"},
+       {"paper board"}},
+      // The first room's way to the third stands while the third room has something to do; once
+      // the switch lock and the sequence panel are solved it goes, and the room says why.
+      {"the way to the third room", "switch-lock", "tap game.main1\nadvance 100\n",
+       {"gameMc.zoom24\tgo\tthird room\n"},
+       {"Nothing is left to do in the third room."}},
+      {"the way to the third room gone", "sequence",
+       "tap game.downbtn\nadvance 100\ntap game.main1\nadvance 100\nassert-label game main1\n",
+       {"\tNothing is left to do in the third room.\n"},
+       {"gameMc.zoom24\t"}},
       // Both batteries held: the sequence panel's slot and the switch lock's are drop places.
       {"the slots before their batteries", "batteries",
        "tap game.main2\nadvance 100\ntap game.zoom4\nadvance 100\n",
@@ -96,7 +112,7 @@ TEST(level12_screens, clues_name_where_they_are_entered_and_slots_and_ways_back_
       // The switch lock open: the third room writes the twin's code by the twin's name and the
       // panel's order by the panel's; the twin is called apart from the panel.
       {"the third room's clues", "switch-lock", "assert-label game main3\n",
-       {"gameMc.clue\ttext\tsequence wheels: 4 3 2 1\n",
+       {"gameMc.clue\ttext\tsequence wheels: 4 3 2 1 (they open the sequence panel)\n",
         "gameMc.switchTwin.clue\ttext\tsequence panel: 1 3 4 2\n"},
        {"sequence panel: 4 3 2 1"}},
       {"the second room's twin", "switch-lock",
