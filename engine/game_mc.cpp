@@ -523,6 +523,7 @@ void GameMc::gameFrame() {
   // What the rules of the view on screen take is marked as the game changes under them (a
   // holder that plays to where it waits, a flag another step sets).
   addEventListener(ev::EnterFrame, this, &GameMc::markDropPlaces);
+  addEventListener(ev::EnterFrame, this, &GameMc::markStripArrows);
   // 3. strip and hint button: the strip shows its top
   nums = 0;
   if (auto container = lookup("mcContent.mcContainer")) container->setY(0);

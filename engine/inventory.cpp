@@ -29,6 +29,8 @@ constexpr double kArrowFloor = -2800;
 // item hint counts as visible exactly the slots in it. Every level's strip shows three.
 constexpr int kViewSlots = 3;
 constexpr int kViewStep = 1;
+// An arrow that cannot scroll further is drawn this faint.
+constexpr double kStoppedArrowAlpha = 0.3;
 constexpr const char* kTag = "engine.strip";
 using tween::Prop;
 
@@ -529,6 +531,9 @@ void GameMc::ScrollbarContentExampleView() {
   bar->setChangeHandler([weak, this](double position) {
     if (weak.lock()) update(position);
   });
+  bar->setArrowHandler([weak, this](int direction) {
+    if (weak.lock()) barArrow(direction);
+  });
   // One arrow tap moves the window by `viewStep` slots: the bar's step is that share of its
   // travel.
   auto container = lookup("mcContent.mcContainer");
@@ -539,21 +544,73 @@ void GameMc::ScrollbarContentExampleView() {
 }
 
 void GameMc::update(double position) {
-  auto container = lookup("mcContent.mcContainer");
-  if (!container) return;
-  double range = container->height() - options_.strip.scrollRange;
+  if (!lookup("mcContent.mcContainer")) return;
+  stripScrollEffects();
+  if (!options_.strip.barScrolls) return;
+  scrollStripTo(restingY(-std::round(stripRange() * position)));
+}
+
+void GameMc::stripScrollEffects() {
   if (options_.strip.scrollClearsGlows) GlowVisFalseFun();
   if (options_.strip.scrollSound == ScrollSound::Shell) {
     if (Host* h = host()) h->Playsound("arrowsnd");
   } else if (options_.strip.scrollSound == ScrollSound::Own) {
     playsound("arrowsnd");
   }
-  if (!options_.strip.barScrolls) return;
-  double y = restingY(-std::round(range * position));
+}
+
+void GameMc::barArrow(int direction) {
+  auto bar = std::dynamic_pointer_cast<ui::ScrollBar>(lookup("mcScrollbar"));
+  if (!bar) return;
+  const double pitch = slotPitch();
+  // A strip without a window of whole slots, or one that the bar does not move, takes the bar's
+  // own step.
+  if (pitch <= 0 || !options_.strip.barScrolls) {
+    bar->setScrollPosition(bar->scrollPosition() + direction * bar->step(), true);
+    return;
+  }
+  // The step counts from where the window rests (`nums`, set at each tap; a strip that closed
+  // up over emptied slots counts from its new end), not from where the strip is drawn during
+  // its move, so a tap during the move is neither lost nor doubled; the strip's height, which
+  // changes as slots fill and empty, does not enter it.
+  const double from = restingY(nums);
+  const double y = restingY(from - direction * kViewStep * pitch);
+  if (y == from) return;  // at that end: the arrow is drawn dimmed
+  stripScrollEffects();
+  scrollStripTo(y);
+}
+
+double GameMc::stripRange() const {
+  auto container = lookup("mcContent.mcContainer");
+  return container ? container->height() - options_.strip.scrollRange : 0;
+}
+
+void GameMc::scrollStripTo(double y) {
+  auto container = lookup("mcContent.mcContainer");
+  if (!container) return;
   nums = y;
   showStripWindow();
+  // The thumb stands where the window rests, so that the next arrow tap or drag starts there.
+  if (auto bar = std::dynamic_pointer_cast<ui::ScrollBar>(lookup("mcScrollbar"));
+      bar && !bar->dragging()) {
+    const double range = stripRange();
+    bar->setScrollPosition(range > 0 ? -y / range : 0);
+  }
   tween::to(container, {{Prop::Y, y}}, tween::secs(0.5), tween::Ease::ExpoOut,
             guard([this] { OncompleteFunctionend(); }));
+}
+
+void GameMc::markStripArrows() {
+  if (slotPitch() <= 0) return;
+  const double at = restingY(nums);
+  const bool atTop = at >= 0;
+  const bool atEnd = restingY(at - slotPitch()) == at;
+  for (const char* name : {"mcUpLeft", "mcDownRight"}) {
+    auto arrow = lookup(std::string("mcScrollbar.") + name);
+    if (!arrow) continue;
+    const bool stops = std::string_view(name) == "mcUpLeft" ? atTop : atEnd;
+    arrow->setAlpha(stops ? kStoppedArrowAlpha : 1.0);
+  }
 }
 
 void GameMc::arrowStep(const std::string& name) {
