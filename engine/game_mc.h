@@ -176,6 +176,8 @@ class GameMc : public MovieClip {
   // item any more (its item used up in the view and the strip closed up over it).
   std::shared_ptr<MovieClip> showOpenerSlot();
   std::string itemName(int frame) const;            // in the table of the shell's language
+  // The name a slot holding item `frame` reads now (`StripOptions::readsAs`).
+  std::string slotItemName(int frame) const;
   // Captions for the placeholder drawing: an item's name in the shell's language, written on a
   // room object that offers it; each slot shows the name of the item it holds.
   MovieClip::CaptionFn itemCaption(int item);

@@ -116,11 +116,19 @@ MovieClip::CaptionFn GameMc::itemCaption(int item) {
       [weak, this, item](const MovieClip&) { return weak.lock() ? itemName(item) : std::string(); };
 }
 
+std::string GameMc::slotItemName(int frame) const {
+  for (const StripOptions::ReadsAs& r : options_.strip.readsAs)
+    if (r.item == frame && std::all_of(r.flags.begin(), r.flags.end(),
+                                       [this](const std::string& f) { return state().flag(f); }))
+      return itemName(r.as);
+  return itemName(frame);
+}
+
 void GameMc::captionSlots() {
   std::weak_ptr<DisplayObject> weak = self();
   MovieClip::CaptionFn caption = [weak, this](const MovieClip& s) {
     if (!weak.lock() || s.currentFrame() == options_.strip.LastFNo) return std::string();
-    return itemName(s.currentFrame());
+    return slotItemName(s.currentFrame());
   };
   for (int k = 1; k <= options_.strip.slotCount; ++k)
     if (auto s = slot(k)) s->setCaption(caption);
@@ -699,7 +707,7 @@ void GameMc::mouseOver(Event& e) {
   auto s = e.currentTargetAs<MovieClip>();
   auto t = textAt(options_.strip.hoverLabelPath);
   if (!s || !t || s->currentFrame() == options_.strip.LastFNo) return;
-  t->setText(itemName(s->currentFrame()));
+  t->setText(slotItemName(s->currentFrame()));
 }
 
 void GameMc::mouseOut(Event&) {
