@@ -1,8 +1,11 @@
 // Level 9's screens as a player reads them after a step changed something: the fan with its
-// batteries in reads so in the strip as in its view.
+// batteries in reads so in the strip as in its view, and the plate's code stays readable at the
+// honey lock once the coffee lock took the plate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
@@ -46,6 +49,32 @@ TEST(level09_step_words, the_fan_slot_reads_as_the_fan_its_view_shows) {
   ASSERT_TRUE(w.host().quitAndContinue());
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, slotFanIn)) << words;
+}
+
+// The plate carries the honey lock's code too, and the coffee lock takes it: from then until the
+// honey lock opens, the code stands under the honey lock.
+TEST(level09_step_words, the_plates_code_stays_at_the_honey_lock_after_the_plate_is_gone) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  const std::string code = "\ttext\thoney lock: 1 4 2 3 · coffee lock: 1 4 2 3\n";
+  Walkthrough w(9, HostKind::Shell);
+  w.playTo("brush-lock");
+  ASSERT_TRUE(w.host().run("assert-label game main2\ntap game.zoom12\nadvance 100\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_FALSE(has(words, code)) << words;
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 50\n")) << w.host().error();
+  w.playTo("coffee-machine");
+  const std::vector<int> strip = w.host().strip();
+  EXPECT_EQ(std::count(strip.begin(), strip.end(), 20), 0) << "the plate is still in the strip";
+  ASSERT_TRUE(w.host().run("tap game.zoom12\nadvance 100\n")) << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, code)) << words;
+  shoot(w, "honey_lock_with_the_plates_code.png");
+  ASSERT_TRUE(w.host().run("dial game.lock n 1 4 2 3\nadvance 1500\n"
+                           "assert-saved puzzlesolved4 true\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_FALSE(has(words, code)) << words;
 }
 
 }  // namespace
