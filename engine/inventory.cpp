@@ -896,8 +896,9 @@ void GameMc::markDropPlaces() {
                              [&](const Place& p) { return p.area == area; });
     if (same == places.end()) same = places.insert(places.end(), Place{area, target, {}, {}, {}, false});
     if (!rule.mark.empty()) same->marks.push_back(rule.mark);
+    if (!rule.markTaken.empty()) same->marks.push_back(rule.markTaken);
     if (!rule.mark.empty() && !rule.resultFlag.empty() && state().flag(rule.resultFlag))
-      same->takenMark = rule.mark;
+      same->takenMark = rule.markTaken.empty() ? rule.mark : rule.markTaken;
     if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) same->taken = true;
     if (open && !same->open) same->mark = rule.mark;
     same->open = same->open || open;
@@ -933,7 +934,10 @@ void GameMc::markDropPlaces() {
       if (p.area->role() == Role::Drop) p.area->setRole(Role::None);
       // A place that has taken its item keeps its name on every later entry, with the item's
       // after it (showPlacedItems), as it read when the item went in.
-      if (!p.takenMark.empty() && p.area->title().empty()) p.area->setTitle(p.takenMark);
+      // A rule's words that stood while it took an item give way to what the place is now.
+      const std::string was = p.area->title();
+      const bool ours = was.empty() || std::find(p.marks.begin(), p.marks.end(), was) != p.marks.end();
+      if (!p.takenMark.empty() && ours && was != p.takenMark) p.area->setTitle(p.takenMark);
       // Nor does a holder whose drop part its later frames no longer hold (a door opened on
       // what its sockets took): the part's name stays the holder's, before the items' names.
       if (p.taken && p.area->title().empty())
