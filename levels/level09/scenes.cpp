@@ -63,7 +63,7 @@ engine::SceneRows sceneRows() {
                               {.label = "end1", .words = "coffee machine: powder in"},
                               {.label = "end2", .words = "coffee machine: powder in, no water yet"},
                               {.label = "end3", .words = "coffee machine: powder and water in"}},
-                   .playing = "working…"}}},
+                   .playing = "working"}}},
       {.label = "zoom12", .messages = {says(kFindClue, all(F("i10_Hit"), F("puzzlesolved4")))}},
       {.label = "zoom15", .messages = {says(kFindClue, all(F("Ahit4")))}},
       {.label = "zoom20", .messages = {says(kFindClue, all(F("i12_Hit"), F("puzzlesolved7")))}},

@@ -84,7 +84,7 @@ TEST(level09_step_words, the_coffee_machine_says_it_works_while_it_plays_on) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(9, HostKind::Shell);
   w.playTo("coffee-lock");
-  const std::string working = ".A\tlabel\tcoffee machine (working…)\n";
+  const std::string working = ".A\tlabel\tcoffee machine (working)\n";
   ASSERT_TRUE(w.host().run("tap game.main2\nadvance 50\ntap game.zoom11\nadvance 50\n"
                            "tap game.A.oc\nadvance 1000\ndrag-item 9 game.A\nadvance 1000\n"))
       << w.host().error();
