@@ -577,13 +577,12 @@ void GameMc::barArrow(int direction) {
     bar->setScrollPosition(bar->scrollPosition() + direction * bar->step(), true);
     return;
   }
-  // The step counts from where the window rests (`nums`, set at each tap; a strip that closed
-  // up over emptied slots counts from its new end), not from where the strip is drawn during
-  // its move, so a tap during the move is neither lost nor doubled; the strip's height, which
-  // changes as slots fill and empty, does not enter it.
-  const double from = restingY(nums);
-  const double y = restingY(from - direction * kViewStep * pitch);
-  if (y == from) return;  // at that end: the arrow is drawn dimmed
+  // The step counts from where the window rests (`nums`, set at each tap), not from where the
+  // strip is drawn during its move, so a tap during the move is neither lost nor doubled; the
+  // strip's height, which changes as slots fill and empty, does not enter it. (A window left
+  // past the end of a strip that closed up over emptied slots goes back to that end.)
+  const double y = restingY(nums - direction * kViewStep * pitch);
+  if (direction > 0 ? y >= nums : y <= nums) return;  // at that end: the arrow is drawn dimmed
   stripScrollEffects();
   scrollStripTo(y);
 }
@@ -610,9 +609,8 @@ void GameMc::scrollStripTo(double y) {
 
 void GameMc::markStripArrows() {
   if (slotPitch() <= 0) return;
-  const double at = restingY(nums);
-  const bool atTop = at >= 0;
-  const bool atEnd = restingY(at - slotPitch()) == at;
+  const bool atTop = nums >= 0;
+  const bool atEnd = restingY(nums - slotPitch()) >= nums;
   for (const char* name : {"mcUpLeft", "mcDownRight"}) {
     auto arrow = lookup(std::string("mcScrollbar.") + name);
     if (!arrow) continue;
