@@ -236,6 +236,7 @@ void GameMc::removel() {
   if (id != 0) Loop::current().cancel(id);
   id = 0;
   removeEventListener(ev::EnterFrame, this, &GameMc::markDropPlaces);
+  removeEventListener(ev::EnterFrame, this, &GameMc::markStripArrows);
   for (int k = 1; k <= inventaryitemcount; ++k) {
     auto s = slot(k);
     if (!s) continue;
@@ -258,6 +259,7 @@ void GameMc::attachInputHandlers() {
   LevelOwner asLevel(*this);
   addEventListener(ev::Click, this, &GameMc::zoomFun);
   addEventListener(ev::EnterFrame, this, &GameMc::markDropPlaces);
+  addEventListener(ev::EnterFrame, this, &GameMc::markStripArrows);
   for (int k = 1; k <= inventaryitemcount; ++k) {
     auto s = slot(k);
     if (!s) continue;

@@ -111,7 +111,7 @@ void GameMc::sceneStep(const std::string& label) {
     for (const auto& st : row->states)
       if (auto c = std::dynamic_pointer_cast<MovieClip>(lookup(st.clip))) {
         auto shows = st.on.empty() ? c : std::dynamic_pointer_cast<MovieClip>(c->lookup(st.on));
-        if (shows) showStateWords(c, *shows, st.frames);
+        if (shows) showStateWords(c, *shows, st.frames, st.playing);
       }
     for (const auto& m : row->messages)
       if (engine::holds(m.when, reader)) {
@@ -523,6 +523,7 @@ void GameMc::gameFrame() {
   // What the rules of the view on screen take is marked as the game changes under them (a
   // holder that plays to where it waits, a flag another step sets).
   addEventListener(ev::EnterFrame, this, &GameMc::markDropPlaces);
+  addEventListener(ev::EnterFrame, this, &GameMc::markStripArrows);
   // 3. strip and hint button: the strip shows its top
   nums = 0;
   if (auto container = lookup("mcContent.mcContainer")) container->setY(0);

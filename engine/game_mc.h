@@ -180,6 +180,8 @@ class GameMc : public MovieClip {
   // item any more (its item used up in the view and the strip closed up over it).
   std::shared_ptr<MovieClip> showOpenerSlot();
   std::string itemName(int frame) const;            // in the table of the shell's language
+  // The name a slot holding item `frame` reads now (`StripOptions::readsAs`).
+  std::string slotItemName(int frame) const;
   // Captions for the placeholder drawing: an item's name in the shell's language, written on a
   // room object that offers it; each slot shows the name of the item it holds.
   MovieClip::CaptionFn itemCaption(int item);
@@ -216,6 +218,18 @@ class GameMc : public MovieClip {
   bool restoreSlotFromRecord(int k, MovieClip& s);
   void ScrollbarContentExampleView();
   void update(double position);
+  // A tap on the scroll bar's arrow (-1 up, +1 down): the window moves by a whole step of slots
+  // from where it rests, however fast the taps come, and stays at either end.
+  void barArrow(int direction);
+  // Moves the strip to its resting place y (in 0.5 s) and puts the bar's thumb where it rests.
+  void scrollStripTo(double y);
+  // What every move of the strip by the bar does besides the move: the hint marks cleared, the
+  // arrow sound.
+  void stripScrollEffects();
+  // How far the bar's travel moves the strip: its height less the window's.
+  double stripRange() const;
+  // The strip's arrows are drawn dimmed at the end they cannot scroll past (run on every frame).
+  void markStripArrows();
   // The strip's arrow steps (`StripOptions::arrowStep`): the arrow `name` scrolls the strip, or
   // nothing when it is not an arrow or the strip is at that end.
   void arrowStep(const std::string& name);

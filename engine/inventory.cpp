@@ -29,6 +29,8 @@ constexpr double kArrowFloor = -2800;
 // item hint counts as visible exactly the slots in it. Every level's strip shows three.
 constexpr int kViewSlots = 3;
 constexpr int kViewStep = 1;
+// An arrow that cannot scroll further is drawn this faint.
+constexpr double kStoppedArrowAlpha = 0.3;
 constexpr const char* kTag = "engine.strip";
 using tween::Prop;
 
@@ -118,11 +120,19 @@ MovieClip::CaptionFn GameMc::itemCaption(int item) {
       [weak, this, item](const MovieClip&) { return weak.lock() ? itemName(item) : std::string(); };
 }
 
+std::string GameMc::slotItemName(int frame) const {
+  for (const StripOptions::ReadsAs& r : options_.strip.readsAs)
+    if (r.item == frame && std::all_of(r.flags.begin(), r.flags.end(),
+                                       [this](const std::string& f) { return state().flag(f); }))
+      return itemName(r.as);
+  return itemName(frame);
+}
+
 void GameMc::captionSlots() {
   std::weak_ptr<DisplayObject> weak = self();
   MovieClip::CaptionFn caption = [weak, this](const MovieClip& s) {
     if (!weak.lock() || s.currentFrame() == options_.strip.LastFNo) return std::string();
-    return itemName(s.currentFrame());
+    return slotItemName(s.currentFrame());
   };
   for (int k = 1; k <= options_.strip.slotCount; ++k)
     if (auto s = slot(k)) s->setCaption(caption);
@@ -542,6 +552,9 @@ void GameMc::ScrollbarContentExampleView() {
   bar->setChangeHandler([weak, this](double position) {
     if (weak.lock()) update(position);
   });
+  bar->setArrowHandler([weak, this](int direction) {
+    if (weak.lock()) barArrow(direction);
+  });
   // One arrow tap moves the window by `viewStep` slots: the bar's step is that share of its
   // travel.
   auto container = lookup("mcContent.mcContainer");
@@ -552,21 +565,71 @@ void GameMc::ScrollbarContentExampleView() {
 }
 
 void GameMc::update(double position) {
-  auto container = lookup("mcContent.mcContainer");
-  if (!container) return;
-  double range = container->height() - options_.strip.scrollRange;
+  if (!lookup("mcContent.mcContainer")) return;
+  stripScrollEffects();
+  if (!options_.strip.barScrolls) return;
+  scrollStripTo(restingY(-std::round(stripRange() * position)));
+}
+
+void GameMc::stripScrollEffects() {
   if (options_.strip.scrollClearsGlows) GlowVisFalseFun();
   if (options_.strip.scrollSound == ScrollSound::Shell) {
     if (Host* h = host()) h->Playsound("arrowsnd");
   } else if (options_.strip.scrollSound == ScrollSound::Own) {
     playsound("arrowsnd");
   }
-  if (!options_.strip.barScrolls) return;
-  double y = restingY(-std::round(range * position));
+}
+
+void GameMc::barArrow(int direction) {
+  auto bar = std::dynamic_pointer_cast<ui::ScrollBar>(lookup("mcScrollbar"));
+  if (!bar) return;
+  const double pitch = slotPitch();
+  // A strip without a window of whole slots, or one that the bar does not move, takes the bar's
+  // own step.
+  if (pitch <= 0 || !options_.strip.barScrolls) {
+    bar->setScrollPosition(bar->scrollPosition() + direction * bar->step(), true);
+    return;
+  }
+  // The step counts from where the window rests (`nums`, set at each tap), not from where the
+  // strip is drawn during its move, so a tap during the move is neither lost nor doubled; the
+  // strip's height, which changes as slots fill and empty, does not enter it. (A window left
+  // past the end of a strip that closed up over emptied slots goes back to that end.)
+  const double y = restingY(nums - direction * kViewStep * pitch);
+  if (direction > 0 ? y >= nums : y <= nums) return;  // at that end: the arrow is drawn dimmed
+  stripScrollEffects();
+  scrollStripTo(y);
+}
+
+double GameMc::stripRange() const {
+  auto container = lookup("mcContent.mcContainer");
+  return container ? container->height() - options_.strip.scrollRange : 0;
+}
+
+void GameMc::scrollStripTo(double y) {
+  auto container = lookup("mcContent.mcContainer");
+  if (!container) return;
   nums = y;
   showStripWindow();
+  // The thumb stands where the window rests, so that the next arrow tap or drag starts there.
+  if (auto bar = std::dynamic_pointer_cast<ui::ScrollBar>(lookup("mcScrollbar"));
+      bar && !bar->dragging()) {
+    const double range = stripRange();
+    bar->setScrollPosition(range > 0 ? -y / range : 0);
+  }
   tween::to(container, {{Prop::Y, y}}, tween::secs(0.5), tween::Ease::ExpoOut,
             guard([this] { OncompleteFunctionend(); }));
+}
+
+void GameMc::markStripArrows() {
+  if (slotPitch() <= 0) return;
+  const bool atTop = nums >= 0;
+  const bool atEnd = restingY(nums - slotPitch()) >= nums;
+  for (const char* name : {"mcUpLeft", "mcDownRight"}) {
+    auto arrow = lookup(std::string("mcScrollbar.") + name);
+    if (!arrow) continue;
+    const bool stops = std::string_view(name) == "mcUpLeft" ? atTop : atEnd;
+    arrow->setAlpha(stops ? kStoppedArrowAlpha : 1.0);
+  }
 }
 
 void GameMc::arrowStep(const std::string& name) {
@@ -655,7 +718,7 @@ void GameMc::mouseOver(Event& e) {
   auto s = e.currentTargetAs<MovieClip>();
   auto t = textAt(options_.strip.hoverLabelPath);
   if (!s || !t || s->currentFrame() == options_.strip.LastFNo) return;
-  t->setText(itemName(s->currentFrame()));
+  t->setText(slotItemName(s->currentFrame()));
 }
 
 void GameMc::mouseOut(Event&) {
@@ -874,8 +937,9 @@ void GameMc::markDropPlaces() {
                              [&](const Place& p) { return p.area == area; });
     if (same == places.end()) same = places.insert(places.end(), Place{area, target, {}, {}, {}, false});
     if (!rule.mark.empty()) same->marks.push_back(rule.mark);
+    if (!rule.markTaken.empty()) same->marks.push_back(rule.markTaken);
     if (!rule.mark.empty() && !rule.resultFlag.empty() && state().flag(rule.resultFlag))
-      same->takenMark = rule.mark;
+      same->takenMark = rule.markTaken.empty() ? rule.mark : rule.markTaken;
     if (!rule.resultFlag.empty() && state().flag(rule.resultFlag)) same->taken = true;
     if (open && !same->open) same->mark = rule.mark;
     same->open = same->open || open;
@@ -911,7 +975,10 @@ void GameMc::markDropPlaces() {
       if (p.area->role() == Role::Drop) p.area->setRole(Role::None);
       // A place that has taken its item keeps its name on every later entry, with the item's
       // after it (showPlacedItems), as it read when the item went in.
-      if (!p.takenMark.empty() && p.area->title().empty()) p.area->setTitle(p.takenMark);
+      // A rule's words that stood while it took an item give way to what the place is now.
+      const std::string was = p.area->title();
+      const bool ours = was.empty() || std::find(p.marks.begin(), p.marks.end(), was) != p.marks.end();
+      if (!p.takenMark.empty() && ours && was != p.takenMark) p.area->setTitle(p.takenMark);
       // Nor does a holder whose drop part its later frames no longer hold (a door opened on
       // what its sockets took): the part's name stays the holder's, before the items' names.
       if (p.taken && p.area->title().empty())

@@ -177,6 +177,16 @@ struct StripOptions {
   std::map<int, std::string> innerViews{};
   // Group items: item frame -> counter number (1..4, `Gobj<n>`).
   std::map<int, int> groupItems{};
+  // An item whose state the game changes while it stays in its slot: once all of `flags` are
+  // set, its slot (caption and hover label) reads the name of item `as` (a fan whose batteries
+  // went in reads as the fan with batteries).
+  struct ReadsAs {
+    int item = 0;
+    std::vector<std::string> flags{};
+    int as = 0;
+    bool operator==(const ReadsAs&) const = default;
+  };
+  std::vector<ReadsAs> readsAs{};
   // The text field, by path from the logic clip, that shows the name of the slot under the
   // pointer ("txtobjMc.txtObject" where the field sits in a holder clip).
   std::string hoverLabelPath = "txtObject";

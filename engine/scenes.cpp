@@ -77,7 +77,7 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool 
 }
 
 void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
-                    const std::vector<StateFrame>& frames) {
+                    const std::vector<StateFrame>& frames, const std::string& playing) {
   std::vector<std::pair<int, std::string>> at;
   for (const auto& f : frames) {
     const int n = !f.label.empty() ? clip->frameOf(f.label)
@@ -90,19 +90,21 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
     at.emplace_back(n, f.words);
   }
   std::weak_ptr<MovieClip> weak = clip;
-  shows.setCaption([weak, at = std::move(at)](const MovieClip& c) -> std::string {
+  shows.setCaption([weak, at = std::move(at), playing](const MovieClip& c) -> std::string {
     auto state = weak.lock();
-    if (!state || state->isPlaying()) return "";
-    for (const auto& [n, words] : at) {
-      if (n != state->currentFrame()) continue;
-      const Stage* st = c.stage();
-      auto inWords = [st](std::string_view w) { return st ? st->translate(w) : std::string(w); };
+    if (!state) return "";
+    const Stage* st = c.stage();
+    auto inWords = [st](std::string_view w) { return st ? st->translate(w) : std::string(w); };
+    auto say = [&](const std::string& words) {
       // Words that name the clip already ("bowl: empty" on the bowl) stand alone; other words
       // follow its title ("stove (lit)").
       const bool named = !c.title().empty() && words.starts_with(c.title() + ":");
       const std::string title = named ? std::string() : inWords(c.title());
       return title.empty() ? inWords(words) : title + " (" + inWords(words) + ")";
-    }
+    };
+    if (state->isPlaying()) return playing.empty() ? "" : say(playing);
+    for (const auto& [n, words] : at)
+      if (n == state->currentFrame()) return say(words);
     return "";
   });
 }

@@ -80,6 +80,9 @@ struct StateWords {
   // The child of the clip that carries the words, where the clip's own box holds its controls
   // (a lever drawn inside the slot that pulls it); empty: the clip itself.
   std::string on{};
+  // The words while the clip plays between its states (a machine at work: "working…"); empty:
+  // its title alone.
+  std::string playing{};
 };
 
 struct SceneRow {
@@ -104,7 +107,7 @@ struct SceneRow {
 // Captions `shows` (the state clip itself, or a child of it) by the frame `clip` rests on, as
 // `StateWords` says.
 void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
-                    const std::vector<StateFrame>& frames);
+                    const std::vector<StateFrame>& frames, const std::string& playing = {});
 
 using SceneRows = std::vector<SceneRow>;
 

@@ -86,6 +86,9 @@ struct UseRule {
   // The caption of the place while it takes an item, where its area has no title of its own
   // (what the place is: "frame hook", not what goes there).
   std::string mark{};
+  // What the place is once the rule has taken its item, where `mark` says a state that the
+  // item ended ("dog" for a rule marked "dog (fed, thirsty)"); empty: `mark` stays.
+  std::string markTaken{};
   // Once the rule has taken its item (its result flag set), the place, while it is still
   // drawn with no caption of its own, reads the item's name in the player's language after its
   // title ("hook (Wreath)"; the name alone on a place with no title): a placeholder does not

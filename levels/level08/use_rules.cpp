@@ -76,7 +76,8 @@ const std::vector<engine::UseRule>& useRules() {
        },
        .sound = "bone", .playFrom = ClipState::at(58)},
       // 14: the water bottle for the fed dog.
-      {.item = 14, .label = "zoom33", .target = "dog", .mark = "dog (fed, thirsty)", .resultFlag = "key_hit1",
+      {.item = 14, .label = "zoom33", .target = "dog", .mark = "dog (fed, thirsty)", .markTaken = "dog",
+       .resultFlag = "key_hit1",
        .state = ClipState::at(91), .sound = "KeyOpen", .playFrom = ClipState::at(92)},
       // 15-17: the three image pieces, each in its own place of the picture door; the door
       // opens after the third.

@@ -18,6 +18,8 @@ engine::EngineOptions engineOptions() {
                         {kPlate, "iner4"},  {kGlove2, "iner5"},      {kHoney, "iner6"},
                         {kCheese, "iner7"}, {kTapeRecorder, "iner8"}, {kEgg, "iner9"}};
   o.strip.groupItems[kBattery] = 1;  // both batteries in one slot, counted by Gobj1
+  // The fan in the strip once both batteries are in it (before the fan with them is taken).
+  o.strip.readsAs = {{.item = kFan, .flags = {"i6_Hit"}, .as = kFanWithBatteries}};
   // The fan leaves the strip once the fan with batteries is taken in its inner view, and a
   // restored game with that fan taken has no plain fan.
   o.strip.usedUp = {{.item = kFan, .flag = "fanbattaty_taken", .closing = "iner3",

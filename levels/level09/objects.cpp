@@ -244,6 +244,11 @@ const engine::ObjectRows& objectRows() {
     // frame 76 the player follows it to zoom6.
     r.props.push_back(useTarget("kj_567", "i4_Hit",
                                 {sound(10, "fan"), quiet(65), on(76), go(76, "zoom6")}));
+    // The plate's code under the honey lock (part of the lock's shut frames): shown from the
+    // coffee lock's opening, which takes the plate, until the honey lock opens.
+    r.props.push_back({.symbol = "PlateNote9",
+                       .rests = {{.at = 1, .until = "puzzlesolved3"},
+                                 {.at = 2, .until = "puzzlesolved4"}}});
     // The coffee machine of zoom11: tap, coffee powder, tap, water (the use rules play it from
     // frames 23 and 127); on entry it goes on through every rest its flags allow.
     r.props.push_back({.symbol = "rthn_585",

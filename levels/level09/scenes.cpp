@@ -42,7 +42,8 @@ engine::SceneRows sceneRows() {
       {.label = "zoom16", .room = "main2"},
       {.label = "zoom19", .room = "main2"},
       // Entry messages (3.5 s): a lock whose clue is unseen, a place still waiting for an item.
-      // The oven reads on fire or put out; the coffee machine what it holds.
+      // The oven reads on fire or put out; the coffee machine what it holds, and that it works
+      // while it plays on from one state to the next.
       {.label = "zoom2",
        .messages = {says(kUseItem, all(T("Ahit6"), F("i1_Hit")))},
        .states = {{.clip = "A.A1",
@@ -61,7 +62,8 @@ engine::SceneRows sceneRows() {
                    .frames = {{.label = "end", .words = "coffee machine: no powder yet"},
                               {.label = "end1", .words = "coffee machine: powder in"},
                               {.label = "end2", .words = "coffee machine: powder in, no water yet"},
-                              {.label = "end3", .words = "coffee machine: powder and water in"}}}}},
+                              {.label = "end3", .words = "coffee machine: powder and water in"}},
+                   .playing = "working"}}},
       {.label = "zoom12", .messages = {says(kFindClue, all(F("i10_Hit"), F("puzzlesolved4")))}},
       {.label = "zoom15", .messages = {says(kFindClue, all(F("Ahit4")))}},
       {.label = "zoom20", .messages = {says(kFindClue, all(F("i12_Hit"), F("puzzlesolved7")))}},

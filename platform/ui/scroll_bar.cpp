@@ -159,9 +159,11 @@ void ScrollBar::onTap(Event& e) {
   const DisplayObject* t = e.target().get();
   if (within(t, thumb())) return;
   if (within(t, backArrow())) {
-    change(position_ - step_, true);
+    if (onArrow_) onArrow_(-1);
+    else change(position_ - step_, true);
   } else if (within(t, forwardArrow())) {
-    change(position_ + step_, true);
+    if (onArrow_) onArrow_(+1);
+    else change(position_ + step_, true);
   } else if (within(t, track())) {
     Geometry g;
     if (!geometry(g)) return;

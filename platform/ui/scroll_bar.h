@@ -6,7 +6,10 @@
 //    the release or the pointer leaving the display; the thumb keeps the spot where it was
 //    grabbed under the pointer;
 //  - tapping the track: the thumb centres on the tapped point;
-//  - tapping an arrow: the position moves by step() towards 0 (back arrow) or 1 (forward arrow).
+//  - tapping an arrow: the position moves by step() towards 0 (back arrow) or 1 (forward arrow);
+//    with an arrow handler set, the handler gets the tap instead (-1 back, +1 forward) and the
+//    position stays where it is, for an owner that moves its content by whole items and then
+//    puts the thumb where the content rests.
 // Each change made by the player calls the change handler with the new position, clamped to
 // 0..1; a move that leaves the position as it was calls nothing. The control stops no event, so
 // the taps on its parts still bubble to the clips above it.
@@ -62,6 +65,9 @@ class ScrollBar : public MovieClip {
 
   // Called on every change made by the player (and by setScrollPosition with notify).
   void setChangeHandler(ChangeHandler fn) { onChange_ = std::move(fn); }
+  // Called for an arrow tap in place of the step move (nullptr: arrows step the position).
+  using ArrowHandler = std::function<void(int direction)>;
+  void setArrowHandler(ArrowHandler fn) { onArrow_ = std::move(fn); }
 
   // Off: the control ignores presses and taps, and a drag in progress ends.
   bool enabled() const { return enabled_; }
@@ -113,6 +119,7 @@ class ScrollBar : public MovieClip {
   double grab_ = 0;  // pointer minus the thumb's leading edge, along the axis, when grabbed
   mutable bool missingTraced_ = false;
   ChangeHandler onChange_;
+  ArrowHandler onArrow_;
   ListenerHandle stageMove_;
   ListenerHandle stageUp_;
 };

@@ -366,6 +366,8 @@ LOCKS = [("iuhcopy3_566", "zoom3", 3, True, 3, 16), ("tyk_472", "zoom7", 5, True
          ("ygj_461", "zoom15", 4, True, 15, 16), ("k_625", "zoom20", 4, True, 18, 16),
          ("i_copy_504", "zoom21", 4, True, 19, 15), ("utyjcopy_482", None, 12, False, 12, 19),
          ("_9uyk_401", "zoom22", 5, False, 0, 92)]
+S["PlateNote9"] = {"frames": 3, "bounds": [0, 0, 300, 40], "stops": [1],
+                   "texts": [text("clue", PLATE_CLUE, 0, 0, 300, 40, 16, [2, 2])]}
 for sym, view, n, padlock, reward, opened in LOCKS:
     pl = [place("n%d" % k, "Piece9", 6 + 46 * ((k - 1) % 6), 20 + 60 * ((k - 1) // 6), [1, 1],
                 role="button", title="turn") for k in range(1, n + 1)]
@@ -376,6 +378,12 @@ for sym, view, n, padlock, reward, opened in LOCKS:
                         title=ITEMS[reward]))
     S[sym] = {"frames": opened, "bounds": [0, 0, 300, 220], "labels": {"end": opened},
               "stops": [1]}
+    if sym == "utyg_587":
+        # The plate's code under the honey lock, once the coffee lock has taken the plate and
+        # while the lock is shut: the plate carried the code of both locks (the note's frame 2;
+        # frames 1 and 3 are blank), in a lock box grown below for it.
+        pl.append(place("plateNote", "PlateNote9", 0, 224, [1, opened - 1], mouseEnabled=False))
+        S[sym]["bounds"] = [0, 0, 300, 264]
     S[sym]["placements"] = pl
     if view:
         at(view, "lock", sym, 190, 60, title=LOCK_NAME[view])

@@ -274,6 +274,25 @@ TEST_F(ui_scroll_bar_movie, arrows_step_the_position_and_their_taps_still_reach_
   EXPECT_EQ(levelTaps[2], "mcUpLeft");
 }
 
+TEST_F(ui_scroll_bar_movie, an_arrow_handler_takes_the_arrow_taps_and_the_thumb_stays) {
+  bar->setStep(0.25);
+  std::vector<int> arrows;
+  bar->setArrowHandler([&](int direction) { arrows.push_back(direction); });
+  auto tapAt = [this](double x) {
+    stage->pointerDown(x, 310);
+    stage->pointerUp(x, 310);
+  };
+  tapAt(330);
+  tapAt(330);
+  tapAt(110);
+  EXPECT_EQ(arrows, (std::vector<int>{1, 1, -1}));
+  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(bar->scrollPosition(), 0);
+  EXPECT_EQ(levelTaps.size(), 3u);
+  tapAt(200);  // the track still moves the thumb itself
+  EXPECT_EQ(changes.size(), 1u);
+}
+
 TEST_F(ui_scroll_bar_movie, without_a_thumb_it_reports_nothing) {
   bar->removeChild(bar->thumb());
   stage->pointerDown(200, 310);
