@@ -676,8 +676,9 @@ class GameMcOf : public GameMc {
 // reach the engine this way.
 GameMc* logicOf(const DisplayObject* o);
 // The object stands between a drop and the place under it: it is a control or a titled thing
-// (a role, a title, a caption, a hand cursor or a press handler of its own). A plain untitled
-// box is not, nor are words printed over a place (a tap on them does nothing either).
+// (a role, a title, a caption, a hand cursor or a press handler of its own), or a panel that
+// holds one. A plain untitled box is not, nor are words printed over a place (a tap on them
+// does nothing either).
 bool standsOverDrops(const DisplayObject& o);
 template <class T>
 T* logicAs(const DisplayObject* o) {

@@ -991,12 +991,24 @@ bool GameMc::dropReaches(const MovieClip& dragged, const DisplayObject& area,
   return releaseReaches(area, target, st->pointer(), &dragged);
 }
 
-bool standsOverDrops(const DisplayObject& o) {
+namespace {
+bool isControl(const DisplayObject& o) {
   if (o.role() != Role::None || !o.title().empty()) return true;
   if (auto mc = dynamic_cast<const MovieClip*>(&o); mc && !mc->caption().empty()) return true;
   if (auto s = dynamic_cast<const Sprite*>(&o); s && s->buttonMode()) return true;
   for (const char* t : {ev::MouseDown, ev::Click, ev::MouseUp})
     if (o.hasEventListener(t)) return true;
+  return false;
+}
+}  // namespace
+
+bool standsOverDrops(const DisplayObject& o) {
+  if (isControl(o)) return true;
+  // A panel (the task panel opened over a room) stands over what lies under it, as it does for
+  // a tap: it holds controls of its own.
+  if (auto c = o.asContainer())
+    for (const auto& ch : c->children())
+      if (ch->drawn() && standsOverDrops(*ch)) return true;
   return false;
 }
 
