@@ -8,6 +8,7 @@
 
 #include "engine/document.h"
 #include "engine/game_mc.h"
+#include "platform/display/stage.h"
 #include "platform/movie/library.h"
 #include "platform/sound/effects.h"
 #include "platform/trace/trace.h"
@@ -469,8 +470,12 @@ void GameMc::task_Fun(Event&) {
 }
 
 void GameMc::taskclose_Fun(Event&) {
-  ClassicState& d = state();
   if (!options_.tasks.closeSound.empty()) playsound(options_.tasks.closeSound);
+  closeTaskPanel();
+}
+
+void GameMc::closeTaskPanel() {
+  ClassicState& d = state();
   if (auto panel = clip("taskcompl")) panel->setVisible(false);
   d.task_show.save(true);
   bool allDone = !options_.tasks.list.empty();
@@ -489,6 +494,36 @@ void GameMc::taskclose_Fun(Event&) {
 void GameMc::completeTask(int k) {
   state().task(k).save(true);
   FinishAll();
+  closeTasksAtNextPress();
+}
+
+void GameMc::closeTasksAtNextPress() {
+  Stage* st = stage();
+  auto panel = clip("taskcompl");
+  if (!st || !panel || !panel->visible()) return;
+  const std::vector<int>& tasks = options_.tasks.list;
+  ClassicState& d = state();
+  if (!tasks.empty() && std::all_of(tasks.begin(), tasks.end(), [&d](int k) { return bool(d.task(k)); }))
+    return;
+  // The press that finished the task (a control answering it itself) reaches the stage after
+  // this and does not count.
+  const ListenerKey key{this, "tasksUntilPress"};
+  const uint64_t presses = st->pressCount();
+  std::weak_ptr<DisplayObject> stageRef = st->self();
+  std::weak_ptr<MovieClip> weakPanel = panel;
+  std::weak_ptr<DisplayObject> logic = self();
+  st->removeEventListener(ev::MouseDown, key);
+  st->addEventListener(ev::MouseDown, key, [this, stageRef, weakPanel, logic, key, presses](Event& e) {
+    auto s = std::dynamic_pointer_cast<Stage>(stageRef.lock());
+    if (!s || s->pressCount() == presses) return;
+    s->removeEventListener(ev::MouseDown, key);
+    auto p = weakPanel.lock();
+    if (!logic.lock() || !p || !p->visible()) return;
+    // A press on the panel is the player's answer to it (its close, say).
+    for (DisplayObject* t = e.target().get(); t; t = t->parent())
+      if (t == p.get()) return;
+    closeTaskPanel();
+  });
 }
 
 void GameMc::finishLevel() {

@@ -420,6 +420,12 @@ class GameMc : public MovieClip {
   // Task rules after a pick-up: task K is set when its condition holds (level content).
   std::map<int, std::function<bool(GameMc&)>> taskRules;
   void completeTask(int k);  // sets and saves task K and opens the panel
+  // The task panel, opened by itself as a task is done, goes at the player's next press that
+  // is not on the panel (as if closed), so that a tap or drop made then reaches what lies under
+  // it. A panel that says every task is done stays until it is closed: its close ends the level.
+  void closeTasksAtNextPress();
+  // What the panel's close does, without its sound.
+  void closeTaskPanel();
   // The exit reached: input handlers off (`removel`), then the last task (task 3), once, with
   // its panel.
   void finishLevel();
@@ -630,6 +636,16 @@ class GameMc : public MovieClip {
   // a tap there).
   bool dropReaches(const MovieClip& dragged, const DisplayObject& area,
                    const DisplayObject& target) const;
+
+ public:
+  // An item let go with the pointer at `p` (the stage's point; `dragged`, the item itself, is
+  // looked through) lands on `area` of `target`: what would take the press there is a part of
+  // the target or not drawn over the area. Clips that stand over no drop
+  // (`standsOverDrops` false) are looked through.
+  bool releaseReaches(const DisplayObject& area, const DisplayObject& target, Point p,
+                      const DisplayObject* dragged = nullptr) const;
+
+ protected:
   // The item is dropped on the rule's target, in its view, before the rule can take it.
   bool dropTooEarly(const UseRule& rule, const MovieClip& dragged, int item, const std::string& here);
   std::shared_ptr<MovieClip> fitsDrop(const UseRule& rule, const MovieClip& dragged, int item,
@@ -692,6 +708,11 @@ class GameMcOf : public GameMc {
 // The nearest logic clip above `o` (itself included); nullptr when none. Object clips of a level
 // reach the engine this way.
 GameMc* logicOf(const DisplayObject* o);
+// The object stands between a drop and the place under it: it is a control or a titled thing
+// (a role, a title, a caption, a hand cursor or a press handler of its own), or a panel that
+// holds one. A plain untitled box is not, nor are words printed over a place (a tap on them
+// does nothing either).
+bool standsOverDrops(const DisplayObject& o);
 template <class T>
 T* logicAs(const DisplayObject* o) {
   return dynamic_cast<T*>(logicOf(o));

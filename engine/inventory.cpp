@@ -1112,8 +1112,39 @@ bool GameMc::dropReaches(const MovieClip& dragged, const DisplayObject& area,
   if (!dragged.hitTestObject(area)) return false;
   const Stage* st = area.stage();
   if (!st) return true;
-  const Point p = st->pointer();
-  auto top = st->hitTarget(p.x, p.y, &dragged);
+  return releaseReaches(area, target, st->pointer(), &dragged);
+}
+
+namespace {
+bool isControl(const DisplayObject& o) {
+  if (o.role() != Role::None || !o.title().empty()) return true;
+  if (auto mc = dynamic_cast<const MovieClip*>(&o); mc && !mc->caption().empty()) return true;
+  if (auto s = dynamic_cast<const Sprite*>(&o); s && s->buttonMode()) return true;
+  for (const char* t : {ev::MouseDown, ev::Click, ev::MouseUp})
+    if (o.hasEventListener(t)) return true;
+  return false;
+}
+}  // namespace
+
+bool standsOverDrops(const DisplayObject& o) {
+  if (isControl(o)) return true;
+  // A panel (the task panel opened over a room) stands over what lies under it, as it does for
+  // a tap: it holds controls of its own.
+  if (auto c = o.asContainer())
+    for (const auto& ch : c->children())
+      if (ch->drawn() && standsOverDrops(*ch)) return true;
+  return false;
+}
+
+bool GameMc::releaseReaches(const DisplayObject& area, const DisplayObject& target, Point p,
+                            const DisplayObject* dragged) const {
+  const Stage* st = area.stage();
+  if (!st) return true;
+  // What is neither a control nor a titled thing (a plain box lying over the place, words
+  // printed on it) is looked through: a tap there would do nothing, so it must not keep the
+  // item from the place either.
+  auto top = st->hitTarget(p.x, p.y, dragged,
+                           [](const DisplayObject& o) { return !standsOverDrops(o); });
   // The target's own parts over its drop area (an item placed on it, its count) are the target.
   const DisplayObjectContainer* box = target.asContainer();
   if (!top || top.get() == &target || (box && box->contains(top.get()))) return true;

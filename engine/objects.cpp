@@ -46,6 +46,7 @@ void ObjectClip::completeTask(int k) const {
   if (!m || flag(task)) return;
   save(task);
   m->FinishAll();
+  m->closeTasksAtNextPress();
 }
 
 void ObjectClip::sound(std::string_view name) const {
@@ -146,6 +147,27 @@ void ObjectClip::addCues(const std::vector<Cue>& cues, FrameScripts more) {
   }
 }
 
+namespace {
+// The caption of an offered item in `clip`.
+MovieClip::CaptionFn offerCaption(ObjectClip& clip, const Offer& o) {
+  GameMc* m = clip.logic();
+  if (!m) return {};
+  MovieClip::CaptionFn name = m->itemCaption(o.item);
+  if (o.alsoSets.empty()) return name;
+  // A bunch of several pieces says how many it holds: the pieces still to take (those taken
+  // one by one meanwhile are no longer in it), so that it is not counted as one more piece.
+  std::weak_ptr<DisplayObject> weak = clip.self();
+  return [weak, name, o](const MovieClip& c) -> std::string {
+    auto me = std::dynamic_pointer_cast<ObjectClip>(weak.lock());
+    if (!me) return std::string();
+    int pieces = me->flag(o.flag) ? 0 : 1;
+    for (const auto& f : o.alsoSets) pieces += me->flag(f) ? 0 : 1;
+    const std::string n = name(c);
+    return pieces > 1 ? n + " \u00D7" + std::to_string(pieces) : n;
+  };
+}
+}  // namespace
+
 void ObjectClip::offer(const Offer& o) {
   if (o.item <= 0) return;
   auto spot = getChildByName(o.child);
@@ -157,7 +179,7 @@ void ObjectClip::offer(const Offer& o) {
   std::erase_if(offered_, [&o](const Offer& x) { return x.child == o.child; });
   offered_.push_back(o);
   if (auto* m = logic(); m && std::dynamic_pointer_cast<MovieClip>(spot))
-    std::static_pointer_cast<MovieClip>(spot)->setCaption(m->itemCaption(o.item));
+    std::static_pointer_cast<MovieClip>(spot)->setCaption(offerCaption(*this, o));
   if (o.wholeClip) {
     if (auto* m = logic()) setCaption(m->itemCaption(o.item));
     setButtonMode(true);

@@ -103,6 +103,7 @@ void GameMc_7::panelEnded() {
     d.task2.save(true);
     recordProgress();
     FinishAll();
+    closeTasksAtNextPress();
   }
   panelSteps_ = 0;
   state().enabletrue();

@@ -326,7 +326,10 @@ class RoomDoor : public ObjectClip {
     addFrameScript(totalFrames(), [this] {
       stop();
       save("task2");
-      if (engine::GameMc* mc = logic()) mc->FinishAll();
+      if (engine::GameMc* mc = logic()) {
+        mc->FinishAll();
+        mc->closeTasksAtNextPress();
+      }
     });
   }
 };

@@ -43,8 +43,9 @@ bool contentContains(const DisplayObject& o, const Matrix& m, Point p) {
 
 // The input target among c's children (topmost first); `hit` tells whether some visible content
 // lay under the point even though nothing there takes input.
+// With `passes`, an object it holds for takes no press itself (its content still may).
 DisplayObjectPtr pick(const DisplayObjectContainer& c, const Matrix& m, Point p, bool& hit,
-                      const DisplayObject* exclude) {
+                      const DisplayObject* exclude, const PassesPress* passes = nullptr) {
   const auto& kids = c.children();
   for (size_t k = kids.size(); k-- > 0;) {
     const DisplayObjectPtr& child = kids[k];
@@ -53,13 +54,13 @@ DisplayObjectPtr pick(const DisplayObjectContainer& c, const Matrix& m, Point p,
     auto cc = child->asContainer();
     bool under = false;
     if (cc && cc->mouseChildren()) {
-      if (auto t = pick(*cc, cm, p, under, exclude)) return t;
+      if (auto t = pick(*cc, cm, p, under, exclude, passes)) return t;
       under = under || ownContains(*child, cm, p);
     } else {
       under = contentContains(*child, cm, p);
     }
     if (!under) continue;
-    if (child->mouseEnabled()) return child;
+    if (child->mouseEnabled() && !(passes && (*passes)(*child))) return child;
     hit = true;  // falls through to what lies beneath, or to an enabled ancestor
   }
   return nullptr;
@@ -136,6 +137,15 @@ DisplayObjectPtr Stage::hitTarget(double x, double y, const DisplayObject* exclu
   if (!mouseChildren()) return me;
   bool hit = false;
   auto t = pick(*this, Matrix{}, {x, y}, hit, exclude);
+  return t ? t : me;
+}
+
+DisplayObjectPtr Stage::hitTarget(double x, double y, const DisplayObject* exclude,
+                                  const PassesPress& passes) const {
+  auto me = std::const_pointer_cast<DisplayObject>(self());
+  if (!mouseChildren()) return me;
+  bool hit = false;
+  auto t = pick(*this, Matrix{}, {x, y}, hit, exclude, &passes);
   return t ? t : me;
 }
 

@@ -40,6 +40,9 @@ namespace lf {
 inline constexpr int kKeptFreeHeap = 32 << 20;
 void keepFreedHeap();
 
+// Tells which objects a hit test looks through (see Stage::hitTarget).
+using PassesPress = std::function<bool(const DisplayObject&)>;
+
 class Stage : public DisplayObjectContainer {
  public:
   // A stage driven by `loop` (Loop::current() when null; none when there is no current loop:
@@ -73,6 +76,10 @@ class Stage : public DisplayObjectContainer {
   // What a press at the point would hit (the stage itself when nothing else); with `exclude`,
   // as if that object and its content were not there (what lies under a dragged object).
   DisplayObjectPtr hitTarget(double x, double y, const DisplayObject* exclude = nullptr) const;
+  // The same, where an object `passes` holds for is looked through as if it took no input (its
+  // content and what lies beneath it still may).
+  DisplayObjectPtr hitTarget(double x, double y, const DisplayObject* exclude,
+                             const PassesPress& passes) const;
   // The innermost visible object whose placeholder holds the point, whatever its input flags,
   // skipping `exclude` and its content; nullptr when none.
   DisplayObjectPtr objectUnder(double x, double y, const DisplayObject* exclude = nullptr) const;

@@ -414,7 +414,9 @@ ZOOM_OBJECTS = {
 }
 for view, objs in ZOOM_OBJECTS.items():
     for i, (name, sym) in enumerate(objs):
-        if i == 0:
+        if sym == "dfrftt_491":
+            at(view, name, sym, 190, 30)  # clear of the toggles below it, which take taps
+        elif i == 0:
             at(view, name, sym, 190, 40)
         elif sym == "ujn8ucopy_511":
             at(view, name, sym, 190, 290)

@@ -471,7 +471,7 @@ ten += [place("clue", "Clue15_2", 5, 200, [1, 10], mouseEnabled=False, mouseChil
         place("mc", item(19), 120, 100, [10, 10], role="object", title=ITEMS[19])]
 S["tyuuy_488"] = clip(10, 300, 260, ten, None, {"end": 10}, [1, 10])
 
-at("main1", "lanim", "_87_34", 600, 200)
+at("main1", "lanim", "_87_34", 580, 200)
 at("main1", "door", "gfh_168", 440, 190)
 at("main1", "gate", "uyhk_25", 200, 200)
 at("zoom8", "lanim", "yukmhj_465", 190, 60)

@@ -263,6 +263,8 @@ S["Symbol42copy9_209"] = clip(211, 100, 100,
 # zoom43: the Box fallen from zoom39, lying there on frame 2.
 S["Symbol43box_16"] = clip(2, 60, 60, [place("oc", item(27), 0, 0, [2, 2], role="object",
                                              title=ITEMS[27])], None, None, [1, 2])
+# Only the Box is drawn, once it has fallen: the clip itself shows nothing.
+S["Symbol43box_16"]["blank"] = [1, 2]
 # The pictures in the rooms of things lying in their close-ups (symbol, view, item frame).
 PICTURES = [("Symbol216_58", "main1", 14), ("Symbol217_218", "zoom7", 10),
             ("Symbol219_275", "zoom18", 22), ("Symbol39copy9_273", "zoom18", 24),
@@ -338,12 +340,12 @@ S["Symbol38copy_282"]["texts"] = [
 # (iner2) and the double lock's two codes on the Dollar once the Pearl is used (iner4) on their
 # last frame; the three lights' order on the second Clue Paper (iner5) from the tap that unfolds
 # it on (its writing is there as it opens: the paper never stands blank).
-# Each names the lock it opens, on a line wider than the clip so that the words fit.
+# Each names the lock it opens, written on the paper: its lines wrap inside the clip.
 for sym, code, first in (("Symbol152_435", words.CLUES["button frame"], 0),
                          ("Symbol26_462", words.CLUES["double lock"], 0),
                          ("Symbol80_466", words.CLUES["panel lights"], 2)):
     n = S[sym]["frames"]
-    S[sym]["texts"] = [text("clue", code[0], -70, 190, 440, 40, 18, [first or n, n])]
+    S[sym]["texts"] = [text("clue", code[0], 10, 150, 280, 100, 18, [first or n, n])]
 
 # zoom11's six-piece lock: pieces N1..N6 whose frames show symbols 1 to 6, the Symbol behind it
 # on its open (last) frame.

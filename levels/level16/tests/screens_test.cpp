@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
@@ -206,4 +207,90 @@ TEST(level16_screens, the_floor_of_zoom27_says_what_it_plays_while_it_holds_inpu
   ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
 }
 
+}  // namespace lf::level16test
+
+namespace lf::level16test {
+namespace {
+
+// zoom43's altar: the Crystal ball pressed in the strip, dragged and let go on the middle of the
+// altar's marked place, where a plain box lies over it, is set in the altar as one let go at the
+// place's edge is.
+TEST(level16_screens, the_crystal_ball_let_go_on_the_middle_of_the_altar_is_set_in_it) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(kLevel, HostKind::Shell);
+  w.playTo("machine-of-zoom33");
+  ASSERT_TRUE(w.host().run("tap game.zoom43.bzoom43\nadvance 2500\nassert-label game zoom43\n"))
+      << w.host().error();
+  ASSERT_TRUE(has(wordsOnScreen(w), "mcContainer.i1\ttap\tCrystal ball\n")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("press game.mcContent.mcContainer.i1\nadvance 50\nmove 640 137\n"
+                           "advance 50\nmove 540 155\nadvance 50\nmove 440 172\nadvance 50\n"
+                           "move 340 190\nadvance 50\nrelease game.mcContent.mcContainer.i1\n"
+                           "advance 3000\nassert-saved i26_Hit true\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.CAnim.zoom45\tgo\tpassage\n")) << wordsOnScreen(w);
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "level16_altar_middle.png"), "");
+}
+
+}  // namespace
+}  // namespace lf::level16test
+
+namespace lf::level16test {
+namespace {
+
+// zoom53 once the feathers have fallen: the six single Feathers and their bunch, which says how
+// many of them it holds (those not yet taken one by one), so that it is not counted as a
+// seventh Feather.
+TEST(level16_screens, the_fallen_bunch_says_it_is_the_six_feathers) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(kLevel, HostKind::Shell);
+  w.playTo("sixth-room");
+  ASSERT_TRUE(w.host().run("tap game.zoom52\nadvance 100\ntap game.chest.mc\nadvance 2700\n"
+                           "assert-label game zoom53\nadvance 2200\nassert-saved leves_fall true\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.fall.oc\tobject\tFeather \u00D76\n")) << words;
+  EXPECT_TRUE(has(words, "gameMc.P6.oc\tobject\tFeather\n")) << words;
+  ASSERT_TRUE(w.host().run("tap game.P.oc\nadvance 2500\ntap game.P2.oc\nadvance 2500\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.fall.oc\tobject\tFeather \u00D74\n")) << wordsOnScreen(w);
+}
+
+// The clues on the two Clue Papers are written on the paper: their words are inked
+// inside the clip that draws them, wrapped onto a second line where one is too short.
+TEST(level16_screens, the_clues_are_written_inside_their_papers) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* after;
+    const char* go;
+    const char* clip;  // the clue's clip, under the logic clip
+  };
+  for (const Case& c : {Case{"clue-paper", "tap-item 2\nadvance 1500\nassert-label game iner2\n", "clue"},
+                        Case{"feather-fall", "tap-item 44\nadvance 100\ntap game.paper.mc\n"
+                                             "advance 3000\nassert-label game iner5\n", "paper"}}) {
+    SCOPED_TRACE(c.clip);
+    Walkthrough w(kLevel, HostKind::Shell);
+    w.playTo(c.after);
+    ASSERT_TRUE(w.host().run(c.go)) << w.host().error();
+    auto paper = w.host().logic().lookup(c.clip);
+    ASSERT_TRUE(paper);
+    std::vector<leveltest::ScreenCaption> clips;
+    std::vector<leveltest::ScreenText> texts;
+    ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips, nullptr, &texts), "");
+    const Rect box = paper->stageBounds();
+    bool found = false;
+    for (const auto& t : texts) {
+      if (!t.path.ends_with(std::string(".") + c.clip + ".clue")) continue;
+      found = true;
+      EXPECT_GE(t.rect.x, box.x) << t.text;
+      EXPECT_GE(t.rect.y, box.y) << t.text;
+      EXPECT_LE(t.rect.x + t.rect.width, box.x + box.width) << t.text;
+      EXPECT_LE(t.rect.y + t.rect.height, box.y + box.height) << t.text;
+      EXPECT_GT(t.rect.width, 0) << t.text;
+    }
+    EXPECT_TRUE(found) << wordsOnScreen(w);
+    ASSERT_EQ(w.host().snapshots().take(w.host().stage(), std::string(c.clip) + "_clue.png"), "");
+  }
+}
+
+}  // namespace
 }  // namespace lf::level16test

@@ -99,4 +99,43 @@ TEST(level20_screens, the_bucket_keeps_its_name_after_the_key) {
   EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.kanim\tlabel\tBucket (Key)")) << wordsOnScreen(w);
 }
 
+// The Screw Driver taken from lock 6 does task 2, and the task panel opens by itself over the
+// view. The player's next press (the way back, not the panel) puts it away, as a notice goes: the
+// Screw Driver then dragged onto the exit panel of zoom26 through the panel's old place is taken
+// there, and the panel, shown, does not come back at the next start.
+TEST(level20_screens, a_task_panel_opened_by_itself_goes_at_the_next_press) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(20, HostKind::Shell);
+  w.playTo("scroll-clue");
+  ASSERT_TRUE(w.host().run("tap game.zoom14\nadvance 100\ndial game.lock n 5 3 4\n"
+                           "tap game.lock.lock1\nadvance 1500\ntap game.lock.mc\nadvance 2500\n"
+                           "assert-saved task2 true\nassert-visible game.taskcompl true\n"))
+      << w.host().error();
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-visible game.taskcompl false\n"
+                           "assert-saved task2_show true\ntap game.downbtn\nadvance 100\n"
+                           "tap game.zoom26\nadvance 100\nassert-label game zoom26\n"))
+      << w.host().error();
+  ASSERT_TRUE(w.host().run("press game.mcContent.mcContainer.i1\nadvance 50\nmove 640 137\n"
+                           "advance 50\nmove 540 155\nadvance 50\nmove 440 172\nadvance 50\n"
+                           "move 340 190\nadvance 50\nrelease game.mcContent.mcContainer.i1\n"
+                           "advance 2500\nassert-label game.sanim.s1 end\n"))
+      << w.host().error();
+  shoot(w, "task_panel_gone_drop_taken.png");
+}
+
+// A task panel that opened by itself and is pressed on is the player's to close: it stays until
+// its close is tapped.
+TEST(level20_screens, a_task_panel_pressed_on_stays_until_closed) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(20, HostKind::Shell);
+  w.playTo("scroll-clue");
+  ASSERT_TRUE(w.host().run("tap game.zoom14\nadvance 100\ndial game.lock n 5 3 4\n"
+                           "tap game.lock.lock1\nadvance 1500\ntap game.lock.mc\nadvance 2500\n"
+                           "assert-visible game.taskcompl true\ntap game.taskcompl.txt1\n"
+                           "advance 100\nassert-visible game.taskcompl true\n"
+                           "tap game.taskcompl.btclose\nadvance 100\n"
+                           "assert-visible game.taskcompl false\n"))
+      << w.host().error();
+}
+
 }  // namespace lf::level20test

@@ -472,8 +472,10 @@ S["Symbol10copy14_581"] = clip(14, 120, 100, [
     pick(10, 30, 20, [14, 14])], stops=[1])
 at("main10", "box", "Symbol10copy14_581", 60, 180)
 # main1's own view of the rock of zoom4: it shows the water and its code once the stone is on it.
+# Drawn at a third of its size, its code is written three times as large as the close-up's, on
+# lines that wrap inside the copy, so that it reads at a readable size in the room.
 S["Symbol119copy_51"] = clip(95, 300, 260, texts=[text("code", clue("lock in room one", "4 3 2"),
-                                                       0, 200, 300, 40, 16, [95, 95])], stops=[1])
+                                                       0, 40, 300, 200, 32, [95, 95])], stops=[1])
 at("main1", "rock", "Symbol119copy_51", 560, 110, scale=0.3, mouseEnabled=False)
 at("main4", "hand", "Symbol145_469", 40, 140)
 # The twins of locks 3 and 5 and of puzzles 1 and 2, smaller in the rooms of their close-ups: the

@@ -147,5 +147,37 @@ TEST(level21_screens, the_locks_drawn_in_their_rooms_read_their_faces) {
   }
 }
 
+
+// main1's copy of the rock, a third of the close-up's size: once the stone is on the rock it
+// shows the code of the lock of zoom5, written at a readable size inside the copy.
+TEST(level21_screens, the_rocks_copy_in_the_room_writes_its_code_readably) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(21, HostKind::Shell);
+  w.playTo("stone_hit1");
+  ASSERT_TRUE(w.host().run("assert-label game main1\nadvance 100\n")) << w.host().error();
+  auto rock = w.host().logic().lookup("rock");
+  auto field = std::dynamic_pointer_cast<TextField>(w.host().logic().lookup("rock.code"));
+  ASSERT_TRUE(rock && field);
+  const Rect local = field->getBounds(field.get());
+  ASSERT_GT(local.width, 0);
+  const double drawnAt = field->size() * field->stageBounds().width / local.width;
+  EXPECT_GE(drawnAt, 9.0);
+  std::vector<ScreenCaption> clips;
+  std::vector<ScreenText> texts;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips, nullptr, &texts), "");
+  const Rect box = rock->stageBounds();
+  bool found = false;
+  for (const auto& t : texts) {
+    if (!t.path.ends_with(".rock.code")) continue;
+    found = true;
+    EXPECT_TRUE(t.text.starts_with("lock in room one:")) << t.text;
+    EXPECT_GT(t.rect.width, 0);
+    EXPECT_GE(t.rect.x, box.x);
+    EXPECT_LE(t.rect.x + t.rect.width, box.x + box.width);
+    EXPECT_LE(t.rect.y + t.rect.height, box.y + box.height);
+  }
+  EXPECT_TRUE(found) << wordsOnScreen(w);
+  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "rock_copy_code.png"), "");
+}
 }  // namespace
 }  // namespace lf::level21test

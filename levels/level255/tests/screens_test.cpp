@@ -45,5 +45,26 @@ TEST(level255_screens, the_lifted_mat_in_the_room_reads_its_screw_whole) {
   ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "mat_lifted_in_room.png"), "");
 }
 
+// The level's end: the shell's rating prompt stands over it (255 is a multiple of 5), and the
+// end screen's controls under it take nothing until it is closed; closed, they read as the
+// buttons they are, and "Play again" starts the level afresh.
+TEST(level255_screens, the_end_screen_controls_are_buttons_once_the_rating_prompt_closes) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(255, HostKind::Shell);
+  w.playTo("cong");
+  std::string words = wordsOnScreen(w);
+  EXPECT_NE(words.find("RatePanel.initRate.btnClose\tclose\t"), std::string::npos) << words;
+  EXPECT_EQ(words.find("gameMc.playagnbtn\tbutton"), std::string::npos) << words;
+  ASSERT_TRUE(w.host().run("[shell] tap root.RatePanel.initRate.btnClose\n[shell] advance 100\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  for (const char* line : {"gameMc.playagnbtn\tbutton\tPlay again\n",
+                           "gameMc.MainMeneumc\tbutton\tHome\n",
+                           "gameMc.endClip.next_level\tbutton\tNext level\n"})
+    EXPECT_NE(words.find(line), std::string::npos) << line << words;
+  ASSERT_TRUE(w.host().run("tap game.playagnbtn\nadvance 100\nassert-label game start\n"))
+      << w.host().error();
+}
+
 }  // namespace
 }  // namespace lf::level255test
