@@ -11,16 +11,13 @@ namespace lf::level08test {
 namespace {
 
 using leveltest::has;
+using leveltest::shoot;
 using leveltest::HostKind;
 using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
-void shoot(Walkthrough& w, const std::string& file) {
-  w.host().snapshots().setDir(StageSnapshots::folder("level08_step_words"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), file), "");
-  EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
-}
+constexpr const char* kShots = "level08_step_words";
 
 // The clue reads "wash basin: 1 1 2 1 2 1": the taps read "tap 1" and "tap 2", each with the
 // count it shows beside its name, before and after presses.
@@ -34,7 +31,7 @@ TEST(level08_step_words, the_wash_basins_taps_read_their_numbers) {
   std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, ".washpasin.n1\tbutton\ttap 1\n")) << words;
   EXPECT_TRUE(has(words, ".washpasin.n2\tbutton\ttap 2\n")) << words;
-  shoot(w, "wash_basin_taps.png");
+  shoot(w, kShots, "wash_basin_taps.png");
   ASSERT_TRUE(w.host().run("tap game.washpasin.n1\nadvance 300\n")) << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, ".washpasin.n1\tbutton\ttap 1\n")) << words;
@@ -53,7 +50,7 @@ TEST(level08_step_words, the_dog_given_its_water_reads_no_longer_thirsty) {
   words = wordsOnScreen(w);
   EXPECT_FALSE(has(words, "thirsty")) << words;
   EXPECT_TRUE(has(words, ".dog\tlabel\tdog (")) << words;
-  shoot(w, "dog_given_water.png");
+  shoot(w, kShots, "dog_given_water.png");
 }
 
 }  // namespace

@@ -15,16 +15,13 @@ namespace lf::level09test {
 namespace {
 
 using leveltest::has;
+using leveltest::shoot;
 using leveltest::HostKind;
 using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
-void shoot(Walkthrough& w, const std::string& file) {
-  w.host().snapshots().setDir(StageSnapshots::folder("level09_step_words"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), file), "");
-  EXPECT_EQ(w.host().snapshots().verify(file), "") << file;
-}
+constexpr const char* kShots = "level09_step_words";
 
 // The fan's slot reads "Fan (no batteries)" until both batteries are in, then "Fan (with
 // batteries)" as its view does, the view closed without taking the fan and after a restart.
@@ -46,7 +43,7 @@ TEST(level09_step_words, the_fan_slot_reads_as_the_fan_its_view_shows) {
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, slotFanIn)) << words;
   EXPECT_FALSE(has(words, "Fan (no batteries)")) << words;
-  shoot(w, "fan_slot_with_batteries.png");
+  shoot(w, kShots, "fan_slot_with_batteries.png");
   ASSERT_TRUE(w.host().quitAndContinue());
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, slotFanIn)) << words;
@@ -70,7 +67,7 @@ TEST(level09_step_words, the_plates_code_stays_at_the_honey_lock_after_the_plate
   ASSERT_TRUE(w.host().run("tap game.zoom12\nadvance 100\n")) << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, code)) << words;
-  shoot(w, "honey_lock_with_the_plates_code.png");
+  shoot(w, kShots, "honey_lock_with_the_plates_code.png");
   ASSERT_TRUE(w.host().run("dial game.lock n 1 4 2 3\nadvance 1500\n"
                            "assert-saved puzzlesolved4 true\n"))
       << w.host().error();
@@ -90,7 +87,7 @@ TEST(level09_step_words, the_coffee_machine_says_it_works_while_it_plays_on) {
       << w.host().error();
   std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, working)) << words;
-  shoot(w, "coffee_machine_working.png");
+  shoot(w, kShots, "coffee_machine_working.png");
   ASSERT_TRUE(w.host().run("advance 3000\n")) << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, ".A\tlabel\tcoffee machine: powder in\n")) << words;

@@ -143,7 +143,7 @@ TEST(level10_screens, the_second_shoelace_before_the_hook_says_something_comes_f
       << w.host().error();
   const std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "Something else must be done first.")) << words;
-  shoot(w, "stick_second_shoelace_too_early.png");
+  shoot(w, kShots, "stick_second_shoelace_too_early.png");
   ASSERT_TRUE(w.host().run("drag-item 30 game.stick.f\nadvance 400\n"
                            "drag-item 17 game.stick.f\nadvance 1100\n"
                            "assert-saved shoelace_hit2 true\nassert-saved Gobj1 0\n"))
@@ -157,7 +157,7 @@ TEST(level10_screens, the_pot_in_the_strip_reads_as_a_pot_of_water) {
   w.playTo("pot");
   const std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "mcContent.mcContainer.i1\ttap\tPot of water\n")) << words;
-  shoot(w, "pot_of_water.png");
+  shoot(w, kShots, "pot_of_water.png");
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST(level20_screens, a_task_panel_opened_by_itself_goes_at_the_next_press) {
                            "move 340 190\nadvance 50\nrelease game.mcContent.mcContainer.i1\n"
                            "advance 2500\nassert-label game.sanim.s1 end\n"))
       << w.host().error();
-  shoot(w, "task_panel_gone_drop_taken.png");
+  shoot(w, kShots, "task_panel_gone_drop_taken.png");
 }
 
 // A task panel that opened by itself and is pressed on is the player's to close: it stays until
