@@ -443,10 +443,16 @@ void GameMc::glowOnBackButton(const std::shared_ptr<MovieClip>& path) {
     // Where the movie puts it the glow marks a thing to tap (a room's way out); a view with
     // nothing there, a room whose close-ups have all been looked at, would show a glow on an
     // empty place: the hint says instead what it found.
-    if (!marksAThing(*path, *this)) {
-      path->setVisible(false);
+    // A hint that also shows the way on (the hand, put up in the same press) keeps its glow:
+    // only a hint with nothing else to show says so in words, looked at once the press is done.
+    std::weak_ptr<MovieClip> weak = path;
+    Loop::current().callLater(0, guard([this, weak] {
+      auto p = weak.lock();
+      if (!p || !showing(p) || marksAThing(*p, *this) || showing(clip("FreeZoomHintpath_mc")))
+        return;
+      p->setVisible(false);
       showWords(kAllLookedAtWords);
-    }
+    }));
     return;
   }
   // What marks the button: the glow, wherever on the path it was put (the path's mark, when it

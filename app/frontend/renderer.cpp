@@ -978,10 +978,19 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
         return false;
       };
       const SDL_FPoint sz = measure(c);
+      // (nor onto a titled part of the clip, whose own caption would then lie under them)
+      auto onTitled = [&](const SDL_FRect& r) {
+        for (size_t t = n + 1; t < items.size(); ++t)
+          if (items[t].kind == DrawItem::Kind::Clip && !items[t].caption.empty() &&
+              items[t].alpha > 0.05 && isInside(items[t].object, item.object) &&
+              overlaps(r, boxOf(quads[t])))
+            return true;
+        return false;
+      };
       if (!hidden[n] && partCover(c.rect)) {
         auto freeAt = [&](float x, float y) {
           const SDL_FRect r{x, y, sz.x, sz.y};
-          return inside(r, clip) && !underText(r) && !partCover(r);
+          return inside(r, clip) && !underText(r) && !partCover(r) && !onTitled(r);
         };
         const float top = clip.y + gutter, bottom = clip.y + clip.h - gutter - sz.y;
         const float left = clip.x + gutter, right = clip.x + clip.w - gutter - sz.x;
@@ -1041,6 +1050,15 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
           return true;
       return false;
     };
+    // (nor onto a text field of its own clip: a line of the clip's words stays readable)
+    auto overOwnText = [&](size_t m) {
+      for (size_t t = 0; t < items.size(); ++t)
+        if (t != m && items[t].kind == DrawItem::Kind::Text && !items[t].text.empty() &&
+            items[t].alpha > 0.05 && isInside(items[t].object, items[m].object) &&
+            overlaps(boxOf(quads[t]), out[m].rect))
+          return true;
+      return false;
+    };
     const float gutter = static_cast<float>(2 * sy_);
     // Moves caption m to its clip's top or bottom edge where it is free of what `clear` says
     // and of close buttons; true when it moved.
@@ -1049,7 +1067,7 @@ std::vector<Renderer::Caption> Renderer::placeCaptions(const std::vector<DrawIte
       const SDL_FRect at = out[m].rect;
       for (float y : {clip.y + gutter, clip.y + clip.h - gutter - at.h}) {
         out[m].rect.y = y;
-        if (clear() && inside(out[m].rect, clip) && !overClose(m)) return true;
+        if (clear() && inside(out[m].rect, clip) && !overClose(m) && !overOwnText(m)) return true;
         out[m].rect = at;
       }
       return false;

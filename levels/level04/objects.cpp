@@ -60,7 +60,7 @@ using namespace engine::cue;
 // frame it may offer a further item or use item 12 up.
 // The cable's socket takes the cup's paper along with the cable: said, since the player put in
 // only the cable.
-constexpr const char* kCupPaperUsedUp = "The cup's paper was used up.";
+constexpr const char* kCupPaperUsedUpWords = "The cup's paper was used up.";
 
 engine::PropRow target(const char* symbol, const char* useFlag, std::vector<engine::Cue> cues,
                        engine::Offer offer = {}, int usesUp = 0, const char* usedUpWords = "") {
@@ -228,9 +228,9 @@ const engine::ObjectRows& objectRows() {
         target("Symbol31_186", "i5_Hit", {off(2), on(25)}),
         target("Symbol96_263", "i8_Hit", {off(2), on(16)}),
         target("Symbol41_47", "i8_Hit", {}),
-        target("Symbol71_240", "i9_Hit", {off(2), on(48)}, {}, 12, kCupPaperUsedUp),
-        target("Symbol72_241", "i9_Hit", {off(2), on(27)}, {}, 12, kCupPaperUsedUp),
-        target("dfdffd_267", "i9_Hit", {off(2), sound(11, "ObjectFix"), on(27)}, {}, 12, kCupPaperUsedUp),
+        target("Symbol71_240", "i9_Hit", {off(2), on(48)}, {}, 12, kCupPaperUsedUpWords),
+        target("Symbol72_241", "i9_Hit", {off(2), on(27)}, {}, 12, kCupPaperUsedUpWords),
+        target("dfdffd_267", "i9_Hit", {off(2), sound(11, "ObjectFix"), on(27)}, {}, 12, kCupPaperUsedUpWords),
         target("Symbol73_312", "i10_Hit",
                {off(2), sound(47, "screwdriver"), sound(81, "screwdriver"),
                 sound(114, "screwdriver"), on(159)},

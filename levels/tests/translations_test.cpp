@@ -233,7 +233,8 @@ std::set<std::string> stateWords(int level) {
   std::snprintf(folder, sizeof folder, "level%02d", level);
   std::set<std::string> out;
   const std::string scenes = readSource(std::string("levels/") + folder + "/scenes.cpp");
-  static const std::regex kWords(R"re(\.words = "([^"]+)")re");
+  // (and the words a state reads while its clip plays on to the next: `.playing = "working"`)
+  static const std::regex kWords(R"re(\.(?:words|playing) = "([^"]+)")re");
   for (auto it = std::sregex_iterator(scenes.begin(), scenes.end(), kWords);
        it != std::sregex_iterator(); ++it)
     out.insert((*it)[1]);
@@ -258,8 +259,9 @@ std::set<std::string> stateWords(int level) {
            l != std::sregex_iterator(); ++l)
         out.insert((*l)[1]);
     }
-    // (and what a code lock's body reads once open, where its row names it: `.openTitle = "..."`)
-    static const std::regex kOpenTitle(R"re(\.openTitle = "([^"]+)")re");
+    // (and what a code lock's body reads once open, where its row names it: `.openTitle = "..."`,
+    // and what a row says as it uses up an item from the strip: `.usedUpWords = "..."`)
+    static const std::regex kOpenTitle(R"re(\.(?:openTitle|usedUpWords) = "([^"]+)")re");
     for (auto it = std::sregex_iterator(code.begin(), code.end(), kOpenTitle);
          it != std::sregex_iterator(); ++it)
       out.insert((*it)[1]);

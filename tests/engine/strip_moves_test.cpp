@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an_item_used_up_before_the_group_closes_the_strip_up",
              {Paper, Coin, Battery},
              "zoom1",
-             "press " + slotPath(1) + "\nrelease " + mc("paperView") + "\ntap " + mc("paperView") +
+             "tap " + slotPath(1) + "\ntap " + mc("paperView") +
                  "\ntap " + mc("closeBtn1") + "\nadvance 100",
              {"3", "2:2", "4"},
              {"2:2", "4", "empty"}},
@@ -98,7 +98,7 @@ TEST(engine_strip_moves, the_item_whose_view_is_open_stays_out_of_the_strip_as_i
                              .state = {},
                              .progress = false,
                              .playFrom = {}});
-  ASSERT_TRUE(h.run("press " + slotPath(2) + "\nrelease " + mc("paperView"))) << h.error();
+  ASSERT_TRUE(h.run("tap " + slotPath(2))) << h.error();
   ASSERT_EQ(h.label(), "iner1");
   EXPECT_EQ(badges(h), (std::vector<std::string>{"1", "4"}));
   ASSERT_TRUE(h.run("drag " + slotPath(1) + " " + mc("paperView") + "\nadvance 100"))
