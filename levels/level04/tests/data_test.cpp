@@ -132,7 +132,7 @@ TEST(level04_data, item_names_by_language) {
     const char* name;
   };
   for (const Case& c : {Case{0, 1, "Big needle"}, Case{1, 19, "Key (keyhole)"}, Case{4, 1, "grosse aiguille"},
-                        Case{13, 17, "мобильный"}, Case{18, 19, "鍵（钥匙孔）"}, Case{25, 15, "namun,"}})
+                        Case{13, 17, "мобильник"}, Case{18, 19, "鍵（钥匙孔）"}, Case{25, 15, "anjing"}})
     EXPECT_EQ(names.name(c.item, c.language), c.name) << c.language;
 }
 
