@@ -312,6 +312,9 @@ int main(int argc, char** argv) {
 
   lf::Loop loop(o.fps);
   lf::Loop::Scope current(loop);
+  // A game in a window draws differently at every start (a catch game's falls, a gift's coins);
+  // a headless run keeps the fixed seed, so that a script replays alike.
+  if (!o.headless) loop.random().reseed(lf::Random::freshSeed());
   std::unique_ptr<lf::SoundBackend> backend;
   if (frontend) backend = frontend->openSound(loop);
   if (!backend) backend = std::make_unique<lf::NullSoundBackend>(loop);

@@ -10,6 +10,7 @@
 #include <deque>
 #include <exception>
 #include <queue>
+#include <random>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -35,6 +36,18 @@ void Random::reseed(uint64_t seed) {
   s_[0] = splitmix64(seed);
   s_[1] = splitmix64(seed);
   if (s_[0] == 0 && s_[1] == 0) s_[1] = 1;  // the all-zero state never leaves zero
+}
+
+uint64_t Random::freshSeed() {
+  uint64_t seed = static_cast<uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  try {
+    std::random_device device;
+    seed ^= (static_cast<uint64_t>(device()) << 32) | device();
+  } catch (const std::exception&) {
+    // No entropy source: the clock alone still differs from run to run.
+  }
+  return seed;
 }
 
 double Random::next() {

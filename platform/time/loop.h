@@ -32,6 +32,9 @@ class Random {
  public:
   explicit Random(uint64_t seed = 0x5eedULL) { reseed(seed); }
   void reseed(uint64_t seed);
+  // A seed unlike any earlier run's (the system's entropy mixed with the clock), for a game that
+  // should not play alike at every start; scripted runs keep the fixed default to replay alike.
+  static uint64_t freshSeed();
   double next();                 // [0, 1)
   int32_t nextInt(int32_t n);    // [0, n), 0 when n <= 0
  private:

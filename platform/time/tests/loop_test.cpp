@@ -530,5 +530,12 @@ TEST(time_random, seeded_sequences_repeat_and_stay_in_range) {
   EXPECT_NE(zero.next(), zero.next());
 }
 
+TEST(time_random, fresh_seeds_start_different_sequences) {
+  Random a(Random::freshSeed()), b(Random::freshSeed());
+  bool differs = false;
+  for (int i = 0; i < 8 && !differs; ++i) differs = a.next() != b.next();
+  EXPECT_TRUE(differs) << "two runs seeded fresh play alike";
+}
+
 }  // namespace
 }  // namespace lf
