@@ -387,8 +387,19 @@ void CodeLock::clickFun21(Event&) {
   if (!showing(row_.view)) return;
   if (row_.bodyHidesHints) hideHints();
   sound(row_.bodySound);
+  std::vector<int> frames;
+  for (int k = 1; k <= row_.wheels(); ++k) {
+    auto w = wheelAt(k);
+    frames.push_back(w ? w->currentFrame() : 0);
+  }
+  const bool right = codeMatches(row_, frames);
   clickFun();
-  if (!passed_) sound(row_.wrongSound);
+  if (passed_) return;
+  sound(row_.wrongSound);
+  // A wrong code is told in words as well as by its sound; the right code refused (a step still
+  // to do) has said why already.
+  if (!right)
+    if (GameMc* m = logic()) m->showWords(kWrongCodeWords);
 }
 
 void CodeLock::clickFun() {

@@ -45,6 +45,10 @@ class LevelDocument;
 // right answer because a step it waits for (a clue seen, an item used, another lock opened) is
 // not done: true of every such step.
 inline constexpr const char* kNotYetWords = "Something else must be done first.";
+// What a place marked for an item says when another item is dropped on it.
+inline constexpr const char* kNotHereWords = "That does not go here.";
+// What a lock says when its body is tapped with its wheels off the code.
+inline constexpr const char* kWrongCodeWords = "That is not the right code.";
 // How long the words of an item a step used up stand (GameMc::useUp).
 inline constexpr double kUsedUpWordsMs = 4000;
 
@@ -646,6 +650,9 @@ class GameMc : public MovieClip {
                       const DisplayObject* dragged = nullptr) const;
 
  protected:
+  // The item is dropped on a place marked now for other items, which no rule of this item's
+  // names: it does not go there.
+  bool dropOnAnotherItemsPlace(const MovieClip& dragged, int item, const std::string& here);
   // The item is dropped on the rule's target, in its view, before the rule can take it.
   bool dropTooEarly(const UseRule& rule, const MovieClip& dragged, int item, const std::string& here);
   std::shared_ptr<MovieClip> fitsDrop(const UseRule& rule, const MovieClip& dragged, int item,

@@ -1107,6 +1107,28 @@ bool GameMc::dropTooEarly(const UseRule& rule, const MovieClip& dragged, int ite
   return area && area->visibleOnStage() && dropReaches(dragged, *area, *target);
 }
 
+bool GameMc::dropOnAnotherItemsPlace(const MovieClip& dragged, int item,
+                                     const std::string& here) {
+  // The areas where some rule of this item's could ever take it, in this view: a drop there
+  // that does not fit waits for something (or was refused by the level's own condition), and
+  // saying it does not go there would not be true.
+  std::vector<const DisplayObject*> its;
+  for (const UseRule& rule : useRules) {
+    if (rule.item != item || rule.label != here) continue;
+    if (auto target = clip(rule.target))
+      its.push_back(rule.hitArea.empty() ? target.get() : target->lookup(rule.hitArea).get());
+  }
+  for (const UseRule& rule : useRules) {
+    if (rule.item == item) continue;
+    auto area = openDropArea(rule, here);
+    auto target = area ? clip(rule.target) : nullptr;
+    if (!target || !area->visibleOnStage() || !dropReaches(dragged, *area, *target)) continue;
+    if (std::find(its.begin(), its.end(), area.get()) != its.end()) continue;
+    return true;
+  }
+  return false;
+}
+
 bool GameMc::dropReaches(const MovieClip& dragged, const DisplayObject& area,
                          const DisplayObject& target) const {
   if (!dragged.hitTestObject(area)) return false;
@@ -1159,7 +1181,8 @@ bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, 
   std::vector<std::pair<const UseRule*, std::shared_ptr<MovieClip>>> fitting;
   for (const UseRule& rule : useRules)
     if (auto target = fitsDrop(rule, *dragged, item, here)) fitting.emplace_back(&rule, target);
-  if (fitting.empty())
+  if (fitting.empty()) {
+    bool said = false;
     for (const UseRule& rule : useRules)
       if (dropTooEarly(rule, *dragged, item, here)) {
         // The level's notice, else the rule's own words, else the engine's.
@@ -1167,8 +1190,11 @@ bool GameMc::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, 
           showWords(rule.notYetWords);
         else
           refuse(rule.notYet > 0 ? rule.notYet : 0);
+        said = true;
         break;
       }
+    if (!said && dropOnAnotherItemsPlace(*dragged, item, here)) showWords(kNotHereWords);
+  }
   // The dropped item leaves the strip (or counts one piece down) once, with the first rule
   // that uses it up: after that the dragged slot may already show the next item.
   bool used = false;

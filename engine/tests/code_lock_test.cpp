@@ -915,6 +915,37 @@ TEST(code_lock_refusals, the_right_code_before_its_condition_says_why) {
   }
 }
 
+// A lock tested by a tap on its body says so when the wheels are off its code; the right code
+// refused for a step still to do says why instead, and the right code opens it silently.
+TEST(code_lock_refusals, a_wrong_code_on_the_body_says_it_is_not_the_code) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> flags;
+    std::vector<const char*> taps;
+    std::string said;
+    bool solved;
+  };
+  const std::vector<Case> cases = {
+      {"a wrong code", {"key_taken"}, {"twin.n1", "twin.lockMc"}, engine::kWrongCodeWords, false},
+      {"the wheels untouched", {"key_taken"}, {"twin.lockMc"}, engine::kWrongCodeWords, false},
+      {"the right code before the key", {}, {"twin.n1", "twin.n1", "twin.n2", "twin.lockMc"},
+       engine::kNotYetWords, false},
+      {"the right code", {"key_taken"}, {"twin.n1", "twin.n1", "twin.n2", "twin.lockMc"}, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LockHarness h({twinLockRow()});
+    ASSERT_TRUE(h.start("zoom1", c.flags)) << h.error();
+    ASSERT_NE(h.place("WayLockTwin", "twin"), nullptr);
+    auto message = h.logic().find<MovieClip>("Mtxt");
+    ASSERT_NE(message, nullptr);
+    message->setVisible(false);  // what its entry showed
+    for (const char* w : c.taps) ASSERT_TRUE(h.tap(w)) << h.error();
+    EXPECT_EQ(saidNow(h), c.said);
+    EXPECT_EQ(h.logic().state().flag("finaldoor"), c.solved);
+  }
+}
+
 // The words keep their own time: a message of a frame shown just before (the view's entry
 // message, whose time is nearly up) does not take them away with it; they stand until the next
 // press. Words given a time of their own go when it is up.

@@ -313,6 +313,8 @@ TEST(levels_translations, no_text_of_a_shipped_movie_falls_back_to_english) {
     texts.insert(engine::kNotYetWords);  // the engine's words in its message clip
     texts.insert(engine::kCanSwapWords);  // and on a swap board's cells
     texts.insert(engine::kAllLookedAtWords);  // and a room's hint with nothing left to mark
+    texts.insert(engine::kNotHereWords);  // an item dropped on another item's place
+    texts.insert(engine::kWrongCodeWords);  // a lock's body tapped with a wrong code
     for (const std::string& f : fallbacks(movie, texts, {&shell, &own, &common, &items}))
       out.push_back(f);
   }
@@ -341,6 +343,8 @@ TEST(levels_translations, every_row_of_the_words_tables_is_a_text_shown) {
   anyLevel.insert(engine::kNotYetWords);
   anyLevel.insert(engine::kCanSwapWords);
   anyLevel.insert(engine::kAllLookedAtWords);
+  anyLevel.insert(engine::kNotHereWords);
+  anyLevel.insert(engine::kWrongCodeWords);
   for (const auto& [english, cells] : movieWords(engine::commonUiDescription(), "common"))
     if (!anyLevel.count(english)) unused.push_back("engine: " + english);
   EXPECT_TRUE(unused.empty()) << ::testing::PrintToString(unused);

@@ -163,6 +163,38 @@ TEST(engine_drag, a_drop_too_early_on_a_place_that_takes_it_later_says_so) {
   EXPECT_TRUE(h.data().box_hit);
 }
 
+// An item dropped on a place marked for another item says it does not go there and comes home;
+// where a rule of its own names the same place (one whose condition fails) it says nothing of
+// the kind, and dropped off every place it says nothing.
+TEST(engine_drag, a_drop_on_another_items_place_says_it_does_not_go_there) {
+  LevelHarness h;
+  ASSERT_TRUE(h.startSaved({Key}, "zoom2")) << h.error();
+  ASSERT_TRUE(h.run("advance 3000")) << h.error();
+  const engine::UseRule battery{.item = Battery, .label = "zoom2", .target = "B",
+                                .resultFlag = "box_hit", .sound = "KeyOpen"};
+  h.mc().useRules = {battery};
+  h.mc().markDropPlaces();
+  ASSERT_TRUE(h.run("drag " + slotPath(1) + " " + mc("B"))) << h.error();
+  EXPECT_FALSE(h.data().box_hit);
+  EXPECT_EQ(h.strip(), (std::vector<int>{Key}));
+  const auto* shown = h.mc().messageShown();
+  EXPECT_TRUE(shown && shown->words == engine::kNotHereWords);
+  ASSERT_TRUE(h.run("advance 3000\ntap " + mc("mcContent"))) << h.error();
+  ASSERT_EQ(h.mc().messageShown(), nullptr);
+
+  // Off the place: nothing is said.
+  ASSERT_TRUE(h.run("press " + slotPath(1) + "\nmove 500 420\nmove 150 400\nrelease " + mc("mcContent")));
+  EXPECT_EQ(h.mc().messageShown(), nullptr);
+
+  // The place is the Key's too, by a rule whose own condition fails: not "does not go here".
+  h.mc().useRules = {battery, {.item = Key, .label = "zoom2", .target = "B", .resultFlag = "ring_seen",
+                               .when = [](engine::GameMc&) { return false; }}};
+  ASSERT_TRUE(h.run("drag " + slotPath(1) + " " + mc("B"))) << h.error();
+  shown = h.mc().messageShown();
+  EXPECT_FALSE(shown && shown->words == engine::kNotHereWords);
+  EXPECT_FALSE(h.data().ring_seen);
+}
+
 TEST(engine_drag, a_drop_elsewhere_returns_the_item_home_and_changes_nothing) {
   LevelHarness h;
   ASSERT_TRUE(h.startSaved({Key}, "zoom2")) << h.error();
