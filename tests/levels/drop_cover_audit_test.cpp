@@ -43,13 +43,7 @@ std::vector<std::string> dropCoverFaults(engine::GameMc& mc, const std::vector<S
     if (!drawn || drawn->hidden || drawn->role != "drop") continue;
     const Rect& b = drawn->bounds;
     if (b.width < 1 || b.height < 1) continue;
-    const double ix = std::min(4.0, b.width / 4), iy = std::min(4.0, b.height / 4);
-    const Point probes[] = {b.center(),
-                            {b.x + ix, b.y + iy},
-                            {b.x + b.width - ix, b.y + iy},
-                            {b.x + ix, b.y + b.height - iy},
-                            {b.x + b.width - ix, b.y + b.height - iy}};
-    for (const Point& p : probes) {
+    for (const Point& p : dropProbes(b)) {
       if (mc.releaseReaches(*area, *target, p)) continue;
       auto top = st->hitTarget(p.x, p.y, nullptr,
                                [](const DisplayObject& o) { return !engine::standsOverDrops(o); });

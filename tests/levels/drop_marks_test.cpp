@@ -80,13 +80,7 @@ std::vector<std::string> dropMarkFaults(engine::GameMc& mc, const std::vector<Sc
     for (const DisplayObject* p = c.object; p && !inLevel; p = p->parent()) inLevel = p == &mc;
     if (!inLevel || inOwnDropGroup(*c.object)) continue;
     const Rect& b = c.bounds;
-    const double ix = std::min(4.0, b.width / 4), iy = std::min(4.0, b.height / 4);
-    const Point probes[] = {b.center(),
-                            {b.x + ix, b.y + iy},
-                            {b.x + b.width - ix, b.y + iy},
-                            {b.x + ix, b.y + b.height - iy},
-                            {b.x + b.width - ix, b.y + b.height - iy}};
-    for (const Point& p : probes) {
+    for (const Point& p : dropProbes(b)) {
       bool takes = false;
       for (const OpenArea& a : open) takes = takes || a.area->stageBounds().contains(p.x, p.y);
       if (takes) continue;

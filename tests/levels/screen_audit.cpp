@@ -1,5 +1,6 @@
 #include "tests/levels/screen_audit.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -130,6 +131,12 @@ bool takesAPress(const DisplayObject& o) {
     if (listensForPresses(*p)) return true;
   }
   return false;
+}
+
+std::array<Point, 5> dropProbes(const Rect& b) {
+  const double ix = std::min(4.0, b.width / 4), iy = std::min(4.0, b.height / 4);
+  return {b.center(), Point{b.x + ix, b.y + iy}, Point{b.x + b.width - ix, b.y + iy},
+          Point{b.x + ix, b.y + b.height - iy}, Point{b.x + b.width - ix, b.y + b.height - iy}};
 }
 
 bool inTheLevel(const DisplayObject& o) {

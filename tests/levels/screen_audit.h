@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -92,6 +93,10 @@ void inEachLanguage(shell::Shell& sh, const std::function<void(int)>& f);
 // input goes off for a moment while something plays): its own listener takes a press only on a
 // clip named after one of its views (or another name of one), which it opens.
 bool takesAPress(const DisplayObject& o);
+
+// Where an item dragged onto a place touches it: its middle, and a point near each of its corners
+// (4 pixels in, or a quarter of a small place's size).
+std::array<Point, 5> dropProbes(const Rect& b);
 
 // Whether `o` lies inside a level's logic clip.
 bool inTheLevel(const DisplayObject& o);
