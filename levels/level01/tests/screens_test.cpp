@@ -53,8 +53,7 @@ TEST_F(level01_screens, each_code_lock_reads_as_one_lock_in_its_close_up) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     startOver();
-    walk().playTo(c.after);
-    ASSERT_TRUE(run(std::string(c.go) + "advance 100\n"));
+    ASSERT_TRUE(reach(c.after, std::string(c.go) + "advance 100\n"));
     const std::string shown = words();
     EXPECT_EQ(linesEnding(shown, std::string("label\t") + c.title), 1) << shown;
     for (int k = 1; k <= c.wheels + 4; ++k)
@@ -99,8 +98,7 @@ TEST_F(level01_screens, an_item_dropped_before_its_turn_says_something_comes_fir
              "maize_hit1"}}) {
     SCOPED_TRACE(c.after);
     startOver();
-    walk().playTo(c.after);
-    ASSERT_TRUE(run(c.lines));
+    ASSERT_TRUE(reach(c.after, c.lines));
     EXPECT_TRUE(has(words(), "Something else must be done first.")) << words();
     ASSERT_TRUE(run(std::string("assert-saved ") + c.flag + " false\n"));
   }

@@ -56,7 +56,7 @@ TEST_F(level02_screens, a_box_is_called_inside_its_close_up_as_its_room_calls_it
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spot);
     startOver();
-    walk().playTo(c.step);
+    ASSERT_TRUE(reach(c.step));
     const std::string room = words();
     EXPECT_NE(lineOf(room, c.spot).find(std::string("\t") + c.title), std::string::npos) << room;
     ASSERT_TRUE(run(std::string("tap game.") + c.spot + "\nadvance 100\n" + c.open));
@@ -88,8 +88,7 @@ TEST_F(level02_screens, an_offered_item_is_marked_as_a_thing_to_take_with_its_na
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     startOver();
-    walk().playTo(c.step);
-    ASSERT_TRUE(run(c.lines));
+    ASSERT_TRUE(reach(c.step, c.lines));
     const std::string shown = words();
     EXPECT_EQ(lineOf(shown, c.path), std::string("gameMc.") + c.path + "\tobject\t" + c.name)
         << shown;
@@ -130,8 +129,7 @@ TEST_F(level02_screens, a_place_for_an_item_says_what_it_shows_as_it_waits_for_o
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
     startOver();
-    walk().playTo(c.step);
-    ASSERT_TRUE(run(c.lines));
+    ASSERT_TRUE(reach(c.step, c.lines));
     const std::string shown = words();
     EXPECT_EQ(lineOf(shown, c.path), std::string("gameMc.") + c.path + "\t" + c.line) << shown;
     shoot(c.picture);

@@ -145,10 +145,9 @@ TEST_F(level04_screens, the_key_lock_reads_whole_and_alike_in_its_two_views) {
 TEST_F(level04_screens, used_up_items_and_the_mobile_say_what_happened) {
   {
     startOver();
-    walk().playTo("phone-battery");
-    ASSERT_TRUE(
-        run("tap game.zoom8\nadvance 100\ndial game.lock N 7 3 5 2\nadvance 1500\n"
-            "assert-strip\n"));
+    ASSERT_TRUE(reach("phone-battery",
+                      "tap game.zoom8\nadvance 100\ndial game.lock N 7 3 5 2\nadvance 1500\n"
+                      "assert-strip\n"));
     const std::string shown = words();
     EXPECT_TRUE(has(shown, "The Phone was used up.")) << shown;
     shoot("phone_used_up.png");

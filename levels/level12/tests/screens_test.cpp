@@ -129,7 +129,7 @@ TEST_F(level12_screens,
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     startOver();
-    walk().playTo(c.after);
+    ASSERT_TRUE(reach(c.after));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(run(c.go));
     const std::string shown = words();

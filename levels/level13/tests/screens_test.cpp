@@ -37,8 +37,7 @@ TEST_F(level13_screens, a_shut_lock_whose_clue_is_found_does_not_ask_for_the_clu
                              "zoom23"}}) {
     SCOPED_TRACE(c.view);
     startOver();
-    walk().playTo(c.after);
-    ASSERT_TRUE(run(c.go));
+    ASSERT_TRUE(reach(c.after, c.go));
     ASSERT_EQ(host().label(), c.view);
     const std::string shown = words();
     EXPECT_TRUE(has(shown, "The code that opens this is on a clue.")) << shown;

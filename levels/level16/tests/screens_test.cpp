@@ -66,11 +66,10 @@ TEST_F(level16_screens, the_second_clue_paper_shows_its_writing_as_it_unfolds) {
 TEST_F(level16_screens, the_second_button_frame_counts_only_what_can_go_on) {
   {
     startOver();
-    walk().playTo("clue-paper");
-    ASSERT_TRUE(
-        run("tap game.zoom1\nadvance 100\ntap game.MAnim.zoom18\nadvance 100\n"
-            "tap game.zoom22\nadvance 100\nassert-label game zoom22\n"
-            "tap game.lock.S1\ntap game.lock.S2\n"));
+    ASSERT_TRUE(reach("clue-paper",
+                      "tap game.zoom1\nadvance 100\ntap game.MAnim.zoom18\nadvance 100\n"
+                      "tap game.zoom22\nadvance 100\nassert-label game zoom22\n"
+                      "tap game.lock.S1\ntap game.lock.S2\n"));
     EXPECT_TRUE(has(words(), "lockMc.pos\ttext\t2 / 7\n")) << words();
     ASSERT_TRUE(run("tap game.lock.S2\n"));
     EXPECT_TRUE(has(words(), "lockMc.pos\ttext\t0 / 7\n")) << words();
@@ -115,8 +114,7 @@ TEST_F(level16_screens, locks_and_places_are_named_by_what_they_are) {
                 "gameMc.lock\tlabel\tbutton frame (door frame)"}}) {
     SCOPED_TRACE(c.reads);
     startOver();
-    walk().playTo(c.after);
-    ASSERT_TRUE(run(c.go));
+    ASSERT_TRUE(reach(c.after, c.go));
     EXPECT_TRUE(has(words(), c.reads)) << words();
   }
 }
@@ -234,8 +232,7 @@ TEST_F(level16_screens, the_clues_are_written_inside_their_papers) {
                                              "advance 3000\nassert-label game iner5\n", "paper"}}) {
     SCOPED_TRACE(c.clip);
     startOver();
-    walk().playTo(c.after);
-    ASSERT_TRUE(run(c.go));
+    ASSERT_TRUE(reach(c.after, c.go));
     auto paper = host().logic().lookup(c.clip);
     ASSERT_TRUE(paper);
     std::vector<leveltest::ScreenCaption> clips;

@@ -102,7 +102,7 @@ TEST_F(level21_screens, what_waits_says_what_comes_first_and_used_things_keep_th
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     startOver();
-    walk().playTo(c.after);
+    ASSERT_TRUE(reach(c.after));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(run(c.go));
     const std::string shown = words();
