@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "levels/level04/logic.h"
@@ -186,53 +190,19 @@ constexpr HintRow kMain3[] = {
     hintBack(always()),
 };
 
-constexpr HintRow kZoom52[] = {
-    hintPointer(all(F("small_Needle")), 5),
-    hintPointer(all(T("small_Needle"), F("big_Needle")), 6),
-    hintBack(all(T("big_Needle"))),
-};
-
 constexpr HintRow kZoom1First[] = {
     hintPointer(all(F("clock_Move")), 7),
 };
 constexpr HintRow kZoom1[] = {
     hintItem(all(F("i2_Hit")), 2, 50, Opener::None, 11),
-    hintPath(all(F("big_Needle")), 1, 1, "main1"),                                       // zoom52
-    hintItem(all(F("i1_Hit")), 1, 51, Opener::None, 11), hintPath(always(), 5, 8, "main1"),  // zoom2
-};
-
-constexpr HintRow kZoom2[] = {
-    hintCard(all(T("i1_Hit"), F("num1_Corrected")), 2, 200),
-    hintPointer(all(T("num1_Corrected"), F("key_taken")), 8),
-    hintBack(all(T("key_taken"))),
-};
-
-constexpr HintRow kZoom3[] = {
-    hintItem(all(T("key_taken"), F("i3_Hit")), 3, 52, Opener::None, 13),
-    hintPointer(all(T("i3_Hit"), F("cutter_taken")), 9),
-    hintBack(all(T("cutter_taken"))),
-};
-
-constexpr HintRow kZoom4[] = {
-    hintItem(all(T("cutter_taken"), F("i4_Hit")), 4, 55, Opener::None, 14),
-    hintPointer(all(T("i4_Hit"), F("but_taken")), 10),
-    hintBack(all(T("but_taken"))),
+    hintPath(all(F("big_Needle")), 1, 1, "main1"),  // zoom52
+    hintItem(all(F("i1_Hit")), 1, 51, Opener::None, 11),
+    hintPath(always(), 5, 8, "main1"),  // zoom2
 };
 
 constexpr HintRow kZoom5[] = {
     hintItem(all(T("but_taken"), F("i5_Hit")), 5, 60, Opener::None, 15),
     hintPath(all(T("i5_Hit")), 14, 14, "main2"),  // zoom6
-};
-
-constexpr HintRow kZoom6[] = {
-    hintCard(all(T("i5_Hit"), F("num2_Corrected")), 3, 300),
-    hintPointer(all(T("num2_Corrected"), F("battery_taken")), 11),
-    hintBack(all(T("battery_taken"))),
-};
-
-constexpr HintRow kZoom7[] = {
-    hintPointer(all(F("mobile_taken")), 12),
-    hintBack(all(T("mobile_taken"))),
 };
 
 constexpr HintRow kIner1[] = {
@@ -243,41 +213,9 @@ constexpr HintRow kIner1[] = {
     hintPath(all(F("num4_Corrected")), 6, 6, "main1", Opener::Show),  // zoom8
 };
 
-constexpr HintRow kZoom8[] = {
-    hintCard(all(T("i6_Hit"), F("num4_Corrected")), 4, 400),
-    hintPointer(all(T("num4_Corrected"), F("spacs_taken")), 14),
-    hintBack(all(T("spacs_taken"))),
-};
-
-constexpr Change kZoom9Changes[] = {
-    {.step = 11,
-     .row = hintPath(all(T("but_taken"), F("i5_Hit")), 17, 14,
-                 "main2")},  // charged as hint 14 in this view (17 elsewhere)
-};
 constexpr HintRow kZoom9[] = {
     hintItem(all(T("spacs_taken"), F("i8_Hit")), 8, 80, Opener::None, 17),
     hintPath(all(T("i8_Hit")), 7, 7, "main1"),  // zoom10
-};
-
-constexpr Change kZoom10Changes[] = {
-    {.step = 4,
-     .row = hintPath(all(T("i2_Hit"), F("i1_Hit")), 8, 1,
-                 "main1")},  // charged as hint 1 in this view (8 elsewhere)
-};
-constexpr HintRow kZoom10[] = {
-    hintCard(all(T("i8_Hit"), F("num5_Corrected")), 5, 500),
-    hintPointer(all(T("num5_Corrected"), F("cable_taken")), 15),
-    hintBack(all(T("cable_taken"))),
-};
-
-constexpr HintRow kZoom11[] = {
-    hintPointer(all(F("screw_taken")), 16),
-    hintBack(all(T("screw_taken"))),
-};
-
-constexpr HintRow kZoom12[] = {
-    hintPointer(all(F("cup_taken")), 17),
-    hintBack(all(T("cup_taken"))),
 };
 
 constexpr HintRow kIner2[] = {
@@ -287,42 +225,9 @@ constexpr HintRow kIner2[] = {
     hintBack(always()),
 };
 
-constexpr HintRow kIner3[] = {
-    hintItem(all(T("paper_taken"), F("paper_Seen")), 12, 120),
-    hintBack(all(T("paper_Seen"))),
-};
-
-constexpr Change kZoom13Changes[] = {
-    {.step = 11,
-     .row = hintPath(all(T("but_taken"), F("i5_Hit")), 17, 14,
-                 "main2")},  // charged as hint 14 in this view (17 elsewhere)
-};
 constexpr HintRow kZoom13[] = {
     hintItem(all(T("cable_taken"), F("i9_Hit")), 9, 90, Opener::None, 19),
     hintPath(all(T("i9_Hit"), F("num15_Corrected")), 22, 22, "main3"),  // zoom14
-};
-
-constexpr Change kZoom14Changes[] = {
-    {.step = 8,
-     .row = hintPath(all(T("i3_Hit"), F("cutter_taken")), 9, 1,
-                 "main1")},  // charged as hint 1 in this view (9 elsewhere)
-};
-constexpr HintRow kZoom14[] = {
-    hintCard(all(T("i9_Hit"), F("num15_Corrected")), 6, 600),
-    hintPointer(all(T("num15_Corrected"), F("lever_taken")), 40),
-    hintBack(always()),
-};
-
-constexpr HintRow kZoom15[] = {
-    hintItem(all(T("lever_taken"), F("i13_Hit")), 13, 130, Opener::None, 20),
-    hintCard(all(T("i13_Hit"), F("num12_Corrected")), 7, 700),
-    hintPointer(all(T("num12_Corrected"), F("batteries_taken")), 19),
-    hintBack(always()),
-};
-
-constexpr HintRow kZoom16[] = {
-    hintPointer(all(F("dog_taken")), 20),
-    hintBack(all(T("dog_taken"))),
 };
 
 constexpr HintRow kIner4First[] = {
@@ -330,7 +235,8 @@ constexpr HintRow kIner4First[] = {
 };
 constexpr Change kIner4Changes[] = {
     {.step = 9,
-     .row = hintItem(all(F("i6_Hit")), 7, 70, Opener::ShowAndLeave)},  // as this view states the step
+     .row =
+         hintItem(all(F("i6_Hit")), 7, 70, Opener::ShowAndLeave)},  // as this view states the step
 };
 constexpr HintRow kIner4[] = {
     hintPath(all(T("paper_Seen"), F("i9_Hit")), 25, 25, "main3", Opener::Show),  // zoom13
@@ -339,21 +245,6 @@ constexpr HintRow kIner4[] = {
     hintItem(all(F("i14_Hit")), 14, 140, Opener::None, 21),
     hintPath(all(T("i14_Hit"), F("num7_Corrected")), 15, 15, "main2", Opener::Show),  // zoom17
     hintBack(always()),
-};
-
-constexpr Change kZoom17Changes[] = {
-    {.step = 7,
-     .row = hintPath(all(T("key_taken"), F("i3_Hit")), 9, 1,
-                 "main1")},  // charged as hint 1 in this view (9 elsewhere)
-    {.step = 8,
-     .row = hintPath(all(T("i3_Hit"), F("cutter_taken")), 9, 1,
-                 "main1")},  // charged as hint 1 in this view (9 elsewhere)
-};
-constexpr HintRow kZoom17[] = {
-    hintItem(all(T("dog_taken"), F("i14_Hit")), 15, 150),
-    hintCard(all(T("i14_Hit"), F("num7_Corrected")), 8, 800),
-    hintPointer(all(T("num7_Corrected"), F("piece_taken")), 22),
-    hintBack(all(T("piece_taken"))),
 };
 
 constexpr HintRow kIner5[] = {
@@ -378,26 +269,6 @@ constexpr HintRow kIner6[] = {
     hintPath(all(T("M_Move")), 24, 24, "main3", Opener::Show),  // zoom20
 };
 
-constexpr Change kZoom20Changes[] = {
-    {.step = 1,
-     .row = hintPath(all(F("small_Needle")), 1, 2,
-                 "main1")},  // charged as hint 2 in this view (1 elsewhere)
-    {.step = 7,
-     .row = hintPath(all(T("key_taken"), F("i3_Hit")), 9, 1,
-                 "main1")},  // charged as hint 1 in this view (9 elsewhere)
-    {.step = 8,
-     .row = hintPath(all(T("i3_Hit"), F("cutter_taken")), 9, 1,
-                 "main1")},  // charged as hint 1 in this view (9 elsewhere)
-    {.step = 11,
-     .row = hintPath(all(T("but_taken"), F("i5_Hit")), 17, 14,
-                 "main2")},  // charged as hint 14 in this view (17 elsewhere)
-};
-constexpr HintRow kZoom20[] = {
-    hintCard(all(T("M_Move"), F("D1_Move")), 10, 1000),
-    hintPointer(all(T("D1_Move"), F("fuse_taken")), 25),
-    hintBack(all(T("fuse_taken"))),
-};
-
 constexpr Change kZoom22Changes[] = {
     {.step = 18,
      .row = hintPath(all(F("i9_Hit")), 25, 25, "main3")},  // this view's own form of the step
@@ -410,57 +281,188 @@ constexpr HintRow kZoom23Zoom24[] = {
     hintPath(always(), 10, 10, "main1"),  // zoom21
 };
 
-constexpr Change kZoom21Changes[] = {
-    {.step = 11,
-     .row = hintPath(all(T("but_taken"), F("i5_Hit")), 17, 14,
-                 "main2")},  // charged as hint 14 in this view (17 elsewhere)
-    {.step = 36,
-     .row = hintPath(all(T("clock_Seen"), F("num9_Corrected")), 23, 23,
-                 "main3")},  // charged as hint 23 in this view (1 elsewhere)
+// A close-up visited for steps of its own, one after another: the hint of each holds from the
+// step before it (the first from `after`, when given) until its flag is set; then the way back,
+// once the last flag is set (at once, with `backAlways`).
+struct VisitStep {
+  HintKind kind = HintKind::Nothing;  // Card, Inventory (the item to use) or Pointer
+  std::string_view until = {};        // the flag the step sets
+  int frame = 0;                      // the card, the item or the pointer
+  int charge = 0;                     // card and item
+  int hand = 0;                       // item: the moving hand's path
 };
+struct Visit {
+  std::string_view label;
+  std::string_view after = {};
+  VisitStep steps[3] = {};  // (the steps up to the first of kind Nothing)
+  bool backAlways = false;
+};
+
+constexpr Visit kVisits[] = {
+    {.label = "zoom52",
+     .steps = {{.kind = HintKind::Pointer, .until = "small_Needle", .frame = 5},
+               {.kind = HintKind::Pointer, .until = "big_Needle", .frame = 6}}},
+    {.label = "zoom2",
+     .after = "i1_Hit",
+     .steps = {{.kind = HintKind::Card, .until = "num1_Corrected", .frame = 2, .charge = 200},
+               {.kind = HintKind::Pointer, .until = "key_taken", .frame = 8}}},
+    {.label = "zoom3",
+     .after = "key_taken",
+     .steps =
+         {{.kind = HintKind::Inventory, .until = "i3_Hit", .frame = 3, .charge = 52, .hand = 13},
+          {.kind = HintKind::Pointer, .until = "cutter_taken", .frame = 9}}},
+    {.label = "zoom4",
+     .after = "cutter_taken",
+     .steps =
+         {{.kind = HintKind::Inventory, .until = "i4_Hit", .frame = 4, .charge = 55, .hand = 14},
+          {.kind = HintKind::Pointer, .until = "but_taken", .frame = 10}}},
+    {.label = "zoom6",
+     .after = "i5_Hit",
+     .steps = {{.kind = HintKind::Card, .until = "num2_Corrected", .frame = 3, .charge = 300},
+               {.kind = HintKind::Pointer, .until = "battery_taken", .frame = 11}}},
+    {.label = "zoom7",
+     .steps = {{.kind = HintKind::Pointer, .until = "mobile_taken", .frame = 12}}},
+    {.label = "zoom8",
+     .after = "i6_Hit",
+     .steps = {{.kind = HintKind::Card, .until = "num4_Corrected", .frame = 4, .charge = 400},
+               {.kind = HintKind::Pointer, .until = "spacs_taken", .frame = 14}}},
+    {.label = "zoom10",
+     .after = "i8_Hit",
+     .steps = {{.kind = HintKind::Card, .until = "num5_Corrected", .frame = 5, .charge = 500},
+               {.kind = HintKind::Pointer, .until = "cable_taken", .frame = 15}}},
+    {.label = "zoom11",
+     .steps = {{.kind = HintKind::Pointer, .until = "screw_taken", .frame = 16}}},
+    {.label = "zoom12", .steps = {{.kind = HintKind::Pointer, .until = "cup_taken", .frame = 17}}},
+    {.label = "iner3",
+     .after = "paper_taken",
+     .steps = {{.kind = HintKind::Inventory, .until = "paper_Seen", .frame = 12, .charge = 120}}},
+    {.label = "zoom14",
+     .after = "i9_Hit",
+     .steps = {{.kind = HintKind::Card, .until = "num15_Corrected", .frame = 6, .charge = 600},
+               {.kind = HintKind::Pointer, .until = "lever_taken", .frame = 40}},
+     .backAlways = true},
+    {.label = "zoom15",
+     .after = "lever_taken",
+     .steps =
+         {{.kind = HintKind::Inventory, .until = "i13_Hit", .frame = 13, .charge = 130, .hand = 20},
+          {.kind = HintKind::Card, .until = "num12_Corrected", .frame = 7, .charge = 700},
+          {.kind = HintKind::Pointer, .until = "batteries_taken", .frame = 19}},
+     .backAlways = true},
+    {.label = "zoom16", .steps = {{.kind = HintKind::Pointer, .until = "dog_taken", .frame = 20}}},
+    {.label = "zoom17",
+     .after = "dog_taken",
+     .steps = {{.kind = HintKind::Inventory, .until = "i14_Hit", .frame = 15, .charge = 150},
+               {.kind = HintKind::Card, .until = "num7_Corrected", .frame = 8, .charge = 800},
+               {.kind = HintKind::Pointer, .until = "piece_taken", .frame = 22}}},
+    {.label = "zoom20",
+     .after = "M_Move",
+     .steps = {{.kind = HintKind::Card, .until = "D1_Move", .frame = 10, .charge = 1000},
+               {.kind = HintKind::Pointer, .until = "fuse_taken", .frame = 25}}},
+};
+
+// The rows of the close-up `label`'s visit (kVisits).
+std::vector<HintRow> visitRows(std::string_view label) {
+  const Visit* v = std::find_if(std::begin(kVisits), std::end(kVisits),
+                                [&](const Visit& x) { return x.label == label; });
+  if (v == std::end(kVisits)) throw std::logic_error("level 4 has no visit of this view");
+  std::vector<HintRow> out;
+  std::string_view before = v->after;
+  for (const VisitStep& s : v->steps) {
+    if (s.kind == HintKind::Nothing) break;
+    const Cond when = before.empty() ? all(F(s.until)) : all(T(before), F(s.until));
+    out.push_back(s.kind == HintKind::Card ? hintCard(when, s.frame, s.charge)
+                  : s.kind == HintKind::Inventory
+                      ? hintItem(when, s.frame, s.charge, Opener::None, s.hand)
+                      : hintPointer(when, s.frame));
+    before = s.until;
+  }
+  out.push_back(hintBack(v->backAlways ? always() : all(T(before))));
+  return out;
+}
+
+// The solution's steps that a view charges under a hint number of its own: the same room path,
+// numbered otherwise in that view.
+struct Recharge {
+  std::string_view view;
+  int step;    // in solution(), from 1
+  int charge;  // the hint number charged in that view
+};
+constexpr Recharge kRecharges[] = {
+    {.view = "zoom9", .step = 11, .charge = 14},   // (17 elsewhere)
+    {.view = "zoom10", .step = 4, .charge = 1},    // (8 elsewhere)
+    {.view = "zoom13", .step = 11, .charge = 14},  // (17 elsewhere)
+    {.view = "zoom14", .step = 8, .charge = 1},    // (9 elsewhere)
+    {.view = "zoom17", .step = 7, .charge = 1},    // (9 elsewhere)
+    {.view = "zoom17", .step = 8, .charge = 1},    // (9 elsewhere)
+    {.view = "zoom20", .step = 1, .charge = 2},    // (1 elsewhere)
+    {.view = "zoom20", .step = 7, .charge = 1},    // (9 elsewhere)
+    {.view = "zoom20", .step = 8, .charge = 1},    // (9 elsewhere)
+    {.view = "zoom20", .step = 11, .charge = 14},  // (17 elsewhere)
+    {.view = "zoom21", .step = 11, .charge = 14},  // (17 elsewhere)
+    {.view = "zoom21", .step = 36, .charge = 23},  // (1 elsewhere)
+};
+
+// The changes of the solution's steps that `view` charges otherwise (kRecharges), kept for the
+// lists to read when they are built.
+std::span<const Change> rechargedIn(std::string_view view) {
+  static const std::map<std::string_view, std::vector<Change>> byView = [] {
+    std::map<std::string_view, std::vector<Change>> m;
+    for (const Recharge& r : kRecharges) {
+      HintRow row = solution()[static_cast<size_t>(r.step - 1)];
+      row.chargeId = r.charge;
+      m[r.view].push_back({.step = r.step, .row = row});
+    }
+    return m;
+  }();
+  return byView.at(view);
+}
 
 std::vector<engine::HintPartsPlan> plans() {
   return {
       {.label = "main1", .parts = {rows(kMain1)}},
       {.label = "main2", .parts = {rows(kMain2)}},
       {.label = "main3", .parts = {rows(kMain3)}},
-      {.label = "zoom52", .parts = {rows(kZoom52)}},
+      {.label = "zoom52", .parts = {rows(visitRows("zoom52"))}},
       {.label = "zoom1", .parts = {rows(kZoom1First), steps(solution(), 1, 1), rows(kZoom1)}},
-      {.label = "zoom2", .parts = {steps(solution(), 1, 4), rows(kZoom2)}},
-      {.label = "zoom3", .parts = {steps(solution(), 1, 6), rows(kZoom3)}},
-      {.label = "zoom4", .parts = {steps(solution(), 1, 8), rows(kZoom4)}},
+      {.label = "zoom2", .parts = {steps(solution(), 1, 4), rows(visitRows("zoom2"))}},
+      {.label = "zoom3", .parts = {steps(solution(), 1, 6), rows(visitRows("zoom3"))}},
+      {.label = "zoom4", .parts = {steps(solution(), 1, 8), rows(visitRows("zoom4"))}},
       {.label = "zoom5", .parts = {steps(solution(), 1, 10), rows(kZoom5)}},
-      {.label = "zoom6", .parts = {steps(solution(), 1, 11), rows(kZoom6)}},
-      {.label = "zoom7", .parts = {rows(kZoom7)}},
+      {.label = "zoom6", .parts = {steps(solution(), 1, 11), rows(visitRows("zoom6"))}},
+      {.label = "zoom7", .parts = {rows(visitRows("zoom7"))}},
       {.label = "iner1", .parts = {steps(solution(), 1, 11, {}, Opener::Show), rows(kIner1)}},
-      {.label = "zoom8", .parts = {steps(solution(), 1, 15), rows(kZoom8)}},
-      {.label = "zoom9", .parts = {steps(solution(), 1, 17, kZoom9Changes), rows(kZoom9)}},
-      {.label = "zoom10", .parts = {steps(solution(), 1, 18, kZoom10Changes), rows(kZoom10)}},
-      {.label = "zoom11", .parts = {rows(kZoom11)}},
-      {.label = "zoom12", .parts = {rows(kZoom12)}},
+      {.label = "zoom8", .parts = {steps(solution(), 1, 15), rows(visitRows("zoom8"))}},
+      {.label = "zoom9", .parts = {steps(solution(), 1, 17, rechargedIn("zoom9")), rows(kZoom9)}},
+      {.label = "zoom10",
+       .parts = {steps(solution(), 1, 18, rechargedIn("zoom10")), rows(visitRows("zoom10"))}},
+      {.label = "zoom11", .parts = {rows(visitRows("zoom11"))}},
+      {.label = "zoom12", .parts = {rows(visitRows("zoom12"))}},
       {.label = "iner2", .parts = {rows(kIner2)}},
-      {.label = "iner3", .parts = {rows(kIner3)}},
-      {.label = "zoom13", .parts = {steps(solution(), 1, 25, kZoom13Changes), rows(kZoom13)}},
-      {.label = "zoom14", .parts = {steps(solution(), 1, 26, kZoom14Changes), rows(kZoom14)}},
-      {.label = "zoom15", .parts = {steps(visits(), 1, 19), rows(kZoom15)}},
-      {.label = "zoom16", .parts = {rows(kZoom16)}},
+      {.label = "iner3", .parts = {rows(visitRows("iner3"))}},
+      {.label = "zoom13",
+       .parts = {steps(solution(), 1, 25, rechargedIn("zoom13")), rows(kZoom13)}},
+      {.label = "zoom14",
+       .parts = {steps(solution(), 1, 26, rechargedIn("zoom14")), rows(visitRows("zoom14"))}},
+      {.label = "zoom15", .parts = {steps(visits(), 1, 19), rows(visitRows("zoom15"))}},
+      {.label = "zoom16", .parts = {rows(visitRows("zoom16"))}},
       {.label = "iner4",
        .parts = {rows(kIner4First), steps(visits(), 1, 12, kIner4Changes, Opener::Show),
                  rows(kIner4)}},
-      {.label = "zoom17", .parts = {steps(solution(), 1, 31, kZoom17Changes), rows(kZoom17)}},
+      {.label = "zoom17",
+       .parts = {steps(solution(), 1, 31, rechargedIn("zoom17")), rows(visitRows("zoom17"))}},
       {.label = "iner5", .parts = {rows(kIner5)}},
       {.label = "zoom18", .parts = {steps(visits(), 1, 24), rows(kZoom18)}},
       {.label = "zoom19", .parts = {steps(solution(), 1, 34), rows(kZoom19)}},
       {.label = "iner6", .parts = {rows(kIner6)}},
-      {.label = "zoom20", .parts = {steps(solution(), 1, 38, kZoom20Changes), rows(kZoom20)}},
+      {.label = "zoom20",
+       .parts = {steps(solution(), 1, 38, rechargedIn("zoom20")), rows(visitRows("zoom20"))}},
       {.label = "zoom22", .parts = {steps(visits(), 1, 31, kZoom22Changes), rows(kZoom22)}},
       {.label = "zoom23", .parts = {steps(visits(), 1, 31), rows(kZoom23Zoom24)}},
       {.label = "zoom24", .sameAs = "zoom23"},
-      {.label = "zoom21", .parts = {steps(solution(), 1, 47, kZoom21Changes)}},
+      {.label = "zoom21", .parts = {steps(solution(), 1, 47, rechargedIn("zoom21"))}},
       {.label = "zoom25", .parts = {steps(visits(), 1, 34)}},
   };
 }
-
 
 const engine::HintLists& built() {
   static const engine::HintLists b(plans());
@@ -475,7 +477,8 @@ std::span<const HintList> hintLists() { return built().lists(); }
 
 const HintList* hintListFor(std::string_view label) { return built().listFor(label); }
 
-const HintRow* chooseHint(std::string_view label, const std::function<bool(std::string_view)>& flag) {
+const HintRow* chooseHint(std::string_view label,
+                          const std::function<bool(std::string_view)>& flag) {
   return built().choose(label, engine::CondReader{flag});
 }
 

@@ -39,6 +39,7 @@
 #include "shell/frame/shell.h"
 #include "shell/frame/tables.h"
 #include "tests/levels/answers_audit.h"
+#include "tests/levels/screen_audit.h"
 #include "tests/levels/walkthrough.h"
 #include "tests/levels/words_audit.h"
 
@@ -130,27 +131,6 @@ bool readByFrame(const DisplayObject& o) {
         if (seq->row().indicator.onLogic && o.name() == seq->row().indicator.child) return true;
   for (const OwnReading& r : kOwnReadings)
     if (holder->symbolName() == r.holder && o.name() == r.name) return true;
-  return false;
-}
-
-// Whether a press on the clip reaches something that acts on it. Taps on a clip go to the
-// outermost clip around it that keeps taps from its children, else to the clip itself, and from
-// there to each clip it lies in that listens. The level's logic clip is where this stops (its
-// input goes off for a moment while something plays): its own listener takes a press only on a
-// clip named after one of its views (or another name of one), which it opens.
-bool takesAPress(const DisplayObject& o) {
-  const DisplayObject* target = &pressTargetOf(o);
-  if (!target->mouseEnabled()) return false;
-  for (const DisplayObject* p = target; p; p = p->parent()) {
-    if (auto logic = dynamic_cast<const engine::GameMc*>(p)) {
-      const std::string& name = target->name();
-      const auto& nav = logic->options().nav;
-      return listensForPresses(*logic) &&
-             (logic->hasLabel(name) || nav.roomAliases.count(name) > 0 ||
-              nav.extraSceneNames.count(name) > 0);
-    }
-    if (listensForPresses(*p)) return true;
-  }
   return false;
 }
 
@@ -389,21 +369,18 @@ std::vector<std::string> panelsOpenedUnder(const Stage& stage, const shell::Shel
 
 // Audits the view in every language; faults go into `faults` with where they were seen first.
 void auditEveryLanguage(LevelHost& host, shell::Shell& sh, const std::string& where,
-                        std::map<std::string, std::string>& faults, std::string& error,
-                        bool wordRules = false) {
-  const std::string before = sh.languge;
+                        std::map<std::string, std::string>& faults, std::string& error) {
   const std::string view = host.hosted() ? host.label() : "";
-  for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
-    speakLanguage(sh, n);
+  inEachLanguage(sh, [&](int n) {
+    if (!error.empty()) return;
     std::vector<ScreenCaption> clips;
     std::vector<ScreenText> texts;
-    error = host.snapshots().captions(host.stage(), clips, nullptr, wordRules ? &texts : nullptr);
+    error = host.snapshots().captions(host.stage(), clips, nullptr, &texts);
     if (!error.empty()) return;
-    for (auto& f : auditOf(host.stage(), clips, view, texts, wordRules))
+    for (auto& f : auditOf(host.stage(), clips, view, texts, /*wordRules=*/true))
       faults.emplace(std::string(shell::tables::kLanguages[static_cast<size_t>(n - 1)]) + ": " + f,
                      where);
-  }
-  speakLanguage(sh, before);
+  });
 }
 
 std::string listed(const std::map<std::string, std::string>& faults) {
@@ -477,14 +454,14 @@ TEST(levels_audit, every_panel_of_the_shell_in_every_language) {
   shell::Shell& sh = w.host().asShell()->sh();
   std::map<std::string, std::string> faults;
   std::string error;
-  auditEveryLanguage(w.host(), sh, "the map", faults, error, true);
+  auditEveryLanguage(w.host(), sh, "the map", faults, error);
   ASSERT_EQ(error, "");
   for (const Panel& p : kPanels) {
     auto panel = open(sh, p);
     ASSERT_TRUE(panel) << p.path;
     const std::string where = std::string(p.path) + (p.frame ? "@" + std::to_string(p.frame) : "") +
                               (p.inner ? "." + std::string(p.inner) + "@" + std::to_string(p.innerFrame) : "");
-    auditEveryLanguage(w.host(), sh, where, faults, error, true);
+    auditEveryLanguage(w.host(), sh, where, faults, error);
     ASSERT_EQ(error, "");
     panel->setVisible(false);
   }
@@ -524,8 +501,7 @@ TEST(levels_audit, names_a_seeded_empty_panel_text_and_an_over_long_caption) {
 
 // Level 6's lock close-up zoom16, reached through its walkthrough: the audit finds it clean.
 void openCleanLockCloseUp(Walkthrough& w) {
-  w.playTo("clue1");
-  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n")) << w.host().error();
+  ASSERT_TRUE(reach(w, "clue1", "tap game.zoom16\nadvance 100\n"));
   ASSERT_EQ(w.host().label(), "zoom16");
   std::vector<ScreenCaption> clips;
   ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
@@ -663,8 +639,7 @@ TEST(levels_audit, a_panel_opened_from_another_lies_on_top_and_one_left_beneath_
 TEST(levels_audit, names_a_shown_control_whose_caption_is_covered) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(6, HostKind::Shell);
-  w.playTo("clue1");
-  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n")) << w.host().error();
+  ASSERT_TRUE(reach(w, "clue1", "tap game.zoom16\nadvance 100\n"));
   const std::string view = w.host().label();
   auto hint = w.host().logic().getChildByName("hint_btn");
   ASSERT_TRUE(hint);
@@ -763,33 +738,23 @@ TEST_P(AuditedScreens, every_screen_of_the_walkthrough_in_every_language) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(GetParam(), HostKind::Shell);
   shell::Shell& sh = w.host().asShell()->sh();
-  std::map<std::string, std::string> faults;
-  std::set<std::string> seen;  // the screens audited already
-  std::string error;
   std::set<std::string> panelsBefore = shownPanels(sh);
-  w.afterEachCommand([&](const std::string& where) {
-    if (!error.empty()) return;
-    for (auto& f : panelsOpenedUnder(w.host().stage(), sh, panelsBefore)) faults.emplace(f, where);
-    panelsBefore = shownPanels(sh);
-    std::vector<ScreenCaption> clips;
-    error = w.host().snapshots().captions(w.host().stage(), clips);
-    if (!error.empty()) return;
-    std::string key;
-    for (const auto& c : clips) key += c.path + "\t" + c.text + "\n";
-    if (!seen.insert(key).second) return;
-    auditEveryLanguage(w.host(), sh, where, faults, error, /*wordRules=*/true);
-  });
-  w.playRest();
-  ASSERT_EQ(error, "");
-  EXPECT_GT(seen.size(), 1u);
-  EXPECT_TRUE(faults.empty()) << faults.size() << " faults on " << seen.size() << " screens:\n"
-                              << listed(faults);
+  expectClean(walkScreens(w, {.texts = true,
+                              .key = byPathAndText,
+                              .everyLanguage = true,
+                              .rules = {[](const Screen& s) {
+                                return auditOf(s.host.stage(), s.clips, s.view, s.texts,
+                                               /*wordRules=*/true);
+                              }},
+                              .eachCommand = [&](LevelHost& host) {
+                                auto opened = panelsOpenedUnder(host.stage(), sh, panelsBefore);
+                                panelsBefore = shownPanels(sh);
+                                return opened;
+                              }}));
 }
 
-INSTANTIATE_TEST_SUITE_P(levels_audit, AuditedScreens, ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(levels_audit, AuditedScreens,
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 // ---------------------------------------------------------------- answers and paid cards
 //
@@ -797,16 +762,6 @@ INSTANTIATE_TEST_SUITE_P(levels_audit, AuditedScreens, ::testing::ValuesIn(Walkt
 // buttons or tiles show, in a view the walkthrough reaches before solving it (paid cards and
 // the shell's paid panels do not count). A paid card that draws nothing but its close button
 // sells nothing.
-
-// The clips that show only what a player paid for.
-bool paidCard(const DisplayObject& o) {
-  static const std::set<std::string> kPaid = {"mcHintContainer", "mcHintPuzzleContainer",
-                                              "mcHint11PuzzleContainer", "mcWalkthrough",
-                                              "skipvideocontainer", "mcSkipPuzzleContainer"};
-  for (const DisplayObject* a = &o; a; a = a->parent())
-    if (kPaid.count(a->name())) return true;
-  return false;
-}
 
 // Whether `o` lies inside a lock, a sequence or a board (but their own clue, the child "clue" or
 // the lock's clue child): what they draw is what the player sets, never the clue.
@@ -824,45 +779,6 @@ bool insidePuzzle(const DisplayObject& o) {
     return true;
   }
   return false;
-}
-
-// What `text` writes that an answer is made of, in order: its numbers and its marks (shapes and
-// symbols: "6 6 6 2", "6-6-6-2" and "▲ → 1" give 6, 6, 6, 2 and ▲, 1); words in any script,
-// dots and arrows only separate them. With `places`, a dot that stands alone (after a space, a
-// colon or the start, before a space or the end: "paper: . 7 2") is kept as ".", the place of a
-// part of a code drawn elsewhere; a full stop or an ellipsis never is.
-std::vector<std::string> tokensIn(const std::string& text, bool places = false) {
-  std::vector<std::string> out;
-  std::string run;
-  auto flush = [&] {
-    if (!run.empty()) out.push_back(run);
-    run.clear();
-  };
-  auto endsWith = [&](size_t end, const std::string& s) {
-    return end >= s.size() && text.compare(end - s.size(), s.size(), s) == 0;
-  };
-  for (size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= '0' && c <= '9') {
-      run += text[i++];
-      continue;
-    }
-    flush();
-    if (places && c == '.') {
-      const bool before = i == 0 || endsWith(i, " ") || endsWith(i, ":") || endsWith(i, "：");
-      const bool after = i + 1 == text.size() || text[i + 1] == ' ';
-      if (before && after) out.push_back(".");
-    }
-    const size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-    char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
-    for (size_t k = 1; k < n && i + k < text.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    // (U+2190-21FF are arrows; from U+2200 to U+2BFF and from U+1F300 on, symbols and shapes)
-    if ((cp >= 0x2200 && cp <= 0x2BFF) || cp >= 0x1F300) out.push_back(text.substr(i, n));
-    i += n;
-  }
-  flush();
-  return out;
 }
 
 // Whether `tokens` holds an answer of taps in runs ("1 1 2 2 2 2 2 2 3 ...": button 1 twice, then
@@ -957,28 +873,6 @@ struct Answered {
       seenIn.insert(n);
   }
 };
-
-std::string spaced(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& x : v) s += (s.empty() ? "" : " ") + x;
-  return s;
-}
-
-// The answer as the badges number it: a wheel's badge shows the frame it rests on.
-std::vector<std::string> asBadges(const std::vector<int>& frames, const std::vector<int>& stops = {},
-                                  int firstFace = 1) {
-  std::vector<std::string> out;
-  for (int f : frames) {
-    // A dial reads the number of its stop; other wheels their frame, counted from their first
-    // face.
-    auto at = std::find(stops.begin(), stops.end(), f);
-    const int face = stops.empty() ? f - 1 + firstFace
-                     : at != stops.end() ? static_cast<int>(at - stops.begin()) + firstFace
-                                         : f;
-    out.push_back(std::to_string(face));
-  }
-  return out;
-}
 
 // What a board's cell shows on `face`: the words its symbol writes there, else `number`.
 // `place`: the cell is one of a few that matter on a board of many, so its answer says which
@@ -1153,18 +1047,6 @@ std::vector<std::string> blankPaidCards(
   card->gotoAndStop(wasOn);
   card->setVisible(wasShown);
   return out;
-}
-
-// Runs `f(n)` with the shell speaking language n, for each of the 25, and puts its language
-// back.
-void inEachLanguage(shell::Shell& sh, const std::function<void(int)>& f) {
-  const std::string before = sh.languge;
-  for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
-    speakLanguage(sh, n);
-    f(n);
-  }
-  speakLanguage(sh, before);
-  shell::screens::relabelItemNames(sh);
 }
 
 // `finding`, and the languages it holds in unless it holds in all.
@@ -1409,10 +1291,7 @@ TEST(levels_audit, names_a_paid_card_emptied_of_its_words) {
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, AnsweredPuzzles,
-                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 // ---------------------------------------------------------------- hint marks left behind
 // A glow or a hint mark belongs to the view it was shown in: once the player has left that view
@@ -1514,10 +1393,7 @@ TEST_P(MarksOfTheHints, no_glow_or_hint_mark_is_drawn_after_its_view_was_left) {
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, MarksOfTheHints,
-                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 }  // namespace
 }  // namespace lf::leveltest

@@ -189,10 +189,7 @@ TEST_P(CaptionNumbers, every_number_stays_with_its_thing_across_views_and_starts
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, CaptionNumbers,
-                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 }  // namespace
 }  // namespace lf::leveltest

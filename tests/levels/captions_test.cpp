@@ -200,10 +200,8 @@ TEST_P(WalkedScreens, every_caption_says_what_a_player_needs) {
                               << list;
 }
 
-INSTANTIATE_TEST_SUITE_P(levels_captions, WalkedScreens, ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(levels_captions, WalkedScreens,
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 }  // namespace
 }  // namespace lf::leveltest

@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,34 +20,11 @@
 #include "engine/sequences.h"
 #include "platform/display/draw.h"
 #include "platform/display/stage.h"
-#include "shell/frame/screens/screens.h"
-#include "shell/frame/screens/texts.h"
-#include "shell/frame/shell.h"
-#include "shell/frame/tables.h"
+#include "tests/levels/screen_audit.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::leveltest {
 namespace {
-
-// Whether a press on the clip reaches something that acts on it: taps go to the outermost clip
-// around it that keeps taps from its children, else to the clip itself, and from there to each
-// clip it lies in that listens, up to the level's logic clip, which takes a press only on a clip
-// named after one of its views (or another name of one).
-bool takesAPress(const DisplayObject& o) {
-  const DisplayObject* target = &pressTargetOf(o);
-  if (!target->mouseEnabled()) return false;
-  for (const DisplayObject* p = target; p; p = p->parent()) {
-    if (auto logic = dynamic_cast<const engine::GameMc*>(p)) {
-      const std::string& name = target->name();
-      const auto& nav = logic->options().nav;
-      return listensForPresses(*logic) &&
-             (logic->hasLabel(name) || nav.roomAliases.count(name) > 0 ||
-              nav.extraSceneNames.count(name) > 0);
-    }
-    if (listensForPresses(*p)) return true;
-  }
-  return false;
-}
 
 const engine::GameMc* logicAround(const DisplayObject& o) {
   for (const DisplayObject* p = o.parent(); p; p = p->parent())
@@ -224,16 +199,8 @@ std::vector<std::string> controlFaults(const Stage& stage, const std::vector<Scr
   return out;
 }
 
-std::string joined(const std::vector<std::string>& v) {
-  std::string all;
-  for (const auto& f : v) all += f + "\n";
-  return all;
-}
-
-std::vector<std::string> faultsNow(LevelHost& host) {
-  std::vector<ScreenCaption> clips;
-  EXPECT_EQ(host.snapshots().captions(host.stage(), clips), "");
-  return controlFaults(host.stage(), clips, host.label());
+std::vector<std::string> controlFaults(const Screen& s) {
+  return controlFaults(s.host.stage(), s.clips, s.view);
 }
 
 bool names(const std::vector<std::string>& faults, const std::string& what) {
@@ -244,10 +211,9 @@ bool names(const std::vector<std::string>& faults, const std::string& what) {
 
 // Level 6's lock close-up zoom16, reached through its walkthrough, drawn as it is: nothing named.
 void openLockCloseUp(Walkthrough& w) {
-  w.playTo("clue1");
-  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n")) << w.host().error();
+  ASSERT_TRUE(reach(w, "clue1", "tap game.zoom16\nadvance 100\n"));
   ASSERT_EQ(w.host().label(), "zoom16");
-  const auto clean = faultsNow(w.host());
+  const auto clean = controlFaults(screenNow(w.host()));
   EXPECT_TRUE(clean.empty()) << joined(clean);
 }
 
@@ -263,8 +229,7 @@ TEST(levels_audit, names_a_control_shown_only_by_the_text_over_it_and_one_withou
   for (Over over : {Over::AsItStands, Over::StateWord, Over::OwnLabel}) {
     SCOPED_TRACE(static_cast<int>(over));
     Walkthrough w(15, HostKind::Shell);
-    w.playTo("tile-board");
-    ASSERT_TRUE(w.host().run("tap game.zoom1\nadvance 100\n")) << w.host().error();
+    ASSERT_TRUE(reach(w, "tile-board", "tap game.zoom1\nadvance 100\n"));
     ASSERT_EQ(w.host().label(), "zoom1");
     auto plate = std::dynamic_pointer_cast<MovieClip>(w.host().logic().lookup("L.lock1"));
     ASSERT_TRUE(plate);
@@ -283,7 +248,7 @@ TEST(levels_audit, names_a_control_shown_only_by_the_text_over_it_and_one_withou
       word->setBox(plate->placeholder());
       plate->addChild(word);
     }
-    const auto faults = faultsNow(w.host());
+    const auto faults = controlFaults(screenNow(w.host()));
     if (over == Over::StateWord) {
       EXPECT_TRUE(names(faults, "gameMc.L.lock1: \"dial lock\" (button) takes presses, and "
                                 "shows only the text over it, \"shut\""))
@@ -301,7 +266,7 @@ TEST(levels_audit, names_a_control_shown_only_by_the_text_over_it_and_one_withou
   auto wheel = lock->getChildByName("N2");
   ASSERT_TRUE(wheel);
   wheel->setRole(Role::None);
-  const auto faults = faultsNow(w.host());
+  const auto faults = controlFaults(screenNow(w.host()));
   EXPECT_TRUE(names(faults, "gameMc.lock.N2: \"") && names(faults, "is captioned as text"))
       << joined(faults);
   EXPECT_EQ(faults.size(), 1u) << joined(faults);
@@ -313,11 +278,10 @@ TEST(levels_audit, names_a_control_shown_only_by_the_text_over_it_and_one_withou
 TEST(levels_audit, names_a_control_shown_only_by_the_number_over_it) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(19, HostKind::Shell);
-  w.playTo("zoom7-lock");
-  ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\ntap game.zoom4\nadvance 100\n"
-                           "assert-label game zoom4\n"))
-      << w.host().error();
-  const auto clean = faultsNow(w.host());
+  ASSERT_TRUE(reach(w, "zoom7-lock",
+                    "tap game.main3\nadvance 100\ntap game.zoom4\nadvance 100\n"
+                    "assert-label game zoom4\n"));
+  const auto clean = controlFaults(screenNow(w.host()));
   EXPECT_TRUE(clean.empty()) << joined(clean);
   auto piece = std::dynamic_pointer_cast<MovieClip>(w.host().logic().lookup("seq.s1"));
   ASSERT_TRUE(piece);
@@ -325,7 +289,7 @@ TEST(levels_audit, names_a_control_shown_only_by_the_number_over_it) {
   ASSERT_TRUE(number);
   number->setVisible(true);
   piece->setCaption(nullptr);
-  const auto faults = faultsNow(w.host());
+  const auto faults = controlFaults(screenNow(w.host()));
   EXPECT_TRUE(names(faults, "gameMc.seq.s1: \"piece\" (button) takes presses, and shows only the "
                             "text over it, \"1\""))
       << joined(faults);
@@ -342,7 +306,7 @@ TEST(levels_audit, names_a_magnifier_on_a_way_to_a_room_and_a_shut_on_what_is_no
   ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
   const std::string room = w.host().label();
   ASSERT_TRUE(engine::isRoomLabel(room)) << room;
-  auto clean = faultsNow(w.host());
+  auto clean = controlFaults(screenNow(w.host()));
   EXPECT_TRUE(clean.empty()) << joined(clean);
   engine::GameMc& mc = w.host().logic();
   // The room's way on, drawn as a close-up's spot.
@@ -371,7 +335,7 @@ TEST(levels_audit, names_a_magnifier_on_a_way_to_a_room_and_a_shut_on_what_is_no
   word->setBox({0, 5, 60, 20});
   picture->addChild(word);
   mc.addChild(picture);
-  auto faults = faultsNow(w.host());
+  auto faults = controlFaults(screenNow(w.host()));
   EXPECT_TRUE(names(faults, pathOf(*way) + ": a close-up's magnifier on the way to the room"))
       << joined(faults);
   EXPECT_TRUE(names(faults, "gameMc.lockPicture: a lock's \"shut\" on ") &&
@@ -385,45 +349,13 @@ class ControlsOfTheScreens : public ::testing::TestWithParam<int> {};
 TEST_P(ControlsOfTheScreens, every_control_is_drawn_as_one_and_every_picture_as_what_it_is) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(GetParam(), HostKind::Shell);
-  shell::Shell& sh = w.host().asShell()->sh();
-  std::map<std::string, std::string> faults;  // fault, where first seen
-  std::set<std::string> seen;
-  std::string error;
-  w.afterEachCommand([&](const std::string& where) {
-    if (!error.empty()) return;
-    std::vector<ScreenCaption> clips;
-    error = w.host().snapshots().captions(w.host().stage(), clips);
-    if (!error.empty()) return;
-    std::string key;
-    for (const auto& c : clips) key += c.path + "\t" + c.text + "\t" + c.left + "\n";
-    if (!seen.insert(key).second) return;
-    const std::string view = w.host().hosted() ? w.host().label() : "";
-    const std::string before = sh.languge;
-    for (int n = 1; n <= shell::texts::kLanguageCount && error.empty(); ++n) {
-      speakLanguage(sh, n);
-      std::vector<ScreenCaption> now;
-      error = w.host().snapshots().captions(w.host().stage(), now);
-      for (auto& f : controlFaults(w.host().stage(), now, view))
-        faults.emplace(std::string(shell::tables::kLanguages[static_cast<size_t>(n - 1)]) + ": " + f,
-                       where);
-    }
-    speakLanguage(sh, before);
-    shell::screens::relabelItemNames(sh);
-  });
-  w.playRest();
-  ASSERT_EQ(error, "");
-  EXPECT_GT(seen.size(), 1u);
-  std::string list;
-  for (const auto& [f, where] : faults) list += "  " + where + ": " + f + "\n";
-  EXPECT_TRUE(faults.empty()) << faults.size() << " faults on " << seen.size() << " screens:\n"
-                              << list;
+  expectClean(walkScreens(w, {.key = byPathTextAndLeft,
+                              .everyLanguage = true,
+                              .rules = {[](const Screen& s) { return controlFaults(s); }}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, ControlsOfTheScreens,
-                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 }  // namespace
 }  // namespace lf::leveltest

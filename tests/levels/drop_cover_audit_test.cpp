@@ -7,13 +7,13 @@
 // by a task done) covers nothing a drop reaches, and a screen with one up is not looked at.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/game_mc.h"
 #include "platform/display/stage.h"
+#include "tests/levels/screen_audit.h"
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
 
@@ -43,13 +43,7 @@ std::vector<std::string> dropCoverFaults(engine::GameMc& mc, const std::vector<S
     if (!drawn || drawn->hidden || drawn->role != "drop") continue;
     const Rect& b = drawn->bounds;
     if (b.width < 1 || b.height < 1) continue;
-    const double ix = std::min(4.0, b.width / 4), iy = std::min(4.0, b.height / 4);
-    const Point probes[] = {b.center(),
-                            {b.x + ix, b.y + iy},
-                            {b.x + b.width - ix, b.y + iy},
-                            {b.x + ix, b.y + b.height - iy},
-                            {b.x + b.width - ix, b.y + b.height - iy}};
-    for (const Point& p : probes) {
+    for (const Point& p : dropProbes(b)) {
       if (mc.releaseReaches(*area, *target, p)) continue;
       auto top = st->hitTarget(p.x, p.y, nullptr,
                                [](const DisplayObject& o) { return !engine::standsOverDrops(o); });
@@ -63,48 +57,32 @@ std::vector<std::string> dropCoverFaults(engine::GameMc& mc, const std::vector<S
   return out;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const auto& l : lines) all += l + "\n";
-  return all;
-}
-
 class DropCovers : public ::testing::TestWithParam<int> {};
 
 TEST_P(DropCovers, nothing_stands_between_a_marked_place_and_an_item_let_go_on_it) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(GetParam(), HostKind::Shell);
-  std::map<std::string, std::string> faults;
-  std::set<std::string> seen;
-  std::string error;
-  w.afterEachCommand([&](const std::string& where) {
-    const bool stepped = where.find(" advance") != std::string::npos ||
-                         where.find(" wait") != std::string::npos;
-    if (!error.empty() || !stepped || !w.host().hosted()) return;
-    engine::GameMc& mc = w.host().logic();
-    if (auto panel = mc.lookup("taskcompl"); panel && panel->visible()) return;
-    std::vector<ScreenCaption> clips;
-    error = w.host().snapshots().captions(w.host().stage(), clips);
-    if (!error.empty()) return;
-    std::string key;
-    for (const auto& c : clips)
-      key += c.path + "\t" + c.role + "\t" + c.text + "\t" + std::to_string(c.bounds.x) + "," +
-             std::to_string(c.bounds.y) + "\n";
-    if (!seen.insert(key).second) return;
-    for (auto& f : dropCoverFaults(mc, clips)) faults.emplace(w.host().label() + ": " + f, where);
-  });
-  w.playRest();
-  ASSERT_EQ(error, "");
-  std::string list;
-  for (const auto& [f, where] : faults) list += "  " + where + ": " + f + "\n";
-  EXPECT_TRUE(faults.empty()) << faults.size() << " faults on " << seen.size() << " screens:\n"
-                              << list;
+  expectClean(walkScreens(w, {.afterFrames = true,
+                              .hostedOnly = true,
+                              .passOver =
+                                  [](LevelHost& host) {
+                                    auto panel = host.logic().lookup("taskcompl");
+                                    return panel && panel->visible();
+                                  },
+                              .key =
+                                  [](const Screen& s) {
+                                    std::string key;
+                                    for (const auto& c : s.clips)
+                                      key += c.path + "\t" + c.role + "\t" + c.text + "\t" +
+                                             std::to_string(c.bounds.x) + "," +
+                                             std::to_string(c.bounds.y) + "\n";
+                                    return key;
+                                  },
+                              .rules = {inTheView(dropCoverFaults)}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, DropCovers, ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         levelParamName);
 
 // Level 16's altar in zoom43, its middle under a plain box that takes nothing: as the game
 // draws it the rule names nothing. Seeded with that box given a title (a thing a player would
@@ -112,10 +90,8 @@ INSTANTIATE_TEST_SUITE_P(levels_audit, DropCovers, ::testing::ValuesIn(Walkthrou
 TEST(levels_audit, names_a_place_marked_for_an_item_under_a_control) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(16, HostKind::Shell);
-  w.playTo("machine-of-zoom33");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(w.host().run("tap game.zoom43.bzoom43\nadvance 100\nassert-label game zoom43\n"))
-      << w.host().error();
+  ASSERT_TRUE(reach(w, "machine-of-zoom33",
+                    "tap game.zoom43.bzoom43\nadvance 100\nassert-label game zoom43\n"));
   engine::GameMc& mc = w.host().logic();
   auto area = mc.lookup("CAnim.f");
   ASSERT_TRUE(area);

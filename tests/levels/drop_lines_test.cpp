@@ -4,47 +4,26 @@
 // audit plays every walkthrough and names each drawn place that the list gives no drop line.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/game_mc.h"
+#include "tests/levels/screen_audit.h"
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::leveltest {
 namespace {
 
-bool inTheLevel(const DisplayObject& o) {
-  for (const DisplayObject* p = o.parent(); p; p = p->parent())
-    if (dynamic_cast<const engine::GameMc*>(p)) return true;
-  return false;
-}
-
-std::vector<std::string> unlistedDrops(const std::vector<ScreenCaption>& clips,
-                                       const std::string& lines) {
+std::vector<std::string> unlistedDrops(const Screen& s) {
   std::vector<std::string> out;
-  for (const auto& c : clips) {
+  for (const auto& c : s.clips) {
     if (c.role != "drop" || !c.object || c.hidden || c.covered || !inTheLevel(*c.object))
       continue;
-    if (lines.find(c.path + "\tdrop\t") == std::string::npos)
+    if (s.lines.find(c.path + "\tdrop\t") == std::string::npos)
       out.push_back(c.path + ": drawn as a place for an item, with no drop line in the captions");
   }
   return out;
-}
-
-std::vector<std::string> faultsNow(LevelHost& host) {
-  std::vector<ScreenCaption> clips;
-  std::string lines;
-  EXPECT_EQ(host.snapshots().captions(host.stage(), clips, &lines), "");
-  return unlistedDrops(clips, lines);
-}
-
-std::string joined(const std::vector<std::string>& v) {
-  std::string all;
-  for (const auto& f : v) all += f + "\n";
-  return all;
 }
 
 // Level 11's six ball sockets read "slot" by the text inside each: each is listed as a drop.
@@ -52,20 +31,18 @@ std::string joined(const std::vector<std::string>& v) {
 TEST(levels_audit, names_a_drop_place_the_captions_do_not_list_as_one) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(11, HostKind::Shell);
-  w.playTo("snake");
-  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\nassert-label game zoom16\n"))
-      << w.host().error();
+  ASSERT_TRUE(reach(w, "snake", "tap game.zoom16\nadvance 100\nassert-label game zoom16\n"));
   const std::string words = wordsOnScreen(w);
   for (int k = 1; k <= 6; ++k)
     EXPECT_TRUE(has(words, "gameMc.pinkAnim1.i" + std::to_string(k) + "\tdrop\tslot\n")) << words;
-  const auto clean = faultsNow(w.host());
+  const auto clean = unlistedDrops(screenNow(w.host()));
   EXPECT_TRUE(clean.empty()) << joined(clean);
   auto socket = w.host().logic().lookup("pinkAnim1.i3");
   auto text = w.host().logic().lookup("pinkAnim1.i3.caption");
   ASSERT_TRUE(socket && text);
   socket->setTitle("");
   text->setVisible(false);
-  const auto faults = faultsNow(w.host());
+  const auto faults = unlistedDrops(screenNow(w.host()));
   ASSERT_EQ(faults.size(), 1u) << joined(faults);
   EXPECT_NE(faults[0].find("gameMc.pinkAnim1.i3: drawn as a place for an item"), std::string::npos)
       << joined(faults);
@@ -76,30 +53,12 @@ class DropLines : public ::testing::TestWithParam<int> {};
 TEST_P(DropLines, every_drawn_drop_place_is_listed_as_a_drop) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(GetParam(), HostKind::Shell);
-  std::map<std::string, std::string> faults;  // fault, where first seen
-  std::set<std::string> seen;
-  std::string error;
-  w.afterEachCommand([&](const std::string& where) {
-    if (!error.empty() || !w.host().hosted()) return;
-    std::vector<ScreenCaption> clips;
-    std::string lines;
-    error = w.host().snapshots().captions(w.host().stage(), clips, &lines);
-    if (!error.empty()) return;
-    if (!seen.insert(lines).second) return;
-    for (auto& f : unlistedDrops(clips, lines)) faults.emplace(f, where);
-  });
-  w.playRest();
-  ASSERT_EQ(error, "");
-  std::string list;
-  for (const auto& [f, where] : faults) list += "  " + where + ": " + f + "\n";
-  EXPECT_TRUE(faults.empty()) << faults.size() << " faults on " << seen.size() << " screens:\n"
-                              << list;
+  // (a screen told by the lines its captions write)
+  expectClean(walkScreens(w, {.hostedOnly = true, .rules = {unlistedDrops}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, DropLines, ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         levelParamName);
 
 }  // namespace
 }  // namespace lf::leveltest

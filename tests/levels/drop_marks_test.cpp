@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,10 +15,7 @@
 #include "engine/game_mc.h"
 #include "platform/display/draw.h"
 #include "platform/display/stage.h"
-#include "shell/frame/screens/screens.h"
-#include "shell/frame/screens/texts.h"
-#include "shell/frame/shell.h"
-#include "shell/frame/tables.h"
+#include "tests/levels/screen_audit.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::leveltest {
@@ -84,13 +80,7 @@ std::vector<std::string> dropMarkFaults(engine::GameMc& mc, const std::vector<Sc
     for (const DisplayObject* p = c.object; p && !inLevel; p = p->parent()) inLevel = p == &mc;
     if (!inLevel || inOwnDropGroup(*c.object)) continue;
     const Rect& b = c.bounds;
-    const double ix = std::min(4.0, b.width / 4), iy = std::min(4.0, b.height / 4);
-    const Point probes[] = {b.center(),
-                            {b.x + ix, b.y + iy},
-                            {b.x + b.width - ix, b.y + iy},
-                            {b.x + ix, b.y + b.height - iy},
-                            {b.x + b.width - ix, b.y + b.height - iy}};
-    for (const Point& p : probes) {
+    for (const Point& p : dropProbes(b)) {
       bool takes = false;
       for (const OpenArea& a : open) takes = takes || a.area->stageBounds().contains(p.x, p.y);
       if (takes) continue;
@@ -103,60 +93,33 @@ std::vector<std::string> dropMarkFaults(engine::GameMc& mc, const std::vector<Sc
   return out;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const auto& l : lines) all += l + "\n";
-  return all;
-}
-
 class DropMarks : public ::testing::TestWithParam<int> {};
 
 TEST_P(DropMarks, every_place_for_an_item_is_marked_where_it_takes_one_in_every_language) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(GetParam(), HostKind::Shell);
-  shell::Shell& sh = w.host().asShell()->sh();
-  std::map<std::string, std::string> faults;
-  std::set<std::string> seen;
-  std::string error;
-  w.afterEachCommand([&](const std::string& where) {
-    // A tap or a drop leaves the stage between two frames; a player sees it once the next frame
-    // has run (its enter-frame handlers, the marks among them), as the next "advance" shows it.
-    const bool stepped = where.find(" advance") != std::string::npos ||
-                         where.find(" wait") != std::string::npos;
-    if (!error.empty() || !stepped || !w.host().hosted()) return;
-    std::vector<ScreenCaption> clips;
-    error = w.host().snapshots().captions(w.host().stage(), clips);
-    if (!error.empty()) return;
-    // A screen is looked at again when its words or the places that take an item now differ:
-    // a place that opens under unchanged words (a lid tapped open, its caption covered before)
-    // is a new screen.
-    std::string key;
-    for (const auto& c : clips) key += c.path + "\t" + c.role + "\t" + c.text + "\n";
-    for (const OpenArea& a : openAreas(w.host().logic())) key += "open\t" + ruleName(*a.rule) + "\n";
-    if (!seen.insert(key).second) return;
-    const std::string before = sh.languge;
-    for (int n = 1; n <= shell::texts::kLanguageCount && error.empty(); ++n) {
-      speakLanguage(sh, n);
-      error = w.host().snapshots().captions(w.host().stage(), clips);
-      for (auto& f : dropMarkFaults(w.host().logic(), clips))
-        faults.emplace(std::string(shell::tables::kLanguages[static_cast<size_t>(n - 1)]) +
-                           ": " + w.host().label() + ": " + f,
-                       where);
-    }
-    speakLanguage(sh, before);
-  });
-  w.playRest();
-  ASSERT_EQ(error, "");
-  std::string list;
-  for (const auto& [f, where] : faults) list += "  " + where + ": " + f + "\n";
-  EXPECT_TRUE(faults.empty()) << faults.size() << " faults on " << seen.size() << " screens:\n"
-                              << list;
+  // (a tap or a drop shows once the next frame has run its enter-frame handlers, the marks among
+  // them)
+  expectClean(walkScreens(w, {.afterFrames = true,
+                              .hostedOnly = true,
+                              // A screen is looked at again when its words or the places that take
+                              // an item now differ: a place that opens under unchanged words (a lid
+                              // tapped open, its caption covered before) is a new screen.
+                              .key =
+                                  [](const Screen& s) {
+                                    std::string key;
+                                    for (const auto& c : s.clips)
+                                      key += c.path + "\t" + c.role + "\t" + c.text + "\n";
+                                    for (const OpenArea& a : openAreas(s.host.logic()))
+                                      key += "open\t" + ruleName(*a.rule) + "\n";
+                                    return key;
+                                  },
+                              .everyLanguage = true,
+                              .rules = {inTheView(dropMarkFaults)}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, DropMarks, ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         levelParamName);
 
 // Level 2's ladder lock, where only the lock's inner part takes the key. Seeded with the mark
 // taken off that part, then with the mark put back on the whole lock, each rule names its fault;
@@ -164,9 +127,7 @@ INSTANTIATE_TEST_SUITE_P(levels_audit, DropMarks, ::testing::ValuesIn(Walkthroug
 TEST(levels_audit, names_a_place_drawn_unmarked_and_a_mark_where_nothing_is_taken) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(2, HostKind::Shell);
-  w.playTo("star-key");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(w.host().run("tap game.zoom4\nadvance 100\n")) << w.host().error();
+  ASSERT_TRUE(reach(w, "star-key", "tap game.zoom4\nadvance 100\n"));
   ASSERT_EQ(w.host().label(), "zoom4");
   engine::GameMc& mc = w.host().logic();
   auto lock = mc.lookup("kanim");
@@ -202,11 +163,9 @@ TEST(levels_audit, names_a_place_drawn_unmarked_and_a_mark_where_nothing_is_take
 TEST(levels_audit, names_a_place_whose_own_part_covers_its_words) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(2, HostKind::Shell);
-  w.playTo("fuse");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(w.host().run("tap game.zoom21\nadvance 100\ndrag-item 18 game.banim.hit\n"
-                           "advance 1000\n"))
-      << w.host().error();
+  ASSERT_TRUE(reach(w, "fuse",
+                    "tap game.zoom21\nadvance 100\ndrag-item 18 game.banim.hit\n"
+                    "advance 1000\n"));
   engine::GameMc& mc = w.host().logic();
   std::vector<ScreenCaption> clips;
   ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");

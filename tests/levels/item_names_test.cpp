@@ -133,10 +133,7 @@ TEST_P(ItemNamesOfALevel, no_two_items_that_go_to_different_places_share_a_name_
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, ItemNamesOfALevel,
-                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 }  // namespace
 }  // namespace lf::leveltest

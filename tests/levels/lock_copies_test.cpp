@@ -137,10 +137,7 @@ TEST_P(LockCopiesRead, alike_in_every_view_at_rest_and_once_open) {
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit_lock_copies, LockCopiesRead,
-                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 // Level 7's first lock, its room copy in main1 drawn with its first wheel's faces numbered one
 // on (the wheel stands where it stood, its badge reads another digit): that lock is named, at

@@ -34,49 +34,14 @@
 #include "shell/frame/shell.h"
 #include "shell/frame/tables.h"
 #include "tests/levels/answers_audit.h"
+#include "tests/levels/screen_audit.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::leveltest {
 namespace {
 
-// ---- reading answers out of words
-
-// What `text` writes that an answer is made of, in order: its numbers and marks (shapes and
-// symbols); words in any script, dots and arrows separate them. A dot that stands alone
-// (after a space, a colon or the start, before a space or the end) is kept as ".", an open
-// place of a part of a code.
-std::vector<std::string> tokensOf(const std::string& text) {
-  std::vector<std::string> out;
-  std::string run;
-  auto flush = [&] {
-    if (!run.empty()) out.push_back(run);
-    run.clear();
-  };
-  auto endsWith = [&](size_t end, const std::string& s) {
-    return end >= s.size() && text.compare(end - s.size(), s.size(), s) == 0;
-  };
-  for (size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= '0' && c <= '9') {
-      run += text[i++];
-      continue;
-    }
-    flush();
-    if (c == '.') {
-      const bool before = i == 0 || endsWith(i, " ") || endsWith(i, ":") || endsWith(i, "：");
-      const bool after = i + 1 == text.size() || text[i + 1] == ' ';
-      if (before && after) out.push_back(".");
-    }
-    const size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-    char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
-    for (size_t k = 1; k < n && i + k < text.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    if ((cp >= 0x2200 && cp <= 0x2BFF) || cp >= 0x1F300) out.push_back(text.substr(i, n));
-    i += n;
-  }
-  flush();
-  return out;
-}
+// ---- reading answers out of words (the tokens of a text, tokensIn(text, true), keep its lone
+// dots)
 
 bool isNumber(const std::string& t) {
   return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -125,12 +90,6 @@ bool names(const std::string& text, const std::string& caption) {
   return lower(text).find(lower(caption)) != std::string::npos;
 }
 
-std::string spaced(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& x : v) s += (s.empty() ? "" : " ") + x;
-  return s;
-}
-
 // ---- the puzzles on the stage
 
 struct Puzzle {
@@ -142,21 +101,6 @@ struct Puzzle {
   bool own = false;     // a puzzle of the level's own kind: read only for the lock a clue gives
 };
 
-// The answer as its wheels' badges number it (a dial by its stop, other wheels by their frame
-// from their first face).
-std::vector<std::string> badges(const std::vector<int>& frames, const std::vector<int>& stops = {},
-                                int firstFace = 1) {
-  std::vector<std::string> out;
-  for (int f : frames) {
-    auto at = std::find(stops.begin(), stops.end(), f);
-    const int face = stops.empty() ? f - 1 + firstFace
-                     : at != stops.end() ? static_cast<int>(at - stops.begin()) + firstFace
-                                         : f;
-    out.push_back(std::to_string(face));
-  }
-  return out;
-}
-
 // What a board's cell shows on `face`: the words its symbol writes there, else `number`.
 std::string faceOf(const DisplayObjectContainer& board, const std::string& cell, int face,
                    int number) {
@@ -165,7 +109,7 @@ std::string faceOf(const DisplayObjectContainer& board, const std::string& cell,
     if (const auto& info = mc->symbol())
       for (const Placement& p : info->placements)
         if (p.isText() && p.spans(face)) words += p.text->text;
-  const std::vector<std::string> tokens = tokensOf(words);
+  const std::vector<std::string> tokens = tokensIn(words, true);
   return tokens.empty() ? std::to_string(number) : spaced(tokens);
 }
 
@@ -192,10 +136,10 @@ void puzzlesOn(const Stage& stage, const DisplayObject& o, std::vector<Puzzle>& 
     add("lock " + row.symbol + " in " + row.view, row.solvedFlag, lock->codeFaces(), caption);
     if (row.front)
       add("the front part of lock " + row.symbol + " in " + row.view, row.front->solvedFlag,
-          badges(row.front->code), caption, row.solvedFlag);
+          asBadges(row.front->code), caption, row.solvedFlag);
   } else if (auto seq = dynamic_cast<const engine::SequenceLock*>(&o)) {
     const engine::SequenceRow& row = seq->row();
-    add("sequence " + row.symbol + " in " + row.view, row.solvedFlag, badges(row.code),
+    add("sequence " + row.symbol + " in " + row.view, row.solvedFlag, asBadges(row.code),
         captionOf(stage, *seq));
   } else if (auto board = dynamic_cast<const engine::Board*>(&o)) {
     // (its goal cell by cell, as the answers audit reads it; a board on a frame before its cells
@@ -212,7 +156,7 @@ void puzzlesOn(const Stage& stage, const DisplayObject& o, std::vector<Puzzle>& 
         const auto clip = std::dynamic_pointer_cast<MovieClip>(board->getChildByName(cell));
         drawn = drawn && clip;
         const int face = tiles && clip ? clip->currentFrame() : goal[k];
-        const std::vector<std::string> t = tokensOf(faceOf(*board, cell, face, goal[k]));
+        const std::vector<std::string> t = tokensIn(faceOf(*board, cell, face, goal[k]), true);
         faces.insert(faces.end(), t.begin(), t.end());
       }
     if (drawn) add("board " + row.symbol + " in " + row.view, row.solvedFlag, faces,
@@ -228,15 +172,6 @@ void puzzlesOn(const Stage& stage, const DisplayObject& o, std::vector<Puzzle>& 
 }
 
 // ---- the words drawn outside the puzzles
-
-bool paidCard(const DisplayObject& o) {
-  static const std::set<std::string> kPaid = {"mcHintContainer", "mcHintPuzzleContainer",
-                                              "mcHint11PuzzleContainer", "mcWalkthrough",
-                                              "skipvideocontainer", "mcSkipPuzzleContainer"};
-  for (const DisplayObject* a = &o; a; a = a->parent())
-    if (kPaid.count(a->name())) return true;
-  return false;
-}
 
 // Whether `o` lies inside a puzzle, outside its clue: what a puzzle draws is what the player
 // sets.
@@ -262,7 +197,7 @@ std::vector<std::string> wordsDrawn(const Stage& stage) {
   for (const DrawItem& item : buildDrawList(stage)) {
     if (item.alpha < 0.05 || paidCard(*item.object) || insidePuzzle(*item.object)) continue;
     const std::string words = item.kind == DrawItem::Kind::Text ? item.text : item.caption;
-    if (!tokensOf(words).empty()) out.push_back(words);
+    if (!tokensIn(words, true).empty()) out.push_back(words);
   }
   return out;
 }
@@ -309,7 +244,7 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
     }
   std::set<std::string> namedFlags, drawnFlags;
   for (const auto& [text, view] : r.texts) {
-    const std::vector<std::string> tokens = tokensOf(text);
+    const std::vector<std::string> tokens = tokensIn(text, true);
     std::set<std::string> drawnHere;
     bool named = false;
     for (const auto& [flag, copies] : byFlag) {
@@ -338,7 +273,7 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
   // A text that names a lock open already when it shows, and draws the answer of one still shut.
   for (const auto& sighting : r.sightings) {
     const auto& seen = sighting.second;  // (a lambda below takes it: no structured binding)
-    const std::vector<std::string> tokens = tokensOf(seen.text);
+    const std::vector<std::string> tokens = tokensIn(seen.text, true);
     std::vector<const Puzzle*> namedOpen, shut;
     bool namesAShutOne = false;
     for (const auto& [flag, copies] : withOwn) {
@@ -373,54 +308,44 @@ void faultsOf(const Reading& r, const std::string& language, std::vector<std::st
 // fault).
 std::vector<std::string> lockNameFaults(
     Walkthrough& w, const std::function<void(LevelHost&, int language)>& seed = nullptr) {
-  shell::Shell& sh = w.host().asShell()->sh();
   std::map<int, Reading> readings;
-  std::set<std::string> screens;
-  auto look = [&] {
-    LevelHost& host = w.host();
-    if (!host.hosted()) return;
-    // (a screen read once: its label and every word drawn on it in the player's language)
-    std::string screen = host.label();
-    for (const auto& t : wordsDrawn(host.stage())) screen += "\n" + t;
-    std::vector<Puzzle> here;
-    puzzlesOn(host.stage(), host.stage(), here);
-    for (const auto& p : here) screen += "\n" + p.flag + "|" + p.caption;
-    if (!screens.insert(screen).second) return;
-    const std::string before = sh.languge;
-    for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
-      speakLanguage(sh, n);
-      if (seed) seed(host, n);
-      Reading& r = readings[n];
-      // (a puzzle read while it is to be solved: once solved, what it writes on itself says so,
-      // "open", and names nothing)
-      std::vector<Puzzle> puzzles;
-      puzzlesOn(host.stage(), host.stage(), puzzles);
-      for (auto& p : puzzles)
-        if (!host.logic().state().flag(p.flag))
-          r.puzzles.emplace(p.flag + "|" + p.caption, std::move(p));
-      std::set<std::string> set;
-      for (const engine::FieldBase* f : host.logic().state().fields())
-        if (host.logic().state().flag(f->name())) set.insert(f->name());
-      for (auto& t : wordsDrawn(host.stage())) {
-        r.sightings.emplace(t + "|" + host.label(), Reading::Sighting{t, host.label(), set});
-        r.texts.emplace(std::move(t), host.label());
-      }
+  // (each language's reading gathered over the walk; its faults are those of the whole level)
+  auto read = [&](const Screen& s) {
+    LevelHost& host = s.host;
+    if (seed) seed(host, s.language);
+    Reading& r = readings[s.language];
+    // (a puzzle read while it is to be solved: once solved, what it writes on itself says so,
+    // "open", and names nothing)
+    std::vector<Puzzle> puzzles;
+    puzzlesOn(host.stage(), host.stage(), puzzles);
+    for (auto& p : puzzles)
+      if (!host.logic().state().flag(p.flag))
+        r.puzzles.emplace(p.flag + "|" + p.caption, std::move(p));
+    std::set<std::string> set;
+    for (const engine::FieldBase* f : host.logic().state().fields())
+      if (host.logic().state().flag(f->name())) set.insert(f->name());
+    for (auto& t : wordsDrawn(host.stage())) {
+      r.sightings.emplace(t + "|" + s.view, Reading::Sighting{t, s.view, set});
+      r.texts.emplace(std::move(t), s.view);
     }
-    speakLanguage(sh, before);
-    shell::screens::relabelItemNames(sh);
+    return std::vector<std::string>{};
   };
-  w.afterEachCommand([&](const std::string&) { look(); });
-  w.playRest();
+  // (a screen read once: its label and every word drawn on it in the player's language)
+  auto key = [](const Screen& s) {
+    std::string screen = s.view;
+    for (const auto& t : wordsDrawn(s.host.stage())) screen += "\n" + t;
+    std::vector<Puzzle> here;
+    puzzlesOn(s.host.stage(), s.host.stage(), here);
+    for (const auto& p : here) screen += "\n" + p.flag + "|" + p.caption;
+    return screen;
+  };
+  walkScreens(
+      w,
+      {.hostedOnly = true, .captions = false, .key = key, .everyLanguage = true, .rules = {read}});
   std::vector<std::string> out;
   for (const auto& [n, r] : readings)
     faultsOf(r, shell::tables::kLanguages[static_cast<size_t>(n - 1)], out);
   return out;
-}
-
-std::string lines(const std::vector<std::string>& v) {
-  std::string all;
-  for (const auto& f : v) all += f + "\n";
-  return all;
 }
 
 // The rules on a small reading of their own: each fault named once, and nothing else.
@@ -462,18 +387,19 @@ TEST(levels_audit, lock_names_rules_name_a_shared_caption_a_missing_one_and_an_u
     r.sightings[key].set = {"c"};
   std::vector<std::string> out;
   faultsOf(r, "english", out);
-  EXPECT_EQ(lines(out),
-            "english: board f in zoom6 has no caption\n"
-            "english: \"cupboard lock\" on different puzzles: lock c in zoom3, lock d in zoom4\n"
-            "english: \". . 4 9\" in zoom8 draws the answer of lock c in zoom3 (\"cupboard lock\"), "
-            "lock c2 in zoom10 (\"exit lock\") and names none\n"
-            "english: \"TV: 7 3\" in zoom9 draws the answer of lock e in zoom5 (\"TV lock\") and "
-            "names none\n"
-            "english: \"cupboard lock: 2 6 4 9\" in zoom13 names lock c in zoom3 (\"cupboard "
-            "lock\"), open already, and gives the answer of lock c2 in zoom10 (\"exit lock\")\n"
-            "english: lock b in zoom2 (\"honey lock\", 1 4 2 3): no text that draws its answer "
-            "names it\n"
-            "english: lock e in zoom5 (\"TV lock\", 7 3): no text that draws its answer names it\n");
+  EXPECT_EQ(
+      joined(out),
+      "english: board f in zoom6 has no caption\n"
+      "english: \"cupboard lock\" on different puzzles: lock c in zoom3, lock d in zoom4\n"
+      "english: \". . 4 9\" in zoom8 draws the answer of lock c in zoom3 (\"cupboard lock\"), "
+      "lock c2 in zoom10 (\"exit lock\") and names none\n"
+      "english: \"TV: 7 3\" in zoom9 draws the answer of lock e in zoom5 (\"TV lock\") and "
+      "names none\n"
+      "english: \"cupboard lock: 2 6 4 9\" in zoom13 names lock c in zoom3 (\"cupboard "
+      "lock\"), open already, and gives the answer of lock c2 in zoom10 (\"exit lock\")\n"
+      "english: lock b in zoom2 (\"honey lock\", 1 4 2 3): no text that draws its answer "
+      "names it\n"
+      "english: lock e in zoom5 (\"TV lock\", 7 3): no text that draws its answer names it\n");
 }
 
 // Level 9 in play: the plate's clue stripped of its locks' names, and the honey lock given the
@@ -502,7 +428,7 @@ TEST(levels_audit, lock_names_name_a_seeded_unnamed_clue_and_a_shared_caption_in
   });
   ASSERT_TRUE(stripped) << "the walkthrough never showed the plate's clue";
   ASSERT_TRUE(renamed) << "the walkthrough never showed the honey lock";
-  const std::string all = lines(found);
+  const std::string all = joined(found);
   EXPECT_NE(all.find("english: \"1 4 2 3\" in iner4 draws the answer of "), std::string::npos)
       << all;
   EXPECT_NE(all.find("english: \"coffee lock\" on different puzzles: "), std::string::npos)
@@ -536,7 +462,7 @@ TEST(levels_audit, lock_names_name_a_seeded_clue_naming_an_open_lock_in_level20)
     }
   });
   ASSERT_TRUE(seeded) << "the walkthrough never showed the bird's clue paper";
-  const std::string all = lines(found);
+  const std::string all = joined(found);
   EXPECT_NE(all.find("english: \"desk lock: 5\u00a03\u00a04\" in iner5 names lock "
                      "Symbol14copy5_321 in zoom14 (\"desk lock\"), open already, and gives the "
                      "answer of dials Symbol5_38 in zoom26 (\"exit door slot\")"),
@@ -582,9 +508,7 @@ TEST(levels_audit, lock_names_snapshots_of_level09s_plate_and_level13s_rooms) {
     shoot(w.host(), "level13_zoom3.png", {"bird lock"});
     ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-label game main2\n"))
         << w.host().error();
-    w.playTo("umbrella");
-    ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\nassert-label game main3\n"))
-        << w.host().error();
+    ASSERT_TRUE(reach(w, "umbrella", "tap game.main3\nadvance 100\nassert-label game main3\n"));
     shoot(w.host(), "level13_main3.png",
           {"big letter lock", "small letter lock", "big letter lock (dials)",
            "small letter lock (dials)"});
@@ -602,13 +526,11 @@ class LockNames : public ::testing::TestWithParam<int> {};
 TEST_P(LockNames, every_clue_names_its_lock_and_no_two_locks_share_a_caption) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "the audit plays in the whole shell";
   Walkthrough w(GetParam(), HostKind::Shell);
-  EXPECT_EQ(lines(lockNameFaults(w)), "");
+  EXPECT_EQ(joined(lockNameFaults(w)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, LockNames, ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         levelParamName);
 
 }  // namespace
 }  // namespace lf::leveltest

@@ -125,10 +125,7 @@ TEST_P(LoneNumbersOf, every_number_has_a_thing_of_its_title_beside_it_in_its_vie
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, LoneNumbersOf,
-                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 }  // namespace
 }  // namespace lf::leveltest

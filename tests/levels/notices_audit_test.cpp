@@ -64,10 +64,8 @@ TEST_P(TrueNotices, every_message_of_the_walkthrough_stands_only_while_it_is_tru
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(levels_audit, TrueNotices, ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(levels_audit, TrueNotices,
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 // Seeded: a message shown by a condition that does not hold is named with its view and words;
 // the same message goes at once when a saved flag makes its condition false, and does not stay

@@ -206,10 +206,7 @@ TEST_P(PlacedItemsShow, each_place_reads_differently_once_it_took_its_item_in_ev
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, PlacedItemsShow,
-                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 // Seeded: a place read twice with nothing done between is named, in every language; the bowl
 // read before and after the Pedigree is dropped in it, as the walkthrough drops it, is not.

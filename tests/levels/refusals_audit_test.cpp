@@ -172,10 +172,8 @@ TEST_P(SilentLocks, a_lock_given_its_code_before_what_it_waits_for_says_why) {
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(levels_audit, SilentLocks, ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(levels_audit, SilentLocks,
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 // Seeded: with level 12's message clip gone, its battery lock (zoom3, waiting for the water of
 // zoom2) and the level's other waiting locks are named; with the clip in place, the same locks

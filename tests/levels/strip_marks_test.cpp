@@ -202,10 +202,7 @@ TEST_P(OutOfViewMark, sits_beside_its_arrow_clear_of_the_slots_and_the_arrows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_hint_marks, OutOfViewMark,
-                         ::testing::ValuesIn(levelsWithOutOfViewHints()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         ::testing::ValuesIn(levelsWithOutOfViewHints()), levelParamName);
 
 // Every level's two marks as its game screen draws them, each lit as the engine lights it for
 // an item above the window (▲) and below it (▼).
@@ -231,10 +228,7 @@ TEST_P(MarksOnTheGameScreen, both_marks_sit_beside_their_arrows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_hint_marks, MarksOnTheGameScreen,
-                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 // The rule names a mark put where it hides a slot or an arrow, or beside the other arrow; the
 // mark as the level places it is named for nothing. (Level 256: the upper mark, through the

@@ -5,24 +5,17 @@
 // screen it reaches.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/game_mc.h"
 #include "platform/display/draw.h"
+#include "tests/levels/screen_audit.h"
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
 
 namespace lf::leveltest {
 namespace {
-
-bool inTheLevel(const DisplayObject& o) {
-  for (const DisplayObject* p = o.parent(); p; p = p->parent())
-    if (dynamic_cast<const engine::GameMc*>(p)) return true;
-  return false;
-}
 
 // Whether the clip, or a clip around it inside the level's logic clip, says it is a control:
 // a role or a title (a key whose label is its own text field, a tile on a titled board).
@@ -42,13 +35,13 @@ bool takesItsOwnPress(const DisplayObject& o) {
   return target.mouseEnabled() && listensForPresses(target);
 }
 
-std::vector<std::string> textOnlyControls(const std::vector<ScreenCaption>& clips,
-                                          const std::string& view) {
+std::vector<std::string> textOnlyControls(const Screen& s) {
   std::vector<std::string> out;
+  const std::string& view = s.view;
   if (view.empty() || view == "game" || view == "start" || view == "inst" || view == "cong" ||
       view == "finalAnimation")
     return out;
-  for (const auto& c : clips) {
+  for (const auto& c : s.clips) {
     if (!c.object || !c.tappable || c.left != "its text says it" || c.hidden) continue;
     if (!inTheLevel(*c.object) || markedAsAControl(*c.object) || !takesItsOwnPress(*c.object))
       continue;
@@ -57,33 +50,19 @@ std::vector<std::string> textOnlyControls(const std::vector<ScreenCaption>& clip
   return out;
 }
 
-std::vector<std::string> faultsNow(LevelHost& host) {
-  std::vector<ScreenCaption> clips;
-  EXPECT_EQ(host.snapshots().captions(host.stage(), clips), "");
-  return textOnlyControls(clips, host.label());
-}
-
-std::string joined(const std::vector<std::string>& v) {
-  std::string all;
-  for (const auto& f : v) all += f + "\n";
-  return all;
-}
-
 // Level 3's six dials, each a "turn" button read by its face: nothing named; a dial with its
 // role and title taken away, drawn only as its face, is named.
 TEST(levels_audit, names_a_control_drawn_only_as_its_text) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(3, HostKind::Shell);
-  w.playTo("read-book");
-  ASSERT_TRUE(w.host().run("tap game.iner7\nadvance 100\nassert-label game iner7\n"))
-      << w.host().error();
-  const auto clean = faultsNow(w.host());
+  ASSERT_TRUE(reach(w, "read-book", "tap game.iner7\nadvance 100\nassert-label game iner7\n"));
+  const auto clean = textOnlyControls(screenNow(w.host()));
   EXPECT_TRUE(clean.empty()) << joined(clean);
   auto dial = w.host().logic().lookup("zm1.N2");
   ASSERT_TRUE(dial);
   dial->setRole(Role::None);
   dial->setTitle("");
-  const auto faults = faultsNow(w.host());
+  const auto faults = textOnlyControls(screenNow(w.host()));
   ASSERT_EQ(faults.size(), 1u) << joined(faults);
   EXPECT_NE(faults[0].find("gameMc.zm1.N2: takes taps, and is drawn only as the text inside it"),
             std::string::npos)
@@ -95,33 +74,18 @@ class TextOnlyControls : public ::testing::TestWithParam<int> {};
 TEST_P(TextOnlyControls, no_control_is_drawn_only_as_its_text) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(GetParam(), HostKind::Shell);
-  std::map<std::string, std::string> faults;  // fault, where first seen
-  std::set<std::string> seen;
-  std::string error;
-  w.afterEachCommand([&](const std::string& where) {
-    if (!error.empty()) return;
-    std::vector<ScreenCaption> clips;
-    error = w.host().snapshots().captions(w.host().stage(), clips);
-    if (!error.empty()) return;
-    std::string key;
-    for (const auto& c : clips) key += c.path + "\t" + c.left + "\n";
-    if (!seen.insert(key).second) return;
-    for (auto& f : textOnlyControls(clips, w.host().hosted() ? w.host().label() : ""))
-      faults.emplace(f, where);
-  });
-  w.playRest();
-  ASSERT_EQ(error, "");
-  std::string list;
-  for (const auto& [f, where] : faults) list += "  " + where + ": " + f + "\n";
-  EXPECT_TRUE(faults.empty()) << faults.size() << " faults on " << seen.size() << " screens:\n"
-                              << list;
+  expectClean(walkScreens(w, {.key =
+                                  [](const Screen& s) {
+                                    std::string key;
+                                    for (const auto& c : s.clips)
+                                      key += c.path + "\t" + c.left + "\n";
+                                    return key;
+                                  },
+                              .rules = {textOnlyControls}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(levels_audit, TextOnlyControls,
-                         ::testing::ValuesIn(Walkthrough::walkedLevels()),
-                         [](const ::testing::TestParamInfo<int>& p) {
-                           return "level" + std::to_string(p.param);
-                         });
+                         ::testing::ValuesIn(Walkthrough::walkedLevels()), levelParamName);
 
 }  // namespace
 }  // namespace lf::leveltest

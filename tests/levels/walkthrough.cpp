@@ -853,6 +853,19 @@ std::string wordsOnScreen(Walkthrough& w) {
   return lines;
 }
 
+::testing::AssertionResult reach(Walkthrough& w, std::string_view step, const std::string& lines) {
+  w.playTo(step);
+  if (::testing::Test::HasFatalFailure())
+    return ::testing::AssertionFailure()
+           << "the walkthrough failed on its way to the end of \"" << step << "\"";
+  if (lines.empty() || w.host().run(lines)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << w.host().error() << " (in " << w.host().label() << ")";
+}
+
+std::string levelParamName(const ::testing::TestParamInfo<int>& p) {
+  return "level" + std::to_string(p.param);
+}
+
 void shoot(Walkthrough& w, const std::string& folder, const std::string& file) {
   w.host().snapshots().setDir(StageSnapshots::folder(folder));
   ASSERT_EQ(w.host().snapshots().take(w.host().stage(), file), "");

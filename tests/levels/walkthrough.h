@@ -245,9 +245,60 @@ inline bool has(const std::string& words, const std::string& what) {
   return words.find(what) != std::string::npos;
 }
 
+// The name of a level's case in a suite run on every walked level ("level7").
+std::string levelParamName(const ::testing::TestParamInfo<int>& p);
+
 // Draws the stage into `file` of the test's snapshot folder `folder` (StageSnapshots::folder)
 // and checks that the picture is not blank (a failure is recorded where it is).
 void shoot(Walkthrough& w, const std::string& folder, const std::string& file);
+
+// A view reached as a player reaches it: the walkthrough played through the end of `step`, then
+// `lines` (script lines) run from where it ended; fails with the line and the scene where one
+// fails.
+::testing::AssertionResult reach(Walkthrough& w, std::string_view step,
+                                 const std::string& lines = "");
+
+// The fixture of a level's screens tests, in the whole shell (`using level03_screens =
+// leveltest::ScreensOf<3>;`, then TEST_F): a view reached as a player reaches it, read as the
+// player reads it, and shot into the folder "levelNN_screens". Skipped where the captions cannot
+// be read (no SDL front-end).
+template <int Level>
+class ScreensOf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  }
+  // The level's walkthrough in the whole shell, started at the first call.
+  Walkthrough& walk() {
+    if (!walk_) walk_ = std::make_unique<Walkthrough>(Level, HostKind::Shell);
+    return *walk_;
+  }
+  // A new walkthrough from the map on a fresh storage folder (a case of its own).
+  Walkthrough& startOver() {
+    walk_.reset();
+    return walk();
+  }
+  LevelHost& host() { return walk().host(); }
+  ::testing::AssertionResult reach(std::string_view step, const std::string& lines = "") {
+    return leveltest::reach(walk(), step, lines);
+  }
+  // Script lines run from where the walkthrough stands.
+  ::testing::AssertionResult run(const std::string& lines) {
+    if (host().run(lines)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << host().error() << " (in " << host().label() << ")";
+  }
+  // Every word drawn on the screen now (wordsOnScreen).
+  std::string words() { return wordsOnScreen(walk()); }
+  // The stage drawn into `file` of the level's screens folder, and checked not blank.
+  void shoot(const std::string& file) {
+    const std::string number = std::to_string(Level);
+    leveltest::shoot(
+        walk(), "level" + std::string(number.size() < 2 ? "0" : "") + number + "_screens", file);
+  }
+
+ private:
+  std::unique_ptr<Walkthrough> walk_;
+};
 
 // The clip a press on `o` goes to: the outermost clip around it, up to the level's logic clip,
 // that keeps taps from its children; else `o` itself.

@@ -10,33 +10,28 @@
 namespace lf::level02test {
 namespace {
 
-using leveltest::HostKind;
+using level02_screens = leveltest::ScreensOf<2>;
+
 using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
 
 bool has(const std::string& words, const std::string& line) {
   return words.find(line) != std::string::npos;
 }
 
 // The catch game says how it is played and what wins it, beside its score.
-TEST(level02_screens, the_catch_game_says_how_to_play_it_and_what_wins) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(2, HostKind::Shell);
-  w.playTo("player");
-  ASSERT_TRUE(w.host().run("tap game.canim.zoom33\nadvance 100\nassert-label game zoom33\n"))
-      << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "tv.game.rules\ttext\tCatch the falling boxes: the catcher follows the "
-                         "pointer.\n"))
-      << words;
-  EXPECT_TRUE(has(words, "tv.game.goal\ttext\t110 points win\n")) << words;
-  EXPECT_TRUE(has(words, "tv.game.txtScore\ttext\t0\n")) << words;
+TEST_F(level02_screens, the_catch_game_says_how_to_play_it_and_what_wins) {
+  ASSERT_TRUE(reach("player", "tap game.canim.zoom33\nadvance 100\nassert-label game zoom33\n"));
+  const std::string shown = words();
+  EXPECT_TRUE(has(shown,
+                  "tv.game.rules\ttext\tCatch the falling boxes: the catcher follows the "
+                  "pointer.\n"))
+      << shown;
+  EXPECT_TRUE(has(shown, "tv.game.goal\ttext\t110 points win\n")) << shown;
+  EXPECT_TRUE(has(shown, "tv.game.txtScore\ttext\t0\n")) << shown;
   // The catcher, steered out from under the words into the play area, is named.
-  ASSERT_TRUE(w.host().run("move 400 250\nadvance 1500\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "\tlabel\tcatcher\n")) << wordsOnScreen(w);
-  w.host().snapshots().setDir(StageSnapshots::folder("level02_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "catch_game.png"), "");
+  ASSERT_TRUE(run("move 400 250\nadvance 1500\n"));
+  EXPECT_TRUE(has(words(), "\tlabel\tcatcher\n")) << words();
+  shoot("catch_game.png");
 }
 
 // The line the screen's words give the thing at `path` ("" when none).
@@ -48,8 +43,7 @@ std::string lineOf(const std::string& words, const std::string& path) {
 }
 
 // Each box's close-up calls the box by the name its room's spot gives it.
-TEST(level02_screens, a_box_is_called_inside_its_close_up_as_its_room_calls_it) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level02_screens, a_box_is_called_inside_its_close_up_as_its_room_calls_it) {
   struct Case {
     const char* step;  // the walkthrough's step after which the room holds the spot
     const char* spot;
@@ -61,13 +55,12 @@ TEST(level02_screens, a_box_is_called_inside_its_close_up_as_its_room_calls_it) 
                         {"lock26", "zoom27", "spray box", "tap game.box.lid\nadvance 1500\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spot);
-    Walkthrough w(2, HostKind::Shell);
-    w.playTo(c.step);
-    const std::string room = wordsOnScreen(w);
+    startOver();
+    ASSERT_TRUE(reach(c.step));
+    const std::string room = words();
     EXPECT_NE(lineOf(room, c.spot).find(std::string("\t") + c.title), std::string::npos) << room;
-    ASSERT_TRUE(w.host().run(std::string("tap game.") + c.spot + "\nadvance 100\n" + c.open))
-        << w.host().error();
-    const std::string view = wordsOnScreen(w);
+    ASSERT_TRUE(run(std::string("tap game.") + c.spot + "\nadvance 100\n" + c.open));
+    const std::string view = words();
     const std::string box = lineOf(view, "box");
     EXPECT_EQ(box.substr(box.rfind('\t') + 1), c.title) << view;
   }
@@ -75,8 +68,7 @@ TEST(level02_screens, a_box_is_called_inside_its_close_up_as_its_room_calls_it) 
 
 // An item offered in a view is marked as a thing to take and called by its name, wherever it
 // lies: in a box, behind the keypad, in a lock of either form.
-TEST(level02_screens, an_offered_item_is_marked_as_a_thing_to_take_with_its_name) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level02_screens, an_offered_item_is_marked_as_a_thing_to_take_with_its_name) {
   struct Case {
     const char* step;   // the walkthrough's step before
     const char* lines;  // to the moment the item is offered
@@ -95,20 +87,18 @@ TEST(level02_screens, an_offered_item_is_marked_as_a_thing_to_take_with_its_name
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Walkthrough w(2, HostKind::Shell);
-    w.playTo(c.step);
-    ASSERT_TRUE(w.host().run(c.lines)) << w.host().error();
-    const std::string words = wordsOnScreen(w);
-    EXPECT_EQ(lineOf(words, c.path), std::string("gameMc.") + c.path + "\tobject\t" + c.name)
-        << words;
+    startOver();
+    ASSERT_TRUE(reach(c.step, c.lines));
+    const std::string shown = words();
+    EXPECT_EQ(lineOf(shown, c.path), std::string("gameMc.") + c.path + "\tobject\t" + c.name)
+        << shown;
   }
 }
 
 // The places that take an item once another step is done say what they show then: the machine
 // after the oil, the empty glass, the fuse box's keyhole and then the open fuse box; the box's
 // name stays in the words beside the keyhole drawn over it.
-TEST(level02_screens, a_place_for_an_item_says_what_it_shows_as_it_waits_for_one) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level02_screens, a_place_for_an_item_says_what_it_shows_as_it_waits_for_one) {
   struct Case {
     const char* step;   // the walkthrough's step before
     const char* lines;  // into the view, to the moment the place waits
@@ -138,24 +128,19 @@ TEST(level02_screens, a_place_for_an_item_says_what_it_shows_as_it_waits_for_one
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
-    Walkthrough w(2, HostKind::Shell);
-    w.playTo(c.step);
-    ASSERT_TRUE(w.host().run(c.lines)) << w.host().error();
-    const std::string words = wordsOnScreen(w);
-    EXPECT_EQ(lineOf(words, c.path), std::string("gameMc.") + c.path + "\t" + c.line) << words;
-    w.host().snapshots().setDir(StageSnapshots::folder("level02_screens"));
-    EXPECT_EQ(w.host().snapshots().take(w.host().stage(), c.picture), "");
+    startOver();
+    ASSERT_TRUE(reach(c.step, c.lines));
+    const std::string shown = words();
+    EXPECT_EQ(lineOf(shown, c.path), std::string("gameMc.") + c.path + "\t" + c.line) << shown;
+    shoot(c.picture);
   }
 }
 
 // The ball track says where its balls stand after each tap: the first ball pushed twice lies
 // against the second, whose tap sends it back to the start.
-TEST(level02_screens, the_ball_track_says_where_its_balls_stand) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(2, HostKind::Shell);
-  w.playTo("tin");
-  ASSERT_TRUE(w.host().run("tap game.zoom2\nadvance 100\n")) << w.host().error();
-  w.host().snapshots().setDir(StageSnapshots::folder("level02_screens"));
+TEST_F(level02_screens, the_ball_track_says_where_its_balls_stand) {
+  ASSERT_TRUE(reach("tin", "tap game.zoom2\nadvance 100\n"));
+  host().snapshots().setDir(StageSnapshots::folder("level02_screens"));
   struct Case {
     const char* tap;  // the ball tapped before ("" none)
     const char* words;
@@ -168,43 +153,34 @@ TEST(level02_screens, the_ball_track_says_where_its_balls_stand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
     if (*c.tap) {
-      ASSERT_TRUE(w.host().run(std::string("tap game.mover.") + c.tap + "\nadvance 700\n"))
-          << w.host().error();
+      ASSERT_TRUE(run(std::string("tap game.mover.") + c.tap + "\nadvance 700\n"));
     }
-    const std::string words = wordsOnScreen(w);
-    EXPECT_EQ(lineOf(words, "mover"), std::string("gameMc.mover\tlabel\tball track (") + c.words + ")")
-        << words;
-    EXPECT_EQ(w.host().snapshots().take(w.host().stage(), c.picture), "");
+    const std::string shown = words();
+    EXPECT_EQ(lineOf(shown, "mover"),
+              std::string("gameMc.mover\tlabel\tball track (") + c.words + ")")
+        << shown;
+    EXPECT_EQ(host().snapshots().take(host().stage(), c.picture), "");
   }
-  ASSERT_TRUE(w.host().run("assert-saved puzzlesolved22 true\n")) << w.host().error();
+  ASSERT_TRUE(run("assert-saved puzzlesolved22 true\n"));
 }
-
 
 // The screwdriver lock is a code lock whose code the glass shows once the tin is poured into it:
 // entered before that, it says the clue is elsewhere, never that an item is needed there, also
 // when the player comes from the wire reel, which does wait for an item. Once the tin is in the
 // glass the lock says nothing.
-TEST(level02_screens, the_screwdriver_lock_says_its_clue_is_elsewhere_until_the_glass_shows_it) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(2, HostKind::Shell);
-  w.playTo("door");
-  ASSERT_TRUE(w.host().run("tap game.zoom19\nadvance 100\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "\ttext\tYou need an item here.\n")) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.zoom16\nadvance 100\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "Mtxt.txt.txt\ttext\tThe clue for this is somewhere else.\n")) << words;
-  EXPECT_FALSE(has(words, "You need an item here.")) << words;
-  w.host().snapshots().setDir(StageSnapshots::folder("level02_screens"));
-  EXPECT_EQ(w.host().snapshots().take(w.host().stage(), "screwdriver_lock_before_the_tin.png"), "");
+TEST_F(level02_screens, the_screwdriver_lock_says_its_clue_is_elsewhere_until_the_glass_shows_it) {
+  ASSERT_TRUE(reach("door", "tap game.zoom19\nadvance 100\n"));
+  EXPECT_TRUE(has(words(), "\ttext\tYou need an item here.\n")) << words();
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\ntap game.zoom16\nadvance 100\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, "Mtxt.txt.txt\ttext\tThe clue for this is somewhere else.\n")) << shown;
+  EXPECT_FALSE(has(shown, "You need an item here.")) << shown;
+  shoot("screwdriver_lock_before_the_tin.png");
   // The tin poured into the glass: the lock's clue is shown, the lock says nothing.
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
-  w.playTo("glass");
-  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_FALSE(has(words, "Mtxt")) << words;
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\n"));
+  ASSERT_TRUE(reach("glass", "tap game.zoom16\nadvance 100\n"));
+  shown = words();
+  EXPECT_FALSE(has(shown, "Mtxt")) << shown;
 }
 
 }  // namespace

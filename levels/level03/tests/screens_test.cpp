@@ -11,83 +11,61 @@
 namespace lf::level03test {
 namespace {
 
-using leveltest::HostKind;
-using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
+using level03_screens = leveltest::ScreensOf<3>;
 
 using leveltest::has;
 
 // A first tap on a tile of the colour board marks it "selected"; the second tap swaps the two
 // tiles and the mark goes.
-TEST(level03_screens, a_tile_picked_by_a_first_tap_reads_selected_until_the_swap) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
-  w.playTo("six-dials");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(w.host().run("tap game.iner6\nadvance 100\nassert-label game iner6\n"))
-      << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), "selected")) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("tap game.nik.S1\nadvance 100\n")) << w.host().error();
-  const std::string picked = wordsOnScreen(w);
+TEST_F(level03_screens, a_tile_picked_by_a_first_tap_reads_selected_until_the_swap) {
+  ASSERT_TRUE(reach("six-dials", "tap game.iner6\nadvance 100\nassert-label game iner6\n"));
+  EXPECT_FALSE(has(words(), "selected")) << words();
+  ASSERT_TRUE(run("tap game.nik.S1\nadvance 100\n"));
+  const std::string picked = words();
   EXPECT_TRUE(has(picked, "gameMc.nik.S1\tbutton\tselected\n")) << picked;  // (the tile the tap goes to)
-  w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "tile_selected.png"), "");
-  ASSERT_TRUE(w.host().run("tap game.nik.S18\nadvance 1000\n")) << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), "selected")) << wordsOnScreen(w);
+  shoot("tile_selected.png");
+  ASSERT_TRUE(run("tap game.nik.S18\nadvance 1000\n"));
+  EXPECT_FALSE(has(words(), "selected")) << words();
 }
 
 // Each dial of the six-dial lock is a "turn" button that reads its face.
-TEST(level03_screens, the_dials_are_buttons_that_turn) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
-  w.playTo("read-book");
-  ASSERT_TRUE(w.host().run("tap game.iner7\nadvance 100\nassert-label game iner7\n"))
-      << w.host().error();
-  const std::string words = wordsOnScreen(w);
+TEST_F(level03_screens, the_dials_are_buttons_that_turn) {
+  ASSERT_TRUE(reach("read-book", "tap game.iner7\nadvance 100\nassert-label game iner7\n"));
+  const std::string shown = words();
   for (int k = 1; k <= 6; ++k) {
     const std::string n = std::to_string(k);
-    EXPECT_TRUE(has(words, "gameMc.zm1.N" + n + "\tbutton\tturn " + n)) << words;
+    EXPECT_TRUE(has(shown, "gameMc.zm1.N" + n + "\tbutton\tturn " + n)) << shown;
   }
 }
 
 // The fourth room's corner gives the code of the chest whose arrows it sets, by the chest's
 // own name.
-TEST(level03_screens, the_corner_clue_names_the_arrow_chest) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
-  w.playTo("book");
-  ASSERT_TRUE(w.host().run("tap game.iner23\nadvance 100\n")) << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "\ttext\tchest (arrows): 5 3 4 6")) << words;
-  EXPECT_FALSE(has(words, "\tpyramid")) << words;
+TEST_F(level03_screens, the_corner_clue_names_the_arrow_chest) {
+  ASSERT_TRUE(reach("book", "tap game.iner23\nadvance 100\n"));
+  const std::string shown = words();
+  EXPECT_TRUE(has(shown, "\ttext\tchest (arrows): 5 3 4 6")) << shown;
+  EXPECT_FALSE(has(shown, "\tpyramid")) << shown;
 }
 
 // The glass case, cut open, reads as the case and its dials, never as the cutter used on it.
-TEST(level03_screens, the_cut_glass_case_is_not_named_after_the_cutter) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
-  w.playTo("knife");
-  ASSERT_TRUE(w.host().run("tap game.main4\nadvance 100\ntap game.iner20\nadvance 100\n"
-                           "drag-item 16 game.B\nadvance 7000\nassert-label game.B end\n"))
-      << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_FALSE(has(words, "gameMc.B\tlabel\tGlass cutter")) << words;
-  EXPECT_TRUE(has(words, "gameMc.B.caption\ttext\ttwo dials")) << words;
+TEST_F(level03_screens, the_cut_glass_case_is_not_named_after_the_cutter) {
+  ASSERT_TRUE(reach("knife",
+                    "tap game.main4\nadvance 100\ntap game.iner20\nadvance 100\n"
+                    "drag-item 16 game.B\nadvance 7000\nassert-label game.B end\n"));
+  const std::string shown = words();
+  EXPECT_FALSE(has(shown, "gameMc.B\tlabel\tGlass cutter")) << shown;
+  EXPECT_TRUE(has(shown, "gameMc.B.caption\ttext\ttwo dials")) << shown;
 }
 
 // The wheels put on the axles carry no number of their own: the board names them.
-TEST(level03_screens, the_wheels_on_the_axles_are_named_by_the_board) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
-  w.playTo("diamonds");
-  ASSERT_TRUE(w.host().run("tap game.iner3\nadvance 100\ndrag-item 17 game.H\nadvance 100\n"
-                           "drag-item 18 game.H\nadvance 100\n"))
-      << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.H\tdrop\taxle (Wheel \u00D72)")) << words;
-  EXPECT_FALSE(has(words, "wheel 1")) << words;
-  EXPECT_FALSE(has(words, "wheel 2")) << words;
+TEST_F(level03_screens, the_wheels_on_the_axles_are_named_by_the_board) {
+  ASSERT_TRUE(reach("diamonds",
+                    "tap game.iner3\nadvance 100\ndrag-item 17 game.H\nadvance 100\n"
+                    "drag-item 18 game.H\nadvance 100\n"));
+  const std::string shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.H\tdrop\taxle (Wheel \u00D72)")) << shown;
+  EXPECT_FALSE(has(shown, "wheel 1")) << shown;
+  EXPECT_FALSE(has(shown, "wheel 2")) << shown;
 }
 
 }  // namespace
@@ -98,127 +76,96 @@ namespace {
 
 // main2's two ways to the first room are told apart by what they are: the arrow named by the
 // room, the way back as the way back; neither carries a number.
-TEST(level03_screens, the_two_ways_to_the_first_room_read_apart) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
-  w.playTo("new-game");
-  ASSERT_TRUE(w.host().run("tap game.main2\nadvance 100\nassert-label game main2\n"))
-      << w.host().error();
-  const std::string room = wordsOnScreen(w);
+TEST_F(level03_screens, the_two_ways_to_the_first_room_read_apart) {
+  ASSERT_TRUE(reach("new-game", "tap game.main2\nadvance 100\nassert-label game main2\n"));
+  const std::string room = words();
   EXPECT_TRUE(has(room, "gameMc.main1\tgo\tfirst room\n")) << room;
   EXPECT_TRUE(has(room, "gameMc.downbtn\tback\t← Back\n")) << room;
   EXPECT_FALSE(has(room, "first room 1")) << room;
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-label game main1\n"))
-      << w.host().error();
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\nassert-label game main1\n"));
 }
 
 // The sack keeps its name from the room through the cut, its state in brackets; so does the
 // cushion, which the knife cuts after.
-TEST(level03_screens, the_sack_and_the_cushion_keep_their_names_through_the_cut) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
-  w.playTo("brush");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(w.host().run("assert-label game main2\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.iner26\tlook\tsack\n")) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("tap game.iner26\nadvance 100\nassert-label game iner26\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.A.caption\ttext\tsack\n")) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("drag-item 14 game.A\nadvance 300\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.A.caption\ttext\tsack (cutting the cord)\n"))
-      << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("advance 2000\nassert-saved i14_Hit1 true\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.A.caption\ttext\tsack (empty)\n")) << wordsOnScreen(w);
+TEST_F(level03_screens, the_sack_and_the_cushion_keep_their_names_through_the_cut) {
+  ASSERT_TRUE(reach("brush", "assert-label game main2\n"));
+  EXPECT_TRUE(has(words(), "gameMc.iner26\tlook\tsack\n")) << words();
+  ASSERT_TRUE(run("tap game.iner26\nadvance 100\nassert-label game iner26\n"));
+  EXPECT_TRUE(has(words(), "gameMc.A.caption\ttext\tsack\n")) << words();
+  ASSERT_TRUE(run("drag-item 14 game.A\nadvance 300\n"));
+  EXPECT_TRUE(has(words(), "gameMc.A.caption\ttext\tsack (cutting the cord)\n")) << words();
+  ASSERT_TRUE(run("advance 2000\nassert-saved i14_Hit1 true\n"));
+  EXPECT_TRUE(has(words(), "gameMc.A.caption\ttext\tsack (empty)\n")) << words();
 
-  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.main3\nadvance 100\n"
-                           "tap game.iner13\nadvance 100\nassert-label game iner13\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.B.caption\ttext\tcushion\n")) << wordsOnScreen(w);
+  ASSERT_TRUE(
+      run("tap game.closeBtn\nadvance 100\ntap game.main3\nadvance 100\n"
+          "tap game.iner13\nadvance 100\nassert-label game iner13\n"));
+  EXPECT_TRUE(has(words(), "gameMc.B.caption\ttext\tcushion\n")) << words();
   // The place the knife goes is the cushion, not the sack of the other room.
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.B\tdrop\tcushion\n")) << wordsOnScreen(w);
-  EXPECT_FALSE(has(wordsOnScreen(w), "sack")) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("drag-item 14 game.B\nadvance 300\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.B.caption\ttext\tcushion (cutting)\n"))
-      << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("advance 3000\nassert-saved i14_Hit true\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.B.caption\ttext\tcushion (open)\n")) << wordsOnScreen(w);
+  EXPECT_TRUE(has(words(), "gameMc.B\tdrop\tcushion\n")) << words();
+  EXPECT_FALSE(has(words(), "sack")) << words();
+  ASSERT_TRUE(run("drag-item 14 game.B\nadvance 300\n"));
+  EXPECT_TRUE(has(words(), "gameMc.B.caption\ttext\tcushion (cutting)\n")) << words();
+  ASSERT_TRUE(run("advance 3000\nassert-saved i14_Hit true\n"));
+  EXPECT_TRUE(has(words(), "gameMc.B.caption\ttext\tcushion (open)\n")) << words();
 }
 
 // The six dials wait for the book's clue and the escape plan's: entered before, they say which
 // is still missing, first both, then the book's alone once the escape plan was seen.
-TEST(level03_screens, the_six_dials_say_which_clue_is_still_missing) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
-  w.playTo("new-game");
-  ASSERT_TRUE(w.host().run("tap game.iner7\nadvance 100\nassert-label game iner7\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "These dials need two clues: the book's and the escape plan's."))
-      << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.main2\nadvance 100\n"
-                           "tap game.iner12\nadvance 100\nassert-saved escape_Seen true\n"
-                           "tap game.closeBtn\nadvance 100\ntap game.main1\nadvance 100\n"
-                           "tap game.iner7\nadvance 100\nassert-label game iner7\n"))
-      << w.host().error();
-  const std::string book = wordsOnScreen(w);
+TEST_F(level03_screens, the_six_dials_say_which_clue_is_still_missing) {
+  ASSERT_TRUE(reach("new-game", "tap game.iner7\nadvance 100\nassert-label game iner7\n"));
+  EXPECT_TRUE(has(words(), "These dials need two clues: the book's and the escape plan's."))
+      << words();
+  ASSERT_TRUE(
+      run("tap game.closeBtn\nadvance 100\ntap game.main2\nadvance 100\n"
+          "tap game.iner12\nadvance 100\nassert-saved escape_Seen true\n"
+          "tap game.closeBtn\nadvance 100\ntap game.main1\nadvance 100\n"
+          "tap game.iner7\nadvance 100\nassert-label game iner7\n"));
+  const std::string book = words();
   EXPECT_TRUE(has(book, "These dials still need the clue in the book."))
       << book;
   EXPECT_FALSE(has(book, "escape plan")) << book;
-  w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "six_dials_need_the_book.png"), "");
+  shoot("six_dials_need_the_book.png");
 }
 
 // The Scroll, taken from under the pot and unrolled in its own view, shows what the map holds.
-TEST(level03_screens, the_unrolled_scroll_shows_what_the_map_holds) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
-  w.playTo("main3-tools");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(w.host().run("assert-label game main3\ntap game.pot.mc\nadvance 1500\n"
-                           "tap game.pot.oc\nadvance 2500\nassert-saved scroll_taken true\n"
-                           "tap-item 3\nadvance 100\nassert-label game iner18\n"
-                           "tap game.scroll.mc\nadvance 1500\nassert-saved scroll_Seen true\n"))
-      << w.host().error();
-  const std::string view = wordsOnScreen(w);
+TEST_F(level03_screens, the_unrolled_scroll_shows_what_the_map_holds) {
+  ASSERT_TRUE(reach("main3-tools",
+                    "assert-label game main3\ntap game.pot.mc\nadvance 1500\n"
+                    "tap game.pot.oc\nadvance 2500\nassert-saved scroll_taken true\n"
+                    "tap-item 3\nadvance 100\nassert-label game iner18\n"
+                    "tap game.scroll.mc\nadvance 1500\nassert-saved scroll_Seen true\n"));
+  const std::string view = words();
   EXPECT_TRUE(has(view, "gameMc.scroll.caption\ttext\tan old map of the house\n")) << view;
   EXPECT_TRUE(has(view, "gameMc.scroll.map\ttext\tthe rooms of the house, with nothing marked on them\n"))
       << view;
-  w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "scroll_unrolled.png"), "");
+  shoot("scroll_unrolled.png");
 }
 
 // The lever of iner4, tapped before the four wheels are on the board, stays up and says why.
-TEST(level03_screens, the_lever_tapped_before_the_wheels_says_what_it_waits_for) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
-  w.playTo("new-game");
-  ASSERT_TRUE(w.host().run("tap game.iner4\nadvance 100\nassert-label game iner4\n"
-                           "tap game.lever.mc\nadvance 1000\n"))
-      << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "\ttext\tThe lever will not move until the four wheels are in place.\n"))
-      << words;
-  EXPECT_TRUE(has(words, "gameMc.lever.caption\ttext\tlever: up\n")) << words;
-  ASSERT_TRUE(w.host().run("assert-saved lever_Move false\nassert-label game iner4\n"))
-      << w.host().error();
-  w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "lever_before_the_wheels.png"), "");
+TEST_F(level03_screens, the_lever_tapped_before_the_wheels_says_what_it_waits_for) {
+  ASSERT_TRUE(reach("new-game",
+                    "tap game.iner4\nadvance 100\nassert-label game iner4\n"
+                    "tap game.lever.mc\nadvance 1000\n"));
+  const std::string shown = words();
+  EXPECT_TRUE(has(shown, "\ttext\tThe lever will not move until the four wheels are in place.\n"))
+      << shown;
+  EXPECT_TRUE(has(shown, "gameMc.lever.caption\ttext\tlever: up\n")) << shown;
+  ASSERT_TRUE(run("assert-saved lever_Move false\nassert-label game iner4\n"));
+  shoot("lever_before_the_wheels.png");
 }
 
 // The picture puzzle's skip and video buttons each read their price; no price stands alone
 // beside them.
-TEST(level03_screens, the_picture_puzzle_shows_each_price_on_its_button_alone) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
-  w.playTo("glass-case");
-  ASSERT_TRUE(w.host().run("tap game.iner22\nadvance 100\n"
-                           "assert-label game iner22\nassert-visible game.skip135 true\n"))
-      << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.skip\tbutton\t10\n")) << words;
-  EXPECT_TRUE(has(words, "gameMc.mcVideo_01\tbutton\t10\n")) << words;
-  EXPECT_FALSE(has(words, "gameMc.skip135")) << words;
-  w.host().snapshots().setDir(StageSnapshots::folder("level03_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "picture_puzzle_prices.png"), "");
+TEST_F(level03_screens, the_picture_puzzle_shows_each_price_on_its_button_alone) {
+  ASSERT_TRUE(reach("glass-case",
+                    "tap game.iner22\nadvance 100\n"
+                    "assert-label game iner22\nassert-visible game.skip135 true\n"));
+  const std::string shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.skip\tbutton\t10\n")) << shown;
+  EXPECT_TRUE(has(shown, "gameMc.mcVideo_01\tbutton\t10\n")) << shown;
+  EXPECT_FALSE(has(shown, "gameMc.skip135")) << shown;
+  shoot("picture_puzzle_prices.png");
 }
 
 }  // namespace

@@ -15,133 +15,110 @@
 namespace lf::level04test {
 namespace {
 
-using leveltest::HostKind;
-using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
+using level04_screens = leveltest::ScreensOf<4>;
 
 constexpr const char* kGame = "stage.root.MC1.MainRefMc.gameMc.";
 
 using leveltest::has;
 using leveltest::shoot;
 
-// The folder of this test's snapshots.
-constexpr const char* kShots = "level04_screens";
-
 // The clock opened: its drop place's title and its button's both read. The big needle dropped
 // before the small one goes back and says that the small one goes in first; the small one then
 // goes in, and the big one after it.
-TEST(level04_screens, the_clock_reads_whole_and_says_which_needle_goes_first) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(4, HostKind::Shell);
-  w.playTo("needles");
-  ASSERT_TRUE(w.host().run("tap game.zoom1\nadvance 100\ntap game.B.mc\nadvance 1000\n"
-                           "assert-label game.B end\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, std::string(kGame) + "B\tdrop\tclock\n")) << words;
-  EXPECT_TRUE(has(words, std::string(kGame) + "B.mc\tobject\tpress\n")) << words;
-  shoot(w, kShots, "clock_open.png");
-  ASSERT_TRUE(w.host().run("drag-item 1 game.B\nadvance 100\nassert-saved i1_Hit false\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "The small needle goes in first.")) << words;
-  shoot(w, kShots, "clock_big_needle_first.png");
-  ASSERT_TRUE(w.host().run("drag-item 2 game.B\nadvance 1000\nassert-saved i2_Hit true\n"
-                           "drag-item 1 game.B\nadvance 2000\nassert-saved i1_Hit true\n"))
-      << w.host().error();
+TEST_F(level04_screens, the_clock_reads_whole_and_says_which_needle_goes_first) {
+  ASSERT_TRUE(reach("needles",
+                    "tap game.zoom1\nadvance 100\ntap game.B.mc\nadvance 1000\n"
+                    "assert-label game.B end\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, std::string(kGame) + "B\tdrop\tclock\n")) << shown;
+  EXPECT_TRUE(has(shown, std::string(kGame) + "B.mc\tobject\tpress\n")) << shown;
+  shoot("clock_open.png");
+  ASSERT_TRUE(run("drag-item 1 game.B\nadvance 100\nassert-saved i1_Hit false\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, "The small needle goes in first.")) << shown;
+  shoot("clock_big_needle_first.png");
+  ASSERT_TRUE(
+      run("drag-item 2 game.B\nadvance 1000\nassert-saved i2_Hit true\n"
+          "drag-item 1 game.B\nadvance 2000\nassert-saved i1_Hit true\n"));
 }
 
 // Each cell tapped first marks the cells it may swap with as "can swap", and no other; a second
 // cell the table refuses says so and leaves no cell marked.
-TEST(level04_screens, the_shape_board_shows_which_cells_can_swap) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(4, HostKind::Shell);
-  w.playTo("mobile");
-  ASSERT_TRUE(w.host().run("tap game.zoom20\nadvance 100\n")) << w.host().error();
-  auto canSwap = [&](const std::string& words, int cell) {
-    return has(words, std::string(kGame) + "puzz11.M" + std::to_string(cell) + "\ttap\tcan swap");
+TEST_F(level04_screens, the_shape_board_shows_which_cells_can_swap) {
+  ASSERT_TRUE(reach("mobile", "tap game.zoom20\nadvance 100\n"));
+  auto canSwap = [&](const std::string& shown, int cell) {
+    return has(shown, std::string(kGame) + "puzz11.M" + std::to_string(cell) + "\ttap\tcan swap");
   };
-  std::string words = wordsOnScreen(w);
-  for (int k = 1; k <= 12; ++k) EXPECT_FALSE(canSwap(words, k)) << k << "\n" << words;
+  std::string shown = words();
+  for (int k = 1; k <= 12; ++k) EXPECT_FALSE(canSwap(shown, k)) << k << "\n" << shown;
   struct Case {
     int first;
     std::vector<int> partners;
   };
   const Case cases[] = {{1, {4}}, {4, {2, 6, 7}}, {9, {6, 11, 7}}};
   for (const Case& c : cases) {
-    ASSERT_TRUE(w.host().run("tap game.puzz11.M" + std::to_string(c.first) + "\nadvance 50\n"))
-        << w.host().error();
-    words = wordsOnScreen(w);
+    ASSERT_TRUE(run("tap game.puzz11.M" + std::to_string(c.first) + "\nadvance 50\n"));
+    shown = words();
     for (int k = 1; k <= 12; ++k) {
       const bool partner = std::find(c.partners.begin(), c.partners.end(), k) != c.partners.end();
-      EXPECT_EQ(canSwap(words, k), partner) << "cell " << k << " with " << c.first << "\n" << words;
+      EXPECT_EQ(canSwap(shown, k), partner) << "cell " << k << " with " << c.first << "\n" << shown;
     }
-    if (c.first == 4) shoot(w, kShots, "shape_board_4_selected.png");
+    if (c.first == 4) shoot("shape_board_4_selected.png");
     // A second cell the table does not list for the first: refused, said, no cell marked.
     const int refused = c.first == 1 ? 2 : 1;
-    ASSERT_TRUE(w.host().run("tap game.puzz11.M" + std::to_string(refused) + "\nadvance 300\n"))
-        << w.host().error();
-    words = wordsOnScreen(w);
-    EXPECT_TRUE(has(words, "These two cells do not swap with each other.")) << words;
-    for (int k = 1; k <= 12; ++k) EXPECT_FALSE(canSwap(words, k)) << k << "\n" << words;
-    ASSERT_TRUE(w.host().run("advance 2500\n")) << w.host().error();
+    ASSERT_TRUE(run("tap game.puzz11.M" + std::to_string(refused) + "\nadvance 300\n"));
+    shown = words();
+    EXPECT_TRUE(has(shown, "These two cells do not swap with each other.")) << shown;
+    for (int k = 1; k <= 12; ++k) EXPECT_FALSE(canSwap(shown, k)) << k << "\n" << shown;
+    ASSERT_TRUE(run("advance 2500\n"));
   }
 }
 
 // The first start draws no picture of the screwdriver, which the first room marks taken as it
 // shows; the Button's socket says that it wants an item until the Button is in.
-TEST(level04_screens, the_first_room_and_the_socket_read_true_from_the_first_start) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(4, HostKind::Shell);
-  w.playTo("new-game");
-  std::string words = wordsOnScreen(w);
-  EXPECT_FALSE(has(words, std::string(kGame) + "screw")) << words;
-  shoot(w, kShots, "first_start_main1.png");
-  w.playTo("button");
-  ASSERT_TRUE(w.host().run("tap game.zoom5\nadvance 100\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, std::string(kGame) + "B\tdrop\tsocket\n")) << words;
-  EXPECT_TRUE(has(words, "You need an item here.")) << words;
-  shoot(w, kShots, "socket_before_button.png");
-  ASSERT_TRUE(w.host().run("drag-item 5 game.B\nadvance 1500\nassert-saved i5_Hit true\n"
-                           "tap game.downbtn\nadvance 100\ntap game.zoom5\nadvance 100\n"))
-      << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), "You need an item here."));
+TEST_F(level04_screens, the_first_room_and_the_socket_read_true_from_the_first_start) {
+  ASSERT_TRUE(reach("new-game"));
+  std::string shown = words();
+  EXPECT_FALSE(has(shown, std::string(kGame) + "screw")) << shown;
+  shoot("first_start_main1.png");
+  ASSERT_TRUE(reach("button", "tap game.zoom5\nadvance 100\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, std::string(kGame) + "B\tdrop\tsocket\n")) << shown;
+  EXPECT_TRUE(has(shown, "You need an item here.")) << shown;
+  shoot("socket_before_button.png");
+  ASSERT_TRUE(
+      run("drag-item 5 game.B\nadvance 1500\nassert-saved i5_Hit true\n"
+          "tap game.downbtn\nadvance 100\ntap game.zoom5\nadvance 100\n"));
+  EXPECT_FALSE(has(words(), "You need an item here."));
 }
 
 // Before the mobile is on, the shape board says on entry and on every tap that something else
 // must be done first, never that an item goes there; its cells still swap.
-TEST(level04_screens, the_shape_board_says_it_waits_until_the_mobile_is_on) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(4, HostKind::Shell);
-  w.playTo("paper");
-  ASSERT_TRUE(w.host().run("tap game.bmain3\nadvance 100\ntap game.zoom20\nadvance 100\n"
-                           "assert-saved M_Move false\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "Something else must be done first.")) << words;
-  EXPECT_FALSE(has(words, "You need an item here.")) << words;
-  shoot(w, kShots, "shape_board_before_mobile.png");
-  ASSERT_TRUE(w.host().run("advance 3000\n")) << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), "Something else must be done first."));
-  ASSERT_TRUE(w.host().run("tap game.puzz11.M1\nadvance 100\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "Something else must be done first.")) << words;
-  EXPECT_TRUE(has(words, std::string(kGame) + "puzz11.M4\ttap\tcan swap")) << words;
+TEST_F(level04_screens, the_shape_board_says_it_waits_until_the_mobile_is_on) {
+  ASSERT_TRUE(reach("paper",
+                    "tap game.bmain3\nadvance 100\ntap game.zoom20\nadvance 100\n"
+                    "assert-saved M_Move false\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, "Something else must be done first.")) << shown;
+  EXPECT_FALSE(has(shown, "You need an item here.")) << shown;
+  shoot("shape_board_before_mobile.png");
+  ASSERT_TRUE(run("advance 3000\n"));
+  EXPECT_FALSE(has(words(), "Something else must be done first."));
+  ASSERT_TRUE(run("tap game.puzz11.M1\nadvance 100\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, "Something else must be done first.")) << shown;
+  EXPECT_TRUE(has(shown, std::string(kGame) + "puzz11.M4\ttap\tcan swap")) << shown;
 }
 
 // The key lock reads as one lock in its two views: its name is drawn clear of its own ▲
 // buttons, and its second view (zoom26) says, as its close-up does, that its clue is still to
 // be found while the clock lacks its needle.
-TEST(level04_screens, the_key_lock_reads_whole_and_alike_in_its_two_views) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(4, HostKind::Shell);
-  w.playTo("needles");
+TEST_F(level04_screens, the_key_lock_reads_whole_and_alike_in_its_two_views) {
+  ASSERT_TRUE(reach("needles"));
   // The key lock's name is not drawn under its own ▲ buttons.
-  ASSERT_TRUE(w.host().run("tap game.zoom2\nadvance 100\n")) << w.host().error();
+  ASSERT_TRUE(run("tap game.zoom2\nadvance 100\n"));
   std::vector<leveltest::ScreenCaption> clips;
-  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  ASSERT_EQ(host().snapshots().captions(host().stage(), clips), "");
   const auto lock = std::find_if(clips.begin(), clips.end(), [](const auto& c) {
     return c.path == std::string(kGame) + "lock";
   });
@@ -155,48 +132,43 @@ TEST(level04_screens, the_key_lock_reads_whole_and_alike_in_its_two_views) {
                  b.y < a.y + a.height)
         << "\"" << lock->text << "\" lies under " << c.path;
   }
-  shoot(w, kShots, "key_lock.png");
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.zoom26\nadvance 100\n"))
-      << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "Find the clue first.")) << words;
-  shoot(w, kShots, "key_lock_second_view.png");
+  shoot("key_lock.png");
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\ntap game.zoom26\nadvance 100\n"));
+  const std::string shown = words();
+  EXPECT_TRUE(has(shown, "Find the clue first.")) << shown;
+  shoot("key_lock_second_view.png");
 }
 
 // Steps that take an item out of the strip where the player did not put it in say so: the locks
 // of zoom8 and zoom19 opening on their codes use up the Phone and the Paper. The Mobile's view
 // says whether its press has switched it on.
-TEST(level04_screens, used_up_items_and_the_mobile_say_what_happened) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level04_screens, used_up_items_and_the_mobile_say_what_happened) {
   {
-    Walkthrough w(4, HostKind::Shell);
-    w.playTo("phone-battery");
-    ASSERT_TRUE(w.host().run("tap game.zoom8\nadvance 100\ndial game.lock N 7 3 5 2\nadvance 1500\n"
-                             "assert-strip\n"))
-        << w.host().error();
-    const std::string words = wordsOnScreen(w);
-    EXPECT_TRUE(has(words, "The Phone was used up.")) << words;
-    shoot(w, kShots, "phone_used_up.png");
+    startOver();
+    ASSERT_TRUE(reach("phone-battery",
+                      "tap game.zoom8\nadvance 100\ndial game.lock N 7 3 5 2\nadvance 1500\n"
+                      "assert-strip\n"));
+    const std::string shown = words();
+    EXPECT_TRUE(has(shown, "The Phone was used up.")) << shown;
+    shoot("phone_used_up.png");
   }
-  Walkthrough w(4, HostKind::Shell);
-  w.playTo("paper");
-  ASSERT_TRUE(w.host().run("tap game.bmain3\nadvance 100\ntap game.zoom18\nadvance 100\n"
-                           "tap game.downbtn\nadvance 100\ntap game.zoom19\nadvance 100\n"
-                           "dial game.lock N 7 5 9 3\nadvance 1500\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "The Paper was used up.")) << words;
-  ASSERT_TRUE(w.host().run("tap game.lock.oc\nadvance 2500\ntap game.taskcompl.btclose\n"
-                           "advance 100\ntap game.downbtn\nadvance 100\ntap-item 17\nadvance 100\n"
-                           "assert-label game iner6\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "mobile: off")) << words;
-  ASSERT_TRUE(w.host().run("tap game.mobile.mc\nadvance 1000\nassert-saved M_Move true\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "mobile: on")) << words;
-  shoot(w, kShots, "mobile_on.png");
+  startOver();
+  ASSERT_TRUE(reach("paper",
+                    "tap game.bmain3\nadvance 100\ntap game.zoom18\nadvance 100\n"
+                    "tap game.downbtn\nadvance 100\ntap game.zoom19\nadvance 100\n"
+                    "dial game.lock N 7 5 9 3\nadvance 1500\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, "The Paper was used up.")) << shown;
+  ASSERT_TRUE(
+      run("tap game.lock.oc\nadvance 2500\ntap game.taskcompl.btclose\n"
+          "advance 100\ntap game.downbtn\nadvance 100\ntap-item 17\nadvance 100\n"
+          "assert-label game iner6\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, "mobile: off")) << shown;
+  ASSERT_TRUE(run("tap game.mobile.mc\nadvance 1000\nassert-saved M_Move true\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, "mobile: on")) << shown;
+  shoot("mobile_on.png");
 }
 
 }  // namespace

@@ -10,10 +10,7 @@
 namespace lf::level09test {
 namespace {
 
-using leveltest::HostKind;
-using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
+using level09_screens = leveltest::ScreensOf<9>;
 
 constexpr const char* kStuck =
     "The hands will not turn yet: first warm the honey bottle with the lighter.";
@@ -22,97 +19,86 @@ constexpr const char* kTitle = "stage.root.MC1.MainRefMc.gameMc.caption\ttext\t"
 using leveltest::has;
 using leveltest::shoot;
 
-// The folder of this test's snapshots.
-constexpr const char* kShots = "level09_screens";
-
 // A hand tapped before the honey is warmed says which step comes first, for as long as it is
 // tapped; once the lighter has warmed it, a tap turns the hand and says nothing of the kind.
-TEST(level09_screens, the_clocks_say_that_the_honey_must_be_warmed_first) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(9, HostKind::Shell);
-  w.playTo("lighter-lock");
-  ASSERT_TRUE(w.host().run("tap game.zoom18\nadvance 50\ndrag-item 16 game.A.A1\nadvance 2600\n"
-                           "tap game.A.zoom16\nadvance 50\nassert-label game zoom16\n"
-                           "tap game.clocks.C1.n1\nadvance 100\nassert-frame game.clocks.C1.n1 1\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, kStuck)) << words;
-  shoot(w, kShots, "clocks_before_the_lighter.png");
+TEST_F(level09_screens, the_clocks_say_that_the_honey_must_be_warmed_first) {
+  ASSERT_TRUE(reach("lighter-lock",
+                    "tap game.zoom18\nadvance 50\ndrag-item 16 game.A.A1\nadvance 2600\n"
+                    "tap game.A.zoom16\nadvance 50\nassert-label game zoom16\n"
+                    "tap game.clocks.C1.n1\nadvance 100\nassert-frame game.clocks.C1.n1 1\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, kStuck)) << shown;
+  shoot("clocks_before_the_lighter.png");
   // Tapped again and again, the hands keep saying so: each tap's notice stands for its own time,
   // not cut short by the timer of the first.
   std::string taps;
   for (int i = 0; i < 12; ++i) taps += "tap game.clocks.C1.n1\nadvance 250\n";
-  ASSERT_TRUE(w.host().run(taps + "advance 850\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, kStuck)) << words;
-  ASSERT_TRUE(w.host().run("advance 4000\ntap-item 11\nadvance 50\ndrag-item 15 game.A\n"
-                           "advance 3600\ntap game.closeBtn\nadvance 50\nassert-label game zoom16\n"
-                           "tap game.clocks.C1.n1\nadvance 100\nassert-frame game.clocks.C1.n1 2\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_FALSE(has(words, kStuck)) << words;
+  ASSERT_TRUE(run(taps + "advance 850\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, kStuck)) << shown;
+  ASSERT_TRUE(
+      run("advance 4000\ntap-item 11\nadvance 50\ndrag-item 15 game.A\n"
+          "advance 3600\ntap game.closeBtn\nadvance 50\nassert-label game zoom16\n"
+          "tap game.clocks.C1.n1\nadvance 100\nassert-frame game.clocks.C1.n1 2\n"));
+  shown = words();
+  EXPECT_FALSE(has(shown, kStuck)) << shown;
   // Each clock's four small squares are its lights, named so; the one of the pair the hands
   // show (1 5, the fourth clock's, on the second clock) reads "✓" while lit.
-  EXPECT_TRUE(has(words, ".clocks.C2.lights\ttext\tlights\n")) << words;
-  EXPECT_FALSE(has(words, "\t\u2713")) << words;
-  ASSERT_TRUE(w.host().run("dial game.clocks.C2 n 1 5\nadvance 400\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, ".clocks.C2.O.lit\ttext\t\u2713\n")) << words;
-  EXPECT_FALSE(has(words, ".clocks.C2.B.lit")) << words;
-  shoot(w, kShots, "clocks_after_the_lighter.png");
+  EXPECT_TRUE(has(shown, ".clocks.C2.lights\ttext\tlights\n")) << shown;
+  EXPECT_FALSE(has(shown, "\t\u2713")) << shown;
+  ASSERT_TRUE(run("dial game.clocks.C2 n 1 5\nadvance 400\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, ".clocks.C2.O.lit\ttext\t\u2713\n")) << shown;
+  EXPECT_FALSE(has(shown, ".clocks.C2.B.lit")) << shown;
+  shoot("clocks_after_the_lighter.png");
 }
 
 // The honey lock's right code before the coffee machine has its powder and water stays shut
 // and says what it waits for; the display copy of the fan lock in room 1 reads open, as the lock
 // stands.
-TEST(level09_screens, the_honey_lock_says_it_waits_for_the_coffee_machine) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(9, HostKind::Shell);
-  w.playTo("coffee-lock");
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, ".lock1copy.caption\ttext\tfan lock: open\n")) << words;
-  EXPECT_FALSE(has(words, ".lock1copy.n1")) << words;  // no pieces standing on 1 1 1
-  shoot(w, kShots, "room1_fan_lock_open.png");
-  ASSERT_TRUE(w.host().run("tap game.main2\nadvance 50\ntap game.zoom12\nadvance 50\n"
-                           "dial game.lock n 1 4 2 3\nadvance 300\n"
-                           "assert-saved puzzlesolved4 false\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "the honey lock opens only once the coffee machine has its powder and "
-                         "water"))
-      << words;
-  shoot(w, kShots, "honey_lock_before_the_water.png");
+TEST_F(level09_screens, the_honey_lock_says_it_waits_for_the_coffee_machine) {
+  ASSERT_TRUE(reach("coffee-lock"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, ".lock1copy.caption\ttext\tfan lock: open\n")) << shown;
+  EXPECT_FALSE(has(shown, ".lock1copy.n1")) << shown;  // no pieces standing on 1 1 1
+  shoot("room1_fan_lock_open.png");
+  ASSERT_TRUE(
+      run("tap game.main2\nadvance 50\ntap game.zoom12\nadvance 50\n"
+          "dial game.lock n 1 4 2 3\nadvance 300\n"
+          "assert-saved puzzlesolved4 false\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown,
+                  "the honey lock opens only once the coffee machine has its powder and "
+                  "water"))
+      << shown;
+  shoot("honey_lock_before_the_water.png");
 }
 
 // The fan's view reads "Fan (no batteries)" until its second battery is in, and "Fan (with
 // batteries)" from that drop on, before the fan is taken and after; the next view shows its own
 // title.
-TEST(level09_screens, the_fan_view_is_titled_by_the_fan_it_shows) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(9, HostKind::Shell);
-  w.playTo("fan-lock");
-  ASSERT_TRUE(w.host().run("tap game.zoom9\nadvance 50\ntap-item 3\nadvance 50\n"
-                           "assert-label game iner3\ntap game.A.A1.cover\nadvance 1000\n"
-                           "drag-item 6 game.A\nadvance 100\nassert-saved i5_Hit true\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, std::string(kTitle) + "Fan (no batteries)\n")) << words;
-  ASSERT_TRUE(w.host().run("drag-item 6 game.A\nadvance 100\nassert-saved i6_Hit true\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, std::string(kTitle) + "Fan (with batteries)\n")) << words;
-  EXPECT_FALSE(has(words, "Fan (no batteries)")) << words;
-  ASSERT_TRUE(w.host().run("advance 1500\ntap game.A.fanMc\nadvance 2500\n"
-                           "assert-saved fanbattaty_taken true\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, std::string(kTitle) + "Fan (with batteries)\n")) << words;
-  shoot(w, kShots, "fan_with_batteries.png");
-  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 50\ntap-item 20\nadvance 50\n"
-                           "assert-label game iner4\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, std::string(kTitle) + "Plate\n")) << words;
+TEST_F(level09_screens, the_fan_view_is_titled_by_the_fan_it_shows) {
+  ASSERT_TRUE(reach("fan-lock",
+                    "tap game.zoom9\nadvance 50\ntap-item 3\nadvance 50\n"
+                    "assert-label game iner3\ntap game.A.A1.cover\nadvance 1000\n"
+                    "drag-item 6 game.A\nadvance 100\nassert-saved i5_Hit true\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, std::string(kTitle) + "Fan (no batteries)\n")) << shown;
+  ASSERT_TRUE(run("drag-item 6 game.A\nadvance 100\nassert-saved i6_Hit true\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, std::string(kTitle) + "Fan (with batteries)\n")) << shown;
+  EXPECT_FALSE(has(shown, "Fan (no batteries)")) << shown;
+  ASSERT_TRUE(
+      run("advance 1500\ntap game.A.fanMc\nadvance 2500\n"
+          "assert-saved fanbattaty_taken true\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, std::string(kTitle) + "Fan (with batteries)\n")) << shown;
+  shoot("fan_with_batteries.png");
+  ASSERT_TRUE(
+      run("tap game.closeBtn\nadvance 50\ntap-item 20\nadvance 50\n"
+          "assert-label game iner4\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, std::string(kTitle) + "Plate\n")) << shown;
 }
 
 }  // namespace

@@ -12,10 +12,7 @@
 namespace lf::level10test {
 namespace {
 
-using leveltest::HostKind;
-using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
+using level10_screens = leveltest::ScreensOf<10>;
 
 // The words of the clip at `path` below the logic clip ("" when it shows none).
 std::string captionOf(const std::string& words, const std::string& path) {
@@ -30,22 +27,16 @@ std::string captionOf(const std::string& words, const std::string& path) {
 using leveltest::has;
 using leveltest::shoot;
 
-// The folder of this test's snapshots.
-constexpr const char* kShots = "level10_screens";
-
 // A plain flap reads shut, half open after its first tap and open with nothing behind it after
 // its second, where it stays; a clue flap opens on its digit at the first tap and shuts at the
 // second.
-TEST(level10_screens, every_flap_reads_its_state_from_the_first_tap) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(10, HostKind::Shell);
-  w.playTo("six-dials");
-  ASSERT_TRUE(w.host().run("tap game.main5\nadvance 100\ntap game.main6\nadvance 100\n"
-                           "tap game.zoom11\nadvance 100\nassert-label game zoom11\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(captionOf(words, "flaps.N1"), "(shut)")) << words;
-  EXPECT_TRUE(has(captionOf(words, "flaps.N2"), "(shut)")) << words;
+TEST_F(level10_screens, every_flap_reads_its_state_from_the_first_tap) {
+  ASSERT_TRUE(reach("six-dials",
+                    "tap game.main5\nadvance 100\ntap game.main6\nadvance 100\n"
+                    "tap game.zoom11\nadvance 100\nassert-label game zoom11\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(captionOf(shown, "flaps.N1"), "(shut)")) << shown;
+  EXPECT_TRUE(has(captionOf(shown, "flaps.N2"), "(shut)")) << shown;
   struct Tap {
     const char* flap;
     const char* reads;
@@ -53,58 +44,52 @@ TEST(level10_screens, every_flap_reads_its_state_from_the_first_tap) {
   const Tap taps[] = {{"N1", "(half open)"}, {"N1", "(open, empty)"}, {"N1", "(open, empty)"},
                       {"N2", "(open)"},      {"N2", "(shut)"}};
   for (const Tap& t : taps) {
-    ASSERT_TRUE(w.host().run(std::string("tap game.flaps.") + t.flap + "\nadvance 100\n"))
-        << w.host().error();
-    words = wordsOnScreen(w);
-    EXPECT_TRUE(has(captionOf(words, std::string("flaps.") + t.flap), t.reads))
-        << t.flap << " after a tap\n" << words;
+    ASSERT_TRUE(run(std::string("tap game.flaps.") + t.flap + "\nadvance 100\n"));
+    shown = words();
+    EXPECT_TRUE(has(captionOf(shown, std::string("flaps.") + t.flap), t.reads))
+        << t.flap << " after a tap\n"
+        << shown;
     if (std::string(t.flap) == "N1" && std::string(t.reads) == "(half open)")
-      shoot(w, kShots, "flap_half_open.png");
+      shoot("flap_half_open.png");
   }
-  ASSERT_TRUE(w.host().run("tap game.flaps.N4\nadvance 100\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(captionOf(words, "flaps.N4"), "(open)")) << words;
-  EXPECT_TRUE(has(words, "flaps.N4.clue\ttext\t4")) << words;
-  shoot(w, kShots, "flap_board.png");
+  ASSERT_TRUE(run("tap game.flaps.N4\nadvance 100\n"));
+  shown = words();
+  EXPECT_TRUE(has(captionOf(shown, "flaps.N4"), "(open)")) << shown;
+  EXPECT_TRUE(has(shown, "flaps.N4.clue\ttext\t4")) << shown;
+  shoot("flap_board.png");
 }
 
 // The nine toggles on the lamp's code before the lamp was lit: the box stays shut and says that
 // the clue is to be found; lit, the same code opens it.
-TEST(level10_screens, the_box_toggles_before_their_clue_say_it_is_missing) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(10, HostKind::Shell);
-  w.playTo("bulb");
-  ASSERT_TRUE(w.host().run("assert-saved Clue12_Saw false\n"
-                           "tap game.main4\nadvance 100\ntap game.main5\nadvance 100\n"
-                           "tap game.main6\nadvance 100\ntap game.main7\nadvance 100\n"
-                           "tap game.main8\nadvance 100\ntap game.main9\nadvance 100\n"
-                           "tap game.main10\nadvance 100\ntap game.zoom25\nadvance 100\n"
-                           "dial game.lock N 3 2 2 3 3 2\nadvance 4000\n"
-                           "assert-saved num10_Corrected true\n"
-                           "dial game.box.toggles N 1 2 1 2 1 2 1 2 1\nadvance 1000\n"
-                           "assert-saved num11_Corrected false\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "Find the clue first.")) << words;
-  EXPECT_FALSE(has(words, "Something else must be done first.")) << words;
-  shoot(w, kShots, "box_toggles_before_the_lamp.png");
+TEST_F(level10_screens, the_box_toggles_before_their_clue_say_it_is_missing) {
+  ASSERT_TRUE(reach("bulb",
+                    "assert-saved Clue12_Saw false\n"
+                    "tap game.main4\nadvance 100\ntap game.main5\nadvance 100\n"
+                    "tap game.main6\nadvance 100\ntap game.main7\nadvance 100\n"
+                    "tap game.main8\nadvance 100\ntap game.main9\nadvance 100\n"
+                    "tap game.main10\nadvance 100\ntap game.zoom25\nadvance 100\n"
+                    "dial game.lock N 3 2 2 3 3 2\nadvance 4000\n"
+                    "assert-saved num10_Corrected true\n"
+                    "dial game.box.toggles N 1 2 1 2 1 2 1 2 1\nadvance 1000\n"
+                    "assert-saved num11_Corrected false\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, "Find the clue first.")) << shown;
+  EXPECT_FALSE(has(shown, "Something else must be done first.")) << shown;
+  shoot("box_toggles_before_the_lamp.png");
 }
 
 // The words a step puts in a small view read whole inside it: the small box's 28-toggle code
 // breaks into lines inside the box, and the ball with the magnet, drawn in the room's small hole,
 // is named in full.
-TEST(level10_screens, the_small_box_code_and_the_holes_item_read_whole_in_their_boxes) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(10, HostKind::Shell);
-  w.playTo("stick");
-  ASSERT_TRUE(w.host().run("tap game.main8\nadvance 100\ntap game.main9\nadvance 100\n"
-                           "drag-item 32 game.box.f\nadvance 1900\ntap game.box.pt1\n"
-                           "advance 2500\ntap-item 27\nadvance 100\nassert-label game iner10\n"
-                           "drag-item 20 game.box.f\nadvance 1500\nassert-saved Clue14_Saw true\n"))
-      << w.host().error();
+TEST_F(level10_screens, the_small_box_code_and_the_holes_item_read_whole_in_their_boxes) {
+  ASSERT_TRUE(reach("stick",
+                    "tap game.main8\nadvance 100\ntap game.main9\nadvance 100\n"
+                    "drag-item 32 game.box.f\nadvance 1900\ntap game.box.pt1\n"
+                    "advance 2500\ntap-item 27\nadvance 100\nassert-label game iner10\n"
+                    "drag-item 20 game.box.f\nadvance 1500\nassert-saved Clue14_Saw true\n"));
   std::vector<leveltest::ScreenCaption> clips;
   std::vector<leveltest::ScreenText> texts;
-  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips, nullptr, &texts), "");
+  ASSERT_EQ(host().snapshots().captions(host().stage(), clips, nullptr, &texts), "");
   Rect box{}, clue{};
   for (const auto& c : clips)
     if (c.path == "stage.root.MC1.MainRefMc.gameMc.box") box = c.bounds;
@@ -115,49 +100,42 @@ TEST(level10_screens, the_small_box_code_and_the_holes_item_read_whole_in_their_
   EXPECT_GE(clue.x, box.x);
   EXPECT_LE(clue.x + clue.width, box.x + box.width);
   EXPECT_LE(clue.y + clue.height, box.y + box.height);
-  shoot(w, kShots, "small_box_code.png");
-  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\nassert-label game main9\n"))
-      << w.host().error();
-  w.skipStep("small-box");
-  w.playTo("rope");
-  ASSERT_TRUE(w.host().run("tap game.main8\nadvance 100\ntap game.main7\nadvance 100\n"
-                           "drag-item 33 game.hole.f\nadvance 1600\n"
-                           "assert-saved ironball_hit1 true\n"))
-      << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_EQ(captionOf(words, "hole.pt1"), "Ball with magnet") << words;
-  shoot(w, kShots, "hole_ball_with_magnet.png");
+  shoot("small_box_code.png");
+  ASSERT_TRUE(run("tap game.closeBtn\nadvance 100\nassert-label game main9\n"));
+  walk().skipStep("small-box");
+  ASSERT_TRUE(reach("rope",
+                    "tap game.main8\nadvance 100\ntap game.main7\nadvance 100\n"
+                    "drag-item 33 game.hole.f\nadvance 1600\n"
+                    "assert-saved ironball_hit1 true\n"));
+  const std::string shown = words();
+  EXPECT_EQ(captionOf(shown, "hole.pt1"), "Ball with magnet") << shown;
+  shoot("hole_ball_with_magnet.png");
 }
 
 // The second shoelace dropped on the stick before the hook is on it: the stick keeps it and says
 // that something else comes first; after the hook it takes it.
-TEST(level10_screens, the_second_shoelace_before_the_hook_says_something_comes_first) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(10, HostKind::Shell);
-  w.playTo("shoelaces");
-  ASSERT_TRUE(w.host().run("tap-item 16\nadvance 100\nassert-label game iner5\n"
-                           "drag-item 17 game.stick.f\nadvance 1300\n"
-                           "assert-saved shoelace_hit1 true\n"
-                           "drag-item 17 game.stick.f\nadvance 400\n"
-                           "assert-saved shoelace_hit2 false\nassert-saved Gobj1 1\n"))
-      << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "Something else must be done first.")) << words;
-  shoot(w, kShots, "stick_second_shoelace_too_early.png");
-  ASSERT_TRUE(w.host().run("drag-item 30 game.stick.f\nadvance 400\n"
-                           "drag-item 17 game.stick.f\nadvance 1100\n"
-                           "assert-saved shoelace_hit2 true\nassert-saved Gobj1 0\n"))
-      << w.host().error();
+TEST_F(level10_screens, the_second_shoelace_before_the_hook_says_something_comes_first) {
+  ASSERT_TRUE(reach("shoelaces",
+                    "tap-item 16\nadvance 100\nassert-label game iner5\n"
+                    "drag-item 17 game.stick.f\nadvance 1300\n"
+                    "assert-saved shoelace_hit1 true\n"
+                    "drag-item 17 game.stick.f\nadvance 400\n"
+                    "assert-saved shoelace_hit2 false\nassert-saved Gobj1 1\n"));
+  const std::string shown = words();
+  EXPECT_TRUE(has(shown, "Something else must be done first.")) << shown;
+  shoot("stick_second_shoelace_too_early.png");
+  ASSERT_TRUE(
+      run("drag-item 30 game.stick.f\nadvance 400\n"
+          "drag-item 17 game.stick.f\nadvance 1100\n"
+          "assert-saved shoelace_hit2 true\nassert-saved Gobj1 0\n"));
 }
 
 // The pot that wets the duster holds water, and its name in the strip says so.
-TEST(level10_screens, the_pot_in_the_strip_reads_as_a_pot_of_water) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(10, HostKind::Shell);
-  w.playTo("pot");
-  const std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "mcContent.mcContainer.i1\ttap\tPot of water\n")) << words;
-  shoot(w, kShots, "pot_of_water.png");
+TEST_F(level10_screens, the_pot_in_the_strip_reads_as_a_pot_of_water) {
+  ASSERT_TRUE(reach("pot"));
+  const std::string shown = words();
+  EXPECT_TRUE(has(shown, "mcContent.mcContainer.i1\ttap\tPot of water\n")) << shown;
+  shoot("pot_of_water.png");
 }
 
 }  // namespace

@@ -12,10 +12,7 @@
 namespace lf::level12test {
 namespace {
 
-using leveltest::HostKind;
-using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
+using level12_screens = leveltest::ScreensOf<12>;
 
 using leveltest::has;
 
@@ -25,46 +22,43 @@ constexpr const char* kCardClue = "card lock: 4 6 5 9 10";
 // The disc in: the view moves to the screen, which says what it still waits for; the switch of
 // the second room names the tube it turns on; once the tube has run, the screen shows the card
 // lock's code and is dark no more.
-TEST(level12_screens, the_screen_says_what_it_waits_for_and_the_switch_what_it_turns_on) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(12, HostKind::Shell);
-  w.playTo("pouch");
+TEST_F(level12_screens, the_screen_says_what_it_waits_for_and_the_switch_what_it_turns_on) {
+  ASSERT_TRUE(reach("pouch"));
   // The CD player's step, with a look at the screen the disc leads to.
-  w.skipStep("cd-player");
-  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\ntap game.BAnim.mc\nadvance 1000\n"
-                           "drag-item 7 game.BAnim.f\nadvance 800\nassert-label game zoom17\n"
-                           "assert-saved Box_hit false\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, kDark)) << words;
-  EXPECT_FALSE(has(words, kCardClue)) << words;
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+  walk().skipStep("cd-player");
+  ASSERT_TRUE(
+      run("tap game.zoom16\nadvance 100\ntap game.BAnim.mc\nadvance 1000\n"
+          "drag-item 7 game.BAnim.f\nadvance 800\nassert-label game zoom17\n"
+          "assert-saved Box_hit false\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, kDark)) << shown;
+  EXPECT_FALSE(has(shown, kCardClue)) << shown;
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\n"));
 
   // The switch that runs the tube, in its close-up and as its twin in the second room.
-  w.playTo("sequence");
-  ASSERT_EQ(w.host().label(), "zoom10");
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.box.mc\tbutton\tpicture tube switch")) << words;
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-label game main2\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.boxTwin.mc\tbutton\tpicture tube switch")) << words;
-  ASSERT_TRUE(w.host().run("tap game.zoom10\nadvance 100\nassert-label game zoom10\n")) << w.host().error();
+  ASSERT_TRUE(reach("sequence"));
+  ASSERT_EQ(host().label(), "zoom10");
+  shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.box.mc\tbutton\tpicture tube switch")) << shown;
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\nassert-label game main2\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.boxTwin.mc\tbutton\tpicture tube switch")) << shown;
+  ASSERT_TRUE(run("tap game.zoom10\nadvance 100\nassert-label game zoom10\n"));
 
   // The tube has run: the screen shows the card lock's code, dark no more.
-  w.playTo("box-switch");
-  ASSERT_TRUE(w.host().run("tap game.zoom17\nadvance 100\nassert-label game zoom17\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, kCardClue)) << words;
-  EXPECT_FALSE(has(words, kDark)) << words;
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
-  w.playRest();
+  ASSERT_TRUE(reach("box-switch", "tap game.zoom17\nadvance 100\nassert-label game zoom17\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, kCardClue)) << shown;
+  EXPECT_FALSE(has(shown, kDark)) << shown;
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\n"));
+  walk().playRest();
 }
 
 // Each clue names the thing it is entered in by the name that thing shows, each battery slot is
 // marked where it takes the battery and says once it holds one, and the screen that the picture
 // tube of the second room leads to names the room its way back leads to.
-TEST(level12_screens, clues_name_where_they_are_entered_and_slots_and_ways_back_say_what_they_are) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level12_screens,
+       clues_name_where_they_are_entered_and_slots_and_ways_back_say_what_they_are) {
   struct Case {
     const char* name;
     const char* after;  // the walkthrough's step played first
@@ -134,13 +128,13 @@ TEST(level12_screens, clues_name_where_they_are_entered_and_slots_and_ways_back_
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Walkthrough w(12, HostKind::Shell);
-    w.playTo(c.after);
+    startOver();
+    ASSERT_TRUE(reach(c.after));
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(w.host().run(c.go)) << w.host().error();
-    const std::string words = wordsOnScreen(w);
-    for (const std::string& s : c.shown) EXPECT_TRUE(has(words, s)) << s << "\n" << words;
-    for (const std::string& s : c.notShown) EXPECT_FALSE(has(words, s)) << s << "\n" << words;
+    ASSERT_TRUE(run(c.go));
+    const std::string shown = words();
+    for (const std::string& s : c.shown) EXPECT_TRUE(has(shown, s)) << s << "\n" << shown;
+    for (const std::string& s : c.notShown) EXPECT_FALSE(has(shown, s)) << s << "\n" << shown;
   }
 }
 

@@ -13,8 +13,9 @@
 namespace lf::level13test {
 namespace {
 
+using level13_screens = leveltest::ScreensOf<13>;
+
 using leveltest::HostKind;
-using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
@@ -23,8 +24,7 @@ using leveltest::has;
 // The big letter lock with its clue found (the Paper on the Glass) and the colour buttons with
 // theirs (the small number lock open), still shut: the notice in each says where the code is,
 // and never that the clue is still to be found.
-TEST(level13_screens, a_shut_lock_whose_clue_is_found_does_not_ask_for_the_clue) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level13_screens, a_shut_lock_whose_clue_is_found_does_not_ask_for_the_clue) {
   struct Case {
     const char* after;  // the step that found the clue
     const char* go;     // from where that step ends, to the lock
@@ -36,128 +36,106 @@ TEST(level13_screens, a_shut_lock_whose_clue_is_found_does_not_ask_for_the_clue)
                              "assert-saved colorclue_seen true\ntap game.zoom23\nadvance 100\n",
                              "zoom23"}}) {
     SCOPED_TRACE(c.view);
-    Walkthrough w(13, HostKind::Shell);
-    w.playTo(c.after);
-    ASSERT_TRUE(w.host().run(c.go)) << w.host().error();
-    ASSERT_EQ(w.host().label(), c.view);
-    const std::string words = wordsOnScreen(w);
-    EXPECT_TRUE(has(words, "The code that opens this is on a clue.")) << words;
-    EXPECT_FALSE(has(words, "Find the clue first.")) << words;
+    startOver();
+    ASSERT_TRUE(reach(c.after, c.go));
+    ASSERT_EQ(host().label(), c.view);
+    const std::string shown = words();
+    EXPECT_TRUE(has(shown, "The code that opens this is on a clue.")) << shown;
+    EXPECT_FALSE(has(shown, "Find the clue first.")) << shown;
   }
 }
 
 // The small number lock, set on 2 3 1 4 in its close-up, reads open there, with the order of
 // the colour buttons it shows.
-TEST(level13_screens, the_small_number_lock_reads_open_in_its_close_up) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(13, HostKind::Shell);
-  w.playTo("watch");
-  ASSERT_TRUE(w.host().run("tap game.zoom22\nadvance 100\ndial game.lock N 3 4 2 5\nadvance 1000\n"
-                           "assert-label game zoom22\n"))
-      << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.lock.lockMc\tlabel\topen")) << words;
-  EXPECT_TRUE(has(words, "colour buttons: 2 1 3 4")) << words;
-  EXPECT_FALSE(has(words, "gameMc.lock.N1")) << words;
+TEST_F(level13_screens, the_small_number_lock_reads_open_in_its_close_up) {
+  ASSERT_TRUE(reach("watch",
+                    "tap game.zoom22\nadvance 100\ndial game.lock N 3 4 2 5\nadvance 1000\n"
+                    "assert-label game zoom22\n"));
+  const std::string shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.lock.lockMc\tlabel\topen")) << shown;
+  EXPECT_TRUE(has(shown, "colour buttons: 2 1 3 4")) << shown;
+  EXPECT_FALSE(has(shown, "gameMc.lock.N1")) << shown;
 }
 
 // The bag's clue stands from the moment the bag is opened, before its opening has played, and
 // again on a later visit.
-TEST(level13_screens, the_bag_shows_its_clue_once_it_is_open) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(13, HostKind::Shell);
-  w.playTo("piece-drawer");
-  ASSERT_TRUE(w.host().run("tap-item 13\nadvance 100\nassert-label game iner3\n")) << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), "design lock: 4 10 3 5"));
-  ASSERT_TRUE(w.host().run("tap game.bagClip.top\nadvance 200\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "design lock: 4 10 3 5")) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("advance 4000\ntap game.closeBtn\nadvance 100\ntap-item 13\nadvance 100\n"
-                           "assert-label game iner3\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "design lock: 4 10 3 5")) << wordsOnScreen(w);
+TEST_F(level13_screens, the_bag_shows_its_clue_once_it_is_open) {
+  ASSERT_TRUE(reach("piece-drawer", "tap-item 13\nadvance 100\nassert-label game iner3\n"));
+  EXPECT_FALSE(has(words(), "design lock: 4 10 3 5"));
+  ASSERT_TRUE(run("tap game.bagClip.top\nadvance 200\n"));
+  EXPECT_TRUE(has(words(), "design lock: 4 10 3 5")) << words();
+  ASSERT_TRUE(
+      run("advance 4000\ntap game.closeBtn\nadvance 100\ntap-item 13\nadvance 100\n"
+          "assert-label game iner3\n"));
+  EXPECT_TRUE(has(words(), "design lock: 4 10 3 5")) << words();
 }
 
 }  // namespace
 // The small number lock before the watch is wound: its right code, in the close-up and on its
 // copy in the room, says what it waits for. Once the watch is wound the same code opens it.
-TEST(level13_screens, the_small_number_lock_says_it_waits_for_the_watch) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level13_screens, the_small_number_lock_says_it_waits_for_the_watch) {
   const std::string kWatch = "This lock opens once the watch is wound.";
-  Walkthrough w(13, HostKind::Shell);
-  w.playTo("colour-lock");
-  ASSERT_TRUE(w.host().run("tap game.zoom22\nadvance 100\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), kWatch)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("advance 3000\ndial game.lock N 3 4 2 5\nadvance 300\n")) << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, kWatch)) << words;
-  EXPECT_FALSE(has(words, "The code that opens this is on a clue.")) << words;
-  ASSERT_TRUE(w.host().run("assert-saved num2_corrected false\nadvance 3000\ntap game.downbtn\nadvance 100\n"
-                           "assert-label game main4\n"))
-      << w.host().error();
-  ASSERT_TRUE(w.host().run("dial game.twin3 N 3 4 2 5\nadvance 300\n")) << w.host().error();
-  ASSERT_TRUE(w.host().run("tap game.twin3.lockMc\nadvance 100\nassert-saved num2_corrected false\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), kWatch)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("advance 3000\ntap game.zoom21\nadvance 100\ndrag-item 20 game.w_anim\nadvance 600\n"
-                           "tap game.w_anim.top\nadvance 2800\ntap game.downbtn\nadvance 100\n"
-                           "tap game.zoom22\nadvance 100\ndial game.lock N 3 4 2 5\nadvance 1000\n"
-                           "assert-saved num2_corrected true\n"))
-      << w.host().error();
+  ASSERT_TRUE(reach("colour-lock", "tap game.zoom22\nadvance 100\n"));
+  EXPECT_TRUE(has(words(), kWatch)) << words();
+  ASSERT_TRUE(run("advance 3000\ndial game.lock N 3 4 2 5\nadvance 300\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, kWatch)) << shown;
+  EXPECT_FALSE(has(shown, "The code that opens this is on a clue.")) << shown;
+  ASSERT_TRUE(
+      run("assert-saved num2_corrected false\nadvance 3000\ntap game.downbtn\nadvance 100\n"
+          "assert-label game main4\n"));
+  ASSERT_TRUE(run("dial game.twin3 N 3 4 2 5\nadvance 300\n"));
+  ASSERT_TRUE(run("tap game.twin3.lockMc\nadvance 100\nassert-saved num2_corrected false\n"));
+  EXPECT_TRUE(has(words(), kWatch)) << words();
+  ASSERT_TRUE(
+      run("advance 3000\ntap game.zoom21\nadvance 100\ndrag-item 20 game.w_anim\nadvance 600\n"
+          "tap game.w_anim.top\nadvance 2800\ntap game.downbtn\nadvance 100\n"
+          "tap game.zoom22\nadvance 100\ndial game.lock N 3 4 2 5\nadvance 1000\n"
+          "assert-saved num2_corrected true\n"));
 }
 
 // The video player before it is switched on says so, on entry and when the disc is dropped on
 // it; switched on, it takes the disc.
-TEST(level13_screens, the_video_player_asks_to_be_switched_on_first) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level13_screens, the_video_player_asks_to_be_switched_on_first) {
   const std::string kSwitch = "Switch the video player on first.";
-  Walkthrough w(13, HostKind::Shell);
-  w.playTo("second-letter-lock");
-  ASSERT_TRUE(w.host().run("tap game.zoom16\nadvance 100\n")) << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, kSwitch)) << words;
-  EXPECT_FALSE(has(words, "You need an item here.")) << words;
-  ASSERT_TRUE(w.host().run("advance 3000\ndrag-item 16 game.cd_anim\nadvance 100\nassert-saved i16_Hit false\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), kSwitch)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("advance 3000\ntap game.cd_anim.bt\nadvance 500\n")) << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), kSwitch)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("drag-item 16 game.cd_anim\nadvance 3000\nassert-saved i16_Hit true\n"))
-      << w.host().error();
+  ASSERT_TRUE(reach("second-letter-lock", "tap game.zoom16\nadvance 100\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, kSwitch)) << shown;
+  EXPECT_FALSE(has(shown, "You need an item here.")) << shown;
+  ASSERT_TRUE(
+      run("advance 3000\ndrag-item 16 game.cd_anim\nadvance 100\nassert-saved i16_Hit false\n"));
+  EXPECT_TRUE(has(words(), kSwitch)) << words();
+  ASSERT_TRUE(run("advance 3000\ntap game.cd_anim.bt\nadvance 500\n"));
+  EXPECT_FALSE(has(words(), kSwitch)) << words();
+  ASSERT_TRUE(run("drag-item 16 game.cd_anim\nadvance 3000\nassert-saved i16_Hit true\n"));
 }
 
 // The path board, solved, reads solved where the ball goes, and after the ball's run.
 // A close-up titled by the item it holds stands in its room beside that item to take: one thing
 // of the title each, neither is numbered ("Memorycard", not "Memorycard 1"; "Bag", not "Bag 1").
-TEST(level13_screens, a_close_up_beside_its_item_to_take_is_not_numbered) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(13, HostKind::Shell);
-  w.playTo("trophies");
-  ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\nassert-label game main3\n")) << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.zoom2\tlook\tMemorycard\n")) << words;
-  EXPECT_TRUE(has(words, "gameMc.mcard2.oc\tobject\tMemorycard\n")) << words;
-  EXPECT_FALSE(has(words, "Memorycard 1")) << words;
+TEST_F(level13_screens, a_close_up_beside_its_item_to_take_is_not_numbered) {
+  ASSERT_TRUE(reach("trophies", "tap game.main3\nadvance 100\nassert-label game main3\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.zoom2\tlook\tMemorycard\n")) << shown;
+  EXPECT_TRUE(has(shown, "gameMc.mcard2.oc\tobject\tMemorycard\n")) << shown;
+  EXPECT_FALSE(has(shown, "Memorycard 1")) << shown;
   Walkthrough later(13, HostKind::Shell);
   later.playTo("main2-door");
   ASSERT_EQ(later.host().label(), "main2");
-  words = wordsOnScreen(later);
-  EXPECT_TRUE(has(words, "gameMc.zoom12\tlook\tBag\n")) << words;
-  EXPECT_TRUE(has(words, "gameMc.bag2.oc\tobject\tBag\n")) << words;
-  EXPECT_FALSE(has(words, "Bag 1")) << words;
+  shown = wordsOnScreen(later);
+  EXPECT_TRUE(has(shown, "gameMc.zoom12\tlook\tBag\n")) << shown;
+  EXPECT_TRUE(has(shown, "gameMc.bag2.oc\tobject\tBag\n")) << shown;
+  EXPECT_FALSE(has(shown, "Bag 1")) << shown;
 }
 
-TEST(level13_screens, the_solved_path_board_reads_solved) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(13, HostKind::Shell);
-  w.playTo("shape-lock");
-  ASSERT_TRUE(w.host().run("tap game.zoom6\nadvance 100\n")) << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), "solved")) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("dial game.ball_anim N 1 3 2 4 2 4 2 3 2 1 1 1 1 2 4 3 4 3\nadvance 400\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.ball_anim.hit\tdrop\tpath board (solved)")) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("drag-item 7 game.ball_anim.hit\nadvance 3000\ntap game.ball_anim.oc\nadvance 2600\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.ball_anim\tlabel\tpath board (solved)")) << wordsOnScreen(w);
+TEST_F(level13_screens, the_solved_path_board_reads_solved) {
+  ASSERT_TRUE(reach("shape-lock", "tap game.zoom6\nadvance 100\n"));
+  EXPECT_FALSE(has(words(), "solved")) << words();
+  ASSERT_TRUE(run("dial game.ball_anim N 1 3 2 4 2 4 2 3 2 1 1 1 1 2 4 3 4 3\nadvance 400\n"));
+  EXPECT_TRUE(has(words(), "gameMc.ball_anim.hit\tdrop\tpath board (solved)")) << words();
+  ASSERT_TRUE(
+      run("drag-item 7 game.ball_anim.hit\nadvance 3000\ntap game.ball_anim.oc\nadvance 2600\n"));
+  EXPECT_TRUE(has(words(), "gameMc.ball_anim\tlabel\tpath board (solved)")) << words();
 }
 
 }  // namespace lf::level13test

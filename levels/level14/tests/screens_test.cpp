@@ -13,10 +13,7 @@
 namespace lf::level14test {
 namespace {
 
-using leveltest::HostKind;
-using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
+using level14_screens = leveltest::ScreensOf<14>;
 
 using leveltest::has;
 
@@ -27,14 +24,12 @@ constexpr const char* kMobileRule = "gameMc.rule\ttext\tLight each of the four b
 
 // The first screen of a new game is a close-up of the third room's window, and says so; each
 // room writes the name its arrows elsewhere give it.
-TEST(level14_screens, every_room_and_the_first_screen_say_where_the_player_is) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(14, HostKind::Shell);
-  w.playTo("new-game");
-  ASSERT_EQ(w.host().label(), "zoom1");
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.A.caption\ttext\twindow")) << words;
-  EXPECT_TRUE(has(words, "gameMc.roomName\ttext\tthird room: window")) << words;
+TEST_F(level14_screens, every_room_and_the_first_screen_say_where_the_player_is) {
+  ASSERT_TRUE(reach("new-game"));
+  ASSERT_EQ(host().label(), "zoom1");
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.A.caption\ttext\twindow")) << shown;
+  EXPECT_TRUE(has(shown, "gameMc.roomName\ttext\tthird room: window")) << shown;
   struct Case {
     const char* go;
     const char* view;
@@ -45,15 +40,15 @@ TEST(level14_screens, every_room_and_the_first_screen_say_where_the_player_is) {
                         Case{"tap game.main1B\n", "main1", "first room", "main1B"},
                         Case{"tap game.main2\n", "main2", "second room", "main2"}}) {
     SCOPED_TRACE(c.view);
-    ASSERT_TRUE(w.host().run(std::string(c.go) + "advance 100\n")) << w.host().error();
-    ASSERT_EQ(w.host().label(), c.view);
-    words = wordsOnScreen(w);
-    EXPECT_TRUE(has(words, std::string("gameMc.roomName\ttext\t") + c.name)) << words;
+    ASSERT_TRUE(run(std::string(c.go) + "advance 100\n"));
+    ASSERT_EQ(host().label(), c.view);
+    shown = words();
+    EXPECT_TRUE(has(shown, std::string("gameMc.roomName\ttext\t") + c.name)) << shown;
   }
   // The arrows that lead to those rooms read the same names.
-  words = wordsOnScreen(w);  // main2
-  EXPECT_TRUE(has(words, "gameMc.main1A\tgo\tfirst room")) << words;
-  EXPECT_TRUE(has(words, "gameMc.main3\tgo\tthird room")) << words;
+  shown = words();  // main2
+  EXPECT_TRUE(has(shown, "gameMc.main1A\tgo\tfirst room")) << shown;
+  EXPECT_TRUE(has(shown, "gameMc.main3\tgo\tthird room")) << shown;
 }
 
 // The mobile says what its buttons want (each lit once, in no order) and shows the first room
@@ -61,162 +56,158 @@ TEST(level14_screens, every_room_and_the_first_screen_say_where_the_player_is) {
 // reads its number and says it is lit, one pressed and gone out carries a tick. Until then the
 // lock's "Find the clue first." is true, and its right code says the same in the close-up and in
 // the room.
-TEST(level14_screens, the_mobiles_clue_comes_with_its_four_buttons) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(14, HostKind::Shell);
-  w.playTo("mobile");
-  ASSERT_TRUE(w.host().run("tap-item 24\nadvance 100\nassert-label game iner5\n")) << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), kMobileClue));
-  EXPECT_TRUE(has(wordsOnScreen(w), kMobileRule)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("tap game.l3.oc\nadvance 200\ntap game.l1.oc\nadvance 200\n"
-                           "tap game.l2.oc\nadvance 200\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_FALSE(has(words, kMobileClue)) << words;
-  EXPECT_TRUE(has(words, kMobileRule)) << words;
-  EXPECT_TRUE(has(words, "gameMc.l2.caption\ttext\t2\n")) << words;  // lit, it keeps its number
-  EXPECT_TRUE(has(words, "gameMc.l2.state\ttext\tlit")) << words;
-  EXPECT_FALSE(has(words, "gameMc.l1.state")) << words;
-  EXPECT_TRUE(has(words, "gameMc.l1.done\ttext\t✓")) << words;
-  EXPECT_FALSE(has(words, "gameMc.l4.done")) << words;
+TEST_F(level14_screens, the_mobiles_clue_comes_with_its_four_buttons) {
+  ASSERT_TRUE(reach("mobile", "tap-item 24\nadvance 100\nassert-label game iner5\n"));
+  EXPECT_FALSE(has(words(), kMobileClue));
+  EXPECT_TRUE(has(words(), kMobileRule)) << words();
+  ASSERT_TRUE(
+      run("tap game.l3.oc\nadvance 200\ntap game.l1.oc\nadvance 200\n"
+          "tap game.l2.oc\nadvance 200\n"));
+  std::string shown = words();
+  EXPECT_FALSE(has(shown, kMobileClue)) << shown;
+  EXPECT_TRUE(has(shown, kMobileRule)) << shown;
+  EXPECT_TRUE(has(shown, "gameMc.l2.caption\ttext\t2\n")) << shown;  // lit, it keeps its number
+  EXPECT_TRUE(has(shown, "gameMc.l2.state\ttext\tlit")) << shown;
+  EXPECT_FALSE(has(shown, "gameMc.l1.state")) << shown;
+  EXPECT_TRUE(has(shown, "gameMc.l1.done\ttext\t✓")) << shown;
+  EXPECT_FALSE(has(shown, "gameMc.l4.done")) << shown;
 
   // Three buttons pressed: the lock still wants its clue, whichever clip takes the code.
-  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.main1B\nadvance 100\n"
-                           "tap game.zoom28\nadvance 100\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), kFindClue));
+  ASSERT_TRUE(
+      run("tap game.closeBtn\nadvance 100\ntap game.main1B\nadvance 100\n"
+          "tap game.zoom28\nadvance 100\n"));
+  EXPECT_TRUE(has(words(), kFindClue));
   // From 5, wrapping after 6: 1 4 2 3.
-  ASSERT_TRUE(w.host().run("advance 4000\n"
-                           "tap game.lock.n1\ntap game.lock.n1\n"
-                           "tap game.lock.n2\ntap game.lock.n2\ntap game.lock.n2\ntap game.lock.n2\n"
-                           "tap game.lock.n2\n"
-                           "tap game.lock.n3\ntap game.lock.n3\ntap game.lock.n3\n"
-                           "tap game.lock.n4\ntap game.lock.n4\ntap game.lock.n4\ntap game.lock.n4\n"
-                           "advance 100\nassert-saved puzzlesolved5 false\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), kFindClue)) << wordsOnScreen(w);
+  ASSERT_TRUE(
+      run("advance 4000\n"
+          "tap game.lock.n1\ntap game.lock.n1\n"
+          "tap game.lock.n2\ntap game.lock.n2\ntap game.lock.n2\ntap game.lock.n2\n"
+          "tap game.lock.n2\n"
+          "tap game.lock.n3\ntap game.lock.n3\ntap game.lock.n3\n"
+          "tap game.lock.n4\ntap game.lock.n4\ntap game.lock.n4\ntap game.lock.n4\n"
+          "advance 100\nassert-saved puzzlesolved5 false\n"));
+  EXPECT_TRUE(has(words(), kFindClue)) << words();
   const std::string twin = "game.twin_Symbol25copy_64";
-  ASSERT_TRUE(w.host().run("advance 4000\ntap game.downbtn\nadvance 100\nadvance 4000\n"
-                           "tap " + twin + ".n1\ntap " + twin + ".n1\n"
-                           "tap " + twin + ".n2\ntap " + twin + ".n2\ntap " + twin + ".n2\n"
-                           "tap " + twin + ".n2\ntap " + twin + ".n2\n"
-                           "tap " + twin + ".n3\ntap " + twin + ".n3\ntap " + twin + ".n3\n"
-                           "tap " + twin + ".n4\ntap " + twin + ".n4\ntap " + twin + ".n4\n"
-                           "tap " + twin + ".n4\ntap " + twin + ".lock1\nadvance 100\n"
-                           "assert-saved puzzlesolved5 false\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), kFindClue)) << wordsOnScreen(w);
+  ASSERT_TRUE(
+      run("advance 4000\ntap game.downbtn\nadvance 100\nadvance 4000\n"
+          "tap " +
+          twin + ".n1\ntap " + twin +
+          ".n1\n"
+          "tap " +
+          twin + ".n2\ntap " + twin + ".n2\ntap " + twin +
+          ".n2\n"
+          "tap " +
+          twin + ".n2\ntap " + twin +
+          ".n2\n"
+          "tap " +
+          twin + ".n3\ntap " + twin + ".n3\ntap " + twin +
+          ".n3\n"
+          "tap " +
+          twin + ".n4\ntap " + twin + ".n4\ntap " + twin +
+          ".n4\n"
+          "tap " +
+          twin + ".n4\ntap " + twin +
+          ".lock1\nadvance 100\n"
+          "assert-saved puzzlesolved5 false\n"));
+  EXPECT_TRUE(has(words(), kFindClue)) << words();
 
   // The fourth button: the clue shows, and the lock asks for it no more.
-  ASSERT_TRUE(w.host().run("tap-item 24\nadvance 100\ntap game.l4.oc\nadvance 200\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), kMobileClue)) << wordsOnScreen(w);
-  EXPECT_FALSE(has(wordsOnScreen(w), kMobileRule)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.zoom28\nadvance 100\n"))
-      << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), kFindClue)) << wordsOnScreen(w);
+  ASSERT_TRUE(run("tap-item 24\nadvance 100\ntap game.l4.oc\nadvance 200\n"));
+  EXPECT_TRUE(has(words(), kMobileClue)) << words();
+  EXPECT_FALSE(has(words(), kMobileRule)) << words();
+  ASSERT_TRUE(run("tap game.closeBtn\nadvance 100\ntap game.zoom28\nadvance 100\n"));
+  EXPECT_FALSE(has(words(), kFindClue)) << words();
 }
 
 // The shelf says how its bears move: a tapped bear goes into the empty place, the ring; the funnel
 // to take is named as it is spelt.
-TEST(level14_screens, the_shelf_says_its_rule_and_the_funnel_reads_funnel) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(14, HostKind::Shell);
-  w.playTo("bears-of-main3");
-  ASSERT_TRUE(w.host().run("tap game.zoom10\nadvance 100\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "\tobject\tFunnel\n")) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+TEST_F(level14_screens, the_shelf_says_its_rule_and_the_funnel_reads_funnel) {
+  ASSERT_TRUE(reach("bears-of-main3", "tap game.zoom10\nadvance 100\n"));
+  EXPECT_TRUE(has(words(), "\tobject\tFunnel\n")) << words();
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\n"));
   const char* rule = "gameMc.A.rule\ttext\tA tapped bear moves into the empty place \u25cb.";
-  w.playTo("bears-on-shelf");
-  ASSERT_TRUE(w.host().run("tap game.zoom24\nadvance 100\nassert-frame game.A 2\n")) << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, rule)) << words;
-  EXPECT_TRUE(has(words, "gameMc.A.n1.caption\ttext\t\u25cb")) << words;
-  ASSERT_TRUE(w.host().run("tap game.A.n4\nadvance 100\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.A.n1.caption\ttext\t3")) << words;  // the bear of n4 moved
-  EXPECT_TRUE(has(words, "gameMc.A.n4.caption\ttext\t\u25cb")) << words;
+  ASSERT_TRUE(reach("bears-on-shelf", "tap game.zoom24\nadvance 100\nassert-frame game.A 2\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, rule)) << shown;
+  EXPECT_TRUE(has(shown, "gameMc.A.n1.caption\ttext\t\u25cb")) << shown;
+  ASSERT_TRUE(run("tap game.A.n4\nadvance 100\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.A.n1.caption\ttext\t3")) << shown;  // the bear of n4 moved
+  EXPECT_TRUE(has(shown, "gameMc.A.n4.caption\ttext\t\u25cb")) << shown;
 }
 
 // A room with no close-up left to look at has nothing for its hint to mark: the hint says so,
 // free, rather than a glow on the empty place where a close-up's back button would stand.
-TEST(level14_screens, a_room_looked_through_says_so_at_the_hint) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(14, HostKind::Shell);
-  w.playTo("toy-key-1");  // ends in the second room, its last close-up done
-  ASSERT_EQ(w.host().label(), "main2");
+TEST_F(level14_screens, a_room_looked_through_says_so_at_the_hint) {
+  walk().playTo("toy-key-1");  // ends in the second room, its last close-up done
+  ASSERT_EQ(host().label(), "main2");
   for (const char* spot : {"zoom21", "zoom16", "zoom18", "zoom4", "zoom13", "zoom14"}) {
-    auto o = w.host().logic().lookup(spot);
+    auto o = host().logic().lookup(spot);
     EXPECT_TRUE(!o || !o->visibleOnStage()) << spot;
   }
-  ASSERT_TRUE(w.host().run("tap game.hint_btn\nadvance 500\n")) << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.Mtxt.engineWords\ttext\tEvery place here has been looked at.")) << words;
-  EXPECT_TRUE(w.host().run("assert-visible game.DownHintpath_mc false\n")) << w.host().error();
-  EXPECT_FALSE(has(words, "mcHint11Puzzle")) << words;  // nothing charged
+  ASSERT_TRUE(run("tap game.hint_btn\nadvance 500\n"));
+  const std::string shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.Mtxt.engineWords\ttext\tEvery place here has been looked at."))
+      << shown;
+  EXPECT_TRUE(run("assert-visible game.DownHintpath_mc false\n"));
+  EXPECT_FALSE(has(shown, "mcHint11Puzzle")) << shown;  // nothing charged
 }
 
 // The clock lock with its clue seen and the battery slot still empty: its close-up says the
 // slot is what is left, on entry and on the right code, and so does its copy in the room. Once
 // the batteries are in, the code set in the close-up opens it there, and the room shows it open.
-TEST(level14_screens, the_clock_lock_says_it_waits_for_the_batteries_then_opens_where_it_is_set) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(14, HostKind::Shell);
-  w.playTo("batteries");
-  ASSERT_TRUE(w.host().run("assert-saved Bhit6 true\nassert-saved batteryhit false\n"
-                           "tap game.zoom6\nadvance 100\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, kBatteries)) << words;
-  EXPECT_FALSE(has(words, kFindClue)) << words;
-  ASSERT_TRUE(w.host().run("advance 4000\ndial game.lock n 6 7 5 12\nadvance 100\n"
-                           "assert-saved puzzlesolved1 false\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
+TEST_F(level14_screens, the_clock_lock_says_it_waits_for_the_batteries_then_opens_where_it_is_set) {
+  ASSERT_TRUE(reach("batteries",
+                    "assert-saved Bhit6 true\nassert-saved batteryhit false\n"
+                    "tap game.zoom6\nadvance 100\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, kBatteries)) << shown;
+  EXPECT_FALSE(has(shown, kFindClue)) << shown;
+  ASSERT_TRUE(
+      run("advance 4000\ndial game.lock n 6 7 5 12\nadvance 100\n"
+          "assert-saved puzzlesolved1 false\n"));
+  EXPECT_TRUE(has(words(), kBatteries)) << words();
   // The refusal is still there for a player who looks long after the tap, and goes with the
   // next tap (a wheel turned off the code).
-  ASSERT_TRUE(w.host().run("advance 6000\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("tap game.lock.n1\nadvance 300\n")) << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("tap game.lock.n1\ntap game.lock.n1\ntap game.lock.n1\n"
-                           "tap game.lock.n1\ntap game.lock.n1\ntap game.lock.n1\n"
-                           "tap game.lock.n1\ntap game.lock.n1\ntap game.lock.n1\n"
-                           "tap game.lock.n1\ntap game.lock.n1\nadvance 100\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("advance 4000\ntap game.downbtn\nadvance 100\n"
-                           "dial game.twin_Symbol15copy5_269 n 6 7 5 12\n"
-                           "tap game.twin_Symbol15copy5_269.lock1\nadvance 100\n"
-                           "assert-saved puzzlesolved1 false\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
+  ASSERT_TRUE(run("advance 6000\n"));
+  EXPECT_TRUE(has(words(), kBatteries)) << words();
+  ASSERT_TRUE(run("tap game.lock.n1\nadvance 300\n"));
+  EXPECT_FALSE(has(words(), kBatteries)) << words();
+  ASSERT_TRUE(
+      run("tap game.lock.n1\ntap game.lock.n1\ntap game.lock.n1\n"
+          "tap game.lock.n1\ntap game.lock.n1\ntap game.lock.n1\n"
+          "tap game.lock.n1\ntap game.lock.n1\ntap game.lock.n1\n"
+          "tap game.lock.n1\ntap game.lock.n1\nadvance 100\n"));
+  EXPECT_TRUE(has(words(), kBatteries)) << words();
+  ASSERT_TRUE(
+      run("advance 4000\ntap game.downbtn\nadvance 100\n"
+          "dial game.twin_Symbol15copy5_269 n 6 7 5 12\n"
+          "tap game.twin_Symbol15copy5_269.lock1\nadvance 100\n"
+          "assert-saved puzzlesolved1 false\n"));
+  EXPECT_TRUE(has(words(), kBatteries)) << words();
 
   // The batteries in: the code set in the close-up opens it there, and the room shows it open.
-  w.playTo("battery-holder");
-  ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\ntap game.zoom6\nadvance 100\n"))
-      << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), kBatteries)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("dial game.lock n 6 7 5 12\nadvance 1500\nassert-saved puzzlesolved1 true\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.lock.caption\ttext\topen")) << words;
-  EXPECT_TRUE(has(words, "gameMc.lock.lock1\tlabel\tclock lock: open")) << words;
-  EXPECT_TRUE(has(words, "gameMc.lock.mc\tobject\tKnife")) << words;
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy5_269.caption\ttext\topen")) << words;
+  ASSERT_TRUE(
+      reach("battery-holder", "tap game.main3\nadvance 100\ntap game.zoom6\nadvance 100\n"));
+  EXPECT_FALSE(has(words(), kBatteries)) << words();
+  ASSERT_TRUE(run("dial game.lock n 6 7 5 12\nadvance 1500\nassert-saved puzzlesolved1 true\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.lock.caption\ttext\topen")) << shown;
+  EXPECT_TRUE(has(shown, "gameMc.lock.lock1\tlabel\tclock lock: open")) << shown;
+  EXPECT_TRUE(has(shown, "gameMc.lock.mc\tobject\tKnife")) << shown;
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.twin_Symbol15copy5_269.caption\ttext\topen")) << shown;
 }
 
 // A lock reads as it is: the hasp of a lock that tests every turn is not drawn as a blank bar
 // while shut; every wheel's caption is drawn whole, none under its neighbour; the two locks open
 // in one room each name their open hasp ("clock lock: open"), not "open 1". The acid bottle taken
 // in the bottle's view does not stand in the strip beside the Bottle it was made from.
-TEST(level14_screens, locks_and_the_strip_read_what_they_are) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(14, HostKind::Shell);
+TEST_F(level14_screens, locks_and_the_strip_read_what_they_are) {
   auto wheelsReadWhole = [&](int wheels) {
     std::vector<leveltest::ScreenCaption> clips;
-    ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+    ASSERT_EQ(host().snapshots().captions(host().stage(), clips), "");
     std::vector<const leveltest::ScreenCaption*> wheel;
     for (int k = 1; k <= wheels; ++k)
       for (const auto& c : clips)
@@ -236,28 +227,28 @@ TEST(level14_screens, locks_and_the_strip_read_what_they_are) {
       }
     }
   };
-  w.playTo("battery-holder");
-  ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\ntap game.zoom6\nadvance 100\n"
-                           "assert-visible game.lock.lock1 false\n"))
-      << w.host().error();
+  ASSERT_TRUE(reach("battery-holder",
+                    "tap game.main3\nadvance 100\ntap game.zoom6\nadvance 100\n"
+                    "assert-visible game.lock.lock1 false\n"));
   wheelsReadWhole(4);
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.main2\nadvance 100\n"))
-      << w.host().error();
-  w.playTo("knife");  // the clock lock opened: its hasp shows it
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy5_269.lock1\tlabel\tclock lock: open\n")) << words;
-  w.playTo("bottle");  // both locks of main3 open
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy5_269.lock1\tlabel\tclock lock: open\n")) << words;
-  EXPECT_TRUE(has(words, "gameMc.twin_Symbol15copy_321.lock1\tlabel\tdice lock: open\n")) << words;
-  EXPECT_FALSE(has(words, "open 1")) << words;
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\ntap game.main2\nadvance 100\n"));
+  walk().playTo("knife");  // the clock lock opened: its hasp shows it
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.twin_Symbol15copy5_269.lock1\tlabel\tclock lock: open\n"))
+      << shown;
+  walk().playTo("bottle");  // both locks of main3 open
+  shown = words();
+  EXPECT_TRUE(has(shown, "gameMc.twin_Symbol15copy5_269.lock1\tlabel\tclock lock: open\n"))
+      << shown;
+  EXPECT_TRUE(has(shown, "gameMc.twin_Symbol15copy_321.lock1\tlabel\tdice lock: open\n")) << shown;
+  EXPECT_FALSE(has(shown, "open 1")) << shown;
 
-  ASSERT_TRUE(w.host().run("tap-item 6\nadvance 100\ndrag-item 8 game.A\nadvance 1000\n"
-                           "drag-item 9 game.A\nadvance 1500\ntap game.A.mc\nadvance 2500\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "mcContainer.i1\ttap\tAcidbottle")) << words;
-  EXPECT_FALSE(has(words, "\tlook\tBottle")) << words;  // the Bottle's slot
+  ASSERT_TRUE(
+      run("tap-item 6\nadvance 100\ndrag-item 8 game.A\nadvance 1000\n"
+          "drag-item 9 game.A\nadvance 1500\ntap game.A.mc\nadvance 2500\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, "mcContainer.i1\ttap\tAcidbottle")) << shown;
+  EXPECT_FALSE(has(shown, "\tlook\tBottle")) << shown;  // the Bottle's slot
 }
 
 }  // namespace

@@ -17,34 +17,28 @@
 namespace lf::level15test {
 namespace {
 
-using leveltest::HostKind;
+using level15_screens = leveltest::ScreensOf<15>;
+
 using leveltest::ScreenCaption;
-using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
 
 using leveltest::has;
 
-TEST(level15_screens, each_step_says_what_it_did) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(15, HostKind::Shell);
+TEST_F(level15_screens, each_step_says_what_it_did) {
   const std::string solved = "gameMc.B.state\ttext\tsolved";
-  w.playTo("ring-orders");
-  ASSERT_TRUE(w.host().run("tap game.zoom60\nadvance 100\n")) << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), solved)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
-  w.playTo("tile-board");
-  ASSERT_TRUE(w.host().run("tap game.zoom60\nadvance 100\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), solved)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+  ASSERT_TRUE(reach("ring-orders", "tap game.zoom60\nadvance 100\n"));
+  EXPECT_FALSE(has(words(), solved)) << words();
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\n"));
+  ASSERT_TRUE(reach("tile-board", "tap game.zoom60\nadvance 100\n"));
+  EXPECT_TRUE(has(words(), solved)) << words();
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\n"));
 
   // The lever set: main1 says what it did, and still does for a player who looks late.
-  w.playTo("lever-set");
-  ASSERT_EQ(w.host().label(), "main1");
-  EXPECT_TRUE(has(wordsOnScreen(w), "The lever is in: the gate opens halfway.")) << wordsOnScreen(w);
+  ASSERT_TRUE(reach("lever-set"));
+  ASSERT_EQ(host().label(), "main1");
+  EXPECT_TRUE(has(words(), "The lever is in: the gate opens halfway.")) << words();
   // One gate: its close-up and the way through it read as such, not as two numbered gates.
   {
-    const std::string room = wordsOnScreen(w);
+    const std::string room = words();
     EXPECT_TRUE(has(room, "gameMc.zoom62\tlook\tgate\n")) << room;
     EXPECT_TRUE(has(room, "gameMc.gate.main3\tgo\tthrough the gate\n")) << room;
   }
@@ -56,9 +50,9 @@ TEST(level15_screens, each_step_says_what_it_did) {
   std::map<int, std::string> machineSays;
   std::string slotSays;
   bool nameClear = true, buttonSeen = false;
-  w.afterEachCommand([&](const std::string&) {
+  walk().afterEachCommand([&](const std::string&) {
     std::vector<ScreenCaption> clips;
-    if (!w.host().snapshots().captions(w.host().stage(), clips).empty()) return;
+    if (!host().snapshots().captions(host().stage(), clips).empty()) return;
     const ScreenCaption* machine = nullptr;
     const ScreenCaption* button = nullptr;
     for (const auto& c : clips) {
@@ -73,10 +67,11 @@ TEST(level15_screens, each_step_says_what_it_did) {
     buttonSeen = true;
     const Rect& r = machine->rect;
     const Rect& b = button->bounds;
-    if (r.x < b.right() && b.x < r.right() && r.y < b.bottom() && b.y < r.bottom()) nameClear = false;
+    if (r.x < b.right() && b.x < r.right() && r.y < b.bottom() && b.y < r.bottom())
+      nameClear = false;
   });
-  w.playTo("machine");
-  w.afterEachCommand(nullptr);
+  ASSERT_TRUE(reach("machine"));
+  walk().afterEachCommand(nullptr);
   EXPECT_EQ(machineSays[14], "\tmachine (Stone (raw))");  // words on a clip that takes no tap
   EXPECT_EQ(machineSays[114], "\tmachine");
   EXPECT_EQ(machineSays[115], "drop\tmachine");
@@ -87,51 +82,47 @@ TEST(level15_screens, each_step_says_what_it_did) {
 
   // The pungi played: the snake says it is charmed.
   bool charmed = false;
-  w.afterEachCommand([&](const std::string&) {
-    charmed = charmed || has(wordsOnScreen(w), "gameMc.manim.pos\ttext\tcharmed snake");
+  walk().afterEachCommand([&](const std::string&) {
+    charmed = charmed || has(words(), "gameMc.manim.pos\ttext\tcharmed snake");
   });
-  w.playTo("snake");
-  w.afterEachCommand(nullptr);
+  ASSERT_TRUE(reach("snake"));
+  walk().afterEachCommand(nullptr);
   EXPECT_TRUE(charmed);
 
   // The lever pulled: main1 says the gate opens all the way; the indicators say how it stands.
-  w.playTo("lever-pull");
-  ASSERT_EQ(w.host().label(), "main1");
-  EXPECT_TRUE(has(wordsOnScreen(w), "The lever is down: the gate opens all the way.")) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("tap game.zoom61\nadvance 100\n")) << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_FALSE(has(words, "The lever is down")) << words;  // gone with the tap
-  EXPECT_TRUE(has(words, "gameMc.I1.pos\ttext\tlever: down")) << words;
-  EXPECT_TRUE(has(words, "gameMc.I2.pos\ttext\tlever: pulled")) << words;
+  ASSERT_TRUE(reach("lever-pull"));
+  ASSERT_EQ(host().label(), "main1");
+  EXPECT_TRUE(has(words(), "The lever is down: the gate opens all the way.")) << words();
+  ASSERT_TRUE(run("tap game.zoom61\nadvance 100\n"));
+  const std::string shown = words();
+  EXPECT_FALSE(has(shown, "The lever is down")) << shown;  // gone with the tap
+  EXPECT_TRUE(has(shown, "gameMc.I1.pos\ttext\tlever: down")) << shown;
+  EXPECT_TRUE(has(shown, "gameMc.I2.pos\ttext\tlever: pulled")) << shown;
   // The indicators' view says where the lever to pull is, and the room's spot calls it what it is.
-  EXPECT_TRUE(has(words, "gameMc.where\ttext\tThe lever to pull is in the lever slot.")) << words;
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.zoom61\tlook\tlever indicators")) << wordsOnScreen(w);
+  EXPECT_TRUE(has(shown, "gameMc.where\ttext\tThe lever to pull is in the lever slot.")) << shown;
+  ASSERT_TRUE(run("tap game.downbtn\nadvance 100\n"));
+  EXPECT_TRUE(has(words(), "gameMc.zoom61\tlook\tlever indicators")) << words();
 }
 
 // A ring's whole order pressed before the close-up showing that order was opened counts for
 // nothing, and the ring says why, without the order; once that order was seen, the same presses
 // solve it.
-TEST(level15_screens, a_ring_pressed_before_its_order_was_seen_says_so) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(15, HostKind::Shell);
+TEST_F(level15_screens, a_ring_pressed_before_its_order_was_seen_says_so) {
   const char* unseen = "This ring's order has not been seen yet.";
-  w.playTo("new-game");
-  ASSERT_TRUE(w.host().run("tap game.zoom6\nadvance 100\ntap game.A.ring1.n1\nadvance 100\n"
-                           "tap game.A.ring1.n2\nadvance 100\n"))
-      << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), unseen)) << wordsOnScreen(w);  // not before the whole order
-  ASSERT_TRUE(w.host().run("tap game.A.ring1.n3\nadvance 100\nassert-saved puzzlesolved8 false\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, unseen)) << words;
-  EXPECT_FALSE(has(words, "Something else must be done first.")) << words;
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.zoom2\nadvance 100\n"
-                           "tap game.downbtn\nadvance 100\ntap game.zoom6\nadvance 100\n"
-                           "tap game.A.ring1.n1\nadvance 100\ntap game.A.ring1.n2\nadvance 100\n"
-                           "tap game.A.ring1.n3\nadvance 1500\nassert-saved puzzlesolved8 true\n"))
-      << w.host().error();
-  EXPECT_FALSE(has(wordsOnScreen(w), unseen)) << wordsOnScreen(w);
+  ASSERT_TRUE(reach("new-game",
+                    "tap game.zoom6\nadvance 100\ntap game.A.ring1.n1\nadvance 100\n"
+                    "tap game.A.ring1.n2\nadvance 100\n"));
+  EXPECT_FALSE(has(words(), unseen)) << words();  // not before the whole order
+  ASSERT_TRUE(run("tap game.A.ring1.n3\nadvance 100\nassert-saved puzzlesolved8 false\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, unseen)) << shown;
+  EXPECT_FALSE(has(shown, "Something else must be done first.")) << shown;
+  ASSERT_TRUE(
+      run("tap game.downbtn\nadvance 100\ntap game.zoom2\nadvance 100\n"
+          "tap game.downbtn\nadvance 100\ntap game.zoom6\nadvance 100\n"
+          "tap game.A.ring1.n1\nadvance 100\ntap game.A.ring1.n2\nadvance 100\n"
+          "tap game.A.ring1.n3\nadvance 1500\nassert-saved puzzlesolved8 true\n"));
+  EXPECT_FALSE(has(words(), unseen)) << words();
 }
 
 }  // namespace

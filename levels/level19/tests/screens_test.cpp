@@ -11,36 +11,28 @@
 namespace lf::level19test {
 namespace {
 
-using leveltest::HostKind;
-using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
+using level19_screens = leveltest::ScreensOf<19>;
 
-TEST(level19_screens, the_sequence_pieces_are_buttons_that_say_their_numbers) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(19, HostKind::Shell);
-  w.playTo("zoom7-lock");
-  ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\ntap game.zoom4\nadvance 100\n"
-                           "assert-label game zoom4\n"))
-      << w.host().error();
+TEST_F(level19_screens, the_sequence_pieces_are_buttons_that_say_their_numbers) {
+  ASSERT_TRUE(reach("zoom7-lock",
+                    "tap game.main3\nadvance 100\ntap game.zoom4\nadvance 100\n"
+                    "assert-label game zoom4\n"));
   // The numbers the pieces s1..s24 show.
   const std::vector<int> shown{1, 2, 3, 4,  5, 6, 7, 5, 5, 8,  9,  8,
                                10, 11, 7, 6, 4, 6, 3, 3, 6, 10, 11, 2};
-  std::string words = wordsOnScreen(w);
+  std::string drawn = words();
   for (size_t k = 0; k < shown.size(); ++k) {
     const std::string line = "gameMc.seq.s" + std::to_string(k + 1) + "\tbutton\tpiece " +
                              std::to_string(shown[k]) + "\n";
-    EXPECT_NE(words.find(line), std::string::npos) << line << words;
+    EXPECT_NE(drawn.find(line), std::string::npos) << line << drawn;
   }
-  EXPECT_EQ(words.find("\ttext\t1\n"), std::string::npos) << words;
-  w.host().snapshots().setDir(StageSnapshots::folder("level19_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "sequence_pieces.png"), "");
-  EXPECT_EQ(w.host().snapshots().verify("sequence_pieces.png"), "");
+  EXPECT_EQ(drawn.find("\ttext\t1\n"), std::string::npos) << drawn;
+  shoot("sequence_pieces.png");
   // The first piece of the first strip, tapped, goes.
-  ASSERT_TRUE(w.host().run("tap game.seq.s1\nadvance 100\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_EQ(words.find("gameMc.seq.s1\t"), std::string::npos) << words;
-  EXPECT_NE(words.find("gameMc.seq.s2\tbutton\tpiece 2\n"), std::string::npos) << words;
+  ASSERT_TRUE(run("tap game.seq.s1\nadvance 100\n"));
+  drawn = words();
+  EXPECT_EQ(drawn.find("gameMc.seq.s1\t"), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("gameMc.seq.s2\tbutton\tpiece 2\n"), std::string::npos) << drawn;
 }
 
 }  // namespace

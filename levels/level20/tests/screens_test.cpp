@@ -13,129 +13,105 @@
 namespace lf::level20test {
 namespace {
 
-using leveltest::HostKind;
-using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
+using level20_screens = leveltest::ScreensOf<20>;
 
 using leveltest::has;
 using leveltest::shoot;
 
-// The folder of this test's snapshots.
-constexpr const char* kShots = "level20_screens";
-
 // The bird's clue paper gives the exit slot's dials and names that slot; the desk lock it once
 // named is open by then. The slot reads as the slot it is, screwed shut and then with its screws
 // out, and each symbol put in it reads as one.
-TEST(level20_screens, the_bird_clue_names_the_exit_slot_and_the_slot_shows_what_it_holds) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(20, HostKind::Shell);
-  w.playTo("bird");
-  ASSERT_TRUE(w.host().run("assert-saved puzzlesolved13 true\ntap-item 21\nadvance 100\n"
-                           "tap game.P.hit\nadvance 1000\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "exit door slot: 5\u00a03\u00a04")) << words;
-  EXPECT_FALSE(has(words, "desk lock")) << words;
-  shoot(w, kShots, "bird_clue.png");
-  ASSERT_TRUE(w.host().run("tap game.closeBtn\nadvance 100\ntap game.downbtn\nadvance 100\n"
-                           "tap game.zoom26\nadvance 100\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "exit door slot (screwed shut)")) << words;
-  ASSERT_TRUE(w.host().run("drag-item 12 game.sanim.s1\nadvance 2500\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "exit door slot (screws out)")) << words;
-  EXPECT_FALSE(has(words, "placed symbol")) << words;
-  ASSERT_TRUE(w.host().run("drag-item 9 game.sanim.s1\nadvance 200\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "placed symbol")) << words;
-  shoot(w, kShots, "exit_slot_one_symbol.png");
+TEST_F(level20_screens, the_bird_clue_names_the_exit_slot_and_the_slot_shows_what_it_holds) {
+  ASSERT_TRUE(reach("bird",
+                    "assert-saved puzzlesolved13 true\ntap-item 21\nadvance 100\n"
+                    "tap game.P.hit\nadvance 1000\n"));
+  std::string shown = words();
+  EXPECT_TRUE(has(shown, "exit door slot: 5\u00a03\u00a04")) << shown;
+  EXPECT_FALSE(has(shown, "desk lock")) << shown;
+  shoot("bird_clue.png");
+  ASSERT_TRUE(
+      run("tap game.closeBtn\nadvance 100\ntap game.downbtn\nadvance 100\n"
+          "tap game.zoom26\nadvance 100\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, "exit door slot (screwed shut)")) << shown;
+  ASSERT_TRUE(run("drag-item 12 game.sanim.s1\nadvance 2500\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, "exit door slot (screws out)")) << shown;
+  EXPECT_FALSE(has(shown, "placed symbol")) << shown;
+  ASSERT_TRUE(run("drag-item 9 game.sanim.s1\nadvance 200\n"));
+  shown = words();
+  EXPECT_TRUE(has(shown, "placed symbol")) << shown;
+  shoot("exit_slot_one_symbol.png");
 }
 
 // Each tap on an exit dial moves it one face, however soon after the last one it comes, and the
 // code read off the clue paper, tapped 300 ms apart, opens the door.
-TEST(level20_screens, exit_dial_taps_300_ms_apart_each_move_one_face_and_open_the_door) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(20, HostKind::Shell);
-  w.playTo("screws");
-  ASSERT_TRUE(w.host().run("assert-frame game.sanim.s1.n1 1\n"
-                           "tap game.sanim.s1.n1\nadvance 300\nassert-frame game.sanim.s1.n1 2\n"
-                           "tap game.sanim.s1.n2\nadvance 300\nassert-frame game.sanim.s1.n2 3\n"
-                           "assert-frame game.sanim.s1.n1 3\n"
-                           "tap game.sanim.s1.n3\nadvance 300\nassert-frame game.sanim.s1.n3 4\n"
-                           "assert-frame game.sanim.s1.n1 4\nassert-frame game.sanim.s1.n2 3\n"
-                           "tap game.sanim.s1.n1\nadvance 300\nassert-saved puzzlesolved15 true\n"
-                           "advance 400\nassert-label game zoom27\n"))
-      << w.host().error();
+TEST_F(level20_screens, exit_dial_taps_300_ms_apart_each_move_one_face_and_open_the_door) {
+  ASSERT_TRUE(reach("screws",
+                    "assert-frame game.sanim.s1.n1 1\n"
+                    "tap game.sanim.s1.n1\nadvance 300\nassert-frame game.sanim.s1.n1 2\n"
+                    "tap game.sanim.s1.n2\nadvance 300\nassert-frame game.sanim.s1.n2 3\n"
+                    "assert-frame game.sanim.s1.n1 3\n"
+                    "tap game.sanim.s1.n3\nadvance 300\nassert-frame game.sanim.s1.n3 4\n"
+                    "assert-frame game.sanim.s1.n1 4\nassert-frame game.sanim.s1.n2 3\n"
+                    "tap game.sanim.s1.n1\nadvance 300\nassert-saved puzzlesolved15 true\n"
+                    "advance 400\nassert-label game zoom27\n"));
 }
 
 // The bookcase lock (zoom19) waits for the code on the Bread, opened: before that it asks for
 // its clue, and says nothing of an item.
-TEST(level20_screens, the_bookcase_lock_asks_for_its_clue_before_the_bread_is_opened) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(20, HostKind::Shell);
-  w.playTo("screwdriver");
-  ASSERT_TRUE(w.host().run("assert-saved opener_hit false\ntap game.zoom19\nadvance 100\n"
-                           "assert-label game zoom19\n"))
-      << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, "Find the clue that opens this lock first.")) << words;
-  EXPECT_FALSE(has(words, "inventory")) << words;
+TEST_F(level20_screens, the_bookcase_lock_asks_for_its_clue_before_the_bread_is_opened) {
+  ASSERT_TRUE(reach("screwdriver",
+                    "assert-saved opener_hit false\ntap game.zoom19\nadvance 100\n"
+                    "assert-label game zoom19\n"));
+  const std::string shown = words();
+  EXPECT_TRUE(has(shown, "Find the clue that opens this lock first.")) << shown;
+  EXPECT_FALSE(has(shown, "inventory")) << shown;
 }
 
 }  // namespace
 // The bucket's view keeps its own name first once the Key went in, and again after a restart.
-TEST(level20_screens, the_bucket_keeps_its_name_after_the_key) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(20, HostKind::Shell);
-  w.playTo("key");
-  ASSERT_TRUE(w.host().run("tap-item 4\nadvance 100\nassert-label game iner1\ndrag-item 3 game.kanim\n"
-                           "advance 1200\nassert-saved platinumkey_hit true\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.kanim\tlabel\tBucket (Key)")) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().quitAndContinue());
-  ASSERT_TRUE(w.host().run("tap-item 4\nadvance 100\nassert-label game iner1\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.kanim\tlabel\tBucket (Key)")) << wordsOnScreen(w);
+TEST_F(level20_screens, the_bucket_keeps_its_name_after_the_key) {
+  ASSERT_TRUE(reach("key",
+                    "tap-item 4\nadvance 100\nassert-label game iner1\ndrag-item 3 game.kanim\n"
+                    "advance 1200\nassert-saved platinumkey_hit true\n"));
+  EXPECT_TRUE(has(words(), "gameMc.kanim\tlabel\tBucket (Key)")) << words();
+  ASSERT_TRUE(host().quitAndContinue());
+  ASSERT_TRUE(run("tap-item 4\nadvance 100\nassert-label game iner1\n"));
+  EXPECT_TRUE(has(words(), "gameMc.kanim\tlabel\tBucket (Key)")) << words();
 }
 
 // The Screw Driver taken from lock 6 does task 2, and the task panel opens by itself over the
 // view. The player's next press (the way back, not the panel) puts it away, as a notice goes: the
 // Screw Driver then dragged onto the exit panel of zoom26 through the panel's old place is taken
 // there, and the panel, shown, does not come back at the next start.
-TEST(level20_screens, a_task_panel_opened_by_itself_goes_at_the_next_press) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(20, HostKind::Shell);
-  w.playTo("scroll-clue");
-  ASSERT_TRUE(w.host().run("tap game.zoom14\nadvance 100\ndial game.lock n 5 3 4\n"
-                           "tap game.lock.lock1\nadvance 1500\ntap game.lock.mc\nadvance 2500\n"
-                           "assert-saved task2 true\nassert-visible game.taskcompl true\n"))
-      << w.host().error();
-  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-visible game.taskcompl false\n"
-                           "assert-saved task2_show true\ntap game.downbtn\nadvance 100\n"
-                           "tap game.zoom26\nadvance 100\nassert-label game zoom26\n"))
-      << w.host().error();
-  ASSERT_TRUE(w.host().run("press game.mcContent.mcContainer.i1\nadvance 50\nmove 640 137\n"
-                           "advance 50\nmove 540 155\nadvance 50\nmove 440 172\nadvance 50\n"
-                           "move 340 190\nadvance 50\nrelease game.mcContent.mcContainer.i1\n"
-                           "advance 2500\nassert-label game.sanim.s1 end\n"))
-      << w.host().error();
-  shoot(w, kShots, "task_panel_gone_drop_taken.png");
+TEST_F(level20_screens, a_task_panel_opened_by_itself_goes_at_the_next_press) {
+  ASSERT_TRUE(reach("scroll-clue",
+                    "tap game.zoom14\nadvance 100\ndial game.lock n 5 3 4\n"
+                    "tap game.lock.lock1\nadvance 1500\ntap game.lock.mc\nadvance 2500\n"
+                    "assert-saved task2 true\nassert-visible game.taskcompl true\n"));
+  ASSERT_TRUE(
+      run("tap game.downbtn\nadvance 100\nassert-visible game.taskcompl false\n"
+          "assert-saved task2_show true\ntap game.downbtn\nadvance 100\n"
+          "tap game.zoom26\nadvance 100\nassert-label game zoom26\n"));
+  ASSERT_TRUE(
+      run("press game.mcContent.mcContainer.i1\nadvance 50\nmove 640 137\n"
+          "advance 50\nmove 540 155\nadvance 50\nmove 440 172\nadvance 50\n"
+          "move 340 190\nadvance 50\nrelease game.mcContent.mcContainer.i1\n"
+          "advance 2500\nassert-label game.sanim.s1 end\n"));
+  shoot("task_panel_gone_drop_taken.png");
 }
 
 // A task panel that opened by itself and is pressed on is the player's to close: it stays until
 // its close is tapped.
-TEST(level20_screens, a_task_panel_pressed_on_stays_until_closed) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(20, HostKind::Shell);
-  w.playTo("scroll-clue");
-  ASSERT_TRUE(w.host().run("tap game.zoom14\nadvance 100\ndial game.lock n 5 3 4\n"
-                           "tap game.lock.lock1\nadvance 1500\ntap game.lock.mc\nadvance 2500\n"
-                           "assert-visible game.taskcompl true\ntap game.taskcompl.txt1\n"
-                           "advance 100\nassert-visible game.taskcompl true\n"
-                           "tap game.taskcompl.btclose\nadvance 100\n"
-                           "assert-visible game.taskcompl false\n"))
-      << w.host().error();
+TEST_F(level20_screens, a_task_panel_pressed_on_stays_until_closed) {
+  ASSERT_TRUE(reach("scroll-clue",
+                    "tap game.zoom14\nadvance 100\ndial game.lock n 5 3 4\n"
+                    "tap game.lock.lock1\nadvance 1500\ntap game.lock.mc\nadvance 2500\n"
+                    "assert-visible game.taskcompl true\ntap game.taskcompl.txt1\n"
+                    "advance 100\nassert-visible game.taskcompl true\n"
+                    "tap game.taskcompl.btclose\nadvance 100\n"
+                    "assert-visible game.taskcompl false\n"));
 }
 
 }  // namespace lf::level20test

@@ -12,12 +12,10 @@
 namespace lf::level21test {
 namespace {
 
-using leveltest::HostKind;
+using level21_screens = leveltest::ScreensOf<21>;
+
 using leveltest::ScreenCaption;
 using leveltest::ScreenText;
-using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
 
 // The least height, in stage pixels, of the line a dial's face is drawn on for it to be read
 // at a glance.
@@ -25,8 +23,7 @@ constexpr double kLeastFaceHeight = 16;
 
 using leveltest::has;
 
-TEST(level21_screens, what_waits_says_what_comes_first_and_used_things_keep_their_names) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level21_screens, what_waits_says_what_comes_first_and_used_things_keep_their_names) {
   struct Case {
     const char* name;
     const char* after;  // the walkthrough's step played first
@@ -104,23 +101,20 @@ TEST(level21_screens, what_waits_says_what_comes_first_and_used_things_keep_thei
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Walkthrough w(21, HostKind::Shell);
-    w.playTo(c.after);
+    startOver();
+    ASSERT_TRUE(reach(c.after));
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(w.host().run(c.go)) << w.host().error();
-    const std::string words = wordsOnScreen(w);
-    for (const std::string& s : c.shown) EXPECT_TRUE(has(words, s)) << s << "\n" << words;
-    for (const std::string& s : c.notShown) EXPECT_FALSE(has(words, s)) << s << "\n" << words;
+    ASSERT_TRUE(run(c.go));
+    const std::string shown = words();
+    for (const std::string& s : c.shown) EXPECT_TRUE(has(shown, s)) << s << "\n" << shown;
+    for (const std::string& s : c.notShown) EXPECT_FALSE(has(shown, s)) << s << "\n" << shown;
   }
 }
 
 // The room copies of the locks in rooms three and four are drawn large enough that their dials'
 // faces can be read.
-TEST(level21_screens, the_locks_drawn_in_their_rooms_read_their_faces) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(21, HostKind::Shell);
-  w.playTo("scroll_taken2");
-  ASSERT_FALSE(HasFatalFailure());
+TEST_F(level21_screens, the_locks_drawn_in_their_rooms_read_their_faces) {
+  ASSERT_TRUE(reach("scroll_taken2"));
   struct Room {
     const char* go;
     const char* lock;
@@ -131,10 +125,10 @@ TEST(level21_screens, the_locks_drawn_in_their_rooms_read_their_faces) {
                              "tap game.wall.main4\nadvance 100\nassert-label game main4\n",
                              "lock3", 5}}) {
     SCOPED_TRACE(r.lock);
-    ASSERT_TRUE(w.host().run(r.go)) << w.host().error();
+    ASSERT_TRUE(run(r.go));
     std::vector<ScreenCaption> clips;
     std::vector<ScreenText> texts;
-    ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips, nullptr, &texts), "");
+    ASSERT_EQ(host().snapshots().captions(host().stage(), clips, nullptr, &texts), "");
     int faces = 0;
     for (const ScreenText& t : texts) {
       if (t.path.find(std::string("gameMc.") + r.lock + ".N") == std::string::npos ||
@@ -147,16 +141,12 @@ TEST(level21_screens, the_locks_drawn_in_their_rooms_read_their_faces) {
   }
 }
 
-
 // main1's copy of the rock, a third of the close-up's size: once the stone is on the rock it
 // shows the code of the lock of zoom5, written at a readable size inside the copy.
-TEST(level21_screens, the_rocks_copy_in_the_room_writes_its_code_readably) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(21, HostKind::Shell);
-  w.playTo("stone_hit1");
-  ASSERT_TRUE(w.host().run("assert-label game main1\nadvance 100\n")) << w.host().error();
-  auto rock = w.host().logic().lookup("rock");
-  auto field = std::dynamic_pointer_cast<TextField>(w.host().logic().lookup("rock.code"));
+TEST_F(level21_screens, the_rocks_copy_in_the_room_writes_its_code_readably) {
+  ASSERT_TRUE(reach("stone_hit1", "assert-label game main1\nadvance 100\n"));
+  auto rock = host().logic().lookup("rock");
+  auto field = std::dynamic_pointer_cast<TextField>(host().logic().lookup("rock.code"));
   ASSERT_TRUE(rock && field);
   const Rect local = field->getBounds(field.get());
   ASSERT_GT(local.width, 0);
@@ -164,7 +154,7 @@ TEST(level21_screens, the_rocks_copy_in_the_room_writes_its_code_readably) {
   EXPECT_GE(drawnAt, 9.0);
   std::vector<ScreenCaption> clips;
   std::vector<ScreenText> texts;
-  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips, nullptr, &texts), "");
+  ASSERT_EQ(host().snapshots().captions(host().stage(), clips, nullptr, &texts), "");
   const Rect box = rock->stageBounds();
   bool found = false;
   for (const auto& t : texts) {
@@ -176,8 +166,8 @@ TEST(level21_screens, the_rocks_copy_in_the_room_writes_its_code_readably) {
     EXPECT_LE(t.rect.x + t.rect.width, box.x + box.width);
     EXPECT_LE(t.rect.y + t.rect.height, box.y + box.height);
   }
-  EXPECT_TRUE(found) << wordsOnScreen(w);
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "rock_copy_code.png"), "");
+  EXPECT_TRUE(found) << words();
+  ASSERT_EQ(host().snapshots().take(host().stage(), "rock_copy_code.png"), "");
 }
 }  // namespace
 }  // namespace lf::level21test

@@ -10,60 +10,46 @@
 namespace lf::level255test {
 namespace {
 
-using leveltest::HostKind;
-using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
+using level255_screens = leveltest::ScreensOf<255>;
 
 // Each spot of the room says what its close-up shows, apart from the room's own copies of the
 // screw and the mat: no two things there share a name (which would number them).
-TEST(level255_screens, the_room_names_its_screw_and_mat_spots_apart_from_their_copies) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(255, HostKind::Shell);
-  w.playTo("new-game");
-  const std::string words = wordsOnScreen(w);
+TEST_F(level255_screens, the_room_names_its_screw_and_mat_spots_apart_from_their_copies) {
+  ASSERT_TRUE(reach("new-game"));
+  const std::string shown = words();
   for (const char* line : {"gameMc.zoom10\tlook\tloose screw\n",
                            "gameMc.zoom11\tlook\tscrew under the mat\n",
                            "gameMc.screwMirror.mc\tlabel\tScrew\n",
                            "gameMc.matMirror.hit\tobject\tmat\n"})
-    EXPECT_NE(words.find(line), std::string::npos) << line << words;
-  EXPECT_FALSE(std::regex_search(words, std::regex("\t(Screw|mat|loose screw) [0-9]+\n")))
-      << words;
+    EXPECT_NE(shown.find(line), std::string::npos) << line << shown;
+  EXPECT_FALSE(std::regex_search(shown, std::regex("\t(Screw|mat|loose screw) [0-9]+\n"))) << shown;
 }
 
 // The mat's copy in the room, lifted there by a tap, shows the screw under it: its small box
 // reads the screw's whole name, not a cut one.
-TEST(level255_screens, the_lifted_mat_in_the_room_reads_its_screw_whole) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(255, HostKind::Shell);
-  w.playTo("screw-spot");
-  ASSERT_TRUE(w.host().run("tap game.matMirror.hit\nadvance 3000\n")) << w.host().error();
-  const std::string words = wordsOnScreen(w);
-  EXPECT_NE(words.find("gameMc.matMirror.mc\tobject\tScrew\n"), std::string::npos) << words;
-  EXPECT_EQ(words.find("Scr\u2026"), std::string::npos) << words;
-  w.host().snapshots().setDir(StageSnapshots::folder("level255_screens"));
-  ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "mat_lifted_in_room.png"), "");
+TEST_F(level255_screens, the_lifted_mat_in_the_room_reads_its_screw_whole) {
+  ASSERT_TRUE(reach("screw-spot", "tap game.matMirror.hit\nadvance 3000\n"));
+  const std::string shown = words();
+  EXPECT_NE(shown.find("gameMc.matMirror.mc\tobject\tScrew\n"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Scr\u2026"), std::string::npos) << shown;
+  shoot("mat_lifted_in_room.png");
 }
 
 // The level's end: the shell's rating prompt stands over it (255 is a multiple of 5), and the
 // end screen's controls under it take nothing until it is closed; closed, they read as the
 // buttons they are, and "Play again" starts the level afresh.
-TEST(level255_screens, the_end_screen_controls_are_buttons_once_the_rating_prompt_closes) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(255, HostKind::Shell);
-  w.playTo("cong");
-  std::string words = wordsOnScreen(w);
-  EXPECT_NE(words.find("RatePanel.initRate.btnClose\tclose\t"), std::string::npos) << words;
-  EXPECT_EQ(words.find("gameMc.playagnbtn\tbutton"), std::string::npos) << words;
-  ASSERT_TRUE(w.host().run("[shell] tap root.RatePanel.initRate.btnClose\n[shell] advance 100\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
+TEST_F(level255_screens, the_end_screen_controls_are_buttons_once_the_rating_prompt_closes) {
+  ASSERT_TRUE(reach("cong"));
+  std::string shown = words();
+  EXPECT_NE(shown.find("RatePanel.initRate.btnClose\tclose\t"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("gameMc.playagnbtn\tbutton"), std::string::npos) << shown;
+  ASSERT_TRUE(run("[shell] tap root.RatePanel.initRate.btnClose\n[shell] advance 100\n"));
+  shown = words();
   for (const char* line : {"gameMc.playagnbtn\tbutton\tPlay again\n",
                            "gameMc.MainMeneumc\tbutton\tHome\n",
                            "gameMc.endClip.next_level\tbutton\tNext level\n"})
-    EXPECT_NE(words.find(line), std::string::npos) << line << words;
-  ASSERT_TRUE(w.host().run("tap game.playagnbtn\nadvance 100\nassert-label game start\n"))
-      << w.host().error();
+    EXPECT_NE(shown.find(line), std::string::npos) << line << shown;
+  ASSERT_TRUE(run("tap game.playagnbtn\nadvance 100\nassert-label game start\n"));
 }
 
 }  // namespace

@@ -9,29 +9,23 @@
 namespace lf::level256test {
 namespace {
 
-using leveltest::HostKind;
-using leveltest::StageSnapshots;
-using leveltest::Walkthrough;
-using leveltest::wordsOnScreen;
+using level256_screens = leveltest::ScreensOf<256>;
 
 // The chair has one name: the part pressed aside in the room, the spot of its close-up once it
 // has moved, and the close-up itself.
-TEST(level256_screens, the_chair_is_called_a_chair_in_the_room_and_in_its_close_up) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(256, HostKind::Shell);
-  w.playTo("new-game");
-  std::string words = wordsOnScreen(w);
-  EXPECT_NE(words.find("gameMc.chair.chair\tobject\tchair\n"), std::string::npos) << words;
-  EXPECT_EQ(words.find("armchair"), std::string::npos) << words;
-  ASSERT_TRUE(w.host().run("tap game.chair.chair\nadvance 2000\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_NE(words.find("gameMc.zoom2\tlook\tchair (moved)\n"), std::string::npos) << words;
-  EXPECT_NE(words.find("gameMc.chair.state\ttext\tchair (moved)\n"), std::string::npos) << words;
-  ASSERT_TRUE(w.host().run("tap game.zoom2\nadvance 100\nassert-label game zoom2\n"))
-      << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_EQ(words.find("armchair"), std::string::npos) << words;
-  EXPECT_NE(words.find("\tchair (moved)\n"), std::string::npos) << words;
+TEST_F(level256_screens, the_chair_is_called_a_chair_in_the_room_and_in_its_close_up) {
+  ASSERT_TRUE(reach("new-game"));
+  std::string shown = words();
+  EXPECT_NE(shown.find("gameMc.chair.chair\tobject\tchair\n"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("armchair"), std::string::npos) << shown;
+  ASSERT_TRUE(run("tap game.chair.chair\nadvance 2000\n"));
+  shown = words();
+  EXPECT_NE(shown.find("gameMc.zoom2\tlook\tchair (moved)\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("gameMc.chair.state\ttext\tchair (moved)\n"), std::string::npos) << shown;
+  ASSERT_TRUE(run("tap game.zoom2\nadvance 100\nassert-label game zoom2\n"));
+  shown = words();
+  EXPECT_EQ(shown.find("armchair"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\tchair (moved)\n"), std::string::npos) << shown;
 }
 
 }  // namespace
