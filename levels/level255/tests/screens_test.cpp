@@ -4,6 +4,9 @@
 #include <regex>
 #include <string>
 
+#include "shell/frame/screens/texts.h"
+#include "shell/frame/shell.h"
+#include "shell/frame/tables.h"
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
 
@@ -47,7 +50,8 @@ TEST(level255_screens, the_lifted_mat_in_the_room_reads_its_screw_whole) {
 
 // The level's end: the shell's rating prompt stands over it (255 is a multiple of 5), and the
 // end screen's controls under it take nothing until it is closed; closed, they read as the
-// buttons they are, and "Play again" starts the level afresh.
+// buttons they are, the words under each name it as it is labelled, and "Play again" starts the
+// level afresh.
 TEST(level255_screens, the_end_screen_controls_are_buttons_once_the_rating_prompt_closes) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(255, HostKind::Shell);
@@ -62,6 +66,27 @@ TEST(level255_screens, the_end_screen_controls_are_buttons_once_the_rating_promp
                            "gameMc.MainMeneumc\tbutton\tHome\n",
                            "gameMc.endClip.next_level\tbutton\tNext level\n"})
     EXPECT_NE(words.find(line), std::string::npos) << line << words;
+  // The words under each button name it as its own label does, in every language: "Home"
+  // under Home, not another word for the same way out.
+  leveltest::shoot(w, "level255_screens", "end_screen.png");
+  shell::Shell& sh = w.host().asShell()->sh();
+  const std::string spoken = sh.languge;
+  for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
+    SCOPED_TRACE(shell::tables::kLanguages[static_cast<size_t>(n - 1)]);
+    leveltest::speakLanguage(sh, n);
+    words = wordsOnScreen(w);
+    for (const auto& [button, text] : {std::pair{"gameMc.MainMeneumc", "gameMc.menu"},
+                                       std::pair{"gameMc.playagnbtn", "gameMc.again"}}) {
+      std::smatch label;
+      ASSERT_TRUE(std::regex_search(words, label,
+                                    std::regex(std::string(button) + "\tbutton\t([^\n]+)\n")))
+          << button << " has no caption:\n" << words;
+      EXPECT_NE(words.find(std::string(text) + "\ttext\t" + label[1].str() + "\n"),
+                std::string::npos)
+          << text << " does not read \"" << label[1].str() << "\":\n" << words;
+    }
+  }
+  leveltest::speakLanguage(sh, spoken);
   ASSERT_TRUE(w.host().run("tap game.playagnbtn\nadvance 100\nassert-label game start\n"))
       << w.host().error();
 }
