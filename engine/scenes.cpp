@@ -78,7 +78,12 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool 
 
 void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
                     const std::vector<StateFrame>& frames, const std::string& playing) {
-  std::vector<std::pair<int, std::string>> at;
+  struct At {
+    int frame;
+    std::string words;
+    bool whole;
+  };
+  std::vector<At> at;
   for (const auto& f : frames) {
     const int n = !f.label.empty() ? clip->frameOf(f.label)
                   : f.frame < 0      ? clip->totalFrames() + 1 + f.frame
@@ -87,7 +92,7 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
       traceWarn("engine", "state words: " + clip->name() + " has no frame '" + f.label + "'");
       continue;
     }
-    at.emplace_back(n, f.words);
+    at.push_back({n, f.words, f.whole});
   }
   std::weak_ptr<MovieClip> weak = clip;
   shows.setCaption([weak, at = std::move(at), playing](const MovieClip& c) -> std::string {
@@ -95,16 +100,16 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
     if (!state) return "";
     const Stage* st = c.stage();
     auto inWords = [st](std::string_view w) { return st ? st->translate(w) : std::string(w); };
-    auto say = [&](const std::string& words) {
+    auto say = [&](const std::string& words, bool whole = false) {
       // Words that name the clip already ("bowl: empty" on the bowl) stand alone; other words
       // follow its title ("stove (lit)").
-      const bool named = !c.title().empty() && words.starts_with(c.title() + ":");
+      const bool named = whole || (!c.title().empty() && words.starts_with(c.title() + ":"));
       const std::string title = named ? std::string() : inWords(c.title());
       return title.empty() ? inWords(words) : title + " (" + inWords(words) + ")";
     };
     if (state->isPlaying()) return playing.empty() ? "" : say(playing);
-    for (const auto& [n, words] : at)
-      if (n == state->currentFrame()) return say(words);
+    for (const At& a : at)
+      if (a.frame == state->currentFrame()) return say(a.words, a.whole);
     return "";
   });
 }

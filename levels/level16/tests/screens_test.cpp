@@ -5,9 +5,14 @@
 // it holds input.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "shell/frame/screens/texts.h"
+#include "shell/frame/shell.h"
+#include "shell/frame/tables.h"
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
 
@@ -289,6 +294,107 @@ TEST(level16_screens, the_clues_are_written_inside_their_papers) {
     }
     EXPECT_TRUE(found) << wordsOnScreen(w);
     ASSERT_EQ(w.host().snapshots().take(w.host().stage(), std::string(c.clip) + "_clue.png"), "");
+  }
+}
+
+// The words of the screen as it stands, in each of the 25 languages (the player's language
+// back after).
+std::vector<std::string> wordsInEveryLanguage(Walkthrough& w) {
+  shell::Shell& sh = w.host().asShell()->sh();
+  const std::string spoken = sh.languge;
+  std::vector<std::string> out;
+  for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
+    leveltest::speakLanguage(sh, n);
+    out.push_back(wordsOnScreen(w));
+  }
+  leveltest::speakLanguage(sh, spoken);
+  return out;
+}
+
+// The words of the caption line of `path` (below the logic clip), "" when it has none.
+std::string captionOf(const std::string& words, const std::string& path) {
+  std::smatch m;
+  if (!std::regex_search(words, m, std::regex("gameMc\\." + path + "\t[a-z]+\t([^\n]*)\n")))
+    return "";
+  return m[1].str();
+}
+
+// A lock shown in two views is one lock: in each view its caption says it is the same lock as
+// the one of the other view, naming that view as its spot reads in its room, in every language.
+TEST(level16_screens, a_lock_shown_in_two_views_names_the_other_view_in_its_caption) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct View {
+    const char* label;   // the view with one of the lock's clips
+    const char* room;    // the room whose spot opens it
+    const char* other;   // the view of the other clip
+    const char* reads;   // the lock's caption there, in English
+  };
+  struct Pass {
+    const char* after;   // the walkthrough's step played first
+    const char* start;   // the room it ends in (then reached again between the views)
+    std::vector<View> views;
+  };
+  const std::vector<Pass> passes = {
+      {"door-close-up",
+       "main1",
+       {{"zoom28", "main1", "zoom11", "symbol lock, the same lock as in \u201csymbol lock\u201d"},
+        {"zoom44", "main1", "zoom23",
+         "double lock (first part), the same lock as in \u201cdouble lock\u201d"},
+        {"zoom11", "zoom7", "zoom28", "symbol lock, the same lock as in \u201cfloor 1\u201d"}}},
+      {"lever-machine",
+       "zoom18",
+       {{"zoom19", "zoom18", "zoom22",
+         "button frame (door frame), the same lock as in \u201cwindow\u201d"},
+        {"zoom22", "zoom18", "zoom19",
+         "button frame (window), the same lock as in \u201cdoor frame\u201d"},
+        {"zoom23", "zoom18", "zoom44",
+         "double lock (second part), the same lock as in \u201cdouble lock\u201d"}}}};
+  for (const Pass& p : passes) {
+    Walkthrough w(kLevel, HostKind::Shell);
+    w.playTo(p.after);
+    if (std::string(p.start) == "zoom18") {
+      ASSERT_TRUE(w.host().run("tap game.MAnim.zoom18\nadvance 100\n")) << w.host().error();
+    }
+    // Each spot's words in its room, and each lock's caption in its view, by language.
+    std::map<std::string, std::vector<std::string>> spots, locks;
+    std::string room = p.start;
+    for (const View& v : p.views) {
+      SCOPED_TRACE(v.label);
+      if (room != v.room) {
+        ASSERT_TRUE(w.host().run(std::string("tap game.") + v.room + "\nadvance 100\n"))
+            << w.host().error();
+        room = v.room;
+      }
+      ASSERT_TRUE(w.host().run("assert-label game " + room + "\n")) << w.host().error();
+      for (const std::string& words : wordsInEveryLanguage(w))
+        for (const View& o : p.views)
+          if (std::string(o.room) == room) spots[o.label].push_back(captionOf(words, o.label));
+      ASSERT_TRUE(w.host().run(std::string("tap game.") + v.label + "\nadvance 100\nassert-label game " +
+                               v.label + "\n"))
+          << w.host().error();
+      for (const std::string& words : wordsInEveryLanguage(w)) locks[v.label].push_back(captionOf(words, "lock"));
+      leveltest::shoot(w, "level16_screens", std::string("same_lock_") + v.label + ".png");
+      ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+    }
+    for (const View& v : p.views) {
+      SCOPED_TRACE(v.label);
+      ASSERT_EQ(locks[v.label].size(), static_cast<size_t>(shell::texts::kLanguageCount));
+      EXPECT_EQ(locks[v.label][0], v.reads);
+      // (the spot of the other view, read in its room: zoom11's spot lies in zoom7, seen last)
+      const std::vector<std::string>& other = spots[v.other];
+      if (other.empty()) continue;
+      for (int n = 0; n < shell::texts::kLanguageCount; ++n) {
+        SCOPED_TRACE(shell::tables::kLanguages[static_cast<size_t>(n)]);
+        ASSERT_FALSE(other[static_cast<size_t>(n)].empty());
+        EXPECT_NE(locks[v.label][static_cast<size_t>(n)].find(other[static_cast<size_t>(n)]),
+                  std::string::npos)
+            << locks[v.label][static_cast<size_t>(n)] << " does not name "
+            << other[static_cast<size_t>(n)];
+        if (n > 0) {
+          EXPECT_NE(locks[v.label][static_cast<size_t>(n)], v.reads);
+        }
+      }
+    }
   }
 }
 
