@@ -181,7 +181,8 @@ TEST(level16_screens, the_floor_says_the_lever_let_its_box_fall) {
 
 // zoom27's floor holds input while the snake comes out and while the Mouse trap catches it
 // (a press on Back then does nothing): the floor says what it plays all that time, and how it
-// stands while it waits and once the snake is caught.
+// stands while it waits and once the snake is caught; while input is held, the view's things
+// (the Rat to take, the back arrow, the strip) read as words that take no tap.
 TEST(level16_screens, the_floor_of_zoom27_says_what_it_plays_while_it_holds_input) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(kLevel, HostKind::Shell);
@@ -194,21 +195,39 @@ TEST(level16_screens, the_floor_of_zoom27_says_what_it_plays_while_it_holds_inpu
                            "advance 100\nassert-saved koondu_taken1 true\n"))
       << w.host().error();
   const std::string floor = "gameMc.BAnim.caption\ttext\t";
+  // While input is held nothing of the view takes a tap, and nothing reads as if it did: the
+  // Rat is words, not a thing to take, and so are the back arrow and the strip's items.
+  const std::vector<std::string> held = {"gameMc.P.oc\tlabel\tRat\n",
+                                         "gameMc.downbtn\tlabel\t\u2190 Back\n",
+                                         "mcContainer.i2\tlabel\t"};
+  const std::vector<std::string> live = {"gameMc.P.oc\tobject\tRat\n",
+                                         "gameMc.downbtn\tback\t\u2190 Back\n"};
+  auto reads = [&](const std::vector<std::string>& lines, const std::string& when) {
+    const std::string words = wordsOnScreen(w);
+    for (const std::string& line : lines) EXPECT_TRUE(has(words, line)) << when << ": " << line << words;
+  };
   ASSERT_TRUE(w.host().run("tap game.zoom27\nadvance 1000\n")) << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), floor + "a snake comes out\n")) << wordsOnScreen(w);
+  reads(held, "the snake comes out");
   EXPECT_FALSE(w.host().run("tap game.downbtn\n"));  // input held
   ASSERT_TRUE(w.host().run("advance 1500\n")) << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), floor + "snake\n")) << wordsOnScreen(w);
+  reads(live, "the snake waits");
   ASSERT_TRUE(w.host().run("drag-item 23 game.BAnim.f\nadvance 500\n")) << w.host().error();
   for (int ms = 500; ms < 3500; ms += 1000) {
     EXPECT_TRUE(has(wordsOnScreen(w), floor + "the trap catches the snake\n"))
         << ms << " ms on:\n" << wordsOnScreen(w);
+    reads(held, std::to_string(ms) + " ms into the catch");
     EXPECT_FALSE(w.host().run("tap game.downbtn\n")) << ms << " ms on";  // input held
     ASSERT_TRUE(w.host().run("advance 1000\n")) << w.host().error();
   }
   ASSERT_TRUE(w.host().run("advance 1000\nassert-saved i23_Hit true\nassert-frame game.BAnim 160\n"))
       << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), floor + "snake caught\n")) << wordsOnScreen(w);
+  reads(live, "the snake caught");
+  // The two "Eye Piece" slots the window shows once the Mouse trap has left the strip are two of
+  // the four eye pieces, each its own item: the strip holds them once each.
+  ASSERT_TRUE(w.host().run("assert-strip 2 11 10 13 12\n")) << w.host().error();
   ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
 }
 
