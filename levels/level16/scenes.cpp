@@ -3,13 +3,6 @@
 namespace lf::level16 {
 
 namespace {
-// The double lock's captions in its two views (zoom23 and zoom44): the part whose pieces stand,
-// and the other view's spot.
-constexpr const char* kDoubleLockFirst =
-    "double lock (first part), the same lock as in \u201cdouble lock\u201d";
-constexpr const char* kDoubleLockSecond =
-    "double lock (second part), the same lock as in \u201cdouble lock\u201d";
-
 // iner6's lights mark1..mark10, lit on their last frame.
 std::vector<engine::StateWords> iner6Lights() {
   std::vector<engine::StateWords> out;
@@ -45,8 +38,8 @@ engine::SceneRows sceneRows() {
       // stand, as its clue calls them, and the other view.
       {.label = "zoom44", .room = "main1",
        .states = {{.clip = "lock",
-                   .frames = {{.frame = 1, .words = kDoubleLockFirst, .whole = true},
-                              {.label = "a", .words = kDoubleLockSecond, .whole = true}}}}},
+                   .frames = {{.frame = 1, .words = "double lock (first part), the same lock as in “double lock”", .whole = true},
+                              {.label = "a", .words = "double lock (second part), the same lock as in “double lock”", .whole = true}}}}},
       {.label = "zoom47", .room = "zoom58"},
 
       // The second room, behind main1's zoom7 button. zoom10 shows the six-piece lock's code.
@@ -76,7 +69,8 @@ engine::SceneRows sceneRows() {
       {.label = "zoom22", .room = "zoom18"},
       // The double lock's first part stands open whenever it is shown.
       {.label = "zoom23", .seen = {"num2_Corrected"}, .messages = {says(4, all(F("Clue_saw2")))},
-       .states = {{.clip = "lock", .frames = {{.frame = 1, .words = kDoubleLockSecond, .whole = true}}}}},
+       .states = {{.clip = "lock",
+                   .frames = {{.frame = 1, .words = "double lock (second part), the same lock as in “double lock”", .whole = true}}}}},
       {.label = "zoom24", .room = "zoom18"},
       {.label = "zoom26", .messages = {says(5, all(F("i22_Hit")))}},
       {.label = "zoom27", .messages = {says(5, all(F("i23_Hit")))}},

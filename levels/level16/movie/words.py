@@ -410,20 +410,24 @@ _SAME_LOCK = [
     "{lock} กุญแจเดียวกับใน “{view}”", "{lock}, ugyanaz a zár, mint itt: „{view}”",
     "{lock}, kunci yang sama dengan di “{view}”"]
 assert len(_SAME_LOCK) == 25
-# The double lock's caption names the part whose pieces stand ("double lock (first part)").
+# The names the locks' captions begin with: the button frame by its place, the double lock by
+# the part whose pieces stand ("double lock (first part)").
+_LOCK_WORDS = {"button frame (%s)" % p: TITLES.pop("button frame (%s)" % p) for p in _PLACES}
 for _part in ("first part", "second part"):
-    TITLES["double lock (%s)" % _part] = [
+    _LOCK_WORDS["double lock (%s)" % _part] = [
         ("%s（%s）" if i in _WIDE_BRACKETS else "%s (%s)") % (TITLES["double lock"][i],
                                                            TITLES[_part][i]) for i in range(25)]
 
 
 def same_lock(lock, view, number=0):
-    """The caption of lock `lock` (a title) that says it is the lock of the close-up whose spot
-    reads `view` (a title or a place, numbered `number` in its room when not 0); returns its
-    English words, its translations added to TITLES."""
+    """The caption of lock `lock` (a title, a place's button frame or a part of the double
+    lock) that says it is the lock of the close-up whose spot reads `view` (a title or a place,
+    numbered `number` in its room when not 0); returns its English words, its translations added
+    to TITLES."""
+    lock_words = _LOCK_WORDS.get(lock) or TITLES[lock]
     view_words = TITLES.get(view) or _PLACES[view]
     suffix = " %d" % number if number else ""
-    texts = [_SAME_LOCK[i].format(lock=TITLES[lock][i], view=view_words[i] + suffix)
+    texts = [_SAME_LOCK[i].format(lock=lock_words[i], view=view_words[i] + suffix)
              for i in range(25)]
     TITLES[texts[0]] = texts
     return texts[0]
