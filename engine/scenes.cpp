@@ -1,5 +1,6 @@
 #include "engine/scenes.h"
 
+#include <optional>
 #include <set>
 
 #include "platform/display/stage.h"
@@ -84,7 +85,12 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
     bool whole;
   };
   std::vector<At> at;
+  std::optional<At> otherwise;  // (a row with neither frame nor label: every other frame)
   for (const auto& f : frames) {
+    if (f.frame == 0 && f.label.empty()) {
+      otherwise = At{0, f.words, f.whole};
+      continue;
+    }
     const int n = !f.label.empty() ? clip->frameOf(f.label)
                   : f.frame < 0      ? clip->totalFrames() + 1 + f.frame
                                      : f.frame;
@@ -95,7 +101,7 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
     at.push_back({n, f.words, f.whole});
   }
   std::weak_ptr<MovieClip> weak = clip;
-  shows.setCaption([weak, at = std::move(at), playing](const MovieClip& c) -> std::string {
+  shows.setCaption([weak, at = std::move(at), otherwise, playing](const MovieClip& c) -> std::string {
     auto state = weak.lock();
     if (!state) return "";
     const Stage* st = c.stage();
@@ -107,10 +113,13 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
       const std::string title = named ? std::string() : inWords(c.title());
       return title.empty() ? inWords(words) : title + " (" + inWords(words) + ")";
     };
-    if (state->isPlaying()) return playing.empty() ? "" : say(playing);
+    auto rest = [&]() -> std::string {
+      return otherwise ? say(otherwise->words, otherwise->whole) : "";
+    };
+    if (state->isPlaying()) return playing.empty() ? rest() : say(playing);
     for (const At& a : at)
       if (a.frame == state->currentFrame()) return say(a.words, a.whole);
-    return "";
+    return rest();
   });
 }
 

@@ -58,10 +58,10 @@ LOCK_NAME = {"zoom11": "symbol lock", "zoom28": "symbol lock", "zoom23": "double
 # spot reads in its room (main1 numbers its two floors: zoom28 is "floor 1").
 OTHER_VIEW = {"zoom11": ("floor", 1), "zoom28": ("symbol lock", 0), "zoom23": ("double lock", 0),
               "zoom44": ("double lock", 0), "zoom19": ("window", 0), "zoom22": ("door frame", 0)}
-# The title of each lock's clip: its name, and in two views also the other view.
-LOCK_TITLE = {view: words.same_lock(name, *OTHER_VIEW[view]) if view in OTHER_VIEW else name
-              for view, name in LOCK_NAME.items()}
-# The double lock's captions by the part whose pieces stand (the scene rows' state words).
+# Each lock's caption in those views (the scene rows' state words): its name and the other view.
+for view in OTHER_VIEW:
+    words.same_lock(LOCK_NAME[view], *OTHER_VIEW[view])
+# The double lock's captions by the part whose pieces stand.
 for view, parts in (("zoom44", ("first part", "second part")), ("zoom23", ("second part",))):
     for part in parts:
         words.same_lock("double lock (%s)" % part, *OTHER_VIEW[view])
@@ -486,8 +486,8 @@ for sym, view, name, _n, _k, _l, _s, (x, y), _wh in ANIMS:
 # hints shows both).
 at("zoom43", "oc", "Symbol43box_16", 310, 160)
 for sym, view, *_rest in LOCKS + SEQUENCES:
-    at(view, "lock", sym, 190, 60, title=LOCK_TITLE[view])
-at("zoom44", "lock", "Symbol34copy2_263", 190, 60, title=LOCK_TITLE["zoom44"])
+    at(view, "lock", sym, 190, 60, title=LOCK_NAME[view])
+at("zoom44", "lock", "Symbol34copy2_263", 190, 60, title=LOCK_NAME["zoom44"])
 sounds(S, ["tie", "skull", "stone", "snake", "trap", "fight", "hammer", "move", "lever", "moon",
           "bone", "fire", "chain", "light", "leaves", "dooropen_16", "Rezado"])
 

@@ -410,9 +410,9 @@ _SAME_LOCK = [
     "{lock} กุญแจเดียวกับใน “{view}”", "{lock}, ugyanaz a zár, mint itt: „{view}”",
     "{lock}, kunci yang sama dengan di “{view}”"]
 assert len(_SAME_LOCK) == 25
-# The names the locks' captions begin with: the button frame by its place, the double lock by
-# the part whose pieces stand ("double lock (first part)").
-_LOCK_WORDS = {"button frame (%s)" % p: TITLES.pop("button frame (%s)" % p) for p in _PLACES}
+# The names the double lock's captions begin with: the part whose pieces stand ("double lock
+# (first part)").
+_LOCK_WORDS = {}
 for _part in ("first part", "second part"):
     _LOCK_WORDS["double lock (%s)" % _part] = [
         ("%s（%s）" if i in _WIDE_BRACKETS else "%s (%s)") % (TITLES["double lock"][i],
@@ -420,8 +420,7 @@ for _part in ("first part", "second part"):
 
 
 def same_lock(lock, view, number=0):
-    """The caption of lock `lock` (a title, a place's button frame or a part of the double
-    lock) that says it is the lock of the close-up whose spot reads `view` (a title or a place,
+    """The caption of lock `lock` (a title, or a part of the double lock) that says it is the lock of the close-up whose spot reads `view` (a title or a place,
     numbered `number` in its room when not 0); returns its English words, its translations added
     to TITLES."""
     lock_words = _LOCK_WORDS.get(lock) or TITLES[lock]
