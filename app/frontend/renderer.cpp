@@ -232,8 +232,9 @@ namespace {
 
 std::string captionLine(const ShownCaption& c) {
   if (c.text.empty()) return {};
-  // (inside a clip that passes no press on, a control takes none: it reads as words)
-  const char* role = c.inputOff ? "" : roleName(c.role);
+  // (inside a clip that passes no press on, a control takes none: it reads as words; a place for
+  // an item, which takes no tap in any case, keeps its mark and its role)
+  const char* role = c.inputOff && c.role != Role::Drop ? "" : roleName(c.role);
   return c.path + "\t" + (*role ? role : c.tappable && !c.inputOff ? "tap" : "label") + "\t" +
          c.text + "\n";
 }
@@ -269,7 +270,7 @@ std::string captionLines(const std::vector<ShownCaption>& captions,
   // its own (its texts are that control's marks and states).
   std::map<const DisplayObject*, const ShownCaption*> quiet;
   for (const ShownCaption& c : captions)
-    if ((c.tappable || c.role == Role::Drop) && !c.inputOff && c.text.empty() && c.object)
+    if (((c.tappable && !c.inputOff) || c.role == Role::Drop) && c.text.empty() && c.object)
       quiet.emplace(c.object, &c);
   for (const ShownCaption& c : captions)
     if (c.tappable && !c.text.empty() && c.object)

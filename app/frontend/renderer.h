@@ -72,7 +72,8 @@ struct ShownText {
 };
 // The captions drawn, one line each: path, role ("look", ..., "tap" for a tappable clip
 // without one, "label" for a game's caption on a clip that takes no taps, and for every clip
-// inside one that passes no press on, whatever its role) and words, tab-separated.
+// but a place for an item inside one that passes no press on, whatever its role) and words,
+// tab-separated.
 std::string captionLines(const std::vector<ShownCaption>& captions);
 // The same with the words of the text fields drawn, each as a line of role "text", all in
 // drawing order.
