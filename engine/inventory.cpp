@@ -629,6 +629,18 @@ void GameMc::markStripArrows() {
     if (!arrow) continue;
     const bool stops = std::string_view(name) == "mcUpLeft" ? atTop : atEnd;
     arrow->setAlpha(stops ? kStoppedArrowAlpha : 1.0);
+    // An arrow that cannot move the strip further is drawn faint and read as words on a thing
+    // that takes no tap: its button role and its hand cursor go, and come back as it can move
+    // again. A press on it still reaches the bar, which leaves the strip where it is.
+    auto clip = std::dynamic_pointer_cast<MovieClip>(arrow);
+    if (!clip) continue;
+    const SymbolInfo* symbol = clip->symbol().get();
+    Role own = Role::None;
+    if (const Placement* at = clip->placement()) own = at->role;
+    if (own == Role::None && symbol) own = symbol->role;
+    const bool button = symbol && symbol->kind == SymbolKind::Button;
+    if (clip->role() != (stops ? Role::None : own)) clip->setRole(stops ? Role::None : own);
+    if (clip->buttonMode() != (button && !stops)) clip->setButtonMode(button && !stops);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scenes.h"
 
+#include <optional>
 #include <set>
 
 #include "platform/display/stage.h"
@@ -78,8 +79,18 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool 
 
 void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
                     const std::vector<StateFrame>& frames, const std::string& playing) {
-  std::vector<std::pair<int, std::string>> at;
+  struct At {
+    int frame;
+    std::string words;
+    bool whole;
+  };
+  std::vector<At> at;
+  std::optional<At> otherwise;  // (a row with neither frame nor label: every other frame)
   for (const auto& f : frames) {
+    if (f.frame == 0 && f.label.empty()) {
+      otherwise = At{0, f.words, f.whole};
+      continue;
+    }
     const int n = !f.label.empty() ? clip->frameOf(f.label)
                   : f.frame < 0      ? clip->totalFrames() + 1 + f.frame
                                      : f.frame;
@@ -87,25 +98,28 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
       traceWarn("engine", "state words: " + clip->name() + " has no frame '" + f.label + "'");
       continue;
     }
-    at.emplace_back(n, f.words);
+    at.push_back({n, f.words, f.whole});
   }
   std::weak_ptr<MovieClip> weak = clip;
-  shows.setCaption([weak, at = std::move(at), playing](const MovieClip& c) -> std::string {
+  shows.setCaption([weak, at = std::move(at), otherwise, playing](const MovieClip& c) -> std::string {
     auto state = weak.lock();
     if (!state) return "";
     const Stage* st = c.stage();
     auto inWords = [st](std::string_view w) { return st ? st->translate(w) : std::string(w); };
-    auto say = [&](const std::string& words) {
+    auto say = [&](const std::string& words, bool whole = false) {
       // Words that name the clip already ("bowl: empty" on the bowl) stand alone; other words
       // follow its title ("stove (lit)").
-      const bool named = !c.title().empty() && words.starts_with(c.title() + ":");
+      const bool named = whole || (!c.title().empty() && words.starts_with(c.title() + ":"));
       const std::string title = named ? std::string() : inWords(c.title());
       return title.empty() ? inWords(words) : title + " (" + inWords(words) + ")";
     };
-    if (state->isPlaying()) return playing.empty() ? "" : say(playing);
-    for (const auto& [n, words] : at)
-      if (n == state->currentFrame()) return say(words);
-    return "";
+    auto rest = [&]() -> std::string {
+      return otherwise ? say(otherwise->words, otherwise->whole) : "";
+    };
+    if (state->isPlaying()) return playing.empty() ? rest() : say(playing);
+    for (const At& a : at)
+      if (a.frame == state->currentFrame()) return say(a.words, a.whole);
+    return rest();
   });
 }
 

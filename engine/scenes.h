@@ -65,14 +65,18 @@ struct BackHint {
 
 // A clip of a view whose frames are states a player set or a step needs (a lever up or down, a
 // bowl shut or cut open): on each frame `at` it rests on, its caption is its title with the
-// state's words ("lever slot (lever: down)"; the words alone for a clip with no title, or where
-// they begin with its title and a colon: "bowl: empty" on the bowl), both in
-// the player's language, so that two states drawn alike still read apart. On other frames (and
-// while it plays) it keeps its title. A frame is given by number or by label.
+// state's words ("lever slot (lever: down)"; the words alone for a clip with no title, where
+// they begin with its title and a colon: "bowl: empty" on the bowl, or where the frame says they
+// are the whole caption), both in the player's language, so that two states drawn alike still
+// read apart. On other frames (and while it plays) it keeps its title, or takes the words of a
+// row that gives neither frame nor label. A frame is given by number or by label.
 struct StateFrame {
-  int frame = 0;          // counted from the end when below 0 (-1: the last frame)
+  int frame = 0;          // counted from the end when below 0 (-1: the last frame); 0: see above
   std::string label{};    // in place of `frame`
   std::string words;
+  // The words name the clip themselves, in place of its title ("double lock (first part), the
+  // same lock as ..." on a lock whose title says only the last half).
+  bool whole = false;
 };
 struct StateWords {
   std::string clip;  // its instance path below the logic clip

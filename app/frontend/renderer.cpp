@@ -204,6 +204,7 @@ std::vector<ShownCaption> Renderer::captionList(const std::vector<DrawItem>& ite
     c.symbol = item.symbol;
     c.role = item.role;
     c.tappable = item.tappable;
+    c.inputOff = item.inputOff;
     c.bounds = item.bounds;
     c.text = placed[n].text;
     c.left = placed[n].left;
@@ -231,8 +232,11 @@ namespace {
 
 std::string captionLine(const ShownCaption& c) {
   if (c.text.empty()) return {};
-  const char* role = roleName(c.role);
-  return c.path + "\t" + (*role ? role : c.tappable ? "tap" : "label") + "\t" + c.text + "\n";
+  // (inside a clip that passes no press on, a control takes none: it reads as words; a place for
+  // an item, which takes no tap in any case, keeps its mark and its role)
+  const char* role = c.inputOff && c.role != Role::Drop ? "" : roleName(c.role);
+  return c.path + "\t" + (*role ? role : c.tappable && !c.inputOff ? "tap" : "label") + "\t" +
+         c.text + "\n";
 }
 
 // A text field's words on one line (its line breaks and tabs as blanks), of role "text"; the
@@ -266,7 +270,7 @@ std::string captionLines(const std::vector<ShownCaption>& captions,
   // its own (its texts are that control's marks and states).
   std::map<const DisplayObject*, const ShownCaption*> quiet;
   for (const ShownCaption& c : captions)
-    if ((c.tappable || c.role == Role::Drop) && c.text.empty() && c.object)
+    if (((c.tappable && !c.inputOff) || c.role == Role::Drop) && c.text.empty() && c.object)
       quiet.emplace(c.object, &c);
   for (const ShownCaption& c : captions)
     if (c.tappable && !c.text.empty() && c.object)

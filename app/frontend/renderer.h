@@ -47,6 +47,7 @@ struct ShownCaption {
   std::string symbol;
   Role role = Role::None;
   bool tappable = false;
+  bool inputOff = false;  // a clip it lies in passes no press on: it takes none, whatever its role
   Rect bounds;
   std::string text;
   std::string left;
@@ -70,7 +71,8 @@ struct ShownText {
   Rect rect;         // where its words are inked, in stage coordinates (empty: nowhere)
 };
 // The captions drawn, one line each: path, role ("look", ..., "tap" for a tappable clip
-// without one, "label" for a game's caption on a clip that takes no taps) and words,
+// without one, "label" for a game's caption on a clip that takes no taps, and for every clip
+// but a place for an item inside one that passes no press on, whatever its role) and words,
 // tab-separated.
 std::string captionLines(const std::vector<ShownCaption>& captions);
 // The same with the words of the text fields drawn, each as a line of role "text", all in

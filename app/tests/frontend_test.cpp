@@ -821,6 +821,56 @@ TEST_F(app_render, the_words_seen_are_the_captions_and_the_texts_not_covered) {
             "stage.l1\tbutton\tEnglish\n");
 }
 
+// Inside a clip that neither takes presses nor passes them on (a level whose input is off while
+// it plays something), nothing takes a tap: a button, a thing to take and a button labelled by
+// its own text read as words, whatever their roles, and read as controls again once it takes
+// input.
+TEST_F(app_render, things_in_a_clip_that_passes_no_press_on_read_as_words) {
+  auto view = clip(0, 0, 800, 480);
+  view->setName("view");
+  auto add = [&](const char* name, const char* title, lf::Role role, double x) {
+    auto c = lf::make<lf::MovieClip>();
+    c->setPlaceholder({0, 0, 120, 40});
+    c->setPosition(x, 20);
+    c->setName(name);
+    if (*title) c->setTitle(title);
+    c->setRole(role);
+    c->on(lf::ev::Click, [](lf::Event&) {});
+    view->addChild(c);
+    return c;
+  };
+  add("back", "Back", lf::Role::Back, 20);
+  add("rat", "Rat", lf::Role::Object, 200);
+  auto english = add("l1", "", lf::Role::Button, 380);
+  auto label = std::make_shared<lf::TextField>();
+  label->setName("t");
+  label->setBox({10, 5, 100, 30});
+  label->setText("English");
+  english->addChild(label);
+  std::string err;
+  auto canvas = lf::frontend::OffscreenCanvas::create(800, 480, &err);
+  ASSERT_TRUE(canvas) << err;
+  lf::frontend::Renderer r(canvas->renderer(), fonts_.lib());
+  auto lines = [&] {
+    const auto list = lf::buildDrawList(*stage_);
+    return lf::frontend::captionLines(r.captionList(list, 800, 480), r.textList(list, 800, 480));
+  };
+  const std::string live =
+      "stage.view.back\tback\t\u2190 Back\n"
+      "stage.view.rat\tobject\tRat\n"
+      "stage.view.l1\tbutton\tEnglish\n";
+  EXPECT_EQ(lines(), live);
+  view->setMouseEnabled(false);
+  view->setMouseChildren(false);
+  EXPECT_EQ(lines(),
+            "stage.view.back\tlabel\t\u2190 Back\n"
+            "stage.view.rat\tlabel\tRat\n"
+            "stage.view.l1.t\ttext\tEnglish\n");
+  view->setMouseEnabled(true);
+  view->setMouseChildren(true);
+  EXPECT_EQ(lines(), live);
+}
+
 // A button's words lie over its own plain content (a coin and a play mark at its two ends), but
 // a thing inside it that takes taps and has words of its own keeps its words on top.
 TEST_F(app_render, a_caption_lies_over_its_clips_plain_content_but_not_over_a_tappable_part) {

@@ -14,6 +14,9 @@ std::vector<engine::StateWords> iner6Lights() {
 
 engine::SceneRows sceneRows() {
   using namespace engine::scene_words;
+  // A lock shown in two views is one lock: on every frame its caption says so, naming the other
+  // view as that view's spot reads in its room (the double lock's also names the part whose
+  // pieces stand).
   return {
       // The first room. Its close-ups go once what they hold is taken; the button of the room
       // zoom7 stays, and so does the door zoom1, the way to the third and the fourth rooms.
@@ -33,11 +36,15 @@ engine::SceneRows sceneRows() {
       // The floor's copy of the symbol lock has nothing behind it: open, its padlock says so
       // (the Symbol lies behind the lock of zoom11).
       {.label = "zoom28", .room = "main1",
-       .states = {{.clip = "lock", .frames = {{.frame = -1, .words = "empty"}}, .on = "lock1"}}},
+       .states = {{.clip = "lock", .frames = {{.frame = -1, .words = "empty"}}, .on = "lock1"},
+                  {.clip = "lock", .frames = {{.words = "symbol lock, the same lock as in “symbol lock”", .whole = true}}}}},
       // The double lock is one lock in both its views: its caption names the part whose pieces
-      // stand, as its clue calls them.
+      // stand, as its clue calls them, and the other view.
       {.label = "zoom44", .room = "main1",
-       .states = {{.clip = "lock", .frames = {{.frame = 1, .words = "first part"}, {.label = "a", .words = "second part"}}}}},
+       .states = {{.clip = "lock",
+                   .frames = {{.frame = 1, .words = "double lock (first part), the same lock as in “double lock”", .whole = true},
+                              {.label = "a", .words = "double lock (second part), the same lock as in “double lock”", .whole = true},
+                              {.words = "double lock, the same lock as in “double lock”", .whole = true}}}}},
       {.label = "zoom47", .room = "zoom58"},
 
       // The second room, behind main1's zoom7 button. zoom10 shows the six-piece lock's code.
@@ -49,7 +56,8 @@ engine::SceneRows sceneRows() {
                  spot("zoom16", "wheel_taken1")},
        .marks = {{.index = 13, .when = all(T("Clue_saw1"))}}},
       {.label = "zoom10", .seen = {"Clue_saw1"}},
-      {.label = "zoom11", .messages = {says(4, all(F("Clue_saw1")))}},
+      {.label = "zoom11", .messages = {says(4, all(F("Clue_saw1")))},
+       .states = {{.clip = "lock", .frames = {{.words = "symbol lock, the same lock as in “floor 1”", .whole = true}}}}},
       {.label = "zoom14", .messages = {says(5, all(F("i48_Hit")))}},
       {.label = "zoom15", .room = "zoom7", .messages = {says(5, all(F("i15_Hit")))}},
       {.label = "zoom16", .messages = {says(5, all(F("i21_Hit")))}},
@@ -61,13 +69,17 @@ engine::SceneRows sceneRows() {
                  spot("zoom27", "rat_taken1"), spot("zoom19", "moon_taken1"),
                  spot("zoom20", "axe_taken1"), spot("zoom21", "pendent_taken1"),
                  spot("zoom23", "teye_taken2")}},
-      {.label = "zoom19", .messages = {says(4, all(F("axe_saw1")))}},
+      {.label = "zoom19", .messages = {says(4, all(F("axe_saw1")))},
+       .states = {{.clip = "lock", .frames = {{.words = "button frame (door frame), the same lock as in “window”", .whole = true}}}}},
       {.label = "zoom20", .messages = {says(5, all(F("i18_Hit")))}},
       {.label = "zoom21", .messages = {says(5, all(F("i19_Hit")))}},
-      {.label = "zoom22", .room = "zoom18"},
+      {.label = "zoom22", .room = "zoom18",
+       .states = {{.clip = "lock", .frames = {{.words = "button frame (window), the same lock as in “door frame”", .whole = true}}}}},
       // The double lock's first part stands open whenever it is shown.
       {.label = "zoom23", .seen = {"num2_Corrected"}, .messages = {says(4, all(F("Clue_saw2")))},
-       .states = {{.clip = "lock", .frames = {{.frame = 1, .words = "second part"}}}}},
+       .states = {{.clip = "lock",
+                   .frames = {{.frame = 1, .words = "double lock (second part), the same lock as in “double lock”", .whole = true},
+                              {.words = "double lock, the same lock as in “double lock”", .whole = true}}}}},
       {.label = "zoom24", .room = "zoom18"},
       {.label = "zoom26", .messages = {says(5, all(F("i22_Hit")))}},
       {.label = "zoom27", .messages = {says(5, all(F("i23_Hit")))}},

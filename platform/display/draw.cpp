@@ -107,7 +107,7 @@ bool takesTaps(const DisplayObject& o) {
 }
 
 void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, double parentAlpha,
-          std::vector<DrawItem>& out) {
+          bool inputOff, std::vector<DrawItem>& out) {
   if (!o.drawn()) return;
   Matrix m = parentM * o.matrix();
   double alpha = parentAlpha * std::clamp(o.alpha(), 0.0, 1.0);
@@ -154,6 +154,7 @@ void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, dou
       it.outline = outlineColor(it.fill);
       it.pointer = o.pointsAt();
       it.tappable = takesTaps(o);
+      it.inputOff = inputOff;
       it.role = o.role();
       it.title = stage.translate(o.title());
       // A clip made only of its parts draws them, not a box of its own, once no part shows
@@ -172,8 +173,11 @@ void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, dou
     }
     out.push_back(std::move(it));
   }
+  // A holder that neither takes presses nor lets them through to what it holds (a level whose
+  // input is off while it plays something) leaves everything inside it without taps.
   if (auto c = dynamic_cast<const DisplayObjectContainer*>(&o))
-    for (const auto& ch : c->children()) walk(stage, *ch, m, alpha, out);
+    for (const auto& ch : c->children())
+      walk(stage, *ch, m, alpha, inputOff || (!c->mouseEnabled() && !c->mouseChildren()), out);
 }
 
 // Words inked in about the shade of the clip they lie on cannot be read (a level's black words
@@ -248,7 +252,7 @@ uint32_t stateShade(uint32_t fill, int frame) {
 
 std::vector<DrawItem> buildDrawList(const Stage& stage) {
   std::vector<DrawItem> out;
-  walk(stage, stage, Matrix{}, 1.0, out);
+  walk(stage, stage, Matrix{}, 1.0, false, out);
   inkTextsLegibly(out);
   return out;
 }

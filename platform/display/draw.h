@@ -54,6 +54,9 @@ struct DrawItem {
   // whether the clip takes taps.
   std::string caption;
   bool tappable = false;
+  // Clips: a clip it lies in neither takes presses nor passes them on (a level's input is off
+  // while it plays something): nothing here takes a tap, whatever its role.
+  bool inputOff = false;
   // What the clip is for a player: its title in the stage's words ("" when none) and its role.
   std::string title;
   Role role = Role::None;

@@ -54,6 +54,17 @@ LOCK_NAME = {"zoom11": "symbol lock", "zoom28": "symbol lock", "zoom23": "double
              "zoom44": "double lock", "zoom19": "button frame (door frame)",
              "zoom22": "button frame (window)",
              "zoom55": "panel lights", "zoom33": "statue lights"}
+# The locks shown in two views, each one lock: the view of its other clip, as that close-up's
+# spot reads in its room (main1 numbers its two floors: zoom28 is "floor 1").
+OTHER_VIEW = {"zoom11": ("floor", 1), "zoom28": ("symbol lock", 0), "zoom23": ("double lock", 0),
+              "zoom44": ("double lock", 0), "zoom19": ("window", 0), "zoom22": ("door frame", 0)}
+# Each lock's caption in those views (the scene rows' state words): its name and the other view.
+for view in OTHER_VIEW:
+    words.same_lock(LOCK_NAME[view], *OTHER_VIEW[view])
+# The double lock's captions by the part whose pieces stand.
+for view, parts in (("zoom44", ("first part", "second part")), ("zoom23", ("second part",))):
+    for part in parts:
+        words.same_lock("double lock (%s)" % part, *OTHER_VIEW[view])
 
 # Each room's close-up buttons in hint order (name, title), then its other buttons.
 ROOMS = {

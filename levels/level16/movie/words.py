@@ -392,3 +392,41 @@ CLUES["button frame"] = ["%s: %s" % (TITLES["button frame (door frame)"][i], _CO
                          for i in range(25)]
 # The button frame's name alone titles nothing: its two clips carry their places.
 del TITLES["button frame"]
+
+# A lock shown in two views is one lock with one set of flags: its caption in each view says so,
+# naming the other view as its close-up's spot reads (with the number its room gives it).
+_SAME_LOCK = [
+    "{lock}, the same lock as in “{view}”", "{lock}، وهو القفل نفسه الموجود في «{view}»",
+    "{lock}, den samme lås som i »{view}«", "{lock}, la même serrure que dans « {view} »",
+    "{lock}, dasselbe Schloss wie in „{view}“", "{lock}, η ίδια κλειδαριά με αυτή στο «{view}»",
+    "{lock}, la stessa serratura che in «{view}»", "{lock}、「{view}」と同じ錠",
+    "{lock}, ‘{view}’에 있는 것과 같은 자물쇠", "{lock}, kunci yang sama seperti dalam “{view}”",
+    "{lock}, ten sam zamek co w „{view}”", "{lock}, a mesma fechadura que em “{view}”",
+    "{lock}, тот же замок, что и в «{view}»", "{lock}, la misma cerradura que en «{view}»",
+    "{lock}, samma lås som i ”{view}”", "{lock}, “{view}” içindekiyle aynı kilit",
+    "{lock}, cũng là khóa trong “{view}”", "{lock}，与“{view}”里的是同一把锁",
+    "{lock}，與「{view}」裡的是同一把鎖", "{lock}, hetzelfde slot als in ‘{view}’",
+    "{lock}, tentýž zámek jako v „{view}“", "{lock}, वही ताला जो “{view}” में है",
+    "{lock} กุญแจเดียวกับใน “{view}”", "{lock}, ugyanaz a zár, mint itt: „{view}”",
+    "{lock}, kunci yang sama dengan di “{view}”"]
+assert len(_SAME_LOCK) == 25
+# The names the double lock's captions begin with: the part whose pieces stand ("double lock
+# (first part)").
+_LOCK_WORDS = {}
+for _part in ("first part", "second part"):
+    _LOCK_WORDS["double lock (%s)" % _part] = [
+        ("%s（%s）" if i in _WIDE_BRACKETS else "%s (%s)") % (TITLES["double lock"][i],
+                                                           TITLES[_part][i]) for i in range(25)]
+
+
+def same_lock(lock, view, number=0):
+    """The caption of lock `lock` (a title, or a part of the double lock) that says it is the lock of the close-up whose spot reads `view` (a title or a place,
+    numbered `number` in its room when not 0); returns its English words, its translations added
+    to TITLES."""
+    lock_words = _LOCK_WORDS.get(lock) or TITLES[lock]
+    view_words = TITLES.get(view) or _PLACES[view]
+    suffix = " %d" % number if number else ""
+    texts = [_SAME_LOCK[i].format(lock=lock_words[i], view=view_words[i] + suffix)
+             for i in range(25)]
+    TITLES[texts[0]] = texts
+    return texts[0]

@@ -5,9 +5,14 @@
 // it holds input.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "shell/frame/screens/texts.h"
+#include "shell/frame/shell.h"
+#include "shell/frame/tables.h"
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
 
@@ -150,7 +155,8 @@ TEST_F(level16_screens, the_floor_says_the_lever_let_its_box_fall) {
 
 // zoom27's floor holds input while the snake comes out and while the Mouse trap catches it
 // (a press on Back then does nothing): the floor says what it plays all that time, and how it
-// stands while it waits and once the snake is caught.
+// stands while it waits and once the snake is caught; while input is held, the view's things
+// (the Rat to take, the back arrow, the strip) read as words that take no tap.
 TEST_F(level16_screens, the_floor_of_zoom27_says_what_it_plays_while_it_holds_input) {
   ASSERT_TRUE(reach("lever-machine"));
   // The third room's first steps, to the Mouse trap.
@@ -161,20 +167,38 @@ TEST_F(level16_screens, the_floor_of_zoom27_says_what_it_plays_while_it_holds_in
           "advance 5500\ntap game.FAnim.oc\nadvance 2500\ntap game.downbtn\n"
           "advance 100\nassert-saved koondu_taken1 true\n"));
   const std::string floor = "gameMc.BAnim.caption\ttext\t";
+  // While input is held nothing of the view takes a tap, and nothing reads as if it did: the
+  // Rat is words, not a thing to take, and so are the back arrow and the strip's items.
+  const std::vector<std::string> held = {"gameMc.P.oc\tlabel\tRat\n",
+                                         "gameMc.downbtn\tlabel\t\u2190 Back\n",
+                                         "mcContainer.i2\tlabel\t"};
+  const std::vector<std::string> live = {"gameMc.P.oc\tobject\tRat\n",
+                                         "gameMc.downbtn\tback\t\u2190 Back\n"};
+  auto reads = [&](const std::vector<std::string>& lines, const std::string& when) {
+    const std::string words = words();
+    for (const std::string& line : lines) EXPECT_TRUE(has(words, line)) << when << ": " << line << words;
+  };
   ASSERT_TRUE(run("tap game.zoom27\nadvance 1000\n"));
   EXPECT_TRUE(has(words(), floor + "a snake comes out\n")) << words();
+  reads(held, "the snake comes out");
   EXPECT_FALSE(host().run("tap game.downbtn\n"));  // input held
   ASSERT_TRUE(run("advance 1500\n"));
   EXPECT_TRUE(has(words(), floor + "snake\n")) << words();
+  reads(live, "the snake waits");
   ASSERT_TRUE(run("drag-item 23 game.BAnim.f\nadvance 500\n"));
   for (int ms = 500; ms < 3500; ms += 1000) {
-    EXPECT_TRUE(has(words(), floor + "the trap catches the snake\n")) << ms << " ms on:\n"
-                                                                      << words();
+    EXPECT_TRUE(has(words(), floor + "the trap catches the snake\n"))
+        << ms << " ms on:\n" << words();
+    reads(held, std::to_string(ms) + " ms into the catch");
     EXPECT_FALSE(host().run("tap game.downbtn\n")) << ms << " ms on";  // input held
     ASSERT_TRUE(run("advance 1000\n"));
   }
   ASSERT_TRUE(run("advance 1000\nassert-saved i23_Hit true\nassert-frame game.BAnim 160\n"));
   EXPECT_TRUE(has(words(), floor + "snake caught\n")) << words();
+  reads(live, "the snake caught");
+  // The two "Eye Piece" slots the window shows once the Mouse trap has left the strip are two of
+  // the four eye pieces, each its own item: the strip holds them once each.
+  ASSERT_TRUE(run("assert-strip 2 11 10 13 12\n"));
   ASSERT_TRUE(run("tap game.downbtn\nadvance 100\n"));
 }
 
@@ -251,6 +275,106 @@ TEST_F(level16_screens, the_clues_are_written_inside_their_papers) {
     }
     EXPECT_TRUE(found) << words();
     ASSERT_EQ(host().snapshots().take(host().stage(), std::string(c.clip) + "_clue.png"), "");
+  }
+}
+
+// The words of the screen as it stands, in each of the 25 languages (the player's language
+// back after).
+std::vector<std::string> wordsInEveryLanguage(Walkthrough& w) {
+  shell::Shell& sh = w.host().asShell()->sh();
+  const std::string spoken = sh.languge;
+  std::vector<std::string> out;
+  for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
+    leveltest::speakLanguage(sh, n);
+    out.push_back(wordsOnScreen(w));
+  }
+  leveltest::speakLanguage(sh, spoken);
+  return out;
+}
+
+// The words of the caption line of `path` (below the logic clip), "" when it has none.
+std::string captionOf(const std::string& words, const std::string& path) {
+  std::smatch m;
+  if (!std::regex_search(words, m, std::regex("gameMc\\." + path + "\t[a-z]+\t([^\n]*)\n")))
+    return "";
+  return m[1].str();
+}
+
+// A lock shown in two views is one lock: in each view its caption says it is the same lock as
+// the one of the other view, naming that view as its spot reads in its room, in every language.
+TEST_F(level16_screens, a_lock_shown_in_two_views_names_the_other_view_in_its_caption) {
+  struct View {
+    const char* label;   // the view with one of the lock's clips
+    const char* room;    // the room whose spot opens it
+    const char* other;   // the view of the other clip
+    const char* reads;   // the lock's caption there, in English
+  };
+  struct Pass {
+    const char* after;   // the walkthrough's step played first
+    const char* start;   // the room it ends in (then reached again between the views)
+    std::vector<View> views;
+  };
+  const std::vector<Pass> passes = {
+      {"door-close-up",
+       "main1",
+       {{"zoom28", "main1", "zoom11", "symbol lock, the same lock as in \u201csymbol lock\u201d"},
+        {"zoom44", "main1", "zoom23",
+         "double lock (first part), the same lock as in \u201cdouble lock\u201d"},
+        {"zoom11", "zoom7", "zoom28", "symbol lock, the same lock as in \u201cfloor 1\u201d"}}},
+      {"lever-machine",
+       "zoom18",
+       {{"zoom19", "zoom18", "zoom22",
+         "button frame (door frame), the same lock as in \u201cwindow\u201d"},
+        {"zoom22", "zoom18", "zoom19",
+         "button frame (window), the same lock as in \u201cdoor frame\u201d"},
+        {"zoom23", "zoom18", "zoom44",
+         "double lock (second part), the same lock as in \u201cdouble lock\u201d"}}}};
+  for (const Pass& p : passes) {
+    Walkthrough& w = startOver();
+    w.playTo(p.after);
+    if (std::string(p.start) == "zoom18") {
+      ASSERT_TRUE(w.host().run("tap game.MAnim.zoom18\nadvance 100\n")) << w.host().error();
+    }
+    // Each spot's words in its room, and each lock's caption in its view, by language.
+    std::map<std::string, std::vector<std::string>> spots, locks;
+    std::string room = p.start;
+    for (const View& v : p.views) {
+      SCOPED_TRACE(v.label);
+      if (room != v.room) {
+        ASSERT_TRUE(w.host().run(std::string("tap game.") + v.room + "\nadvance 100\n"))
+            << w.host().error();
+        room = v.room;
+      }
+      ASSERT_TRUE(w.host().run("assert-label game " + room + "\n")) << w.host().error();
+      for (const std::string& words : wordsInEveryLanguage(w))
+        for (const View& o : p.views)
+          if (std::string(o.room) == room) spots[o.label].push_back(captionOf(words, o.label));
+      ASSERT_TRUE(w.host().run(std::string("tap game.") + v.label + "\nadvance 100\nassert-label game " +
+                               v.label + "\n"))
+          << w.host().error();
+      for (const std::string& words : wordsInEveryLanguage(w)) locks[v.label].push_back(captionOf(words, "lock"));
+      leveltest::shoot(w, "level16_screens", std::string("same_lock_") + v.label + ".png");
+      ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+    }
+    for (const View& v : p.views) {
+      SCOPED_TRACE(v.label);
+      ASSERT_EQ(locks[v.label].size(), static_cast<size_t>(shell::texts::kLanguageCount));
+      EXPECT_EQ(locks[v.label][0], v.reads);
+      // (the spot of the other view, read in its room: zoom11's spot lies in zoom7, seen last)
+      const std::vector<std::string>& other = spots[v.other];
+      if (other.empty()) continue;
+      for (int n = 0; n < shell::texts::kLanguageCount; ++n) {
+        SCOPED_TRACE(shell::tables::kLanguages[static_cast<size_t>(n)]);
+        ASSERT_FALSE(other[static_cast<size_t>(n)].empty());
+        EXPECT_NE(locks[v.label][static_cast<size_t>(n)].find(other[static_cast<size_t>(n)]),
+                  std::string::npos)
+            << locks[v.label][static_cast<size_t>(n)] << " does not name "
+            << other[static_cast<size_t>(n)];
+        if (n > 0) {
+          EXPECT_NE(locks[v.label][static_cast<size_t>(n)], v.reads);
+        }
+      }
+    }
   }
 }
 

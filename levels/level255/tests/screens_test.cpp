@@ -4,6 +4,9 @@
 #include <regex>
 #include <string>
 
+#include "shell/frame/screens/texts.h"
+#include "shell/frame/shell.h"
+#include "shell/frame/tables.h"
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
 
@@ -37,7 +40,8 @@ TEST_F(level255_screens, the_lifted_mat_in_the_room_reads_its_screw_whole) {
 
 // The level's end: the shell's rating prompt stands over it (255 is a multiple of 5), and the
 // end screen's controls under it take nothing until it is closed; closed, they read as the
-// buttons they are, and "Play again" starts the level afresh.
+// buttons they are, the words under each name it as it is labelled, and "Play again" starts the
+// level afresh.
 TEST_F(level255_screens, the_end_screen_controls_are_buttons_once_the_rating_prompt_closes) {
   ASSERT_TRUE(reach("cong"));
   std::string shown = words();
@@ -49,6 +53,27 @@ TEST_F(level255_screens, the_end_screen_controls_are_buttons_once_the_rating_pro
                            "gameMc.MainMeneumc\tbutton\tHome\n",
                            "gameMc.endClip.next_level\tbutton\tNext level\n"})
     EXPECT_NE(shown.find(line), std::string::npos) << line << shown;
+  // The words under each button name it as its own label does, in every language: "Home"
+  // under Home, not another word for the same way out.
+  shoot("end_screen.png");
+  shell::Shell& sh = host().asShell()->sh();
+  const std::string spoken = sh.languge;
+  for (int n = 1; n <= shell::texts::kLanguageCount; ++n) {
+    SCOPED_TRACE(shell::tables::kLanguages[static_cast<size_t>(n - 1)]);
+    leveltest::speakLanguage(sh, n);
+    shown = words();
+    for (const auto& [button, text] : {std::pair{"gameMc.MainMeneumc", "gameMc.menu"},
+                                       std::pair{"gameMc.playagnbtn", "gameMc.again"}}) {
+      std::smatch label;
+      ASSERT_TRUE(std::regex_search(shown, label,
+                                    std::regex(std::string(button) + "\tbutton\t([^\n]+)\n")))
+          << button << " has no caption:\n" << shown;
+      EXPECT_NE(shown.find(std::string(text) + "\ttext\t" + label[1].str() + "\n"),
+                std::string::npos)
+          << text << " does not read \"" << label[1].str() << "\":\n" << shown;
+    }
+  }
+  leveltest::speakLanguage(sh, spoken);
   ASSERT_TRUE(run("tap game.playagnbtn\nadvance 100\nassert-label game start\n"));
 }
 
