@@ -5,6 +5,7 @@
 #include "engine/game_mc.h"
 #include "levels/level13/items.h"
 #include "levels/level13/scenes.h"
+#include "platform/display/stage.h"
 #include "platform/movie/library.h"
 
 namespace lf::level13 {
@@ -140,6 +141,15 @@ void Watch::init() {
   });
   scripts[At("end").resolve(*this)].push_back([this] {
     stop();
+    // Wound or not, the watch rests on this frame: its words say which.
+    std::weak_ptr<DisplayObject> weak = self();
+    setCaption([weak](const MovieClip& c) -> std::string {
+      auto me = std::dynamic_pointer_cast<Watch>(weak.lock());
+      const bool wound = me && me->flag("lever_click");
+      const Stage* st = c.stage();
+      auto inWords = [st](std::string_view w) { return st ? st->translate(w) : std::string(w); };
+      return inWords(c.title()) + " (" + inWords(wound ? "wound" : "not wound") + ")";
+    });
     if (auto top = getChildByName("top")) {
       tappable(top);
       top->addEventListener(ev::Click, this, &Watch::wind);

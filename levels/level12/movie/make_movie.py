@@ -72,6 +72,35 @@ add_message(S, 12, 6, [
     "Gembok ini bisa diputar setelah panel urutan mendapat baterainya.",
 ])
 
+# Message 7: the picture tube switch (or its twin) tapped while the cup still covers it.
+add_message(S, 12, 7, [
+    "The switch is under the cup. The cup opens once the sequence panel is solved.",
+    "المفتاح تحت الكوب. ينفتح الكوب بعد حل لوحة التسلسل.",
+    "Kontakten er under koppen. Koppen åbner sig, når sekvenspanelet er løst.",
+    "L'interrupteur est sous la tasse. La tasse s'ouvre une fois le panneau de séquence résolu.",
+    "Der Schalter ist unter der Tasse. Die Tasse öffnet sich, wenn die Reihenfolgetafel gelöst ist.",
+    "Ο διακόπτης είναι κάτω από το φλιτζάνι. Το φλιτζάνι ανοίγει όταν λυθεί ο πίνακας ακολουθίας.",
+    "L'interruttore è sotto la tazza. La tazza si apre quando il pannello della sequenza è risolto.",
+    "スイッチはカップの下にあります。順番のパネルを解くとカップが開きます。",
+    "스위치는 컵 아래에 있습니다. 순서 패널을 풀면 컵이 열립니다.",
+    "Suis itu di bawah cawan. Cawan terbuka setelah panel urutan diselesaikan.",
+    "Przełącznik jest pod kubkiem. Kubek otworzy się po rozwiązaniu panelu sekwencji.",
+    "O interruptor está debaixo da caneca. A caneca abre quando o painel de sequência for resolvido.",
+    "Выключатель под чашкой. Чашка откроется, когда панель последовательности будет решена.",
+    "El interruptor está bajo la taza. La taza se abre cuando se resuelve el panel de secuencia.",
+    "Brytaren är under koppen. Koppen öppnas när sekvenspanelen är löst.",
+    "Düğme fincanın altında. Sıra paneli çözülünce fincan açılır.",
+    "Công tắc nằm dưới chiếc cốc. Cốc sẽ mở khi bảng trình tự được giải.",
+    "开关在杯子下面。解开顺序面板后杯子就会打开。",
+    "開關在杯子下面。解開順序面板後杯子就會打開。",
+    "De schakelaar zit onder de kop. De kop gaat open zodra het volgordepaneel is opgelost.",
+    "Vypínač je pod hrnkem. Hrnek se otevře, až bude panel pořadí vyřešen.",
+    "स्विच कप के नीचे है। क्रम पैनल हल होने पर कप खुलेगा।",
+    "สวิตช์อยู่ใต้ถ้วย ถ้วยจะเปิดเมื่อไขแผงลำดับได้แล้ว",
+    "A kapcsoló a csésze alatt van. A csésze akkor nyílik ki, ha a sorrendpanel megoldódott.",
+    "Sakelar ada di bawah cangkir. Cangkir terbuka setelah panel urutan terpecahkan.",
+])
+
 # Progress bar: frame pcount + 1, 20 steps of 5.
 S["ProgressBar12"] = progress_bar()
 
@@ -251,16 +280,19 @@ S["vbbh_52"] = clip(40, 140, 100, None, [caption("CD player", [1, 40], 140)], {"
 S["Symbol42copy9_70"] = clip(1, 60, 60, [place("oc", item(4), 0, 0)])
 S["Symbol6copy32_142"] = clip(1, 300, 260, [place("N%d" % k, "Wheel12_6", 8 + 52 * (k - 1), 50) for k in range(1, 5)] +
                               [place("btnclose", "Arrow12", 200, 200), place("but", "Button12", 20, 200)])
+BOARD_ASKS = "Tap each Glass Piece to turn it the right way. All five are needed."
 # The paper board: five places, each holding its piece once taken; the pieces turn with a tap.
 for sym in ["zsds_323", "xdsd_326", "sa_329", "xcdf_332", "cxg_335"]:
     S[sym] = clip(2, 50, 50, [place("mc", "TapArea12", 0, 0, [1, 1], scale=0.5, role="button", title="turn")],
-                  [caption("?", [1, 1], 50), caption("✓", [2, 2], 50)])
+                  [caption("turned", [2, 2], 50)])
 places = []
 for k, sym in enumerate(["zsds_323", "xdsd_326", "sa_329", "xcdf_332", "cxg_335"], 1):
     psym = "Place12_%d" % k
     S[psym] = clip(2, 56, 56, [place("piece", sym, 3, 3, [2, 2])])
     places.append(place("i%d" % k, psym, 10 + 58 * (k - 1), 60, [1, 2]))
 S["Symbol2copy2_321"] = clip(2, 300, 260, places, [caption("Glass Piece board", [1, 1]),
+                                                   # (what the board wants, while it wants it)
+                                                   text("ask", BOARD_ASKS, 0, 130, 300, 60, 16, [1, 1]),
                                                    text("clue", "panel lock: 2 3 5 4 2", 0, 150, 300, 40, 20, [2, 2])])
 S["gff_337"] = clip(2, 300, 260, [place("mc", "TapArea12", 100, 60, [1, 1], role="button", title="open"),
                                   place("oc", item(7), 120, 120, [2, 2], role="object", title="Compact Disc")],
