@@ -48,7 +48,7 @@ void usePieces(engine::ObjectClip& lock) {
 // that follows the same flags and opens with them (some with a code or clue of their own).
 // Message 6: the panel lock's wheels tapped before the sequence panel has its battery.
 constexpr int kPanelLockWaits = 6;
-// Message 7: the picture tube switch is under the cup until the sequence panel opens it.
+// Message 7: the picture tube switch is under the cup until the sequence panel is solved.
 constexpr int kSwitchUnderCup = 7;
 
 std::vector<engine::CodeLockRow> lockRows() {
@@ -354,14 +354,14 @@ const engine::ObjectRows& objectRows() {
          .rests = {{.until = "Puz_solvd1"}, {.at = "a", .until = "i7_Hit"}},
          .cues = {off("a1"), on(39)}},
         // The box switch of zoom10: one tap, and the view moves to zoom11.
-        // The cup covers it until it opens (the sequence panel solved): a tap before says so.
+        // The cup covers it until the sequence panel is solved and opens it: a tap before says so.
         {.symbol = "cvgfgcopy3_291",
-         .rests = {{.until = "Puz_solvd8", .tap = "mc", .tapNeeds = {"cup_opnd"},
+         .rests = {{.until = "Puz_solvd8", .tap = "mc", .tapNeeds = {"num21_Corrected"},
                     .tapNeedsNotice = kSwitchUnderCup}},
          .atEnd = [](engine::ObjectClip& o) { goTo(o, "zoom11"); }},
         // Its twin in main2: the same tap, leaving the hint marks and the view as they are.
         {.symbol = "cvgfgcopy_200",
-         .rests = {{.until = "Puz_solvd8", .tap = "mc", .tapNeeds = {"cup_opnd"},
+         .rests = {{.until = "Puz_solvd8", .tap = "mc", .tapNeeds = {"num21_Corrected"},
                     .tapNeedsNotice = kSwitchUnderCup, .tapHidesHints = false}},
          .view = "main2"},
         // The five pieces of the paper board: one tap turns each.

@@ -171,7 +171,7 @@ TEST(level12_screens, the_tube_switch_waits_for_the_cup_and_its_spot_names_the_t
   {
     Walkthrough w(12, HostKind::Shell);
     w.playTo("sequence");
-    ASSERT_TRUE(w.host().run("assert-saved cup_opnd true\ntap game.downbtn\nadvance 100\n"
+    ASSERT_TRUE(w.host().run("assert-saved num21_Corrected true\ntap game.downbtn\nadvance 100\n"
                              "assert-label game main2\ntap game.boxTwin.mc\nadvance 600\n"
                              "assert-saved Puz_solvd8 true\nassert-label game main2\n"))
         << w.host().error();
