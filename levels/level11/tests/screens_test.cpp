@@ -12,10 +12,13 @@ namespace lf::level11test {
 namespace {
 
 using leveltest::has;
+using leveltest::shoot;
 using leveltest::HostKind;
 using leveltest::StageSnapshots;
 using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
+
+constexpr const char* kShots = "level11_screens";
 
 std::string line(const std::string& part, const std::string& role, const std::string& words) {
   return "gameMc." + part + "\t" + role + "\t" + words;
@@ -35,6 +38,7 @@ TEST(level11_screens, the_bells_are_numbered_from_the_start_and_a_filled_one_nam
   ASSERT_TRUE(w.host().run("drag-item 2 game.pinkAnim.i3\nadvance 400\nassert-saved pinkhit3 true\n"))
       << w.host().error();
   words = wordsOnScreen(w);
+  shoot(w, kShots, "bells_one_filled.png");
   EXPECT_TRUE(has(words, line("pinkAnim.i3", "label", "bell 3 (Bell Clapper)"))) << words;
   EXPECT_FALSE(has(words, line("pinkAnim.i3", "drop", ""))) << words;
   for (int k : {1, 2, 4})
@@ -71,6 +75,7 @@ TEST(level11_screens, the_ball_sockets_and_wheel_slots_are_numbered_before_they_
         << words;
   ASSERT_TRUE(w.host().run("drag-item 9 game.pinkAnim1.i5\nadvance 400\n")) << w.host().error();
   words = wordsOnScreen(w);
+  shoot(w, kShots, "ball_sockets_one_filled.png");
   EXPECT_TRUE(has(words, line("pinkAnim1.i5", "label", "ball socket 5 (Ball)"))) << words;
   EXPECT_TRUE(has(words, line("pinkAnim1.i6", "drop", "ball socket 6"))) << words;
   ASSERT_TRUE(w.host().run("drag-item 9 game.pinkAnim1.i1\nadvance 300\ndrag-item 9 game.pinkAnim1.i2\n"
@@ -84,6 +89,7 @@ TEST(level11_screens, the_ball_sockets_and_wheel_slots_are_numbered_before_they_
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, line("pinkAnim3.i1", "drop", "wheel slot 1"))) << words;
   EXPECT_TRUE(has(words, line("pinkAnim3.i2", "drop", "wheel slot 2"))) << words;
+  shoot(w, kShots, "wheel_slots.png");
 }
 
 }  // namespace

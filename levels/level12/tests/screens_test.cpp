@@ -18,6 +18,7 @@ using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
 using leveltest::has;
+using leveltest::shoot;
 
 constexpr const char* kDark = "screen: dark until the disc is in and the picture tube is on";
 constexpr const char* kCardClue = "card lock: 4 6 5 9 10";
@@ -160,6 +161,7 @@ TEST(level12_screens, the_tube_switch_waits_for_the_cup_and_its_spot_names_the_t
                              "assert-label game zoom10\n"))
         << w.host().error();
     std::string words = wordsOnScreen(w);
+    shoot(w, "level12_screens", "tube_switch_under_the_cup.png");
     EXPECT_TRUE(has(words, kUnderCup)) << words;
     ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-label game main2\n"
                              "tap game.boxTwin.mc\nadvance 600\nassert-saved Puz_solvd8 false\n"))
@@ -178,6 +180,7 @@ TEST(level12_screens, the_tube_switch_waits_for_the_cup_and_its_spot_names_the_t
     std::string words = wordsOnScreen(w);
     EXPECT_FALSE(has(words, kUnderCup)) << words;
     EXPECT_TRUE(has(words, "gameMc.zoom10\tlook\tpicture tube\n")) << words;
+    shoot(w, "level12_screens", "second_room_cup_spot_to_the_tube.png");
     ASSERT_TRUE(w.host().run("tap game.zoom10\nadvance 1300\nassert-label game zoom17\n"
                              "assert-saved Box_hit true\n"))
         << w.host().error();
@@ -192,6 +195,7 @@ TEST(level12_screens, the_glass_piece_board_says_what_it_wants) {
   fresh.skipStep("board");
   ASSERT_TRUE(fresh.host().run("tap-item 8\nadvance 100\nassert-label game iner1\n")) << fresh.host().error();
   std::string words = wordsOnScreen(fresh);
+  shoot(fresh, "level12_screens", "glass_piece_board.png");
   EXPECT_TRUE(has(words, "Tap each Glass Piece to turn it the right way. All five are needed.")) << words;
   EXPECT_FALSE(has(words, "\ttext\t?\n")) << words;
   ASSERT_TRUE(fresh.host().run("tap game.board.i1.piece.mc\nadvance 600\nassert-saved Puz_solvd3 true\n"))

@@ -19,6 +19,7 @@ using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
 using leveltest::has;
+using leveltest::shoot;
 
 // The big digit lock with its clue found (the Paper on the Glass) and the colour buttons with
 // theirs (the small number lock open), still shut: the notice in each says where the code is,
@@ -174,6 +175,7 @@ TEST(level13_screens, the_watch_says_whether_it_is_wound) {
   ASSERT_TRUE(w.host().run("tap game.w_anim.top\nadvance 2800\nassert-saved lever_click true\n"))
       << w.host().error();
   words = wordsOnScreen(w);
+  shoot(w, "level13_screens", "watch_wound.png");
   EXPECT_TRUE(has(words, "gameMc.w_anim\tlabel\twatch (wound)\n")) << words;
   EXPECT_FALSE(has(words, "not wound")) << words;
   ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.zoom21\nadvance 100\n")) << w.host().error();
@@ -190,6 +192,7 @@ TEST(level13_screens, the_picture_numbers_the_colour_buttons) {
                            "assert-label game zoom24\n"))
       << w.host().error();
   const std::string words = wordsOnScreen(w);
+  shoot(w, "level13_screens", "picture_beside_the_exit_door.png");
   for (int k = 1; k <= 4; ++k)
     EXPECT_TRUE(has(words, "gameMc.box.S" + std::to_string(k) + "\tlabel\tcolour button " +
                                std::to_string(k) + "\n"))
