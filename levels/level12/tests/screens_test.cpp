@@ -145,13 +145,12 @@ TEST(level12_screens, clues_name_where_they_are_entered_and_slots_and_ways_back_
   }
 }
 
-// The picture tube switch lies under the cup until the sequence panel opens it: tapped before,
-// in its close-up or as its twin in the second room, it says so and does nothing. Used from the
+// The picture tube switch works once the sequence panel is solved: tapped before, in its
+// close-up or as its twin in the second room, it says so and does nothing. Used from the
 // twin once the cup is open, the cup's spot says it passes on to the picture tube.
-TEST(level12_screens, the_tube_switch_waits_for_the_cup_and_its_spot_names_the_tube) {
+TEST(level12_screens, the_tube_switch_waits_for_the_sequence_panel_and_its_spot_names_the_tube) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  constexpr const char* kUnderCup =
-      "The switch is under the cup. The cup opens once the sequence panel is solved.";
+  constexpr const char* kWaits = "This switch works once the sequence panel is solved.";
   {
     Walkthrough w(12, HostKind::Shell);
     w.playTo("pouch");
@@ -161,13 +160,13 @@ TEST(level12_screens, the_tube_switch_waits_for_the_cup_and_its_spot_names_the_t
                              "assert-label game zoom10\n"))
         << w.host().error();
     std::string words = wordsOnScreen(w);
-    shoot(w, "level12_screens", "tube_switch_under_the_cup.png");
-    EXPECT_TRUE(has(words, kUnderCup)) << words;
+    shoot(w, "level12_screens", "tube_switch_before_the_sequence.png");
+    EXPECT_TRUE(has(words, kWaits)) << words;
     ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-label game main2\n"
                              "tap game.boxTwin.mc\nadvance 600\nassert-saved Puz_solvd8 false\n"))
         << w.host().error();
     words = wordsOnScreen(w);
-    EXPECT_TRUE(has(words, kUnderCup)) << words;
+    EXPECT_TRUE(has(words, kWaits)) << words;
     EXPECT_TRUE(has(words, "gameMc.zoom10\tlook\tcup\n")) << words;
   }
   {
@@ -178,7 +177,7 @@ TEST(level12_screens, the_tube_switch_waits_for_the_cup_and_its_spot_names_the_t
                              "assert-saved Puz_solvd8 true\nassert-label game main2\n"))
         << w.host().error();
     std::string words = wordsOnScreen(w);
-    EXPECT_FALSE(has(words, kUnderCup)) << words;
+    EXPECT_FALSE(has(words, kWaits)) << words;
     EXPECT_TRUE(has(words, "gameMc.zoom10\tlook\tpicture tube\n")) << words;
     shoot(w, "level12_screens", "second_room_cup_spot_to_the_tube.png");
     ASSERT_TRUE(w.host().run("tap game.zoom10\nadvance 1300\nassert-label game zoom17\n"
