@@ -129,6 +129,9 @@ void TrophyShelf::init() {
 }
 
 constexpr const char* kWatchStep = "the watch's turn";
+// What the watch says of itself, wound or not (it rests on one frame either way).
+constexpr const char* kWoundWords = "wound";
+constexpr const char* kNotWoundWords = "not wound";
 
 void Watch::init() {
   FrameScripts scripts;
@@ -148,7 +151,7 @@ void Watch::init() {
       const bool wound = me && me->flag("lever_click");
       const Stage* st = c.stage();
       auto inWords = [st](std::string_view w) { return st ? st->translate(w) : std::string(w); };
-      return inWords(c.title()) + " (" + inWords(wound ? "wound" : "not wound") + ")";
+      return inWords(c.title()) + " (" + inWords(wound ? kWoundWords : kNotWoundWords) + ")";
     });
     if (auto top = getChildByName("top")) {
       tappable(top);
