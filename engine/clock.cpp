@@ -519,6 +519,12 @@ void GameMc::closeTasksAtNextPress() {
     s->removeEventListener(ev::MouseDown, key);
     auto p = weakPanel.lock();
     if (!logic.lock() || !p || !p->visible()) return;
+    // The press itself may have done the last task (the panel shown again says every task is
+    // done): that panel stays until its close, which ends the level.
+    const std::vector<int>& all = options_.tasks.list;
+    ClassicState& done = this->state();
+    if (!all.empty() && std::all_of(all.begin(), all.end(), [&done](int k) { return bool(done.task(k)); }))
+      return;
     // A press on the panel is the player's answer to it (its close, say).
     for (DisplayObject* t = e.target().get(); t; t = t->parent())
       if (t == p.get()) return;

@@ -627,7 +627,12 @@ void GameMc::startgame() {
   bool open = !d.task_show && options_.tasks.opensAtFirstStart;
   for (int k : tasks)
     if (d.task(k) && !d.taskShown(k)) open = true;
-  if (open) FinishAll();
+  // Opened by itself, it goes at the player's next press off it, as a task's panel does, so
+  // that it covers no view the player goes on to.
+  if (open) {
+    FinishAll();
+    closeTasksAtNextPress();
+  }
   GroupObjShow();
 }
 

@@ -306,11 +306,24 @@ class GameMc : public MovieClip {
   // movie as a whole) while the rule takes an item there; a spent place loses the role. Run on
   // every frame, on entering a view and after every drop.
   void markDropPlaces();
+  // A place of a level's own drop rules (outside `useRules`: level 11's slot groups): its area,
+  // the item it takes, whether it takes one now and whether it has taken its item.
+  struct OwnDropPlace {
+    DisplayObjectPtr area;
+    int item = 0;
+    bool open = false;
+    bool taken = false;
+  };
+  // Hook: the level's own places in the view on screen; `markDropPlaces` marks them as it marks
+  // the rules' (the drop role while one takes an item, its title and the item's name once taken).
+  virtual std::vector<OwnDropPlace> ownDropPlaces() { return {}; }
   // Marks the level's question panels as numbering their own buttons.
   void markOwnPanels();
   // The places whose rules have taken an item that shows in the caption (`UseRule::showsItem`)
   // read the item's name.
   void showPlacedItems();
+  // Marks the level's own places (`ownDropPlaces`).
+  void markOwnDropPlaces();
   // Gives the strip's slots whose item opens a view of its own on a press the look role.
   void markStripViews();
 

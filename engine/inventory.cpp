@@ -1008,8 +1008,31 @@ void GameMc::markDropPlaces() {
     const bool ours = title.empty() || std::find(p.marks.begin(), p.marks.end(), title) != p.marks.end();
     if (ours && !p.mark.empty() && title != p.mark) p.area->setTitle(p.mark);
   }
+  markOwnDropPlaces();
   showPlacedItems();
   markStripViews();
+}
+
+void GameMc::markOwnDropPlaces() {
+  std::weak_ptr<GameMc> weakSelf = std::static_pointer_cast<GameMc>(self());
+  for (const OwnDropPlace& p : ownDropPlaces()) {
+    if (!p.area) continue;
+    const Role want = p.open ? Role::Drop : Role::None;
+    if (p.area->role() != want && (p.area->role() == Role::None || p.area->role() == Role::Drop))
+      p.area->setRole(want);
+    auto mc = std::dynamic_pointer_cast<MovieClip>(p.area);
+    if (!p.taken || !mc || mc->hasCaption()) continue;
+    // A place that took its item reads its title with the item's name after it, in the language
+    // drawn: "ball socket 2 (Ball)".
+    mc->setCaption([logic = weakSelf, item = p.item](const MovieClip& c) -> std::string {
+      auto m = logic.lock();
+      const std::string name = m ? m->itemName(item) : std::string();
+      const Stage* st = c.stage();
+      const std::string title = st ? st->translate(c.title()) : c.title();
+      if (name.empty()) return title;
+      return title.empty() ? name : title + " (" + name + ")";
+    });
+  }
 }
 
 void GameMc::showPlacedItems() {

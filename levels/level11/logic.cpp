@@ -194,6 +194,10 @@ bool GameMc_11::applyUseRules(const std::shared_ptr<MovieClip>& dragged, int ite
   return GameMc::applyUseRules(dragged, item, slotNo);
 }
 
+std::vector<engine::GameMc::OwnDropPlace> GameMc_11::ownDropPlaces() {
+  return slotGroupPlaces(*this);
+}
+
 int GameMc_11::frameIn(engine::GameMc& mc, std::string_view path) {
   auto* self = dynamic_cast<GameMc_11*>(&mc);
   if (!self) return 0;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/game_mc.h"
 #include "levels/level11/level.h"
@@ -23,6 +24,7 @@ class GameMc_11 : public engine::GameMcOf<Data_11> {
   void innerViewClosed(const std::string& view) override;
   void sceneEntered(const std::string& label) override;
   bool applyUseRules(const std::shared_ptr<MovieClip>& dragged, int item, int slotNo) override;
+  std::vector<OwnDropPlace> ownDropPlaces() override;
 
   // The frame of the clip at `path` below the logic clip `mc` (0 when it is missing).
   static int frameIn(engine::GameMc& mc, std::string_view path);

@@ -87,6 +87,24 @@ const std::vector<SlotGroup>& slotGroups() {
   return kGroups;
 }
 
+std::vector<engine::GameMc::OwnDropPlace> slotGroupPlaces(GameMc_11& mc) {
+  std::vector<engine::GameMc::OwnDropPlace> out;
+  const std::string here = mc.labelNow();
+  for (const SlotGroup& g : slotGroups()) {
+    if (g.view != here) continue;
+    auto group = mc.clip(g.group);
+    if (!group) continue;
+    for (int k = 1; k <= g.places; ++k) {
+      auto place = group->getChildByName("i" + std::to_string(k));
+      if (!place) continue;
+      const bool taken = mc.state().flag(g.prefix + std::to_string(k));
+      out.push_back({.area = place, .item = g.item, .open = !taken && group->currentFrame() == 1,
+                     .taken = taken});
+    }
+  }
+  return out;
+}
+
 bool fillSlotGroup(GameMc_11& mc, const std::shared_ptr<MovieClip>& dragged, int item) {
   const std::string here = mc.labelNow();
   for (const SlotGroup& g : slotGroups()) {

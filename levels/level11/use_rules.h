@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_mc.h"
 #include "engine/tables.h"
 
 namespace lf {
@@ -36,6 +37,10 @@ struct SlotGroup {
 };
 
 const std::vector<SlotGroup>& slotGroups();
+
+// The places of the groups of the view on screen: each takes the group's item while it is free
+// and the group clip stands on frame 1; a filled one holds its item.
+std::vector<engine::GameMc::OwnDropPlace> slotGroupPlaces(GameMc_11& mc);
 
 // Fills a place of the group that `item` dropped now belongs to; false when no group takes it.
 bool fillSlotGroup(GameMc_11& mc, const std::shared_ptr<MovieClip>& dragged, int item);

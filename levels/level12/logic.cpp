@@ -5,6 +5,7 @@
 #include "levels/level12/music.h"
 #include "levels/level12/scenes.h"
 #include "levels/level12/use_rules.h"
+#include "platform/display/stage.h"
 
 namespace lf::level12 {
 
@@ -137,6 +138,20 @@ void GameMc_12::sceneEntered(const std::string& label) {
       const bool opens = d.i7_Hit && d.Box_hit;
       screen->setRole(opens ? Role::Look : Role::Go);
       screen->setTitle(opens ? "screen" : "screen (second room)");
+    }
+  // The cup's spot, once the switch is used from its twin here and before the tube has run, no
+  // longer opens the cup: it passes on to the picture tube, which then shows the screen.
+  // (Read as it is drawn: the twin's tap changes it while main2 stands.)
+  if (label == "main2")
+    if (auto cup = clip("zoom10")) {
+      std::weak_ptr<DisplayObject> logic = self();
+      cup->setCaption([logic](const MovieClip& c) -> std::string {
+        auto mc = std::dynamic_pointer_cast<GameMc_12>(logic.lock());
+        const bool passes = mc && mc->data().Puz_solvd[8] && !mc->data().Box_hit;
+        const Stage* st = c.stage();
+        const std::string words = passes ? "picture tube" : c.title();
+        return st ? st->translate(words) : words;
+      });
     }
   // Rooms and close-ups record the room they belong to as the back target.
   if (label == "main2" || label == "main3") setBackTarget(label);

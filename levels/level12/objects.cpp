@@ -48,6 +48,8 @@ void usePieces(engine::ObjectClip& lock) {
 // that follows the same flags and opens with them (some with a code or clue of their own).
 // Message 6: the panel lock's wheels tapped before the sequence panel has its battery.
 constexpr int kPanelLockWaits = 6;
+// Message 7: the picture tube switch works once the sequence panel is solved.
+constexpr int kSwitchWaits = 7;
 
 std::vector<engine::CodeLockRow> lockRows() {
   return {
@@ -352,12 +354,15 @@ const engine::ObjectRows& objectRows() {
          .rests = {{.until = "Puz_solvd1"}, {.at = "a", .until = "i7_Hit"}},
          .cues = {off("a1"), on(39)}},
         // The box switch of zoom10: one tap, and the view moves to zoom11.
+        // It works once the sequence panel is solved (which opens the cup): a tap before says so.
         {.symbol = "cvgfgcopy3_291",
-         .rests = {{.until = "Puz_solvd8", .tap = "mc"}},
+         .rests = {{.until = "Puz_solvd8", .tap = "mc", .tapNeeds = {"num21_Corrected"},
+                    .tapNeedsNotice = kSwitchWaits}},
          .atEnd = [](engine::ObjectClip& o) { goTo(o, "zoom11"); }},
         // Its twin in main2: the same tap, leaving the hint marks and the view as they are.
         {.symbol = "cvgfgcopy_200",
-         .rests = {{.until = "Puz_solvd8", .tap = "mc", .tapHidesHints = false}},
+         .rests = {{.until = "Puz_solvd8", .tap = "mc", .tapNeeds = {"num21_Corrected"},
+                    .tapNeedsNotice = kSwitchWaits, .tapHidesHints = false}},
          .view = "main2"},
         // The five pieces of the paper board: one tap turns each.
         {.symbol = "zsds_323",

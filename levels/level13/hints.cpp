@@ -46,7 +46,7 @@ constexpr std::array<HintRow, 41> solution(Opener o) {
       way("trophy2_taken", 3, 3, o),        // 3: the second trophy
       way("glass_taken", 16, 16, o),        // 4: zoom8, a trophy on its place
       item("i11_Hit", kGlass, 16),          // 5: the glass opens iner2
-      way("key2_taken", 17, 17, o),         // 6: zoom10's letter lock
+      way("key2_taken", 17, 17, o),         // 6: zoom10's big digit lock
       way("i12_Hit", 6, 6, o),              // 7: zoom11, the door to main2
       way("tab_taken", 27, 27, o),          // 8: zoom1, a trophy on its place
       way("mcard_taken", 13, 13, o),        // 9: zoom2
@@ -64,7 +64,7 @@ constexpr std::array<HintRow, 41> solution(Opener o) {
       way("bobin_taken", 9, 9, o),          // 21: zoom13's bobbin
       way("magnifier_taken", 14, 14, o),    // 22: zoom14
       item("i15_Hit", kBobbin, 48),         // 23: the bobbin opens iner4
-      way("letters2_corrected", 20, 20, o), // 24: zoom15's letter lock
+      way("letters2_corrected", 20, 20, o), // 24: zoom15's small digit lock
       way("cd_taken", 20, 20, o),           // 25: zoom15's disc
       way("i16_Hit", 25, 25, o),            // 26: zoom16, the video player
       way("nums_corrected", 23, 17, o),     // 27: zoom17's number lock

@@ -5,6 +5,7 @@
 #include "engine/game_mc.h"
 #include "levels/level13/items.h"
 #include "levels/level13/scenes.h"
+#include "platform/display/stage.h"
 #include "platform/movie/library.h"
 
 namespace lf::level13 {
@@ -128,6 +129,9 @@ void TrophyShelf::init() {
 }
 
 constexpr const char* kWatchStep = "the watch's turn";
+// What the watch says of itself, wound or not (it rests on one frame either way).
+constexpr const char* kWoundWords = "wound";
+constexpr const char* kNotWoundWords = "not wound";
 
 void Watch::init() {
   FrameScripts scripts;
@@ -140,6 +144,15 @@ void Watch::init() {
   });
   scripts[At("end").resolve(*this)].push_back([this] {
     stop();
+    // Wound or not, the watch rests on this frame: its words say which.
+    std::weak_ptr<DisplayObject> weak = self();
+    setCaption([weak](const MovieClip& c) -> std::string {
+      auto me = std::dynamic_pointer_cast<Watch>(weak.lock());
+      const bool wound = me && me->flag("lever_click");
+      const Stage* st = c.stage();
+      auto inWords = [st](std::string_view w) { return st ? st->translate(w) : std::string(w); };
+      return inWords(c.title()) + " (" + inWords(wound ? kWoundWords : kNotWoundWords) + ")";
+    });
     if (auto top = getChildByName("top")) {
       tappable(top);
       top->addEventListener(ev::Click, this, &Watch::wind);

@@ -26,22 +26,20 @@ std::vector<std::string> unlistedDrops(const Screen& s) {
   return out;
 }
 
-// Level 11's six ball sockets read "slot" by the text inside each: each is listed as a drop.
-// A socket left with no words at all (its title and its text gone) is named.
+// Level 11's six ball sockets read their numbered title: each is listed as a drop. A socket
+// left with no words at all (its title gone) is named.
 TEST(levels_audit, names_a_drop_place_the_captions_do_not_list_as_one) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(11, HostKind::Shell);
   ASSERT_TRUE(reach(w, "snake", "tap game.zoom16\nadvance 100\nassert-label game zoom16\n"));
   const std::string words = wordsOnScreen(w);
   for (int k = 1; k <= 6; ++k)
-    EXPECT_TRUE(has(words, "gameMc.pinkAnim1.i" + std::to_string(k) + "\tdrop\tslot\n")) << words;
+    EXPECT_TRUE(has(words, "gameMc.pinkAnim1.i" + std::to_string(k) + "\tdrop\tball socket " + std::to_string(k) + "\n")) << words;
   const auto clean = unlistedDrops(screenNow(w.host()));
   EXPECT_TRUE(clean.empty()) << joined(clean);
   auto socket = w.host().logic().lookup("pinkAnim1.i3");
-  auto text = w.host().logic().lookup("pinkAnim1.i3.caption");
-  ASSERT_TRUE(socket && text);
+  ASSERT_TRUE(socket);
   socket->setTitle("");
-  text->setVisible(false);
   const auto faults = unlistedDrops(screenNow(w.host()));
   ASSERT_EQ(faults.size(), 1u) << joined(faults);
   EXPECT_NE(faults[0].find("gameMc.pinkAnim1.i3: drawn as a place for an item"), std::string::npos)

@@ -21,37 +21,28 @@
 namespace lf::leveltest {
 namespace {
 
-// The use rules of the view on screen that take a drop now, each with the area it must touch.
+// The places of the view on screen that take a drop now, each with the area it must touch: the
+// use rules', and the level's own (`ownDropPlaces`, level 11's slot groups), which have no rule.
 struct OpenArea {
   const engine::UseRule* rule;
   DisplayObjectPtr area;
+  int item = 0;
 };
 std::vector<OpenArea> openAreas(engine::GameMc& mc) {
   std::vector<OpenArea> out;
   const std::string here = mc.currentLabel();
   for (const engine::UseRule& rule : mc.useRules)
-    if (auto area = mc.openDropArea(rule, here)) out.push_back({&rule, area});
+    if (auto area = mc.openDropArea(rule, here)) out.push_back({&rule, area, rule.item});
+  for (const auto& own : mc.ownDropPlaces())
+    if (own.open && own.area) out.push_back({nullptr, own.area, own.item});
   return out;
 }
 
-std::string ruleName(const engine::UseRule& rule) {
+std::string ruleName(const OpenArea& a) {
+  if (!a.rule) return "the level's own place for item " + std::to_string(a.item);
+  const engine::UseRule& rule = *a.rule;
   return "the use rule of item " + std::to_string(rule.item) + " on " + rule.target +
          (rule.hitArea.empty() ? "" : "." + rule.hitArea);
-}
-
-// The places of a level's own drop rules, outside the use-rule table: the instance name of the
-// clip whose marked parts take the items.
-constexpr const char* kOwnDropGroups[] = {
-    "pinkAnim", "pinkAnim1", "pinkAnim3", "pinkAnim4",  // level 11: the slot groups
-};
-bool inOwnDropGroup(const DisplayObject& o) {
-  for (const DisplayObject* p = o.parent(); p; p = p->parent())
-    for (const char* g : kOwnDropGroups)
-      if (p->name() == g && dynamic_cast<const engine::GameMc*>(p->parent())) {
-        const auto* logic = dynamic_cast<const engine::GameMc*>(p->parent());
-        return logic->symbolName() == "GameMc_11";
-      }
-  return false;
 }
 
 // Everything wrong with the drop marks of the view drawn now, one line each.
@@ -66,7 +57,7 @@ std::vector<std::string> dropMarkFaults(engine::GameMc& mc, const std::vector<Sc
       if (c.object == a.area.get()) drawn = &c;
     if (!drawn || drawn->hidden || drawn->bounds.width < 1 || drawn->bounds.height < 1) continue;
     if (drawn->role != "drop")
-      out.push_back(drawn->path + ": " + ruleName(*a.rule) + " takes a drop here, and it is " +
+      out.push_back(drawn->path + ": " + ruleName(a) + " takes a drop here, and it is " +
                     "drawn without the mark of a place for an item");
     else if (drawn->text.empty() && !drawn->textOver &&
              (!drawn->covered || drawn->left.starts_with("covered by " + drawn->path + ".")))
@@ -78,7 +69,7 @@ std::vector<std::string> dropMarkFaults(engine::GameMc& mc, const std::vector<Sc
     if (c.role != "drop" || !c.object || c.hidden) continue;
     bool inLevel = false;
     for (const DisplayObject* p = c.object; p && !inLevel; p = p->parent()) inLevel = p == &mc;
-    if (!inLevel || inOwnDropGroup(*c.object)) continue;
+    if (!inLevel) continue;
     const Rect& b = c.bounds;
     for (const Point& p : dropProbes(b)) {
       bool takes = false;
@@ -111,7 +102,7 @@ TEST_P(DropMarks, every_place_for_an_item_is_marked_where_it_takes_one_in_every_
                                     for (const auto& c : s.clips)
                                       key += c.path + "\t" + c.role + "\t" + c.text + "\n";
                                     for (const OpenArea& a : openAreas(s.host.logic()))
-                                      key += "open\t" + ruleName(*a.rule) + "\n";
+                                      key += "open\t" + ruleName(a) + "\n";
                                     return key;
                                   },
                               .everyLanguage = true,
@@ -155,6 +146,44 @@ TEST(levels_audit, names_a_place_drawn_unmarked_and_a_mark_where_nothing_is_take
             std::string::npos)
       << all;
   EXPECT_EQ(all.find("kanim.hit:"), std::string::npos) << all;
+}
+
+// Level 11's bells, a place of the level's own (no use rule) filled and the others free. Seeded
+// with the filled place marked again, then with a free one unmarked, each is named; as the game
+// draws them, nothing is.
+TEST(levels_audit, names_a_filled_place_of_the_levels_own_still_marked_and_a_free_one_unmarked) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(11, HostKind::Shell);
+  w.playTo("clappers");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(w.host().run("tap game.zoom5\nadvance 100\ndrag-item 2 game.pinkAnim.i3\nadvance 400\n"
+                           "assert-saved pinkhit3 true\n"))
+      << w.host().error();
+  engine::GameMc& mc = w.host().logic();
+  auto filled = mc.lookup("pinkAnim.i3");
+  auto free = mc.lookup("pinkAnim.i1");
+  ASSERT_TRUE(filled && free);
+  std::vector<ScreenCaption> clips;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  EXPECT_EQ(joined(dropMarkFaults(mc, clips)), "");
+
+  filled->setRole(Role::Drop);
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  const std::string marked = joined(dropMarkFaults(mc, clips));
+  EXPECT_NE(marked.find(".pinkAnim.i3: marked for an item, and no use rule of the view takes a drop at"),
+            std::string::npos)
+      << marked;
+  EXPECT_EQ(std::count(marked.begin(), marked.end(), '\n'), 1) << marked;
+
+  filled->setRole(Role::None);
+  free->setRole(Role::None);
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips), "");
+  const std::string unmarked = joined(dropMarkFaults(mc, clips));
+  EXPECT_NE(unmarked.find(".pinkAnim.i1: the level's own place for item 2 takes a drop here, and it "
+                          "is drawn without the mark of a place for an item"),
+            std::string::npos)
+      << unmarked;
+  EXPECT_EQ(std::count(unmarked.begin(), unmarked.end(), '\n'), 1) << unmarked;
 }
 
 // Level 2's open fuse box, its keyhole drawn over its middle: the box's words stand beside the

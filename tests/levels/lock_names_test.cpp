@@ -510,8 +510,8 @@ TEST(levels_audit, lock_names_snapshots_of_level09s_plate_and_level13s_rooms) {
         << w.host().error();
     ASSERT_TRUE(reach(w, "umbrella", "tap game.main3\nadvance 100\nassert-label game main3\n"));
     shoot(w.host(), "level13_main3.png",
-          {"big letter lock", "small letter lock", "big letter lock (dials)",
-           "small letter lock (dials)"});
+          {"big digit lock", "small digit lock", "big digit lock (dials)",
+           "small digit lock (dials)"});
     ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.main4\nadvance 100\n"
                              "assert-label game main4\n"))
         << w.host().error();

@@ -220,17 +220,20 @@ S["bnj_475"] = clip(37, 60, 60)
 S["bnjcopy2_469"] = clip(12, 60, 60)
 # The slot groups: places i<k> (2 frames: empty, filled) on frame 1; the solved frame 2.
 S["Place11"] = clip(2, 56, 56, None, [caption("?", [1, 1], 56), caption("✓", [2, 2], 56)])
+# The places of the slot groups say nothing of their own: each is called by its placement's
+# title, numbered among the places of its view from the start ("ball socket 1" ... "ball socket
+# 6"), and once filled the engine adds what it holds ("ball socket 2 (Ball)").
 for sym in ["cfdf_85", "xzcc_91", "cxfd_87", "xzcd_89"]:
-    S[sym] = clip(2, 56, 56, None, [caption("bells", [1, 1], 56), caption("✓", [2, 2], 56)])
+    S[sym] = clip(2, 56, 56)
 for sym in ["xzds_74", "xzdscopy_413", "xzdscopy2_415", "xzdscopy3_414"]:
     S[sym] = clip(31, 56, 56, None, [caption("bells", [1, 31], 56)], None, None)
 BALLS = ["xzdsds_21", "xzdsdscopy2_20", "xzdsdscopy3_22", "xzdsdscopy4_18", "xzdsdscopy5_16", "xzdsdscopy6_19"]
 for sym in BALLS:
-    S[sym] = clip(12, 40, 40, None, [caption("slot", [1, 1], 40), caption("✓", [2, 12], 40)])
-S["xzxcxd_332"] = clip(15, 56, 56, None, [caption("wheel", [1, 1], 56), caption("✓", [2, 15], 56)])
-S["xzxcxdcopy_450"] = clip(16, 56, 56, None, [caption("wheel", [1, 1], 56), caption("✓", [2, 16], 56)])
-S["bvgcxgg_496"] = clip(8, 56, 56, None, [caption("box", [1, 1], 56), caption("✓", [2, 8], 56)])
-S["bvgcvxgf_494"] = clip(8, 56, 56, None, [caption("box", [1, 1], 56), caption("✓", [2, 8], 56)])
+    S[sym] = clip(12, 40, 40)
+S["xzxcxd_332"] = clip(15, 56, 56)
+S["xzxcxdcopy_450"] = clip(16, 56, 56)
+S["bvgcxgg_496"] = clip(8, 56, 56)
+S["bvgcvxgf_494"] = clip(8, 56, 56)
 
 
 def row(syms, y, frames, dx=60, prefix="i", title=""):
@@ -240,20 +243,20 @@ def row(syms, y, frames, dx=60, prefix="i", title=""):
 
 # The four bell places in a row, far enough apart that a dropped clapper held anywhere over a
 # place overlaps that place only; each bell above its place.
-S["Symbol51_412"] = clip(2, 360, 260, row(["cfdf_85", "xzcc_91", "cxfd_87", "xzcd_89"], 150, [1, 2], 90, title="bells") +
+S["Symbol51_412"] = clip(2, 360, 260, row(["cfdf_85", "xzcc_91", "cxfd_87", "xzcd_89"], 150, [1, 2], 90, title="bell") +
                          [place("b%d" % k, s, 20 + 90 * (k - 1), 60, [1, 1], **INERT)
                           for k, s in enumerate(["xzds_74", "xzdscopy_413", "xzdscopy2_415", "xzdscopy3_414"], 1)] +
                          [place("lock", "Symbol51lock_11", 0, 0, [2, 2])],
                          [caption("bells", [1, 1])])
 # The six balls in two rows of three, far enough apart that a dropped ball overlaps one place.
 balls = [place("i%d" % k, s, 20 + 90 * ((k - 1) % 3), 130 + 70 * ((k - 1) // 3), [1, 2], role="drop",
-               title="slot") for k, s in enumerate(BALLS, 1)]
+               title="ball socket") for k, s in enumerate(BALLS, 1)]
 S["xzddsdfd_15"] = clip(2, 300, 260, balls + [place("laser", "xzdcdf_23", 0, 20, [2, 2])],
                         [caption("ball sockets", [1, 1])])
-S["Symbol56_449"] = clip(2, 300, 260, row(["xzxcxd_332", "xzxcxdcopy_450"], 150, [1, 2], 90, title="wheel") +
+S["Symbol56_449"] = clip(2, 300, 260, row(["xzxcxd_332", "xzxcxdcopy_450"], 150, [1, 2], 90, title="wheel slot") +
                          [place("main4", "Arrow11", 200, 40, [2, 2], role="go", title="door")],
                          [caption("wheel", [1, 2])])
-S["bvgcg_493"] = clip(2, 300, 260, row(["bvgcxgg_496", "bvgcvxgf_494"], 150, [1, 2], 90, title="box") +
+S["bvgcg_493"] = clip(2, 300, 260, row(["bvgcxgg_496", "bvgcvxgf_494"], 150, [1, 2], 90, title="part slot") +
                       [oc(25, [2, 2], 120, 40)], [caption("box", [1, 2])])
 S["Symbol6copy66_244"] = clip(1, 300, 260, [place("btnclose", "Arrow11", 200, 200), place("but", "TapArea11", 20, 200)])
 

@@ -72,6 +72,35 @@ add_message(S, 12, 6, [
     "Gembok ini bisa diputar setelah panel urutan mendapat baterainya.",
 ])
 
+# Message 7: the picture tube switch (or its twin) tapped before the sequence panel is solved.
+add_message(S, 12, 7, [
+    "This switch works once the sequence panel is solved.",
+    "يعمل هذا المفتاح بعد حل لوحة التسلسل.",
+    "Denne kontakt virker, når sekvenspanelet er løst.",
+    "Cet interrupteur fonctionne une fois le panneau de séquence résolu.",
+    "Dieser Schalter funktioniert, sobald die Reihenfolgetafel gelöst ist.",
+    "Αυτός ο διακόπτης λειτουργεί όταν λυθεί ο πίνακας ακολουθίας.",
+    "Questo interruttore funziona quando il pannello della sequenza è risolto.",
+    "順番のパネルを解くと、このスイッチが使えます。",
+    "순서 패널을 풀면 이 스위치가 작동합니다.",
+    "Suis ini berfungsi setelah panel urutan diselesaikan.",
+    "Ten przełącznik działa po rozwiązaniu panelu sekwencji.",
+    "Este interruptor funciona depois de o painel de sequência ser resolvido.",
+    "Этот выключатель работает, когда панель последовательности решена.",
+    "Este interruptor funciona cuando se resuelve el panel de secuencia.",
+    "Den här brytaren fungerar när sekvenspanelen är löst.",
+    "Bu düğme sıra paneli çözülünce çalışır.",
+    "Công tắc này hoạt động khi bảng trình tự đã được giải.",
+    "解开顺序面板后，这个开关才能用。",
+    "解開順序面板後，這個開關才能用。",
+    "Deze schakelaar werkt zodra het volgordepaneel is opgelost.",
+    "Tento vypínač funguje, až bude panel pořadí vyřešen.",
+    "क्रम पैनल हल होने पर यह स्विच काम करेगा।",
+    "สวิตช์นี้จะใช้ได้เมื่อไขแผงลำดับได้แล้ว",
+    "Ez a kapcsoló akkor működik, ha a sorrendpanel megoldódott.",
+    "Sakelar ini berfungsi setelah panel urutan terpecahkan.",
+])
+
 # Progress bar: frame pcount + 1, 20 steps of 5.
 S["ProgressBar12"] = progress_bar()
 
@@ -251,16 +280,19 @@ S["vbbh_52"] = clip(40, 140, 100, None, [caption("CD player", [1, 40], 140)], {"
 S["Symbol42copy9_70"] = clip(1, 60, 60, [place("oc", item(4), 0, 0)])
 S["Symbol6copy32_142"] = clip(1, 300, 260, [place("N%d" % k, "Wheel12_6", 8 + 52 * (k - 1), 50) for k in range(1, 5)] +
                               [place("btnclose", "Arrow12", 200, 200), place("but", "Button12", 20, 200)])
+BOARD_ASKS = "Tap each Glass Piece to turn it the right way. All five are needed."
 # The paper board: five places, each holding its piece once taken; the pieces turn with a tap.
 for sym in ["zsds_323", "xdsd_326", "sa_329", "xcdf_332", "cxg_335"]:
     S[sym] = clip(2, 50, 50, [place("mc", "TapArea12", 0, 0, [1, 1], scale=0.5, role="button", title="turn")],
-                  [caption("?", [1, 1], 50), caption("✓", [2, 2], 50)])
+                  [caption("turned", [2, 2], 50)])
 places = []
 for k, sym in enumerate(["zsds_323", "xdsd_326", "sa_329", "xcdf_332", "cxg_335"], 1):
     psym = "Place12_%d" % k
     S[psym] = clip(2, 56, 56, [place("piece", sym, 3, 3, [2, 2])])
     places.append(place("i%d" % k, psym, 10 + 58 * (k - 1), 60, [1, 2]))
 S["Symbol2copy2_321"] = clip(2, 300, 260, places, [caption("Glass Piece board", [1, 1]),
+                                                   # (what the board wants, while it wants it)
+                                                   text("ask", BOARD_ASKS, 0, 130, 300, 60, 16, [1, 1]),
                                                    text("clue", "panel lock: 2 3 5 4 2", 0, 150, 300, 40, 20, [2, 2])])
 S["gff_337"] = clip(2, 300, 260, [place("mc", "TapArea12", 100, 60, [1, 1], role="button", title="open"),
                                   place("oc", item(7), 120, 120, [2, 2], role="object", title="Compact Disc")],

@@ -129,8 +129,8 @@ S["ProgressBar13"] = progress_bar()
 # Each lock, the colour buttons and the path board by name, told apart by what they are: the
 # close-up's lock, the room's hot spot to it, its twin at the foot of the room and the clue that
 # gives its code all say it.
-LOCK_NAME = {"zoom3": "bird lock", "zoom5": "shape lock", "zoom10": "big letter lock",
-             "zoom13": "design lock", "zoom15": "small letter lock", "zoom17": "big number lock",
+LOCK_NAME = {"zoom3": "bird lock", "zoom5": "shape lock", "zoom10": "big digit lock",
+             "zoom13": "design lock", "zoom15": "small digit lock", "zoom17": "big number lock",
              "zoom20": "colour lock", "zoom22": "small number lock"}
 ROOMS = {
     "main1": [("zoom6", "path board"), ("zoom11", "door"), ("zoom19", "cabinet"),
@@ -163,8 +163,8 @@ S["BGHintpath13"] = hint_marks(13, 27, glows)
 CLOSEUPS = {
     "zoom1": "trophy place", "zoom2": "Memorycard", "zoom3": "bird lock", "zoom4": "shapes screen",
     "zoom5": "shape lock", "zoom6": "path board", "zoom7": "piece drawer", "zoom8": "trophy place",
-    "zoom9": "Paper", "zoom10": "letter lock", "zoom11": "door", "zoom12": "Bag",
-    "zoom13": "design lock", "zoom14": "Magnifier", "zoom15": "letter lock", "zoom16": "video player",
+    "zoom9": "Paper", "zoom10": "digit lock", "zoom11": "door", "zoom12": "Bag",
+    "zoom13": "design lock", "zoom14": "Magnifier", "zoom15": "digit lock", "zoom16": "video player",
     "zoom17": "number lock", "zoom18": "trophy place", "zoom19": "umbrella case",
     "zoom20": "colour lock", "zoom21": "watch", "zoom22": "number lock", "zoom23": "colour buttons",
     "zoom24": "", "zoom25": "exit door",
@@ -308,7 +308,8 @@ S["Symbol6copy28_462"] = clip(16, 300, 260,
 # last frame with the piece's picture, which goes once the piece is taken.
 S["PiecePicture13"] = clip(1, 60, 60, [place("art", item(9), 0, 0, mouseEnabled=False)])
 S["Symbol6copy2_330"] = clip(16, 300, 260,
-                             [place("S%d" % k, "ColourButton13", 10 + 70 * (k - 1), 40, [1, 1], **INERT)
+                             [place("S%d" % k, "ColourButton13", 10 + 70 * (k - 1), 40, [1, 1], **INERT,
+                                    title="colour button")  # numbered 1 to 4, as the clue counts them
                               for k in range(1, 5)] +
                              [place("oc", "PiecePicture13", 120, 150, [16, 16], mouseEnabled=False)])
 

@@ -1,5 +1,5 @@
 // A paid hint card in the whole shell, asked for as a player asks: by the hint button in the
-// letter lock's close-up, whose hint is card 4. Coins go only for a card that shows something.
+// big digit lock's close-up, whose hint is card 4. Coins go only for a card that shows something.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -20,8 +20,9 @@ using leveltest::Walkthrough;
 using leveltest::wordsOnScreen;
 
 using leveltest::has;
+using leveltest::shoot;
 
-// The big letter lock with its clue found (the Paper on the Glass) and the colour buttons with
+// The big digit lock with its clue found (the Paper on the Glass) and the colour buttons with
 // theirs (the small number lock open), still shut: the notice in each says where the code is,
 // and never that the clue is still to be found.
 TEST_F(level13_screens, a_shut_lock_whose_clue_is_found_does_not_ask_for_the_clue) {
@@ -137,5 +138,44 @@ TEST_F(level13_screens, the_solved_path_board_reads_solved) {
       run("drag-item 7 game.ball_anim.hit\nadvance 3000\ntap game.ball_anim.oc\nadvance 2600\n"));
   EXPECT_TRUE(has(words(), "gameMc.ball_anim\tlabel\tpath board (solved)")) << words();
 }
+
+// The watch rests on one frame wound or not: its words say which, before and after the turn.
+TEST(level13_screens, the_watch_says_whether_it_is_wound) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(13, HostKind::Shell);
+  w.playTo("colour-lock");
+  w.skipStep("watch");
+  ASSERT_TRUE(w.host().run("tap game.zoom21\nadvance 100\ndrag-item 20 game.w_anim\nadvance 600\n"
+                           "assert-saved i20_Hit true\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.w_anim\tlabel\twatch (not wound)\n")) << words;
+  ASSERT_TRUE(w.host().run("tap game.w_anim.top\nadvance 2800\nassert-saved lever_click true\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  shoot(w, "level13_screens", "watch_wound.png");
+  EXPECT_TRUE(has(words, "gameMc.w_anim\tlabel\twatch (wound)\n")) << words;
+  EXPECT_FALSE(has(words, "not wound")) << words;
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.zoom21\nadvance 100\n")) << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.w_anim\tlabel\twatch (wound)\n")) << words;
+}
+
+// The picture beside the exit door draws the colour buttons as the clue counts them.
+TEST(level13_screens, the_picture_numbers_the_colour_buttons) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(13, HostKind::Shell);
+  w.playTo("trophies");
+  ASSERT_TRUE(w.host().run("tap game.zoom25\nadvance 100\ntap game.zoom24\nadvance 100\n"
+                           "assert-label game zoom24\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  shoot(w, "level13_screens", "picture_beside_the_exit_door.png");
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_TRUE(has(words, "gameMc.box.S" + std::to_string(k) + "\tlabel\tcolour button " +
+                               std::to_string(k) + "\n"))
+        << words;
+}
+
 
 }  // namespace lf::level13test
