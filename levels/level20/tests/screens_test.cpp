@@ -4,6 +4,7 @@
 // bucket keeps its name once the Key is in.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,45 @@ TEST(level20_screens, a_task_panel_pressed_on_stays_until_closed) {
                            "tap game.taskcompl.btclose\nadvance 100\n"
                            "assert-visible game.taskcompl false\n"))
       << w.host().error();
+}
+
+// A task panel up over a view, opened by itself or with the Tasks button, takes every press on
+// its area: none reaches the view under it (here the bird table's spot of the third room and the
+// toolbox lock), wherever on the panel it falls.
+TEST(level20_screens, a_task_panel_takes_every_press_on_its_area) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(20, HostKind::Shell);
+  w.playTo("scroll-clue");
+  auto pressesMissingThePanel = [&w] {
+    Stage& st = w.host().stage();
+    auto panel = w.host().logic().lookup("taskcompl");
+    if (!panel) return std::string("no task panel");
+    const Rect box = panel->stageBounds();
+    if (box.width < 100 || box.height < 100) return std::string("the panel has no area");
+    std::string missed;
+    for (double y = box.y + 2; y < box.y + box.height - 1; y += 6)
+      for (double x = box.x + 2; x < box.x + box.width - 1; x += 6) {
+        auto hit = st.hitTarget(x, y);
+        bool onPanel = false;
+        for (const DisplayObject* d = hit.get(); d && !onPanel; d = d->parent())
+          onPanel = d == panel.get();
+        if (!onPanel)
+          missed += std::to_string(int(x)) + "," + std::to_string(int(y)) + " " +
+                    (hit ? hit->name() : std::string("nothing")) + "\n";
+      }
+    return missed;
+  };
+  // Opened by itself, as the Screw Driver finishes task 2 in the toolbox lock's view.
+  ASSERT_TRUE(w.host().run("tap game.zoom14\nadvance 100\ndial game.lock n 5 3 4\n"
+                           "tap game.lock.lock1\nadvance 1500\ntap game.lock.mc\nadvance 2500\n"
+                           "assert-visible game.taskcompl true\n"))
+      << w.host().error();
+  EXPECT_EQ(pressesMissingThePanel(), "");
+  // Opened with the Tasks button in the third room, over the bird table's spot.
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-label game main3\n"
+                           "tap game.task_mc\nadvance 300\nassert-visible game.taskcompl true\n"))
+      << w.host().error();
+  EXPECT_EQ(pressesMissingThePanel(), "");
 }
 
 }  // namespace lf::level20test
