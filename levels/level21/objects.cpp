@@ -165,7 +165,7 @@ engine::BoardRow board4() {
 
 // The words of a tile board's cells, by the face each shows: the empty place, then tiles 1 to 6.
 const std::vector<std::string>& tileFaces() {
-  static const std::vector<std::string> kFaces = {"\u25cb empty place", "tile 1", "tile 2",
+  static const std::vector<std::string> kFaces = {"○ empty place", "tile 1", "tile 2",
                                                   "tile 3", "tile 4", "tile 5", "tile 6"};
   return kFaces;
 }
