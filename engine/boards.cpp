@@ -166,6 +166,7 @@ void Board::enter() {
     for (int& f : layout_)
       if (f == 0) f = row_.empty;
     show();
+    captionFaces();
     return;
   }
   layout_ = row_.start;
@@ -175,6 +176,7 @@ void Board::enter() {
       layout_.push_back(row_.shows == BoardRow::Shows::Tiles ? k : c ? c->currentFrame() : 0);
     }
   show();
+  captionFaces();
   captionPartners();
   listen(true);
   moved();
@@ -193,6 +195,19 @@ void Board::captionPartners() {
           return "";
         const Stage* st = cell.stage();
         return st ? st->translate(kCanSwapWords) : std::string(kCanSwapWords);
+      });
+}
+
+void Board::captionFaces() {
+  if (row_.faceWords.empty() || row_.shows != BoardRow::Shows::Faces) return;
+  for (int k = 1; k <= row_.cells(); ++k)
+    if (auto c = cellAt(k))
+      c->setCaption([words = row_.faceWords](const MovieClip& cell) -> std::string {
+        const int f = cell.currentFrame();
+        if (f < 1 || f > static_cast<int>(words.size())) return "";
+        const std::string& w = words[static_cast<size_t>(f - 1)];
+        const Stage* st = cell.stage();
+        return st ? st->translate(w) : w;
       });
 }
 

@@ -58,6 +58,10 @@ struct BoardRow {
   std::vector<std::vector<int>> rings{};  // Turn: ring k's cells in turning order
   std::string button = "n";               // Turn: buttons <button>1..<button><rings>
   int empty = 1;                          // Slide: the face of an empty cell
+  // Faces: each cell is captioned by the face it shows, face f's words at index f - 1 (in the
+  // player's language; "tile 4", "○ empty place"), not by its place on the board. Empty: the
+  // cells keep their titles.
+  std::vector<std::string> faceWords{};
 
   // Swap selection.
   std::string marker{};  // the cell's child lit (frame 2) while it is selected ("": none)
@@ -161,6 +165,7 @@ class Board : public ObjectClip {
   // may follow it reads "can swap", so that the pairs the table allows are seen, not found by
   // trying.
   void captionPartners();
+  void captionFaces();  // the cells by their faces (faceWords)
   void clearSelection();
   void exchange();
   void moved();

@@ -25,8 +25,10 @@ const std::vector<engine::UseRule>& useRules() {
     std::vector<engine::UseRule> r;
     r.push_back(use(1, "zoom2", "canim", "crowbar_hit"));     // the crowbar digs out the board
     r.push_back(use(22, "zoom5", "janim", "joystick_hit"));   // the remote drives the toy
-    // The bulb goes into the lamp `l1`, which stands inside `lanim`.
+    // The bulb goes into the lamp `l1`, which stands inside `lanim` and fills it: the lamp is
+    // the place marked for it (a frame on the holder would lie under the lamp).
     engine::UseRule bulb = use(7, "zoom11", "lanim", "light_hit");
+    bulb.hitArea = "l1";
     bulb.state = {};
     bulb.when = [](engine::GameMc& mc) {
       auto* l = level(mc);
@@ -57,6 +59,8 @@ const std::vector<engine::UseRule>& useRules() {
     r.push_back({.item = kFeather,
                  .label = "zoom25",
                  .target = "fanim",
+                 // The bird `f2` fills its holders: it is the place marked for the feathers.
+                 .hitArea = "f1.f2",
                  .state = {},
                  .when = [](engine::GameMc& mc) {
                    auto* l = level(mc);

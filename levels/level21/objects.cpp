@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "levels/level21/items.h"
 #include "levels/level21/logic.h"
@@ -162,6 +163,13 @@ engine::BoardRow board4() {
           .freeSkip = "skipBtn"};
 }
 
+// The words of a tile board's cells, by the face each shows: the empty place, then tiles 1 to 6.
+const std::vector<std::string>& tileFaces() {
+  static const std::vector<std::string> kFaces = {"○ empty place", "tile 1", "tile 2",
+                                                  "tile 3", "tile 4", "tile 5", "tile 6"};
+  return kFaces;
+}
+
 // Puzzle 6 of zoom16: six slots round a centre, the pieces turned three places round; a ball.
 engine::BoardRow board6() {
   return {
@@ -174,6 +182,7 @@ engine::BoardRow board6() {
       .neighbours =
           {{6, 7, 2}, {1, 7, 3}, {2, 7, 4}, {3, 7, 5}, {4, 7, 6}, {5, 7, 1}, {1, 2, 3, 4, 5, 6}},
       .empty = 1,
+      .faceWords = tileFaces(),
       .solvedFlag = "puzzlesolved6",
       .solvedDelayMs = 300,
       .cues = {off(2), sound(2, "Slide1"), on(12)},
@@ -191,6 +200,7 @@ engine::BoardRow board5() {
           .goal = {5, 6, 1, 2, 3, 4},
           .neighbours = {{2, 4}, {1, 5, 3}, {2, 6}, {1, 5}, {4, 2, 6}, {5, 3}},
           .empty = 1,
+          .faceWords = tileFaces(),
           .needs = engine::all(T("Clue7_Saw")),
           .solvedFlag = "puzzlesolved5",
           .inputOffOnSolve = false,

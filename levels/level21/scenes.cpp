@@ -63,7 +63,14 @@ engine::SceneRows sceneRows() {
       // The close-ups of main1 that wait for something.
       {.label = "zoom2", .messages = {waits(all(F("diamondhitsolved")))}},
       {.label = "zoom4", .messages = {waits(all(F("stone_hit1")))}},
-      {.label = "zoom5", .messages = {waits(all(F("Clue1_Saw")))}},
+      // The six stone slabs slide aside for about four seconds before the diamonds behind them
+      // can be taken: meanwhile the view says so.
+      {.label = "zoom8", .states = {{.clip = "S", .playing = "stone slabs: sliding aside"}}},
+      // Lock 1 waits for the rock's water, which shows its code: it asks for that clue, not for
+      // an item.
+      {.label = "zoom5",
+       .messages = {{.frame = 5, .ms = kMessageMs, .when = all(F("Clue1_Saw")),
+                     .words = "Find the clue that opens this lock first."}}},
       // The snake: an eye socket empty, then its order's clue (shown whether or not clue 2 was
       // seen, until the order is solved).
       {.label = "zoom7",

@@ -250,8 +250,18 @@ std::set<std::string> stateWords(int level) {
          it != std::sregex_iterator(); ++it)
       out.insert((*it)[1]);
   }
+  // (and the words of a board's cells by their faces: `.faceWords = {...}` or a list of faces
+  // named `kFooFaces = {...}`)
+  static const std::regex kFaces(R"re((?:\.faceWords = |k\w*Faces = )\{([^}]*)\})re");
   for (const char* file : {"/logic.cpp", "/objects.cpp"}) {
     const std::string code = readSource(std::string("levels/") + folder + file);
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), kFaces);
+         it != std::sregex_iterator(); ++it) {
+      const std::string list = (*it)[1];
+      for (auto l = std::sregex_iterator(list.begin(), list.end(), kLiteral);
+           l != std::sregex_iterator(); ++l)
+        out.insert((*l)[1]);
+    }
     for (auto it = std::sregex_iterator(code.begin(), code.end(), kTitled);
          it != std::sregex_iterator(); ++it) {
       const std::string call = (*it)[1];

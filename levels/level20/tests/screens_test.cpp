@@ -4,6 +4,7 @@
 // bucket keeps its name once the Key is in.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,56 @@ TEST_F(level20_screens, the_bookcase_lock_asks_for_its_clue_before_the_bread_is_
   EXPECT_FALSE(has(shown, "inventory")) << shown;
 }
 
+// What a step did shows as it is done, and each place for an item is marked on what is drawn
+// there: the ball put on the pump shows the door's code at once, not when the pump's view is
+// opened again; the lamp and the bird, each filling its holder, carry the dashed frame
+// themselves (drawn under them, on the holder, it would not be seen), and the bird's four spots
+// say that they are the feathers' places, then what each holds.
+TEST(level20_screens, a_step_shows_at_once_and_each_place_for_an_item_is_marked_where_it_is_seen) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* name;
+    const char* after;  // the walkthrough's step played first
+    const char* go;
+    std::vector<std::string> shown, notShown;
+    const char* shot;
+  };
+  const std::vector<Case> cases = {
+      {"the ball on the pump", "ball",
+       "tap-item 5\nadvance 100\ndrag-item 6 game.banim\nadvance 100\n",
+       {"gameMc.banim.clue\ttext\tdoor lock: 9\u00a02\u00a06\u00a03\n"},
+       {},
+       "pump_ball_at_once.png"},
+      {"the lamp before the bulb", "bulb", "tap game.zoom11\nadvance 100\n",
+       {"gameMc.lanim.l1\tdrop\tlamp\n"},
+       {"gameMc.lanim\tdrop"},
+       "lamp_marked.png"},
+      {"the bird before its feathers", "symbol3", "tap game.zoom25\nadvance 100\n",
+       {"gameMc.fanim.f1.f2\tdrop\tboard\n", "gameMc.fanim.f1.f2.fe1\tlabel\tfeather spot 1\n",
+        "gameMc.fanim.f1.f2.fe4\tlabel\tfeather spot 4\n"},
+       {"gameMc.fanim\tdrop"},
+       "bird_marked.png"},
+      {"the bird's first feather", "symbol3",
+       "tap game.zoom25\nadvance 100\ndrag-item 17 game.fanim\nadvance 1000\n",
+       {"gameMc.fanim.f1.f2\tdrop\tboard\n",
+        "gameMc.fanim.f1.f2.fe1\tlabel\tfeather spot 1 (Feather)\n",
+        "gameMc.fanim.f1.f2.fe2\tlabel\tfeather spot 2\n"},
+       {},
+       "bird_one_feather.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Walkthrough w(20, HostKind::Shell);
+    w.playTo(c.after);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(w.host().run(c.go)) << w.host().error();
+    const std::string words = wordsOnScreen(w);
+    for (const std::string& t : c.shown) EXPECT_TRUE(has(words, t)) << t << "\n" << words;
+    for (const std::string& t : c.notShown) EXPECT_FALSE(has(words, t)) << t << "\n" << words;
+    shoot(w, kShots, c.shot);
+  }
+}
+
 }  // namespace
 // The bucket's view keeps its own name first once the Key went in, and again after a restart.
 TEST_F(level20_screens, the_bucket_keeps_its_name_after_the_key) {
@@ -112,6 +163,45 @@ TEST_F(level20_screens, a_task_panel_pressed_on_stays_until_closed) {
                     "advance 100\nassert-visible game.taskcompl true\n"
                     "tap game.taskcompl.btclose\nadvance 100\n"
                     "assert-visible game.taskcompl false\n"));
+}
+
+// A task panel up over a view, opened by itself or with the Tasks button, takes every press on
+// its area: none reaches the view under it (here the bird table's spot of the third room and the
+// toolbox lock), wherever on the panel it falls.
+TEST(level20_screens, a_task_panel_takes_every_press_on_its_area) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(20, HostKind::Shell);
+  w.playTo("scroll-clue");
+  auto pressesMissingThePanel = [&w] {
+    Stage& st = w.host().stage();
+    auto panel = w.host().logic().lookup("taskcompl");
+    if (!panel) return std::string("no task panel");
+    const Rect box = panel->stageBounds();
+    if (box.width < 100 || box.height < 100) return std::string("the panel has no area");
+    std::string missed;
+    for (double y = box.y + 2; y < box.y + box.height - 1; y += 6)
+      for (double x = box.x + 2; x < box.x + box.width - 1; x += 6) {
+        auto hit = st.hitTarget(x, y);
+        bool onPanel = false;
+        for (const DisplayObject* d = hit.get(); d && !onPanel; d = d->parent())
+          onPanel = d == panel.get();
+        if (!onPanel)
+          missed += std::to_string(int(x)) + "," + std::to_string(int(y)) + " " +
+                    (hit ? hit->name() : std::string("nothing")) + "\n";
+      }
+    return missed;
+  };
+  // Opened by itself, as the Screw Driver finishes task 2 in the toolbox lock's view.
+  ASSERT_TRUE(w.host().run("tap game.zoom14\nadvance 100\ndial game.lock n 5 3 4\n"
+                           "tap game.lock.lock1\nadvance 1500\ntap game.lock.mc\nadvance 2500\n"
+                           "assert-visible game.taskcompl true\n"))
+      << w.host().error();
+  EXPECT_EQ(pressesMissingThePanel(), "");
+  // Opened with the Tasks button in the third room, over the bird table's spot.
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-label game main3\n"
+                           "tap game.task_mc\nadvance 300\nassert-visible game.taskcompl true\n"))
+      << w.host().error();
+  EXPECT_EQ(pressesMissingThePanel(), "");
 }
 
 }  // namespace lf::level20test

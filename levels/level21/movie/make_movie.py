@@ -164,6 +164,10 @@ OBJECTS.append(("zoom8", "S", "Symbol17_43",
                                      pick(4, 60, 100, [104, 104]),
                                      pick(5, 160, 100, [104, 104], "pt2")], stops=[1])))
 
+# What a tap on a board of sliding pieces does, under its name: the ring is the empty place.
+MOVES_PIECE = words.SCREEN_WORDS[4][0]
+MOVES_TILE = words.SCREEN_WORDS[3][0]
+
 # Puzzle 4 of zoom9: 25 slots, three square rings of eight round a centre (outer i1..i8, middle
 # i9..i16, inner i17..i24, the centre i25), each ring counted clockwise from its top left; tile
 # face 1 empty, 2 a plain piece, 3 the marked piece. Opening 2 to 19, diamond 4 on the last.
@@ -184,7 +188,9 @@ tiles.append(pick(6, 120, 100, [19, 19]))
 # Its name below its tiles, which fill it to the top.
 OBJECTS.append(("zoom9", "mc", "Symbol55copy3_99",
                 clip(19, 300, 260, tiles, texts=[text("caption", "star board", 0, 262, 300, 20, 14,
-                                                      [1, 19])], stops=[1])))
+                                                      [1, 19]),
+                                                 text("how", MOVES_PIECE, 0, 282, 300, 20, 12,
+                                                      [1, 18])], stops=[1])))
 # Beside it, where the marked piece must end: slot 3 of the outer ring (its top right corner),
 # the board's other places small dots.
 GOAL4 = []
@@ -333,7 +339,9 @@ b6 = [place("i%d" % (k + 1), "Tile21_6", 128 + 30 * dx, 108 + 36 * dy, [1, 12], 
 b6.append(pick(10, 120, 100, [13, 13]))
 OBJECTS.append(("zoom16", "mc", "Symbol10copy9_390",
                 clip(13, 300, 260, b6, texts=[text("caption", "ring board", 0, 0, 300, 20, 14,
-                                                   [1, 13])], stops=[1])))
+                                                   [1, 13]),
+                                              text("how", MOVES_TILE, 0, 236, 300, 20, 12,
+                                                   [1, 12])], stops=[1])))
 # Beside it, the layout it is solved in: the pieces turned three places round, the centre empty.
 GOAL6 = ["4", "5", "6", "1", "2", "3", HOLE]
 S["Clue21_6"] = clip(1, 120, 130, texts=[
@@ -346,7 +354,9 @@ b5 = [place("i%d" % (k + 1), "Tile21_6", 78 + 50 * (k % 3), 75 + 50 * (k // 3), 
 b5.append(pick(10, 120, 100, [13, 13]))
 OBJECTS.append(("zoom27", "mc", "Symbol51copy4_521",
                 clip(13, 300, 260, b5, texts=[text("caption", "corner board", 0, 0, 300, 20, 14,
-                                                   [1, 13])], stops=[1])))
+                                                   [1, 13]),
+                                              text("how", MOVES_TILE, 0, 236, 300, 20, 12,
+                                                   [1, 12])], stops=[1])))
 
 # The door of zoom31 (the scroll of puzzle 3) and that of zoom41 (the clue of puzzle 5).
 for view, sym, n, k in (("zoom31", "Symbol10copy10_536", 13, 17),
@@ -620,4 +630,4 @@ shown = {p.get("title") for p in P}
 shown |= {q.get("title") for c in S.values() for q in c.get("placements", [])}
 write_texts(OUT, [(k, words.KINDS[words.ITEM_KIND[k]]) for k in range(1, 29)],
             [row for n, row in list(words.TITLES.items()) + list(words.ROOMS.items()) if n in shown]
-            + list(words.CARDS.values()) + CLUES)
+            + list(words.CARDS.values()) + CLUES + words.SCREEN_WORDS)

@@ -38,6 +38,36 @@ TEST_F(level21_screens, what_waits_says_what_comes_first_and_used_things_keep_th
        "drag-item 5 game.snake.i2\nadvance 3000\ntap game.snake.n1\nadvance 100\n",
        {"Read the scales' order on the diamond door first."},
        {"Something else must be done first."}},
+      // Lock 1 before the rock's water has shown its code: it asks for that clue, as a lock
+      // that opens by its code alone, never for an item.
+      {"lock 1 before its clue", "diamond-door", "tap game.zoom5\nadvance 100\n",
+       {"Find the clue that opens this lock first."},
+       {"You need an item here."}},
+      // The slabs tapped: while they slide aside the view says so, and the two diamonds are
+      // there to take as soon as the slabs are gone, with no second visit.
+      {"the slabs sliding", "puzzlesolved7",
+       "tap game.zoom8\nadvance 100\ntap game.S.mc\nadvance 500\n",
+       {"gameMc.S\tlabel\tstone slabs: sliding aside\n"},
+       {}},
+      {"the slabs slid aside", "puzzlesolved7",
+       "tap game.zoom8\nadvance 100\ntap game.S.mc\nadvance 4000\n",
+       {"gameMc.S.pt1\tobject\tDiamond\n", "gameMc.S.pt2\tobject\tDiamond (snake)\n"},
+       {"sliding aside"}},
+      // The corner board's tiles read by what each place shows (its tiles by their numbers, the
+      // empty place as the ring its clue writes), not by where they stand, and the board says
+      // what a tap does; a tile tapped beside the ring takes its place, and the words follow.
+      {"the corner board", "paper_taken2",
+       "tap game.main8\nadvance 100\ntap game.main7\nadvance 100\ntap game.main1\nadvance 100\n"
+       "tap game.zoom2\nadvance 100\ntap game.hand.main6\nadvance 100\n"
+       "tap game.handMc.zoom27\nadvance 100\ntap game.mc.i2\nadvance 300\n",
+       {"gameMc.mc.i1\tbutton\ttile 1\n", "gameMc.mc.i2\tbutton\t\u25cb empty place\n",
+        "gameMc.mc.i3\tbutton\ttile 2\n", "gameMc.mc.i6\tbutton\ttile 5\n",
+        "gameMc.mc.how\ttext\t\u25cb is the empty place: a tile tapped beside it moves into it\n"},
+       {"tile 6"}},
+      // The star board says what its ring is and what a tap does.
+      {"the star board", "diamond-door", "tap game.zoom9\nadvance 100\n",
+       {"gameMc.mc.how\ttext\t\u25cb is the empty place: a piece tapped beside it moves into it\n"},
+       {}},
       // Room 6 before the lamp: its corner is called dark.
       {"room 6 before the lamp", "scroll_taken2",
        "tap game.main1\nadvance 100\ntap game.zoom2\nadvance 100\ntap game.hand.main6\n"
