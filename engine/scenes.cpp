@@ -77,8 +77,14 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool 
 }
 
 void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
-                    const std::vector<StateFrame>& frames, const std::string& playing) {
-  std::vector<std::pair<int, std::string>> at;
+                    const std::vector<StateFrame>& frames, const std::string& playing,
+                    CondReader reader) {
+  struct At {
+    int frame;
+    std::string words;
+    Cond when;
+  };
+  std::vector<At> at;
   for (const auto& f : frames) {
     const int n = !f.label.empty() ? clip->frameOf(f.label)
                   : f.frame < 0      ? clip->totalFrames() + 1 + f.frame
@@ -87,10 +93,11 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
       traceWarn("engine", "state words: " + clip->name() + " has no frame '" + f.label + "'");
       continue;
     }
-    at.emplace_back(n, f.words);
+    at.push_back({.frame = n, .words = f.words, .when = f.when});
   }
   std::weak_ptr<MovieClip> weak = clip;
-  shows.setCaption([weak, at = std::move(at), playing](const MovieClip& c) -> std::string {
+  shows.setCaption([weak, at = std::move(at), playing,
+                    reader = std::move(reader)](const MovieClip& c) -> std::string {
     auto state = weak.lock();
     if (!state) return "";
     const Stage* st = c.stage();
@@ -103,8 +110,8 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
       return title.empty() ? inWords(words) : title + " (" + inWords(words) + ")";
     };
     if (state->isPlaying()) return playing.empty() ? "" : say(playing);
-    for (const auto& [n, words] : at)
-      if (n == state->currentFrame()) return say(words);
+    for (const At& a : at)
+      if (a.frame == state->currentFrame() && engine::holds(a.when, reader)) return say(a.words);
     return "";
   });
 }

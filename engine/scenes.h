@@ -68,11 +68,14 @@ struct BackHint {
 // state's words ("lever slot (lever: down)"; the words alone for a clip with no title, or where
 // they begin with its title and a colon: "bowl: empty" on the bowl), both in
 // the player's language, so that two states drawn alike still read apart. On other frames (and
-// while it plays) it keeps its title. A frame is given by number or by label.
+// while it plays) it keeps its title. A frame is given by number or by label; where one frame
+// is a state in more than one way (an opened bowl with its food still in it, or taken), its rows
+// say which by `when`, and the first that holds gives the words.
 struct StateFrame {
   int frame = 0;          // counted from the end when below 0 (-1: the last frame)
   std::string label{};    // in place of `frame`
   std::string words;
+  Cond when{};            // read as the caption is drawn
 };
 struct StateWords {
   std::string clip;  // its instance path below the logic clip
@@ -105,9 +108,10 @@ struct SceneRow {
 };
 
 // Captions `shows` (the state clip itself, or a child of it) by the frame `clip` rests on, as
-// `StateWords` says.
+// `StateWords` says; `reader` reads the frames' `when` conditions.
 void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
-                    const std::vector<StateFrame>& frames, const std::string& playing = {});
+                    const std::vector<StateFrame>& frames, const std::string& playing = {},
+                    CondReader reader = {});
 
 using SceneRows = std::vector<SceneRow>;
 
