@@ -185,7 +185,7 @@ TEST(level10_screens, lock_covers_say_what_they_are_and_dials_keep_their_numeral
   EXPECT_EQ(badgeAt(w, "N1", "lock"), "");
   EXPECT_EQ(badgeAt(w, "N10", "lock"), "");
   shoot(w, kShots, "detergent_lock_cover.png");
-  w.skipStep("detergent");
+  ASSERT_TRUE(w.host().run("tap game.main2\nadvance 100\n")) << w.host().error();
   w.playTo("flaps");
   ASSERT_TRUE(w.host().run("tap game.main7\nadvance 100\ntap game.main8\nadvance 100\n"
                            "tap game.zoom17\nadvance 100\nassert-label game zoom17\n"))
@@ -245,7 +245,8 @@ TEST(level10_screens, the_clue_message_leaves_the_fuse_boxs_title_free) {
   if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
   Walkthrough w(10, HostKind::Shell);
   w.playTo("six-dials");
-  ASSERT_TRUE(w.host().run("tap game.main7\nadvance 100\ntap game.main8\nadvance 100\n"
+  ASSERT_TRUE(w.host().run("tap game.main5\nadvance 100\ntap game.main6\nadvance 100\n"
+                           "tap game.main7\nadvance 100\ntap game.main8\nadvance 100\n"
                            "tap game.zoom17\nadvance 100\nassert-label game zoom17\n"))
       << w.host().error();
   std::vector<leveltest::ScreenCaption> clips;
