@@ -111,7 +111,7 @@ void GameMc::sceneStep(const std::string& label) {
     for (const auto& st : row->states)
       if (auto c = std::dynamic_pointer_cast<MovieClip>(lookup(st.clip))) {
         auto shows = st.on.empty() ? c : std::dynamic_pointer_cast<MovieClip>(c->lookup(st.on));
-        if (shows) showStateWords(c, *shows, st.frames, st.playing);
+        if (shows) showStateWords(c, *shows, st.frames, st.playing, condReader());
       }
     for (const auto& m : row->messages)
       if (engine::holds(m.when, reader)) {

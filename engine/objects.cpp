@@ -202,6 +202,10 @@ void ObjectClip::takeFun1(Event& e) {
   if (it == offered_.end()) return;
   // A copy drawn in another view shows the item but does not give it.
   if (!it->view.empty() && !showing(it->view)) return;
+  if (std::any_of(it->needs.begin(), it->needs.end(), [this](const std::string& f) { return !flag(f); })) {
+    m->refuse(it->needsNotice);
+    return;
+  }
   const Offer taken = *it;
   offered_.erase(it);
   // Taken meanwhile from another clip of the same object (a lock drawn twice in one view): the

@@ -100,6 +100,11 @@ struct Offer {
   // The whole clip takes the tap, without the hand cursor (a picture of the item drawn over a
   // larger area); the take hides only `child`, and the clip takes no further taps.
   bool wholeClip = false;
+  // Flags that must all be set before the item can be taken (what guards it is dealt with);
+  // until then a tap leaves it where it is and says so: the level's notice `needsNotice`, or
+  // with 0 the engine's words.
+  std::vector<std::string> needs{};
+  int needsNotice = 0;
 };
 
 // The base of every object clip: the logic clip it stands in and the level's state.

@@ -78,11 +78,13 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool 
 }
 
 void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
-                    const std::vector<StateFrame>& frames, const std::string& playing) {
+                    const std::vector<StateFrame>& frames, const std::string& playing,
+                    CondReader reader) {
   struct At {
     int frame;
     std::string words;
     bool whole;
+    Cond when;
   };
   std::vector<At> at;
   std::optional<At> otherwise;  // (a row with neither frame nor label: every other frame)
@@ -98,10 +100,11 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
       traceWarn("engine", "state words: " + clip->name() + " has no frame '" + f.label + "'");
       continue;
     }
-    at.push_back({n, f.words, f.whole});
+    at.push_back({.frame = n, .words = f.words, .whole = f.whole, .when = f.when});
   }
   std::weak_ptr<MovieClip> weak = clip;
-  shows.setCaption([weak, at = std::move(at), otherwise, playing](const MovieClip& c) -> std::string {
+  shows.setCaption([weak, at = std::move(at), otherwise, playing,
+                    reader = std::move(reader)](const MovieClip& c) -> std::string {
     auto state = weak.lock();
     if (!state) return "";
     const Stage* st = c.stage();
@@ -114,11 +117,14 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
       return title.empty() ? inWords(words) : title + " (" + inWords(words) + ")";
     };
     auto rest = [&]() -> std::string {
-      return otherwise ? say(otherwise->words, otherwise->whole) : "";
+      return otherwise && engine::holds(otherwise->when, reader)
+                 ? say(otherwise->words, otherwise->whole)
+                 : "";
     };
     if (state->isPlaying()) return playing.empty() ? rest() : say(playing);
     for (const At& a : at)
-      if (a.frame == state->currentFrame()) return say(a.words, a.whole);
+      if (a.frame == state->currentFrame() && engine::holds(a.when, reader))
+        return say(a.words, a.whole);
     return rest();
   });
 }

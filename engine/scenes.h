@@ -69,7 +69,9 @@ struct BackHint {
 // they begin with its title and a colon: "bowl: empty" on the bowl, or where the frame says they
 // are the whole caption), both in the player's language, so that two states drawn alike still
 // read apart. On other frames (and while it plays) it keeps its title, or takes the words of a
-// row that gives neither frame nor label. A frame is given by number or by label.
+// row that gives neither frame nor label. A frame is given by number or by label; where one frame
+// is a state in more than one way (an opened bowl with its food still in it, or taken), its rows
+// say which by `when`, and the first that holds gives the words.
 struct StateFrame {
   int frame = 0;          // counted from the end when below 0 (-1: the last frame); 0: see above
   std::string label{};    // in place of `frame`
@@ -77,6 +79,7 @@ struct StateFrame {
   // The words name the clip themselves, in place of its title ("double lock (first part), the
   // same lock as ..." on a lock whose title says only the last half).
   bool whole = false;
+  Cond when{};            // read as the caption is drawn
 };
 struct StateWords {
   std::string clip;  // its instance path below the logic clip
@@ -109,9 +112,10 @@ struct SceneRow {
 };
 
 // Captions `shows` (the state clip itself, or a child of it) by the frame `clip` rests on, as
-// `StateWords` says.
+// `StateWords` says; `reader` reads the frames' `when` conditions.
 void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
-                    const std::vector<StateFrame>& frames, const std::string& playing = {});
+                    const std::vector<StateFrame>& frames, const std::string& playing = {},
+                    CondReader reader = {});
 
 using SceneRows = std::vector<SceneRow>;
 

@@ -68,12 +68,16 @@ engine::SceneRows sceneRows() {
       // The wall of zoom26 shows the basin's taps: seen on every entry.
       {.label = "zoom26", .seen = {"Clue6_Saw"}},
       // The bowl of iner4 reads empty, with the food's packet shut, or with it cut open (the
-      // dog eats only from an opened packet).
+      // dog eats only from an opened packet); once the opened Pedigree is taken from it, empty
+      // again.
       {.label = "iner4",
        .states = {{.clip = "bowl",
                    .frames = {{.frame = 1, .words = "bowl: empty"},
                               {.label = "s1", .words = "bowl: Pedigree, packet shut"},
-                              {.frame = -1, .words = "bowl: Pedigree, packet cut open"}}}}},
+                              {.frame = -1,
+                               .words = "bowl: Pedigree, packet cut open",
+                               .when = all(F("pedigree_taken2"))},
+                              {.frame = -1, .words = "bowl: empty"}}}}},
   };
 }
 

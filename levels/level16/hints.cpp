@@ -153,7 +153,14 @@ std::vector<HintPartsPlan> plans() {
                  rows({item(no("maalai_taken1"), kRopeCoil), item(no("i45_Hit"), kWreath),
                        glow(no("handle_taken2"), 11, "zoom7"), item(no("i47_Hit"), kHandle),
                        hand(no("Handle_clk"), 5), hand(no("clue_taken1"), 20),
-                       hand(no("teye_taken2"), 6), down()})}},
+                       hand(no("teye_taken2"), 6),
+                       // With the door open, main1 points here until the Feathers are used:
+                       // the way on is through one of its passages, or back to main1 for the
+                       // Rat and the Star there, or to the statue of zoom16 for the Circle.
+                       hand(no("rat_taken1"), 6),
+                       engine::hintBack(any(F("i24_Hit"), F("star_taken2"))),
+                       glow(no("wheel_taken1"), 16, "zoom7"), hand(no("i46_Hit"), 59),
+                       down()})}},
       own("zoom2", {hand(no("puzzle_solvd1"), 7), hand(no("rope_taken1"), 7), down()}),
       own("zoom3", {glow(no("rope_taken1"), 5, "main1"), item(no("i3_Hit"), kRope),
                     hand(no("leaf_taken1"), 8), down()}),

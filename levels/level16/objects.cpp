@@ -51,7 +51,12 @@ const engine::ObjectRows& objectRows() {
         take("Tween9_21", 13, "eye_taken4", true),                       // zoom59
         take("Symbol73copy2_195", kRopeCoil, "rope_taken2", false),      // zoom59
         take("Symbol121_280", kFruit, "fruit_taken1", false),            // zoom25
-        take("Symbol39copy12_285", kRat, "rat_taken1", false),           // zoom27
+        // zoom27: the Rat, behind the snake until the Mouse trap has caught it.
+        [&take] {
+          engine::PickUpRow rat = take("Symbol39copy12_285", kRat, "rat_taken1", false);
+          rat.offer.needs = {"i23_Hit"};
+          return rat;
+        }(),
         take("Symbol54_291", kHeadPiece, "head_taken1", true),           // zoom32
         take("Symbol158_349", kBox, "square_taken2", true),              // zoom35
         take("Symbol163_358", kBox, "square_taken6", false),             // zoom41

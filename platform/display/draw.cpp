@@ -146,6 +146,15 @@ void walk(const Stage& stage, const DisplayObject& o, const Matrix& parentM, dou
           it.readable = o.readsByFrame();
           if (it.readable)
             if (std::optional<int> face = o.faceAt(frame)) it.badge = std::to_string(*face);
+          // A wheel that writes its face itself needs no badge: one over its own numeral would
+          // only hide it.
+          if (!it.badge.empty())
+            for (const auto& p : mc->children())
+              if (auto field = dynamic_cast<const TextField*>(p.get());
+                  field && field->visible() && field->text() == it.badge) {
+                it.badge.clear();
+                break;
+              }
           it.fill = stateShade(it.fill, frame);
         }
         it.caption = mc->caption();

@@ -93,6 +93,8 @@ S["Toggle10_3"] = piece_clip(3)
 S["Toggle10T"] = clip(2, 34, 34, None, [text("pos", "2", 0, 6, 34, 24, 16, [1, 1]),
                                        text("pos", "3", 0, 6, 34, 24, 16, [2, 2])], None, [1])
 S["LockBody10"] = renamed(copy.deepcopy(base["LockBody4"]))
+# A lock's cover takes no tap: it shows the lock shut or open, and says what it is.
+COVER = {"title": "cover", "mouseEnabled": False}
 S["Button10b"] = clip(1, 40, 34)
 S["Meter10"] = clip(9, 120, 20, None, [text("pos", "%d / 8" % (f - 1), 0, 0, 120, 20, 12, [f, f])
                                       for f in range(1, 10)], None, [1])
@@ -114,7 +116,7 @@ def lock_clip(total, names, symbol, caption_text, reward=None, body=True, inert=
     fa = [1, total]
     pl = grid_of(names, symbol, fa, inert=inert)
     if body:
-        pl.append(place("lock1", "LockBody10", 20, 200, fa))
+        pl.append(place("lock1", "LockBody10", 20, 200, fa, **COVER))
     if reward:
         it, title = reward
         more = {} if inert else {"role": "object", "title": title}
@@ -138,14 +140,20 @@ def twin_clip(total, names, symbol, caption_text, reward=None, body=True, cover_
     the room's hot spot of the same lock."""
     fa = frames or [1, total]
     per_row = 3 if len(names) > 4 else 4
-    pl = grid_of(names, symbol, fa, per_row=per_row, y0=28)
+    # A row of four pieces fills the box: open, the lock shows the item where they stood, at a
+    # close-up's size so that its name reads whole, and no longer the pieces under it.
+    full_row = reward and per_row == 4
+    pl = grid_of(names, symbol, [fa[0], fa[1] - 1] if full_row else fa, per_row=per_row, y0=28)
     if body:
-        more = {"role": "button", "title": "try the " + caption_text} if cover_taps else {}
+        more = {"role": "button", "title": "try the " + caption_text} if cover_taps else COVER
         pl.append(place("lock1", "LockBody10", 6, 102, fa, scale=0.68, **more))
     if reward:
         it, title = reward
-        pl.append(place("pt1", item(it), 136, 40, [total, total], scale=0.7, role="object",
-                        title=title))
+        if full_row:
+            pl.append(place("pt1", item(it), 65, 32, [total, total], role="object", title=title))
+        else:
+            pl.append(place("pt1", item(it), 136, 40, [total, total], scale=0.7, role="object",
+                            title=title))
     texts = [caption(caption_text, [1, 1], 190)]
     if total > 2:
         texts.append(caption("opening", [2, total - 1], 190))
@@ -177,7 +185,7 @@ six = grid_of(["S%d" % k for k in range(1, 7)], "Dial10_6", [1, 2], inert=True)
 for dial in six:
     dial["role"] = "button"  # (a tap on a dial turns it too: a button read by its face)
 six += grid_of(N(*range(1, 7)), "Button10b", [1, 1], y0=80, title="press")
-six += [place("lock1", "LockBody10", 20, 200, [1, 2]),
+six += [place("lock1", "LockBody10", 20, 200, [1, 2], **COVER),
         place("pt1", item(34), 230, 190, [2, 2], role="object", title=ITEMS[34])]
 S["jvtyujcopy_540"] = clip(2, 300, 260, six, [caption("six-dial lock", [1, 1]), caption("open", [2, 2])])
 S["knli_272"] = lock_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "Toy engine"))
@@ -186,7 +194,7 @@ S["knlicopy_57"] = twin_clip(15, N(1, 2, 3, 4), "Dial10_6", "dial lock", (3, "To
 # The lever box: 1 without the lever, 2-25 the lever goes in, 26 ("end") armed, 27-48 opening,
 # 49 open (clue 16).
 lever_pl = grid_of(N(1, 2, 3), "Dial10_6", [26, 49])
-lever_pl += [place("lock1", "LockBody10", 20, 200, [26, 49]),
+lever_pl += [place("lock1", "LockBody10", 20, 200, [26, 49], **COVER),
              place("f", "TapArea10", 100, 60, [1, 1], role="drop", title="lever box")]
 S["ngfhcopy_464"] = clip(49, 300, 260, lever_pl,
                          [caption("lever box", [1, 26]),
@@ -201,7 +209,7 @@ S["ngfh_452"] = clip(49, 190, 130, grid_of(N(1, 2, 3), "Dial10_6", [26, 49], y0=
                      {"end": 26, "ss": 27})
 # The six-toggle lock of zoom25 (one frame; its cover hides once solved) and its silent twin.
 S["ujn8ucopy_511"] = clip(2, 300, 120, grid_of(N(*range(1, 7)), "Toggle10_3", [1, 2]) +
-                          [place("lock1", "LockBody10", 20, 80, [1, 2])],
+                          [place("lock1", "LockBody10", 20, 80, [1, 2], **COVER)],
                           [caption("tenth room toggles", [1, 2])])
 S["ujn8u_476"] = clip(2, 260, 70, grid_of(N(*range(1, 7)), "Toggle10T", [1, 2], y0=28),
                       [caption("tenth room toggles", [1, 2], 260)])
@@ -209,11 +217,11 @@ S["ujn8u_476"] = clip(2, 260, 70, grid_of(N(*range(1, 7)), "Toggle10T", [1, 2], 
 # above a smaller body so that all of it stays in its box (and the box in the final box's).
 S["Toggles10_9"] = clip(2, 300, 130, grid_of(N(*range(1, 10)), "Toggle10", [1, 2], per_row=5,
                                              y0=30) +
-                        [place("lock2", "LockBody10", 20, 104, [1, 2], scale=0.6)],
+                        [place("lock2", "LockBody10", 20, 104, [1, 2], scale=0.6, **COVER)],
                         [caption("box toggles", [1, 2])])
 # The fuse box's four dials: their own lock clip, on the box's frame 1.
 S["Dials10_4"] = clip(2, 300, 120, grid_of(N(1, 2, 3, 4), "Dial10_6", [1, 2]) +
-                      [place("lock1", "LockBody10", 20, 80, [1, 2])],
+                      [place("lock1", "LockBody10", 20, 80, [1, 2], **COVER)],
                       [caption("fuse box lock", [1, 2])])
 S["TapArea10"] = renamed(copy.deepcopy(base["TapArea4"]))
 
@@ -271,7 +279,9 @@ S["Symbol53_530"] = prop(56, "Duster", reward=(28, ITEMS[28]))
 S["ghtyhcopy_538"] = prop(32, "Ball", reward=(33, "Rope with ball"))
 S["un7ti_536"] = prop(75, "Stick", {"s1": 37, "s2": 38, "s3": 45, "s4": 46}, reward=(32, ITEMS[32]))
 S["gas_336"] = prop(227, "stove", {"s1": 36, "s2": 37},
-                    extra=[place("zoom8", "Hotspot10", 200, 150, [1, 227], role="look", title="stove")])
+                    extra=[place("zoom8", "Hotspot10", 200, 150, [1, 227], role="look", title="stove"),
+                           # the milk poured into its pot and boiling there, from the pour on
+                           place("milk", item(31), 30, 150, [37, 227], title="boiling milk", **INERT)])
 S["kbuik_360"] = prop(256, "board", clue="butterfly lock: 9 3 7 5")
 S["FGREFGE_459"] = prop(57, "lamp", clue="box toggles: 0 1 0 1 0 1 0 1 0")
 S["Symbol47copy_524"] = prop(72, ITEMS[4], clue="dial lock: 5 2 4 3")
@@ -317,7 +327,8 @@ FLAP_SYMS = {2: "hjtyhjt_378", 4: "sadsed_380", 6: "dcdef_387", 8: "defrewf_383"
 for k in range(1, 10):
     flaps.append(place("N%d" % k, FLAP_SYMS.get(k, "Flap10"), 10 + 70 * ((k - 1) % 3) + 40,
                        30 + 70 * ((k - 1) // 3), role="button", title="flap"))
-S["Symbol110_388"] = clip(1, 300, 260, flaps)
+# (the board says whose code its clue flaps hide)
+S["Symbol110_388"] = clip(1, 300, 260, flaps, [caption("flap board: the fuse box lock's code", [1, 1])])
 
 # The tap-sequence puzzle of main4: two buttons, the meter, the clue paper on frame 17.
 # Each button writes its own number, as the lever box's order names them, on every frame of its
@@ -412,12 +423,15 @@ ZOOM_OBJECTS = {
     "zoom23": [("light", "FGREFGE_459")],
     "zoom25": [("box", "dfrftt_491"), ("lock", "ujn8ucopy_511")],
 }
+# The close-ups whose entry shows a message over the top of the view (the level's scene rows).
+MESSAGE_VIEWS = {"zoom2", "zoom3", "zoom5", "zoom17", "zoom22"}
 for view, objs in ZOOM_OBJECTS.items():
     for i, (name, sym) in enumerate(objs):
         if sym == "dfrftt_491":
             at(view, name, sym, 190, 30)  # clear of the toggles below it, which take taps
         elif i == 0:
-            at(view, name, sym, 190, 40)
+            # (below the message bar where the view shows one, so that it leaves the title free)
+            at(view, name, sym, 190, 52 if view in MESSAGE_VIEWS else 40)
         elif sym == "ujn8ucopy_511":
             at(view, name, sym, 190, 290)
         else:

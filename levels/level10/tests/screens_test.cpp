@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/display/draw.h"
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
 
@@ -136,6 +138,124 @@ TEST_F(level10_screens, the_pot_in_the_strip_reads_as_a_pot_of_water) {
   const std::string shown = words();
   EXPECT_TRUE(has(shown, "mcContent.mcContainer.i1\ttap\tPot of water\n")) << shown;
   shoot("pot_of_water.png");
+}
+
+// The badge drawn on the clip `name` inside the clip `parent` ("<not drawn>" when it is not on
+// the screen).
+std::string badgeAt(Walkthrough& w, const std::string& name, const std::string& parent) {
+  for (const DrawItem& it : buildDrawList(w.host().stage()))
+    if (it.name == name && it.object && it.object->parent() && it.object->parent()->name() == parent)
+      return it.badge;
+  return "<not drawn>";
+}
+
+// A lock's cover takes no tap and says what it is; the dials write their own face, with no
+// badge drawn over it.
+TEST(level10_screens, lock_covers_say_what_they_are_and_dials_keep_their_numeral_clear) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(10, HostKind::Shell);
+  w.playTo("lighter");
+  ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\nassert-label game main3\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_EQ(captionOf(words, "lock.lock1"), "cover") << words;
+  EXPECT_TRUE(has(words, "lock.lock1\tlabel\tcover\n")) << words;
+  EXPECT_EQ(badgeAt(w, "N1", "lock"), "");
+  EXPECT_EQ(badgeAt(w, "N10", "lock"), "");
+  shoot(w, kShots, "detergent_lock_cover.png");
+  ASSERT_TRUE(w.host().run("tap game.main2\nadvance 100\n")) << w.host().error();
+  w.playTo("flaps");
+  ASSERT_TRUE(w.host().run("tap game.main7\nadvance 100\ntap game.main8\nadvance 100\n"
+                           "tap game.zoom17\nadvance 100\nassert-label game zoom17\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_EQ(captionOf(words, "box.dials.lock1"), "cover") << words;
+  EXPECT_EQ(badgeAt(w, "N1", "dials"), "");
+  shoot(w, kShots, "fuse_box_cover.png");
+}
+
+// The clue flaps' digits are the fuse box lock's code, and the board says so.
+TEST(level10_screens, the_flap_board_names_the_lock_its_digits_open) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(10, HostKind::Shell);
+  w.playTo("six-dials");
+  ASSERT_TRUE(w.host().run("tap game.main5\nadvance 100\ntap game.main6\nadvance 100\n"
+                           "tap game.zoom11\nadvance 100\ntap game.flaps.N2\nadvance 100\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "flaps.caption\ttext\tflap board: the fuse box lock's code\n")) << words;
+  EXPECT_TRUE(has(words, "flaps.N2.clue\ttext\t5\n")) << words;
+}
+
+// The milk poured on the lit stove stands on it, boiling, from the pour on; before, the lit
+// stove holds nothing.
+TEST(level10_screens, the_milk_poured_on_the_stove_is_drawn_boiling_there) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(10, HostKind::Shell);
+  w.playTo("last-key");
+  ASSERT_TRUE(w.host().run("tap-item 8\nadvance 100\nassert-label game iner4\n"
+                           "tap game.lid.mc\nadvance 1500\ntap game.lid.pt1\nadvance 2500\n"
+                           "tap game.closeBtn\nadvance 100\ntap game.main8\nadvance 100\n"
+                           "tap game.main7\nadvance 100\ntap game.main6\nadvance 100\n"
+                           "tap game.main5\nadvance 100\ntap game.main4\nadvance 100\n"))
+      << w.host().error();
+  std::string words = wordsOnScreen(w);
+  EXPECT_FALSE(has(words, "boiling milk")) << words;
+  ASSERT_TRUE(w.host().run("drag-item 31 game.stove.f\nadvance 6500\n"
+                           "assert-saved milk_hit1 true\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "stove.milk\tlabel\tboiling milk\n")) << words;
+  shoot(w, kShots, "stove_milk_boiling.png");
+  // Seen again after leaving, it still stands there.
+  ASSERT_TRUE(w.host().run("tap game.main5\nadvance 100\ntap game.main4\nadvance 100\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "stove.milk\tlabel\tboiling milk\n")) << wordsOnScreen(w);
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The message a close-up shows on entry leaves the title of what it shows free: the fuse box's
+// before its clues are seen.
+TEST(level10_screens, the_clue_message_leaves_the_fuse_boxs_title_free) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(10, HostKind::Shell);
+  w.playTo("six-dials");
+  ASSERT_TRUE(w.host().run("tap game.main5\nadvance 100\ntap game.main6\nadvance 100\n"
+                           "tap game.main7\nadvance 100\ntap game.main8\nadvance 100\n"
+                           "tap game.zoom17\nadvance 100\nassert-label game zoom17\n"))
+      << w.host().error();
+  std::vector<leveltest::ScreenCaption> clips;
+  std::vector<leveltest::ScreenText> texts;
+  ASSERT_EQ(w.host().snapshots().captions(w.host().stage(), clips, nullptr, &texts), "");
+  Rect title{}, message{};
+  for (const auto& t : texts) {
+    if (t.path == "stage.root.MC1.MainRefMc.gameMc.box.caption") title = t.rect;
+    if (t.text == "Find the clue first.") message = t.rect;
+  }
+  ASSERT_GT(title.width, 0) << "the box's title is not drawn";
+  ASSERT_GT(message.width, 0) << "the message is not drawn";
+  EXPECT_FALSE(overlap(title, message));
+  shoot(w, kShots, "fuse_box_message.png");
+}
+
+// The butterfly lock's twin in main1, opened there: the Butterfly lies where the dials stood and
+// is named in full, over no dial.
+TEST(level10_screens, the_opened_twin_shows_its_item_whole_and_clear_of_its_dials) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(10, HostKind::Shell);
+  w.playTo("board");
+  ASSERT_TRUE(w.host().run("tap game.main4\nadvance 100\ntap game.main3\nadvance 100\n"
+                           "tap game.main2\nadvance 100\ntap game.main1\nadvance 100\n"
+                           "dial game.twin1 N 9 3 7 5\ntap game.twin1.lock1\nadvance 3000\n"
+                           "assert-saved num1_Corrected true\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_EQ(captionOf(words, "twin1.pt1"), "Butterfly") << words;
+  EXPECT_FALSE(has(words, "twin1.N4\t")) << words;
+  shoot(w, kShots, "butterfly_twin_open.png");
 }
 
 }  // namespace

@@ -126,8 +126,10 @@ HAND_AT.update({k: (430, 230) for k in (37, 38, 39)})
 HAND_AT.update({3: (330, 110), 5: (430, 250), 6: (240, 202), 12: (640, 180), 31: (420, 210),
                 36: (430, 150), 43: (640, 180), 44: (340, 190), 53: (640, 270), 54: (420, 200),
                 55: (420, 200), 56: (340, 190), 57: (400, 80), 58: (320, 200)})
-S["FreeZoomHint16"] = hint_marks(16, 58, {k: HAND_AT.get(k, (630, 170) if k in COVER_HANDS else (230, 100))
-                                          for k in range(1, 59)})
+# 59: the passage of zoom1's open door to the fourth room.
+HAND_AT[59] = (440, 312)
+S["FreeZoomHint16"] = hint_marks(16, 59, {k: HAND_AT.get(k, (630, 170) if k in COVER_HANDS else (230, 100))
+                                          for k in range(1, 60)})
 # The inventory hint: frame 7 the arrow past the strip's end, 8 choosing, 9 to 28 the hand's
 # path from the item's slot (the three marks beside the strip's view areas) to its place of use;
 # where a use rule of the view takes the item, the hand ends on that rule's target instead.

@@ -378,5 +378,28 @@ TEST_F(level16_screens, a_lock_shown_in_two_views_names_the_other_view_in_its_ca
   }
 }
 
+// The Rat of zoom27 lies behind the snake: tapped before the Mouse trap has caught it, it stays
+// (the floor with it) and the view says something comes first; once the trap is used, it is
+// taken.
+TEST(level16_screens, the_rat_is_taken_only_once_the_trap_caught_the_snake) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(kLevel, HostKind::Shell);
+  w.playTo("lever-machine");
+  ASSERT_TRUE(w.host().run("tap game.MAnim.zoom18\nadvance 100\nassert-label game zoom18\n"
+                           "tap game.zoom27\nadvance 2500\ntap game.P.oc\nadvance 2500\n"
+                           "assert-saved rat_taken1 false\nassert-label game zoom27\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "Something else must be done first.")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-visible game.zoom27 true\n"
+                           "tap game.zoom25\nadvance 100\ntap game.P.oc\nadvance 2500\n"
+                           "tap game.downbtn\nadvance 100\ntap game.zoom26\nadvance 100\n"
+                           "drag-item 22 game.FAnim.f\nadvance 5500\ntap game.FAnim.oc\n"
+                           "advance 2500\ntap game.downbtn\nadvance 100\ntap game.zoom27\n"
+                           "advance 2500\ndrag-item 23 game.BAnim.f\nadvance 4000\n"
+                           "assert-saved i23_Hit true\ntap game.P.oc\nadvance 2500\n"
+                           "assert-saved rat_taken1 true\n"))
+      << w.host().error();
+}
+
 }  // namespace
 }  // namespace lf::level16test
