@@ -63,7 +63,7 @@ std::vector<engine::CodeLockRow> lockRows() {
       lock({.symbol = "Symbol21copy2_246", .view = "zoom16", .solvedFlag = "puzzlesolved3",
             .needs = all(T("Bhit5")), .code = {2, 5, 3, 6, 7, 1, 2, 4}, .openDelayMs = 500,
             .offer = item(kGlass, "class_taken", true), .usesUp = kBook, .usesUpOnPass = kBook}),
-      // The key lock of zoom18: its code shows once the glass is on the picture of zoom17.
+      // The key lock of zoom18: its code shows once the glass is on the screen of zoom17.
       lock({.view = "zoom18", .solvedFlag = "puzzlesolved4", .needs = all(T("i12_Hit")),
             .code = {4, 8, 6, 3}, .offer = item(13, "key1_taken"),
             .placements = {{.symbol = "asaaDcopy2_328"},
@@ -325,7 +325,7 @@ const engine::ObjectRows& objectRows() {
     r.props.push_back({.symbol = "Symbol27copy_351",
                        .rests = {{.until = "Ahit3", .tap = "roll", .inputOn = true}},
                        .cues = {sound(4, "roll")}});
-    // The second clip that shows the glass on the picture.
+    // The second clip that shows the glass on the screen.
     r.props.push_back(used("Symbol6copy9_58", "i12_Hit", {}));
     // The clip beside the shelf that shows it solved.
     r.props.push_back(used("Symbol1copy42_22", "Chit3", {}));

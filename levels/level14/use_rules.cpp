@@ -75,7 +75,7 @@ const std::vector<engine::UseRule>& useRules() {
       {.item = 17, .label = "zoom31", .target = "A", .resultFlag = "i17_Hit", .then = secondStep},
       // The knife cuts the rope of zoom7 (its animation leads to zoom8).
       {.item = kKnife, .label = "zoom7", .target = "A", .resultFlag = "i5_Hit"},
-      // The glass on the picture of zoom17.
+      // The glass on the screen of zoom17.
       {.item = kGlass, .label = "zoom17", .target = "A", .resultFlag = "i12_Hit"},
       // The carrot for the rabbit of zoom27.
       {.item = kCarrot, .label = "zoom27", .target = "A", .resultFlag = "i23_Hit"},

@@ -42,6 +42,43 @@ std::string lineOf(const std::string& words, const std::string& path) {
   return "";
 }
 
+// Each keyhole names the shape its key carries ("Key (star)" goes into "keyhole (star)"), and
+// the card lock is named by its room, as the catch game's clue names it before the lock has been
+// seen.
+TEST(level02_screens, keyholes_name_their_shapes_and_the_card_lock_its_room) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  struct Case {
+    const char* step;   // the walkthrough's step before
+    const char* lines;  // into the view
+    const char* path;
+    const char* line;  // its role and words
+  };
+  const Case cases[] = {
+      {"star-key", "tap game.zoom4\nadvance 100\n", "kanim.hit", "drop\tkeyhole (star)"},
+      {"ladder-up", "tap game.zoom13\nadvance 100\n", "kanim.hit", "drop\tkeyhole (circle)"},
+      {"buttons", "tap game.downbtn\nadvance 100\ntap game.zoom30\nadvance 100\n", "kanim.hit",
+       "drop\tkeyhole (#)"},
+      {"lock26", "", "zoom34", "look\tcard lock (third room)"},
+      {"catch-game", "tap game.zoom32\nadvance 100\ntap game.canim.zoom33\nadvance 100\n", "tv.code",
+       "text\tcard lock (third room): 2 3 5 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.step) + " " + c.path);
+    Walkthrough w(2, HostKind::Shell);
+    w.playTo(c.step);
+    ASSERT_TRUE(w.host().run(c.lines)) << w.host().error();
+    const std::string words = wordsOnScreen(w);
+    EXPECT_EQ(lineOf(words, c.path), std::string("gameMc.") + c.path + "\t" + c.line) << words;
+  }
+  Walkthrough w(2, HostKind::Shell);
+  w.playTo("lock26");
+  ASSERT_TRUE(w.host().run("tap game.zoom34\nadvance 100\n")) << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "\tcard lock (third room)\n")) << words;
+  w.host().snapshots().setDir(StageSnapshots::folder("level02_screens"));
+  EXPECT_EQ(w.host().snapshots().take(w.host().stage(), "card_lock.png"), "");
+}
+
 // Each box's close-up calls the box by the name its room's spot gives it.
 TEST_F(level02_screens, a_box_is_called_inside_its_close_up_as_its_room_calls_it) {
   struct Case {

@@ -180,8 +180,9 @@ TEST(level04_walkthrough_double, each_second_lock_opens_in_its_further_view) {
 }
 
 // The further views that hold nothing show what their spot named and say that nothing is
-// there; the second views of the wire, the glasses stand and the sockets read as those things,
-// with the step done on them in their close-ups and the clue that step shows.
+// there; the second views of the wire, the glasses stand and the sockets read as views of those
+// things (no place for an item), with the step done on them in their close-ups and the clue
+// that step shows.
 TEST(level04_walkthrough_double, further_views_say_what_they_show) {
   // The ways from main1 into a room whose spots enter the view, and back to main1.
   const std::string main2 = "tap game.main2\nadvance 100\n";
@@ -259,22 +260,25 @@ TEST(level04_walkthrough_double, further_views_say_what_they_show) {
       {"needles", "tap game.zoom38\nadvance 100\n", main1View, "lockB", "fuse lock",
        "fuse lock (no fuse)", ""},
       {"cutter", "tap game.main2\nadvance 100\ntap game.zoom31\nadvance 100\n",
-       "tap game.downbtn\nadvance 100\ntap game.main1\nadvance 100\n", "cutterTarget", "wire", "",
-       ""},
+       "tap game.downbtn\nadvance 100\ntap game.main1\nadvance 100\n", "cutterTarget", "wire, second view",
+       "", ""},
       {"button", "tap game.zoom31\nadvance 100\n", "tap game.downbtn\nadvance 100\n",
-       "cutterTarget", "wire", "wire (cut)", ""},
-      {"specs", "tap game.zoom39\nadvance 100\n", main1View, "specsTarget", "glasses stand", "", ""},
-      {"zoom9", "tap game.zoom39\nadvance 100\n", main1View, "specsTarget", "glasses stand",
-       "glasses stand (specs on it)", "lock (cable): 3 6 7 8"},
+       "cutterTarget", "wire, second view", "wire, second view (cut)", ""},
+      {"specs", "tap game.zoom39\nadvance 100\n", main1View, "specsTarget", "glasses stand, second view", "",
+       ""},
+      {"zoom9", "tap game.zoom39\nadvance 100\n", main1View, "specsTarget",
+       "glasses stand, second view", "glasses stand, second view (specs on it)",
+       "lock (cable): 3 6 7 8"},
       // (the cable step ends in main3)
       {"cable", "tap game.main1\nadvance 100\ntap game.zoom40\nadvance 100\n", toMain3,
-       "cableTarget", "socket", "", ""},
+       "cableTarget", "socket (third room), second view", "", ""},
       {"zoom13", "tap game.zoom51\nadvance 100\n", "tap game.downbtn\nadvance 100\n", "lockB",
        "lever lock", "lever lock (no lever)", ""},
       {"lever",
        "tap game.main1\nadvance 100\ntap game.zoom40\nadvance 100\ntap game.downbtn\nadvance 100\n"
        "tap game.zoom43\nadvance 100\n",
-       toMain3, "cableTarget2", "socket", "socket (cable in)", "lock (lever): 3 6 9 5"},
+       toMain3, "cableTarget2", "socket (third room), third view",
+       "socket (third room), third view (cable in)", "lock (lever): 3 6 9 5"},
       {"batteries", "tap game.zoom51\nadvance 100\n", "tap game.downbtn\nadvance 100\n", "lockB",
        "lever lock", "", ""},
   };

@@ -74,6 +74,59 @@ TEST_F(level04_screens, the_shape_board_shows_which_cells_can_swap) {
   }
 }
 
+// The second views of the glasses stand, the sockets and the wire take no item: their spots and
+// what they show say they are views of those things, not places for one. The second and third
+// rooms' two arrows to the first room read apart: "first room" and their way back.
+TEST(level04_screens, second_views_and_the_ways_to_the_first_room_read_what_they_are) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(4, HostKind::Shell);
+  w.playTo("new-game");
+  const std::string game = kGame;
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, game + "zoom39\tlook\tglasses stand, second view\n")) << words;
+  EXPECT_TRUE(has(words, game + "zoom40\tlook\tsocket (third room), second view\n")) << words;
+  EXPECT_TRUE(has(words, game + "zoom43\tlook\tsocket (third room), third view\n")) << words;
+  EXPECT_TRUE(has(words, game + "zoom9\tlook\tglasses stand\n")) << words;
+  shoot(w, kShots, "main1_second_views.png");
+  struct View {
+    const char* go;     // from the room into the view
+    const char* thing;  // what the view shows
+    const char* title;
+  };
+  auto looksAt = [&](const View& v) {
+    SCOPED_TRACE(v.thing);
+    ASSERT_TRUE(w.host().run(std::string(v.go) + "advance 100\n")) << w.host().error();
+    const std::string seen = wordsOnScreen(w);
+    EXPECT_TRUE(has(seen, game + v.thing + "\tlabel\t" + v.title + "\n")) << seen;
+    EXPECT_FALSE(has(seen, "\tdrop\t")) << seen;
+    ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
+  };
+  looksAt({"tap game.zoom39\n", "specsTarget", "glasses stand, second view"});
+  looksAt({"tap game.zoom40\n", "cableTarget", "socket (third room), second view"});
+  looksAt({"tap game.zoom43\n", "cableTarget2", "socket (third room), third view"});
+
+  for (const char* room : {"main2", "main3"}) {
+    SCOPED_TRACE(room);
+    ASSERT_TRUE(w.host().run(std::string("tap game.") + room + "\nadvance 100\nassert-label game " +
+                             room + "\n"))
+        << w.host().error();
+    words = wordsOnScreen(w);
+    EXPECT_TRUE(has(words, game + "main1\tgo\tfirst room\n")) << words;
+    EXPECT_TRUE(has(words, game + "downbtn\tback\t\u2190 Back (first room)\n")) << words;
+    EXPECT_FALSE(has(words, "first room 1")) << words;
+    EXPECT_FALSE(has(words, "first room 2")) << words;
+    if (std::string(room) == "main2") {
+      EXPECT_TRUE(has(words, game + "zoom31\tlook\twire, second view\n")) << words;
+      EXPECT_TRUE(has(words, game + "zoom4\tlook\twire\n")) << words;
+      shoot(w, kShots, "main2_arrows.png");
+      looksAt({"tap game.zoom31\n", "cutterTarget", "wire, second view"});
+    }
+    // Either arrow leads to the first room.
+    ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-label game main1\n"))
+        << w.host().error();
+  }
+}
+
 // The first start draws no picture of the screwdriver, which the first room marks taken as it
 // shows; the Button's socket says that it wants an item until the Button is in.
 TEST_F(level04_screens, the_first_room_and_the_socket_read_true_from_the_first_start) {

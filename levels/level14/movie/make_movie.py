@@ -153,7 +153,7 @@ def lockclip(wheels, faces, end, it, title, shut_title, twin=False, body_tests=F
           for k in range(1, wheels + 1)]
     # The hasp is a button only on a clip that tests the code when it is tapped; a clip that
     # tests every turn draws it as a plain part of the lock.
-    hasp = {"role": "button", "title": "code lock"} if body_tests else {"mouseEnabled": False}
+    hasp = {"role": "button", "title": "try the code"} if body_tests else {"mouseEnabled": False}
     pl.append(place("lock1", "LockBody14", 20, 188, [1, end], **hasp))
     pl.append(place("mc", item(it), 230, 120, [end, end], role="object", title=title))
     # The lock's state line stands at its foot: its top is where the lock's own caption goes
@@ -216,7 +216,7 @@ TARGETS = [
     ("zoom13", "Symbol16_236", 80, "wall", []),
     ("zoom31", "Symbol27copy7_338", 14, "exit door", []),
     ("zoom7", "Symbol13copy2_267", 40, "rope", []),
-    ("zoom17", "Symbol6copy21_327", 25, "picture", []),
+    ("zoom17", "Symbol6copy21_327", 25, "screen", []),
     ("zoom27", "Symbol24_292", 26, "cushion", []),
     ("zoom14", "Symbol5copy_229", 57, "box", []),
     ("zoom29", "Symbol23copy2_276", 30, "keyhole",
@@ -244,7 +244,7 @@ for view, sym, frames, title, kids in TARGETS:
     # clip's caption moves to its top)
     S[sym] = clip(frames, 300, 260, pl, [caption(title, [1, frames], y=FOOT)], labels, [1])
 
-# The rope cut (zoom7), and the shelf it lets down in zoom8, and the glass on the picture
+# The rope cut (zoom7), and the shelf it lets down in zoom8, and the glass on the screen
 # (zoom17) show the codes of the locks they open the way to: zoom9's and zoom18's, each after the
 # lock's name.
 def clue(view, code):
@@ -312,7 +312,7 @@ at("zoom8", "A", "Symbol11_264", 190, 60, **INERT)
 S["Symbol27copy_351"] = clip(18, 300, 260, [place("roll", "TapArea14", 100, 80, [1, 1], role="button", title="note")],
                              [caption("note", [1, 18])], {"end": 18}, [1])
 at("iner1", "A", "Symbol27copy_351", 190, 60)
-# The second clip that shows the glass on the picture of zoom17.
+# The second clip that shows the glass on the screen of zoom17.
 S["Symbol6copy9_58"] = lamp(40, 25, "✓")
 at("zoom17", "glassDone", "Symbol6copy9_58", 600, 60, **INERT)
 # The exit door of main3: shut on frame 1, opening 2 to 19.

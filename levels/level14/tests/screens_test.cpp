@@ -51,6 +51,34 @@ TEST_F(level14_screens, every_room_and_the_first_screen_say_where_the_player_is)
   EXPECT_TRUE(has(shown, "gameMc.main3\tgo\tthird room")) << shown;
 }
 
+// One thing, one name: the first room's screen, where the Glass goes, reads "screen" in its
+// close-up as its spot in the room does (the room's "picture" is the tile puzzle). Every hasp
+// that tests the code when tapped reads "try the code", as in the other levels: the dice lock's
+// in its close-up and the twins' in the rooms.
+TEST(level14_screens, the_screen_keeps_its_name_and_every_hasp_reads_try_the_code) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(14, HostKind::Shell);
+  w.playTo("first-room");
+  std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.zoom17\tlook\tscreen\n")) << words;
+  EXPECT_TRUE(has(words, "gameMc.twin_Symbol25copy_64.lock1\tbutton\ttry the code\n")) << words;
+  ASSERT_TRUE(w.host().run("tap game.zoom17\nadvance 100\n")) << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.A\tdrop\tscreen\n")) << words;
+  EXPECT_FALSE(has(words, "picture")) << words;
+  ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.main2\nadvance 100\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.twin_asaaDcopy_249.lock1\tbutton\ttry the code\n"))
+      << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.twin_Symbol15copy5_269.lock1\tbutton\ttry the code\n"))
+      << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.zoom9\nadvance 100\n")) << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "gameMc.lock.lock1\tbutton\ttry the code\n")) << words;
+  EXPECT_FALSE(has(words, "code lock")) << words;
+}
+
 // The mobile says what its buttons want (each lit once, in no order) and shows the first room
 // lock's code in place of those words once all four have been pressed; the lit button still
 // reads its number and says it is lit, one pressed and gone out carries a tick. Until then the
