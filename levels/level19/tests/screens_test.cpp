@@ -43,5 +43,22 @@ TEST(level19_screens, the_sequence_pieces_are_buttons_that_say_their_numbers) {
   EXPECT_NE(words.find("gameMc.seq.s2\tbutton\tpiece 2\n"), std::string::npos) << words;
 }
 
+// The leaf lying loose in main2 is the leaf of zoom27 ("leaf 2"): once it is taken there, the
+// spot of zoom27, which would open an empty close-up, is gone from the room at once.
+TEST(level19_screens, the_loose_leaf_taken_in_main2_takes_the_spot_of_its_close_up) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(19, HostKind::Shell);
+  w.playTo("main2");
+  std::string words = wordsOnScreen(w);
+  ASSERT_NE(words.find("gameMc.zoom27\tlook\tleaf 2\n"), std::string::npos) << words;
+  ASSERT_NE(words.find("gameMc.leaf4.oc\tobject\tLeaf\n"), std::string::npos) << words;
+  ASSERT_TRUE(w.host().run("tap game.leaf4.oc\nadvance 2500\nassert-saved leaf_taken4 true\n"
+                           "assert-label game main2\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_EQ(words.find("gameMc.zoom27\t"), std::string::npos) << words;
+  EXPECT_NE(words.find("gameMc.zoom25\tlook\tleaf 3\n"), std::string::npos) << words;
+}
+
 }  // namespace
 }  // namespace lf::level19test
