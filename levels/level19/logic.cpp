@@ -23,6 +23,8 @@ engine::EngineOptions engineOptions() {
   o.strip.groupItems = {{kBalls, 1}, {kLeaf, 2}, {kTree, 3}, {kApples, 4}};  // Gobj1 to Gobj4
   // The matchbox goes once the second matchstick came out of it.
   o.strip.usedUp = {{.item = kMatchbox, .flag = "fst_taken2", .atPickUp = true}};
+  // The leaf lying in main2 is the leaf of zoom27: taken there, zoom27's spot goes at once.
+  o.pickUp.refreshesSpots = true;
   o.strip.names = {"mcContent", "mcDownRight", "mcUpLeft"};
   // The strip moves by the arrows' steps only; the scroll bar moves nothing.
   o.strip.arrowStep = 200;

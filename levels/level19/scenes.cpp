@@ -48,10 +48,20 @@ engine::SceneRows sceneRows() {
       {.label = "zoom43", .messages = {says(4, all(F("Clue_saw5")))}},
       {.label = "zoom2", .messages = {says(4, all(F("num6_Corrected")))}},
       {.label = "zoom38", .messages = {says(5, all(F("i33_Hit")))}},
-      // The ending views return to main4.
-      {.label = "zoom45", .room = "main4"},
-      {.label = "zoom46", .room = "main4"},
-      {.label = "zoom48", .room = "main4"},
+      // The ending views return to main4. Their clips play by themselves with input off, and
+      // say so while they play.
+      {.label = "zoom45",
+       .room = "main4",
+       .states = {{.clip = "bells", .playing = "bells ringing: the ending plays by itself"}}},
+      {.label = "zoom46",
+       .room = "main4",
+       .states = {{.clip = "arrival",
+                   .frames = {{.frame = 1, .words = "the visitor has arrived"},
+                              {.frame = -1, .words = "the visitor has arrived"}},
+                   .playing = "a visitor arriving: the ending plays by itself"}}},
+      {.label = "zoom48",
+       .room = "main4",
+       .states = {{.clip = "final", .playing = "the ending playing: the level ends by itself"}}},
   };
 }
 

@@ -109,6 +109,24 @@ engine::ObjectRows makeRows() {
   return r;
 }
 
+// The run of the pipes and the water, held from the pipes' start to the water's end: a game
+// quit meanwhile is written with both done and the room's last three hot spots out, so that it
+// resumes with the water's result rather than replaying the run with input off.
+constexpr const char* kWaterRunStep = "water run";
+constexpr const char* kWaterSpots[] = {"zoom3", "zoom4", "zoom5"};
+
+void finishWaterRun(engine::GameMc& m) {
+  for (const char* done : {"click_6", "click_3"})
+    if (!m.state().flag(done)) m.state().save(done, Value(true));
+  // Where the run is still on screen (the app back from the background), it shows its end.
+  for (const char* name : {"pipes", "water"})
+    if (auto clip = m.find<MovieClip>(name)) clip->gotoAndStop(clip->totalFrames());
+  for (const char* spot : kWaterSpots)
+    if (auto s = m.getChildByName(spot)) s->setVisible(true);
+  m.state().enabletrue();
+  if (!m.settling()) m.BghintFun_tut();
+}
+
 // The pipes of the room: once the wheel lock is solved they run (input off), and at their end
 // start the water; run, they rest full.
 class Pipes : public ObjectClip {
@@ -122,7 +140,10 @@ class Pipes : public ObjectClip {
       else if (flag("click_2"))
         gotoAndPlay(2);
     });
-    addFrameScript(2, [this] { inputOff(); });
+    addFrameScript(2, [this] {
+      inputOff();
+      if (engine::GameMc* m = logic()) m->holdStep(kWaterRunStep, [m] { finishWaterRun(*m); });
+    });
     addFrameScript(rest - 1, [this] {
       inputOn();
       save("click_6");
@@ -154,11 +175,15 @@ class Water : public ObjectClip {
       sound("water");
     });
     addFrameScript(rest - 1, [this] {
+      engine::GameMc* m = logic();
+      if (m && m->stepHeld(kWaterRunStep)) {
+        m->finishStep(kWaterRunStep);
+        return;
+      }
       inputOn();
       save("click_3");
-      engine::GameMc* m = logic();
       if (!m) return;
-      for (const char* spot : {"zoom3", "zoom4", "zoom5"})
+      for (const char* spot : kWaterSpots)
         if (auto s = m->getChildByName(spot)) s->setVisible(true);
       m->BghintFun_tut();
     });

@@ -189,8 +189,8 @@ TEST(level19_pause, the_pause_clip_gives_the_game_back) {
   EXPECT_EQ(h.label(), "zoom9");
 }
 
-// The fourth leaf shows in main2 as well as in zoom27: taken from the room it is not offered
-// again in the close-up, and taken in the close-up it is gone from the room.
+// The fourth leaf shows in main2 as well as in zoom27: taken from the room, the close-up that
+// held it goes from the room at once, and taken in the close-up it is gone from the room.
 TEST(level19_pictures, the_fourth_leaf_is_taken_once_from_either_place) {
   {
     SCOPED_TRACE("from the room");
@@ -200,8 +200,8 @@ TEST(level19_pictures, the_fourth_leaf_is_taken_once_from_either_place) {
     EXPECT_TRUE(h.data().leaf_taken[4]);
     EXPECT_EQ(h.data().Gobj[2], 1);
     EXPECT_EQ(h.strip(), (std::vector<int>{20}));
-    ASSERT_TRUE(h.play("tap game.zoom27\nadvance 100"));
-    EXPECT_FALSE(h.shown("P.oc"));
+    EXPECT_FALSE(h.shown("zoom27"));
+    EXPECT_TRUE(h.shown("zoom25"));
   }
   {
     SCOPED_TRACE("from the close-up");

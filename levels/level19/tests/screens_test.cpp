@@ -35,5 +35,57 @@ TEST_F(level19_screens, the_sequence_pieces_are_buttons_that_say_their_numbers) 
   EXPECT_NE(drawn.find("gameMc.seq.s2\tbutton\tpiece 2\n"), std::string::npos) << drawn;
 }
 
+// The leaf lying loose in main2 is the leaf of zoom27 ("leaf 2"): once it is taken there, the
+// spot of zoom27, which would open an empty close-up, is gone from the room at once.
+TEST(level19_screens, the_loose_leaf_taken_in_main2_takes_the_spot_of_its_close_up) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(19, HostKind::Shell);
+  w.playTo("main2");
+  std::string words = wordsOnScreen(w);
+  ASSERT_NE(words.find("gameMc.zoom27\tlook\tleaf 2\n"), std::string::npos) << words;
+  ASSERT_NE(words.find("gameMc.leaf4.oc\tobject\tLeaf\n"), std::string::npos) << words;
+  ASSERT_TRUE(w.host().run("tap game.leaf4.oc\nadvance 2500\nassert-saved leaf_taken4 true\n"
+                           "assert-label game main2\n"))
+      << w.host().error();
+  words = wordsOnScreen(w);
+  EXPECT_EQ(words.find("gameMc.zoom27\t"), std::string::npos) << words;
+  EXPECT_NE(words.find("gameMc.zoom25\tlook\tleaf 3\n"), std::string::npos) << words;
+}
+
+// After the last decoration the ending plays by itself with input off: each of its views says
+// so while it plays, and the level reaches its end in the same run, with no tap but the task
+// panel's close.
+TEST(level19_screens, the_ending_says_it_plays_by_itself_and_the_level_ends_in_the_same_run) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(19, HostKind::Shell);
+  w.playTo("last-decoration");
+  struct Shown {
+    const char* label;
+    const char* line;
+    const char* snapshot;
+  };
+  const Shown views[] = {
+      {"zoom45", "gameMc.bells\tlabel\tbells ringing: the ending plays by itself\n",
+       "ending_bells.png"},
+      {"zoom46", "gameMc.arrival\tlabel\ta visitor arriving: the ending plays by itself\n",
+       "ending_arrival.png"},
+      {"zoom48", "gameMc.final\tlabel\tthe ending playing: the level ends by itself\n",
+       "ending_final.png"},
+  };
+  w.host().snapshots().setDir(StageSnapshots::folder("level19_screens"));
+  for (const Shown& v : views) {
+    SCOPED_TRACE(v.label);
+    ASSERT_TRUE(w.host().run(std::string("wait-label game ") + v.label + " 6000\nadvance 200\n"))
+        << w.host().error();
+    const std::string words = wordsOnScreen(w);
+    EXPECT_NE(words.find(v.line), std::string::npos) << words;
+    ASSERT_EQ(w.host().snapshots().take(w.host().stage(), v.snapshot), "");
+  }
+  ASSERT_TRUE(w.host().run("wait-frame game.final 150 7000\nadvance 100\n"
+                           "assert-saved task3 true\nassert-visible game.taskcompl true\n"
+                           "tap game.taskcompl.btclose\nwait-label game cong 5000\n"))
+      << w.host().error();
+}
+
 }  // namespace
 }  // namespace lf::level19test
