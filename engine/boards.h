@@ -127,6 +127,8 @@ bool cellAtGoal(const BoardRow& row, const Layout& layout, int k);
 // Swap: whether `second` may follow `first`; the exchange itself (false when not allowed).
 // The words on a cell that may swap with the one selected (the level's word book translates them).
 inline constexpr const char* kCanSwapWords = "can swap";
+// The word before a place's number on a tile of a board whose tiles move ("place 3").
+inline constexpr const char* kPlaceWords = "place";
 
 bool swapAllowed(const BoardRow& row, int first, int second);
 bool swapCells(const BoardRow& row, Layout& layout, int first, int second);
@@ -161,6 +163,7 @@ class Board : public ObjectClip {
   // may follow it reads "can swap", so that the pairs the table allows are seen, not found by
   // trying.
   void captionPartners();
+  void captionPlaces();  // tiles: each by the place it stands in
   void clearSelection();
   void exchange();
   void moved();

@@ -1,5 +1,6 @@
 #include "engine/scenes.h"
 
+#include <map>
 #include <set>
 
 #include "platform/display/stage.h"
@@ -79,6 +80,7 @@ MovieUses sceneUses(const SceneRows& rows, const std::string& logicSymbol, bool 
 void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
                     const std::vector<StateFrame>& frames, const std::string& playing) {
   std::vector<std::pair<int, std::string>> at;
+  std::map<int, std::string> toward;  // by the frame each segment of play ends on
   for (const auto& f : frames) {
     const int n = !f.label.empty() ? clip->frameOf(f.label)
                   : f.frame < 0      ? clip->totalFrames() + 1 + f.frame
@@ -88,9 +90,11 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
       continue;
     }
     at.emplace_back(n, f.words);
+    if (!f.toward.empty()) toward[n] = f.toward;
   }
   std::weak_ptr<MovieClip> weak = clip;
-  shows.setCaption([weak, at = std::move(at), playing](const MovieClip& c) -> std::string {
+  shows.setCaption([weak, at = std::move(at), toward = std::move(toward),
+                    playing](const MovieClip& c) -> std::string {
     auto state = weak.lock();
     if (!state) return "";
     const Stage* st = c.stage();
@@ -102,7 +106,16 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
       const std::string title = named ? std::string() : inWords(c.title());
       return title.empty() ? inWords(words) : title + " (" + inWords(words) + ")";
     };
-    if (state->isPlaying()) return playing.empty() ? "" : say(playing);
+    if (state->isPlaying()) {
+      // The words of the state it plays towards: the first state frame at or after this one.
+      if (auto next = toward.lower_bound(state->currentFrame()); next != toward.end()) {
+        bool between = true;  // no other state stands between here and that one
+        for (const auto& [n, words] : at)
+          between = between && !(n >= state->currentFrame() && n < next->first);
+        if (between) return say(next->second);
+      }
+      return playing.empty() ? "" : say(playing);
+    }
     for (const auto& [n, words] : at)
       if (n == state->currentFrame()) return say(words);
     return "";

@@ -73,6 +73,9 @@ struct StateFrame {
   int frame = 0;          // counted from the end when below 0 (-1: the last frame)
   std::string label{};    // in place of `frame`
   std::string words;
+  // The words while the clip plays on its way to this frame from the state before it (a
+  // machine taking in its powder); empty: the row's `playing` words.
+  std::string toward{};
 };
 struct StateWords {
   std::string clip;  // its instance path below the logic clip
