@@ -45,8 +45,6 @@ class LevelDocument;
 // right answer because a step it waits for (a clue seen, an item used, another lock opened) is
 // not done: true of every such step.
 inline constexpr const char* kNotYetWords = "Something else must be done first.";
-// What an item with a view of its own says when tapped inside an inner view, where it opens none.
-inline constexpr const char* kLeaveViewWords = "Leave this view to look at it.";
 // How long the words of an item a step used up stand (GameMc::useUp).
 inline constexpr double kUsedUpWordsMs = 4000;
 

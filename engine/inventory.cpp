@@ -806,6 +806,11 @@ void GameMc::Hitfun(int frame) {
 
 // ================================================================ dragging and use
 
+namespace {
+// What an item with a view of its own says when tapped inside an inner view, where it opens none.
+constexpr const char* kLeaveViewWords = "Leave this view to look at it.";
+}  // namespace
+
 void GameMc::downFun(Event& e) {
   if (options_.strip.pressClearsScrollWait) reomvFin = false;
   GlowVisFalseFun();

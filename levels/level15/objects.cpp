@@ -607,7 +607,6 @@ const engine::ObjectRows& objectRows() {
                        {12, 13, 18, 22, 21, 16}, {13, 14, 19, 23, 22, 17}, {14, 18, 23}, {15, 16, 21},
                        {16, 17, 22, 24, 20}, {18, 23, 24, 21, 17}, {18, 19, 22}, {21, 22}},
         .marker = "b1",
-        .marksPartners = true,  // its neighbours read "can swap" while a tile is picked
         .moveDelayMs = 200,
         .refusedNotice = 12,  // a tile that is no neighbour of the first says so
         .solvedFlag = "puzzlesolved14",
@@ -633,7 +632,6 @@ const engine::ObjectRows& objectRows() {
                        {10, 14, 17, 12}, {11, 18, 13}, {16}, {15, 12, 17}, {13, 18, 16},
                        {14, 19, 17}, {18}},
         .marker = "b1",
-        .marksPartners = true,  // its neighbours read "can swap" while a tile is picked
         .moveDelayMs = 200,
         .refusedNotice = 12,  // a tile that is no neighbour of the first says so
         .solvedFlag = "puzzlesolved28",

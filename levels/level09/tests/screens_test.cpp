@@ -180,7 +180,12 @@ TEST(level09_screens, a_set_clock_reads_solved_after_a_restart) {
                            "assert-saved puzzlesolved10 true\n"))
       << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), ".clocks.C1.solved\ttext\tsolved\n")) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().leaveAndContinue("restart"));
+  ASSERT_TRUE(w.host().leaveAndContinue("home"));
+  ASSERT_TRUE(w.host().run("assert-saved puzzlesolved10 true\n")) << w.host().error();
+  // (the game continues in the clocks' view, or at the glass panel that leads there)
+  if (w.host().label() == "zoom18") {
+    ASSERT_TRUE(w.host().run("tap game.A.zoom16\nadvance 50\n")) << w.host().error();
+  }
   ASSERT_TRUE(w.host().run("assert-label game zoom16\nassert-frame game.clocks.C1.n1 1\n"))
       << w.host().error();
   const std::string words = wordsOnScreen(w);
