@@ -10,6 +10,7 @@
 
 #include "engine/game_mc.h"
 #include "engine/item_names.h"
+#include "engine/strip_words.h"
 #include "engine/languages.h"
 #include "platform/display/stage.h"
 #include "platform/movie/words.h"
@@ -805,11 +806,6 @@ void GameMc::Hitfun(int frame) {
 }
 
 // ================================================================ dragging and use
-
-namespace {
-// What an item with a view of its own says when tapped inside an inner view, where it opens none.
-constexpr const char* kLeaveViewWords = "Leave this view to look at it.";
-}  // namespace
 
 void GameMc::downFun(Event& e) {
   if (options_.strip.pressClearsScrollWait) reomvFin = false;

@@ -71,8 +71,7 @@ engine::SceneRows sceneRows() {
                                .toward = "coffee machine: opening for the water"},
                               {.label = "end3",
                                .words = "coffee machine: powder and water in",
-                               .toward = "coffee machine: making coffee"}},
-                   .playing = "working"}}},
+                               .toward = "coffee machine: making coffee"}}}}},
       // The honey lock waits for the coffee machine, not for a clue (the plate's code may stand
       // under it already): it says what it waits for.
       {.label = "zoom12", .messages = {says(kHoneyWaits, all(F("i10_Hit"), F("puzzlesolved4")))}},

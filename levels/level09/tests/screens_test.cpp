@@ -165,6 +165,8 @@ TEST(level09_screens, the_coffee_machine_says_what_it_is_doing) {
     const std::string words = wordsOnScreen(fresh);
     EXPECT_TRUE(has(words, std::string("\t") + m.says + "\n")) << m.says << "\n" << words;
     EXPECT_FALSE(has(words, "working")) << m.says << "\n" << words;
+    if (std::string(m.says) == "coffee machine: taking the powder")
+      shoot(fresh, kShots, "coffee_machine_taking_the_powder.png");
   }
 }
 
