@@ -177,9 +177,27 @@ void Board::enter() {
     }
   show();
   captionFaces();
+  captionPlaces();
   captionPartners();
   listen(true);
   moved();
+}
+
+void Board::captionPlaces() {
+  // Tiles move between the places: each reads the place it stands in now ("place 3"), its face
+  // what it shows, so that the words say where every tile is after a swap.
+  if (row_.shows != BoardRow::Shows::Tiles) return;
+  std::weak_ptr<DisplayObject> weak = self();
+  for (int t = 1; t <= row_.cells(); ++t)
+    if (auto c = cellAt(t))
+      c->setCaption([this, weak, t](const MovieClip& cell) -> std::string {
+        if (!weak.lock()) return "";
+        auto at = std::find(layout_.begin(), layout_.end(), t);
+        if (at == layout_.end()) return "";
+        const Stage* st = cell.stage();
+        const std::string place = st ? st->translate(kPlaceWords) : std::string(kPlaceWords);
+        return place + " " + std::to_string(at - layout_.begin() + 1);
+      });
 }
 
 void Board::captionPartners() {
@@ -237,6 +255,18 @@ void Board::tapFreeSkip(Event&) {
 }
 
 void Board::show() {
+  if (row_.shows == BoardRow::Shows::Tiles) {
+    // The tiles drawn (and read) in the order of their places.
+    int first = -1;
+    for (int t : layout_)
+      if (auto tile = cellAt(t)) {
+        const int i = getChildIndex(tile);
+        if (i >= 0 && (first < 0 || i < first)) first = i;
+      }
+    int next = first;
+    for (int t : layout_)
+      if (auto tile = cellAt(t); tile && first >= 0) setChildIndex(tile, next++);
+  }
   for (int k = 1; k <= static_cast<int>(layout_.size()); ++k) {
     if (row_.shows == BoardRow::Shows::Faces) {
       if (auto c = cellAt(k)) c->gotoAndStop(at(layout_, k));
@@ -283,8 +313,11 @@ void Board::tapCell(Event& e) {
       selected_.push_back(k);
       mark(k, true);
       if (!swapAllowed(row_, selected_[0], k)) {
+        // The selected cell tapped again only lets it go; another cell breaks the move rule,
+        // which the board's notice says.
+        const bool again = k == selected_[0];
         clearSelection();
-        notice(row_.refusedNotice);
+        if (!again) notice(row_.refusedNotice);
         return;
       }
       if (row_.moveDelayMs > 0) {

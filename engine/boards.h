@@ -131,6 +131,8 @@ bool cellAtGoal(const BoardRow& row, const Layout& layout, int k);
 // Swap: whether `second` may follow `first`; the exchange itself (false when not allowed).
 // The words on a cell that may swap with the one selected (the level's word book translates them).
 inline constexpr const char* kCanSwapWords = "can swap";
+// The word before a place's number on a tile of a board whose tiles move ("place 3").
+inline constexpr const char* kPlaceWords = "place";
 
 bool swapAllowed(const BoardRow& row, int first, int second);
 bool swapCells(const BoardRow& row, Layout& layout, int first, int second);
@@ -166,6 +168,7 @@ class Board : public ObjectClip {
   // trying.
   void captionPartners();
   void captionFaces();  // the cells by their faces (faceWords)
+  void captionPlaces();  // tiles: each by the place it stands in
   void clearSelection();
   void exchange();
   void moved();

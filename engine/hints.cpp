@@ -895,7 +895,9 @@ void GameMc::skipp() {
   }
   Host* h = host();
   if (!h) return;
-  const std::string skipPrice = Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString();
+  // A skip paid once is carried out again without a charge: it shows no price then.
+  const bool paid = !row->paidFlag.empty() && state().flag(row->paidFlag);
+  const std::string skipPrice = paid ? "" : Value(h->REQUIRED_SKIP_PUZZLE_COINS).toString();
   if (auto t = textAt(row->price)) t->setText(skipPrice);
   // The view's own badge of the skip says the price the skip charges too.
   if (!row->tag.empty())

@@ -10,6 +10,7 @@
 
 #include "engine/game_mc.h"
 #include "engine/item_names.h"
+#include "engine/strip_words.h"
 #include "engine/languages.h"
 #include "platform/display/stage.h"
 #include "platform/movie/words.h"
@@ -834,7 +835,10 @@ void GameMc::downFun(Event& e) {
   // opens anything.
   pressOpensView = false;
   if (options_.strip.innerViews.count(s->currentFrame()) > 0) {
-    if (inInnerView()) return;
+    if (inInnerView()) {
+      showWords(kLeaveViewWords);
+      return;
+    }
     pressOpensView = true;
     if (const Stage* st = s->stage()) viewPressAt = st->pointer();
   }
@@ -1104,14 +1108,14 @@ void GameMc::showPlacedItems() {
 
 void GameMc::markStripViews() {
   // A tap on an item that has a view of its own opens that view (a drag still drags it): its
-  // slot carries the close-up's role, so that it shows the close-up's magnifier.
-  // Inside an inner view a press opens no other view (downFun): there no slot shows it.
+  // slot carries the close-up's role, so that it shows the close-up's magnifier. It carries it
+  // in every view, one thing reading alike wherever it shows: inside an inner view, where a
+  // press opens no other view (downFun), its tap says to leave the view first.
   if (options_.strip.innerViews.empty()) return;
-  const bool inner = inInnerView();
   for (int k = 1; k <= inventaryitemcount; ++k) {
     auto s = slot(k);
     if (!s) continue;
-    const bool opens = !inner && options_.strip.innerViews.count(s->currentFrame()) > 0;
+    const bool opens = options_.strip.innerViews.count(s->currentFrame()) > 0;
     const Role want = opens ? Role::Look : Role::None;
     if (s->role() != want && (s->role() == Role::None || s->role() == Role::Look)) s->setRole(want);
   }

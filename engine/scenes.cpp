@@ -1,5 +1,6 @@
 #include "engine/scenes.h"
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -88,9 +89,10 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
   };
   std::vector<At> at;
   std::optional<At> otherwise;  // (a row with neither frame nor label: every other frame)
+  std::map<int, std::string> toward;  // by the frame each segment of play ends on
   for (const auto& f : frames) {
     if (f.frame == 0 && f.label.empty()) {
-      otherwise = At{0, f.words, f.whole};
+      otherwise = At{0, f.words, f.whole, f.when};
       continue;
     }
     const int n = !f.label.empty() ? clip->frameOf(f.label)
@@ -101,9 +103,10 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
       continue;
     }
     at.push_back({.frame = n, .words = f.words, .whole = f.whole, .when = f.when});
+    if (!f.toward.empty()) toward[n] = f.toward;
   }
   std::weak_ptr<MovieClip> weak = clip;
-  shows.setCaption([weak, at = std::move(at), otherwise, playing,
+  shows.setCaption([weak, at = std::move(at), otherwise, toward = std::move(toward), playing,
                     reader = std::move(reader)](const MovieClip& c) -> std::string {
     auto state = weak.lock();
     if (!state) return "";
@@ -121,7 +124,16 @@ void showStateWords(const std::shared_ptr<MovieClip>& clip, MovieClip& shows,
                  ? say(otherwise->words, otherwise->whole)
                  : "";
     };
-    if (state->isPlaying()) return playing.empty() ? rest() : say(playing);
+    if (state->isPlaying()) {
+      // The words of the state it plays towards: the first state frame at or after this one.
+      if (auto next = toward.lower_bound(state->currentFrame()); next != toward.end()) {
+        bool between = true;  // no other state stands between here and that one
+        for (const At& a : at)
+          between = between && !(a.frame >= state->currentFrame() && a.frame < next->first);
+        if (between) return say(next->second);
+      }
+      return playing.empty() ? rest() : say(playing);
+    }
     for (const At& a : at)
       if (a.frame == state->currentFrame() && engine::holds(a.when, reader))
         return say(a.words, a.whole);

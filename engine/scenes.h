@@ -80,6 +80,9 @@ struct StateFrame {
   // same lock as ..." on a lock whose title says only the last half).
   bool whole = false;
   Cond when{};            // read as the caption is drawn
+  // The words while the clip plays on its way to this frame from the state before it (a
+  // machine taking in its powder); empty: the row's `playing` words.
+  std::string toward{};
 };
 struct StateWords {
   std::string clip;  // its instance path below the logic clip

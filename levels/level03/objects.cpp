@@ -89,6 +89,9 @@ void Drawer::opened() {
       spot->setVisible(false);
       continue;
     }
+    // An item to take reads by its name, as the strip names it ("Wheel"), never numbered.
+    if (auto c = std::dynamic_pointer_cast<MovieClip>(spot); c && logic())
+      c->setCaption(logic()->itemCaption(o.item));
     tappable(spot);
     std::weak_ptr<DisplayObject> weak = spot;
     spot->on(ev::Click, [this, o, weak](Event&) {
@@ -259,7 +262,12 @@ void DiamondBoard::init() {
       return;
     }
     for (int k = 1; k <= 4; ++k)
-      if (auto h = getChildByName("H" + std::to_string(k))) h->setVisible(flag("Ahit" + std::to_string(k)));
+      if (auto h = getChildByName("H" + std::to_string(k))) {
+        h->setVisible(flag("Ahit" + std::to_string(k)));
+        // A diamond in its socket reads by the item's name, as the strip names it, unnumbered.
+        if (auto c = std::dynamic_pointer_cast<MovieClip>(h); c && logic())
+          c->setCaption(logic()->itemCaption(kDiamond));
+      }
   });
   addFrameScript(2, [this] {
     stop();

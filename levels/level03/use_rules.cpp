@@ -66,13 +66,18 @@ const std::vector<engine::UseRule>& useRules() {
         reveal(13, "iner11", "chair", "i13_Hit", 2),
         reveal(14, "iner13", "cushion", "i14_Hit", 2),
         reveal(15, "iner15", "crate", "i15_Hit", 2),
-        // The Knife cuts the sack's cord in iner26 and stays for the cushion of iner13.
-        {.item = 14,
-         .label = "iner26",
-         .target = "A",
-         .resultFlag = "i14_Hit1",
-         .consume = false,
-         .then = secondStep},
+        // The Knife cuts the sack's cord in iner26 and stays for the cushion of iner13: the sack
+        // does not hold it, so its caption does not name it.
+        [] {
+          engine::UseRule cut{.item = 14,
+                              .label = "iner26",
+                              .target = "A",
+                              .resultFlag = "i14_Hit1",
+                              .consume = false,
+                              .then = secondStep};
+          cut.showsItem = false;
+          return cut;
+        }(),
         // The case, cut open, shows its dials: it reads its own words, not the cutter's name.
         [] {
           engine::UseRule cut = reveal(16, "iner20", "glass case", "i16_Hit", 2);

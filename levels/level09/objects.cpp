@@ -344,6 +344,8 @@ void Clock9::init() {
   addFrameScript(1, [this] {
     stop();
     inputOn();
+    // A clock that counts as solved says so, though its hands start again from 1 1.
+    if (auto solved = getChildByName("solved")) solved->setVisible(flag(row_.flag));
     // Before the lighter has warmed the honey the hands take taps only to say that they are
     // stuck (notice 8).
     for (const char* h : {"n1", "n2"})
@@ -367,6 +369,7 @@ void Clock9::clickFun(Event& e) {
   const int h1 = n1->currentFrame(), h2 = n2->currentFrame();
   if (h1 == row_.hand1 && h2 == row_.hand2 && !flag(row_.flag)) {
     save(row_.flag);
+    if (auto solved = getChildByName("solved")) solved->setVisible(true);
     if (allClocksSolved(*this)) clocksSolved(*this);
   } else if (h1 == row_.hand1 && h2 == row_.hand2 && allClocksSolved(*this)) {
     clocksSolved(*this);

@@ -7,6 +7,7 @@ using namespace engine::scene_words;
 namespace {
 constexpr int kFindClue = 4;  // Mtxt frame: "find the clue first"
 constexpr int kUseItem = 7;   // Mtxt frame: an item is needed here
+constexpr int kHoneyWaits = 10;  // Mtxt frame: the honey lock waits for the coffee machine
 }  // namespace
 
 engine::SceneRows sceneRows() {
@@ -42,8 +43,8 @@ engine::SceneRows sceneRows() {
       {.label = "zoom16", .room = "main2"},
       {.label = "zoom19", .room = "main2"},
       // Entry messages (3.5 s): a lock whose clue is unseen, a place still waiting for an item.
-      // The oven reads on fire or put out; the coffee machine what it holds, and that it works
-      // while it plays on from one state to the next.
+      // The oven reads on fire or put out; the coffee machine what it holds, and while it plays
+      // on from one state to the next what it is doing then.
       {.label = "zoom2",
        .messages = {says(kUseItem, all(T("Ahit6"), F("i1_Hit")))},
        .states = {{.clip = "A.A1",
@@ -59,12 +60,21 @@ engine::SceneRows sceneRows() {
        .messages = {says(kUseItem, all(T("Chit1"), F("i9_Hit"))),
                     says(kUseItem, all(F("i10_Hit")))},
        .states = {{.clip = "A",
-                   .frames = {{.label = "end", .words = "coffee machine: no powder yet"},
-                              {.label = "end1", .words = "coffee machine: powder in"},
-                              {.label = "end2", .words = "coffee machine: powder in, no water yet"},
-                              {.label = "end3", .words = "coffee machine: powder and water in"}},
-                   .playing = "working"}}},
-      {.label = "zoom12", .messages = {says(kFindClue, all(F("i10_Hit"), F("puzzlesolved4")))}},
+                   .frames = {{.label = "end",
+                               .words = "coffee machine: no powder yet",
+                               .toward = "coffee machine: opening"},
+                              {.label = "end1",
+                               .words = "coffee machine: powder in",
+                               .toward = "coffee machine: taking the powder"},
+                              {.label = "end2",
+                               .words = "coffee machine: powder in, no water yet",
+                               .toward = "coffee machine: opening for the water"},
+                              {.label = "end3",
+                               .words = "coffee machine: powder and water in",
+                               .toward = "coffee machine: making coffee"}}}}},
+      // The honey lock waits for the coffee machine, not for a clue (the plate's code may stand
+      // under it already): it says what it waits for.
+      {.label = "zoom12", .messages = {says(kHoneyWaits, all(F("i10_Hit"), F("puzzlesolved4")))}},
       {.label = "zoom15", .messages = {says(kFindClue, all(F("Ahit4")))}},
       {.label = "zoom20", .messages = {says(kFindClue, all(F("i12_Hit"), F("puzzlesolved7")))}},
       {.label = "zoom21", .messages = {says(kFindClue, all(F("Ahit5")))}},

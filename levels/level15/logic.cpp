@@ -71,16 +71,14 @@ engine::EngineOptions engineOptions() {
                           .paidFlag = "skipee",
                           .puzzleClip = "ranim.r1",
                           .from = 3,
-                          .asksFirst = true,
-                          .price = ""},
+                          .asksFirst = true},
                          {.view = "zoom13",
                           .puzzle = 3,
                           .readyFlag = "puzzlesolved2",
                           .solvedFlag = "puzzlesolved28",
                           .puzzleClip = "sanim",
                           .from = 3,
-                          .asksFirst = true,
-                          .price = ""}},
+                          .asksFirst = true}},
              .walkthroughLink = kWalkthroughLink};
   return o;
 }

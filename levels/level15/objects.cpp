@@ -608,6 +608,7 @@ const engine::ObjectRows& objectRows() {
                        {16, 17, 22, 24, 20}, {18, 23, 24, 21, 17}, {18, 19, 22}, {21, 22}},
         .marker = "b1",
         .moveDelayMs = 200,
+        .refusedNotice = 12,  // a tile that is no neighbour of the first says so
         .solvedFlag = "puzzlesolved14",
         .inputOffOnSolve = false,
         .solvedDelayMs = 0,
@@ -632,6 +633,7 @@ const engine::ObjectRows& objectRows() {
                        {14, 19, 17}, {18}},
         .marker = "b1",
         .moveDelayMs = 200,
+        .refusedNotice = 12,  // a tile that is no neighbour of the first says so
         .solvedFlag = "puzzlesolved28",
         .solvedDelayMs = 300,
         .solvedFrom = 3,

@@ -22,6 +22,7 @@
 #include "engine/common_ui.h"
 #include "engine/game_mc.h"
 #include "engine/hint_words.h"
+#include "engine/strip_words.h"
 #include "engine/item_names.h"
 #include "engine/languages.h"
 #include "levels/shipped.h"
@@ -233,8 +234,9 @@ std::set<std::string> stateWords(int level) {
   std::snprintf(folder, sizeof folder, "level%02d", level);
   std::set<std::string> out;
   const std::string scenes = readSource(std::string("levels/") + folder + "/scenes.cpp");
-  // (and the words a state reads while its clip plays on to the next: `.playing = "working"`)
-  static const std::regex kWords(R"re(\.(?:words|playing) = "([^"]+)")re");
+  // (and the words a state reads while its clip plays on to the next: `.playing = "working"`,
+  // `.toward = "coffee machine: opening"`)
+  static const std::regex kWords(R"re(\.(?:words|playing|toward) = "([^"]+)")re");
   for (auto it = std::sregex_iterator(scenes.begin(), scenes.end(), kWords);
        it != std::sregex_iterator(); ++it)
     out.insert((*it)[1]);
@@ -325,6 +327,8 @@ TEST(levels_translations, no_text_of_a_shipped_movie_falls_back_to_english) {
     texts.insert(engine::kAllLookedAtWords);  // and a room's hint with nothing left to mark
     texts.insert(engine::kNotHereWords);  // an item dropped on another item's place
     texts.insert(engine::kWrongCodeWords);  // a lock's body tapped with a wrong code
+    texts.insert(engine::kLeaveViewWords);  // and an item tapped where its view does not open
+    texts.insert(engine::kPlaceWords);  // and on the tiles of a board whose tiles move
     for (const std::string& f : fallbacks(movie, texts, {&shell, &own, &common, &items}))
       out.push_back(f);
   }
@@ -355,6 +359,8 @@ TEST(levels_translations, every_row_of_the_words_tables_is_a_text_shown) {
   anyLevel.insert(engine::kAllLookedAtWords);
   anyLevel.insert(engine::kNotHereWords);
   anyLevel.insert(engine::kWrongCodeWords);
+  anyLevel.insert(engine::kLeaveViewWords);
+  anyLevel.insert(engine::kPlaceWords);
   for (const auto& [english, cells] : movieWords(engine::commonUiDescription(), "common"))
     if (!anyLevel.count(english)) unused.push_back("engine: " + english);
   EXPECT_TRUE(unused.empty()) << ::testing::PrintToString(unused);

@@ -373,9 +373,9 @@ S["Symbol36copy6_237"] = clip(91, 140, 100, None, [caption("chair", [1, 90], 140
 S["Symbol62copy4_388"] = clip(79, 300, 260, [offer("oc", 5, 120, 120, [79, 79])],
                               [caption("cushion", [1, 1]), caption("cushion (cutting)", [2, 78]),
                                caption("cushion (open)", [79, 79])], {"end": 79})
-# The sack of iner26: the Knife cuts its cord; nothing lies in it.
+# The sack of iner26: the Knife cuts its cord (and stays in the strip); nothing lies in it.
 S["Sack3"] = clip(30, 300, 260, None, [caption("sack", [1, 1]), caption("sack (cutting the cord)", [2, 29]),
-                                       caption("sack (empty)", [30, 30])], {"end": 30})
+                                       caption("sack (cord cut, nothing inside)", [30, 30])], {"end": 30})
 S["Symbol62_262"] = clip(79, 140, 100, [offer("oc", 5, 40, 30, [79, 79])], [caption("cushion", [1, 79], 140)], {"end": 79})
 S["Symbol66copy16_396"] = clip(103, 300, 260, [offer("oc", 17, 120, 120, [103, 103])],
                                [caption("crate", [1, 1]), caption("crate (chopping)", [2, 102]),

@@ -3,7 +3,9 @@
 // the wheels on the axles named only by the board's caption.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/levels/snapshots.h"
 #include "tests/levels/walkthrough.h"
@@ -95,7 +97,9 @@ TEST_F(level03_screens, the_sack_and_the_cushion_keep_their_names_through_the_cu
   ASSERT_TRUE(run("drag-item 14 game.A\nadvance 300\n"));
   EXPECT_TRUE(has(words(), "gameMc.A.caption\ttext\tsack (cutting the cord)\n")) << words();
   ASSERT_TRUE(run("advance 2000\nassert-saved i14_Hit1 true\n"));
-  EXPECT_TRUE(has(words(), "gameMc.A.caption\ttext\tsack (empty)\n")) << words();
+  EXPECT_TRUE(has(words(), "gameMc.A.caption\ttext\tsack (cord cut, nothing inside)\n")) << words();
+  // The Knife stays in the strip: the sack does not read as holding it.
+  EXPECT_FALSE(has(words(), "Knife)")) << words();
 
   ASSERT_TRUE(
       run("tap game.closeBtn\nadvance 100\ntap game.main3\nadvance 100\n"
@@ -166,6 +170,76 @@ TEST_F(level03_screens, the_picture_puzzle_shows_each_price_on_its_button_alone)
   EXPECT_TRUE(has(shown, "gameMc.mcVideo_01\tbutton\t10\n")) << shown;
   EXPECT_FALSE(has(shown, "gameMc.skip135")) << shown;
   shoot("picture_puzzle_prices.png");
+}
+
+}  // namespace
+}  // namespace lf::level03test
+
+namespace lf::level03test {
+namespace {
+
+// The colour tiles read by the place each stands in, listed in the order of the places: a swap
+// changes what the words say as it changes the picture.
+TEST(level03_screens, the_colour_tiles_read_by_their_places) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  w.playTo("six-dials");
+  ASSERT_TRUE(w.host().run("tap game.iner6\nadvance 100\nassert-label game iner6\n"))
+      << w.host().error();
+  const std::string before = wordsOnScreen(w);
+  EXPECT_TRUE(has(before, "gameMc.nik.S1\tbutton\tplace 1\n")) << before;
+  EXPECT_TRUE(has(before, "gameMc.nik.S18\tbutton\tplace 18\n")) << before;
+  ASSERT_TRUE(w.host().run("tap game.nik.S1\nadvance 100\ntap game.nik.S18\nadvance 1000\n"))
+      << w.host().error();
+  const std::string after = wordsOnScreen(w);
+  EXPECT_NE(before, after);
+  EXPECT_TRUE(has(after, "gameMc.nik.S18\tbutton\tplace 1\n")) << after;
+  EXPECT_TRUE(has(after, "gameMc.nik.S1\tbutton\tplace 18\n")) << after;
+  // Listed by place: the tile now in place 1 comes first, the one in place 18 after place 17's.
+  EXPECT_LT(after.find("gameMc.nik.S18\t"), after.find("gameMc.nik.S2\t")) << after;
+  EXPECT_LT(after.find("gameMc.nik.S17\t"), after.find("gameMc.nik.S1\t")) << after;
+}
+
+// Wheels and diamonds to take, and the diamonds in their sockets, read by the item's name as the
+// strip names them ("Wheel", "Diamond"), never numbered like things of one title.
+TEST(level03_screens, wheels_and_diamonds_read_by_the_names_the_strip_gives) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  std::set<std::string> numbered, named;
+  w.afterEachCommand([&](const std::string&) {
+    std::vector<leveltest::ScreenCaption> clips;
+    if (!w.host().snapshots().captions(w.host().stage(), clips).empty()) return;
+    for (const auto& c : clips) {
+      if (c.role == "text") continue;
+      for (const char* name : {"wheel", "diamond", "Wheel", "Diamond"})
+        for (int k = 1; k <= 4; ++k)
+          if (c.text == std::string(name) + " " + std::to_string(k)) numbered.insert(c.path + " " + c.text);
+      if (c.text == "Wheel" || c.text == "Diamond") named.insert(c.text);
+    }
+  });
+  w.playTo("wheels");
+  w.afterEachCommand(nullptr);
+  std::string seen;
+  for (const auto& n : numbered) seen += n + "\n";
+  EXPECT_TRUE(numbered.empty()) << seen;
+  EXPECT_EQ(named, (std::set<std::string>{"Diamond", "Wheel"}));
+}
+
+// The Book, which opens a view of its own, reads as such in the strip in every view; inside a
+// close-up, where it opens none, its tap says so.
+TEST(level03_screens, the_book_reads_look_in_every_view) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(3, HostKind::Shell);
+  w.playTo("book");
+  ASSERT_TRUE(w.host().run("assert-label game main4\n")) << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "\tlook\tBook\n")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("tap game.iner23\nadvance 100\n")) << w.host().error();
+  const std::string inside = wordsOnScreen(w);
+  EXPECT_TRUE(has(inside, "\tlook\tBook\n")) << inside;
+  EXPECT_FALSE(has(inside, "\ttap\tBook\n")) << inside;
+  ASSERT_TRUE(w.host().run("tap-item 1\nadvance 100\nassert-label game iner23\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), "\ttext\tLeave this view to look at it.\n")) << wordsOnScreen(w);
 }
 
 }  // namespace

@@ -105,6 +105,42 @@ S["Msg9_9"] = honey
 msg["frames"] = 9
 msg["placements"].append(place("txt", "Msg9_9", 0, 0, [9, 9]))
 
+# Message 10: the honey lock entered while the coffee machine still waits for its powder and
+# water (the plate's code may stand under the lock already: it is the machine it waits for).
+HONEY_WAITS = [
+    "The honey lock opens only once the coffee machine has its powder and water.",
+    "لا يُفتح قفل العسل إلا بعد وضع المسحوق والماء في آلة القهوة.",
+    "Honninglåsen åbner først, når kaffemaskinen har fået pulver og vand.",
+    "La serrure du miel ne s'ouvre qu'une fois la poudre et l'eau dans la machine à café.",
+    "Das Honigschloss öffnet sich erst, wenn die Kaffeemaschine Pulver und Wasser hat.",
+    "Η κλειδαριά μελιού ανοίγει μόνο όταν η καφετιέρα έχει σκόνη και νερό.",
+    "Il lucchetto del miele si apre solo quando la macchina del caffè ha polvere e acqua.",
+    "はちみつの錠はコーヒーメーカーに粉と水を入れてから開きます。",
+    "꿀 자물쇠는 커피 머신에 가루와 물을 넣은 뒤에야 열립니다.",
+    "Kunci madu hanya terbuka setelah mesin kopi ada serbuk dan air.",
+    "Zamek miodu otworzy się dopiero, gdy ekspres dostanie kawę i wodę.",
+    "O cadeado do mel só abre quando a máquina de café tiver o pó e a água.",
+    "Замок мёда откроется, только когда в кофеварке будут порошок и вода.",
+    "El candado de la miel solo se abre cuando la cafetera tenga el polvo y el agua.",
+    "Honungslåset öppnas först när kaffebryggaren har fått pulver och vatten.",
+    "Bal kilidi ancak kahve makinesinde toz ve su olunca açılır.",
+    "Khóa mật ong chỉ mở khi máy pha cà phê đã có bột và nước.",
+    "要等咖啡机里放了咖啡粉和水，蜂蜜锁才会打开。",
+    "要等咖啡機裡放了咖啡粉和水，蜂蜜鎖才會打開。",
+    "Het honingslot gaat pas open als de koffiemachine poeder en water heeft.",
+    "Zámek medu se otevře až poté, co kávovar dostane kávu a vodu.",
+    "शहद का ताला तभी खुलेगा जब कॉफी मशीन में पाउडर और पानी हो।",
+    "กุญแจน้ำผึ้งจะเปิดได้เมื่อเครื่องชงกาแฟมีผงกาแฟและน้ำแล้วเท่านั้น",
+    "A mézes zár csak akkor nyílik, ha a kávéfőzőben már van por és víz.",
+    "Kunci madu baru terbuka setelah mesin kopi diisi bubuk dan air."]
+waits = copy.deepcopy(S["Msg9_7"])
+for tx in waits["texts"]:
+    tx["text"] = HONEY_WAITS[tx["frames"][0] - 1]
+    tx["size"] = 14  # two lines in its box
+S["Msg9_10"] = waits
+msg["frames"] = 10
+msg["placements"].append(place("txt", "Msg9_10", 0, 0, [10, 10]))
+
 # The two missions (the panel's third line is hidden by the game).
 TASKS = [
     ["Find the coffee powder.", "ابحث عن مسحوق القهوة.", "Find kaffepulveret.",
@@ -322,16 +358,18 @@ S["Light9"] = {"frames": 2, "bounds": [0, 0, 16, 16], "stops": [1, 2],
                "texts": [text("lit", "\u2713", 0, 0, 16, 16, 12, [2, 2])]}
 CLOCKS = ["uy_jcopy2_604", "uy_jcopy5_605", "uy_jcopy4_606", "uy_jcopy3_603"]
 # Each clock's own pair of hand positions stands below it, its row of four lights (one for each
-# clock's pair) above that, named "lights".
+# clock's pair) above that, named "lights"; under the pair "solved", shown once the clock counts
+# as solved (whatever its hands show later, and on every later visit).
 PAIRS = ["9 5", "5 1", "5 9", "1 5"]
 for sym, pair in zip(CLOCKS, PAIRS):
-    S[sym] = {"frames": 1, "bounds": [0, 0, 90, 110], "stops": [1],
+    S[sym] = {"frames": 1, "bounds": [0, 0, 90, 128], "stops": [1],
               "texts": [text("lights", "lights", 0, 60, 90, 16, 11, [1, 1]),
-                        text("pair", pair, 0, 94, 90, 16, 14, [1, 1])], "placements": [
+                        text("pair", pair, 0, 94, 90, 16, 14, [1, 1]),
+                        text("solved", "solved", 0, 111, 90, 16, 12, [1, 1])], "placements": [
         place("n1", "Hand9", 5, 5, role="button", title="clocks"),
         place("n2", "Hand9", 50, 5, role="button", title="clocks")] + [
         place(l, "Light9", 5 + 22 * i, 78) for i, l in enumerate("BOPR")]}
-S["iunmhj_602"] = {"frames": 1, "bounds": [0, 0, 420, 120], "stops": [1], "placements": [
+S["iunmhj_602"] = {"frames": 1, "bounds": [0, 0, 420, 128], "stops": [1], "placements": [
     place("C%d" % (k + 1), sym, 100 * k, 0) for k, sym in enumerate(CLOCKS)]}
 at("zoom16", "clocks", "iunmhj_602", 190, 80)
 for view, sym in (("zoom2", "Oven9"), ("zoom5", "kj_567"), ("zoom11", "rthn_585"),

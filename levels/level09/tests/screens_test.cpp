@@ -103,3 +103,84 @@ TEST_F(level09_screens, the_fan_view_is_titled_by_the_fan_it_shows) {
 
 }  // namespace
 }  // namespace lf::level09test
+
+namespace lf::level09test {
+namespace {
+
+// The honey lock waits for the coffee machine, not for a clue: entered with the plate's code
+// drawn under it, it says what it waits for and never asks for the clue it shows.
+TEST(level09_screens, the_honey_lock_with_its_code_shown_asks_for_no_clue) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(9, HostKind::Shell);
+  w.playTo("coffee-lock");
+  ASSERT_TRUE(w.host().run("tap game.main2\nadvance 50\ntap game.zoom12\nadvance 50\n"
+                           "assert-label game zoom12\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, "honey lock: 1 4 2 3")) << words;
+  EXPECT_FALSE(has(words, "Find the clue first.")) << words;
+  EXPECT_TRUE(has(words,
+                  "\ttext\tThe honey lock opens only once the coffee machine has its powder and water.\n"))
+      << words;
+  shoot(w, kShots, "honey_lock_with_the_plate_code.png");
+}
+
+// The coffee machine says at each moment what it is doing: opening, taking the powder, opening
+// for the water, making coffee, and at each rest what it holds.
+TEST(level09_screens, the_coffee_machine_says_what_it_is_doing) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough fresh(9, HostKind::Shell);
+  fresh.playTo("coffee-lock");
+  struct Moment {
+    const char* lines;
+    const char* says;
+  };
+  const Moment moments[] = {
+      {"tap game.main2\nadvance 50\ntap game.zoom11\nadvance 50\ntap game.A.oc\nadvance 200\n",
+       "coffee machine: opening"},
+      {"advance 1000\n", "coffee machine: no powder yet"},
+      {"drag-item 9 game.A\nadvance 300\n", "coffee machine: taking the powder"},
+      {"advance 3500\n", "coffee machine: powder in"},
+      {"tap game.A.oc1\nadvance 30\n", "coffee machine: opening for the water"},
+      {"advance 300\n", "coffee machine: powder in, no water yet"},
+      {"drag-item 10 game.A\nadvance 300\n", "coffee machine: making coffee"},
+      {"advance 4800\n", "coffee machine: powder and water in"},
+  };
+  for (const Moment& m : moments) {
+    ASSERT_TRUE(fresh.host().run(m.lines)) << fresh.host().error();
+    const std::string words = wordsOnScreen(fresh);
+    EXPECT_TRUE(has(words, std::string("\t") + m.says + "\n")) << m.says << "\n" << words;
+    EXPECT_FALSE(has(words, "working")) << m.says << "\n" << words;
+    if (std::string(m.says) == "coffee machine: taking the powder")
+      shoot(fresh, kShots, "coffee_machine_taking_the_powder.png");
+  }
+}
+
+// A clock set to its own pair counts for good, and says so on every later visit, though its
+// hands start again from 1 1 and its lights are dark: what it shows is what the game counts.
+TEST(level09_screens, a_set_clock_reads_solved_after_a_restart) {
+  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+  Walkthrough w(9, HostKind::Shell);
+  w.playTo("glass-panel");
+  ASSERT_TRUE(w.host().run("tap game.A.zoom16\nadvance 50\n")) << w.host().error();
+  EXPECT_FALSE(has(wordsOnScreen(w), ".clocks.C1.solved\ttext\tsolved\n")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().run("dial game.clocks.C1 n 9 5\nadvance 400\n"
+                           "assert-saved puzzlesolved10 true\n"))
+      << w.host().error();
+  EXPECT_TRUE(has(wordsOnScreen(w), ".clocks.C1.solved\ttext\tsolved\n")) << wordsOnScreen(w);
+  ASSERT_TRUE(w.host().leaveAndContinue("home"));
+  ASSERT_TRUE(w.host().run("assert-saved puzzlesolved10 true\n")) << w.host().error();
+  // (the game continues in the clocks' view, or at the glass panel that leads there)
+  if (w.host().label() == "zoom18") {
+    ASSERT_TRUE(w.host().run("tap game.A.zoom16\nadvance 50\n")) << w.host().error();
+  }
+  ASSERT_TRUE(w.host().run("assert-label game zoom16\nassert-frame game.clocks.C1.n1 1\n"))
+      << w.host().error();
+  const std::string words = wordsOnScreen(w);
+  EXPECT_TRUE(has(words, ".clocks.C1.solved\ttext\tsolved\n")) << words;
+  EXPECT_FALSE(has(words, ".clocks.C2.solved")) << words;
+  shoot(w, kShots, "clocks_after_a_restart.png");
+}
+
+}  // namespace
+}  // namespace lf::level09test

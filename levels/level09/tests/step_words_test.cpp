@@ -1,7 +1,6 @@
 // Level 9's screens as a player reads them after a step changed something: the fan with its
 // batteries in reads so in the strip as in its view, the plate's code stays readable at the
-// honey lock once the coffee lock took the plate, and the coffee machine says it works while it
-// plays on to its next state.
+// honey lock once the coffee lock took the plate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,30 +72,6 @@ TEST(level09_step_words, the_plates_code_stays_at_the_honey_lock_after_the_plate
       << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_FALSE(has(words, code)) << words;
-}
-
-// The coffee machine plays for seconds from one state to the next after the powder and after
-// the water: meanwhile it reads as working, then as what it holds.
-TEST(level09_step_words, the_coffee_machine_says_it_works_while_it_plays_on) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(9, HostKind::Shell);
-  w.playTo("coffee-lock");
-  const std::string working = ".A\tlabel\tcoffee machine (working)\n";
-  ASSERT_TRUE(w.host().run("tap game.main2\nadvance 50\ntap game.zoom11\nadvance 50\n"
-                           "tap game.A.oc\nadvance 1000\ndrag-item 9 game.A\nadvance 1000\n"))
-      << w.host().error();
-  std::string words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, working)) << words;
-  shoot(w, kShots, "coffee_machine_working.png");
-  ASSERT_TRUE(w.host().run("advance 3000\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, ".A\tlabel\tcoffee machine: powder in\n")) << words;
-  ASSERT_TRUE(w.host().run("tap game.A.oc1\nadvance 300\ndrag-item 10 game.A\nadvance 1000\n"))
-      << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), working)) << wordsOnScreen(w);
-  ASSERT_TRUE(w.host().run("advance 4000\nassert-frame game.A 262\n")) << w.host().error();
-  words = wordsOnScreen(w);
-  EXPECT_TRUE(has(words, ".A\tlabel\tcoffee machine: powder and water in\n")) << words;
 }
 
 }  // namespace

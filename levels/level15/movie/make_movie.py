@@ -136,6 +136,26 @@ add_message(S, 15, 11, [
     "इस छल्ले का क्रम अभी तक देखा नहीं गया है।", "ยังไม่ได้เห็นลำดับของวงแหวนนี้",
     "Ennek a gyűrűnek a sorrendjét még nem láttad.", "Urutan cincin ini belum terlihat."])
 
+# Message 12: a tile of a tile board tapped after one that is not its neighbour (the pair does
+# not swap and both are let go).
+add_message(S, 15, 12, [
+    "A tile swaps only with a tile next to it.", "لا تتبادل البلاطة إلا مع بلاطة مجاورة لها.",
+    "En flise kan kun byttes med en flise lige ved siden af.",
+    "Une tuile ne s'échange qu'avec une tuile voisine.",
+    "Ein Plättchen tauscht nur mit einem Nachbarplättchen.",
+    "Ένα πλακίδιο αλλάζει θέση μόνο με γειτονικό πλακίδιο.",
+    "Una tessera si scambia solo con una tessera vicina.", "タイルは隣のタイルとしか入れ替わらない。",
+    "타일은 바로 옆 타일과만 바꿀 수 있습니다.", "Jubin hanya boleh ditukar dengan jubin di sebelahnya.",
+    "Kafelek zamienia się tylko z sąsiednim kafelkiem.", "Uma peça só troca com uma peça vizinha.",
+    "Плитка меняется местами только с соседней плиткой.",
+    "Una ficha solo se intercambia con una ficha vecina.",
+    "En bricka byter bara plats med en bricka bredvid.",
+    "Bir karo yalnızca yanındaki bir karoyla yer değiştirir.", "Một ô chỉ đổi chỗ với ô bên cạnh.",
+    "拼块只能和相邻的拼块交换。", "拼塊只能和相鄰的拼塊交換。", "Een tegel wisselt alleen met een tegel ernaast.",
+    "Dílek se vymění jen se sousedním dílkem.", "टाइल केवल अपने बगल वाली टाइल से बदलती है।",
+    "แผ่นภาพสลับได้เฉพาะกับแผ่นที่อยู่ติดกัน", "Egy lap csak a szomszédos lappal cserélhető.",
+    "Ubin hanya bisa ditukar dengan ubin di sebelahnya."])
+
 # Progress bar: frame pcount + 1; a count past 100 stops on the last frame.
 S["ProgressBar15"] = progress_bar()
 
@@ -258,8 +278,8 @@ for row, n in enumerate([1, 4, 5, 4, 5, 4, 1]):
 S["uytj_178"] = clip(1, 300, 260, tiles, [text("caption", "tile board", 0, 6, 110, 22, 14, [1, 1]),
                                           text("state", "solved", 0, 24, 110, 18, 14, [1, 1])])
 
-# The dial lock of zoom1: dials n1-n4 (six faces, one a frame), the lock `lock1` (1 shut, 2 open)
-# and the inner ring `mc` on its last frame.
+# The dial lock of zoom1: dials n1-n4 (six faces, one a frame), the lock `lock1` (1 shut, 2 open;
+# a tap on it tries the dials, its caption says so) and the inner ring `mc` on its last frame.
 S["Dial15"] = clip(6, 44, 60, None, [text("pos", str(f), 0, 16, 44, 30, 22, [f, f]) for f in range(1, 7)],
                    None, [1])
 # (its state at the foot of the plate, its caption above)
@@ -268,7 +288,8 @@ S["DialLock15"] = clip(2, 72, 64, None, [text("pos", "shut", 0, 46, 72, 16, 12, 
 S["GHFG_452"] = clip(10, 300, 260,
                      [place("n%d" % k, "Dial15", 20 + 52 * (k - 1), 40, [1, 10], role="button", title="dial")
                       for k in range(1, 5)] +
-                     [place("lock1", "DialLock15", 226, 40, [1, 10], role="button", title="dial lock"),
+                     [place("lock1", "DialLock15", 226, 40, [1, 10], role="button",
+                            title="open the dial lock"),
                       place("mc", item(1), 120, 150, [10, 10], role="object", title=ITEMS[1])],
                      [caption("dial lock", [1, 10])], {"end": 10}, [1, 10])
 
@@ -497,9 +518,10 @@ at("main2", "gjhcopy_349", "gjhcopy_349", 640, 250)
 at("main3", "dfg_372", "dfg_372", 640, 250)
 # Over main1's objects, under the strip: shown while the gate moves.
 at("main1", "donttouch", "DontTouch15", 0, 0, visible=False)
-# The skip button of the ring holder and of the 19-tile board.
+# The skip button of the ring holder and of the 19-tile board, its price on its tag.
 S["SkipBtn15"] = {"frames": 1, "bounds": [0, 0, 90, 44],
-                  "texts": [text("label", "Skip", 0, 0, 90, 44, 14)]}
+                  "placements": [place("skip135", "PriceTag15", 45, 22)],
+                  "texts": [text("label", "Skip", 0, 0, 45, 22, 12)]}
 for view in ("zoom7", "zoom13"):
     at(view, "skip", "SkipBtn15", 150, 330, role="button", title="Skip")
 # The inner view of the Machine.
