@@ -11,6 +11,7 @@ namespace lf::level02test {
 namespace {
 
 using level02_screens = leveltest::ScreensOf<2>;
+using leveltest::wordsOnScreen;
 
 using leveltest::StageSnapshots;
 
@@ -45,8 +46,7 @@ std::string lineOf(const std::string& words, const std::string& path) {
 // Each keyhole names the shape its key carries ("Key (star)" goes into "keyhole (star)"), and
 // the card lock is named by its room, as the catch game's clue names it before the lock has been
 // seen.
-TEST(level02_screens, keyholes_name_their_shapes_and_the_card_lock_its_room) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level02_screens, keyholes_name_their_shapes_and_the_card_lock_its_room) {
   struct Case {
     const char* step;   // the walkthrough's step before
     const char* lines;  // into the view
@@ -64,13 +64,13 @@ TEST(level02_screens, keyholes_name_their_shapes_and_the_card_lock_its_room) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.step) + " " + c.path);
-    Walkthrough w(2, HostKind::Shell);
+    auto& w = startOver();
     w.playTo(c.step);
     ASSERT_TRUE(w.host().run(c.lines)) << w.host().error();
     const std::string words = wordsOnScreen(w);
     EXPECT_EQ(lineOf(words, c.path), std::string("gameMc.") + c.path + "\t" + c.line) << words;
   }
-  Walkthrough w(2, HostKind::Shell);
+  auto& w = startOver();
   w.playTo("lock26");
   ASSERT_TRUE(w.host().run("tap game.zoom34\nadvance 100\n")) << w.host().error();
   const std::string words = wordsOnScreen(w);

@@ -14,6 +14,7 @@ namespace lf::level03test {
 namespace {
 
 using level03_screens = leveltest::ScreensOf<3>;
+using leveltest::wordsOnScreen;
 
 using leveltest::has;
 
@@ -180,9 +181,8 @@ namespace {
 
 // The colour tiles read by the place each stands in, listed in the order of the places: a swap
 // changes what the words say as it changes the picture.
-TEST(level03_screens, the_colour_tiles_read_by_their_places) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
+TEST_F(level03_screens, the_colour_tiles_read_by_their_places) {
+  auto& w = startOver();
   w.playTo("six-dials");
   ASSERT_TRUE(w.host().run("tap game.iner6\nadvance 100\nassert-label game iner6\n"))
       << w.host().error();
@@ -202,9 +202,8 @@ TEST(level03_screens, the_colour_tiles_read_by_their_places) {
 
 // Wheels and diamonds to take, and the diamonds in their sockets, read by the item's name as the
 // strip names them ("Wheel", "Diamond"), never numbered like things of one title.
-TEST(level03_screens, wheels_and_diamonds_read_by_the_names_the_strip_gives) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
+TEST_F(level03_screens, wheels_and_diamonds_read_by_the_names_the_strip_gives) {
+  auto& w = startOver();
   std::set<std::string> numbered, named;
   w.afterEachCommand([&](const std::string&) {
     std::vector<leveltest::ScreenCaption> clips;
@@ -227,9 +226,8 @@ TEST(level03_screens, wheels_and_diamonds_read_by_the_names_the_strip_gives) {
 
 // The Book, which opens a view of its own, reads as such in the strip in every view; inside a
 // close-up, where it opens none, its tap says so.
-TEST(level03_screens, the_book_reads_look_in_every_view) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(3, HostKind::Shell);
+TEST_F(level03_screens, the_book_reads_look_in_every_view) {
+  auto& w = startOver();
   w.playTo("book");
   ASSERT_TRUE(w.host().run("assert-label game main4\n")) << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), "\tlook\tBook\n")) << wordsOnScreen(w);

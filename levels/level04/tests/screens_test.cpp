@@ -16,6 +16,8 @@ namespace lf::level04test {
 namespace {
 
 using level04_screens = leveltest::ScreensOf<4>;
+using leveltest::wordsOnScreen;
+constexpr const char* kShots = "level04_screens";
 
 constexpr const char* kGame = "stage.root.MC1.MainRefMc.gameMc.";
 
@@ -77,9 +79,8 @@ TEST_F(level04_screens, the_shape_board_shows_which_cells_can_swap) {
 // The second views of the glasses stand, the sockets and the wire take no item: their spots and
 // what they show say they are views of those things, not places for one. The second and third
 // rooms' two arrows to the first room read apart: "first room" and their way back.
-TEST(level04_screens, second_views_and_the_ways_to_the_first_room_read_what_they_are) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(4, HostKind::Shell);
+TEST_F(level04_screens, second_views_and_the_ways_to_the_first_room_read_what_they_are) {
+  auto& w = startOver();
   w.playTo("new-game");
   const std::string game = kGame;
   std::string words = wordsOnScreen(w);
@@ -87,7 +88,7 @@ TEST(level04_screens, second_views_and_the_ways_to_the_first_room_read_what_they
   EXPECT_TRUE(has(words, game + "zoom40\tlook\tsocket (third room), second view\n")) << words;
   EXPECT_TRUE(has(words, game + "zoom43\tlook\tsocket (third room), third view\n")) << words;
   EXPECT_TRUE(has(words, game + "zoom9\tlook\tglasses stand\n")) << words;
-  shoot(w, kShots, "main1_second_views.png");
+  leveltest::shoot(w, kShots, "main1_second_views.png");
   struct View {
     const char* go;     // from the room into the view
     const char* thing;  // what the view shows
@@ -118,7 +119,7 @@ TEST(level04_screens, second_views_and_the_ways_to_the_first_room_read_what_they
     if (std::string(room) == "main2") {
       EXPECT_TRUE(has(words, game + "zoom31\tlook\twire, second view\n")) << words;
       EXPECT_TRUE(has(words, game + "zoom4\tlook\twire\n")) << words;
-      shoot(w, kShots, "main2_arrows.png");
+      leveltest::shoot(w, kShots, "main2_arrows.png");
       looksAt({"tap game.zoom31\n", "cutterTarget", "wire, second view"});
     }
     // Either arrow leads to the first room.

@@ -14,6 +14,8 @@ namespace lf::level08test {
 namespace {
 
 using level08_screens = leveltest::ScreensOf<8>;
+using leveltest::wordsOnScreen;
+constexpr const char* kShots = "level08_screens";
 
 using leveltest::has;
 using leveltest::shoot;
@@ -69,9 +71,8 @@ TEST_F(level08_screens, room_ones_table_says_it_is_the_second_rooms) {
 
 // Room 1's shelf holds the display twins of the table of zoom30 and of the fire of zoom21 (each
 // shows its clue once the real one has): each says which it is.
-TEST(level08_screens, room_ones_shelf_says_whose_twins_it_holds) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(8, HostKind::Shell);
+TEST_F(level08_screens, room_ones_shelf_says_whose_twins_it_holds) {
+  auto& w = startOver();
   w.playTo("new-game");
   ASSERT_TRUE(w.host().run("assert-label game main1\ntap game.zoom2\nadvance 100\n"
                            "assert-label game zoom2\n"))
@@ -79,14 +80,13 @@ TEST(level08_screens, room_ones_shelf_says_whose_twins_it_holds) {
   const std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, ".table\tlabel\tthe same table as in the second room\n")) << words;
   EXPECT_TRUE(has(words, ".fire\tlabel\tthe same fire as in the third room\n")) << words;
-  shoot(w, kShots, "shelf_twins.png");
+  leveltest::shoot(w, kShots, "shelf_twins.png");
 }
 
 // The bowl reads the opened packet in it until the Pedigree is taken out, and empty after: its
 // words and the strip agree on where the food is.
-TEST(level08_screens, the_bowl_reads_empty_once_its_opened_pedigree_is_taken) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(8, HostKind::Shell);
+TEST_F(level08_screens, the_bowl_reads_empty_once_its_opened_pedigree_is_taken) {
+  auto& w = startOver();
   w.playTo("second-buttons");
   ASSERT_TRUE(w.host().run("tap-item 26\nadvance 100\nassert-label game iner4\n"
                            "drag-item 18 game.bowl\nadvance 1000\n"
@@ -95,13 +95,13 @@ TEST(level08_screens, the_bowl_reads_empty_once_its_opened_pedigree_is_taken) {
       << w.host().error();
   std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "\tbowl: Pedigree, packet cut open")) << words;
-  shoot(w, kShots, "bowl_cut_open.png");
+  leveltest::shoot(w, kShots, "bowl_cut_open.png");
   ASSERT_TRUE(w.host().run("tap game.bowl.pt1\nadvance 2500\nassert-saved pedigree_taken2 true\n"))
       << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_FALSE(has(words, "packet cut open")) << words;
   EXPECT_TRUE(has(words, "\tbowl: empty")) << words;
-  shoot(w, kShots, "bowl_emptied.png");
+  leveltest::shoot(w, kShots, "bowl_emptied.png");
 }
 
 }  // namespace

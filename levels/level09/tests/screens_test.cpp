@@ -11,6 +11,10 @@ namespace lf::level09test {
 namespace {
 
 using level09_screens = leveltest::ScreensOf<9>;
+using leveltest::HostKind;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
+constexpr const char* kShots = "level09_screens";
 
 constexpr const char* kStuck =
     "The hands will not turn yet: first warm the honey bottle with the lighter.";
@@ -109,9 +113,8 @@ namespace {
 
 // The honey lock waits for the coffee machine, not for a clue: entered with the plate's code
 // drawn under it, it says what it waits for and never asks for the clue it shows.
-TEST(level09_screens, the_honey_lock_with_its_code_shown_asks_for_no_clue) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(9, HostKind::Shell);
+TEST_F(level09_screens, the_honey_lock_with_its_code_shown_asks_for_no_clue) {
+  auto& w = startOver();
   w.playTo("coffee-lock");
   ASSERT_TRUE(w.host().run("tap game.main2\nadvance 50\ntap game.zoom12\nadvance 50\n"
                            "assert-label game zoom12\n"))
@@ -122,13 +125,12 @@ TEST(level09_screens, the_honey_lock_with_its_code_shown_asks_for_no_clue) {
   EXPECT_TRUE(has(words,
                   "\ttext\tThe honey lock opens only once the coffee machine has its powder and water.\n"))
       << words;
-  shoot(w, kShots, "honey_lock_with_the_plate_code.png");
+  leveltest::shoot(w, kShots, "honey_lock_with_the_plate_code.png");
 }
 
 // The coffee machine says at each moment what it is doing: opening, taking the powder, opening
 // for the water, making coffee, and at each rest what it holds.
-TEST(level09_screens, the_coffee_machine_says_what_it_is_doing) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level09_screens, the_coffee_machine_says_what_it_is_doing) {
   Walkthrough fresh(9, HostKind::Shell);
   fresh.playTo("coffee-lock");
   struct Moment {
@@ -152,15 +154,14 @@ TEST(level09_screens, the_coffee_machine_says_what_it_is_doing) {
     EXPECT_TRUE(has(words, std::string("\t") + m.says + "\n")) << m.says << "\n" << words;
     EXPECT_FALSE(has(words, "working")) << m.says << "\n" << words;
     if (std::string(m.says) == "coffee machine: taking the powder")
-      shoot(fresh, kShots, "coffee_machine_taking_the_powder.png");
+      leveltest::shoot(fresh, kShots, "coffee_machine_taking_the_powder.png");
   }
 }
 
 // A clock set to its own pair counts for good, and says so on every later visit, though its
 // hands start again from 1 1 and its lights are dark: what it shows is what the game counts.
-TEST(level09_screens, a_set_clock_reads_solved_after_a_restart) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(9, HostKind::Shell);
+TEST_F(level09_screens, a_set_clock_reads_solved_after_a_restart) {
+  auto& w = startOver();
   w.playTo("glass-panel");
   ASSERT_TRUE(w.host().run("tap game.A.zoom16\nadvance 50\n")) << w.host().error();
   EXPECT_FALSE(has(wordsOnScreen(w), ".clocks.C1.solved\ttext\tsolved\n")) << wordsOnScreen(w);
@@ -179,7 +180,7 @@ TEST(level09_screens, a_set_clock_reads_solved_after_a_restart) {
   const std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, ".clocks.C1.solved\ttext\tsolved\n")) << words;
   EXPECT_FALSE(has(words, ".clocks.C2.solved")) << words;
-  shoot(w, kShots, "clocks_after_a_restart.png");
+  leveltest::shoot(w, kShots, "clocks_after_a_restart.png");
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace lf::level10test {
 namespace {
 
 using level10_screens = leveltest::ScreensOf<10>;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
+constexpr const char* kShots = "level10_screens";
 
 // The words of the clip at `path` below the logic clip ("" when it shows none).
 std::string captionOf(const std::string& words, const std::string& path) {
@@ -151,9 +154,8 @@ std::string badgeAt(Walkthrough& w, const std::string& name, const std::string& 
 
 // A lock's cover takes no tap and says what it is; the dials write their own face, with no
 // badge drawn over it.
-TEST(level10_screens, lock_covers_say_what_they_are_and_dials_keep_their_numeral_clear) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(10, HostKind::Shell);
+TEST_F(level10_screens, lock_covers_say_what_they_are_and_dials_keep_their_numeral_clear) {
+  auto& w = startOver();
   w.playTo("lighter");
   ASSERT_TRUE(w.host().run("tap game.main3\nadvance 100\nassert-label game main3\n"))
       << w.host().error();
@@ -162,7 +164,7 @@ TEST(level10_screens, lock_covers_say_what_they_are_and_dials_keep_their_numeral
   EXPECT_TRUE(has(words, "lock.lock1\tlabel\tcover\n")) << words;
   EXPECT_EQ(badgeAt(w, "N1", "lock"), "");
   EXPECT_EQ(badgeAt(w, "N10", "lock"), "");
-  shoot(w, kShots, "detergent_lock_cover.png");
+  leveltest::shoot(w, kShots, "detergent_lock_cover.png");
   ASSERT_TRUE(w.host().run("tap game.main2\nadvance 100\n")) << w.host().error();
   w.playTo("flaps");
   ASSERT_TRUE(w.host().run("tap game.main7\nadvance 100\ntap game.main8\nadvance 100\n"
@@ -171,13 +173,12 @@ TEST(level10_screens, lock_covers_say_what_they_are_and_dials_keep_their_numeral
   words = wordsOnScreen(w);
   EXPECT_EQ(captionOf(words, "box.dials.lock1"), "cover") << words;
   EXPECT_EQ(badgeAt(w, "N1", "dials"), "");
-  shoot(w, kShots, "fuse_box_cover.png");
+  leveltest::shoot(w, kShots, "fuse_box_cover.png");
 }
 
 // The clue flaps' digits are the fuse box lock's code, and the board says so.
-TEST(level10_screens, the_flap_board_names_the_lock_its_digits_open) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(10, HostKind::Shell);
+TEST_F(level10_screens, the_flap_board_names_the_lock_its_digits_open) {
+  auto& w = startOver();
   w.playTo("six-dials");
   ASSERT_TRUE(w.host().run("tap game.main5\nadvance 100\ntap game.main6\nadvance 100\n"
                            "tap game.zoom11\nadvance 100\ntap game.flaps.N2\nadvance 100\n"))
@@ -189,9 +190,8 @@ TEST(level10_screens, the_flap_board_names_the_lock_its_digits_open) {
 
 // The milk poured on the lit stove stands on it, boiling, from the pour on; before, the lit
 // stove holds nothing.
-TEST(level10_screens, the_milk_poured_on_the_stove_is_drawn_boiling_there) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(10, HostKind::Shell);
+TEST_F(level10_screens, the_milk_poured_on_the_stove_is_drawn_boiling_there) {
+  auto& w = startOver();
   w.playTo("last-key");
   ASSERT_TRUE(w.host().run("tap-item 8\nadvance 100\nassert-label game iner4\n"
                            "tap game.lid.mc\nadvance 1500\ntap game.lid.pt1\nadvance 2500\n"
@@ -206,7 +206,7 @@ TEST(level10_screens, the_milk_poured_on_the_stove_is_drawn_boiling_there) {
       << w.host().error();
   words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "stove.milk\tlabel\tboiling milk\n")) << words;
-  shoot(w, kShots, "stove_milk_boiling.png");
+  leveltest::shoot(w, kShots, "stove_milk_boiling.png");
   // Seen again after leaving, it still stands there.
   ASSERT_TRUE(w.host().run("tap game.main5\nadvance 100\ntap game.main4\nadvance 100\n"))
       << w.host().error();
@@ -219,9 +219,8 @@ bool overlap(const Rect& a, const Rect& b) {
 
 // The message a close-up shows on entry leaves the title of what it shows free: the fuse box's
 // before its clues are seen.
-TEST(level10_screens, the_clue_message_leaves_the_fuse_boxs_title_free) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(10, HostKind::Shell);
+TEST_F(level10_screens, the_clue_message_leaves_the_fuse_boxs_title_free) {
+  auto& w = startOver();
   w.playTo("six-dials");
   ASSERT_TRUE(w.host().run("tap game.main5\nadvance 100\ntap game.main6\nadvance 100\n"
                            "tap game.main7\nadvance 100\ntap game.main8\nadvance 100\n"
@@ -238,14 +237,13 @@ TEST(level10_screens, the_clue_message_leaves_the_fuse_boxs_title_free) {
   ASSERT_GT(title.width, 0) << "the box's title is not drawn";
   ASSERT_GT(message.width, 0) << "the message is not drawn";
   EXPECT_FALSE(overlap(title, message));
-  shoot(w, kShots, "fuse_box_message.png");
+  leveltest::shoot(w, kShots, "fuse_box_message.png");
 }
 
 // The butterfly lock's twin in main1, opened there: the Butterfly lies where the dials stood and
 // is named in full, over no dial.
-TEST(level10_screens, the_opened_twin_shows_its_item_whole_and_clear_of_its_dials) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(10, HostKind::Shell);
+TEST_F(level10_screens, the_opened_twin_shows_its_item_whole_and_clear_of_its_dials) {
+  auto& w = startOver();
   w.playTo("board");
   ASSERT_TRUE(w.host().run("tap game.main4\nadvance 100\ntap game.main3\nadvance 100\n"
                            "tap game.main2\nadvance 100\ntap game.main1\nadvance 100\n"
@@ -255,7 +253,7 @@ TEST(level10_screens, the_opened_twin_shows_its_item_whole_and_clear_of_its_dial
   const std::string words = wordsOnScreen(w);
   EXPECT_EQ(captionOf(words, "twin1.pt1"), "Butterfly") << words;
   EXPECT_FALSE(has(words, "twin1.N4\t")) << words;
-  shoot(w, kShots, "butterfly_twin_open.png");
+  leveltest::shoot(w, kShots, "butterfly_twin_open.png");
 }
 
 }  // namespace

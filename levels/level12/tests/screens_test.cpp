@@ -13,6 +13,9 @@ namespace lf::level12test {
 namespace {
 
 using level12_screens = leveltest::ScreensOf<12>;
+using leveltest::HostKind;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
 
 using leveltest::has;
 using leveltest::shoot;
@@ -142,11 +145,10 @@ TEST_F(level12_screens,
 // The picture tube switch works once the sequence panel is solved: tapped before, in its
 // close-up or as its twin in the second room, it says so and does nothing. Used from the
 // twin once the cup is open, the cup's spot says it passes on to the picture tube.
-TEST(level12_screens, the_tube_switch_waits_for_the_sequence_panel_and_its_spot_names_the_tube) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level12_screens, the_tube_switch_waits_for_the_sequence_panel_and_its_spot_names_the_tube) {
   constexpr const char* kWaits = "This switch works once the sequence panel is solved.";
   {
-    Walkthrough w(12, HostKind::Shell);
+    auto& w = startOver();
     w.playTo("pouch");
     ASSERT_TRUE(w.host().run("tap game.main2\nadvance 100\nassert-label game main2\n"
                              "tap game.zoom10\nadvance 100\nassert-label game zoom10\n"
@@ -154,7 +156,7 @@ TEST(level12_screens, the_tube_switch_waits_for_the_sequence_panel_and_its_spot_
                              "assert-label game zoom10\n"))
         << w.host().error();
     std::string words = wordsOnScreen(w);
-    shoot(w, "level12_screens", "tube_switch_before_the_sequence.png");
+    leveltest::shoot(w, "level12_screens", "tube_switch_before_the_sequence.png");
     EXPECT_TRUE(has(words, kWaits)) << words;
     ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\nassert-label game main2\n"
                              "tap game.boxTwin.mc\nadvance 600\nassert-saved Puz_solvd8 false\n"))
@@ -164,7 +166,7 @@ TEST(level12_screens, the_tube_switch_waits_for_the_sequence_panel_and_its_spot_
     EXPECT_TRUE(has(words, "gameMc.zoom10\tlook\tcup\n")) << words;
   }
   {
-    Walkthrough w(12, HostKind::Shell);
+    auto& w = startOver();
     w.playTo("sequence");
     ASSERT_TRUE(w.host().run("assert-saved num21_Corrected true\ntap game.downbtn\nadvance 100\n"
                              "assert-label game main2\ntap game.boxTwin.mc\nadvance 600\n"
@@ -173,7 +175,7 @@ TEST(level12_screens, the_tube_switch_waits_for_the_sequence_panel_and_its_spot_
     std::string words = wordsOnScreen(w);
     EXPECT_FALSE(has(words, kWaits)) << words;
     EXPECT_TRUE(has(words, "gameMc.zoom10\tlook\tpicture tube\n")) << words;
-    shoot(w, "level12_screens", "second_room_cup_spot_to_the_tube.png");
+    leveltest::shoot(w, "level12_screens", "second_room_cup_spot_to_the_tube.png");
     ASSERT_TRUE(w.host().run("tap game.zoom10\nadvance 1300\nassert-label game zoom17\n"
                              "assert-saved Box_hit true\n"))
         << w.host().error();
@@ -181,14 +183,13 @@ TEST(level12_screens, the_tube_switch_waits_for_the_sequence_panel_and_its_spot_
 }
 
 // The Glass Piece board says what it wants, and each piece turned says so.
-TEST(level12_screens, the_glass_piece_board_says_what_it_wants) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level12_screens, the_glass_piece_board_says_what_it_wants) {
   Walkthrough fresh(12, HostKind::Shell);
   fresh.playTo("sequence-power");
   fresh.skipStep("board");
   ASSERT_TRUE(fresh.host().run("tap-item 8\nadvance 100\nassert-label game iner1\n")) << fresh.host().error();
   std::string words = wordsOnScreen(fresh);
-  shoot(fresh, "level12_screens", "glass_piece_board.png");
+  leveltest::shoot(fresh, "level12_screens", "glass_piece_board.png");
   EXPECT_TRUE(has(words, "Tap each Glass Piece to turn it the right way. All five are needed.")) << words;
   EXPECT_FALSE(has(words, "\ttext\t?\n")) << words;
   ASSERT_TRUE(fresh.host().run("tap game.board.i1.piece.mc\nadvance 600\nassert-saved Puz_solvd3 true\n"))
@@ -199,9 +200,8 @@ TEST(level12_screens, the_glass_piece_board_says_what_it_wants) {
 
 // The task panel that a continue opens by itself (a task done whose panel was never closed) goes
 // at the player's next press off it, and stays closed after the next quit.
-TEST(level12_screens, the_task_panel_a_continue_opens_goes_at_the_next_press_and_stays_closed) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(12, HostKind::Shell);
+TEST_F(level12_screens, the_task_panel_a_continue_opens_goes_at_the_next_press_and_stays_closed) {
+  auto& w = startOver();
   w.playTo("counter-panel");
   w.skipStep("pouch");
   ASSERT_TRUE(w.host().run("tap-item 5\nadvance 100\ntap game.pouch.mc\nadvance 100\n"

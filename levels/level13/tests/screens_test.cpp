@@ -140,9 +140,8 @@ TEST_F(level13_screens, the_solved_path_board_reads_solved) {
 }
 
 // The watch rests on one frame wound or not: its words say which, before and after the turn.
-TEST(level13_screens, the_watch_says_whether_it_is_wound) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(13, HostKind::Shell);
+TEST_F(level13_screens, the_watch_says_whether_it_is_wound) {
+  auto& w = startOver();
   w.playTo("colour-lock");
   w.skipStep("watch");
   ASSERT_TRUE(w.host().run("tap game.zoom21\nadvance 100\ndrag-item 20 game.w_anim\nadvance 600\n"
@@ -153,7 +152,7 @@ TEST(level13_screens, the_watch_says_whether_it_is_wound) {
   ASSERT_TRUE(w.host().run("tap game.w_anim.top\nadvance 2800\nassert-saved lever_click true\n"))
       << w.host().error();
   words = wordsOnScreen(w);
-  shoot(w, "level13_screens", "watch_wound.png");
+  leveltest::shoot(w, "level13_screens", "watch_wound.png");
   EXPECT_TRUE(has(words, "gameMc.w_anim\tlabel\twatch (wound)\n")) << words;
   EXPECT_FALSE(has(words, "not wound")) << words;
   ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\ntap game.zoom21\nadvance 100\n")) << w.host().error();
@@ -162,15 +161,14 @@ TEST(level13_screens, the_watch_says_whether_it_is_wound) {
 }
 
 // The picture beside the exit door draws the colour buttons as the clue counts them.
-TEST(level13_screens, the_picture_numbers_the_colour_buttons) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(13, HostKind::Shell);
+TEST_F(level13_screens, the_picture_numbers_the_colour_buttons) {
+  auto& w = startOver();
   w.playTo("trophies");
   ASSERT_TRUE(w.host().run("tap game.zoom25\nadvance 100\ntap game.zoom24\nadvance 100\n"
                            "assert-label game zoom24\n"))
       << w.host().error();
   const std::string words = wordsOnScreen(w);
-  shoot(w, "level13_screens", "picture_beside_the_exit_door.png");
+  leveltest::shoot(w, "level13_screens", "picture_beside_the_exit_door.png");
   for (int k = 1; k <= 4; ++k)
     EXPECT_TRUE(has(words, "gameMc.box.S" + std::to_string(k) + "\tlabel\tcolour button " +
                                std::to_string(k) + "\n"))

@@ -14,6 +14,7 @@ namespace lf::level14test {
 namespace {
 
 using level14_screens = leveltest::ScreensOf<14>;
+using leveltest::wordsOnScreen;
 
 using leveltest::has;
 
@@ -55,9 +56,8 @@ TEST_F(level14_screens, every_room_and_the_first_screen_say_where_the_player_is)
 // close-up as its spot in the room does (the room's "picture" is the tile puzzle). Every hasp
 // that tests the code when tapped reads "try the code", as in the other levels: the dice lock's
 // in its close-up and the twins' in the rooms.
-TEST(level14_screens, the_screen_keeps_its_name_and_every_hasp_reads_try_the_code) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(14, HostKind::Shell);
+TEST_F(level14_screens, the_screen_keeps_its_name_and_every_hasp_reads_try_the_code) {
+  auto& w = startOver();
   w.playTo("first-room");
   std::string words = wordsOnScreen(w);
   EXPECT_TRUE(has(words, "gameMc.zoom17\tlook\tscreen\n")) << words;

@@ -18,6 +18,7 @@ namespace lf::level15test {
 namespace {
 
 using level15_screens = leveltest::ScreensOf<15>;
+using leveltest::wordsOnScreen;
 
 using leveltest::ScreenCaption;
 
@@ -134,9 +135,8 @@ namespace {
 // A tile board says its rule on the refused move: a tile tapped after one that is not its
 // neighbour refuses the pair in words (the tiles keep their numbers meanwhile); the picked tile
 // tapped again is only let go.
-TEST(level15_screens, a_tile_board_says_which_tiles_swap) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(15, HostKind::Shell);
+TEST_F(level15_screens, a_tile_board_says_which_tiles_swap) {
+  auto& w = startOver();
   w.playTo("ring-orders");
   ASSERT_TRUE(w.host().run("tap game.zoom60\nadvance 100\ntap game.B.i6\nadvance 100\n"))
       << w.host().error();
@@ -147,15 +147,14 @@ TEST(level15_screens, a_tile_board_says_which_tiles_swap) {
                            "assert-frame game.B.i6 2\nassert-frame game.B.i1 1\n"))
       << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), "\ttext\tA tile swaps only with a tile next to it.")) << wordsOnScreen(w);
-  w.host().snapshots().setDir(StageSnapshots::folder("level15_screens"));
+  w.host().snapshots().setDir(leveltest::StageSnapshots::folder("level15_screens"));
   ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "tile_board_refused.png"), "");
 }
 
 // The dial lock opens by a tap on the lock, whose caption says so; the skips of the level show
 // their price as the other levels' do.
-TEST(level15_screens, the_dial_lock_says_a_tap_opens_it_and_the_skips_show_their_price) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(15, HostKind::Shell);
+TEST_F(level15_screens, the_dial_lock_says_a_tap_opens_it_and_the_skips_show_their_price) {
+  auto& w = startOver();
   w.playTo("tile-board");
   ASSERT_TRUE(w.host().run("tap game.zoom1\nadvance 100\n")) << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.L.lock1\tbutton\topen the dial lock\n")) << wordsOnScreen(w);
@@ -167,7 +166,7 @@ TEST(level15_screens, the_dial_lock_says_a_tap_opens_it_and_the_skips_show_their
                            "assert-visible game.skip true\n"))
       << w.host().error();
   EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.skip\tbutton\t20\n")) << wordsOnScreen(w);
-  w.host().snapshots().setDir(StageSnapshots::folder("level15_screens"));
+  w.host().snapshots().setDir(leveltest::StageSnapshots::folder("level15_screens"));
   ASSERT_EQ(w.host().snapshots().take(w.host().stage(), "symbol_panel_skip.png"), "");
 }
 

@@ -20,6 +20,8 @@ namespace lf::level16test {
 namespace {
 
 using level16_screens = leveltest::ScreensOf<16>;
+using leveltest::Walkthrough;
+using leveltest::wordsOnScreen;
 
 using leveltest::has;
 
@@ -175,8 +177,8 @@ TEST_F(level16_screens, the_floor_of_zoom27_says_what_it_plays_while_it_holds_in
   const std::vector<std::string> live = {"gameMc.P.oc\tobject\tRat\n",
                                          "gameMc.downbtn\tback\t\u2190 Back\n"};
   auto reads = [&](const std::vector<std::string>& lines, const std::string& when) {
-    const std::string words = words();
-    for (const std::string& line : lines) EXPECT_TRUE(has(words, line)) << when << ": " << line << words;
+    const std::string shown = words();
+    for (const std::string& line : lines) EXPECT_TRUE(has(shown, line)) << when << ": " << line << shown;
   };
   ASSERT_TRUE(run("tap game.zoom27\nadvance 1000\n"));
   EXPECT_TRUE(has(words(), floor + "a snake comes out\n")) << words();
@@ -381,9 +383,8 @@ TEST_F(level16_screens, a_lock_shown_in_two_views_names_the_other_view_in_its_ca
 // The Rat of zoom27 lies behind the snake: tapped before the Mouse trap has caught it, it stays
 // (the floor with it) and the view says something comes first; once the trap is used, it is
 // taken.
-TEST(level16_screens, the_rat_is_taken_only_once_the_trap_caught_the_snake) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(kLevel, HostKind::Shell);
+TEST_F(level16_screens, the_rat_is_taken_only_once_the_trap_caught_the_snake) {
+  auto& w = startOver();
   w.playTo("lever-machine");
   ASSERT_TRUE(w.host().run("tap game.MAnim.zoom18\nadvance 100\nassert-label game zoom18\n"
                            "tap game.zoom27\nadvance 2500\ntap game.P.oc\nadvance 2500\n"

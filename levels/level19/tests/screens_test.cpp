@@ -12,6 +12,7 @@ namespace lf::level19test {
 namespace {
 
 using level19_screens = leveltest::ScreensOf<19>;
+using leveltest::wordsOnScreen;
 
 TEST_F(level19_screens, the_sequence_pieces_are_buttons_that_say_their_numbers) {
   ASSERT_TRUE(reach("zoom7-lock",
@@ -37,9 +38,8 @@ TEST_F(level19_screens, the_sequence_pieces_are_buttons_that_say_their_numbers) 
 
 // The leaf lying loose in main2 is the leaf of zoom27 ("leaf 2"): once it is taken there, the
 // spot of zoom27, which would open an empty close-up, is gone from the room at once.
-TEST(level19_screens, the_loose_leaf_taken_in_main2_takes_the_spot_of_its_close_up) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(19, HostKind::Shell);
+TEST_F(level19_screens, the_loose_leaf_taken_in_main2_takes_the_spot_of_its_close_up) {
+  auto& w = startOver();
   w.playTo("main2");
   std::string words = wordsOnScreen(w);
   ASSERT_NE(words.find("gameMc.zoom27\tlook\tleaf 2\n"), std::string::npos) << words;
@@ -55,9 +55,8 @@ TEST(level19_screens, the_loose_leaf_taken_in_main2_takes_the_spot_of_its_close_
 // After the last decoration the ending plays by itself with input off: each of its views says
 // so while it plays, and the level reaches its end in the same run, with no tap but the task
 // panel's close.
-TEST(level19_screens, the_ending_says_it_plays_by_itself_and_the_level_ends_in_the_same_run) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(19, HostKind::Shell);
+TEST_F(level19_screens, the_ending_says_it_plays_by_itself_and_the_level_ends_in_the_same_run) {
+  auto& w = startOver();
   w.playTo("last-decoration");
   struct Shown {
     const char* label;
@@ -72,7 +71,7 @@ TEST(level19_screens, the_ending_says_it_plays_by_itself_and_the_level_ends_in_t
       {"zoom48", "gameMc.final\tlabel\tthe ending playing: the level ends by itself\n",
        "ending_final.png"},
   };
-  w.host().snapshots().setDir(StageSnapshots::folder("level19_screens"));
+  w.host().snapshots().setDir(leveltest::StageSnapshots::folder("level19_screens"));
   for (const Shown& v : views) {
     SCOPED_TRACE(v.label);
     ASSERT_TRUE(w.host().run(std::string("wait-label game ") + v.label + " 6000\nadvance 200\n"))

@@ -15,6 +15,8 @@ namespace lf::level20test {
 namespace {
 
 using level20_screens = leveltest::ScreensOf<20>;
+using leveltest::wordsOnScreen;
+constexpr const char* kShots = "level20_screens";
 
 using leveltest::has;
 using leveltest::shoot;
@@ -75,8 +77,7 @@ TEST_F(level20_screens, the_bookcase_lock_asks_for_its_clue_before_the_bread_is_
 // opened again; the lamp and the bird, each filling its holder, carry the dashed frame
 // themselves (drawn under them, on the holder, it would not be seen), and the bird's four spots
 // say that they are the feathers' places, then what each holds.
-TEST(level20_screens, a_step_shows_at_once_and_each_place_for_an_item_is_marked_where_it_is_seen) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
+TEST_F(level20_screens, a_step_shows_at_once_and_each_place_for_an_item_is_marked_where_it_is_seen) {
   struct Case {
     const char* name;
     const char* after;  // the walkthrough's step played first
@@ -109,14 +110,14 @@ TEST(level20_screens, a_step_shows_at_once_and_each_place_for_an_item_is_marked_
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Walkthrough w(20, HostKind::Shell);
+    auto& w = startOver();
     w.playTo(c.after);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(w.host().run(c.go)) << w.host().error();
     const std::string words = wordsOnScreen(w);
     for (const std::string& t : c.shown) EXPECT_TRUE(has(words, t)) << t << "\n" << words;
     for (const std::string& t : c.notShown) EXPECT_FALSE(has(words, t)) << t << "\n" << words;
-    shoot(w, kShots, c.shot);
+    leveltest::shoot(w, kShots, c.shot);
   }
 }
 
@@ -168,9 +169,8 @@ TEST_F(level20_screens, a_task_panel_pressed_on_stays_until_closed) {
 // A task panel up over a view, opened by itself or with the Tasks button, takes every press on
 // its area: none reaches the view under it (here the bird table's spot of the third room and the
 // toolbox lock), wherever on the panel it falls.
-TEST(level20_screens, a_task_panel_takes_every_press_on_its_area) {
-  if (!StageSnapshots::supported()) GTEST_SKIP() << "captions need the SDL front-end";
-  Walkthrough w(20, HostKind::Shell);
+TEST_F(level20_screens, a_task_panel_takes_every_press_on_its_area) {
+  auto& w = startOver();
   w.playTo("scroll-clue");
   auto pressesMissingThePanel = [&w] {
     Stage& st = w.host().stage();
