@@ -8,6 +8,7 @@
 
 #include "engine/document.h"
 #include "engine/game_mc.h"
+#include "engine/tutorial.h"
 #include "platform/display/stage.h"
 #include "platform/movie/library.h"
 #include "platform/sound/effects.h"
@@ -372,6 +373,10 @@ void GameMc::FinishAll() {
   GlowVisFalseFun();
   auto panel = clip("taskcompl");
   if (!panel) return;
+  // Opened now, it stands until its close unless the caller has it go at the next press again:
+  // a close due from an earlier opening by itself (the press that answers the tutorial, which
+  // opens the panel on purpose) must not take it away.
+  if (Stage* st = stage()) st->removeEventListener(ev::MouseDown, ListenerKey{this, "tasksUntilPress"});
   panel->setVisible(true);
   for (int k = 1; k <= 3; ++k) {
     if (auto tick = panel->find("Mission" + std::to_string(k) + ".a1")) tick->gotoAndStop(1);
@@ -528,6 +533,9 @@ void GameMc::closeTasksAtNextPress() {
     // A press on the panel is the player's answer to it (its close, say).
     for (DisplayObject* t = e.target().get(); t; t = t->parent())
       if (t == p.get()) return;
+    // While the tutorial's pages stand, the press turns them; their end shows the task panel.
+    for (const auto& c : children())
+      if (c && c->visible() && dynamic_cast<const TutorialPanel*>(c.get())) return;
     closeTaskPanel();
   });
 }

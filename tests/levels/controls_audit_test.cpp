@@ -250,7 +250,7 @@ TEST(levels_audit, names_a_control_shown_only_by_the_text_over_it_and_one_withou
     }
     const auto faults = controlFaults(screenNow(w.host()));
     if (over == Over::StateWord) {
-      EXPECT_TRUE(names(faults, "gameMc.L.lock1: \"open the dial lock\" (button) takes presses, "
+      EXPECT_TRUE(names(faults, "gameMc.L.lock1: \"try the code\" (button) takes presses, "
                                 "and shows only the text over it, \"shut\""))
           << joined(faults);
       EXPECT_EQ(faults.size(), 1u) << joined(faults);

@@ -296,12 +296,14 @@ TEST(level03_walkthrough_double, the_dials_badges_read_their_stops_as_the_clue_d
   for (size_t k = 0; k < code.size(); ++k) {
     const std::string dial = "N" + std::to_string(k + 1);
     SCOPED_TRACE(dial);
-    for (int t = 0; t < 11 && read(dial).first != code[k]; ++t) {
+    // (a dial whose face writes its number draws no badge over it)
+    for (int t = 0; t < 11 && read(dial).second != code[k]; ++t) {
       ASSERT_TRUE(r.run("tap game.zm." + dial + "\nadvance 250\n"));
       const auto [badge, face] = read(dial);
-      EXPECT_EQ(badge, face) << "at frame " << r.frame("zm." + dial);
+      EXPECT_TRUE(badge.empty() || badge == face) << badge << " over " << face << " at frame "
+                                                  << r.frame("zm." + dial);
     }
-    ASSERT_EQ(read(dial).first, code[k]);
+    ASSERT_EQ(read(dial).second, code[k]);
   }
   r.h().advance(1000);
   EXPECT_TRUE(r.data().flag("num2_Corrected"));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/strip_words.h"
 #include "levels/level05/logic.h"
 #include "tests/levels/level_double.h"
 #include "tests/levels/walkthrough.h"
@@ -59,9 +60,10 @@ TEST(level05_screen, the_opened_rings_say_they_used_up_the_laptop_and_the_paper)
   EXPECT_NE(wordsShown(mc), kUsedUp);
 }
 
-// In iner8 a press on the Laptop or the rings' clue paper opens nothing, so neither slot shows
-// the magnifier there; back in the room both do again.
-TEST(level05_screen, strip_items_show_no_magnifier_where_a_press_opens_nothing) {
+// In iner8 a press on the Laptop or the rings' clue paper opens nothing; both slots still read
+// as things with a view of their own (a magnifier), as they do in the room, and a tap there says
+// to leave the view first; back in the room a tap opens the view.
+TEST(level05_screen, strip_items_with_a_view_read_alike_everywhere_and_say_where_they_open) {
   Level5Run r;
   ASSERT_TRUE(r.playTo("cluepaper"));
   auto& mc = r.mc();
@@ -72,10 +74,11 @@ TEST(level05_screen, strip_items_show_no_magnifier_where_a_press_opens_nothing) 
                     "tap game.lock.oc1\nadvance 2500\ntap game.taskcompl.btclose\nadvance 100\n"
                     "tap game.iner8\nadvance 100\ntap game.paper.oc\nadvance 2500\n"
                     "assert-label game iner8\n"));
-  EXPECT_NE(slotRole(mc, 17), Role::Look);
-  EXPECT_NE(slotRole(mc, 21), Role::Look);
-  ASSERT_TRUE(r.run("tap-item 17\nadvance 100\nassert-label game iner8\n"
-                    "tap game.main1\nadvance 100\nassert-label game main1\n"));
+  EXPECT_EQ(slotRole(mc, 17), Role::Look);
+  EXPECT_EQ(slotRole(mc, 21), Role::Look);
+  ASSERT_TRUE(r.run("tap-item 17\nadvance 100\nassert-label game iner8\n"));
+  EXPECT_EQ(wordsShown(mc), engine::kLeaveViewWords);
+  ASSERT_TRUE(r.run("tap game.main1\nadvance 100\nassert-label game main1\n"));
   EXPECT_EQ(slotRole(mc, 17), Role::Look);
   EXPECT_EQ(slotRole(mc, 21), Role::Look);
 }

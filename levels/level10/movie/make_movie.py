@@ -217,7 +217,10 @@ S["ujn8u_476"] = clip(2, 260, 70, grid_of(N(*range(1, 7)), "Toggle10T", [1, 2], 
 # above a smaller body so that all of it stays in its box (and the box in the final box's).
 S["Toggles10_9"] = clip(2, 300, 130, grid_of(N(*range(1, 10)), "Toggle10", [1, 2], per_row=5,
                                              y0=30) +
-                        [place("lock2", "LockBody10", 20, 104, [1, 2], scale=0.6, **COVER)],
+                        # (untitled: the final box's view shows the tenth room's cover too, and
+                        # one "cover" there reads plainer than two numbered ones)
+                        [place("lock2", "LockBody10", 20, 104, [1, 2], scale=0.6,
+                               mouseEnabled=False)],
                         [caption("box toggles", [1, 2])])
 # The fuse box's four dials: their own lock clip, on the box's frame 1.
 S["Dials10_4"] = clip(2, 300, 120, grid_of(N(1, 2, 3, 4), "Dial10_6", [1, 2]) +

@@ -15,12 +15,17 @@ namespace {
 
 using TwinRun = leveltest::LevelRunOf<level12::GameMc_12, 12>;
 
-// The badge drawn on the clip at `path` below the logic clip ("" when it shows none).
+// The number drawn on the wheel at `path` below the logic clip: its badge, or where it writes
+// its face itself (and so draws no badge), that text ("" when it shows none).
 std::string badgeOf(TwinRun& r, std::string_view path) {
   const DisplayObject* o = r.mc().lookup(path).get();
-  for (const DrawItem& item : buildDrawList(r.h().stage()))
-    if (item.object == o) return item.badge;
-  return "<not drawn>";
+  std::string badge = "<not drawn>", face;
+  for (const DrawItem& item : buildDrawList(r.h().stage())) {
+    if (item.object == o) badge = item.badge;
+    if (item.kind == DrawItem::Kind::Text && item.object && item.object->parent() == o)
+      face = item.text;
+  }
+  return badge.empty() ? face : badge;
 }
 
 // A twin whose wheels a player turns until their badges read what the clue writes opens, as its

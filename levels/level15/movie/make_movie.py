@@ -289,7 +289,7 @@ S["GHFG_452"] = clip(10, 300, 260,
                      [place("n%d" % k, "Dial15", 20 + 52 * (k - 1), 40, [1, 10], role="button", title="dial")
                       for k in range(1, 5)] +
                      [place("lock1", "DialLock15", 226, 40, [1, 10], role="button",
-                            title="open the dial lock"),
+                            title="try the code"),
                       place("mc", item(1), 120, 150, [10, 10], role="object", title=ITEMS[1])],
                      [caption("dial lock", [1, 10])], {"end": 10}, [1, 10])
 

@@ -157,7 +157,7 @@ TEST_F(level15_screens, the_dial_lock_says_a_tap_opens_it_and_the_skips_show_the
   auto& w = startOver();
   w.playTo("tile-board");
   ASSERT_TRUE(w.host().run("tap game.zoom1\nadvance 100\n")) << w.host().error();
-  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.L.lock1\tbutton\topen the dial lock\n")) << wordsOnScreen(w);
+  EXPECT_TRUE(has(wordsOnScreen(w), "gameMc.L.lock1\tbutton\ttry the code\n")) << wordsOnScreen(w);
   ASSERT_TRUE(w.host().run("tap game.downbtn\nadvance 100\n")) << w.host().error();
   w.playTo("third-room");
   ASSERT_TRUE(w.host().run("tap game.zoom13\nadvance 100\n"
